@@ -12,9 +12,32 @@ JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 PACKAGES=(g++ g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
           wine wine32:i386 wine64 xvfb googletest cmake make
           fonts-liberation librsvg2-bin kdegames-card-data-kf5 imagemagick x11-utils python3 xdotool
-          espeak-ng sox pulseaudio)
+          espeak-ng sox pulseaudio ccache)
 
 log() { printf '== %s\n' "$*"; }
+
+# Phase timing: phase NAME starts a phase (and ends the one before); phase_lines prints one
+# line per phase with its seconds.
+PHASE_NAMES=()
+PHASE_SECONDS=()
+PHASE_STARTED=""
+phase() {
+    phase_end
+    PHASE_NAMES+=("$1")
+    PHASE_STARTED=$SECONDS
+    log "$1"
+}
+phase_end() {
+    [ -n "$PHASE_STARTED" ] && PHASE_SECONDS+=($((SECONDS - PHASE_STARTED)))
+    PHASE_STARTED=""
+}
+phase_lines() {
+    phase_end
+    local i
+    for i in "${!PHASE_NAMES[@]}"; do
+        printf 'phase %-28s %5d s\n' "${PHASE_NAMES[$i]}" "${PHASE_SECONDS[$i]}"
+    done
+}
 
 package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
@@ -66,11 +89,17 @@ run_wine_probe() {
 # 32-bit loader then fails with "Exec format error". Only there the same sources are also
 # built as a 64-bit Windows program, which 64-bit Wine runs, and that build is the one run.
 # Any other failure of the probe stops the script: it is no reason to leave the product.
+# SCHAFKOPF_RUN_ARCH=x86_64 takes the 64-bit way on any machine (to try it where 32-bit
+# programs run).
 choose_run_build() {
     # Without the 32-bit Wine the probe would fail for a reason that is easily mended.
     install_packages wine32:i386
     local seen status=0
-    seen=$(run_wine_probe) || status=$?
+    if [ "${SCHAFKOPF_RUN_ARCH:-}" = x86_64 ]; then
+        seen="Exec format error (SCHAFKOPF_RUN_ARCH=x86_64)"
+    else
+        seen=$(run_wine_probe) || status=$?
+    fi
     if [ $status -eq 42 ]; then
         RUN_ARCH=i686
         RUN_BUILD="$WIN_BUILD"
@@ -103,10 +132,15 @@ configure_build() {
 }
 
 # build_windows ARCH BUILD_DIR [cmake --build arguments]
+# With WINDOWS_TESTS=OFF the build holds the program and its libraries only, no test program.
 build_windows() {
-    local arch=$1 dir=$2
+    local arch=$1 dir=$2 tests=${WINDOWS_TESTS:-ON}
     shift 2
-    configure_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$arch-w64-mingw32.cmake" || return 1
+    configure_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$arch-w64-mingw32.cmake" \
+        -DSCHAFKOPF_TESTS="$tests" || return 1
+    if ! grep -qx "SCHAFKOPF_TESTS:BOOL=$tests" "$dir/CMakeCache.txt"; then
+        cmake -B "$dir" -DSCHAFKOPF_TESTS="$tests" >/dev/null || return 1
+    fi
     cmake --build "$dir" -j "$JOBS" "$@"
 }
 

@@ -1,32 +1,46 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test: the portable code natively with the sanitizers, then all
-# test programs under Wine on a virtual display. Ends with CTest's summary; exits with its code.
-# Arguments go to both CTest runs (e.g. -R Handles to run some tests only).
+# test programs under Wine on a virtual display. Ends with one line per phase and its seconds,
+# then CTest's summary of the tests under Wine; exits with CTest's code (the native run's when
+# only that failed). Arguments go to both CTest runs (e.g. -R Handles to run some tests only).
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 trap cleanup EXIT
 
+phase "installing"
 ensure_packages || exit 2
-log "native build (portable code, sanitizers)"
+phase "native build (sanitizers)"
 build_native || exit 2
 choose_run_build
-log "Windows build (32-bit)"
-build_windows i686 "$WIN_BUILD" || exit 2
-if [ "$RUN_ARCH" != i686 ]; then
-    log "Windows build (64-bit, for running the tests)"
+if [ "$RUN_ARCH" = i686 ]; then
+    phase "Windows build (32-bit)"
+    build_windows i686 "$WIN_BUILD" || exit 2
+else
+    # The tests run from the 64-bit build: the 32-bit product is built without test programs,
+    # so that a compile error in it still fails the run.
+    phase "Windows build (32-bit product)"
+    WINDOWS_TESTS=OFF build_windows i686 "$WIN_BUILD" || exit 2
+    phase "Windows build (64-bit, tests)"
     build_windows "$RUN_ARCH" "$RUN_BUILD" || exit 2
 fi
 
-log "native tests"
+phase "native tests"
 (cd "$NATIVE_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@")
 native_status=$?
 
+phase "tests under Wine"
 start_display || exit 2
 start_wine
 log "tests under Wine on display $DISPLAY"
-(cd "$RUN_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@")
-wine_status=$?
+wine_log="$BUILD/ctest-wine.log"
+(cd "$RUN_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@") | tee "$wine_log"
+wine_status=${PIPESTATUS[0]}
 
+# The figures, then CTest's summary again, so that the run ends with it.
+echo
+phase_lines
+echo
+sed -n '/tests passed, /,$p' "$wine_log"
 [ $native_status -ne 0 ] && echo "native tests failed" >&2
 [ $wine_status -ne 0 ] && exit $wine_status
 exit $native_status
