@@ -23,17 +23,16 @@ function(schafkopf_subsystem name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
-# One test program per test folder; CTest runs every test case through Wine (or natively),
-# each with a time limit so that a hung child fails the run instead of stalling it. On a busy
-# machine a Wine process may stand still for a minute and a half before or after a test that
-# takes seconds, so the limit leaves room for that.
+# One test program per test folder. CTest runs it once per test suite, the suite's cases in one
+# process (a Wine start costs more than most cases), each run with a time limit so that a hung
+# child fails the run instead of stalling it; the failed case is named in the program's output.
+# The suites are listed when CTest starts (cmake/test_suites.py), from the program as built.
+# Cases whose names hold "RealInput" move the pointer or press keys: they run together in one
+# more entry, on a screen and a Wine prefix of their own (tools/run_on_own_screen.py), beside
+# the rest. Cases whose names hold "AudioOff" run in a process with Wine's audio switched off
+# (schafkopf_audio_off_tests).
 function(schafkopf_test_program name folder)
   cmake_parse_arguments(ARG "" "" "LIBS" ${ARGN})
-  # Tests whose names hold "RealInput" move the real pointer or press its buttons: they run
-  # alone, so that no window of a test beside them takes the input. Tests whose names hold
-  # "AudioOff" run in a process with Wine's audio switched off (schafkopf_audio_off_tests).
-  set(real_input "*RealInput*")
-  set(audio_off "*AudioOff*")
   file(GLOB portable CONFIGURE_DEPENDS ${folder}/*.cpp)
   if(WIN32)
     file(GLOB specific CONFIGURE_DEPENDS ${folder}/win32/*.cpp)
@@ -49,29 +48,41 @@ function(schafkopf_test_program name folder)
   if(WIN32)
     target_link_libraries(${name} PRIVATE schafkopf_resources)
   endif()
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 300
-    TEST_FILTER "-${real_input}:${audio_off}"
-    PROPERTIES TIMEOUT 300)
-  gtest_discover_tests(${name}
-    DISCOVERY_MODE PRE_TEST
-    DISCOVERY_TIMEOUT 300
-    TEST_FILTER "${real_input}-${audio_off}"
-    PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
+
+  find_package(Python3 REQUIRED COMPONENTS Interpreter)
+  set(base ${CMAKE_CURRENT_BINARY_DIR}/${name})
+  set(list_command ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/test_suites.py
+      --name ${name} --program $<TARGET_FILE:${name}> --out ${base}_suites.cmake)
+  if(CMAKE_CROSSCOMPILING_EMULATOR)
+    list(APPEND list_command --emulator ${CMAKE_CROSSCOMPILING_EMULATOR}
+         --own-screen ${PROJECT_SOURCE_DIR}/tools/run_on_own_screen.py
+         --work ${CMAKE_BINARY_DIR}/real-input/${name})
+  endif()
+  list(JOIN list_command "]==] [==[" list_words)
+  file(GENERATE OUTPUT ${base}_include.cmake CONTENT
+"if(NOT EXISTS [==[${base}_suites.cmake]==] OR
+   NOT [==[${base}_suites.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
+  execute_process(COMMAND [==[${list_words}]==] RESULT_VARIABLE listed)
+  if(NOT listed EQUAL 0)
+    message(FATAL_ERROR \"${name}: its test suites could not be listed\")
+  endif()
+endif()
+include([==[${base}_suites.cmake]==])
+")
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${base}_include.cmake)
 endfunction()
 
 # The tests of a Windows test program whose names hold "AudioOff", as one CTest run in a copy of
 # the Wine prefix with an empty audio driver list (tools/run_without_audio.py): Wine reads the
 # driver list from the prefix's registry, which the tests beside them share. It passes only when
-# at least one of them ran and none failed.
+# at least one of them ran, none failed and the program ended well.
 function(schafkopf_audio_off_tests name)
   add_test(NAME ${name}.AudioOff
     COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/run_without_audio.py
       --wine ${CMAKE_CROSSCOMPILING_EMULATOR}
       --work ${CMAKE_BINARY_DIR}/audio-off/${name}
       -- $<TARGET_FILE:${name}> --gtest_filter=*AudioOff*)
+  # Its exit code counts, and so does a filter that found no case.
   set_tests_properties(${name}.AudioOff PROPERTIES TIMEOUT 300
-    PASS_REGULAR_EXPRESSION "\\[  PASSED  \\] [1-9]"
-    FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]")
+    FAIL_REGULAR_EXPRESSION "\\[  FAILED  \\]|\\[  PASSED  \\] 0 tests")
 endfunction()

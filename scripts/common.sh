@@ -35,7 +35,7 @@ phase_lines() {
     phase_end
     local i
     for i in "${!PHASE_NAMES[@]}"; do
-        printf 'phase %-28s %5d s\n' "${PHASE_NAMES[$i]}" "${PHASE_SECONDS[$i]}"
+        printf 'phase %-32s %5d s\n' "${PHASE_NAMES[$i]}" "${PHASE_SECONDS[$i]}"
     done
 }
 
