@@ -239,3 +239,18 @@ start_wine() {
     wineserver -p </dev/null >/dev/null 2>&1 &
     "$WINE_LOADER" cmd /c exit </dev/null >/dev/null 2>&1 || true
 }
+
+# unmanaged_windows PROGRAM.exe...: Wine leaves the named programs' windows to no window
+# manager. On a display without one, Wine otherwise waits two seconds for the window manager's
+# answer each time such a window is shown or hidden; the programs' own rectangles stay the same.
+unmanaged_windows() {
+    local name file
+    file=$(mktemp --suffix=.reg /tmp/schafkopf-unmanaged.XXXXXX) || return 1
+    printf 'REGEDIT4\n\n' >"$file"
+    for name in "$@"; do
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\AppDefaults\\%s\\X11 Driver]\n"Managed"="N"\n\n' \
+            "$name" >>"$file"
+    done
+    "$WINE_LOADER" regedit /S "Z:${file//\//\\}" </dev/null >/dev/null 2>&1 || true
+    rm -f "$file"
+}

@@ -31,6 +31,8 @@ native_status=$?
 phase "tests under Wine"
 start_display || exit 2
 start_wine
+# The test programs' windows are shown and hidden thousands of times.
+unmanaged_windows $(cd "$RUN_BUILD/tests" && ls -- *_tests.exe 2>/dev/null)
 log "tests under Wine on display $DISPLAY"
 wine_log="$BUILD/ctest-wine.log"
 (cd "$RUN_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@") | tee "$wine_log"
