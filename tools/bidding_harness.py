@@ -113,65 +113,90 @@ def choose_menu_item(harness, number):
 MESSAGE_BOX_TITLES = ("Question", "Frage", "Note", "Hinweis", "Stop")
 
 
-def close_message_boxes(harness, quiet=1.5):
-    """Answers with OK the boxes that the play of the deal before may show (a computer seat
-    that claims the rest asks the human to give up), until none came for a while."""
-    end = time.time() + 30
-    calm = time.time() + quiet
-    while time.time() < min(end, calm):
-        view = th.read_windows(harness)
-        boxes = [w for w in (view["windows"] if view else [])
-                 if w["kind"] == "#32770" and w["title"] in MESSAGE_BOX_TITLES]
-        buttons = [c for w in boxes for c in w["controls"]
-                   if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"]
+def ok_buttons(harness):
+    """The OK buttons of the message boxes shown now."""
+    view = th.read_windows(harness)
+    boxes = [w for w in (view["windows"] if view else [])
+             if w["kind"] == "#32770" and w["title"] in MESSAGE_BOX_TITLES]
+    return [c for w in boxes for c in w["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"]
+
+
+def answer_ok(harness, button, what):
+    """A click on the box's OK, and the box gone (a second click would reach the table)."""
+    harness.click(*th.centre(button["rect"]))
+    th.wait_windows(harness, lambda v: not any(c["rect"] == button["rect"] for w in v["windows"]
+                                               if w["kind"] == "#32770" for c in w["controls"]) or None,
+                    f"{what}: the box answered", timeout=15)
+
+
+def answer_boxes_until(harness, condition, what, timeout=60):
+    """Answers with OK the boxes that the play of the deal may show (a computer seat that
+    claims the rest asks the human to give up; giving up asks too) until the condition holds
+    on the published state."""
+    end = time.time() + timeout
+    while time.time() < end:
+        state = harness.state()
+        if state and condition(state):
+            return state
+        buttons = ok_buttons(harness)
         if buttons:
-            harness.click(*th.centre(buttons[0]["rect"]))
-            calm = time.time() + quiet
-        time.sleep(0.3)
+            print(f"note: {what}: a box answered OK", flush=True)
+            answer_ok(harness, buttons[0], what)
+        if harness.process.poll() is not None:
+            sys.exit(f"the program ended while waiting for {what}")
+        time.sleep(0.05)
+    sys.exit(f"timed out waiting for {what}")
+
+
+def at_rest(state):
+    """No nested wait runs and the table waits for the human: a card to play, a trick to put
+    away, or the game is over."""
+    if state["waitdepth"][0] != 0:
+        return False
+    if state["phase"][0] != 3 or state["waiting"][0] == 1:
+        return True
+    cards, leader = state["trickcards"], state["trickleader"][0]
+    if cards[0]:
+        return False
+    return all(cards[seat] for seat in range(leader, 4)) if leader else not any(cards)
 
 
 def put_deal_aside(harness):
-    """New Deal is offered once a game is over. The computer seats' cards come to rest first
-    (a question a claiming seat asks answered); then a game in play is given up (Game > Give
-    up, answered OK) and a deal still bidding is put aside."""
+    """New Deal is offered once a game is over. A game in play is given up (Game > Give up,
+    answered OK) once the computer seats' cards wait for the human; a deal still bidding is put
+    aside."""
     if harness.state()["phase"][0] not in (1, 2, 3):
         return
-    end = time.time() + 90
-    quiet = 0
-    while quiet < 3 and time.time() < end:
-        close_message_boxes(harness, quiet=0.5)
-        quiet = quiet + 1 if harness.state()["waitdepth"][0] == 0 else 0
-        time.sleep(0.4)
-    if harness.state()["phase"][0] == 3:
+    # The deal's checks are done: its pauses need not last.
+    harness.send("delay", 0)
+    state = answer_boxes_until(harness, lambda s: s["phase"][0] != 3 or at_rest(s), "the cards at rest", timeout=90)
+    if state["phase"][0] == 3:
         choose_menu_item(harness, 409)
-        close_message_boxes(harness)
-        harness.wait(lambda s: s["phase"][0] == 4, "the game given up")
-    else:
+        answer_boxes_until(harness, lambda s: s["phase"][0] == 4 and s["waitdepth"][0] == 0, "the game given up")
+    elif state["phase"][0] != 4:
         harness.send("reset", 0)
         harness.wait(lambda s: s["phase"][0] == 0, "the deal put aside")
 
 
-def deal_fixed_hands(harness, deal, mode, pot, required, command):
+def deal_fixed_hands(harness, deal, mode, pot, required, command, delay=DELAY):
     """Takes fixed hands (the harness's command: "deal" or the bidding's own "bdeal") with the
-    next deal and starts it: by a click on the table before the first game, else by New Deal."""
+    next deal and starts it with the card delay: by a click on the table before the first game,
+    else by New Deal."""
     put_deal_aside(harness)
-    harness.send("mode", mode)
-    harness.send("pot", pot)
-    harness.send("required", required)
-    harness.send(command, deal)
-    state = harness.state()
+    state = harness.send_all([("delay", delay), ("mode", mode), ("pot", pot), ("required", required),
+                              (command, deal)])
     if state["phase"][0] == 0:
         origin = state["origin"]
         harness.click(origin[0] + 5, origin[1] + 40)
     else:
-        close_message_boxes(harness)
+        answer_boxes_until(harness, lambda s: not ok_buttons(harness), "no box before New Deal")
         choose_menu_item(harness, 406)
     # The table takes the fixed hands with the deal's start.
     return harness.wait(lambda s: s["keep"][0] == 0, "the deal's start")
 
 
-def start_deal(harness, deal, mode, pot=0, required=0, command="deal"):
-    deal_fixed_hands(harness, deal, mode, pot, required, command)
+def start_deal(harness, deal, mode, pot=0, required=0, command="deal", delay=DELAY):
+    deal_fixed_hands(harness, deal, mode, pot, required, command, delay)
     return harness.wait(lambda s: s["waitdepth"][0] == 0 and
                         ((s["phase"][0] == 1 and (item(s, 131)["enabled"] or item(s, 141)["enabled"])) or
                          (s["phase"][0] == 2 and s["bphase"][0] != 1) or s["phase"][0] in (3, 4)),
@@ -272,15 +297,8 @@ def run_human_deals(harness, size):
               f"size {size}: Jacks Solo needs no suit: suit buttons disabled")
         # Without a window manager the closed list leaves no X window with the keys: a click
         # on the prompt (no control there) gives them back to the table.
-        click_item(harness, state, 149)
-        time.sleep(0.3)
-    target = rows.index(15)
-    current = state["rows"][0]
-    key = "plus" if current < target else "minus"
-    for _ in range(abs(target - max(current, 0)) + (1 if current < 0 else 0)):
-        harness.key(key)
-        time.sleep(0.3)
-    state = harness.wait(lambda s: s["rows"][0] == target, "Suit Solo chosen by keys")
+        keys_to_table(harness, state)
+    state = step_rows(harness, state, rows.index(15), "Suit Solo chosen by keys")
     check(all(item(state, n)["enabled"] for n in (135, 136, 137, 138)), f"size {size}: Suit Solo enables the suits")
     click_item(harness, state, 136)
     state = harness.wait(lambda s: item(s, 136)["checked"], "Heart checked")
@@ -330,15 +348,10 @@ def run_call_ace(harness, size, deal=4, command="deal"):
         return
     rows = state["rows"][1:]
     target = rows.index(2)
-    current = state["rows"][0]
     # The hidden Continue button took the X focus with it (no window manager): a click on the
     # prompt gives the keys back to the table.
-    click_item(harness, state, 149)
-    time.sleep(0.3)
-    for _ in range(target - current):
-        harness.key("plus")
-        time.sleep(0.3)
-    state = harness.wait(lambda s: s["rows"][0] == target, "the Call row by keys")
+    keys_to_table(harness, state)
+    state = step_rows(harness, state, target, "the Call row by keys")
     click_item(harness, state, 140)
     state = harness.wait(lambda s: s["waitdepth"][0] == 0 and (s["bphase"][0] == 4 and item(s, 140)["shown"] or
                                                                s["phase"][0] in (3, 4)), "the call of an Ace")
@@ -532,11 +545,12 @@ def run_auction(harness, size, answer):
         # Seat 3 owes no required solo: it answers No as well, and "Weiter" goes on.
         harness.send("othersolos", 1)
     harness.send("reqcount", 1)
-    harness.send("delay", 15)
     state = start_deal(harness, 3, 2, required=1)
     click_item(harness, state, 130)
     state = harness.wait(lambda s: s["waitdepth"][0] == 0 and item(s, 141)["enabled"], "the others' answers",
                          timeout=90)
+    # The round's pause long enough for a click into it.
+    harness.send("delay", 15)
     click_item(harness, state, 141)
     state = harness.wait(lambda s: s["bphase"][0] == 2 and item(s, 143)["shown"], "Required Solo?")
     check(item(state, 143)["enabled"] and item(state, 144)["enabled"],
@@ -604,13 +618,26 @@ def run_auction(harness, size, answer):
 
 def choose_row(harness, state, target):
     """Steps the game list to the row by the "+" and "-" keys, the table holding the keys."""
+    keys_to_table(harness, state)
+    step_rows(harness, state, target, f"row {target} by keys")
+
+
+def keys_to_table(harness, state):
+    """A click on the prompt (no control lies there) gives the keys to the table: the X focus
+    is in the window the click went to once the program has taken the click."""
     click_item(harness, state, 149)
-    time.sleep(0.3)
+    harness.wait_key_focus("the keys with the table after a click on the prompt")
+
+
+def step_rows(harness, state, target, what):
+    """Steps the game list to the row by the "+" and "-" keys, one key a row, each key's row
+    seen before the next key (with no row chosen the first "+" chooses the first)."""
     current = state["rows"][0]
-    key = "plus" if current < target else "minus"
-    for _ in range(abs(target - max(current, 0)) + (1 if current < 0 else 0)):
+    while current != target:
+        key, expected = ("plus", max(current + 1, 0)) if current < target else ("minus", current - 1)
         harness.key(key)
-        time.sleep(0.3)
+        current = harness.wait(lambda s: s["rows"][0] == expected, f"{what}: row {expected}")["rows"][0]
+    return harness.state()
 
 
 def run_required_due(harness, size):
@@ -697,6 +724,8 @@ def main():
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--sizes", default="2,0,1")
     parser.add_argument("--checks", default="all", help="comma-separated: first (the first checks), more")
+    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1024x768, with a Wine prefix and a "
+                                         "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     for name in ("state.txt", "command.txt", "bidlog.txt", "windows.txt"):
@@ -705,14 +734,18 @@ def main():
         except OSError:
             pass
     os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+    with th.own_run(args, args.screen):
+        run(args)
+
+
+def run(args):
     harness = th.Harness(args)
     try:
         harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
         checks = args.checks.split(",")
         for index, size in enumerate(int(s) for s in args.sizes.split(",")):
             harness.size(size)
-            harness.send("delay", DELAY)
-            harness.send("bidrec", 1)
+            harness.send_all([("delay", DELAY), ("bidrec", 1)])
             if "all" in checks or "first" in checks:
                 run_german_call(harness, size)
                 run_human_deals(harness, size)

@@ -21,6 +21,9 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import table_harness as th  # noqa: E402
+
 MENUS = ["File", "Preferences", "Game", "Announce", "Windows", "Help/Internet"]
 
 OPEN_DIALOG = "Open"  # the system's open-file dialog keeps the system's title
@@ -446,7 +449,7 @@ def open_keeps_the_table(program):
                 differ = sum(1 for a, b in zip(reference, pixels) if a != b)
                 if differ == 0:
                     break
-            time.sleep(0.5)
+            time.sleep(0.1)
         check(differ == 0, f"File > Open by {how}: {differ} pixels of the table differ afterwards")
         if len(failures) == failed:
             print(f"with the table: File 1002 by {how}: dialog \"{OPEN_DIALOG}\" cancelled, table drawn as before", flush=True)
@@ -457,8 +460,19 @@ def main():
     parser.add_argument("--wine", required=True)
     parser.add_argument("--program", required=True)
     parser.add_argument("--work", required=True)
+    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1024x768, with a Wine prefix and a "
+                                         "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
+    with th.own_run(args, args.screen):
+        sweep(args)
+    if failures:
+        print(f"{len(failures)} checks failed", flush=True)
+        sys.exit(1)
+    print("all checks passed", flush=True)
+
+
+def sweep(args):
     # The program writes the player's preferences beside itself as it ends: the sweep puts
     # back what was there, so that the programs started after it find what they found before.
     preferences = os.path.join(os.path.dirname(os.path.abspath(args.program)), "schaf.prf")
@@ -498,10 +512,6 @@ def main():
         else:
             with open(preferences, "wb") as f:
                 f.write(kept)
-    if failures:
-        print(f"{len(failures)} checks failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
 
 
 if __name__ == "__main__":

@@ -134,7 +134,7 @@ class SaveOpen:
             if attempt:
                 print(f"note: {what}: the file name typed again", flush=True)
             self.h.click(*centre(field["rect"]))
-            time.sleep(0.3)
+            self.h.wait_key_focus(f"{what}: the keys with the file dialog")
             subprocess.run(["xdotool", "key", "End", "shift+Home", "BackSpace"], check=True)
             subprocess.run(["xdotool", "type", "--delay", "20", path], check=True)
             end = time.time() + 5
@@ -270,7 +270,10 @@ class SaveOpen:
         if self.windows_path.lower() not in title.lower():
             print("note: the title does not name the file after the save (it is drawn anew when the table next "
                   "updates it)", flush=True)
-        time.sleep(1.1)  # a second write shows in the file's time stamp
+        # A second write must show in the file's time stamp: where the file system keeps whole
+        # seconds only, the next second is waited for.
+        while stamp % 1_000_000_000 == 0 and time.time_ns() < stamp + 1_000_000_000:
+            time.sleep(0.05)
         self.choose(SAVE)
         self.no_file_dialog(3, "the second File > Save")
         end = time.time() + 10
@@ -345,7 +348,6 @@ class SaveOpen:
         s = series.rest(lambda s: s["phase"][0] == 4, "the game's end")
         game = self.game_state(s)
         title = self.title()
-        time.sleep(0.5)
         drawn = self.table_pixels(series.screenshot("before-cut"), s)
         self.choose(OPEN)
         # The finished game is in the list and not yet saved: the question comes first.
@@ -368,7 +370,6 @@ class SaveOpen:
         if not check(ok is not None, f"the message about the cut file has no OK: {box['controls']}"):
             return
         series.click_box_until(centre(ok["rect"]), lambda v: message(v) is None, "the message answered OK")
-        time.sleep(0.5)
         s = series.rest(lambda s: True, "the table after the refused file")
         check(self.game_state(s) == game, "the refused file changed the game at the table")
         check(self.title() == title, f"the refused file changed the title from {title!r} to {self.title()!r}")
@@ -437,22 +438,14 @@ def main():
     for name in os.listdir(args.work):
         if name.endswith((".txt", ".png", ".tmp", ".dat")):
             os.remove(os.path.join(args.work, name))
-    screen = th.own_screen(args.screen) if args.screen else None
-    prefix = th.own_prefix(args.work) if args.screen and os.environ.get("WINEPREFIX") else None
-    if args.screen:
-        args.program = th.own_program(args.program, args.work)
     os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", windows_path(args.work))
-    run = SaveOpen(args)
-    try:
-        run.run()
-    finally:
-        if run.h:
-            run.h.close()
-        if prefix:
-            subprocess.run(["wineserver", "-k"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if screen:
-            screen.terminate()
-            screen.wait()
+    with th.own_run(args, args.screen):
+        run = SaveOpen(args)
+        try:
+            run.run()
+        finally:
+            if run.h:
+                run.h.close()
     print(f"run time {time.time() - began:.0f} s", flush=True)
     if th.failures:
         print(f"{len(th.failures)} checks failed", flush=True)

@@ -191,26 +191,31 @@ class Series:
         """A screenshot of the phase, kept in the work folder under its name."""
         self.shot += 1
         path = os.path.join(self.h.args.work, f"size{self.size}-{self.shot:02d}-{phase}.png")
-        subprocess.run(["import", "-window", "root", path], check=True)
-        return th.Screen(path)
+        return th.Screen.steady(path)
 
     def rest(self, condition, what, timeout=60):
         """Waits until no nested wait runs and the condition holds on two looks in a row."""
         last = None
+        # Looks from a publication begun after this call only: the input sent before it has
+        # been taken by then (the program takes input before its timer).
+        begun = self.h.wait(lambda s: True, "the table")["published"][0] + 1
         end = time.time() + timeout
         while time.time() < end:
             s = self.state()
-            if not (s and s["waitdepth"][0] == 0 and condition(s)):
+            if not (s and s["published"][0] > begun and s["waitdepth"][0] == 0 and condition(s)):
                 self.answer_claim()
                 if self.h.process.poll() is not None:
                     sys.exit(f"the program ended while waiting for {what}")
                 time.sleep(0.2)
                 continue
+            # The same on two publications in a row: on a busy machine a seat's pause can
+            # outlast one look.
             key = (s["phase"][0], s["waiting"][0], tuple(s["trickcards"]), tuple(s["hand0"]), s["bphase"][0])
-            if key == last:
+            if last and last[1] == key and s["published"][0] > last[0]:
                 return s
-            last = key
-            time.sleep(0.3)
+            if not last or last[1] != key:
+                last = (s["published"][0], key)
+            time.sleep(0.05)
         sys.exit(f"size {self.size}: the table did not rest: {what}")
 
     def answer_claim(self):
@@ -287,13 +292,17 @@ class Series:
         self.screenshot("choice")
         # The keys go to the table after a click on the prompt (no control lies there).
         self.click_at(bh_item(s, 149)["rect"])
-        time.sleep(0.3)
+        self.h.wait_key_focus(f"size {self.size}: the keys with the table after a click on the prompt")
         target = rows.index(CALL_ROW)
         plus = chr(s["keys"][16])
         current = s["rows"][0]
-        for _ in range(target - max(current, 0) + (1 if current < 0 else 0)):
+        # One key a row, each key's row seen before the next (with no row chosen the first key
+        # chooses the first).
+        while current < target:
+            expected = max(current + 1, 0)
             self.h.key(key_name(plus))
-            time.sleep(0.3)
+            current = self.h.wait(lambda s: s["rows"][0] == expected,
+                                  f"size {self.size}: row {expected} on the way to the Call row by keys")["rows"][0]
         s = self.h.wait(lambda s: s["rows"][0] == target, f"size {self.size}: the Call row by keys")
         self.click_at(bh_item(s, 140)["rect"])
         s = self.rest(lambda s: s["bphase"][0] == 4 and bh_item(s, 140)["shown"], f"size {self.size}: the call of an Ace")
@@ -307,7 +316,7 @@ class Series:
         box = s["choicebox"]
         o = s["origin"]
         self.h.click(o[0] + box[0] + 4, o[1] + box[1] + 4)
-        time.sleep(0.3)
+        self.h.wait_key_focus(f"size {self.size}: the keys with the table after a click on the box")
         self.h.key("Return")
         s = self.rest(lambda s: s["phase"][0] == 3, f"size {self.size}: play after the call (Ready by Return)")
         check(s["parties"][0] == 0 and s["game"][0] & 0x23fff == CALL_GAME,
@@ -425,9 +434,9 @@ class Series:
             end = time.time() + 5
             while time.time() < end:
                 if self.state()["focused"][1] == 1:
-                    time.sleep(0.2)
+                    self.h.wait_key_focus(f"size {self.size}: the keys with the table")
                     return
-                time.sleep(0.2)
+                time.sleep(0.05)
         check(False, f"size {self.size}: the table did not take the keys back")
 
     def put_away(self, s):
@@ -460,7 +469,6 @@ class Series:
             return
         self.click_at(stack)
         s = self.h.wait(lambda s: s["lasttrickwin"][0] == 1, f"size {self.size}: the Last Trick window")
-        time.sleep(0.6)
         th.check_last_trick(self.h, self.size, trick, f"size {self.size} Last Trick")
         self.screenshot("last-trick")
         # Closed again, as by its close box: on a small screen it stands over the table.
@@ -488,7 +496,7 @@ class Series:
         last = None
         for attempt in range(6):
             if attempt:
-                time.sleep(0.5)
+                time.sleep(0.1)
             s = self.state()
             screen = self.screenshot(phase)
             covered = self.covered(s)
@@ -599,8 +607,8 @@ class Series:
               f"size {self.size}: the totals are {totals} after {totals_before} and {ref['money']}")
         check(s["cash"] == cash, f"size {self.size}: the cash moved from {cash} to {s['cash']}")
         # The result panel: the bill's sum drawn on the line of "Sum:", each text in its place.
-        time.sleep(0.5)
         self.screenshot("result")
+        self.h.wait_texts()
         rows = self.check_text_layout(mark, "result panel")
         texts = [t["text"].strip() for t in rows]
         check(any(t.startswith("Sum:") for t in texts), f"size {self.size}: the result panel shows no sum: {texts}")
@@ -619,8 +627,8 @@ class Series:
         mark = self.text_mark()
         self.click_at(s["area4"])
         s = self.h.wait(lambda s: s["box"][0] == 1 and s["box"][1] == 4, f"size {self.size}: the human's player box")
-        time.sleep(0.5)
         self.screenshot("player-box")
+        self.h.wait_texts()
         box = s["box"][2:]
         rows = self.texts(mark)
         balance = [t for t in rows if t["text"].startswith("Current Balance:")]
@@ -757,18 +765,8 @@ def main():
                                          "itself)")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
-    screen = th.own_screen(args.screen) if args.screen else None
-    prefix = th.own_prefix(args.work) if args.screen and os.environ.get("WINEPREFIX") else None
-    if args.screen:
-        args.program = th.own_program(args.program, args.work)
-    try:
+    with th.own_run(args, args.screen):
         run(args)
-    finally:
-        if prefix:
-            subprocess.run(["wineserver", "-k"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        if screen:
-            screen.terminate()
-            screen.wait()
 
 
 def run(args):

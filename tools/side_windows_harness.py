@@ -78,7 +78,6 @@ def stable_shot(harness, slot, what):
         if pixels == previous:
             return screen, window, pixels
         previous = pixels
-        time.sleep(0.3)
     check(False, f"{what}: the window's pixels do not come to rest")
     return screen, window, previous
 
@@ -88,7 +87,7 @@ def give_keys_to_table(harness):
     state = harness.state()
     bar = state["statusbar"]
     harness.click(state["origin"][0] + bar[0] + 4, state["origin"][1] + (bar[1] + bar[3]) // 2)
-    time.sleep(0.3)
+    harness.wait_key_focus("the keys with the table after a click on its status bar")
 
 
 def nothing_opens(harness, slots, what, calm=2.0):
@@ -104,12 +103,10 @@ def nothing_opens(harness, slots, what, calm=2.0):
 
 
 def close_menu(harness):
+    """Escape closes the open menu, a second Escape leaves the menu bar."""
     harness.key("Escape")
-    time.sleep(0.2)
+    th.wait_windows(harness, lambda v: v["popup"] is None, "the menu closed by Escape", timeout=10)
     harness.key("Escape")
-    end = time.time() + 10
-    while time.time() < end and any(f[0] == "popup" for f in bh.windows(harness)):
-        time.sleep(0.2)
 
 
 def click_menu_item(harness, number):
@@ -142,25 +139,30 @@ def give_keys_to_table_before_deal(harness):
     its menu bar's title and Escape."""
     bar = next([int(v) for v in f[2].split()] for f in bh.windows(harness) if f[0] == "bar")
     harness.click(*th.centre(bar))
-    time.sleep(0.3)
+    th.wait_windows(harness, lambda v: v["popup"] is not None, "the menu opened by a click on its title", timeout=10)
     close_menu(harness)
 
 
 def human_to_play(harness, what):
     """Play waits for the human's card, the computer seats' cards at rest (two looks alike)."""
     last = None
+    begun = harness.wait(lambda s: True, "the table")["published"][0] + 1
     end = time.time() + 90
     while time.time() < end:
         state = harness.state()
-        if state["waitdepth"][0] == 0 and sh.Series.human_turn(None, state):
+        if state["published"][0] > begun and state["waitdepth"][0] == 0 and sh.Series.human_turn(None, state):
             key = (tuple(state["trickcards"]), tuple(state["hand0"]))
-            if key == last:
+            if last and last[1] == key and state["published"][0] > last[0]:
                 return state
-            last = key
+            if not last or last[1] != key:
+                last = (state["published"][0], key)
         else:
             last = None
-            bh.close_message_boxes(harness, quiet=0.2)
-        time.sleep(0.3)
+            # A computer seat that claims the rest asks the human to give up: answered OK.
+            buttons = bh.ok_buttons(harness)
+            if buttons:
+                bh.answer_ok(harness, buttons[0], what)
+        time.sleep(0.05)
     sys.exit(f"timed out waiting for {what}")
 
 
@@ -272,7 +274,7 @@ def close_table(harness, size):
         view = th.read_windows(harness)
         if view and th.find_box(view, SAVE_QUESTION):
             th.answer_box(harness, SAVE_QUESTION, "No")
-        time.sleep(0.3)
+        time.sleep(0.05)
     check(not table_open(harness), f"size {size}: the table did not close")
     left = [f for f in bh.windows(harness) if f[0] == "window" and len(f) > 4 and int(f[4]) > 0]
     check(not left, f"size {size}: side windows left after the table closed: {left}")
@@ -287,7 +289,7 @@ def run(harness, size):
         harness.send("place", slot * 1000000 + x * 1000 + y)
     harness.send("dump", 0)
     check_greyed_before_deal(harness)
-    bh.start_deal(harness, 5, 0)  # fixed partners; the human holds most trumps: no early claim
+    bh.start_deal(harness, 5, 0, delay=1)  # fixed partners; the human holds most trumps: no early claim
     human_to_play(harness, f"size {size}: the human's turn")
     for number, key, slot in WINDOWS:
         open_close_reopen(harness, size, number, key, slot)
@@ -310,12 +312,19 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--size", type=int, default=0)
+    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1024x768, with a Wine prefix and a "
+                                         "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     for name in os.listdir(args.work):
         if name.endswith((".txt", ".png")):
             os.remove(os.path.join(args.work, name))
     os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+    with th.own_run(args, args.screen):
+        run_program(args)
+
+
+def run_program(args):
     args.program = framed_copy(args)
     # The run moves and places windows and sets the table mode: the player's preferences beside
     # the program are put back afterwards, so that the runs after this one start as before.

@@ -18,6 +18,7 @@ insecure claim shows the note and asks for its open cards. Run by scripts/harnes
 sets up the display and Wine.
 """
 import argparse
+import contextlib
 import os
 import struct
 import subprocess
@@ -73,11 +74,48 @@ def read_bmp(path):
 
 
 class Screen:
-    def __init__(self, path):
+    def __init__(self, path=None):
+        if path is None:
+            return
         raw = subprocess.run(["convert", path, "rgb:-"], check=True, capture_output=True).stdout
         identify = subprocess.run(["identify", "-format", "%w %h", path], check=True, capture_output=True).stdout
         self.width, self.height = map(int, identify.split())
         self.raw = raw
+
+    @classmethod
+    def grab(cls):
+        """The whole screen as it is now (one process, no file)."""
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+                              capture_output=True).stdout
+        # P6 <width> <height> <maximum>, then the pixels.
+        fields, offset = [], 0
+        while len(fields) < 4:
+            while data[offset:offset + 1].isspace():
+                offset += 1
+            end = offset
+            while not data[end:end + 1].isspace():
+                end += 1
+            fields.append(data[offset:end])
+            offset = end
+        screen = cls()
+        screen.width, screen.height = int(fields[1]), int(fields[2])
+        screen.raw = data[offset + 1:]
+        screen.ppm = data
+        return screen
+
+    @classmethod
+    def steady(cls, path, tries=40):
+        """The screen once the program has drawn it: two grabs in a row show the same pixels
+        (a paint still being flushed to the display, an animation or a window still moving
+        shows as a difference). Kept as a picture at path."""
+        screen = cls.grab()
+        for _ in range(tries):
+            again = cls.grab()
+            if again.raw == screen.raw:
+                break
+            screen = again
+        subprocess.run(["convert", "ppm:-", path], input=screen.ppm, check=True)
+        return screen
 
     def at(self, x, y):
         i = 3 * (y * self.width + x)
@@ -90,6 +128,7 @@ class Harness:
         self.command = 0
         self.shots = 0
         self.pictures = {}
+        self.clicked = (-1, -1)
         env = dict(os.environ)
         # What Wine says (a crash's backtrace too) is kept in the work folder.
         errors = open(os.path.join(args.work, "wine.txt"), "w")
@@ -124,31 +163,67 @@ class Harness:
                 return state
             if self.process.poll() is not None:
                 sys.exit(f"the program ended while waiting for {what}")
-            time.sleep(0.2)
+            time.sleep(0.05)
         sys.exit(f"timed out waiting for {what}")
 
+    def wait_twice(self, condition, what, timeout=60):
+        """As wait, the condition holding on two publications in a row, both begun after this
+        call: the table at rest, not passing through a state between two steps of its own."""
+        seen = None
+        begun = self.wait(lambda s: True, "the table")["published"][0] + 1
+
+        def twice(state):
+            nonlocal seen
+            if state["published"][0] <= begun or not condition(state):
+                seen = None
+                return False
+            if seen is None:
+                seen = state["published"][0]
+            return state["published"][0] > seen
+
+        return self.wait(twice, what, timeout)
+
+    def wait_key_focus(self, what, timeout=10):
+        """Waits until the window under the last click has the keys (the program gives them as
+        it takes the click, a moment after it)."""
+        x, y = self.clicked
+        wait_windows(self, lambda v: v["focus"] and inside(v["focus"], x, y), what, timeout)
+
+    def wait_texts(self):
+        """Waits until the texts drawn so far are published: a publication begun after this
+        call has ended (texts.txt is written after state.txt in the same tick)."""
+        now = self.wait(lambda s: True, "the table")["published"][0]
+        return self.wait(lambda s: s["published"][0] >= now + 2, "the texts published")
+
     def send(self, word, value):
-        self.command += 1
+        return self.send_all([(word, value)])
+
+    def send_all(self, commands):
+        """Commands taken in order in one tick of the program; answers the state after them."""
+        lines = []
+        for word, value in commands:
+            self.command += 1
+            lines.append(f"{self.command} {word} {value}\n")
         with open(os.path.join(self.args.work, "command.tmp"), "w") as f:
-            f.write(f"{self.command} {word} {value}\n")
+            f.write("".join(lines))
         os.replace(os.path.join(self.args.work, "command.tmp"), os.path.join(self.args.work, "command.txt"))
         number = self.command
-        return self.wait(lambda s: s["command"][0] >= number, f"command {word} {value}")
+        return self.wait(lambda s: s["command"][0] >= number, f"commands {commands}")
 
     def size(self, size):
+        """Table size S, the table drawn at it."""
+        paints = self.wait(lambda s: True, "the table")["paints"][0]
         self.send("size", size)
-        done = self.wait(lambda s: s["size"][0] == size, f"size {size}")
-        paints = done["paints"][0]
-        time.sleep(0.5)
-        return self.wait(lambda s: s["paints"][0] > 0, "a painted table")
+        # The four-player test table counts no paints: its screenshots wait for a steady screen.
+        return self.wait(lambda s: s["size"][0] == size and (s["paints"][0] > paints or "four" in s),
+                         f"the table drawn at size {size}")
 
     def screenshot(self):
         self.shots += 1
-        path = os.path.join(self.args.work, f"shot{self.shots}.png")
-        subprocess.run(["import", "-window", "root", path], check=True)
-        return Screen(path)
+        return Screen.steady(os.path.join(self.args.work, f"shot{self.shots}.png"))
 
     def click(self, x, y, button=1, repeat=1):
+        self.clicked = (x, y)
         subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(repeat), "--delay", "60",
                         str(button)], check=True)
 
@@ -231,6 +306,36 @@ def own_program(program, work):
     return os.path.join(target, os.path.basename(program))
 
 
+@contextlib.contextmanager
+def own_run(args, geometry):
+    """With a geometry: a screen, a Wine prefix with its Wine server, and a program folder of
+    the run's own (args.program then names the program there), so that the run goes beside the
+    other real-input runs: the pointer it moves, the windows it finds, the preferences the
+    program writes beside itself are nobody else's. Without one, the run takes the caller's
+    display, prefix and program. The server and the screen stop at the end."""
+    if not geometry:
+        yield
+        return
+    os.makedirs(args.work, exist_ok=True)
+    screen = own_screen(geometry)
+    server = None
+    try:
+        if os.environ.get("WINEPREFIX"):
+            own_prefix(args.work)
+            # The server and the services it starts keep their output away from the caller's
+            # pipes (a service holding the test runner's pipe would keep it waiting).
+            server = subprocess.Popen(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                                      stderr=subprocess.DEVNULL)
+        args.program = own_program(args.program, args.work)
+        yield
+    finally:
+        if server:
+            subprocess.run(["wineserver", "-k"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            server.wait()
+        screen.terminate()
+        screen.wait()
+
+
 def inside(rect, x, y):
     return rect[0] <= x < rect[2] and rect[1] <= y < rect[3]
 
@@ -283,8 +388,7 @@ def result_panel_parts(harness, closing):
 def run_size(harness, size):
     """The table before the first deal (any click on it deals): window, backdrop, status bar,
     corner and plates."""
-    state = harness.size(size)
-    time.sleep(0.5)
+    harness.size(size)
     state = harness.wait(lambda s: s["box"][0] == 0, "no player box")
     origin = state["origin"]
     client = state["client"]
@@ -340,7 +444,6 @@ def check_player_boxes(harness, size, state):
         harness.click(origin[0] + x, origin[1] + y)
         shown = harness.wait(lambda s: s["box"][0] == 1 and s["box"][1] == element, f"the box of element {element}")
         box = shown["box"][2:]
-        time.sleep(0.3)
         screen = harness.screenshot()
         check(0 <= box[0] and box[2] <= client[2] and 0 <= box[1] and box[3] <= client[3],
               f"size {size}: box of seat {element - 4} at {box} leaves the client area")
@@ -416,7 +519,7 @@ def open_last_trick_from_menu(harness):
             x, y = centre([int(v) for v in item.split()])
             harness.click(x, y)
             return
-        time.sleep(0.2)
+        time.sleep(0.05)
     check(False, "the menu with Last Trick did not open")
 
 
@@ -429,9 +532,9 @@ def give_table_the_keyboard(harness, origin):
         while time.time() < end:
             focus = harness.state()["focus"]
             if focus[0] == focus[2] and focus[1] == focus[2]:
-                time.sleep(0.3)
+                harness.wait_key_focus("the keys with the table")
                 return
-            time.sleep(0.2)
+            time.sleep(0.05)
     check(False, "the table did not take the keyboard back from the Last Trick window")
 
 
@@ -439,7 +542,6 @@ def check_last_trick(harness, size, trick, what):
     """The Last Trick window as shown: its size, and each seat's card in its cell (cells empty
     and framed when trick is None)."""
     state = harness.wait(lambda s: s["lasttrickwin"][0] == 1, f"{what}: the Last Trick window")
-    time.sleep(0.6)
     screen = harness.screenshot()
     window = state["lasttrickwin"]
     origin = window[1:3]
@@ -465,17 +567,25 @@ def check_last_trick(harness, size, trick, what):
 
 def settle(harness, what):
     """Waits until the table rests: no nested wait runs (the state stops changing)."""
+    # Looks from a publication begun after this call only: the input sent before it has been
+    # taken by then (the program takes input before its timer).
     last = None
-    for _ in range(100):
-        time.sleep(0.3)
-        state = harness.state()
+    begun = harness.wait(lambda s: True, "the table")["published"][0] + 1
+
+    def rests(state):
+        nonlocal last
+        if state["published"][0] <= begun:
+            return False
         key = (state["phase"][0], state["waiting"][0], tuple(state["trickcards"]), tuple(state["hand"]))
-        # Unchanged between two looks and no nested wait running: on a busy machine a computer
-        # seat's pause can outlast one look.
-        if key == last and state["depth"][0] == 0:
-            return state
-        last = key
-    sys.exit(f"the table did not settle: {what}")
+        # Unchanged between two publications and no nested wait running: on a busy machine a
+        # computer seat's pause can outlast one look.
+        if last and last[1] == key and state["published"][0] > last[0] and state["depth"][0] == 0:
+            return True
+        if not last or last[1] != key:
+            last = (state["published"][0], key)
+        return False
+
+    return harness.wait(rests, f"the table settled: {what}", timeout=30)
 
 
 def play_one(harness, state, origin, how):
@@ -501,7 +611,6 @@ def play_one(harness, state, origin, how):
             harness.click(origin[0] + x, origin[1] + y)
             selected = harness.wait(lambda s: s["selection"][0] == before[i] and s["selection"][1:] == rect,
                                     "the clicked card selected")
-            time.sleep(0.4)
             screen = harness.screenshot()
             size = selected["size"][0]
             picture = read_bmp(os.path.join(harness.args.work, f"card{card_set(size, rect[2] - rect[0], rect[3] - rect[1])}_{picture_code(before[i])}.bmp"))
@@ -544,7 +653,6 @@ def run_four(harness, size):
     harness.click(origin[0] + 3, origin[1] + 3)
     state = harness.wait(lambda s: s["phase"][0] == 3, "the deal")
     state = settle(harness, "the deal")
-    time.sleep(0.5)
     screen = harness.screenshot()
     for i, code in enumerate(state["hand"]):
         check(code != 0, f"size {size}: place {i} of the dealt hand is empty")
@@ -570,7 +678,6 @@ def run_four(harness, size):
     waits = state["waits"][earlier:]
     check(len(waits) == 3 and len(set(waits)) == 1 and waits[0] > 0,
           f"size {size}: the pauses of the first trick were {waits}")
-    time.sleep(0.5)
     screen = harness.screenshot()
     for place in range(4):
         seat = PLACE_SEAT[place]
@@ -619,7 +726,6 @@ def run_four(harness, size):
             state = play_one(harness, state, origin, "single")
     state = harness.wait(lambda s: s["phase"][0] == 4, "game over")
     check(state["button116"][0] == 1, f"size {size}: New Deal is not shown at game over")
-    time.sleep(0.5)
     screen = harness.screenshot()
     closing, button = state["closing"], state["button116"][2:]
     compare_picture(screen, origin, harness.picture(CLOSING_ID), closing[0], closing[1],
@@ -642,7 +748,7 @@ def read_windows(harness):
             lines = f.read().split("\n")
     except OSError:
         return None
-    view = {"bar": {}, "popup": None, "items": {}, "windows": [], "title": None}
+    view = {"bar": {}, "popup": None, "items": {}, "windows": [], "title": None, "focus": None}
     for line in lines:
         fields = line.split("\t")
         if fields[0] == "main" and len(fields) > 3:
@@ -651,6 +757,8 @@ def read_windows(harness):
             view["bar"][int(fields[1])] = [int(v) for v in fields[2].split()]
         elif fields[0] == "popup":
             view["popup"] = int(fields[1])
+        elif fields[0] == "focus" and len(fields) > 2:
+            view["focus"] = [int(v) for v in fields[2].split()]
         elif fields[0] == "popupitem":
             view["items"][int(fields[1])] = [int(v) for v in fields[2].split()]
         elif fields[0] == "window":
@@ -671,7 +779,7 @@ def wait_windows(harness, condition, what, timeout=30):
             found = condition(view)
             if found:
                 return found
-        time.sleep(0.2)
+        time.sleep(0.05)
     sys.exit(f"timed out waiting for {what}")
 
 
@@ -742,8 +850,8 @@ def run_claims(harness, size):
     harness.send("clean", 0)
     choose_rest_mine(harness)
     answer_box(harness, QUESTION, "Cancel")
-    time.sleep(0.5)
-    state = harness.state()
+    # What Cancel would change it changes as the box closes: the next publication shows it.
+    state = harness.wait_twice(lambda s: True, "the table after Cancel")
     check(state["phase"][0] == 3 and state["claim"][0] == 0 and state["dirty"][0] == 0,
           f"size {size}: Cancel changed the game: phase {state['phase']}, claim {state['claim']}, "
           f"dirty {state['dirty']}")
@@ -777,7 +885,20 @@ def main():
     parser.add_argument("--sizes", default="2,0,1")
     parser.add_argument("--no-play", action="store_true", help="skip the four-player table's play")
     parser.add_argument("--claims-only", action="store_true", help="only the Rest Mine checks")
+    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1280x1024 (the largest table needs "
+                                         "it), with a Wine prefix and a program folder of its own, so that it runs "
+                                         "beside the other tests")
     args = parser.parse_args()
+    os.makedirs(args.work, exist_ok=True)
+    for name in os.listdir(args.work):
+        if name.endswith((".txt", ".png", ".tmp")):
+            os.remove(os.path.join(args.work, name))
+    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+    with own_run(args, args.screen):
+        run(args)
+
+
+def run(args):
     harness = Harness(args)
     try:
         harness.wait(lambda s: True, "the table", timeout=120)

@@ -3,7 +3,7 @@
 // the rectangles of the layout, status texts, clock, plates and player box), so that a
 // driver outside can aim real input and check screenshots. Folder: SCHAFKOPF_HARNESS_DIR.
 //
-// Commands (command.txt, one line "<number> <word> <value>", taken once per number):
+// Commands (command.txt, lines "<number> <word> <value>", each taken once per number):
 //   size S   the preparation of a driven run (seeded random numbers, card delay 0, Put Away
 //            off, the Last Trick window's place below the table), then table size S applied as
 //            the View dialog applies it.
@@ -21,11 +21,13 @@
 //   close S  the side window of slot S closed as by its close box.
 //   tablemode V  the table mode of the settings (4: practice), the menus updated.
 //   place V  the saved corner of a side window: V = slot * 1000000 + x * 1000 + y.
-// State (state.txt, replaced as a whole): one "name values..." line per item.
+// State (state.txt, replaced as a whole): one "name values..." line per item; "published N"
+// counts the publications, so that a driver can tell two looks at the table apart.
 // Windows (windows.txt, replaced as a whole, tab-separated): what the player sees of the
 // program besides the table: the main window with its title, the menu bar's titles, the open
 // menu's items, every other visible window of the program (boxes, dialogs, side windows) with
-// its controls, the two menu switches' records, the beeps, and each item's menu state.
+// its controls, the two menu switches' records, the beeps, the window with the keys (class and
+// screen rectangle) and each item's menu state.
 // Texts (texts.txt, replaced as a whole, tab-separated): the latest texts drawn into the
 // program's windows, each with its number, the window's slot, the table's paint count and its
 // box in the window's client coordinates.
@@ -251,6 +253,11 @@ void PublishWindows() {
     out += "switches\t" + std::to_string(gSettings ? gSettings->body.superSmallCards : -1) + " " +
            std::to_string(notes) + "\n";
     out += "beeps\t" + std::to_string(SysBeepCount()) + "\n";
+    if (HWND focused = GetFocus()) { // the window with the keys, so a driver can wait for a click
+        RECT r;                      // to have given them
+        GetWindowRect(focused, &r);
+        out += "focus\t" + ClassText(focused) + "\t" + RectText(r) + "\n";
+    }
     for (int i = 0; gMainMenu && i < GetMenuItemCount(gMainMenu); ++i) {
         HMENU items = GetSubMenu(gMainMenu, i);
         for (int j = 0; items && j < GetMenuItemCount(items); ++j) {
@@ -886,10 +893,11 @@ void Publish() {
         PublishFocus(out);
         PublishBidding(out);
     }
+    static long published = 0;
     std::snprintf(text, sizeof text,
-                  "paints %ld\ncommand %ld\nsize %d\norigin %ld %ld\nbackground %d\n", gPaints,
-                  gCommandDone, gSettings->body.cardSize, long(origin.x), long(origin.y),
-                  table->GetBackgroundPictureId(gSettings->body.customTable));
+                  "paints %ld\ncommand %ld\nsize %d\norigin %ld %ld\nbackground %d\npublished %ld\n",
+                  gPaints, gCommandDone, gSettings->body.cardSize, long(origin.x), long(origin.y),
+                  table->GetBackgroundPictureId(gSettings->body.customTable), ++published);
     out += text;
     Line(out, "client", client);
     PublishSideWindows(out);
@@ -1072,15 +1080,7 @@ void UseFourPlayerTable(int singleClick) {
     InvalidateRect(window, nullptr, FALSE);
 }
 
-void TakeCommand() {
-    FILE* file = std::fopen((gFolder + "\\command.txt").c_str(), "rb");
-    if (!file)
-        return;
-    long number = 0;
-    char word[32] = {};
-    int value = 0;
-    const int read = std::fscanf(file, "%ld %31s %d", &number, word, &value);
-    std::fclose(file);
+void TakeCommand(long number, const char* word, int value, int read) {
     if (read < 2 || number <= gCommandDone)
         return;
     if (std::strcmp(word, "restore") == 0) {
@@ -1163,8 +1163,30 @@ void TakeCommand() {
     gCommandDone = number;
 }
 
+// The command file may hold several commands, one a line, taken in order in one tick: a
+// driver that sets up a deal waits for one tick, not for one per setting.
+void TakeCommands() {
+    FILE* file = std::fopen((gFolder + "\\command.txt").c_str(), "rb");
+    if (!file)
+        return;
+    std::vector<std::string> lines;
+    char line[128];
+    while (std::fgets(line, sizeof line, file))
+        lines.push_back(line);
+    std::fclose(file);
+    for (const std::string& text : lines) {
+        long number = 0;
+        char word[32] = {};
+        int value = 0;
+        const int read = std::sscanf(text.c_str(), "%ld %31s %d", &number, word, &value);
+        TakeCommand(number, word, value, read);
+        if (read >= 2 && number > gCommandDone)
+            break; // not taken yet (no table): the ones after it wait with it
+    }
+}
+
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
-    TakeCommand();
+    TakeCommands();
     Publish();
     PublishTexts();
 }
