@@ -734,7 +734,7 @@ def main():
         except OSError:
             pass
     os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
-    with th.own_run(args, args.screen, unmanaged=True):
+    with th.own_run(args, args.screen):
         run(args)
 
 

@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/Random.h"
+#include "platform/StringLists.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "shell/Edition.h"
 #include "shell/Environment.h"
@@ -40,6 +41,9 @@ class RunningShell : public ::testing::Test {
         DeleteFileA(PreferencesFile().c_str());
 
         gSchafkopfEdition = 1; // as the program's entry sets it
+        // As a fresh process has it: the start reads the preferences before it looks for the
+        // English resources, so the defaults of a missing file follow this value.
+        gLanguageEnglish = 0;
         gQuitRequested = 0;
         gQuitting = 0;
         ResetAlertRecorder();
