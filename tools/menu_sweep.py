@@ -464,7 +464,7 @@ def main():
                                          "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
-    with th.own_run(args, args.screen, unmanaged=True):
+    with th.own_run(args, args.screen):
         sweep(args)
     if failures:
         print(f"{len(failures)} checks failed", flush=True)

@@ -439,7 +439,7 @@ def main():
         if name.endswith((".txt", ".png", ".tmp", ".dat")):
             os.remove(os.path.join(args.work, name))
     os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", windows_path(args.work))
-    with th.own_run(args, args.screen, unmanaged=True):
+    with th.own_run(args, args.screen):
         run = SaveOpen(args)
         try:
             run.run()

@@ -307,17 +307,12 @@ def own_program(program, work):
 
 
 @contextlib.contextmanager
-def own_run(args, geometry, unmanaged=False):
+def own_run(args, geometry):
     """With a geometry: a screen, a Wine prefix with its Wine server, and a program folder of
     the run's own (args.program then names the program there), so that the run goes beside the
     other real-input runs: the pointer it moves, the windows it finds, the preferences the
     program writes beside itself are nobody else's. Without one, the run takes the caller's
-    display, prefix and program. The server and the screen stop at the end.
-
-    unmanaged: Wine leaves the program's windows to no window manager. On a screen without one,
-    Wine otherwise waits two seconds for its answer each time a window is shown or hidden (every
-    box, every dialog); Wine then draws the frames of framed windows itself, which a run that
-    compares a framed window's pixels must not have."""
+    display, prefix and program. The server and the screen stop at the end."""
     if not geometry:
         yield
         return
@@ -332,11 +327,6 @@ def own_run(args, geometry, unmanaged=False):
             server = subprocess.Popen(["wineserver", "-p"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
                                       stderr=subprocess.DEVNULL)
         args.program = own_program(args.program, args.work)
-        if unmanaged and server:
-            key = f"HKCU\\Software\\Wine\\AppDefaults\\{os.path.basename(args.program)}\\X11 Driver"
-            subprocess.run([args.wine, "reg", "add", key, "/v", "Managed", "/t", "REG_SZ", "/d", "N", "/f"],
-                           stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
-                           timeout=300, check=True)
         yield
     finally:
         if server:
