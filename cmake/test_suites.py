@@ -85,8 +85,8 @@ def main():
             words = ["python3", args.own_screen, "--wine", args.emulator, "--work", args.work, "--",
                      args.program, "--gtest_filter=*RealInput*-*AudioOff*"]
             lines.append(f"add_test({name} {command(words)})")
-            # Started first: a run that waits on its own screen is among the longest.
-            lines.append(f"set_tests_properties({name} PROPERTIES TIMEOUT {args.timeout} COST 1000 "
+            # Started early: a run that waits on its own screen is among the longest.
+            lines.append(f"set_tests_properties({name} PROPERTIES TIMEOUT {args.timeout} COST 80 "
                          f"FAIL_REGULAR_EXPRESSION {bracket('PASSED  ] 0 tests')})")
     with open(args.out, "w") as f:
         f.write("\n".join(lines) + "\n")
