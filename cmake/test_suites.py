@@ -12,6 +12,7 @@ program cannot list its cases, the file holds one entry that lists them again, s
 fails with the program's own words.
 """
 import argparse
+import os
 import subprocess
 import sys
 
@@ -57,6 +58,10 @@ def main():
     args = parser.parse_args()
 
     run = ([args.emulator] if args.emulator else []) + [args.program]
+    # Under Wine each entry goes through a starter that tries once more when Wine did not start
+    # the program at all.
+    starter = (["python3", os.path.join(os.path.dirname(os.path.abspath(__file__)), "run_test_program.py")]
+               if args.emulator else [])
     lines = []
     try:
         listed = subprocess.run(run + ["--gtest_list_tests"], capture_output=True, text=True,
@@ -78,7 +83,7 @@ def main():
             if not kept:
                 continue
             name = bracket(f"{args.name}.{suite}")
-            lines.append(f"add_test({name} {command(run + [f'--gtest_filter={suite}.*-{EXCLUDED}'])})")
+            lines.append(f"add_test({name} {command(starter + run + [f'--gtest_filter={suite}.*-{EXCLUDED}'])})")
             lines.append(f"set_tests_properties({name} PROPERTIES TIMEOUT {args.timeout})")
         if real_input and args.own_screen:
             name = bracket(f"{args.name}.RealInput")
