@@ -35,9 +35,7 @@ start_wine
 unmanaged_windows $(cd "$RUN_BUILD/tests" && ls -- *_tests.exe 2>/dev/null)
 log "tests under Wine on display $DISPLAY"
 wine_log="$BUILD/ctest-wine.log"
-# Most tests under Wine wait on the table's clock or on a program of their own rather than
-# compute: twice as many as there are cores run side by side.
-(cd "$RUN_BUILD" && ctest --output-on-failure -j "$((2 * JOBS))" --timeout 300 "$@") | tee "$wine_log"
+(cd "$RUN_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@") | tee "$wine_log"
 wine_status=${PIPESTATUS[0]}
 
 # The figures, then CTest's summary again, so that the run ends with it.
