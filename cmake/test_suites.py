@@ -5,7 +5,7 @@ suite, its cases run in one process, and one entry for the cases that move the r
 hold "AudioOff" run elsewhere (in a prefix without audio) and are left out here.
 
     test_suites.py --name NAME --program PROGRAM --out FILE [--emulator WINE]
-                   [--own-screen RUNNER --work DIR] [--timeout SECONDS]
+                   [--apart RUNNER --work DIR] [--timeout SECONDS]
 
 CTest runs the written file each time it starts, after the program was built anew. When the
 program cannot list its cases, the file holds one entry that lists them again, so the run
@@ -52,7 +52,7 @@ def main():
     parser.add_argument("--program", required=True)
     parser.add_argument("--out", required=True, help="the CTest file to write")
     parser.add_argument("--emulator", default="", help="what runs the program (Wine), if anything")
-    parser.add_argument("--own-screen", default="", help="the runner for the real-input cases")
+    parser.add_argument("--apart", default="", help="the runner for the real-input cases")
     parser.add_argument("--work", default="", help="a folder for the real-input runner")
     parser.add_argument("--timeout", type=int, default=600)
     args = parser.parse_args()
@@ -85,9 +85,10 @@ def main():
             name = bracket(f"{args.name}.{suite}")
             lines.append(f"add_test({name} {command(starter + run + [f'--gtest_filter={suite}.*-{EXCLUDED}'])})")
             lines.append(f"set_tests_properties({name} PROPERTIES TIMEOUT {args.timeout})")
-        if real_input and args.own_screen:
+        if real_input and args.apart:
             name = bracket(f"{args.name}.RealInput")
-            words = ["python3", args.own_screen, "--wine", args.emulator, "--work", args.work, "--",
+            words = ["python3", args.apart, "--wine", args.emulator, "--work", args.work,
+                     "--screen", "1024x768", "--",
                      args.program, "--gtest_filter=*RealInput*-*AudioOff*"]
             lines.append(f"add_test({name} {command(words)})")
             # Started early: a run that waits on its own screen is among the longest.
