@@ -22,13 +22,13 @@ if [ "${1:-}" = "--series" ]; then
             exit 2
             ;;
     esac
-    cmake --build "$dir" -j "$JOBS" --target fourplayer_tests >/dev/null || exit 2
-    sets=$(grep -c '^    add(\[' "$ROOT/tests/games/fourplayer/SchafkopfSeriesTest.cpp")
+    cmake --build "$dir" -j "$JOBS" --target games_tests >/dev/null || exit 2
+    sets=$(grep -c '^    add(\[' "$ROOT/tests/games/schafkopf/SchafkopfSeriesTest.cpp")
     # The test shares the deals out over its option sets, one more each.
     total=$(((per_set - 1) * sets))
     [ "$total" -gt 0 ] || total=1
     SCHAFKOPF_SERIES_DEALS=$total SCHAFKOPF_SERIES_REPORT=1 \
-        "$dir/tests/fourplayer_tests" --gtest_filter='SchafkopfSeries.ComputerSeriesOverEveryOptionSetKeepTheRules'
+        "$dir/tests/games_tests" --gtest_filter='SchafkopfSeries.ComputerSeriesOverEveryOptionSetKeepTheRules'
     exit $?
 fi
 cmake --build "$dir" -j "$JOBS" --target schafkopf_bench >/dev/null || exit 2

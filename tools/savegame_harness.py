@@ -39,7 +39,7 @@ GAME_STATE = ("phase", "bphase", "hand0", "seathand0", "seathand1", "seathand2",
               "totals", "cash")
 # The controllers tell the table's title the document's file through this link; a build
 # without it shows "..." for every game.
-DOCUMENT_LINK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "games", "fourplayer",
+DOCUMENT_LINK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "games", "common",
                              "GameDocumentLink.h")
 HANDS = ("hand0", "seathand0", "seathand1", "seathand2", "seathand3")
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "document/SavedGameFile.h"
-#include "games/fourplayer/GameDocumentLink.h"
+#include "games/common/GameDocumentLink.h"
 #include "platform/Handles.h"
 #include "records/DocumentHeader.h"
 

@@ -5,8 +5,8 @@
 #include <new>
 
 #include "engine/TrickGameCore.h"
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/RecordTransfers.h"
 
 namespace {

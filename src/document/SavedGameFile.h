@@ -8,7 +8,7 @@
 #include <memory>
 #include <vector>
 
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "records/DirectorLists.h"
 #include "records/DocumentHeader.h"
 #include "records/OptionRecordLayouts.h"

@@ -1,6 +1,6 @@
 #include "tournament/TournamentDirector.h"
 
-#include "games/fourplayer/SeriesEnd.h"
+#include "games/fourseat/SeriesEnd.h"
 #include "records/OptionRecordLayouts.h"
 #include "views/win32/TablePane.h"
 

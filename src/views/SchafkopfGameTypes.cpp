@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"

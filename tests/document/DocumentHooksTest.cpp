@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/GameDocument.h"
-#include "games/fourplayer/DoppelkopfDocumentController.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"

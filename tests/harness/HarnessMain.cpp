@@ -45,9 +45,9 @@
 #include <vector>
 
 #include "engine/GameRecords.h"
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"

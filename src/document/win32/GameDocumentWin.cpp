@@ -8,7 +8,7 @@
 #include <cstring>
 #include <utility>
 
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "platform/win32/WindowsGlobals.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "games/fourplayer/GameController.h"
+#include "games/common/GameController.h"
 #include "platform/Handles.h"
 
 inline constexpr int kSkatSeats = 3;

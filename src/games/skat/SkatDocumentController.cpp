@@ -1,6 +1,6 @@
 #include "games/skat/SkatDocumentController.h"
 
-#include "games/fourplayer/GameDocumentLink.h"
+#include "games/common/GameDocumentLink.h"
 
 SkatDocumentController* gSkatGame = nullptr;
 

@@ -13,8 +13,8 @@
 #include <utility>
 
 #include "document/win32/GameDocumentWin.h"
-#include "games/fourplayer/DoppelkopfDocumentController.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/ExtensionManager.h"
 #include "net/Network.h"

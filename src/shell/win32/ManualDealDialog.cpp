@@ -5,8 +5,8 @@
 
 #include <new>
 
-#include "games/fourplayer/DoppelkopfDocumentController.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "games/fourplayer/DoppelkopfDocumentController.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"

@@ -1,7 +1,7 @@
 #include "shell/win32/WindowManager.h"
 
 #include "document/win32/GameDocumentWin.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"

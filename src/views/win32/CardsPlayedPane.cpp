@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "engine/TrickGameCore.h"
-#include "games/fourplayer/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfController.h"
 #include "media/DeckManager.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"

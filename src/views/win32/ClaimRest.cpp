@@ -3,7 +3,7 @@
 // judgement, and an insecure claim only earns a note, play goes on.
 #include <windows.h>
 
-#include "games/fourplayer/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Alerts.h"
 #include "records/ProgramFlags.h"
 #include "tournament/TournamentDirector.h"

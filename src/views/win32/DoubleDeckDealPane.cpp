@@ -5,7 +5,7 @@
 
 #include "engine/CardCodes.h"
 #include "engine/ComputerPlayer.h"
-#include "games/fourplayer/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/WindowHelpers.h"
 #include "platform/win32/WindowSlots.h"

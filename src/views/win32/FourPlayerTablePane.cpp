@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/CardCodes.h"
-#include "games/fourplayer/DoppelkopfController.h"
-#include "games/fourplayer/FourSeatController.h"
-#include "games/fourplayer/GameList.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/FourSeatController.h"
+#include "games/fourseat/GameList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"

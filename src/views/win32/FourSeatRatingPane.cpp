@@ -1,6 +1,6 @@
 #include "views/win32/FourSeatRatingPane.h"
 
-#include "games/fourplayer/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfController.h"
 #include "records/OptionRecordLayouts.h"
 
 namespace {

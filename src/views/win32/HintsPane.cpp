@@ -7,7 +7,7 @@
 #include "engine/CardCodes.h"
 #include "engine/GameRecords.h"
 #include "engine/TrickGameCore.h"
-#include "games/fourplayer/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Handles.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"

@@ -1,7 +1,7 @@
 #include "views/win32/LastTrickPane.h"
 
 #include "engine/CardCodes.h"
-#include "games/fourplayer/FourSeatController.h"
+#include "games/fourseat/FourSeatController.h"
 #include "games/skat/SkatController.h"
 #include "platform/Geometry.h"
 #include "platform/win32/Drawing.h"

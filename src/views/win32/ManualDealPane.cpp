@@ -4,7 +4,7 @@
 #include <cstring>
 #include <string>
 
-#include "games/fourplayer/GameController.h"
+#include "games/common/GameController.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"

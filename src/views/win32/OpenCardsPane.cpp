@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "engine/CardCodes.h"
-#include "games/fourplayer/FourSeatController.h"
+#include "games/fourseat/FourSeatController.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"

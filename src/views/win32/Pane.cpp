@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "games/fourplayer/GameController.h"
+#include "games/common/GameController.h"
 #include "media/win32/ExtensionManager.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"

@@ -4,7 +4,7 @@
 
 #include <new>
 
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"
 #include "platform/win32/ModalDialog.h"

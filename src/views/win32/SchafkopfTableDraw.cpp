@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"

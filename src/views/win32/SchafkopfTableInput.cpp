@@ -1,8 +1,8 @@
 // The Schafkopf table's menus, keys and mouse buttons.
 #include "views/win32/SchafkopfTablePane.h"
 
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Input.h"
 #include "platform/win32/Menus.h"

@@ -5,8 +5,8 @@
 #include <cstring>
 #include <iterator>
 
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"

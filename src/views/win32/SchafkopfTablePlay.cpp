@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"

@@ -5,9 +5,9 @@
 #include <cstring>
 
 #include "engine/CardCodes.h"
-#include "games/fourplayer/FourSeatController.h"
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/fourseat/FourSeatController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"

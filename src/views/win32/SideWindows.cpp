@@ -1,6 +1,6 @@
 #include "views/win32/SideWindows.h"
 
-#include "games/fourplayer/GameController.h"
+#include "games/common/GameController.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/fourplayer/FourSeatController.h"
-#include "games/fourplayer/GameController.h"
+#include "games/fourseat/FourSeatController.h"
+#include "games/common/GameController.h"
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Handles.h"
 #include "shell/Settings.h"
 #include "shell/win32/GameFileCommands.h"

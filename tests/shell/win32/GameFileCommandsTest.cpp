@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "document/win32/GameDocumentWin.h"
-#include "games/fourplayer/DoppelkopfDocumentController.h"
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "platform/Handles.h"
 #include "shell/OptionRecords.h"

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "engine/CardCodes.h"
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
 #include "platform/win32/WindowsGlobals.h"

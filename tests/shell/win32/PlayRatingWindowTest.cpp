@@ -11,9 +11,9 @@
 #include <string>
 
 #include "engine/CardCodes.h"
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/win32/WindowSlots.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "support/AlertRecorder.h"

@@ -7,8 +7,8 @@
 #include <cstring>
 
 #include "document/win32/GameDocumentWin.h"
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Handles.h"
 #include "shell/Settings.h"
 #include "shell/win32/RunningShell.h"

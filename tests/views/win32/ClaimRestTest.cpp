@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "support/AlertRecorder.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/FourTableFixture.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "games/fourplayer/GameList.h"
+#include "games/fourseat/GameList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/win32/Ports.h"
 #include "records/OptionRecordLayouts.h"

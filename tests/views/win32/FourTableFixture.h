@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include "games/fourplayer/FourSeatController.h"
+#include "games/fourseat/FourSeatController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/WindowHelpers.h"
 #include "story/win32/RoomPanel.h"

@@ -10,8 +10,8 @@
 #include <set>
 #include <vector>
 
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Input.h"
 #include "records/OptionRecordLayouts.h"

@@ -8,8 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "media/win32/SoundManager.h"
 #include "records/OptionRecordLayouts.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Random.h"

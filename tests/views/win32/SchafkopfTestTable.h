@@ -8,7 +8,7 @@
 #include <cstring>
 #include <memory>
 
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "platform/win32/DialogItems.h"
 #include "records/OptionRecordLayouts.h"
 #include "shell/OptionRecords.h"

@@ -11,10 +11,10 @@
 #include <memory>
 #include <vector>
 
-#include "games/fourplayer/GameController.h"
-#include "games/fourplayer/GameList.h"
-#include "games/fourplayer/SchafkopfComputerPlayer.h"
-#include "games/fourplayer/SchafkopfController.h"
+#include "games/common/GameController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"

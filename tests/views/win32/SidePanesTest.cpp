@@ -17,7 +17,7 @@
 #include "TableFixture.h"
 #include "engine/CardCodes.h"
 #include "engine/GameRecords.h"
-#include "games/fourplayer/FourSeatController.h"
+#include "games/fourseat/FourSeatController.h"
 #include "platform/win32/Controls.h"
 #include "platform/Handles.h"
 #include "platform/win32/Pictures.h"

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "engine/CardCodes.h"
-#include "games/fourplayer/FourSeatController.h"
+#include "games/fourseat/FourSeatController.h"
 #include "games/skat/SkatController.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Pictures.h"

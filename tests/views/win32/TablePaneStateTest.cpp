@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "document/GameDocument.h"
-#include "games/fourplayer/GameController.h"
-#include "games/fourplayer/SchafkopfDocumentController.h"
+#include "games/common/GameController.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Random.h"
 #include "story/win32/RoomPanel.h"
