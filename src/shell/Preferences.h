@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 
-#include "shell/OptionRecords.h"
-#include "shell/Settings.h"
+#include "settings/OptionRecords.h"
+#include "settings/Settings.h"
 
 inline constexpr std::size_t kPreferencesSize =
     sizeof(SettingsBody) + sizeof(DoppelkopfOptions) + sizeof(SchafkopfOptions);

@@ -2,6 +2,6 @@
 // settings (the card pictures) is already that of the base class.
 #pragma once
 
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 class SettingsWin : public Settings {};

@@ -4,7 +4,7 @@
 
 #include "media/DeckManager.h"
 #include "platform/StringLists.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 int SuitNameIndex(const Settings* settings, int suit) {
     if (suit < 0 || suit > 3)

@@ -13,7 +13,7 @@
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 #if defined(_WIN32)
 // The Skat controller is built for Windows only.
 #include "games/skat/SkatDocumentController.h"

@@ -1,4 +1,4 @@
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 
 #include <gtest/gtest.h>
 

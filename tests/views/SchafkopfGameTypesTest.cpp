@@ -14,7 +14,7 @@
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "records/OptionRecordLayouts.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "views/SchafkopfGameTypes.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "platform/win32/WindowsGlobals.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 GameDocumentWin* gGameDocument = nullptr;
 

@@ -7,8 +7,8 @@
 #include "platform/StringLists.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Resources.h"
-#include "shell/Edition.h"
-#include "shell/Environment.h"
+#include "settings/Edition.h"
+#include "settings/Environment.h"
 
 ExtensionManager* gDeckManager = nullptr;
 

@@ -5,7 +5,7 @@
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 // The figure library goes in before the first table opens: the table loads its pictures from
 // it. A manager made on first use is loaded again, now with the settings.

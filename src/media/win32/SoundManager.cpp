@@ -12,9 +12,9 @@
 #include "platform/StringLists.h"
 #include "platform/win32/Resources.h"
 #include "platform/win32/WindowSlots.h"
-#include "shell/Environment.h"
-#include "shell/OptionRecords.h"
-#include "shell/Settings.h"
+#include "settings/Environment.h"
+#include "settings/OptionRecords.h"
+#include "settings/Settings.h"
 #include "shell/win32/Waits.h"
 #include "views/win32/TablePane.h"
 

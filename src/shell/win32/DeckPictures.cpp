@@ -1,5 +1,5 @@
 // The settings' card pictures on Windows: the deck manager's current deck, as bitmaps.
-#include "shell/DeckPictures.h"
+#include "settings/DeckPictures.h"
 
 #include "media/win32/ExtensionManager.h"
 #include "platform/win32/Pictures.h"

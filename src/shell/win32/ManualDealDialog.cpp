@@ -15,7 +15,7 @@
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
 #include "platform/win32/WindowsGlobals.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "shell/win32/ManualDealDialog.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/WindowManager.h"

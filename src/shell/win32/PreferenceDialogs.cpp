@@ -12,8 +12,8 @@
 #include "platform/win32/ModalDialog.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowsGlobals.h"
-#include "shell/OptionRecords.h"
-#include "shell/Settings.h"
+#include "settings/OptionRecords.h"
+#include "settings/Settings.h"
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/WindowManager.h"
 

@@ -7,8 +7,8 @@
 #include <utility>
 
 #include "platform/Alerts.h"
-#include "shell/Edition.h"
-#include "shell/Environment.h"
+#include "settings/Edition.h"
+#include "settings/Environment.h"
 #include "shell/SettingsWin.h"
 
 namespace {

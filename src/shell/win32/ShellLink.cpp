@@ -6,7 +6,8 @@
 
 #include <string>
 
-#include "shell/Environment.h"
+#include "settings/Environment.h"
+#include "shell/Installation.h"
 
 ShellLink::ShellLink() {
     HRESULT started = CoInitialize(nullptr);

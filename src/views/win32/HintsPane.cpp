@@ -19,7 +19,7 @@
 #include "platform/win32/WindowHelpers.h"
 #include "platform/win32/WindowSlots.h"
 #include "platform/win32/WindowsGlobals.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "views/win32/SideWindows.h"
 #include "views/win32/TablePane.h"
 

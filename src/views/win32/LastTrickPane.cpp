@@ -8,7 +8,7 @@
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 

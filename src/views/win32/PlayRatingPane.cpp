@@ -9,7 +9,7 @@
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 

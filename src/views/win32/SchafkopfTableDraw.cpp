@@ -16,7 +16,7 @@
 #include "platform/win32/Resources.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "story/win32/RoomPanel.h"
 #include "views/SuitNames.h"
 #include "views/win32/SchafkopfTablePane.h"

@@ -9,7 +9,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "views/win32/SideWindows.h"
 #include "views/win32/TableMenuItems.h"
 

@@ -16,7 +16,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "views/win32/SchafkopfTablePane.h"
 #include "views/win32/TableServices.h"
 

@@ -1,7 +1,7 @@
 #include "views/win32/SidePanes.h"
 
 #include "platform/win32/WindowSlots.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "views/win32/CardsPlayedPane.h"
 #include "views/win32/OpenCardsPane.h"
 #include "views/win32/ScoreSheetPane.h"

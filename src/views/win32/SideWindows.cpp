@@ -9,7 +9,7 @@
 #include "platform/win32/WindowHelpers.h"
 #include "platform/win32/WindowSlots.h"
 #include "platform/win32/WindowsGlobals.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "views/win32/LastTrickPane.h"
 #include "views/win32/ScoreSheetPane.h"
 #include "views/win32/SidePanes.h"

@@ -19,7 +19,7 @@
 #include "platform/win32/Resources.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "story/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
 

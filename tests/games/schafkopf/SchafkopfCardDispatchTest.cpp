@@ -11,7 +11,7 @@
 #include "SchafkopfReference.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
 
 namespace {

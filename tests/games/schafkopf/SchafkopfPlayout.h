@@ -17,7 +17,7 @@
 #include "SchafkopfReference.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 
 namespace playout {
 

@@ -11,7 +11,7 @@
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 
 namespace {
 

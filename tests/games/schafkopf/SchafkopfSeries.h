@@ -20,7 +20,7 @@
 #include "platform/Ticks.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 
 namespace series {
 

@@ -12,8 +12,8 @@
 #include "platform/Random.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Resources.h"
-#include "shell/Environment.h"
-#include "shell/Settings.h"
+#include "settings/Environment.h"
+#include "settings/Settings.h"
 #include "shell/win32/Startup.h"
 #include "support/AlertRecorder.h"
 

@@ -19,8 +19,8 @@
 #include "platform/StringLists.h"
 #include "platform/win32/Resources.h"
 #include "platform/win32/WindowSlots.h"
-#include "shell/Environment.h"
-#include "shell/Settings.h"
+#include "settings/Environment.h"
+#include "settings/Settings.h"
 #include "support/AlertRecorder.h"
 #include "support/AudioOff.h"
 

@@ -1,13 +1,13 @@
 // The settings' card pictures come from the deck manager, the same object that start-up checks
 // the configured deck against: its deck list, its capabilities and its pictures.
-#include "shell/DeckPictures.h"
+#include "settings/DeckPictures.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "media/win32/ExtensionManager.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -13,9 +13,9 @@
 
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 #include "shell/Preferences.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 
 using Bytes = std::vector<unsigned char>;

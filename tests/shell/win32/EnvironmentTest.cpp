@@ -1,6 +1,7 @@
 // The machine probe, the data directory in the registry, the desktop shortcut and the pages
 // opened through the shell.
-#include "shell/Environment.h"
+#include "settings/Environment.h"
+#include "shell/Installation.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>

@@ -17,7 +17,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Handles.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/RunningShell.h"
 #include "views/win32/TablePane.h"

@@ -8,7 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Environment.h"
+#include "settings/Environment.h"
+#include "shell/Installation.h"
 #include "shell/win32/RunningShell.h"
 #include "story/win32/RoomPanel.h"
 #include "views/win32/TablePane.h"

@@ -18,7 +18,7 @@
 #include "platform/win32/ModalDialog.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "records/OptionRecordLayouts.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/WindowManager.h"

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "shell/Edition.h"
-#include "shell/Environment.h"
+#include "settings/Edition.h"
+#include "settings/Environment.h"
 #include "shell/LayoutCheck.h"
 #include "support/AlertRecorder.h"
 

@@ -7,7 +7,7 @@
 
 #include "platform/Alerts.h"
 #include "platform/win32/WindowsGlobals.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "support/AlertRecorder.h"
 
 namespace {

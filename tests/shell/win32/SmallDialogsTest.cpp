@@ -7,7 +7,8 @@
 #include <string>
 
 #include "media/win32/SoundManager.h"
-#include "shell/Environment.h"
+#include "settings/Environment.h"
+#include "shell/Installation.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/PreferenceDialogs.h"
 #include "tournament/TournamentDirector.h"

@@ -15,7 +15,7 @@
 #include "platform/win32/Movies.h"
 #include "platform/win32/Ports.h"
 #include "shell/Preferences.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/TablePane.h"

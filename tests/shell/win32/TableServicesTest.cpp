@@ -10,7 +10,7 @@
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Handles.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 #include "views/win32/ScoreSheetPane.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "platform/Geometry.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
 #include "views/win32/Pane.h"

@@ -22,7 +22,7 @@
 #include "platform/win32/Pictures.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 #include "views/SchafkopfGameTypes.h"
 #include "views/SuitNames.h"
 #include "views/win32/FourTableFixture.h"

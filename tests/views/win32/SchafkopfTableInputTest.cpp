@@ -16,7 +16,7 @@
 #include "platform/win32/Input.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/win32/SchafkopfTableWin.h"
 #include "views/win32/ScoreSheetPane.h"

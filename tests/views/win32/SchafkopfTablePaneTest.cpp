@@ -13,7 +13,7 @@
 #include "media/DeckManager.h"
 #include "media/win32/SoundManager.h"
 #include "records/OptionRecordLayouts.h"
-#include "shell/OptionRecords.h"
+#include "settings/OptionRecords.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/win32/SchafkopfTableWin.h"
 

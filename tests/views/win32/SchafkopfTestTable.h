@@ -11,8 +11,8 @@
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/win32/DialogItems.h"
 #include "records/OptionRecordLayouts.h"
-#include "shell/OptionRecords.h"
-#include "shell/Settings.h"
+#include "settings/OptionRecords.h"
+#include "settings/Settings.h"
 #include "views/win32/FourPlayerTablePane.h"
 
 class SchafkopfTestTable : public FourPlayerTablePane {

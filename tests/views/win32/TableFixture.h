@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "platform/win32/Ports.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/WindowManager.h"
 #include "views/win32/TablePane.h"

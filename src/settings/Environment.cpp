@@ -1,4 +1,4 @@
-#include "shell/Environment.h"
+#include "settings/Environment.h"
 
 #include <cstring>
 
@@ -30,15 +30,4 @@ void AppendPath(char* buffer, int size, const char* text) {
     if (used + 1 >= static_cast<std::size_t>(size))
         return;
     CopyPath(buffer + used, size - static_cast<int>(used), text);
-}
-
-std::string ShortcutFileName(const char* folder, const char* target) {
-    std::string name = folder;
-    while (!name.empty() && name.back() == '\\')
-        name.pop_back();
-    name += '\\';
-    const char* lastSlash = std::strrchr(target, '\\');
-    name += lastSlash ? lastSlash + 1 : target;
-    name += ".lnk";
-    return name;
 }

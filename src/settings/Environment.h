@@ -1,12 +1,10 @@
 // Where the program lives and where it keeps its data, what the machine offers (CD drives,
-// system version), and the few installation services of the Preferences menu: the data
-// directory in the registry, the movie-folder copy from the CD, the desktop shortcut and the
-// manual pages.
+// system version), and the data directory in the registry. The installation services of the
+// Preferences menu are the shell's (shell/Installation.h).
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <string>
 
 inline constexpr int kPathSize = 256;
 inline constexpr int kDriveRootSize = 4; // "e:\" and the terminator
@@ -32,21 +30,6 @@ inline constexpr const char* kInstallValue = "pfad";
 inline constexpr const char* kLeagueLibraryName = "pairings.dll";
 inline constexpr const char* kGameFolderName = "Schafkopf\\";
 
-// What a desktop shortcut is made from.
-struct ShortcutRecord {
-    std::string targetPath;
-    std::string description;
-    std::string arguments;
-    std::string workingDirectory;
-    std::string iconPath;
-    std::int32_t iconIndex = 0;
-    std::int32_t showCommand = 0;
-    std::int32_t hotKey = 0;
-};
-
-// The shortcut file for a target: folder (trailing backslashes dropped), a backslash, the
-// target's file name with its extension, and ".lnk".
-std::string ShortcutFileName(const char* folder, const char* target);
 
 // Copies text into a fixed buffer of size bytes, always terminated.
 void CopyPath(char* buffer, int size, const char* text);
@@ -62,29 +45,20 @@ struct DriveQueries {
 // Replaces the system's answers; an empty record restores them.
 void SetDriveQueries(DriveQueries queries);
 
+// Turns off the system's "insert a disc" boxes while removable drives are probed.
+class QuietDriveErrors {
+  public:
+    QuietDriveErrors();
+    ~QuietDriveErrors();
+    QuietDriveErrors(const QuietDriveErrors&) = delete;
+    QuietDriveErrors& operator=(const QuietDriveErrors&) = delete;
+};
+
 bool ProbeEnvironment();
 bool FindCdDrives(char* firstRoot, char* secondRoot);
 bool IsCdDrive(char letter);
 bool ReadInstallPath(char* path);
 bool WriteInstallPath(const char* path);
 void AppendGameFolderName(char* path);
-void LoadLeagueLibrary();
-
-void OpenRulesPage(void* window, int ignored, int kind);
-// Opens a file or a web address with the shell's "open" verb and answers the shell's code
-// (above 32 on success, 2 for a file not found).
-std::intptr_t OpenWithShell(void* window, const char* file);
-using ShellOpener = std::function<std::intptr_t(void* window, const char* file)>;
-void SetShellOpener(ShellOpener opener); // tests record instead of opening; empty restores
-
-void InstallAnimationFolder();
-bool CopyMovieFolders();
-bool CopyMovieList(const char* folder1, const char* folder2, const char (*list)[33], int count);
-
-void CreateShortcutCommand();
-void CreateDesktopShortcut(const char* workingDirectory, const char* target);
-void GetDesktopFolder(char* path);
-int CreateShortcutFile(const char* folder, const ShortcutRecord* record);
-
 void ShowSystemError(std::uint32_t code);
 void ShowLastSystemError();

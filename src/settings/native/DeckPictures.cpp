@@ -1,7 +1,7 @@
 // Native stand-in for the card pictures: one deck with every card size and full-size own
 // cards, whose pictures are small heap blocks without a size. Each load allocates and each
 // release frees, so the sanitizers report a picture released twice or never.
-#include "shell/DeckPictures.h"
+#include "settings/DeckPictures.h"
 
 namespace {
 

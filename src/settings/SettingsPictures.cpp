@@ -1,8 +1,8 @@
 // The card pictures of the settings: four sets of 33 pictures (0 the back, 1 to 32 the faces
 // in picture order) and three extra pictures, chosen by the base card size from the current
 // deck, and the deck steps of applying the settings.
-#include "shell/DeckPictures.h"
-#include "shell/Settings.h"
+#include "settings/DeckPictures.h"
+#include "settings/Settings.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 // What the settings' card pictures ask of the current deck and of the picture layer. On
-// Windows the deck manager answers and the pictures are bitmaps; the native build has a
-// stand-in deck whose pictures are plain memory blocks, so that the settings run there too.
+// Windows the shell answers through the deck manager and the pictures are bitmaps; the native
+// build has a stand-in deck here whose pictures are plain memory blocks, so that the settings
+// run there too.
 #pragma once
 
 #include <cstdint>
 
 #include "platform/Geometry.h"
-#include "shell/Settings.h"
+#include "settings/Settings.h"
 
 int DeckPictureDeckCount();
 // Makes deck 0 to count - 1 current.

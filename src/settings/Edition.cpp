@@ -1,4 +1,4 @@
-#include "shell/Edition.h"
+#include "settings/Edition.h"
 
 std::uint8_t gSkatEdition = 0;
 std::uint8_t gDoppelkopfEdition = 0;
