@@ -2,7 +2,7 @@
 
 #include "games/fourseat/SeriesEnd.h"
 #include "records/OptionRecordLayouts.h"
-#include "views/win32/TablePane.h"
+#include "tournament/DirectedTable.h"
 
 TournamentDirector* gDirector = nullptr;
 
@@ -25,7 +25,7 @@ TournamentDirector* CreateDirector(SkatDocumentController*, Settings*, Doppelkop
     return gDirector;
 }
 
-void SetLocalTable(TournamentDirector* director, TablePane* pane, int) {
+void SetLocalTable(TournamentDirector* director, DirectedTable* pane, int) {
     if (director)
         director->localTable = pane;
 }

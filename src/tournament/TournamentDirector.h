@@ -13,7 +13,7 @@
 
 class Settings;
 class SkatDocumentController;
-class TablePane;
+class DirectedTable;
 struct DoppelkopfOptions;
 struct SchafkopfOptions;
 
@@ -34,7 +34,7 @@ class TournamentDirector : public RootObject {
     std::uint8_t qualification = 0; // the tournament is in its qualification
     std::int32_t seriesValue = 0;
     void* serverWindow = nullptr; // the director's own server window; none
-    TablePane* localTable = nullptr;
+    DirectedTable* localTable = nullptr; // the table window of this program, not owned
     // The option records whose end rules end a plain series (A Doppelkopf, B Schafkopf).
     DoppelkopfOptions* optionsA = nullptr;
     SchafkopfOptions* optionsB = nullptr;
@@ -45,7 +45,7 @@ extern TournamentDirector* gDirector;
 TournamentDirector* CreateDirector(SkatDocumentController* skat, Settings* settings,
                                    DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB);
 // Attaches the local table to the director, or detaches it (null).
-void SetLocalTable(TournamentDirector* director, TablePane* pane, int zero);
+void SetLocalTable(TournamentDirector* director, DirectedTable* pane, int zero);
 // Whether the series a table plays (its game list and game code: 1 Doppelkopf, 2 Schafkopf) is
 // over by the end rule of its option record: only a plain series (series mode 1) ends so; the
 // Skat table (code 0) has no such rule until tournaments are built.

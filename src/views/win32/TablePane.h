@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "tournament/DirectedTable.h"
 #include "views/win32/Pane.h"
 
 class RoomPanel;
@@ -26,9 +27,11 @@ struct TableLayoutEntry {
 };
 extern const TableLayoutEntry kTableLayout[kTableElementCount];
 
-class TablePane : public Pane {
+class TablePane : public Pane, public DirectedTable {
   public:
     ~TablePane() override;
+    // The director hands a claim from another table to the pane operation.
+    void ApplyClaim(int flag, int seat) override { Pane::ApplyClaim(flag, seat); }
 
     void Draw(const RECT* rect) override;
     void UpdateTitle() override;
