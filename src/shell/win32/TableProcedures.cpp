@@ -219,295 +219,235 @@ INT_PTR PassToRoomPanel(int id) {
     return 1;
 }
 
-// Commands shared by the four-player tables whose ids are the same on both.
-bool HandleSharedFourPlayerCommand(int id, TableKind kind) {
-    switch (id) {
-    case 1202:
-        ToggleSuperSmallCards();
-        return true;
-    case 1203:
-        ToggleRuleNotes(kind);
-        return true;
-    case 1208:
-    case 1209:
-        SysBeep(1);
-        return true;
-    case 1210:
-        GoToReception();
-        return true;
-    case 1211:
-        OpenMealBreak();
-        return true;
-    case 1406:
-        OpenManualDeal();
-        return true;
-    case 1412:
-    case 1413:
-    case 1414:
-        OpenOpenCardsWindow(id - 1411);
-        return true;
-    default:
-        return false;
-    }
-}
+// What a table's menu command or button does. A command names an action and the range of ids
+// it takes; `offset` is the argument of the announcing and window actions, and for ranges
+// the id minus it.
+enum class TableAction {
+    Pane,              // the pane's command operation with the id
+    PaneAndRedraw,     // the same, then every window redrawn (the size switch)
+    PaneOnSelect,      // the same, once a combo box's choice is made
+    Nothing,           // a menu title or a command the table takes without an action
+    Announce,          // the pane announces (argument: offset, or id - offset for a range)
+    AnnounceButton,    // the Doppelkopf table's announce button
+    DoppelkopfCommand, // the Doppelkopf pane's own commands
+    Suggest,
+    NewDeal,
+    Replay,
+    Claim,
+    GiveUp,
+    Beep,
+    PlayRatingWindow,
+    LastTrickWindow,
+    CardsPlayedWindow,
+    ScoreWindow,
+    HintsWindow,
+    OpenCardsWindow,   // the open-cards window of seat id - offset
+    ShowOpenCards,     // the same, shown as well (the Skat table's switches)
+    ManualDeal,
+    SuperSmallCards,
+    RuleNotes,
+    Reception,
+    MealBreak,
+    NextPairing,
+    ChangeGameDay,
+    TableWindow,
+    PairingsWindow,
+    LeagueTableWindow,
+    TournamentWindow,
+};
 
-INT_PTR SchafkopfCommand(WPARAM wParam) {
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    TablePane* pane = GetTablePane();
-    switch (id) {
-    case 100:
-    case 114:
-    case 115:
-    case 130:
-    case 131:
-    case 133:
-        pane->HandleCommand(id);
-        return 1;
-    case 116:
-        pane->HandleCommand(116);
-        RedrawWindows(false, false);
-        return 1;
-    case 139:
-        if (code == CBN_SELENDOK)
-            pane->HandleCommand(139);
-        return 1;
-    case 301:
-        pane->Announce(0);
-        return 1;
-    case 302:
-        pane->Announce(1);
-        return 1;
-    case 303:
-        pane->Announce(8);
-        return 1;
-    case 304:
-        pane->Announce(9);
-        return 1;
-    case 401:
-        pane->Suggest();
-        return 1;
-    case 406:
-        pane->SetPhase(1, 0);
-        return 1;
-    case 407:
-        pane->ReplayGame(1);
-        return 1;
-    case 408:
-        ClaimRest();
-        return 1;
-    case 409:
-        pane->GiveUp(0, 0, 0);
-        return 1;
-    case 502:
-        OpenPlayRatingWindow();
-        return 1;
-    case 503:
-        OpenLastTrickWindow();
-        return 1;
-    case 504:
-        OpenCardsPlayedWindow();
-        return 1;
-    case 505:
-        OpenScoreWindow();
-        return 1;
-    case 508:
-        OpenHintsWindow();
-        return 1;
-    case 1408:
-    case 1409:
-    case 1410:
-    case 1411:
-        SysBeep(1);
-        return 1;
-    default:
-        break;
-    }
-    if (id >= 140 && id <= 147) {
-        pane->HandleCommand(id);
-        return 1;
-    }
-    if (id >= 135 && id <= 138)
-        return 1;
-    if (HandleSharedFourPlayerCommand(id, TableKind::Schafkopf))
-        return 1;
-    return PassToRoomPanel(id);
-}
+struct TableCommand {
+    int first;
+    int last;
+    TableAction action;
+    int offset = 0;
+};
 
-INT_PTR DoppelkopfCommand(WPARAM wParam) {
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    TablePane* pane = GetTablePane();
-    switch (id) {
-    case 3:
-        DoppelkopfAnnounceButton(pane);
-        return 1;
-    case 100:
-    case 101:
-    case 102:
-    case 114:
-    case 115:
-        pane->HandleCommand(id);
-        return 1;
-    case 116:
-        pane->HandleCommand(116);
-        RedrawWindows(false, false);
-        return 1;
-    case 117:
-        if (code == CBN_SELENDOK)
-            pane->HandleCommand(117);
-        return 1;
-    case 1201:
-        pane->Suggest();
-        return 1;
-    case 1204:
-        pane->SetPhase(1, 0);
-        return 1;
-    case 1205:
-        pane->ReplayGame(1);
-        return 1;
-    case 1206:
-        ClaimRest();
-        return 1;
-    case 1207:
-        pane->GiveUp(0, 0, 0);
-        return 1;
-    case 1308:
-        pane->Announce(6);
-        return 1;
-    case 1309:
-        pane->Announce(7);
-        return 1;
-    case 1402:
-        OpenPlayRatingWindow();
-        return 1;
-    case 1403:
-        OpenLastTrickWindow();
-        return 1;
-    case 1404:
-        OpenCardsPlayedWindow();
-        return 1;
-    case 1405:
-        OpenScoreWindow();
-        return 1;
-    case 1407:
-        OpenHintsWindow();
-        return 1;
-    default:
-        break;
-    }
-    if (id >= 109 && id <= 112) {
-        pane->HandleCommand(id);
-        return 1;
-    }
-    if (id >= 105 && id <= 108)
-        return 1;
-    if (id >= 1301 && id <= 1306) {
-        pane->Announce(id - 1301);
-        return 1;
-    }
-    if (id >= 1601 && id <= 1624) {
-        pane->HandleDoppelkopfCommand(id);
-        return 1;
-    }
-    if (HandleSharedFourPlayerCommand(id, TableKind::Doppelkopf))
-        return 1;
-    return PassToRoomPanel(id);
-}
+using A = TableAction;
+
+// The commands of the four-player tables whose ids are the same on both.
+constexpr TableCommand kFourPlayerCommands[] = {
+    {1202, 1202, A::SuperSmallCards}, {1203, 1203, A::RuleNotes},  {1208, 1209, A::Beep},
+    {1210, 1210, A::Reception},       {1211, 1211, A::MealBreak},  {1406, 1406, A::ManualDeal},
+    {1412, 1414, A::OpenCardsWindow, 1411},
+};
+
+constexpr TableCommand kSchafkopfCommands[] = {
+    {100, 100, A::Pane},         {114, 115, A::Pane},          {130, 131, A::Pane},
+    {133, 133, A::Pane},         {140, 147, A::Pane},          {116, 116, A::PaneAndRedraw},
+    {139, 139, A::PaneOnSelect}, {135, 138, A::Nothing},       {301, 301, A::Announce, 0},
+    {302, 302, A::Announce, 1},  {303, 303, A::Announce, 8},   {304, 304, A::Announce, 9},
+    {401, 401, A::Suggest},      {406, 406, A::NewDeal},       {407, 407, A::Replay},
+    {408, 408, A::Claim},        {409, 409, A::GiveUp},        {502, 502, A::PlayRatingWindow},
+    {503, 503, A::LastTrickWindow}, {504, 504, A::CardsPlayedWindow}, {505, 505, A::ScoreWindow},
+    {508, 508, A::HintsWindow},  {1408, 1411, A::Beep},
+};
+
+constexpr TableCommand kDoppelkopfCommands[] = {
+    {3, 3, A::AnnounceButton},   {100, 102, A::Pane},          {114, 115, A::Pane},
+    {109, 112, A::Pane},         {116, 116, A::PaneAndRedraw}, {117, 117, A::PaneOnSelect},
+    {105, 108, A::Nothing},      {1201, 1201, A::Suggest},     {1204, 1204, A::NewDeal},
+    {1205, 1205, A::Replay},     {1206, 1206, A::Claim},       {1207, 1207, A::GiveUp},
+    {1301, 1306, A::Announce, 1301}, {1308, 1308, A::Announce, 6}, {1309, 1309, A::Announce, 7},
+    {1402, 1402, A::PlayRatingWindow}, {1403, 1403, A::LastTrickWindow},
+    {1404, 1404, A::CardsPlayedWindow}, {1405, 1405, A::ScoreWindow}, {1407, 1407, A::HintsWindow},
+    {1601, 1624, A::DoppelkopfCommand},
+};
 
 // The Skat table's commands as far as they reach the shell before the Skat game is built:
 // its buttons and game commands go to the pane, its windows to their openers.
-INT_PTR SkatCommand(WPARAM wParam) {
-    const int id = LOWORD(wParam);
-    const int code = HIWORD(wParam);
-    TablePane* pane = GetTablePane();
-    switch (id) {
-    case 201:
-        pane->HandleCommand(201);
-        RedrawWindows(false, false);
-        return 1;
-    case 202:
-    case 203:
-    case 205:
-    case 206:
-    case 212:
-    case 213:
-    case 214:
-    case 215:
-        pane->HandleCommand(id);
-        return 1;
-    case 204:
-    case 211:
-        if (code == CBN_SELENDOK)
-            pane->HandleCommand(id);
-        return 1;
-    case 207:
-        return 1;
-    case 701:
-        pane->Suggest();
-        return 1;
-    case 703:
-        pane->SetPhase(1, 0);
-        return 1;
-    case 705:
-        pane->ReplayGame(1);
-        return 1;
-    case 706:
-        ClaimRest();
-        return 1;
-    case 707:
-        pane->GiveUp(0, 0, 0);
-        return 1;
-    case 709:
-        StartNextPairing();
-        return 1;
-    case 710:
-        ChangeGameDay();
-        return 1;
-    case 712:
-        GoToReception();
-        return 1;
-    case 713:
-        OpenMealBreak();
-        return 1;
-    case 801:
-        OpenTableWindow(false, true);
-        return 1;
-    case 802:
-        OpenPlayRatingWindow();
-        return 1;
-    case 803:
-        OpenLastTrickWindow();
-        return 1;
-    case 804:
-        OpenCardsPlayedWindow();
-        return 1;
-    case 805:
-        OpenScoreWindow();
-        return 1;
-    case 807:
-        OpenManualDeal();
-        return 1;
-    case 808:
-        OpenPairingsWindow();
-        return 1;
-    case 809:
-        OpenLeagueTableWindow();
-        return 1;
-    case 810:
-        OpenTournamentWindow();
-        return 1;
-    case 814:
-    case 815:
-        SetOpenCardsShown(id - 813);
-        OpenOpenCardsWindow(id - 813);
-        return 1;
-    case 1202:
-        ToggleSuperSmallCards();
-        return 1;
-    default:
-        return PassToRoomPanel(id);
+constexpr TableCommand kSkatCommands[] = {
+    {201, 201, A::PaneAndRedraw}, {202, 203, A::Pane},          {205, 206, A::Pane},
+    {212, 215, A::Pane},          {204, 204, A::PaneOnSelect},  {211, 211, A::PaneOnSelect},
+    {207, 207, A::Nothing},       {701, 701, A::Suggest},       {703, 703, A::NewDeal},
+    {705, 705, A::Replay},        {706, 706, A::Claim},         {707, 707, A::GiveUp},
+    {709, 709, A::NextPairing},   {710, 710, A::ChangeGameDay}, {712, 712, A::Reception},
+    {713, 713, A::MealBreak},     {801, 801, A::TableWindow},   {802, 802, A::PlayRatingWindow},
+    {803, 803, A::LastTrickWindow}, {804, 804, A::CardsPlayedWindow}, {805, 805, A::ScoreWindow},
+    {807, 807, A::ManualDeal},    {808, 808, A::PairingsWindow}, {809, 809, A::LeagueTableWindow},
+    {810, 810, A::TournamentWindow}, {814, 815, A::ShowOpenCards, 813},
+    {1202, 1202, A::SuperSmallCards},
+};
+
+template <std::size_t N>
+const TableCommand* FindCommand(const TableCommand (&table)[N], int id) {
+    for (const TableCommand& command : table) {
+        if (id >= command.first && id <= command.last)
+            return &command;
     }
+    return nullptr;
+}
+
+const TableCommand* FindTableCommand(TableKind kind, int id) {
+    switch (kind) {
+    case TableKind::Skat:
+        return FindCommand(kSkatCommands, id);
+    case TableKind::Doppelkopf:
+        if (const TableCommand* command = FindCommand(kDoppelkopfCommands, id))
+            return command;
+        return FindCommand(kFourPlayerCommands, id);
+    case TableKind::Schafkopf:
+        if (const TableCommand* command = FindCommand(kSchafkopfCommands, id))
+            return command;
+        return FindCommand(kFourPlayerCommands, id);
+    }
+    return nullptr;
+}
+
+// The argument of an announcing or window action: a fixed one, or the id's place in its range.
+int ActionArgument(const TableCommand& command, int id) {
+    return command.first == command.last ? command.offset : id - command.offset;
+}
+
+void RunTableAction(TableKind kind, const TableCommand& command, int id, int notification) {
+    TablePane* pane = GetTablePane();
+    switch (command.action) {
+    case A::Pane:
+        pane->HandleCommand(id);
+        break;
+    case A::PaneAndRedraw:
+        pane->HandleCommand(id);
+        RedrawWindows(false, false);
+        break;
+    case A::PaneOnSelect:
+        if (notification == CBN_SELENDOK)
+            pane->HandleCommand(id);
+        break;
+    case A::Nothing:
+        break;
+    case A::Announce:
+        pane->Announce(ActionArgument(command, id));
+        break;
+    case A::AnnounceButton:
+        DoppelkopfAnnounceButton(pane);
+        break;
+    case A::DoppelkopfCommand:
+        pane->HandleDoppelkopfCommand(id);
+        break;
+    case A::Suggest:
+        pane->Suggest();
+        break;
+    case A::NewDeal:
+        pane->SetPhase(1, 0);
+        break;
+    case A::Replay:
+        pane->ReplayGame(1);
+        break;
+    case A::Claim:
+        ClaimRest();
+        break;
+    case A::GiveUp:
+        pane->GiveUp(0, 0, 0);
+        break;
+    case A::Beep:
+        SysBeep(1);
+        break;
+    case A::PlayRatingWindow:
+        OpenPlayRatingWindow();
+        break;
+    case A::LastTrickWindow:
+        OpenLastTrickWindow();
+        break;
+    case A::CardsPlayedWindow:
+        OpenCardsPlayedWindow();
+        break;
+    case A::ScoreWindow:
+        OpenScoreWindow();
+        break;
+    case A::HintsWindow:
+        OpenHintsWindow();
+        break;
+    case A::OpenCardsWindow:
+        OpenOpenCardsWindow(ActionArgument(command, id));
+        break;
+    case A::ShowOpenCards:
+        SetOpenCardsShown(ActionArgument(command, id));
+        OpenOpenCardsWindow(ActionArgument(command, id));
+        break;
+    case A::ManualDeal:
+        OpenManualDeal();
+        break;
+    case A::SuperSmallCards:
+        ToggleSuperSmallCards();
+        break;
+    case A::RuleNotes:
+        ToggleRuleNotes(kind);
+        break;
+    case A::Reception:
+        GoToReception();
+        break;
+    case A::MealBreak:
+        OpenMealBreak();
+        break;
+    case A::NextPairing:
+        StartNextPairing();
+        break;
+    case A::ChangeGameDay:
+        ChangeGameDay();
+        break;
+    case A::TableWindow:
+        OpenTableWindow(false, true);
+        break;
+    case A::PairingsWindow:
+        OpenPairingsWindow();
+        break;
+    case A::LeagueTableWindow:
+        OpenLeagueTableWindow();
+        break;
+    case A::TournamentWindow:
+        OpenTournamentWindow();
+        break;
+    }
+}
+
+// A command of a game table: its table's action, or the room panel's when the table has none.
+INT_PTR TableCommandOf(TableKind kind, WPARAM wParam) {
+    const int id = LOWORD(wParam);
+    const TableCommand* command = FindTableCommand(kind, id);
+    if (!command)
+        return PassToRoomPanel(id);
+    RunTableAction(kind, *command, id, HIWORD(wParam));
+    return 1;
 }
 
 INT_PTR GameTableProc(TableKind kind, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -518,15 +458,7 @@ INT_PTR GameTableProc(TableKind kind, HWND window, UINT message, WPARAM wParam, 
         return answer;
     if (message != WM_COMMAND)
         return 0;
-    switch (kind) {
-    case TableKind::Skat:
-        return SkatCommand(wParam);
-    case TableKind::Doppelkopf:
-        return DoppelkopfCommand(wParam);
-    case TableKind::Schafkopf:
-        return SchafkopfCommand(wParam);
-    }
-    return 0;
+    return TableCommandOf(kind, wParam);
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
+#include "shell/win32/TableProcedures.h"
 #include "story/win32/RoomPanel.h"
 #include "views/win32/TablePane.h"
 
@@ -51,6 +52,9 @@ class LoggingTablePane : public TablePane {
     }
     void Announce(int level) override { Note("Announce " + std::to_string(level)); }
     void HandleCommand(int id) override { Note("HandleCommand " + std::to_string(id)); }
+    void HandleDoppelkopfCommand(int id) override {
+        Note("HandleDoppelkopfCommand " + std::to_string(id));
+    }
     void LeaveTable() override { Note("LeaveTable"); }
     void ApplySettings() override { Note("ApplySettings"); }
 };
@@ -234,6 +238,63 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
     for (const Case& c : cases)
         EXPECT_EQ(Dispatch(c.id), c.reached) << "command " << c.id;
     EXPECT_TRUE(IsWindow(gWindowSlots[kTableSlot])) << "no command of the table closed it";
+}
+
+// The Doppelkopf and Skat tables' own procedures, as their buttons and menus reach them; a
+// combo box's command counts only once its choice is made.
+TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
+    struct Case {
+        int kind; // 0 Skat, 1 Doppelkopf
+        int id;
+        int notification;
+        Log reached;
+    };
+    const Case cases[] = {
+        {1, 100, 0, {"HandleCommand 100"}},
+        {1, 102, 0, {"HandleCommand 102"}},
+        {1, 110, 0, {"HandleCommand 110"}},
+        {1, 106, 0, {}},
+        {1, 117, 0, {}},
+        {1, 117, CBN_SELENDOK, {"HandleCommand 117"}},
+        {1, 1201, 0, {"Suggest"}},
+        {1, 1204, 0, {"SetPhase 1 0"}},
+        {1, 1205, 0, {"ReplayGame 1"}},
+        {1, 1207, 0, {"GiveUp 0 0 0"}},
+        {1, 1301, 0, {"Announce 0"}},
+        {1, 1306, 0, {"Announce 5"}},
+        {1, 1308, 0, {"Announce 6"}},
+        {1, 1309, 0, {"Announce 7"}},
+        {1, 1307, 0, {"room 1307"}},
+        {1, 1601, 0, {"HandleDoppelkopfCommand 1601"}},
+        {1, 1624, 0, {"HandleDoppelkopfCommand 1624"}},
+        {1, 1625, 0, {"room 1625"}},
+        {1, 1208, 0, {"beep"}},
+        {1, 1406, 0, {"dialog 1611 manual deal"}},
+        {1, 1408, 0, {"room 1408"}},
+        {0, 201, 0, {"HandleCommand 201"}},
+        {0, 203, 0, {"HandleCommand 203"}},
+        {0, 215, 0, {"HandleCommand 215"}},
+        {0, 204, 0, {}},
+        {0, 211, CBN_SELENDOK, {"HandleCommand 211"}},
+        {0, 207, 0, {}},
+        {0, 701, 0, {"Suggest"}},
+        {0, 703, 0, {"SetPhase 1 0"}},
+        {0, 705, 0, {"ReplayGame 1"}},
+        {0, 707, 0, {"GiveUp 0 0 0"}},
+        {0, 807, 0, {"dialog 1611 manual deal"}},
+        {0, 1203, 0, {"room 1203"}},
+        {0, 401, 0, {"room 401"}},
+    };
+    for (const Case& c : cases) {
+        gLog.clear();
+        ResetAlertRecorder();
+        const auto beeps = SysBeepCount();
+        TableProcForKind(c.kind)(gWindowSlots[kTableSlot], WM_COMMAND,
+                                 MAKEWPARAM(c.id, c.notification), 0);
+        if (SysBeepCount() != beeps)
+            Note("beep");
+        EXPECT_EQ(gLog, c.reached) << "table " << c.kind << " command " << c.id;
+    }
 }
 
 TEST_F(MenuDispatchTest, TheTwoSwitchesToggleTheirSettings) {
