@@ -253,17 +253,16 @@ INT_PTR SettingsCommand(HWND dialog, int id) {
 
 // ---- Stakes ------------------------------------------------------------------------------
 
-// The number fields in the order they are read, with their "&Default" values (cents, or the
-// running trump that counts first).
+// The number fields in the order they are read (cents, or the running trump that counts
+// first). Their "&Default" values are those of a fresh rules record.
 struct StakeField {
     int item;
-    std::int32_t defaultValue;
     bool countFrom; // 1 to 6 instead of a tariff of 0 to 999
 };
 constexpr StakeField kStakeFields[] = {
-    {206, 10, false}, {207, 10, false}, {208, 10, false}, {209, 50, false}, {210, 10, false},
-    {211, 10, false}, {212, 30, false}, {213, 50, false}, {202, 10, false}, {214, 20, false},
-    {215, 40, false}, {216, 70, false}, {203, 3, true},   {204, 2, true},
+    {206, false}, {207, false}, {208, false}, {209, false}, {210, false},
+    {211, false}, {212, false}, {213, false}, {202, false}, {214, false},
+    {215, false}, {216, false}, {203, true},  {204, true},
 };
 constexpr int kStakeFieldCount = sizeof kStakeFields / sizeof kStakeFields[0];
 // The fields of the first eleven number fields; shoot the moon (i32) follows them.
@@ -277,13 +276,17 @@ constexpr std::int16_t SchafkopfOptions::*kTariffs[] = {
 };
 constexpr int kTariffCount = sizeof kTariffs / sizeof kTariffs[0];
 
-void ShowStakes(HWND dialog, const SchafkopfOptions& o) {
-    SetItemText(dialog, o.currencyName, 205);
+void ShowStakeNumbers(HWND dialog, const SchafkopfOptions& o) {
     for (int i = 0; i < kTariffCount; ++i)
         SetNumberField(dialog, kStakeFields[i].item, o.*kTariffs[i]);
     SetNumberField(dialog, 216, o.shootTheMoonStake);
     SetNumberField(dialog, 203, o.laufendeFrom);
     SetNumberField(dialog, 204, o.soloLaufendeFrom);
+}
+
+void ShowStakes(HWND dialog, const SchafkopfOptions& o) {
+    SetItemText(dialog, o.currencyName, 205);
+    ShowStakeNumbers(dialog, o);
     CheckItem(dialog, 201, o.withLaufende != 0);
 }
 
@@ -317,8 +320,9 @@ bool StoreStakes(HWND dialog, SchafkopfOptions& o) {
 }
 
 void SetDefaultStakes(HWND dialog) {
-    for (const StakeField& field : kStakeFields)
-        SetNumberField(dialog, field.item, field.defaultValue);
+    SchafkopfOptions defaults;
+    SetSchafkopfOptionDefaults(&defaults);
+    ShowStakeNumbers(dialog, defaults);
 }
 
 // ---- Additional Settings -----------------------------------------------------------------
