@@ -63,12 +63,16 @@ struct DriveQueries {
 void SetDriveQueries(DriveQueries queries);
 
 bool ProbeEnvironment();
+// What ProbeEnvironment found is forgotten: the paths empty, no CD drive ("c:\" both), no
+// system version, as in a fresh process.
+void ForgetEnvironment();
 bool FindCdDrives(char* firstRoot, char* secondRoot);
 bool IsCdDrive(char letter);
 bool ReadInstallPath(char* path);
 bool WriteInstallPath(const char* path);
 void AppendGameFolderName(char* path);
 void LoadLeagueLibrary();
+void FreeLeagueLibrary();
 
 void OpenRulesPage(void* window, int ignored, int kind);
 // Opens a file or a web address with the shell's "open" verb and answers the shell's code
