@@ -15,6 +15,16 @@ std::uint8_t gIsWinXP = 0;
 
 const char* gInstallKey = kInstallKey;
 
+void ForgetEnvironment() {
+    gModulePath[0] = '\0';
+    gProgramDir[0] = '\0';
+    gDataPath[0] = '\0';
+    CopyPath(gCdRoot, kDriveRootSize, "c:\\");
+    CopyPath(gSecondCdRoot, kDriveRootSize, "c:\\");
+    gCdFound = 0;
+    gIsWin9x = gIsWinNT = gIsWin2000 = gIsWinXP = 0;
+}
+
 void CopyPath(char* buffer, int size, const char* text) {
     if (size <= 0)
         return;

@@ -55,6 +55,9 @@ class QuietDriveErrors {
 };
 
 bool ProbeEnvironment();
+// What ProbeEnvironment found is forgotten: the paths empty, no CD drive ("c:\" both), no
+// system version, as in a fresh process.
+void ForgetEnvironment();
 bool FindCdDrives(char* firstRoot, char* secondRoot);
 bool IsCdDrive(char letter);
 bool ReadInstallPath(char* path);

@@ -31,6 +31,13 @@ bool InitOptionRecords() {
     return NewDoppelkopfOptions() && NewSchafkopfOptions();
 }
 
+void DisposeOptionRecords() {
+    DisposeHandle(gDoppelkopfOptions);
+    gDoppelkopfOptions = nullptr;
+    DisposeHandle(gSchafkopfOptions);
+    gSchafkopfOptions = nullptr;
+}
+
 bool NewDoppelkopfOptions() {
     Handle handle = NewHandle(sizeof(DoppelkopfOptions));
     if (!IsNoErr(MemError()) || handle == nullptr)

@@ -19,6 +19,8 @@ inline SchafkopfOptions* SchafkopfOptionsRecord() {
 // Record A, then record B, each with its defaults; false at the first allocation that fails
 // (the records after it stay uncreated).
 bool InitOptionRecords();
+// Both records go (the program's end); the handles are null again.
+void DisposeOptionRecords();
 bool NewDoppelkopfOptions();
 bool NewSchafkopfOptions();
 

@@ -24,6 +24,7 @@ struct ShortcutRecord {
 std::string ShortcutFileName(const char* folder, const char* target);
 
 void LoadLeagueLibrary();
+void FreeLeagueLibrary();
 
 void OpenRulesPage(void* window, int ignored, int kind);
 // Opens a file or a web address with the shell's "open" verb and answers the shell's code

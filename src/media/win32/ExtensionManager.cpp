@@ -95,9 +95,28 @@ ExtensionManager& DeckManager() {
 ExtensionManager::ExtensionManager() = default;
 
 ExtensionManager::~ExtensionManager() {
+    FreeDeckLibraries();
+    FreePersonaLibraries();
+}
+
+void ExtensionManager::FreeDeckLibraries() {
     for (HMODULE& module : deckModules) {
-        if (module)
-            FreeLibrary(module);
+        if (!module)
+            continue;
+        if (gExtensionLibrary == module)
+            SetExtensionLibrary(nullptr);
+        FreeLibrary(module);
+        module = nullptr;
+    }
+}
+
+void ExtensionManager::FreePersonaLibraries() {
+    for (HMODULE& module : personaModules) {
+        if (!module)
+            continue;
+        if (gPersonaLibrary == module)
+            SetPersonaLibrary(nullptr);
+        FreeLibrary(module);
         module = nullptr;
     }
 }
@@ -136,11 +155,7 @@ std::vector<std::string> ExtensionManager::PersonaFolders() {
 
 void ExtensionManager::LoadExtensions(Settings* settings) {
     DeckManager::Init(settings, -1, -1);
-    for (HMODULE& module : deckModules) {
-        if (module)
-            FreeLibrary(module);
-        module = nullptr;
-    }
+    FreeDeckLibraries();
     ModuleSource source(DeckFolders());
     std::vector<std::string> refused;
     const std::vector<void*> libraries = CollectDecks(DeckFileNames(), source, &refused);
@@ -161,6 +176,7 @@ void ExtensionManager::LoadPersonaLibraries() {
     const std::string base = threeSeat ? kThreeSeatPersonaLibraryName : kPersonaLibraryName;
     MotiveTable& table = threeSeat ? threeSeatMotives : fourSeatMotives;
     ModuleSource source(PersonaFolders());
+    FreePersonaLibraries();
     for (int library = 0; library < kFigureLibraryCount; ++library) {
         std::string name = base;
         if (library > 0)

@@ -22,7 +22,7 @@ inline constexpr char kProgramDeckName[] = "Bayerisches Blatt";
 class ExtensionManager : public FigureManager {
   public:
     ExtensionManager();
-    // Frees every deck library; the figure libraries stay loaded until the program ends.
+    // Frees every deck and figure library; the resource lookup forgets those it was given.
     ~ExtensionManager() override;
 
     void Init(Settings* settings, int first, int second) override;
@@ -56,6 +56,8 @@ class ExtensionManager : public FigureManager {
     bool programDeckOnly = false; // no deck library was found
 
   protected:
+    void FreeDeckLibraries();
+    void FreePersonaLibraries();
     // Where the libraries are looked for; tests point these at fixtures.
     virtual std::vector<std::string> DeckFileNames();
     virtual std::vector<std::string> DeckFolders();

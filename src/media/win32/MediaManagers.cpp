@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "media/DeckManager.h"
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
@@ -28,4 +29,17 @@ void CreateSoundManager(Settings* settings) {
         return;
     player->Init(settings);
     gSoundManager = player;
+}
+
+void DeleteSoundManager() {
+    delete gSoundManager;
+    gSoundManager = nullptr;
+}
+
+void DeleteMediaManagers() {
+    delete gDeckManager;
+    gDeckManager = nullptr;
+    delete gMovieList;
+    gMovieList = nullptr;
+    gDeckVariant = 0;
 }

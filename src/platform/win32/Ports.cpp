@@ -157,6 +157,17 @@ void ReleasePortDC(HWND window) {
     entry.dc = nullptr;
 }
 
+void ReleaseAllPorts() {
+    for (int i = 0; i < gPortTable.count; ++i) {
+        if (HWND window = gPortTable.entries[i].window)
+            ReleasePortDC(window);
+    }
+    ReleaseUncachedDC();
+    gPortTable = {};
+    gPortWindow = nullptr;
+    gPortDC = nullptr;
+}
+
 HWND FrontWindow() {
     return GetActiveWindow();
 }

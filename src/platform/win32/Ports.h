@@ -60,6 +60,9 @@ void BeginDrawing(HDC dc);
 void EndDrawing();
 // Called when a window is destroyed: its cached context and font object are released.
 void ReleasePortDC(HWND window);
+// The toolbox's end: every cached context and font object is released and the table is
+// empty, as before the first port.
+void ReleaseAllPorts();
 HWND FrontWindow();
 void HideWindow(HWND window);
 // Both act on the current port window; the window argument is not used.

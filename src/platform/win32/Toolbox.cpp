@@ -29,5 +29,9 @@ void InitToolbox(HWND mainWindow) {
 }
 
 void DisposeToolbox() {
+    ReleaseAllPorts();
     DisposeFonts();
+    if (gBackgroundBrush)
+        DeleteObject(gBackgroundBrush);
+    gBackgroundBrush = nullptr;
 }

@@ -5,4 +5,6 @@
 #include <windows.h>
 
 void InitToolbox(HWND mainWindow);
+// Releases what InitToolbox and the ports made: every cached context, the fonts and the
+// background brush.
 void DisposeToolbox();

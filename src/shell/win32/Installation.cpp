@@ -65,6 +65,12 @@ void LoadLeagueLibrary() {
     gLeagueLibrary = library;
 }
 
+void FreeLeagueLibrary() {
+    if (gLeagueLibrary)
+        FreeLibrary(gLeagueLibrary);
+    gLeagueLibrary = nullptr;
+}
+
 void SetShellOpener(ShellOpener opener) {
     gShellOpener = std::move(opener);
 }

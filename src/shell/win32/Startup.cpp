@@ -6,6 +6,7 @@
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/MediaManagers.h"
+#include "media/win32/SoundManager.h"
 #include "net/ClubServer.h"
 #include "net/Network.h"
 #include "platform/Alerts.h"
@@ -23,6 +24,8 @@
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/MainWindow.h"
 #include "shell/win32/SmallDialogs.h"
+#include "shell/win32/TableServicesWin.h"
+#include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
 #include "story/MenuTables.h"
 #include "story/win32/RoomPanel.h"
@@ -181,6 +184,68 @@ bool InitializeApp(const char* title) {
     return true;
 }
 
+namespace {
+
+// The objects FinishStartup made, the latest first.
+void DeleteStartupObjects() {
+    DeleteSoundManager();
+    delete gDirector;
+    gDirector = nullptr;
+    delete gClubServer;
+    gClubServer = nullptr;
+    delete gSchafkopfGame;
+    gSchafkopfGame = nullptr;
+    delete gDoppelkopfGame;
+    gDoppelkopfGame = nullptr;
+    delete gSkatGame;
+    gSkatGame = nullptr;
+    delete gGameDocument;
+    gGameDocument = nullptr;
+    DeleteMediaManagers();
+    FreeLeagueLibrary();
+    DisposeOptionRecords();
+    delete gSettings;
+    gSettings = nullptr;
+}
+
+// The program-wide values the start sets or a game changes, as a fresh process has them.
+void ResetStartupGlobals() {
+    gStoryMode = 0;
+    gDirectorRunsTables = 0;
+    gLanguageEnglish = 0;
+    gQuitRequested = 0;
+    gQuitting = 0;
+    gMainMenu = nullptr;
+    gAccelerators = nullptr;
+    gDesktopWindow = nullptr;
+    gTopWindowAtStart = nullptr;
+    ForgetEnvironment();
+}
+
+} // namespace
+
+void ShutdownApp() {
+    StopSounds(); // the device's notices go to the table window
+    if (gQuickTimeStarted)
+        StopQuickTime();
+    gQuickTimeStarted = 0;
+    DestroyGameWindows();
+    RemoveTableServices();
+    ReleaseSideWindows();
+    if (gMainWindow && IsWindow(gMainWindow)) {
+        KillTimer(gMainWindow, kMainTimer);
+        // Its destruction disposes the palette and the fonts and posts the quit message.
+        DestroyWindow(gMainWindow);
+    }
+    gMainWindow = nullptr;
+    // A quit message left behind would end the next message loop at once.
+    MSG quit;
+    while (PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+    DeleteStartupObjects();
+    ResetStartupGlobals();
+}
+
 void RunMessageLoop() {
     MSG message;
     while (GetMessageA(&message, nullptr, 0, 0) > 0) {
@@ -207,8 +272,7 @@ int RunProgram(HINSTANCE instance) {
 
     if (!InitializeApp(kProgramTitle) || QuitRequested()) {
         ShowTextBox(gMainWindow, "Error", "Schafkopf: InitializeApp failure!", MB_OK);
-        if (gMainWindow)
-            DestroyWindow(gMainWindow);
+        ShutdownApp();
         // Released as after a normal end: a start that follows at once must not find it held.
         ReleaseMutex(mutex);
         CloseHandle(mutex);
@@ -220,8 +284,6 @@ int RunProgram(HINSTANCE instance) {
 
     RunMessageLoop();
 
-    if (gQuickTimeStarted)
-        StopQuickTime();
     if (gTopWindowAtStart && !IsWindowVisible(gTopWindowAtStart)) {
         RECT top;
         RECT desktop;
@@ -230,6 +292,7 @@ int RunProgram(HINSTANCE instance) {
         if (top.right - top.left >= desktop.right - desktop.left)
             ShowWindow(gTopWindowAtStart, SW_SHOW);
     }
+    ShutdownApp();
     ReleaseMutex(mutex);
     CloseHandle(mutex);
     return 1;

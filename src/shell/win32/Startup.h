@@ -26,6 +26,12 @@ int RunProgram(HINSTANCE instance);
 
 bool InitializeApp(const char* title);
 void FinishStartup();
+// The ordered end, InitializeApp backwards: the sound stops, every window, pane, timer and
+// object of the start goes with the libraries, pictures and records it loaded, and the
+// globals the start set are as a fresh process has them, so that InitializeApp may run
+// again. Nothing is asked or saved: the player was asked before. Safe after a start that
+// failed halfway and when nothing was started.
+void ShutdownApp();
 // When the deck manager refuses the configured deck: the first deck of the resources'
 // language (kind 7 English, else 10) becomes the configured and current one, when there is one.
 void CheckConfiguredDeck();

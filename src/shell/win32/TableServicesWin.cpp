@@ -73,3 +73,9 @@ void InstallTableServices() {
     host.saveWindowRect = [](HWND window, int slot) { SaveWindowRect(window, slot); };
     SetSideWindowHost(host);
 }
+
+void RemoveTableServices() {
+    ResetTableServices();
+    SetSideWindowHost({});
+    gStepsAfterCommand.clear();
+}

@@ -2,6 +2,9 @@
 #pragma once
 
 void InstallTableServices();
+// At the program's end: the tables' services as before the first table, the steps left for
+// after a command dropped.
+void RemoveTableServices();
 
 // The steps the tables left for after their command (TableServices::afterCommand), run by
 // the main window once no nested loop runs; a quit drops them.

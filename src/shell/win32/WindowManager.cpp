@@ -324,6 +324,21 @@ bool CloseWindows(bool all) {
     return true;
 }
 
+void DestroyGameWindows() {
+    // The table's destruction takes the side windows and every pane with it; a slot the table
+    // did not empty goes here.
+    for (int slot = 0; slot < kWindowSlotCount; ++slot)
+        DestroySlotWindow(slot);
+    gTableOrigin = {};
+    gTableKind = -1;
+    gTableOpen = 0;
+    gGameDirty = 0;
+    gSaveDeferred = 0;
+    gUseEditionKind = 1;
+    gCurrentGameKind = 2;
+    gFourPlayerTableOpen = 1;
+}
+
 void CloseChildWindows() {
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
         if (slot != kRoomPanelSlot && gWindowSlots[slot])

@@ -48,6 +48,9 @@ void SaveWindowRect(HWND window, int slot);
 
 bool CloseGameWindow(HWND window);
 bool CloseWindows(bool all);
+// The program's end: every slot window goes with its pane, without a question, and the table
+// state is as before the first table.
+void DestroyGameWindows();
 void CloseChildWindows();
 void GoToReception();
 void ClosePlayerWindows();

@@ -514,4 +514,13 @@ INT_PTR CALLBACK TournamentProc(HWND window, UINT message, WPARAM wParam, LPARAM
 void PrepareSideWindows() {
     InstallSidePanes();
 }
+
+void ReleaseSideWindows() {
+    SetOpenCardsPaneMaker(nullptr);
+    SetCardsPlayedPaneMaker(nullptr);
+    for (int slot : {kScoreSlot, kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
+        SetScorePaneMaker(slot, nullptr);
+    gOpenCardsPlayer = 1;
+}
+
 void AttachSideWindows() {}

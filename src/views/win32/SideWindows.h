@@ -77,7 +77,10 @@ void OpenTournamentWindow();
 void OpenPlayRatingWindow(); // nothing opens without a table pane
 void OpenHintsWindow();
 void ClaimRest();
-void PrepareSideWindows(); // empty hooks
+void PrepareSideWindows(); // installs the panes of the side windows (SidePanes.h)
+// Undoes PrepareSideWindows at the program's end: no pane maker, and the open-cards player
+// back at 1.
+void ReleaseSideWindows();
 void AttachSideWindows();
 
 INT_PTR CALLBACK LastTrickProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

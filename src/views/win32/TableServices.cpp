@@ -4,12 +4,14 @@
 
 namespace {
 
+TableServices InitialServices() {
+    TableServices initial;
+    initial.openLastTrickWindow = OpenLastTrickWindow;
+    return initial;
+}
+
 TableServices& Services() {
-    static TableServices services = [] {
-        TableServices initial;
-        initial.openLastTrickWindow = OpenLastTrickWindow;
-        return initial;
-    }();
+    static TableServices services = InitialServices();
     return services;
 }
 
@@ -21,4 +23,8 @@ TableServices& GetTableServices() {
 
 void SetTableServices(const TableServices& services) {
     Services() = services;
+}
+
+void ResetTableServices() {
+    Services() = InitialServices();
 }

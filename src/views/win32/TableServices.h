@@ -46,6 +46,8 @@ struct TableServices {
 TableServices& GetTableServices();
 // Replaces all of them (tests keep the old set and put it back).
 void SetTableServices(const TableServices& services);
+// The set a fresh process has: only the Last Trick opener.
+void ResetTableServices();
 
 // Flags of the network side, never set in this build: the server waits for other users, and a
 // modal movie plays over the table.

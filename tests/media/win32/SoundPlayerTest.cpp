@@ -135,6 +135,7 @@ class SoundPlayerTest : public ::testing::Test {
         WriteWave(folder + "card.wav", 0.6);
         DeleteFileA((folder + "missing.wav").c_str());
         CopyPath(gDataPath, kPathSize, folder.c_str());
+        savedLanguage = gLanguageEnglish;
         gLanguageEnglish = 1;
         settings.SetDefaults();
         settings.body.soundOn = 1;
@@ -157,8 +158,10 @@ class SoundPlayerTest : public ::testing::Test {
         DestroyWindow(window);
         SetSoundSink(nullptr);
         gDataPath[0] = '\0';
+        gLanguageEnglish = savedLanguage;
     }
 
+    std::uint8_t savedLanguage = 0;
     Settings settings;
     SoundPlayer* player = nullptr;
     HWND window = nullptr;

@@ -1,5 +1,6 @@
 // A fixture that starts the shell in the test program as the program starts it: main window,
-// preference file, document, controllers, director and the first table. Its data directory is
+// preference file, document, controllers, director and the first table; and ends it as the
+// program ends (ShutdownApp), so that the next test starts as a fresh process would. Its data directory is
 // a folder of the test process, named by a registry key of its own (the start asks whether to
 // change it, and the test answers Cancel). Boxes are recorded, never shown.
 #pragma once
@@ -41,11 +42,6 @@ class RunningShell : public ::testing::Test {
         DeleteFileA(PreferencesFile().c_str());
 
         gSchafkopfEdition = 1; // as the program's entry sets it
-        // As a fresh process has it: the start reads the preferences before it looks for the
-        // English resources, so the defaults of a missing file follow this value.
-        gLanguageEnglish = 0;
-        gQuitRequested = 0;
-        gQuitting = 0;
         ResetAlertRecorder();
         ScriptAlertAnswers({kAnswerCancel}); // keep the test's data directory
         ASSERT_TRUE(InitializeApp("Schafkopf test"));
@@ -56,8 +52,7 @@ class RunningShell : public ::testing::Test {
         gWaitDepth = 0;
         gEventSoundDepth = 0;
         gSoundWaitDepth = 0;
-        if (gMainWindow && IsWindow(gMainWindow))
-            DestroyWindow(gMainWindow);
+        ShutdownApp();
         Pump();
         RegDeleteKeyA(HKEY_LOCAL_MACHINE, key_);
         RegDeleteKeyA(HKEY_LOCAL_MACHINE,

@@ -1,19 +1,34 @@
 // The start: the main window with its menu and accelerators, the first table, the data
-// directory, and the program started twice.
+// directory, and the program started twice; the end, which leaves the process as the start
+// found it.
 #include "shell/win32/Startup.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
+#include <vector>
 
+#include "ProcessResources.h"
 #include "document/win32/GameDocumentWin.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
+#include "media/win32/ExtensionManager.h"
+#include "media/win32/MovieList.h"
+#include "media/win32/SoundManager.h"
+#include "net/ClubServer.h"
 #include "platform/StringLists.h"
+#include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Movies.h"
+#include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
+#include "platform/win32/Resources.h"
+#include "settings/OptionRecords.h"
 #include "shell/Preferences.h"
 #include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
@@ -156,6 +171,82 @@ TEST_F(StartupTest, TheTableWindowPlaysMoviesUntilItCloses) {
     EXPECT_EQ(MoviesTask(movie, 0), 0);
     EXPECT_EQ(DisposeMovie(movie), 0);
     EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+namespace {
+
+// Whether the address space still holds the mapping a module handle points into (a library
+// loaded as a data file answers its start plus a flag bit).
+bool StillMapped(HMODULE module) {
+    const auto start = reinterpret_cast<std::uintptr_t>(module) & ~std::uintptr_t{0xFFFF};
+    MEMORY_BASIC_INFORMATION region;
+    return VirtualQuery(reinterpret_cast<const void*>(start), &region, sizeof region) &&
+           region.State != MEM_FREE;
+}
+
+} // namespace
+
+// Everything the start made goes at the end, and nothing is asked: the windows with their
+// panes, the objects, the figure and sound libraries (the pairing library is not installed
+// beside the tests), the records, the ports and the fonts; the quit message the main window posted does not stay for the next message loop.
+TEST_F(StartupTest, TheEndLeavesNoWindowObjectOrLibraryOfTheStart) {
+    const HWND main = gMainWindow;
+    const HWND table = gWindowSlots[kTableSlot];
+    const HMODULE figures = gPersonaLibrary;
+    const HMODULE sounds = gSoundLibrary;
+    ASSERT_NE(figures, nullptr);
+    ASSERT_NE(sounds, nullptr) << "the sound library beside the test program";
+    ASSERT_TRUE(StillMapped(figures) && StillMapped(sounds));
+    ResetAlertRecorder();
+
+    ShutdownApp();
+
+    EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts()[0].text;
+    EXPECT_FALSE(IsWindow(main));
+    EXPECT_FALSE(IsWindow(table));
+    for (int slot = 0; slot < kWindowSlotCount; ++slot) {
+        EXPECT_EQ(gWindowSlots[slot], nullptr) << slot;
+        EXPECT_EQ(gPaneSlots[slot], nullptr) << slot;
+    }
+    EXPECT_FALSE(StillMapped(figures));
+    EXPECT_FALSE(StillMapped(sounds));
+    for (HMODULE library : {gPersonaLibrary, gSoundLibrary, gLeagueLibrary, gExtensionLibrary})
+        EXPECT_EQ(library, nullptr);
+    const std::vector<std::pair<const char*, const void*>> objects = {
+        {"settings", gSettings},          {"record A", gDoppelkopfOptions},
+        {"record B", gSchafkopfOptions},  {"document", gGameDocument},
+        {"Skat", gSkatGame},              {"Doppelkopf", gDoppelkopfGame},
+        {"Schafkopf", gSchafkopfGame},    {"director", gDirector},
+        {"club server", gClubServer},     {"deck manager", gDeckManager},
+        {"movie list", gMovieList},       {"sound manager", gSoundManager},
+        {"fonts", gFontState}};
+    for (const auto& [name, object] : objects)
+        EXPECT_EQ(object, nullptr) << name;
+    EXPECT_EQ(gMainWindow, nullptr);
+    EXPECT_EQ(gPortTable.count, 0);
+    EXPECT_EQ(gPalette, nullptr);
+    EXPECT_EQ(gBackgroundBrush, nullptr);
+    EXPECT_EQ(gQuickTimeStarted, 0);
+    EXPECT_EQ(gLanguageEnglish, 0) << "the English resources are looked for again at the start";
+    EXPECT_EQ(gTableKind, -1);
+    MSG quit;
+    EXPECT_FALSE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+}
+
+// The system fills caches of its own on the first start; from then on every start and end
+// leaves the memory handles, the drawing objects, the mapped libraries and the windows as
+// they were, and each start finds its table.
+TEST_F(StartupTest, StartsAndEndsOneAfterAnotherLeaveNothingBehind) {
+    TearDown();
+    const ProcessResources afterFirst = CountProcessResources();
+    for (int start = 2; start <= 4; ++start) {
+        SetUp();
+        ASSERT_NE(GetTablePane(), nullptr) << "start " << start;
+        EXPECT_EQ(gLanguageEnglish, 1);
+        TearDown();
+        EXPECT_EQ(CountProcessResources(), afterFirst) << "after start " << start;
+    }
+    SetUp(); // ended by the fixture
 }
 
 #ifdef SCHAFKOPF_PROGRAM
