@@ -243,9 +243,29 @@ class Harness:
             self.process.kill()
 
 
+class OwnScreen:
+    """A virtual screen of the run's own with tools/window_states.py on it; terminate() and
+    wait() stop both."""
+
+    def __init__(self, server, states):
+        self.server, self.states = server, states
+
+    def terminate(self):
+        if self.states:
+            self.states.terminate()
+        self.server.terminate()
+
+    def wait(self):
+        if self.states:
+            self.states.wait()
+        self.server.wait()
+
+
 def own_screen(geometry):
     """Starts Xvfb on a display number it finds free itself (two runs starting together
-    would otherwise take the same one) and makes it this run's."""
+    would otherwise take the same one) and makes it this run's. Wine's windows are left to a
+    window manager there (tools/window_states.py answers for one), as on a player's desktop,
+    without a two-second wait each time a box or dialog closes."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{geometry}x24",
                                "-nolisten", "tcp"], pass_fds=(write_end,),
@@ -256,7 +276,28 @@ def own_screen(geometry):
     if not number:
         sys.exit("Xvfb did not start")
     os.environ["DISPLAY"] = f":{number}"
-    return server
+    return OwnScreen(server, window_states())
+
+
+def debian_python():
+    """The interpreter for the X helpers: Debian's python3-xlib is for Debian's Python, whichever
+    python3 runs the harness."""
+    return "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+
+
+def window_states():
+    """tools/window_states.py on this run's screen, once it watches it (the first window the
+    program shows is answered too); None, with a note, when it cannot run."""
+    states = subprocess.Popen([debian_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                            "window_states.py")],
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+    if states.stdout.readline().strip() == "ready":
+        states.stdout.close()
+        return states
+    states.wait()
+    print("note: no window-state keeper on the screen: each box or dialog closes after two seconds",
+          flush=True)
+    return None
 
 
 def copy_prefix(source, work):
