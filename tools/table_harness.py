@@ -24,6 +24,7 @@ import struct
 import subprocess
 import sys
 import time
+import zlib
 
 PANE_SIZES = {0: (792, 556), 1: (636, 436), 2: (1016, 724)}
 STATUS_BAR_IDS = {0: 3097, 1: 3096, 2: 3098}
@@ -82,9 +83,17 @@ class Screen:
         self.width, self.height = map(int, identify.split())
         self.raw = raw
 
+    # The run's input process (XInput below) while a harness runs; None: import takes each picture.
+    source = None
+
     @classmethod
     def grab(cls):
-        """The whole screen as it is now (one process, no file)."""
+        """The whole screen as it is now (no file)."""
+        screen = cls()
+        taken = cls.source.grab() if cls.source else None
+        if taken:
+            screen.width, screen.height, screen.raw = taken
+            return screen
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
                               capture_output=True).stdout
         # P6 <width> <height> <maximum>, then the pixels.
@@ -97,10 +106,8 @@ class Screen:
                 end += 1
             fields.append(data[offset:end])
             offset = end
-        screen = cls()
         screen.width, screen.height = int(fields[1]), int(fields[2])
         screen.raw = data[offset + 1:]
-        screen.ppm = data
         return screen
 
     @classmethod
@@ -114,8 +121,21 @@ class Screen:
             if again.raw == screen.raw:
                 break
             screen = again
-        subprocess.run(["convert", "ppm:-", path], input=screen.ppm, check=True)
+        screen.save(path)
         return screen
+
+    def save(self, path):
+        """The pixels as a PNG file (8-bit RGB, no filter)."""
+        stride = 3 * self.width
+        rows = b"".join(b"\0" + bytes(self.raw[y * stride:(y + 1) * stride]) for y in range(self.height))
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+        with open(path, "wb") as f:
+            header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 1)) +
+                    chunk(b"IEND", b""))
 
     def at(self, x, y):
         i = 3 * (y * self.width + x)
@@ -129,6 +149,8 @@ class Harness:
         self.shots = 0
         self.pictures = {}
         self.clicked = (-1, -1)
+        self.input = XInput.start()
+        Screen.source = self.input
         env = dict(os.environ)
         # What Wine says (a crash's backtrace too) is kept in the work folder.
         errors = open(os.path.join(args.work, "wine.txt"), "w")
@@ -224,8 +246,15 @@ class Harness:
 
     def click(self, x, y, button=1, repeat=1):
         self.clicked = (x, y)
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(repeat), "--delay", "60",
-                        str(button)], check=True)
+        if self.input and self.input.ask(f"click {x} {y} {button} {repeat}"):
+            return
+        # xdotool's "click" sleeps its delay after the last click too: a single click is a press
+        # and a release, which return at once.
+        if repeat == 1:
+            press = ["mousedown", str(button), "mouseup", str(button)]
+        else:
+            press = ["click", "--repeat", str(repeat), "--delay", "60", str(button)]
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)] + press, check=True)
 
     def key(self, name):
         if os.environ.get("HARNESS_DEBUG"):
@@ -233,6 +262,8 @@ class Harness:
             print("focus:", r.stdout.strip(), (self.state() or {}).get("focus"), flush=True)
             with open(os.path.join(self.args.work, "state.txt")) as f:
                 print([l for l in f.read().split("\n") if l.startswith("focusclass")], flush=True)
+        if self.input and self.input.ask(f"key {name}"):
+            return
         subprocess.run(["xdotool", "key", name], check=True)
 
     def close(self):
@@ -241,6 +272,54 @@ class Harness:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
+        if self.input:
+            Screen.source = None
+            self.input.stop()
+
+
+class XInput:
+    """tools/x_input.py on the run's screen: clicks, keys and screenshots from one process that
+    stays connected, not a program started for each. A request it refuses, or a screen it cannot
+    use, falls back to xdotool and import."""
+
+    def __init__(self, process):
+        self.process = process
+
+    @classmethod
+    def start(cls):
+        process = subprocess.Popen([debian_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                                  "x_input.py")],
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        if process.stdout.readline().strip() == b"ready":
+            return cls(process)
+        process.wait()
+        print("note: no input process on the screen: xdotool and import take each click, key and picture",
+              flush=True)
+        return None
+
+    def ask(self, request):
+        """The answer's words once the X server has taken the request; None when it was refused."""
+        self.process.stdin.write(request.encode() + b"\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().split()
+        if not answer:
+            sys.exit(f"the input process ended at the request {request!r}")
+        if answer[0] != b"ok":
+            print(f"note: the input process refused {request!r}: {b' '.join(answer[1:]).decode()}", flush=True)
+            return None
+        return answer
+
+    def grab(self):
+        """(width, height, RGB bytes) of the whole screen, or None."""
+        answer = self.ask("grab")
+        if not answer:
+            return None
+        width, height = int(answer[1]), int(answer[2])
+        return width, height, self.process.stdout.read(width * height * 3)
+
+    def stop(self):
+        self.process.stdin.close()
+        self.process.wait()
 
 
 class OwnScreen:
