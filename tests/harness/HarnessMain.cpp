@@ -41,6 +41,7 @@
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -171,12 +172,19 @@ std::string ClassText(HWND window) {
     return name;
 }
 
+// A file is written again only when its text changed: under Wine each write costs the tick
+// several milliseconds, and most ticks change nothing but the state's counter.
 void WriteAtomically(const char* name, const std::string& out) {
+    static std::map<std::string, std::string> written;
+    const auto last = written.find(name);
+    if (last != written.end() && last->second == out)
+        return;
     const std::string path = gFolder + "\\" + name, temporary = path + ".tmp";
     if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
         std::fwrite(out.data(), 1, out.size(), file);
         std::fclose(file);
-        MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+        if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+            written[name] = out;
     }
 }
 
