@@ -105,7 +105,7 @@ def choose_menu_item(harness, number):
         if items:
             harness.click(*th.centre([int(v) for v in items[0][2].split()]))
             return True
-        time.sleep(0.2)
+        time.sleep(harness.poll)
     check(False, f"menu item {number} not shown")
     return False
 
@@ -144,7 +144,7 @@ def answer_boxes_until(harness, condition, what, timeout=60):
             answer_ok(harness, buttons[0], what)
         if harness.process.poll() is not None:
             sys.exit(f"the program ended while waiting for {what}")
-        time.sleep(0.05)
+        time.sleep(harness.poll)
     sys.exit(f"timed out waiting for {what}")
 
 
@@ -734,6 +734,8 @@ def main():
         except OSError:
             pass
     os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+    # Some four hundred steps, each waiting for the published state: a tick of 25 ms.
+    os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
     with th.own_run(args, args.screen):
         run(args)
 

@@ -149,6 +149,9 @@ class Harness:
         self.shots = 0
         self.pictures = {}
         self.clicked = (-1, -1)
+        # The program takes commands and publishes once a tick (SCHAFKOPF_HARNESS_TICK, in
+        # milliseconds): the state is looked at twice a tick, at most every 50 ms.
+        self.poll = min(0.05, int(os.environ.get("SCHAFKOPF_HARNESS_TICK", "100")) / 2000)
         self.input = XInput.start()
         Screen.source = self.input
         env = dict(os.environ)
@@ -185,7 +188,7 @@ class Harness:
                 return state
             if self.process.poll() is not None:
                 sys.exit(f"the program ended while waiting for {what}")
-            time.sleep(0.05)
+            time.sleep(self.poll)
         sys.exit(f"timed out waiting for {what}")
 
     def wait_twice(self, condition, what, timeout=60):
@@ -899,7 +902,7 @@ def wait_windows(harness, condition, what, timeout=30):
             found = condition(view)
             if found:
                 return found
-        time.sleep(0.05)
+        time.sleep(harness.poll)
     sys.exit(f"timed out waiting for {what}")
 
 

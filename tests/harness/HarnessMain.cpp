@@ -2,6 +2,8 @@
 // commands from a folder and publishes there what the table shows (where its window lies,
 // the rectangles of the layout, status texts, clock, plates and player box), so that a
 // driver outside can aim real input and check screenshots. Folder: SCHAFKOPF_HARNESS_DIR.
+// Commands are taken and the state published once a tick: every SCHAFKOPF_HARNESS_TICK
+// milliseconds (100 unless given; a driver that waits for many steps in a row takes less).
 //
 // Commands (command.txt, lines "<number> <word> <value>", each taken once per number):
 //   size S   the preparation of a driven run (seeded random numbers, card delay 0, Put Away
@@ -35,6 +37,7 @@
 // records instead of opening, so that no browser starts.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -1214,7 +1217,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
             Record(std::string("open ") + file);
             return 42; // what the shell answers for a document it opened
         });
-        SetTimer(nullptr, 0, 100, Tick);
+        UINT tick = 100;
+        if (const char* ms = std::getenv("SCHAFKOPF_HARNESS_TICK"))
+            tick = static_cast<UINT>(std::clamp(std::atoi(ms), 10, 1000));
+        SetTimer(nullptr, 0, tick, Tick);
     }
     return RunProgram(instance);
 }
