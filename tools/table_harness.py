@@ -243,8 +243,17 @@ class Harness:
         return self.wait(lambda s: s["size"][0] == size and (s["paints"][0] > paints or "four" in s),
                          f"the table drawn at size {size}")
 
+    def drawn(self):
+        """Waits until what the program had to paint when called is on the screen: a publication
+        begun after the call (the program paints before its timer runs), and the one after it
+        (the painted window surfaces reach the X server while the program waits for input, between
+        two publications)."""
+        now = self.wait(lambda s: True, "the table")["published"][0]
+        self.wait(lambda s: s["published"][0] >= now + 3, "the screen drawn")
+
     def screenshot(self):
         self.shots += 1
+        self.drawn()
         return Screen.steady(os.path.join(self.args.work, f"shot{self.shots}.png"))
 
     def click(self, x, y, button=1, repeat=1):
