@@ -801,6 +801,33 @@ void PublishBidding(std::string& out) {
 // The side windows by slot: shown, the client area's screen origin and size, a screen point
 // of the close box (found by hit testing along the caption; -1 -1 when there is none) and the
 // frame's corner. Then each seat's hand as the controller gives it.
+// The screen point of a side window's close box, found by hit testing along the caption once
+// for each place, size and style of the window: the search takes thousands of hit tests, more
+// than a tick lasts.
+POINT CloseBoxPoint(int slot, HWND side, const RECT& frame, POINT origin, LONG style) {
+    struct Found {
+        HWND window;
+        RECT frame;
+        POINT origin;
+        LONG style;
+        POINT close;
+    };
+    static Found found[kWindowSlotCount] = {};
+    Found& f = found[slot];
+    if (f.window == side && EqualRect(&f.frame, &frame) && f.origin.x == origin.x &&
+        f.origin.y == origin.y && f.style == style)
+        return f.close;
+    f = {side, frame, origin, style, {-1, -1}};
+    const bool caption = (style & WS_CAPTION) == WS_CAPTION;
+    for (int y = frame.top; caption && y < origin.y && f.close.x < 0; ++y)
+        for (int x = frame.right - 1; x > frame.left; --x)
+            if (SendMessageA(side, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+                f.close = {x - 4, y + 4};
+                break;
+            }
+    return f.close;
+}
+
 void PublishSideWindows(std::string& out) {
     char text[160];
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
@@ -812,14 +839,8 @@ void PublishSideWindows(std::string& out) {
         RECT client, frame;
         GetClientRect(side, &client);
         GetWindowRect(side, &frame);
-        POINT close = {-1, -1};
-        const bool caption = (GetWindowLongA(side, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
-        for (int y = frame.top; caption && y < origin.y && close.x < 0; ++y)
-            for (int x = frame.right - 1; x > frame.left; --x)
-                if (SendMessageA(side, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
-                    close = {x - 4, y + 4};
-                    break;
-                }
+        const LONG style = GetWindowLongA(side, GWL_STYLE);
+        const POINT close = CloseBoxPoint(slot, side, frame, origin, style);
         std::snprintf(text, sizeof text, "side%d %d %ld %ld %ld %ld %ld %ld %ld %ld\n", slot,
                       IsWindowVisible(side) ? 1 : 0, long(origin.x), long(origin.y),
                       long(client.right), long(client.bottom), long(close.x), long(close.y),
