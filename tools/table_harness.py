@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The player harness's driver: starts the harness program under Wine, switches the table
-size, sends real clicks with xdotool and checks screenshots taken with import against the
-table's layout, the state the program publishes and the generated table pictures.
+size, sends real clicks and keys and takes screenshots (through tools/x_input.py; with xdotool
+and import where that cannot run) and checks them against the table's layout, the state the
+program publishes and the generated table pictures.
 
 Checked at table sizes 0, 1 and 2: the table window has the pane's size; backdrop, status bar
 and corner lie where the layout puts them, pixel for pixel; the status texts, the clock and
