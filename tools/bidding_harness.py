@@ -2,7 +2,7 @@
 """The Schafkopf table's bidding, checked with real X input on the harness program.
 
 Fixed hands are dealt through the controller's keep-cards deal; the table runs with a card
-delay of 2 (pauses of 12 ticks, 20 before a two-card "I play" stop). The human answers with
+delay of 1 (pauses of 6 ticks, 10 before a two-card "I play" stop). The human answers with
 real clicks on the table's buttons, the game list by mouse and by the "+" and "-" keys. After
 each deal the controller must hold the game, the declarer and the parties the answers imply,
 and play must begin (table phase 3) or the deal end void (phase 4). At each table size every
@@ -19,7 +19,9 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import table_harness as th  # noqa: E402
 
 check = th.check
-DELAY = 2  # tenths of a second
+# Tenths of a second: the least that pauses at all. The checks read the pauses the table asks
+# for from the harness's log, so their length in time adds nothing to them.
+DELAY = 1
 PAUSE = DELAY * 6
 STOP_PAUSE = DELAY * 10
 
@@ -105,7 +107,7 @@ def choose_menu_item(harness, number):
         if items:
             harness.click(*th.centre([int(v) for v in items[0][2].split()]))
             return True
-        time.sleep(0.2)
+        time.sleep(harness.poll)
     check(False, f"menu item {number} not shown")
     return False
 
@@ -144,7 +146,7 @@ def answer_boxes_until(harness, condition, what, timeout=60):
             answer_ok(harness, buttons[0], what)
         if harness.process.poll() is not None:
             sys.exit(f"the program ended while waiting for {what}")
-        time.sleep(0.05)
+        time.sleep(harness.poll)
     sys.exit(f"timed out waiting for {what}")
 
 
@@ -734,6 +736,8 @@ def main():
         except OSError:
             pass
     os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+    # Some four hundred steps, each waiting for the published state: a tick of 25 ms.
+    os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
     with th.own_run(args, args.screen):
         run(args)
 

@@ -191,6 +191,7 @@ class Series:
         """A screenshot of the phase, kept in the work folder under its name."""
         self.shot += 1
         path = os.path.join(self.h.args.work, f"size{self.size}-{self.shot:02d}-{phase}.png")
+        self.h.drawn()
         return th.Screen.steady(path)
 
     def rest(self, condition, what, timeout=60):

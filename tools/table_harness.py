@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The player harness's driver: starts the harness program under Wine, switches the table
-size, sends real clicks with xdotool and checks screenshots taken with import against the
-table's layout, the state the program publishes and the generated table pictures.
+size, sends real clicks and keys and takes screenshots (through tools/x_input.py; with xdotool
+and import where that cannot run) and checks them against the table's layout, the state the
+program publishes and the generated table pictures.
 
 Checked at table sizes 0, 1 and 2: the table window has the pane's size; backdrop, status bar
 and corner lie where the layout puts them, pixel for pixel; the status texts, the clock and
@@ -24,6 +25,7 @@ import struct
 import subprocess
 import sys
 import time
+import zlib
 
 PANE_SIZES = {0: (792, 556), 1: (636, 436), 2: (1016, 724)}
 STATUS_BAR_IDS = {0: 3097, 1: 3096, 2: 3098}
@@ -82,9 +84,17 @@ class Screen:
         self.width, self.height = map(int, identify.split())
         self.raw = raw
 
+    # The run's input process (XInput below) while a harness runs; None: import takes each picture.
+    source = None
+
     @classmethod
     def grab(cls):
-        """The whole screen as it is now (one process, no file)."""
+        """The whole screen as it is now (no file)."""
+        screen = cls()
+        taken = cls.source.grab() if cls.source else None
+        if taken:
+            screen.width, screen.height, screen.raw = taken
+            return screen
         data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
                               capture_output=True).stdout
         # P6 <width> <height> <maximum>, then the pixels.
@@ -97,10 +107,8 @@ class Screen:
                 end += 1
             fields.append(data[offset:end])
             offset = end
-        screen = cls()
         screen.width, screen.height = int(fields[1]), int(fields[2])
         screen.raw = data[offset + 1:]
-        screen.ppm = data
         return screen
 
     @classmethod
@@ -114,8 +122,21 @@ class Screen:
             if again.raw == screen.raw:
                 break
             screen = again
-        subprocess.run(["convert", "ppm:-", path], input=screen.ppm, check=True)
+        screen.save(path)
         return screen
+
+    def save(self, path):
+        """The pixels as a PNG file (8-bit RGB, no filter)."""
+        stride = 3 * self.width
+        rows = b"".join(b"\0" + bytes(self.raw[y * stride:(y + 1) * stride]) for y in range(self.height))
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+        with open(path, "wb") as f:
+            header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(rows, 1)) +
+                    chunk(b"IEND", b""))
 
     def at(self, x, y):
         i = 3 * (y * self.width + x)
@@ -129,6 +150,11 @@ class Harness:
         self.shots = 0
         self.pictures = {}
         self.clicked = (-1, -1)
+        # The program takes commands and publishes once a tick (SCHAFKOPF_HARNESS_TICK, in
+        # milliseconds): the state is looked at twice a tick, at most every 50 ms.
+        self.poll = min(0.05, int(os.environ.get("SCHAFKOPF_HARNESS_TICK", "100")) / 2000)
+        self.input = XInput.start()
+        Screen.source = self.input
         env = dict(os.environ)
         # What Wine says (a crash's backtrace too) is kept in the work folder.
         errors = open(os.path.join(args.work, "wine.txt"), "w")
@@ -163,7 +189,7 @@ class Harness:
                 return state
             if self.process.poll() is not None:
                 sys.exit(f"the program ended while waiting for {what}")
-            time.sleep(0.05)
+            time.sleep(self.poll)
         sys.exit(f"timed out waiting for {what}")
 
     def wait_twice(self, condition, what, timeout=60):
@@ -218,14 +244,30 @@ class Harness:
         return self.wait(lambda s: s["size"][0] == size and (s["paints"][0] > paints or "four" in s),
                          f"the table drawn at size {size}")
 
+    def drawn(self):
+        """Waits until what the program had to paint when called is on the screen: a publication
+        begun after the call (the program paints before its timer runs), and the one after it
+        (the painted window surfaces reach the X server while the program waits for input, between
+        two publications)."""
+        now = self.wait(lambda s: True, "the table")["published"][0]
+        self.wait(lambda s: s["published"][0] >= now + 3, "the screen drawn")
+
     def screenshot(self):
         self.shots += 1
+        self.drawn()
         return Screen.steady(os.path.join(self.args.work, f"shot{self.shots}.png"))
 
     def click(self, x, y, button=1, repeat=1):
         self.clicked = (x, y)
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "--repeat", str(repeat), "--delay", "60",
-                        str(button)], check=True)
+        if self.input and self.input.ask(f"click {x} {y} {button} {repeat}"):
+            return
+        # xdotool's "click" sleeps its delay after the last click too: a single click is a press
+        # and a release, which return at once.
+        if repeat == 1:
+            press = ["mousedown", str(button), "mouseup", str(button)]
+        else:
+            press = ["click", "--repeat", str(repeat), "--delay", "60", str(button)]
+        subprocess.run(["xdotool", "mousemove", str(x), str(y)] + press, check=True)
 
     def key(self, name):
         if os.environ.get("HARNESS_DEBUG"):
@@ -233,6 +275,8 @@ class Harness:
             print("focus:", r.stdout.strip(), (self.state() or {}).get("focus"), flush=True)
             with open(os.path.join(self.args.work, "state.txt")) as f:
                 print([l for l in f.read().split("\n") if l.startswith("focusclass")], flush=True)
+        if self.input and self.input.ask(f"key {name}"):
+            return
         subprocess.run(["xdotool", "key", name], check=True)
 
     def close(self):
@@ -241,11 +285,79 @@ class Harness:
             self.process.wait(10)
         except subprocess.TimeoutExpired:
             self.process.kill()
+        if self.input:
+            Screen.source = None
+            self.input.stop()
+
+
+class XInput:
+    """tools/x_input.py on the run's screen: clicks, keys and screenshots from one process that
+    stays connected, not a program started for each. A request it refuses, or a screen it cannot
+    use, falls back to xdotool and import."""
+
+    def __init__(self, process):
+        self.process = process
+
+    @classmethod
+    def start(cls):
+        process = subprocess.Popen([debian_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                                  "x_input.py")],
+                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE)
+        if process.stdout.readline().strip() == b"ready":
+            return cls(process)
+        process.wait()
+        print("note: no input process on the screen: xdotool and import take each click, key and picture",
+              flush=True)
+        return None
+
+    def ask(self, request):
+        """The answer's words once the X server has taken the request; None when it was refused."""
+        self.process.stdin.write(request.encode() + b"\n")
+        self.process.stdin.flush()
+        answer = self.process.stdout.readline().split()
+        if not answer:
+            sys.exit(f"the input process ended at the request {request!r}")
+        if answer[0] != b"ok":
+            print(f"note: the input process refused {request!r}: {b' '.join(answer[1:]).decode()}", flush=True)
+            return None
+        return answer
+
+    def grab(self):
+        """(width, height, RGB bytes) of the whole screen, or None."""
+        answer = self.ask("grab")
+        if not answer:
+            return None
+        width, height = int(answer[1]), int(answer[2])
+        return width, height, self.process.stdout.read(width * height * 3)
+
+    def stop(self):
+        self.process.stdin.close()
+        self.process.wait()
+
+
+class OwnScreen:
+    """A virtual screen of the run's own with tools/window_states.py on it; terminate() and
+    wait() stop both."""
+
+    def __init__(self, server, states):
+        self.server, self.states = server, states
+
+    def terminate(self):
+        if self.states:
+            self.states.terminate()
+        self.server.terminate()
+
+    def wait(self):
+        if self.states:
+            self.states.wait()
+        self.server.wait()
 
 
 def own_screen(geometry):
     """Starts Xvfb on a display number it finds free itself (two runs starting together
-    would otherwise take the same one) and makes it this run's."""
+    would otherwise take the same one) and makes it this run's. Wine's windows are left to a
+    window manager there (tools/window_states.py answers for one), as on a player's desktop,
+    without a two-second wait each time a box or dialog closes."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{geometry}x24",
                                "-nolisten", "tcp"], pass_fds=(write_end,),
@@ -256,7 +368,28 @@ def own_screen(geometry):
     if not number:
         sys.exit("Xvfb did not start")
     os.environ["DISPLAY"] = f":{number}"
-    return server
+    return OwnScreen(server, window_states())
+
+
+def debian_python():
+    """The interpreter for the X helpers: Debian's python3-xlib is for Debian's Python, whichever
+    python3 runs the harness."""
+    return "/usr/bin/python3" if os.path.exists("/usr/bin/python3") else sys.executable
+
+
+def window_states():
+    """tools/window_states.py on this run's screen, once it watches it (the first window the
+    program shows is answered too); None, with a note, when it cannot run."""
+    states = subprocess.Popen([debian_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
+                                                            "window_states.py")],
+                              stdin=subprocess.DEVNULL, stdout=subprocess.PIPE, text=True)
+    if states.stdout.readline().strip() == "ready":
+        states.stdout.close()
+        return states
+    states.wait()
+    print("note: no window-state keeper on the screen: each box or dialog closes after two seconds",
+          flush=True)
+    return None
 
 
 def copy_prefix(source, work):
@@ -779,7 +912,7 @@ def wait_windows(harness, condition, what, timeout=30):
             found = condition(view)
             if found:
                 return found
-        time.sleep(0.05)
+        time.sleep(harness.poll)
     sys.exit(f"timed out waiting for {what}")
 
 

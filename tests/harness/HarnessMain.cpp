@@ -2,6 +2,8 @@
 // commands from a folder and publishes there what the table shows (where its window lies,
 // the rectangles of the layout, status texts, clock, plates and player box), so that a
 // driver outside can aim real input and check screenshots. Folder: SCHAFKOPF_HARNESS_DIR.
+// Commands are taken and the state published once a tick: every SCHAFKOPF_HARNESS_TICK
+// milliseconds (100 unless given; a driver that waits for many steps in a row takes less).
 //
 // Commands (command.txt, lines "<number> <word> <value>", each taken once per number):
 //   size S   the preparation of a driven run (seeded random numbers, card delay 0, Put Away
@@ -35,12 +37,14 @@
 // records instead of opening, so that no browser starts.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -172,12 +176,19 @@ std::string ClassText(HWND window) {
     return name;
 }
 
+// A file is written again only when its text changed: under Wine each write costs the tick
+// several milliseconds, and most ticks change nothing but the state's counter.
 void WriteAtomically(const char* name, const std::string& out) {
+    static std::map<std::string, std::string> written;
+    const auto last = written.find(name);
+    if (last != written.end() && last->second == out)
+        return;
     const std::string path = gFolder + "\\" + name, temporary = path + ".tmp";
     if (FILE* file = std::fopen(temporary.c_str(), "wb")) {
         std::fwrite(out.data(), 1, out.size(), file);
         std::fclose(file);
-        MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING);
+        if (MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING))
+            written[name] = out;
     }
 }
 
@@ -791,6 +802,33 @@ void PublishBidding(std::string& out) {
 // The side windows by slot: shown, the client area's screen origin and size, a screen point
 // of the close box (found by hit testing along the caption; -1 -1 when there is none) and the
 // frame's corner. Then each seat's hand as the controller gives it.
+// The screen point of a side window's close box, found by hit testing along the caption once
+// for each place, size and style of the window: the search takes thousands of hit tests, more
+// than a tick lasts.
+POINT CloseBoxPoint(int slot, HWND side, const RECT& frame, POINT origin, LONG style) {
+    struct Found {
+        HWND window;
+        RECT frame;
+        POINT origin;
+        LONG style;
+        POINT close;
+    };
+    static Found found[kWindowSlotCount] = {};
+    Found& f = found[slot];
+    if (f.window == side && EqualRect(&f.frame, &frame) && f.origin.x == origin.x &&
+        f.origin.y == origin.y && f.style == style)
+        return f.close;
+    f = {side, frame, origin, style, {-1, -1}};
+    const bool caption = (style & WS_CAPTION) == WS_CAPTION;
+    for (int y = frame.top; caption && y < origin.y && f.close.x < 0; ++y)
+        for (int x = frame.right - 1; x > frame.left; --x)
+            if (SendMessageA(side, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
+                f.close = {x - 4, y + 4};
+                break;
+            }
+    return f.close;
+}
+
 void PublishSideWindows(std::string& out) {
     char text[160];
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
@@ -802,14 +840,8 @@ void PublishSideWindows(std::string& out) {
         RECT client, frame;
         GetClientRect(side, &client);
         GetWindowRect(side, &frame);
-        POINT close = {-1, -1};
-        const bool caption = (GetWindowLongA(side, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
-        for (int y = frame.top; caption && y < origin.y && close.x < 0; ++y)
-            for (int x = frame.right - 1; x > frame.left; --x)
-                if (SendMessageA(side, WM_NCHITTEST, 0, MAKELPARAM(x, y)) == HTCLOSE) {
-                    close = {x - 4, y + 4};
-                    break;
-                }
+        const LONG style = GetWindowLongA(side, GWL_STYLE);
+        const POINT close = CloseBoxPoint(slot, side, frame, origin, style);
         std::snprintf(text, sizeof text, "side%d %d %ld %ld %ld %ld %ld %ld %ld %ld\n", slot,
                       IsWindowVisible(side) ? 1 : 0, long(origin.x), long(origin.y),
                       long(client.right), long(client.bottom), long(close.x), long(close.y),
@@ -1207,7 +1239,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
             Record(std::string("open ") + file);
             return 42; // what the shell answers for a document it opened
         });
-        SetTimer(nullptr, 0, 100, Tick);
+        UINT tick = 100;
+        if (const char* ms = std::getenv("SCHAFKOPF_HARNESS_TICK"))
+            tick = static_cast<UINT>(std::clamp(std::atoi(ms), 10, 1000));
+        SetTimer(nullptr, 0, tick, Tick);
     }
     return RunProgram(instance);
 }
