@@ -68,7 +68,7 @@
 #include "shell/win32/Startup.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/SchafkopfTableWin.h"
 #include "views/win32/SchafkopfTestTable.h"
 #include "views/win32/TableServices.h"

@@ -4,19 +4,17 @@
 
 #include <new>
 
-#include "document/win32/GameDocumentWin.h"
 #include "media/DeckManager.h"
 #include "media/SoundEventMapping.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Resources.h"
+#include "platform/win32/Waits.h"
 #include "platform/win32/WindowSlots.h"
 #include "settings/Environment.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
-#include "shell/win32/Waits.h"
-#include "views/win32/TablePane.h"
 
 SoundManager* gSoundManager = nullptr;
 
@@ -29,18 +27,19 @@ std::uint32_t sStopSoundsCount = 0;
 int sPlayingEvent = 0;
 int sPlayingSeat = -1;
 
-TablePane* CurrentTable() {
-    return static_cast<TablePane*>(gPaneSlots[0]);
+SoundTableQuery sTableQuery;
+
+SoundTableFacts TableFacts() {
+    return sTableQuery ? sTableQuery() : SoundTableFacts{};
 }
 
 bool SkatGame() {
-    return gGameDocument && gGameDocument->header.gameKind == 0;
+    return TableFacts().skatGame;
 }
 
 // At a Schafkopf table the table's own rules carry the "Reservation, Pass" switch.
 int CallSwitchOfTable() {
-    TablePane* table = CurrentTable();
-    if (!table || table->GetGameCode() != 2)
+    if (TableFacts().gameCode != 2)
         return -1;
     const SchafkopfOptions* options = SchafkopfOptionsRecord();
     return options ? options->reservationSounds : -1;
@@ -140,8 +139,7 @@ int SoundManager::FindVoice(int sound, int seat, int* voice) {
 
 int SoundManager::MapEventToSound(int event) {
     SoundMapContext context;
-    TablePane* table = CurrentTable();
-    context.roomScene = table ? GetRoomScene(table) : -1;
+    context.roomScene = TableFacts().roomScene;
     context.extendedCardSounds = extendedCardSounds != 0;
     context.englishLibrary = gLanguageEnglish != 0;
     context.lastHurrySound = &lastHurrySound;
@@ -419,10 +417,11 @@ bool IsSoundOnlyEvent(int event) {
 // A figure acts the event out when its scene movie starts; the movie plays the sound itself.
 bool EventMovieTakes(int event, int seat) {
     const Settings* settings = gSoundManager->settings;
-    TablePane* table = CurrentTable();
-    if (!settings || !settings->body.animationOn || seat <= 0 || !table || IsSoundOnlyEvent(event))
+    const SoundTableFacts table = TableFacts();
+    if (!settings || !settings->body.animationOn || seat <= 0 || table.gameCode < 0 ||
+        IsSoundOnlyEvent(event))
         return false;
-    const int movieType = table->GetGameCode() == 0 && seat == 2 ? 19 : seat + 16;
+    const int movieType = table.gameCode == 0 && seat == 2 ? 19 : seat + 16;
     return sEventMovieStarter && sEventMovieStarter(movieType, event, seat);
 }
 
@@ -442,6 +441,10 @@ void SetEventSoundObserver(EventSoundObserver observer) {
 
 void SetSoundSink(SoundSink sink) {
     sSoundSink = std::move(sink);
+}
+
+void SetSoundTableQuery(SoundTableQuery query) {
+    sTableQuery = std::move(query);
 }
 
 void SetEventMovieStarter(EventMovieStarter starter) {

@@ -115,5 +115,17 @@ void SetSoundSink(SoundSink sink);
 using EventMovieStarter = std::function<bool(int movieType, int event, int seat)>;
 void SetEventMovieStarter(EventMovieStarter starter);
 
+// What the sound manager asks of the table and the saved game beside it: the game the table
+// plays (0 Skat, 1 Doppelkopf, 2 Schafkopf; -1 without a table), the room scene it shows
+// (-1 none) and whether the open game is a Skat game. The shell answers; without an answer
+// there is no table and no Skat game.
+struct SoundTableFacts {
+    int gameCode = -1;
+    int roomScene = -1;
+    bool skatGame = false;
+};
+using SoundTableQuery = std::function<SoundTableFacts()>;
+void SetSoundTableQuery(SoundTableQuery query); // empty to forget
+
 // Test seam: forget which notes were shown in this run.
 void ResetSoundNotes();

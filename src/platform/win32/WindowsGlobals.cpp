@@ -2,3 +2,4 @@
 
 HINSTANCE gAppInstance = nullptr;
 HWND gMainWindow = nullptr;
+HACCEL gAccelerators = nullptr;

@@ -5,3 +5,4 @@
 
 extern HINSTANCE gAppInstance; // the program module (the test program's in tests)
 extern HWND gMainWindow;       // owner of alerts; null until the main window exists
+extern HACCEL gAccelerators;   // the main window's keys, translated in every message loop

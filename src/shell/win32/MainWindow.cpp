@@ -24,7 +24,7 @@
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/TablePane.h"
 

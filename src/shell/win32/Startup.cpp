@@ -28,12 +28,12 @@
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
 #include "story/MenuTables.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/SideWindows.h"
+#include "views/win32/TablePane.h"
 
 HMENU gMainMenu = nullptr;
-HACCEL gAccelerators = nullptr;
 HWND gDesktopWindow = nullptr;
 HWND gTopWindowAtStart = nullptr;
 std::uint8_t gQuickTimeStarted = 0;
@@ -147,7 +147,23 @@ void FinishStartup() {
     UpdatePlayerMenuNames();
 }
 
+namespace {
+
+// The sound manager's view of the table window and the open game.
+SoundTableFacts TableFactsForSound() {
+    SoundTableFacts facts;
+    if (auto* table = static_cast<TablePane*>(gPaneSlots[kTableSlot])) {
+        facts.gameCode = table->GetGameCode();
+        facts.roomScene = GetRoomScene(table);
+    }
+    facts.skatGame = gGameDocument && gGameDocument->header.gameKind == kGameKindSkat;
+    return facts;
+}
+
+} // namespace
+
 bool InitializeApp(const char* title) {
+    SetSoundTableQuery(TableFactsForSound);
     if (!RegisterMainWindowClass())
         return false;
     gStoryMode = 1;
@@ -211,6 +227,7 @@ void DeleteStartupObjects() {
 // The program-wide values the start sets or a game changes, as a fresh process has them.
 void ResetStartupGlobals() {
     gStoryMode = 0;
+    SetSoundTableQuery({});
     gDirectorRunsTables = 0;
     gLanguageEnglish = 0;
     gQuitRequested = 0;

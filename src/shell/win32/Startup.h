@@ -7,7 +7,6 @@
 #include <cstdint>
 
 extern HMENU gMainMenu;
-extern HACCEL gAccelerators;
 extern HWND gDesktopWindow;
 extern HWND gTopWindowAtStart;
 extern std::uint8_t gQuickTimeStarted;

@@ -24,7 +24,7 @@
 #include "shell/win32/MainWindow.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/WindowManager.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/SchafkopfTableWin.h"
 #include "views/win32/SideWindows.h"

@@ -22,7 +22,7 @@
 #include "shell/win32/TableProcedures.h"
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/SchafkopfTableWin.h"
 #include "views/win32/SideWindows.h"

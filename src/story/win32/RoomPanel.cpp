@@ -1,4 +1,4 @@
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 
 std::int16_t gCurrentRoom = 1;
 

@@ -17,7 +17,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "views/SuitNames.h"
 #include "views/win32/SchafkopfTablePane.h"
 

@@ -24,7 +24,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/TableMenuItems.h"
 #include "views/win32/TableServices.h"
 

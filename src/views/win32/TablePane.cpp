@@ -20,7 +20,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
 
 const TableLayoutEntry kTableLayout[kTableElementCount] = {

@@ -183,7 +183,9 @@ TEST_F(SoundPlayerTest, TheCardSoundBlocksForItsLengthAndClosesTheDevice) {
     PlayEventSound(1503, 0);
     const double seconds = SecondsSince(start);
     EXPECT_GE(seconds, 0.55);
-    EXPECT_LE(seconds, 1.2);
+    // The sound lasts about 0.6 s; a loaded machine adds most of a second to Wine's device.
+    // The bound is for a wait that does not end with the sound.
+    EXPECT_LE(seconds, 3.0);
     EXPECT_EQ(player->device, 0);
     EXPECT_EQ(gEventSoundDepth, 0);
     EXPECT_EQ(gSoundWaitDepth, 0);

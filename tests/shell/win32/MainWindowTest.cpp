@@ -11,7 +11,7 @@
 #include "settings/Environment.h"
 #include "shell/Installation.h"
 #include "shell/win32/RunningShell.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/TablePane.h"
 
 namespace {

@@ -21,7 +21,7 @@
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/TableProcedures.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/TablePane.h"
 
 namespace {

@@ -17,7 +17,7 @@
 #include "settings/OptionRecords.h"
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/DrivenDialogs.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Random.h"
-#include "story/win32/RoomPanel.h"
+#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/TableFixture.h"
 

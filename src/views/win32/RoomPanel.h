@@ -1,6 +1,7 @@
 // The room panel of the table window (the pub's gauges, capital line and room buttons),
-// kept in window and pane slot 16. Until the pub story is built the panel shows nothing and
-// takes no command, and the restaurant sells nothing.
+// kept in window and pane slot 16. It is declared with the views because the table draws and
+// drives it; the pub story implements it (story/win32/RoomPanel.cpp). Until the pub story is
+// built the panel shows nothing and takes no command, and the restaurant sells nothing.
 #pragma once
 
 #include <windows.h>
