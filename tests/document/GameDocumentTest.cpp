@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "SchafkopfSeries.h"
 #include "document/GameDocument.h"
+#include "SchafkopfSeries.h"
 
 namespace {
 

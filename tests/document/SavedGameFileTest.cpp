@@ -7,11 +7,11 @@
 #include <cstring>
 #include <random>
 
-#include "SchafkopfSeries.h"
 #include "document/SavedGameFile.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
 #include "records/RecordTransfers.h"
+#include "SchafkopfSeries.h"
 #include "support/AlertRecorder.h"
 
 namespace {

@@ -14,9 +14,9 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Edition.h"
 #include "settings/Environment.h"
+#include "settings/Settings.h"
 #include "shell/Installation.h"
 #include "shell/Preferences.h"
-#include "settings/Settings.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/SmallDialogs.h"
@@ -24,8 +24,8 @@
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
-#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/TablePane.h"
 
 std::uint8_t gQuitting = 0;

@@ -24,8 +24,8 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/SeatRoleBadge.h"
 #include "views/win32/TableServices.h"
 

@@ -17,8 +17,8 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "views/win32/RoomPanel.h"
 #include "views/SuitNames.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/SchafkopfTablePane.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/fourseat/FourSeatController.h"
 #include "games/common/GameController.h"
+#include "games/fourseat/FourSeatController.h"
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
@@ -20,8 +20,8 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
+#include "views/win32/RoomPanel.h"
 
 const TableLayoutEntry kTableLayout[kTableElementCount] = {
     {{{239, 395, 252, 428},

@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "SchafkopfReference.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
+#include "SchafkopfReference.h"
 #include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
 

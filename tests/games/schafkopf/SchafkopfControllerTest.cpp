@@ -9,13 +9,13 @@
 #include <random>
 #include <vector>
 
-#include "SchafkopfReference.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
+#include "SchafkopfReference.h"
 #include "settings/OptionRecords.h"
 
 namespace {

@@ -3,8 +3,8 @@
 // into a solo, and the statistics of the lists.
 #include <gtest/gtest.h>
 
-#include "SchafkopfSeries.h"
 #include "records/ProgramFlags.h"
+#include "SchafkopfSeries.h"
 #include "support/AlertRecorder.h"
 
 namespace {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "SchafkopfTable.h"
 #include "engine/TrickGameCore.h"
+#include "SchafkopfTable.h"
 #include "support/AlertRecorder.h"
 
 namespace {

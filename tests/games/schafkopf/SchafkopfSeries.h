@@ -12,14 +12,14 @@
 #include <string>
 #include <vector>
 
-#include "SchafkopfReference.h"
+#include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
-#include "games/fourseat/SeriesEnd.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
+#include "SchafkopfReference.h"
 #include "settings/OptionRecords.h"
 
 namespace series {

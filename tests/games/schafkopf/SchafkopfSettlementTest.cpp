@@ -5,9 +5,9 @@
 #include <algorithm>
 #include <random>
 
+#include "games/fourseat/GameList.h"
 #include "SchafkopfReference.h"
 #include "SchafkopfTable.h"
-#include "games/fourseat/GameList.h"
 #include "support/AlertRecorder.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <random>
 #include <vector>
 
-#include "SchafkopfReference.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
+#include "SchafkopfReference.h"
 #include "settings/OptionRecords.h"
 
 class SchafkopfTable {

@@ -4,11 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include "ToolboxTestWindows.h"
 #include "platform/Alerts.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowSlots.h"
 #include "support/AlertRecorder.h"
+#include "ToolboxTestWindows.h"
 
 namespace {
 

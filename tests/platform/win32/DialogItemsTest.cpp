@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "ToolboxTestWindows.h"
 #include "platform/win32/WindowSlots.h"
+#include "ToolboxTestWindows.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <cstring>
 #include <string>
 
-#include "ToolboxTestWindows.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Ports.h"
 #include "support/AlertRecorder.h"
+#include "ToolboxTestWindows.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "ToolboxTestWindows.h"
 #include "platform/win32/Ports.h"
+#include "ToolboxTestWindows.h"
 
 namespace {
 

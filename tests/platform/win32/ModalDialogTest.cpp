@@ -6,9 +6,9 @@
 
 #include <dlgs.h>
 
-#include "ToolboxTestWindows.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Input.h"
+#include "ToolboxTestWindows.h"
 
 namespace {
 

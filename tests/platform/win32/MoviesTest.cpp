@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "ToolboxTestWindows.h"
 #include "platform/Ticks.h"
 #include "platform/win32/Ports.h"
 #include "support/AlertRecorder.h"
+#include "ToolboxTestWindows.h"
 
 namespace {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ToolboxTestWindows.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowsGlobals.h"
+#include "ToolboxTestWindows.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 
 #include <vector>
 
-#include "ToolboxTestWindows.h"
 #include "platform/Alerts.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
+#include "ToolboxTestWindows.h"
 
 namespace {
 

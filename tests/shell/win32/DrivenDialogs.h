@@ -14,8 +14,8 @@
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
 #include "settings/OptionRecords.h"
-#include "shell/Preferences.h"
 #include "settings/Settings.h"
+#include "shell/Preferences.h"
 #include "shell/win32/RunningShell.h"
 
 using Bytes = std::vector<unsigned char>;

@@ -12,7 +12,6 @@
 #include <utility>
 #include <vector>
 
-#include "ProcessResources.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
@@ -28,9 +27,10 @@
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/Resources.h"
+#include "ProcessResources.h"
 #include "settings/OptionRecords.h"
-#include "shell/Preferences.h"
 #include "settings/Settings.h"
+#include "shell/Preferences.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/TablePane.h"

@@ -13,8 +13,8 @@
 #include "games/fourseat/FourSeatController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/WindowHelpers.h"
-#include "views/win32/RoomPanel.h"
 #include "views/win32/FourPlayerTablePane.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/TableFixture.h"
 #include "views/win32/TableServices.h"
 

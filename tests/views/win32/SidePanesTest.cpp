@@ -13,15 +13,15 @@
 #include <tuple>
 #include <vector>
 
-#include "SideGames.h"
-#include "TableFixture.h"
 #include "engine/CardCodes.h"
 #include "engine/GameRecords.h"
 #include "games/fourseat/FourSeatController.h"
-#include "platform/win32/Controls.h"
 #include "platform/Handles.h"
+#include "platform/win32/Controls.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/TextRecorder.h"
+#include "SideGames.h"
+#include "TableFixture.h"
 #include "views/SchafkopfGameTypes.h"
 #include "views/win32/CardsPlayedPane.h"
 #include "views/win32/HintsPane.h"

@@ -12,8 +12,8 @@
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Random.h"
-#include "views/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
+#include "views/win32/RoomPanel.h"
 #include "views/win32/TableFixture.h"
 
 namespace {
