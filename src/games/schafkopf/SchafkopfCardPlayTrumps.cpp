@@ -3,10 +3,10 @@
 // ordered list of attempts; the first that plays ends it.
 #include "games/schafkopf/SchafkopfCardPlay.h"
 
+#include "games/schafkopf/SchafkopfReasonCodes.h"
+
 namespace {
 constexpr int kTrumps = 4;
-constexpr int kReasonGiveTrump = 42; // a trump given to the trick for the party's sake
-constexpr int kReasonFox = 53;       // the fox put on a trick the partner will take
 constexpr int kTenStep = 7;
 constexpr int kAceStep = 8;
 constexpr int kAllPoints = 120;
@@ -143,7 +143,9 @@ bool SchafkopfCardPlay::PlayTrumpDecision(int s, int c, bool flag) {
     auto points = [&](int card) { return IsCardCode(card) ? GetCardPoints(card) : 0; };
     auto highest = [&] { return PlayHighestOfGroup(s, kTrumps); };
     auto low = [&] { return PlayLowOfGroup(s, kTrumps); };
-    auto give = [&](int card) { return PlayIfLegal(s, card, kReasonGiveTrump); };
+    auto give = [&](int card) {
+        return PlayIfLegal(s, card, Reason(SchafkopfReason::SacrificeTrump));
+    };
     // The last two cards: only then do the rest's points weigh against the trick's.
     auto lastTwo = [&] { return f.tricks == 2 && TakeLastTricksByPoints(s, c, flag); };
     int held = 0;
@@ -238,7 +240,7 @@ bool SchafkopfCardPlay::PlayTrumpDecision(int s, int c, bool flag) {
                 return false;
             const bool strong = IsSeatToMoveAbove10();
             if (strong && f.partnerAfter && playForPartner && (held & 1) != 0)
-                return PlayIfLegal(s, fox, kReasonFox);
+                return PlayIfLegal(s, fox, Reason(SchafkopfReason::FoxHopingForPartner));
             if (IsGroupEndangered(kTrumps) || !Beats(f.t1, c))
                 return false;
             if (!strong || !f.partnerAfter || higher(f.c1) < 2)
@@ -384,7 +386,9 @@ bool SchafkopfCardPlay::PlayTrumpDecisionSimple(int s, int c, bool flag) {
     auto points = [&](int card) { return IsCardCode(card) ? GetCardPoints(card) : 0; };
     auto highest = [&] { return PlayHighestOfGroup(s, kTrumps); };
     auto low = [&] { return PlayLowOfGroup(s, kTrumps); };
-    auto give = [&](int card) { return PlayIfLegal(s, card, kReasonGiveTrump); };
+    auto give = [&](int card) {
+        return PlayIfLegal(s, card, Reason(SchafkopfReason::SacrificeTrump));
+    };
     const int fox = GetFoxCard(1);
     int held = 0;
     GetHeldSpecials(&held);

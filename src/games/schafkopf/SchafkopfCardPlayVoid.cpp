@@ -3,9 +3,10 @@
 // card in the end.
 #include "games/schafkopf/SchafkopfCardPlay.h"
 
+#include "engine/ReasonCodes.h"
+
 namespace {
 constexpr int kTrumpGroupIndex = 4;
-constexpr int kReasonLowTrump = 9;
 constexpr int kTenStep = 7;
 constexpr int kAceStep = 8;
 } // namespace
@@ -334,8 +335,8 @@ bool SchafkopfCardPlay::PlayVoidWithTrump(int best, bool holdsTrumps, int weight
             (OverplayWithSureWinner(s, kTrumpGroupIndex, lowestTrump) ||
              PlayTopTrumpIfHigh(s, best)))
             return true;
-        if (weight > 7 &&
-            (PlayMiddleTrump(s, best) || (AreOpponentsStrongInTrumps() && PlayTopTrumpIfHigh(s, best))))
+        if (weight > 7 && (PlayMiddleTrump(s, best) ||
+                           (AreOpponentsStrongInTrumps() && PlayTopTrumpIfHigh(s, best))))
             return true;
         const int t1 = TrumpAt(s, 0);
         const int rank = (t1 - 1) % 8 + 1;
@@ -400,7 +401,7 @@ bool SchafkopfCardPlay::DiscardByPosition(int) {
     // A low card the hooks turned into one the seat may not play yet: any card it may play.
     for (int p = 0; p < CountHandPlaces(); ++p)
         if (IsCardCode(seats[s].hand[p]) && IsLegalCard(s, seats[s].hand[p]) == 1 &&
-            PlayRuleCard(s, p, kReasonLowTrump))
+            PlayRuleCard(s, p, Reason(ReasonCode::Lowest)))
             return true;
     return false;
 }
@@ -426,5 +427,6 @@ bool SchafkopfCardPlay::TakeLastTricksByPoints(int seat, int card, bool flag) {
     if (!flag)
         return IsLegalCard(seat, first) == 1 && PlayPointLeadIfLegal(seat, first);
     return block.groupCount[kTrumpGroupIndex] > 0 &&
-           PlayIfLegal(seat, block.hand[GetGroupStart(seat, kTrumpGroupIndex)], kReasonLowTrump);
+           PlayIfLegal(seat, block.hand[GetGroupStart(seat, kTrumpGroupIndex)],
+                       Reason(ReasonCode::Lowest));
 }

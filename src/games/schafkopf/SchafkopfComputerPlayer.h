@@ -33,7 +33,7 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     ComputerPlayer* PrepareSeatToMove(int seat) override;
     // Chooses and plays exactly one card of the seat into the current trick; claim is set when
     // the seat's trumps take every remaining trick. When no routine plays, the lowest legal
-    // card is played (reason 9).
+    // card is played (ReasonCode::Lowest).
     ComputerPlayer* ChooseAndPlay(int seat, std::uint8_t* claim) override;
     // Books the full trick: winner, points, trick record, next leader; a led called suit
     // settles the parties; the 1st Trick finds its partner or becomes a Suit Solo. changed
@@ -78,7 +78,7 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     // The legal card (IsLegalCard 1) lowest in the game's order: a plain card before a trump,
     // the first in hand order on a tie; 0 when the seat holds none.
     int FindLowestLegalCard(int seat);
-    // Plays that card with reason 9; false when there is none.
+    // Plays that card with ReasonCode::Lowest; false when there is none.
     bool PlayLowestLegalCard(int seat);
 
     // The game's base tariff: Ramsch stake after all passed, the partner game, the Beg, You,

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/EngineServices.h"
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
 
@@ -267,7 +268,7 @@ bool SchafkopfComputerPlayer::PlayLowestLegalCard(int seat) {
     }
     for (int p = 0; p < CountHandPlaces(); ++p)
         if (seats[seat].hand[p] == card)
-            return PlayRuleCard(seat, p, kReasonLowestCard);
+            return PlayRuleCard(seat, p, Reason(ReasonCode::Lowest));
     return false;
 }
 

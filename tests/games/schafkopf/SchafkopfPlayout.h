@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "SchafkopfReference.h"
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
 #include "shell/OptionRecords.h"
@@ -248,7 +249,7 @@ class Playout {
                 0, static_cast<int>(legal.size()) - 1)(random)];
             for (int p = 0; p < kHandPlaces; ++p)
                 if (game.seats[seat].hand[p] == card) {
-                    game.PlayCard(seat, p, kReasonHuman);
+                    game.PlayCard(seat, p, Reason(ReasonCode::Human));
                     break;
                 }
         } else {
