@@ -274,6 +274,11 @@ class ComputerPlayer : public TrickGameKnowledge {
                                      std::uint8_t* mode);
     bool GateAnnouncement(int seat, std::int16_t* kind, bool allowNow);
     static void ClampAnnouncement(std::int16_t* kind, int next, int target);
+    // Whether the seat's trump estimate (probable and held trump tricks, rounds to draw) carries
+    // an announcement of the kind: Re, Contra and no 90 when the seat would say it now anyway,
+    // no 60 on more probable tricks than rounds (the Re party's on as many), no 30 on more.
+    static bool TrumpsCarryAnnouncement(int kind, bool now, int probable, int held, int rounds,
+                                        bool reParty);
     bool TestAnnounceMode(int seat, int kind, int mode);
     bool IsStyleMoment(int seat, int style);
     int RateReStyle(int seat, double strength, bool flag);
@@ -442,6 +447,10 @@ class ComputerPlayer : public TrickGameKnowledge {
     int TrumpsHeldAndPlayed(int seat);
     int PlayedBySeatCount(int seat, int card); // copies of the card the seat has played
     bool DecideStrongReWithConventions(int seat, std::int16_t* kind, std::uint8_t* style, int next);
+    // Once the seat's party has said its Re or Contra (partyKind 1 or 0): no 90 after the
+    // partner's no 90 on enough trumps or point tricks, or as the party's style pursues it.
+    bool DecideNo90AfterPartyCall(int seat, int partyKind, int style, int next, std::int16_t* kind,
+                                  std::uint8_t* mode);
     // The steps of the rules that have several.
     bool ChooseMiddleTrumpRank(int seat, bool forced, bool lowestFirst, int* rank, int* suits);
     int FindPairTrump(int seat, int card, bool pairMode);

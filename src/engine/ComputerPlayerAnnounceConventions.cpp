@@ -246,31 +246,8 @@ bool ComputerPlayer::DecideReWithConventions(int seat, std::int16_t* kind, std::
     const int t = TrumpsHeldAndPlayed(seat);
     const int ht = CountHeartTensHeld(seat);
     const int Q = block.oberCount;
-    if (h == 1) {
-        if (IsSeat(partner) && seats[partner].profile < 11) {
-            int pKind = -1;
-            int pLevel = -1;
-            FindAnnouncement(partner, &pKind, &pLevel);
-            if (pKind == 1 && pLevel == 2) {
-                int S = 0, P = 0, H = 0, R = 0;
-                EstimateSureTrumpTricks(seat, &S, &P, &H, &R);
-                BuildGroupEvaluation(block, gameType.trumpSuit, gameType.word, seat, true);
-                std::int16_t sum[4] = {};
-                SumGroupEvaluation(sum, block.groupEval);
-                ClampAnnouncement(kind, next, 2);
-                return *kind != -1 && (t > 4 || sum[1] * 10 > 45);
-            }
-        }
-        if (PursueStyle(seat, mode, reStyle) && TestAnnounceMode(seat, 2, *mode)) {
-            ClampAnnouncement(kind, next, 2);
-            if (*kind == -1)
-                return false;
-            if (GetPartnerAnnouncement(seat) != -1)
-                return true;
-            return IsLastMoment(seat, 2);
-        }
-        return false;
-    }
+    if (h == 1)
+        return DecideNo90AfterPartyCall(seat, 1, reStyle, next, kind, mode);
     if (h >= 2 && h <= 4) {
         int lvl = ChooseNextLevel(seat, h);
         if (cardExchanged != 0)
@@ -448,42 +425,18 @@ bool ComputerPlayer::DecideContraWithConventions(int seat, std::int16_t* kind, s
         return false;
     const SeatBlock& block = seats[seat];
     const int h = GetHighestAnnouncement(false);
-    const int partner = PartnerOf(*this, seat);
-    if (h == 0) {
-        if (IsSeat(partner) && seats[partner].profile < 11) {
-            int pKind = -1;
-            int pLevel = -1;
-            FindAnnouncement(partner, &pKind, &pLevel);
-            if (pKind == 0 && pLevel == 2) {
-                BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
-                std::int16_t sum[4] = {};
-                SumGroupEvaluation(sum, seats[seat].groupEval);
-                ClampAnnouncement(kind, next, 2);
-                return *kind != -1 && (TrumpsHeldAndPlayed(seat) > 4 || sum[1] * 10 > 45);
-            }
-        }
-        if (PursueStyle(seat, mode, contraStyle) && TestAnnounceMode(seat, 2, *mode)) {
-            ClampAnnouncement(kind, next, 2);
-            if (*kind == -1)
-                return false;
-            if (GetPartnerAnnouncement(seat) != -1)
-                return true;
-            return IsLastMoment(seat, 2);
-        }
-        return false;
-    }
+    if (h == 0)
+        return DecideNo90AfterPartyCall(seat, 0, contraStyle, next, kind, mode);
     const int E = RateAnnouncementHand(seat);
-    int S = 0, P = 0, H = 0, R = 0;
     if (h > 0) {
-        EstimateSureTrumpTricks(seat, &S, &P, &H, &R);
+        int sure = 0, probable = 0, held = 0, rounds = 0;
+        EstimateSureTrumpTricks(seat, &sure, &probable, &held, &rounds);
         const int b = cardExchanged != 0 ? 25 : (OtherPartyRaised(seat) ? 20 : 0);
         if (E < b + 110)
             return false;
         const int target = E < 141 ? 2 : (E < 171 ? 3 : 4);
         ClampAnnouncement(kind, next, target);
-        if (*kind == 2 && P >= R / 2 && H >= R - 1)
-            return GateAnnouncement(seat, kind, false);
-        if ((*kind == 3 || *kind == 4) && P > R)
+        if (TrumpsCarryAnnouncement(*kind, false, probable, held, rounds, false))
             return GateAnnouncement(seat, kind, false);
         *kind = -1;
         return false;
@@ -618,6 +571,32 @@ bool ComputerPlayer::DecideContraWithConventions(int seat, std::int16_t* kind, s
     if (block.momentTiming == 0)
         return true;
     *kind = -1;
+    return false;
+}
+
+bool ComputerPlayer::DecideNo90AfterPartyCall(int seat, int partyKind, int style, int next,
+                                              std::int16_t* kind, std::uint8_t* mode) {
+    const int partner = PartnerOf(*this, seat);
+    if (IsSeat(partner) && seats[partner].profile < 11) {
+        int pKind = -1;
+        int pLevel = -1;
+        FindAnnouncement(partner, &pKind, &pLevel);
+        if (pKind == partyKind && pLevel == 2) {
+            BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
+            std::int16_t sum[4] = {};
+            SumGroupEvaluation(sum, seats[seat].groupEval);
+            ClampAnnouncement(kind, next, 2);
+            return *kind != -1 && (TrumpsHeldAndPlayed(seat) > 4 || sum[1] * 10 > 45);
+        }
+    }
+    if (PursueStyle(seat, mode, style) && TestAnnounceMode(seat, 2, *mode)) {
+        ClampAnnouncement(kind, next, 2);
+        if (*kind == -1)
+            return false;
+        if (GetPartnerAnnouncement(seat) != -1)
+            return true;
+        return IsLastMoment(seat, 2);
+    }
     return false;
 }
 
