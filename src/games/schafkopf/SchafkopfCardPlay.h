@@ -9,8 +9,24 @@
 // plays the lowest legal card.
 #pragma once
 
+#include <cstdint>
+
 #include "games/schafkopf/SchafkopfCardChoice.h"
 #include "games/schafkopf/SchafkopfFallbacks.h"
+
+// The phase of a trick: opening (tricks 1 to 3), middle (up to the end-game trick), end.
+enum class SchafkopfPlayPhase { kOpening, kMiddle, kEnd };
+
+// The seat's part in the card play: a seat of a partner game (Call Game, 1st Trick), the
+// declarer or a defender of a solo or of the Beg, a seat of the all-passed game.
+enum class SchafkopfPlayRole : std::uint8_t {
+    kPartnerGame,
+    kSoloDeclarer,
+    kSoloDefender,
+    kBegDeclarer,
+    kBegDefender,
+    kAllPassed,
+};
 
 class SchafkopfCardPlay : public SchafkopfCardChoice {
   public:
@@ -84,7 +100,26 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     SchafkopfRoutine activeRoutine = SchafkopfRoutine::kNone;
     void NoteRoutine(SchafkopfRoutine routine) { activeRoutine = routine; }
 
+    // A routine of the card play with the name a card it did not choose is booked to.
+    template <class Result> struct NamedRoutine {
+        SchafkopfRoutine name;
+        Result (*play)(SchafkopfCardPlay& game, int seat);
+    };
+    // What a seat's card is asked of in one role and phase: the entry, and the routines it
+    // hands the seat to by its place in the trick (it leads, follows the led group, or plays
+    // another). The all-passed entries split by place at their own level and list none.
+    struct CardRoutines {
+        NamedRoutine<void> entry;
+        NamedRoutine<bool> lead;
+        NamedRoutine<bool> follow;
+        NamedRoutine<bool> other;
+    };
+    // The one table of them, by role and phase.
+    static const CardRoutines& RoutinesOf(SchafkopfPlayRole role, SchafkopfPlayPhase phase);
+
   protected:
+    // Notes and runs the routine of the seat's place in the trick; answers whether it played.
+    bool PlayAtPlace(int seat, const CardRoutines& routines);
     // The card the trick's leader played, 0 before the lead.
     int LedCard();
     // Only partners of the seat to move still play after it in the current trick.

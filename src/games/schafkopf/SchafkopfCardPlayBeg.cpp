@@ -18,16 +18,12 @@ int BegDeclarer(const SchafkopfCardPlay& game) {
 
 // --- the declarer ---
 
+// The Beg's routines are the same in every phase.
 bool SchafkopfCardPlay::PlayBegDeclarerCard() {
     const int seat = seatToMove;
-    if (!IsSeat(seat) || !IsSeat(leader))
-        return false;
-    if (seat == leader)
-        return LeadBegDeclarer();
-    const int best = GetBestCardSoFar();
-    if (CanFollowSuit(seat))
-        return FollowBegDeclarer(best);
-    return DiscardBegDeclarer(best);
+    return IsSeat(seat) && IsSeat(leader) &&
+           PlayAtPlace(seat,
+                       RoutinesOf(SchafkopfPlayRole::kBegDeclarer, SchafkopfPlayPhase::kOpening));
 }
 
 bool SchafkopfCardPlay::LeadBegDeclarer() {
@@ -63,13 +59,9 @@ bool SchafkopfCardPlay::DiscardBegDeclarer(int best) {
 
 bool SchafkopfCardPlay::PlayBegDefenderCard() {
     const int seat = seatToMove;
-    if (!IsSeat(seat) || !IsSeat(leader))
-        return false;
-    if (seat == leader)
-        return LeadBegDefender(seat);
-    if (CanFollowSuit(seat))
-        return FollowBegDefender(seat, trickCards[leader]);
-    return DiscardBegDefender(seat, GetBestCardSoFar());
+    return IsSeat(seat) && IsSeat(leader) &&
+           PlayAtPlace(seat,
+                       RoutinesOf(SchafkopfPlayRole::kBegDefender, SchafkopfPlayPhase::kOpening));
 }
 
 bool SchafkopfCardPlay::LeadBegDefender(int seat) {

@@ -20,9 +20,6 @@ enum class SchafkopfPlayGroup {
     kNone,      // a solo word of no group
 };
 
-// The phase of a trick: opening (tricks 1 to 3), middle (up to the end-game trick), end.
-enum class SchafkopfPlayPhase { kOpening, kMiddle, kEnd };
-
 class SchafkopfComputerPlayer : public SchafkopfCardPlay {
   public:
     SchafkopfComputerPlayer();
@@ -56,8 +53,8 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     ComputerPlayer* StartPlay(int declarerSeat, bool someoneDeclares, bool reevaluate,
                               int partySeat) override;
 
-    // The phase entries: the partner games go to the level below, the solos, the Beg and the
-    // all-passed games to their routines by group and role.
+    // The phase entries: the routine of the seat's role in the phase, from the table of the
+    // level below (SchafkopfCardPlay::RoutinesOf).
     void PlayOpeningPhase(int seat) override;
     void PlayMiddlePhase(int seat) override;
     void PlayEndPhase(int seat) override;
@@ -91,6 +88,8 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
 
   private:
     void PlayPhase(int seat, SchafkopfPlayPhase phase);
+    // Notes and runs the routine of the seat's role in the phase.
+    void PlayRoleRoutine(int seat, SchafkopfPlayPhase phase);
     int CountCardsHeld(int seat);
     // The cards of the card's group that it beats: its rank within the group.
     int RankInGroup(int card);
