@@ -83,6 +83,9 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     int GameBaseValue();
     int SchneiderStake();
     int SchwarzStake();
+    // The money of pot units: a unit is one base stake from each of the four seats. What the
+    // pot pays out, what a seat puts in for a stock and what each seat pays when all pass.
+    int PotAmount(int units) const;
     // The item values without the pot items.
     static int SumBill(const GameBill& bill);
 

@@ -225,7 +225,7 @@ void SchafkopfController::BookStock(int seat) {
     // at the end of a game do.
     GameListHeader* head = gameListHandle ? GameListHead(gameListHandle) : nullptr;
     if (head && schafkopfRules)
-        head->totals[seat] -= 4 * schafkopfRules->baseStake;
+        head->totals[seat] -= game->PotAmount(1);
 }
 
 void SchafkopfController::SetBid(int seat, int word) {
