@@ -146,6 +146,30 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
         bool canBeat = false;      // a trump of the seat beats the card
     };
     TrumpFacts ReadTrumpFacts(int seat, int card);
+    // What the steps of the trump decision read besides the facts: the card to beat, whether
+    // only a trump lead counts, the led card, whether the trick is safe for the partner and
+    // the partner holds it with a trump, the special cards the seat holds (mask) and the fox.
+    struct TrumpDecision {
+        TrumpFacts f;
+        int card = 0;
+        bool trumpLeadOnly = false;
+        int led = 0;
+        bool safe = false;
+        bool partnerTrumped = false;
+        int held = 0;
+        int fox = 0;
+    };
+    // The steps of PlayTrumpDecision by the seat's place in the trick: second, third, last
+    // against the trick, last on the partner's trick, and the lead of the last two tricks.
+    bool DecideTrumpAsSecond(const TrumpDecision& d);
+    bool DecideTrumpAsThird(const TrumpDecision& d);
+    bool DecideTrumpAsLast(const TrumpDecision& d);
+    bool DecideTrumpOnPartnersTrick(const TrumpDecision& d);
+    bool DecideTrumpLead(const TrumpDecision& d);
+    // A trump given to the trick for the party's sake.
+    bool GiveTrump(int seat, int card);
+    // With two tricks left: the rest's points against the trick's (TakeLastTricksByPoints).
+    bool PlayLastTwoByPoints(const TrumpDecision& d);
 
     // --- small tests and plays of the trump decision and the void play (seat to move) ---
     // Whether the seat should still try to take the trick: not when it goes to the partner,
