@@ -198,6 +198,33 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     // The void play by place: second or third seat, last seat. Each answers whether it played.
     bool PlayCallGameVoidMiddle(int best);
     bool PlayCallGameVoidLast(int best);
+    // What the steps of the second and third seat's void play read of the seat and the trick.
+    struct VoidFacts {
+        int seat = -1;
+        int best = 0; // the trick's best card so far
+        int n = 0;    // trumps held
+        bool holdsTrumps = false;
+        int pos = 0;    // place in the trick
+        int q = 0;      // points in the trick so far
+        int tricks = 0; // tricks left, the current one included
+        bool skilled = false;
+        bool strong = false;
+        bool toPartner = false; // the trick goes to the partner
+        bool safe = false;      // and is safe for it
+        bool strongOpponents = false;
+        bool bestTrump = false;
+        int bestGroup = 0;
+        int top = 0; // the seat's top trump
+        int lowestTrump = 0;
+        int trumpAce = 0;
+    };
+    // The steps of PlayCallGameVoidMiddle by whose the trick is; each answers whether it played.
+    bool PlayVoidOnOpponentsTrick(const VoidFacts& v);
+    bool PlayVoidForPartnerToCome(const VoidFacts& v);
+    bool PlayVoidOnPartnersTrick(const VoidFacts& v);
+    bool PlayVoidOnContestedTrick(const VoidFacts& v);
+    // The seat's top trump beats the card (any trump beats no card).
+    bool TopTrumpBeats(const VoidFacts& v, int card);
     // Runs a rule in a dry run of its own and answers the card it chose (0 none) with its
     // place and reason; an outer dry run stays on.
     template <class Rule> int DryRunCard(int seat, Rule rule, int* place, int* reason) {
