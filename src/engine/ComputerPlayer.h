@@ -447,6 +447,30 @@ class ComputerPlayer : public TrickGameKnowledge {
     int TrumpsHeldAndPlayed(int seat);
     int PlayedBySeatCount(int seat, int card); // copies of the card the seat has played
     bool DecideStrongReWithConventions(int seat, std::int16_t* kind, std::uint8_t* style, int next);
+    // What the steps of PursueStyle read of the seat: its party, the partner's announcement,
+    // the announce strength (losers) and hand rating, Heart Tens, Obers (all, and those but
+    // the Schellen Ober), trumps held and played; and the mode it sets.
+    struct StyleFacts {
+        int seat = -1;
+        bool first = false; // in the first (declaring) party
+        int partnerKind = -1;
+        double strength = 0.0;
+        int handRating = 0;
+        int heartTens = 0;
+        int obers = 0;
+        int highObers = 0;
+        int trumps = 0;
+        std::uint8_t* mode = nullptr;
+    };
+    // The steps of PursueStyle, by the party's style.
+    bool PursueStyleOne(const StyleFacts& f);
+    bool PursueStyleTwo(const StyleFacts& f);
+    bool PursueSignalStyle(const StyleFacts& f, bool inForce, bool oberRow);
+    bool PursueWaitingStyle(const StyleFacts& f);
+    bool PursueForcingStyle(const StyleFacts& f);
+    bool PursueStyleByFirstMember(const StyleFacts& f);
+    // The level code of the first party's first member's latest announcement, -1 none.
+    int FirstMemberLevel();
     // Once the seat's party has said its Re or Contra (partyKind 1 or 0): no 90 after the
     // partner's no 90 on enough trumps or point tricks, or as the party's style pursues it.
     bool DecideNo90AfterPartyCall(int seat, int partyKind, int style, int next, std::int16_t* kind,
