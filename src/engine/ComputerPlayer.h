@@ -471,6 +471,11 @@ class ComputerPlayer : public TrickGameKnowledge {
     bool PursueStyleByFirstMember(const StyleFacts& f);
     // The level code of the first party's first member's latest announcement, -1 none.
     int FirstMemberLevel();
+    // The steps of DecideContraWithConventions: the next level above the party's Contra, the
+    // answer to a partner's silent signal, and the hand's own worth (E the hand's rating).
+    bool DecideHigherContraLevel(int seat, int E, int next, std::int16_t* kind);
+    bool AnswersPartnersContraSignal(int seat);
+    bool IsContraHand(int seat, int E, bool* strong);
     // Once the seat's party has said its Re or Contra (partyKind 1 or 0): no 90 after the
     // partner's no 90 on enough trumps or point tricks, or as the party's style pursues it.
     bool DecideNo90AfterPartyCall(int seat, int partyKind, int style, int next, std::int16_t* kind,

@@ -433,61 +433,98 @@ bool ComputerPlayer::DecideContraWithConventions(int seat, std::int16_t* kind, s
     if (h == 0)
         return DecideNo90AfterPartyCall(seat, 0, contraStyle, next, kind, mode);
     const int E = RateAnnouncementHand(seat);
-    if (h > 0) {
-        int sure = 0, probable = 0, held = 0, rounds = 0;
-        EstimateSureTrumpTricks(seat, &sure, &probable, &held, &rounds);
-        const int b = cardExchanged != 0 ? 25 : (OtherPartyRaised(seat) ? 20 : 0);
-        if (E < b + 110)
-            return false;
-        const int target = E < 141 ? 2 : (E < 171 ? 3 : 4);
-        ClampAnnouncement(kind, next, target);
-        if (TrumpsCarryAnnouncement(*kind, false, probable, held, rounds, false))
-            return GateAnnouncement(seat, kind, false);
-        *kind = -1;
-        return false;
-    }
+    if (h > 0)
+        return DecideHigherContraLevel(seat, E, next, kind);
     // The answer to a partner's silent signal.
-    if (IsSeat(contraStyleSeat) && contraStyleSeat != seat) {
-        bool answered = false;
-        bool answer = false;
-        if (contraStyle == 3 && HasAnnounceOffLeadStyle(seat)) {
-            answered = true;
-            if (trickCards[seat] == 0) {
-                const int best = GetBestCardSoFar();
-                if (IsCardCode(best) && CanBeatWithGroup(best)) {
-                    const int g = GetSuitGroup(trickCards[leader]);
-                    if (block.groupCount[g] == 0) {
-                        answer = block.groupCount[kTrumpGroup] > 0;
-                    } else {
-                        const int top = seats[seat].hand[GetGroupEnd(seat, g)];
-                        if (CountHigherCardsOut(seat, top) == 0) {
-                            if (SecondHeartTenWins() && g == kTrumpGroup)
-                                answer = leader == NextSeat(seat);
-                            else
-                                answer = PreviousSeat(seat) == seatToMove ||
-                                         (block.groupCount[g] > 1 &&
-                                          (top == kHeartTen ||
-                                           CopiesInRankMask(RankMaskOf(block, RankCodeOf(top)),
-                                                            SuitOf(top)) == 2));
-                        }
-                    }
-                }
-            } else {
-                answer = GetTrickWinnerSoFar(PreviousSeat(seatToMove)) == seat;
-            }
-        } else if (contraStyle == 12) {
-            answered = true;
-            answer = CountHeartTensHeld(seat) > 0;
-        }
-        if (answered && answer) {
-            ClampAnnouncement(kind, next, 0);
-            *style = static_cast<std::uint8_t>(contraStyle);
-            *mode = 4;
-            return *kind != -1;
-        }
+    if (AnswersPartnersContraSignal(seat)) {
+        ClampAnnouncement(kind, next, 0);
+        *style = static_cast<std::uint8_t>(contraStyle);
+        *mode = 4;
+        return *kind != -1;
     }
     if (seatToMove != seat && IsSeat(leader) && trickCards[leader] != 0)
         return false;
+    bool strong = false;
+    if (!IsContraHand(seat, E, &strong))
+        return false;
+    ClampAnnouncement(kind, next, 0);
+    std::uint8_t last = 0;
+    if (*kind == -1 || !MayAnnounce(seat, *kind, &last)) {
+        *kind = -1;
+        return false;
+    }
+    *style = static_cast<std::uint8_t>(ChooseContraStyle(seat, 1));
+    if (last || strong || *style != 1) {
+        announceDeferred[seat] = 0;
+        return true;
+    }
+    if (block.momentTiming == 0)
+        return true;
+    *kind = -1;
+    return false;
+}
+
+// The seat's party is above Contra already: the next level by the hand's rating, when the
+// trump estimate carries it.
+bool ComputerPlayer::DecideHigherContraLevel(int seat, int E, int next, std::int16_t* kind) {
+    int sure = 0, probable = 0, held = 0, rounds = 0;
+    EstimateSureTrumpTricks(seat, &sure, &probable, &held, &rounds);
+    const int b = cardExchanged != 0 ? 25 : (OtherPartyRaised(seat) ? 20 : 0);
+    if (E < b + 110)
+        return false;
+    const int target = E < 141 ? 2 : (E < 171 ? 3 : 4);
+    ClampAnnouncement(kind, next, target);
+    if (TrumpsCarryAnnouncement(*kind, false, probable, held, rounds, false))
+        return GateAnnouncement(seat, kind, false);
+    *kind = -1;
+    return false;
+}
+
+// A partner gave the Contra party's silent signal (style 3, off the lead; style 12, a Heart
+// Ten): whether the seat answers it with its Contra now.
+bool ComputerPlayer::AnswersPartnersContraSignal(int seat) {
+    if (!IsSeat(contraStyleSeat) || contraStyleSeat == seat)
+        return false;
+    const SeatBlock& block = seats[seat];
+    bool answered = false;
+    bool answer = false;
+    if (contraStyle == 3 && HasAnnounceOffLeadStyle(seat)) {
+        answered = true;
+        if (trickCards[seat] == 0) {
+            const int best = GetBestCardSoFar();
+            if (IsCardCode(best) && CanBeatWithGroup(best)) {
+                const int g = GetSuitGroup(trickCards[leader]);
+                if (block.groupCount[g] == 0) {
+                    answer = block.groupCount[kTrumpGroup] > 0;
+                } else {
+                    const int top = seats[seat].hand[GetGroupEnd(seat, g)];
+                    if (CountHigherCardsOut(seat, top) == 0) {
+                        if (SecondHeartTenWins() && g == kTrumpGroup)
+                            answer = leader == NextSeat(seat);
+                        else
+                            answer = PreviousSeat(seat) == seatToMove ||
+                                     (block.groupCount[g] > 1 &&
+                                      (top == kHeartTen ||
+                                       CopiesInRankMask(RankMaskOf(block, RankCodeOf(top)),
+                                                        SuitOf(top)) == 2));
+                    }
+                }
+            }
+        } else {
+            answer = GetTrickWinnerSoFar(PreviousSeat(seatToMove)) == seat;
+        }
+    } else if (contraStyle == 12) {
+        answered = true;
+        answer = CountHeartTensHeld(seat) > 0;
+    }
+    return answered && answer;
+}
+
+// Whether the hand is worth a Contra of its own: by the trumps held and played, the Heart
+// Tens, the Obers, the side suits and Aces and the other party's announcements; strong is set
+// for a hand that announces at once.
+bool ComputerPlayer::IsContraHand(int seat, int E, bool* strong) {
+    const SeatBlock& block = seats[seat];
     const int t = TrumpsHeldAndPlayed(seat);
     const int aces = block.aceCount;
     if (t < 7 || (t == 7 && aces < 5))
@@ -495,7 +532,6 @@ bool ComputerPlayer::DecideContraWithConventions(int seat, std::int16_t* kind, s
     const int ht = CountHeartTensHeld(seat);
     const int Q = block.oberCount;
     bool d = false;
-    bool strong = false;
     if (E >= 85) {
         d = Q + ht >= 3;
     } else {
@@ -557,26 +593,10 @@ bool ComputerPlayer::DecideContraWithConventions(int seat, std::int16_t* kind, s
                 d = X >= (ClampedAnnouncementCount() == 0 ? 2 : 4);
         } else if (t >= 11) {
             d = true;
-            strong = true;
+            *strong = true;
         }
     }
-    if (!d)
-        return false;
-    ClampAnnouncement(kind, next, 0);
-    std::uint8_t last = 0;
-    if (*kind == -1 || !MayAnnounce(seat, *kind, &last)) {
-        *kind = -1;
-        return false;
-    }
-    *style = static_cast<std::uint8_t>(ChooseContraStyle(seat, 1));
-    if (last || strong || *style != 1) {
-        announceDeferred[seat] = 0;
-        return true;
-    }
-    if (block.momentTiming == 0)
-        return true;
-    *kind = -1;
-    return false;
+    return d;
 }
 
 bool ComputerPlayer::DecideNo90AfterPartyCall(int seat, int partyKind, int style, int next,
