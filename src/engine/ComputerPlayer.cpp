@@ -1,6 +1,7 @@
 #include "engine/ComputerPlayer.h"
 
 #include "engine/EngineServices.h"
+#include "engine/ReasonCodes.h"
 
 ComputerPlayer::ComputerPlayer() = default;
 
@@ -197,7 +198,7 @@ void ComputerPlayer::PlayCard(int seat, int place, int reason) {
     // A dry run only probes a card: the pause before it was never made.
     if (!dryRun)
         TrackAnnouncementTiming(seat);
-    const bool computerCard = reason != kReasonHuman;
+    const bool computerCard = reason != Reason(ReasonCode::Human);
     const int card =
         computerCard ? ResolveComputerCard(seat, &place, &reason) : seats[seat].hand[place];
     if (card == -1 || !holdsCardAt(place)) {

@@ -274,6 +274,11 @@ class ComputerPlayer : public TrickGameKnowledge {
                                      std::uint8_t* mode);
     bool GateAnnouncement(int seat, std::int16_t* kind, bool allowNow);
     static void ClampAnnouncement(std::int16_t* kind, int next, int target);
+    // Whether the seat's trump estimate (probable and held trump tricks, rounds to draw) carries
+    // an announcement of the kind: Re, Contra and no 90 when the seat would say it now anyway,
+    // no 60 on more probable tricks than rounds (the Re party's on as many), no 30 on more.
+    static bool TrumpsCarryAnnouncement(int kind, bool now, int probable, int held, int rounds,
+                                        bool reParty);
     bool TestAnnounceMode(int seat, int kind, int mode);
     bool IsStyleMoment(int seat, int style);
     int RateReStyle(int seat, double strength, bool flag);
@@ -442,6 +447,39 @@ class ComputerPlayer : public TrickGameKnowledge {
     int TrumpsHeldAndPlayed(int seat);
     int PlayedBySeatCount(int seat, int card); // copies of the card the seat has played
     bool DecideStrongReWithConventions(int seat, std::int16_t* kind, std::uint8_t* style, int next);
+    // What the steps of PursueStyle read of the seat: its party, the partner's announcement,
+    // the announce strength (losers) and hand rating, Heart Tens, Obers (all, and those but
+    // the Schellen Ober), trumps held and played; and the mode it sets.
+    struct StyleFacts {
+        int seat = -1;
+        bool first = false; // in the first (declaring) party
+        int partnerKind = -1;
+        double strength = 0.0;
+        int handRating = 0;
+        int heartTens = 0;
+        int obers = 0;
+        int highObers = 0;
+        int trumps = 0;
+        std::uint8_t* mode = nullptr;
+    };
+    // The steps of PursueStyle, by the party's style.
+    bool PursueStyleOne(const StyleFacts& f);
+    bool PursueStyleTwo(const StyleFacts& f);
+    bool PursueSignalStyle(const StyleFacts& f, bool inForce, bool oberRow);
+    bool PursueWaitingStyle(const StyleFacts& f);
+    bool PursueForcingStyle(const StyleFacts& f);
+    bool PursueStyleByFirstMember(const StyleFacts& f);
+    // The level code of the first party's first member's latest announcement, -1 none.
+    int FirstMemberLevel();
+    // The steps of DecideContraWithConventions: the next level above the party's Contra, the
+    // answer to a partner's silent signal, and the hand's own worth (E the hand's rating).
+    bool DecideHigherContraLevel(int seat, int E, int next, std::int16_t* kind);
+    bool AnswersPartnersContraSignal(int seat);
+    bool IsContraHand(int seat, int E, bool* strong);
+    // Once the seat's party has said its Re or Contra (partyKind 1 or 0): no 90 after the
+    // partner's no 90 on enough trumps or point tricks, or as the party's style pursues it.
+    bool DecideNo90AfterPartyCall(int seat, int partyKind, int style, int next, std::int16_t* kind,
+                                  std::uint8_t* mode);
     // The steps of the rules that have several.
     bool ChooseMiddleTrumpRank(int seat, bool forced, bool lowestFirst, int* rank, int* suits);
     int FindPairTrump(int seat, int card, bool pairMode);

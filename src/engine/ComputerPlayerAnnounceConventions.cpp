@@ -6,6 +6,11 @@
 
 namespace {
 
+bool SetMode(std::uint8_t* mode, int value) {
+    *mode = static_cast<std::uint8_t>(value);
+    return true;
+}
+
 int PartnerOf(const ComputerPlayer& game, int seat) {
     if (game.seats[seat].inDeclarerParty != 0)
         return game.partyLists[0] == seat ? game.partyLists[1] : game.partyLists[0];
@@ -246,31 +251,8 @@ bool ComputerPlayer::DecideReWithConventions(int seat, std::int16_t* kind, std::
     const int t = TrumpsHeldAndPlayed(seat);
     const int ht = CountHeartTensHeld(seat);
     const int Q = block.oberCount;
-    if (h == 1) {
-        if (IsSeat(partner) && seats[partner].profile < 11) {
-            int pKind = -1;
-            int pLevel = -1;
-            FindAnnouncement(partner, &pKind, &pLevel);
-            if (pKind == 1 && pLevel == 2) {
-                int S = 0, P = 0, H = 0, R = 0;
-                EstimateSureTrumpTricks(seat, &S, &P, &H, &R);
-                BuildGroupEvaluation(block, gameType.trumpSuit, gameType.word, seat, true);
-                std::int16_t sum[4] = {};
-                SumGroupEvaluation(sum, block.groupEval);
-                ClampAnnouncement(kind, next, 2);
-                return *kind != -1 && (t > 4 || sum[1] * 10 > 45);
-            }
-        }
-        if (PursueStyle(seat, mode, reStyle) && TestAnnounceMode(seat, 2, *mode)) {
-            ClampAnnouncement(kind, next, 2);
-            if (*kind == -1)
-                return false;
-            if (GetPartnerAnnouncement(seat) != -1)
-                return true;
-            return IsLastMoment(seat, 2);
-        }
-        return false;
-    }
+    if (h == 1)
+        return DecideNo90AfterPartyCall(seat, 1, reStyle, next, kind, mode);
     if (h >= 2 && h <= 4) {
         int lvl = ChooseNextLevel(seat, h);
         if (cardExchanged != 0)
@@ -448,88 +430,101 @@ bool ComputerPlayer::DecideContraWithConventions(int seat, std::int16_t* kind, s
         return false;
     const SeatBlock& block = seats[seat];
     const int h = GetHighestAnnouncement(false);
-    const int partner = PartnerOf(*this, seat);
-    if (h == 0) {
-        if (IsSeat(partner) && seats[partner].profile < 11) {
-            int pKind = -1;
-            int pLevel = -1;
-            FindAnnouncement(partner, &pKind, &pLevel);
-            if (pKind == 0 && pLevel == 2) {
-                BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
-                std::int16_t sum[4] = {};
-                SumGroupEvaluation(sum, seats[seat].groupEval);
-                ClampAnnouncement(kind, next, 2);
-                return *kind != -1 && (TrumpsHeldAndPlayed(seat) > 4 || sum[1] * 10 > 45);
-            }
-        }
-        if (PursueStyle(seat, mode, contraStyle) && TestAnnounceMode(seat, 2, *mode)) {
-            ClampAnnouncement(kind, next, 2);
-            if (*kind == -1)
-                return false;
-            if (GetPartnerAnnouncement(seat) != -1)
-                return true;
-            return IsLastMoment(seat, 2);
-        }
-        return false;
-    }
+    if (h == 0)
+        return DecideNo90AfterPartyCall(seat, 0, contraStyle, next, kind, mode);
     const int E = RateAnnouncementHand(seat);
-    int S = 0, P = 0, H = 0, R = 0;
-    if (h > 0) {
-        EstimateSureTrumpTricks(seat, &S, &P, &H, &R);
-        const int b = cardExchanged != 0 ? 25 : (OtherPartyRaised(seat) ? 20 : 0);
-        if (E < b + 110)
-            return false;
-        const int target = E < 141 ? 2 : (E < 171 ? 3 : 4);
-        ClampAnnouncement(kind, next, target);
-        if (*kind == 2 && P >= R / 2 && H >= R - 1)
-            return GateAnnouncement(seat, kind, false);
-        if ((*kind == 3 || *kind == 4) && P > R)
-            return GateAnnouncement(seat, kind, false);
-        *kind = -1;
-        return false;
-    }
+    if (h > 0)
+        return DecideHigherContraLevel(seat, E, next, kind);
     // The answer to a partner's silent signal.
-    if (IsSeat(contraStyleSeat) && contraStyleSeat != seat) {
-        bool answered = false;
-        bool answer = false;
-        if (contraStyle == 3 && HasAnnounceOffLeadStyle(seat)) {
-            answered = true;
-            if (trickCards[seat] == 0) {
-                const int best = GetBestCardSoFar();
-                if (IsCardCode(best) && CanBeatWithGroup(best)) {
-                    const int g = GetSuitGroup(trickCards[leader]);
-                    if (block.groupCount[g] == 0) {
-                        answer = block.groupCount[kTrumpGroup] > 0;
-                    } else {
-                        const int top = seats[seat].hand[GetGroupEnd(seat, g)];
-                        if (CountHigherCardsOut(seat, top) == 0) {
-                            if (SecondHeartTenWins() && g == kTrumpGroup)
-                                answer = leader == NextSeat(seat);
-                            else
-                                answer = PreviousSeat(seat) == seatToMove ||
-                                         (block.groupCount[g] > 1 &&
-                                          (top == kHeartTen ||
-                                           CopiesInRankMask(RankMaskOf(block, RankCodeOf(top)),
-                                                            SuitOf(top)) == 2));
-                        }
-                    }
-                }
-            } else {
-                answer = GetTrickWinnerSoFar(PreviousSeat(seatToMove)) == seat;
-            }
-        } else if (contraStyle == 12) {
-            answered = true;
-            answer = CountHeartTensHeld(seat) > 0;
-        }
-        if (answered && answer) {
-            ClampAnnouncement(kind, next, 0);
-            *style = static_cast<std::uint8_t>(contraStyle);
-            *mode = 4;
-            return *kind != -1;
-        }
+    if (AnswersPartnersContraSignal(seat)) {
+        ClampAnnouncement(kind, next, 0);
+        *style = static_cast<std::uint8_t>(contraStyle);
+        *mode = 4;
+        return *kind != -1;
     }
     if (seatToMove != seat && IsSeat(leader) && trickCards[leader] != 0)
         return false;
+    bool strong = false;
+    if (!IsContraHand(seat, E, &strong))
+        return false;
+    ClampAnnouncement(kind, next, 0);
+    std::uint8_t last = 0;
+    if (*kind == -1 || !MayAnnounce(seat, *kind, &last)) {
+        *kind = -1;
+        return false;
+    }
+    *style = static_cast<std::uint8_t>(ChooseContraStyle(seat, 1));
+    if (last || strong || *style != 1) {
+        announceDeferred[seat] = 0;
+        return true;
+    }
+    if (block.momentTiming == 0)
+        return true;
+    *kind = -1;
+    return false;
+}
+
+// The seat's party is above Contra already: the next level by the hand's rating, when the
+// trump estimate carries it.
+bool ComputerPlayer::DecideHigherContraLevel(int seat, int E, int next, std::int16_t* kind) {
+    int sure = 0, probable = 0, held = 0, rounds = 0;
+    EstimateSureTrumpTricks(seat, &sure, &probable, &held, &rounds);
+    const int b = cardExchanged != 0 ? 25 : (OtherPartyRaised(seat) ? 20 : 0);
+    if (E < b + 110)
+        return false;
+    const int target = E < 141 ? 2 : (E < 171 ? 3 : 4);
+    ClampAnnouncement(kind, next, target);
+    if (TrumpsCarryAnnouncement(*kind, false, probable, held, rounds, false))
+        return GateAnnouncement(seat, kind, false);
+    *kind = -1;
+    return false;
+}
+
+// A partner gave the Contra party's silent signal (style 3, off the lead; style 12, a Heart
+// Ten): whether the seat answers it with its Contra now.
+bool ComputerPlayer::AnswersPartnersContraSignal(int seat) {
+    if (!IsSeat(contraStyleSeat) || contraStyleSeat == seat)
+        return false;
+    const SeatBlock& block = seats[seat];
+    bool answered = false;
+    bool answer = false;
+    if (contraStyle == 3 && HasAnnounceOffLeadStyle(seat)) {
+        answered = true;
+        if (trickCards[seat] == 0) {
+            const int best = GetBestCardSoFar();
+            if (IsCardCode(best) && CanBeatWithGroup(best)) {
+                const int g = GetSuitGroup(trickCards[leader]);
+                if (block.groupCount[g] == 0) {
+                    answer = block.groupCount[kTrumpGroup] > 0;
+                } else {
+                    const int top = seats[seat].hand[GetGroupEnd(seat, g)];
+                    if (CountHigherCardsOut(seat, top) == 0) {
+                        if (SecondHeartTenWins() && g == kTrumpGroup)
+                            answer = leader == NextSeat(seat);
+                        else
+                            answer = PreviousSeat(seat) == seatToMove ||
+                                     (block.groupCount[g] > 1 &&
+                                      (top == kHeartTen ||
+                                       CopiesInRankMask(RankMaskOf(block, RankCodeOf(top)),
+                                                        SuitOf(top)) == 2));
+                    }
+                }
+            }
+        } else {
+            answer = GetTrickWinnerSoFar(PreviousSeat(seatToMove)) == seat;
+        }
+    } else if (contraStyle == 12) {
+        answered = true;
+        answer = CountHeartTensHeld(seat) > 0;
+    }
+    return answered && answer;
+}
+
+// Whether the hand is worth a Contra of its own: by the trumps held and played, the Heart
+// Tens, the Obers, the side suits and Aces and the other party's announcements; strong is set
+// for a hand that announces at once.
+bool ComputerPlayer::IsContraHand(int seat, int E, bool* strong) {
+    const SeatBlock& block = seats[seat];
     const int t = TrumpsHeldAndPlayed(seat);
     const int aces = block.aceCount;
     if (t < 7 || (t == 7 && aces < 5))
@@ -537,7 +532,6 @@ bool ComputerPlayer::DecideContraWithConventions(int seat, std::int16_t* kind, s
     const int ht = CountHeartTensHeld(seat);
     const int Q = block.oberCount;
     bool d = false;
-    bool strong = false;
     if (E >= 85) {
         d = Q + ht >= 3;
     } else {
@@ -599,25 +593,35 @@ bool ComputerPlayer::DecideContraWithConventions(int seat, std::int16_t* kind, s
                 d = X >= (ClampedAnnouncementCount() == 0 ? 2 : 4);
         } else if (t >= 11) {
             d = true;
-            strong = true;
+            *strong = true;
         }
     }
-    if (!d)
-        return false;
-    ClampAnnouncement(kind, next, 0);
-    std::uint8_t last = 0;
-    if (*kind == -1 || !MayAnnounce(seat, *kind, &last)) {
-        *kind = -1;
-        return false;
+    return d;
+}
+
+bool ComputerPlayer::DecideNo90AfterPartyCall(int seat, int partyKind, int style, int next,
+                                              std::int16_t* kind, std::uint8_t* mode) {
+    const int partner = PartnerOf(*this, seat);
+    if (IsSeat(partner) && seats[partner].profile < 11) {
+        int pKind = -1;
+        int pLevel = -1;
+        FindAnnouncement(partner, &pKind, &pLevel);
+        if (pKind == partyKind && pLevel == 2) {
+            BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
+            std::int16_t sum[4] = {};
+            SumGroupEvaluation(sum, seats[seat].groupEval);
+            ClampAnnouncement(kind, next, 2);
+            return *kind != -1 && (TrumpsHeldAndPlayed(seat) > 4 || sum[1] * 10 > 45);
+        }
     }
-    *style = static_cast<std::uint8_t>(ChooseContraStyle(seat, 1));
-    if (last || strong || *style != 1) {
-        announceDeferred[seat] = 0;
-        return true;
+    if (PursueStyle(seat, mode, style) && TestAnnounceMode(seat, 2, *mode)) {
+        ClampAnnouncement(kind, next, 2);
+        if (*kind == -1)
+            return false;
+        if (GetPartnerAnnouncement(seat) != -1)
+            return true;
+        return IsLastMoment(seat, 2);
     }
-    if (block.momentTiming == 0)
-        return true;
-    *kind = -1;
     return false;
 }
 
@@ -626,198 +630,43 @@ bool ComputerPlayer::PursueStyle(int seat, std::uint8_t* mode, int style) {
     if (!IsSeat(seat))
         return false;
     const SeatBlock& block = seats[seat];
-    const bool first = block.inDeclarerParty != 0;
-    const int pk = GetPartnerAnnouncement(seat);
-    const double V = GetAnnounceStrength(seat);
-    const int E = RateAnnouncementHand(seat);
-    const int ht = CountHeartTensHeld(seat);
-    const int Q = block.oberCount;
-    int c = TrumpsHeldAndPlayed(seat);
-    int q2 = 0;
+    StyleFacts f;
+    f.seat = seat;
+    f.mode = mode;
+    f.first = block.inDeclarerParty != 0;
+    f.partnerKind = GetPartnerAnnouncement(seat);
+    f.strength = GetAnnounceStrength(seat);
+    f.handRating = RateAnnouncementHand(seat);
+    f.heartTens = CountHeartTensHeld(seat);
+    f.obers = block.oberCount;
+    f.trumps = TrumpsHeldAndPlayed(seat);
     for (int suit = 1; suit < 4; ++suit)
-        q2 += CopiesInRankMask(block.oberMask, suit);
-    auto set = [&](int m) {
-        *mode = static_cast<std::uint8_t>(m);
-        return true;
-    };
-    auto firstMemberCode = [&]() {
-        int kind = -1;
-        int level = -1;
-        if (IsSeat(partyLists[0]))
-            FindAnnouncement(partyLists[0], &kind, &level);
-        return level;
-    };
-    auto styleOne = [&]() {
-        if (cardExchanged != 0 && !first)
-            return false;
-        if (V <= 2.0 && pk != -1)
-            return set(1);
-        const int otherParty = GetHighestAnnouncement(!first);
-        const int takenByOthers = SumCardPoints() - cardPoints[seat];
-        if (otherParty == -1) {
-            if (V <= 3.5 && (pk != -1 || takenByOthers < 45 || V < 2.1))
-                return set(3);
-        } else if (V <= 2.0 && (pk != -1 || takenByOthers < 45)) {
-            return set(3);
-        }
-        AnalysePartners(seat);
-        if (pk == -1) {
-            int s = q2 + ht;
-            if (GameBits(gameType.word) == kWordMarriage &&
-                CopiesInRankMask(playedMasks[kRankTen], kSuitHerz) + ht >= 2)
-                s = Q + (c > 10 ? 1 : 0) + (ht == 2 ? 1 : 0);
-            if (c > 9 && s > 2)
-                return set(3);
-            int pp = 0;
-            if (IsSeat(partyLists[2]))
-                pp = cardPoints[partyLists[2]];
-            else if (IsSeat(moverOpponents[0]))
-                pp = cardPoints[moverOpponents[0]];
-            else
-                pp = SumCardPoints() - cardPoints[seat];
-            const int led = IsSeat(leader) ? trickCards[leader] : 0;
-            if (seat != leader && !(IsCardCode(led) && IsTrump(led)))
-                pp += 22;
-            if (c < 8 || pp > 57 || s < pp / 22 + 4)
-                return false;
-            return set(3);
-        }
-        if (!first) {
-            const int opponent = IsSeat(moverOpponents[0]) ? cardPoints[moverOpponents[0]] : 0;
-            const int sum = opponent + CountTrickPoints(true);
-            if (sum >= 61)
-                c -= 2;
-            else if (sum > 40)
-                c -= 1;
-        }
-        if (c > 8 || (c == 8 && Q + ht > 2))
-            return set(3);
-        if (c < 6 || Q + ht < 6)
-            return false;
-        return set(3);
-    };
-    auto styleTwo = [&]() {
-        if (!(StyleSetting(block, 4) != 0 && StyleSetting(block, 5) > 2))
-            return styleOne();
-        if (pk == -1) {
-            if (V <= 2.5 || c > 7) {
-                if (ht < 1) {
-                    if ((V >= 3.5 && V < 1000) || (Q < 7 && V > 2.0 && q2 < 5))
-                        return false;
-                } else if (Q + ht < 6 && V > 1.5 && (V > 2.5 || c < 11)) {
-                    return false;
-                }
-                return set(3);
-            }
-            if (V > 3.5 && E < 96)
-                return false;
-            return set(3);
-        }
-        if (V <= 2.5 || c > 7) {
-            if (ht < 1 && Q < 5) {
-                if (c > 8 || q2 > 2)
-                    return set(3);
-                if (c == 8 && Q >= 3)
-                    return set(3);
-                return false;
-            }
-            if (ht < 1)
-                return set(1);
-            if (Q + ht == 4)
-                return set(2);
-            return set(Q + ht < 4 ? 3 : 1);
-        }
-        if (V <= 3.5 || (c > 6 && block.aceCount > 2))
-            return set(2);
-        if (V <= 4.0 || E > 75 || (IsHeartTenTop(&gameType) && ht > 0 && c > 6) || c > 7)
-            return set(3);
-        if (c < 6 || Q + ht < 6)
-            return false;
-        return set(3);
-    };
-    auto byFirstCode = [&]() { return firstMemberCode() == 2 ? styleTwo() : styleOne(); };
-    auto signalStyle = [&](bool inForce, bool oberRow) {
-        const int code = firstMemberCode();
-        if (!inForce)
-            return code == 2 ? styleTwo() : styleOne();
-        if (!oberRow && seat == partyLists[0])
-            return code == 2 ? set(3) : false;
-        if (code == 2) {
-            if (oberRow) {
-                if (c > 5)
-                    return set(1);
-                if (block.oberMask > 15 || Q > 2)
-                    return set(2);
-                if (Q == 0 && block.aceCount < 2)
-                    return false;
-                return set(3);
-            }
-            if (ht < 1)
-                return set(trickNumber < 6 ? 3 : 2);
-            return set(trickNumber > 3 ? 1 : 2);
-        }
-        if (V > 3.5 && E < 76 && (oberRow ? c < 7 : (ht < 1 || c < 7)))
-            return false;
-        return set(3);
-    };
+        f.highObers += CopiesInRankMask(block.oberMask, suit);
+    const int ht = f.heartTens;
     switch (style) {
     case 1:
-        return styleOne();
+        return PursueStyleOne(f);
     case 2:
-        return styleTwo();
+        return PursueStyleTwo(f);
     case 4:
-        return signalStyle(HasHeartTenLeadStyle(seat), false);
+        return PursueSignalStyle(f, HasHeartTenLeadStyle(seat), false);
     case 5:
-        return signalStyle(HasOberLeadStyle(seat), true);
-    case 8: {
-        const bool off = StyleSetting(block, 14) == 0 ||
-                         (StyleSetting(block, 15) < 3 && StyleSetting(block, 16) < 3 &&
-                          StyleSetting(block, 17) < 3);
-        if (off)
-            return byFirstCode();
-        if (pk != 1)
-            return styleOne();
-        if (V > 2.5 && c < 8) {
-            if (V <= 3.5 || (c > 6 && block.aceCount > 1))
-                return set(2);
-            if (V > 4.0 && E < 66 && c < 7 && !(IsHeartTenTop(&gameType) && ht >= 1 && c >= 6))
-                return false;
-            return set(3);
-        }
-        return set(1);
-    }
-    case 9: {
-        if (pk != 1)
-            return false;
-        if (!HasForcingStyle(seat))
-            return byFirstCode();
-        if (!first)
-            return false;
-        if (seatToMove != leader && GetTrickWinnerSoFar(PreviousSeat(seatToMove)) == seat)
-            return set(2);
-        if (trickCards[seat] == 0) {
-            const int best = GetBestCardSoFar();
-            const int ledCard = IsSeat(leader) ? trickCards[leader] : 0;
-            if (IsCardCode(best) && IsCardCode(ledCard) &&
-                GetSuitGroup(best) == GetSuitGroup(ledCard) &&
-                block.groupCount[GetSuitGroup(ledCard)] == 0 && block.groupCount[kTrumpGroup] > 0)
-                return set(2);
-        }
-        if (c < 7 || seatToMove != seat)
-            return c < 6 ? false : set(3);
-        return set(1);
-    }
+        return PursueSignalStyle(f, HasOberLeadStyle(seat), true);
+    case 8:
+        return PursueWaitingStyle(f);
+    case 9:
+        return PursueForcingStyle(f);
     case 10:
         if (StyleSetting(block, 10) != 0 && StyleSetting(block, 11) > 2)
-            return styleTwo();
-        return byFirstCode();
+            return PursueStyleTwo(f);
+        return PursueStyleByFirstMember(f);
     case 11: {
         int ownKind = -1;
         int ownLevel = -1;
         FindAnnouncement(seat, &ownKind, &ownLevel);
         if (HasAnnounceOnLeadStyle(seat) && seat != partyLists[0] && ownKind == -1 && ht == 1)
-            return set(1);
-        return signalStyle(HasHeartTenLeadStyle(seat), false);
+            return SetMode(f.mode, 1);
+        return PursueSignalStyle(f, HasHeartTenLeadStyle(seat), false);
     }
     case 12: {
         if (!HasAnnounceOnLeadStyle(seat) || seat == partyLists[2] || seat == contraStyleSeat)
@@ -826,10 +675,219 @@ bool ComputerPlayer::PursueStyle(int seat, std::uint8_t* mode, int style) {
         int ownLevel = -1;
         FindAnnouncement(seat, &ownKind, &ownLevel);
         if (ownKind == -1 && ht == 1 && block.groupCount[kTrumpGroup] > 2)
-            return set(1);
-        return styleOne();
+            return SetMode(f.mode, 1);
+        return PursueStyleOne(f);
     }
     default:
         return false;
     }
+}
+
+// Style 1: by the announce strength, the points the others took and the trumps.
+bool ComputerPlayer::PursueStyleOne(const StyleFacts& f) {
+    const int seat = f.seat;
+    const bool first = f.first;
+    const int pk = f.partnerKind;
+    const double V = f.strength;
+    const int ht = f.heartTens;
+    const int Q = f.obers;
+    const int q2 = f.highObers;
+    int c = f.trumps; // lowered below for a second-party seat
+    if (cardExchanged != 0 && !first)
+        return false;
+    if (V <= 2.0 && pk != -1)
+        return SetMode(f.mode, 1);
+    const int otherParty = GetHighestAnnouncement(!first);
+    const int takenByOthers = SumCardPoints() - cardPoints[seat];
+    if (otherParty == -1) {
+        if (V <= 3.5 && (pk != -1 || takenByOthers < 45 || V < 2.1))
+            return SetMode(f.mode, 3);
+    } else if (V <= 2.0 && (pk != -1 || takenByOthers < 45)) {
+        return SetMode(f.mode, 3);
+    }
+    AnalysePartners(seat);
+    if (pk == -1) {
+        int s = q2 + ht;
+        if (GameBits(gameType.word) == kWordMarriage &&
+            CopiesInRankMask(playedMasks[kRankTen], kSuitHerz) + ht >= 2)
+            s = Q + (c > 10 ? 1 : 0) + (ht == 2 ? 1 : 0);
+        if (c > 9 && s > 2)
+            return SetMode(f.mode, 3);
+        int pp = 0;
+        if (IsSeat(partyLists[2]))
+            pp = cardPoints[partyLists[2]];
+        else if (IsSeat(moverOpponents[0]))
+            pp = cardPoints[moverOpponents[0]];
+        else
+            pp = SumCardPoints() - cardPoints[seat];
+        const int led = IsSeat(leader) ? trickCards[leader] : 0;
+        if (seat != leader && !(IsCardCode(led) && IsTrump(led)))
+            pp += 22;
+        if (c < 8 || pp > 57 || s < pp / 22 + 4)
+            return false;
+        return SetMode(f.mode, 3);
+    }
+    if (!first) {
+        const int opponent = IsSeat(moverOpponents[0]) ? cardPoints[moverOpponents[0]] : 0;
+        const int sum = opponent + CountTrickPoints(true);
+        if (sum >= 61)
+            c -= 2;
+        else if (sum > 40)
+            c -= 1;
+    }
+    if (c > 8 || (c == 8 && Q + ht > 2))
+        return SetMode(f.mode, 3);
+    if (c < 6 || Q + ht < 6)
+        return false;
+    return SetMode(f.mode, 3);
+}
+
+// Style 2, with style settings 4 and 5 in force (else as style 1).
+bool ComputerPlayer::PursueStyleTwo(const StyleFacts& f) {
+    const SeatBlock& block = seats[f.seat];
+    const int pk = f.partnerKind;
+    const double V = f.strength;
+    const int E = f.handRating;
+    const int ht = f.heartTens;
+    const int Q = f.obers;
+    const int q2 = f.highObers;
+    const int c = f.trumps;
+    if (!(StyleSetting(block, 4) != 0 && StyleSetting(block, 5) > 2))
+        return PursueStyleOne(f);
+    if (pk == -1) {
+        if (V <= 2.5 || c > 7) {
+            if (ht < 1) {
+                if ((V >= 3.5 && V < 1000) || (Q < 7 && V > 2.0 && q2 < 5))
+                    return false;
+            } else if (Q + ht < 6 && V > 1.5 && (V > 2.5 || c < 11)) {
+                return false;
+            }
+            return SetMode(f.mode, 3);
+        }
+        if (V > 3.5 && E < 96)
+            return false;
+        return SetMode(f.mode, 3);
+    }
+    if (V <= 2.5 || c > 7) {
+        if (ht < 1 && Q < 5) {
+            if (c > 8 || q2 > 2)
+                return SetMode(f.mode, 3);
+            if (c == 8 && Q >= 3)
+                return SetMode(f.mode, 3);
+            return false;
+        }
+        if (ht < 1)
+            return SetMode(f.mode, 1);
+        if (Q + ht == 4)
+            return SetMode(f.mode, 2);
+        return SetMode(f.mode, Q + ht < 4 ? 3 : 1);
+    }
+    if (V <= 3.5 || (c > 6 && block.aceCount > 2))
+        return SetMode(f.mode, 2);
+    if (V <= 4.0 || E > 75 || (IsHeartTenTop(&gameType) && ht > 0 && c > 6) || c > 7)
+        return SetMode(f.mode, 3);
+    if (c < 6 || Q + ht < 6)
+        return false;
+    return SetMode(f.mode, 3);
+}
+
+// The signal styles (the Heart Ten lead, the Ober lead): by the first party's first member's
+// latest announcement when the signal's settings are in force, else as style 2 or 1.
+bool ComputerPlayer::PursueSignalStyle(const StyleFacts& f, bool inForce, bool oberRow) {
+    const int seat = f.seat;
+    const SeatBlock& block = seats[f.seat];
+    const double V = f.strength;
+    const int E = f.handRating;
+    const int ht = f.heartTens;
+    const int Q = f.obers;
+    const int c = f.trumps;
+    const int code = FirstMemberLevel();
+    if (!inForce)
+        return code == 2 ? PursueStyleTwo(f) : PursueStyleOne(f);
+    if (!oberRow && seat == partyLists[0])
+        return code == 2 ? SetMode(f.mode, 3) : false;
+    if (code == 2) {
+        if (oberRow) {
+            if (c > 5)
+                return SetMode(f.mode, 1);
+            if (block.oberMask > 15 || Q > 2)
+                return SetMode(f.mode, 2);
+            if (Q == 0 && block.aceCount < 2)
+                return false;
+            return SetMode(f.mode, 3);
+        }
+        if (ht < 1)
+            return SetMode(f.mode, trickNumber < 6 ? 3 : 2);
+        return SetMode(f.mode, trickNumber > 3 ? 1 : 2);
+    }
+    if (V > 3.5 && E < 76 && (oberRow ? c < 7 : (ht < 1 || c < 7)))
+        return false;
+    return SetMode(f.mode, 3);
+}
+
+// Style 8, the waiting style (settings 14 to 17).
+bool ComputerPlayer::PursueWaitingStyle(const StyleFacts& f) {
+    const SeatBlock& block = seats[f.seat];
+    const int pk = f.partnerKind;
+    const double V = f.strength;
+    const int E = f.handRating;
+    const int ht = f.heartTens;
+    const int c = f.trumps;
+    const bool off =
+        StyleSetting(block, 14) == 0 ||
+        (StyleSetting(block, 15) < 3 && StyleSetting(block, 16) < 3 && StyleSetting(block, 17) < 3);
+    if (off)
+        return PursueStyleByFirstMember(f);
+    if (pk != 1)
+        return PursueStyleOne(f);
+    if (V > 2.5 && c < 8) {
+        if (V <= 3.5 || (c > 6 && block.aceCount > 1))
+            return SetMode(f.mode, 2);
+        if (V > 4.0 && E < 66 && c < 7 && !(IsHeartTenTop(&gameType) && ht >= 1 && c >= 6))
+            return false;
+        return SetMode(f.mode, 3);
+    }
+    return SetMode(f.mode, 1);
+}
+
+// Style 9, the forcing style (settings 12 and 13).
+bool ComputerPlayer::PursueForcingStyle(const StyleFacts& f) {
+    const int seat = f.seat;
+    const SeatBlock& block = seats[f.seat];
+    const bool first = f.first;
+    const int pk = f.partnerKind;
+    const int c = f.trumps;
+    if (pk != 1)
+        return false;
+    if (!HasForcingStyle(seat))
+        return PursueStyleByFirstMember(f);
+    if (!first)
+        return false;
+    if (seatToMove != leader && GetTrickWinnerSoFar(PreviousSeat(seatToMove)) == seat)
+        return SetMode(f.mode, 2);
+    if (trickCards[seat] == 0) {
+        const int best = GetBestCardSoFar();
+        const int ledCard = IsSeat(leader) ? trickCards[leader] : 0;
+        if (IsCardCode(best) && IsCardCode(ledCard) &&
+            GetSuitGroup(best) == GetSuitGroup(ledCard) &&
+            block.groupCount[GetSuitGroup(ledCard)] == 0 && block.groupCount[kTrumpGroup] > 0)
+            return SetMode(f.mode, 2);
+    }
+    if (c < 7 || seatToMove != seat)
+        return c < 6 ? false : SetMode(f.mode, 3);
+    return SetMode(f.mode, 1);
+}
+
+// As style 2 when the first party's first member's latest announcement has code 2, else as
+// style 1.
+bool ComputerPlayer::PursueStyleByFirstMember(const StyleFacts& f) {
+    return FirstMemberLevel() == 2 ? PursueStyleTwo(f) : PursueStyleOne(f);
+}
+
+int ComputerPlayer::FirstMemberLevel() {
+    int kind = -1;
+    int level = -1;
+    if (IsSeat(partyLists[0]))
+        FindAnnouncement(partyLists[0], &kind, &level);
+    return level;
 }

@@ -39,6 +39,23 @@ void ComputerPlayer::ClampAnnouncement(std::int16_t* kind, int next, int target)
     *kind = static_cast<std::int16_t>(target < next ? -1 : target);
 }
 
+bool ComputerPlayer::TrumpsCarryAnnouncement(int kind, bool now, int probable, int held, int rounds,
+                                             bool reParty) {
+    switch (kind) {
+    case 0:
+    case 1:
+        return now || probable >= rounds / 2 || held >= rounds - 2;
+    case 2:
+        return now || (probable >= rounds / 2 && held >= rounds - 1);
+    case 3:
+        return reParty ? probable >= rounds : probable > rounds;
+    case 4:
+        return probable > rounds;
+    default:
+        return false;
+    }
+}
+
 bool ComputerPlayer::DecideAnnouncement(int seat, std::uint8_t* wait) {
     std::uint8_t dummy = 0;
     std::uint8_t& waitOut = wait ? *wait : dummy;
@@ -269,19 +286,55 @@ int TargetForMissingTricks(int missing, int points, int allTricksPoints, int low
     return lowLevel;
 }
 
+// A party seat's figures for its Re or Contra: the hand's, the tricks the party still lacks of
+// the whole deal, a quarter of the deck's trumps and the party's card points.
+struct PartyFigures {
+    HandFigures hand;
+    int missing = 0;
+    int quarterOfTrumps = 0;
+    int points = 0;
+};
+
+PartyFigures ReadPartyFigures(ComputerPlayer& game, int seat) {
+    PartyFigures p;
+    p.hand = ReadFigures(game, seat);
+    p.missing = game.GetCardsPerHand() + 1 - game.trickNumber - p.hand.tricks;
+    p.quarterOfTrumps =
+        game.CountGroupInDeck(kTrumpGroup, game.gameType.trumpSuit, game.gameType.word) / 4;
+    p.points = game.GetPartyPoints(seat);
+    return p;
+}
+
+// The level a party seat aims at when the tricks its party lacks (at most four) or its
+// partner's call for a level decide it, and whether to say it now; false when neither does
+// and the hand's own strength must. `allTricksPoints` and `lowLevel` as in
+// TargetForMissingTricks.
+bool TargetFromTricksOrPartner(ComputerPlayer& game, int seat, const PartyFigures& p,
+                               int allTricksPoints, int lowLevel, int* target, bool* now) {
+    if (p.missing >= 0 && p.missing <= 4) {
+        *target = p.hand.held >= p.quarterOfTrumps
+                      ? TargetForMissingTricks(p.missing, p.points, allTricksPoints, lowLevel)
+                      : -1;
+        return true;
+    }
+    bool partnerNow = false;
+    if (!game.PartnerCallsForLevel(seat, p.hand.pointTricks * 10, p.hand.held, &partnerNow))
+        return false;
+    *now = partnerNow;
+    *target = 2;
+    return true;
+}
+
 } // namespace
 
 bool ComputerPlayer::DecideReAnnouncement(int seat, std::int16_t* kind) {
     *kind = -1;
     std::int16_t next = -1;
-    if (!GetNextAnnouncement(seat, &next)) {
-        *kind = -1;
+    if (!GetNextAnnouncement(seat, &next))
         return false;
-    }
-    *kind = -1;
-    const HandFigures f = ReadFigures(*this, seat);
+    const PartyFigures p = ReadPartyFigures(*this, seat);
+    const HandFigures& f = p.hand;
     const SeatBlock& block = seats[seat];
-    const int x = f.pointTricks * 10;
     // A deal that goes on after a card exchange asks more of the hand.
     bool now = true;
     int bonus = OtherPartyRaised(seat) ? 20 : 0;
@@ -291,67 +344,47 @@ bool ComputerPlayer::DecideReAnnouncement(int seat, std::int16_t* kind) {
         bonus = 25;
         extra = 3;
     }
-    const int missing = GetCardsPerHand() + 1 - trickNumber - f.tricks;
-    const int deck4 = CountGroupInDeck(kTrumpGroup, gameType.trumpSuit, gameType.word) / 4;
-    const int pts = GetPartyPoints(seat);
     const int ht = CountHeartTensHeld(seat);
     int target = -1;
-    if (missing >= 0 && missing <= 4) {
-        if (f.held >= deck4)
-            target = TargetForMissingTricks(missing, pts, 86, 1);
-    } else {
-        bool partnerNow = false;
-        if (PartnerCallsForLevel(seat, x, f.held, &partnerNow)) {
-            now = partnerNow;
-            target = 2;
+    if (!TargetFromTricksOrPartner(*this, seat, p, 86, 1, &target, &now)) {
+        // The hand's own strength: the party's points with the point tricks it expects.
+        const int s = p.points + f.pointTricks * 10;
+        if (s < bonus + 70 && f.held < extra + 8) {
+            target = -1;
+        } else if (s >= bonus + 100 || (f.held > 9 && f.probable >= extra + 4)) {
+            target = 1;
+            now = true;
         } else {
-            const int s = pts + x;
-            if (s < bonus + 70 && f.held < extra + 8) {
-                target = -1;
-            } else if (s >= bonus + 100 || (f.held > 9 && f.probable >= extra + 4)) {
+            now = false;
+            const int q = CountBits(block.oberMask, 0x1ff);
+            if (f.held == 9) {
+                if (q > 5 && s > 69) {
+                    target = 1;
+                    now = true;
+                } else if (ht + q < 3 && seat != leader && s <= 21) {
+                    target = -1;
+                } else {
+                    target = 1;
+                }
+            } else if (f.held != 8 || s > bonus + 50) {
                 target = 1;
-                now = true;
-            } else {
-                now = false;
-                const int q = CountBits(block.oberMask, 0x1ff);
-                if (f.held == 9) {
-                    if (q > 5 && s > 69) {
-                        target = 1;
-                        now = true;
-                    } else if (ht + q < 3 && seat != leader && s <= 21) {
-                        target = -1;
-                    } else {
-                        target = 1;
-                    }
-                } else if (f.held != 8 || s > bonus + 50) {
-                    target = 1;
-                } else if (IsHeartTenTop(&gameType) && ht > 0) {
-                    target = 1;
-                } else if (block.oberCount > 3) {
-                    target = 1;
-                    if (IsSeatToMoveAbove15() && block.oberCount == 4 &&
-                        CountFreshVoidSuits(block.groupCount, kTrumpGroup, 0, seat) == 0) {
-                        const int schellenObers = CopiesInRankMask(block.oberMask, kSuitSchellen);
-                        const int unters = CopiesInRankMask(block.unterMask, kSuitGras) +
-                                           CopiesInRankMask(block.unterMask, kSuitEichel);
-                        target = schellenObers < 2 && unters > 2 ? 1 : -1;
-                    }
+            } else if (IsHeartTenTop(&gameType) && ht > 0) {
+                target = 1;
+            } else if (block.oberCount > 3) {
+                target = 1;
+                if (IsSeatToMoveAbove15() && block.oberCount == 4 &&
+                    CountFreshVoidSuits(block.groupCount, kTrumpGroup, 0, seat) == 0) {
+                    const int schellenObers = CopiesInRankMask(block.oberMask, kSuitSchellen);
+                    const int unters = CopiesInRankMask(block.unterMask, kSuitGras) +
+                                       CopiesInRankMask(block.unterMask, kSuitEichel);
+                    target = schellenObers < 2 && unters > 2 ? 1 : -1;
                 }
             }
         }
     }
     if (target != -1) {
         ClampAnnouncement(kind, next, target);
-        bool passes = false;
-        if (*kind == 0 || *kind == 1)
-            passes = now || f.probable >= f.rounds / 2 || f.held >= f.rounds - 2;
-        else if (*kind == 2)
-            passes = now || (f.probable >= f.rounds / 2 && f.held >= f.rounds - 1);
-        else if (*kind == 3)
-            passes = f.probable >= f.rounds;
-        else if (*kind == 4)
-            passes = f.probable > f.rounds;
-        if (passes)
+        if (TrumpsCarryAnnouncement(*kind, now, f.probable, f.held, f.rounds, true))
             return GateAnnouncement(seat, kind, now);
     }
     // A hand with the top trumps says Re at its last moment even without a target.
@@ -368,49 +401,28 @@ bool ComputerPlayer::DecideReAnnouncement(int seat, std::int16_t* kind) {
 bool ComputerPlayer::DecideContraAnnouncement(int seat, std::int16_t* kind) {
     *kind = -1;
     std::int16_t next = -1;
-    if (!GetNextAnnouncement(seat, &next)) {
-        *kind = -1;
+    if (!GetNextAnnouncement(seat, &next))
         return false;
-    }
-    *kind = -1;
-    const HandFigures f = ReadFigures(*this, seat);
+    const PartyFigures p = ReadPartyFigures(*this, seat);
+    const HandFigures& f = p.hand;
     const SeatBlock& block = seats[seat];
-    const int x = f.pointTricks * 10;
     bool now = true;
-    const int missing = GetCardsPerHand() + 1 - trickNumber - f.tricks;
-    const int deck4 = CountGroupInDeck(kTrumpGroup, gameType.trumpSuit, gameType.word) / 4;
-    const int pts = GetPartyPoints(seat);
     int target = -1;
-    if (missing >= 0 && missing <= 4) {
-        if (f.held >= deck4)
-            target = TargetForMissingTricks(missing, pts, 91, 0);
-    } else {
-        bool partnerNow = false;
-        if (PartnerCallsForLevel(seat, x, f.held, &partnerNow)) {
-            now = partnerNow;
-            target = 2;
-        } else {
-            const int s = pts + x;
-            const int hh = IsHeartTenTop(&gameType) ? CountHeartTensHeld(seat) : 0;
-            const int q = CountBits(block.oberMask, 0x1ff);
-            if (!(s < 80 && (f.held < 9 || hh + q < 4))) {
-                now = s > 109 || (f.held > 9 && f.probable > 3) ||
-                      (f.held == 9 && hh + q > 5 && s > 79);
-                target = 0;
-            }
+    if (!TargetFromTricksOrPartner(*this, seat, p, 91, 0, &target, &now)) {
+        // The hand's own strength: the party's points with the point tricks it expects.
+        const int s = p.points + f.pointTricks * 10;
+        const int hh = IsHeartTenTop(&gameType) ? CountHeartTensHeld(seat) : 0;
+        const int q = CountBits(block.oberMask, 0x1ff);
+        if (!(s < 80 && (f.held < 9 || hh + q < 4))) {
+            now =
+                s > 109 || (f.held > 9 && f.probable > 3) || (f.held == 9 && hh + q > 5 && s > 79);
+            target = 0;
         }
     }
     if (target == -1)
         return false;
     ClampAnnouncement(kind, next, target);
-    bool passes = false;
-    if (*kind == 0 || *kind == 1)
-        passes = now || f.probable >= f.rounds / 2 || f.held >= f.rounds - 2;
-    else if (*kind == 2)
-        passes = now || (f.probable >= f.rounds / 2 && f.held >= f.rounds - 1);
-    else if (*kind == 3 || *kind == 4)
-        passes = f.probable > f.rounds;
-    if (!passes) {
+    if (!TrumpsCarryAnnouncement(*kind, now, f.probable, f.held, f.rounds, false)) {
         *kind = -1;
         return false;
     }

@@ -6,22 +6,9 @@
 #include "engine/ComputerPlayer.h"
 
 #include "engine/EngineServices.h"
+#include "engine/ReasonCodes.h"
 
 namespace {
-
-constexpr int kReasonHighest = 1;
-constexpr int kReasonSecondHighest = 2;
-constexpr int kReasonLow = 9;
-constexpr int kReasonSingletonAce = 10;
-constexpr int kReasonLowestCandidate = 11;
-constexpr int kReasonHighestCandidate = 12;
-constexpr int kReasonLowNineToKing = 13;
-constexpr int kReasonLowestPoints = 14;
-constexpr int kReasonLikelyWinner = 15;
-constexpr int kReasonSureWinner = 16;
-constexpr int kReasonKeepDiamondAce = 33;
-constexpr int kReasonShowClubQueen = 34;
-constexpr int kReasonPointLead = 35;
 
 // Rank order of the candidate plays: 7 lowest (0) ... Ace highest (7).
 int CandidateRank(int card) {
@@ -41,7 +28,7 @@ bool ComputerPlayer::PlayRuleCard(int seat, int place, int reason) {
     int finalReason = reason;
     const int chosen = seats[seat].hand[place];
     int card = chosen;
-    if (IsCardCode(chosen) && reason != kReasonHuman)
+    if (IsCardCode(chosen) && reason != Reason(ReasonCode::Human))
         card = ResolveComputerCard(seat, &finalPlace, &finalReason);
     const int legality = IsCardCode(card) ? IsLegalCard(seat, card) : 0;
     if (legality != 1) {
@@ -60,7 +47,7 @@ bool ComputerPlayer::PlayHighestOfGroup(int seat, int group) {
         DebugBox("Highest of group", group);
         return false;
     }
-    return PlayRuleCard(seat, GetGroupEnd(seat, group), kReasonHighest);
+    return PlayRuleCard(seat, GetGroupEnd(seat, group), Reason(ReasonCode::Highest));
 }
 
 bool ComputerPlayer::PlaySecondHighestOfGroup(int seat, int group) {
@@ -68,7 +55,7 @@ bool ComputerPlayer::PlaySecondHighestOfGroup(int seat, int group) {
         DebugBox("Second highest of group", group);
         return false;
     }
-    return PlayRuleCard(seat, GetGroupEnd(seat, group) - 1, kReasonSecondHighest);
+    return PlayRuleCard(seat, GetGroupEnd(seat, group) - 1, Reason(ReasonCode::SecondHighest));
 }
 
 bool ComputerPlayer::MayPlayTrumpAt(int seat, int group, int firstPlace, int offset) {
@@ -104,7 +91,7 @@ bool ComputerPlayer::PlayLowOfGroup(int seat, int group) {
     if (group != kTrumpGroup && (group != gameType.trumpSuit || block.groupCount[group] > 0)) {
         if (block.groupCount[group] == 0)
             return false;
-        return PlayRuleCard(seat, GetGroupStart(seat, group), kReasonLow);
+        return PlayRuleCard(seat, GetGroupStart(seat, group), Reason(ReasonCode::Lowest));
     }
     const int trumps = block.groupCount[kTrumpGroup];
     if (trumps == 0)
@@ -138,13 +125,13 @@ bool ComputerPlayer::PlayLowOfGroup(int seat, int group) {
                 break;
             }
         }
-        return PlayRuleCard(seat, chosen, kReasonLow);
+        return PlayRuleCard(seat, chosen, Reason(ReasonCode::Lowest));
     }
     const GameTypeWord bits = GameBits(gameType.word);
     const bool listed = bits == kWordNormal || bits == kWordSuitSolo || bits == kWordSuitUnter ||
                         bits == kWordSuitOber || bits == kWordMarriage || bits == kWordYou;
     if (!listed)
-        return PlayRuleCard(seat, first, kReasonLow);
+        return PlayRuleCard(seat, first, Reason(ReasonCode::Lowest));
     const bool many =
         CountGroupInDeck(kTrumpGroup, gameType.trumpSuit, gameType.word) > GetLowTrumpLimit();
     // The first allowed trump from the lowest upward that the test picks.
@@ -168,35 +155,39 @@ bool ComputerPlayer::PlayLowOfGroup(int seat, int group) {
     GetTrumpRanks(gameType.word, ranks, &length);
     const int lowestRank = RankCodeOf(lowest);
     if (!IsRankInTrumpList(lowest, ranks) && RankStepOf(lowest) <= 6)
-        return PlayRuleCard(seat, first, 3);
+        return PlayRuleCard(seat, first, Reason(ReasonCode::TrumpUpToJack));
     if (many && (holds(kSchellenUnter) || holds(kHerzUnter)) &&
-        playFound(firstAllowed([](int c) { return c == kSchellenUnter || c == kHerzUnter; }), 4))
+        playFound(firstAllowed([](int c) { return c == kSchellenUnter || c == kHerzUnter; }),
+                  Reason(ReasonCode::DiamondOrHeartJack)))
         return true;
     if (lowestRank == kRankTen && !IsPartyStrongInTrumps() && trumps <= 4)
-        return PlayRuleCard(seat, first, 5);
+        return PlayRuleCard(seat, first, Reason(ReasonCode::TrumpTen));
     if (many && holds(kGrasUnter) &&
-        playFound(firstAllowed([](int c) { return c == kGrasUnter; }), 6))
+        playFound(firstAllowed([](int c) { return c == kGrasUnter; }),
+                  Reason(ReasonCode::SpadeJack)))
         return true;
     if (lowestRank == kRankTen)
-        return PlayRuleCard(seat, first, 5);
+        return PlayRuleCard(seat, first, Reason(ReasonCode::TrumpTen));
     if (!DiamondAceCaughtScores() && lowestRank == kRankAce &&
         MayPlayTrumpAt(seat, kTrumpGroup, first, 0))
-        return PlayRuleCard(seat, first, 7);
+        return PlayRuleCard(seat, first, Reason(ReasonCode::TrumpAce));
     if (many && CopiesInRankMask(block.unterMask, kSuitEichel) == 2 &&
-        playFound(firstAllowed([](int c) { return c == kEichelUnter; }), kReasonLow))
+        playFound(firstAllowed([](int c) { return c == kEichelUnter; }),
+                  Reason(ReasonCode::Lowest)))
         return true;
     if (many && holds(kSchellenOber) &&
-        playFound(firstAllowed([](int c) { return c == kSchellenOber; }), 8))
+        playFound(firstAllowed([](int c) { return c == kSchellenOber; }),
+                  Reason(ReasonCode::DiamondQueen)))
         return true;
     if (DiamondAceCaughtScores() && lowestRank == kRankAce) {
         const int fox = TrumpSuitAce();
         for (int k = 0; k < trumps; ++k) {
             const int card = block.hand[first + k];
             if (card != fox && CountHigherCardsOut(seat, card) != 0)
-                return PlayRuleCard(seat, first + k, kReasonKeepDiamondAce);
+                return PlayRuleCard(seat, first + k, Reason(ReasonCode::KeepDiamondAce));
         }
     }
-    return PlayRuleCard(seat, first, kReasonLow);
+    return PlayRuleCard(seat, first, Reason(ReasonCode::Lowest));
 }
 
 bool ComputerPlayer::PlayLowTrump(int seat) {
@@ -206,7 +197,7 @@ bool ComputerPlayer::PlayLowTrump(int seat) {
     for (int k = 0; k < seats[seat].groupCount[kTrumpGroup]; ++k) {
         const int rank = RankCodeOf(seats[seat].hand[first + k]);
         if (rank != kRankTen && rank != kRankAce)
-            return PlayRuleCard(seat, first + k, kReasonLow);
+            return PlayRuleCard(seat, first + k, Reason(ReasonCode::Lowest));
     }
     return false;
 }
@@ -219,7 +210,7 @@ bool ComputerPlayer::PlaySingletonAce(int seat) {
             continue;
         const int place = GetGroupStart(seat, suit);
         if (RankCodeOf(seats[seat].hand[place]) == kRankAce)
-            return PlayRuleCard(seat, place, kReasonSingletonAce);
+            return PlayRuleCard(seat, place, Reason(ReasonCode::SingletonAce));
     }
     return false;
 }
@@ -234,10 +225,10 @@ bool ComputerPlayer::PlaySingletonSideAce(int seat, bool skipHearts) {
     };
     for (int suit = 0; suit < 4; ++suit)
         if (suit != gameType.trumpSuit && suit != kSuitHerz && lone(suit))
-            return PlayRuleCard(seat, GetGroupStart(seat, suit), kReasonSingletonAce);
+            return PlayRuleCard(seat, GetGroupStart(seat, suit), Reason(ReasonCode::SingletonAce));
     if (skipHearts || kSuitHerz == gameType.trumpSuit || !lone(kSuitHerz))
         return false;
-    return PlayRuleCard(seat, GetGroupStart(seat, kSuitHerz), kReasonSingletonAce);
+    return PlayRuleCard(seat, GetGroupStart(seat, kSuitHerz), Reason(ReasonCode::SingletonAce));
 }
 
 bool ComputerPlayer::PlayLowestCandidate(int seat, int count, const std::int16_t* suits,
@@ -250,7 +241,7 @@ bool ComputerPlayer::PlayLowestCandidate(int seat, int count, const std::int16_t
         if (CandidateRank(seats[seat].hand[places[i]]) <
             CandidateRank(seats[seat].hand[places[best]]))
             best = i;
-    return PlayRuleCard(seat, places[best], kReasonLowestCandidate);
+    return PlayRuleCard(seat, places[best], Reason(ReasonCode::LowestCandidate));
 }
 
 bool ComputerPlayer::PlayHighestCandidate(int seat, int count, const std::int16_t* suits,
@@ -263,7 +254,7 @@ bool ComputerPlayer::PlayHighestCandidate(int seat, int count, const std::int16_
         if (CandidateRank(seats[seat].hand[places[i]]) >
             CandidateRank(seats[seat].hand[places[best]]))
             best = i;
-    return PlayRuleCard(seat, places[best], kReasonHighestCandidate);
+    return PlayRuleCard(seat, places[best], Reason(ReasonCode::HighestCandidate));
 }
 
 bool ComputerPlayer::SuitQualifiesForLead(int seat, int suit, int kind) {
@@ -345,7 +336,7 @@ bool ComputerPlayer::PlayLowCardNineToKing(int seat) {
                 continue;
             const int card = seats[seat].hand[place];
             if (IsCardCode(card) && !IsTrump(card) && RankStepOf(card) == step)
-                return PlayRuleCard(seat, place, kReasonLowNineToKing);
+                return PlayRuleCard(seat, place, Reason(ReasonCode::LowNineToKing));
         }
     }
     return false;
@@ -361,7 +352,7 @@ bool ComputerPlayer::PlayLowestPointSideCard(int seat) {
             const int place = GetGroupStart(seat, suit);
             const int card = seats[seat].hand[place];
             if (!IsTrump(card) && RankStepOf(card) == step)
-                return PlayRuleCard(seat, place, kReasonLowestPoints);
+                return PlayRuleCard(seat, place, Reason(ReasonCode::LowestPoints));
         }
     }
     return false;
@@ -413,7 +404,7 @@ bool ComputerPlayer::PlayMostLikelyWinner(int seat, bool flag) {
     }
     if (bestSuit == -1 || !PassesThreshold(profile, 100.0f * bestValue, 60, 60, 60, 60))
         return false;
-    return PlayRuleCard(seat, GetGroupEnd(seat, bestSuit), kReasonLikelyWinner);
+    return PlayRuleCard(seat, GetGroupEnd(seat, bestSuit), Reason(ReasonCode::LikelyWinner));
 }
 
 bool ComputerPlayer::PlaySureWinner(int seat, bool flag) {
@@ -430,7 +421,7 @@ bool ComputerPlayer::PlaySureWinner(int seat, bool flag) {
         const bool trumpsEndangered = IsGroupEndangered(kTrumpGroup);
         if (!solo && trumpsEndangered && CountGroupOut(suit) == 0 &&
             (flag || RankStepOf(block.hand[start]) < 7))
-            return PlayRuleCard(seat, start, kReasonSureWinner);
+            return PlayRuleCard(seat, start, Reason(ReasonCode::SureWinner));
         if (!IsGroupEndangered(suit) && count > 1 &&
             CountHigherCardsOut(seat, block.hand[end - 1]) == 0) {
             if (solo || trumpsEndangered) {
@@ -443,12 +434,12 @@ bool ComputerPlayer::PlaySureWinner(int seat, bool flag) {
                                   GetSuitCount(opponent, suit) != 0;
                     }
                 }
-                return PlayRuleCard(seat, cashTop ? end : end - 1, kReasonSureWinner);
+                return PlayRuleCard(seat, cashTop ? end : end - 1, Reason(ReasonCode::SureWinner));
             }
             flag = true;
         }
         if (flag || RankStepOf(block.hand[end]) < 7)
-            return PlayRuleCard(seat, end, kReasonSureWinner);
+            return PlayRuleCard(seat, end, Reason(ReasonCode::SureWinner));
     }
     return false;
 }
@@ -458,7 +449,7 @@ bool ComputerPlayer::PlayIfHeldPointLead(int seat, int card) {
         return false;
     for (int place = 0; place < CountHandPlaces(); ++place)
         if (seats[seat].hand[place] == card)
-            return PlayRuleCard(seat, place, kReasonPointLead);
+            return PlayRuleCard(seat, place, Reason(ReasonCode::PointLead));
     return false;
 }
 
@@ -541,5 +532,5 @@ void ComputerPlayer::ShowClubQueen(int seat, int* place, int* reason) {
     if (moved >= kHandPlaces || block.hand[moved] != kEichelOber)
         return; // the Club Queen does not lie where the sorted hand puts it: keep the card
     *place = moved;
-    *reason = kReasonShowClubQueen;
+    *reason = Reason(ReasonCode::ShowParty);
 }

@@ -7,13 +7,9 @@
 
 #include <algorithm>
 
-namespace {
+#include "engine/ReasonCodes.h"
 
-constexpr int kReasonThrowOffRank = 25;
-constexpr int kReasonThrowOffTenOrAce = 26;
-constexpr int kReasonSmearTen = 37;
-constexpr int kReasonDiscardLowest = 21;
-constexpr int kReasonLeastLikely = 22;
+namespace {
 
 // The suits a rule may give a card from, each with the place its search starts from (the
 // first place for the lowest card, the last for the highest).
@@ -86,14 +82,14 @@ bool ComputerPlayer::ThrowOffRank(int seat, int rankCode, bool flag) {
             if (kind == 0 && hasNext &&
                 !(IsSeatToMoveAbove15() && rankCode != kRankTen &&
                   IsMaster(seat, block.hand[place + 1])))
-                return PlayRuleCard(seat, place + 1, kReasonThrowOffRank);
+                return PlayRuleCard(seat, place + 1, Reason(ReasonCode::ThrowOffPoints));
             if (kind == 2 && hasNext && MayPlayCardNow(seat, block.hand[place + 1]))
-                return PlayRuleCard(seat, place + 1, kReasonThrowOffRank);
+                return PlayRuleCard(seat, place + 1, Reason(ReasonCode::ThrowOffPoints));
             // The card found goes when the line refuses the next one.
-            return PlayRuleCard(seat, place, kReasonThrowOffRank);
+            return PlayRuleCard(seat, place, Reason(ReasonCode::ThrowOffPoints));
         }
         if (flag || HasSeatPlayedCard(seat, block.hand[place]))
-            return PlayRuleCard(seat, place, kReasonThrowOffRank);
+            return PlayRuleCard(seat, place, Reason(ReasonCode::ThrowOffPoints));
     }
     return false;
 }
@@ -148,7 +144,7 @@ bool ComputerPlayer::ThrowOffTenOrAce(int seat) {
     if (block.groupCount[chosen] > 1 && RankCodeOf(block.hand[place - 1]) == kRankTen &&
         CountOpponentsLikelyVoid(seat, chosen, &listed) != listed)
         --place;
-    return PlayRuleCard(seat, place, kReasonThrowOffTenOrAce);
+    return PlayRuleCard(seat, place, Reason(ReasonCode::ThrowOffTenOrAce));
 }
 
 bool ComputerPlayer::SmearPoints(int seat) {
@@ -161,7 +157,7 @@ bool ComputerPlayer::SmearPoints(int seat) {
         const int ten = CardOfRank(g, kRankTen);
         if (CopiesInRankMask(block.tenMask, g) > 0 && CopiesInRankMask(block.aceMask, g) > 0 &&
             !IsMaster(seat, ten))
-            return PlayCardIfHeld(seat, ten, kReasonSmearTen);
+            return PlayCardIfHeld(seat, ten, Reason(ReasonCode::SmearTen));
     }
     for (int g = 0; g < 4; ++g) {
         if (!IsPlainSuit(g) || block.groupCount[g] == 0 || block.groupEval[g][0] < 2 ||
@@ -357,11 +353,11 @@ bool ComputerPlayer::DiscardLowestCard(int seat) {
                 if (RankStepOf(block.hand[place]) != k)
                     continue;
                 if (!AreSuitEstimatesBelow(g, 60))
-                    return PlayRuleCard(seat, place, kReasonDiscardLowest);
+                    return PlayRuleCard(seat, place, Reason(ReasonCode::DiscardLowest));
                 if (kind != 0 && block.groupCount[g] <= 2 && IsSeatToMoveAbove5()) {
                     const int higher = CountHigherCardsOut(seat, block.hand[GetGroupEnd(seat, g)]);
                     if (higher >= 3 || (higher == 2 && CountGroupOut(g) >= 2))
-                        return PlayRuleCard(seat, place, kReasonDiscardLowest);
+                        return PlayRuleCard(seat, place, Reason(ReasonCode::DiscardLowest));
                 }
             }
     }
@@ -375,8 +371,8 @@ bool ComputerPlayer::DiscardLowestCard(int seat) {
                 continue;
             if (kind == 0 && seat != declarer && block.groupCount[g] >= 2 &&
                 block.hand[place + 1] == lowest + 1 && (k == 1 || k == 2))
-                return PlayRuleCard(seat, place + 1, kReasonDiscardLowest);
-            return PlayRuleCard(seat, place, kReasonDiscardLowest);
+                return PlayRuleCard(seat, place + 1, Reason(ReasonCode::DiscardLowest));
+            return PlayRuleCard(seat, place, Reason(ReasonCode::DiscardLowest));
         }
     return false;
 }
@@ -402,7 +398,7 @@ bool ComputerPlayer::PlayLeastLikelyWinner(int seat) {
     }
     if (chosen < 0 || !(best > 0.5 && best < 1.0))
         return false;
-    return PlayRuleCard(seat, GetGroupStart(seat, chosen), kReasonLeastLikely);
+    return PlayRuleCard(seat, GetGroupStart(seat, chosen), Reason(ReasonCode::LeastLikely));
 }
 
 bool ComputerPlayer::ChooseDiscard(int seat, bool flag) {

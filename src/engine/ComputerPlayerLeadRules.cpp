@@ -7,17 +7,7 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kReasonLow = 9;
-constexpr int kReasonLowWithoutAce = 23;
-constexpr int kReasonLowByRank = 24;
-constexpr int kReasonPointsFromKing = 58;
-constexpr int kReasonLastTrumpSignal = 34;
-constexpr int kReasonLastTrickTrump = 35;
-constexpr int kReasonLastTrumpStrong = 36;
-
-} // namespace
+#include "engine/ReasonCodes.h"
 
 int ComputerPlayer::CountSuitSignals(int seat, int suit) {
     if (!IsSeat(seat) || suit < 0 || suit > 3)
@@ -47,7 +37,8 @@ bool ComputerPlayer::LeadLowFromSuitWithoutAce(int seat) {
             const int low = LowestOfSuit(seat, g);
             if (low != 0 && CopiesInRankMask(seats[seat].aceMask, g) == 0 && !IsTrump(low) &&
                 RankStepOf(low) == k)
-                return PlayRuleCard(seat, GetGroupStart(seat, g), kReasonLowWithoutAce);
+                return PlayRuleCard(seat, GetGroupStart(seat, g),
+                                    Reason(ReasonCode::LowWithoutAce));
         }
     return false;
 }
@@ -72,7 +63,7 @@ bool ComputerPlayer::LeadLowFromNineToKing(int seat) {
                 if (pass == 2 && (CopiesInRankMask(block.aceMask, g) == 0 ||
                                   (CountSuitSignals(seat, g) < 1 && n < 3)))
                     continue;
-                return PlayRuleCard(seat, GetGroupStart(seat, g), kReasonLowByRank);
+                return PlayRuleCard(seat, GetGroupStart(seat, g), Reason(ReasonCode::LowByRank));
             }
     }
     return false;
@@ -95,7 +86,7 @@ bool ComputerPlayer::LeadLowSideCardSafely(int seat) {
                     if (IsMaster(seat, high) && PlayedCopies(high) == 0 && HasTwoCopies())
                         continue;
                 }
-                return PlayRuleCard(seat, GetGroupStart(seat, g), kReasonLowByRank);
+                return PlayRuleCard(seat, GetGroupStart(seat, g), Reason(ReasonCode::LowByRank));
             }
     }
     return false;
@@ -125,7 +116,7 @@ bool ComputerPlayer::LeadLowSideCard(int seat) {
                     rememberedTen = g;
                 continue;
             }
-            return PlayRuleCard(seat, GetGroupStart(seat, g), kReasonLowByRank);
+            return PlayRuleCard(seat, GetGroupStart(seat, g), Reason(ReasonCode::LowByRank));
         }
     }
     if (rememberedTen < 0)
@@ -134,9 +125,9 @@ bool ComputerPlayer::LeadLowSideCard(int seat) {
         const int low = LowestOfSuit(seat, g);
         if (low != 0 && block.groupEval[g][0] == block.groupCount[g] && GetCardPoints(low) == 0 &&
             CountGroupOut(g) == 0)
-            return PlayRuleCard(seat, GetGroupStart(seat, g), kReasonLowByRank);
+            return PlayRuleCard(seat, GetGroupStart(seat, g), Reason(ReasonCode::LowByRank));
     }
-    return PlayRuleCard(seat, GetGroupStart(seat, rememberedTen), kReasonLowByRank);
+    return PlayRuleCard(seat, GetGroupStart(seat, rememberedTen), Reason(ReasonCode::LowByRank));
 }
 
 bool ComputerPlayer::LeadPointsDownFromKing(int seat) {
@@ -152,7 +143,7 @@ bool ComputerPlayer::LeadPointsDownFromKing(int seat) {
                     continue;
                 if (passOver && HasTwoCopies() && IsMaster(seat, card) && PlayedCopies(card) == 0)
                     continue;
-                return PlayRuleCard(seat, p, kReasonPointsFromKing);
+                return PlayRuleCard(seat, p, Reason(ReasonCode::PointsFromKing));
             }
     return false;
 }
@@ -242,9 +233,9 @@ bool ComputerPlayer::PlayLastTrump(int seat, int card) {
         (IsCardCode(card) && IsTrump(card)) || IsSoloGame())
         return false;
     if (!IsListedInPartyView(seat) && HeldCopies(seat, kEichelOber) > 0)
-        return PlayTrumpAt(seat, 0, kReasonLastTrumpSignal);
+        return PlayTrumpAt(seat, 0, Reason(ReasonCode::ShowParty));
     if (IsPartyStrongInTrumps())
-        return PlayTrumpAt(seat, 0, kReasonLastTrumpStrong);
+        return PlayTrumpAt(seat, 0, Reason(ReasonCode::LastTrumpStrongPartner));
     return false;
 }
 
@@ -252,7 +243,7 @@ bool ComputerPlayer::PlayLastTricksTrumpSecondLast(int seat) {
     // Two cards left: the rule's steps read them as the lower and the higher trump.
     const SeatBlock& block = seats[seat];
     if (TrumpCount(seat) != 2 || block.hand[2] != 0)
-        return PlayTrumpAt(seat, 0, kReasonLow);
+        return PlayTrumpAt(seat, 0, Reason(ReasonCode::Lowest));
     const int low = TrumpAt(seat, 0);
     const int high = TrumpAt(seat, 1);
     const int out = CountGroupOut(kTrumpGroup);
@@ -272,7 +263,8 @@ bool ComputerPlayer::PlayLastTricksTrumpSecondLast(int seat) {
             int mask = 0;
             GetHeldSpecials(&mask);
             if (out <= 1 && (mask & 4) != 0)
-                return PlayTrumpAt(seat, high == kEichelUnter ? 0 : 1, kReasonLastTrickTrump);
+                return PlayTrumpAt(seat, high == kEichelUnter ? 0 : 1,
+                                   Reason(ReasonCode::PointLead));
             if (!AreLastTrickSpecialsSettled(seat) && out >= 4 &&
                 AreSuitEstimatesBelow(kTrumpGroup, 55))
                 return PlayLowOfGroup(seat, kTrumpGroup);

@@ -5,15 +5,8 @@
 // Ace of Schellen played to the partner as a sign.
 #include "engine/ComputerPlayer.h"
 
+#include "engine/ReasonCodes.h"
 #include "records/OptionRecordLayouts.h"
-
-namespace {
-
-constexpr int kReasonSpecial = 28;
-constexpr int kReasonClubQueen = 34;
-constexpr int kReasonDiamondAceSign = 43;
-
-} // namespace
 
 int ComputerPlayer::HeldCopies(int seat, int card) {
     if (!IsSeat(seat))
@@ -148,29 +141,29 @@ int ComputerPlayer::GetSpecialCard(int mask) {
 bool ComputerPlayer::PlaySpecialCard(int seat, int mask) {
     if ((mask & 3) != 0) {
         const int fox = TrumpSuitAce();
-        return fox != 0 && PlayCardIfHeld(seat, fox, kReasonSpecial);
+        return fox != 0 && PlayCardIfHeld(seat, fox, Reason(ReasonCode::ExtraPointCard));
     }
     if ((mask & 12) != 0)
-        return PlayCardIfHeld(seat, kEichelUnter, kReasonSpecial);
+        return PlayCardIfHeld(seat, kEichelUnter, Reason(ReasonCode::ExtraPointCard));
     return false;
 }
 
 bool ComputerPlayer::PlaySpecialCardOver(int seat, int mask, int card) {
     const int fox = TrumpSuitAce();
     if ((mask & 3) != 0 && fox != 0 && Beats(fox, card))
-        return PlayCardIfHeld(seat, fox, kReasonSpecial);
+        return PlayCardIfHeld(seat, fox, Reason(ReasonCode::ExtraPointCard));
     if ((mask & 12) != 0 && Beats(kEichelUnter, card))
-        return PlayCardIfHeld(seat, kEichelUnter, kReasonSpecial);
+        return PlayCardIfHeld(seat, kEichelUnter, Reason(ReasonCode::ExtraPointCard));
     return false;
 }
 
 bool ComputerPlayer::PlaySpecialCardOfKind(int seat, int card, int mask) {
     const int fox = GetFoxCard(mask);
     if (fox != 0 && Beats(fox, card))
-        return PlayCardIfHeld(seat, fox, kReasonSpecial);
+        return PlayCardIfHeld(seat, fox, Reason(ReasonCode::ExtraPointCard));
     const int unter = GetClubUnterCard(mask);
     if (unter != 0 && Beats(unter, card))
-        return PlayCardIfHeld(seat, unter, kReasonSpecial);
+        return PlayCardIfHeld(seat, unter, Reason(ReasonCode::ExtraPointCard));
     return false;
 }
 
@@ -233,7 +226,7 @@ bool ComputerPlayer::LeadClubQueenToShowParty(int seat) {
         return false;
     for (int k = TrumpCount(seat) - 1; k >= 0; --k)
         if (TrumpAt(seat, k) == kEichelOber)
-            return PlayTrumpAt(seat, k, kReasonClubQueen);
+            return PlayTrumpAt(seat, k, Reason(ReasonCode::ShowParty));
     return false;
 }
 
@@ -257,12 +250,12 @@ bool ComputerPlayer::FollowWithClubQueen(int seat, int card) {
         if (r >= 0.34) {
             if (DoesTrickGoToPartner() || IsOpponentStillToPlay() || playForPartner != 0)
                 return false;
-            return PlayCardIfHeld(seat, kEichelOber, kReasonClubQueen);
+            return PlayCardIfHeld(seat, kEichelOber, Reason(ReasonCode::ShowParty));
         }
     }
     int mask = 0;
     if (GetHeldSpecials(&mask) || TrumpCount(seat) <= 2)
-        return PlayCardIfHeld(seat, kEichelOber, kReasonClubQueen);
+        return PlayCardIfHeld(seat, kEichelOber, Reason(ReasonCode::ShowParty));
     return false;
 }
 
@@ -273,5 +266,5 @@ bool ComputerPlayer::ShowDiamondAceToPartner(int seat) {
         !IsMaster(seat, kEichelOber) ||
         PlayedCopies(kEichelOber) + HeldCopies(seat, kEichelOber) == 2 || cardExchanged == 1)
         return false;
-    return PlayCardIfHeld(seat, kSchellenAce, kReasonDiamondAceSign);
+    return PlayCardIfHeld(seat, kSchellenAce, Reason(ReasonCode::FoxToSurePartner));
 }

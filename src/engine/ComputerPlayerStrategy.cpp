@@ -10,6 +10,7 @@
 
 #include "engine/ComputerPlayer.h"
 #include "engine/EngineServices.h"
+#include "engine/ReasonCodes.h"
 #include "engine/StrategyLibraries.h"
 
 namespace {
@@ -163,5 +164,5 @@ bool ComputerPlayer::PlayStrategyCard(int seat) {
     const int card = RunStrategyScript(seat);
     if (card == 0 || IsLegalCard(seat, card) == 0)
         return false;
-    return PlayCardIfHeld(seat, card, kReasonStrategy);
+    return PlayCardIfHeld(seat, card, Reason(ReasonCode::Strategy));
 }

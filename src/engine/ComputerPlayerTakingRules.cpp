@@ -7,14 +7,9 @@
 
 #include <initializer_list>
 
-namespace {
+#include "engine/ReasonCodes.h"
 
-constexpr int kReasonTen = 17;
-constexpr int kReasonAce = 18;
-constexpr int kReasonSureWinner = 19;
-constexpr int kReasonTakeTrick = 20;
-constexpr int kReasonTrumpToWin = 30;
-constexpr int kReasonGameWin = 31;
+namespace {
 
 bool IsGroup(int group) {
     return group >= 0 && group < kGroupCount;
@@ -33,7 +28,9 @@ bool ComputerPlayer::PlayTenOrAce(int seat, int group, int card) {
     for (int rank : {tenFirst ? kRankTen : kRankAce, tenFirst ? kRankAce : kRankTen})
         for (int p = start; p < start + count && p < kHandPlaces; ++p)
             if (RankCodeOf(seats[seat].hand[p]) == rank)
-                return PlayRuleCard(seat, p, rank == kRankTen ? kReasonTen : kReasonAce);
+                return PlayRuleCard(seat, p,
+                                    rank == kRankTen ? Reason(ReasonCode::LeadTen)
+                                                     : Reason(ReasonCode::LeadAce));
     return false;
 }
 
@@ -50,7 +47,7 @@ bool ComputerPlayer::OverplayWithSureWinner(int seat, int group, int card) {
         // the top card must beat it, so a plain card is never played over a trump.
         if (IsCardCode(card) && !Beats(top, card))
             return false;
-        return PlayRuleCard(seat, GetGroupEnd(seat, group), kReasonSureWinner);
+        return PlayRuleCard(seat, GetGroupEnd(seat, group), Reason(ReasonCode::OverplaySureWinner));
     }
     const int top = TopTrump(seat);
     if (top == kHeartTen && !IsHeartTenSafe(seat, kHeartTen))
@@ -58,7 +55,7 @@ bool ComputerPlayer::OverplayWithSureWinner(int seat, int group, int card) {
     if (!Beats(top, card))
         return false;
     if (IsMaster(seat, top))
-        return PlayTrumpAt(seat, TrumpCount(seat) - 1, kReasonSureWinner);
+        return PlayTrumpAt(seat, TrumpCount(seat) - 1, Reason(ReasonCode::OverplaySureWinner));
     return PlayTopTrumpIfHigh(seat, card);
 }
 
@@ -76,7 +73,7 @@ bool ComputerPlayer::TryToTakeWithTrump(int seat, int card) {
         if (!Beats(trump, card))
             continue;
         if (last || !IsSpecialCard(trump) || specialSafe)
-            return PlayTrumpAt(seat, k, kReasonTakeTrick);
+            return PlayTrumpAt(seat, k, Reason(ReasonCode::TakeTrick));
     }
     return false;
 }
@@ -95,10 +92,10 @@ bool ComputerPlayer::TryToTakeInSuit(int seat, int card) {
     if (IsOpponentStillToPlay()) {
         if (singleCopyKind && GetCardPoints(at(i)) == 10 && !HasWinningTopCard(group))
             return false;
-        return PlayRuleCard(seat, start + i, kReasonTakeTrick);
+        return PlayRuleCard(seat, start + i, Reason(ReasonCode::TakeTrick));
     }
     if (i == n - 1)
-        return PlayRuleCard(seat, start + i, kReasonTakeTrick);
+        return PlayRuleCard(seat, start + i, Reason(ReasonCode::TakeTrick));
     if (singleCopyKind) {
         // Cards that the same cards out beat are worth the same: take the highest of the run.
         const int h = CountHigherCardsOut(seat, at(i));
@@ -110,13 +107,13 @@ bool ComputerPlayer::TryToTakeInSuit(int seat, int card) {
         else
             i = CountHigherCardsOut(seat, at(j)) >= 2 ? j : j - 1;
         if (i == n - 1)
-            return PlayRuleCard(seat, start + i, kReasonTakeTrick);
+            return PlayRuleCard(seat, start + i, Reason(ReasonCode::TakeTrick));
     }
     const int next = at(i + 1);
     const int higher = CountHigherCardsOut(seat, next);
     const bool playNext = (higher >= 3 && (n == 2 || n >= 4)) ||
                           (higher != 0 && GetCardPoints(next) >= 10) || IsMaster(seat, at(i));
-    return PlayRuleCard(seat, start + (playNext ? i + 1 : i), kReasonTakeTrick);
+    return PlayRuleCard(seat, start + (playNext ? i + 1 : i), Reason(ReasonCode::TakeTrick));
 }
 
 bool ComputerPlayer::TryToTakeTrick(int seat, int card) {
@@ -158,7 +155,7 @@ bool ComputerPlayer::PlayForPointsNeeded(int seat, int group, int card) {
         if (GetLineGameKind() == 0 && last && group == kTrumpGroup && held >= 1 &&
             seats[seat].unterCount == 0 && (gameType.word & 1) != 0 && held >= 2 &&
             IsMaster(seat, TopTrump(seat)))
-            return PlayTrumpAt(seat, held - 2, kReasonTrumpToWin);
+            return PlayTrumpAt(seat, held - 2, Reason(ReasonCode::TrumpToWin));
         return PlayTenOrAce(seat, group, card);
     }
     if (need == 11) {
@@ -191,7 +188,7 @@ bool ComputerPlayer::TrumpForGameWin(int seat, int card) {
         // Enough points in the trick and a trump that the cards out do not all top.
         if (GetCardPoints(trump) >= need ||
             (PointsSoFar() >= ScaleCardCount(15) && CountHigherCardsOut(seat, trump) != n - i - 1))
-            return PlayTrumpAt(seat, i, kReasonGameWin);
+            return PlayTrumpAt(seat, i, Reason(ReasonCode::GameWin));
     }
     return false;
 }
@@ -210,7 +207,7 @@ bool ComputerPlayer::PlayPointCardThatWins(int seat, int card) {
             const int trump = TrumpAt(seat, k);
             if (GetCardPoints(trump) == value && IsCardHigher(trump, card) &&
                 IsLegalCard(seat, trump) == 1)
-                return PlayTrumpAt(seat, k, kReasonTakeTrick);
+                return PlayTrumpAt(seat, k, Reason(ReasonCode::TakeTrick));
         }
     return false;
 }

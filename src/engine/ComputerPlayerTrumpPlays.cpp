@@ -6,13 +6,10 @@
 // its situation does not hold.
 #include "engine/ComputerPlayer.h"
 
+#include "engine/ReasonCodes.h"
+
 namespace {
 
-constexpr int kReasonHighest = 1;
-constexpr int kReasonMiddleTrump = 27;
-constexpr int kReasonHighTrump = 39;
-constexpr int kReasonMiddleClass = 41;
-constexpr int kReasonSmallTrump = 38;
 constexpr int kHerzOber = 13;
 
 // The special-card mask bits that keep the last trump for the last trick: the trump suit's
@@ -96,7 +93,7 @@ bool ComputerPlayer::LeadFromSureTrumpRun(int seat) {
     const int held = TrumpCount(seat);
     if (run < 1 || held == 0)
         return false;
-    return PlayTrumpAt(seat, held - (run < held ? run : held), kReasonHighest);
+    return PlayTrumpAt(seat, held - (run < held ? run : held), Reason(ReasonCode::Highest));
 }
 
 bool ComputerPlayer::LeadLastTrump(int seat) {
@@ -228,7 +225,7 @@ bool ComputerPlayer::LeadMiddleTrump(int seat, bool forced, bool lowestFirst) {
         const int k = lowestFirst ? i : held - 1 - i;
         const int card = TrumpAt(seat, k);
         if (RankCodeOf(card) == rank && (suits >> SuitOf(card) & 1) != 0)
-            return PlayTrumpAt(seat, k, kReasonMiddleTrump);
+            return PlayTrumpAt(seat, k, Reason(ReasonCode::MiddleTrump));
     }
     return false;
 }
@@ -356,7 +353,7 @@ bool ComputerPlayer::PlayHighTrumpOver(int seat, int card, bool allowMaster) {
     }
     if (!allowMaster && IsMaster(seat, TrumpAt(seat, found)))
         return false;
-    return PlayTrumpAt(seat, found, kReasonHighTrump);
+    return PlayTrumpAt(seat, found, Reason(ReasonCode::HighTrump));
 }
 
 // The place (k from the lowest) of the trump the pair walk chooses, or -1.
@@ -407,7 +404,7 @@ bool ComputerPlayer::PlayHighTrumpPair(int seat, int card, bool pairMode) {
     const int chosen = TrumpAt(seat, k);
     if (!IsHeartTenSafe(seat, kHeartTen) && chosen == kHeartTen)
         return PlayTopTrumpIfHigh(seat, card);
-    return PlayCardIfHeld(seat, chosen, kReasonHighTrump);
+    return PlayCardIfHeld(seat, chosen, Reason(ReasonCode::HighTrump));
 }
 
 bool ComputerPlayer::PlayTopTrumpIfHigh(int seat, int card) {
@@ -425,7 +422,7 @@ bool ComputerPlayer::PlayTopTrumpIfHigh(int seat, int card) {
     }
     if (IsTrump(card) && IsCardHigher(card, TrumpAt(seat, k)))
         return false;
-    return PlayTrumpAt(seat, k, kReasonHighTrump);
+    return PlayTrumpAt(seat, k, Reason(ReasonCode::HighTrump));
 }
 
 bool ComputerPlayer::PlayMiddleTrump(int seat, int card) {
@@ -437,7 +434,7 @@ bool ComputerPlayer::PlayMiddleTrump(int seat, int card) {
     for (int k = 0; k < TrumpCount(seat); ++k) {
         const int trump = TrumpAt(seat, k);
         if (RateCardRole(trump) == 2 && (anyTrump || Beats(trump, card)))
-            return PlayTrumpAt(seat, k, kReasonMiddleClass);
+            return PlayTrumpAt(seat, k, Reason(ReasonCode::SafeMiddleTrump));
     }
     return false;
 }
@@ -468,7 +465,7 @@ bool ComputerPlayer::PlaySmallTrumpCheap(int seat, bool anyPoints) {
         if (IsSpecialCard(trump))
             continue;
         if (anyPoints || GetCardPoints(trump) < 10)
-            return PlayTrumpAt(seat, k, kReasonSmallTrump);
+            return PlayTrumpAt(seat, k, Reason(ReasonCode::SmallTrump));
     }
     return false;
 }

@@ -5,12 +5,10 @@
 // they tell apart by GetLineGameKind and HasTwoCopies.
 #include "engine/ComputerPlayer.h"
 
+#include "engine/ReasonCodes.h"
+
 namespace {
 
-constexpr int kReasonByValue = 29;
-constexpr int kReasonTrumpToWin = 30;
-constexpr int kReasonForAces = 40;
-constexpr int kReasonUnderRisk = 56;
 constexpr int kHerzOber = 13;
 
 } // namespace
@@ -46,7 +44,7 @@ bool ComputerPlayer::PlayTrumpSuitByValue(int seat, bool flag) {
             continue;
         for (int k = 0; k < held; ++k)
             if (TrumpAt(seat, k) == card)
-                return PlayCardIfHeld(seat, card, kReasonByValue);
+                return PlayCardIfHeld(seat, card, Reason(ReasonCode::HighestValuedTrump));
     }
     return fallBack();
 }
@@ -92,14 +90,14 @@ bool ComputerPlayer::TrumpToWinInDanger(int seat, int card) {
         }
         if (passed != 0 && PointsSoFar() == 0 &&
             (held >= 3 || (held == 2 && IsCardPlayed(trump, false))))
-            return PlayCardIfHeld(seat, passed, kReasonTrumpToWin);
+            return PlayCardIfHeld(seat, passed, Reason(ReasonCode::TrumpToWin));
         if (IsSeatToMoveAbove5() && PointsSoFar() >= ScaleCardCount(10) && !IsSoloGame() &&
             TrumpToWinStrongSeat(seat, card))
             return true;
         if (trump == kHeartTen && heartTenTop && SecondHeartTenWins() &&
             !IsCardPlayed(kHeartTen, false) && passed != 0)
-            return PlayCardIfHeld(seat, passed, kReasonTrumpToWin);
-        return PlayTrumpAt(seat, k, kReasonTrumpToWin);
+            return PlayCardIfHeld(seat, passed, Reason(ReasonCode::TrumpToWin));
+        return PlayTrumpAt(seat, k, Reason(ReasonCode::TrumpToWin));
     }
     return false;
 }
@@ -160,7 +158,7 @@ bool ComputerPlayer::TrumpToWinByValue(int seat, int card) {
                 continue;
             for (int k = 0; k < TrumpCount(seat); ++k)
                 if (TrumpAt(seat, k) == x)
-                    return PlayTrumpAt(seat, k, kReasonByValue);
+                    return PlayTrumpAt(seat, k, Reason(ReasonCode::HighestValuedTrump));
         }
     }
     return false;
@@ -198,9 +196,9 @@ bool ComputerPlayer::TrumpToWin(int seat, int card, bool flag) {
         }
         if (rich || IsSoloGame() || (trump != kEichelOber && !IsMaster(seat, trump)) || held <= 2 ||
             CountSureTricksInGroup(seat, kTrumpGroup) > 1)
-            return PlayTrumpAt(seat, k, kReasonTrumpToWin);
+            return PlayTrumpAt(seat, k, Reason(ReasonCode::TrumpToWin));
     }
-    return aceKept && PlayCardIfHeld(seat, kSchellenAce, kReasonTrumpToWin);
+    return aceKept && PlayCardIfHeld(seat, kSchellenAce, Reason(ReasonCode::TrumpToWin));
 }
 
 bool ComputerPlayer::TrumpToWinPlain(int seat, int card) {
@@ -412,7 +410,7 @@ bool ComputerPlayer::TakeTrickForAcesWith(int seat, int card, int aceSuits) {
     }
     if (i < 0 || (cardIsTrump && !Beats(TrumpAt(seat, i), card)))
         return false;
-    return PlayTrumpAt(seat, i, kReasonForAces);
+    return PlayTrumpAt(seat, i, Reason(ReasonCode::TakeForAces));
 }
 
 bool ComputerPlayer::RuffEndangeredSuit(int seat, int card) {
@@ -568,7 +566,7 @@ bool ComputerPlayer::PlayTrumpUnderRisk(int seat, int card) {
     bool tail = false;
     if (n == 1) {
         if (h >= 2)
-            return PlayTrumpAt(seat, 0, kReasonUnderRisk);
+            return PlayTrumpAt(seat, 0, Reason(ReasonCode::SmallTrumpOvertrumped));
         tail = h == 1 || (two && !IsCardPlayed(top, false));
     } else if (n == 2 && !two && (kind == 0 || kind == 2)) {
         const int lower = GetCardPoints(TrumpAt(seat, 0));

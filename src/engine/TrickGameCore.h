@@ -18,8 +18,6 @@ struct DoppelkopfOptions;
 inline constexpr std::int16_t kPlayerVersion = 104;
 inline constexpr int kSavedRegionSize = 2556; // playerVersion through the play-time area
 inline constexpr int kPlayTimeShorts = 95;
-inline constexpr int kReasonHuman = 32;    // the human's own card
-inline constexpr int kReasonStrategy = 52; // a card from a strategy library
 
 class TrickGameCore : public RootObject {
   public:

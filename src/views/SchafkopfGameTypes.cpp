@@ -157,7 +157,7 @@ int LowestEarlierBidRank(int seat, SchafkopfController* controller) {
         return lowest;
     for (int other = leader, n = 0; other != seat && n < 4; other = (other + 1) % 4, ++n) {
         int suit = 0;
-        const int rank = GameTypeRank(controller->GetSeatBidType(other, &suit));
+        const int rank = GameTypeRank(controller->EvaluateAndBid(other, &suit));
         if (rank >= 0 && rank < lowest)
             lowest = rank;
     }

@@ -80,7 +80,7 @@ void Reach(Table& t, Moment moment) {
     s.table->bids[0] = 0;
     for (int n = 0; n < (moment == Moment::kBidding ? 2 : 4); ++n) {
         int suit = 0;
-        s.table->GetSeatBidType((s.table->dealer + 1 + n) % 4, &suit);
+        s.table->EvaluateAndBid((s.table->dealer + 1 + n) % 4, &suit);
     }
     if (moment == Moment::kBidding)
         return;
@@ -192,7 +192,7 @@ TEST(SavedGameFileTest, ASaveMidTrickPlaysOnToTheSameBill) {
 void PlayOnFromBidding(series::Series& s) {
     for (int n = 2; n < 4; ++n) {
         int suit = 0;
-        s.table->GetSeatBidType((s.table->dealer + 1 + n) % 4, &suit);
+        s.table->EvaluateAndBid((s.table->dealer + 1 + n) % 4, &suit);
     }
     s.table->StepBidding(0);
     CopyGameType(&s.table->humanGameType, &s.Game().seats[0].bid);

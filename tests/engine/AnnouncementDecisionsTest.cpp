@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/CardNames.h"
+#include "engine/ReasonCodes.h"
 #include "engine/TestLevel.h"
 #include "platform/Ticks.h"
 
@@ -294,7 +295,7 @@ TEST_F(StyleLearning, TheOberLeadConventionNeedsThreeNetMatches) {
         game.partyLists[0] = 0;
         ASSERT_TRUE(game.MakeAnnouncement(0, 1));
         game.reStyle = 0;
-        game.PlayCard(0, PlaceOf(0, kEichelOber), kReasonHuman);
+        game.PlayCard(0, PlaceOf(0, kEichelOber), Reason(ReasonCode::Human));
         EXPECT_EQ(StyleSetting(game.seats[0], 21), levels[i]) << i;
         EXPECT_EQ(game.reStyle == 5, styled[i]) << i;
     }
@@ -355,7 +356,7 @@ TEST_F(StyleLearning, NoTrumpDiscardsWalkTheSignalValues) {
             int card = seat == 0 ? Card(discards[t]) : Card(leads[t]);
             if (seat == 3)
                 card = game.seats[3].hand[0];
-            game.PlayCard(seat, PlaceOf(seat, card), seat == 0 ? kReasonHuman : 9);
+            game.PlayCard(seat, PlaceOf(seat, card), seat == 0 ? Reason(ReasonCode::Human) : 9);
         }
         const SeatBlock& block = game.seats[0];
         EXPECT_EQ(block.suitSignalMarks[kSuitGras], after[t].mark) << t;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/CardNames.h"
+#include "engine/ReasonCodes.h"
 #include "engine/RuleHarness.h"
 #include "engine/TestLevel.h"
 #include "platform/Ticks.h"
@@ -397,7 +398,7 @@ TEST_F(AnnouncementClock, AnotherSeatClearsTheClockAndADryRunJudgesNoPause) {
     game.reStyle = 5;
     SetTicks(300 + 200);
     const std::int16_t mode = game.BeginDryRun();
-    game.PlayCard(0, 0, kReasonHuman);
+    game.PlayCard(0, 0, Reason(ReasonCode::Human));
     game.EndDryRun(0, mode);
     EXPECT_EQ(game.announceClock, 300);
     EXPECT_EQ(game.pauseSeen, 1);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/CardNames.h"
+#include "engine/ReasonCodes.h"
 #include "engine/RuleHarness.h"
 #include "engine/StrategyLibraries.h"
 #include "engine/TestLevel.h"
@@ -402,7 +403,7 @@ TEST_F(StrategyTest, AStrongSeatOnLeadPlaysItsScriptedCardAWeakerOneNever) {
         ASSERT_TRUE(game.PlayStrategyCard(leader));
         const int played = game.trickCards[leader];
         const auto* log = static_cast<const PlayLog*>(game.playLogs[leader]);
-        EXPECT_EQ(log->entries[log->count - 1].reason, kReasonStrategy);
+        EXPECT_EQ(log->entries[log->count - 1].reason, Reason(ReasonCode::Strategy));
         // The lowest trump: every other trump beats it.
         for (int other : trumps)
             if (other != played) {

@@ -102,7 +102,7 @@ class ScriptedBids : public SchafkopfController {
   public:
     GameTypeWord words[4] = {};
     int leader = 0;
-    GameTypeWord GetSeatBidType(int seat, int* suit) override {
+    GameTypeWord EvaluateAndBid(int seat, int* suit) override {
         if (suit)
             *suit = 0;
         return words[seat];

@@ -185,7 +185,7 @@ class Match {
         table.bids[0] = 0;
         for (int n = 0; n < 4; ++n) {
             int suit = 0;
-            table.GetSeatBidType((table.dealer + 1 + n) % 4, &suit);
+            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
         }
         table.StepBidding(0);
         CopyGameType(&table.humanGameType, &g.seats[0].bid);

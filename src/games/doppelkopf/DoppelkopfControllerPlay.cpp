@@ -3,6 +3,7 @@
 // suggestion for the human and the statistics of the human's play.
 #include <cstring>
 
+#include "engine/ReasonCodes.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfControllerState.h"
 #include "games/fourseat/FourSeatComputerPlayer.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
-constexpr int kHumanReason = 32;
 constexpr std::int32_t kFollowTime = 3000; // ms a seat is taken to think while it follows suit
 constexpr std::int32_t kFreeTime = 1000;   // ms while it cannot follow
 constexpr int kClaimedTrick = 12;
@@ -113,7 +113,7 @@ int DoppelkopfController::PlayHumanCopy(int card, int seat, bool secondCopy) {
                                         block.strategyGroupMap);
     }
     player->AnalysePartners(seat);
-    if (!player->PlayCardIfHeld(seat, card, kHumanReason)) {
+    if (!player->PlayCardIfHeld(seat, card, Reason(ReasonCode::Human))) {
         StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Human card");
         return 0;
     }

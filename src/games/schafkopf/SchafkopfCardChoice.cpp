@@ -1,10 +1,6 @@
 #include "games/schafkopf/SchafkopfCardChoice.h"
 
-namespace {
-
-constexpr int kReasonNoneBetween = 48;
-
-} // namespace
+#include "games/schafkopf/SchafkopfReasonCodes.h"
 
 bool SchafkopfCardChoice::PlayEquivalentCard(int seat, int card) {
     if (!IsSeat(seat) || !IsCardCode(card))
@@ -17,12 +13,12 @@ bool SchafkopfCardChoice::PlayEquivalentCard(int seat, int card) {
     const int lowest = seats[seat].hand[places[0]];
     // The seat can stay under the card, or nothing it could give away lies below its cards.
     if (IsCardHigher(card, lowest) || CountLowerOut(seat, lowest) == 0)
-        return PlayLowest(seat, group, kReasonLowestCard);
+        return PlayLowest(seat, group, Reason(ReasonCode::Lowest));
     // A card of the seat with no card out between it and the card keeps the trick as well as
     // the lowest would.
     const int higher = CountHigherOut(seat, card);
     for (int i = 0; i < n; ++i)
         if (CountHigherOut(seat, seats[seat].hand[places[i]]) == higher)
-            return PlayPlace(seat, places[i], kReasonNoneBetween);
+            return PlayPlace(seat, places[i], Reason(SchafkopfReason::HigherNoneBetween));
     return false;
 }

@@ -11,6 +11,6 @@ class SchafkopfCardChoice : public SchafkopfCardRating {
 
     // The seat's lowest card of the card's group when it stays under the card or no lower card
     // of the group is out; else its first card with no card out between it and the card
-    // (reason 48). Answers whether it played a card.
+    // (SchafkopfReason::HigherNoneBetween). Answers whether it played a card.
     virtual bool PlayEquivalentCard(int seat, int card);
 };

@@ -9,8 +9,24 @@
 // plays the lowest legal card.
 #pragma once
 
+#include <cstdint>
+
 #include "games/schafkopf/SchafkopfCardChoice.h"
 #include "games/schafkopf/SchafkopfFallbacks.h"
+
+// The phase of a trick: opening (tricks 1 to 3), middle (up to the end-game trick), end.
+enum class SchafkopfPlayPhase { kOpening, kMiddle, kEnd };
+
+// The seat's part in the card play: a seat of a partner game (Call Game, 1st Trick), the
+// declarer or a defender of a solo or of the Beg, a seat of the all-passed game.
+enum class SchafkopfPlayRole : std::uint8_t {
+    kPartnerGame,
+    kSoloDeclarer,
+    kSoloDefender,
+    kBegDeclarer,
+    kBegDefender,
+    kAllPassed,
+};
 
 class SchafkopfCardPlay : public SchafkopfCardChoice {
   public:
@@ -84,7 +100,26 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     SchafkopfRoutine activeRoutine = SchafkopfRoutine::kNone;
     void NoteRoutine(SchafkopfRoutine routine) { activeRoutine = routine; }
 
+    // A routine of the card play with the name a card it did not choose is booked to.
+    template <class Result> struct NamedRoutine {
+        SchafkopfRoutine name;
+        Result (*play)(SchafkopfCardPlay& game, int seat);
+    };
+    // What a seat's card is asked of in one role and phase: the entry, and the routines it
+    // hands the seat to by its place in the trick (it leads, follows the led group, or plays
+    // another). The all-passed entries split by place at their own level and list none.
+    struct CardRoutines {
+        NamedRoutine<void> entry;
+        NamedRoutine<bool> lead;
+        NamedRoutine<bool> follow;
+        NamedRoutine<bool> other;
+    };
+    // The one table of them, by role and phase.
+    static const CardRoutines& RoutinesOf(SchafkopfPlayRole role, SchafkopfPlayPhase phase);
+
   protected:
+    // Notes and runs the routine of the seat's place in the trick; answers whether it played.
+    bool PlayAtPlace(int seat, const CardRoutines& routines);
     // The card the trick's leader played, 0 before the lead.
     int LedCard();
     // Only partners of the seat to move still play after it in the current trick.
@@ -111,6 +146,30 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
         bool canBeat = false;      // a trump of the seat beats the card
     };
     TrumpFacts ReadTrumpFacts(int seat, int card);
+    // What the steps of the trump decision read besides the facts: the card to beat, whether
+    // only a trump lead counts, the led card, whether the trick is safe for the partner and
+    // the partner holds it with a trump, the special cards the seat holds (mask) and the fox.
+    struct TrumpDecision {
+        TrumpFacts f;
+        int card = 0;
+        bool trumpLeadOnly = false;
+        int led = 0;
+        bool safe = false;
+        bool partnerTrumped = false;
+        int held = 0;
+        int fox = 0;
+    };
+    // The steps of PlayTrumpDecision by the seat's place in the trick: second, third, last
+    // against the trick, last on the partner's trick, and the lead of the last two tricks.
+    bool DecideTrumpAsSecond(const TrumpDecision& d);
+    bool DecideTrumpAsThird(const TrumpDecision& d);
+    bool DecideTrumpAsLast(const TrumpDecision& d);
+    bool DecideTrumpOnPartnersTrick(const TrumpDecision& d);
+    bool DecideTrumpLead(const TrumpDecision& d);
+    // A trump given to the trick for the party's sake.
+    bool GiveTrump(int seat, int card);
+    // With two tricks left: the rest's points against the trick's (TakeLastTricksByPoints).
+    bool PlayLastTwoByPoints(const TrumpDecision& d);
 
     // --- small tests and plays of the trump decision and the void play (seat to move) ---
     // Whether the seat should still try to take the trick: not when it goes to the partner,
@@ -139,6 +198,33 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     // The void play by place: second or third seat, last seat. Each answers whether it played.
     bool PlayCallGameVoidMiddle(int best);
     bool PlayCallGameVoidLast(int best);
+    // What the steps of the second and third seat's void play read of the seat and the trick.
+    struct VoidFacts {
+        int seat = -1;
+        int best = 0; // the trick's best card so far
+        int n = 0;    // trumps held
+        bool holdsTrumps = false;
+        int pos = 0;    // place in the trick
+        int q = 0;      // points in the trick so far
+        int tricks = 0; // tricks left, the current one included
+        bool skilled = false;
+        bool strong = false;
+        bool toPartner = false; // the trick goes to the partner
+        bool safe = false;      // and is safe for it
+        bool strongOpponents = false;
+        bool bestTrump = false;
+        int bestGroup = 0;
+        int top = 0; // the seat's top trump
+        int lowestTrump = 0;
+        int trumpAce = 0;
+    };
+    // The steps of PlayCallGameVoidMiddle by whose the trick is; each answers whether it played.
+    bool PlayVoidOnOpponentsTrick(const VoidFacts& v);
+    bool PlayVoidForPartnerToCome(const VoidFacts& v);
+    bool PlayVoidOnPartnersTrick(const VoidFacts& v);
+    bool PlayVoidOnContestedTrick(const VoidFacts& v);
+    // The seat's top trump beats the card (any trump beats no card).
+    bool TopTrumpBeats(const VoidFacts& v, int card);
     // Runs a rule in a dry run of its own and answers the card it chose (0 none) with its
     // place and reason; an outer dry run stays on.
     template <class Rule> int DryRunCard(int seat, Rule rule, int* place, int* reason) {

@@ -3,11 +3,7 @@
 // over them. Every card is ranked in the Beg's natural order 7 8 9 10 U O K A.
 #include "games/schafkopf/SchafkopfCardPlay.h"
 
-namespace {
-
-constexpr int kReasonPointLead = 35;
-
-} // namespace
+#include "games/schafkopf/SchafkopfReasonCodes.h"
 
 namespace {
 
@@ -22,16 +18,12 @@ int BegDeclarer(const SchafkopfCardPlay& game) {
 
 // --- the declarer ---
 
+// The Beg's routines are the same in every phase.
 bool SchafkopfCardPlay::PlayBegDeclarerCard() {
     const int seat = seatToMove;
-    if (!IsSeat(seat) || !IsSeat(leader))
-        return false;
-    if (seat == leader)
-        return LeadBegDeclarer();
-    const int best = GetBestCardSoFar();
-    if (CanFollowSuit(seat))
-        return FollowBegDeclarer(best);
-    return DiscardBegDeclarer(best);
+    return IsSeat(seat) && IsSeat(leader) &&
+           PlayAtPlace(seat,
+                       RoutinesOf(SchafkopfPlayRole::kBegDeclarer, SchafkopfPlayPhase::kOpening));
 }
 
 bool SchafkopfCardPlay::LeadBegDeclarer() {
@@ -47,7 +39,7 @@ bool SchafkopfCardPlay::LeadBegDeclarer() {
     // Every suit is safe or beyond ducking: the first card of the hand.
     for (int p = 0; p < CountHandPlaces(); ++p)
         if (IsCardCode(seats[seat].hand[p]))
-            return PlayPlace(seat, p, kReasonPointLead);
+            return PlayPlace(seat, p, Reason(ReasonCode::PointLead));
     return false;
 }
 
@@ -56,7 +48,7 @@ bool SchafkopfCardPlay::FollowBegDeclarer(int best) {
     if (!IsSeat(seat) || !IsCardCode(best))
         return false;
     const int group = GetSuitGroup(best);
-    return PlayBelowCard(seat, group, best) || PlayLowest(seat, group, kReasonLowestCard);
+    return PlayBelowCard(seat, group, best) || PlayLowest(seat, group, Reason(ReasonCode::Lowest));
 }
 
 bool SchafkopfCardPlay::DiscardBegDeclarer(int best) {
@@ -67,13 +59,9 @@ bool SchafkopfCardPlay::DiscardBegDeclarer(int best) {
 
 bool SchafkopfCardPlay::PlayBegDefenderCard() {
     const int seat = seatToMove;
-    if (!IsSeat(seat) || !IsSeat(leader))
-        return false;
-    if (seat == leader)
-        return LeadBegDefender(seat);
-    if (CanFollowSuit(seat))
-        return FollowBegDefender(seat, trickCards[leader]);
-    return DiscardBegDefender(seat, GetBestCardSoFar());
+    return IsSeat(seat) && IsSeat(leader) &&
+           PlayAtPlace(seat,
+                       RoutinesOf(SchafkopfPlayRole::kBegDefender, SchafkopfPlayPhase::kOpening));
 }
 
 bool SchafkopfCardPlay::LeadBegDefender(int seat) {
@@ -91,15 +79,15 @@ bool SchafkopfCardPlay::LeadBegDefender(int seat) {
             seats[seat].groupCount[g] == 0 || !(risks[g] > 0.0))
             continue;
         if (IsSeat(declarerSeat) && EstimateSuitMaximum(declarerSeat, g) >= 2 &&
-            PlayPlace(seat, indexes[g], kReasonGiveUpTrick))
+            PlayPlace(seat, indexes[g], Reason(SchafkopfReason::GiveUpTrick)))
             return true;
-        return PlayLowest(seat, g, kReasonLowestCard);
+        return PlayLowest(seat, g, Reason(ReasonCode::Lowest));
     }
     for (int g = 0; g < 4; ++g)
-        if (risks[g] > 0.0 && PlayLowest(seat, g, kReasonLowestCard))
+        if (risks[g] > 0.0 && PlayLowest(seat, g, Reason(ReasonCode::Lowest)))
             return true;
     for (int g = 0; g < 4; ++g)
-        if (PlayLowest(seat, g, kReasonLowestCard))
+        if (PlayLowest(seat, g, Reason(ReasonCode::Lowest)))
             return true;
     return false;
 }
@@ -116,8 +104,8 @@ bool SchafkopfCardPlay::FollowBegDefender(int seat, int led) {
     const int declarerCard = IsSeat(declarerSeat) ? trickCards[declarerSeat] : 0;
     const int best = GetBestCardSoFar();
     const int position = PositionInTrick(seat);
-    auto low = [&]() { return PlayLowest(seat, group, kReasonLowestCard); };
-    auto high = [&]() { return PlayHighest(seat, group, kReasonHighestCard); };
+    auto low = [&]() { return PlayLowest(seat, group, Reason(ReasonCode::Lowest)); };
+    auto high = [&]() { return PlayHighest(seat, group, Reason(ReasonCode::Highest)); };
     // The lowest card stays under the declarer's card in the trick.
     const bool staysUnder = IsCardCode(declarerCard) && IsCardHigher(declarerCard, lowest);
     // Another defender holds the trick.
@@ -180,7 +168,7 @@ bool SchafkopfCardPlay::DiscardBegDefender(int seat, int best) {
             // The last card of the hand: the highest card of the highest-numbered suit.
             for (int p = CountHandPlaces() - 1; p >= 0; --p)
                 if (IsCardCode(seats[seat].hand[p]))
-                    return PlayPlace(seat, p, kReasonHighestCard);
+                    return PlayPlace(seat, p, Reason(ReasonCode::Highest));
         }
     }
     if (DiscardHighestExcess(seat, IsCardCode(best) ? GetSuitGroup(best) : -1, best))
@@ -194,11 +182,12 @@ bool SchafkopfCardPlay::DiscardBegDefender(int seat, int best) {
             if (!IsCardInHand(seat, card))
                 continue;
             for (int p = 0; p < CountHandPlaces(); ++p)
-                if (seats[seat].hand[p] == card && PlayPlace(seat, p, kReasonThrowOffPoints))
+                if (seats[seat].hand[p] == card &&
+                    PlayPlace(seat, p, Reason(ReasonCode::ThrowOffPoints)))
                     return true;
         }
     for (int g = kTrumpGroup; g >= 0; --g)
-        if (PlayLowest(seat, g, kReasonLowestCard))
+        if (PlayLowest(seat, g, Reason(ReasonCode::Lowest)))
             return true;
     return false;
 }

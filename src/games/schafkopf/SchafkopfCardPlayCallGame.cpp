@@ -1,13 +1,13 @@
 // The leads of the partner games (the Call Game, and the 1st Trick while its partner is unknown):
 // when to draw trumps, when to look for the partner with the called suit, and the safe side
 // card that keeps the Aces for later.
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfCardPlay.h"
 #include "records/OptionRecordLayouts.h"
 
 namespace {
 
 constexpr int kTrumps = kTrumpGroup;
-constexpr int kReasonPointLead = 35;
 constexpr int kTenPoints = 10;
 constexpr int kRankStepUnter = 4;
 constexpr int kRankStepTen = 7;
@@ -271,7 +271,7 @@ bool SchafkopfCardPlay::TestSkilledTrumpLead(int seat, int* trumpsOut, bool* opp
                             const int card = block.hand[p];
                             if (CountHigherCardsOut(s, card) != 1) {
                                 if (GetCardPoints(card) < kTenPoints &&
-                                    PlayIfLegal(s, card, kReasonPointLead))
+                                    PlayIfLegal(s, card, Reason(ReasonCode::PointLead)))
                                     return answer(true);
                                 break;
                             }

@@ -2,13 +2,12 @@
 // low in the led suit by who holds the trick, and in the last tricks how the trumps left are
 // spent with the partner.
 #include "games/schafkopf/SchafkopfCardPlay.h"
+#include "games/schafkopf/SchafkopfReasonCodes.h"
 #include "records/OptionRecordLayouts.h"
 
 namespace {
 
 constexpr int kTrumps = kTrumpGroup;
-constexpr int kReasonCalledAce = 49;
-constexpr int kReasonSacrificeTrump = 42;
 constexpr int kTenPoints = 10;
 
 } // namespace
@@ -84,7 +83,7 @@ bool SchafkopfCardPlay::FollowOpeningPhase(int led, int best) {
     if (IsCallGame() && calledSuit >= 0 && g == calledSuit && block.groupCount[g] > 1 &&
         !Rules().noCalledAceRules) {
         if (HoldsCalledAce(s)) {
-            if (PlayCardIfHeld(s, CalledCard(), kReasonCalledAce))
+            if (PlayCardIfHeld(s, CalledCard(), Reason(SchafkopfReason::CalledAce)))
                 return true;
         } else if (IsDeclarer(s) && skilled && !IsTrump(best) && CountPlayedInGroup(g) <= pos &&
                    high()) {
@@ -160,7 +159,7 @@ bool SchafkopfCardPlay::FollowEndPhase(int led, int best) {
             const int p0 = GetCardPoints(c0);
             const int p1 = GetCardPoints(c1);
             const int shed = p0 < p1 ? c0 : (p1 < p0 ? c1 : GetHigherCard(c0, c1));
-            if (PlayIfLegal(s, shed, kReasonSacrificeTrump))
+            if (PlayIfLegal(s, shed, Reason(SchafkopfReason::SacrificeTrump)))
                 return true;
         } else if (topWins && IsCardPlayed(c1, false) && TakeLastTricksByPoints(s, best, true)) {
             return true;

@@ -22,55 +22,26 @@ bool SchafkopfCardPlay::LeadLowTrumpOrLast(int seat) {
            seats[seat].groupCount[suit] > 0 && PlayLowOfGroup(seat, suit);
 }
 
-// --- the entries by the seat's place in the trick ---
+// --- the entries: the routine of the seat's place in the trick, noted for a fall-back ---
 
 bool SchafkopfCardPlay::PlaySoloDeclarerCard() {
     const int s = seatToMove;
-    if (!IsSeat(s))
-        return false;
-    // The narrower routine is noted, so that a card none of them chose is booked to it.
-    if (s == leader) {
-        NoteRoutine(SchafkopfRoutine::kLeadSoloDeclarer);
-        return LeadSoloDeclarer(s);
-    }
-    if (CanFollowSuit(s)) {
-        NoteRoutine(SchafkopfRoutine::kFollowSoloDeclarer);
-        return FollowSoloDeclarer(GetBestCardSoFar());
-    }
-    NoteRoutine(SchafkopfRoutine::kDiscardSoloDeclarer);
-    return DiscardSoloDeclarer(GetBestCardSoFar());
+    // The declarer's routines are the same in the opening and the middle tricks.
+    return IsSeat(s) && PlayAtPlace(s, RoutinesOf(SchafkopfPlayRole::kSoloDeclarer,
+                                                  SchafkopfPlayPhase::kOpening));
 }
 
 bool SchafkopfCardPlay::PlaySoloDeclarerEndPhase() {
     const int s = seatToMove;
-    if (!IsSeat(s))
-        return false;
-    if (s == leader) {
-        NoteRoutine(SchafkopfRoutine::kLeadSoloDeclarerEndPhase);
-        return LeadSoloDeclarerEndPhase(s);
-    }
-    if (CanFollowSuit(s)) {
-        NoteRoutine(SchafkopfRoutine::kFollowSoloDeclarerEndPhase);
-        return FollowSoloDeclarerEndPhase(GetBestCardSoFar());
-    }
-    NoteRoutine(SchafkopfRoutine::kDiscardSoloDeclarerEndPhase);
-    return DiscardSoloDeclarerEndPhase(GetBestCardSoFar());
+    return IsSeat(s) &&
+           PlayAtPlace(s, RoutinesOf(SchafkopfPlayRole::kSoloDeclarer, SchafkopfPlayPhase::kEnd));
 }
 
 bool SchafkopfCardPlay::PlaySoloDefenderCard() {
     const int s = seatToMove;
-    if (!IsSeat(s))
-        return false;
-    if (s == leader) {
-        NoteRoutine(SchafkopfRoutine::kLeadSoloDefender);
-        return LeadSoloDefender(s);
-    }
-    if (CanFollowSuit(s)) {
-        NoteRoutine(SchafkopfRoutine::kFollowSoloDefender);
-        return FollowSoloDefender(LedCard());
-    }
-    NoteRoutine(SchafkopfRoutine::kPlayCallGameVoid);
-    return PlayCallGameVoid(GetBestCardSoFar());
+    // The defenders' routines are the same in every phase.
+    return IsSeat(s) && PlayAtPlace(s, RoutinesOf(SchafkopfPlayRole::kSoloDefender,
+                                                  SchafkopfPlayPhase::kOpening));
 }
 
 // --- the declarer ---

@@ -3,13 +3,17 @@
 // ordered list of attempts; the first that plays ends it.
 #include "games/schafkopf/SchafkopfCardPlay.h"
 
+#include "games/schafkopf/SchafkopfReasonCodes.h"
+
 namespace {
 constexpr int kTrumps = 4;
-constexpr int kReasonGiveTrump = 42; // a trump given to the trick for the party's sake
-constexpr int kReasonFox = 53;       // the fox put on a trick the partner will take
 constexpr int kTenStep = 7;
 constexpr int kAceStep = 8;
 constexpr int kAllPoints = 120;
+
+int PointsOf(int card) {
+    return IsCardCode(card) ? GetCardPoints(card) : 0;
+}
 
 bool IsTenOrAce(int card) {
     const int rank = (card - 1) % 8 + 1;
@@ -132,233 +136,268 @@ bool SchafkopfCardPlay::PlayTrumpDecision(int s, int c, bool flag) {
         return false;
     if (!IsSeatToMoveAbove5())
         return PlayTrumpDecisionSimple(s, c, flag);
-    const TrumpFacts f = ReadTrumpFacts(s, c);
-    const int led = LedCard();
-    const bool safe = IsTrickSafeForPartner();
+    TrumpDecision d;
+    d.f = ReadTrumpFacts(s, c);
+    d.card = c;
+    d.trumpLeadOnly = flag;
+    d.led = LedCard();
+    d.safe = IsTrickSafeForPartner();
     // The partner's card holds the trick and is a trump.
     const int holder = s != leader ? GetTrickWinnerSoFar(PreviousSeat(s)) : -1;
-    const bool partnerTrumped =
-        IsSeat(holder) && IsMoverPartner(holder) && IsTrump(trickCards[holder]);
-    auto higher = [&](int card) { return CountHigherCardsOut(s, card); };
-    auto points = [&](int card) { return IsCardCode(card) ? GetCardPoints(card) : 0; };
-    auto highest = [&] { return PlayHighestOfGroup(s, kTrumps); };
-    auto low = [&] { return PlayLowOfGroup(s, kTrumps); };
-    auto give = [&](int card) { return PlayIfLegal(s, card, kReasonGiveTrump); };
-    // The last two cards: only then do the rest's points weigh against the trick's.
-    auto lastTwo = [&] { return f.tricks == 2 && TakeLastTricksByPoints(s, c, flag); };
-    int held = 0;
-    GetHeldSpecials(&held);
-    const int fox = GetFoxCard(1);
+    d.partnerTrumped = IsSeat(holder) && IsMoverPartner(holder) && IsTrump(trickCards[holder]);
+    GetHeldSpecials(&d.held);
+    d.fox = GetFoxCard(1);
+    const TrumpFacts& f = d.f;
 
     if (f.n == 0) {
         // Without trumps: smear the richer card onto the partner's safe trump at the end.
-        if (!flag && partnerTrumped && safe && f.tricks == 2 && f.out >= 2)
+        if (!flag && d.partnerTrumped && d.safe && f.tricks == 2 && f.out >= 2)
             return PlayMoreValuableOfFirstTwo(s);
         return false;
     }
-    if (flag && IsCardCode(led) && !IsTrump(led))
+    if (flag && IsCardCode(d.led) && !IsTrump(d.led))
         return false;
+    switch (f.pos) {
+    case 2:
+        return DecideTrumpAsSecond(d);
+    case 3:
+        return DecideTrumpAsThird(d);
+    case 4:
+        return DoesTrickGoToPartner() ? DecideTrumpOnPartnersTrick(d) : DecideTrumpAsLast(d);
+    default:
+        return DecideTrumpLead(d);
+    }
+}
 
-    if (f.pos == 2) {
-        if (f.sure < 1 && f.partnerAfter) {
-            if (!f.canBeat)
-                return false;
-            if (f.two && f.partnerTrumps == 0) {
-                if (!(higher(f.t1) == higher(f.t2) && PlayedCopies(f.t1) > 0))
-                    return false;
-            } else {
-                const bool partnerVoid = IsSeat(f.partner) && !MayHoldGroup(f.partner, kTrumps);
-                if (flag || f.tricks != 2 || f.n != 1 || f.out < 2 ||
-                    !(higher(f.t1) == 1 || f.q >= 8 || (IsTrickSafeForParty() && partnerVoid)))
-                    return false;
-            }
-            return highest();
-        }
-        if (f.sure < 1 && f.partnerTrumps == 0) {
-            if (f.n == 1 && !flag && f.q >= 10 && held == 0 && points(f.c1) <= 3)
-                return low();
-            if (f.n == 2 && higher(f.t1) == 1)
-                return low();
-            return false;
-        }
-        if (f.sure < 1) {
-            if (flag || f.tricks != 2)
-                return false;
-            return PlayPointLeadIfLegal(s, points(f.c1) <= points(f.c0) ? f.c1 : f.c0);
-        }
+bool SchafkopfCardPlay::GiveTrump(int seat, int card) {
+    return PlayIfLegal(seat, card, Reason(SchafkopfReason::SacrificeTrump));
+}
+
+// The last two cards: only then do the rest's points weigh against the trick's.
+bool SchafkopfCardPlay::PlayLastTwoByPoints(const TrumpDecision& d) {
+    return d.f.tricks == 2 && TakeLastTricksByPoints(d.f.seat, d.card, d.trumpLeadOnly);
+}
+
+// The second seat in the trick.
+bool SchafkopfCardPlay::DecideTrumpAsSecond(const TrumpDecision& d) {
+    const TrumpFacts& f = d.f;
+    const int s = f.seat;
+    if (f.sure < 1 && f.partnerAfter) {
         if (!f.canBeat)
-            return ShouldSacrificeTopTrump(s, c) && give(f.top);
-        if (f.partnerTrumps > 0)
-            return highest();
-        if (!f.partnerAfter) {
-            if (f.sure == 1 && PlayTopTrumpRule(s))
-                return true;
-            if (!flag && f.tricks > f.n && safe && !IsGroupEndangered(kTrumps) &&
-                PlayLowestPointSideCard(s))
-                return true;
-            return f.q > 7 ? highest() : low();
+            return false;
+        if (f.two && f.partnerTrumps == 0) {
+            if (!(CountHigherCardsOut(s, f.t1) == CountHigherCardsOut(s, f.t2) &&
+                  PlayedCopies(f.t1) > 0))
+                return false;
+        } else {
+            const bool partnerVoid = IsSeat(f.partner) && !MayHoldGroup(f.partner, kTrumps);
+            if (d.trumpLeadOnly || f.tricks != 2 || f.n != 1 || f.out < 2 ||
+                !(CountHigherCardsOut(s, f.t1) == 1 || f.q >= 8 ||
+                  (IsTrickSafeForParty() && partnerVoid)))
+                return false;
         }
-        if (flag)
-            return Beats(c, f.belowTop) ? highest() : PlayLowestWinningCard(s, c);
-        if (!(NoFoxAtRisk() || Beats(fox, f.belowTop)) && low())
-            return true;
-        if (f.q > 3)
-            return highest();
-        int taken = 0;
-        for (int seat = 0; seat < kSeatCount; ++seat)
-            taken += cardPoints[seat];
-        const int rest = kAllPoints - taken - points(f.top) - (f.two ? points(f.t1) : 0);
-        if (rest >= 25)
-            return PlayLowestWinningCard(s, c);
-        const int ledGroup = IsCardCode(led) ? GetSuitGroup(led) : kTrumps;
-        if (f.two && (IsGroupEndangered(ledGroup) || CountGroupOut(ledGroup) == 1) &&
-            f.tricks == 2 && IsTenOrAce(f.t1))
-            return PlayPointLeadIfLegal(s, f.t1);
-        return highest();
+        return PlayHighestOfGroup(s, kTrumps);
     }
+    if (f.sure < 1 && f.partnerTrumps == 0) {
+        if (f.n == 1 && !d.trumpLeadOnly && f.q >= 10 && d.held == 0 && PointsOf(f.c1) <= 3)
+            return PlayLowOfGroup(s, kTrumps);
+        if (f.n == 2 && CountHigherCardsOut(s, f.t1) == 1)
+            return PlayLowOfGroup(s, kTrumps);
+        return false;
+    }
+    if (f.sure < 1) {
+        if (d.trumpLeadOnly || f.tricks != 2)
+            return false;
+        return PlayPointLeadIfLegal(s, PointsOf(f.c1) <= PointsOf(f.c0) ? f.c1 : f.c0);
+    }
+    if (!f.canBeat)
+        return ShouldSacrificeTopTrump(s, d.card) && GiveTrump(s, f.top);
+    if (f.partnerTrumps > 0)
+        return PlayHighestOfGroup(s, kTrumps);
+    if (!f.partnerAfter) {
+        if (f.sure == 1 && PlayTopTrumpRule(s))
+            return true;
+        if (!d.trumpLeadOnly && f.tricks > f.n && d.safe && !IsGroupEndangered(kTrumps) &&
+            PlayLowestPointSideCard(s))
+            return true;
+        return f.q > 7 ? PlayHighestOfGroup(s, kTrumps) : PlayLowOfGroup(s, kTrumps);
+    }
+    if (d.trumpLeadOnly)
+        return Beats(d.card, f.belowTop) ? PlayHighestOfGroup(s, kTrumps)
+                                         : PlayLowestWinningCard(s, d.card);
+    if (!(NoFoxAtRisk() || Beats(d.fox, f.belowTop)) && PlayLowOfGroup(s, kTrumps))
+        return true;
+    if (f.q > 3)
+        return PlayHighestOfGroup(s, kTrumps);
+    int taken = 0;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        taken += cardPoints[seat];
+    const int rest = kAllPoints - taken - PointsOf(f.top) - (f.two ? PointsOf(f.t1) : 0);
+    if (rest >= 25)
+        return PlayLowestWinningCard(s, d.card);
+    const int ledGroup = IsCardCode(d.led) ? GetSuitGroup(d.led) : kTrumps;
+    if (f.two && (IsGroupEndangered(ledGroup) || CountGroupOut(ledGroup) == 1) && f.tricks == 2 &&
+        IsTenOrAce(f.t1))
+        return PlayPointLeadIfLegal(s, f.t1);
+    return PlayHighestOfGroup(s, kTrumps);
+}
 
-    if (f.pos == 3) {
-        if (f.sure < 1 && (f.partnerTrumps < 1 || !f.two)) {
-            if (flag)
-                return false;
-            if (!f.canBeat) {
-                if (safe && partnerTrumped && f.tricks == 2 && higher(f.c1) >= 2)
-                    return PlayMoreValuableOfFirstTwo(s);
-                return false;
-            }
-            if (f.n == 1) {
-                if (higher(f.c1) != 1)
-                    return false;
-                const int ledGroup = IsCardCode(led) ? GetSuitGroup(led) : kTrumps;
-                if (safe && !IsGroupEndangered(ledGroup) && PlayLowestPointSideCard(s))
-                    return true;
-                return highest();
-            }
-            if (f.n != 2)
-                return false;
-            const bool strong = IsSeatToMoveAbove10();
-            if (strong && f.partnerAfter && playForPartner && (held & 1) != 0)
-                return PlayIfLegal(s, fox, kReasonFox);
-            if (IsGroupEndangered(kTrumps) || !Beats(f.t1, c))
-                return false;
-            if (!strong || !f.partnerAfter || higher(f.c1) < 2)
-                return PlayPointLeadIfLegal(s, f.t1);
-            return PlayMoreValuableOfFirstTwo(s);
-        }
-        if (f.sure < 1) { // a partner with trumps, two trumps held
-            if (f.partnerAfter || DoesTrickGoToPartner())
-                return false;
-            if (points(f.t2) < points(f.t1))
-                return give(f.t2);
-            if (!f.canBeat || points(f.t2) > 3)
-                return give(f.t1);
-            return PlayLowestWinningCard(s, c);
-        }
+// The third seat in the trick.
+bool SchafkopfCardPlay::DecideTrumpAsThird(const TrumpDecision& d) {
+    const TrumpFacts& f = d.f;
+    const int s = f.seat;
+    if (f.sure < 1 && (f.partnerTrumps < 1 || !f.two)) {
+        if (d.trumpLeadOnly)
+            return false;
         if (!f.canBeat) {
-            if (ShouldSacrificeTopTrump(s, c))
-                return give(f.top);
-            if (f.sure == 2) {
-                if (KeepHighTrumpForPoints(s, c))
-                    return true;
-                return give(points(f.t2) < points(f.t1) ? f.t2 : f.t1);
-            }
-            if (!flag && f.partnerTrumps >= 1 && f.n == 1 && !playForPartner && points(f.t1) <= 3 &&
-                points(f.c0) >= 10)
-                return give(f.t1);
+            if (d.safe && d.partnerTrumped && f.tricks == 2 && CountHigherCardsOut(s, f.c1) >= 2)
+                return PlayMoreValuableOfFirstTwo(s);
             return false;
         }
-        if (f.partnerTrumps < 1 && !f.partnerAfter) {
+        if (f.n == 1) {
+            if (CountHigherCardsOut(s, f.c1) != 1)
+                return false;
+            const int ledGroup = IsCardCode(d.led) ? GetSuitGroup(d.led) : kTrumps;
+            if (d.safe && !IsGroupEndangered(ledGroup) && PlayLowestPointSideCard(s))
+                return true;
+            return PlayHighestOfGroup(s, kTrumps);
+        }
+        if (f.n != 2)
+            return false;
+        const bool strong = IsSeatToMoveAbove10();
+        if (strong && f.partnerAfter && playForPartner && (d.held & 1) != 0)
+            return PlayIfLegal(s, d.fox, Reason(SchafkopfReason::FoxHopingForPartner));
+        if (IsGroupEndangered(kTrumps) || !Beats(f.t1, d.card))
+            return false;
+        if (!strong || !f.partnerAfter || CountHigherCardsOut(s, f.c1) < 2)
+            return PlayPointLeadIfLegal(s, f.t1);
+        return PlayMoreValuableOfFirstTwo(s);
+    }
+    if (f.sure < 1) { // a partner with trumps, two trumps held
+        if (f.partnerAfter || DoesTrickGoToPartner())
+            return false;
+        if (PointsOf(f.t2) < PointsOf(f.t1))
+            return GiveTrump(s, f.t2);
+        if (!f.canBeat || PointsOf(f.t2) > 3)
+            return GiveTrump(s, f.t1);
+        return PlayLowestWinningCard(s, d.card);
+    }
+    if (!f.canBeat) {
+        if (ShouldSacrificeTopTrump(s, d.card))
+            return GiveTrump(s, f.top);
+        if (f.sure == 2) {
+            if (KeepHighTrumpForPoints(s, d.card))
+                return true;
+            return GiveTrump(s, PointsOf(f.t2) < PointsOf(f.t1) ? f.t2 : f.t1);
+        }
+        if (!d.trumpLeadOnly && f.partnerTrumps >= 1 && f.n == 1 && !playForPartner &&
+            PointsOf(f.t1) <= 3 && PointsOf(f.c0) >= 10)
+            return GiveTrump(s, f.t1);
+        return false;
+    }
+    if (f.partnerTrumps < 1 && !f.partnerAfter) {
+        if (PlayTopTrumpRule(s))
+            return true;
+        if (f.sure != 2) {
+            int value = 0;
+            if (!d.trumpLeadOnly && d.safe && contestTrick == 0 && PlayLowestPointSideCard(s))
+                return true;
+            if (GetTrickSpecialPoints(&value) && MayTakeTrick() && PlayLowestWinningCard(s, d.card))
+                return true;
+            if (PlayLastTwoByPoints(d))
+                return true;
+            if (f.q < 10 && PlayLowOfGroup(s, kTrumps))
+                return true;
+        }
+        return PlayHighestOfGroup(s, kTrumps);
+    }
+    if (f.partnerTrumps < 1) {
+        if (!d.trumpLeadOnly) {
             if (PlayTopTrumpRule(s))
                 return true;
-            if (f.sure != 2) {
-                int value = 0;
-                if (!flag && safe && contestTrick == 0 && PlayLowestPointSideCard(s))
-                    return true;
-                if (GetTrickSpecialPoints(&value) && MayTakeTrick() && PlayLowestWinningCard(s, c))
-                    return true;
-                if (lastTwo())
-                    return true;
-                if (f.q < 10 && low())
-                    return true;
-            }
-            return highest();
+            if (!NoFoxAtRisk() &&
+                (f.two ? PlayLowOfGroup(s, kTrumps) : PlayPointLeadIfLegal(s, f.t1)))
+                return true;
         }
-        if (f.partnerTrumps < 1) {
-            if (!flag) {
-                if (PlayTopTrumpRule(s))
-                    return true;
-                if (!NoFoxAtRisk() && (f.two ? low() : PlayPointLeadIfLegal(s, f.t1)))
-                    return true;
-            }
-            return lastTwo() || PlayLowestWinningCard(s, c);
-        }
-        if (safe)
-            return low();
-        if (!f.partnerAfter)
-            return highest();
-        return PlayLowestWinningCard(s, c);
+        return PlayLastTwoByPoints(d) || PlayLowestWinningCard(s, d.card);
     }
+    if (d.safe)
+        return PlayLowOfGroup(s, kTrumps);
+    if (!f.partnerAfter)
+        return PlayHighestOfGroup(s, kTrumps);
+    return PlayLowestWinningCard(s, d.card);
+}
 
-    if (f.pos == 4 && !DoesTrickGoToPartner()) {
-        if (f.sure < 1) {
-            if (OpponentsTopTrumpsLower(s)) {
-                if (f.canBeat)
-                    return PlayLowestWinningCard(s, c);
-                return f.two && (f.tricks == f.n || flag) && low();
-            }
-            if (f.n == 1)
-                return !flag && f.canBeat && higher(f.t1) >= 1 && low();
-            if (f.n != 2)
-                return false;
-            if (!f.canBeat) {
-                if (!flag)
-                    return false;
-                if (points(f.t1) <= points(f.t2) || f.tricks > 3)
-                    return PlayPointLeadIfLegal(s, f.t1);
-                if (!IsSeatToMoveAbove10())
-                    return PlayPointLeadIfLegal(s, f.t2);
-                if (f.partnerTrumps == 0 && points(f.t1) < 10 && higher(f.t2) < 3)
-                    return PlayPointLeadIfLegal(s, f.t1);
-                return PlayPointLeadIfLegal(s, f.t2);
-            }
-            if (f.partnerTrumps != 0)
-                return PlayLowestWinningCard(s, c);
-            if (f.tricks != 2 || !Beats(f.t1, c))
-                return false;
-            return PlayPointLeadIfLegal(s, points(f.t1) > points(f.t2) ? f.t1 : f.t2);
+// The last seat, the trick not the partner's.
+bool SchafkopfCardPlay::DecideTrumpAsLast(const TrumpDecision& d) {
+    const TrumpFacts& f = d.f;
+    const int s = f.seat;
+    if (f.sure < 1) {
+        if (OpponentsTopTrumpsLower(s)) {
+            if (f.canBeat)
+                return PlayLowestWinningCard(s, d.card);
+            return f.two && (f.tricks == f.n || d.trumpLeadOnly) && PlayLowOfGroup(s, kTrumps);
         }
-        if (!f.canBeat) {
-            if (ShouldSacrificeTopTrump(s, c))
-                return give(f.n == 1 ? f.t1 : f.t2);
-            if (f.n == 1 && !flag)
-                return false;
-            return (f.tricks == f.n || flag) && low();
-        }
-        if (f.partnerTrumps < 1) {
-            if (f.sure == 1) {
-                if (f.two && points(f.t2) > 3 && PlayTopTrumpRule(s))
-                    return true;
-                return lastTwo();
-            }
-            return highest();
-        }
-        return Beats(f.t1, c) ? PlayPointLeadIfLegal(s, f.t1) : highest();
-    }
-
-    if (f.pos == 4) { // the trick goes to the partner
-        if (IsSeatToMoveAbove10() && f.sure == 0 && f.tricks == 2 && (!flag || f.two))
-            return PlayMoreValuableOfFirstTwo(s);
-        if (!f.two)
+        if (f.n == 1)
+            return !d.trumpLeadOnly && f.canBeat && CountHigherCardsOut(s, f.t1) >= 1 &&
+                   PlayLowOfGroup(s, kTrumps);
+        if (f.n != 2)
             return false;
-        if (f.sure > 0) {
-            if (f.tricks != 2 && !(flag && IsCardCode(led) && IsTrump(led)))
+        if (!f.canBeat) {
+            if (!d.trumpLeadOnly)
                 return false;
-            return low();
+            if (PointsOf(f.t1) <= PointsOf(f.t2) || f.tricks > 3)
+                return PlayPointLeadIfLegal(s, f.t1);
+            if (!IsSeatToMoveAbove10())
+                return PlayPointLeadIfLegal(s, f.t2);
+            if (f.partnerTrumps == 0 && PointsOf(f.t1) < 10 && CountHigherCardsOut(s, f.t2) < 3)
+                return PlayPointLeadIfLegal(s, f.t1);
+            return PlayPointLeadIfLegal(s, f.t2);
         }
-        return PlayPointLeadIfLegal(s, points(f.t1) >= points(f.t2) ? f.t1 : f.t2);
+        if (f.partnerTrumps != 0)
+            return PlayLowestWinningCard(s, d.card);
+        if (f.tricks != 2 || !Beats(f.t1, d.card))
+            return false;
+        return PlayPointLeadIfLegal(s, PointsOf(f.t1) > PointsOf(f.t2) ? f.t1 : f.t2);
     }
+    if (!f.canBeat) {
+        if (ShouldSacrificeTopTrump(s, d.card))
+            return GiveTrump(s, f.n == 1 ? f.t1 : f.t2);
+        if (f.n == 1 && !d.trumpLeadOnly)
+            return false;
+        return (f.tricks == f.n || d.trumpLeadOnly) && PlayLowOfGroup(s, kTrumps);
+    }
+    if (f.partnerTrumps < 1) {
+        if (f.sure == 1) {
+            if (f.two && PointsOf(f.t2) > 3 && PlayTopTrumpRule(s))
+                return true;
+            return PlayLastTwoByPoints(d);
+        }
+        return PlayHighestOfGroup(s, kTrumps);
+    }
+    return Beats(f.t1, d.card) ? PlayPointLeadIfLegal(s, f.t1) : PlayHighestOfGroup(s, kTrumps);
+}
 
-    // The seat leads (the end-phase lead with two tricks left).
+// The last seat, the trick the partner's: points onto it, or a low trump.
+bool SchafkopfCardPlay::DecideTrumpOnPartnersTrick(const TrumpDecision& d) {
+    const TrumpFacts& f = d.f;
+    const int s = f.seat;
+    if (IsSeatToMoveAbove10() && f.sure == 0 && f.tricks == 2 && (!d.trumpLeadOnly || f.two))
+        return PlayMoreValuableOfFirstTwo(s);
+    if (!f.two)
+        return false;
+    if (f.sure > 0) {
+        if (f.tricks != 2 && !(d.trumpLeadOnly && IsCardCode(d.led) && IsTrump(d.led)))
+            return false;
+        return PlayLowOfGroup(s, kTrumps);
+    }
+    return PlayPointLeadIfLegal(s, PointsOf(f.t1) >= PointsOf(f.t2) ? f.t1 : f.t2);
+}
+
+// The seat leads (the end-phase lead with two tricks left).
+bool SchafkopfCardPlay::DecideTrumpLead(const TrumpDecision& d) {
+    const TrumpFacts& f = d.f;
+    const int s = f.seat;
     if (f.sure > 1)
         return IsSpecialCard(f.t2) && PlaySecondHighestOfGroup(s, kTrumps);
     const bool masterFirst = IsCardCode(f.c0) && IsMaster(s, f.c0);
@@ -366,7 +405,8 @@ bool SchafkopfCardPlay::PlayTrumpDecision(int s, int c, bool flag) {
         if (!IsSeatToMoveAbove10() || f.tricks != 2)
             return false;
         if (f.two)
-            return points(f.c0) <= 9 && IsSpecialCard(f.c1) && PlaySecondHighestOfGroup(s, kTrumps);
+            return PointsOf(f.c0) <= 9 && IsSpecialCard(f.c1) &&
+                   PlaySecondHighestOfGroup(s, kTrumps);
         if (!(f.sure == 1 && f.partnerTrumps == 1 && (f.out == 1 || masterFirst)))
             return false;
     }
@@ -384,7 +424,9 @@ bool SchafkopfCardPlay::PlayTrumpDecisionSimple(int s, int c, bool flag) {
     auto points = [&](int card) { return IsCardCode(card) ? GetCardPoints(card) : 0; };
     auto highest = [&] { return PlayHighestOfGroup(s, kTrumps); };
     auto low = [&] { return PlayLowOfGroup(s, kTrumps); };
-    auto give = [&](int card) { return PlayIfLegal(s, card, kReasonGiveTrump); };
+    auto give = [&](int card) {
+        return PlayIfLegal(s, card, Reason(SchafkopfReason::SacrificeTrump));
+    };
     const int fox = GetFoxCard(1);
     int held = 0;
     GetHeldSpecials(&held);

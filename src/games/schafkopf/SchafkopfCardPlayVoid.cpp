@@ -3,9 +3,10 @@
 // card in the end.
 #include "games/schafkopf/SchafkopfCardPlay.h"
 
+#include "engine/ReasonCodes.h"
+
 namespace {
 constexpr int kTrumpGroupIndex = 4;
-constexpr int kReasonLowTrump = 9;
 constexpr int kTenStep = 7;
 constexpr int kAceStep = 8;
 } // namespace
@@ -31,23 +32,27 @@ bool SchafkopfCardPlay::PlayCallGameVoid(int best) {
 }
 
 bool SchafkopfCardPlay::PlayCallGameVoidMiddle(int best) {
-    const int s = seatToMove;
-    const int n = TrumpCount(s);
-    const bool h = n > 0;
-    const int pos = GetTrickPosition(s);
-    const int q = PointsSoFar();
-    const int tricks = CountTricksLeft();
-    const bool skilled = IsSeatToMoveAbove5();
-    const bool strong = IsSeatToMoveAbove10();
-    const bool toPartner = DoesTrickGoToPartner();
-    const bool safe = IsTrickSafeForPartner();
-    const bool strongOpponents = AreOpponentsStrongInTrumps();
-    const bool bestTrump = IsCardCode(best) && IsTrump(best);
-    const int bestGroup = IsCardCode(best) ? GetSuitGroup(best) : kTrumpGroupIndex;
-    const int top = TopTrump(s);
-    const int lowestTrump = GetLowestTrump(gameType.trumpSuit, gameType.word);
-    const int trumpAce = GetTrumpSuitCard(kAceStep);
-    auto canBeat = [&](int card) { return top != 0 && (!IsCardCode(card) || Beats(top, card)); };
+    VoidFacts v;
+    v.seat = seatToMove;
+    v.best = best;
+    const int s = v.seat;
+    v.n = TrumpCount(s);
+    v.holdsTrumps = v.n > 0;
+    v.pos = GetTrickPosition(s);
+    v.q = PointsSoFar();
+    v.tricks = CountTricksLeft();
+    v.skilled = IsSeatToMoveAbove5();
+    v.strong = IsSeatToMoveAbove10();
+    v.toPartner = DoesTrickGoToPartner();
+    v.safe = IsTrickSafeForPartner();
+    v.strongOpponents = AreOpponentsStrongInTrumps();
+    v.bestTrump = IsCardCode(best) && IsTrump(best);
+    v.bestGroup = IsCardCode(best) ? GetSuitGroup(best) : kTrumpGroupIndex;
+    v.top = TopTrump(s);
+    v.lowestTrump = GetLowestTrump(gameType.trumpSuit, gameType.word);
+    v.trumpAce = GetTrumpSuitCard(kAceStep);
+    const bool h = v.holdsTrumps;
+    const bool toPartner = v.toPartner;
 
     // Whether to take part at all: without a decision the seat discards by its place.
     int holders = 0;
@@ -55,194 +60,251 @@ bool SchafkopfCardPlay::PlayCallGameVoidMiddle(int best) {
     bool decided = CountGroupHolders(&holders, &anyOpponent, kTrumpGroupIndex);
     if (!decided)
         holders = 4;
-    if (skilled && !decided)
+    if (v.skilled && !decided)
         decided = (h && !toPartner && !playForPartner) ||
-                  (strong && h && toPartner && contestTrick != 0 && !safe);
+                  (v.strong && h && toPartner && contestTrick != 0 && !v.safe);
     if (holders == 0 || !decided)
         return DiscardByPosition(best);
 
-    if (!toPartner && !playForPartner) {
-        const int weight = CalledAceSitsBehind(s) + q;
-        const int value = RateTrickPointsForParty(s);
-        if (weight >= pos + 5 || value > 6 || (tricks > 3 && tricks - n < 2)) {
-            if (skilled) {
-                const int partner = moverPartners[0];
-                if (pos == 2 && CountGroupOut(bestGroup) == 1 &&
-                    CountGroupOut(kTrumpGroupIndex) >= 2 && IsSeat(partner) &&
-                    MayHoldGroup(partner, kTrumpGroupIndex) && ChooseDiscard(s, true))
-                    return true;
-                if (pos == 3 && weight + value > 13 &&
-                    (PlayTopTrumpIfHigh(s, best) || PlayMiddleTrump(s, best) ||
-                     PlayLowestWinnerForParty(s, bestTrump ? best : lowestTrump)))
-                    return true;
-            }
-            if (PlayVoidWithTrump(best, h, weight, pos))
-                return true;
-        }
-        const bool soloCase = seats[s].profile > 5 && bestTrump && IsSoloGame() &&
-                              RateCardRole(best) != 3 && 3 * n >= CountGroupOut(kTrumpGroupIndex);
-        if (weight >= pos + 7 || soloCase) {
-            if (bestTrump) {
-                if (canBeat(best) && PlayLowestWinningCard(s, best))
-                    return true;
-            } else {
-                if (IsOpponentStillToPlay()) {
-                    if (h && PlayTrumpSuitByValue(s, true))
-                        return true;
-                } else if (!IsGroupEndangered(bestGroup) && h) {
-                    if (weight >= 6 * (pos - 1) && weight > 11 &&
-                        (OverplayWithSureWinner(s, kTrumpGroupIndex, lowestTrump) ||
-                         PlayTopTrumpIfHigh(s, best)))
-                        return true;
-                    if (weight > 6 && (PlayMiddleTrump(s, best) ||
-                                       (strongOpponents && PlayTopTrumpIfHigh(s, best))))
-                        return true;
-                    if (ArePartiesKnown() && PlaySmallTrumpCheap(s, true))
-                        return true;
-                    if (weight > 9 && PlayTopTrumpIfHigh(s, best))
-                        return true;
-                    if (skilled && EvaluateTrumpLead(true, kTrumpGroupIndex) &&
-                        TrumpToWin(s, best, true))
-                        return true;
-                }
-                if (ChooseDiscard(s, true) || PlayTrumpOnTrick(s, best))
-                    return true;
-            }
-        }
-        if (!strongOpponents && !HasOnlyLowPoints(s)) {
-            if (IsPartnerStillToPlay() && PlayTrumpOrPoints(s, best))
-                return true;
-            if (LeadTrumpIfNoOpponents(s, true) || PlayPointsToTrumpingPartner(s, best))
-                return true;
-        } else {
-            const int x = bestTrump ? best : lowestTrump;
-            if (tricks < 5) {
-                if (PlayLowestWinnerForParty(s, x))
-                    return true;
-            } else if (tricks - n <= tricks / 8 + 1 && PlayLowestWinningCard(s, x)) {
-                return true;
-            }
-        }
-        if (skilled && ChooseDiscard(s, true))
-            return true;
-        int place = -1;
-        int reason = -1;
-        const int d = DryRunCard(
-            s, [&] { return PlayLowestPointSideCard(s); }, &place, &reason);
-        if (d != 0) {
-            if (GetCardPoints(d) >= 10 || PlaySecondTenRule(s, d)) {
-                if (PlayVoidWithTrump(best, h, weight, pos))
-                    return true;
-            } else if (PlayRuleCard(s, place, reason)) {
-                return true;
-            }
-        }
-    } else if (!toPartner) { // playing for the partner still to come
-        if (PlayTowardPointTarget(s))
-            return true;
-        if (canBeat(best)) {
-            if (PlayTrumpOrPoints(s, best))
-                return true;
-            int mask = 0;
-            if (contestTrick == 0 && ShouldPlaySpecialNow(&mask) &&
-                PlaySpecialCardOver(s, mask, best))
-                return true;
-        }
-        if (PlayLastTrump(s, best) || ChooseHighSideCardOrThrowOff(s) ||
-            PlayHighSuitCardBehind(s, best))
-            return true;
-    } else if (contestTrick == 0 || (safe && bestTrump)) {
-        // The partner's trick: points onto it.
-        if (PlayTowardPointTarget(s))
-            return true;
-        if ((!safe || !bestTrump) && !IsGroupEndangered(bestGroup) &&
-            (!skilled || !IsOpponentStillToPlay())) {
-            const int lowOfTrumps =
-                GetLowestOfGroup(gameType.trumpSuit, gameType.word, kTrumpGroupIndex);
-            if (h) {
-                if (!skilled) {
-                    if (pos == 2 && q > 5 &&
-                        (LeadMiddleTrump(s, true, true) || PlayTrumpInEndgame(s, lowOfTrumps)))
-                        return true;
-                    if (pos == 3 && q > 7 &&
-                        (LeadMiddleTrump(s, true, true) || PlayTrumpByEstimate(s, false, true)))
-                        return true;
-                } else {
-                    if (q > 6 &&
-                        (LeadMiddleTrump(s, true, true) || PlayTrumpByEstimate(s, false, true)))
-                        return true;
-                    if (pos == 2 && (q > 4 || n > 2) &&
-                        (LeadMiddleTrump(s, true, true) || PlayTrumpInEndgame(s, lowOfTrumps)))
-                        return true;
-                }
-            }
-            if (ChooseDiscard(s, true))
-                return true;
-            if (safe && h && PlayLowOfGroup(s, kTrumpGroupIndex))
-                return true;
-        } else {
-            if (SmearPoints(s))
-                return true;
-            if (skilled && PlaySingletonSideAce(s, false))
-                return true;
-            if (ChooseHighSideCardOrThrowOff(s) || ThrowOffTenOrAce(s))
-                return true;
-            int mask = 0;
-            if (ShouldPlaySpecialNow(&mask) && PlaySpecialCard(s, mask))
-                return true;
-        }
-        if (ChooseDiscard(s, false))
-            return true;
-        if (safe && h && PlayTrumpSuitByValue(s, true))
-            return true;
-    } else if (h) {
-        // The partner's trick, but the partner wants it contested.
-        int flags = 0;
-        if (!GetTrickSpecialPoints(&flags)) {
-            const bool trumpsEndangered = IsGroupEndangered(kTrumpGroupIndex);
-            if (!bestTrump && !trumpsEndangered && PlayTrumpSuitByValue(s, true))
-                return true;
-            if (q >= 5 * (pos - 1) && q > 11 && trumpsEndangered &&
-                OverplayWithSureWinner(s, kTrumpGroupIndex, lowestTrump))
-                return true;
-            if (bestTrump && RateCardRole(best) == 3 && CountHigherCardsOut(s, best) < 2) {
-                if (ThrowOffTenOrAce(s))
-                    return true;
-            } else if (q >= pos + 6 && PlayTrumpOnTrick(s, best)) {
-                return true;
-            }
-            if (!bestTrump) {
-                const int ledGroup = IsCardCode(LedCard()) ? GetSuitGroup(LedCard()) : bestGroup;
-                if (pos == 2 && !IsGroupEndangered(ledGroup) && trumpsEndangered &&
-                    LeadMiddleTrump(s, true, true))
-                    return true;
-                if (pos == 2 && !IsSoloGame() && canBeat(trumpAce)) {
-                    if (skilled && q == 0 && n == 1 && !strongOpponents && ChooseDiscard(s, true))
-                        return true;
-                    if (PlayLowestWinningCard(s, trumpAce))
-                        return true;
-                }
-                if (pos == 3 && RateTrickPointsForParty(s) > 7 && !IsSoloGame() &&
-                    canBeat(trumpAce) && PlayLowestWinningCard(s, trumpAce))
-                    return true;
-            }
-            if (pos != 4 && skilled && CountGroupOut(kTrumpGroupIndex) < 2 &&
-                CountFreeTricksForDeclarer(s) == 0 && n > 1 && PlayLowOfGroup(s, kTrumpGroupIndex))
-                return true;
-        } else if (!MayTakeTrick()) {
-            if (TryToTakeTrick(s, best))
-                return true;
-        } else {
-            if (IsGroupEndangered(kTrumpGroupIndex) &&
-                OverplayWithSureWinner(s, kTrumpGroupIndex, best))
-                return true;
-            if (TryToTakeTrick(s, best) || PlayTrumpOnTrick(s, best))
-                return true;
-        }
-    }
+    bool played = false;
+    if (!toPartner && !playForPartner)
+        played = PlayVoidOnOpponentsTrick(v);
+    else if (!toPartner)
+        played = PlayVoidForPartnerToCome(v);
+    else if (contestTrick == 0 || (v.safe && v.bestTrump))
+        played = PlayVoidOnPartnersTrick(v);
+    else if (h)
+        played = PlayVoidOnContestedTrick(v);
+    if (played)
+        return true;
     if (toPartner && RuffEndangeredSuit(s, best))
         return true;
     return ChooseDiscard(s, true) || ThrowOffTenOrAce(s);
+}
+
+bool SchafkopfCardPlay::TopTrumpBeats(const VoidFacts& v, int card) {
+    return v.top != 0 && (!IsCardCode(card) || Beats(v.top, card));
+}
+
+// The trick is not the partner's, and no partner still to come to play for.
+bool SchafkopfCardPlay::PlayVoidOnOpponentsTrick(const VoidFacts& v) {
+    const int s = v.seat;
+    const int n = v.n;
+    const bool h = v.holdsTrumps;
+    const int pos = v.pos;
+    const int q = v.q;
+    const int tricks = v.tricks;
+    const bool skilled = v.skilled;
+    const bool strongOpponents = v.strongOpponents;
+    const bool bestTrump = v.bestTrump;
+    const int bestGroup = v.bestGroup;
+    const int lowestTrump = v.lowestTrump;
+    const int best = v.best;
+    const int weight = CalledAceSitsBehind(s) + q;
+    const int value = RateTrickPointsForParty(s);
+    if (weight >= pos + 5 || value > 6 || (tricks > 3 && tricks - n < 2)) {
+        if (skilled) {
+            const int partner = moverPartners[0];
+            if (pos == 2 && CountGroupOut(bestGroup) == 1 && CountGroupOut(kTrumpGroupIndex) >= 2 &&
+                IsSeat(partner) && MayHoldGroup(partner, kTrumpGroupIndex) &&
+                ChooseDiscard(s, true))
+                return true;
+            if (pos == 3 && weight + value > 13 &&
+                (PlayTopTrumpIfHigh(s, best) || PlayMiddleTrump(s, best) ||
+                 PlayLowestWinnerForParty(s, bestTrump ? best : lowestTrump)))
+                return true;
+        }
+        if (PlayVoidWithTrump(best, h, weight, pos))
+            return true;
+    }
+    const bool soloCase = seats[s].profile > 5 && bestTrump && IsSoloGame() &&
+                          RateCardRole(best) != 3 && 3 * n >= CountGroupOut(kTrumpGroupIndex);
+    if (weight >= pos + 7 || soloCase) {
+        if (bestTrump) {
+            if (TopTrumpBeats(v, best) && PlayLowestWinningCard(s, best))
+                return true;
+        } else {
+            if (IsOpponentStillToPlay()) {
+                if (h && PlayTrumpSuitByValue(s, true))
+                    return true;
+            } else if (!IsGroupEndangered(bestGroup) && h) {
+                if (weight >= 6 * (pos - 1) && weight > 11 &&
+                    (OverplayWithSureWinner(s, kTrumpGroupIndex, lowestTrump) ||
+                     PlayTopTrumpIfHigh(s, best)))
+                    return true;
+                if (weight > 6 &&
+                    (PlayMiddleTrump(s, best) || (strongOpponents && PlayTopTrumpIfHigh(s, best))))
+                    return true;
+                if (ArePartiesKnown() && PlaySmallTrumpCheap(s, true))
+                    return true;
+                if (weight > 9 && PlayTopTrumpIfHigh(s, best))
+                    return true;
+                if (skilled && EvaluateTrumpLead(true, kTrumpGroupIndex) &&
+                    TrumpToWin(s, best, true))
+                    return true;
+            }
+            if (ChooseDiscard(s, true) || PlayTrumpOnTrick(s, best))
+                return true;
+        }
+    }
+    if (!strongOpponents && !HasOnlyLowPoints(s)) {
+        if (IsPartnerStillToPlay() && PlayTrumpOrPoints(s, best))
+            return true;
+        if (LeadTrumpIfNoOpponents(s, true) || PlayPointsToTrumpingPartner(s, best))
+            return true;
+    } else {
+        const int x = bestTrump ? best : lowestTrump;
+        if (tricks < 5) {
+            if (PlayLowestWinnerForParty(s, x))
+                return true;
+        } else if (tricks - n <= tricks / 8 + 1 && PlayLowestWinningCard(s, x)) {
+            return true;
+        }
+    }
+    if (skilled && ChooseDiscard(s, true))
+        return true;
+    int place = -1;
+    int reason = -1;
+    const int d = DryRunCard(
+        s, [&] { return PlayLowestPointSideCard(s); }, &place, &reason);
+    if (d != 0) {
+        if (GetCardPoints(d) >= 10 || PlaySecondTenRule(s, d)) {
+            if (PlayVoidWithTrump(best, h, weight, pos))
+                return true;
+        } else if (PlayRuleCard(s, place, reason)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The trick is not the partner's; the seat plays for the partner still to come.
+bool SchafkopfCardPlay::PlayVoidForPartnerToCome(const VoidFacts& v) {
+    const int s = v.seat;
+    const int best = v.best;
+    if (PlayTowardPointTarget(s))
+        return true;
+    if (TopTrumpBeats(v, best)) {
+        if (PlayTrumpOrPoints(s, best))
+            return true;
+        int mask = 0;
+        if (contestTrick == 0 && ShouldPlaySpecialNow(&mask) && PlaySpecialCardOver(s, mask, best))
+            return true;
+    }
+    return PlayLastTrump(s, best) || ChooseHighSideCardOrThrowOff(s) ||
+           PlayHighSuitCardBehind(s, best);
+}
+
+// The partner's trick, uncontested or safe with a trump: points onto it.
+bool SchafkopfCardPlay::PlayVoidOnPartnersTrick(const VoidFacts& v) {
+    const int s = v.seat;
+    const int n = v.n;
+    const bool h = v.holdsTrumps;
+    const int pos = v.pos;
+    const int q = v.q;
+    const bool skilled = v.skilled;
+    const bool safe = v.safe;
+    const bool bestTrump = v.bestTrump;
+    const int bestGroup = v.bestGroup;
+    if (PlayTowardPointTarget(s))
+        return true;
+    if ((!safe || !bestTrump) && !IsGroupEndangered(bestGroup) &&
+        (!skilled || !IsOpponentStillToPlay())) {
+        const int lowOfTrumps =
+            GetLowestOfGroup(gameType.trumpSuit, gameType.word, kTrumpGroupIndex);
+        if (h) {
+            if (!skilled) {
+                if (pos == 2 && q > 5 &&
+                    (LeadMiddleTrump(s, true, true) || PlayTrumpInEndgame(s, lowOfTrumps)))
+                    return true;
+                if (pos == 3 && q > 7 &&
+                    (LeadMiddleTrump(s, true, true) || PlayTrumpByEstimate(s, false, true)))
+                    return true;
+            } else {
+                if (q > 6 &&
+                    (LeadMiddleTrump(s, true, true) || PlayTrumpByEstimate(s, false, true)))
+                    return true;
+                if (pos == 2 && (q > 4 || n > 2) &&
+                    (LeadMiddleTrump(s, true, true) || PlayTrumpInEndgame(s, lowOfTrumps)))
+                    return true;
+            }
+        }
+        if (ChooseDiscard(s, true))
+            return true;
+        if (safe && h && PlayLowOfGroup(s, kTrumpGroupIndex))
+            return true;
+    } else {
+        if (SmearPoints(s))
+            return true;
+        if (skilled && PlaySingletonSideAce(s, false))
+            return true;
+        if (ChooseHighSideCardOrThrowOff(s) || ThrowOffTenOrAce(s))
+            return true;
+        int mask = 0;
+        if (ShouldPlaySpecialNow(&mask) && PlaySpecialCard(s, mask))
+            return true;
+    }
+    if (ChooseDiscard(s, false))
+        return true;
+    return safe && h && PlayTrumpSuitByValue(s, true);
+}
+
+// The partner's trick, but the partner wants it contested; the seat holds trumps.
+bool SchafkopfCardPlay::PlayVoidOnContestedTrick(const VoidFacts& v) {
+    const int s = v.seat;
+    const int n = v.n;
+    const int pos = v.pos;
+    const int q = v.q;
+    const bool skilled = v.skilled;
+    const bool strongOpponents = v.strongOpponents;
+    const bool bestTrump = v.bestTrump;
+    const int bestGroup = v.bestGroup;
+    const int lowestTrump = v.lowestTrump;
+    const int trumpAce = v.trumpAce;
+    const int best = v.best;
+    int flags = 0;
+    if (!GetTrickSpecialPoints(&flags)) {
+        const bool trumpsEndangered = IsGroupEndangered(kTrumpGroupIndex);
+        if (!bestTrump && !trumpsEndangered && PlayTrumpSuitByValue(s, true))
+            return true;
+        if (q >= 5 * (pos - 1) && q > 11 && trumpsEndangered &&
+            OverplayWithSureWinner(s, kTrumpGroupIndex, lowestTrump))
+            return true;
+        if (bestTrump && RateCardRole(best) == 3 && CountHigherCardsOut(s, best) < 2) {
+            if (ThrowOffTenOrAce(s))
+                return true;
+        } else if (q >= pos + 6 && PlayTrumpOnTrick(s, best)) {
+            return true;
+        }
+        if (!bestTrump) {
+            const int ledGroup = IsCardCode(LedCard()) ? GetSuitGroup(LedCard()) : bestGroup;
+            if (pos == 2 && !IsGroupEndangered(ledGroup) && trumpsEndangered &&
+                LeadMiddleTrump(s, true, true))
+                return true;
+            if (pos == 2 && !IsSoloGame() && TopTrumpBeats(v, trumpAce)) {
+                if (skilled && q == 0 && n == 1 && !strongOpponents && ChooseDiscard(s, true))
+                    return true;
+                if (PlayLowestWinningCard(s, trumpAce))
+                    return true;
+            }
+            if (pos == 3 && RateTrickPointsForParty(s) > 7 && !IsSoloGame() &&
+                TopTrumpBeats(v, trumpAce) && PlayLowestWinningCard(s, trumpAce))
+                return true;
+        }
+        if (pos != 4 && skilled && CountGroupOut(kTrumpGroupIndex) < 2 &&
+            CountFreeTricksForDeclarer(s) == 0 && n > 1 && PlayLowOfGroup(s, kTrumpGroupIndex))
+            return true;
+    } else if (!MayTakeTrick()) {
+        if (TryToTakeTrick(s, best))
+            return true;
+    } else {
+        if (IsGroupEndangered(kTrumpGroupIndex) &&
+            OverplayWithSureWinner(s, kTrumpGroupIndex, best))
+            return true;
+        if (TryToTakeTrick(s, best) || PlayTrumpOnTrick(s, best))
+            return true;
+    }
+    return false;
 }
 
 bool SchafkopfCardPlay::PlayCallGameVoidLast(int best) {
@@ -334,8 +396,8 @@ bool SchafkopfCardPlay::PlayVoidWithTrump(int best, bool holdsTrumps, int weight
             (OverplayWithSureWinner(s, kTrumpGroupIndex, lowestTrump) ||
              PlayTopTrumpIfHigh(s, best)))
             return true;
-        if (weight > 7 &&
-            (PlayMiddleTrump(s, best) || (AreOpponentsStrongInTrumps() && PlayTopTrumpIfHigh(s, best))))
+        if (weight > 7 && (PlayMiddleTrump(s, best) ||
+                           (AreOpponentsStrongInTrumps() && PlayTopTrumpIfHigh(s, best))))
             return true;
         const int t1 = TrumpAt(s, 0);
         const int rank = (t1 - 1) % 8 + 1;
@@ -400,7 +462,7 @@ bool SchafkopfCardPlay::DiscardByPosition(int) {
     // A low card the hooks turned into one the seat may not play yet: any card it may play.
     for (int p = 0; p < CountHandPlaces(); ++p)
         if (IsCardCode(seats[s].hand[p]) && IsLegalCard(s, seats[s].hand[p]) == 1 &&
-            PlayRuleCard(s, p, kReasonLowTrump))
+            PlayRuleCard(s, p, Reason(ReasonCode::Lowest)))
             return true;
     return false;
 }
@@ -426,5 +488,6 @@ bool SchafkopfCardPlay::TakeLastTricksByPoints(int seat, int card, bool flag) {
     if (!flag)
         return IsLegalCard(seat, first) == 1 && PlayPointLeadIfLegal(seat, first);
     return block.groupCount[kTrumpGroupIndex] > 0 &&
-           PlayIfLegal(seat, block.hand[GetGroupStart(seat, kTrumpGroupIndex)], kReasonLowTrump);
+           PlayIfLegal(seat, block.hand[GetGroupStart(seat, kTrumpGroupIndex)],
+                       Reason(ReasonCode::Lowest));
 }

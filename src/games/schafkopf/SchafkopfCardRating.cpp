@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "engine/EngineServices.h"
+#include "games/schafkopf/SchafkopfReasonCodes.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ bool SchafkopfCardRating::PlayHighest(int seat, int group, int reason) {
 
 bool SchafkopfCardRating::PlayLowestFromTrumpsDown(int seat) {
     for (int group = kTrumpGroup; group >= 0; --group)
-        if (PlayLowest(seat, group, kReasonLowestCard))
+        if (PlayLowest(seat, group, Reason(ReasonCode::Lowest)))
             return true;
     return false;
 }
@@ -207,7 +208,7 @@ bool SchafkopfCardRating::LeadTrumpIfSafe(int seat, bool second, const Schafkopf
         return false;
     int places[kHandPlaces];
     GroupPlaces(seat, kTrumpGroup, places);
-    return PlayPlace(seat, places[second ? top - 1 : top], kReasonHighestCard);
+    return PlayPlace(seat, places[second ? top - 1 : top], Reason(ReasonCode::Highest));
 }
 
 bool SchafkopfCardRating::DiscardSingleton(int seat, const double* risks) {
@@ -216,7 +217,7 @@ bool SchafkopfCardRating::DiscardSingleton(int seat, const double* risks) {
     for (int g = 0; g < kGroupCount; ++g) {
         int places[kHandPlaces];
         if (GroupPlaces(seat, g, places) == 1 && risks[g] == 0.0 && CountOutOfSight(seat, g) > 2 &&
-            PlayPlace(seat, places[0], kReasonShedSingleton))
+            PlayPlace(seat, places[0], Reason(SchafkopfReason::ShedSingleton)))
             return true;
     }
     return false;
@@ -228,7 +229,7 @@ bool SchafkopfCardRating::DiscardByRisk(int seat, const double* risks, const int
     auto first = [&](auto test) {
         for (int g = 0; g < kGroupCount; ++g)
             if (test(risks[g]) && indexes[g] >= 0 &&
-                PlayPlace(seat, indexes[g], kReasonGiveUpTrick))
+                PlayPlace(seat, indexes[g], Reason(SchafkopfReason::GiveUpTrick)))
                 return true;
         return false;
     };
@@ -252,7 +253,7 @@ bool SchafkopfCardRating::DiscardHighestExcess(int seat, int ledGroup, int trick
                 if (n == 0 || !test(n - risks[g]) ||
                     RankStepOf(seats[seat].hand[places[n - 1]]) != step)
                     continue;
-                if (PlayPlace(seat, places[n - 1], kReasonHighestCard))
+                if (PlayPlace(seat, places[n - 1], Reason(ReasonCode::Highest)))
                     return true;
             }
         return false;
@@ -273,8 +274,8 @@ bool SchafkopfCardRating::PlayBelowCard(int seat, int group, int card) {
     if (IsCardCode(card))
         for (int i = n - 1; i >= 0; --i)
             if (IsCardHigher(card, seats[seat].hand[places[i]]))
-                return PlayPlace(seat, places[i], kReasonLowestCard);
-    return PlayPlace(seat, places[0], kReasonLowestCard);
+                return PlayPlace(seat, places[i], Reason(ReasonCode::Lowest));
+    return PlayPlace(seat, places[0], Reason(ReasonCode::Lowest));
 }
 
 int SchafkopfCardRating::CountDuckCards(int seat, int group) {
@@ -375,7 +376,7 @@ bool SchafkopfCardRating::LeadAllPassed(int seat) {
             return false;
         int places[kHandPlaces];
         GroupPlaces(seat, kTrumpGroup, places);
-        return PlayPlace(seat, places[1], kReasonUnderplayTrump);
+        return PlayPlace(seat, places[1], Reason(SchafkopfReason::UnderplayTrump));
     };
     bool played;
     if ((ducks == 0 && sum <= 1.0) || ducks == 1)
@@ -403,9 +404,9 @@ bool SchafkopfCardRating::FollowAllPassed(int seat, int led) {
         return VoidAllPassed(seat, best);
     if (group != kTrumpGroup) {
         if (IsCardCode(best) && IsTrump(best))
-            return PlayPlace(seat, places[n - 1], kReasonHighestCard);
+            return PlayPlace(seat, places[n - 1], Reason(ReasonCode::Highest));
         if (n == 1)
-            return PlayPlace(seat, places[0], kReasonLowestCard);
+            return PlayPlace(seat, places[0], Reason(ReasonCode::Lowest));
         const int second = seats[seat].hand[places[1]];
         const int secondHigher = CountHigherOut(seat, second);
         const int ahead = CountGroupOutAhead(seat, group);
@@ -413,17 +414,17 @@ bool SchafkopfCardRating::FollowAllPassed(int seat, int led) {
         if (ahead == 0) {
             if (secondHigher > 0)
                 return PlayBelowCard(seat, group, best);
-            return PlayPlace(seat, places[1], kReasonSecondLowest);
+            return PlayPlace(seat, places[1], Reason(SchafkopfReason::SecondLowest));
         }
         if (ahead == 1) {
             if (points > 9)
                 return PlayBelowCard(seat, group, best);
-            return PlayPlace(seat, places[1], kReasonSecondLowest);
+            return PlayPlace(seat, places[1], Reason(SchafkopfReason::SecondLowest));
         }
         if (secondHigher > 0 && IsCardCode(best) && !IsCardHigher(best, second) &&
             (points > 14 || safe == 3 || secondHigher > 1))
-            return PlayPlace(seat, places[0], kReasonLowestCard);
-        return PlayPlace(seat, places[1], kReasonSecondLowest);
+            return PlayPlace(seat, places[0], Reason(ReasonCode::Lowest));
+        return PlayPlace(seat, places[1], Reason(SchafkopfReason::SecondLowest));
     }
     const int position = PositionInTrick(seat);
     const int ducks = CountAllDuckCards(seat);
@@ -436,23 +437,25 @@ bool SchafkopfCardRating::FollowAllPassed(int seat, int led) {
                 suit >= 0 && suit <= 3 && !IsCardPlayed(CardOfRank(suit, kRankTen), false);
             if (aceOut && tenOut)
                 return PlayBelowCard(seat, group, best) ||
-                       PlayPlace(seat, places[n - 1], kReasonHighestCard);
+                       PlayPlace(seat, places[n - 1], Reason(ReasonCode::Highest));
             if (points < 6)
-                return PlayPlace(seat, places[n - 1], kReasonHighestCard);
+                return PlayPlace(seat, places[n - 1], Reason(ReasonCode::Highest));
         }
-        return PlayBelowCard(seat, group, best) || PlayPlace(seat, places[0], kReasonLowestCard);
+        return PlayBelowCard(seat, group, best) ||
+               PlayPlace(seat, places[0], Reason(ReasonCode::Lowest));
     }
     if (ducks == 0) {
         if (points > 9 && PlayBelowCard(seat, group, best))
             return true;
-        return PlayPlace(seat, places[n - 1], kReasonHighestCard);
+        return PlayPlace(seat, places[n - 1], Reason(ReasonCode::Highest));
     }
     const int trumpDucks = CountDuckCards(seat, kTrumpGroup);
     if (trumpDucks == 0 && trumpDucks + 1 < n)
-        return PlayPlace(seat, places[n - 1], kReasonHighestCard);
+        return PlayPlace(seat, places[n - 1], Reason(ReasonCode::Highest));
     if (points > 10)
-        return PlayBelowCard(seat, group, best) || PlayPlace(seat, places[0], kReasonLowestCard);
-    return PlayPlace(seat, places[n - 1], kReasonHighestCard);
+        return PlayBelowCard(seat, group, best) ||
+               PlayPlace(seat, places[0], Reason(ReasonCode::Lowest));
+    return PlayPlace(seat, places[n - 1], Reason(ReasonCode::Highest));
 }
 
 bool SchafkopfCardRating::ThrowOffRankToOpponentSuit(int seat, int rankCode) {
@@ -478,7 +481,8 @@ bool SchafkopfCardRating::ThrowOffRankToOpponentSuit(int seat, int rankCode) {
         if (!open)
             continue;
         for (int p = 0; p < CountHandPlaces(); ++p)
-            if (seats[seat].hand[p] == card && PlayPlace(seat, p, kReasonThrowOffPoints))
+            if (seats[seat].hand[p] == card &&
+                PlayPlace(seat, p, Reason(ReasonCode::ThrowOffPoints)))
                 return true;
     }
     return false;
@@ -517,7 +521,7 @@ bool SchafkopfCardRating::VoidAllPassed(int seat, int best) {
             take = endangered ? EstimatedTopPoints(next, led) + points < 13 : points < 7;
         else if (position == 4)
             take = canTake && strong && points < 13;
-        if (take && PlayPlace(seat, highest, kReasonHighestCard))
+        if (take && PlayPlace(seat, highest, Reason(ReasonCode::Highest)))
             return true;
     }
     if (DiscardHighestExcess(seat, IsCardCode(best) ? GetSuitGroup(best) : -1, best))

@@ -22,14 +22,6 @@ struct SchafkopfTrumpTable {
     std::int16_t firstIndex = -1;
 };
 
-inline constexpr int kReasonLowestCard = 9; // "Play the lowest card."
-inline constexpr int kReasonHighestCard = 1;
-inline constexpr int kReasonThrowOffPoints = 25;
-inline constexpr int kReasonSecondLowest = 44;
-inline constexpr int kReasonUnderplayTrump = 45;
-inline constexpr int kReasonShedSingleton = 46;
-inline constexpr int kReasonGiveUpTrick = 47;
-
 class SchafkopfCardRating : public SchafkopfComputerBase {
   public:
     SchafkopfCardRating() = default;

@@ -160,7 +160,7 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     bool HasSeatPlayedGroup(int seat, int group);
     void CopyGroupCounts(int seat, std::int16_t* snapshot);
     bool MayThrowOffCalledAce(int seat, int card);
-    // The lowest legal card of the seat that beats the card (reason 20).
+    // The lowest legal card of the seat that beats the card (ReasonCode::TakeTrick).
     bool PlayLowestWinningCard(int seat, int card);
     // The seat's cards of the group played in the tricks before the current one.
     int CountPlayedBySeat(int seat, int group);

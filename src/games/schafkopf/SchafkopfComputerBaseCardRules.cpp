@@ -1,17 +1,10 @@
 // The card rules that Schafkopf puts in place of the engine's: they know one copy of each
 // card, the called Ace and its holder's duties, and the two-card partnership.
 #include "games/schafkopf/SchafkopfComputerBase.h"
+#include "games/schafkopf/SchafkopfReasonCodes.h"
 #include "records/OptionRecordLayouts.h"
 
 namespace {
-constexpr int kReasonLow = 9;
-constexpr int kReasonLowestWinning = 20;
-constexpr int kReasonThrowOffTenOrAce = 26;
-constexpr int kReasonHighTrumpSuit = 29;
-constexpr int kReasonShowPartner = 34;
-constexpr int kReasonRunAway = 50;
-constexpr int kReasonLowCalled = kReasonLow;
-constexpr int kReasonLowTrump = kReasonLow;
 constexpr int kHerzOber = 13;
 } // namespace
 
@@ -54,7 +47,7 @@ bool SchafkopfComputerBase::ThrowOffTenOrAce(int seat) {
             chosen = g;
         }
     if (chosen >= 0 && best < 0.6)
-        return PlayRuleCard(seat, GetGroupEnd(seat, chosen), kReasonThrowOffTenOrAce);
+        return PlayRuleCard(seat, GetGroupEnd(seat, chosen), Reason(ReasonCode::ThrowOffTenOrAce));
 
     chosen = -1;
     best = 1.0;
@@ -77,7 +70,7 @@ bool SchafkopfComputerBase::ThrowOffTenOrAce(int seat) {
     if (block.groupCount[chosen] > 1 && RankCodeOf(topCard(chosen)) == kRankTen && !partnerTakes &&
         !TestSeatFlag(seat))
         --place;
-    return PlayRuleCard(seat, place, kReasonThrowOffTenOrAce);
+    return PlayRuleCard(seat, place, Reason(ReasonCode::ThrowOffTenOrAce));
 }
 
 // --- helpers ---
@@ -117,7 +110,7 @@ bool SchafkopfComputerBase::PlayLowestWinningCard(int seat, int card) {
             continue;
         const bool sameGroup = GetSuitGroup(held) == GetSuitGroup(card);
         if ((sameGroup && Beats(held, card)) || (IsTrump(held) && !IsTrump(card)))
-            return PlayRuleCard(seat, p, kReasonLowestWinning);
+            return PlayRuleCard(seat, p, Reason(ReasonCode::TakeTrick));
     }
     return false;
 }
@@ -143,7 +136,7 @@ void SchafkopfComputerBase::ShowClubQueen(int seat, int* place, int* reason) {
     if (!IsCardCode(next) || IsLegalCard(seat, next) != kCardLegal)
         return;
     ++*place;
-    *reason = kReasonShowPartner;
+    *reason = Reason(ReasonCode::ShowParty);
 }
 
 bool SchafkopfComputerBase::LeadClubQueenToShowParty(int seat) {
@@ -155,7 +148,8 @@ bool SchafkopfComputerBase::LeadClubQueenToShowParty(int seat) {
     if (!block.inDeclarerParty) {
         if (!called || block.groupCount[calledSuit] == 0)
             return false;
-        return PlayIfLegal(seat, block.hand[GetGroupStart(seat, calledSuit)], kReasonLowCalled);
+        return PlayIfLegal(seat, block.hand[GetGroupStart(seat, calledSuit)],
+                           Reason(ReasonCode::Lowest));
     }
     if (!called) {
         const bool leadsLate = seat == leader && trickNumber > 2;
@@ -167,7 +161,7 @@ bool SchafkopfComputerBase::LeadClubQueenToShowParty(int seat) {
              p >= GetGroupStart(seat, kTrumpGroup) && p >= 0; --p) {
             const int card = block.hand[p];
             if ((card == kEichelOber || card == kGrasOber) &&
-                PlayIfLegal(seat, card, kReasonShowPartner))
+                PlayIfLegal(seat, card, Reason(ReasonCode::ShowParty)))
                 return true;
         }
         return false;
@@ -178,9 +172,10 @@ bool SchafkopfComputerBase::LeadClubQueenToShowParty(int seat) {
     if (IsSeatToMoveAbove5() && !(trickNumber > 4 && held == 1))
         return false;
     if ((held < 4 || Rules().partnershipMode != 2) && IsGroupEndangered(calledSuit))
-        return PlayIfLegal(seat, CalledCard(), kReasonShowPartner);
+        return PlayIfLegal(seat, CalledCard(), Reason(ReasonCode::ShowParty));
     if (seat == leader && !Rules().noCalledAceRules && held > 0)
-        return PlayIfLegal(seat, block.hand[GetGroupStart(seat, calledSuit)], kReasonRunAway);
+        return PlayIfLegal(seat, block.hand[GetGroupStart(seat, calledSuit)],
+                           Reason(SchafkopfReason::RunAway));
     return false;
 }
 
@@ -189,7 +184,7 @@ bool SchafkopfComputerBase::FollowInTrumpNormalGame(int seat, int card) {
         return false;
     const SeatBlock& block = seats[seat];
     const int lowest = block.hand[GetGroupStart(seat, kTrumpGroup)];
-    auto lowestTrump = [&] { return PlayIfLegal(seat, lowest, kReasonLowTrump); };
+    auto lowestTrump = [&] { return PlayIfLegal(seat, lowest, Reason(ReasonCode::Lowest)); };
     if (IsSoloGame() && (RankCodeOf(card) == kRankOber && IsTrump(card)))
         return lowestTrump();
     if (IsTrump(card) && !Beats(TopTrump(seat), card))
@@ -309,7 +304,8 @@ bool SchafkopfComputerBase::PlayHighSuitCardBehind(int seat, int card) {
             return false;
         if (IsCardCode(card) && IsCardHigher(card, top) && card != top)
             return false;
-        if (IsCardInHand(seat, top) && PlayIfLegal(seat, top, kReasonHighTrumpSuit))
+        if (IsCardInHand(seat, top) &&
+            PlayIfLegal(seat, top, Reason(ReasonCode::HighestValuedTrump)))
             return true;
     }
     return false;

@@ -2,12 +2,11 @@
 // partner who takes the trick, the single cards a seat gets rid of, and the trump a seat puts
 // on a trick by how many trumps it holds. Each rule plays one card of the seat to move or
 // answers false; a card the seat may not play now is never chosen.
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerBase.h"
 #include "records/OptionRecordLayouts.h"
 
 namespace {
-constexpr int kReasonLow = 9;
-constexpr int kReasonSureWinner = 16;
 constexpr int kGermanCall = 2;
 } // namespace
 
@@ -28,7 +27,8 @@ bool SchafkopfComputerBase::PlayLowestOfSuit(int seat, int group) {
     if (!IsSeatToPlay(seat) || group < 0 || group >= kGroupCount ||
         seats[seat].groupCount[group] < 1)
         return false;
-    return PlayIfLegal(seat, seats[seat].hand[GetGroupStart(seat, group)], kReasonLow);
+    return PlayIfLegal(seat, seats[seat].hand[GetGroupStart(seat, group)],
+                       Reason(ReasonCode::Lowest));
 }
 
 bool SchafkopfComputerBase::PlayHighestOfSuit(int seat, int group) {
@@ -203,9 +203,9 @@ bool SchafkopfComputerBase::PlayTrumpOrPoints(int seat, int card) {
         const int trump = TrumpAt(seat, 0);
         const int higher = CountHigherCardsOut(seat, trump);
         if (higher > 1)
-            return PlayTrumpAt(seat, 0, kReasonLow);
+            return PlayTrumpAt(seat, 0, Reason(ReasonCode::Lowest));
         if (higher == 1 && strong && !cardOfLed && ledPoints() >= 10 && ledOut)
-            return PlayTrumpAt(seat, 0, kReasonLow);
+            return PlayTrumpAt(seat, 0, Reason(ReasonCode::Lowest));
         return false;
     }
     if (trumps == 2) {
@@ -270,7 +270,7 @@ bool SchafkopfComputerBase::PlayLastTrumpRule(int seat, int card, bool flag) {
                 CountGroupOut(g) != 0)
                 continue;
             const int top = block.hand[GetGroupEnd(seat, g)];
-            return PlayIfLegal(seat, top, kReasonSureWinner);
+            return PlayIfLegal(seat, top, Reason(ReasonCode::SureWinner));
         }
     }
     return PlaySureWinner(seat, flag);

@@ -64,6 +64,10 @@ int SchafkopfComputerPlayer::GameBaseValue() {
     }
 }
 
+int SchafkopfComputerPlayer::PotAmount(int units) const {
+    return units * kSeatCount * Rules().baseStake;
+}
+
 int SchafkopfComputerPlayer::SchneiderStake() {
     return IsSoloGame() ? Rules().soloSchneiderStake : Rules().schneiderStake;
 }
@@ -230,8 +234,9 @@ void SchafkopfComputerPlayer::AddPot(GameBill& bill, bool won) {
         return;
     // The bill holds 16-bit amounts: a pot that has doubled beyond them is booked at the
     // largest amount and stops doubling, rather than wrapping around to a wrong sign.
-    const int perUnit = 4 * std::max(1, static_cast<int>(Rules().baseStake));
-    const int amount = ClampToBill(potUnits * Rules().baseStake * 4);
+    // A base stake below 1 counts as 1 here, so that the unit divides the largest amount.
+    const int perUnit = std::max(PotAmount(1), kSeatCount);
+    const int amount = ClampToBill(PotAmount(potUnits));
     bill.potBooked = 1;
     bill.potSeat = partyLists[0];
     bill.potAmount = static_cast<std::int16_t>(won ? amount : -amount);
@@ -245,11 +250,13 @@ void SchafkopfComputerPlayer::SettleAllPassed(GameBill& bill) {
     const SchafkopfOptions& rules = Rules();
     bill.cardPoints = 0;
     if (rules.withPot) {
+        // Every seat pays its share of one unit.
         ++potUnits;
+        const int share = PotAmount(1) / kSeatCount;
         bill.potBooked = 1;
         bill.potSeat = -1;
-        bill.potAmount = static_cast<std::int16_t>(-rules.baseStake);
-        AddItem(bill, kBillPot + kBillSeatStep, -rules.baseStake);
+        bill.potAmount = static_cast<std::int16_t>(-share);
+        AddItem(bill, kBillPot + kBillSeatStep, -share);
     }
     if (allPassRuleOfDeal == 2)
         SettleRamschOrLeaster(bill, false);

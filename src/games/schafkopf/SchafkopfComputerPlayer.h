@@ -20,9 +20,6 @@ enum class SchafkopfPlayGroup {
     kNone,      // a solo word of no group
 };
 
-// The phase of a trick: opening (tricks 1 to 3), middle (up to the end-game trick), end.
-enum class SchafkopfPlayPhase { kOpening, kMiddle, kEnd };
-
 class SchafkopfComputerPlayer : public SchafkopfCardPlay {
   public:
     SchafkopfComputerPlayer();
@@ -33,7 +30,7 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     ComputerPlayer* PrepareSeatToMove(int seat) override;
     // Chooses and plays exactly one card of the seat into the current trick; claim is set when
     // the seat's trumps take every remaining trick. When no routine plays, the lowest legal
-    // card is played (reason 9).
+    // card is played (ReasonCode::Lowest).
     ComputerPlayer* ChooseAndPlay(int seat, std::uint8_t* claim) override;
     // Books the full trick: winner, points, trick record, next leader; a led called suit
     // settles the parties; the 1st Trick finds its partner or becomes a Suit Solo. changed
@@ -56,8 +53,8 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     ComputerPlayer* StartPlay(int declarerSeat, bool someoneDeclares, bool reevaluate,
                               int partySeat) override;
 
-    // The phase entries: the partner games go to the level below, the solos, the Beg and the
-    // all-passed games to their routines by group and role.
+    // The phase entries: the routine of the seat's role in the phase, from the table of the
+    // level below (SchafkopfCardPlay::RoutinesOf).
     void PlayOpeningPhase(int seat) override;
     void PlayMiddlePhase(int seat) override;
     void PlayEndPhase(int seat) override;
@@ -78,7 +75,7 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     // The legal card (IsLegalCard 1) lowest in the game's order: a plain card before a trump,
     // the first in hand order on a tie; 0 when the seat holds none.
     int FindLowestLegalCard(int seat);
-    // Plays that card with reason 9; false when there is none.
+    // Plays that card with ReasonCode::Lowest; false when there is none.
     bool PlayLowestLegalCard(int seat);
 
     // The game's base tariff: Ramsch stake after all passed, the partner game, the Beg, You,
@@ -86,11 +83,16 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     int GameBaseValue();
     int SchneiderStake();
     int SchwarzStake();
+    // The money of pot units: a unit is one base stake from each of the four seats. What the
+    // pot pays out, what a seat puts in for a stock and what each seat pays when all pass.
+    int PotAmount(int units) const;
     // The item values without the pot items.
     static int SumBill(const GameBill& bill);
 
   private:
     void PlayPhase(int seat, SchafkopfPlayPhase phase);
+    // Notes and runs the routine of the seat's role in the phase.
+    void PlayRoleRoutine(int seat, SchafkopfPlayPhase phase);
     int CountCardsHeld(int seat);
     // The cards of the card's group that it beats: its rank within the group.
     int RankInGroup(int card);

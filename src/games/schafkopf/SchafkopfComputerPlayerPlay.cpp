@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "engine/EngineServices.h"
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
 
@@ -127,99 +128,46 @@ SchafkopfRole SchafkopfComputerPlayer::GetRole(int seat) {
     return seats[seat].inDeclarerParty ? SchafkopfRole::kPartner : SchafkopfRole::kDefender;
 }
 
-// --- the phase entries by group and role ---
-
-namespace {
-
-using Routine = bool (SchafkopfCardPlay::*)();
-
-// One entry per phase, group and role (declarer, defender); the two solo groups reach the
-// same routines.
-struct RoleRoutines {
-    Routine declarer;
-    Routine defender;
-    SchafkopfRoutine declarerName;
-    SchafkopfRoutine defenderName;
-};
-struct PhaseRoutines {
-    RoleRoutines soloA;
-    RoleRoutines soloB;
-    RoleRoutines beg;
-};
-
-constexpr RoleRoutines kSoloRoutines = {
-    &SchafkopfCardPlay::PlaySoloDeclarerCard, &SchafkopfCardPlay::PlaySoloDefenderCard,
-    SchafkopfRoutine::kPlaySoloDeclarerCard, SchafkopfRoutine::kPlaySoloDefenderCard};
-constexpr RoleRoutines kSoloEndRoutines = {
-    &SchafkopfCardPlay::PlaySoloDeclarerEndPhase, &SchafkopfCardPlay::PlaySoloDefenderCard,
-    SchafkopfRoutine::kPlaySoloDeclarerEndPhase, SchafkopfRoutine::kPlaySoloDefenderCard};
-constexpr RoleRoutines kBegRoutines = {
-    &SchafkopfCardPlay::PlayBegDeclarerCard, &SchafkopfCardPlay::PlayBegDefenderCard,
-    SchafkopfRoutine::kPlayBegDeclarerCard, SchafkopfRoutine::kPlayBegDefenderCard};
-
-constexpr PhaseRoutines kOpeningRoutines = {kSoloRoutines, kSoloRoutines, kBegRoutines};
-constexpr PhaseRoutines kMiddleRoutines = {kSoloRoutines, kSoloRoutines, kBegRoutines};
-constexpr PhaseRoutines kEndRoutines = {kSoloEndRoutines, kSoloEndRoutines, kBegRoutines};
-
-// The solo and Beg routine of the group and role; a solo word of no group plays nothing here,
-// and the dispatcher then plays the lowest legal card.
-void PlayByGroup(SchafkopfComputerPlayer& game, const PhaseRoutines& routines,
-                 SchafkopfPlayGroup group, bool declares) {
-    const RoleRoutines* roles = nullptr;
-    switch (group) {
-    case SchafkopfPlayGroup::kSoloA:
-        roles = &routines.soloA;
-        break;
-    case SchafkopfPlayGroup::kSoloB:
-        roles = &routines.soloB;
-        break;
-    case SchafkopfPlayGroup::kBeg:
-        roles = &routines.beg;
-        break;
-    default:
-        DebugBox("Game word", static_cast<std::int32_t>(game.gameType.word));
-        return;
-    }
-    game.NoteRoutine(declares ? roles->declarerName : roles->defenderName);
-    (game.*(declares ? roles->declarer : roles->defender))();
-}
-
-} // namespace
+// --- the phase entries by role ---
 
 void SchafkopfComputerPlayer::PlayOpeningPhase(int seat) {
-    const SchafkopfPlayGroup group = GetPlayGroup();
-    if (group == SchafkopfPlayGroup::kPartnerGame) {
-        SchafkopfCardPlay::PlayOpeningPhase(seat);
-    } else if (group == SchafkopfPlayGroup::kAllPassed) {
-        NoteRoutine(SchafkopfRoutine::kPlayAllPassedCard);
-        PlayAllPassedCard();
-    } else {
-        PlayByGroup(*this, kOpeningRoutines, group, seat == partyLists[0]);
-    }
+    PlayRoleRoutine(seat, SchafkopfPlayPhase::kOpening);
 }
 
 void SchafkopfComputerPlayer::PlayMiddlePhase(int seat) {
-    const SchafkopfPlayGroup group = GetPlayGroup();
-    if (group == SchafkopfPlayGroup::kPartnerGame) {
-        SchafkopfCardPlay::PlayMiddlePhase(seat);
-    } else if (group == SchafkopfPlayGroup::kAllPassed) {
-        NoteRoutine(SchafkopfRoutine::kPlayAllPassedMiddle);
-        PlayAllPassedMiddle();
-    } else {
-        PlayByGroup(*this, kMiddleRoutines, group, seat == partyLists[0]);
-    }
+    PlayRoleRoutine(seat, SchafkopfPlayPhase::kMiddle);
 }
 
 void SchafkopfComputerPlayer::PlayEndPhase(int seat) {
-    const SchafkopfPlayGroup group = GetPlayGroup();
-    if (group == SchafkopfPlayGroup::kPartnerGame) {
-        SchafkopfCardPlay::PlayEndPhase(seat);
-    } else if (group == SchafkopfPlayGroup::kAllPassed) {
-        NoteRoutine(SchafkopfRoutine::kPlayAllPassedEnd);
-        PlayAllPassedEnd();
-    } else {
-        PlayByGroup(*this, kEndRoutines, group, seat == partyLists[0]);
+    PlayRoleRoutine(seat, SchafkopfPlayPhase::kEnd);
+}
+
+// A solo word of no group plays nothing here, and the dispatcher then plays the lowest legal
+// card.
+void SchafkopfComputerPlayer::PlayRoleRoutine(int seat, SchafkopfPlayPhase phase) {
+    const bool declares = seat == partyLists[0];
+    SchafkopfPlayRole role = SchafkopfPlayRole::kPartnerGame;
+    switch (GetPlayGroup()) {
+    case SchafkopfPlayGroup::kPartnerGame:
+        role = SchafkopfPlayRole::kPartnerGame;
+        break;
+    case SchafkopfPlayGroup::kSoloA:
+    case SchafkopfPlayGroup::kSoloB:
+        role = declares ? SchafkopfPlayRole::kSoloDeclarer : SchafkopfPlayRole::kSoloDefender;
+        break;
+    case SchafkopfPlayGroup::kBeg:
+        role = declares ? SchafkopfPlayRole::kBegDeclarer : SchafkopfPlayRole::kBegDefender;
+        break;
+    case SchafkopfPlayGroup::kAllPassed:
+        role = SchafkopfPlayRole::kAllPassed;
+        break;
+    case SchafkopfPlayGroup::kNone:
+        DebugBox("Game word", static_cast<std::int32_t>(gameType.word));
+        return;
     }
+    const CardRoutines& routines = RoutinesOf(role, phase);
+    NoteRoutine(routines.entry.name);
+    routines.entry.play(*this, seat);
 }
 
 // --- the last resort ---
@@ -267,7 +215,7 @@ bool SchafkopfComputerPlayer::PlayLowestLegalCard(int seat) {
     }
     for (int p = 0; p < CountHandPlaces(); ++p)
         if (seats[seat].hand[p] == card)
-            return PlayRuleCard(seat, p, kReasonLowestCard);
+            return PlayRuleCard(seat, p, Reason(ReasonCode::Lowest));
     return false;
 }
 

@@ -225,7 +225,7 @@ void SchafkopfController::BookStock(int seat) {
     // at the end of a game do.
     GameListHeader* head = gameListHandle ? GameListHead(gameListHandle) : nullptr;
     if (head && schafkopfRules)
-        head->totals[seat] -= 4 * schafkopfRules->baseStake;
+        head->totals[seat] -= game->PotAmount(1);
 }
 
 void SchafkopfController::SetBid(int seat, int word) {
@@ -254,7 +254,7 @@ void SchafkopfController::HandOverPlay(int seat) {
     SetBid(seat, kBidIPlay);
 }
 
-GameTypeWord SchafkopfController::GetSeatBidType(int seat, int* suit) {
+GameTypeWord SchafkopfController::EvaluateAndBid(int seat, int* suit) {
     int ignored = 0;
     if (!suit)
         suit = &ignored;
@@ -304,7 +304,7 @@ void SchafkopfController::GetSeatChoice(int seat, GameType* type, SchafkopfCall*
         return;
     game->seats[seat].lineFlag = 0;
     int suit = 0;
-    GetSeatBidType(seat, &suit);
+    EvaluateAndBid(seat, &suit);
     game->seats[seat].lineFlag = 0;
     if (type)
         *type = game->seats[seat].bid;
@@ -324,7 +324,7 @@ bool SchafkopfController::MayGiveWay(int seat) {
     if (seat == firstPlayerSeat)
         return true;
     int suit = 0;
-    const GameTypeWord word = GetSeatBidType(FindPlayingSeat(), &suit);
+    const GameTypeWord word = EvaluateAndBid(FindPlayingSeat(), &suit);
     return (word & 0x23fff) > 1;
 }
 
@@ -335,7 +335,7 @@ bool SchafkopfController::MayPutInPot(int seat) {
     if (player->leader != (seat + 1) % kTableSeats)
         return false;
     int suit = 0;
-    return GetSeatBidType(seat, &suit) == 0;
+    return EvaluateAndBid(seat, &suit) == 0;
 }
 
 bool SchafkopfController::HasAnswered(int seat) {
@@ -537,7 +537,7 @@ void SchafkopfController::StepPartnerCards(int) {
     const int r = FindHolder(schafkopfRules->partnerCards[1]);
     for (int n = 0; n < kTableSeats; ++n) {
         int suit = 0;
-        GetSeatBidType((SeatAfterDealer() + n) % kTableSeats, &suit);
+        EvaluateAndBid((SeatAfterDealer() + n) % kTableSeats, &suit);
     }
     biddingPhase = kPhaseStartPlay;
     if (q < 0 || r < 0)
@@ -739,7 +739,7 @@ bool SchafkopfController::StartPlay() {
         biddingPhase = kPhaseNamed;
         for (int n = 0; n < kTableSeats; ++n) {
             int suit = 0;
-            GetSeatBidType((SeatAfterDealer() + n) % kTableSeats, &suit);
+            EvaluateAndBid((SeatAfterDealer() + n) % kTableSeats, &suit);
         }
         game->gameType = {trump, kWordNormal};
         const int s = FindHolder(kEichelOber);

@@ -90,9 +90,10 @@ class SchafkopfController : public DoppelkopfController {
     virtual void HandOverPlay(int seat);
     virtual bool MayGiveWay(int seat);
     virtual bool MayPutInPot(int seat);
-    // The seat's current game word (and its suit); a computer seat asked in the first round
-    // answers "I play" or No with it.
-    virtual GameTypeWord GetSeatBidType(int seat, int* suit);
+    // Answers the seat's current game word (and its suit). On the way it evaluates the seat's
+    // game types when they are not evaluated yet (the seat after the dealer leading), and a
+    // computer seat asked in the first round bids "I play" or No with the word.
+    virtual GameTypeWord EvaluateAndBid(int seat, int* suit);
     virtual void GetSeatChoice(int seat, GameType* type, SchafkopfCall* call);
     virtual bool WantsExtrasItem();
     virtual bool ListCallableSuits(int seat, bool* suits, bool* blank);

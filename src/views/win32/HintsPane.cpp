@@ -6,6 +6,7 @@
 
 #include "engine/CardCodes.h"
 #include "engine/GameRecords.h"
+#include "engine/ReasonCodes.h"
 #include "engine/TrickGameCore.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Handles.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr int kLastReason = 59;
 constexpr int kTextWidth = 300; // item 204, wide enough to wrap every reason in a few lines
 constexpr int kGap = 10;
 
@@ -68,7 +68,7 @@ void LayoutHintsDialog(HWND dialog, Settings* settings) {
         HDC dc = GetDC(text);
         HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(text, WM_GETFONT, 0, 0));
         HGDIOBJ previous = font ? SelectObject(dc, font) : nullptr;
-        for (int reason = 1; reason <= kLastReason; ++reason) {
+        for (int reason = 1; reason <= kLastReasonCode; ++reason) {
             char line[256];
             HintsPane::ReasonText(reason, line);
             RECT measure = {0, 0, kTextWidth, 0};
@@ -109,7 +109,7 @@ TrickGameCore* HintsPane::Game() const {
 
 void HintsPane::ReasonText(int reason, char* text) {
     text[0] = '\0';
-    if (reason >= 1 && reason <= kLastReason)
+    if (reason >= 1 && reason <= kLastReasonCode)
         GetIndString(text, kReasonTextList, static_cast<std::int16_t>(reason));
 }
 

@@ -17,7 +17,6 @@ inline constexpr int kHintsPlayerCombo = 201;
 inline constexpr int kHintsTrickCombo = 203;
 inline constexpr int kHintsText = 204;
 inline constexpr int kHintsCard = 205;
-inline constexpr int kReasonTextList = 1601; // texts 3000 + reason
 
 class HintsPane : public Pane {
   public:

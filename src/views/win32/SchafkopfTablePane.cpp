@@ -677,7 +677,7 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
     TextFont(kFontArial);
     TextSize(10);
     int suit = 0;
-    const GameTypeWord t = game->GetSeatBidType(seat, &suit);
+    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
     const int bid = game->GetBid(seat);
     char text[kStringBufferSize] = {};
     switch (game->biddingPhase) {
@@ -759,7 +759,7 @@ void SchafkopfTablePane::PlayAnswerSound(int seat) {
         return;
     ResetIdleSounds();
     int suit = 0;
-    const GameTypeWord t = game->GetSeatBidType(seat, &suit);
+    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
     int event = 1700;
     if (t != 0 && game->GetBid(seat) != kBidNo) {
         const bool partnerCards = game->Game() && game->Game()->IsPartnerCardsSolo(seat);
@@ -781,7 +781,7 @@ void SchafkopfTablePane::PlayAuctionSound(int seat) {
     if (!game)
         return;
     int suit = 0;
-    const GameTypeWord t = game->GetSeatBidType(seat, &suit);
+    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
     if (t == 0 || t == 1)
         return;
     PlayEventSound((t & 0x4000) ? 1640 : 1641, seat);
@@ -792,7 +792,7 @@ void SchafkopfTablePane::PlayAuctionSoundByBits(int seat) {
     if (!game)
         return;
     int suit = 0;
-    const GameTypeWord t = game->GetSeatBidType(seat, &suit);
+    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
     if (t == 0 || t == 1)
         return;
     PlayEventSound((t & 0x1a000) ? 1641 : 1640, seat);
@@ -837,7 +837,7 @@ void SchafkopfTablePane::PlayBidWordSound(int seat, int bidWord) {
         return;
     }
     int suit = 0;
-    const GameTypeWord t = game->GetSeatBidType(seat, &suit);
+    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
     PlayGameSound(seat, suit, t);
 }
 
@@ -990,7 +990,7 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
     BidWait(6);
     for (int n = 0, seat = leader; n < 4 && IsComputerSeat(seat); ++n, seat = (seat + 1) % 4) {
         int suit = 0;
-        const GameTypeWord w = game->GetSeatBidType(seat, &suit);
+        const GameTypeWord w = game->EvaluateAndBid(seat, &suit);
         ShowBidWord(seat);
         if (withSounds)
             PlayAuctionSound(seat);
@@ -1020,7 +1020,7 @@ void SchafkopfTablePane::FinishAuctionRound() {
     const int leader = Leader();
     for (int seat = 1; seat != leader && seat < 4; ++seat) {
         int suit = 0;
-        const GameTypeWord w = game->GetSeatBidType(seat, &suit);
+        const GameTypeWord w = game->EvaluateAndBid(seat, &suit);
         ShowBidWord(seat);
         PlayAuctionSound(seat);
         if (static_cast<std::uint16_t>(w) > 1 && (seat + 1) % 4 != leader)
@@ -1049,7 +1049,7 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
         ShowBidWord(seat);
         if (open(seat)) {
             int suit = 0;
-            EnableGameTypes(game->GetSeatBidType(seat, &suit));
+            EnableGameTypes(game->EvaluateAndBid(seat, &suit));
         }
         if (withSounds)
             PlayBidWordSound(seat, game->GetBid(seat));

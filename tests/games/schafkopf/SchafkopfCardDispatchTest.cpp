@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
 #include "SchafkopfReference.h"
@@ -180,7 +181,7 @@ class DispatchTest : public ::testing::Test {
         game.seatToMove = static_cast<std::int16_t>(seat);
         for (int p = 0; p < kHandPlaces; ++p)
             if (game.seats[seat].hand[p] == card) {
-                game.PlayCard(seat, p, kReasonHuman);
+                game.PlayCard(seat, p, Reason(ReasonCode::Human));
                 return;
             }
         FAIL() << "seat " << seat << " lacks " << card;
@@ -366,7 +367,7 @@ TEST_F(DispatchTest, AGameWordOfNoGroupIsReportedAndTheLowestLegalCardPlayed) {
         game.asked.clear();
         EXPECT_EQ(Move(seat), expected);
         EXPECT_TRUE(game.asked.empty());
-        EXPECT_EQ(game.LastReason(seat), kReasonLowestCard);
+        EXPECT_EQ(game.LastReason(seat), Reason(ReasonCode::Lowest));
         ASSERT_EQ(RecordedAlerts().size(), 1u);
         EXPECT_NE(RecordedAlerts()[0].text.find("Game word"), std::string::npos);
     }
@@ -678,7 +679,7 @@ TEST_F(DispatchTest, WholeDealsPlayTheLowestLegalCardAndBookTheReferencesWinners
                         ASSERT_TRUE(std::count(before.begin(), before.end(), card));
                         // The engine's play hooks may still exchange a computer card; then
                         // the reason is theirs.
-                        if (game.LastReason(seat) == kReasonLowestCard) {
+                        if (game.LastReason(seat) == Reason(ReasonCode::Lowest)) {
                             EXPECT_EQ(card, expected);
                             ++checked;
                         } else {

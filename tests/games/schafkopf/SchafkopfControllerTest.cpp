@@ -81,7 +81,7 @@ struct ControllerTable {
         table->bids[0] = 0;
         for (int n = 0; n < 4; ++n) {
             int suit = 0;
-            table->GetSeatBidType((table->dealer + 1 + n) % 4, &suit);
+            table->EvaluateAndBid((table->dealer + 1 + n) % 4, &suit);
         }
         table->StepBidding(0);
         table->humanGameType = Game().seats[0].bid;
@@ -313,7 +313,7 @@ TEST(SchafkopfBidding, ComputerSeatsAnswerInTheFirstRound) {
                 {},
                 {}});
     int suit = 0;
-    EXPECT_EQ(t.table->GetSeatBidType(1, &suit) & kGameBitsMask, kWordYou);
+    EXPECT_EQ(t.table->EvaluateAndBid(1, &suit) & kGameBitsMask, kWordYou);
     EXPECT_EQ(t.table->bids[1], kBidIPlay);
     EXPECT_EQ(t.table->firstPlayerSeat, 1);
     EXPECT_TRUE(t.table->HasAnswered(1));
@@ -352,7 +352,7 @@ TEST(SchafkopfBidding, TheHumanHasAnsweredByItsWordInTheLaterPhases) {
     // A computer seat has answered once its hand was evaluated.
     EXPECT_FALSE(t.table->HasAnswered(2));
     int suit = 0;
-    t.table->GetSeatBidType(2, &suit);
+    t.table->EvaluateAndBid(2, &suit);
     EXPECT_TRUE(t.table->HasAnswered(2));
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
 #include "SchafkopfReference.h"
@@ -248,7 +249,7 @@ class Playout {
                 0, static_cast<int>(legal.size()) - 1)(random)];
             for (int p = 0; p < kHandPlaces; ++p)
                 if (game.seats[seat].hand[p] == card) {
-                    game.PlayCard(seat, p, kReasonHuman);
+                    game.PlayCard(seat, p, Reason(ReasonCode::Human));
                     break;
                 }
         } else {

@@ -57,7 +57,7 @@ struct Table {
         table.bids[0] = 0;
         for (int n = 0; n < 4; ++n) {
             int suit = 0;
-            table.GetSeatBidType((table.dealer + 1 + n) % 4, &suit);
+            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
         }
         table.StepBidding(0);
         SchafkopfComputerPlayer& game = *table.Game();

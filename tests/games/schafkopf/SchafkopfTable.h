@@ -7,6 +7,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
 #include "SchafkopfReference.h"
@@ -101,7 +102,7 @@ class SchafkopfTable {
         const int seat = game.seatToMove;
         for (int p = 0; p < kHandPlaces; ++p) {
             if (game.seats[seat].hand[p] == card) {
-                game.PlayCard(seat, p, kReasonHuman);
+                game.PlayCard(seat, p, Reason(ReasonCode::Human));
                 break;
             }
         }

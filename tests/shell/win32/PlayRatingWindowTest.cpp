@@ -75,7 +75,7 @@ void PlaySeries(SchafkopfController& table, int games) {
         table.NewDeal(false);
         for (int n = 0; n < 4; ++n) {
             int suit = 0;
-            table.GetSeatBidType((table.dealer + 1 + n) % 4, &suit);
+            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
         }
         table.StepBidding(0);
         CopyGameType(&table.humanGameType, &table.Game()->seats[0].bid);
