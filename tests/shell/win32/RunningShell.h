@@ -17,6 +17,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "shell/Edition.h"
 #include "shell/Environment.h"
+#include "shell/Settings.h"
 #include "shell/win32/MainWindow.h"
 #include "shell/win32/Startup.h"
 #include "shell/win32/Waits.h"
@@ -26,6 +27,11 @@
 class RunningShell : public ::testing::Test {
   protected:
     void SetUp() override {
+        // As a fresh process has it: what an earlier test left here would change this start.
+        ASSERT_EQ(gMainWindow, nullptr) << "an earlier test left the program running";
+        ASSERT_EQ(gSettings, nullptr) << "an earlier test left the settings";
+        ASSERT_EQ(gLanguageEnglish, 0) << "an earlier test left the English resources chosen";
+        ASSERT_EQ(gQuitRequested, 0) << "an earlier test left a quit asked for";
         char temp[MAX_PATH];
         GetTempPathA(MAX_PATH, temp);
         std::snprintf(dataDir_, sizeof dataDir_, "%sshell%lu", temp, GetCurrentProcessId());
