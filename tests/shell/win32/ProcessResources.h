@@ -68,8 +68,8 @@ inline int MappedViews() {
         const bool mapped = region.Type == MEM_MAPPED || region.Type == MEM_IMAGE;
         if (region.State == MEM_COMMIT && mapped && region.BaseAddress == region.AllocationBase)
             ++views;
-        const std::uint8_t* next = static_cast<const std::uint8_t*>(region.BaseAddress) +
-                                   region.RegionSize;
+        const std::uint8_t* next =
+            static_cast<const std::uint8_t*>(region.BaseAddress) + region.RegionSize;
         if (next <= address)
             break;
         address = next;

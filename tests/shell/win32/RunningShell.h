@@ -1,8 +1,8 @@
 // A fixture that starts the shell in the test program as the program starts it: main window,
 // preference file, document, controllers, director and the first table; and ends it as the
-// program ends (ShutdownApp), so that the next test starts as a fresh process would. Its data directory is
-// a folder of the test process, named by a registry key of its own (the start asks whether to
-// change it, and the test answers Cancel). Boxes are recorded, never shown.
+// program ends (ShutdownApp), so that the next test starts as a fresh process would. Its data
+// directory is a folder of the test process, named by a registry key of its own (the start asks
+// whether to change it, and the test answers Cancel). Boxes are recorded, never shown.
 #pragma once
 
 #include <windows.h>
