@@ -7,24 +7,52 @@ Now and then, with many Wine processes starting at once, Wine ends a new process
 program has run at all: no output, a failed exit code, a fraction of a second. A test program
 always prints its filter first, so a run without a word is started once more, and the run says
 so; anything the program itself printed counts as it is.
+
+The run ends when the program has ended, not when its output pipe closes: the first program
+that opens a window while no Wine desktop runs starts the desktop process (explorer.exe
+/desktop), which inherits the program's standard handles and keeps them until the last window
+of the whole test run is gone.
 """
+import os
 import subprocess
 import sys
+import threading
 import time
+
+# After the program's end, what it wrote is already in the pipe: the rest is read until the
+# pipe closes or stays quiet this long.
+QUIET_SECONDS = 0.5
 
 
 def run(command):
     """Runs the command with its output passed through as it comes; answers the exit code,
     whether it printed anything and the seconds it took."""
     started = time.monotonic()
-    printed = False
-    with subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
-                          stderr=subprocess.STDOUT) as process:
-        for chunk in iter(lambda: process.stdout.read1(65536), b""):
-            printed = printed or bool(chunk.strip())
+    state = {"printed": False, "last": started}
+    closed = threading.Event()
+    process = subprocess.Popen(command, stdin=subprocess.DEVNULL, stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT)
+
+    # Read from the descriptor itself: a reader left blocked at the end holds no lock of a
+    # buffered file that the interpreter's end would wait for.
+    def pass_through():
+        for chunk in iter(lambda: os.read(process.stdout.fileno(), 65536), b""):
+            state["printed"] = state["printed"] or bool(chunk.strip())
+            state["last"] = time.monotonic()
             sys.stdout.buffer.write(chunk)
             sys.stdout.flush()
-    return process.returncode, printed, time.monotonic() - started
+        closed.set()
+
+    reader = threading.Thread(target=pass_through, daemon=True)
+    reader.start()
+    code = process.wait()
+    ended = time.monotonic()
+    while not closed.wait(0.05):
+        if time.monotonic() - max(state["last"], ended) >= QUIET_SECONDS:
+            print("(The test program has ended; a process it started still holds its output, "
+                  "and is not waited for.)", flush=True)
+            break
+    return code, state["printed"], ended - started
 
 
 def main():
@@ -38,4 +66,7 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    exit_code = main()
+    sys.stdout.flush()
+    # Without waiting for a reader still blocked on a pipe another process holds.
+    os._exit(exit_code)

@@ -10,5 +10,5 @@ void CreateSoundManager(Settings* settings);
 // The program's end: the sound stops and gSoundManager goes with its library.
 void DeleteSoundManager();
 // The program's end: gDeckManager goes with its deck and figure libraries, and gMovieList;
-// the deck and table values they set are as in a fresh process.
+// the deck's variant mark is as in a fresh process.
 void DeleteMediaManagers();

@@ -25,7 +25,6 @@
 #include "shell/win32/MainWindow.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/TableServicesWin.h"
-#include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
 #include "story/MenuTables.h"
 #include "tournament/TournamentDirector.h"

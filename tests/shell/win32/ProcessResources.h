@@ -4,6 +4,7 @@
 #pragma once
 
 #include <windows.h>
+#include <winternl.h>
 
 #include <cstdint>
 #include <ostream>
@@ -45,11 +46,14 @@ inline int GdiObjects() {
     constexpr int kEntries = 0x10000;
     constexpr std::size_t kEntrySize = 24;
     constexpr std::size_t kTypeByte = 14;
-#ifdef _WIN64
-    const auto* environment = reinterpret_cast<const std::uint8_t*>(__readgsqword(0x60));
-#else
-    const auto* environment = reinterpret_cast<const std::uint8_t*>(__readfsdword(0x30));
-#endif
+    using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, void*, ULONG, ULONG*);
+    const auto query = reinterpret_cast<QueryProcess>(reinterpret_cast<void*>(
+        GetProcAddress(GetModuleHandleA("ntdll.dll"), "NtQueryInformationProcess")));
+    PROCESS_BASIC_INFORMATION basic = {};
+    if (!query ||
+        query(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
+        return -1;
+    const auto* environment = reinterpret_cast<const std::uint8_t*>(basic.PebBaseAddress);
     const auto* table = *reinterpret_cast<const std::uint8_t* const*>(environment + kTableOffset);
     if (!table)
         return -1;
@@ -68,8 +72,8 @@ inline int MappedViews() {
         const bool mapped = region.Type == MEM_MAPPED || region.Type == MEM_IMAGE;
         if (region.State == MEM_COMMIT && mapped && region.BaseAddress == region.AllocationBase)
             ++views;
-        const std::uint8_t* next = static_cast<const std::uint8_t*>(region.BaseAddress) +
-                                   region.RegionSize;
+        const std::uint8_t* next =
+            static_cast<const std::uint8_t*>(region.BaseAddress) + region.RegionSize;
         if (next <= address)
             break;
         address = next;

@@ -1,8 +1,8 @@
 // A fixture that starts the shell in the test program as the program starts it: main window,
 // preference file, document, controllers, director and the first table; and ends it as the
-// program ends (ShutdownApp), so that the next test starts as a fresh process would. Its data directory is
-// a folder of the test process, named by a registry key of its own (the start asks whether to
-// change it, and the test answers Cancel). Boxes are recorded, never shown.
+// program ends (ShutdownApp), so that the next test starts as a fresh process would. Its data
+// directory is a folder of the test process, named by a registry key of its own (the start asks
+// whether to change it, and the test answers Cancel). Boxes are recorded, never shown.
 #pragma once
 
 #include <windows.h>
@@ -17,6 +17,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Edition.h"
 #include "settings/Environment.h"
+#include "settings/Settings.h"
 #include "shell/win32/MainWindow.h"
 #include "shell/win32/Startup.h"
 #include "shell/win32/Waits.h"
@@ -26,6 +27,11 @@
 class RunningShell : public ::testing::Test {
   protected:
     void SetUp() override {
+        // As a fresh process has it: what an earlier test left here would change this start.
+        ASSERT_EQ(gMainWindow, nullptr) << "an earlier test left the program running";
+        ASSERT_EQ(gSettings, nullptr) << "an earlier test left the settings";
+        ASSERT_EQ(gLanguageEnglish, 0) << "an earlier test left the English resources chosen";
+        ASSERT_EQ(gQuitRequested, 0) << "an earlier test left a quit asked for";
         char temp[MAX_PATH];
         GetTempPathA(MAX_PATH, temp);
         std::snprintf(dataDir_, sizeof dataDir_, "%sshell%lu", temp, GetCurrentProcessId());

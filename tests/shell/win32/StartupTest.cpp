@@ -188,7 +188,8 @@ bool StillMapped(HMODULE module) {
 
 // Everything the start made goes at the end, and nothing is asked: the windows with their
 // panes, the objects, the figure and sound libraries (the pairing library is not installed
-// beside the tests), the records, the ports and the fonts; the quit message the main window posted does not stay for the next message loop.
+// beside the tests), the records, the ports and the fonts; the quit message the main window posted
+// does not stay for the next message loop.
 TEST_F(StartupTest, TheEndLeavesNoWindowObjectOrLibraryOfTheStart) {
     const HWND main = gMainWindow;
     const HWND table = gWindowSlots[kTableSlot];
@@ -213,12 +214,18 @@ TEST_F(StartupTest, TheEndLeavesNoWindowObjectOrLibraryOfTheStart) {
     for (HMODULE library : {gPersonaLibrary, gSoundLibrary, gLeagueLibrary, gExtensionLibrary})
         EXPECT_EQ(library, nullptr);
     const std::vector<std::pair<const char*, const void*>> objects = {
-        {"settings", gSettings},          {"record A", gDoppelkopfOptions},
-        {"record B", gSchafkopfOptions},  {"document", gGameDocument},
-        {"Skat", gSkatGame},              {"Doppelkopf", gDoppelkopfGame},
-        {"Schafkopf", gSchafkopfGame},    {"director", gDirector},
-        {"club server", gClubServer},     {"deck manager", gDeckManager},
-        {"movie list", gMovieList},       {"sound manager", gSoundManager},
+        {"settings", gSettings},
+        {"record A", gDoppelkopfOptions},
+        {"record B", gSchafkopfOptions},
+        {"document", gGameDocument},
+        {"Skat", gSkatGame},
+        {"Doppelkopf", gDoppelkopfGame},
+        {"Schafkopf", gSchafkopfGame},
+        {"director", gDirector},
+        {"club server", gClubServer},
+        {"deck manager", gDeckManager},
+        {"movie list", gMovieList},
+        {"sound manager", gSoundManager},
         {"fonts", gFontState}};
     for (const auto& [name, object] : objects)
         EXPECT_EQ(object, nullptr) << name;
