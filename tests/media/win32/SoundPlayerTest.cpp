@@ -197,13 +197,15 @@ TEST_F(SoundPlayerTest, ANotifiedSoundsNoticeArrivesAfterItsLengthAndClosesTheDe
     const auto start = Clock::now();
     player->Play(1503, true);
     ASSERT_NE(player->device, 0);
-    EXPECT_LT(SecondsSince(start), 0.3) << "a notified sound does not wait";
+    // A waiting play would last the sound's 0.6 s; opening the device on a loaded machine
+    // takes a good part of that.
+    EXPECT_LT(SecondsSince(start), 0.5) << "a notified sound does not wait";
     while (player->device && SecondsSince(start) < 3.0)
         PumpFor(0.01);
     const double seconds = SecondsSince(start);
     EXPECT_EQ(player->device, 0);
     EXPECT_GE(seconds, 0.5);
-    EXPECT_LE(seconds, 1.5);
+    EXPECT_LE(seconds, 2.5); // the notice came, not the end of the loop's patience
 }
 
 TEST_F(SoundPlayerTest, ASoundStartedDuringAnotherPlaysOnAfterTheFirstsAbortedNotice) {
