@@ -45,13 +45,17 @@ struct DriveQueries {
 // Replaces the system's answers; an empty record restores them.
 void SetDriveQueries(DriveQueries queries);
 
-// Turns off the system's "insert a disc" boxes while removable drives are probed.
+// Turns off the system's "insert a disc" boxes while removable drives are probed; the
+// process's error mode as it was comes back at the end of the scope.
 class QuietDriveErrors {
   public:
     QuietDriveErrors();
     ~QuietDriveErrors();
     QuietDriveErrors(const QuietDriveErrors&) = delete;
     QuietDriveErrors& operator=(const QuietDriveErrors&) = delete;
+
+  private:
+    unsigned previous_;
 };
 
 bool ProbeEnvironment();

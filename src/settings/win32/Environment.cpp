@@ -10,12 +10,13 @@
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 
-QuietDriveErrors::QuietDriveErrors() {
-    SetErrorMode(SEM_FAILCRITICALERRORS);
+QuietDriveErrors::QuietDriveErrors()
+    : previous_(SetErrorMode(SEM_FAILCRITICALERRORS)) {
+    SetErrorMode(previous_ | SEM_FAILCRITICALERRORS);
 }
 
 QuietDriveErrors::~QuietDriveErrors() {
-    SetErrorMode(0);
+    SetErrorMode(previous_);
 }
 
 namespace {

@@ -172,6 +172,31 @@ TEST_F(DriveProbe, WineHasNoCdAndTheProgramDirectoryEndsInABackslash) {
     EXPECT_EQ(gIsWinNT, 1);
 }
 
+// Probing the drives quiets the "insert a disc" boxes only for its own scope: the error
+// mode the process had before (here the test program's own flags) comes back afterwards.
+namespace {
+
+UINT CurrentErrorMode() {
+    const UINT mode = SetErrorMode(0);
+    SetErrorMode(mode);
+    return mode;
+}
+
+} // namespace
+
+TEST(QuietDrives, RestoresTheErrorModeThatWasSet) {
+    const UINT outer = SEM_NOGPFAULTERRORBOX | SEM_NOOPENFILEERRORBOX;
+    const UINT saved = SetErrorMode(outer);
+    {
+        QuietDriveErrors quiet;
+        const UINT inside = CurrentErrorMode();
+        EXPECT_TRUE(inside & SEM_FAILCRITICALERRORS);
+        EXPECT_EQ(inside & outer, outer);
+    }
+    EXPECT_EQ(CurrentErrorMode(), outer);
+    SetErrorMode(saved);
+}
+
 TEST_F(InstallKey, WithoutAValueTheDataDirectoryIsTheProgramDirectory) {
     char path[kPathSize];
     ReadInstallPath(path);
