@@ -106,6 +106,35 @@ class SchafkopfController : public DoppelkopfController {
     // partnership mode.
     virtual bool StartPlay();
 
+    // The table's decisions, taken here so that any driver of the seats (the table for the
+    // human, the series runs and a director for computer seats) runs the same rules.
+    // A computer seat's game in the rounds that name the games: it takes the play when it
+    // outranks every game the seats from the leader up to it named, else the seat gives way
+    // (Good). Answers whether it took the play.
+    bool NameComputerGame(int seat, GameTypeWord word);
+    // The seat names its game (after Ready): it takes the play with it.
+    void NameHumanGame(int seat, const GameType& game);
+    // The seat calls the Ace of the call and stands first in the declaring party.
+    void CallAceAsDeclarer(int seat, const SchafkopfCall& call);
+    // Two partner cards in one hand: the seat plays alone without calling (the first party
+    // left open), or plays "1st Trick" as declarer.
+    void PlaySecretSolo();
+    void PlayFirstTrick(int seat);
+    // A card of the seat that the rules refused: whether the misplay ends the game (by the
+    // options, or by the pub's house rule), whether the seat plays on the declaring side, and
+    // whether the remaining tricks go to the seat's own side (a Beg, a Ramsch) rather than to
+    // its opponents.
+    struct Misplay {
+        bool endsGame = false;
+        bool declaringSide = false;
+        bool tricksToOwnSide = false;
+    };
+    Misplay JudgeMisplay(int seat, bool houseRule);
+    // A deal where every seat is a computer seat (the series runs, a director's tables): every
+    // seat from the one after the dealer answers, the bidding steps once and play starts.
+    // False when the deal is void.
+    bool BidComputerSeatsAndStart();
+
     // The card the computer would play for seat 0; the table's state is left as it was.
     // kind receives the announcement the move would make, -1 for none; flag whether the card
     // would come with the claim of every remaining trick.

@@ -726,11 +726,9 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
             GetIndString(text, kNameList, kGoodText);
         else if (bid == kBidReady)
             FormatGameType(text, t, suit, nullptr);
-    } else if (GameTypeRank(t) < LowestEarlierBidRank(seat, game)) {
-        game->HandOverPlay(seat);
+    } else if (game->NameComputerGame(seat, t)) {
         FormatGameType(text, t, suit, nullptr);
     } else {
-        game->SetBid(seat, kBidGood);
         GetIndString(text, kNameList, kGoodText);
     }
     DrawNamePlateText(36 + seat, text, true);
@@ -1208,9 +1206,7 @@ void SchafkopfTablePane::DoCommand(int command) {
                 return;
             }
             call.rank = 8;
-            game->CallAce(0, call);
-            if (game->Game())
-                game->Game()->partyLists[0] = 0;
+            game->CallAceAsDeclarer(0, call);
             PressContinue();
             return;
         }
@@ -1223,9 +1219,7 @@ void SchafkopfTablePane::DoCommand(int command) {
             SysBeep(2);
             return;
         }
-        game->HandOverPlay(0);
-        game->humanGameType = type;
-        game->SetBid(0, kBidReady);
+        game->NameHumanGame(0, type);
         ShowBidWord(0);
         FinishChoiceRound(true);
         PressContinue();
@@ -1265,15 +1259,11 @@ void SchafkopfTablePane::DoCommand(int command) {
         }
         return;
     case kSecretSoloButton:
-        if (game->Game())
-            game->Game()->partyLists[0] = -1;
+        game->PlaySecretSolo();
         PressContinue();
         return;
     case kFirstTrickButton:
-        if (game->Game()) {
-            game->Game()->gameType.word = 0x2000;
-            game->Game()->declarer = 0;
-        }
+        game->PlayFirstTrick(0);
         PressContinue();
         return;
     default:

@@ -269,19 +269,14 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
             StopAlert(kNameList, kCalledAceRefusals[answer - 2], "");
         const bool houseRule =
             IsPubStoryTable(this) && settings && (settings->body.pubState[1] & 1);
-        const bool misplayLoses =
-            (game->schafkopfRules && game->schafkopfRules->misplayLoses) || houseRule;
-        if (!misplayLoses) {
+        const SchafkopfController::Misplay misplay = game->JudgeMisplay(0, houseRule);
+        if (!misplay.endsGame) {
             if (answer == 0)
                 StopAlert(kAlertList, kMustFollowSuit, "");
             return false;
         }
-        const bool declaring = player->partyLists[0] == 0 || player->partyLists[1] == 0;
-        PlayEventSound(declaring ? kMisplayWonSound : kMisplayLostSound, -1);
-        const GameTypeWord word = player->gameType.word;
-        const bool ramsch = (word & kModExchange) && game->schafkopfRules &&
-                            game->schafkopfRules->allPassRule == 2;
-        NoteAlert(kAlertList, IsBeg(word) || ramsch ? kMisplayToYou : kMisplayToOpponents, "");
+        PlayEventSound(misplay.declaringSide ? kMisplayWonSound : kMisplayLostSound, -1);
+        NoteAlert(kAlertList, misplay.tricksToOwnSide ? kMisplayToYou : kMisplayToOpponents, "");
         earlyEnd = game->ClaimRest(0) ? 1 : 0;
         SetPhase(4, 0);
         *redraw = false;

@@ -15,7 +15,6 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "views/SchafkopfGameTypes.h"
-#include "views/win32/SchafkopfTablePane.h"
 #include "views/win32/TableServices.h"
 
 namespace {
@@ -414,10 +413,6 @@ void SchafkopfScorePane::GetGameText(char* text, std::int32_t word, std::int32_t
     text[0] = '\0';
     if (!IsKnownSchafkopfWord(word))
         return;
-    if (auto* table = dynamic_cast<SchafkopfTablePane*>(tablePane)) {
-        table->FormatGameType(text, static_cast<GameTypeWord>(word), suit, nullptr);
-        return;
-    }
     auto* schafkopf = dynamic_cast<SchafkopfController*>(controller);
     ::FormatGameType(text, static_cast<GameTypeWord>(word), suit, nullptr,
                      schafkopf ? schafkopf->schafkopfRules : nullptr);

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "games/common/GameController.h"
+#include "games/common/PubMoney.h"
 #include "games/fourseat/FourSeatController.h"
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/SoundManager.h"
@@ -106,7 +107,6 @@ const TableLayoutEntry kTableLayout[kTableElementCount] = {
 
 namespace {
 
-constexpr std::int32_t kMoneyCap = 2147483637;
 constexpr int kLeaveListTexts = 1400;
 constexpr int kPenaltyQuestion = 160;
 constexpr int kAnteQuestion = 161;
@@ -1019,48 +1019,7 @@ bool TablePane::ConfirmLeaveTable(int tablePhase) {
 std::int32_t TablePane::ComputeGameMoney(std::int32_t, std::int32_t amount) {
     if (IsOpenSeries() || !settings)
         return 0;
-    const SettingsBody& body = settings->body;
-    // In 64 bits: a tournament's stake level doubles the amount per level.
-    long long money = amount;
-    switch (body.tableMode) {
-    case kTableModeLeague:
-        money *= body.seriesPlayers - 1;
-        break;
-    case kTableModePractice:
-        return 0;
-    case kTableModeTournament: {
-        const int level = body.tournamentDays;
-        long long h = money * 3;
-        for (int i = 1; i < level && i < 40; ++i)
-            h *= 2;
-        const int room = GetRoom();
-        if (room == 2 || room == 3) {
-            h -= h * 3 / 4;
-        } else if (room == 7 || room == 8) {
-            h -= h / 3;
-        } else {
-            h -= h / 2;
-        }
-        money = std::min<long long>(h, kMoneyCap);
-        break;
-    }
-    default:
-        if (body.seriesEnd != 1 && body.seriesEnd != 2 && body.seriesEnd != 4 &&
-            body.seriesEnd != 8)
-            return -2;
-        money *= 2;
-        break;
-    }
-    if (body.pubState[0] != 0)
-        money *= 5;
-    for (int bit = 0; bit < 7; ++bit) {
-        if (!(body.pubState[1] & (1 << bit)))
-            continue;
-        const double percent = body.pubState[bit + 2];
-        money = static_cast<long long>(
-            std::ceil(static_cast<double>(money) * (1.0 + percent / 100.0) - 0.5));
-    }
-    return static_cast<std::int32_t>(std::clamp<long long>(money, -kMoneyCap, kMoneyCap));
+    return GameMoney(settings->body, GetRoom(), amount);
 }
 
 void TablePane::RemindUpgradeNotes() {}

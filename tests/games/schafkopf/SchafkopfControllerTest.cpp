@@ -76,18 +76,6 @@ struct ControllerTable {
         table->SetSeatKinds(kinds);
     }
 
-    // Automatic play's order: every seat answers from the seat after the dealer, one step.
-    bool AutomaticBidding() {
-        table->bids[0] = 0;
-        for (int n = 0; n < 4; ++n) {
-            int suit = 0;
-            table->EvaluateAndBid((table->dealer + 1 + n) % 4, &suit);
-        }
-        table->StepBidding(0);
-        table->humanGameType = Game().seats[0].bid;
-        return table->StartPlay();
-    }
-
     void AllSay(int word) {
         for (int seat = 0; seat < 4; ++seat)
             table->SetBid(seat, word);
@@ -219,6 +207,39 @@ TEST(SchafkopfBidding, NamingTheGameAfterTwoPlayers) {
         t.table->humanGameType = {1, r.human};
         t.table->StepBidding(0);
         EXPECT_EQ(t.table->biddingPhase, r.phase) << r.dealer << " " << r.human;
+    }
+}
+
+// A card the rules refused ends the game only under the misplay rule of the options or the
+// pub's house rule; the remaining tricks then go to the misplayer's opponents, except in a Beg
+// and a Ramsch, where losing every trick is the aim.
+TEST(SchafkopfPlayRules, AMisplayEndsTheGameOnlyUnderItsRule) {
+    const struct {
+        bool rule, house;
+        GameTypeWord word;
+        int allPassRule;
+        std::int16_t first, second; // the first two entries of the first party list
+        int seat;
+        bool ends, declaring, ownSide;
+    } cases[] = {
+        {false, false, kWordNormal, 0, 1, 0, 0, false, true, false},
+        {true, false, kWordNormal, 0, 2, 3, 0, true, false, false},
+        {false, true, kWordNoTrumps, 0, 0, -1, 0, true, true, true},
+        {true, false, kModExchange | kWordNormal, 2, -1, -1, 1, true, false, true},
+        {true, false, kModExchange | kWordNormal, 3, -1, -1, 1, true, false, false},
+        {true, false, kWordSuitSolo, 0, 2, -1, 2, true, true, false},
+    };
+    for (const auto& c : cases) {
+        ControllerTable t(2, c.allPassRule);
+        t.options.misplayLoses = c.rule;
+        t.Game().gameType.word = c.word;
+        t.Game().partyLists[0] = c.first;
+        t.Game().partyLists[1] = c.second;
+        const SchafkopfController::Misplay m = t.table->JudgeMisplay(c.seat, c.house);
+        SCOPED_TRACE(testing::Message() << std::hex << c.word << " seat " << c.seat);
+        EXPECT_EQ(m.endsGame, c.ends);
+        EXPECT_EQ(m.declaringSide, c.declaring);
+        EXPECT_EQ(m.tricksToOwnSide, c.ownSide);
     }
 }
 
@@ -446,7 +467,7 @@ TEST(SchafkopfBidding, RandomDealsBidByFourComputerSeats) {
             t.table->SetSeatProfile(static_cast<int>(random() % 15) + 1, seat);
         SeedRandom(static_cast<std::uint32_t>(random()));
         t.table->NewDeal(false);
-        const bool plays = t.AutomaticBidding();
+        const bool plays = t.table->BidComputerSeatsAndStart();
         SchafkopfComputerPlayer& g = t.Game();
         DealCheck check{o, *t.table, g};
         SCOPED_TRACE(deal);

@@ -21,14 +21,7 @@ struct HumanTable : Series {
     void StartGame() {
         for (int tries = 0; tries < 50; ++tries) {
             table->NewDeal(false);
-            table->bids[0] = 0;
-            for (int n = 0; n < 4; ++n) {
-                int suit = 0;
-                table->EvaluateAndBid((table->dealer + 1 + n) % 4, &suit);
-            }
-            table->StepBidding(0);
-            CopyGameType(&table->humanGameType, &Game().seats[0].bid);
-            if (table->StartPlay())
+            if (table->BidComputerSeatsAndStart())
                 break;
         }
         table->seatIsComputer[0] = 0;

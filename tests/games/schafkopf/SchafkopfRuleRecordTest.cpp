@@ -54,16 +54,10 @@ struct Table {
         SeedRandom(seed);
         table.dealer = static_cast<std::int16_t>((dealer + 3) % 4);
         table.NewDeal(false);
-        table.bids[0] = 0;
-        for (int n = 0; n < 4; ++n) {
-            int suit = 0;
-            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
-        }
-        table.StepBidding(0);
+        const bool plays = table.BidComputerSeatsAndStart();
         SchafkopfComputerPlayer& game = *table.Game();
-        CopyGameType(&table.humanGameType, &game.seats[0].bid);
         std::vector<std::uint8_t> bytes;
-        if (table.StartPlay()) {
+        if (plays) {
             char text[kNameTextSize];
             char second[kNameTextSize];
             for (int tricks = 0; !table.IsGameDecided() && tricks < 8; ++tricks) {

@@ -178,15 +178,7 @@ class Series {
         before.dealer = table->dealer;
         int soloist = -1;
         const bool finalSolo = table->CheckFinalSoloRound(&soloist);
-        if (!finalSolo)
-            table->bids[0] = 0;
-        for (int n = 0; n < 4; ++n) {
-            int suit = 0;
-            table->EvaluateAndBid((table->dealer + 1 + n) % 4, &suit);
-        }
-        table->StepBidding(0);
-        CopyGameType(&table->humanGameType, &Game().seats[0].bid);
-        if (!table->StartPlay()) {
+        if (!table->BidComputerSeatsAndStart()) {
             ++voidDeals;
             return false;
         }

@@ -73,13 +73,7 @@ void PlaySeries(SchafkopfController& table, int games) {
     table.countsStatistics = 1;
     for (int played = 0, deals = 0; played < games && deals < 20 * games; ++deals) {
         table.NewDeal(false);
-        for (int n = 0; n < 4; ++n) {
-            int suit = 0;
-            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
-        }
-        table.StepBidding(0);
-        CopyGameType(&table.humanGameType, &table.Game()->seats[0].bid);
-        if (!table.StartPlay() || (table.Game()->gameType.word & kModExchange))
+        if (!table.BidComputerSeatsAndStart() || (table.Game()->gameType.word & kModExchange))
             continue;
         for (int trick = 0; trick < kHandPlaces && !table.IsGameDecided(); ++trick) {
             table.BeginTrick(true);

@@ -58,14 +58,7 @@ class SideGames {
         for (int attempt = 0; attempt < 20; ++attempt) {
             table->seatIsComputer[0] = 1; // the human's bid is the computer's
             table->NewDeal(false);
-            table->bids[0] = 0;
-            for (int n = 0; n < 4; ++n) {
-                int suit = 0;
-                table->EvaluateAndBid((table->dealer + 1 + n) % 4, &suit);
-            }
-            table->StepBidding(0);
-            CopyGameType(&table->humanGameType, &Game().seats[0].bid);
-            if (table->StartPlay()) {
+            if (table->BidComputerSeatsAndStart()) {
                 played.clear();
                 table->seatIsComputer[0] = human ? 0 : 1;
                 return true;
