@@ -6,8 +6,10 @@
 
 A file may include its own layer and any layer below it, never one above. Inside games the
 wings point down as well: common <- fourseat <- doppelkopf <- schafkopf (the Schafkopf classes
-derive from the Doppelkopf levels), and skat sees common only. Inside views the game wings see
-views/common and their own folder, and views/common no wing.
+derive from the Doppelkopf levels), and skat sees common only. Inside views the panes of one
+game derive from another game's: common <- skat <- doppelkopf <- schafkopf (the four-seat manual
+deal derives from the three-seat one of Skat, the Schafkopf panes from the Doppelkopf ones), and
+views/common sees no wing.
 
     check_layers.py SRC_DIR
 
@@ -23,7 +25,8 @@ LAYERS = ["platform", "records", "engine", "settings", "games", "media", "docume
 WINGS = {
     "games": {"common": [], "fourseat": ["common"], "doppelkopf": ["common", "fourseat"],
               "schafkopf": ["common", "fourseat", "doppelkopf"], "skat": ["common"]},
-    "views": {"common": [], "schafkopf": ["common"], "doppelkopf": ["common"], "skat": ["common"]},
+    "views": {"common": [], "skat": ["common"], "doppelkopf": ["common", "skat"],
+              "schafkopf": ["common", "skat", "doppelkopf"]},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

@@ -68,10 +68,10 @@
 #include "shell/win32/Startup.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
-#include "views/win32/RoomPanel.h"
-#include "views/win32/SchafkopfTableWin.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/win32/SchafkopfTestTable.h"
-#include "views/win32/TableServices.h"
+#include "views/common/win32/TableServices.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
-#include "views/PlayRating.h"
+#include "views/common/PlayRating.h"
 
 namespace {
 

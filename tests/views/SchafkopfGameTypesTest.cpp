@@ -14,7 +14,7 @@
 #include "platform/StringLists.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/Settings.h"
-#include "views/SchafkopfGameTypes.h"
+#include "views/schafkopf/SchafkopfGameTypes.h"
 
 namespace {
 

@@ -31,8 +31,8 @@
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/TableMenuItems.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/TableMenuItems.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 

@@ -25,8 +25,8 @@
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/RoomPanel.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/TablePane.h"
 
 std::uint8_t gQuitting = 0;
 std::uint8_t gOpenWithShift = 0;

@@ -15,7 +15,7 @@
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/WindowManager.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/Pane.h"
+#include "views/common/win32/Pane.h"
 
 char gTheEndTexts[3][kTheEndTextSize] = {};
 

@@ -23,14 +23,15 @@
 #include "shell/Preferences.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/MainWindow.h"
+#include "shell/win32/SidePanes.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/WindowManager.h"
 #include "story/MenuTables.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/RoomPanel.h"
-#include "views/win32/SideWindows.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/SideWindows.h"
+#include "views/common/win32/TablePane.h"
 
 HMENU gMainMenu = nullptr;
 HWND gDesktopWindow = nullptr;
@@ -126,6 +127,7 @@ void FinishStartup() {
         return;
 
     PrepareSideWindows();
+    InstallSidePanes();
     gDirectorRunsTables = static_cast<std::uint8_t>(gSettings->body.networkGame & 0xFF);
     NewGame(true, true);
     if (gDeckManager)

@@ -25,10 +25,10 @@
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/WindowManager.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/RoomPanel.h"
-#include "views/win32/SchafkopfTableWin.h"
-#include "views/win32/SideWindows.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "views/common/win32/SideWindows.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 

@@ -15,8 +15,8 @@
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
-#include "views/win32/SideWindows.h"
-#include "views/win32/TableServices.h"
+#include "views/common/win32/SideWindows.h"
+#include "views/common/win32/TableServices.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/RoomPanel.h"
-#include "views/win32/SchafkopfTableWin.h"
-#include "views/win32/SideWindows.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "views/common/win32/SideWindows.h"
 
 std::int8_t gTableKind = -1;
 std::uint8_t gTableOpen = 0;

@@ -1,4 +1,4 @@
-#include "views/win32/RoomPanel.h"
+#include "views/common/win32/RoomPanel.h"
 
 std::int16_t gCurrentRoom = 1;
 

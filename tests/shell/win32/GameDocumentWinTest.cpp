@@ -20,7 +20,7 @@
 #include "settings/Settings.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/RunningShell.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 

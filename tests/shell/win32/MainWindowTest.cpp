@@ -11,8 +11,8 @@
 #include "settings/Environment.h"
 #include "shell/Installation.h"
 #include "shell/win32/RunningShell.h"
-#include "views/win32/RoomPanel.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 

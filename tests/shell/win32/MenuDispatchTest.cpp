@@ -21,8 +21,8 @@
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/TableProcedures.h"
-#include "views/win32/RoomPanel.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 

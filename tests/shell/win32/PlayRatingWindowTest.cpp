@@ -17,7 +17,7 @@
 #include "platform/win32/WindowSlots.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "support/AlertRecorder.h"
-#include "views/PlayRating.h"
+#include "views/common/PlayRating.h"
 
 namespace {
 

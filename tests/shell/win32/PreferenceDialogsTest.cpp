@@ -17,7 +17,7 @@
 #include "settings/OptionRecords.h"
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/DrivenDialogs.h"
-#include "views/win32/RoomPanel.h"
+#include "views/common/win32/RoomPanel.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/WindowManager.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "platform/Alerts.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/PreferenceDialogs.h"
-#include "views/win32/RoomPanel.h"
+#include "views/common/win32/RoomPanel.h"
 
 namespace {
 

@@ -33,7 +33,7 @@
 #include "shell/Preferences.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/TablePane.h"
 
 using StartupTest = RunningShell;
 

@@ -12,7 +12,8 @@
 #include "platform/Handles.h"
 #include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
-#include "views/win32/ScoreSheetPane.h"
+#include "views/common/win32/ScoreSheetPane.h"
+#include "views/schafkopf/win32/SchafkopfScorePane.h"
 
 namespace {
 

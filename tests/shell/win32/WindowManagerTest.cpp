@@ -10,7 +10,7 @@
 #include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
-#include "views/win32/Pane.h"
+#include "views/common/win32/Pane.h"
 
 using WindowManagerTest = RunningShell;
 

@@ -14,7 +14,7 @@
 #include "tournament/TournamentDirector.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/win32/SchafkopfTestTable.h"
-#include "views/win32/SideWindows.h"
+#include "views/common/win32/SideWindows.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "support/AlertRecorder.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/FourTableFixture.h"
-#include "views/win32/SeatRoleBadge.h"
+#include "views/common/win32/SeatRoleBadge.h"
 
 namespace {
 

@@ -13,10 +13,10 @@
 #include "games/fourseat/FourSeatController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/WindowHelpers.h"
-#include "views/win32/FourPlayerTablePane.h"
-#include "views/win32/RoomPanel.h"
+#include "views/common/win32/FourPlayerTablePane.h"
+#include "views/common/win32/RoomPanel.h"
 #include "views/win32/TableFixture.h"
-#include "views/win32/TableServices.h"
+#include "views/common/win32/TableServices.h"
 
 class FourSeatDouble : public FourSeatController {
   public:

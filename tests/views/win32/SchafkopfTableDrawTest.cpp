@@ -23,10 +23,10 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/OptionRecords.h"
-#include "views/SchafkopfGameTypes.h"
-#include "views/SuitNames.h"
+#include "views/schafkopf/SchafkopfGameTypes.h"
+#include "views/common/SuitNames.h"
 #include "views/win32/FourTableFixture.h"
-#include "views/win32/SchafkopfTableWin.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
 
 namespace {
 

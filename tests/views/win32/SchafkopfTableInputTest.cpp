@@ -18,9 +18,9 @@
 #include "records/ProgramFlags.h"
 #include "settings/OptionRecords.h"
 #include "views/win32/FourTableFixture.h"
-#include "views/win32/SchafkopfTableWin.h"
-#include "views/win32/ScoreSheetPane.h"
-#include "views/win32/SideWindows.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "views/common/win32/ScoreSheetPane.h"
+#include "views/common/win32/SideWindows.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "settings/OptionRecords.h"
 #include "views/win32/FourTableFixture.h"
-#include "views/win32/SchafkopfTableWin.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
 
 namespace {
 

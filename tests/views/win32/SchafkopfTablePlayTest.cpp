@@ -26,7 +26,7 @@
 #include "support/AlertRecorder.h"
 #include "support/AudioOff.h"
 #include "views/win32/FourTableFixture.h"
-#include "views/win32/SchafkopfTableWin.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
 
 namespace {
 

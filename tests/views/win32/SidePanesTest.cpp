@@ -22,12 +22,14 @@
 #include "platform/win32/TextRecorder.h"
 #include "SideGames.h"
 #include "TableFixture.h"
-#include "views/SchafkopfGameTypes.h"
-#include "views/win32/CardsPlayedPane.h"
-#include "views/win32/HintsPane.h"
-#include "views/win32/OpenCardsPane.h"
-#include "views/win32/ScoreSheetPane.h"
-#include "views/win32/SideWindows.h"
+#include "views/schafkopf/SchafkopfGameTypes.h"
+#include "views/common/win32/CardsPlayedPane.h"
+#include "views/common/win32/HintsPane.h"
+#include "views/common/win32/OpenCardsPane.h"
+#include "views/common/win32/ScoreSheetPane.h"
+#include "views/common/win32/SideWindows.h"
+#include "views/schafkopf/win32/SchafkopfScorePane.h"
+#include "views/schafkopf/win32/SchafkopfCardsPlayedPane.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // scrolling, keys and closing, with a table pane of the test in slot 0 (the game kind and the
 // keys it gets) and a small score sheet of the test; the Last Trick panes drawn into surfaces
 // and read back.
-#include "views/win32/SideWindows.h"
+#include "views/common/win32/SideWindows.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -18,8 +18,8 @@
 #include "platform/win32/Controls.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/WindowHelpers.h"
-#include "views/win32/LastTrickPane.h"
-#include "views/win32/ScoreSheetPane.h"
+#include "views/common/win32/LastTrickPane.h"
+#include "views/common/win32/ScoreSheetPane.h"
 #include "views/win32/TableFixture.h"
 
 namespace {

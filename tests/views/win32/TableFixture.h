@@ -12,7 +12,7 @@
 #include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/WindowManager.h"
-#include "views/win32/TablePane.h"
+#include "views/common/win32/TablePane.h"
 
 class Surface {
   public:

@@ -13,7 +13,7 @@
 #include "media/win32/SoundManager.h"
 #include "platform/Random.h"
 #include "tournament/TournamentDirector.h"
-#include "views/win32/RoomPanel.h"
+#include "views/common/win32/RoomPanel.h"
 #include "views/win32/TableFixture.h"
 
 namespace {

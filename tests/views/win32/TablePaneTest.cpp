@@ -16,7 +16,7 @@
 #include "platform/win32/Resources.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "support/AlertRecorder.h"
-#include "views/win32/SchafkopfTableWin.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/win32/TableFixture.h"
 
 namespace {

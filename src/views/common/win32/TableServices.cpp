@@ -1,0 +1,30 @@
+#include "views/common/win32/TableServices.h"
+
+#include "views/common/win32/SideWindows.h"
+
+namespace {
+
+TableServices InitialServices() {
+    TableServices initial;
+    initial.openLastTrickWindow = OpenLastTrickWindow;
+    return initial;
+}
+
+TableServices& Services() {
+    static TableServices services = InitialServices();
+    return services;
+}
+
+} // namespace
+
+TableServices& GetTableServices() {
+    return Services();
+}
+
+void SetTableServices(const TableServices& services) {
+    Services() = services;
+}
+
+void ResetTableServices() {
+    Services() = InitialServices();
+}

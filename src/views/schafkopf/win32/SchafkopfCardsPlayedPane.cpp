@@ -1,0 +1,86 @@
+#include "views/schafkopf/win32/SchafkopfCardsPlayedPane.h"
+
+#include <cstdint>
+
+#include "engine/TrickGameCore.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "platform/StringLists.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Ports.h"
+
+namespace {
+
+constexpr int kNumberX = 62; // the trick numbers' left end in the first column
+constexpr int kTricks = 8;
+
+} // namespace
+
+TrickGameCore* SchafkopfCardsPlayedPane::Game() const {
+    auto* four = dynamic_cast<DoppelkopfController*>(controller);
+    return four ? four->player : nullptr;
+}
+
+bool SchafkopfCardsPlayedPane::PlayStarted() const {
+    auto* four = dynamic_cast<DoppelkopfController*>(controller);
+    return four && four->playStarted != 0 && four->player;
+}
+
+int SchafkopfCardsPlayedPane::GetTrickCard(int trick, int seat) {
+    TrickGameCore* game = Game();
+    if (!game || trick < 0 || trick >= kTrickCount || seat < 0 || seat > 3)
+        return 0;
+    const int card = game->tricks[trick].cards[seat];
+    return card >= 1 && card <= 32 ? card : 0;
+}
+
+int SchafkopfCardsPlayedPane::GetTrickLeader(int trick) {
+    TrickGameCore* game = Game();
+    if (!game || trick < 0 || trick >= kTrickCount)
+        return -1;
+    return game->tricks[trick].leader;
+}
+
+void SchafkopfCardsPlayedPane::WriteCellNumber(int card, int number, const RECT* grid) {
+    if (card < 1 || card > 32)
+        return;
+    const int row = (card - 1) / 8, step = (card - 1) % 8;
+    char text[16];
+    NumToString(number, text);
+    const int x = grid->left + kNumberX + GetColumnWidth() * step;
+    const int limit = step + 1 < kColumns
+                          ? grid->left + kFirstColumnLine + GetColumnWidth() * (step + 1)
+                          : grid->right;
+    DrawFitted(text, x, grid->top + kRowBaseLine + kRowHeight * row, limit - 1, kGridTextSize);
+}
+
+void SchafkopfCardsPlayedPane::WriteHeader(const RECT* grid) {
+    WriteRowLabels(grid);
+    const char* letters[kColumns] = {" 7",         " 8", " 9",  UnterLabel(),
+                                     OberLabel(), " K", "10", AceLabel()};
+    WriteColumnLetters(letters, grid);
+}
+
+void SchafkopfCardsPlayedPane::Draw(const RECT* rect) {
+    PortScope port(window);
+    const bool started = PlayStarted();
+    if (!started)
+        EraseRect(rect);
+    TextFont(kFontArial);
+    TextSize(kGridTextSize);
+    TextFace(0);
+    WriteHeader(rect);
+    if (started) {
+        TrickGameCore* game = Game();
+        int tricks = game ? game->GetCardsPerHand() : 0;
+        if (tricks > kTricks)
+            tricks = kTricks;
+        for (int seat = 0; seat < 4; ++seat) {
+            for (int trick = 0; trick < tricks; ++trick) {
+                TextFace(CardsPlayedSeatStyle(seat, GetTrickLeader(trick) == seat));
+                WriteCellNumber(GetTrickCard(trick, seat), trick + 1, rect);
+            }
+        }
+    }
+    TextFace(0);
+}
