@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/CardCodes.h"
 #include "views/SchafkopfGameTypes.h"
@@ -154,6 +155,12 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void PressContinue();
     // A prompt: the bid box's picture (else the choice box's), the text in the prompt's item.
     void DrawBoxPrompt(bool bidBox, int promptItem, int list, int index);
+
+  private:
+    // The steps of the result panel's headline (SchafkopfTableDraw.cpp).
+    void DrawResultHeadline(SchafkopfController& game, const RECT& rect);
+    void WriteAllPassedHeadline(SchafkopfController& game, int allPassRule);
+    std::optional<int> WriteSoloHeadline(SchafkopfController& game);
 };
 
 // The suggestion for the bidding, in a task-modal information box.
