@@ -216,6 +216,104 @@ MacPoint StatusLineStart(const RECT& bar, int size) {
                     static_cast<std::int16_t>(bar.left + 7)};
 }
 
+// The pen of the game line. The line ends at limit, where the side column begins; a piece
+// that would run past it is cut and ends in "...", and nothing more is written.
+class GameLine {
+  public:
+    GameLine(SchafkopfController& game, const Settings* settings, int limit)
+        : game_(game), settings_(settings), limit_(limit) {}
+
+    void Put(const char* piece) {
+        if (full_)
+            return;
+        if (gPenLocation.h + StringWidth(piece) <= limit_) {
+            Write(piece);
+            return;
+        }
+        full_ = true;
+        char cut[kNameTextSize];
+        std::snprintf(cut, sizeof cut, "%s", piece);
+        for (std::size_t n = std::strlen(cut); n > 0; --n) {
+            std::snprintf(cut + n, sizeof cut - n, "...");
+            if (gPenLocation.h + StringWidth(cut) <= limit_) {
+                Write(cut);
+                return;
+            }
+            cut[n - 1] = '\0';
+        }
+    }
+    void PutList(int list, int index) {
+        char text[kStringBufferSize];
+        GetIndString(text, static_cast<std::int16_t>(list), static_cast<std::int16_t>(index));
+        Put(text);
+    }
+    // A seat's name; an empty piece for no seat.
+    void PutName(int seat) {
+        char name[kNameTextSize];
+        name[0] = '\0';
+        if (IsTableSeat(seat))
+            game_.GetPlayerNameC(name, seat);
+        Put(name);
+    }
+    // "I call " + the suit's name + "-Ace".
+    void PutCall(int calledSuit) {
+        PutList(kNameList, kICallText);
+        PutList(kSuitList, SuitNameIndex(settings_, calledSuit));
+        PutList(kNameList, kAceText);
+    }
+
+  private:
+    SchafkopfController& game_;
+    const Settings* settings_;
+    int limit_;
+    bool full_ = false;
+};
+
+// Who plays: for a Call Game outside fixed partners and for "1st Trick" the first party seat
+// with the called Ace, then the partner, each once known; for other games the declarer.
+void WriteParties(GameLine& line, const SchafkopfComputerPlayer& play,
+                  const SchafkopfOptions* options) {
+    const GameTypeWord word = play.gameType.word;
+    const int called = play.calledSuit;
+    const std::int16_t* parties = play.partyLists;
+    const bool fixedPartners = options && options->partnershipMode == 0;
+    if (((word & kGameKindMask) == kCallGameWord && !fixedPartners) || word == kFirstTrickWord) {
+        if (IsTableSeat(parties[0])) {
+            line.Put(" (");
+            line.PutName(parties[0]);
+            line.Put(")");
+            if (called >= 0 && called < 4) {
+                line.Put(", ");
+                line.PutCall(called);
+            }
+        }
+        if (IsTableSeat(parties[1])) {
+            line.Put("(");
+            line.PutName(parties[1]);
+            line.Put(")");
+        }
+    } else if (IsTableSeat(play.declarer)) {
+        line.Put(" (");
+        line.PutName(parties[0]);
+        line.Put(")");
+    }
+}
+
+// Each announcement with the seat that made it.
+void WriteAnnouncements(GameLine& line, const SchafkopfComputerPlayer& play) {
+    const int announced = std::clamp<int>(play.announcementCount, 0, kMaxAnnouncements);
+    for (int i = 0; i < announced; ++i) {
+        const AnnouncementEntry& entry = play.announcements[i];
+        line.Put(", ");
+        char spoken[kStringBufferSize];
+        AnnouncementWord(entry.kind, spoken);
+        line.Put(spoken);
+        line.Put(" (");
+        line.PutName(entry.seat);
+        line.Put(")");
+    }
+}
+
 } // namespace
 
 void SchafkopfTablePane::DrawGameInfo(int, int) {
@@ -234,50 +332,11 @@ void SchafkopfTablePane::DrawGameInfo(int, int) {
 
     const GameTypeWord word = play->gameType.word;
     const int suit = play->gameType.trumpSuit;
-    const int called = play->calledSuit;
-    char text[kStringBufferSize];
-    char name[kNameTextSize];
-    // The line ends where the side column begins; a text that would run past it is cut and
-    // ends in "...", and nothing more is written.
     const int limit = bar.right - 5 - GetSideColumnWidth();
-    bool full = false;
-    auto put = [&](const char* piece) {
-        if (full)
-            return;
-        if (gPenLocation.h + StringWidth(piece) <= limit) {
-            Write(piece);
-            return;
-        }
-        full = true;
-        char cut[kNameTextSize];
-        std::snprintf(cut, sizeof cut, "%s", piece);
-        for (std::size_t n = std::strlen(cut); n > 0; --n) {
-            std::snprintf(cut + n, sizeof cut - n, "...");
-            if (gPenLocation.h + StringWidth(cut) <= limit) {
-                Write(cut);
-                return;
-            }
-            cut[n - 1] = '\0';
-        }
-    };
-    auto putList = [&](int list, int index) {
-        GetIndString(text, static_cast<std::int16_t>(list), static_cast<std::int16_t>(index));
-        put(text);
-    };
-    auto writeName = [&](int seat) {
-        name[0] = '\0';
-        if (IsTableSeat(seat))
-            game->GetPlayerNameC(name, seat);
-        put(name);
-    };
-    auto writeCall = [&](int calledSuit) {
-        putList(kNameList, kICallText);
-        putList(kSuitList, SuitNameIndex(settings, calledSuit));
-        putList(kNameList, kAceText);
-    };
+    GameLine line(*game, settings, limit);
 
-    putList(kGameNoteList, kGameText);
-    put(": ");
+    line.PutList(kGameNoteList, kGameText);
+    line.Put(": ");
     bool needsSuit = false;
     GameTypeNameIndex(word, &needsSuit);
     if (gDeckVariant == 0 && needsSuit && suit >= 0 && suit < 4 && smallGameInfoPictures[suit] &&
@@ -288,82 +347,58 @@ void SchafkopfTablePane::DrawGameInfo(int, int) {
         const int pen = gPenLocation.h;
         DrawPicture(smallGameInfoPictures[suit], &mark);
         MoveTo(pen, start.v);
-        put("    ");
+        line.Put("    ");
     }
     char gameName[kStringBufferSize];
     FormatGameType(gameName, word, suit, nullptr);
-    put(gameName);
+    line.Put(gameName);
     TextSize(9);
-
-    const std::int16_t* parties = play->partyLists;
-    const bool fixedPartners = options && options->partnershipMode == 0;
-    if (((word & kGameKindMask) == kCallGameWord && !fixedPartners) || word == kFirstTrickWord) {
-        if (IsTableSeat(parties[0])) {
-            put(" (");
-            writeName(parties[0]);
-            put(")");
-            if (called >= 0 && called < 4) {
-                put(", ");
-                writeCall(called);
-            }
-        }
-        if (IsTableSeat(parties[1])) {
-            put("(");
-            writeName(parties[1]);
-            put(")");
-        }
-    } else if (IsTableSeat(play->declarer)) {
-        put(" (");
-        writeName(parties[0]);
-        put(")");
-    }
-    const int announced = std::clamp<int>(play->announcementCount, 0, kMaxAnnouncements);
-    for (int i = 0; i < announced; ++i) {
-        const AnnouncementEntry& entry = play->announcements[i];
-        put(", ");
-        char spoken[kStringBufferSize];
-        AnnouncementWord(entry.kind, spoken);
-        put(spoken);
-        put(" (");
-        writeName(entry.seat);
-        put(")");
-    }
+    WriteParties(line, *play, options);
+    WriteAnnouncements(line, *play);
 
     TextSize(10);
     if (game->bockGamesLeft > 0) {
-        put(", ");
-        putList(kNoteList, kBockRoundText);
+        line.Put(", ");
+        line.PutList(kNoteList, kBockRoundText);
     }
     if (game->claimMade) {
-        put(", ");
-        putList(kNoteList, game->claimSeat != 0 ? kRemainingCardsText : kRestMineText);
+        line.Put(", ");
+        line.PutList(kNoteList, game->claimSeat != 0 ? kRemainingCardsText : kRestMineText);
     }
     if (settings && settings->body.tablePictures && options)
         DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
                       options->timeLimitMinutes, game);
 
-    // The first trick: the game on the declarer's plate and the called Ace on the first
-    // party seat's, until the trick is put away.
-    if (play->trickNumber <= 1 && transientBoxCount == 0) {
-        const int declarer = play->declarer;
-        if ((play->IsSoloGame() || word == kFirstTrickWord) && IsTableSeat(declarer) &&
-            declarer != 0) {
-            FormatGameType(text, word, suit, nullptr);
-            DrawNamePlateText(36 + declarer, text, true);
-        }
-        if (called >= 0 && called < 4 && IsTableSeat(parties[0])) {
-            char call[kStringBufferSize * 3] = {};
-            GetIndString(text, kNameList, kICallText);
-            std::strncat(call, text, sizeof call - std::strlen(call) - 1);
-            GetIndString(text, kSuitList, static_cast<std::int16_t>(SuitNameIndex(settings, called)));
-            std::strncat(call, text, sizeof call - std::strlen(call) - 1);
-            GetIndString(text, kNameList, kAceText);
-            std::strncat(call, text, sizeof call - std::strlen(call) - 1);
-            DrawNamePlateText(36 + parties[0], call, true);
-        }
-    }
+    if (play->trickNumber <= 1 && transientBoxCount == 0)
+        WriteFirstTrickPlates(*play);
     TextFont(kFontCourierNew);
     TextSize(12);
+}
+
+// The first trick: the game on the declarer's plate and the called Ace on the first party
+// seat's, until the trick is put away.
+void SchafkopfTablePane::WriteFirstTrickPlates(SchafkopfComputerPlayer& play) {
+    const GameTypeWord word = play.gameType.word;
+    const int suit = play.gameType.trumpSuit;
+    const int called = play.calledSuit;
+    const std::int16_t* parties = play.partyLists;
+    char text[kStringBufferSize];
+    const int declarer = play.declarer;
+    if ((play.IsSoloGame() || word == kFirstTrickWord) && IsTableSeat(declarer) &&
+        declarer != 0) {
+        FormatGameType(text, word, suit, nullptr);
+        DrawNamePlateText(36 + declarer, text, true);
+    }
+    if (called >= 0 && called < 4 && IsTableSeat(parties[0])) {
+        char call[kStringBufferSize * 3] = {};
+        GetIndString(text, kNameList, kICallText);
+        std::strncat(call, text, sizeof call - std::strlen(call) - 1);
+        GetIndString(text, kSuitList, static_cast<std::int16_t>(SuitNameIndex(settings, called)));
+        std::strncat(call, text, sizeof call - std::strlen(call) - 1);
+        GetIndString(text, kNameList, kAceText);
+        std::strncat(call, text, sizeof call - std::strlen(call) - 1);
+        DrawNamePlateText(36 + parties[0], call, true);
+    }
 }
 
 void SchafkopfTablePane::DrawBiddingStatus() {

@@ -14,6 +14,7 @@
 #include "views/SchafkopfGameTypes.h"
 #include "views/win32/FourPlayerTablePane.h"
 
+class SchafkopfComputerPlayer;
 class SchafkopfController;
 struct SchafkopfCall;
 
@@ -157,6 +158,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void DrawBoxPrompt(bool bidBox, int promptItem, int list, int index);
 
   private:
+    // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).
+    void WriteFirstTrickPlates(SchafkopfComputerPlayer& play);
     // The steps of the result panel's headline (SchafkopfTableDraw.cpp).
     void DrawResultHeadline(SchafkopfController& game, const RECT& rect);
     void WriteAllPassedHeadline(SchafkopfController& game, int allPassRule);
