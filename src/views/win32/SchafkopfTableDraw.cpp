@@ -434,6 +434,46 @@ void SchafkopfTablePane::ShowAnnouncements() {
 
 // ---- The player-information box ------------------------------------------------------------
 
+namespace {
+
+// The card points of the seat's partners (up to two).
+int PartnerCardPoints(SchafkopfComputerPlayer& play, int seat) {
+    std::int16_t partners[2] = {-1, -1};
+    play.GetPartyOf(partners, seat);
+    int points = 0;
+    for (std::int16_t partner : partners)
+        if (IsTableSeat(partner))
+            points += play.cardPoints[partner];
+    return points;
+}
+
+// The pub's money from base line v on: the cash balance in the rules' currency and, 15
+// lower, the wager of the room (stored in cents).
+void WriteStakes(int h, int v, const Settings* settings, const SchafkopfOptions* rules) {
+    char text[kStringBufferSize];
+    char label[kStringBufferSize];
+    GetIndString(label, kPubList, kStakesText);
+    std::snprintf(text, sizeof text, "%s%8.2f %s", label,
+                  static_cast<double>(GetCashBalance(settings)),
+                  rules ? rules->currencyName : "");
+    WriteAt(h, v, text);
+    v += 15;
+    GetIndString(label, kPubList, kWagerText);
+    std::snprintf(text, sizeof text, "%s%8.2f", label,
+                  settings ? settings->body.roomStake / 100.0 : 0.0);
+    WriteAt(h, v, text);
+}
+
+// A picture with its bottom-right corner 7 pixels inside the box's.
+void DrawInBoxCorner(HBITMAP picture, const RECT& box) {
+    RECT at;
+    GetPictureBounds(picture, &at);
+    OffsetRect(&at, box.right - 7 - at.right, box.bottom - 7 - at.bottom);
+    DrawPicture(picture, &at);
+}
+
+} // namespace
+
 void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     TablePane::DrawPlayerBox(rect);
     auto* game = Schafkopf();
@@ -464,12 +504,7 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     WriteAt(h, v, text);
     if (seat != play->declarer) {
         v += 15;
-        std::int16_t partners[2] = {-1, -1};
-        play->GetPartyOf(partners, seat);
-        int points = 0;
-        for (std::int16_t partner : partners)
-            if (IsTableSeat(partner))
-                points += play->cardPoints[partner];
+        const int points = PartnerCardPoints(*play, seat);
         if (hidden)
             std::snprintf(text, sizeof text, "Partner Card Points: ---");
         else
@@ -499,29 +534,13 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
             std::snprintf(text, sizeof text, "Trumps:  %d/%d", played, trumps);
         WriteAt(h, v, text);
     }
-    if (gStoryMode && seat == 0) {
-        v += 20;
-        char label[kStringBufferSize];
-        GetIndString(label, kPubList, kStakesText);
-        std::snprintf(text, sizeof text, "%s%8.2f %s", label,
-                      static_cast<double>(GetCashBalance(settings)),
-                      game->schafkopfRules ? game->schafkopfRules->currencyName : "");
-        WriteAt(h, v, text);
-        v += 15;
-        GetIndString(label, kPubList, kWagerText);
-        std::snprintf(text, sizeof text, "%s%8.2f", label,
-                      settings ? settings->body.roomStake / 100.0 : 0.0);
-        WriteAt(h, v, text);
-    }
+    if (gStoryMode && seat == 0)
+        WriteStakes(h, v + 20, settings, game->schafkopfRules);
     // The dealer's turn icon, and the one of the seat after the dealer.
     const int dealer = game->dealer;
     HBITMAP icon = seat == dealer ? turnIcons[1] : seat == (dealer + 1) % 4 ? turnIcons[0] : nullptr;
-    if (icon) {
-        RECT at;
-        GetPictureBounds(icon, &at);
-        OffsetRect(&at, rect->right - 7 - at.right, rect->bottom - 7 - at.bottom);
-        DrawPicture(icon, &at);
-    }
+    if (icon)
+        DrawInBoxCorner(icon, *rect);
 }
 
 // ---- The result panel ----------------------------------------------------------------------
