@@ -384,8 +384,7 @@ void SchafkopfTablePane::WriteFirstTrickPlates(SchafkopfComputerPlayer& play) {
     const std::int16_t* parties = play.partyLists;
     char text[kStringBufferSize];
     const int declarer = play.declarer;
-    if ((play.IsSoloGame() || word == kFirstTrickWord) && IsTableSeat(declarer) &&
-        declarer != 0) {
+    if ((play.IsSoloGame() || word == kFirstTrickWord) && IsTableSeat(declarer) && declarer != 0) {
         FormatGameType(text, word, suit, nullptr);
         DrawNamePlateText(36 + declarer, text, true);
     }
@@ -454,8 +453,7 @@ void WriteStakes(int h, int v, const Settings* settings, const SchafkopfOptions*
     char label[kStringBufferSize];
     GetIndString(label, kPubList, kStakesText);
     std::snprintf(text, sizeof text, "%s%8.2f %s", label,
-                  static_cast<double>(GetCashBalance(settings)),
-                  rules ? rules->currencyName : "");
+                  static_cast<double>(GetCashBalance(settings)), rules ? rules->currencyName : "");
     WriteAt(h, v, text);
     v += 15;
     GetIndString(label, kPubList, kWagerText);
@@ -717,8 +715,8 @@ void SchafkopfTablePane::DrawResult(RECT* rect) {
     for (int i = 0; i < 3; ++i)
         if (!resultPictures[i])
             resultPictures[i] = LoadOwnPicture(kExtrasPicture + i);
-    const int top = DrawWinnersBill(resultPictures[kBillPicture - kExtrasPicture], game->bill,
-                                    options, *rect);
+    const int top =
+        DrawWinnersBill(resultPictures[kBillPicture - kExtrasPicture], game->bill, options, *rect);
     DrawResultPlayers(resultPictures[kPlayersPicture - kExtrasPicture], *game, partnershipMode,
                       *rect, top);
     if (play->IsSoloGame() || !game->WantsExtrasItem())
