@@ -1,8 +1,8 @@
 // What the Schafkopf table writes besides the four-player table, seen through the text
 // recorder and read back from a surface: the result panel's headline, bill, players and extra
 // points; the game line in the status bar with the texts on the plates in the first trick; the
-// announcements of the current trick; the player box; and that every text lies inside its
-// picture, box or bar at the three table sizes.
+// announcements of the current trick; the player box; that every text lies inside its
+// picture, box or bar at the three table sizes; and every kind of headline pixel by pixel.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@
 #include "media/DeckManager.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
+#include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Pictures.h"
 #include "records/OptionRecordLayouts.h"
@@ -281,6 +282,117 @@ TEST_F(SchafkopfDrawTest, ADealNobodyPlayedShowsOnlyTheNewDealLine) {
     DrawResult();
     ASSERT_EQ(texts_.size(), 1u);
     EXPECT_EQ(texts_[0].text, "No one wanted to play.  New Deal!");
+}
+
+// Writes a line as the headline stands: Courier New 12 from (h, v), the parts between
+// underscores underlined, "%g" the game's name.
+void WriteMarkedLine(int h, int v, std::string marked, const std::string& game) {
+    if (const auto at = marked.find("%g"); at != std::string::npos)
+        marked.replace(at, 2, game);
+    TextFont(kFontCourierNew);
+    TextSize(12);
+    MoveTo(h, v);
+    bool underlined = false;
+    std::string piece;
+    auto flush = [&] {
+        TextFace(underlined ? kStyleUnderline : 0);
+        if (!piece.empty())
+            DrawString(piece.c_str(), false);
+        piece.clear();
+    };
+    for (char ch : marked) {
+        if (ch != '_') {
+            piece += ch;
+            continue;
+        }
+        flush();
+        underlined = !underlined;
+    }
+    flush();
+    TextFace(0);
+}
+
+// Every kind of headline read back from the surface: the panel's pixels above the bill and
+// the players (the whole panel when there is no winner) are the closing picture with the
+// expected lines written on it, and nothing else.
+TEST_F(SchafkopfDrawTest, EveryKindOfHeadlineIsDrawnOnTheClosingPicture) {
+    struct Case {
+        const char* what;
+        GameTypeWord word;
+        int suit, mode, allPassRule, declarer;
+        std::initializer_list<int> parties;
+        int winner, second, cardPoints, perOpponent;
+        const char* headline; // _name_ underlined
+        const char* points;   // nullptr: no points line
+    };
+    const Case cases[] = {
+        {"won solo", kWordSuitSolo, 1, 2, 0, 2, {2}, 2, -1, 75, 0, "Won: _Carla_ with a %g.",
+         "Points: 75"},
+        {"lost solo", kWordSuitSolo, 3, 2, 0, 2, {2, -1, 0, 1, 3}, 0, 1, 70, 0,
+         "Lost: _Carla_ with a %g.", "Points: 50"},
+        {"won beg", kWordNoTrumps, 4, 2, 0, 1, {1, -1, 0, 2, 3}, 1, -1, 0, 0,
+         "Won: _Bert_ with a %g.", nullptr},
+        {"lost beg", kWordNoTrumps, 4, 2, 0, 1, {1, -1, 0, 2, 3}, 0, 2, 0, 0,
+         "Lost: _Bert_ with a %g.", nullptr},
+        {"won Call Game", kWordNormal, 1, 2, 0, 1, {1, 3, 0, 2}, 1, 3, 68, 0,
+         "Won:  _Bert_ and _Dora_.", "Points: 68"},
+        {"fixed partners at 61", kWordNormal, 1, 0, 0, 0, {0, 2, 1, 3}, 0, 2, 61, 0,
+         "Won:  _Anna_ and _Carla_.", "Points: 61"},
+        {"fixed partners at 60", kWordNormal, 1, 0, 0, 0, {0, 2, 1, 3}, 0, 2, 60, 0,
+         "No decision.  Both sides had 60 card points.", nullptr},
+        {"Ramsch lost", kModExchange | kWordNormal, 1, 2, 2, -1, {}, 3, -1, 0, 0,
+         "Lost: _Dora_ with a %g.", nullptr},
+        {"Leaster won", kModExchange | kWordNormal, 1, 2, 3, -1, {}, 1, -1, 0, 0,
+         "Won: _Bert_ with a %g.", nullptr},
+        {"all passed, a rule without a label", kModExchange | kWordNormal, 1, 2, 1, -1, {}, 1,
+         -1, 0, 0, "_Bert_ with a %g.", nullptr},
+        {"Ramsch: shot the moon", kModExchange | kWordNormal, 1, 2, 2, -1, {}, 0, -1, 0, 1,
+         "Won: _Anna_ with a Shot the moon..", nullptr},
+        {"nobody played", kModExchange, 4, 2, 0, -1, {}, -1, -1, 0, 0,
+         "No one wanted to play.  New Deal!", nullptr},
+    };
+    for (int size : {0, 2}) {
+        UsePaneSize(size);
+        RECT client;
+        GetClientRect(window_, &client);
+        Surface drawn(client.right, client.bottom);
+        Surface expected(client.right, client.bottom);
+        for (const Case& c : cases) {
+            const std::string what = std::string(c.what) + " size " + std::to_string(size);
+            options_.partnershipMode = static_cast<std::int16_t>(c.mode);
+            options_.allPassRule = static_cast<std::int16_t>(c.allPassRule);
+            SetGame(c.word, c.suit, c.declarer, c.parties);
+            SetBill(c.winner, c.second, c.cardPoints, c.perOpponent);
+            AddItem(kBillGameValue, 10);
+            drawn.Clear(RGB(1, 2, 3));
+            drawn.Begin();
+            const RECT panel = DrawResult();
+            drawn.End();
+
+            RECT closing = panel;
+            expected.Clear(RGB(1, 2, 3));
+            expected.Begin();
+            SetBkMode(expected.dc(), TRANSPARENT);
+            if (pane_->closingPicture)
+                DrawPicture(pane_->closingPicture, &closing);
+            const std::string game = GameName(c.word, c.suit);
+            WriteMarkedLine(panel.left + 120, panel.top + 42, c.headline, game);
+            if (c.points)
+                WriteMarkedLine(panel.left + 120, panel.top + 62, c.points, game);
+            expected.End();
+
+            const int bottom = c.winner == -1 ? panel.bottom : BillRect(panel).top;
+            ASSERT_GT(bottom, panel.top + 62 + 4) << what << ": the points line lies above";
+            int differ = 0, ink = 0;
+            for (int y = panel.top; y < bottom; ++y)
+                for (int x = panel.left; x < panel.right; ++x) {
+                    differ += drawn.At(x, y) != expected.At(x, y) ? 1 : 0;
+                    ink += drawn.At(x, y) == 0 ? 1 : 0;
+                }
+            EXPECT_EQ(differ, 0) << what;
+            EXPECT_GT(ink, 100) << what << ": the headline's ink";
+        }
+    }
 }
 
 TEST_F(SchafkopfDrawTest, BillRowsShowLabelsAndRightAlignedValuesWithPotAndBock) {

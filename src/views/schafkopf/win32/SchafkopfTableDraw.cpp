@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -215,6 +216,104 @@ MacPoint StatusLineStart(const RECT& bar, int size) {
                     static_cast<std::int16_t>(bar.left + 7)};
 }
 
+// The pen of the game line. The line ends at limit, where the side column begins; a piece
+// that would run past it is cut and ends in "...", and nothing more is written.
+class GameLine {
+  public:
+    GameLine(SchafkopfController& game, const Settings* settings, int limit)
+        : game_(game), settings_(settings), limit_(limit) {}
+
+    void Put(const char* piece) {
+        if (full_)
+            return;
+        if (gPenLocation.h + StringWidth(piece) <= limit_) {
+            Write(piece);
+            return;
+        }
+        full_ = true;
+        char cut[kNameTextSize];
+        std::snprintf(cut, sizeof cut, "%s", piece);
+        for (std::size_t n = std::strlen(cut); n > 0; --n) {
+            std::snprintf(cut + n, sizeof cut - n, "...");
+            if (gPenLocation.h + StringWidth(cut) <= limit_) {
+                Write(cut);
+                return;
+            }
+            cut[n - 1] = '\0';
+        }
+    }
+    void PutList(int list, int index) {
+        char text[kStringBufferSize];
+        GetIndString(text, static_cast<std::int16_t>(list), static_cast<std::int16_t>(index));
+        Put(text);
+    }
+    // A seat's name; an empty piece for no seat.
+    void PutName(int seat) {
+        char name[kNameTextSize];
+        name[0] = '\0';
+        if (IsTableSeat(seat))
+            game_.GetPlayerNameC(name, seat);
+        Put(name);
+    }
+    // "I call " + the suit's name + "-Ace".
+    void PutCall(int calledSuit) {
+        PutList(kNameList, kICallText);
+        PutList(kSuitList, SuitNameIndex(settings_, calledSuit));
+        PutList(kNameList, kAceText);
+    }
+
+  private:
+    SchafkopfController& game_;
+    const Settings* settings_;
+    int limit_;
+    bool full_ = false;
+};
+
+// Who plays: for a Call Game outside fixed partners and for "1st Trick" the first party seat
+// with the called Ace, then the partner, each once known; for other games the declarer.
+void WriteParties(GameLine& line, const SchafkopfComputerPlayer& play,
+                  const SchafkopfOptions* options) {
+    const GameTypeWord word = play.gameType.word;
+    const int called = play.calledSuit;
+    const std::int16_t* parties = play.partyLists;
+    const bool fixedPartners = options && options->partnershipMode == 0;
+    if (((word & kGameKindMask) == kCallGameWord && !fixedPartners) || word == kFirstTrickWord) {
+        if (IsTableSeat(parties[0])) {
+            line.Put(" (");
+            line.PutName(parties[0]);
+            line.Put(")");
+            if (called >= 0 && called < 4) {
+                line.Put(", ");
+                line.PutCall(called);
+            }
+        }
+        if (IsTableSeat(parties[1])) {
+            line.Put("(");
+            line.PutName(parties[1]);
+            line.Put(")");
+        }
+    } else if (IsTableSeat(play.declarer)) {
+        line.Put(" (");
+        line.PutName(parties[0]);
+        line.Put(")");
+    }
+}
+
+// Each announcement with the seat that made it.
+void WriteAnnouncements(GameLine& line, const SchafkopfComputerPlayer& play) {
+    const int announced = std::clamp<int>(play.announcementCount, 0, kMaxAnnouncements);
+    for (int i = 0; i < announced; ++i) {
+        const AnnouncementEntry& entry = play.announcements[i];
+        line.Put(", ");
+        char spoken[kStringBufferSize];
+        AnnouncementWord(entry.kind, spoken);
+        line.Put(spoken);
+        line.Put(" (");
+        line.PutName(entry.seat);
+        line.Put(")");
+    }
+}
+
 } // namespace
 
 void SchafkopfTablePane::DrawGameInfo(int, int) {
@@ -233,50 +332,11 @@ void SchafkopfTablePane::DrawGameInfo(int, int) {
 
     const GameTypeWord word = play->gameType.word;
     const int suit = play->gameType.trumpSuit;
-    const int called = play->calledSuit;
-    char text[kStringBufferSize];
-    char name[kNameTextSize];
-    // The line ends where the side column begins; a text that would run past it is cut and
-    // ends in "...", and nothing more is written.
     const int limit = bar.right - 5 - GetSideColumnWidth();
-    bool full = false;
-    auto put = [&](const char* piece) {
-        if (full)
-            return;
-        if (gPenLocation.h + StringWidth(piece) <= limit) {
-            Write(piece);
-            return;
-        }
-        full = true;
-        char cut[kNameTextSize];
-        std::snprintf(cut, sizeof cut, "%s", piece);
-        for (std::size_t n = std::strlen(cut); n > 0; --n) {
-            std::snprintf(cut + n, sizeof cut - n, "...");
-            if (gPenLocation.h + StringWidth(cut) <= limit) {
-                Write(cut);
-                return;
-            }
-            cut[n - 1] = '\0';
-        }
-    };
-    auto putList = [&](int list, int index) {
-        GetIndString(text, static_cast<std::int16_t>(list), static_cast<std::int16_t>(index));
-        put(text);
-    };
-    auto writeName = [&](int seat) {
-        name[0] = '\0';
-        if (IsTableSeat(seat))
-            game->GetPlayerNameC(name, seat);
-        put(name);
-    };
-    auto writeCall = [&](int calledSuit) {
-        putList(kNameList, kICallText);
-        putList(kSuitList, SuitNameIndex(settings, calledSuit));
-        putList(kNameList, kAceText);
-    };
+    GameLine line(*game, settings, limit);
 
-    putList(kGameNoteList, kGameText);
-    put(": ");
+    line.PutList(kGameNoteList, kGameText);
+    line.Put(": ");
     bool needsSuit = false;
     GameTypeNameIndex(word, &needsSuit);
     if (gDeckVariant == 0 && needsSuit && suit >= 0 && suit < 4 && smallGameInfoPictures[suit] &&
@@ -287,82 +347,57 @@ void SchafkopfTablePane::DrawGameInfo(int, int) {
         const int pen = gPenLocation.h;
         DrawPicture(smallGameInfoPictures[suit], &mark);
         MoveTo(pen, start.v);
-        put("    ");
+        line.Put("    ");
     }
     char gameName[kStringBufferSize];
     FormatGameType(gameName, word, suit, nullptr);
-    put(gameName);
+    line.Put(gameName);
     TextSize(9);
-
-    const std::int16_t* parties = play->partyLists;
-    const bool fixedPartners = options && options->partnershipMode == 0;
-    if (((word & kGameKindMask) == kCallGameWord && !fixedPartners) || word == kFirstTrickWord) {
-        if (IsTableSeat(parties[0])) {
-            put(" (");
-            writeName(parties[0]);
-            put(")");
-            if (called >= 0 && called < 4) {
-                put(", ");
-                writeCall(called);
-            }
-        }
-        if (IsTableSeat(parties[1])) {
-            put("(");
-            writeName(parties[1]);
-            put(")");
-        }
-    } else if (IsTableSeat(play->declarer)) {
-        put(" (");
-        writeName(parties[0]);
-        put(")");
-    }
-    const int announced = std::clamp<int>(play->announcementCount, 0, kMaxAnnouncements);
-    for (int i = 0; i < announced; ++i) {
-        const AnnouncementEntry& entry = play->announcements[i];
-        put(", ");
-        char spoken[kStringBufferSize];
-        AnnouncementWord(entry.kind, spoken);
-        put(spoken);
-        put(" (");
-        writeName(entry.seat);
-        put(")");
-    }
+    WriteParties(line, *play, options);
+    WriteAnnouncements(line, *play);
 
     TextSize(10);
     if (game->bockGamesLeft > 0) {
-        put(", ");
-        putList(kNoteList, kBockRoundText);
+        line.Put(", ");
+        line.PutList(kNoteList, kBockRoundText);
     }
     if (game->claimMade) {
-        put(", ");
-        putList(kNoteList, game->claimSeat != 0 ? kRemainingCardsText : kRestMineText);
+        line.Put(", ");
+        line.PutList(kNoteList, game->claimSeat != 0 ? kRemainingCardsText : kRestMineText);
     }
     if (settings && settings->body.tablePictures && options)
         DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
                       options->timeLimitMinutes, game);
 
-    // The first trick: the game on the declarer's plate and the called Ace on the first
-    // party seat's, until the trick is put away.
-    if (play->trickNumber <= 1 && transientBoxCount == 0) {
-        const int declarer = play->declarer;
-        if ((play->IsSoloGame() || word == kFirstTrickWord) && IsTableSeat(declarer) &&
-            declarer != 0) {
-            FormatGameType(text, word, suit, nullptr);
-            DrawNamePlateText(36 + declarer, text, true);
-        }
-        if (called >= 0 && called < 4 && IsTableSeat(parties[0])) {
-            char call[kStringBufferSize * 3] = {};
-            GetIndString(text, kNameList, kICallText);
-            std::strncat(call, text, sizeof call - std::strlen(call) - 1);
-            GetIndString(text, kSuitList, static_cast<std::int16_t>(SuitNameIndex(settings, called)));
-            std::strncat(call, text, sizeof call - std::strlen(call) - 1);
-            GetIndString(text, kNameList, kAceText);
-            std::strncat(call, text, sizeof call - std::strlen(call) - 1);
-            DrawNamePlateText(36 + parties[0], call, true);
-        }
-    }
+    if (play->trickNumber <= 1 && transientBoxCount == 0)
+        WriteFirstTrickPlates(*play);
     TextFont(kFontCourierNew);
     TextSize(12);
+}
+
+// The first trick: the game on the declarer's plate and the called Ace on the first party
+// seat's, until the trick is put away.
+void SchafkopfTablePane::WriteFirstTrickPlates(SchafkopfComputerPlayer& play) {
+    const GameTypeWord word = play.gameType.word;
+    const int suit = play.gameType.trumpSuit;
+    const int called = play.calledSuit;
+    const std::int16_t* parties = play.partyLists;
+    char text[kStringBufferSize];
+    const int declarer = play.declarer;
+    if ((play.IsSoloGame() || word == kFirstTrickWord) && IsTableSeat(declarer) && declarer != 0) {
+        FormatGameType(text, word, suit, nullptr);
+        DrawNamePlateText(36 + declarer, text, true);
+    }
+    if (called >= 0 && called < 4 && IsTableSeat(parties[0])) {
+        char call[kStringBufferSize * 3] = {};
+        GetIndString(text, kNameList, kICallText);
+        std::strncat(call, text, sizeof call - std::strlen(call) - 1);
+        GetIndString(text, kSuitList, static_cast<std::int16_t>(SuitNameIndex(settings, called)));
+        std::strncat(call, text, sizeof call - std::strlen(call) - 1);
+        GetIndString(text, kNameList, kAceText);
+        std::strncat(call, text, sizeof call - std::strlen(call) - 1);
+        DrawNamePlateText(36 + parties[0], call, true);
+    }
 }
 
 void SchafkopfTablePane::DrawBiddingStatus() {
@@ -398,6 +433,45 @@ void SchafkopfTablePane::ShowAnnouncements() {
 
 // ---- The player-information box ------------------------------------------------------------
 
+namespace {
+
+// The card points of the seat's partners (up to two).
+int PartnerCardPoints(SchafkopfComputerPlayer& play, int seat) {
+    std::int16_t partners[2] = {-1, -1};
+    play.GetPartyOf(partners, seat);
+    int points = 0;
+    for (std::int16_t partner : partners)
+        if (IsTableSeat(partner))
+            points += play.cardPoints[partner];
+    return points;
+}
+
+// The pub's money from base line v on: the cash balance in the rules' currency and, 15
+// lower, the wager of the room (stored in cents).
+void WriteStakes(int h, int v, const Settings* settings, const SchafkopfOptions* rules) {
+    char text[kStringBufferSize];
+    char label[kStringBufferSize];
+    GetIndString(label, kPubList, kStakesText);
+    std::snprintf(text, sizeof text, "%s%8.2f %s", label,
+                  static_cast<double>(GetCashBalance(settings)), rules ? rules->currencyName : "");
+    WriteAt(h, v, text);
+    v += 15;
+    GetIndString(label, kPubList, kWagerText);
+    std::snprintf(text, sizeof text, "%s%8.2f", label,
+                  settings ? settings->body.roomStake / 100.0 : 0.0);
+    WriteAt(h, v, text);
+}
+
+// A picture with its bottom-right corner 7 pixels inside the box's.
+void DrawInBoxCorner(HBITMAP picture, const RECT& box) {
+    RECT at;
+    GetPictureBounds(picture, &at);
+    OffsetRect(&at, box.right - 7 - at.right, box.bottom - 7 - at.bottom);
+    DrawPicture(picture, &at);
+}
+
+} // namespace
+
 void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     TablePane::DrawPlayerBox(rect);
     auto* game = Schafkopf();
@@ -428,12 +502,7 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     WriteAt(h, v, text);
     if (seat != play->declarer) {
         v += 15;
-        std::int16_t partners[2] = {-1, -1};
-        play->GetPartyOf(partners, seat);
-        int points = 0;
-        for (std::int16_t partner : partners)
-            if (IsTableSeat(partner))
-                points += play->cardPoints[partner];
+        const int points = PartnerCardPoints(*play, seat);
         if (hidden)
             std::snprintf(text, sizeof text, "Partner Card Points: ---");
         else
@@ -463,126 +532,57 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
             std::snprintf(text, sizeof text, "Trumps:  %d/%d", played, trumps);
         WriteAt(h, v, text);
     }
-    if (gStoryMode && seat == 0) {
-        v += 20;
-        char label[kStringBufferSize];
-        GetIndString(label, kPubList, kStakesText);
-        std::snprintf(text, sizeof text, "%s%8.2f %s", label,
-                      static_cast<double>(GetCashBalance(settings)),
-                      game->schafkopfRules ? game->schafkopfRules->currencyName : "");
-        WriteAt(h, v, text);
-        v += 15;
-        GetIndString(label, kPubList, kWagerText);
-        std::snprintf(text, sizeof text, "%s%8.2f", label,
-                      settings ? settings->body.roomStake / 100.0 : 0.0);
-        WriteAt(h, v, text);
-    }
+    if (gStoryMode && seat == 0)
+        WriteStakes(h, v + 20, settings, game->schafkopfRules);
     // The dealer's turn icon, and the one of the seat after the dealer.
     const int dealer = game->dealer;
     HBITMAP icon = seat == dealer ? turnIcons[1] : seat == (dealer + 1) % 4 ? turnIcons[0] : nullptr;
-    if (icon) {
-        RECT at;
-        GetPictureBounds(icon, &at);
-        OffsetRect(&at, rect->right - 7 - at.right, rect->bottom - 7 - at.bottom);
-        DrawPicture(icon, &at);
-    }
+    if (icon)
+        DrawInBoxCorner(icon, *rect);
 }
 
 // ---- The result panel ----------------------------------------------------------------------
 
-void SchafkopfTablePane::DrawResult(RECT* rect) {
-    FourPlayerTablePane::DrawResult(rect);
-    auto* game = Schafkopf();
-    SchafkopfComputerPlayer* play = game ? game->Game() : nullptr;
-    if (!play)
-        return;
-    const SchafkopfOptions* options = game->schafkopfRules;
-    const int allPassRule = options ? options->allPassRule : 0;
-    const int partnershipMode = options ? options->partnershipMode : 2;
-    const GameBill& bill = game->bill;
-    const GameTypeWord word = play->gameType.word;
-    const int suit = play->gameType.trumpSuit;
-    const int winner = bill.listedSeats[0];
-    const int second = bill.listedSeats[1];
+namespace {
 
-    PortScope port(window);
-    SetBkMode(GetPortDC(), TRANSPARENT);
-    TextFont(kFontCourierNew);
-    TextSize(12);
-    TextFace(0);
-    MoveTo(rect->left + 120, rect->top + 42);
-    char text[kStringBufferSize];
+// A seat's name as the headline shows names: underlined.
+void WriteUnderlinedName(SchafkopfController& game, int seat) {
     char name[kNameTextSize];
-    auto writeName = [&](int seat) {
-        name[0] = '\0';
-        if (IsTableSeat(seat))
-            game->GetPlayerNameC(name, seat);
-        TextFace(kStyleUnderline);
-        Write(name);
-        TextFace(0);
-    };
-    bool pointsLine = false;
-    int points = 0;
-    if (play->IsSoloGame() && !((word & kAllPassedBit) && allPassRule == 0)) {
-        if (word & kAllPassedBit) {
-            if (bill.perOpponent)
-                WriteFromList(kNoteList, kWonText);
-            else if (allPassRule == 2)
-                WriteFromList(kNoteList, kLostText);
-            else if (allPassRule == 3)
-                WriteFromList(kNoteList, kWonText);
-            writeName(winner);
-            WriteFromList(kNoteList, kWithAText);
-            if (bill.perOpponent) {
-                WriteFromList(kNameList, kShotTheMoonText);
-            } else {
-                FormatGameType(text, word, suit, nullptr);
-                Write(text);
-            }
-            Write(".");
-        } else {
-            const bool won = winner >= 0 && winner == play->declarer;
-            WriteFromList(kNoteList, won ? kWonText : kLostText);
-            writeName(play->partyLists[0]);
-            WriteFromList(kNoteList, kWithAText);
-            FormatGameType(text, word, suit, nullptr);
-            Write(text);
-            points = won ? bill.cardPoints : 120 - bill.cardPoints;
-            if ((word & kGameKindMask) == kBegWord)
-                Write(".");
-            else
-                pointsLine = true;
-        }
-    } else if (winner == -1) {
-        WriteFromList(kNameList, kNobodyPlayedText);
-    } else if (partnershipMode == 0 && bill.cardPoints == 60) {
-        WriteFromList(kNameList, kNoDecisionText);
-    } else {
-        WriteFromList(kNoteList, kWonPairText);
-        writeName(winner);
-        WriteFromList(kNoteList, kAndText);
-        writeName(second);
-        points = bill.cardPoints;
-        pointsLine = true;
-    }
-    if (pointsLine) {
-        Write(".");
-        WriteListAt(rect->left + 120, rect->top + 62, kNoteList, kPointsText);
-        WriteNumber(points);
-    }
-
-    TextFont(kFontArial);
-    TextSize(10);
+    name[0] = '\0';
+    if (IsTableSeat(seat))
+        game.GetPlayerNameC(name, seat);
+    TextFace(kStyleUnderline);
+    Write(name);
     TextFace(0);
-    if (winner == -1)
-        return;
-    for (int i = 0; i < 3; ++i)
-        if (!resultPictures[i])
-            resultPictures[i] = LoadOwnPicture(kExtrasPicture + i);
+}
 
-    // The winners' bill, in the lower right corner.
-    RECT billRect = {rect->right - 11, rect->bottom - 35, rect->right - 11, rect->bottom - 35};
-    if (HBITMAP picture = resultPictures[kBillPicture - kExtrasPicture]) {
+// One row of the winners' bill on base line v: the item's label, and its value right-aligned
+// (the pot's in brackets, a bock round as "2 *").
+void WriteBillRow(int left, int v, const BillItem& item) {
+    char text[kStringBufferSize];
+    const int kind = item.kind & kBillKindMask;
+    if (kind == kBillBock)
+        WriteListAt(left + 7, v, kNoteList, kBockRoundsText);
+    else if (kind == kBillGameValue || (kind >= kBillSchneider && kind <= kBillExtras))
+        WriteListAt(left + 7, v, kNameList, kBillLabelBase + kind);
+    if (kind == kBillPot) {
+        std::snprintf(text, sizeof text, "(%d)", item.value);
+        WriteRightAligned(left + 220, v, text);
+    } else if (kind == kBillBock) {
+        WriteRightAligned(left + 233, v, "2 *");
+    } else {
+        std::snprintf(text, sizeof text, "%d", item.value);
+        WriteRightAligned(left + 233, v, text);
+    }
+}
+
+// The winners' bill, in the lower right corner: the rows of the items and the sum in the
+// rules' currency. Answers the picture's top, which the players' table lines up with.
+int DrawWinnersBill(HBITMAP picture, const GameBill& bill, const SchafkopfOptions* options,
+                    const RECT& rect) {
+    char text[kStringBufferSize];
+    RECT billRect = {rect.right - 11, rect.bottom - 35, rect.right - 11, rect.bottom - 35};
+    if (picture) {
         RECT bounds;
         GetPictureBounds(picture, &bounds);
         billRect.left -= bounds.right;
@@ -593,23 +593,8 @@ void SchafkopfTablePane::DrawResult(RECT* rect) {
     WriteListAt(bl + 7, bt + 14, kNoteList, kBillHeader);
     WriteListAt(billRect.right - 35, bt + 14, kNoteList, kNumberHeader);
     const int items = std::clamp<int>(bill.itemCount, 0, kBillMaxItems);
-    for (int i = 0; i < items; ++i) {
-        const int v = bt + 13 * i + 28;
-        const int kind = bill.items[i].kind & kBillKindMask;
-        if (kind == kBillBock)
-            WriteListAt(bl + 7, v, kNoteList, kBockRoundsText);
-        else if (kind == kBillGameValue || (kind >= kBillSchneider && kind <= kBillExtras))
-            WriteListAt(bl + 7, v, kNameList, kBillLabelBase + kind);
-        if (kind == kBillPot) {
-            std::snprintf(text, sizeof text, "(%d)", bill.items[i].value);
-            WriteRightAligned(bl + 220, v, text);
-        } else if (kind == kBillBock) {
-            WriteRightAligned(bl + 233, v, "2 *");
-        } else {
-            std::snprintf(text, sizeof text, "%d", bill.items[i].value);
-            WriteRightAligned(bl + 233, v, text);
-        }
-    }
+    for (int i = 0; i < items; ++i)
+        WriteBillRow(bl, bt + 13 * i + 28, bill.items[i]);
     {
         char label[kStringBufferSize];
         GetIndString(label, kNoteList, kSumText);
@@ -618,10 +603,37 @@ void SchafkopfTablePane::DrawResult(RECT* rect) {
         std::snprintf(text, sizeof text, "%d", bill.value);
         WriteRightAligned(bl + 233, bt + 172, text);
     }
+    return bt;
+}
 
-    // The players, level with the bill at the left.
-    RECT players = {rect->left + 11, bt, rect->left + 11, bt};
-    if (HBITMAP picture = resultPictures[kPlayersPicture - kExtrasPicture]) {
+// The word of the seat's first announcement as the players' table shows it: Supra and
+// Resupra count as Re on the declarer's side and as Contra on the other. False when the
+// seat announced nothing.
+bool FirstAnnouncementWord(const SchafkopfComputerPlayer& play, int seat, char* text) {
+    const int announced = std::clamp<int>(play.announcementCount, 0, kMaxAnnouncements);
+    for (int i = 0; i < announced; ++i) {
+        const AnnouncementEntry& entry = play.announcements[i];
+        if (entry.seat != seat)
+            continue;
+        int kind = entry.kind;
+        if (kind == 8 || kind == 9)
+            kind = play.seats[seat].inDeclarerParty ? 1 : 0;
+        AnnouncementWord(kind, text);
+        return true;
+    }
+    return false;
+}
+
+// The players, level with the bill (top) at the left: each seat's name, card points (the
+// caller's marked with a star where the partner was called) and first announcement.
+void DrawResultPlayers(HBITMAP picture, SchafkopfController& game, int partnershipMode,
+                       const RECT& rect, int top) {
+    const SchafkopfComputerPlayer& play = *game.Game();
+    const GameTypeWord word = play.gameType.word;
+    char text[kStringBufferSize];
+    char name[kNameTextSize];
+    RECT players = {rect.left + 11, top, rect.left + 11, top};
+    if (picture) {
         RECT bounds;
         GetPictureBounds(picture, &bounds);
         players.right += bounds.right;
@@ -634,35 +646,27 @@ void SchafkopfTablePane::DrawResult(RECT* rect) {
     WriteListAt(pr - 90, pt + 14, kNoteList, kAnnounceHeader);
     const bool callGame = (word & kGameKindMask) == kCallGameWord;
     const bool starred =
-        callGame && (partnershipMode == 2 || (partnershipMode == 1 && play->calledSuit >= 0));
-    const int announced = std::clamp<int>(play->announcementCount, 0, kMaxAnnouncements);
+        callGame && (partnershipMode == 2 || (partnershipMode == 1 && play.calledSuit >= 0));
     for (int seat = 0; seat < 4; ++seat) {
         const int v = pt + 13 * seat + 28;
         name[0] = '\0';
-        game->GetPlayerNameC(name, seat);
+        game.GetPlayerNameC(name, seat);
         WriteAt(pl + 7, v, name);
         MoveTo(pl + 171, v);
-        WriteNumber(play->cardPoints[seat]);
-        if (starred && seat == play->partyLists[0])
+        WriteNumber(play.cardPoints[seat]);
+        if (starred && seat == play.partyLists[0])
             Write("*");
-        for (int i = 0; i < announced; ++i) {
-            const AnnouncementEntry& entry = play->announcements[i];
-            if (entry.seat != seat)
-                continue;
-            int kind = entry.kind;
-            if (kind == 8 || kind == 9)
-                kind = play->seats[seat].inDeclarerParty ? 1 : 0;
-            AnnouncementWord(kind, text);
+        if (FirstAnnouncementWord(play, seat, text))
             WriteAt(pr - 147, v, text);
-            break;
-        }
     }
+}
 
-    // The extra points: who caught a trumps Ace.
-    if (play->IsSoloGame() || !game->WantsExtrasItem())
-        return;
-    RECT extras = {rect->left + 11, rect->bottom - 35, rect->left + 11, rect->bottom - 35};
-    if (HBITMAP picture = resultPictures[kExtrasPicture - kExtrasPicture]) {
+// The extra points in the lower left corner: who caught a trumps Ace.
+void DrawExtraPoints(HBITMAP picture, SchafkopfController& game, const RECT& rect) {
+    const SchafkopfComputerPlayer& play = *game.Game();
+    char name[kNameTextSize];
+    RECT extras = {rect.left + 11, rect.bottom - 35, rect.left + 11, rect.bottom - 35};
+    if (picture) {
         RECT bounds;
         GetPictureBounds(picture, &bounds);
         extras.right += bounds.right;
@@ -673,17 +677,133 @@ void SchafkopfTablePane::DrawResult(RECT* rect) {
     WriteListAt(extras.right - 137, extras.top + 14, kNoteList, kWhoWonHeader);
     WriteListAt(extras.left + 7, extras.top + 28, kNameList, kFoxCaughtText);
     MoveTo(extras.right - 149, extras.top + 28);
-    const int events = std::clamp<int>(play->bonusCount, 0, kMaxBonuses);
+    const int events = std::clamp<int>(play.bonusCount, 0, kMaxBonuses);
     bool first = true;
     for (int i = 0; i < events; ++i) {
-        const TrickBonus& event = play->bonuses[i];
+        const TrickBonus& event = play.bonuses[i];
         if (event.kind != kFoxEvent || !IsTableSeat(event.seat))
             continue;
         if (!first)
             Write(", ");
         first = false;
         name[0] = '\0';
-        game->GetPlayerNameC(name, event.seat);
+        game.GetPlayerNameC(name, event.seat);
         Write(name);
     }
+}
+
+} // namespace
+
+void SchafkopfTablePane::DrawResult(RECT* rect) {
+    FourPlayerTablePane::DrawResult(rect);
+    auto* game = Schafkopf();
+    SchafkopfComputerPlayer* play = game ? game->Game() : nullptr;
+    if (!play)
+        return;
+    const SchafkopfOptions* options = game->schafkopfRules;
+    const int partnershipMode = options ? options->partnershipMode : 2;
+
+    PortScope port(window);
+    SetBkMode(GetPortDC(), TRANSPARENT);
+    DrawResultHeadline(*game, *rect);
+
+    TextFont(kFontArial);
+    TextSize(10);
+    TextFace(0);
+    if (game->bill.listedSeats[0] == -1)
+        return;
+    for (int i = 0; i < 3; ++i)
+        if (!resultPictures[i])
+            resultPictures[i] = LoadOwnPicture(kExtrasPicture + i);
+    const int top =
+        DrawWinnersBill(resultPictures[kBillPicture - kExtrasPicture], game->bill, options, *rect);
+    DrawResultPlayers(resultPictures[kPlayersPicture - kExtrasPicture], *game, partnershipMode,
+                      *rect, top);
+    if (play->IsSoloGame() || !game->WantsExtrasItem())
+        return;
+    DrawExtraPoints(resultPictures[kExtrasPicture - kExtrasPicture], *game, *rect);
+}
+
+// The headline from 120 in and 42 down: who won or lost with which game, or why nobody did;
+// below it the points line.
+void SchafkopfTablePane::DrawResultHeadline(SchafkopfController& game, const RECT& rect) {
+    SchafkopfComputerPlayer* play = game.Game();
+    const SchafkopfOptions* options = game.schafkopfRules;
+    const int allPassRule = options ? options->allPassRule : 0;
+    const int partnershipMode = options ? options->partnershipMode : 2;
+    const GameBill& bill = game.bill;
+    const GameTypeWord word = play->gameType.word;
+    const int winner = bill.listedSeats[0];
+    const int second = bill.listedSeats[1];
+
+    TextFont(kFontCourierNew);
+    TextSize(12);
+    TextFace(0);
+    MoveTo(rect.left + 120, rect.top + 42);
+    std::optional<int> points; // none: no points line
+    if (play->IsSoloGame() && !((word & kAllPassedBit) && allPassRule == 0)) {
+        if (word & kAllPassedBit)
+            WriteAllPassedHeadline(game, allPassRule);
+        else
+            points = WriteSoloHeadline(game);
+    } else if (winner == -1) {
+        WriteFromList(kNameList, kNobodyPlayedText);
+    } else if (partnershipMode == 0 && bill.cardPoints == 60) {
+        WriteFromList(kNameList, kNoDecisionText);
+    } else {
+        WriteFromList(kNoteList, kWonPairText);
+        WriteUnderlinedName(game, winner);
+        WriteFromList(kNoteList, kAndText);
+        WriteUnderlinedName(game, second);
+        points = bill.cardPoints;
+    }
+    if (points) {
+        Write(".");
+        WriteListAt(rect.left + 120, rect.top + 62, kNoteList, kPointsText);
+        WriteNumber(*points);
+    }
+}
+
+// Ramsch or Leaster: the seat the bill names first lost or won by the rule for all-passed
+// deals (with no label under the other rules), or shot the moon.
+void SchafkopfTablePane::WriteAllPassedHeadline(SchafkopfController& game, int allPassRule) {
+    const GameBill& bill = game.bill;
+    const GameType& type = game.Game()->gameType;
+    if (bill.perOpponent)
+        WriteFromList(kNoteList, kWonText);
+    else if (allPassRule == 2)
+        WriteFromList(kNoteList, kLostText);
+    else if (allPassRule == 3)
+        WriteFromList(kNoteList, kWonText);
+    WriteUnderlinedName(game, bill.listedSeats[0]);
+    WriteFromList(kNoteList, kWithAText);
+    if (bill.perOpponent) {
+        WriteFromList(kNameList, kShotTheMoonText);
+    } else {
+        char text[kStringBufferSize];
+        FormatGameType(text, type.word, type.trumpSuit, nullptr);
+        Write(text);
+    }
+    Write(".");
+}
+
+// A declared solo: won or lost by the declarer. Answers the declarer's side's points for the
+// points line; a Beg ends its line here and has none.
+std::optional<int> SchafkopfTablePane::WriteSoloHeadline(SchafkopfController& game) {
+    const GameBill& bill = game.bill;
+    SchafkopfComputerPlayer* play = game.Game();
+    const GameTypeWord word = play->gameType.word;
+    const int winner = bill.listedSeats[0];
+    const bool won = winner >= 0 && winner == play->declarer;
+    WriteFromList(kNoteList, won ? kWonText : kLostText);
+    WriteUnderlinedName(game, play->partyLists[0]);
+    WriteFromList(kNoteList, kWithAText);
+    char text[kStringBufferSize];
+    FormatGameType(text, word, play->gameType.trumpSuit, nullptr);
+    Write(text);
+    if ((word & kGameKindMask) == kBegWord) {
+        Write(".");
+        return std::nullopt;
+    }
+    return won ? bill.cardPoints : 120 - bill.cardPoints;
 }

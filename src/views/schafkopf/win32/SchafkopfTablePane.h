@@ -8,11 +8,13 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "engine/CardCodes.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
+class SchafkopfComputerPlayer;
 class SchafkopfController;
 struct SchafkopfCall;
 
@@ -154,6 +156,14 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void PressContinue();
     // A prompt: the bid box's picture (else the choice box's), the text in the prompt's item.
     void DrawBoxPrompt(bool bidBox, int promptItem, int list, int index);
+
+  private:
+    // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).
+    void WriteFirstTrickPlates(SchafkopfComputerPlayer& play);
+    // The steps of the result panel's headline (SchafkopfTableDraw.cpp).
+    void DrawResultHeadline(SchafkopfController& game, const RECT& rect);
+    void WriteAllPassedHeadline(SchafkopfController& game, int allPassRule);
+    std::optional<int> WriteSoloHeadline(SchafkopfController& game);
 };
 
 // The suggestion for the bidding, in a task-modal information box.
