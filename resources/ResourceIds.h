@@ -134,7 +134,7 @@
 #define kStartupNotesDialog 1007
 #define kSuitNamesDialog 1011
 #define kStylesComparisonDialog 1012
-#define kSkatTableTemplate 1406 // also the window of no game; not in this program's resources
+#define kSkatTableTemplate 1406 // also the window of no game; not in these resources
 #define kAboutDialog 1500
 #define kScreenViewDialog 1501
 #define kKeyboardDialog 1502
@@ -142,7 +142,7 @@
 #define kSettingsDialog 1504
 #define kSoundDialog 1505
 #define kStakesDialog 1506
-#define kDoppelkopfTableTemplate 1516 // not in this program's resources
+#define kDoppelkopfTableTemplate 1516 // its own id (1506 is Stakes); not in these resources
 #define kLastTrickTemplate 1550
 #define kOpenCardsTemplate 1551
 #define kCardsPlayedTemplate 1552
