@@ -5,8 +5,9 @@
 // the program's constants (kName) so that the code reads the same whichever kind a name is.
 // This file holds nothing but #defines and comments, so that both compilers read all of it.
 //
-// Within a section no value has two names: menu commands share one WM_COMMAND space, templates
-// one resource type, and the items of a dialog one window (tools/check_resource_ids.py).
+// No value has two names where they would be confused (tools/check_resource_ids.py): among the
+// menu commands, which share one WM_COMMAND space, among the dialog templates, and within each
+// block of the other sections (one dialog's items, or one resource).
 #pragma once
 
 // ==== Menu commands ==========================================================================
@@ -156,10 +157,15 @@
 #define kSchafkopfTableTemplate 1606
 #define kManualDealDialog 1611
 
-// ==== Other resources of the main menu's script ==============================================
+// ==== Other resources of the program's script ================================================
+// The program's icon.
 #define kProgramIcon 100
+
+// The keyboard shortcuts of the menu.
 #define kAcceleratorTable 100
-#define kEnglishMarker 999 // RCDATA present in the English resources
+
+// The RCDATA whose presence marks the English resources.
+#define kEnglishMarker 999
 
 // ==== Items of the Schafkopf table (1606) ====================================================
 // Begin, Put Away and New Deal are the items of both four-seat tables.
