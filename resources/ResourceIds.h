@@ -12,8 +12,9 @@
 
 // ==== Menu commands ==========================================================================
 // An id is the menu's number x 100 + the item's place. The program's menu (shell.rc) carries
-// the Schafkopf table's Game, Announce and Windows items; the Doppelkopf and Skat tables answer
-// their own ids, which reach them through the keyboard shortcuts and their table windows.
+// the Schafkopf table's Game, Announce and Windows items. The Doppelkopf and Skat tables answer
+// the ids of menus of their own, which this program does not carry; two keyboard shortcuts
+// send Skat ids.
 
 // File
 #define kMenuNew 1001
@@ -21,8 +22,9 @@
 #define kMenuClose 1003
 #define kMenuSave 1004
 #define kMenuSaveAs 1005
-#define kMenuFileItem6 1006 // places without a command: the main window takes them and
-#define kMenuFileItem7 1007 // does nothing
+// Places 6 and 7 have no command: the main window takes them and does nothing.
+#define kMenuFileItem6 1006
+#define kMenuFileItem7 1007
 #define kMenuQuit 1008
 #define kMenuConnect 1010
 
