@@ -48,6 +48,7 @@
 #include <string>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "engine/GameRecords.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
@@ -577,7 +578,7 @@ void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
                   player->partyLists[4], int(player->calledSuit), int(gWaitDepth),
                   static_cast<unsigned long>(SysBeepCount()));
     out += text;
-    for (int item = 130; item <= 150; ++item) {
+    for (int item = kIPlayButton; item <= kAuctionPromptItem; ++item) {
         HWND control = GetDlgItem(table->window, item);
         if (!control)
             continue;
@@ -1057,7 +1058,7 @@ class HarnessFourTable : public SchafkopfTestTable {
     void UpdateMenus() override {
         SchafkopfTestTable::UpdateMenus();
         if (gMainMenu)
-            SetMenuItemEnabled(gMainMenu, 408, phase == 3);
+            SetMenuItemEnabled(gMainMenu, kMenuRestMine, phase == 3);
     }
 };
 

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <utility>
 
+#include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
@@ -320,23 +321,23 @@ void UpdateMenus() {
     HMENU menu = gMainMenu;
     if (!menu)
         return;
-    SetMenuItemEnabled(menu, 1001, !gTableOpen);
-    SetMenuItemEnabled(menu, 1002, true);
-    SetMenuItemEnabled(menu, 1406, false);
+    SetMenuItemEnabled(menu, kMenuNew, !gTableOpen);
+    SetMenuItemEnabled(menu, kMenuOpen, true);
+    SetMenuItemEnabled(menu, kMenuManualDeal, false);
     if (gSettings)
-        SetMenuItemChecked(menu, 1202, gSettings->body.superSmallCards != 0);
+        SetMenuItemChecked(menu, kMenuSuperSmallCards, gSettings->body.superSmallCards != 0);
     if (gSchafkopfEdition) {
         if (SchafkopfOptions* options = SchafkopfOptionsRecord()) {
-            SetMenuItemChecked(menu, 1203, options->showRuleNotes != 0);
+            SetMenuItemChecked(menu, kMenuRuleNotes, options->showRuleNotes != 0);
         }
     } else if (DoppelkopfOptions* options = DoppelkopfOptionsRecord()) {
-        SetMenuItemChecked(menu, 1203, options->showRuleNotes != 0);
+        SetMenuItemChecked(menu, kMenuRuleNotes, options->showRuleNotes != 0);
     }
     Pane* pane = gPaneSlots[kTableSlot];
     if (gTableOpen && pane)
         pane->UpdateMenus();
     if (gTableOpen && !pane) {
-        SetMenuItemEnabled(menu, 1001,
+        SetMenuItemEnabled(menu, kMenuNew,
                            gDirectorRunsTables && gSettings && gSettings->body.sessionActive == 0);
     }
     // Without a table pane the table procedure answers every command with nothing, "Play
@@ -350,14 +351,14 @@ void UpdateMenus() {
     bool windowOpen = false;
     for (HWND window : gWindowSlots)
         windowOpen = windowOpen || window != nullptr;
-    SetMenuItemEnabled(menu, 1003, windowOpen);
-    SetMenuItemEnabled(menu, 1004, pane != nullptr);
-    SetMenuItemEnabled(menu, 1005, pane != nullptr);
+    SetMenuItemEnabled(menu, kMenuClose, windowOpen);
+    SetMenuItemEnabled(menu, kMenuSave, pane != nullptr);
+    SetMenuItemEnabled(menu, kMenuSaveAs, pane != nullptr);
     // The network settings have nothing to set in this program.
-    SetMenuItemEnabled(menu, 1105, false);
+    SetMenuItemEnabled(menu, kMenuNetwork, false);
     const bool hosting = IsHostingTables();
-    SetMenuItemEnabled(menu, 1701, !hosting);
-    SetMenuItemEnabled(menu, 1702, hosting);
+    SetMenuItemEnabled(menu, kMenuHostTables, !hosting);
+    SetMenuItemEnabled(menu, kMenuStopHosting, hosting);
 }
 
 void UpdatePlayerMenuNames() {
@@ -374,7 +375,8 @@ void UpdatePlayerMenuNames() {
         item.cbSize = sizeof item;
         item.fMask = MIIM_STRING;
         item.dwTypeData = text;
-        SetMenuItemInfoA(gMainMenu, static_cast<UINT>(1411 + player), FALSE, &item);
+        SetMenuItemInfoA(gMainMenu, static_cast<UINT>(kMenuOpenCardsSeat1 - 1 + player), FALSE,
+                         &item);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "shell/win32/MainWindow.h"
 
+#include "ResourceIds.h"
 #include "media/win32/MovieList.h"
 #include "net/ClubServer.h"
 #include "net/Network.h"
@@ -117,10 +118,10 @@ LRESULT ForwardToTable(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
 
 LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
-    case 1001:
+    case kMenuNew:
         NewGame(true, true);
         break;
-    case 1002:
+    case kMenuOpen:
         StopAllMovies();
         if (GetKeyState(VK_SHIFT) < 0) {
             gOpenWithShift = 1;
@@ -129,96 +130,96 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         OpenGame();
         gOpenWithShift = 0;
         break;
-    case 1003:
+    case kMenuClose:
         CloseWindows(true);
         break;
-    case 1004:
+    case kMenuSave:
         StopAllMovies();
         SaveGame();
         break;
-    case 1005:
+    case kMenuSaveAs:
         StopAllMovies();
         SaveGameAs();
         break;
-    case 1006:
-    case 1007:
+    case kMenuFileItem6:
+    case kMenuFileItem7:
         break;
-    case 1008:
+    case kMenuQuit:
         if (ConfirmClose(window) || gQuitting)
             DestroyWindow(gMainWindow ? gMainWindow : window);
         break;
-    case 1010:
+    case kMenuConnect:
         ConnectToClubServer();
         break;
-    case 1101:
+    case kMenuView:
         ChangeView(window);
         break;
-    case 1102:
+    case kMenuKeyboard:
         RunKindDialog(window, kKeyboardDialog, gKeyboardDialogProc);
         break;
-    case 1103:
+    case kMenuSettings:
         StopAllMovies();
         OpenSettingsDialog(window, GetGameKind(), -1);
         break;
-    case 1104:
+    case kMenuSound:
         RunKindDialog(window, kSoundDialog, gSoundDialogProc);
         break;
-    case 1105:
+    case kMenuNetwork:
         ShowNetworkSettings();
         break;
-    case 1106:
+    case kMenuSuitNames:
         ChangeSuitNames();
         if (gDialogAccepted)
             ApplyViewChange(false, false, false, 0);
         break;
-    case 1110:
+    case kMenuInstallAnimation:
         InstallAnimationFolder();
         break;
-    case 1111:
+    case kMenuCreateShortcut:
         CreateShortcutCommand();
         break;
-    case 1501:
+    case kMenuReadRules:
         OpenRulesPage(window, 1, 1);
         break;
-    case 1502:
+    case kMenuAbout:
         StopAllMovies();
         RunPreferenceDialog(window, kAboutDialog, gSkatEdition ? nullptr : gAboutDialogProc);
         break;
-    case 1503:
+    case kMenuOrder:
         OpenWebPage(WebPage::Order);
         break;
-    case 1505:
+    case kMenuPanic:
         StopAllMovies();
         if (gMainWindow)
             CloseWindow(gMainWindow);
         break;
-    case 1506:
+    case kMenuCheckUpdates:
         OpenWebPage(WebPage::Updates);
         break;
-    case 1507:
+    case kMenuHomepage:
         OpenWebPage(WebPage::Home);
         break;
-    case 1508:
+    case kMenuClubPage:
         OpenWebPage(WebPage::Club);
         break;
-    case 1511:
+    case kMenuMovieDownload:
         OpenWebPage(WebPage::MovieDownload);
         break;
-    case 1512:
+    case kMenuCompareStyles:
         ComparePlayingStyles();
         break;
-    case 1701:
+    case kMenuHostTables:
         StartHosting();
         break;
-    case 1702:
+    case kMenuStopHosting:
         StopHostingCommand();
         break;
-    case 1704:
+    case kMenuNetworkCommand:
         NetworkCommandHook();
         break;
-    case 1703:
-    case 1706:
-    case 1707:
+    case kMenuNetworkItem3:
+    case kMenuNetworkItem6:
+    case kMenuNetworkItem7:
         break;
     default:
         return ForwardToTable(window, WM_COMMAND, wParam, lParam, 1);
@@ -254,7 +255,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (gQuitRequested && !gQuitting && NoNestedLoopRuns()) {
         gQuitRequested = 0;
         gQuitting = 1;
-        DispatchMenuCommand(window, 1008, lParam);
+        DispatchMenuCommand(window, kMenuQuit, lParam);
         if (!IsWindow(window))
             return 0;
     }

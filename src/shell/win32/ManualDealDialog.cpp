@@ -5,6 +5,7 @@
 
 #include <new>
 
+#include "ResourceIds.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
@@ -23,8 +24,6 @@
 #include "views/common/win32/TablePane.h"
 
 namespace {
-
-constexpr int kManualDealDialog = 1611;
 
 DealPaneMaker& Maker() {
     static DealPaneMaker maker;

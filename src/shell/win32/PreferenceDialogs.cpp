@@ -64,15 +64,15 @@ INT_PTR AboutCommand(HWND dialog, int id) {
 
 // ---- Screen View -------------------------------------------------------------------------
 
-constexpr int kSizeRadios[] = {250, 251, 252};
+constexpr int kSizeRadios[] = {kViewSmallTable, kViewMiddleTable, kViewLargeTable};
 constexpr std::int16_t kSizeValues[] = {kCardSizeSmall, kCardSizeMiddle, kCardSizeLarge};
-constexpr int kStoryRadios[] = {262, 260}; // storyMode 1, 2
+constexpr int kStoryRadios[] = {kViewTableOnly, kViewWithStory}; // storyMode 1, 2
 // Pairs of radios for a switch: (off, on).
-constexpr int kSortSideRadios[] = {220, 219};    // suits right, left
-constexpr int kDiamondSideRadios[] = {225, 224}; // Diamonds right, left
-constexpr int kClickRadios[] = {302, 301};       // double click, single click
-constexpr std::int16_t kMotiveStrings = 1274;    // 1274 to 1279, the program's own motives
-constexpr std::int32_t kLargestDelay = 999;      // tenths of a second; the field is an i16
+constexpr int kSortSideRadios[] = {kViewSuitsRight, kViewSuitsLeft};
+constexpr int kDiamondSideRadios[] = {kViewDiamondsRight, kViewDiamondsLeft};
+constexpr int kClickRadios[] = {kViewDoubleClick, kViewSingleClick};
+constexpr std::int16_t kMotiveStrings = 1274; // 1274 to 1279, the program's own motives
+constexpr std::int32_t kLargestDelay = 999;   // tenths of a second; the field is an i16
 
 std::int16_t sCardSizeAtOpening = 0; // or at the last Apply
 
@@ -87,9 +87,9 @@ int SizeRadioIndex(std::int16_t size) {
 // The motive list: the program's own six, then the motives of the figure libraries that have a
 // name. Each row keeps its motive number, since the named motives may leave gaps.
 void AddMotiveRow(HWND dialog, const char* name, int motive) {
-    AddComboText(dialog, 270, name);
-    const LRESULT rows = SendDlgItemMessageA(dialog, 270, CB_GETCOUNT, 0, 0);
-    SendDlgItemMessageA(dialog, 270, CB_SETITEMDATA, static_cast<WPARAM>(rows - 1), motive);
+    AddComboText(dialog, kViewMotive, name);
+    const LRESULT rows = SendDlgItemMessageA(dialog, kViewMotive, CB_GETCOUNT, 0, 0);
+    SendDlgItemMessageA(dialog, kViewMotive, CB_SETITEMDATA, static_cast<WPARAM>(rows - 1), motive);
 }
 
 void FillMotiveList(HWND dialog, std::int16_t motive) {
@@ -106,10 +106,10 @@ void FillMotiveList(HWND dialog, std::int16_t motive) {
         }
     }
     const int wanted = motive == 0 ? kDefaultMotive : motive;
-    const LRESULT rows = SendDlgItemMessageA(dialog, 270, CB_GETCOUNT, 0, 0);
+    const LRESULT rows = SendDlgItemMessageA(dialog, kViewMotive, CB_GETCOUNT, 0, 0);
     for (int row = 0; row < rows; ++row) {
-        if (SendDlgItemMessageA(dialog, 270, CB_GETITEMDATA, row, 0) == wanted) {
-            SelectComboIndex(dialog, 270, row);
+        if (SendDlgItemMessageA(dialog, kViewMotive, CB_GETITEMDATA, row, 0) == wanted) {
+            SelectComboIndex(dialog, kViewMotive, row);
             return;
         }
     }
@@ -117,44 +117,44 @@ void FillMotiveList(HWND dialog, std::int16_t motive) {
 
 // The motive number of the chosen row, or 0 for none.
 int ChosenMotive(HWND dialog) {
-    const int row = ComboSelection(dialog, 270);
+    const int row = ComboSelection(dialog, kViewMotive);
     if (row < 0)
         return 0;
-    return static_cast<int>(SendDlgItemMessageA(dialog, 270, CB_GETITEMDATA, row, 0));
+    return static_cast<int>(SendDlgItemMessageA(dialog, kViewMotive, CB_GETITEMDATA, row, 0));
 }
 
 void FillDeckList(HWND dialog, const SettingsBody& b) {
     const int count = gDeckManager ? gDeckManager->deckCount : 0;
     for (int i = 0; i < count; ++i)
-        AddComboText(dialog, 208, gDeckManager->deckNames[i]);
-    SelectComboIndex(dialog, 208, b.cardSet - 1);
+        AddComboText(dialog, kViewCardSet, gDeckManager->deckNames[i]);
+    SelectComboIndex(dialog, kViewCardSet, b.cardSet - 1);
     const bool locked = gStoryMode && (b.pubState[1] & 0x70);
-    SetItemEnabled(dialog, 208, !locked);
+    SetItemEnabled(dialog, kViewCardSet, !locked);
 }
 
 void ShowViewFields(HWND dialog, const SettingsBody& b, const SchafkopfOptions* options) {
     CheckRadioIndex(dialog, kSizeRadios, 3, SizeRadioIndex(b.cardSize));
-    CheckItem(dialog, 256, b.reduceTaskbar != 0);
-    CheckItem(dialog, 257, b.animationOn != 0);
-    CheckItem(dialog, 258, (b.movieFilter & 1) != 0);
-    CheckItem(dialog, 259, (b.movieFilter & 2) != 0);
-    SetItemEnabled(dialog, 258, b.animationOn != 0);
-    SetItemEnabled(dialog, 259, b.animationOn != 0);
+    CheckItem(dialog, kViewReduceTaskbar, b.reduceTaskbar != 0);
+    CheckItem(dialog, kViewAnimation, b.animationOn != 0);
+    CheckItem(dialog, kViewNoShuffle, (b.movieFilter & 1) != 0);
+    CheckItem(dialog, kViewNoCardsPlaying, (b.movieFilter & 2) != 0);
+    SetItemEnabled(dialog, kViewNoShuffle, b.animationOn != 0);
+    SetItemEnabled(dialog, kViewNoCardsPlaying, b.animationOn != 0);
     CheckRadioIndex(dialog, kStoryRadios, 2, b.storyMode - 1);
     if (options)
-        SetItemText(dialog, options->currencyName, 261);
+        SetItemText(dialog, options->currencyName, kViewCurrency);
     FillDeckList(dialog, b);
     FillMotiveList(dialog, b.motive);
-    CheckItem(dialog, 211, b.ownCardsFullSize != 0);
-    CheckItem(dialog, 215, b.superSmallCards != 0);
-    CheckItem(dialog, 216, b.cardSorting != 0);
-    CheckItem(dialog, 217, b.clubsSpadesOrder != 0);
+    CheckItem(dialog, kViewOwnCardsFullSize, b.ownCardsFullSize != 0);
+    CheckItem(dialog, kViewSuperSmallCards, b.superSmallCards != 0);
+    CheckItem(dialog, kViewCardSorting, b.cardSorting != 0);
+    CheckItem(dialog, kViewClubsSpadesOrder, b.clubsSpadesOrder != 0);
     CheckRadioIndex(dialog, kSortSideRadios, 2, b.suitsLeft ? 1 : 0);
     CheckRadioIndex(dialog, kDiamondSideRadios, 2, b.diamondsLeft ? 1 : 0);
-    CheckItem(dialog, 227, b.putAwayOn != 0);
-    SetNumberField(dialog, 228, b.cardDelay);
-    SetNumberField(dialog, 231, b.putAwayDelay);
-    CheckItem(dialog, 234, b.individualStats != 0);
+    CheckItem(dialog, kViewPutAway, b.putAwayOn != 0);
+    SetNumberField(dialog, kViewCardDelay, b.cardDelay);
+    SetNumberField(dialog, kViewPutAwayDelay, b.putAwayDelay);
+    CheckItem(dialog, kViewIndividualStats, b.individualStats != 0);
     CheckRadioIndex(dialog, kClickRadios, 2, b.singleClickPlay ? 1 : 0);
 }
 
@@ -179,8 +179,9 @@ template <typename Field> void StoreRadioPair(HWND dialog, int offItem, int onIt
 }
 
 void StoreDeckAndMotive(HWND dialog, SettingsBody& b) {
-    const int deck = ComboSelection(dialog, 208);
-    if (deck >= 0 && IsItemEnabled(dialog, 208) && gDeckManager && gDeckManager->SelectDeck(deck)) {
+    const int deck = ComboSelection(dialog, kViewCardSet);
+    if (deck >= 0 && IsItemEnabled(dialog, kViewCardSet) && gDeckManager &&
+        gDeckManager->SelectDeck(deck)) {
         b.cardSet = static_cast<std::int16_t>(deck + 1);
     }
     const int motive = ChosenMotive(dialog);
@@ -194,38 +195,39 @@ void StoreViewSwitches(HWND dialog, SettingsBody& b) {
     const int size = CheckedRadioIndex(dialog, kSizeRadios, 3);
     if (size >= 0)
         b.cardSize = kSizeValues[size];
-    StoreRadioPair(dialog, 220, 219, &b.suitsLeft);
-    StoreRadioPair(dialog, 225, 224, &b.diamondsLeft);
-    b.animationOn = IsItemChecked(dialog, 257) ? 1 : 0;
-    b.movieFilter =
-        static_cast<std::int16_t>((b.movieFilter & ~3) | (IsItemChecked(dialog, 258) ? 1 : 0) |
-                                  (IsItemChecked(dialog, 259) ? 2 : 0));
+    StoreRadioPair(dialog, kViewSuitsRight, kViewSuitsLeft, &b.suitsLeft);
+    StoreRadioPair(dialog, kViewDiamondsRight, kViewDiamondsLeft, &b.diamondsLeft);
+    b.animationOn = IsItemChecked(dialog, kViewAnimation) ? 1 : 0;
+    b.movieFilter = static_cast<std::int16_t>((b.movieFilter & ~3) |
+                                              (IsItemChecked(dialog, kViewNoShuffle) ? 1 : 0) |
+                                              (IsItemChecked(dialog, kViewNoCardsPlaying) ? 2 : 0));
     const int story = CheckedRadioIndex(dialog, kStoryRadios, 2);
     if (story >= 0)
         b.storyMode = static_cast<std::int16_t>(story + 1);
     UpdateStoryMode(b);
-    b.ownCardsFullSize = IsItemChecked(dialog, 211) ? 1 : 0;
-    b.clubsSpadesOrder = IsItemChecked(dialog, 217) ? 1 : 0;
-    b.cardSorting = IsItemChecked(dialog, 216) ? 1 : 0;
-    b.superSmallCards = IsItemChecked(dialog, 215) ? 1 : 0;
-    b.individualStats = IsItemChecked(dialog, 234) ? 1 : 0;
-    b.putAwayOn = IsItemChecked(dialog, 227) ? 1 : 0;
-    StoreRadioPair(dialog, 302, 301, &b.singleClickPlay);
-    b.reduceTaskbar = IsItemChecked(dialog, 256) ? 1 : 0;
+    b.ownCardsFullSize = IsItemChecked(dialog, kViewOwnCardsFullSize) ? 1 : 0;
+    b.clubsSpadesOrder = IsItemChecked(dialog, kViewClubsSpadesOrder) ? 1 : 0;
+    b.cardSorting = IsItemChecked(dialog, kViewCardSorting) ? 1 : 0;
+    b.superSmallCards = IsItemChecked(dialog, kViewSuperSmallCards) ? 1 : 0;
+    b.individualStats = IsItemChecked(dialog, kViewIndividualStats) ? 1 : 0;
+    b.putAwayOn = IsItemChecked(dialog, kViewPutAway) ? 1 : 0;
+    StoreRadioPair(dialog, kViewDoubleClick, kViewSingleClick, &b.singleClickPlay);
+    b.reduceTaskbar = IsItemChecked(dialog, kViewReduceTaskbar) ? 1 : 0;
 }
 
 // Checks the delays first; then stores every field. False (nothing stored) on a refusal.
 bool StoreViewFields(HWND dialog) {
     std::int16_t cardDelay = 0;
     std::int16_t putAwayDelay = 0;
-    if (!ReadDelay(dialog, 228, &cardDelay) || !ReadDelay(dialog, 231, &putAwayDelay))
+    if (!ReadDelay(dialog, kViewCardDelay, &cardDelay) ||
+        !ReadDelay(dialog, kViewPutAwayDelay, &putAwayDelay))
         return false;
     SettingsBody& b = gSettings->body;
     const std::int16_t cardSetBefore = b.cardSet;
     StoreDeckAndMotive(dialog, b);
     StoreViewSwitches(dialog, b);
     if (SchafkopfOptions* options = RecordB())
-        GetItemText(dialog, options->currencyName, 261);
+        GetItemText(dialog, options->currencyName, kViewCurrency);
     b.cardDelay = cardDelay;
     b.putAwayDelay = putAwayDelay;
     if (b.cardSet != cardSetBefore) {
@@ -262,12 +264,12 @@ INT_PTR ScreenViewCommand(HWND dialog, int id) {
     case IDCANCEL:
         EndView(dialog, false);
         return TRUE;
-    case 226:
+    case kViewApply:
         ApplyView(dialog);
         return TRUE;
-    case 257:
-        SetItemEnabled(dialog, 258, IsItemChecked(dialog, 257));
-        SetItemEnabled(dialog, 259, IsItemChecked(dialog, 257));
+    case kViewAnimation:
+        SetItemEnabled(dialog, kViewNoShuffle, IsItemChecked(dialog, kViewAnimation));
+        SetItemEnabled(dialog, kViewNoCardsPlaying, IsItemChecked(dialog, kViewAnimation));
         return TRUE;
     default:
         return FALSE;
@@ -277,8 +279,15 @@ INT_PTR ScreenViewCommand(HWND dialog, int id) {
 // ---- Keyboard ----------------------------------------------------------------------------
 
 // The field of key i (record B order).
-constexpr int kKeyItems[kOptionKeyCount] = {201, 202, 203, 204, 205, 206, 207, 208, 209,
-                                            210, 214, 215, 216, 217, 211, 212, 213};
+constexpr int kKeyItems[kOptionKeyCount] = {
+    // card selection
+    kKeysCardSelection1, kKeysCardSelection2, kKeysCardSelection3, kKeysCardSelection4,
+    // bidding and play
+    kKeysIPlay, kKeysGood, kKeysYes, kKeysNo, kKeysNewCards, kKeysContinue,
+    // arrows
+    kKeysDiamonds, kKeysHearts, kKeysSpades, kKeysClubs,
+    // the game choice
+    kKeysReady, kKeysSoloTypeBack, kKeysSoloTypeForward};
 constexpr int kCardSelectionKeys = 4; // also copied into the settings' table keys
 
 bool StoreKeys(HWND dialog) {
@@ -293,7 +302,7 @@ bool StoreKeys(HWND dialog) {
 
 INT_PTR KeyboardCommand(HWND dialog, int id) {
     switch (id) {
-    case 200:
+    case kKeysDefault:
         SetDefaultDialogKeys(dialog);
         return TRUE;
     case IDOK:
@@ -311,34 +320,35 @@ INT_PTR KeyboardCommand(HWND dialog, int id) {
 
 // ---- Sound -------------------------------------------------------------------------------
 
-constexpr int kSoundClassItems = 202; // class i in item 202 + i; 203 is record B's class
+// Class i in item kSoundGreeting + i; kSoundReservation is record B's class.
 constexpr int kSoundClassCount = 9;
 struct SoundSample {
     int button;
     int event;
 };
-constexpr SoundSample kSoundSamples[] = {{141, 1500}, {142, 1501}, {143, 1509},
-                                         {144, 1503}, {145, 1505}, {146, 1504}};
+constexpr SoundSample kSoundSamples[] = {
+    {kSoundGreetingSample, 1500},  {kSoundReservationSample, 1501}, {kSoundShuffleSample, 1509},
+    {kSoundGameStartSample, 1503}, {kSoundPlayCardSample, 1505},    {kSoundGameLostSample, 1504}};
 
 void ShowSoundFields(HWND dialog) {
     const SettingsBody& b = gSettings->body;
-    CheckItem(dialog, 100, b.soundOn != 0);
+    CheckItem(dialog, kSoundOn, b.soundOn != 0);
     for (int i = 0; i < kSoundClassCount; ++i)
-        CheckItem(dialog, kSoundClassItems + i, b.soundClasses[i] != 0);
+        CheckItem(dialog, kSoundGreeting + i, b.soundClasses[i] != 0);
     if (const SchafkopfOptions* options = RecordB())
-        CheckItem(dialog, 203, options->reservationSounds != 0);
+        CheckItem(dialog, kSoundReservation, options->reservationSounds != 0);
 }
 
 void StoreSoundFields(HWND dialog) {
     SettingsBody& b = gSettings->body;
-    b.soundOn = IsItemChecked(dialog, 100) ? 1 : 0;
+    b.soundOn = IsItemChecked(dialog, kSoundOn) ? 1 : 0;
     for (int i = 0; i < kSoundClassCount; ++i) {
-        if (kSoundClassItems + i != 203)
-            b.soundClasses[i] = IsItemChecked(dialog, kSoundClassItems + i) ? 1 : 0;
+        if (kSoundGreeting + i != kSoundReservation)
+            b.soundClasses[i] = IsItemChecked(dialog, kSoundGreeting + i) ? 1 : 0;
     }
     if (SchafkopfOptions* options = RecordB()) {
         options->soundOn = static_cast<std::int16_t>(b.soundOn);
-        options->reservationSounds = IsItemChecked(dialog, 203) ? 1 : 0;
+        options->reservationSounds = IsItemChecked(dialog, kSoundReservation) ? 1 : 0;
         options->changedMark = 1;
     }
 }
@@ -370,7 +380,7 @@ INT_PTR SoundCommand(HWND dialog, int id) {
 }
 
 void DrawSoundButton(const DRAWITEMSTRUCT* item) {
-    if (item->CtlID >= 141 && item->CtlID <= 146)
+    if (item->CtlID >= kSoundGreetingSample && item->CtlID <= kSoundGameLostSample)
         DrawDialogPicture(item, sSoundPicture);
 }
 
@@ -384,7 +394,7 @@ INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         LoadDialogPicture(dialog, &sAboutPicture, 100);
         return TRUE;
     case WM_DRAWITEM:
-        if (wParam == 100)
+        if (wParam == kAboutPictureItem)
             DrawDialogPicture(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), sAboutPicture);
         return TRUE;
     case WM_CTLCOLORDLG:
@@ -413,8 +423,8 @@ INT_PTR CALLBACK ScreenViewDialogProc(HWND dialog, UINT message, WPARAM wParam, 
         return TRUE;
     case WM_DRAWITEM: {
         const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-        if (item->CtlID == 305 || item->CtlID == 306)
-            DrawDialogPicture(item, sViewPictures[item->CtlID - 305]);
+        if (item->CtlID == kViewTopPictureItem || item->CtlID == kViewBottomPictureItem)
+            DrawDialogPicture(item, sViewPictures[item->CtlID - kViewTopPictureItem]);
         return TRUE;
     }
     case WM_COMMAND:
@@ -434,7 +444,7 @@ INT_PTR CALLBACK KeyboardDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
         LoadDialogPicture(dialog, &sKeyboardPicture, 3006);
         return TRUE;
     case WM_DRAWITEM:
-        if (wParam == 218)
+        if (wParam == kKeysPictureItem)
             DrawDialogPicture(reinterpret_cast<const DRAWITEMSTRUCT*>(lParam), sKeyboardPicture);
         return TRUE;
     case WM_COMMAND:

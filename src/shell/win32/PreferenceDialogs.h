@@ -8,17 +8,11 @@
 
 #include <cstdint>
 
+#include "ResourceIds.h" // the dialogs' templates
+
 struct SchafkopfOptions;
 
 extern std::uint8_t gDialogAccepted; // the last dialog ended with OK
-
-inline constexpr int kAboutDialog = 1500;
-inline constexpr int kScreenViewDialog = 1501;
-inline constexpr int kKeyboardDialog = 1502;
-inline constexpr int kAdditionalSettingsDialog = 1503;
-inline constexpr int kSettingsDialog = 1504;
-inline constexpr int kSoundDialog = 1505;
-inline constexpr int kStakesDialog = 1506;
 
 INT_PTR CALLBACK AboutDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK ScreenViewDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);

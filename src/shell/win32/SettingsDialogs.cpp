@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ResourceIds.h"
 #include "media/win32/ExtensionManager.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
@@ -32,17 +33,21 @@ SchafkopfOptions* WorkingCopy() {
 }
 
 // Partnership radios: fixed partners, two cards (USA), German call.
-constexpr int kPartnershipRadios[] = {223, 224, 225};
-constexpr int kFixedPartners = 223;
-constexpr int kTwoCards = 224;
-constexpr int kGermanCall = 225;
-constexpr int kTrumpRadios[] = {212, 213}; // Diamonds, Hearts
-constexpr int kAllPassRadios[] = {200, 201, 202, 203};
-constexpr int kTableModeRadios[] = {215, 216};       // four persons, practice
-constexpr int kStyleCombos[] = {209, 218, 220, 222}; // suggestion, players 1 to 3
-constexpr int kNameFields[] = {210, 217, 219, 221};  // the human, players 1 to 3
-constexpr int kVoiceCombos[] = {230, 231, 232};      // players 1 to 3
-constexpr int kVoices[] = {1, 2, 3, 5, 6, 7};        // list entries of strings 3615 to 3620
+constexpr int kPartnershipRadios[] = {kSettingsFixedPartners, kSettingsTwoCards,
+                                      kSettingsGermanCall};
+constexpr int kTrumpRadios[] = {kSettingsTrumpDiamonds, kSettingsTrumpHearts};
+constexpr int kAllPassRadios[] = {kSettingsAllPassNewDeal, kSettingsAllPassForced,
+                                  kSettingsAllPassRamsch, kSettingsAllPassLeasters};
+constexpr int kTableModeRadios[] = {kSettingsFourPerson, kSettingsPractice};
+// The suggestion's style, then players 1 to 3.
+constexpr int kStyleCombos[] = {kSettingsSuggestionStyle, kSettingsPlayer1Style,
+                                kSettingsPlayer2Style, kSettingsPlayer3Style};
+// The human, then players 1 to 3.
+constexpr int kNameFields[] = {kSettingsYourName, kSettingsPlayer1Name, kSettingsPlayer2Name,
+                               kSettingsPlayer3Name};
+constexpr int kVoiceCombos[] = {kSettingsPlayer1Voice, kSettingsPlayer2Voice,
+                                kSettingsPlayer3Voice};
+constexpr int kVoices[] = {1, 2, 3, 5, 6, 7}; // list entries of strings 3615 to 3620
 constexpr int kPartnerCardCount = 14;
 // Positions 1 to 8: Ober and Unter of Eichel, Gras, Herz, Schellen; then Ace, 10, King, 9, 8,
 // 7 of the trump suit, whose codes are suit x 8 + step (Diamonds 0, Hearts 1).
@@ -51,7 +56,7 @@ constexpr std::int16_t kTrumpCardSteps[] = {8, 7, 6, 3, 2, 1};
 
 bool IsGermanCallChosen() {
     if (sSession && sSession->dialog)
-        return IsItemChecked(sSession->dialog, kGermanCall);
+        return IsItemChecked(sSession->dialog, kSettingsGermanCall);
     return WorkingCopy()->partnershipMode == 2;
 }
 
@@ -87,18 +92,18 @@ void FillPartnerCombo(HWND dialog, int item, int code, int trumpSuit) {
 }
 
 void ShowRuleSwitches(HWND dialog, const SchafkopfOptions& o) {
-    CheckItem(dialog, 228, o.withSuitSolo != 0);
-    CheckItem(dialog, 229, o.firstTrick != 0);
-    CheckItem(dialog, 206, o.officialRules != 0);
-    CheckItem(dialog, 207, o.doubleRe != 0);
-    CheckItem(dialog, 208, o.supResup != 0);
-    SetItemEnabled(dialog, 208, o.doubleRe != 0);
-    CheckItem(dialog, 214, o.misplayLoses != 0);
+    CheckItem(dialog, kSettingsWithSuitSolo, o.withSuitSolo != 0);
+    CheckItem(dialog, kSettingsFirstTrick, o.firstTrick != 0);
+    CheckItem(dialog, kSettingsOfficialRules, o.officialRules != 0);
+    CheckItem(dialog, kSettingsDoubleRe, o.doubleRe != 0);
+    CheckItem(dialog, kSettingsSupResup, o.supResup != 0);
+    SetItemEnabled(dialog, kSettingsSupResup, o.doubleRe != 0);
+    CheckItem(dialog, kSettingsMisplayLoses, o.misplayLoses != 0);
     CheckRadioIndex(dialog, kTrumpRadios, 2, o.trumpSuit);
-    CheckItem(dialog, 204, o.withPot != 0);
-    CheckItem(dialog, 234, o.calledSuitLeadBan == 0);
-    CheckItem(dialog, 233, o.callAnyAce != 0);
-    CheckItem(dialog, 236, o.shortDeck != 0);
+    CheckItem(dialog, kSettingsWithPot, o.withPot != 0);
+    CheckItem(dialog, kSettingsLeadCalledSuit, o.calledSuitLeadBan == 0);
+    CheckItem(dialog, kSettingsCallAnyAce, o.callAnyAce != 0);
+    CheckItem(dialog, kSettingsShortDeck, o.shortDeck != 0);
     CheckRadioIndex(dialog, kAllPassRadios, 4, o.allPassRule);
 }
 
@@ -112,7 +117,7 @@ void ShowPlayers(HWND dialog, const SettingsBody& b, const SchafkopfOptions& o) 
         SendDlgItemMessageA(dialog, kNameFields[i], EM_LIMITTEXT, kPlayerNameSize - 1, 0);
         SetItemText(dialog, b.playerNames[i], kNameFields[i]);
     }
-    CheckItem(dialog, 235, b.playerVoices[0] < 4);
+    CheckItem(dialog, kSettingsFemale, b.playerVoices[0] < 4);
     const int mode = b.tableMode == kTableModeFourPerson ? 0
                      : b.tableMode == kTableModePractice ? 1
                                                          : -1;
@@ -123,8 +128,8 @@ void InitSettings(HWND dialog) {
     sSession->dialog = dialog;
     const SchafkopfOptions& o = sSession->copy;
     CheckRadioIndex(dialog, kPartnershipRadios, 3, o.partnershipMode);
-    FillPartnerCombo(dialog, 226, o.partnerCards[0], o.trumpSuit);
-    FillPartnerCombo(dialog, 227, o.partnerCards[1], o.trumpSuit);
+    FillPartnerCombo(dialog, kSettingsPartnerCard1, o.partnerCards[0], o.trumpSuit);
+    FillPartnerCombo(dialog, kSettingsPartnerCard2, o.partnerCards[1], o.trumpSuit);
     ShowRuleSwitches(dialog, o);
     ShowPlayers(dialog, gSettings->body, o);
     const int mode = CheckedRadioIndex(dialog, kPartnershipRadios, 3);
@@ -161,16 +166,16 @@ void StoreRuleSwitches(HWND dialog, SchafkopfOptions& o) {
         o.allowedGames = 0;
         o.requiredSolo = 0;
     }
-    o.withSuitSolo = IsItemChecked(dialog, 228) ? 1 : 0;
-    o.firstTrick = IsItemChecked(dialog, 229) ? 1 : 0;
-    o.officialRules = IsItemChecked(dialog, 206) ? 1 : 0;
-    o.doubleRe = IsItemChecked(dialog, 207) ? 1 : 0;
-    o.supResup = IsItemChecked(dialog, 208) ? 1 : 0;
-    o.misplayLoses = IsItemChecked(dialog, 214) ? 1 : 0;
-    o.withPot = IsItemChecked(dialog, 204) ? 1 : 0;
-    o.calledSuitLeadBan = IsItemChecked(dialog, 234) ? 0 : 1;
-    o.callAnyAce = IsItemChecked(dialog, 233) ? 1 : 0;
-    o.shortDeck = IsItemChecked(dialog, 236) ? 1 : 0;
+    o.withSuitSolo = IsItemChecked(dialog, kSettingsWithSuitSolo) ? 1 : 0;
+    o.firstTrick = IsItemChecked(dialog, kSettingsFirstTrick) ? 1 : 0;
+    o.officialRules = IsItemChecked(dialog, kSettingsOfficialRules) ? 1 : 0;
+    o.doubleRe = IsItemChecked(dialog, kSettingsDoubleRe) ? 1 : 0;
+    o.supResup = IsItemChecked(dialog, kSettingsSupResup) ? 1 : 0;
+    o.misplayLoses = IsItemChecked(dialog, kSettingsMisplayLoses) ? 1 : 0;
+    o.withPot = IsItemChecked(dialog, kSettingsWithPot) ? 1 : 0;
+    o.calledSuitLeadBan = IsItemChecked(dialog, kSettingsLeadCalledSuit) ? 0 : 1;
+    o.callAnyAce = IsItemChecked(dialog, kSettingsCallAnyAce) ? 1 : 0;
+    o.shortDeck = IsItemChecked(dialog, kSettingsShortDeck) ? 1 : 0;
 }
 
 void StorePlayers(HWND dialog, SettingsBody& b) {
@@ -180,7 +185,7 @@ void StorePlayers(HWND dialog, SettingsBody& b) {
     b.tableMode = mode == 0 ? kTableModeFourPerson : kTableModePractice;
     if (b.tableMode != kTableModeFourPerson)
         b.seriesEnd = 1;
-    b.playerVoices[0] = IsItemChecked(dialog, 235) ? 2 : 5;
+    b.playerVoices[0] = IsItemChecked(dialog, kSettingsFemale) ? 2 : 5;
     for (int i = 0; i < 3; ++i) {
         const int selection = ComboSelection(dialog, kVoiceCombos[i]);
         if (selection >= 0)
@@ -208,8 +213,8 @@ void StoreSettings(HWND dialog) {
     StoreStyle(dialog, kStyleCombos[0], &o.suggestionStyle);
     for (int i = 0; i < 3; ++i)
         StoreStyle(dialog, kStyleCombos[i + 1], &o.opponentStyles[i]);
-    StorePartnerCard(dialog, 226, o.trumpSuit, &o.partnerCards[0]);
-    StorePartnerCard(dialog, 227, o.trumpSuit, &o.partnerCards[1]);
+    StorePartnerCard(dialog, kSettingsPartnerCard1, o.trumpSuit, &o.partnerCards[0]);
+    StorePartnerCard(dialog, kSettingsPartnerCard2, o.trumpSuit, &o.partnerCards[1]);
     StoreRuleSwitches(dialog, o);
     CopySchafkopfOptions(SchafkopfOptionsRecord(), &o);
     StorePlayers(dialog, gSettings->body);
@@ -229,21 +234,21 @@ INT_PTR SettingsCommand(HWND dialog, int id) {
     case IDCANCEL:
         EndDialog(dialog, 0);
         return TRUE;
-    case kFixedPartners:
-    case kTwoCards:
-    case kGermanCall:
+    case kSettingsFixedPartners:
+    case kSettingsTwoCards:
+    case kSettingsGermanCall:
         ApplyPartnershipMode(dialog, id, &sSession->copy, false);
         return TRUE;
-    case 206:
-        ApplyOfficialRules(dialog, &sSession->copy, IsItemChecked(dialog, 206));
+    case kSettingsOfficialRules:
+        ApplyOfficialRules(dialog, &sSession->copy, IsItemChecked(dialog, kSettingsOfficialRules));
         return TRUE;
-    case 207:
-        SetItemEnabled(dialog, 208, IsItemChecked(dialog, 207));
+    case kSettingsDoubleRe:
+        SetItemEnabled(dialog, kSettingsSupResup, IsItemChecked(dialog, kSettingsDoubleRe));
         return TRUE;
-    case 205:
+    case kSettingsStakes:
         RunSubDialog(dialog, kStakesDialog, StakesDialogProc);
         return TRUE;
-    case 211:
+    case kSettingsMore:
         RunSubDialog(dialog, kAdditionalSettingsDialog, AdditionalSettingsDialogProc);
         return TRUE;
     default:
@@ -260,9 +265,13 @@ struct StakeField {
     bool countFrom; // 1 to 6 instead of a tariff of 0 to 999
 };
 constexpr StakeField kStakeFields[] = {
-    {206, false}, {207, false}, {208, false}, {209, false}, {210, false},
-    {211, false}, {212, false}, {213, false}, {202, false}, {214, false},
-    {215, false}, {216, false}, {203, true},  {204, true},
+    {kStakesBase, false},          {kStakesSchneider, false},
+    {kStakesSchwarz, false},       {kStakesSolo, false},
+    {kStakesSoloSchneider, false}, {kStakesSoloSchwarz, false},
+    {kStakesBeg, false},           {kStakesYou, false},
+    {kStakesLaufende, false},      {kStakesRamsch, false},
+    {kStakesNoTrick, false},       {kStakesShootTheMoon, false},
+    {kStakesLaufendeFrom, true},   {kStakesSoloLaufendeFrom, true},
 };
 constexpr int kStakeFieldCount = sizeof kStakeFields / sizeof kStakeFields[0];
 // The fields of the first eleven number fields; shoot the moon (i32) follows them.
@@ -279,15 +288,15 @@ constexpr int kTariffCount = sizeof kTariffs / sizeof kTariffs[0];
 void ShowStakeNumbers(HWND dialog, const SchafkopfOptions& o) {
     for (int i = 0; i < kTariffCount; ++i)
         SetNumberField(dialog, kStakeFields[i].item, o.*kTariffs[i]);
-    SetNumberField(dialog, 216, o.shootTheMoonStake);
-    SetNumberField(dialog, 203, o.laufendeFrom);
-    SetNumberField(dialog, 204, o.soloLaufendeFrom);
+    SetNumberField(dialog, kStakesShootTheMoon, o.shootTheMoonStake);
+    SetNumberField(dialog, kStakesLaufendeFrom, o.laufendeFrom);
+    SetNumberField(dialog, kStakesSoloLaufendeFrom, o.soloLaufendeFrom);
 }
 
 void ShowStakes(HWND dialog, const SchafkopfOptions& o) {
-    SetItemText(dialog, o.currencyName, 205);
+    SetItemText(dialog, o.currencyName, kStakesCurrency);
     ShowStakeNumbers(dialog, o);
-    CheckItem(dialog, 201, o.withLaufende != 0);
+    CheckItem(dialog, kStakesWithLaufende, o.withLaufende != 0);
 }
 
 bool ReadStakes(HWND dialog, std::int32_t* values) {
@@ -314,8 +323,8 @@ bool StoreStakes(HWND dialog, SchafkopfOptions& o) {
     o.shootTheMoonStake = values[11];
     o.laufendeFrom = static_cast<std::int16_t>(values[12]);
     o.soloLaufendeFrom = static_cast<std::int16_t>(values[13]);
-    GetItemText(dialog, o.currencyName, 205);
-    o.withLaufende = IsItemChecked(dialog, 201) ? 1 : 0;
+    GetItemText(dialog, o.currencyName, kStakesCurrency);
+    o.withLaufende = IsItemChecked(dialog, kStakesWithLaufende) ? 1 : 0;
     return true;
 }
 
@@ -327,19 +336,31 @@ void SetDefaultStakes(HWND dialog) {
 
 // ---- Additional Settings -----------------------------------------------------------------
 
-constexpr int kSeriesEndRadios[] = {104, 105, 106};
+constexpr int kSeriesEndRadios[] = {kAdditionalNeverEnd, kAdditionalEndAtPoints,
+                                    kAdditionalEndAfterGames};
 constexpr std::int32_t kSeriesEndValues[] = {1, 4, 8};
-constexpr int kTimeLimitRadios[] = {116, 114}; // never (1), after the minutes (2)
+// Never (1), after the minutes (2).
+constexpr int kTimeLimitRadios[] = {kAdditionalNoTimeLimit, kAdditionalTimeLimit};
 struct SoloBit {
     int item;
     std::int32_t bit;
 };
-constexpr SoloBit kSoloBits[] = {{230, 2},   {225, 4},    {224, 8},    {223, 16},
-                                 {234, 32},  {233, 64},   {226, 128},  {227, 256},
-                                 {228, 512}, {229, 1024}, {231, 2048}, {232, 4096}};
+constexpr SoloBit kSoloBits[] = {
+    {kAdditionalPureSuitSolo, 2},   {kAdditionalSuitSolo, 4},
+    {kAdditionalJacksSolo, 8},      {kAdditionalQueensSolo, 16},
+    {kAdditionalJacksWithSuit, 32}, {kAdditionalQueensWithSuit, 64},
+    {kAdditionalBeg, 128},          {kAdditionalJacksKings, 256},
+    {kAdditionalQueensJacks, 512},  {kAdditionalJacksQueens, 1024},
+    {kAdditionalKingsSolo, 2048},   {kAdditionalQueensJacksKings, 4096}};
 // Enabled only with German call.
-constexpr int kGermanCallItems[] = {230, 223, 224, 225, 226, 227, 228, 229,
-                                    231, 232, 233, 234, 206, 120, 117};
+constexpr int kGermanCallItems[] = {
+    // the solo games
+    kAdditionalPureSuitSolo, kAdditionalQueensSolo, kAdditionalJacksSolo, kAdditionalSuitSolo,
+    kAdditionalBeg, kAdditionalJacksKings, kAdditionalQueensJacks, kAdditionalJacksQueens,
+    kAdditionalKingsSolo, kAdditionalQueensJacksKings, kAdditionalQueensWithSuit,
+    kAdditionalJacksWithSuit,
+    // the tout games and the required solo
+    kAdditionalToutGames, kAdditionalRequiredSoloCount, kAdditionalRequiredSolo};
 
 int SeriesEndIndex(std::int32_t value) {
     for (int i = 0; i < 3; ++i) {
@@ -351,19 +372,19 @@ int SeriesEndIndex(std::int32_t value) {
 
 void ShowAdditional(HWND dialog, const SchafkopfOptions& o) {
     CheckRadioIndex(dialog, kSeriesEndRadios, 3, SeriesEndIndex(o.seriesEnd));
-    SetNumberField(dialog, 107, o.seriesTarget);
-    SetNumberField(dialog, 109, o.seriesGameCount);
+    SetNumberField(dialog, kAdditionalPointTarget, o.seriesTarget);
+    SetNumberField(dialog, kAdditionalGameCount, o.seriesGameCount);
     CheckRadioIndex(dialog, kTimeLimitRadios, 2, o.timeLimitMode - 1);
-    SetNumberField(dialog, 140, o.timeLimitMinutes);
-    CheckItem(dialog, 117, o.requiredSolo != 0);
-    SetNumberField(dialog, 120, o.requiredSoloCount);
-    CheckItem(dialog, 206, o.toutGames != 0);
-    CheckItem(dialog, 235, o.catchTheFox != 0);
+    SetNumberField(dialog, kAdditionalMinutes, o.timeLimitMinutes);
+    CheckItem(dialog, kAdditionalRequiredSolo, o.requiredSolo != 0);
+    SetNumberField(dialog, kAdditionalRequiredSoloCount, o.requiredSoloCount);
+    CheckItem(dialog, kAdditionalToutGames, o.toutGames != 0);
+    CheckItem(dialog, kAdditionalCatchTheFox, o.catchTheFox != 0);
     ShowSoloGameBits(dialog, &o);
     const bool call = IsGermanCallChosen();
     for (int item : kGermanCallItems)
         SetItemEnabled(dialog, item, call);
-    SetItemEnabled(dialog, 140, IsItemChecked(dialog, 114));
+    SetItemEnabled(dialog, kAdditionalMinutes, IsItemChecked(dialog, kAdditionalTimeLimit));
     if (call)
         EnableRequiredSoloItems(dialog);
 }
@@ -377,25 +398,27 @@ bool RefuseUnless(bool valid, HWND dialog, int item, std::int16_t index) {
 // Points, games and minutes above 0, a count of 0 or more and not above the games.
 bool ReadAdditionalNumbers(HWND dialog, std::int32_t* points, std::int32_t* games,
                            std::int32_t* minutes, std::int32_t* count) {
-    if (!ReadNumberField(dialog, 107, points) || !ReadNumberField(dialog, 109, games) ||
-        !ReadNumberField(dialog, 140, minutes) || !ReadNumberField(dialog, 120, count)) {
+    if (!ReadNumberField(dialog, kAdditionalPointTarget, points) ||
+        !ReadNumberField(dialog, kAdditionalGameCount, games) ||
+        !ReadNumberField(dialog, kAdditionalMinutes, minutes) ||
+        !ReadNumberField(dialog, kAdditionalRequiredSoloCount, count)) {
         return false;
     }
-    return RefuseUnless(*points > 0, dialog, 107, 757) &&
-           RefuseUnless(*games > 0, dialog, 109, 757) &&
-           RefuseUnless(*minutes > 0, dialog, 140, 757) &&
-           RefuseUnless(*count >= 0, dialog, 120, 757) &&
-           RefuseUnless(*count <= *games, dialog, 120, 107);
+    return RefuseUnless(*points > 0, dialog, kAdditionalPointTarget, 757) &&
+           RefuseUnless(*games > 0, dialog, kAdditionalGameCount, 757) &&
+           RefuseUnless(*minutes > 0, dialog, kAdditionalMinutes, 757) &&
+           RefuseUnless(*count >= 0, dialog, kAdditionalRequiredSoloCount, 757) &&
+           RefuseUnless(*count <= *games, dialog, kAdditionalRequiredSoloCount, 107);
 }
 
 bool StoreAdditional(HWND dialog, SchafkopfOptions& o) {
     std::int32_t points = 0, games = 0, minutes = 0, count = 0;
     if (!ReadAdditionalNumbers(dialog, &points, &games, &minutes, &count))
         return false;
-    o.catchTheFox = IsItemChecked(dialog, 235) ? 1 : 0;
-    o.requiredSolo = IsItemChecked(dialog, 117) ? 1 : 0;
+    o.catchTheFox = IsItemChecked(dialog, kAdditionalCatchTheFox) ? 1 : 0;
+    o.requiredSolo = IsItemChecked(dialog, kAdditionalRequiredSolo) ? 1 : 0;
     o.requiredSoloCount = static_cast<std::int16_t>(count);
-    o.toutGames = IsItemChecked(dialog, 206) ? 1 : 0;
+    o.toutGames = IsItemChecked(dialog, kAdditionalToutGames) ? 1 : 0;
     for (const SoloBit& solo : kSoloBits) {
         o.allowedGames = IsItemChecked(dialog, solo.item) ? o.allowedGames | solo.bit
                                                           : o.allowedGames & ~solo.bit;
@@ -422,24 +445,24 @@ INT_PTR AdditionalCommand(HWND dialog, int id) {
     case IDCANCEL:
         EndDialog(dialog, 0);
         return TRUE;
-    case 104:
-    case 105:
-    case 106:
+    case kAdditionalNeverEnd:
+    case kAdditionalEndAtPoints:
+    case kAdditionalEndAfterGames:
         // The three radios are apart in the tab order (their number fields sit between them).
-        CheckRadioIndex(dialog, kSeriesEndRadios, 3, id - 104);
-        if (id != 106)
-            CheckItem(dialog, 117, false);
+        CheckRadioIndex(dialog, kSeriesEndRadios, 3, id - kAdditionalNeverEnd);
+        if (id != kAdditionalEndAfterGames)
+            CheckItem(dialog, kAdditionalRequiredSolo, false);
         if (IsGermanCallChosen())
             EnableRequiredSoloItems(dialog);
         return TRUE;
-    case 114:
-    case 116:
-        SetItemEnabled(dialog, 140, IsItemChecked(dialog, 114));
+    case kAdditionalTimeLimit:
+    case kAdditionalNoTimeLimit:
+        SetItemEnabled(dialog, kAdditionalMinutes, IsItemChecked(dialog, kAdditionalTimeLimit));
         return TRUE;
-    case 121:
-        SetNumberField(dialog, 140, 100);
-        SetNumberField(dialog, 109, 24);
-        SetNumberField(dialog, 107, 100);
+    case kAdditionalDefault:
+        SetNumberField(dialog, kAdditionalMinutes, 100);
+        SetNumberField(dialog, kAdditionalGameCount, 24);
+        SetNumberField(dialog, kAdditionalPointTarget, 100);
         return TRUE;
     default:
         return FALSE;
@@ -488,9 +511,9 @@ void ShowSoloGameBits(HWND dialog, const SchafkopfOptions* options) {
 }
 
 void EnableRequiredSoloItems(HWND dialog) {
-    const bool endAfterGames = IsItemChecked(dialog, 106);
-    SetItemEnabled(dialog, 117, endAfterGames);
-    SetItemEnabled(dialog, 120, endAfterGames);
+    const bool endAfterGames = IsItemChecked(dialog, kAdditionalEndAfterGames);
+    SetItemEnabled(dialog, kAdditionalRequiredSolo, endAfterGames);
+    SetItemEnabled(dialog, kAdditionalRequiredSoloCount, endAfterGames);
 }
 
 void EnableNameStyleVoiceItems(HWND dialog) {
@@ -504,16 +527,18 @@ void EnableNameStyleVoiceItems(HWND dialog) {
 
 void ApplyOfficialRules(HWND dialog, SchafkopfOptions* options, bool on) {
     if (on) {
-        for (int item : {207, 208, 234})
+        for (int item : {kSettingsDoubleRe, kSettingsSupResup, kSettingsLeadCalledSuit})
             CheckItem(dialog, item, true);
-        for (int item : {233, 204})
+        for (int item : {kSettingsCallAnyAce, kSettingsWithPot})
             CheckItem(dialog, item, false);
         CheckRadioIndex(dialog, kTrumpRadios, 2, 1);
         CheckRadioIndex(dialog, kAllPassRadios, 4, 0);
     }
-    for (int item : {207, 233, 204, 211, 212, 213, 234, 236})
+    for (int item : {kSettingsDoubleRe, kSettingsCallAnyAce, kSettingsWithPot, kSettingsMore,
+                     kSettingsTrumpDiamonds, kSettingsTrumpHearts, kSettingsLeadCalledSuit,
+                     kSettingsShortDeck})
         SetItemEnabled(dialog, item, !on);
-    SetItemEnabled(dialog, 208, !on && IsItemChecked(dialog, 207));
+    SetItemEnabled(dialog, kSettingsSupResup, !on && IsItemChecked(dialog, kSettingsDoubleRe));
     if (!on || !options)
         return;
     SchafkopfOptions& o = *options;
@@ -534,43 +559,44 @@ void ApplyOfficialRules(HWND dialog, SchafkopfOptions* options, bool on) {
 }
 
 void ApplyPartnershipMode(HWND dialog, int modeButton, SchafkopfOptions* options, bool opening) {
-    const bool fixed = modeButton == kFixedPartners;
-    const bool two = modeButton == kTwoCards;
-    const bool call = modeButton == kGermanCall;
+    const bool fixed = modeButton == kSettingsFixedPartners;
+    const bool two = modeButton == kSettingsTwoCards;
+    const bool call = modeButton == kSettingsGermanCall;
     // Official rules exist only with German call: released first, so that the mode's own
     // enabling below stands.
     if (!opening && !call) {
-        for (int item : {206, 207, 208})
+        for (int item : {kSettingsOfficialRules, kSettingsDoubleRe, kSettingsSupResup})
             CheckItem(dialog, item, false);
         ApplyOfficialRules(dialog, options, false);
     }
-    SetItemEnabled(dialog, 233, !fixed);
+    SetItemEnabled(dialog, kSettingsCallAnyAce, !fixed);
     for (int item : kAllPassRadios)
         SetItemEnabled(dialog, item, call);
-    for (int item : {226, 227, 228, 229})
+    for (int item :
+         {kSettingsPartnerCard1, kSettingsPartnerCard2, kSettingsWithSuitSolo, kSettingsFirstTrick})
         SetItemEnabled(dialog, item, two);
-    SetItemEnabled(dialog, 206, call);
+    SetItemEnabled(dialog, kSettingsOfficialRules, call);
     if (opening)
         return;
     if (fixed) {
-        CheckItem(dialog, 233, false);
-        CheckItem(dialog, 234, false);
+        CheckItem(dialog, kSettingsCallAnyAce, false);
+        CheckItem(dialog, kSettingsLeadCalledSuit, false);
         options->requiredSolo = 0;
         options->catchTheFox = 1;
     }
     if (call) {
-        CheckItem(dialog, 234, true);
+        CheckItem(dialog, kSettingsLeadCalledSuit, true);
         options->catchTheFox = 0;
     } else {
-        CheckItem(dialog, 204, false);
+        CheckItem(dialog, kSettingsWithPot, false);
         CheckRadioIndex(dialog, kAllPassRadios, 4, 0);
     }
     if (two) {
-        CheckItem(dialog, 234, false);
+        CheckItem(dialog, kSettingsLeadCalledSuit, false);
         options->requiredSolo = 0;
         options->catchTheFox = 0;
     }
-    CheckItem(dialog, 233, IsItemChecked(dialog, kTwoCards));
+    CheckItem(dialog, kSettingsCallAnyAce, IsItemChecked(dialog, kSettingsTwoCards));
 }
 
 // ---- The dialog procedures ---------------------------------------------------------------
@@ -608,7 +634,7 @@ INT_PTR CALLBACK StakesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         case IDCANCEL:
             EndDialog(dialog, 0);
             return TRUE;
-        case 200:
+        case kStakesDefault:
             SetDefaultStakes(dialog);
             return TRUE;
         default:

@@ -23,11 +23,11 @@ namespace {
 
 // The pictures of the dialogs, loaded when a dialog opens and freed when it ends.
 constexpr int kSuitPictureCount = 8;
-HBITMAP sSuitPictures[kSuitPictureCount] = {}; // 3042 to 3049 in buttons 221 to 228
+HBITMAP sSuitPictures[kSuitPictureCount] = {}; // 3042 to 3049 in kSuitNamesPictureItems + i
 HBITMAP sTheEndPicture = nullptr;              // 3030
 HBITMAP sNotesPicture = nullptr;               // 3014
 HBITMAP sIntroPicture = nullptr;               // 11419
-HBITMAP sStylePictures[3] = {};                // 1450 to 1452 in buttons 200 to 202
+HBITMAP sStylePictures[3] = {};                // 1450 to 1452 in kStylesPictureItems + i
 
 constexpr UINT_PTR kIntroTimer = 1;
 
@@ -51,13 +51,13 @@ struct SuitGroup {
     int first;
     int count;
 };
-constexpr SuitGroup kSuitGroups[] = {
-    {201, 2}, {203, 3}, {206, 4}, {210, 3}}; // Schellen, Herz, Gras, Eichel
-constexpr int kFirstNameButton = 201;
-constexpr int kLastNameButton = 212;
+constexpr SuitGroup kSuitGroups[] = {{kSuitNamesDiamonds, 2},
+                                     {kSuitNamesHearts, 3},
+                                     {kSuitNamesSpades, 4},
+                                     {kSuitNamesClubs, 3}}; // Schellen, Herz, Gras, Eichel
 
 void ShowSuitNames(HWND dialog, const std::int16_t* choice) {
-    CheckItem(dialog, 200, choice[0] != 0);
+    CheckItem(dialog, kSuitNamesManual, choice[0] != 0);
     SetSuitNameItemsEnabled(dialog, choice[0] != 0);
     for (int g = 0; g < 4; ++g) {
         const SuitGroup& group = kSuitGroups[g];
@@ -69,7 +69,7 @@ void ShowSuitNames(HWND dialog, const std::int16_t* choice) {
 }
 
 void StoreSuitNames(HWND dialog, std::int16_t* choice) {
-    choice[0] = IsItemChecked(dialog, 200) ? 1 : 0;
+    choice[0] = IsItemChecked(dialog, kSuitNamesManual) ? 1 : 0;
     for (int g = 0; g < 4; ++g) {
         const SuitGroup& group = kSuitGroups[g];
         for (int i = 0; i < group.count; ++i) {
@@ -140,10 +140,10 @@ INT_PTR StylesComparisonCommand(HWND dialog, int id) {
     case IDCANCEL:
         EndStylesComparison(dialog);
         return TRUE; // the Cancel button, and Esc
-    case 203:
+    case kStylesActualComparison:
         OpenComparisonPage();
         return TRUE;
-    case 204:
+    case kStylesComparisonInBook:
         OpenComparisonInManual();
         return TRUE;
     default:
@@ -162,7 +162,7 @@ INT_PTR CALLBACK SuitNamesDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     case WM_DRAWITEM: {
         const DRAWITEMSTRUCT* item = DrawItemOf(lParam);
-        const int index = static_cast<int>(item->CtlID) - 221;
+        const int index = static_cast<int>(item->CtlID) - kSuitNamesPictureItems;
         if (index >= 0 && index < kSuitPictureCount)
             DrawDialogPicture(item, sSuitPictures[index]);
         return TRUE;
@@ -172,8 +172,8 @@ INT_PTR CALLBACK SuitNamesDialogProc(HWND dialog, UINT message, WPARAM wParam, L
         return TRUE;
     case WM_COMMAND:
         switch (LOWORD(wParam)) {
-        case 200:
-            SetSuitNameItemsEnabled(dialog, IsItemChecked(dialog, 200));
+        case kSuitNamesManual:
+            SetSuitNameItemsEnabled(dialog, IsItemChecked(dialog, kSuitNamesManual));
             return TRUE;
         case IDOK:
             EndSuitNames(dialog, true);
@@ -194,10 +194,10 @@ INT_PTR CALLBACK TheEndDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     case WM_INITDIALOG:
         LoadDialogPicture(dialog, &sTheEndPicture, 3030);
         for (int i = 0; i < 3; ++i)
-            SetItemText(dialog, gTheEndTexts[i], 201 + i);
+            SetItemText(dialog, gTheEndTexts[i], kTheEndFirstPlace + i);
         return TRUE;
     case WM_DRAWITEM:
-        if (wParam == 200)
+        if (wParam == kTheEndPictureItem)
             DrawDialogPicture(DrawItemOf(lParam), sTheEndPicture);
         return TRUE;
     case WM_CTLCOLORDLG:
@@ -223,7 +223,7 @@ INT_PTR CALLBACK StartupNotesDialogProc(HWND dialog, UINT message, WPARAM wParam
         LoadDialogPicture(dialog, &sNotesPicture, 3014);
         return TRUE;
     case WM_DRAWITEM:
-        if (wParam == 200)
+        if (wParam == kNotesPictureItem)
             DrawDialogPicture(DrawItemOf(lParam), sNotesPicture);
         return TRUE;
     case WM_CTLCOLORMSGBOX:
@@ -236,7 +236,7 @@ INT_PTR CALLBACK StartupNotesDialogProc(HWND dialog, UINT message, WPARAM wParam
         return TRUE;
     case WM_COMMAND:
         if (LOWORD(wParam) == IDOK) {
-            if (IsItemChecked(dialog, 201))
+            if (IsItemChecked(dialog, kNotesHideNextTime))
                 gSettings->body.hideStartupNotes = 1;
             EndWithPicture(dialog, &sNotesPicture, 1);
             return TRUE;
@@ -259,7 +259,7 @@ INT_PTR CALLBACK IntroDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         PlayEventSound(1500, -1);
         return TRUE;
     case WM_DRAWITEM:
-        if (wParam == 200)
+        if (wParam == kIntroPictureItem)
             DrawDialogPicture(DrawItemOf(lParam), sIntroPicture);
         return TRUE;
     case WM_CTLCOLORDLG:
@@ -275,7 +275,8 @@ INT_PTR CALLBACK IntroDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
         EndIntro(dialog);
         return TRUE;
     case WM_COMMAND:
-        if (LOWORD(wParam) != 1 && LOWORD(wParam) != 2 && LOWORD(wParam) != 200)
+        if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL &&
+            LOWORD(wParam) != kIntroPictureItem)
             return FALSE;
         EndIntro(dialog);
         return TRUE;
@@ -298,7 +299,7 @@ INT_PTR CALLBACK StylesComparisonDialogProc(HWND dialog, UINT message, WPARAM wP
         return TRUE;
     case WM_DRAWITEM: {
         const DRAWITEMSTRUCT* item = DrawItemOf(lParam);
-        const int index = static_cast<int>(item->CtlID) - 200;
+        const int index = static_cast<int>(item->CtlID) - kStylesPictureItems;
         if (index >= 0 && index < 3)
             DrawDialogPicture(item, sStylePictures[index]);
         return TRUE;
@@ -316,7 +317,7 @@ INT_PTR CALLBACK StylesComparisonDialogProc(HWND dialog, UINT message, WPARAM wP
 // ---- Callers -----------------------------------------------------------------------------
 
 void SetSuitNameItemsEnabled(HWND dialog, bool flag) {
-    for (int item = kFirstNameButton; item <= kLastNameButton; ++item)
+    for (int item = kSuitNamesDiamonds; item <= kSuitNamesEichel; ++item)
         SetItemEnabled(dialog, item, flag);
 }
 

@@ -5,11 +5,8 @@
 
 #include <windows.h>
 
-inline constexpr int kSuitNamesDialog = 1011;
-inline constexpr int kTheEndDialog = 1557;
-inline constexpr int kStartupNotesDialog = 1007;
-inline constexpr int kIntroDialog = 1006;
-inline constexpr int kStylesComparisonDialog = 1012;
+#include "ResourceIds.h" // the dialogs' templates
+
 inline constexpr UINT kIntroMilliseconds = 80000; // the intro closes by itself after this
 
 inline constexpr int kTheEndTextSize = 64; // 63 characters and the terminator

@@ -6,6 +6,8 @@
 
 #include <cstdint>
 
+#include "ResourceIds.h" // the icon, the accelerator table and the language marker
+
 extern HMENU gMainMenu;
 extern HWND gDesktopWindow;
 extern HWND gTopWindowAtStart;
@@ -15,9 +17,6 @@ extern std::uint8_t gQuickTimeStarted;
 inline constexpr const char* kMainWindowClass = "ReziClass";
 inline constexpr const char* kInstanceMutexName = "SchafkopfCardGame.Instance";
 inline constexpr const char* kProgramTitle = "Schafkopf 1.0";
-inline constexpr int kAcceleratorTable = 100;
-inline constexpr int kProgramIcon = 100;
-inline constexpr int kEnglishMarker = 999; // RCDATA present in the English resources
 
 // The whole program after the instance handle is known: answers 1 after a normal end or a
 // second start, 0 after a failed initialisation.

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "ResourceIds.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/MovieList.h"
@@ -267,46 +268,99 @@ using A = TableAction;
 
 // The commands of the four-player tables whose ids are the same on both.
 constexpr TableCommand kFourPlayerCommands[] = {
-    {1202, 1202, A::SuperSmallCards}, {1203, 1203, A::RuleNotes},  {1208, 1209, A::Beep},
-    {1210, 1210, A::Reception},       {1211, 1211, A::MealBreak},  {1406, 1406, A::ManualDeal},
-    {1412, 1414, A::OpenCardsWindow, 1411},
+    {kMenuSuperSmallCards, kMenuSuperSmallCards, A::SuperSmallCards},
+    {kMenuRuleNotes, kMenuRuleNotes, A::RuleNotes},
+    {kMenuNextPairing, kMenuNextGameDay, A::Beep},
+    {kMenuReception, kMenuReception, A::Reception},
+    {kMenuMealBreak, kMenuMealBreak, A::MealBreak},
+    {kMenuManualDeal, kMenuManualDeal, A::ManualDeal},
+    {kMenuOpenCardsSeat1, kMenuOpenCardsSeat3, A::OpenCardsWindow, kMenuOpenCardsSeat1 - 1},
 };
 
 constexpr TableCommand kSchafkopfCommands[] = {
-    {100, 100, A::Pane},         {114, 115, A::Pane},          {130, 131, A::Pane},
-    {133, 133, A::Pane},         {140, 147, A::Pane},          {116, 116, A::PaneAndRedraw},
-    {139, 139, A::PaneOnSelect}, {135, 138, A::Nothing},       {301, 301, A::Announce, 0},
-    {302, 302, A::Announce, 1},  {303, 303, A::Announce, 8},   {304, 304, A::Announce, 9},
-    {401, 401, A::Suggest},      {406, 406, A::NewDeal},       {407, 407, A::Replay},
-    {408, 408, A::Claim},        {409, 409, A::GiveUp},        {502, 502, A::PlayRatingWindow},
-    {503, 503, A::LastTrickWindow}, {504, 504, A::CardsPlayedWindow}, {505, 505, A::ScoreWindow},
-    {508, 508, A::HintsWindow},  {1408, 1411, A::Beep},
+    {100, 100, A::Pane},
+    {kBeginButton, kPutAwayButton, A::Pane},
+    {kIPlayButton, kNoButton, A::Pane},
+    {kGoodButton, kGoodButton, A::Pane},
+    {kReadyButton, kFirstTrickButton, A::Pane},
+    {kNewDealButton, kNewDealButton, A::PaneAndRedraw},
+    {kSoloTypesList, kSoloTypesList, A::PaneOnSelect},
+    {kDiamondButton, kClubButton, A::Nothing},
+    {kMenuContra, kMenuContra, A::Announce, 0},
+    {kMenuRe, kMenuRe, A::Announce, 1},
+    {kMenuSupra, kMenuSupra, A::Announce, 8},
+    {kMenuResupra, kMenuResupra, A::Announce, 9},
+    {kMenuSuggestion, kMenuSuggestion, A::Suggest},
+    {kMenuNewDeal, kMenuNewDeal, A::NewDeal},
+    {kMenuOldGameAgain, kMenuOldGameAgain, A::Replay},
+    {kMenuRestMine, kMenuRestMine, A::Claim},
+    {kMenuGiveUp, kMenuGiveUp, A::GiveUp},
+    {kMenuPlayRating, kMenuPlayRating, A::PlayRatingWindow},
+    {kMenuLastTrick, kMenuLastTrick, A::LastTrickWindow},
+    {kMenuCardsPlayed, kMenuCardsPlayed, A::CardsPlayedWindow},
+    {kMenuScore, kMenuScore, A::ScoreWindow},
+    {kMenuHints, kMenuHints, A::HintsWindow},
+    {kMenuGameDayResults, kMenuServer, A::Beep},
 };
 
+// The Doppelkopf and Skat tables' own buttons keep their numbers: their templates are not
+// among this program's resources yet.
 constexpr TableCommand kDoppelkopfCommands[] = {
-    {3, 3, A::AnnounceButton},   {100, 102, A::Pane},          {114, 115, A::Pane},
-    {109, 112, A::Pane},         {116, 116, A::PaneAndRedraw}, {117, 117, A::PaneOnSelect},
-    {105, 108, A::Nothing},      {1201, 1201, A::Suggest},     {1204, 1204, A::NewDeal},
-    {1205, 1205, A::Replay},     {1206, 1206, A::Claim},       {1207, 1207, A::GiveUp},
-    {1301, 1306, A::Announce, 1301}, {1308, 1308, A::Announce, 6}, {1309, 1309, A::Announce, 7},
-    {1402, 1402, A::PlayRatingWindow}, {1403, 1403, A::LastTrickWindow},
-    {1404, 1404, A::CardsPlayedWindow}, {1405, 1405, A::ScoreWindow}, {1407, 1407, A::HintsWindow},
-    {1601, 1624, A::DoppelkopfCommand},
+    {3, 3, A::AnnounceButton},
+    {100, 102, A::Pane},
+    {kBeginButton, kPutAwayButton, A::Pane},
+    {109, 112, A::Pane},
+    {kNewDealButton, kNewDealButton, A::PaneAndRedraw},
+    {117, 117, A::PaneOnSelect},
+    {105, 108, A::Nothing},
+    {kMenuDoppelkopfSuggestion, kMenuDoppelkopfSuggestion, A::Suggest},
+    {kMenuDoppelkopfNewDeal, kMenuDoppelkopfNewDeal, A::NewDeal},
+    {kMenuDoppelkopfOldGameAgain, kMenuDoppelkopfOldGameAgain, A::Replay},
+    {kMenuDoppelkopfRestMine, kMenuDoppelkopfRestMine, A::Claim},
+    {kMenuDoppelkopfGiveUp, kMenuDoppelkopfGiveUp, A::GiveUp},
+    {kMenuDoppelkopfAnnounceFirst, kMenuDoppelkopfAnnounceLast, A::Announce,
+     kMenuDoppelkopfAnnounceFirst},
+    {kMenuDoppelkopfAnnounceLevel6, kMenuDoppelkopfAnnounceLevel6, A::Announce, 6},
+    {kMenuDoppelkopfAnnounceLevel7, kMenuDoppelkopfAnnounceLevel7, A::Announce, 7},
+    {kMenuDoppelkopfPlayRating, kMenuDoppelkopfPlayRating, A::PlayRatingWindow},
+    {kMenuDoppelkopfLastTrick, kMenuDoppelkopfLastTrick, A::LastTrickWindow},
+    {kMenuDoppelkopfCardsPlayed, kMenuDoppelkopfCardsPlayed, A::CardsPlayedWindow},
+    {kMenuDoppelkopfScore, kMenuDoppelkopfScore, A::ScoreWindow},
+    {kMenuDoppelkopfHints, kMenuDoppelkopfHints, A::HintsWindow},
+    {kMenuDoppelkopfCommandFirst, kMenuDoppelkopfCommandLast, A::DoppelkopfCommand},
 };
 
 // The Skat table's commands as far as they reach the shell before the Skat game is built:
 // its buttons and game commands go to the pane, its windows to their openers.
 constexpr TableCommand kSkatCommands[] = {
-    {201, 201, A::PaneAndRedraw}, {202, 203, A::Pane},          {205, 206, A::Pane},
-    {212, 215, A::Pane},          {204, 204, A::PaneOnSelect},  {211, 211, A::PaneOnSelect},
-    {207, 207, A::Nothing},       {701, 701, A::Suggest},       {703, 703, A::NewDeal},
-    {705, 705, A::Replay},        {706, 706, A::Claim},         {707, 707, A::GiveUp},
-    {709, 709, A::NextPairing},   {710, 710, A::ChangeGameDay}, {712, 712, A::Reception},
-    {713, 713, A::MealBreak},     {801, 801, A::TableWindow},   {802, 802, A::PlayRatingWindow},
-    {803, 803, A::LastTrickWindow}, {804, 804, A::CardsPlayedWindow}, {805, 805, A::ScoreWindow},
-    {807, 807, A::ManualDeal},    {808, 808, A::PairingsWindow}, {809, 809, A::LeagueTableWindow},
-    {810, 810, A::TournamentWindow}, {814, 815, A::ShowOpenCards, 813},
-    {1202, 1202, A::SuperSmallCards},
+    {201, 201, A::PaneAndRedraw},
+    {202, 203, A::Pane},
+    {205, 206, A::Pane},
+    {212, 215, A::Pane},
+    {204, 204, A::PaneOnSelect},
+    {211, 211, A::PaneOnSelect},
+    {207, 207, A::Nothing},
+    {kMenuSkatSuggestion, kMenuSkatSuggestion, A::Suggest},
+    {kMenuSkatNewDeal, kMenuSkatNewDeal, A::NewDeal},
+    {kMenuSkatOldGameAgain, kMenuSkatOldGameAgain, A::Replay},
+    {kMenuSkatRestMine, kMenuSkatRestMine, A::Claim},
+    {kMenuSkatGiveUp, kMenuSkatGiveUp, A::GiveUp},
+    {kMenuSkatNextPairing, kMenuSkatNextPairing, A::NextPairing},
+    {kMenuSkatNextGameDay, kMenuSkatNextGameDay, A::ChangeGameDay},
+    {kMenuSkatReception, kMenuSkatReception, A::Reception},
+    {kMenuSkatMealBreak, kMenuSkatMealBreak, A::MealBreak},
+    {kMenuSkatTable, kMenuSkatTable, A::TableWindow},
+    {kMenuSkatPlayRating, kMenuSkatPlayRating, A::PlayRatingWindow},
+    {kMenuSkatLastTrick, kMenuSkatLastTrick, A::LastTrickWindow},
+    {kMenuSkatCardsPlayed, kMenuSkatCardsPlayed, A::CardsPlayedWindow},
+    {kMenuSkatScore, kMenuSkatScore, A::ScoreWindow},
+    {kMenuSkatManualDeal, kMenuSkatManualDeal, A::ManualDeal},
+    {kMenuSkatPairings, kMenuSkatPairings, A::PairingsWindow},
+    {kMenuSkatLeagueTable, kMenuSkatLeagueTable, A::LeagueTableWindow},
+    {kMenuSkatTournament, kMenuSkatTournament, A::TournamentWindow},
+    {kMenuSkatOpenCardsSeat1, kMenuSkatOpenCardsSeat2, A::ShowOpenCards,
+     kMenuSkatOpenCardsSeat1 - 1},
+    {kMenuSuperSmallCards, kMenuSuperSmallCards, A::SuperSmallCards},
 };
 
 template <std::size_t N>
@@ -487,7 +541,7 @@ INT_PTR CALLBACK NoGameTableProc(HWND window, UINT message, WPARAM wParam, LPARA
         TextFont(3);
         return 1;
     case WM_COMMAND:
-        if (LOWORD(wParam) == 1008)
+        if (LOWORD(wParam) == kMenuQuit)
             ReleasePortDC(window);
         return 0;
     case WM_CTLCOLORDLG:

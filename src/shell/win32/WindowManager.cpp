@@ -150,7 +150,7 @@ void OpenTableWindow(bool fresh, bool show) {
     int templateId;
     switch (kind) {
     case -1:
-        templateId = kNoGameTableTemplate;
+        templateId = kSkatTableTemplate; // the window of no game uses the Skat table's
         break;
     case 0:
         templateId = kSkatTableTemplate;

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 
+#include "ResourceIds.h" // the table windows' templates
 #include "platform/win32/WindowSlots.h"
 #include "records/ProgramFlags.h" // gDirectorRunsTables
 
@@ -18,13 +19,6 @@ inline constexpr int kTableSlot = 0;
 inline constexpr int kManualDealSlot = 12;
 inline constexpr int kHintsSlot = 15;
 inline constexpr int kRoomPanelSlot = 16;
-
-// Dialog templates of the table window by game kind.
-inline constexpr int kNoGameTableTemplate = 1406;
-inline constexpr int kSkatTableTemplate = 1406;
-// The Doppelkopf table has an id of its own: 1506 is the Stakes dialog.
-inline constexpr int kDoppelkopfTableTemplate = 1516;
-inline constexpr int kSchafkopfTableTemplate = 1606;
 
 extern std::int8_t gTableKind;       // GameKind of the open table
 extern std::uint8_t gTableOpen;      // a game table is open

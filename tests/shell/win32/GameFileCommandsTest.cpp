@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/fourseat/GameList.h"
@@ -251,39 +252,40 @@ TEST_F(GameFileCommandsTest, TheMenuFollowsTheTable) {
     gSettings->body.superSmallCards = 1;
     SchafkopfOptionsRecord()->showRuleNotes = 1;
     UpdateMenus();
-    EXPECT_FALSE(Enabled(1001)) << "New only without a table";
-    for (int id : {1002, 1003, 1004, 1005})
+    EXPECT_FALSE(Enabled(kMenuNew)) << "New only without a table";
+    for (int id : {kMenuOpen, kMenuClose, kMenuSave, kMenuSaveAs})
         EXPECT_TRUE(Enabled(id)) << id;
-    EXPECT_FALSE(Enabled(1406));
-    EXPECT_TRUE(Checked(1202));
-    EXPECT_TRUE(Checked(1203));
+    EXPECT_FALSE(Enabled(kMenuManualDeal));
+    EXPECT_TRUE(Checked(kMenuSuperSmallCards));
+    EXPECT_TRUE(Checked(kMenuRuleNotes));
     gSettings->body.superSmallCards = 0;
     SchafkopfOptionsRecord()->showRuleNotes = 0;
     UpdateMenus();
-    EXPECT_FALSE(Checked(1202));
-    EXPECT_FALSE(Checked(1203));
+    EXPECT_FALSE(Checked(kMenuSuperSmallCards));
+    EXPECT_FALSE(Checked(kMenuRuleNotes));
 
     gTableKind = 2;
     UpdatePlayerMenuNames();
     for (int player = 1; player <= 3; ++player) {
         char name[64] = "";
         gSkatGame->GetPlayerNameC(name, player);
-        EXPECT_EQ(Text(1411 + player),
+        EXPECT_EQ(Text(kMenuOpenCardsSeat1 - 1 + player),
                   std::string(name) + "...\tCtrl+" + std::to_string(player + 4));
     }
-    ModifyMenuA(gMainMenu, 1414, MF_BYCOMMAND | MF_STRING, 1414, "kept");
+    ModifyMenuA(gMainMenu, kMenuOpenCardsSeat3, MF_BYCOMMAND | MF_STRING, kMenuOpenCardsSeat3,
+                "kept");
     gTableKind = 0;
     UpdatePlayerMenuNames();
-    EXPECT_EQ(Text(1414), "kept") << "a Skat table has no third opponent";
+    EXPECT_EQ(Text(kMenuOpenCardsSeat3), "kept") << "a Skat table has no third opponent";
     gTableKind = 2;
 
     ASSERT_TRUE(CloseWindows(true));
     pane_ = nullptr;
     UpdateMenus();
-    EXPECT_TRUE(Enabled(1001));
-    EXPECT_TRUE(Enabled(1002));
+    EXPECT_TRUE(Enabled(kMenuNew));
+    EXPECT_TRUE(Enabled(kMenuOpen));
     // Nothing to close or to save: the three items would do nothing.
-    for (int id : {1003, 1004, 1005})
+    for (int id : {kMenuClose, kMenuSave, kMenuSaveAs})
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_FALSE(SaveGame()) << "no table pane";
     EXPECT_FALSE(SaveGameAs());

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "settings/Environment.h"
 #include "shell/Installation.h"
 #include "shell/win32/RunningShell.h"
@@ -58,9 +59,9 @@ class MainWindowTest : public RunningShell {
 } // namespace
 
 TEST_F(MainWindowTest, UnknownCommandsReachTheSchafkopfTable) {
-    Command(713); // Ctrl+B
-    Command(406); // New Deal
-    EXPECT_EQ(panel_->commands, std::vector<int>{713});
+    Command(kMenuSkatMealBreak); // Ctrl+B
+    Command(kMenuNewDeal);
+    EXPECT_EQ(panel_->commands, std::vector<int>{kMenuSkatMealBreak});
     EXPECT_EQ(pane_->phases, std::vector<int>{1});
 }
 
@@ -72,7 +73,7 @@ TEST_F(MainWindowTest, KeysAreForwardedToTheTablePane) {
 }
 
 TEST_F(MainWindowTest, PanicMinimisesTheMainWindow) {
-    Command(1505);
+    Command(kMenuPanic);
     EXPECT_TRUE(IsIconic(gMainWindow));
     EXPECT_TRUE(IsWindow(gMainWindow));
 }
@@ -92,9 +93,9 @@ TEST_F(MainWindowTest, PagesOpenThroughTheShell) {
         opened.push_back(file);
         return 42;
     });
-    Command(1503);
-    Command(1507);
-    Command(1501);
+    Command(kMenuOrder);
+    Command(kMenuHomepage);
+    Command(kMenuReadRules);
     SetShellOpener({});
     ASSERT_EQ(opened.size(), 3u);
     EXPECT_NE(opened[0].find("/en/order"), std::string::npos);
@@ -103,7 +104,7 @@ TEST_F(MainWindowTest, PagesOpenThroughTheShell) {
 
 TEST_F(MainWindowTest, QuitWritesThePreferencesAndEndsTheLoop) {
     HWND table = gWindowSlots[kTableSlot];
-    Command(1008);
+    Command(kMenuQuit);
     EXPECT_FALSE(IsWindow(table));
     EXPECT_EQ(gWindowSlots[kTableSlot], nullptr);
     EXPECT_EQ(gPaneSlots[kRoomPanelSlot], nullptr);

@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "engine/CardCodes.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
@@ -238,7 +239,7 @@ class ManualDealTest : public RunningShell {
         ASSERT_EQ(table_->GetGameKind(), 2);
         ASSERT_NE(gSchafkopfGame, nullptr);
         SetModalDialogPresenter([this](const ModalDialogRequest& request) -> INT_PTR {
-            if (request.templateId != 1611)
+            if (request.templateId != kManualDealDialog)
                 return IDCANCEL;
             ++opened_;
             return ShowModalDialogDriven(request, [this](HWND dialog) {
@@ -268,7 +269,7 @@ class ManualDealTest : public RunningShell {
     // The table's command, as the menu sends it.
     void OpenFromMenu(std::function<void(HWND)> drive) {
         drive_ = std::move(drive);
-        SendMessageA(gWindowSlots[kTableSlot], WM_COMMAND, 1406, 0);
+        SendMessageA(gWindowSlots[kTableSlot], WM_COMMAND, kMenuManualDeal, 0);
     }
 
     void LayOutSeededDeal(HWND dialog, unsigned seed, int leader);
@@ -644,12 +645,14 @@ TEST_F(ManualDealTest, TheWindowFitsTheScreenWithoutOverlapsAtEverySize) {
                     firstSize = client;
                 EXPECT_TRUE(EqualRect(&firstSize, &client)) << "one size at every table size";
                 std::vector<std::pair<std::string, RECT>> parts;
-                for (int item : {100, 200, 201, 202, 203, 204, 205, 206, 207}) {
+                for (int item : {kDealLeaderLabel, kDealSuitButton, kDealSuitButton + 1,
+                                 kDealSuitButton + 2, kDealSuitButton + 3, kDealResetButton,
+                                 kDealOkButton, kDealCancelButton, kDealLeaderCombo}) {
                     RECT rect;
                     HWND control = GetDlgItem(dialog, item);
                     GetWindowRect(control, &rect);
                     MapWindowPoints(nullptr, dialog, reinterpret_cast<POINT*>(&rect), 2);
-                    if (item == 207)
+                    if (item == kDealLeaderCombo)
                         rect.bottom = rect.top + 24; // the closed list
                     parts.push_back({"item " + std::to_string(item), rect});
                 }

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "platform/Alerts.h"
 #include "platform/win32/ModalDialog.h"
@@ -170,70 +171,71 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
     };
     const Case cases[] = {
         // File
-        {1002, {"open dialog Sheep.dat"}},
-        {1004, {"save dialog Sheep.dat"}},
-        {1005, {"save dialog Sheep.dat"}},
-        {1006, {}},
-        {1007, {}},
-        {1010, {"box Network play is not available in this version."}},
+        {kMenuOpen, {"open dialog Sheep.dat"}},
+        {kMenuSave, {"save dialog Sheep.dat"}},
+        {kMenuSaveAs, {"save dialog Sheep.dat"}},
+        {kMenuFileItem6, {}},
+        {kMenuFileItem7, {}},
+        {kMenuConnect, {"box Network play is not available in this version."}},
         // Preferences
-        {1101, {"dialog 1501 view"}},
-        {1102, {"dialog 1502 keyboard"}},
-        {1103, {"dialog 1504 settings"}},
-        {1104, {"dialog 1505 sound"}},
-        {1105, {}},
-        {1106, {"dialog 1011 suit names"}},
-        {1110, {"box Should I copy your film folder to your hard disk ?"}},
-        {1111, {"box Should I create a shortcut file for this game at the Desktop?"}},
+        {kMenuView, {"dialog 1501 view"}},
+        {kMenuKeyboard, {"dialog 1502 keyboard"}},
+        {kMenuSettings, {"dialog 1504 settings"}},
+        {kMenuSound, {"dialog 1505 sound"}},
+        {kMenuNetwork, {}},
+        {kMenuSuitNames, {"dialog 1011 suit names"}},
+        {kMenuInstallAnimation, {"box Should I copy your film folder to your hard disk ?"}},
+        {kMenuCreateShortcut,
+         {"box Should I create a shortcut file for this game at the Desktop?"}},
         // Game, Announce and Windows: the Schafkopf table's procedure
-        {401, {"Suggest"}},
-        {406, {"SetPhase 1 0"}},
-        {407, {"ReplayGame 1"}},
-        {409, {"GiveUp 0 0 0"}},
-        {1208, {"beep"}},
-        {1209, {"beep"}},
-        {1210, {"LeaveTable"}},
-        {301, {"Announce 0"}},
-        {302, {"Announce 1"}},
-        {303, {"Announce 8"}},
-        {304, {"Announce 9"}},
-        {1408, {"beep"}},
-        {1409, {"beep"}},
-        {1410, {"beep"}},
-        {1411, {"beep"}},
+        {kMenuSuggestion, {"Suggest"}},
+        {kMenuNewDeal, {"SetPhase 1 0"}},
+        {kMenuOldGameAgain, {"ReplayGame 1"}},
+        {kMenuGiveUp, {"GiveUp 0 0 0"}},
+        {kMenuNextPairing, {"beep"}},
+        {kMenuNextGameDay, {"beep"}},
+        {kMenuReception, {"LeaveTable"}},
+        {kMenuContra, {"Announce 0"}},
+        {kMenuRe, {"Announce 1"}},
+        {kMenuSupra, {"Announce 8"}},
+        {kMenuResupra, {"Announce 9"}},
+        {kMenuGameDayResults, {"beep"}},
+        {kMenuLeagueTable, {"beep"}},
+        {kMenuTournament, {"beep"}},
+        {kMenuServer, {"beep"}},
         // "Rest Mine" asks first; it and the side-window openers are the table's own: nothing
         // reaches the room panel.
-        {408, {"box Are your remaining cards really secure?"}},
-        {502, {"dialog 1554 other"}},
-        {503, {}},
-        {504, {}},
-        {505, {}},
-        {508, {}},
-        {1406, {"dialog 1611 manual deal"}},
-        {1412, {}},
-        {1413, {}},
-        {1414, {}},
+        {kMenuRestMine, {"box Are your remaining cards really secure?"}},
+        {kMenuPlayRating, {"dialog 1554 other"}},
+        {kMenuLastTrick, {}},
+        {kMenuCardsPlayed, {}},
+        {kMenuScore, {}},
+        {kMenuHints, {}},
+        {kMenuManualDeal, {"dialog 1611 manual deal"}},
+        {kMenuOpenCardsSeat1, {}},
+        {kMenuOpenCardsSeat2, {}},
+        {kMenuOpenCardsSeat3, {}},
         // Help
-        {1501, {"open Book.htm"}},
-        {1502, {"dialog 1500 about"}},
-        {1503, {"open https://schafkopf.example.org/en/order.html"}},
-        {1506, {"open https://schafkopf.example.org/en/updates.html"}},
-        {1507, {"open https://schafkopf.example.org/en/"}},
-        {1508, {"open https://schafkopf.example.org/en/club.html"}},
-        {1511, {"open https://schafkopf.example.org/en/movies.html"}},
-        {1512, {"dialog 1012 styles"}},
+        {kMenuReadRules, {"open Book.htm"}},
+        {kMenuAbout, {"dialog 1500 about"}},
+        {kMenuOrder, {"open https://schafkopf.example.org/en/order.html"}},
+        {kMenuCheckUpdates, {"open https://schafkopf.example.org/en/updates.html"}},
+        {kMenuHomepage, {"open https://schafkopf.example.org/en/"}},
+        {kMenuClubPage, {"open https://schafkopf.example.org/en/club.html"}},
+        {kMenuMovieDownload, {"open https://schafkopf.example.org/en/movies.html"}},
+        {kMenuCompareStyles, {"dialog 1012 styles"}},
         // Commands without an item: hosting, and the ids that do nothing
-        {1701, {}},
-        {1702, {}},
-        {1703, {}},
-        {1704, {}},
-        {1706, {}},
-        {1707, {}},
+        {kMenuHostTables, {}},
+        {kMenuStopHosting, {}},
+        {kMenuNetworkItem3, {}},
+        {kMenuNetworkCommand, {}},
+        {kMenuNetworkItem6, {}},
+        {kMenuNetworkItem7, {}},
         // Ids of the table's controls and of other tables go on to the table and its room
         {100, {"HandleCommand 100"}},
-        {116, {"HandleCommand 116"}},
-        {713, {"room 713"}},
-        {802, {"room 802"}},
+        {kNewDealButton, {"HandleCommand 116"}},
+        {kMenuSkatMealBreak, {"room 713"}},
+        {kMenuSkatPlayRating, {"room 802"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(Dispatch(c.id), c.reached) << "command " << c.id;
@@ -256,34 +258,34 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
         {1, 106, 0, {}},
         {1, 117, 0, {}},
         {1, 117, CBN_SELENDOK, {"HandleCommand 117"}},
-        {1, 1201, 0, {"Suggest"}},
-        {1, 1204, 0, {"SetPhase 1 0"}},
-        {1, 1205, 0, {"ReplayGame 1"}},
-        {1, 1207, 0, {"GiveUp 0 0 0"}},
-        {1, 1301, 0, {"Announce 0"}},
-        {1, 1306, 0, {"Announce 5"}},
-        {1, 1308, 0, {"Announce 6"}},
-        {1, 1309, 0, {"Announce 7"}},
+        {1, kMenuDoppelkopfSuggestion, 0, {"Suggest"}},
+        {1, kMenuDoppelkopfNewDeal, 0, {"SetPhase 1 0"}},
+        {1, kMenuDoppelkopfOldGameAgain, 0, {"ReplayGame 1"}},
+        {1, kMenuDoppelkopfGiveUp, 0, {"GiveUp 0 0 0"}},
+        {1, kMenuDoppelkopfAnnounceFirst, 0, {"Announce 0"}},
+        {1, kMenuDoppelkopfAnnounceLast, 0, {"Announce 5"}},
+        {1, kMenuDoppelkopfAnnounceLevel6, 0, {"Announce 6"}},
+        {1, kMenuDoppelkopfAnnounceLevel7, 0, {"Announce 7"}},
         {1, 1307, 0, {"room 1307"}},
-        {1, 1601, 0, {"HandleDoppelkopfCommand 1601"}},
-        {1, 1624, 0, {"HandleDoppelkopfCommand 1624"}},
+        {1, kMenuDoppelkopfCommandFirst, 0, {"HandleDoppelkopfCommand 1601"}},
+        {1, kMenuDoppelkopfCommandLast, 0, {"HandleDoppelkopfCommand 1624"}},
         {1, 1625, 0, {"room 1625"}},
-        {1, 1208, 0, {"beep"}},
-        {1, 1406, 0, {"dialog 1611 manual deal"}},
-        {1, 1408, 0, {"room 1408"}},
+        {1, kMenuNextPairing, 0, {"beep"}},
+        {1, kMenuManualDeal, 0, {"dialog 1611 manual deal"}},
+        {1, kMenuGameDayResults, 0, {"room 1408"}},
         {0, 201, 0, {"HandleCommand 201"}},
         {0, 203, 0, {"HandleCommand 203"}},
         {0, 215, 0, {"HandleCommand 215"}},
         {0, 204, 0, {}},
         {0, 211, CBN_SELENDOK, {"HandleCommand 211"}},
         {0, 207, 0, {}},
-        {0, 701, 0, {"Suggest"}},
-        {0, 703, 0, {"SetPhase 1 0"}},
-        {0, 705, 0, {"ReplayGame 1"}},
-        {0, 707, 0, {"GiveUp 0 0 0"}},
-        {0, 807, 0, {"dialog 1611 manual deal"}},
-        {0, 1203, 0, {"room 1203"}},
-        {0, 401, 0, {"room 401"}},
+        {0, kMenuSkatSuggestion, 0, {"Suggest"}},
+        {0, kMenuSkatNewDeal, 0, {"SetPhase 1 0"}},
+        {0, kMenuSkatOldGameAgain, 0, {"ReplayGame 1"}},
+        {0, kMenuSkatGiveUp, 0, {"GiveUp 0 0 0"}},
+        {0, kMenuSkatManualDeal, 0, {"dialog 1611 manual deal"}},
+        {0, kMenuRuleNotes, 0, {"room 1203"}},
+        {0, kMenuSuggestion, 0, {"room 401"}},
     };
     for (const Case& c : cases) {
         gLog.clear();
@@ -299,15 +301,15 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
 
 TEST_F(MenuDispatchTest, TheTwoSwitchesToggleTheirSettings) {
     const std::uint8_t small = gSettings->body.superSmallCards;
-    EXPECT_EQ(Dispatch(1202), Log{"ApplySettings"});
+    EXPECT_EQ(Dispatch(kMenuSuperSmallCards), Log{"ApplySettings"});
     EXPECT_EQ(gSettings->body.superSmallCards, small ? 0 : 1);
 
     SchafkopfOptions* options = SchafkopfOptionsRecord();
     ASSERT_NE(options, nullptr);
     const auto notes = options->showRuleNotes;
-    EXPECT_EQ(Dispatch(1203), Log{});
+    EXPECT_EQ(Dispatch(kMenuRuleNotes), Log{});
     EXPECT_EQ(options->showRuleNotes, notes ? 0 : 1);
-    EXPECT_EQ((GetMenuState(gMainMenu, 1203, MF_BYCOMMAND) & MF_CHECKED) != 0,
+    EXPECT_EQ((GetMenuState(gMainMenu, kMenuRuleNotes, MF_BYCOMMAND) & MF_CHECKED) != 0,
               options->showRuleNotes != 0);
 }
 
@@ -315,7 +317,7 @@ TEST_F(MenuDispatchTest, OpenLeavesTheTableAndItsGameAsTheyWere) {
     HWND table = gWindowSlots[kTableSlot];
     Pane* pane = gPaneSlots[kTableSlot];
     gGameDirty = 1;
-    EXPECT_EQ(Dispatch(1002), Log{"open dialog Sheep.dat"}) << "cancelled in the dialog";
+    EXPECT_EQ(Dispatch(kMenuOpen), Log{"open dialog Sheep.dat"}) << "cancelled in the dialog";
     EXPECT_EQ(gWindowSlots[kTableSlot], table);
     EXPECT_TRUE(IsWindowVisible(table));
     EXPECT_EQ(gPaneSlots[kTableSlot], pane);
@@ -351,31 +353,42 @@ using MenuStateTest = RunningShell;
 // item acts (see the table above).
 TEST_F(MenuStateTest, ItemsThatCannotActAreGreyed) {
     const std::vector<int> withTheEmptyTable = {
-        1001, 1105, 401, 407, 408,  409,  1208, 1209, 1210, 1211, 301,  302, 303,
-        304,  503,  504, 508, 1406, 1408, 1409, 1410, 1411, 1412, 1413, 1414};
+        kMenuNew,           kMenuNetwork,    kMenuSuggestion,     kMenuOldGameAgain,
+        kMenuRestMine,      kMenuGiveUp,     kMenuNextPairing,    kMenuNextGameDay,
+        kMenuReception,     kMenuMealBreak,  kMenuContra,         kMenuRe,
+        kMenuSupra,         kMenuResupra,    kMenuLastTrick,      kMenuCardsPlayed,
+        kMenuHints,         kMenuManualDeal, kMenuGameDayResults, kMenuLeagueTable,
+        kMenuTournament,    kMenuServer,     kMenuOpenCardsSeat1, kMenuOpenCardsSeat2,
+        kMenuOpenCardsSeat3};
     EXPECT_EQ(GreyedItems(), withTheEmptyTable);
 
     // Close: no table, nothing receives its items, and with no window open nothing to close
     // or to save.
-    SendMessageA(gMainWindow, WM_COMMAND, 1003, 0);
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
     ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
-    const std::vector<int> withoutATable = {1003, 1004, 1005, 1105, 401,  1202, 406,  407,
-                                            408,  409,  1208, 1209, 1210, 1211, 301,  302,
-                                            303,  304,  502,  503,  504,  505,  508,  1406,
-                                            1408, 1409, 1410, 1411, 1412, 1413, 1414, 1203};
+    const std::vector<int> withoutATable = {
+        // File and Preferences
+        kMenuClose, kMenuSave, kMenuSaveAs, kMenuNetwork,
+        // every item of the table
+        kMenuSuggestion, kMenuSuperSmallCards, kMenuNewDeal, kMenuOldGameAgain, kMenuRestMine,
+        kMenuGiveUp, kMenuNextPairing, kMenuNextGameDay, kMenuReception, kMenuMealBreak,
+        kMenuContra, kMenuRe, kMenuSupra, kMenuResupra, kMenuPlayRating, kMenuLastTrick,
+        kMenuCardsPlayed, kMenuScore, kMenuHints, kMenuManualDeal, kMenuGameDayResults,
+        kMenuLeagueTable, kMenuTournament, kMenuServer, kMenuOpenCardsSeat1, kMenuOpenCardsSeat2,
+        kMenuOpenCardsSeat3, kMenuRuleNotes};
     EXPECT_EQ(GreyedItems(), withoutATable);
 
-    SendMessageA(gMainWindow, WM_COMMAND, 1001, 0); // New
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
     EXPECT_EQ(GreyedItems(), withTheEmptyTable);
 }
 
 // Close stays enabled while any of the game's windows is open, table or not, and closes it.
 TEST_F(MenuStateTest, CloseFollowsTheOpenWindows) {
-    SendMessageA(gMainWindow, WM_COMMAND, 1003, 0);
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
     ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
     const auto closeGreyed = [] {
         const std::vector<int> greyed = GreyedItems();
-        return std::find(greyed.begin(), greyed.end(), 1003) != greyed.end();
+        return std::find(greyed.begin(), greyed.end(), kMenuClose) != greyed.end();
     };
     EXPECT_TRUE(closeGreyed());
 
@@ -386,7 +399,7 @@ TEST_F(MenuStateTest, CloseFollowsTheOpenWindows) {
     ASSERT_NE(gWindowSlots[slot], nullptr);
     EXPECT_FALSE(closeGreyed());
 
-    SendMessageA(gMainWindow, WM_COMMAND, 1003, 0);
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
     EXPECT_EQ(gWindowSlots[slot], nullptr);
     EXPECT_TRUE(closeGreyed());
 }

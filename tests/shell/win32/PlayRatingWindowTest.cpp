@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "ResourceIds.h"
 #include "engine/CardCodes.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
@@ -21,9 +22,6 @@
 
 namespace {
 
-constexpr int kRatingDialog = 1554;
-constexpr int kRatingMenuItem = 502;
-constexpr int kDeleteButton = 232;
 constexpr int kRatingItem = 211;
 constexpr int kFirstCounter = 384; // the Schafkopf counters, +384 to +691 of record B
 constexpr int kLastCounter = 691;
@@ -93,7 +91,7 @@ class PlayRatingWindowTest : public DrivenDialogs {
     // Opens the window from the menu; the driver reads every item and then runs what follows.
     std::map<int, std::string> OpenAndRead(const Driver& then = {}) {
         std::map<int, std::string> items;
-        drivers[kRatingDialog] = [&](HWND dialog) {
+        drivers[kPlayRatingTemplate] = [&](HWND dialog) {
             ASSERT_EQ(gWindowSlots[10], dialog);
             if (then)
                 then(dialog);
@@ -103,7 +101,7 @@ class PlayRatingWindowTest : public DrivenDialogs {
                     items[item] = Text(dialog, item);
             Press(dialog, IDOK);
         };
-        Command(kRatingMenuItem);
+        Command(kMenuPlayRating);
         EXPECT_EQ(gWindowSlots[10], nullptr);
         EXPECT_EQ(gPaneSlots[10], nullptr);
         return items;
@@ -124,7 +122,7 @@ class PlayRatingWindowTest : public DrivenDialogs {
 TEST_F(PlayRatingWindowTest, EveryItemShowsItsCounterAndTheRating) {
     SetCounters();
     const std::map<int, std::string> items = OpenAndRead();
-    ASSERT_EQ(presented, std::vector<int>{kRatingDialog});
+    ASSERT_EQ(presented, std::vector<int>{kPlayRatingTemplate});
     for (const auto& [item, offset] : kItemOffsets)
         EXPECT_EQ(items.at(item), Shown(Counter(offset), item)) << "item " << item;
     // The rating of damaged counters is a number the item holds.
@@ -199,7 +197,7 @@ TEST_F(PlayRatingWindowTest, DeleteClearsOnlyAfterOk) {
     ResetAlertRecorder();
     ScriptAlertAnswers({kAnswerCancel});
     std::map<int, std::string> items =
-        OpenAndRead([](HWND dialog) { Press(dialog, kDeleteButton); });
+        OpenAndRead([](HWND dialog) { Press(dialog, kPlayRatingDelete); });
     ASSERT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_EQ(RecordedAlerts()[0].text, "Really clear your rating?");
     EXPECT_EQ(items, shownBefore);
@@ -208,7 +206,7 @@ TEST_F(PlayRatingWindowTest, DeleteClearsOnlyAfterOk) {
 
     ResetAlertRecorder();
     ScriptAlertAnswers({kAnswerOk});
-    items = OpenAndRead([](HWND dialog) { Press(dialog, kDeleteButton); });
+    items = OpenAndRead([](HWND dialog) { Press(dialog, kPlayRatingDelete); });
     ASSERT_EQ(RecordedAlerts().size(), 1u);
     for (const auto& [item, offset] : kItemOffsets)
         EXPECT_EQ(items.at(item), Shown(0, item)) << "item " << item;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/SoundManager.h"
 #include "platform/StringLists.h"
@@ -76,10 +77,10 @@ bool ButtonShowsPicture(HWND dialog, int item, int pictureId) {
 TEST_F(PreferenceDialogsTest, AboutShowsItsPictureAndChangesNothing) {
     bool shown = false;
     drivers[kAboutDialog] = [&](HWND dialog) {
-        shown = ButtonShowsPicture(dialog, 100, 100);
+        shown = ButtonShowsPicture(dialog, kAboutPictureItem, 100);
         Press(dialog, IDOK);
     };
-    Command(1502);
+    Command(kMenuAbout);
     EXPECT_TRUE(shown);
     EXPECT_TRUE(ChangedInMemory().empty());
 }
@@ -88,19 +89,23 @@ TEST_F(PreferenceDialogsTest, AboutShowsItsPictureAndChangesNothing) {
 
 TEST_F(PreferenceDialogsTest, ScreenViewStoresEveryControl) {
     drivers[kScreenViewDialog] = [](HWND dialog) {
-        for (int item : {251, 252, 260, 220, 224, 301, 216, 234, 259})
+        for (int item :
+             {kViewMiddleTable, kViewLargeTable, kViewWithStory, kViewSuitsRight, kViewDiamondsLeft,
+              kViewSingleClick, kViewCardSorting, kViewIndividualStats, kViewNoCardsPlaying})
             Set(dialog, item, false);
-        for (int item : {250, 256, 258, 262, 211, 215, 217, 219, 225, 227, 302})
+        for (int item : {kViewSmallTable, kViewReduceTaskbar, kViewNoShuffle, kViewTableOnly,
+                         kViewOwnCardsFullSize, kViewSuperSmallCards, kViewClubsSpadesOrder,
+                         kViewSuitsLeft, kViewDiamondsRight, kViewPutAway, kViewDoubleClick})
             Set(dialog, item, true);
-        Set(dialog, 257, false);
-        Type(dialog, 261, "Euro");
-        Choose(dialog, 208, 0);
-        Choose(dialog, 270, 3);
-        Type(dialog, 228, "25");
-        Type(dialog, 231, "33");
+        Set(dialog, kViewAnimation, false);
+        Type(dialog, kViewCurrency, "Euro");
+        Choose(dialog, kViewCardSet, 0);
+        Choose(dialog, kViewMotive, 3);
+        Type(dialog, kViewCardDelay, "25");
+        Type(dialog, kViewPutAwayDelay, "33");
         Press(dialog, IDOK);
     };
-    Command(1101);
+    Command(kMenuView);
     const Bytes file = ReadFile();
     const int b = kRecordB;
     EXPECT_EQ(I16(file, 1554), 1); // small
@@ -139,11 +144,11 @@ TEST_F(PreferenceDialogsTest, ScreenViewStoresEveryControl) {
 TEST_F(PreferenceDialogsTest, ScreenViewWithStoryKeepsTheStoryOffWhileItIsNotBuilt) {
     gSettings->body.storyMode = 1;
     drivers[kScreenViewDialog] = [](HWND dialog) {
-        Set(dialog, 262, false);
-        Set(dialog, 260, true);
+        Set(dialog, kViewTableOnly, false);
+        Set(dialog, kViewWithStory, true);
         Press(dialog, IDOK);
     };
-    Command(1101);
+    Command(kMenuView);
     EXPECT_EQ(I16(ReadFile(), 1828), 2);
     EXPECT_EQ(gStoryMode, 0);
 }
@@ -153,25 +158,25 @@ TEST_F(PreferenceDialogsTest, ScreenViewCancelAndRefusedDelaysChangeNothing) {
         int item;
         const char* text;
     };
-    for (const Case& bad :
-         {Case{228, "1a"}, Case{231, "1000"}, Case{228, "-1"}, Case{0, nullptr}}) {
+    for (const Case& bad : {Case{kViewCardDelay, "1a"}, Case{kViewPutAwayDelay, "1000"},
+                            Case{kViewCardDelay, "-1"}, Case{0, nullptr}}) {
         bool stayed = true;
         drivers[kScreenViewDialog] = [&](HWND dialog) {
-            Set(dialog, 251, false);
-            Set(dialog, 252, false);
-            Set(dialog, 250, true);
-            Type(dialog, 261, "Taler");
-            Set(dialog, 256, true);
+            Set(dialog, kViewMiddleTable, false);
+            Set(dialog, kViewLargeTable, false);
+            Set(dialog, kViewSmallTable, true);
+            Type(dialog, kViewCurrency, "Taler");
+            Set(dialog, kViewReduceTaskbar, true);
             if (bad.text) {
                 Type(dialog, bad.item, bad.text);
                 Press(dialog, IDOK);
                 stayed = StaysOpen(dialog);
-                Press(dialog, 226); // Apply refuses too
+                Press(dialog, kViewApply); // Apply refuses too
             }
             Press(dialog, IDCANCEL);
         };
         ResetAlertRecorder();
-        Command(1101);
+        Command(kMenuView);
         EXPECT_TRUE(stayed) << bad.item;
         EXPECT_EQ(RecordedAlerts().size(), bad.text ? 2u : 0u) << bad.item;
         if (bad.text && !RecordedAlerts().empty()) {
@@ -185,13 +190,13 @@ TEST_F(PreferenceDialogsTest, ScreenViewCancelAndRefusedDelaysChangeNothing) {
 TEST_F(PreferenceDialogsTest, ScreenViewApplyStoresAndStaysOpen) {
     bool stayed = false;
     drivers[kScreenViewDialog] = [&](HWND dialog) {
-        Type(dialog, 228, "7");
-        Type(dialog, 231, "44");
-        Press(dialog, 226);
+        Type(dialog, kViewCardDelay, "7");
+        Type(dialog, kViewPutAwayDelay, "44");
+        Press(dialog, kViewApply);
         stayed = StaysOpen(dialog);
         Press(dialog, IDCANCEL);
     };
-    Command(1101);
+    Command(kMenuView);
     EXPECT_TRUE(stayed);
     const Bytes file = ReadFile();
     EXPECT_EQ(I16(file, 1706), 7);
@@ -202,8 +207,15 @@ TEST_F(PreferenceDialogsTest, ScreenViewApplyStoresAndStaysOpen) {
 
 TEST_F(PreferenceDialogsTest, KeyboardStoresTheKeysInRecordOrder) {
     // Key i of the record is shown in the i-th of these fields.
-    const int items[17] = {201, 202, 203, 204, 205, 206, 207, 208, 209,
-                           210, 214, 215, 216, 217, 211, 212, 213};
+    const int items[17] = {// card selection
+                           kKeysCardSelection1, kKeysCardSelection2, kKeysCardSelection3,
+                           kKeysCardSelection4,
+                           // bidding and play
+                           kKeysIPlay, kKeysGood, kKeysYes, kKeysNo, kKeysNewCards, kKeysContinue,
+                           // arrows
+                           kKeysDiamonds, kKeysHearts, kKeysSpades, kKeysClubs,
+                           // the game choice
+                           kKeysReady, kKeysSoloTypeBack, kKeysSoloTypeForward};
     drivers[kKeyboardDialog] = [&](HWND dialog) {
         for (int i = 0; i < 17; ++i) {
             const char key[2] = {static_cast<char>('a' + i), '\0'};
@@ -211,7 +223,7 @@ TEST_F(PreferenceDialogsTest, KeyboardStoresTheKeysInRecordOrder) {
         }
         Press(dialog, IDOK);
     };
-    Command(1102);
+    Command(kMenuKeyboard);
     const Bytes file = ReadFile();
     EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[kRecordB + 2])), "abcdefghijklmnop");
     for (int offset = kRecordB + 18; offset < kRecordB + 22; ++offset)
@@ -229,10 +241,10 @@ TEST_F(PreferenceDialogsTest, KeyboardDefaultGivesTheKeysOfAFreshStart) {
         gLanguageEnglish = language.english;
         std::memset(SchafkopfOptionsRecord()->keys, 'z', kOptionKeysSize);
         drivers[kKeyboardDialog] = [](HWND dialog) {
-            Press(dialog, 200);
+            Press(dialog, kKeysDefault);
             Press(dialog, IDOK);
         };
-        Command(1102);
+        Command(kMenuKeyboard);
         const Bytes file = ReadFile();
         EXPECT_EQ(std::string(reinterpret_cast<const char*>(&file[kRecordB + 2])), language.keys);
         EXPECT_EQ(std::memcmp(&file[kRecordB + 19], "\0\0\0", 3), 0);
@@ -242,13 +254,13 @@ TEST_F(PreferenceDialogsTest, KeyboardDefaultGivesTheKeysOfAFreshStart) {
 TEST_F(PreferenceDialogsTest, KeyboardRefusesTwoCharacters) {
     bool stayed = false;
     drivers[kKeyboardDialog] = [&](HWND dialog) {
-        Type(dialog, 201, "x");
-        Type(dialog, 215, "ab");
+        Type(dialog, kKeysCardSelection1, "x");
+        Type(dialog, kKeysHearts, "ab");
         Press(dialog, IDOK);
         stayed = StaysOpen(dialog);
         Press(dialog, IDCANCEL);
     };
-    Command(1102);
+    Command(kMenuKeyboard);
     EXPECT_TRUE(stayed);
     ASSERT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_EQ(RecordedAlerts()[0].text, "You may enter only 1 character.");
@@ -258,20 +270,20 @@ TEST_F(PreferenceDialogsTest, KeyboardRefusesTwoCharacters) {
 // ---- Sound -------------------------------------------------------------------------------
 
 TEST_F(PreferenceDialogsTest, SoundStoresSwitchAndClasses) {
-    // Classes 0 to 8 are in 202 to 210; 203 is record B's "Reservation, Pass" class.
+    // Class i is in kSoundGreeting + i; kSoundReservation is record B's "Reservation, Pass".
     drivers[kSoundDialog] = [](HWND dialog) {
-        Set(dialog, 100, true);
-        for (int item = 202; item <= 210; ++item)
+        Set(dialog, kSoundOn, true);
+        for (int item = kSoundGreeting; item <= kSoundGameLost; ++item)
             Set(dialog, item, item % 2 == 1);
         Press(dialog, IDOK);
     };
-    Command(1104);
+    Command(kMenuSound);
     const Bytes file = ReadFile();
     const int b = kRecordB;
     EXPECT_EQ(I32(file, 1656), 1);
     for (int i = 0; i < 9; ++i) {
         if (i != 1) {
-            EXPECT_EQ(I16(file, 1660 + 2 * i), (202 + i) % 2) << "class " << i;
+            EXPECT_EQ(I16(file, 1660 + 2 * i), (kSoundGreeting + i) % 2) << "class " << i;
         }
     }
     EXPECT_EQ(I16(file, 1662), I16(before, 1662)) << "the second class is record B's";
@@ -291,11 +303,11 @@ TEST_F(PreferenceDialogsTest, SoundsReservationBoxShowsAndStoresRecordBsSwitch) 
         gSettings->body.soundClasses[1] = on ? 0 : 1;
         bool shown = !on;
         drivers[kSoundDialog] = [&](HWND dialog) {
-            shown = IsItemChecked(dialog, 203);
-            Set(dialog, 203, !on);
+            shown = IsItemChecked(dialog, kSoundReservation);
+            Set(dialog, kSoundReservation, !on);
             Press(dialog, IDOK);
         };
-        Command(1104);
+        Command(kMenuSound);
         EXPECT_EQ(shown, on);
         EXPECT_EQ(SchafkopfOptionsRecord()->reservationSounds, on ? 0 : 1);
         EXPECT_EQ(I16(ReadFile(), kRecordB + 100), on ? 0 : 1);
@@ -312,12 +324,12 @@ TEST_F(PreferenceDialogsTest, SoundSamplesPlayWithSoundOnForTheMoment) {
     });
     bool shown = false;
     drivers[kSoundDialog] = [&](HWND dialog) {
-        shown = ButtonShowsPicture(dialog, 141, 101);
-        for (int button = 141; button <= 146; ++button)
+        shown = ButtonShowsPicture(dialog, kSoundGreetingSample, 101);
+        for (int button = kSoundGreetingSample; button <= kSoundGameLostSample; ++button)
             Press(dialog, button);
         Press(dialog, IDCANCEL);
     };
-    Command(1104);
+    Command(kMenuSound);
     SetEventSoundObserver({});
     const std::vector<std::pair<int, int>> expected = {{1500, 1}, {1501, 1}, {1509, 1},
                                                        {1503, 1}, {1505, 1}, {1504, 1}};
@@ -346,11 +358,11 @@ TEST_F(PreferenceDialogsTest, SoundSamplesReachThePlayback) {
         return true;
     });
     drivers[kSoundDialog] = [&](HWND dialog) {
-        for (int button = 141; button <= 146; ++button)
+        for (int button = kSoundGreetingSample; button <= kSoundGameLostSample; ++button)
             Press(dialog, button);
         Press(dialog, IDCANCEL);
     };
-    Command(1104);
+    Command(kMenuSound);
     SetSoundSink(nullptr);
     gSoundManager = nullptr;
     delete player;

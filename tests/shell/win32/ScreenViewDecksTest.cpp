@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "ResourceIds.h"
 #include "media/win32/ExtensionManager.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
@@ -63,11 +64,11 @@ TEST_F(ScreenViewDecksTest, TheSixDecksAreListedAndTheChosenOneReachesTheTable) 
     ASSERT_EQ(gDeckManager->deckCount, 6) << "the shipped deck libraries beside the test program";
     std::vector<std::string> decks;
     drivers[kScreenViewDialog] = [&](HWND dialog) {
-        decks = ComboRows(dialog, 208);
-        Choose(dialog, 208, 2);
+        decks = ComboRows(dialog, kViewCardSet);
+        Choose(dialog, kViewCardSet, 2);
         Press(dialog, IDOK);
     };
-    Command(1101);
+    Command(kMenuView);
     EXPECT_EQ(decks, (std::vector<std::string>{"German suits", "English pattern", "French pattern",
                                                "Paris pattern", "Traditional", "International"}));
     EXPECT_EQ(I16(ReadFile(), 1630), 3);
@@ -87,10 +88,10 @@ TEST_F(ScreenViewDecksTest, TheSixDecksAreListedAndTheChosenOneReachesTheTable) 
 TEST_F(ScreenViewDecksTest, OnlyTheFirstDeckCarriesTheVariantMark) {
     for (int slot : {0, 1, 5, 0}) {
         drivers[kScreenViewDialog] = [slot](HWND dialog) {
-            Choose(dialog, 208, slot);
+            Choose(dialog, kViewCardSet, slot);
             Press(dialog, IDOK);
         };
-        Command(1101);
+        Command(kMenuView);
         EXPECT_EQ(gSettings->body.cardSet, slot + 1);
         EXPECT_EQ(gDeckVariant, slot == 0 ? 1 : 0) << slot;
     }
@@ -100,11 +101,11 @@ TEST_F(ScreenViewDecksTest, OnlyTheFirstDeckCarriesTheVariantMark) {
 TEST_F(ScreenViewDecksTest, Motive7GivesTheSideLayoutAndLibraryOnesBackground) {
     std::vector<std::string> motives;
     drivers[kScreenViewDialog] = [&](HWND dialog) {
-        motives = ComboRows(dialog, 270);
-        Choose(dialog, 270, 6);
+        motives = ComboRows(dialog, kViewMotive);
+        Choose(dialog, kViewMotive, 6);
         Press(dialog, IDOK);
     };
-    Command(1101);
+    Command(kMenuView);
     ASSERT_EQ(motives.size(), 12u);
     EXPECT_EQ(motives[1], "Default");
     EXPECT_EQ(motives[6], "Books (side)");

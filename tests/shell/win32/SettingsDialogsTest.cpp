@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "ResourceIds.h"
 #include "media/win32/ExtensionManager.h"
 #include "platform/Alerts.h"
 #include "shell/win32/DrivenDialogs.h"
@@ -31,13 +32,13 @@ class SettingsDialogsTest : public DrivenDialogs {
             Press(dialog, button);
             Press(dialog, end);
         };
-        Command(1103);
+        Command(kMenuSettings);
     }
     // The file as Settings' own OK leaves it (it stores the human's voice as 2 or 5): what a
     // sub-dialog changes beyond that is the sub-dialog's.
     void BaselineAfterSettingsOk() {
         drivers[kSettingsDialog] = [](HWND dialog) { Press(dialog, IDOK); };
-        Command(1103);
+        Command(kMenuSettings);
         before = ReadFile();
     }
 };
@@ -56,28 +57,30 @@ class GenderedFigures : public ExtensionManager {
 
 TEST_F(SettingsDialogsTest, OkStoresPlayersRulesAndTableMode) {
     drivers[kSettingsDialog] = [](HWND dialog) {
-        Click(dialog, 225); // German call
-        Click(dialog, 202); // Ramsch when all pass
-        Click(dialog, 213); // Hearts
-        for (int item : {207, 208, 214, 204, 236, 233})
+        Click(dialog, kSettingsGermanCall);
+        Click(dialog, kSettingsAllPassRamsch);
+        Click(dialog, kSettingsTrumpHearts);
+        for (int item : {kSettingsDoubleRe, kSettingsSupResup, kSettingsMisplayLoses,
+                         kSettingsWithPot, kSettingsShortDeck, kSettingsCallAnyAce})
             Set(dialog, item, true);
-        Set(dialog, 234, true);
-        Choose(dialog, 209, 5);
-        Choose(dialog, 218, 0);
-        Choose(dialog, 220, 15);
-        Choose(dialog, 222, 8);
+        Set(dialog, kSettingsLeadCalledSuit, true);
+        Choose(dialog, kSettingsSuggestionStyle, 5);
+        Choose(dialog, kSettingsPlayer1Style, 0);
+        Choose(dialog, kSettingsPlayer2Style, 15);
+        Choose(dialog, kSettingsPlayer3Style, 8);
         const char* names[] = {"Anna", "Bert", "Carl", "Dora"};
-        const int fields[] = {210, 217, 219, 221};
+        const int fields[] = {kSettingsYourName, kSettingsPlayer1Name, kSettingsPlayer2Name,
+                              kSettingsPlayer3Name};
         for (int i = 0; i < 4; ++i)
             Type(dialog, fields[i], names[i]);
-        Set(dialog, 235, false);
-        Choose(dialog, 230, 4);
-        Choose(dialog, 231, 0);
-        Choose(dialog, 232, 2);
-        Click(dialog, 216); // practice
+        Set(dialog, kSettingsFemale, false);
+        Choose(dialog, kSettingsPlayer1Voice, 4);
+        Choose(dialog, kSettingsPlayer2Voice, 0);
+        Choose(dialog, kSettingsPlayer3Voice, 2);
+        Click(dialog, kSettingsPractice);
         Press(dialog, IDOK);
     };
-    Command(1103);
+    Command(kMenuSettings);
     const Bytes file = ReadFile();
     EXPECT_EQ(I16(file, b + 22), 2);
     EXPECT_EQ(I16(file, b + 50), 2);
@@ -120,17 +123,19 @@ TEST_F(SettingsDialogsTest, PartnerCardsFollowTheTrumpSuitOfThisOk) {
         int position; // 1 to 14
         int code;     // suit x 8 + step (Ace 8, 10 7, King 6, 9 3, 8 2, 7 1); Diamonds 0, Hearts 1
     };
-    for (const Case& c : {Case{213, 9, 16}, Case{212, 9, 8}, Case{213, 14, 9}, Case{212, 11, 6},
-                          Case{213, 1, 29}, Case{212, 8, 4}}) {
-        SchafkopfOptionsRecord()->trumpSuit = c.trumpRadio == 213 ? 0 : 1; // the other suit before
+    for (const Case& c : {Case{kSettingsTrumpHearts, 9, 16}, Case{kSettingsTrumpDiamonds, 9, 8},
+                          Case{kSettingsTrumpHearts, 14, 9}, Case{kSettingsTrumpDiamonds, 11, 6},
+                          Case{kSettingsTrumpHearts, 1, 29}, Case{kSettingsTrumpDiamonds, 8, 4}}) {
+        SchafkopfOptionsRecord()->trumpSuit =
+            c.trumpRadio == kSettingsTrumpHearts ? 0 : 1; // the other suit before
         drivers[kSettingsDialog] = [&](HWND dialog) {
-            Click(dialog, 224); // two cards
+            Click(dialog, kSettingsTwoCards);
             Click(dialog, c.trumpRadio);
-            Choose(dialog, 226, c.position - 1);
-            Choose(dialog, 227, 1); // Gras Ober
+            Choose(dialog, kSettingsPartnerCard1, c.position - 1);
+            Choose(dialog, kSettingsPartnerCard2, 1); // Gras Ober
             Press(dialog, IDOK);
         };
-        Command(1103);
+        Command(kMenuSettings);
         const Bytes file = ReadFile();
         EXPECT_EQ(I16(file, b + 700), c.code) << c.trumpRadio << " " << c.position;
         EXPECT_EQ(I16(file, b + 702), 21);
@@ -158,14 +163,16 @@ TEST_F(SettingsDialogsTest, StyleListAndProfileCodes) {
         int entries = 0;
         std::string first;
         drivers[kSettingsDialog] = [&](HWND dialog) {
-            entries = static_cast<int>(SendDlgItemMessageA(dialog, 209, CB_GETCOUNT, 0, 0));
+            entries = static_cast<int>(
+                SendDlgItemMessageA(dialog, kSettingsSuggestionStyle, CB_GETCOUNT, 0, 0));
             char text[256] = "";
-            SendDlgItemMessageA(dialog, 209, CB_GETLBTEXT, 0, reinterpret_cast<LPARAM>(text));
+            SendDlgItemMessageA(dialog, kSettingsSuggestionStyle, CB_GETLBTEXT, 0,
+                                reinterpret_cast<LPARAM>(text));
             first = text;
-            Choose(dialog, 209, 0);
+            Choose(dialog, kSettingsSuggestionStyle, 0);
             Press(dialog, IDOK);
         };
-        Command(1103);
+        Command(kMenuSettings);
         EXPECT_EQ(entries, 12);
         EXPECT_EQ(first, "Mechanical (Expert)");
         EXPECT_EQ(I16(ReadFile(), b + 42), 6);
@@ -178,10 +185,11 @@ TEST_F(SettingsDialogsTest, AStyleOutsideTheListShowsNoneAndIsKept) {
     SchafkopfOptionsRecord()->opponentStyles[0] = 5; // style 0 is not in the list
     int selection = 0;
     drivers[kSettingsDialog] = [&](HWND dialog) {
-        selection = static_cast<int>(SendDlgItemMessageA(dialog, 218, CB_GETCURSEL, 0, 0));
+        selection = static_cast<int>(
+            SendDlgItemMessageA(dialog, kSettingsPlayer1Style, CB_GETCURSEL, 0, 0));
         Press(dialog, IDOK);
     };
-    Command(1103);
+    Command(kMenuSettings);
     EXPECT_EQ(selection, CB_ERR);
     EXPECT_EQ(I16(ReadFile(), b + 44), 5);
 }
@@ -193,11 +201,13 @@ TEST_F(SettingsDialogsTest, RadioGroupsWithNoneCheckedKeepTheirFields) {
     options->allPassRule = 2;
     options->partnershipMode = 2;
     drivers[kSettingsDialog] = [](HWND dialog) {
-        for (int item : {212, 213, 200, 201, 202, 203, 223, 224, 225})
+        for (int item : {kSettingsTrumpDiamonds, kSettingsTrumpHearts, kSettingsAllPassNewDeal,
+                         kSettingsAllPassForced, kSettingsAllPassRamsch, kSettingsAllPassLeasters,
+                         kSettingsFixedPartners, kSettingsTwoCards, kSettingsGermanCall})
             Set(dialog, item, false);
         Press(dialog, IDOK);
     };
-    Command(1103);
+    Command(kMenuSettings);
     const Bytes file = ReadFile();
     EXPECT_EQ(I16(file, b + 52), 1);
     EXPECT_EQ(I16(file, b + 50), 2);
@@ -208,7 +218,7 @@ TEST_F(SettingsDialogsTest, LeagueModeBecomesPractice) {
     gSettings->body.tableMode = 2;
     gSettings->body.seriesEnd = 8;
     drivers[kSettingsDialog] = [](HWND dialog) { Press(dialog, IDOK); };
-    Command(1103);
+    Command(kMenuSettings);
     EXPECT_EQ(I16(ReadFile(), 1556), 4);
     EXPECT_EQ(I32(ReadFile(), 1608), 1);
 }
@@ -218,14 +228,14 @@ TEST_F(SettingsDialogsTest, VoiceAgainstFigureGenderIsNoted) {
     GenderedFigures figures;
     gDeckManager = &figures;
     drivers[kSettingsDialog] = [](HWND dialog) {
-        Type(dialog, 217, "Eva");
-        Type(dialog, 219, "Max");
-        Choose(dialog, 230, 3); // 1.Male for the woman
-        Choose(dialog, 231, 0); // 1.Female for the man
-        Choose(dialog, 232, 5);
+        Type(dialog, kSettingsPlayer1Name, "Eva");
+        Type(dialog, kSettingsPlayer2Name, "Max");
+        Choose(dialog, kSettingsPlayer1Voice, 3); // 1.Male for the woman
+        Choose(dialog, kSettingsPlayer2Voice, 0); // 1.Female for the man
+        Choose(dialog, kSettingsPlayer3Voice, 5);
         Press(dialog, IDOK);
     };
-    Command(1103);
+    Command(kMenuSettings);
     gDeckManager = real;
     ASSERT_EQ(RecordedAlerts().size(), 2u);
     EXPECT_EQ(RecordedAlerts()[0].text,
@@ -238,11 +248,11 @@ TEST_F(SettingsDialogsTest, VoiceAgainstFigureGenderIsNoted) {
 TEST_F(SettingsDialogsTest, CancelDropsEverythingTheSubDialogsChanged) {
     for (int end : {IDCANCEL, IDOK}) {
         OpenSubDialog(
-            211, kAdditionalSettingsDialog,
+            kSettingsMore, kAdditionalSettingsDialog,
             [](HWND dialog) {
-                Click(dialog, 106);
-                Type(dialog, 109, "12");
-                Set(dialog, 235, true);
+                Click(dialog, kAdditionalEndAfterGames);
+                Type(dialog, kAdditionalGameCount, "12");
+                Set(dialog, kAdditionalCatchTheFox, true);
                 Press(dialog, IDOK);
             },
             end);
@@ -262,15 +272,18 @@ TEST_F(SettingsDialogsTest, CancelDropsEverythingTheSubDialogsChanged) {
 TEST_F(SettingsDialogsTest, StakesOkStoresEveryField) {
     BaselineAfterSettingsOk();
     OpenSubDialog(
-        205, kStakesDialog,
+        kSettingsStakes, kStakesDialog,
         [](HWND dialog) {
-            Type(dialog, 205, "Taler");
-            const int items[] = {206, 207, 208, 209, 210, 211, 212, 213, 202, 214, 215, 216};
+            Type(dialog, kStakesCurrency, "Taler");
+            const int items[] = {kStakesBase,   kStakesSchneider,     kStakesSchwarz,
+                                 kStakesSolo,   kStakesSoloSchneider, kStakesSoloSchwarz,
+                                 kStakesBeg,    kStakesYou,           kStakesLaufende,
+                                 kStakesRamsch, kStakesNoTrick,       kStakesShootTheMoon};
             for (int i = 0; i < 12; ++i)
                 Type(dialog, items[i], std::to_string(100 + i).c_str());
-            Type(dialog, 203, "4");
-            Type(dialog, 204, "1");
-            Set(dialog, 201, true);
+            Type(dialog, kStakesLaufendeFrom, "4");
+            Type(dialog, kStakesSoloLaufendeFrom, "1");
+            Set(dialog, kStakesWithLaufende, true);
             Press(dialog, IDOK);
         },
         IDOK);
@@ -287,13 +300,13 @@ TEST_F(SettingsDialogsTest, StakesOkStoresEveryField) {
 
 TEST_F(SettingsDialogsTest, StakesDefaultGivesTheTariffsOfAFreshStart) {
     OpenSubDialog(
-        205, kStakesDialog,
+        kSettingsStakes, kStakesDialog,
         [](HWND dialog) {
-            for (int item = 202; item <= 216; ++item) {
-                if (item != 205)
+            for (int item = kStakesLaufende; item <= kStakesShootTheMoon; ++item) {
+                if (item != kStakesCurrency)
                     Type(dialog, item, "5");
             }
-            Press(dialog, 200);
+            Press(dialog, kStakesDefault);
             Press(dialog, IDOK);
         },
         IDOK);
@@ -313,21 +326,25 @@ TEST_F(SettingsDialogsTest, RefusedStakesChangeNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {206, "1x", "Please enter a number here, not '1x'."},
-        {208, "1000", "The stakes must be between 0 and 999. The following value is wrong: 1000"},
-        {216, "-1", "The stakes must be between 0 and 999. The following value is wrong: -1"},
-        {203, "0", "Running trumps count from 1 to 6. The following value is wrong: 0"},
-        {204, "7", "Running trumps count from 1 to 6. The following value is wrong: 7"},
+        {kStakesBase, "1x", "Please enter a number here, not '1x'."},
+        {kStakesSchwarz, "1000",
+         "The stakes must be between 0 and 999. The following value is wrong: 1000"},
+        {kStakesShootTheMoon, "-1",
+         "The stakes must be between 0 and 999. The following value is wrong: -1"},
+        {kStakesLaufendeFrom, "0",
+         "Running trumps count from 1 to 6. The following value is wrong: 0"},
+        {kStakesSoloLaufendeFrom, "7",
+         "Running trumps count from 1 to 6. The following value is wrong: 7"},
     };
     for (const Case& c : cases) {
         bool stayed = false;
         ResetAlertRecorder();
         OpenSubDialog(
-            205, kStakesDialog,
+            kSettingsStakes, kStakesDialog,
             [&](HWND dialog) {
-                Type(dialog, 205, "Taler");
-                Type(dialog, 207, "99");
-                Set(dialog, 201, true);
+                Type(dialog, kStakesCurrency, "Taler");
+                Type(dialog, kStakesSchneider, "99");
+                Set(dialog, kStakesWithLaufende, true);
                 Type(dialog, c.item, c.text);
                 Press(dialog, IDOK);
                 stayed = StaysOpen(dialog);
@@ -354,21 +371,21 @@ TEST_F(SettingsDialogsTest, RefusedAdditionalSettingsChangeNothing) {
         const char* message;
     };
     const Case cases[] = {
-        {107, "-1", "The number '-1' must be positive (> 0)."},
-        {140, "0", "The number '0' must be positive (> 0)."},
-        {109, "0", "The number '0' must be positive (> 0)."},
-        {120, "5",
+        {kAdditionalPointTarget, "-1", "The number '-1' must be positive (> 0)."},
+        {kAdditionalMinutes, "0", "The number '0' must be positive (> 0)."},
+        {kAdditionalGameCount, "0", "The number '0' must be positive (> 0)."},
+        {kAdditionalRequiredSoloCount, "5",
          "You cannot set a larger number of required solos than the number of total games."},
-        {107, "abc", "Please enter a number here, not 'abc'."},
+        {kAdditionalPointTarget, "abc", "Please enter a number here, not 'abc'."},
     };
     for (const Case& c : cases) {
         bool stayed = false;
         ResetAlertRecorder();
         OpenSubDialog(
-            211, kAdditionalSettingsDialog,
+            kSettingsMore, kAdditionalSettingsDialog,
             [&](HWND dialog) {
-                Set(dialog, 235, true);
-                Type(dialog, 109, "3");
+                Set(dialog, kAdditionalCatchTheFox, true);
+                Type(dialog, kAdditionalGameCount, "3");
                 Type(dialog, c.item, c.text);
                 Press(dialog, IDOK);
                 stayed = StaysOpen(dialog);
@@ -388,16 +405,18 @@ TEST_F(SettingsDialogsTest, RefusedAdditionalSettingsChangeNothing) {
 TEST_F(SettingsDialogsTest, AdditionalStoresSeriesTimeAndSolos) {
     BaselineAfterSettingsOk();
     OpenSubDialog(
-        211, kAdditionalSettingsDialog,
+        kSettingsMore, kAdditionalSettingsDialog,
         [](HWND dialog) {
-            Click(dialog, 105);
-            Type(dialog, 107, "250");
-            Type(dialog, 109, "20");
-            Click(dialog, 114);
-            Type(dialog, 140, "45");
-            Set(dialog, 206, false);
-            for (int item = 223; item <= 234; ++item)
-                Set(dialog, item, item == 224 || item == 226 || item == 232);
+            Click(dialog, kAdditionalEndAtPoints);
+            Type(dialog, kAdditionalPointTarget, "250");
+            Type(dialog, kAdditionalGameCount, "20");
+            Click(dialog, kAdditionalTimeLimit);
+            Type(dialog, kAdditionalMinutes, "45");
+            Set(dialog, kAdditionalToutGames, false);
+            for (int item = kAdditionalQueensSolo; item <= kAdditionalJacksWithSuit; ++item)
+                Set(dialog, item,
+                    item == kAdditionalJacksSolo || item == kAdditionalBeg ||
+                        item == kAdditionalQueensJacksKings);
             Press(dialog, IDOK);
         },
         IDOK);
@@ -433,12 +452,13 @@ TEST_F(SettingsDialogsTest, OfficialRulesSetTheirRulesInOneOk) {
     options->calledSuitLeadBan = 1;
     bool moreLocked = false;
     drivers[kSettingsDialog] = [&](HWND dialog) {
-        Click(dialog, 225); // official rules belong to German call
-        Click(dialog, 206);
-        moreLocked = !IsItemEnabled(dialog, 211) && !IsItemEnabled(dialog, 212);
+        Click(dialog, kSettingsGermanCall); // official rules belong to German call
+        Click(dialog, kSettingsOfficialRules);
+        moreLocked =
+            !IsItemEnabled(dialog, kSettingsMore) && !IsItemEnabled(dialog, kSettingsTrumpDiamonds);
         Press(dialog, IDOK);
     };
-    Command(1103);
+    Command(kMenuSettings);
     EXPECT_TRUE(moreLocked);
     const Bytes file = ReadFile();
     EXPECT_EQ(I16(file, b + 24), 1);
@@ -463,12 +483,13 @@ TEST_F(SettingsDialogsTest, FixedPartnersDropTheSolosAndCatchTheFox) {
     options->catchTheFox = 0;
     bool callLocked = false;
     drivers[kSettingsDialog] = [&](HWND dialog) {
-        Click(dialog, 223);
-        callLocked = !IsItemEnabled(dialog, 233) && !IsItemEnabled(dialog, 200) &&
-                     !IsItemEnabled(dialog, 226);
+        Click(dialog, kSettingsFixedPartners);
+        callLocked = !IsItemEnabled(dialog, kSettingsCallAnyAce) &&
+                     !IsItemEnabled(dialog, kSettingsAllPassNewDeal) &&
+                     !IsItemEnabled(dialog, kSettingsPartnerCard1);
         Press(dialog, IDOK);
     };
-    Command(1103);
+    Command(kMenuSettings);
     EXPECT_TRUE(callLocked);
     const Bytes file = ReadFile();
     EXPECT_EQ(I16(file, b + 22), 0);

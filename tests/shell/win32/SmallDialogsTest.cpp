@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ResourceIds.h"
 #include "media/win32/SoundManager.h"
 #include "settings/Environment.h"
 #include "shell/Installation.h"
@@ -42,18 +43,19 @@ class SmallDialogsTest : public DrivenDialogs {
 TEST_F(SmallDialogsTest, SuitNamesKeepAndStoreTheChoiceWithoutManualChoice) {
     bool buttonsDisabled = false;
     drivers[kSuitNamesDialog] = [&](HWND dialog) {
-        CheckItem(dialog, 200, true);
-        Press(dialog, 200); // the box as clicked on
-        CheckItem(dialog, 200, false);
-        Press(dialog, 200);
-        buttonsDisabled = !IsItemEnabled(dialog, 201) && !IsItemEnabled(dialog, 212);
-        for (int item : {201, 203, 206, 210})
+        CheckItem(dialog, kSuitNamesManual, true);
+        Press(dialog, kSuitNamesManual); // the box as clicked on
+        CheckItem(dialog, kSuitNamesManual, false);
+        Press(dialog, kSuitNamesManual);
+        buttonsDisabled =
+            !IsItemEnabled(dialog, kSuitNamesDiamonds) && !IsItemEnabled(dialog, kSuitNamesEichel);
+        for (int item : {kSuitNamesDiamonds, kSuitNamesHearts, kSuitNamesSpades, kSuitNamesClubs})
             CheckItem(dialog, item, false);
-        for (int item : {202, 205, 209, 212})
+        for (int item : {kSuitNamesSchellen, kSuitNamesRot, kSuitNamesLaub, kSuitNamesEichel})
             CheckItem(dialog, item, true);
         Press(dialog, IDOK);
     };
-    Command(1106);
+    Command(kMenuSuitNames);
     EXPECT_TRUE(buttonsDisabled);
     EXPECT_EQ(gDialogAccepted, 1);
     const Bytes file = ReadFile();
@@ -71,13 +73,14 @@ TEST_F(SmallDialogsTest, SuitNamesCancelKeepsEveryChoiceAndOutOfRangeShowsTheFir
     before = ReadFile();
     bool firstShown = false;
     drivers[kSuitNamesDialog] = [&](HWND dialog) {
-        firstShown = IsItemChecked(dialog, 203) && !IsItemChecked(dialog, 204) &&
-                     !IsItemChecked(dialog, 205);
-        CheckItem(dialog, 201, false);
-        CheckItem(dialog, 202, true);
+        firstShown = IsItemChecked(dialog, kSuitNamesHearts) &&
+                     !IsItemChecked(dialog, kSuitNamesCoeur) &&
+                     !IsItemChecked(dialog, kSuitNamesRot);
+        CheckItem(dialog, kSuitNamesDiamonds, false);
+        CheckItem(dialog, kSuitNamesSchellen, true);
         Press(dialog, IDCANCEL);
     };
-    Command(1106);
+    Command(kMenuSuitNames);
     EXPECT_TRUE(firstShown);
     EXPECT_EQ(gDialogAccepted, 0);
     WritePreferences();
@@ -90,7 +93,7 @@ TEST_F(SmallDialogsTest, TheEndCutsItsTextsAndPlaysTheEventOfItsKind) {
     const std::string longName(80, 'x');
     std::vector<std::string> shown;
     drivers[kTheEndDialog] = [&](HWND dialog) {
-        for (int item = 201; item <= 203; ++item)
+        for (int item = kTheEndFirstPlace; item < kTheEndFirstPlace + 3; ++item)
             shown.push_back(Text(dialog, item));
         Press(dialog, IDOK);
     };
@@ -124,7 +127,7 @@ TEST_F(SmallDialogsTest, TheEndWithoutATableUsesTheMainWindow) {
 TEST_F(SmallDialogsTest, NotesStayHiddenAfterOkWithTheBoxTicked) {
     for (bool tick : {false, true}) {
         drivers[kStartupNotesDialog] = [tick](HWND dialog) {
-            CheckItem(dialog, 201, tick);
+            CheckItem(dialog, kNotesHideNextTime, tick);
             Press(dialog, IDOK);
         };
         presented.clear();
@@ -144,8 +147,9 @@ TEST_F(SmallDialogsTest, IntroEndsOnTimerClickOrCommandAndStopsTheSounds) {
         UINT message;
         WPARAM wParam;
     };
-    const Case ends[] = {{WM_TIMER, 1},   {WM_LBUTTONDOWN, 0}, {WM_RBUTTONDOWN, 0},
-                         {WM_COMMAND, 1}, {WM_COMMAND, 2},     {WM_COMMAND, 200}};
+    const Case ends[] = {{WM_TIMER, 1},          {WM_LBUTTONDOWN, 0},
+                         {WM_RBUTTONDOWN, 0},    {WM_COMMAND, IDOK},
+                         {WM_COMMAND, IDCANCEL}, {WM_COMMAND, kIntroPictureItem}};
     for (const Case& end : ends) {
         bool stayedOnOtherTimer = false;
         drivers[kIntroDialog] = [&](HWND dialog) {
@@ -174,8 +178,8 @@ TEST_F(SmallDialogsTest, StylesComparisonOpensPagesAndRetriesTheManual) {
     });
     bool endedByEscape = false;
     drivers[kStylesComparisonDialog] = [&](HWND dialog) {
-        Press(dialog, 203);
-        Press(dialog, 204);
+        Press(dialog, kStylesActualComparison);
+        Press(dialog, kStylesComparisonInBook);
         Press(dialog, IDCANCEL); // Esc
         endedByEscape = !StaysOpen(dialog);
     };

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
@@ -45,7 +46,7 @@ TEST_F(StartupTest, MainWindowHasTheMenuAndTheFirstTable) {
     ASSERT_EQ(GetMenu(gMainWindow), gMainMenu);
     EXPECT_EQ(GetMenuItemCount(gMainMenu), 6);
     char text[64] = "";
-    GetMenuStringA(gMainMenu, 1008, text, sizeof text, MF_BYCOMMAND);
+    GetMenuStringA(gMainMenu, kMenuQuit, text, sizeof text, MF_BYCOMMAND);
     EXPECT_STREQ(text, "&Quit\tCtrl+Q");
 
     HWND table = gWindowSlots[kTableSlot];
@@ -122,7 +123,7 @@ TEST_F(StartupTest, TheWindowMenuNamesTheOpponents) {
     gSkatGame->GetPlayerNameC(name, 2);
     std::snprintf(expected, sizeof expected, "%s...\tCtrl+6", name);
     char text[300] = "";
-    GetMenuStringA(gMainMenu, 1413, text, sizeof text, MF_BYCOMMAND);
+    GetMenuStringA(gMainMenu, kMenuOpenCardsSeat2, text, sizeof text, MF_BYCOMMAND);
     EXPECT_STREQ(text, expected);
 }
 
@@ -138,12 +139,12 @@ TEST_F(StartupTest, AcceleratorTableTurnsKeysIntoCommands) {
         }
         return -1;
     };
-    EXPECT_EQ(commandOf('B', FVIRTKEY | FCONTROL), 713);
-    EXPECT_EQ(commandOf('1', FVIRTKEY | FCONTROL), 802);
-    EXPECT_EQ(commandOf('Q', FVIRTKEY | FCONTROL), 1008);
-    EXPECT_EQ(commandOf(0x11, 0), 1008);
-    EXPECT_EQ(commandOf(VK_ESCAPE, FVIRTKEY), 1505);
-    EXPECT_EQ(commandOf(VK_F1, FVIRTKEY), 1501);
+    EXPECT_EQ(commandOf('B', FVIRTKEY | FCONTROL), kMenuSkatMealBreak);
+    EXPECT_EQ(commandOf('1', FVIRTKEY | FCONTROL), kMenuSkatPlayRating);
+    EXPECT_EQ(commandOf('Q', FVIRTKEY | FCONTROL), kMenuQuit);
+    EXPECT_EQ(commandOf(0x11, 0), kMenuQuit);
+    EXPECT_EQ(commandOf(VK_ESCAPE, FVIRTKEY), kMenuPanic);
+    EXPECT_EQ(commandOf(VK_F1, FVIRTKEY), kMenuReadRules);
     EXPECT_EQ(commandOf('I', FVIRTKEY | FCONTROL), -1);
     DestroyAcceleratorTable(accelerators);
 }
@@ -343,7 +344,7 @@ TEST(Program, StartsOnceAndQuitsFromTheMenu) {
     ASSERT_TRUE(Start(&second));
     EXPECT_EQ(ExitCodeAfter(second, 30000), 1u);
 
-    PostMessageA(found.window, WM_COMMAND, 1008, 0);
+    PostMessageA(found.window, WM_COMMAND, kMenuQuit, 0);
     EXPECT_EQ(ExitCodeAfter(first, 30000), 1u);
     if (WaitForSingleObject(first.hProcess, 0) != WAIT_OBJECT_0)
         TerminateProcess(first.hProcess, 2);

@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "platform/Ticks.h"
 #include "platform/win32/Ports.h"
@@ -198,7 +199,7 @@ TEST_F(WaitsTest, AQuitDuringAWaitEndsTheWaitAndThenTheProgram) {
 TEST_F(WaitsTest, QuitChosenDuringAWaitIsRefusedButWritesThePreferences) {
     SteppingClock clock(20);
     DeleteFileA(PreferencesFile().c_str());
-    PostMessageA(gMainWindow, WM_COMMAND, 1008, 0);
+    PostMessageA(gMainWindow, WM_COMMAND, kMenuQuit, 0);
     WaitTicks(60);
     EXPECT_TRUE(IsWindow(gMainWindow));
     EXPECT_TRUE(IsWindow(gWindowSlots[kTableSlot]));

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "ResourceIds.h"
 #include "platform/Geometry.h"
 #include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
@@ -71,11 +72,11 @@ TEST_F(WindowManagerTest, AViewChangeWritesThePreferencesAndKeepsTheTable) {
 
 TEST_F(WindowManagerTest, NewGameWithATableOpenBringsItToTheFront) {
     HWND table = gWindowSlots[kTableSlot];
-    SendMessageA(gMainWindow, WM_COMMAND, 1001, 0);
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
     EXPECT_EQ(gWindowSlots[kTableSlot], table);
-    SendMessageA(gMainWindow, WM_COMMAND, 1003, 0); // Close
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0); // Close
     EXPECT_EQ(gWindowSlots[kTableSlot], nullptr);
-    SendMessageA(gMainWindow, WM_COMMAND, 1001, 0);
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
     EXPECT_TRUE(IsWindow(gWindowSlots[kTableSlot]));
     EXPECT_NE(gPaneSlots[kTableSlot], nullptr);
 }

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -1239,7 +1240,7 @@ TEST_F(SchafkopfDrawTest, TheCallsSuitsStandOnTheChoiceBoxBelowThePrompt) {
         RECT box;
         pane_->GetChoiceBoxRect(&box);
         EXPECT_TRUE(Inside(prompt->box, box)) << at << " " << Show(prompt->box);
-        for (int item = 135; item <= 138; ++item) {
+        for (int item = kDiamondButton; item <= kClubButton; ++item) {
             RECT r;
             GetItemRectInClient(window_, item, &r);
             EXPECT_TRUE(Inside(r, box)) << at << " " << item << " " << Show(r);

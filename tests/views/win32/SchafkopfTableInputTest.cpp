@@ -10,6 +10,7 @@
 #include <set>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/win32/DialogItems.h"
@@ -34,12 +35,20 @@ class RecordingTable : public SchafkopfTableWin {
 constexpr char kEnglishKeys[] = "4682yrynrcdhscn-+";
 
 // Every item of the Game, Announce and Windows menus this table sets, and Settings.
-constexpr int kMenuItems[] = {401,  1202, 406,  407,  408,  409,  1208, 1209, 1210, 1211,
-                              301,  302,  303,  304,  502,  503,  504,  505,  508,  1406,
-                              1408, 1409, 1410, 1411, 1412, 1413, 1414, 1103};
+constexpr int kMenuItems[] = {
+    kMenuSuggestion,     kMenuSuperSmallCards, kMenuNewDeal,        kMenuOldGameAgain,
+    kMenuRestMine,       kMenuGiveUp,          kMenuNextPairing,    kMenuNextGameDay,
+    kMenuReception,      kMenuMealBreak,       kMenuContra,         kMenuRe,
+    kMenuSupra,          kMenuResupra,         kMenuPlayRating,     kMenuLastTrick,
+    kMenuCardsPlayed,    kMenuScore,           kMenuHints,          kMenuManualDeal,
+    kMenuGameDayResults, kMenuLeagueTable,     kMenuTournament,     kMenuServer,
+    kMenuOpenCardsSeat1, kMenuOpenCardsSeat2,  kMenuOpenCardsSeat3, kMenuSettings};
 
-constexpr int kBidItems[] = {130, 131, 133, 135, 136, 137, 138, 139, 140,
-                             141, 142, 143, 144, 145, 146, 147, 115, 116};
+constexpr int kBidItems[] = {
+    kIPlayButton,      kNoButton,      kGoodButton,      kDiamondButton, kHeartButton,
+    kSpadeButton,      kClubButton,    kSoloTypesList,   kReadyButton,   kContinueButton,
+    kWeiterButton,     kYesButton,     kAuctionNoButton, kStockButton,   kSecretSoloButton,
+    kFirstTrickButton, kPutAwayButton, kNewDealButton};
 
 class SchafkopfInputTest : public FourTableTest {
   protected:
@@ -164,48 +173,108 @@ struct MenuCase {
     std::set<int> enabled; // of the items checked below
 };
 
-constexpr std::initializer_list<int> kMatrixItems = {401, 406, 407,  408,  409,  1210, 1211, 503,
-                                                     504, 505, 1406, 1412, 1413, 1414, 1202};
+constexpr std::initializer_list<int> kMatrixItems = {
+    kMenuSuggestion,     kMenuNewDeal,        kMenuOldGameAgain,   kMenuRestMine,
+    kMenuGiveUp,         kMenuReception,      kMenuMealBreak,      kMenuLastTrick,
+    kMenuCardsPlayed,    kMenuScore,          kMenuManualDeal,     kMenuOpenCardsSeat1,
+    kMenuOpenCardsSeat2, kMenuOpenCardsSeat3, kMenuSuperSmallCards};
 
 TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
     const MenuCase cases[] = {
-        {"no game yet", 0, false, false, false, 0, {406, 505, 1202}},
-        {"no game yet, practice", 0, true, false, false, 0, {406, 505, 1202}},
-        {"the asking", 1, false, false, false, 0, {401, 503, 505, 1406, 1202}},
+        {"no game yet",
+         0,
+         false,
+         false,
+         false,
+         0,
+         {kMenuNewDeal, kMenuScore, kMenuSuperSmallCards}},
+        {"no game yet, practice",
+         0,
+         true,
+         false,
+         false,
+         0,
+         {kMenuNewDeal, kMenuScore, kMenuSuperSmallCards}},
+        {"the asking",
+         1,
+         false,
+         false,
+         false,
+         0,
+         {kMenuSuggestion, kMenuLastTrick, kMenuScore, kMenuManualDeal, kMenuSuperSmallCards}},
         {"the asking, practice",
          1,
          true,
          false,
          false,
          0,
-         {401, 407, 503, 504, 505, 1406, 1412, 1413, 1414, 1202}},
+         {kMenuSuggestion, kMenuOldGameAgain, kMenuLastTrick, kMenuCardsPlayed, kMenuScore,
+          kMenuManualDeal, kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3,
+          kMenuSuperSmallCards}},
         {"the game choice, practice",
          2,
          true,
          false,
          false,
          0,
-         {401, 407, 503, 504, 505, 1412, 1413, 1414, 1202}},
-        {"play, first trick", 3, false, false, false, 0, {401, 408, 409, 503, 505, 1406, 1202}},
-        {"play, a trick waits", 3, false, false, true, 0, {408, 409, 503, 505, 1406, 1202}},
-        {"game over", 4, false, false, false, 0, {406, 503, 505, 1202}},
+         {kMenuSuggestion, kMenuOldGameAgain, kMenuLastTrick, kMenuCardsPlayed, kMenuScore,
+          kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3, kMenuSuperSmallCards}},
+        {"play, first trick",
+         3,
+         false,
+         false,
+         false,
+         0,
+         {kMenuSuggestion, kMenuRestMine, kMenuGiveUp, kMenuLastTrick, kMenuScore, kMenuManualDeal,
+          kMenuSuperSmallCards}},
+        {"play, a trick waits",
+         3,
+         false,
+         false,
+         true,
+         0,
+         {kMenuRestMine, kMenuGiveUp, kMenuLastTrick, kMenuScore, kMenuManualDeal,
+          kMenuSuperSmallCards}},
+        {"game over",
+         4,
+         false,
+         false,
+         false,
+         0,
+         {kMenuNewDeal, kMenuLastTrick, kMenuScore, kMenuSuperSmallCards}},
         {"game over, practice",
          4,
          true,
          false,
          false,
          0,
-         {406, 407, 503, 504, 505, 1412, 1413, 1414, 1202}},
-        {"pub, host's room", 1, false, true, false, 1, {401, 503, 505, 1406, 1210, 1211, 1202}},
-        {"pub, another room", 1, false, true, false, 4, {401, 503, 505, 1210, 1211, 1202}},
+         {kMenuNewDeal, kMenuOldGameAgain, kMenuLastTrick, kMenuCardsPlayed, kMenuScore,
+          kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3, kMenuSuperSmallCards}},
+        {"pub, host's room",
+         1,
+         false,
+         true,
+         false,
+         1,
+         {kMenuSuggestion, kMenuLastTrick, kMenuScore, kMenuManualDeal, kMenuReception,
+          kMenuMealBreak, kMenuSuperSmallCards}},
+        {"pub, another room",
+         1,
+         false,
+         true,
+         false,
+         4,
+         {kMenuSuggestion, kMenuLastTrick, kMenuScore, kMenuReception, kMenuMealBreak,
+          kMenuSuperSmallCards}},
         {"pub, at the table in play",
          3,
          false,
          true,
          false,
          4,
-         {401, 408, 409, 503, 505, 1210, 1211, 1202}},
-        {"the room", 7, false, true, false, 4, {1211, 1202}},
+         {kMenuSuggestion, kMenuRestMine, kMenuGiveUp, kMenuLastTrick, kMenuScore, kMenuReception,
+          kMenuMealBreak, kMenuSuperSmallCards}},
+        {"the room", 7, false, true, false, 4, {kMenuMealBreak, kMenuSuperSmallCards}},
         {"the reception", 9, false, true, false, 4, {}},
     };
     Deal();
@@ -226,10 +295,11 @@ TEST_F(SchafkopfInputTest, PlayRatingIsOfferedUntilThePubIsLeft) {
     Deal();
     for (int phase : {0, 1, 2, 3, 4, 7}) {
         table_->SetPhaseValue(phase);
-        EXPECT_EQ(EnabledAfterUpdate({502}), (std::set<int>{502})) << "phase " << phase;
+        EXPECT_EQ(EnabledAfterUpdate({kMenuPlayRating}), (std::set<int>{kMenuPlayRating}))
+            << "phase " << phase;
     }
     table_->SetPhaseValue(9);
-    EXPECT_TRUE(EnabledAfterUpdate({502}).empty());
+    EXPECT_TRUE(EnabledAfterUpdate({kMenuPlayRating}).empty());
 }
 
 TEST_F(SchafkopfInputTest, ItemsWithNothingBehindThemStayGreyed) {
@@ -237,16 +307,19 @@ TEST_F(SchafkopfInputTest, ItemsWithNothingBehindThemStayGreyed) {
     gSettings->body.tableMode = kTableModePractice;
     for (int phase : {0, 1, 2, 3, 4, 7}) {
         table_->SetPhaseValue(phase);
-        EXPECT_TRUE(EnabledAfterUpdate({1208, 1209, 1408, 1409, 1410, 1411}).empty())
+        EXPECT_TRUE(EnabledAfterUpdate({kMenuNextPairing, kMenuNextGameDay, kMenuGameDayResults,
+                                        kMenuLeagueTable, kMenuTournament, kMenuServer})
+                        .empty())
             << "phase " << phase;
         // The card-selection hints explain the cards of the game being played.
-        EXPECT_EQ(EnabledAfterUpdate({508}).empty(), phase != 3) << "phase " << phase;
+        EXPECT_EQ(EnabledAfterUpdate({kMenuHints}).empty(), phase != 3) << "phase " << phase;
     }
     // The Score window has its pane only once it is built: until then its item is greyed.
     SetScorePaneMaker(kScoreSlot, nullptr);
     SetCardsPlayedPaneMaker(nullptr);
     table_->SetPhaseValue(4);
-    EXPECT_EQ(EnabledAfterUpdate({503, 504, 505}), (std::set<int>{503}));
+    EXPECT_EQ(EnabledAfterUpdate({kMenuLastTrick, kMenuCardsPlayed, kMenuScore}),
+              (std::set<int>{kMenuLastTrick}));
 }
 
 TEST_F(SchafkopfInputTest, SuggestionIsWithdrawnByThePubsHouseRule) {
@@ -255,9 +328,10 @@ TEST_F(SchafkopfInputTest, SuggestionIsWithdrawnByThePubsHouseRule) {
     gStoryMode = 1;
     game_->SetRoom(4);
     gSettings->body.pubState[1] = 1 << 2;
-    EXPECT_TRUE(EnabledAfterUpdate({401}).empty());
+    EXPECT_TRUE(EnabledAfterUpdate({kMenuSuggestion}).empty());
     gStoryMode = 0;
-    EXPECT_EQ(EnabledAfterUpdate({401}), (std::set<int>{401})) << "the pub's rules only in the pub";
+    EXPECT_EQ(EnabledAfterUpdate({kMenuSuggestion}), (std::set<int>{kMenuSuggestion}))
+        << "the pub's rules only in the pub";
 }
 
 // Contra by the defenders before any announcement, Re by the declarers after exactly one,
@@ -269,8 +343,16 @@ TEST_F(SchafkopfInputTest, AnnouncementsAreOfferedInTheirOrderToTheSideWhoseTurn
         std::set<int> enabled;
     };
     const Case cases[] = {
-        {false, 0, {301}}, {true, 0, {}},    {true, 1, {302}}, {false, 1, {}}, {false, 2, {303}},
-        {true, 2, {}},     {true, 3, {304}}, {false, 3, {}},   {false, 4, {}}, {true, 4, {}},
+        {false, 0, {kMenuContra}},
+        {true, 0, {}},
+        {true, 1, {kMenuRe}},
+        {false, 1, {}},
+        {false, 2, {kMenuSupra}},
+        {true, 2, {}},
+        {true, 3, {kMenuResupra}},
+        {false, 3, {}},
+        {false, 4, {}},
+        {true, 4, {}},
     };
     SchafkopfComputerPlayer* computer = Deal();
     ASSERT_TRUE(computer);
@@ -279,26 +361,26 @@ TEST_F(SchafkopfInputTest, AnnouncementsAreOfferedInTheirOrderToTheSideWhoseTurn
         SCOPED_TRACE(testing::Message() << "declarers " << c.declarers << ", count " << c.count);
         computer->seats[0].inDeclarerParty = c.declarers ? 1 : 0;
         computer->announcementCount = static_cast<std::int16_t>(c.count);
-        EXPECT_EQ(EnabledAfterUpdate({301, 302, 303, 304}), c.enabled);
+        EXPECT_EQ(EnabledAfterUpdate({kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}), c.enabled);
     }
     // Without Supra and Resupra the third and fourth never come.
     options_.supResup = 0;
     computer->seats[0].inDeclarerParty = 0;
     computer->announcementCount = 2;
-    EXPECT_TRUE(EnabledAfterUpdate({301, 302, 303, 304}).empty());
+    EXPECT_TRUE(EnabledAfterUpdate({kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}).empty());
     // Without doubling none at all.
     options_.supResup = 1;
     options_.doubleRe = 0;
     computer->announcementCount = 0;
-    EXPECT_TRUE(EnabledAfterUpdate({301, 302, 303, 304}).empty());
+    EXPECT_TRUE(EnabledAfterUpdate({kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}).empty());
     options_.doubleRe = 1;
-    EXPECT_EQ(EnabledAfterUpdate({301}), (std::set<int>{301}));
+    EXPECT_EQ(EnabledAfterUpdate({kMenuContra}), (std::set<int>{kMenuContra}));
     // Only in play, and only while the human still holds every card.
     table_->SetPhaseValue(2);
-    EXPECT_TRUE(EnabledAfterUpdate({301}).empty());
+    EXPECT_TRUE(EnabledAfterUpdate({kMenuContra}).empty());
     table_->SetPhaseValue(3);
     computer->seats[0].hand[0] = 0;
-    EXPECT_TRUE(EnabledAfterUpdate({301}).empty());
+    EXPECT_TRUE(EnabledAfterUpdate({kMenuContra}).empty());
 }
 
 TEST_F(SchafkopfInputTest, ThePubsAnyTimeRuleOpensAllFourAnnouncements) {
@@ -310,11 +392,13 @@ TEST_F(SchafkopfInputTest, ThePubsAnyTimeRuleOpensAllFourAnnouncements) {
     computer->seats[0].inDeclarerParty = 0;
     for (int phase : {1, 3, 4}) {
         table_->SetPhaseValue(phase);
-        EXPECT_EQ(EnabledAfterUpdate({301, 302, 303, 304}), (std::set<int>{301, 302, 303, 304}))
+        EXPECT_EQ(EnabledAfterUpdate({kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}),
+                  (std::set<int>{kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}))
             << "phase " << phase;
     }
     table_->SetPhaseValue(7);
-    EXPECT_TRUE(EnabledAfterUpdate({301, 302, 303, 304}).empty()) << "not in the room";
+    EXPECT_TRUE(EnabledAfterUpdate({kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}).empty())
+        << "not in the room";
 }
 
 TEST_F(SchafkopfInputTest, RestMineIsWithheldFromTheHumansOwnBeg) {
@@ -330,7 +414,7 @@ TEST_F(SchafkopfInputTest, RestMineIsWithheldFromTheHumansOwnBeg) {
                           Case{4, 0, true}}) {
         computer->gameType.word = c.word;
         computer->declarer = c.declarer;
-        EXPECT_EQ(EnabledAfterUpdate({408}).count(408) == 1, c.restMine)
+        EXPECT_EQ(EnabledAfterUpdate({kMenuRestMine}).count(kMenuRestMine) == 1, c.restMine)
             << "word " << c.word << " declarer " << c.declarer;
     }
 }
@@ -362,7 +446,8 @@ TEST_F(SchafkopfInputTest, ManualDealBeforeTheFirstTrickIsOverOutsideTheGermanCa
         options_.partnershipMode = static_cast<std::int16_t>(c.mode);
         gStoryMode = c.story ? 1 : 0;
         game_->SetRoom(c.room);
-        EXPECT_EQ(EnabledAfterUpdate({1406}).count(1406) == 1, c.enabled) << c.what;
+        EXPECT_EQ(EnabledAfterUpdate({kMenuManualDeal}).count(kMenuManualDeal) == 1, c.enabled)
+            << c.what;
     }
 }
 
@@ -391,7 +476,8 @@ TEST_F(SchafkopfInputTest, SettingsFollowTheRoomTheNetworkAndThePubsF4) {
         game_->SetRoom(c.room);
         gNetworkTableActive = c.network ? 1 : 0;
         gKeyFlags.function[3] = c.f4 ? 1 : 0;
-        EXPECT_EQ(EnabledAfterUpdate({1103}).count(1103) == 1, c.enabled) << c.what;
+        EXPECT_EQ(EnabledAfterUpdate({kMenuSettings}).count(kMenuSettings) == 1, c.enabled)
+            << c.what;
     }
 }
 
@@ -404,8 +490,8 @@ TEST_F(SchafkopfInputTest, OpeningAMenuAsksTheTable) {
         table_->SetPhaseValue(phase);
         SetAll(!newDeal);
         SendMessageA(gMainWindow, WM_INITMENU, reinterpret_cast<WPARAM>(menu_), 0);
-        EXPECT_EQ(Enabled(406), newDeal) << "phase " << phase;
-        EXPECT_EQ(Enabled(409), !newDeal) << "phase " << phase;
+        EXPECT_EQ(Enabled(kMenuNewDeal), newDeal) << "phase " << phase;
+        EXPECT_EQ(Enabled(kMenuGiveUp), !newDeal) << "phase " << phase;
     }
     gPaneSlots[kTableSlot] = shellTable;
 }
@@ -424,34 +510,112 @@ struct KeyCase {
 
 TEST_F(SchafkopfInputTest, TheBiddingKeysPressTheButtonsOfTheirPhase) {
     const KeyCase cases[] = {
-        {"asking: I play", 1, 1, {130, 131}, 'y', {130}, 0},
-        {"asking: No", 1, 1, {130, 131}, 'n', {131}, 0},
-        {"asking: Continue", 1, 1, {141}, 'c', {141}, 0},
-        {"asking: Return", 1, 1, {141}, 13, {141}, 0},
-        {"asking: Enter", 1, 1, {141}, 3, {141}, 0},
-        {"asking: another key", 1, 1, {130, 131, 141}, 'r', {}, 0},
-        {"asking: a suit key", 1, 1, {130, 131, 135}, 'd', {}, 0},
-        {"fixed partners: no bidding keys", 1, 128, {130, 131, 141}, 'y', {}, 0},
-        {"auction: Yes", 2, 2, {143, 144, 142}, 'y', {143}, 0},
-        {"auction: No", 2, 2, {143, 144, 142}, 'n', {144}, 0},
-        {"auction: Weiter", 2, 2, {142}, 'c', {142}, 0},
-        {"auction: Return", 2, 2, {142}, 13, {142}, 0},
-        {"call: Diamonds", 2, 4, {135, 136, 137, 138, 140}, 'd', {135}, 135},
-        {"call: Hearts", 2, 4, {135, 136, 137, 138, 140}, 'h', {136}, 136},
-        {"call: Spades", 2, 4, {135, 136, 137, 138, 140}, 's', {137}, 137},
-        {"call: Clubs, not Continue", 2, 4, {135, 136, 137, 138, 140, 141}, 'c', {138}, 138},
-        {"call: Ready", 2, 4, {135, 136, 137, 138, 140}, 'r', {140}, 0},
-        {"call: Return", 2, 4, {135, 136, 137, 138, 140}, 13, {140}, 0},
-        {"choice: Good before Ready", 2, 8, {133, 139, 140}, 'r', {133}, 0},
-        {"choice: Ready without Good", 2, 8, {139, 140}, 'r', {140}, 0},
-        {"named: Good", 2, 16, {133, 140}, 'r', {133}, 0},
-        {"named: suit", 2, 16, {133, 135, 136, 137, 138, 140}, 's', {137}, 137},
-        {"choice: Return", 2, 8, {133, 139, 140}, 13, {140}, 0},
-        {"wait: Return continues", 2, 32, {141}, 13, {141}, 0},
-        {"wait: Continue's key does not", 2, 32, {141}, 'c', {}, 0},
-        {"start of play: Ready", 2, 64, {140}, 'r', {140}, 0},
-        {"start of play: no Good", 2, 64, {133, 140}, 'y', {}, 0},
-        {"play: bidding keys do nothing", 3, 64, {130, 131, 140, 143}, 'y', {}, 0},
+        {"asking: I play", 1, 1, {kIPlayButton, kNoButton}, 'y', {kIPlayButton}, 0},
+        {"asking: No", 1, 1, {kIPlayButton, kNoButton}, 'n', {kNoButton}, 0},
+        {"asking: Continue", 1, 1, {kContinueButton}, 'c', {kContinueButton}, 0},
+        {"asking: Return", 1, 1, {kContinueButton}, 13, {kContinueButton}, 0},
+        {"asking: Enter", 1, 1, {kContinueButton}, 3, {kContinueButton}, 0},
+        {"asking: another key", 1, 1, {kIPlayButton, kNoButton, kContinueButton}, 'r', {}, 0},
+        {"asking: a suit key", 1, 1, {kIPlayButton, kNoButton, kDiamondButton}, 'd', {}, 0},
+        {"fixed partners: no bidding keys",
+         1,
+         128,
+         {kIPlayButton, kNoButton, kContinueButton},
+         'y',
+         {},
+         0},
+        {"auction: Yes", 2, 2, {kYesButton, kAuctionNoButton, kWeiterButton}, 'y', {kYesButton}, 0},
+        {"auction: No",
+         2,
+         2,
+         {kYesButton, kAuctionNoButton, kWeiterButton},
+         'n',
+         {kAuctionNoButton},
+         0},
+        {"auction: Weiter", 2, 2, {kWeiterButton}, 'c', {kWeiterButton}, 0},
+        {"auction: Return", 2, 2, {kWeiterButton}, 13, {kWeiterButton}, 0},
+        {"call: Diamonds",
+         2,
+         4,
+         {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
+         'd',
+         {kDiamondButton},
+         kDiamondButton},
+        {"call: Hearts",
+         2,
+         4,
+         {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
+         'h',
+         {kHeartButton},
+         kHeartButton},
+        {"call: Spades",
+         2,
+         4,
+         {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
+         's',
+         {kSpadeButton},
+         kSpadeButton},
+        {"call: Clubs, not Continue",
+         2,
+         4,
+         {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton, kContinueButton},
+         'c',
+         {kClubButton},
+         kClubButton},
+        {"call: Ready",
+         2,
+         4,
+         {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
+         'r',
+         {kReadyButton},
+         0},
+        {"call: Return",
+         2,
+         4,
+         {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
+         13,
+         {kReadyButton},
+         0},
+        {"choice: Good before Ready",
+         2,
+         8,
+         {kGoodButton, kSoloTypesList, kReadyButton},
+         'r',
+         {kGoodButton},
+         0},
+        {"choice: Ready without Good",
+         2,
+         8,
+         {kSoloTypesList, kReadyButton},
+         'r',
+         {kReadyButton},
+         0},
+        {"named: Good", 2, 16, {kGoodButton, kReadyButton}, 'r', {kGoodButton}, 0},
+        {"named: suit",
+         2,
+         16,
+         {kGoodButton, kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
+         's',
+         {kSpadeButton},
+         kSpadeButton},
+        {"choice: Return",
+         2,
+         8,
+         {kGoodButton, kSoloTypesList, kReadyButton},
+         13,
+         {kReadyButton},
+         0},
+        {"wait: Return continues", 2, 32, {kContinueButton}, 13, {kContinueButton}, 0},
+        {"wait: Continue's key does not", 2, 32, {kContinueButton}, 'c', {}, 0},
+        {"start of play: Ready", 2, 64, {kReadyButton}, 'r', {kReadyButton}, 0},
+        {"start of play: no Good", 2, 64, {kGoodButton, kReadyButton}, 'y', {}, 0},
+        {"play: bidding keys do nothing",
+         3,
+         64,
+         {kIPlayButton, kNoButton, kReadyButton, kYesButton},
+         'y',
+         {},
+         0},
     };
     for (const KeyCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -459,48 +623,49 @@ TEST_F(SchafkopfInputTest, TheBiddingKeysPressTheButtonsOfTheirPhase) {
         ActiveItems(c.active);
         table_->HandleKey(static_cast<std::int8_t>(c.key));
         EXPECT_EQ(table_->commands, c.commands);
-        for (int suit = 135; suit <= 138; ++suit)
+        for (int suit = kDiamondButton; suit <= kClubButton; ++suit)
             EXPECT_EQ(IsItemChecked(window_, suit), suit == c.toggled) << suit;
     }
 }
 
 TEST_F(SchafkopfInputTest, AKeyOfAHiddenOrDisabledButtonDoesNothing) {
     Bidding(1, 1);
-    ActiveItems({131}, {130});
+    ActiveItems({kNoButton}, {kIPlayButton});
     table_->HandleKey('y');
     EXPECT_TRUE(table_->commands.empty()) << "I play disabled";
-    ActiveItems({131});
+    ActiveItems({kNoButton});
     table_->HandleKey('y');
     EXPECT_TRUE(table_->commands.empty()) << "I play hidden";
     Bidding(2, 4);
-    ActiveItems({140}, {135});
+    ActiveItems({kReadyButton}, {kDiamondButton});
     table_->HandleKey('d');
     EXPECT_TRUE(table_->commands.empty());
-    EXPECT_FALSE(IsItemChecked(window_, 135)) << "a disabled suit keeps its check";
+    EXPECT_FALSE(IsItemChecked(window_, kDiamondButton)) << "a disabled suit keeps its check";
     Bidding(2, 2);
-    ActiveItems({143, 144});
+    ActiveItems({kYesButton, kAuctionNoButton});
     table_->HandleKey(13);
     EXPECT_TRUE(table_->commands.empty()) << "Weiter hidden";
 }
 
 TEST_F(SchafkopfInputTest, ASuitKeyTogglesItsButtonBackAndForth) {
     Bidding(2, 4);
-    ActiveItems({135, 136, 137, 138, 140});
+    ActiveItems({kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton});
     table_->HandleKey('h');
     table_->HandleKey('h');
-    EXPECT_FALSE(IsItemChecked(window_, 136));
-    EXPECT_EQ(table_->commands, (std::vector<int>{136, 136}));
+    EXPECT_FALSE(IsItemChecked(window_, kHeartButton));
+    EXPECT_EQ(table_->commands, (std::vector<int>{kHeartButton, kHeartButton}));
 }
 
 TEST_F(SchafkopfInputTest, PlusAndMinusStepTheGameList) {
     Bidding(2, 8);
-    ActiveItems({139, 140});
-    SendDlgItemMessageA(window_, 139, CB_RESETCONTENT, 0, 0);
+    ActiveItems({kSoloTypesList, kReadyButton});
+    SendDlgItemMessageA(window_, kSoloTypesList, CB_RESETCONTENT, 0, 0);
     for (const char* row : {"Call Game", "Wenz", "Suit Solo"})
-        SendDlgItemMessageA(window_, 139, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(row));
-    SendDlgItemMessageA(window_, 139, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+        SendDlgItemMessageA(window_, kSoloTypesList, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(row));
+    SendDlgItemMessageA(window_, kSoloTypesList, CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     auto row = [&] {
-        return static_cast<int>(SendDlgItemMessageA(window_, 139, CB_GETCURSEL, 0, 0));
+        return static_cast<int>(SendDlgItemMessageA(window_, kSoloTypesList, CB_GETCURSEL, 0, 0));
     };
     // From no row: the first, then down to the last and no further; back up to the first.
     const std::pair<char, int> steps[] = {{'+', 0}, {'+', 1}, {'+', 2}, {'+', 2},
@@ -509,7 +674,7 @@ TEST_F(SchafkopfInputTest, PlusAndMinusStepTheGameList) {
         table_->HandleKey(key);
         EXPECT_EQ(row(), expected) << key;
     }
-    EXPECT_EQ(table_->commands, std::vector<int>(7, 139)) << "each step tells the table";
+    EXPECT_EQ(table_->commands, std::vector<int>(7, kSoloTypesList)) << "each step tells the table";
     // Other key characters step it when the player chose them.
     options_.keys[15] = 'u';
     options_.keys[16] = 'j';
@@ -518,7 +683,7 @@ TEST_F(SchafkopfInputTest, PlusAndMinusStepTheGameList) {
     table_->HandleKey('+');
     EXPECT_EQ(row(), 1) << "'+' is no longer the key";
     // A hidden list does not move.
-    HideItem(window_, 139);
+    HideItem(window_, kSoloTypesList);
     table_->HandleKey('u');
     EXPECT_EQ(row(), 1);
 }
@@ -536,19 +701,31 @@ struct ClickCase {
 
 TEST_F(SchafkopfInputTest, RightAndMiddleButtonsPressTheAnswerOfTheirPhase) {
     const ClickCase cases[] = {
-        {"asking", 1, 1, {130, 131, 141}, false, {130}, {131}},
-        {"asking, I play answered", 1, 1, {131, 141}, false, {131}, {131}},
-        {"asking, answered", 1, 1, {141}, false, {141}, {}},
+        {"asking",
+         1,
+         1,
+         {kIPlayButton, kNoButton, kContinueButton},
+         false,
+         {kIPlayButton},
+         {kNoButton}},
+        {"asking, I play answered",
+         1,
+         1,
+         {kNoButton, kContinueButton},
+         false,
+         {kNoButton},
+         {kNoButton}},
+        {"asking, answered", 1, 1, {kContinueButton}, false, {kContinueButton}, {}},
         {"asking, nothing active", 1, 1, {}, false, {}, {}},
-        {"auction", 2, 2, {143, 144, 142}, false, {143}, {}},
-        {"auction, answered", 2, 2, {144, 142}, false, {142}, {}},
-        {"call", 2, 4, {135, 140}, false, {140}, {}},
-        {"choice", 2, 8, {133, 139, 140}, false, {140}, {}},
-        {"fixed partners", 1, 128, {130, 131, 141}, false, {}, {}},
-        {"play, trick waits", 3, 64, {115, 131}, true, {115}, {}},
-        {"play, no trick waits", 3, 64, {115, 131}, false, {}, {}},
-        {"game over", 4, 64, {116, 131}, false, {116}, {}},
-        {"no game", 0, 0, {116, 130, 131}, false, {}, {}},
+        {"auction", 2, 2, {kYesButton, kAuctionNoButton, kWeiterButton}, false, {kYesButton}, {}},
+        {"auction, answered", 2, 2, {kAuctionNoButton, kWeiterButton}, false, {kWeiterButton}, {}},
+        {"call", 2, 4, {kDiamondButton, kReadyButton}, false, {kReadyButton}, {}},
+        {"choice", 2, 8, {kGoodButton, kSoloTypesList, kReadyButton}, false, {kReadyButton}, {}},
+        {"fixed partners", 1, 128, {kIPlayButton, kNoButton, kContinueButton}, false, {}, {}},
+        {"play, trick waits", 3, 64, {kPutAwayButton, kNoButton}, true, {kPutAwayButton}, {}},
+        {"play, no trick waits", 3, 64, {kPutAwayButton, kNoButton}, false, {}, {}},
+        {"game over", 4, 64, {kNewDealButton, kNoButton}, false, {kNewDealButton}, {}},
+        {"no game", 0, 0, {kNewDealButton, kIPlayButton, kNoButton}, false, {}, {}},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "engine/CardCodes.h"
 #include "engine/GameRecords.h"
 #include "games/fourseat/FourSeatController.h"
@@ -308,9 +309,10 @@ TEST_F(SidePanesTest, TheTablesWindowCommandsOpenTheSideWindows) {
     struct Case {
         int command, slot;
     };
-    for (const Case c : {Case{504, kCardsPlayedSlot}, Case{505, kScoreSlot},
-                         Case{1412, kOpenCardsSlot1}, Case{1413, kOpenCardsSlot2},
-                         Case{1414, kOpenCardsSlot3}}) {
+    for (const Case c :
+         {Case{kMenuCardsPlayed, kCardsPlayedSlot}, Case{kMenuScore, kScoreSlot},
+          Case{kMenuOpenCardsSeat1, kOpenCardsSlot1}, Case{kMenuOpenCardsSeat2, kOpenCardsSlot2},
+          Case{kMenuOpenCardsSeat3, kOpenCardsSlot3}}) {
         SendMessageA(gWindowSlots[0], WM_COMMAND, c.command, 0);
         HWND window = gWindowSlots[c.slot];
         ASSERT_NE(window, nullptr) << c.command;

@@ -1600,22 +1600,23 @@ void FourPlayerTablePane::UpdateMenus() {
     const bool inProgress = phase != 0 && phase != 4 && phase != 10;
     const bool practice = settings->body.tableMode == kTableModePractice;
     const bool houseRule = gStoryMode && (settings->body.pubState[1] & (1 << 2));
-    SetMenuItemEnabled(menu, 1204, !inProgress);
-    SetMenuItemEnabled(menu, 1201,
+    SetMenuItemEnabled(menu, kMenuDoppelkopfNewDeal, !inProgress);
+    SetMenuItemEnabled(menu, kMenuDoppelkopfSuggestion,
                        ((inProgress && !trickWaiting) || phase == 1 || phase == 2) && !houseRule);
-    SetMenuItemEnabled(menu, 1205, practice && (inProgress || phase == 4));
-    SetMenuItemEnabled(menu, 1403, phase != 0);
-    for (int id : {1404, 1412, 1413, 1414})
+    SetMenuItemEnabled(menu, kMenuDoppelkopfOldGameAgain, practice && (inProgress || phase == 4));
+    SetMenuItemEnabled(menu, kMenuDoppelkopfLastTrick, phase != 0);
+    for (int id : {kMenuDoppelkopfCardsPlayed, kMenuOpenCardsSeat1, kMenuOpenCardsSeat2,
+                   kMenuOpenCardsSeat3})
         SetMenuItemEnabled(menu, id, practice && phase != 0);
-    SetMenuItemEnabled(menu, 1206, phase == 3);
-    SetMenuItemEnabled(menu, 1207, phase == 3);
-    SetMenuItemEnabled(menu, 1406, phase == 1 && !(gStoryMode && GetRoom() != 1));
-    for (int id : {1208, 1209, 1411})
+    SetMenuItemEnabled(menu, kMenuDoppelkopfRestMine, phase == 3);
+    SetMenuItemEnabled(menu, kMenuDoppelkopfGiveUp, phase == 3);
+    SetMenuItemEnabled(menu, kMenuManualDeal, phase == 1 && !(gStoryMode && GetRoom() != 1));
+    for (int id : {kMenuNextPairing, kMenuNextGameDay, kMenuServer})
         SetMenuItemEnabled(menu, id, false);
     if (gStoryMode && (IsRoomPhase() || GetRoom() == 1)) {
-        SetMenuItemEnabled(menu, 1103, !gNetworkTableActive);
+        SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
     } else {
-        SetMenuItemEnabled(menu, 1103, !gStoryMode || gKeyFlags.function[4]);
-        SetMenuItemEnabled(menu, 1203, !gStoryMode);
+        SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[4]);
+        SetMenuItemEnabled(menu, kMenuRuleNotes, !gStoryMode);
     }
 }

@@ -8,16 +8,13 @@
 
 #include <cstdint>
 
+#include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "views/common/win32/TablePane.h"
 
 class FourSeatController;
 class SeatRoleBadge;
 
 inline constexpr int kMaxHandCards = 12;
-// The table's buttons (dialog items of the table window).
-inline constexpr int kBeginButton = 114;
-inline constexpr int kPutAwayButton = 115;
-inline constexpr int kNewDealButton = 116;
 
 class FourPlayerTablePane : public TablePane {
   public:

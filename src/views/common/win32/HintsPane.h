@@ -7,16 +7,12 @@
 
 #include <cstdint>
 
+#include "ResourceIds.h" // the window's template and items
 #include "views/common/win32/Pane.h"
 
 class TrickGameCore;
 
 inline constexpr int kHintsWindowSlot = 15;
-inline constexpr int kHintsTemplate = 1555;
-inline constexpr int kHintsPlayerCombo = 201;
-inline constexpr int kHintsTrickCombo = 203;
-inline constexpr int kHintsText = 204;
-inline constexpr int kHintsCard = 205;
 
 class HintsPane : public Pane {
   public:

@@ -9,12 +9,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "ResourceIds.h" // the window's template and its "Delete" button
 #include "views/common/PlayRating.h"
 #include "views/common/win32/Pane.h"
 
 inline constexpr int kPlayRatingSlot = 10;
-inline constexpr int kPlayRatingTemplate = 1554;
-inline constexpr int kPlayRatingDelete = 232; // the "Delete" button
 // Commands of the pane: 1 the default key, 2 clearing.
 inline constexpr int kPlayRatingEnter = 1;
 inline constexpr int kPlayRatingClear = 2;

@@ -380,20 +380,20 @@ void SetScorePaneMaker(int slot, ScorePaneMaker maker) {
 
 bool SideWindowAvailable(int menuItem) {
     switch (menuItem) {
-    case 503:
+    case kMenuLastTrick:
         return true;
-    case 504:
+    case kMenuCardsPlayed:
         return static_cast<bool>(CardsPlayedMaker());
-    case 505: {
+    case kMenuScore: {
         ScorePaneMaker* make = ScoreMaker(kScoreSlot);
         return make && *make;
     }
-    case 1412:
-    case 1413:
-    case 1414:
+    case kMenuOpenCardsSeat1:
+    case kMenuOpenCardsSeat2:
+    case kMenuOpenCardsSeat3:
         return static_cast<bool>(OpenCardsMaker());
-    case 502:
-    case 508:
+    case kMenuPlayRating:
+    case kMenuHints:
         return true;
     default:
         return false;

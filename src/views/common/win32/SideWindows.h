@@ -10,12 +10,13 @@
 #include <cstdint>
 #include <functional>
 
+#include "ResourceIds.h" // the side windows' templates
 #include "platform/win32/Controls.h"
 
 class Pane;
 class ScoreSheetPane;
 
-// Window slots and dialog templates of the side windows.
+// Window slots of the side windows.
 inline constexpr int kLastTrickSlot = 1;
 inline constexpr int kCardsPlayedSlot = 2;
 inline constexpr int kScoreSlot = 3;
@@ -25,15 +26,6 @@ inline constexpr int kPairingsSlot = 6;
 inline constexpr int kLeagueTableSlot = 7;
 inline constexpr int kTournamentSlot = 8;
 inline constexpr int kOpenCardsSlot3 = 14;
-
-inline constexpr int kLastTrickTemplate = 1550;
-inline constexpr int kOpenCardsTemplate = 1551;
-inline constexpr int kCardsPlayedTemplate = 1552;
-inline constexpr int kScoreTemplate = 1553;
-inline constexpr int kTournamentTemplate = 1558;
-inline constexpr int kLeagueTableTemplate = 1559;
-inline constexpr int kPairingsTemplate = 1560;
-inline constexpr int kGameDayCombo = 200; // the pairings window's game-day list
 
 // The player (1 to 3) whose open cards the next open-cards window shows; written by the
 // opener just before it creates the window.

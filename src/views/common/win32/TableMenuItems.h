@@ -2,14 +2,19 @@
 // procedure: with no table pane nothing receives them.
 #pragma once
 
-inline constexpr int kTableMenuItems[] = {
-    401,  1202, 406, 407, 408, 409,  1208, 1209, 1210, 1211,                   // Game
-    301,  302,  303, 304,                                                      // Announce
-    502,  503,  504, 505, 508, 1406, 1408, 1409, 1410, 1411, 1412, 1413, 1414, // Windows
-    1203,                                                                      // Show Rule Notes
-};
+#include "ResourceIds.h"
 
-// The two switches of the list: the table procedure toggles them itself, whatever its pane.
-inline constexpr int kSuperSmallCardsItem = 1202;
-inline constexpr int kRuleNotesItem = 1203;
-inline constexpr int kNewDealItem = 406;
+// Two switches of the list, kMenuSuperSmallCards and kMenuRuleNotes, the table procedure
+// toggles itself, whatever its pane.
+inline constexpr int kTableMenuItems[] = {
+    // Game
+    kMenuSuggestion, kMenuSuperSmallCards, kMenuNewDeal, kMenuOldGameAgain, kMenuRestMine,
+    kMenuGiveUp, kMenuNextPairing, kMenuNextGameDay, kMenuReception, kMenuMealBreak,
+    // Announce
+    kMenuContra, kMenuRe, kMenuSupra, kMenuResupra,
+    // Windows
+    kMenuPlayRating, kMenuLastTrick, kMenuCardsPlayed, kMenuScore, kMenuHints, kMenuManualDeal,
+    kMenuGameDayResults, kMenuLeagueTable, kMenuTournament, kMenuServer, kMenuOpenCardsSeat1,
+    kMenuOpenCardsSeat2, kMenuOpenCardsSeat3,
+    // Help
+    kMenuRuleNotes};

@@ -1,6 +1,7 @@
 // The Schafkopf table's menus, keys and mouse buttons.
 #include "views/schafkopf/win32/SchafkopfTablePane.h"
 
+#include "ResourceIds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/win32/DialogItems.h"
@@ -11,7 +12,6 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "views/common/win32/SideWindows.h"
-#include "views/common/win32/TableMenuItems.h"
 
 namespace {
 
@@ -57,31 +57,49 @@ void SchafkopfTablePane::UpdateMenus() {
     if (phase == 9) {
         UpdateSettingsItem(menu);
         // The reception: no game, no table to act on; nothing of the last game stays open.
-        Enable(menu, {401, 1202, 406, 407, 408, 409,  1208, 1209, 1210, 1211, 301,  302,  303, 304,
-                      502, 503,  504, 505, 508, 1406, 1408, 1409, 1410, 1411, 1412, 1413, 1414},
+        Enable(menu,
+               {kMenuSuggestion,     kMenuSuperSmallCards, kMenuNewDeal,       kMenuOldGameAgain,
+                kMenuRestMine,       kMenuGiveUp,          kMenuNextPairing,   kMenuNextGameDay,
+                kMenuReception,      kMenuMealBreak,       kMenuContra,        kMenuRe,
+                kMenuSupra,          kMenuResupra,         kMenuPlayRating,    kMenuLastTrick,
+                kMenuCardsPlayed,    kMenuScore,           kMenuHints,         kMenuManualDeal,
+                kMenuGameDayResults, kMenuLeagueTable,     kMenuTournament,    kMenuServer,
+                kMenuOpenCardsSeat1, kMenuOpenCardsSeat2,  kMenuOpenCardsSeat3},
                false);
         return;
     }
     // "Super Small Cards" switches the pictures and "Show Rule Notes" the notes, whatever is
     // played.
-    SetMenuItemEnabled(menu, kSuperSmallCardsItem, true);
-    SetMenuItemEnabled(menu, kRuleNotesItem, true);
-    SetMenuItemEnabled(menu, 508, phase == 3);
+    SetMenuItemEnabled(menu, kMenuSuperSmallCards, true);
+    SetMenuItemEnabled(menu, kMenuRuleNotes, true);
+    SetMenuItemEnabled(menu, kMenuHints, phase == 3);
     // The play rating shows the long-run counters, whatever the table is doing.
-    SetMenuItemEnabled(menu, 502, true);
+    SetMenuItemEnabled(menu, kMenuPlayRating, true);
     if (phase == 7) {
-        Enable(menu, {401, 406,  407,  408,  409,  1208, 1209, 1210, 503, 504, 505, 1406,
-                      508, 1408, 1409, 1410, 1411, 1412, 1413, 1414, 301, 302, 303, 304},
+        Enable(menu,
+               {// Game
+                kMenuSuggestion, kMenuNewDeal, kMenuOldGameAgain, kMenuRestMine, kMenuGiveUp,
+                kMenuNextPairing, kMenuNextGameDay, kMenuReception,
+                // Windows
+                kMenuLastTrick, kMenuCardsPlayed, kMenuScore, kMenuManualDeal, kMenuHints,
+                kMenuGameDayResults, kMenuLeagueTable, kMenuTournament, kMenuServer,
+                kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3,
+                // Announce
+                kMenuContra, kMenuRe, kMenuSupra, kMenuResupra},
                false);
-        SetMenuItemEnabled(menu, 1211, true);
+        SetMenuItemEnabled(menu, kMenuMealBreak, true);
         UpdateSettingsItem(menu);
     } else {
         UpdateGameMenus();
     }
     // The league pairings and the server are not played at this table; a window item whose
     // window has nothing to show yet stays greyed rather than open nothing.
-    Enable(menu, {1208, 1209, 1408, 1409, 1410, 1411}, false);
-    for (int id : {502, 503, 504, 505, 508, 1412, 1413, 1414})
+    Enable(menu,
+           {kMenuNextPairing, kMenuNextGameDay, kMenuGameDayResults, kMenuLeagueTable,
+            kMenuTournament, kMenuServer},
+           false);
+    for (int id : {kMenuPlayRating, kMenuLastTrick, kMenuCardsPlayed, kMenuScore, kMenuHints,
+                   kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3})
         if (!SideWindowAvailable(id))
             SetMenuItemEnabled(menu, id, false);
 }
@@ -89,9 +107,9 @@ void SchafkopfTablePane::UpdateMenus() {
 // The settings stay with the pub's host, who opens them with F4 held down.
 void SchafkopfTablePane::UpdateSettingsItem(HMENU menu) {
     if (GetRoom() == 1)
-        SetMenuItemEnabled(menu, 1103, !gNetworkTableActive);
+        SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
     else
-        SetMenuItemEnabled(menu, 1103, !gStoryMode || gKeyFlags.function[3]);
+        SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[3]);
 }
 
 void SchafkopfTablePane::UpdateGameMenus() {
@@ -109,41 +127,43 @@ void SchafkopfTablePane::UpdateGameMenus() {
     const int count = computer ? computer->announcementCount : 0;
 
     // Game
-    SetMenuItemEnabled(menu, kNewDealItem, !running);
+    SetMenuItemEnabled(menu, kMenuNewDeal, !running);
     if (gStoryMode && (houseRules & kHouseNoSuggestion))
-        SetMenuItemEnabled(menu, 401, false);
+        SetMenuItemEnabled(menu, kMenuSuggestion, false);
     else
-        SetMenuItemEnabled(menu, 401, (running && !trickWaiting) || phase == 1 || phase == 2);
-    SetMenuItemEnabled(menu, 407, (running || phase == 4) && practice);
+        SetMenuItemEnabled(menu, kMenuSuggestion,
+                           (running && !trickWaiting) || phase == 1 || phase == 2);
+    SetMenuItemEnabled(menu, kMenuOldGameAgain, (running || phase == 4) && practice);
     const bool humanBegs =
         computer && (computer->gameType.word & kGameBits) == kBegWord && computer->declarer == 0;
-    SetMenuItemEnabled(menu, 408, phase == 3 && !humanBegs);
-    SetMenuItemEnabled(menu, 409, phase == 3);
-    Enable(menu, {1210, 1211}, gStoryMode != 0);
+    SetMenuItemEnabled(menu, kMenuRestMine, phase == 3 && !humanBegs);
+    SetMenuItemEnabled(menu, kMenuGiveUp, phase == 3);
+    Enable(menu, {kMenuReception, kMenuMealBreak}, gStoryMode != 0);
 
     // Announce: each doubling answers the one before it, by the side whose turn it is.
     if (gStoryMode && (houseRules & kHouseAnnounceAnyTime)) {
-        Enable(menu, {301, 302, 303, 304}, true);
+        Enable(menu, {kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}, true);
     } else {
         const bool doubleRe = rules && rules->doubleRe && mayDouble;
         const bool supResup = rules && rules->supResup && mayDouble;
-        SetMenuItemEnabled(menu, 301, doubleRe && !mark && count == 0);
-        SetMenuItemEnabled(menu, 302, doubleRe && mark && count == 1);
-        SetMenuItemEnabled(menu, 303, supResup && !mark && count == 2);
-        SetMenuItemEnabled(menu, 304, supResup && mark && count == 3);
+        SetMenuItemEnabled(menu, kMenuContra, doubleRe && !mark && count == 0);
+        SetMenuItemEnabled(menu, kMenuRe, doubleRe && mark && count == 1);
+        SetMenuItemEnabled(menu, kMenuSupra, supResup && !mark && count == 2);
+        SetMenuItemEnabled(menu, kMenuResupra, supResup && mark && count == 3);
     }
 
     // Windows
-    SetMenuItemEnabled(menu, 503, phase != 0);
-    SetMenuItemEnabled(menu, 504, phase != 0 && practice);
-    SetMenuItemEnabled(menu, 505, true);
-    Enable(menu, {1412, 1413, 1414}, phase != 0 && practice);
+    SetMenuItemEnabled(menu, kMenuLastTrick, phase != 0);
+    SetMenuItemEnabled(menu, kMenuCardsPlayed, phase != 0 && practice);
+    SetMenuItemEnabled(menu, kMenuScore, true);
+    Enable(menu, {kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3},
+           phase != 0 && practice);
     if (gStoryMode && GetRoom() != 1) {
-        SetMenuItemEnabled(menu, 1406, false);
+        SetMenuItemEnabled(menu, kMenuManualDeal, false);
     } else {
         // Tricks count from 1.
         const bool firstTrick = phase == 3 && computer && computer->trickNumber == 1;
-        SetMenuItemEnabled(menu, 1406, phase == 1 || (firstTrick && !GermanCall()));
+        SetMenuItemEnabled(menu, kMenuManualDeal, phase == 1 || (firstTrick && !GermanCall()));
     }
 
     UpdateSettingsItem(menu);

@@ -47,15 +47,24 @@ constexpr int kCallAcePrompt = 66;       // list 1700 "I call following Ace:"
 constexpr int kPotText = 93;             // list 1700
 constexpr int kAnnounceSoloPrompt = 101; // list 1700 "Announce Solo?"
 
-constexpr int kBidItems[] = {148, 150, 149, 139, 130, 131, 145, 143, 144, 135,
-                             136, 137, 138, 140, 141, 142, 133, 146, 147};
+constexpr int kBidItems[] = {
+    kAskPromptItem, kAuctionPromptItem, kChoicePromptItem, kSoloTypesList,   kIPlayButton,
+    kNoButton,      kStockButton,       kYesButton,        kAuctionNoButton, kDiamondButton,
+    kHeartButton,   kSpadeButton,       kClubButton,       kReadyButton,     kContinueButton,
+    kWeiterButton,  kGoodButton,        kSecretSoloButton, kFirstTrickButton};
 // The groups that share a box move their hidden members along, so that each keeps the
 // template's layout whichever of them was placed last.
-constexpr int kAskGroup[] = {148, 130, 131, 145, 141};
-constexpr int kContinueGroup[] = {148, 130, 131, 145, 141};
-constexpr int kAuctionGroup[] = {150, 143, 144, 142};
-constexpr int kChoiceGroup[] = {149, 139, 140, 135, 136, 137, 138, 133, 146, 147};
-constexpr int kCallGroup[] = {149, 140, 135, 136, 137, 138, 146, 147, 139, 133};
+constexpr int kAskGroup[] = {kAskPromptItem, kIPlayButton, kNoButton, kStockButton,
+                             kContinueButton};
+constexpr int kContinueGroup[] = {kAskPromptItem, kIPlayButton, kNoButton, kStockButton,
+                                  kContinueButton};
+constexpr int kAuctionGroup[] = {kAuctionPromptItem, kYesButton, kAuctionNoButton, kWeiterButton};
+constexpr int kChoiceGroup[] = {kChoicePromptItem, kSoloTypesList,   kReadyButton, kDiamondButton,
+                                kHeartButton,      kSpadeButton,     kClubButton,  kGoodButton,
+                                kSecretSoloButton, kFirstTrickButton};
+constexpr int kCallGroup[] = {kChoicePromptItem, kReadyButton, kDiamondButton,    kHeartButton,
+                              kSpadeButton,      kClubButton,  kSecretSoloButton, kFirstTrickButton,
+                              kSoloTypesList,    kGoodButton};
 
 constexpr GameTypeWord kToutBit = 0x10000;
 
@@ -295,7 +304,8 @@ void SchafkopfTablePane::ShowChoiceControls() {
     GetChoiceBoxRect(&box);
     MoveGroupBottomLeft(kChoiceGroup, int(std::size(kChoiceGroup)), kSoloTypesList, box.left + 10,
                         box.bottom - 9);
-    for (int item : {kSoloTypesList, kReadyButton, 135, 136, 137, 138})
+    for (int item :
+         {kSoloTypesList, kReadyButton, kDiamondButton, kHeartButton, kSpadeButton, kClubButton})
         ShowItem(window, item);
     DisableItem(window, kSoloTypesList);
     EnableItem(window, kReadyButton);
@@ -1065,7 +1075,8 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
 void SchafkopfTablePane::FinishChoiceRound(bool clear) {
     auto* game = Schafkopf();
     if (clear && window)
-        for (int item : {135, 136, 137, 138, kGoodButton, kReadyButton, kSoloTypesList})
+        for (int item : {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kGoodButton,
+                         kReadyButton, kSoloTypesList})
             DisableItem(window, item);
     if (!game || IsRemote())
         return;
@@ -1184,12 +1195,12 @@ void SchafkopfTablePane::DoCommand(int command) {
         FinishChoiceRound(true);
         PressContinue();
         return;
-    case 135:
-    case 136:
-    case 137:
-    case 138:
+    case kDiamondButton:
+    case kHeartButton:
+    case kSpadeButton:
+    case kClubButton:
         if (window)
-            for (int item = 135; item <= 138; ++item)
+            for (int item = kDiamondButton; item <= kClubButton; ++item)
                 if (item != command)
                     CheckItem(window, item, false);
         return;

@@ -10,6 +10,7 @@
 #include <functional>
 #include <optional>
 
+#include "ResourceIds.h" // the table's bidding controls (items of the table window)
 #include "engine/CardCodes.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
 #include "views/common/win32/FourPlayerTablePane.h"
@@ -17,24 +18,6 @@
 class SchafkopfComputerPlayer;
 class SchafkopfController;
 struct SchafkopfCall;
-
-// The table's bidding controls (items of the table window).
-inline constexpr int kIPlayButton = 130;
-inline constexpr int kNoButton = 131;
-inline constexpr int kGoodButton = 133;
-inline constexpr int kDiamondButton = 135; // 135 to 138: suits 0 to 3
-inline constexpr int kSoloTypesList = 139;
-inline constexpr int kReadyButton = 140;
-inline constexpr int kContinueButton = 141;
-inline constexpr int kWeiterButton = 142;
-inline constexpr int kYesButton = 143;
-inline constexpr int kAuctionNoButton = 144;
-inline constexpr int kStockButton = 145;
-inline constexpr int kSecretSoloButton = 146;
-inline constexpr int kFirstTrickButton = 147;
-inline constexpr int kAskPromptItem = 148;
-inline constexpr int kChoicePromptItem = 149;
-inline constexpr int kAuctionPromptItem = 150;
 
 class SchafkopfTablePane : public FourPlayerTablePane {
   public:

@@ -213,8 +213,10 @@ void SchafkopfTableWin::DrawTableBackground(const RECT* rect, int clip, int tabl
 void SchafkopfTableWin::AfterDraw() {
     if (!window)
         return;
-    for (int item : {141, 131, 130, 145, 135, 136, 137, 138, 146, 147, 133, 140, 142, 144, 143, 114,
-                     115, 116, 139}) {
+    for (int item : {kContinueButton, kNoButton, kIPlayButton, kStockButton, kDiamondButton,
+                     kHeartButton, kSpadeButton, kClubButton, kSecretSoloButton, kFirstTrickButton,
+                     kGoodButton, kReadyButton, kWeiterButton, kAuctionNoButton, kYesButton,
+                     kBeginButton, kPutAwayButton, kNewDealButton, kSoloTypesList}) {
         HWND control = GetDlgItem(window, item);
         if (control && IsWindowVisible(control))
             RedrawItem(window, item);

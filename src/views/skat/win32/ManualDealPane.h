@@ -8,18 +8,11 @@
 
 #include <cstdint>
 
+#include "ResourceIds.h" // the items of the Manual Deal dialog
 #include "views/common/win32/Pane.h"
 
 inline constexpr int kDealCells = 48;
 inline constexpr int kFirstPlaceNumber = 101; // hit numbers: cell i is i + 1, place k is 101 + k
-
-// Item ids of the Manual Deal dialog.
-inline constexpr int kDealSuitButton = 200; // 200 to 203, one suit row each
-inline constexpr int kDealResetButton = 204;
-inline constexpr int kDealOkButton = 205;
-inline constexpr int kDealCancelButton = 206;
-inline constexpr int kDealLeaderCombo = 207;
-inline constexpr int kDealLeaderLabel = 100;
 
 class ManualDealPane : public Pane {
   public:

@@ -1,0 +1,408 @@
+// The ids of the program's menu commands, dialog templates and the dialog items the code
+// reads or sets, shared by the resource scripts and the code: each id is written here once.
+//
+// They are #defines because the resource compiler takes nothing else; they carry the names of
+// the program's constants (kName) so that the code reads the same whichever kind a name is.
+// This file holds nothing but #defines and comments, so that both compilers read all of it.
+//
+// No value has two names where they would be confused (tools/check_resource_ids.py): among the
+// menu commands, which share one WM_COMMAND space, among the dialog templates, and within each
+// block of the other sections (one dialog's items, or one resource).
+#pragma once
+
+// ==== Menu commands ==========================================================================
+// An id is the menu's number x 100 + the item's place. The program's menu (shell.rc) carries
+// the Schafkopf table's Game, Announce and Windows items. The Doppelkopf and Skat tables answer
+// the ids of menus of their own, which this program does not carry; two keyboard shortcuts
+// send Skat ids.
+
+// File
+#define kMenuNew 1001
+#define kMenuOpen 1002
+#define kMenuClose 1003
+#define kMenuSave 1004
+#define kMenuSaveAs 1005
+// Places 6 and 7 have no command: the main window takes them and does nothing.
+#define kMenuFileItem6 1006
+#define kMenuFileItem7 1007
+#define kMenuQuit 1008
+#define kMenuConnect 1010
+
+// Preferences
+#define kMenuView 1101
+#define kMenuKeyboard 1102
+#define kMenuSettings 1103
+#define kMenuSound 1104
+#define kMenuNetwork 1105
+#define kMenuSuitNames 1106 // "Set color name..."
+#define kMenuInstallAnimation 1110
+#define kMenuCreateShortcut 1111
+
+// Game: the Schafkopf table's own, and those both four-seat tables answer
+#define kMenuSuggestion 401
+#define kMenuNewDeal 406
+#define kMenuOldGameAgain 407
+#define kMenuRestMine 408
+#define kMenuGiveUp 409
+#define kMenuSuperSmallCards 1202
+#define kMenuRuleNotes 1203 // "Show Rule Notes", in the Help menu
+#define kMenuNextPairing 1208
+#define kMenuNextGameDay 1209
+#define kMenuReception 1210
+#define kMenuMealBreak 1211
+
+// Announce: the Schafkopf announcements
+#define kMenuContra 301
+#define kMenuRe 302
+#define kMenuSupra 303
+#define kMenuResupra 304
+
+// Windows
+#define kMenuPlayRating 502
+#define kMenuLastTrick 503
+#define kMenuCardsPlayed 504
+#define kMenuScore 505
+#define kMenuHints 508 // "Cards Selection Hints..."
+#define kMenuManualDeal 1406
+#define kMenuGameDayResults 1408
+#define kMenuLeagueTable 1409
+#define kMenuTournament 1410
+#define kMenuServer 1411
+#define kMenuOpenCardsSeat1 1412 // the open cards of seats 1 to 3 ("1. Spieler...")
+#define kMenuOpenCardsSeat2 1413
+#define kMenuOpenCardsSeat3 1414
+
+// Help/Internet
+#define kMenuReadRules 1501
+#define kMenuAbout 1502
+#define kMenuOrder 1503
+#define kMenuPanic 1505
+#define kMenuCheckUpdates 1506
+#define kMenuHomepage 1507
+#define kMenuClubPage 1508
+#define kMenuMovieDownload 1511 // "Quicktime download..."
+#define kMenuCompareStyles 1512
+
+// Network: hosting tables; places without a command are taken and do nothing
+#define kMenuHostTables 1701
+#define kMenuStopHosting 1702
+#define kMenuNetworkItem3 1703
+#define kMenuNetworkCommand 1704
+#define kMenuNetworkItem6 1706
+#define kMenuNetworkItem7 1707
+
+// The Doppelkopf table's Game, Announce and Windows commands; its announcements are levels 0
+// to 5 in order, then levels 6 and 7 (1307 is none).
+#define kMenuDoppelkopfSuggestion 1201
+#define kMenuDoppelkopfNewDeal 1204
+#define kMenuDoppelkopfOldGameAgain 1205
+#define kMenuDoppelkopfRestMine 1206
+#define kMenuDoppelkopfGiveUp 1207
+#define kMenuDoppelkopfAnnounceFirst 1301
+#define kMenuDoppelkopfAnnounceLast 1306
+#define kMenuDoppelkopfAnnounceLevel6 1308
+#define kMenuDoppelkopfAnnounceLevel7 1309
+#define kMenuDoppelkopfPlayRating 1402
+#define kMenuDoppelkopfLastTrick 1403
+#define kMenuDoppelkopfCardsPlayed 1404
+#define kMenuDoppelkopfScore 1405
+#define kMenuDoppelkopfHints 1407
+#define kMenuDoppelkopfCommandFirst 1601 // 1601 to 1624: the Doppelkopf pane's own commands
+#define kMenuDoppelkopfCommandLast 1624
+
+// The Skat table's Game and Windows commands
+#define kMenuSkatSuggestion 701
+#define kMenuSkatNewDeal 703
+#define kMenuSkatOldGameAgain 705
+#define kMenuSkatRestMine 706
+#define kMenuSkatGiveUp 707
+#define kMenuSkatNextPairing 709
+#define kMenuSkatNextGameDay 710
+#define kMenuSkatReception 712
+#define kMenuSkatMealBreak 713 // also Ctrl+B
+#define kMenuSkatTable 801
+#define kMenuSkatPlayRating 802 // also Ctrl+1
+#define kMenuSkatLastTrick 803
+#define kMenuSkatCardsPlayed 804
+#define kMenuSkatScore 805
+#define kMenuSkatManualDeal 807
+#define kMenuSkatPairings 808
+#define kMenuSkatLeagueTable 809
+#define kMenuSkatTournament 810
+#define kMenuSkatOpenCardsSeat1 814 // the open cards of seats 1 and 2
+#define kMenuSkatOpenCardsSeat2 815
+
+// ==== Dialog templates =======================================================================
+#define kIntroDialog 1006
+#define kStartupNotesDialog 1007
+#define kSuitNamesDialog 1011
+#define kStylesComparisonDialog 1012
+#define kSkatTableTemplate 1406 // also the window of no game; not in these resources
+#define kAboutDialog 1500
+#define kScreenViewDialog 1501
+#define kKeyboardDialog 1502
+#define kAdditionalSettingsDialog 1503
+#define kSettingsDialog 1504
+#define kSoundDialog 1505
+#define kStakesDialog 1506
+#define kDoppelkopfTableTemplate 1516 // its own id (1506 is Stakes); not in these resources
+#define kLastTrickTemplate 1550
+#define kOpenCardsTemplate 1551
+#define kCardsPlayedTemplate 1552
+#define kScoreTemplate 1553
+#define kPlayRatingTemplate 1554
+#define kHintsTemplate 1555
+#define kTheEndDialog 1557
+#define kTournamentTemplate 1558
+#define kLeagueTableTemplate 1559
+#define kPairingsTemplate 1560
+#define kSchafkopfTableTemplate 1606
+#define kManualDealDialog 1611
+
+// ==== Other resources of the program's script ================================================
+// The program's icon.
+#define kProgramIcon 100
+
+// The keyboard shortcuts of the menu.
+#define kAcceleratorTable 100
+
+// The RCDATA whose presence marks the English resources.
+#define kEnglishMarker 999
+
+// ==== Items of the Schafkopf table (1606) ====================================================
+// Begin, Put Away and New Deal are the items of both four-seat tables.
+#define kBeginButton 114
+#define kPutAwayButton 115
+#define kNewDealButton 116
+#define kIPlayButton 130
+#define kNoButton 131
+#define kGoodButton 133
+#define kDiamondButton 135 // 135 to 138: the suits 0 to 3
+#define kHeartButton 136
+#define kSpadeButton 137
+#define kClubButton 138
+#define kSoloTypesList 139
+#define kReadyButton 140
+#define kContinueButton 141
+#define kWeiterButton 142
+#define kYesButton 143
+#define kAuctionNoButton 144
+#define kStockButton 145
+#define kSecretSoloButton 146
+#define kFirstTrickButton 147
+#define kAskPromptItem 148
+#define kChoicePromptItem 149
+#define kAuctionPromptItem 150
+
+// ==== Items of the side windows ==============================================================
+// Pairings (1560)
+#define kGameDayCombo 200
+
+// Play Rating (1554)
+#define kPlayRatingDelete 232
+
+// Card Selection Hints (1555)
+#define kHintsPlayerCombo 201
+#define kHintsTrickCombo 203
+#define kHintsText 204
+#define kHintsCard 205
+
+// Manual Deal (1611)
+#define kDealLeaderLabel 100
+#define kDealSuitButton 200 // 200 to 203: one suit row each
+#define kDealResetButton 204
+#define kDealOkButton 205
+#define kDealCancelButton 206
+#define kDealLeaderCombo 207
+
+// ==== Items of the preference dialogs ========================================================
+// About (1500)
+#define kAboutPictureItem 100
+
+// Screen View (1501)
+#define kViewCardSet 208
+#define kViewOwnCardsFullSize 211
+#define kViewSuperSmallCards 215 // "in the extra windows"
+#define kViewCardSorting 216
+#define kViewClubsSpadesOrder 217
+#define kViewSuitsLeft 219
+#define kViewSuitsRight 220
+#define kViewDiamondsLeft 224
+#define kViewDiamondsRight 225
+#define kViewApply 226
+#define kViewPutAway 227
+#define kViewCardDelay 228
+#define kViewPutAwayDelay 231
+#define kViewIndividualStats 234
+#define kViewSmallTable 250
+#define kViewMiddleTable 251
+#define kViewLargeTable 252
+#define kViewReduceTaskbar 256
+#define kViewAnimation 257
+#define kViewNoShuffle 258
+#define kViewNoCardsPlaying 259
+#define kViewWithStory 260
+#define kViewCurrency 261
+#define kViewTableOnly 262
+#define kViewMotive 270
+#define kViewSingleClick 301
+#define kViewDoubleClick 302
+#define kViewTopPictureItem 305
+#define kViewBottomPictureItem 306
+
+// Keyboard Layout (1502): one edit field per key
+#define kKeysDefault 200
+#define kKeysCardSelection1 201 // 201 to 204: the four card-selection keys
+#define kKeysCardSelection2 202
+#define kKeysCardSelection3 203
+#define kKeysCardSelection4 204
+#define kKeysIPlay 205
+#define kKeysGood 206
+#define kKeysYes 207
+#define kKeysNo 208
+#define kKeysNewCards 209
+#define kKeysContinue 210
+#define kKeysReady 211
+#define kKeysSoloTypeBack 212
+#define kKeysSoloTypeForward 213
+#define kKeysDiamonds 214
+#define kKeysHearts 215
+#define kKeysSpades 216
+#define kKeysClubs 217
+#define kKeysPictureItem 218
+
+// Additional Settings (1503)
+#define kAdditionalNeverEnd 104
+#define kAdditionalEndAtPoints 105
+#define kAdditionalEndAfterGames 106
+#define kAdditionalPointTarget 107
+#define kAdditionalGameCount 109
+#define kAdditionalTimeLimit 114
+#define kAdditionalNoTimeLimit 116
+#define kAdditionalRequiredSolo 117
+#define kAdditionalRequiredSoloCount 120
+#define kAdditionalDefault 121
+#define kAdditionalMinutes 140
+#define kAdditionalToutGames 206
+#define kAdditionalQueensSolo 223
+#define kAdditionalJacksSolo 224
+#define kAdditionalSuitSolo 225
+#define kAdditionalBeg 226
+#define kAdditionalJacksKings 227
+#define kAdditionalQueensJacks 228
+#define kAdditionalJacksQueens 229
+#define kAdditionalPureSuitSolo 230
+#define kAdditionalKingsSolo 231
+#define kAdditionalQueensJacksKings 232
+#define kAdditionalQueensWithSuit 233
+#define kAdditionalJacksWithSuit 234
+#define kAdditionalCatchTheFox 235
+
+// Settings (1504)
+#define kSettingsAllPassNewDeal 200
+#define kSettingsAllPassForced 201
+#define kSettingsAllPassRamsch 202
+#define kSettingsAllPassLeasters 203
+#define kSettingsWithPot 204
+#define kSettingsStakes 205
+#define kSettingsOfficialRules 206
+#define kSettingsDoubleRe 207
+#define kSettingsSupResup 208
+#define kSettingsSuggestionStyle 209
+#define kSettingsYourName 210
+#define kSettingsMore 211
+#define kSettingsTrumpDiamonds 212
+#define kSettingsTrumpHearts 213
+#define kSettingsMisplayLoses 214
+#define kSettingsFourPerson 215
+#define kSettingsPractice 216
+#define kSettingsPlayer1Name 217
+#define kSettingsPlayer1Style 218
+#define kSettingsPlayer2Name 219
+#define kSettingsPlayer2Style 220
+#define kSettingsPlayer3Name 221
+#define kSettingsPlayer3Style 222
+#define kSettingsFixedPartners 223
+#define kSettingsTwoCards 224
+#define kSettingsGermanCall 225
+#define kSettingsPartnerCard1 226
+#define kSettingsPartnerCard2 227
+#define kSettingsWithSuitSolo 228
+#define kSettingsFirstTrick 229
+#define kSettingsPlayer1Voice 230
+#define kSettingsPlayer2Voice 231
+#define kSettingsPlayer3Voice 232
+#define kSettingsCallAnyAce 233
+#define kSettingsLeadCalledSuit 234 // "Okay to lead called suit."
+#define kSettingsFemale 235 // "Mrs."
+#define kSettingsShortDeck 236 // "Card without 7/8"
+
+// Sound Settings (1505): the switch, the classes and the buttons that play a sample
+#define kSoundOn 100
+#define kSoundGreetingSample 141
+#define kSoundReservationSample 142
+#define kSoundShuffleSample 143
+#define kSoundGameStartSample 144
+#define kSoundPlayCardSample 145
+#define kSoundGameLostSample 146
+#define kSoundGreeting 202 // 202 to 210: the sound classes 0 to 8
+#define kSoundReservation 203
+#define kSoundShuffle 204
+#define kSoundGameStart 205
+#define kSoundPlayCard 206
+#define kSoundSayings 207
+#define kSoundFun 208
+#define kSoundGameWon 209
+#define kSoundGameLost 210
+
+// Stakes (1506)
+#define kStakesDefault 200
+#define kStakesWithLaufende 201
+#define kStakesLaufende 202
+#define kStakesLaufendeFrom 203
+#define kStakesSoloLaufendeFrom 204
+#define kStakesCurrency 205
+#define kStakesBase 206
+#define kStakesSchneider 207
+#define kStakesSchwarz 208
+#define kStakesSolo 209
+#define kStakesSoloSchneider 210
+#define kStakesSoloSchwarz 211
+#define kStakesBeg 212
+#define kStakesYou 213 // "Schwarz (You)"
+#define kStakesRamsch 214
+#define kStakesNoTrick 215
+#define kStakesShootTheMoon 216
+
+// ==== Items of the small dialogs =============================================================
+// Intro (1006)
+#define kIntroPictureItem 200
+
+// Start-up notes (1007)
+#define kNotesPictureItem 200
+#define kNotesHideNextTime 201 // "Do not show this message again"
+
+// Change suit names (1011): a radio group per suit
+#define kSuitNamesManual 200
+#define kSuitNamesDiamonds 201
+#define kSuitNamesSchellen 202
+#define kSuitNamesHearts 203
+#define kSuitNamesCoeur 204
+#define kSuitNamesRot 205
+#define kSuitNamesSpades 206
+#define kSuitNamesGruen 207
+#define kSuitNamesGras 208
+#define kSuitNamesLaub 209
+#define kSuitNamesClubs 210
+#define kSuitNamesTreff 211
+#define kSuitNamesEichel 212
+#define kSuitNamesPictureItems 221 // 221 to 228: the suit pictures, two a row
+
+// Playing-styles comparison (1012)
+#define kStylesPictureItems 200 // 200 to 202
+#define kStylesActualComparison 203
+#define kStylesComparisonInBook 204
+
+// "The End ..." (1557)
+#define kTheEndPictureItem 200
+#define kTheEndFirstPlace 201 // 201 to 203: the three places
