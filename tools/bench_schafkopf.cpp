@@ -7,6 +7,11 @@
 // announcements, a card drawn uniformly from the legal ones, entered as a human's card):
 // their median deal is the floor that dealing, bidding and the seats' card memory cost, and
 // deal_ratio, the computer's median over it, shows what the card choice adds.
+//
+// Usage: schafkopf_bench [DEALS [PASSES]] (default 5000 deals, 3 passes). Every pass plays
+// the same deals and cards (checked); each time counts with its fastest pass, as the
+// machine is shared and a wall-clock time also holds the moments another process had the
+// core. deals_per_s is that of the fastest computer pass.
 #include <algorithm>
 #include <array>
 #include <chrono>
@@ -72,11 +77,12 @@ struct BenchTable {
 using DealtCards = std::array<std::uint8_t, kDeckPlaces>;
 
 struct Run {
-    std::vector<double> cardTimes; // microseconds, computer card choices only
-    std::vector<double> dealTimes; // microseconds, the deals that were played
-    std::vector<DealtCards> dealt; // each deal's cards as shuffled, played or not
-    double seconds = 0.0;          // the whole run of deals
-    bool complete = false;         // false when a seat had no card to play
+    std::vector<double> cardTimes;    // microseconds, computer card choices only
+    std::vector<double> dealTimes;    // microseconds, the deals that were played
+    std::vector<DealtCards> dealt;    // each deal's cards as shuffled, played or not
+    std::vector<std::uint8_t> played; // every card played, in the order of play
+    double seconds = 0.0;             // the whole run of deals
+    bool complete = false;            // false when a seat had no card to play
 };
 
 // The deal's bidding as the director runs it for four computer seats.
@@ -112,6 +118,7 @@ Run PlayDeals(long deals, bool randomSeats) {
     run.cardTimes.reserve(static_cast<std::size_t>(deals) * 32);
     run.dealTimes.reserve(static_cast<std::size_t>(deals));
     run.dealt.reserve(static_cast<std::size_t>(deals));
+    run.played.reserve(static_cast<std::size_t>(deals) * 32);
     SeedRandom(kSeed);
     std::mt19937 draws(kSeed);
     auto bench = std::make_unique<BenchTable>();
@@ -142,6 +149,7 @@ Run PlayDeals(long deals, bool randomSeats) {
                     table.RemoveHandCard(seat);
                     table.NotePlayTime(seat, -1);
                 }
+                run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
                 seat = (seat + 1) % 4;
             }
             bool changed = false;
@@ -160,14 +168,47 @@ Run PlayDeals(long deals, bool randomSeats) {
     return run;
 }
 
+// Keeps in *best each card choice's and each deal's faster time of the two runs; false when
+// the runs did not play the same cards.
+bool KeepFaster(Run* best, const Run& again) {
+    if (!again.complete || again.dealt != best->dealt || again.played != best->played ||
+        again.dealTimes.size() != best->dealTimes.size() ||
+        again.cardTimes.size() != best->cardTimes.size())
+        return false;
+    for (std::size_t i = 0; i < again.cardTimes.size(); ++i)
+        best->cardTimes[i] = std::min(best->cardTimes[i], again.cardTimes[i]);
+    for (std::size_t i = 0; i < again.dealTimes.size(); ++i)
+        best->dealTimes[i] = std::min(best->dealTimes[i], again.dealTimes[i]);
+    best->seconds = std::min(best->seconds, again.seconds);
+    return true;
+}
+
+// Plays the seeded deals in several passes, each from a fresh table, computer and random
+// seats taking turns so that both meet the machine in the same state, and keeps every card
+// choice's and every deal's fastest pass: the deals are the same each pass, so a time that
+// one pass alone shows is the machine's (another process held the core), not the deal's.
+bool PlayPasses(long deals, int passes, Run* computer, Run* random) {
+    for (int pass = 0; pass < passes; ++pass) {
+        for (Run* best : {computer, random}) {
+            Run run = PlayDeals(deals, best == random);
+            if (pass == 0 && run.complete)
+                *best = std::move(run);
+            else if (pass == 0 || !KeepFaster(best, run))
+                return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
     const long deals = argc > 1 ? std::max(1L, std::atol(argv[1])) : 5000;
-    const Run computer = PlayDeals(deals, false);
-    const Run random = PlayDeals(deals, true);
-    if (!computer.complete || !random.complete) {
-        std::fprintf(stderr, "a seat had no card to play\n");
+    const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    Run computer;
+    Run random;
+    if (!PlayPasses(deals, passes, &computer, &random)) {
+        std::fprintf(stderr, "a seat had no card to play, or the passes played other cards\n");
         return 1;
     }
     if (random.dealt != computer.dealt) {
