@@ -2,10 +2,24 @@
 // driven in the order of the director's automatic play. It times each computer card choice
 // (the seat's whole move) and each deal from the shuffle to the settlement, and prints their
 // median and 99th percentile in microseconds and the deals per second. Run by scripts/bench.sh.
+//
+// The same deals are also played by four random-legal seats (the computer's bidding and
+// announcements, a card drawn uniformly from the legal ones, entered as a human's card):
+// their median deal is the floor that dealing, bidding and the seats' card memory cost, and
+// deal_ratio, the computer's median over it, shows what the card choice adds.
+//
+// Usage: schafkopf_bench [DEALS [PASSES]] (default 5000 deals, 3 passes). Every pass plays
+// the same deals and cards (checked); each time counts with its fastest pass, as the
+// machine is shared and a wall-clock time also holds the moments another process had the
+// core. deals_per_s is that of the fastest computer pass.
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
 #include <vector>
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
@@ -18,6 +32,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+
+constexpr std::uint32_t kSeed = 2026;
 
 double Microseconds(Clock::duration d) {
     return std::chrono::duration<double, std::micro>(d).count();
@@ -32,73 +48,184 @@ double Percentile(std::vector<double> values, double share) {
     return values[std::min(index, values.size() - 1)];
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
-    const long deals = argc > 1 ? std::max(1L, std::atol(argv[1])) : 5000;
-    SeedRandom(2026);
-    static SettingsBody settings{};
-    static DoppelkopfOptions rules{};
-    static SchafkopfOptions options{};
-    SetSchafkopfOptionDefaults(&options);
-    options.partnershipMode = 2;
-    options.allPassRule = 2;
-    options.allowedGames = 0x1FFF;
-    options.withLaufende = 1;
-    settings.seriesEnd = 1;
-    settings.tableMode = 1;
-    rules.seriesEnd = 1;
+// A table of four computer seats with the benchmark's options; the controller keeps pointers
+// to the option records, so they live beside it.
+struct BenchTable {
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    SchafkopfOptions options{};
     SchafkopfController table;
-    if (!table.Init(&settings, &options, &rules, false))
-        return 1;
-    const std::uint8_t computers[4] = {1, 1, 1, 1};
-    table.SetSeatKinds(computers);
-    table.listGames = 0;
 
-    std::vector<double> cardTimes;
-    std::vector<double> dealTimes;
-    cardTimes.reserve(static_cast<std::size_t>(deals) * 32);
-    dealTimes.reserve(static_cast<std::size_t>(deals));
+    bool Init() {
+        SetSchafkopfOptionDefaults(&options);
+        options.partnershipMode = 2;
+        options.allPassRule = 2;
+        options.allowedGames = 0x1FFF;
+        options.withLaufende = 1;
+        settings.seriesEnd = 1;
+        settings.tableMode = 1;
+        rules.seriesEnd = 1;
+        if (!table.Init(&settings, &options, &rules, false))
+            return false;
+        const std::uint8_t computers[4] = {1, 1, 1, 1};
+        table.SetSeatKinds(computers);
+        table.listGames = 0;
+        return true;
+    }
+};
+
+using DealtCards = std::array<std::uint8_t, kDeckPlaces>;
+
+struct Run {
+    std::vector<double> cardTimes;    // microseconds, computer card choices only
+    std::vector<double> dealTimes;    // microseconds, the deals that were played
+    std::vector<DealtCards> dealt;    // each deal's cards as shuffled, played or not
+    std::vector<std::uint8_t> played; // every card played, in the order of play
+    double seconds = 0.0;             // the whole run of deals
+    bool complete = false;            // false when a seat had no card to play
+};
+
+// The deal's bidding as the director runs it for four computer seats.
+bool BidAndStart(SchafkopfController& table) {
+    table.bids[0] = 0;
+    for (int n = 0; n < 4; ++n) {
+        int suit = 0;
+        table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
+    }
+    table.StepBidding(0);
+    CopyGameType(&table.humanGameType, &table.Game()->seats[0].bid);
+    return table.StartPlay();
+}
+
+// A card drawn uniformly from the seat's legal cards, entered as a human's card.
+bool PlayRandomCard(SchafkopfController& table, int seat, std::mt19937& draws) {
+    SchafkopfComputerPlayer& game = *table.Game();
+    int legal[kHandPlaces];
+    int count = 0;
+    const std::int16_t mover = game.seatToMove;
+    game.seatToMove = static_cast<std::int16_t>(seat);
+    for (std::uint8_t card : game.seats[seat].hand)
+        if (card != 0 && game.IsLegalCard(seat, card) == 1)
+            legal[count++] = card;
+    game.seatToMove = mover;
+    return count > 0 && table.PlayHumanCard(legal[draws() % count], seat) == 1;
+}
+
+// Plays the seeded deals from a fresh table. Random seats draw their cards from a generator
+// of their own, so that the deals' shuffles follow the same seed as with computer seats.
+Run PlayDeals(long deals, bool randomSeats) {
+    Run run;
+    run.cardTimes.reserve(static_cast<std::size_t>(deals) * 32);
+    run.dealTimes.reserve(static_cast<std::size_t>(deals));
+    run.dealt.reserve(static_cast<std::size_t>(deals));
+    run.played.reserve(static_cast<std::size_t>(deals) * 32);
+    SeedRandom(kSeed);
+    std::mt19937 draws(kSeed);
+    auto bench = std::make_unique<BenchTable>();
+    if (!bench->Init())
+        return run;
+    SchafkopfController& table = bench->table;
     char text[kNameTextSize];
     char second[kNameTextSize];
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();
         table.NewDeal(false);
-        table.bids[0] = 0;
-        for (int n = 0; n < 4; ++n) {
-            int suit = 0;
-            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
-        }
-        table.StepBidding(0);
+        const bool started = BidAndStart(table);
         SchafkopfComputerPlayer& game = *table.Game();
-        CopyGameType(&table.humanGameType, &game.seats[0].bid);
-        if (!table.StartPlay())
-            continue;
-        while (!table.IsGameDecided()) {
+        while (started && !table.IsGameDecided()) {
             table.BeginTrick(true);
             int seat = game.leader;
             for (int n = 0; n < 4; ++n) {
-                bool claim = false;
-                const Clock::time_point cardStart = Clock::now();
-                table.PlayComputerTurn(seat, text, second, &claim);
-                cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-                table.RemoveHandCard(seat);
-                table.NotePlayTime(seat, -1);
+                if (randomSeats) {
+                    table.CollectAnnouncements(text, -1);
+                    if (!PlayRandomCard(table, seat, draws))
+                        return run;
+                } else {
+                    bool claim = false;
+                    const Clock::time_point cardStart = Clock::now();
+                    table.PlayComputerTurn(seat, text, second, &claim);
+                    run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
+                    table.RemoveHandCard(seat);
+                    table.NotePlayTime(seat, -1);
+                }
+                run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
                 seat = (seat + 1) % 4;
             }
             bool changed = false;
             table.DoppelkopfController::EndTrick(&changed);
         }
-        table.EndGame(0, 1);
-        dealTimes.push_back(Microseconds(Clock::now() - dealStart));
+        if (started) {
+            table.EndGame(0, 1);
+            run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
+        }
+        DealtCards cards;
+        std::memcpy(cards.data(), table.dealtCards, cards.size());
+        run.dealt.push_back(cards);
     }
-    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
-    std::printf("deals %ld, played %zu, cards %zu\n", deals, dealTimes.size(), cardTimes.size());
-    std::printf("card_choice_us median=%.1f p99=%.1f\n", Percentile(cardTimes, 0.5),
-                Percentile(cardTimes, 0.99));
-    std::printf("deal_us median=%.1f p99=%.1f\n", Percentile(dealTimes, 0.5),
-                Percentile(dealTimes, 0.99));
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.complete = true;
+    return run;
+}
+
+// Keeps in *best each card choice's and each deal's faster time of the two runs; false when
+// the runs did not play the same cards.
+bool KeepFaster(Run* best, const Run& again) {
+    if (!again.complete || again.dealt != best->dealt || again.played != best->played ||
+        again.dealTimes.size() != best->dealTimes.size() ||
+        again.cardTimes.size() != best->cardTimes.size())
+        return false;
+    for (std::size_t i = 0; i < again.cardTimes.size(); ++i)
+        best->cardTimes[i] = std::min(best->cardTimes[i], again.cardTimes[i]);
+    for (std::size_t i = 0; i < again.dealTimes.size(); ++i)
+        best->dealTimes[i] = std::min(best->dealTimes[i], again.dealTimes[i]);
+    best->seconds = std::min(best->seconds, again.seconds);
+    return true;
+}
+
+// Plays the seeded deals in several passes, each from a fresh table, computer and random
+// seats taking turns so that both meet the machine in the same state, and keeps every card
+// choice's and every deal's fastest pass: the deals are the same each pass, so a time that
+// one pass alone shows is the machine's (another process held the core), not the deal's.
+bool PlayPasses(long deals, int passes, Run* computer, Run* random) {
+    for (int pass = 0; pass < passes; ++pass) {
+        for (Run* best : {computer, random}) {
+            Run run = PlayDeals(deals, best == random);
+            if (pass == 0 && run.complete)
+                *best = std::move(run);
+            else if (pass == 0 || !KeepFaster(best, run))
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long deals = argc > 1 ? std::max(1L, std::atol(argv[1])) : 5000;
+    const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    Run computer;
+    Run random;
+    if (!PlayPasses(deals, passes, &computer, &random)) {
+        std::fprintf(stderr, "a seat had no card to play, or the passes played other cards\n");
+        return 1;
+    }
+    if (random.dealt != computer.dealt) {
+        std::fprintf(stderr, "the random-legal seats were dealt other cards\n");
+        return 1;
+    }
+    const double seconds = computer.seconds;
+    const double dealMedian = Percentile(computer.dealTimes, 0.5);
+    const double randomMedian = Percentile(random.dealTimes, 0.5);
+    std::printf("deals %ld, played %zu, cards %zu\n", deals, computer.dealTimes.size(),
+                computer.cardTimes.size());
+    // Both on one line: comparisons of two runs' card figures skip the lines holding "_us".
+    std::printf("random_deal_us median=%.1f deal_ratio %.2f\n", randomMedian,
+                randomMedian > 0 ? dealMedian / randomMedian : 0.0);
+    std::printf("card_choice_us median=%.1f p99=%.1f\n", Percentile(computer.cardTimes, 0.5),
+                Percentile(computer.cardTimes, 0.99));
+    std::printf("deal_us median=%.1f p99=%.1f\n", dealMedian, Percentile(computer.dealTimes, 0.99));
     std::printf("deals_per_s %.1f\n", seconds > 0 ? static_cast<double>(deals) / seconds : 0.0);
     return 0;
 }
