@@ -2,7 +2,7 @@
 # Builds the engine and the four-player library natively with optimisation and runs the
 # card-play benchmark (tools/bench_schafkopf.cpp, fixed seed; not a test). The last three
 # lines are the figures: card_choice_us, deal_us (median and 99th percentile in microseconds)
-# and deals_per_s. The line before them holds random_deal_us (the median deal of the same
+# and deals_per_s. The two lines before them hold random_deal_us (the median deal of the same
 # deals with four random-legal seats) and deal_ratio (the computer's median deal over it).
 # Every time is the fastest of several passes over the same deals. Arguments: the number of
 # deals (default 5000) and of passes (default 3).

@@ -220,9 +220,8 @@ int main(int argc, char** argv) {
     const double randomMedian = Percentile(random.dealTimes, 0.5);
     std::printf("deals %ld, played %zu, cards %zu\n", deals, computer.dealTimes.size(),
                 computer.cardTimes.size());
-    // Both on one line: comparisons of two runs' card figures skip the lines holding "_us".
-    std::printf("random_deal_us median=%.1f deal_ratio %.2f\n", randomMedian,
-                randomMedian > 0 ? dealMedian / randomMedian : 0.0);
+    std::printf("random_deal_us median=%.1f\n", randomMedian);
+    std::printf("deal_ratio %.2f\n", randomMedian > 0 ? dealMedian / randomMedian : 0.0);
     std::printf("card_choice_us median=%.1f p99=%.1f\n", Percentile(computer.cardTimes, 0.5),
                 Percentile(computer.cardTimes, 0.99));
     std::printf("deal_us median=%.1f p99=%.1f\n", dealMedian, Percentile(computer.dealTimes, 0.99));
