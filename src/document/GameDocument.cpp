@@ -73,8 +73,8 @@ void GameDocument::SetRecordHandle(Handle handle) {
     recordHandle = handle;
 }
 
-ByteImage GameDocument::Encode(const SavedGameSet& live, int phase) {
-    header.phase = static_cast<std::int16_t>(phase);
+ByteImage GameDocument::Encode(const SavedGameSet& live, TablePhase phase) {
+    header.phase = SavedTablePhase(phase);
     SavedGameSet set = live;
     set.header = &header;
     return WriteGameFile(set);

@@ -9,6 +9,7 @@
 
 #include "document/SavedGameFile.h"
 #include "games/common/GameDocumentLink.h"
+#include "games/common/TablePhase.h"
 #include "platform/Handles.h"
 #include "records/DocumentHeader.h"
 
@@ -40,7 +41,7 @@ class GameDocument : public GameDocumentLink {
     void SetRecordHandle(Handle handle) override;
 
     // The saved game of the running table with this header, the table pane's phase in it.
-    ByteImage Encode(const SavedGameSet& live, int phase);
+    ByteImage Encode(const SavedGameSet& live, TablePhase phase);
     // Reads a file into *staged; nothing of this document or the live objects changes.
     static ReadOutcome Decode(const ByteImage& file, const SavedGameSet& live, StagedGame* staged);
     // Moves a decoded game into the live objects and this document: its header, and the path

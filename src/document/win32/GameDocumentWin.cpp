@@ -223,8 +223,8 @@ SavedGameSet GameDocumentWin::LiveSet() {
     return set;
 }
 
-bool GameDocumentWin::SaveAs(int phase, int) {
-    header.phase = static_cast<std::int16_t>(phase);
+bool GameDocumentWin::SaveAs(TablePhase phase, int) {
+    header.phase = SavedTablePhase(phase);
     const SavedGameSet live = LiveSet();
     if (!live.table || !live.recordB || !live.recordA || !live.settings ||
         header.gameKind != kGameKindSchafkopf) {

@@ -237,7 +237,7 @@ void HandTableToDirector(TablePane* pane) {
             StartDirectorSeries(false, true);
         }
         if (gDirector) {
-            pane->SetPhase(0, 0);
+            pane->SetPhase(TablePhase::kNoGame, 0);
             gDirector->ResetSeats();
             SetLocalTable(gDirector, pane, 0);
             if (gDirector->series.started) {
@@ -253,7 +253,10 @@ void HandTableToDirector(TablePane* pane) {
     }
     if (plain) {
         SetPort(pane->window);
-        pane->SetPhase(gGameDocument->header.phase, 1);
+        // The reader refused a file whose phase no table has.
+        TablePhase saved = TablePhase::kNoGame;
+        TablePhaseFromSaved(gGameDocument->header.phase, &saved);
+        pane->SetPhase(saved, 1);
         gGameDirty = 0;
     }
 }

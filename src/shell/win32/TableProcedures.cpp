@@ -422,7 +422,7 @@ void RunTableAction(TableKind kind, const TableCommand& command, int id, int not
         pane->Suggest();
         break;
     case A::NewDeal:
-        pane->SetPhase(1, 0);
+        pane->SetPhase(TablePhase::kDeal, 0);
         break;
     case A::Replay:
         pane->ReplayGame(1);
@@ -595,7 +595,7 @@ void LoadSkatTablePictures(HWND window) {
 }
 
 void DoppelkopfAnnounceButton(TablePane* pane) {
-    if (!pane || pane->phase != 3)
+    if (!pane || pane->phase != TablePhase::kPlay)
         return;
     DoppelkopfOptions* options = DoppelkopfOptionsRecord();
     if (!options || !options->announcementsOn || !gDoppelkopfGame)

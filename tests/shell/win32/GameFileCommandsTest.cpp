@@ -32,12 +32,12 @@ class ScriptedDocument : public GameDocumentWin {
         if (deleted_)
             *deleted_ = true;
     }
-    bool SaveAs(int phase, int) override {
+    bool SaveAs(TablePhase phase, int) override {
         phases.push_back(phase);
         handlesAtSave.push_back(recordHandle);
         return saves_;
     }
-    std::vector<int> phases;
+    std::vector<TablePhase> phases;
     std::vector<Handle> handlesAtSave;
 
   private:
@@ -68,7 +68,7 @@ class GameFileCommandsTest : public RunningShell {
         delete gPaneSlots[kTableSlot];
         pane_ = new StubTablePane;
         pane_->window = gWindowSlots[kTableSlot];
-        pane_->phase = 3;
+        pane_->phase = TablePhase::kPlay;
         gPaneSlots[kTableSlot] = pane_;
         startDocument_ = gGameDocument;
         gGameDocument = document_ = new ScriptedDocument(true, &documentDeleted_);
@@ -186,7 +186,7 @@ TEST_F(GameFileCommandsTest, SaveTakesTheListOfThePanesGameAndClearsDirtyOnlyOnS
         gGameDirty = 1;
         ASSERT_TRUE(SaveGame()) << kind;
         EXPECT_EQ(document_->handlesAtSave.back(), lists_[kind]) << kind;
-        EXPECT_EQ(document_->phases.back(), 3);
+        EXPECT_EQ(document_->phases.back(), TablePhase::kPlay);
         EXPECT_EQ(gGameDirty, 0);
     }
     pane_->kind = 7;
@@ -241,7 +241,7 @@ TEST_F(GameFileCommandsTest, SaveAsReplacesTheDocumentEverywhereOnlyOnSuccess) {
     EXPECT_EQ(gDoppelkopfGame->document, made);
     EXPECT_EQ(gSchafkopfGame->document, made);
     EXPECT_EQ(gGameDirty, 0);
-    ASSERT_EQ(made->phases, std::vector<int>{3});
+    ASSERT_EQ(made->phases, std::vector<TablePhase>{TablePhase::kPlay});
     EXPECT_EQ(made->handlesAtSave[0], lists_[2]) << "the new document writes the game list";
     EXPECT_EQ(made->header.gameKind, 2);
     EXPECT_EQ(made->header.phase, 4);

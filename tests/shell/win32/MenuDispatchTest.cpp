@@ -44,8 +44,8 @@ class LoggingRoomPanel : public RoomPanel {
 class LoggingTablePane : public TablePane {
   public:
     void Suggest() override { Note("Suggest"); }
-    void SetPhase(int phase, int flag) override {
-        Note("SetPhase " + std::to_string(phase) + " " + std::to_string(flag));
+    void SetPhase(TablePhase phase, int flag) override {
+        Note("SetPhase " + std::to_string(static_cast<int>(phase)) + " " + std::to_string(flag));
     }
     void ReplayGame(int flag) override { Note("ReplayGame " + std::to_string(flag)); }
     void GiveUp(int a, int b, int c) override {

@@ -109,7 +109,7 @@ class FourTableTest : public RunningShell {
     // Phase 3 with the hand dealt and the human to lead.
     void StartPlay(std::initializer_list<int> hand) {
         controller_.SetOwnHand(hand);
-        table_->SetPhaseValue(3);
+        table_->SetPhaseValue(TablePhase::kPlay);
         table_->trickWaiting = 0;
         table_->ClearSelection();
         SetRectEmpty(&table_->selectionRect);

@@ -132,12 +132,15 @@ void Release(HBITMAP& picture) {
 }
 
 // No deal lies on the table: the cloth without the seated figures.
-bool ShowsEmptyTable(int phase) {
-    return phase == 0 || phase == 4 || phase == 8 || phase == 10;
+bool ShowsEmptyTable(TablePhase phase) {
+    return phase == TablePhase::kNoGame || phase == TablePhase::kGameOver ||
+           phase == TablePhase::kDealing || phase == TablePhase::kListOver;
 }
 
-bool IsQuietPhase(int phase) {
-    return phase == 0 || phase == 4 || phase == 5 || phase == 8 || phase == 10;
+bool IsQuietPhase(TablePhase phase) {
+    return phase == TablePhase::kNoGame || phase == TablePhase::kGameOver ||
+           phase == TablePhase::kFinished || phase == TablePhase::kDealing ||
+           phase == TablePhase::kListOver;
 }
 
 // The picture of a layout element for the loaded background f (rounded down to ten); 0 none.
@@ -268,15 +271,15 @@ void TablePane::UpdateTitle() {
         SetWindowTextA(target, title);
 }
 
-void TablePane::SetPhase(int newPhase, int flag) {
-    if (newPhase != 7) {
+void TablePane::SetPhase(TablePhase newPhase, int flag) {
+    if (newPhase != TablePhase::kRoom) {
         phaseEntered = 1;
     } else if (roomPanel) {
         roomPanel->ResetRoomChoice();
     }
-    if (newPhase == 9 && roomPanel)
+    if (newPhase == TablePhase::kLeaving && roomPanel)
         roomPanel->DisableRoomControls();
-    if (newPhase == 0 && !flag && controller)
+    if (newPhase == TablePhase::kNoGame && !flag && controller)
         controller->NewGameList();
     ResetIdleSounds();
 }
@@ -464,7 +467,7 @@ void TablePane::DrawPlayerClock(std::int32_t seconds, const RECT* rect) {
     DrawString(text, false);
 }
 
-void TablePane::DrawTableBackground(const RECT* rect, int, int tablePhase,
+void TablePane::DrawTableBackground(const RECT* rect, int, TablePhase tablePhase,
                                     const int cardCounts[4]) {
     if (!emptyBackground)
         return;
@@ -668,7 +671,7 @@ void TablePane::Suggest() {
 void TablePane::RefreshSeats() {}
 void TablePane::ReplayGame(int) {}
 void TablePane::ContraCommand() {}
-void TablePane::SetPhaseValue(int) {}
+void TablePane::SetPhaseValue(TablePhase) {}
 void TablePane::AfterDraw() {}
 
 void TablePane::DrawGauges() {
@@ -983,7 +986,7 @@ void TablePane::LoadTableGraphics() {
     }
 }
 
-bool TablePane::ConfirmLeaveTable(int tablePhase) {
+bool TablePane::ConfirmLeaveTable(TablePhase tablePhase) {
     StopSounds();
     const int room = GetRoom();
     if (room == 1)
@@ -991,10 +994,11 @@ bool TablePane::ConfirmLeaveTable(int tablePhase) {
     if (room >= 2 && room <= 6) {
         if (IsQuietPhase(tablePhase))
             return true;
-        if (tablePhase == 1)
+        if (tablePhase == TablePhase::kDeal)
             return AskOkCancel(kLeaveListTexts, IsOpenSeries() ? kPenaltyQuestion : kAnteQuestion,
                                "");
-        if (tablePhase == 2 || tablePhase == 3 || tablePhase == 6)
+        if (tablePhase == TablePhase::kBidding || tablePhase == TablePhase::kPlay ||
+            tablePhase == TablePhase::kSpecial)
             return AskOkCancel(kLeaveListTexts, IsOpenSeries() ? kGiveUpQuestion : kAnteQuestion,
                                "");
         return false;

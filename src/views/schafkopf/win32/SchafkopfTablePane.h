@@ -24,7 +24,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     ~SchafkopfTablePane() override;
 
     // Pane
-    void SetPhase(int phase, int flag) override;
+    void SetPhase(TablePhase phase, int flag) override;
     void UpdateMenus() override;
     void ApplySettings() override;
     void Draw(const RECT* rect) override;
