@@ -489,7 +489,7 @@ ReadOutcome ReadStaged(const ByteImage& file, const SavedGameSet& live, StagedGa
         return ReadOutcome::kDamaged;
     if (ReadOutcome o = ReadSignature(in); o != ReadOutcome::kRead)
         return o;
-    staged.header.gameKind = kGameKindSchafkopf;
+    SetHeaderGameKind(staged.header, GameKind::kSchafkopf);
     staged.recordB = *live.recordB;
     staged.recordA = *live.recordA;
     staged.settings = *live.settings;

@@ -23,7 +23,7 @@ int ShortAt(const ByteImage& bytes, int offset) {
 TEST(GameDocumentTest, ResetMakesTheFreshHeader) {
     GameDocument document;
     document.SetDeclarer(2);
-    document.SetGameKind(kGameKindSchafkopf);
+    document.SetGameKind(GameKind::kSchafkopf);
     document.path = "old.dat";
     document.Reset(nullptr, nullptr, nullptr, nullptr);
     const ByteImage bytes = HeaderBytes(document.header);
@@ -41,7 +41,7 @@ TEST(GameDocumentTest, ResetMakesTheFreshHeader) {
 TEST(GameDocumentTest, SettersLandAtTheirOffsets) {
     GameDocument document;
     document.Reset(nullptr, nullptr, nullptr, nullptr);
-    document.SetGameKind(kGameKindSkat);
+    document.SetGameKind(GameKind::kSkat);
     document.SetDeclarationWord(0x1234);
     const std::int16_t bids[3] = {18, 20, -1};
     document.SetBidValues(bids);
@@ -75,7 +75,7 @@ TEST(GameDocumentTest, TheDeckOrderClearsTheTricksOfItsKind) {
     for (int i = 0; i < 48; ++i)
         deck[i] = static_cast<std::uint8_t>(i + 1);
     const std::uint8_t cards[3] = {9, 9, 9};
-    for (int kind : {kGameKindSkat, kGameKindSchafkopf}) {
+    for (GameKind kind : {GameKind::kSkat, GameKind::kSchafkopf}) {
         GameDocument document;
         document.Reset(nullptr, nullptr, nullptr, nullptr);
         document.SetGameKind(kind);
@@ -84,7 +84,7 @@ TEST(GameDocumentTest, TheDeckOrderClearsTheTricksOfItsKind) {
             document.header.trickEntries[trick - 1][3] = 0x55;
         }
         EXPECT_EQ(document.SetDeckOrder(deck), kind);
-        const bool skat = kind == kGameKindSkat;
+        const bool skat = kind == GameKind::kSkat;
         EXPECT_EQ(document.header.deckOrder[31], 32);
         EXPECT_EQ(document.header.deckOrder[47], skat ? 0 : 48);
         EXPECT_EQ(document.header.trickEntries[0][0], 0);
@@ -104,7 +104,7 @@ TEST(GameDocumentTest, ThePathChangesOnlyWhenAReadGameIsCommitted) {
     block.seriesMode = 1;
     GameDocument document;
     document.Reset(nullptr, nullptr, nullptr, nullptr);
-    document.SetGameKind(kGameKindSchafkopf);
+    document.SetGameKind(GameKind::kSchafkopf);
     const SavedGameSet live{nullptr, table.table.get(), &table.options, &table.rules,
                             &block,  &table.settings};
     ByteImage file = document.Encode(live, TablePhase::kFinished);
@@ -114,12 +114,12 @@ TEST(GameDocumentTest, ThePathChangesOnlyWhenAReadGameIsCommitted) {
     StagedGame staged;
     EXPECT_EQ(GameDocument::Decode(damaged, live, &staged), ReadOutcome::kShort);
     EXPECT_EQ(document.path, "game.dat");
-    document.SetGameKind(kGameKindNone);
+    document.SetGameKind(GameKind::kNone);
     ASSERT_EQ(GameDocument::Decode(file, live, &staged), ReadOutcome::kRead);
-    EXPECT_EQ(document.header.gameKind, kGameKindNone); // decoding alone changes nothing
+    EXPECT_EQ(HeaderGameKind(document.header), GameKind::kNone); // decoding alone changes nothing
     document.Commit(staged, live, true, "other.dat");
     EXPECT_EQ(document.path, "other.dat");
-    EXPECT_EQ(document.header.gameKind, kGameKindSchafkopf);
+    EXPECT_EQ(HeaderGameKind(document.header), GameKind::kSchafkopf);
     EXPECT_EQ(document.header.phase, 5);
     EXPECT_EQ(document.Encode(live, TablePhase::kFinished), file);
 }
@@ -136,7 +136,7 @@ TEST(GameDocumentTest, EveryTablePhaseComesBackFromTheSavedHeader) {
     block.seriesMode = 1;
     GameDocument document;
     document.Reset(nullptr, nullptr, nullptr, nullptr);
-    document.SetGameKind(kGameKindSchafkopf);
+    document.SetGameKind(GameKind::kSchafkopf);
     const SavedGameSet live{nullptr, table.table.get(), &table.options, &table.rules,
                             &block,  &table.settings};
     const struct {

@@ -47,17 +47,17 @@ bool TableList(Handle* list) {
     if (!pane)
         return false;
     switch (pane->GetGameKind()) {
-    case 0:
+    case GameKind::kSkat:
         if (!gSkatGame)
             return false;
         *list = gSkatGame->listHandle;
         return true;
-    case 1:
+    case GameKind::kDoppelkopf:
         if (!gDoppelkopfGame)
             return false;
         *list = gDoppelkopfGame->gameListHandle;
         return true;
-    case 2:
+    case GameKind::kSchafkopf:
         if (!gSchafkopfGame)
             return false;
         *list = gSchafkopfGame->gameListHandle;
@@ -284,7 +284,7 @@ bool LoadGameFile() {
 
     gWaitDepth = 0;
     body.suitNameChoice[6] = kept.suitNameChoice;
-    gTableKind = static_cast<std::int8_t>(gGameDocument->header.gameKind);
+    gTableKind = HeaderGameKind(gGameDocument->header);
     gTableOpen = 1;
     body.cardSize = kept.cardSize;
     body.superSmallCards = kept.superSmallCards;
@@ -368,7 +368,7 @@ void UpdatePlayerMenuNames() {
     if (!gMainMenu || !gSkatGame)
         return;
     for (int player = 1; player <= 3; ++player) {
-        if (player == 3 && gTableKind == 0)
+        if (player == 3 && gTableKind == GameKind::kSkat)
             break;
         char name[kPlayerNameSize];
         gSkatGame->GetPlayerNameC(name, player);

@@ -236,7 +236,7 @@ class ManualDealTest : public RunningShell {
         RunningShell::SetUp();
         table_ = GetTablePane();
         ASSERT_NE(table_, nullptr);
-        ASSERT_EQ(table_->GetGameKind(), 2);
+        ASSERT_EQ(table_->GetGameKind(), GameKind::kSchafkopf);
         ASSERT_NE(gSchafkopfGame, nullptr);
         SetModalDialogPresenter([this](const ModalDialogRequest& request) -> INT_PTR {
             if (request.templateId != kManualDealDialog)
@@ -707,7 +707,7 @@ TEST_F(ManualDealTest, ADoubleClickWithNothingFreeBeepsAndLosesNothing) {
 
 TEST_F(ManualDealTest, WithoutAPaneTheWindowIsEmptyAndCloses) {
     NewDeal(false);
-    SetDealPaneMaker([](int, HWND) -> ManualDealPane* { return nullptr; });
+    SetDealPaneMaker([](GameKind, HWND) -> ManualDealPane* { return nullptr; });
     for (int button : {kDealOkButton, kDealCancelButton}) {
         OpenFromMenu([&](HWND dialog) {
             EXPECT_EQ(gPaneSlots[kManualDealSlot], nullptr);

@@ -164,11 +164,16 @@ TEST_F(FourTableTest, NewDealAfterTheSeriesGamesFinishesTheList) {
             EXPECT_EQ(table_->scoreListsFinished, 1) << "two games of two: the series ends";
     }
     schafkopf.seriesEnd = 1;
-    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, 2)) << "never";
-    EXPECT_TRUE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, 1)) << "Doppelkopf";
-    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, 0)) << "Skat";
+    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, GameKind::kSchafkopf))
+        << "never";
+    EXPECT_TRUE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, GameKind::kDoppelkopf))
+        << "Doppelkopf";
+    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, GameKind::kSkat))
+        << "Skat";
     gDirector->series.seriesMode = 2;
-    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, 1)) << "a league";
+    EXPECT_FALSE(
+        IsSeriesOverByOptions(gDirector, controller_.gameListHandle, GameKind::kDoppelkopf))
+        << "a league";
     gDirector->series.seriesMode = 1;
     CreateDirector(nullptr, nullptr, keptA, keptB);
 }

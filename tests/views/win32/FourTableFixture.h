@@ -56,7 +56,7 @@ class RoomPanelDouble : public RoomPanel {
 // The trick comes from the test; a card the human plays is taken when accepted is set.
 class FourTableDouble : public FourPlayerTablePane {
   public:
-    int GetGameCode() override { return 2; }
+    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
     int GetVisibleCardWidth(int) override { return visibleWidth; }
     void GetTrickState(std::uint8_t cards[4], int* leader) override {
         std::memcpy(cards, trick, 4);

@@ -72,9 +72,9 @@ class SchafkopfInputTest : public FourTableTest {
         std::memcpy(savedPub_, gSettings->body.pubState, sizeof savedPub_);
         gSettings->body.pubState[1] = 0;
         // Every window item has a pane to show, as once all side windows are built.
-        SetCardsPlayedPaneMaker([](int, HWND) -> Pane* { return nullptr; });
-        SetOpenCardsPaneMaker([](int, HWND) -> Pane* { return nullptr; });
-        SetScorePaneMaker(kScoreSlot, [](int, HWND) -> ScoreSheetPane* { return nullptr; });
+        SetCardsPlayedPaneMaker([](GameKind, HWND) -> Pane* { return nullptr; });
+        SetOpenCardsPaneMaker([](GameKind, HWND) -> Pane* { return nullptr; });
+        SetScorePaneMaker(kScoreSlot, [](GameKind, HWND) -> ScoreSheetPane* { return nullptr; });
     }
     void TearDown() override {
         SetCardsPlayedPaneMaker(nullptr);

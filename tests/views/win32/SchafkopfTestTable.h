@@ -39,8 +39,8 @@ class SchafkopfTestTable : public FourPlayerTablePane {
     }
     SchafkopfController* Schafkopf() const { return schafkopf_.get(); }
 
-    int GetGameCode() override { return 2; }
-    int GetGameKind() override { return 2; }
+    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
+    GameKind GetGameKind() override { return GameKind::kSchafkopf; }
     int GetVisibleCardWidth(int cardWidth) override { return cardWidth / 4; }
 
     void GetTrickState(std::uint8_t cards[4], int* leader) override {

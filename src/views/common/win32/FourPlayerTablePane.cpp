@@ -229,8 +229,8 @@ int FourPlayerTablePane::GetSideColumnWidth() {
 int FourPlayerTablePane::GetPlayerCount() {
     return 4;
 }
-int FourPlayerTablePane::GetGameKind() {
-    return 1;
+GameKind FourPlayerTablePane::GetGameKind() {
+    return GameKind::kDoppelkopf;
 }
 bool FourPlayerTablePane::IsGameRunning() {
     return phase != TablePhase::kNoGame;
@@ -394,7 +394,7 @@ void FourPlayerTablePane::LayoutCardRows() {
     CardSetSize(settings, 3, &w4, &h4);
     const int size = TableSize();
     int left = size == 0 ? 5 : size == 1 ? 3 : 10;
-    if (GetGameCode() == 1 && size >= 1)
+    if (GetGameCode() == GameKind::kDoppelkopf && size >= 1)
         left = 2;
     const int step = GetVisibleCardWidth(w4) + 1;
     // Bottom one pixel above the pane's bottom, then moved one pixel down.
@@ -484,8 +484,8 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
     RECT area;
     const int size = TableSize();
     const bool fullSizeOwn = settings && settings->body.ownCardsFullSize;
-    const bool client =
-        size >= 2 && GetGameCode() != 1 && !(GetGameCode() == 2 && fullSizeOwn && size == 2);
+    const bool client = size >= 2 && GetGameCode() != GameKind::kDoppelkopf &&
+                        !(GetGameCode() == GameKind::kSchafkopf && fullSizeOwn && size == 2);
     if (client) {
         GetClientRect(window, &area);
     } else {

@@ -44,7 +44,7 @@ class FourPlayerTablePane : public TablePane {
     int GetPlayerCount() override;
     void SetRoom(int room) override;
     bool HasCustomTableLibrary() override;
-    int GetGameKind() override;
+    GameKind GetGameKind() override;
     void PutAwayTrick() override;
     void ReplayGame(int ask) override;
     void SetPhaseValue(TablePhase phase) override;

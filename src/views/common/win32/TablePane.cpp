@@ -312,8 +312,8 @@ void TablePane::InitTable(GameController* gameController, Settings* tableSetting
         StartStopwatch(controller);
 }
 
-int TablePane::GetGameCode() {
-    return 0;
+GameKind TablePane::GetGameCode() {
+    return GameKind::kSkat;
 }
 void TablePane::HideControls(int) {}
 
@@ -585,7 +585,7 @@ void TablePane::RestoreHighMotiveLibrary() {}
 void TablePane::SelectCustomTableLibrary() {}
 void TablePane::RestoreCustomTableLibrary() {}
 bool TablePane::HasCustomTableLibrary() {
-    return DeckManager().HasCustomTableLibrary(GetGameCode() != 0);
+    return DeckManager().HasCustomTableLibrary(GetGameCode() != GameKind::kSkat);
 }
 
 void TablePane::GetElementRect(int element, RECT* rect) {
@@ -624,8 +624,8 @@ void TablePane::GetElementRect(int element, RECT* rect) {
         OffsetRect(rect, 0, sizeIndex == 2 ? -20 : -10);
 }
 
-int TablePane::GetGameKind() {
-    return 0;
+GameKind TablePane::GetGameKind() {
+    return GameKind::kSkat;
 }
 
 void TablePane::InvalidateHandArea() {
@@ -920,7 +920,7 @@ void TablePane::LoadTableGraphics() {
     // The program's own plain cloth has no seated form (its next pictures are the suits).
     HBITMAP seated = f >= 900 && f < 3000 ? LoadPicture(f + 3) : nullptr;
     seatedBackground = seated ? seated : emptyBackground;
-    if (GetGameCode() == 0) {
+    if (GetGameCode() == GameKind::kSkat) {
         const ExtensionManager& deck = DeckManager();
         const int offset = size == 0 ? 10 : size == 1 ? 0 : 20;
         extraPicture = LoadPicture(deck.customTableByte ? 50 * deck.tableStyle + offset + 2255
@@ -932,7 +932,7 @@ void TablePane::LoadTableGraphics() {
     const ExtensionManager& deck = DeckManager();
     const int tens = f - f % 10;
     const bool alternative = UsesAlternativeFigureIds();
-    const bool fourPlayer = GetGameCode() != 0;
+    const bool fourPlayer = GetGameCode() != GameKind::kSkat;
     const int offset = size == 0 ? 10 : size == 1 ? 0 : 20;
     for (int element = 0; element < kTableElementPictures; ++element) {
         if (element == 33 || element == 34 || element == 37 || element == 38)
@@ -1009,8 +1009,9 @@ bool TablePane::ConfirmLeaveTable(TablePhase tablePhase) {
                 return true;
         } else {
             Handle list = nullptr;
-            if (auto* fourSeat =
-                    GetGameCode() != 0 ? dynamic_cast<FourSeatController*>(controller) : nullptr)
+            if (auto* fourSeat = GetGameCode() != GameKind::kSkat
+                                     ? dynamic_cast<FourSeatController*>(controller)
+                                     : nullptr)
                 list = fourSeat->gameListHandle;
             if (IsSeriesOverByOptions(gDirector, list, GetGameCode()))
                 return true;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "records/GameKind.h"
 #include "tournament/DirectedTable.h"
 #include "views/common/win32/Pane.h"
 
@@ -39,7 +40,7 @@ class TablePane : public Pane, public DirectedTable {
 
     virtual void InitTable(GameController* controller, Settings* settings, HWND window,
                            RoomPanel* roomPanel);
-    virtual int GetGameCode(); // 0 Skat, 1 Doppelkopf, 2 Schafkopf
+    virtual GameKind GetGameCode(); // the game the table plays
     virtual void HideControls(int flag);
     virtual void ShowStateMessage();
     virtual void DrawStatusBar();
@@ -73,7 +74,7 @@ class TablePane : public Pane, public DirectedTable {
     virtual void RestoreCustomTableLibrary();
     virtual bool HasCustomTableLibrary();
     virtual void GetElementRect(int element, RECT* rect);
-    virtual int GetGameKind(); // 0 Skat, 1 four-player tables, 2 the Schafkopf table
+    virtual GameKind GetGameKind(); // kSkat, kDoppelkopf for four-player tables, kSchafkopf
     virtual void InvalidateHandArea();
     virtual void InvalidateTable(int whole);
     virtual void FinishScoreList();

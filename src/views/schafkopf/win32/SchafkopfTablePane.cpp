@@ -132,11 +132,11 @@ void SchafkopfTablePane::InitSchafkopf(SchafkopfController* game, Settings* game
 
 void SchafkopfTablePane::AfterInit() {}
 
-int SchafkopfTablePane::GetGameCode() {
-    return 2;
+GameKind SchafkopfTablePane::GetGameCode() {
+    return GameKind::kSchafkopf;
 }
-int SchafkopfTablePane::GetGameKind() {
-    return 2;
+GameKind SchafkopfTablePane::GetGameKind() {
+    return GameKind::kSchafkopf;
 }
 
 void SchafkopfTablePane::ApplySettings() {

@@ -33,8 +33,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void HandleKey(std::int8_t key) override;
     void GiveUp(int seat, int failed, int silent) override;
     // TablePane
-    int GetGameCode() override;
-    int GetGameKind() override;
+    GameKind GetGameCode() override;
+    GameKind GetGameKind() override;
     void HideControls(int flag) override;
     void DrawPlayerBox(RECT* rect) override;
     int GetRoom() override;
