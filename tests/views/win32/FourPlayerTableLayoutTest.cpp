@@ -122,7 +122,7 @@ TEST_F(FourTableTest, LayoutPlacesHandTrickAndButtonsApart) {
                     EXPECT_TRUE(Inside(putAway, column))
                         << what << " Put Away " << Text(putAway) << " column " << Text(column);
                 }
-                // What phase 3 shows: inside the client area and apart.
+                // What play shows: inside the client area and apart.
                 std::uint8_t cards[kMaxHandCards] = {1, 2, 3, 4, 5, 6, 7, 8};
                 {
                     PortScope port(window_);

@@ -103,7 +103,7 @@ TEST_F(FourTableTest, StoryTableStartsInTheRoomScene) {
     EXPECT_EQ(table_->phase, TablePhase::kRoom);
 }
 
-// A click on the table in phase 0 deals; with a remote table the pairing alert instead.
+// A click on the table without a game deals; with a remote table the pairing alert instead.
 TEST_F(FourTableTest, ClickInPhaseZeroDeals) {
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1; // no "I deal!" pause
@@ -221,7 +221,7 @@ TEST_F(FourTableTest, ClicksOnCardsPlayOrSelectByTheSettings) {
     ASSERT_EQ(table_->played.size(), 2u);
     EXPECT_EQ(table_->played[1], 6);
 
-    // An empty place, and any place outside phase 3, play nothing.
+    // An empty place, and any place outside play (kPlay), play nothing.
     controller_.hands[4] = 0;
     p = Centre(table_->ownCardRects[4]);
     table_->HandleClick(p.x, p.y, 1);
@@ -432,7 +432,7 @@ TEST_F(FourTableTest, TrickStacksOpenLastTrickAndSeatAreasTheirBox) {
     table_->HandleClick(a.x, a.y, 0);
     EXPECT_EQ(table_->playerBoxShown, 1);
     EXPECT_EQ(table_->playerBoxElement, 5);
-    // In phase 0 the same click deals instead.
+    // Without a game the same click deals instead.
     table_->SetPhaseValue(TablePhase::kNoGame);
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1;

@@ -106,7 +106,7 @@ class FourTableTest : public RunningShell {
         SizeWindow(window_, bounds.right, bounds.bottom + 1);
         table_->LayoutControls(0);
     }
-    // Phase 3 with the hand dealt and the human to lead.
+    // Play (kPlay) with the hand dealt and the human to lead.
     void StartPlay(std::initializer_list<int> hand) {
         controller_.SetOwnHand(hand);
         table_->SetPhaseValue(TablePhase::kPlay);
