@@ -18,8 +18,8 @@ const char* GameDocument::FilePath() const {
     return path.c_str();
 }
 
-void GameDocument::SetGameKind(int kind) {
-    header.gameKind = static_cast<std::int8_t>(kind);
+void GameDocument::SetGameKind(GameKind kind) {
+    SetHeaderGameKind(header, kind);
 }
 
 void GameDocument::CopyHeader(const GameDocument& other) {
@@ -35,8 +35,8 @@ void GameDocument::SetDeclarationWord(int word) {
     header.skatDeclaration = static_cast<std::int16_t>(word);
 }
 
-int GameDocument::SetDeckOrder(const std::uint8_t* deck) {
-    if (header.gameKind != kGameKindSkat) {
+GameKind GameDocument::SetDeckOrder(const std::uint8_t* deck) {
+    if (HeaderGameKind(header) != GameKind::kSkat) {
         std::memcpy(header.deckOrder, deck, sizeof header.deckOrder);
         std::memset(header.trickEntries, 0, sizeof header.trickEntries);
     } else {
@@ -44,7 +44,7 @@ int GameDocument::SetDeckOrder(const std::uint8_t* deck) {
         for (int trick = 0; trick < 10; ++trick)
             std::memset(header.trickEntries[trick], 0, 3);
     }
-    return header.gameKind;
+    return HeaderGameKind(header);
 }
 
 void GameDocument::SetBidValues(const std::int16_t* values) {
@@ -73,8 +73,8 @@ void GameDocument::SetRecordHandle(Handle handle) {
     recordHandle = handle;
 }
 
-ByteImage GameDocument::Encode(const SavedGameSet& live, int phase) {
-    header.phase = static_cast<std::int16_t>(phase);
+ByteImage GameDocument::Encode(const SavedGameSet& live, TablePhase phase) {
+    header.phase = SavedTablePhase(phase);
     SavedGameSet set = live;
     set.header = &header;
     return WriteGameFile(set);

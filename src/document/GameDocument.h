@@ -9,6 +9,7 @@
 
 #include "document/SavedGameFile.h"
 #include "games/common/GameDocumentLink.h"
+#include "games/common/TablePhase.h"
 #include "platform/Handles.h"
 #include "records/DocumentHeader.h"
 
@@ -24,14 +25,14 @@ class GameDocument : public GameDocumentLink {
     virtual void Reset(SkatDocumentController* skat, DoppelkopfDocumentController* doppelkopf,
                        SchafkopfDocumentController* schafkopf, Settings* settings);
     const char* FilePath() const override;
-    virtual void SetGameKind(int kind);
+    virtual void SetGameKind(GameKind kind);
     // Takes over the other document's record handle and header.
     virtual void CopyHeader(const GameDocument& other);
     void SetGameRunning(int running) override;
     void SetDeclarationWord(int word) override;
     // The deal's cards in dealing order: 48 for the four-player games, which clears every trick
     // entry; 32 for Skat, which clears the cards of tricks 1 to 10. Answers the game kind.
-    int SetDeckOrder(const std::uint8_t* deck) override;
+    GameKind SetDeckOrder(const std::uint8_t* deck) override;
     void SetBidValues(const std::int16_t* values) override; // the three seats' bid values
     void SetDeclarer(int seat) override;
     void SetSkatCards(int first, int second) override;
@@ -40,7 +41,7 @@ class GameDocument : public GameDocumentLink {
     void SetRecordHandle(Handle handle) override;
 
     // The saved game of the running table with this header, the table pane's phase in it.
-    ByteImage Encode(const SavedGameSet& live, int phase);
+    ByteImage Encode(const SavedGameSet& live, TablePhase phase);
     // Reads a file into *staged; nothing of this document or the live objects changes.
     static ReadOutcome Decode(const ByteImage& file, const SavedGameSet& live, StagedGame* staged);
     // Moves a decoded game into the live objects and this document: its header, and the path

@@ -5,6 +5,7 @@
 #include <new>
 
 #include "engine/TrickGameCore.h"
+#include "games/common/TablePhase.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/RecordTransfers.h"
@@ -484,11 +485,11 @@ ReadOutcome ReadStaged(const ByteImage& file, const SavedGameSet& live, StagedGa
     if (!in.Record(kDocumentHeaderSize,
                    [&](ByteOrderCursor& io) { TransferDocumentHeader(staged.header, io); }))
         return ReadOutcome::kShort;
-    if (staged.header.phase < 0 || staged.header.phase > 10)
+    if (TablePhase phase; !TablePhaseFromSaved(staged.header.phase, &phase))
         return ReadOutcome::kDamaged;
     if (ReadOutcome o = ReadSignature(in); o != ReadOutcome::kRead)
         return o;
-    staged.header.gameKind = kGameKindSchafkopf;
+    SetHeaderGameKind(staged.header, GameKind::kSchafkopf);
     staged.recordB = *live.recordB;
     staged.recordA = *live.recordA;
     staged.settings = *live.settings;

@@ -278,18 +278,22 @@ void ComputerPlayer::CheckDiscard(int mover, int ledGroup, int playedGroup, int 
     if (partner != -1 && IsPartyKnown(partner) && DoesTrickGoToPartner())
         return;
     // A seat that threw a plain card on a rich trick it could have trumped has no trump.
-    const int kind = GetLineGameKind();
-    const int bar = kind == 0 ? 10 : (kind == 1 ? 14 : (kind == 2 ? 12 : -1));
+    const GameKind kind = GetLineGameKind();
+    const int bar = kind == GameKind::kSkat         ? 10
+                    : kind == GameKind::kDoppelkopf ? 14
+                    : kind == GameKind::kSchafkopf  ? 12
+                                                    : -1;
     if (bar < 0)
         return;
     const int excess = points - bar;
     const int trumpsPlayed = playedCounts[mover][kTrumpGroup];
     const bool isDeclarer = mover == declarer;
     bool holds = excess >= 0;
-    if (holds && kind == 0)
+    if (holds && kind == GameKind::kSkat)
         holds = !((gameType.word & kSkatGameMask) == 1 && isDeclarer && trumpsPlayed < 5);
     else if (holds && GameBits(gameType.word) == kWordNormal)
-        holds = !(trumpsPlayed < (kind == 1 ? 5 : 4) && excess < (kind == 1 ? 6 : 5));
+        holds = !(trumpsPlayed < (kind == GameKind::kDoppelkopf ? 5 : 4) &&
+                  excess < (kind == GameKind::kDoppelkopf ? 6 : 5));
     else if (holds)
         holds = !(isDeclarer &&
                   (CountGroupInDeck(kTrumpGroup, gameType.trumpSuit, gameType.word) + 1) / 3 >
@@ -344,7 +348,8 @@ void ComputerPlayer::CheckSameRankFollow(int mover, int ledGroup) {
 }
 
 void ComputerPlayer::CheckMasterTrumpFollow(int mover, int ledGroup, int playedGroup, int points) {
-    if (ledGroup != kTrumpGroup || playedGroup != kTrumpGroup || GetLineGameKind() != 0)
+    if (ledGroup != kTrumpGroup || playedGroup != kTrumpGroup ||
+        GetLineGameKind() != GameKind::kSkat)
         return;
     if (GetTrickPosition(mover) != GetSeatCount() && leader != declarer)
         return;

@@ -78,12 +78,13 @@ bool ComputerPlayer::ThrowOffRank(int seat, int rankCode, bool flag) {
             continue;
         if (rankCode != kRankAce) {
             const bool hasNext = place + 1 < end;
-            const int kind = GetLineGameKind();
-            if (kind == 0 && hasNext &&
+            const GameKind kind = GetLineGameKind();
+            if (kind == GameKind::kSkat && hasNext &&
                 !(IsSeatToMoveAbove15() && rankCode != kRankTen &&
                   IsMaster(seat, block.hand[place + 1])))
                 return PlayRuleCard(seat, place + 1, Reason(ReasonCode::ThrowOffPoints));
-            if (kind == 2 && hasNext && MayPlayCardNow(seat, block.hand[place + 1]))
+            if (kind == GameKind::kSchafkopf && hasNext &&
+                MayPlayCardNow(seat, block.hand[place + 1]))
                 return PlayRuleCard(seat, place + 1, Reason(ReasonCode::ThrowOffPoints));
             // The card found goes when the line refuses the next one.
             return PlayRuleCard(seat, place, Reason(ReasonCode::ThrowOffPoints));
@@ -242,8 +243,8 @@ bool ComputerPlayer::PlaySideSuitTops(int seat, bool pairsFirst, bool qualify) {
         }
         const int ace = CardOfRank(g, kRankAce);
         const int ten = CardOfRank(g, kRankTen);
-        if (qualify && GetLineGameKind() == 0 && RankCodeOf(top) == kRankKing && n == 3 &&
-            IsSeatToMoveAbove15() && PlayedCopies(ace) == 0 && PlayedCopies(ten) == 0 &&
+        if (qualify && GetLineGameKind() == GameKind::kSkat && RankCodeOf(top) == kRankKing &&
+            n == 3 && IsSeatToMoveAbove15() && PlayedCopies(ace) == 0 && PlayedCopies(ten) == 0 &&
             trickNumber <= 8 && AreSuitEstimatesBelow(g, 33))
             continue;
         add(g);
@@ -324,7 +325,7 @@ bool ComputerPlayer::ChooseSingletonDiscard(int seat, bool allowTen) {
                 continue;
             if (rank == kRankKing && block.aceCount + block.tenCount == 0)
                 continue;
-            if (GetLineGameKind() == 0 && seat != declarer &&
+            if (GetLineGameKind() == GameKind::kSkat && seat != declarer &&
                 playedCounts[seat][g] + block.groupCount[g] >= 3)
                 continue;
         }
@@ -343,7 +344,7 @@ bool ComputerPlayer::DiscardLowestCard(int seat) {
         const int top = RankCodeOf(block.hand[GetGroupEnd(seat, g)]);
         return top != kRankTen && top != kRankAce;
     };
-    const int kind = GetLineGameKind();
+    const GameKind kind = GetLineGameKind();
     if (block.profile >= 6 && trickNumber >= GetEndgameTrick()) {
         for (int k = GetLowestRankStep(); k <= 6; ++k)
             for (int g = 0; g < 4; ++g) {
@@ -354,7 +355,7 @@ bool ComputerPlayer::DiscardLowestCard(int seat) {
                     continue;
                 if (!AreSuitEstimatesBelow(g, 60))
                     return PlayRuleCard(seat, place, Reason(ReasonCode::DiscardLowest));
-                if (kind != 0 && block.groupCount[g] <= 2 && IsSeatToMoveAbove5()) {
+                if (kind != GameKind::kSkat && block.groupCount[g] <= 2 && IsSeatToMoveAbove5()) {
                     const int higher = CountHigherCardsOut(seat, block.hand[GetGroupEnd(seat, g)]);
                     if (higher >= 3 || (higher == 2 && CountGroupOut(g) >= 2))
                         return PlayRuleCard(seat, place, Reason(ReasonCode::DiscardLowest));
@@ -369,7 +370,7 @@ bool ComputerPlayer::DiscardLowestCard(int seat) {
             const int lowest = block.hand[place];
             if (RankStepOf(lowest) != k)
                 continue;
-            if (kind == 0 && seat != declarer && block.groupCount[g] >= 2 &&
+            if (kind == GameKind::kSkat && seat != declarer && block.groupCount[g] >= 2 &&
                 block.hand[place + 1] == lowest + 1 && (k == 1 || k == 2))
                 return PlayRuleCard(seat, place + 1, Reason(ReasonCode::DiscardLowest));
             return PlayRuleCard(seat, place, Reason(ReasonCode::DiscardLowest));

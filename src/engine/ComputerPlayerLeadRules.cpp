@@ -96,7 +96,7 @@ bool ComputerPlayer::LeadLowSideCard(int seat) {
     if (!IsSeat(seat))
         return false;
     const SeatBlock& block = seats[seat];
-    const bool expert = block.profile >= 6 && GetLineGameKind() != 1;
+    const bool expert = block.profile >= 6 && GetLineGameKind() != GameKind::kDoppelkopf;
     int rememberedTen = -1;
     // A step whose Schellen card is a trump counts as a trump rank; with Schellen the trump
     // suit that is every step.
@@ -287,7 +287,7 @@ bool ComputerPlayer::PlayLastTricksTrumpByPartner(int seat) {
         FailsThreshold(block.profile, seatEstimates[partner].voidEstimate[kTrumpGroup], 20, 25, 25,
                        30)) {
         const int lowRank = RankCodeOf(TrumpAt(seat, 0));
-        if (GetLineGameKind() == 2 && IsSeatToMoveAbove5() &&
+        if (GetLineGameKind() == GameKind::kSchafkopf && IsSeatToMoveAbove5() &&
             (lowRank == kRankTen || lowRank == kRankAce) && LeadMiddleTrump(seat, true, true))
             return true;
         return PlayLowOfGroup(seat, kTrumpGroup);
@@ -362,11 +362,11 @@ void ComputerPlayer::CountSureTrumpsWithPartner(int seat, int partner, int* own,
         done();
         return;
     }
-    const int kind = GetLineGameKind();
+    const GameKind kind = GetLineGameKind();
     int last = 9;
-    if (kind == 1)
+    if (kind == GameKind::kDoppelkopf)
         last = IsShortDeck() ? 9 : 11;
-    else if (kind == 2)
+    else if (kind == GameKind::kSchafkopf)
         last = IsShortDeck() ? 5 : 7;
     const std::uint8_t* places = placeRecords[partner].places;
     const int cards = std::min(GetCardsPerHand(), kHandPlaces);

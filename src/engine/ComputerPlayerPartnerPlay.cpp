@@ -35,7 +35,7 @@ bool ComputerPlayer::ShouldPlayForPartner(int card, bool trumped) {
     f.trump = f.group == kTrumpGroup;
     f.declaring = seats[mover].inDeclarerParty != 0;
     f.skatWord = gameType.word & kSkatGameMask;
-    f.skat = GetLineGameKind() == 0;
+    f.skat = GetLineGameKind() == GameKind::kSkat;
     if (f.position == 2)
         return PartnerPlaySecond(f);
     if (f.position == 3)
@@ -242,10 +242,10 @@ bool ComputerPlayer::PartnerPlayThirdPlain(const PartnerPlayFacts& f) {
         return true;
     const int rest = GetCardsPerHand() - trickNumber;
     switch (GetLineGameKind()) {
-    case 1:
+    case GameKind::kDoppelkopf:
         return rest < 4;
-    case 0:
-    case 2:
+    case GameKind::kSkat:
+    case GameKind::kSchafkopf:
         return rest < 3;
     default:
         return true;
@@ -267,7 +267,7 @@ bool ComputerPlayer::PartnerPlayThirdTrump(const PartnerPlayFacts& f) {
         IsCardHigher(f.card, nextTop))
         return false;
     if (!f.solo || leader != declarer || VoidEstimateOf(next, kTrumpGroup) != 0) {
-        const bool bold = f.declaring || (GetLineGameKind() == 2 && !f.solo &&
+        const bool bold = f.declaring || (GetLineGameKind() == GameKind::kSchafkopf && !f.solo &&
                                           IsSeatToMoveAbove5() && f.position == 3);
         return (bold ? 2 : 3) + (HasAnnounced(next, false) ? 1 : 0) < higher;
     }
@@ -409,7 +409,7 @@ bool ComputerPlayer::ShouldContestTrick(int card) {
     if (estimate(next, group) > 20) {
         if (group == kTrumpGroup)
             return false;
-        if (GetLineGameKind() == 0 && (gameType.word & kSkatGameMask) == 1 &&
+        if (GetLineGameKind() == GameKind::kSkat && (gameType.word & kSkatGameMask) == 1 &&
             ((playedCounts[next][kTrumpGroup] < 4 && estimate(next, kTrumpGroup) < 95) ||
              (IsSeatToMoveAbove15() && GetSuitCount(next, kTrumpGroup) >= 1)))
             return true;

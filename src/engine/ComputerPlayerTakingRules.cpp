@@ -22,7 +22,7 @@ bool ComputerPlayer::PlayTenOrAce(int seat, int group, int card) {
         return false;
     // The base line gives the Ten first: its second Ace still beats it. With one copy of each
     // card the Ace is the sure one.
-    const bool tenFirst = GetLineGameKind() == 1;
+    const bool tenFirst = GetLineGameKind() == GameKind::kDoppelkopf;
     const int start = GetGroupStart(seat, group);
     const int count = seats[seat].groupCount[group];
     for (int rank : {tenFirst ? kRankTen : kRankAce, tenFirst ? kRankAce : kRankTen})
@@ -88,7 +88,8 @@ bool ComputerPlayer::TryToTakeInSuit(int seat, int card) {
         ++i;
     if (i == n)
         return false;
-    const bool singleCopyKind = GetLineGameKind() == 0 || GetLineGameKind() == 2;
+    const bool singleCopyKind =
+        GetLineGameKind() == GameKind::kSkat || GetLineGameKind() == GameKind::kSchafkopf;
     if (IsOpponentStillToPlay()) {
         if (singleCopyKind && GetCardPoints(at(i)) == 10 && !HasWinningTopCard(group))
             return false;
@@ -152,7 +153,7 @@ bool ComputerPlayer::PlayForPointsNeeded(int seat, int group, int card) {
     }
     if (need >= 5 && need <= 10) {
         const int held = TrumpCount(seat);
-        if (GetLineGameKind() == 0 && last && group == kTrumpGroup && held >= 1 &&
+        if (GetLineGameKind() == GameKind::kSkat && last && group == kTrumpGroup && held >= 1 &&
             seats[seat].unterCount == 0 && (gameType.word & 1) != 0 && held >= 2 &&
             IsMaster(seat, TopTrump(seat)))
             return PlayTrumpAt(seat, held - 2, Reason(ReasonCode::TrumpToWin));

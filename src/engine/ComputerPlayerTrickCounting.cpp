@@ -107,7 +107,7 @@ bool ComputerPlayer::CanTakeRestWithTrumps(int seat) {
     const int out = CountGroupOut(kTrumpGroup);
     const int ownCard = trickCards[seat];
     if (out != 0) {
-        if (GetLineGameKind() == 0 && (gameType.word & kSkatGameMask) == 0x400)
+        if (GetLineGameKind() == GameKind::kSkat && (gameType.word & kSkatGameMask) == 0x400)
             return false;
         const int sure = CountSureTricksInGroup(seat, kTrumpGroup) +
                          (IsCardCode(ownCard) && IsTrump(ownCard) ? 1 : 0);
@@ -387,7 +387,7 @@ bool ComputerPlayer::EvaluateTrumpLead(bool allowWithoutSureTricks, int group) {
             return true;
         if (opponents == 0)
             return false;
-        if (GetLineGameKind() == 0 && mover == declarer && sure < out &&
+        if (GetLineGameKind() == GameKind::kSkat && mover == declarer && sure < out &&
             (seatEstimates[NextSeat(mover)].voidEstimate[kTrumpGroup] == 100 ||
              seatEstimates[PreviousSeat(mover)].voidEstimate[kTrumpGroup] == 100))
             return false;
@@ -482,7 +482,7 @@ bool ComputerPlayer::IsPartyStrongInTrumps() {
         return false;
     if (out == 1 && trumps > 1)
         return mover == leader || (IsSeatToMoveAbove15() && HasWinningTopCard(kTrumpGroup));
-    if (GetLineGameKind() == 2 && GameBits(gameType.word) == kWordNormal &&
+    if (GetLineGameKind() == GameKind::kSchafkopf && GameBits(gameType.word) == kWordNormal &&
         block.inDeclarerParty != 0 && mover != partyLists[0]) {
         if (playedCounts[mover][kTrumpGroup] + trumps < 4)
             return false;
@@ -541,10 +541,11 @@ bool ComputerPlayer::IsGroupEndangered(int group) {
         return false;
     const int after = seatCount - GetTrickPosition(mover);
     const bool plain = group != kTrumpGroup;
-    const bool full = plain || GetLineGameKind() == 1 || seats[mover].inDeclarerParty != 0;
+    const bool full =
+        plain || GetLineGameKind() == GameKind::kDoppelkopf || seats[mover].inDeclarerParty != 0;
     const int trumps = seats[mover].groupCount[kTrumpGroup];
     if (full) {
-        if (GetLineGameKind() != 0) {
+        if (GetLineGameKind() != GameKind::kSkat) {
             if (after == 3) {
                 if (out <= 1)
                     return IsSeatToMoveAbove15() && out == 1 && trumps > 1

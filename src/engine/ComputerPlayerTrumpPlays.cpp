@@ -62,7 +62,8 @@ bool ComputerPlayer::LeadTrumpFromStrength(int seat) {
                 return true;
             if (TrumpCount(seat) == 1 && trumpsOut == 1)
                 return false;
-            if (GetLineGameKind() == 2 && CountFreeTricks(seat) >= 2 && held == 2 && trumpsOut == 1)
+            if (GetLineGameKind() == GameKind::kSchafkopf && CountFreeTricks(seat) >= 2 &&
+                held == 2 && trumpsOut == 1)
                 return false;
         }
         if (!EvaluateTrumpLead(false, kTrumpGroup))

@@ -510,7 +510,7 @@ bool ComputerPlayer::PlayTrumpOnTrick(int seat, int card) {
         return true;
     if (!last && !IsPartnerStillToPlay() && CountGroupOut(kTrumpGroup) == 1 &&
         !IsGroupEndangered(kTrumpGroup) && !HasWinningTopCard(kTrumpGroup)) {
-        if (GetLineGameKind() == 0 && PlayTrumpSuitByValue(seat, false))
+        if (GetLineGameKind() == GameKind::kSkat && PlayTrumpSuitByValue(seat, false))
             return true;
         if (PlayTrumpSuitByValue(seat, true))
             return true;
@@ -562,19 +562,19 @@ bool ComputerPlayer::PlayTrumpUnderRisk(int seat, int card) {
     const int h = CountHigherCardsOut(seat, top);
     const int h2 = n >= 2 ? CountHigherCardsOut(seat, TrumpAt(seat, n - 2)) : 0;
     const bool two = HasTwoCopies();
-    const int kind = GetLineGameKind();
+    const GameKind kind = GetLineGameKind();
     bool tail = false;
     if (n == 1) {
         if (h >= 2)
             return PlayTrumpAt(seat, 0, Reason(ReasonCode::SmallTrumpOvertrumped));
         tail = h == 1 || (two && !IsCardPlayed(top, false));
-    } else if (n == 2 && !two && (kind == 0 || kind == 2)) {
+    } else if (n == 2 && !two && (kind == GameKind::kSkat || kind == GameKind::kSchafkopf)) {
         const int lower = GetCardPoints(TrumpAt(seat, 0));
         tail = h == 0 || (h == 1 && lower >= 4) || (h == 2 && lower > 4) || h >= 3;
     } else if (n == 2 && !two) {
         tail = h == 0 || h >= 3;
     } else if (n <= 3) {
-        if (kind != 0)
+        if (kind != GameKind::kSkat)
             tail = h > 3;
         else
             tail = h > 2 && (same || h != 3);
@@ -591,7 +591,7 @@ bool ComputerPlayer::PlayTrumpUnderRiskTail(int seat, int card, bool same, bool 
             return false;
         return TrumpToWin(seat, card, true);
     }
-    if (GetLineGameKind() != 0 && PlayMiddleTrump(seat, card))
+    if (GetLineGameKind() != GameKind::kSkat && PlayMiddleTrump(seat, card))
         return true;
     return danger && PlayTrumpSuitByValue(seat, true);
 }

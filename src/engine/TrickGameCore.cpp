@@ -358,8 +358,8 @@ bool TrickGameCore::TestSeatFlag(int seat) {
     return seat == leader || SoloistLeads() != 0;
 }
 
-int TrickGameCore::GetLineGameKind() {
-    return 1;
+GameKind TrickGameCore::GetLineGameKind() {
+    return GameKind::kDoppelkopf;
 }
 int TrickGameCore::GetSeatCount() {
     return kSeatCount;
@@ -562,7 +562,7 @@ bool TrickGameCore::HasTwoCopies() {
 }
 
 bool TrickGameCore::IsLineSuitGame() {
-    if (GetLineGameKind() == 0)
+    if (GetLineGameKind() == GameKind::kSkat)
         return (gameType.word & kSkatGameMask) == 1;
     return IsSuitTrumpGame(GameBits(gameType.word));
 }

@@ -12,6 +12,7 @@
 #include "platform/ByteOrderCursor.h"
 #include "platform/Handles.h"
 #include "platform/RootObject.h"
+#include "records/GameKind.h"
 
 struct DoppelkopfOptions;
 
@@ -50,7 +51,7 @@ class TrickGameCore : public RootObject {
     virtual int GetLowestRankStep();
     virtual int GetEndgameTrick();
     virtual bool TestSeatFlag(int seat);
-    virtual int GetLineGameKind();
+    virtual GameKind GetLineGameKind();
     virtual int GetSeatCount();
     virtual int GetMaskBitsPerSuit();
     virtual int ScaleCardCount(int count);

@@ -35,7 +35,7 @@ int TrickGameKnowledge::CountCardsInHand(int seat, int places) {
     int count = 0;
     for (int p = 0; p < limit; ++p)
         count += seats[seat].hand[p] != 0 ? 1 : 0;
-    if (IsShortDeck() && GetLineGameKind() == 1)
+    if (IsShortDeck() && GetLineGameKind() == GameKind::kDoppelkopf)
         count += 2;
     return count;
 }

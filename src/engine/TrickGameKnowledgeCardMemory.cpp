@@ -80,8 +80,8 @@ int TrickGameKnowledge::CountPlayedInSuit(int suit) {
 }
 
 bool TrickGameKnowledge::GameHasTrumps() {
-    const int kind = GetLineGameKind();
-    if (kind < 0 || kind > 2)
+    const GameKind kind = GetLineGameKind();
+    if (kind < GameKind::kSkat || kind > GameKind::kSchafkopf)
         return false;
     if (GetSeatCount() == 3)
         return (gameType.word & kSkatGameMask) != 4;

@@ -6,7 +6,7 @@ DocumentHeader FreshDocumentHeader() {
     for (auto& winner : header.trickWinners)
         winner = -1;
     header.phase = -1;
-    header.gameKind = kGameKindNone;
+    SetHeaderGameKind(header, GameKind::kNone);
     return header;
 }
 

@@ -8,15 +8,10 @@
 #include <cstdint>
 
 #include "platform/ByteOrderCursor.h"
+#include "records/GameKind.h"
 
 inline constexpr int kDocumentHeaderSize = 138;
 inline constexpr int kHeaderTricks = 12;
-
-// GameKind of the header.
-inline constexpr std::int16_t kGameKindNone = -1;
-inline constexpr std::int16_t kGameKindSkat = 0;
-inline constexpr std::int16_t kGameKindDoppelkopf = 1;
-inline constexpr std::int16_t kGameKindSchafkopf = 2;
 
 struct DocumentHeader {
     std::uint8_t deckOrder[48];                  //   0 card codes in dealing order
@@ -28,7 +23,7 @@ struct DocumentHeader {
     std::int16_t trickWinners[kHeaderTricks];    // 108 slot n: the winner of trick n; 0 spare
     std::int16_t phase;                          // 132 table phase at the last save
     std::int16_t gameRunning;                    // 134 1 once play has begun
-    std::int16_t gameKind;                       // 136
+    std::int16_t gameKind;                       // 136 a GameKind's number
 };
 static_assert(sizeof(DocumentHeader) == kDocumentHeaderSize);
 static_assert(offsetof(DocumentHeader, trickWinners) == 108);
@@ -40,3 +35,11 @@ DocumentHeader FreshDocumentHeader();
 // The one walk over the header's fields. The kind is not turned for a file of the other order:
 // the reader sets it from the game part's signature.
 void TransferDocumentHeader(DocumentHeader& header, ByteOrderCursor& io);
+
+// The kind of game the header's gameKind field holds, and the field set to a kind.
+inline GameKind HeaderGameKind(const DocumentHeader& header) {
+    return static_cast<GameKind>(header.gameKind);
+}
+inline void SetHeaderGameKind(DocumentHeader& header, GameKind kind) {
+    header.gameKind = static_cast<std::int16_t>(kind);
+}

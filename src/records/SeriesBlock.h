@@ -12,7 +12,7 @@ inline constexpr int kSeriesBlockSize = 132;
 inline constexpr int kShortSeriesBlockSize = 28;
 
 struct SeriesBlock {
-    std::int32_t gameKind;         //   0
+    std::int32_t gameKind;         //   0 a GameKind's number
     std::int16_t reserved[50];     //   4 kept, never read
     std::int32_t participantCount; // 104
     std::int32_t reserved108;      // 108

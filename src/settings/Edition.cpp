@@ -3,19 +3,19 @@
 std::uint8_t gSkatEdition = 0;
 std::uint8_t gDoppelkopfEdition = 0;
 
-int GetGameKind() {
+GameKind GetGameKind() {
     if (gSkatEdition)
-        return 0;
+        return GameKind::kSkat;
     if (gDoppelkopfEdition)
-        return 1;
-    return 2;
+        return GameKind::kDoppelkopf;
+    return GameKind::kSchafkopf;
 }
 
 const char* PreferencesFileName() {
     switch (GetGameKind()) {
-    case 0:
+    case GameKind::kSkat:
         return "skat.prf";
-    case 1:
+    case GameKind::kDoppelkopf:
         return "rezi3.prf";
     default:
         return "schaf.prf";

@@ -5,13 +5,14 @@
 
 #include <cstdint>
 
+#include "records/GameKind.h"
 #include "records/ProgramFlags.h" // gSchafkopfEdition
 
 extern std::uint8_t gSkatEdition;
 extern std::uint8_t gDoppelkopfEdition;
 
-// GameKind of the edition: 0 Skat, 1 Doppelkopf, else 2 Schafkopf.
-int GetGameKind();
+// The edition's game: Skat, Doppelkopf, else Schafkopf.
+GameKind GetGameKind();
 
 // The preference file's name (without folder) of the edition.
 const char* PreferencesFileName();

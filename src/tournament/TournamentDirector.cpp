@@ -45,14 +45,14 @@ void SetTableCommandObserver(TableCommandObserver observer) {
     sTableCommandObserver = std::move(observer);
 }
 
-bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, int gameCode) {
-    if (!director || gameCode == 0)
+bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, GameKind gameCode) {
+    if (!director || gameCode == GameKind::kSkat)
         return false;
     SeriesEndRule rule;
-    if (gameCode == 1 && director->optionsA)
+    if (gameCode == GameKind::kDoppelkopf && director->optionsA)
         rule = {director->optionsA->seriesEnd, director->optionsA->seriesGameCount,
                 director->optionsA->seriesTarget};
-    else if (gameCode != 1 && director->optionsB)
+    else if (gameCode != GameKind::kDoppelkopf && director->optionsB)
         rule = {director->optionsB->seriesEnd, director->optionsB->seriesGameCount,
                 director->optionsB->seriesTarget};
     return IsSeriesOverByOptions(gameList, rule, director->series.seriesMode);

@@ -9,6 +9,7 @@
 #include "platform/Handles.h"
 #include "platform/RootObject.h"
 #include "records/DirectorLists.h"
+#include "records/GameKind.h"
 #include "records/SeriesBlock.h"
 
 class Settings;
@@ -46,10 +47,10 @@ TournamentDirector* CreateDirector(SkatDocumentController* skat, Settings* setti
                                    DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB);
 // Attaches the local table to the director, or detaches it (null).
 void SetLocalTable(TournamentDirector* director, DirectedTable* pane, int zero);
-// Whether the series a table plays (its game list and game code: 1 Doppelkopf, 2 Schafkopf) is
-// over by the end rule of its option record: only a plain series (series mode 1) ends so; the
-// Skat table (code 0) has no such rule until tournaments are built.
-bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, int gameCode);
+// Whether the series a table plays (its game list and game kind) is over by the end rule of
+// its option record: only a plain series (series mode 1) ends so; the Skat table has no such
+// rule until tournaments are built.
+bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, GameKind gameCode);
 // A table command of the own seat: 3 a new pairing now (value 1) or wait (value 0), 4 change
 // the game day. Until network tables are built no table hears it; tests can watch it.
 void SendTableCommand(TournamentDirector* director, int subKind, int value);

@@ -96,7 +96,7 @@ TEST(DocumentHooks, DescriptorIsTheDocumentsFileElseDots) {
 TEST(DocumentHooks, DoppelkopfDealAndStartReachTheHeader) {
     SeedRandom(20261211u);
     Records r;
-    r.document.SetGameKind(kGameKindDoppelkopf);
+    r.document.SetGameKind(GameKind::kDoppelkopf);
     DoppelkopfDocumentController table;
     ASSERT_TRUE(table.AttachDocument(&r.settings, &r.rules, &r.document));
     DocumentHeader& header = r.document.header;
@@ -151,7 +151,7 @@ TEST(DocumentHooks, SchafkopfDealLeavesTheHeader) {
     SchafkopfDocumentController table;
     ASSERT_TRUE(table.AttachDocument(&r.settings, &r.schafkopf, &r.rules, &r.document));
     DocumentHeader& header = r.document.header;
-    r.document.SetGameKind(kGameKindSchafkopf);
+    r.document.SetGameKind(GameKind::kSchafkopf);
     for (int place = 0; place < 48; ++place)
         header.deckOrder[place] = static_cast<std::uint8_t>(place % 7);
     std::memset(header.trickEntries, 0x55, sizeof header.trickEntries);

@@ -23,7 +23,7 @@ int ShortAt(const ByteImage& bytes, int offset) {
 TEST(GameDocumentTest, ResetMakesTheFreshHeader) {
     GameDocument document;
     document.SetDeclarer(2);
-    document.SetGameKind(kGameKindSchafkopf);
+    document.SetGameKind(GameKind::kSchafkopf);
     document.path = "old.dat";
     document.Reset(nullptr, nullptr, nullptr, nullptr);
     const ByteImage bytes = HeaderBytes(document.header);
@@ -41,7 +41,7 @@ TEST(GameDocumentTest, ResetMakesTheFreshHeader) {
 TEST(GameDocumentTest, SettersLandAtTheirOffsets) {
     GameDocument document;
     document.Reset(nullptr, nullptr, nullptr, nullptr);
-    document.SetGameKind(kGameKindSkat);
+    document.SetGameKind(GameKind::kSkat);
     document.SetDeclarationWord(0x1234);
     const std::int16_t bids[3] = {18, 20, -1};
     document.SetBidValues(bids);
@@ -75,7 +75,7 @@ TEST(GameDocumentTest, TheDeckOrderClearsTheTricksOfItsKind) {
     for (int i = 0; i < 48; ++i)
         deck[i] = static_cast<std::uint8_t>(i + 1);
     const std::uint8_t cards[3] = {9, 9, 9};
-    for (int kind : {kGameKindSkat, kGameKindSchafkopf}) {
+    for (GameKind kind : {GameKind::kSkat, GameKind::kSchafkopf}) {
         GameDocument document;
         document.Reset(nullptr, nullptr, nullptr, nullptr);
         document.SetGameKind(kind);
@@ -84,7 +84,7 @@ TEST(GameDocumentTest, TheDeckOrderClearsTheTricksOfItsKind) {
             document.header.trickEntries[trick - 1][3] = 0x55;
         }
         EXPECT_EQ(document.SetDeckOrder(deck), kind);
-        const bool skat = kind == kGameKindSkat;
+        const bool skat = kind == GameKind::kSkat;
         EXPECT_EQ(document.header.deckOrder[31], 32);
         EXPECT_EQ(document.header.deckOrder[47], skat ? 0 : 48);
         EXPECT_EQ(document.header.trickEntries[0][0], 0);
@@ -104,24 +104,67 @@ TEST(GameDocumentTest, ThePathChangesOnlyWhenAReadGameIsCommitted) {
     block.seriesMode = 1;
     GameDocument document;
     document.Reset(nullptr, nullptr, nullptr, nullptr);
-    document.SetGameKind(kGameKindSchafkopf);
+    document.SetGameKind(GameKind::kSchafkopf);
     const SavedGameSet live{nullptr, table.table.get(), &table.options, &table.rules,
                             &block,  &table.settings};
-    ByteImage file = document.Encode(live, 5);
+    ByteImage file = document.Encode(live, TablePhase::kFinished);
     EXPECT_EQ(file[4 + 132], 5); // the phase in the file's header
     document.path = "game.dat";
     ByteImage damaged(file.begin(), file.begin() + 300);
     StagedGame staged;
     EXPECT_EQ(GameDocument::Decode(damaged, live, &staged), ReadOutcome::kShort);
     EXPECT_EQ(document.path, "game.dat");
-    document.SetGameKind(kGameKindNone);
+    document.SetGameKind(GameKind::kNone);
     ASSERT_EQ(GameDocument::Decode(file, live, &staged), ReadOutcome::kRead);
-    EXPECT_EQ(document.header.gameKind, kGameKindNone); // decoding alone changes nothing
+    EXPECT_EQ(HeaderGameKind(document.header), GameKind::kNone); // decoding alone changes nothing
     document.Commit(staged, live, true, "other.dat");
     EXPECT_EQ(document.path, "other.dat");
-    EXPECT_EQ(document.header.gameKind, kGameKindSchafkopf);
+    EXPECT_EQ(HeaderGameKind(document.header), GameKind::kSchafkopf);
     EXPECT_EQ(document.header.phase, 5);
-    EXPECT_EQ(document.Encode(live, 5), file);
+    EXPECT_EQ(document.Encode(live, TablePhase::kFinished), file);
+}
+
+// The table's phase goes into the saved header as the number the file format gives it and
+// comes back as the same phase; a number no phase has marks the file damaged.
+TEST(GameDocumentTest, EveryTablePhaseComesBackFromTheSavedHeader) {
+    series::Series table(series::Options{}, 5);
+    table.settings.version = kSettingsVersion;
+    table.settings.grandOuvertValue = 36;
+    table.options.changedMark = 1;
+    table.PlayDeal();
+    SeriesBlock block{};
+    block.seriesMode = 1;
+    GameDocument document;
+    document.Reset(nullptr, nullptr, nullptr, nullptr);
+    document.SetGameKind(GameKind::kSchafkopf);
+    const SavedGameSet live{nullptr, table.table.get(), &table.options, &table.rules,
+                            &block,  &table.settings};
+    const struct {
+        TablePhase phase;
+        int saved;
+    } cases[] = {{TablePhase::kNoGame, 0},  {TablePhase::kDeal, 1},     {TablePhase::kBidding, 2},
+                 {TablePhase::kPlay, 3},    {TablePhase::kGameOver, 4}, {TablePhase::kFinished, 5},
+                 {TablePhase::kSpecial, 6}, {TablePhase::kRoom, 7},     {TablePhase::kDealing, 8},
+                 {TablePhase::kLeaving, 9}, {TablePhase::kListOver, 10}};
+    for (const auto& c : cases) {
+        const ByteImage file = document.Encode(live, c.phase);
+        EXPECT_EQ(ShortAt(file, 4 + 132), c.saved);
+        StagedGame staged;
+        ASSERT_EQ(GameDocument::Decode(file, live, &staged), ReadOutcome::kRead) << c.saved;
+        TablePhase back = TablePhase::kNoGame;
+        ASSERT_TRUE(TablePhaseFromSaved(staged.header.phase, &back)) << c.saved;
+        EXPECT_EQ(back, c.phase) << c.saved;
+    }
+    for (int saved : {-1, 11, 32767, -32768}) {
+        ByteImage file = document.Encode(live, TablePhase::kPlay);
+        file[4 + 132] = static_cast<std::uint8_t>(saved & 0xFF);
+        file[4 + 133] = static_cast<std::uint8_t>((saved >> 8) & 0xFF);
+        StagedGame staged;
+        EXPECT_EQ(GameDocument::Decode(file, live, &staged), ReadOutcome::kDamaged) << saved;
+        TablePhase untouched = TablePhase::kRoom;
+        EXPECT_FALSE(TablePhaseFromSaved(static_cast<std::int16_t>(saved), &untouched)) << saved;
+        EXPECT_EQ(untouched, TablePhase::kRoom) << saved;
+    }
 }
 
 } // namespace

@@ -21,7 +21,7 @@ struct Table {
     explicit Table(std::uint32_t seed, series::Options options = {}) : series(options, seed) {
         header = FreshDocumentHeader();
         header.phase = 4;
-        header.gameKind = kGameKindSchafkopf;
+        SetHeaderGameKind(header, GameKind::kSchafkopf);
         series.replayEvery = 0;
         block.seriesMode = 1;
         block.participantCount = 3;

@@ -34,7 +34,7 @@ class SchafkopfLevel : public SingleCopyLevel {
     int GetHandCapacity() override { return 8; }
     int GetCardsPerHand() override { return 8; }
     int GetEndgameTrick() override { return 5; }
-    int GetLineGameKind() override { return 2; }
+    GameKind GetLineGameKind() override { return GameKind::kSchafkopf; }
     int ScaleCardCount(int count) override { return count / 2 + 1; }
     int GetLowTrumpLimit() override { return 9; }
     int RateCardRole(int card) override;
@@ -52,7 +52,7 @@ class SkatLevel : public SingleCopyLevel {
     int PreviousSeat(int seat) override { return ((seat - 1) % 3 + 3) % 3; }
     int GetHandCapacity() override { return 10; }
     int GetCardsPerHand() override { return 10; }
-    int GetLineGameKind() override { return 0; }
+    GameKind GetLineGameKind() override { return GameKind::kSkat; }
     bool IsSoloGame() override { return true; }
     void GetTrumpRanks(GameTypeWord word, int* list, int* length) override;
     int GetTopCard(int group) override;

@@ -291,7 +291,7 @@ void PublishFour(SchafkopfTestTable* table, std::string& out) {
     char text[256];
     std::snprintf(text, sizeof text,
                   "four %d\nphase %d\nwaiting %d\nlasttrick %ld\ntick %lu\ndepth %ld\n", 1,
-                  table->phase, table->trickWaiting, gLastTrickOpened,
+                  static_cast<int>(table->phase), table->trickWaiting, gLastTrickOpened,
                   static_cast<unsigned long>(TickCount()), static_cast<long>(gWaitDepth));
     out += text;
     std::uint8_t cards[12] = {};
@@ -569,7 +569,7 @@ void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
                   "schafkopf 1\nphase %d\nbphase %d\nbids %d %d %d %d\nfirst %d\ndealer %d\n"
                   "leader %d\ndeclarer %d\ngame %ld %d\nhumangame %ld %d\npot %d\n"
                   "parties %d %d %d %d %d\ncalled %d\nwaitdepth %d\nbeeps %lu\n",
-                  table->phase, game->biddingPhase, game->GetBid(0), game->GetBid(1),
+                  int(table->phase), game->biddingPhase, game->GetBid(0), game->GetBid(1),
                   game->GetBid(2), game->GetBid(3), int(game->firstPlayerSeat), int(game->dealer),
                   int(player->leader), int(player->declarer), long(player->gameType.word),
                   int(player->gameType.trumpSuit), long(game->humanGameType.word),
@@ -1058,7 +1058,7 @@ class HarnessFourTable : public SchafkopfTestTable {
     void UpdateMenus() override {
         SchafkopfTestTable::UpdateMenus();
         if (gMainMenu)
-            SetMenuItemEnabled(gMainMenu, kMenuRestMine, phase == 3);
+            SetMenuItemEnabled(gMainMenu, kMenuRestMine, phase == TablePhase::kPlay);
     }
 };
 
@@ -1149,7 +1149,7 @@ void TakeCommand(long number, const char* word, int value, int read) {
         StartBidRecording();
     } else if (std::strcmp(word, "reset") == 0) {
         // New Deal waits for the end of a game: a deal in progress is put aside instead.
-        GetTablePane()->SetPhase(0, 0);
+        GetTablePane()->SetPhase(TablePhase::kNoGame, 0);
     } else if (std::strcmp(word, "deal") == 0) {
         PrepareFixedDeal(value);
     } else if (std::strcmp(word, "close") == 0) {

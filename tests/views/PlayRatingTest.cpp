@@ -253,7 +253,7 @@ TEST(PlayRatingTest, EveryItemShowsItsCounter) {
         EXPECT_EQ(item.parenthesised, item.item >= 228) << item.item;
     }
     EXPECT_EQ(shown, schafkopfItems);
-    EXPECT_EQ(RatingItemOf(kRatingKindSchafkopf), 211);
+    EXPECT_EQ(RatingItemOf(GameKind::kSchafkopf), 211);
 
     DoppelkopfOptions doppelkopf{};
     bytes = reinterpret_cast<unsigned char*>(&doppelkopf);
@@ -288,5 +288,5 @@ TEST(PlayRatingTest, EveryItemShowsItsCounter) {
         EXPECT_EQ(item.parenthesised, item.item >= 223) << item.item;
     }
     EXPECT_EQ(shown, skatItems);
-    EXPECT_EQ(RatingItemOf(kRatingKindSkat), 208);
+    EXPECT_EQ(RatingItemOf(GameKind::kSkat), 208);
 }

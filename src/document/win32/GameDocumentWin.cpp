@@ -25,17 +25,17 @@ constexpr std::size_t kDialogPathSize = 260;
 
 SeriesBlock FreshSeries() {
     SeriesBlock block{};
-    block.gameKind = kGameKindSchafkopf;
+    block.gameKind = static_cast<std::int32_t>(GameKind::kSchafkopf);
     block.seriesMode = 1;
     return block;
 }
 
 // The name the dialogs offer, by the kind of the game.
-std::string OfferedName(int kind) {
+std::string OfferedName(GameKind kind) {
     switch (kind) {
-    case kGameKindSkat:
+    case GameKind::kSkat:
         return "Skat.dat";
-    case kGameKindDoppelkopf:
+    case GameKind::kDoppelkopf:
         return "Doppelkopf.dat";
     default:
         return gLanguageEnglish ? "Sheep.dat" : "Schaf.dat";
@@ -75,7 +75,7 @@ bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen
     return true;
 }
 
-bool AskFile(bool save, int kind, std::string* chosen) {
+bool AskFile(bool save, GameKind kind, std::string* chosen) {
     const std::string offered = OfferedName(kind);
     const bool ok =
         gDialog ? gDialog(save, offered, chosen) : SystemFileDialog(save, offered, chosen);
@@ -223,16 +223,16 @@ SavedGameSet GameDocumentWin::LiveSet() {
     return set;
 }
 
-bool GameDocumentWin::SaveAs(int phase, int) {
-    header.phase = static_cast<std::int16_t>(phase);
+bool GameDocumentWin::SaveAs(TablePhase phase, int) {
+    header.phase = SavedTablePhase(phase);
     const SavedGameSet live = LiveSet();
     if (!live.table || !live.recordB || !live.recordA || !live.settings ||
-        header.gameKind != kGameKindSchafkopf) {
+        HeaderGameKind(header) != GameKind::kSchafkopf) {
         ShowFileProblem("Only a Schafkopf game at the table can be saved.");
         return false;
     }
     std::string target = path;
-    if (target.empty() && !AskFile(true, header.gameKind, &target))
+    if (target.empty() && !AskFile(true, HeaderGameKind(header), &target))
         return false;
     if (!WriteImage(Encode(live, phase), target))
         return false;
@@ -314,7 +314,7 @@ bool GameDocumentWin::Open(int) {
     staged_.reset();
     stagedPath_.clear();
     std::string chosen;
-    if (!AskFile(false, header.gameKind, &chosen))
+    if (!AskFile(false, HeaderGameKind(header), &chosen))
         return false;
     ByteImage image;
     if (!ReadImage(chosen, &image))

@@ -25,7 +25,7 @@ class GameDocumentWin : public GameDocument {
                SchafkopfDocumentController* schafkopf, Settings* settings) override;
     // Saves the running game with the table's phase into the document's file, or into the
     // one the save dialog names; true when the file was written and put in place.
-    virtual bool SaveAs(int phase, int zero);
+    virtual bool SaveAs(TablePhase phase, int zero);
     // Lets the user pick a saved game and reads it whole into staging; a refused file is
     // named in a message and nothing changes. True when a game waits for CommitOpened.
     virtual bool Open(int zero);

@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "platform/RootObject.h"
+#include "records/GameKind.h"
 
 struct SettingsBody;
 
@@ -30,6 +31,7 @@ class GameController : public RootObject {
     virtual void SetPlayerNameC(const char* name, int seat);
     // The text the table title shows after the program's name (text takes kDescriptorSize bytes).
     virtual void GetDescriptor(char* text);
+    // The GameKind of the game's controller as a number; the base, of no game, answers 255.
     virtual int GetOwnGameKind();
     virtual bool IsOpenSeries();
     virtual void NewDeal(bool keepCards);

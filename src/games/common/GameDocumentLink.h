@@ -8,6 +8,7 @@
 
 #include "platform/Handles.h"
 #include "platform/RootObject.h"
+#include "records/GameKind.h"
 
 class GameDocumentLink : public RootObject {
   public:
@@ -15,7 +16,7 @@ class GameDocumentLink : public RootObject {
     virtual const char* FilePath() const = 0;
     // The deal's cards in dealing order (48 for the four-player games, 32 for Skat); the cards
     // of the tricks go with the old deal. Answers the header's game kind.
-    virtual int SetDeckOrder(const std::uint8_t* deck) = 0;
+    virtual GameKind SetDeckOrder(const std::uint8_t* deck) = 0;
     virtual void SetGameRunning(int running) = 0; // 1 once play has begun
     virtual void SetRecordHandle(Handle handle) = 0;
 

@@ -68,7 +68,7 @@ bool DoppelkopfController::ReplacePlayer() {
 }
 
 int DoppelkopfController::GetOwnGameKind() {
-    return 1;
+    return static_cast<int>(GameKind::kDoppelkopf);
 }
 
 bool DoppelkopfController::IsOpenSeries() {

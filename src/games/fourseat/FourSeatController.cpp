@@ -356,23 +356,25 @@ bool FourSeatController::SettleLeavingGame(int seat) {
     return BookPubCash(seat, 0, false);
 }
 
-bool FourSeatController::SettlePubEvent(int seat, int tablePhase, int roomNumber,
+bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roomNumber,
                                         std::int32_t amount) {
     if (roomNumber < 2 || roomNumber > 8)
         return true;
     const bool openSeries = IsOpenSeries();
-    const bool leavingBeforePlay =
-        (tablePhase == 2 || tablePhase == 3 || tablePhase == 6) && !playStarted;
-    if ((tablePhase == 1 || leavingBeforePlay) && openSeries) {
+    const bool gameUnderWay = tablePhase == TablePhase::kBidding ||
+                              tablePhase == TablePhase::kPlay || tablePhase == TablePhase::kSpecial;
+    const bool leavingBeforePlay = gameUnderWay && !playStarted;
+    if ((tablePhase == TablePhase::kDeal || leavingBeforePlay) && openSeries) {
         if (!gameListHandle)
             return true;
         GameListHead(gameListHandle)->totals[0] =
             IsDoppelkopf() ? kDoppelkopfLeavePenalty : kSchafkopfLeavePenalty;
         return BookPubCash(seat, 0, true);
     }
-    if (tablePhase == 2 || tablePhase == 3 || tablePhase == 6)
+    if (gameUnderWay)
         return openSeries ? SettleLeavingGame(seat) : true;
-    if (tablePhase == 4 || tablePhase == 5 || tablePhase == 10)
+    if (tablePhase == TablePhase::kGameOver || tablePhase == TablePhase::kFinished ||
+        tablePhase == TablePhase::kListOver)
         return openSeries ? true : BookPubCash(seat, amount, false);
     return true;
 }

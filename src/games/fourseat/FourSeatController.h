@@ -7,6 +7,7 @@
 
 #include "engine/CardCodes.h"
 #include "games/common/GameController.h"
+#include "games/common/TablePhase.h"
 #include "games/fourseat/GameList.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "platform/ByteOrderCursor.h"
@@ -76,7 +77,7 @@ class FourSeatController : public GameController {
 
     // Pub money; each answers whether the player's cash is still not negative.
     bool BookPubCash(int seat, std::int32_t amount, bool useSeriesTotal);
-    bool SettlePubEvent(int seat, int tablePhase, int room, std::int32_t amount);
+    bool SettlePubEvent(int seat, TablePhase tablePhase, int room, std::int32_t amount);
     void SetStakeState(int value) { stakeState = static_cast<std::int16_t>(value); }
     void SetRoom(int value) { room = static_cast<std::int16_t>(value); }
 

@@ -165,8 +165,8 @@ bool SchafkopfComputerBase::TestSeatFlag(int seat) {
     return TrickGameCore::TestSeatFlag(seat) || GetTrickPosition(seat) == seatRecordCount;
 }
 
-int SchafkopfComputerBase::GetLineGameKind() {
-    return 2;
+GameKind SchafkopfComputerBase::GetLineGameKind() {
+    return GameKind::kSchafkopf;
 }
 // Counts tuned for twelve-card hands, scaled to eight.
 int SchafkopfComputerBase::ScaleCardCount(int count) {

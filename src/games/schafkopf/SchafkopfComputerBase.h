@@ -62,7 +62,7 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     int GetEndgameTrick() override;
     // The engine's lead test, or the seat plays last in the current trick.
     bool TestSeatFlag(int seat) override;
-    int GetLineGameKind() override;
+    GameKind GetLineGameKind() override;
     int ScaleCardCount(int count) override;
     // Natural order in the Beg; the engine's order in every other game.
     void SortHand(std::uint8_t* hand, int count, int trumpSuit, GameTypeWord word,

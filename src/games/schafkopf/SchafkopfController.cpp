@@ -80,7 +80,7 @@ void SchafkopfController::SetOptions(SchafkopfOptions* options) {
 }
 
 int SchafkopfController::GetOwnGameKind() {
-    return 2;
+    return static_cast<int>(GameKind::kSchafkopf);
 }
 
 bool SchafkopfController::IsOpenSeries() {

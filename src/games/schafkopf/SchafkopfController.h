@@ -144,7 +144,7 @@ class SchafkopfController : public DoppelkopfController {
     int CountGameStatistics(const std::int32_t* values, std::int32_t key, int listKind,
                             bool doppelkopf);
     // The pub's money when the player leaves the Schafkopf table (see SettlePubEvent).
-    bool SettlePubEventSchafkopf(int seat, int tablePhase, int room, std::int32_t amount);
+    bool SettlePubEventSchafkopf(int seat, TablePhase tablePhase, int room, std::int32_t amount);
 
     // The third saved run: 12 bytes, i32s (little-endian unless asked for the other order):
     // firstPlayerSeat, the suit and the word of humanGameType. A damaged run (a seat outside -1 to

@@ -290,7 +290,7 @@ int SchafkopfController::SuggestCard(int* kind, bool* flag) {
     return ProposeHumanCard(kind, text, secondText, &advice, flag);
 }
 
-bool SchafkopfController::SettlePubEventSchafkopf(int seat, int tablePhase, int roomNumber,
+bool SchafkopfController::SettlePubEventSchafkopf(int seat, TablePhase tablePhase, int roomNumber,
                                                   std::int32_t amount) {
     return SettlePubEvent(seat, tablePhase, roomNumber, amount);
 }

@@ -39,7 +39,7 @@ bool SkatGame() {
 
 // At a Schafkopf table the table's own rules carry the "Reservation, Pass" switch.
 int CallSwitchOfTable() {
-    if (TableFacts().gameCode != 2)
+    if (TableFacts().gameCode != GameKind::kSchafkopf)
         return -1;
     const SchafkopfOptions* options = SchafkopfOptionsRecord();
     return options ? options->reservationSounds : -1;
@@ -418,10 +418,10 @@ bool IsSoundOnlyEvent(int event) {
 bool EventMovieTakes(int event, int seat) {
     const Settings* settings = gSoundManager->settings;
     const SoundTableFacts table = TableFacts();
-    if (!settings || !settings->body.animationOn || seat <= 0 || table.gameCode < 0 ||
+    if (!settings || !settings->body.animationOn || seat <= 0 || table.gameCode < GameKind::kSkat ||
         IsSoundOnlyEvent(event))
         return false;
-    const int movieType = table.gameCode == 0 && seat == 2 ? 19 : seat + 16;
+    const int movieType = table.gameCode == GameKind::kSkat && seat == 2 ? 19 : seat + 16;
     return sEventMovieStarter && sEventMovieStarter(movieType, event, seat);
 }
 

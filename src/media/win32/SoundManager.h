@@ -15,6 +15,7 @@
 #include "media/SoundLibraryName.h"
 #include "media/SoundVoices.h"
 #include "platform/FileStream.h"
+#include "records/GameKind.h"
 
 class Settings;
 
@@ -116,11 +117,10 @@ using EventMovieStarter = std::function<bool(int movieType, int event, int seat)
 void SetEventMovieStarter(EventMovieStarter starter);
 
 // What the sound manager asks of the table and the saved game beside it: the game the table
-// plays (0 Skat, 1 Doppelkopf, 2 Schafkopf; -1 without a table), the room scene it shows
-// (-1 none) and whether the open game is a Skat game. The shell answers; without an answer
-// there is no table and no Skat game.
+// plays (kNone without a table), the room scene it shows (-1 none) and whether the open game
+// is a Skat game. The shell answers; without an answer there is no table and no Skat game.
 struct SoundTableFacts {
-    int gameCode = -1;
+    GameKind gameCode = GameKind::kNone;
     int roomScene = -1;
     bool skatGame = false;
 };

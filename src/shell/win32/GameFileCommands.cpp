@@ -47,17 +47,17 @@ bool TableList(Handle* list) {
     if (!pane)
         return false;
     switch (pane->GetGameKind()) {
-    case 0:
+    case GameKind::kSkat:
         if (!gSkatGame)
             return false;
         *list = gSkatGame->listHandle;
         return true;
-    case 1:
+    case GameKind::kDoppelkopf:
         if (!gDoppelkopfGame)
             return false;
         *list = gDoppelkopfGame->gameListHandle;
         return true;
-    case 2:
+    case GameKind::kSchafkopf:
         if (!gSchafkopfGame)
             return false;
         *list = gSchafkopfGame->gameListHandle;
@@ -237,7 +237,7 @@ void HandTableToDirector(TablePane* pane) {
             StartDirectorSeries(false, true);
         }
         if (gDirector) {
-            pane->SetPhase(0, 0);
+            pane->SetPhase(TablePhase::kNoGame, 0);
             gDirector->ResetSeats();
             SetLocalTable(gDirector, pane, 0);
             if (gDirector->series.started) {
@@ -253,7 +253,10 @@ void HandTableToDirector(TablePane* pane) {
     }
     if (plain) {
         SetPort(pane->window);
-        pane->SetPhase(gGameDocument->header.phase, 1);
+        // The reader refused a file whose phase no table has.
+        TablePhase saved = TablePhase::kNoGame;
+        TablePhaseFromSaved(gGameDocument->header.phase, &saved);
+        pane->SetPhase(saved, 1);
         gGameDirty = 0;
     }
 }
@@ -281,7 +284,7 @@ bool LoadGameFile() {
 
     gWaitDepth = 0;
     body.suitNameChoice[6] = kept.suitNameChoice;
-    gTableKind = static_cast<std::int8_t>(gGameDocument->header.gameKind);
+    gTableKind = HeaderGameKind(gGameDocument->header);
     gTableOpen = 1;
     body.cardSize = kept.cardSize;
     body.superSmallCards = kept.superSmallCards;
@@ -365,7 +368,7 @@ void UpdatePlayerMenuNames() {
     if (!gMainMenu || !gSkatGame)
         return;
     for (int player = 1; player <= 3; ++player) {
-        if (player == 3 && gTableKind == 0)
+        if (player == 3 && gTableKind == GameKind::kSkat)
             break;
         char name[kPlayerNameSize];
         gSkatGame->GetPlayerNameC(name, player);

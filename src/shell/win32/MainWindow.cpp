@@ -55,11 +55,11 @@ void ChangeView(HWND window) {
     if (!gSettings)
         return;
     const SettingsBody before = gSettings->body;
-    const int kind = GetGameKind();
+    const GameKind kind = GetGameKind();
     gDialogAccepted = 0;
-    if (kind == 0)
+    if (kind == GameKind::kSkat)
         RunPreferenceDialog(window, kScreenViewDialog, nullptr);
-    else if (kind == 1 || kind == 2)
+    else if (kind == GameKind::kDoppelkopf || kind == GameKind::kSchafkopf)
         RunPreferenceDialog(window, kScreenViewDialog, gScreenViewDialogProc);
     if (!gDialogAccepted)
         return;
@@ -80,10 +80,10 @@ void ChangeView(HWND window) {
 void RunKindDialog(HWND window, int templateId, DLGPROC schafkopfProcedure) {
     StopAllMovies();
     gDialogAccepted = 0;
-    const int kind = GetGameKind();
-    if (kind == 0 || kind == 1)
+    const GameKind kind = GetGameKind();
+    if (kind == GameKind::kSkat || kind == GameKind::kDoppelkopf)
         RunPreferenceDialog(window, templateId, nullptr);
-    else if (kind == 2)
+    else if (kind == GameKind::kSchafkopf)
         RunPreferenceDialog(window, templateId, schafkopfProcedure);
     if (gDialogAccepted)
         ApplyViewChange(false, false, false, 0);

@@ -38,24 +38,25 @@ int CardsPerHand(DoppelkopfController* controller) {
     return controller && controller->player ? controller->player->GetCardsPerHand() : 8;
 }
 
-ManualDealPane* MakeDealPane(int kind, HWND dialog) {
+ManualDealPane* MakeDealPane(GameKind kind, HWND dialog) {
     if (auto& make = Maker())
         return make(kind, dialog);
     switch (kind) {
-    case 0: {
+    case GameKind::kSkat: {
         auto* pane = new (std::nothrow) ManualDealPaneWin;
         if (pane)
             pane->InitSide(gSkatGame, gSettings, dialog, 32, 3);
         return pane;
     }
-    case 1:
-    case 2: {
-        DoppelkopfController* controller = kind == 1
+    case GameKind::kDoppelkopf:
+    case GameKind::kSchafkopf: {
+        DoppelkopfController* controller = kind == GameKind::kDoppelkopf
                                                ? static_cast<DoppelkopfController*>(gDoppelkopfGame)
                                                : static_cast<DoppelkopfController*>(gSchafkopfGame);
         DoubleDeckDealPane* pane =
-            kind == 1 ? static_cast<DoubleDeckDealPane*>(new (std::nothrow) DoubleDeckDealPaneWin)
-                      : new (std::nothrow) SchafkopfDealPaneWin;
+            kind == GameKind::kDoppelkopf
+                ? static_cast<DoubleDeckDealPane*>(new (std::nothrow) DoubleDeckDealPaneWin)
+                : new (std::nothrow) SchafkopfDealPaneWin;
         if (pane)
             pane->InitFourSeat(controller, gSettings, dialog, controller,
                                4 * CardsPerHand(controller));
@@ -91,7 +92,7 @@ void InitManualDeal(HWND dialog) {
     TextFont(kFontArial);
     gWindowSlots[kManualDealSlot] = dialog;
     TablePane* table = GetTablePane();
-    ManualDealPane* pane = MakeDealPane(table ? table->GetGameKind() : -1, dialog);
+    ManualDealPane* pane = MakeDealPane(table ? table->GetGameKind() : GameKind::kNone, dialog);
     gPaneSlots[kManualDealSlot] = pane;
     RECT frame;
     GetWindowRect(dialog, &frame);

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "ResourceIds.h" // the dialogs' templates
+#include "records/GameKind.h"
 
 struct SchafkopfOptions;
 
@@ -31,7 +32,7 @@ extern DLGPROC gAboutDialogProc;
 
 // Runs Settings (1504) for the game kind 2; other kinds only beep. When accepted the view
 // change is applied (and the preference file written); every window is redrawn.
-void OpenSettingsDialog(HWND window, int gameKind, int parameter);
+void OpenSettingsDialog(HWND window, GameKind gameKind, int parameter);
 // Runs a preference dialog on the main window: without its procedure the player is told the
 // dialog is not available, and gDialogAccepted stays 0.
 void RunPreferenceDialog(HWND window, int templateId, DLGPROC procedure);

@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr int kSchafkopfKind = 2;
-
 // The working copy and the Settings dialog whose radios the sub-dialogs read.
 struct SettingsSession {
     SchafkopfOptions copy;
@@ -660,9 +658,9 @@ INT_PTR CALLBACK AdditionalSettingsDialogProc(HWND dialog, UINT message, WPARAM 
     }
 }
 
-void OpenSettingsDialog(HWND window, int gameKind, int parameter) {
+void OpenSettingsDialog(HWND window, GameKind gameKind, int parameter) {
     gDialogAccepted = 0;
-    if (gameKind != kSchafkopfKind || !SchafkopfOptionsRecord() || !gSettings) {
+    if (gameKind != GameKind::kSchafkopf || !SchafkopfOptionsRecord() || !gSettings) {
         SysBeep(1);
         return;
     }

@@ -25,18 +25,18 @@ GameController* TableController() {
     return table ? table->controller : nullptr;
 }
 
-Pane* MakeOpenCardsPane(int kind, HWND window) {
+Pane* MakeOpenCardsPane(GameKind kind, HWND window) {
     OpenCardsPane* pane = nullptr;
     switch (kind) {
-    case 0:
+    case GameKind::kSkat:
         pane = new OpenCardsPaneWin;
         pane->InitSide(TableController(), gOpenCardsPlayer, gSettings, Table(), kSkatHand);
         break;
-    case 1:
-    case 2:
+    case GameKind::kDoppelkopf:
+    case GameKind::kSchafkopf:
         pane = new FourSeatOpenCardsPaneWin;
         pane->InitSide(TableController(), gOpenCardsPlayer, gSettings, nullptr,
-                       kind == 1 ? kDoppelkopfHand : kSchafkopfHand);
+                       kind == GameKind::kDoppelkopf ? kDoppelkopfHand : kSchafkopfHand);
         break;
     default:
         return nullptr;
@@ -46,11 +46,11 @@ Pane* MakeOpenCardsPane(int kind, HWND window) {
 }
 
 // The Doppelkopf grid waits for the Doppelkopf game.
-Pane* MakeCardsPlayedPane(int kind, HWND window) {
+Pane* MakeCardsPlayedPane(GameKind kind, HWND window) {
     SkatCardsPlayedPane* pane = nullptr;
-    if (kind == 0)
+    if (kind == GameKind::kSkat)
         pane = new SkatCardsPlayedPane;
-    else if (kind == 2)
+    else if (kind == GameKind::kSchafkopf)
         pane = new SchafkopfCardsPlayedPane;
     else
         return nullptr;
@@ -58,13 +58,13 @@ Pane* MakeCardsPlayedPane(int kind, HWND window) {
     return pane;
 }
 
-ScoreSheetPane* MakeScorePane(int kind, HWND) {
+ScoreSheetPane* MakeScorePane(GameKind kind, HWND) {
     switch (kind) {
-    case 0:
+    case GameKind::kSkat:
         return new ScoreSheetPane;
-    case 1:
+    case GameKind::kDoppelkopf:
         return new DoppelkopfScorePane;
-    case 2:
+    case GameKind::kSchafkopf:
         return new SchafkopfScorePane;
     default:
         return nullptr;

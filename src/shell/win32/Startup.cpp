@@ -116,7 +116,7 @@ void FinishStartup() {
     CheckConfiguredDeck();
     gSettings->ApplySettings();
     gSkatGame->ApplySettings(&gSettings->body);
-    gTableKind = 1;
+    gTableKind = GameKind::kDoppelkopf;
     CreateClubServerRecord();
     ShowMainWindowInFront();
     if (TournamentDirector* director =
@@ -157,7 +157,7 @@ SoundTableFacts TableFactsForSound() {
         facts.gameCode = table->GetGameCode();
         facts.roomScene = GetRoomScene(table);
     }
-    facts.skatGame = gGameDocument && gGameDocument->header.gameKind == kGameKindSkat;
+    facts.skatGame = gGameDocument && HeaderGameKind(gGameDocument->header) == GameKind::kSkat;
     return facts;
 }
 

@@ -33,8 +33,6 @@
 
 namespace {
 
-enum class TableKind { Skat, Doppelkopf, Schafkopf };
-
 // The common beginning of the three game tables: without a table pane only the menu state
 // and the background are answered. Answers true when the message is done (*answer set).
 bool TablePrologue(HWND window, UINT message, WPARAM wParam, LPARAM lParam, INT_PTR* answer) {
@@ -191,8 +189,8 @@ void ToggleSuperSmallCards() {
 
 // "Show Rule Notes": the Schafkopf table follows the switch of the Schafkopf rules record,
 // which the menu's check mark shows; the other tables that of the Doppelkopf record.
-void ToggleRuleNotes(TableKind kind) {
-    if (kind == TableKind::Schafkopf) {
+void ToggleRuleNotes(GameKind kind) {
+    if (kind == GameKind::kSchafkopf) {
         if (SchafkopfOptions* options = SchafkopfOptionsRecord())
             options->showRuleNotes = !options->showRuleNotes;
     } else if (DoppelkopfOptions* options = DoppelkopfOptionsRecord()) {
@@ -372,18 +370,20 @@ const TableCommand* FindCommand(const TableCommand (&table)[N], int id) {
     return nullptr;
 }
 
-const TableCommand* FindTableCommand(TableKind kind, int id) {
+const TableCommand* FindTableCommand(GameKind kind, int id) {
     switch (kind) {
-    case TableKind::Skat:
+    case GameKind::kSkat:
         return FindCommand(kSkatCommands, id);
-    case TableKind::Doppelkopf:
+    case GameKind::kDoppelkopf:
         if (const TableCommand* command = FindCommand(kDoppelkopfCommands, id))
             return command;
         return FindCommand(kFourPlayerCommands, id);
-    case TableKind::Schafkopf:
+    case GameKind::kSchafkopf:
         if (const TableCommand* command = FindCommand(kSchafkopfCommands, id))
             return command;
         return FindCommand(kFourPlayerCommands, id);
+    case GameKind::kNone:
+        break;
     }
     return nullptr;
 }
@@ -393,7 +393,7 @@ int ActionArgument(const TableCommand& command, int id) {
     return command.first == command.last ? command.offset : id - command.offset;
 }
 
-void RunTableAction(TableKind kind, const TableCommand& command, int id, int notification) {
+void RunTableAction(GameKind kind, const TableCommand& command, int id, int notification) {
     TablePane* pane = GetTablePane();
     switch (command.action) {
     case A::Pane:
@@ -422,7 +422,7 @@ void RunTableAction(TableKind kind, const TableCommand& command, int id, int not
         pane->Suggest();
         break;
     case A::NewDeal:
-        pane->SetPhase(1, 0);
+        pane->SetPhase(TablePhase::kDeal, 0);
         break;
     case A::Replay:
         pane->ReplayGame(1);
@@ -495,7 +495,7 @@ void RunTableAction(TableKind kind, const TableCommand& command, int id, int not
 }
 
 // A command of a game table: its table's action, or the room panel's when the table has none.
-INT_PTR TableCommandOf(TableKind kind, WPARAM wParam) {
+INT_PTR TableCommandOf(GameKind kind, WPARAM wParam) {
     const int id = LOWORD(wParam);
     const TableCommand* command = FindTableCommand(kind, id);
     if (!command)
@@ -504,7 +504,7 @@ INT_PTR TableCommandOf(TableKind kind, WPARAM wParam) {
     return 1;
 }
 
-INT_PTR GameTableProc(TableKind kind, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+INT_PTR GameTableProc(GameKind kind, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     INT_PTR answer = 0;
     if (TablePrologue(window, message, wParam, lParam, &answer))
         return answer;
@@ -554,11 +554,11 @@ INT_PTR CALLBACK NoGameTableProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 INT_PTR CALLBACK SkatTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return GameTableProc(TableKind::Skat, window, message, wParam, lParam);
+    return GameTableProc(GameKind::kSkat, window, message, wParam, lParam);
 }
 
 INT_PTR CALLBACK DoppelkopfTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return GameTableProc(TableKind::Doppelkopf, window, message, wParam, lParam);
+    return GameTableProc(GameKind::kDoppelkopf, window, message, wParam, lParam);
 }
 
 INT_PTR CALLBACK SchafkopfTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -570,18 +570,18 @@ INT_PTR CALLBACK SchafkopfTableProc(HWND window, UINT message, WPARAM wParam, LP
         SetFocus(window);
         return TRUE;
     }
-    return GameTableProc(TableKind::Schafkopf, window, message, wParam, lParam);
+    return GameTableProc(GameKind::kSchafkopf, window, message, wParam, lParam);
 }
 
-DLGPROC TableProcForKind(int kind) {
+DLGPROC TableProcForKind(GameKind kind) {
     switch (kind) {
-    case -1:
+    case GameKind::kNone:
         return NoGameTableProc;
-    case 0:
+    case GameKind::kSkat:
         return SkatTableProc;
-    case 1:
+    case GameKind::kDoppelkopf:
         return DoppelkopfTableProc;
-    case 2:
+    case GameKind::kSchafkopf:
         return SchafkopfTableProc;
     default:
         return nullptr;
@@ -595,7 +595,7 @@ void LoadSkatTablePictures(HWND window) {
 }
 
 void DoppelkopfAnnounceButton(TablePane* pane) {
-    if (!pane || pane->phase != 3)
+    if (!pane || pane->phase != TablePhase::kPlay)
         return;
     DoppelkopfOptions* options = DoppelkopfOptionsRecord();
     if (!options || !options->announcementsOn || !gDoppelkopfGame)

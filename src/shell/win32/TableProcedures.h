@@ -5,13 +5,15 @@
 
 #include <windows.h>
 
+#include "records/GameKind.h"
+
 INT_PTR CALLBACK NoGameTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK SkatTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK DoppelkopfTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK SchafkopfTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-// The procedure of a game kind (-1 to 2), or null.
-DLGPROC TableProcForKind(int kind);
+// The procedure of a game kind (kNone: the table without a game), or null.
+DLGPROC TableProcForKind(GameKind kind);
 
 void ServeMoviesUnlessIconic(HWND window, UINT message);
 void LoadSkatTablePictures(HWND window);

@@ -27,12 +27,12 @@
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/common/win32/SideWindows.h"
 
-std::int8_t gTableKind = -1;
+GameKind gTableKind = GameKind::kNone;
 std::uint8_t gTableOpen = 0;
 std::uint8_t gGameDirty = 0;
 std::uint8_t gSaveDeferred = 0;
 std::uint8_t gUseEditionKind = 1;
-std::int16_t gCurrentGameKind = 2;
+GameKind gCurrentGameKind = GameKind::kSchafkopf;
 
 namespace {
 
@@ -84,9 +84,10 @@ TablePane* GetTablePane() {
     return static_cast<TablePane*>(gPaneSlots[kTableSlot]);
 }
 
-int GetCurrentGameKind() {
-    int kind = gUseEditionKind || !gGameDocument ? GetGameKind() : gGameDocument->header.gameKind;
-    gCurrentGameKind = static_cast<std::int16_t>(kind);
+GameKind GetCurrentGameKind() {
+    const GameKind kind =
+        gUseEditionKind || !gGameDocument ? GetGameKind() : HeaderGameKind(gGameDocument->header);
+    gCurrentGameKind = kind;
     return kind;
 }
 
@@ -146,19 +147,19 @@ void OpenTableWindow(bool fresh, bool show) {
     if (fresh && gSettings)
         gSettings->body.pubState[1] = 0;
 
-    const int kind = GetCurrentGameKind();
+    const GameKind kind = GetCurrentGameKind();
     int templateId;
     switch (kind) {
-    case -1:
+    case GameKind::kNone:
         templateId = kSkatTableTemplate; // the window of no game uses the Skat table's
         break;
-    case 0:
+    case GameKind::kSkat:
         templateId = kSkatTableTemplate;
         break;
-    case 1:
+    case GameKind::kDoppelkopf:
         templateId = kDoppelkopfTableTemplate;
         break;
-    case 2:
+    case GameKind::kSchafkopf:
         templateId = kSchafkopfTableTemplate;
         break;
     default:
@@ -169,15 +170,16 @@ void OpenTableWindow(bool fresh, bool show) {
                                     TableProcForKind(kind), 0);
     if (!table)
         return;
-    if (kind == -1) {
+    if (kind == GameKind::kNone) {
         SizeWindow(gMainWindow, 182, 100);
         return;
     }
-    if (kind == 0)
+    if (kind == GameKind::kSkat)
         LoadSkatTablePictures(gMainWindow);
 
-    gTableKind = static_cast<std::int8_t>(kind);
-    gFourPlayerTableOpen = kind != 0; // the Skat table counts seats 2 and 3 the other way
+    gTableKind = kind;
+    // The Skat table counts seats 2 and 3 the other way.
+    gFourPlayerTableOpen = kind != GameKind::kSkat;
     POINT origin = {0, 0};
     ClientToScreen(table, &origin);
     gTableOrigin = origin;
@@ -198,7 +200,7 @@ void OpenTableWindow(bool fresh, bool show) {
         gGameDocument->SetGameKind(kind);
     InstallTableServices();
     TablePane* pane = nullptr;
-    if (kind == 2) {
+    if (kind == GameKind::kSchafkopf) {
         // The Skat and Doppelkopf tables come with their games; their templates do not exist
         // yet, so their tables are never created above.
         auto* schafkopf = new SchafkopfTableWin;
@@ -330,12 +332,12 @@ void DestroyGameWindows() {
     for (int slot = 0; slot < kWindowSlotCount; ++slot)
         DestroySlotWindow(slot);
     gTableOrigin = {};
-    gTableKind = -1;
+    gTableKind = GameKind::kNone;
     gTableOpen = 0;
     gGameDirty = 0;
     gSaveDeferred = 0;
     gUseEditionKind = 1;
-    gCurrentGameKind = 2;
+    gCurrentGameKind = GameKind::kSchafkopf;
     gFourPlayerTableOpen = 1;
 }
 
@@ -505,7 +507,7 @@ void OpenPlayerWindowForSeat(int seat) {
             OpenOpenCardsWindow(3);
         return;
     }
-    OpenOpenCardsWindow(pane->GetGameKind() == 0 ? seat : 1);
+    OpenOpenCardsWindow(pane->GetGameKind() == GameKind::kSkat ? seat : 1);
 }
 
 void OpenFirstPlayerWindow() {

@@ -9,6 +9,7 @@
 
 #include "ResourceIds.h" // the table windows' templates
 #include "platform/win32/WindowSlots.h"
+#include "records/GameKind.h"
 #include "records/ProgramFlags.h" // gDirectorRunsTables
 
 class Pane;
@@ -20,16 +21,16 @@ inline constexpr int kManualDealSlot = 12;
 inline constexpr int kHintsSlot = 15;
 inline constexpr int kRoomPanelSlot = 16;
 
-extern std::int8_t gTableKind;       // GameKind of the open table
+extern GameKind gTableKind;          // the game of the open table
 extern std::uint8_t gTableOpen;      // a game table is open
 extern std::uint8_t gGameDirty;      // the running game has unsaved changes
 extern std::uint8_t gSaveDeferred;   // a save asked for during a wait; the timer saves
 extern std::uint8_t gUseEditionKind; // 0 while a saved game is being opened
-extern std::int16_t gCurrentGameKind;
+extern GameKind gCurrentGameKind;
 
 TablePane* GetTablePane(); // pane slot 0 as a table pane, or null
 
-int GetCurrentGameKind();
+GameKind GetCurrentGameKind();
 void NewGame(bool fresh, bool show);
 void ApplyNewGameDefaults();
 void OpenTableWindow(bool fresh, bool show);

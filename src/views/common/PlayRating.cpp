@@ -254,6 +254,6 @@ std::vector<RatingItem> RatingItemsOf(const SettingsBody& settings) {
     return items;
 }
 
-int RatingItemOf(int kind) {
-    return kind == kRatingKindSkat ? 208 : 211;
+int RatingItemOf(GameKind kind) {
+    return kind == GameKind::kSkat ? 208 : 211;
 }

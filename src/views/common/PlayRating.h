@@ -6,14 +6,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "records/GameKind.h"
+
 struct DoppelkopfOptions;
 struct SchafkopfOptions;
 struct SettingsBody;
-
-// The game kinds of the tables: 0 Skat, 1 Doppelkopf, 2 Schafkopf.
-inline constexpr int kRatingKindSkat = 0;
-inline constexpr int kRatingKindDoppelkopf = 1;
-inline constexpr int kRatingKindSchafkopf = 2;
 
 // The counters of a four-seat table as the option records keep them (22 game counters, the
 // league places, four expected values and the balance of game points).
@@ -50,4 +47,4 @@ std::vector<RatingItem> RatingItemsOf(const DoppelkopfOptions& options);
 std::vector<RatingItem> RatingItemsOf(const SchafkopfOptions& options);
 std::vector<RatingItem> RatingItemsOf(const SettingsBody& settings);
 // The item that shows the rating.
-int RatingItemOf(int kind);
+int RatingItemOf(GameKind kind);

@@ -162,7 +162,7 @@ TEST(ControllerBase, BaseAnswers) {
     EXPECT_TRUE(c.PlayComputerTurns(&moved));
     EXPECT_FALSE(moved);
     TableFixture f;
-    EXPECT_EQ(f.table->GetOwnGameKind(), 1);
+    EXPECT_EQ(f.table->GetOwnGameKind(), static_cast<int>(GameKind::kDoppelkopf));
     EXPECT_TRUE(f.table->IsDoppelkopf());
     EXPECT_EQ(f.table->HasTakenTrick(7), -1);
 }

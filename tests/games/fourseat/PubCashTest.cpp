@@ -123,12 +123,13 @@ TEST(PubCash, SeriesEndsByTargetOrGameCount) {
 
 TEST(PubCash, LeavingInTheFirstRoomOrOutsideTheRoomsBooksNothing) {
     for (int room : {1, 0, 9, -1}) {
-        for (int phase = 0; phase <= 10; ++phase) {
+        for (int saved = 0; saved <= 10; ++saved) {
+            const auto phase = static_cast<TablePhase>(saved);
             PubTable t;
             t.ListGame(-20, 20, 0, 0);
-            t.table->playStarted = phase == 3;
+            t.table->playStarted = phase == TablePhase::kPlay;
             EXPECT_TRUE(t.table->SettlePubEvent(0, phase, room, 500));
-            EXPECT_EQ(t.Cash(), 10000) << room << " " << phase;
+            EXPECT_EQ(t.Cash(), 10000) << room << " " << saved;
             EXPECT_EQ(GameListHead(t.table->gameListHandle)->totals[0], -20);
         }
     }
@@ -138,23 +139,24 @@ TEST(PubCash, LeavingInTheFirstRoomOrOutsideTheRoomsBooksNothing) {
 // previous game, paid already, is never booked again.
 TEST(PubCash, LeavingBeforePlayPaysThePenaltyOnly) {
     for (int room : {2, 3, 8}) {
-        for (int phase : {1, 2, 6}) {
+        for (TablePhase phase : {TablePhase::kDeal, TablePhase::kBidding, TablePhase::kSpecial}) {
             PubTable t;
             t.ListGame(-20, 20, 0, 0);
             EXPECT_TRUE(t.table->SettlePubEvent(0, phase, room, 500));
             EXPECT_EQ(GameListHead(t.table->gameListHandle)->totals[0], -13);
-            EXPECT_EQ(t.Cash(), 10000 - 13 * 50) << room << " " << phase;
+            EXPECT_EQ(t.Cash(), 10000 - 13 * 50) << room << " " << static_cast<int>(phase);
         }
     }
 }
 
 // Phases without a game at stake (no game, room scene, deal animation, leaving) book nothing.
 TEST(PubCash, LeavingWithoutAGameAtStakeBooksNothing) {
-    for (int phase : {0, 7, 8, 9}) {
+    for (TablePhase phase :
+         {TablePhase::kNoGame, TablePhase::kRoom, TablePhase::kDealing, TablePhase::kLeaving}) {
         PubTable t;
         t.ListGame(-20, 20, 0, 0);
         EXPECT_TRUE(t.table->SettlePubEvent(0, phase, 3, 500));
-        EXPECT_EQ(t.Cash(), 10000) << phase;
+        EXPECT_EQ(t.Cash(), 10000) << static_cast<int>(phase);
     }
 }
 
@@ -162,14 +164,14 @@ TEST(PubCash, LeavingDuringPlayNeverBooksThePreviousGameAgain) {
     PubTable t;
     t.ListGame(-20, 20, 0, 0);
     t.table->playStarted = 1;
-    EXPECT_TRUE(t.table->SettlePubEvent(0, 3, 3, 500));
+    EXPECT_TRUE(t.table->SettlePubEvent(0, TablePhase::kPlay, 3, 500));
     EXPECT_EQ(t.Cash(), 10000);
 }
 
 // After a finished game a series with an end rule books the amount at stake; an open series
 // has paid already.
 TEST(PubCash, LeavingAfterTheGameBooksOnlyASeriesWithAnEndRule) {
-    for (int phase : {4, 5, 10}) {
+    for (TablePhase phase : {TablePhase::kGameOver, TablePhase::kFinished, TablePhase::kListOver}) {
         PubTable open;
         open.ListGame(-20, 20, 0, 0);
         EXPECT_TRUE(open.table->SettlePubEvent(0, phase, 4, 500));
@@ -181,6 +183,6 @@ TEST(PubCash, LeavingAfterTheGameBooksOnlyASeriesWithAnEndRule) {
         closed.table->SetStakeState(1);
         closed.ListGame(-20, 20, 0, 0);
         EXPECT_TRUE(closed.table->SettlePubEvent(0, phase, 4, 500));
-        EXPECT_EQ(closed.Cash(), 10000 + 500) << phase;
+        EXPECT_EQ(closed.Cash(), 10000 + 500) << static_cast<int>(phase);
     }
 }

@@ -407,7 +407,7 @@ TEST(SchafkopfBidding, TheDocumentControllerKeepsTheSchafkopfPlayer) {
     EXPECT_EQ(gSchafkopfComputerPlayer, document->Game());
     EXPECT_EQ(document->Game()->options, &options);
     EXPECT_EQ(document->schafkopfRules, &options);
-    EXPECT_EQ(document->GetOwnGameKind(), 2);
+    EXPECT_EQ(document->GetOwnGameKind(), static_cast<int>(GameKind::kSchafkopf));
     EXPECT_FALSE(document->IsDoppelkopf());
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_EQ(document->bids[seat], kBidNo);

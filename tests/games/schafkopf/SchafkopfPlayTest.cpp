@@ -226,7 +226,7 @@ TEST(SchafkopfPlay, PubChargeOfAGameGivenUp) {
     t.PlayBeforeHuman();
     t.table->PlayHumanCard(t.ReferenceLegal(0, t.Game().leader, false, false).front(), 0);
     const std::int32_t count = GameListHead(t.table->gameListHandle)->count;
-    EXPECT_TRUE(t.table->SettlePubEventSchafkopf(0, 2, 3, 0));
+    EXPECT_TRUE(t.table->SettlePubEventSchafkopf(0, TablePhase::kBidding, 3, 0));
     ASSERT_EQ(GameListHead(t.table->gameListHandle)->count, count + 1);
     const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
     int sum = 0;

@@ -8,6 +8,7 @@
 
 #include "platform/Ticks.h"
 #include "platform/win32/Ports.h"
+#include "records/GameKind.h"
 #include "support/AlertRecorder.h"
 #include "ToolboxTestWindows.h"
 
@@ -20,6 +21,10 @@ const COLORREF kSlowFrame[] = {RGB(0, 255, 255), RGB(255, 0, 255)};
 constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBackground = RGB(40, 40, 40);
 constexpr std::uint32_t kStartMs = 100000; // tick 6000
+// The game kinds as the movie layer takes them: their numbers.
+constexpr int kSkatKind = static_cast<int>(GameKind::kSkat);
+constexpr int kDoppelkopfKind = static_cast<int>(GameKind::kDoppelkopf);
+constexpr int kSchafkopfKind = static_cast<int>(GameKind::kSchafkopf);
 
 std::string MoviePath(const char* name) {
     char path[MAX_PATH];
@@ -176,7 +181,7 @@ TEST_F(MoviesTest, TwoClipsPlaySideBySide) {
 TEST_F(MoviesTest, TypeTwoClipLeavesTheWindowInItsCorner) {
     Movie movie = Play("colours.sor", RECT{0, 0, 40, 30});
     // Small cards: the clip keeps x >= 10, and below 70 % of the height (y >= 21) all of it.
-    EXPECT_EQ(SetMovieClipShape(movie, 2, 2, 1), 0);
+    EXPECT_EQ(SetMovieClipShape(movie, 2, kSchafkopfKind, 1), 0);
     EXPECT_EQ(MoviesTask(movie, 0), 0);
     EXPECT_EQ(Pixel(1, 1), kBackground) << "the white corner is clipped away";
     EXPECT_EQ(Pixel(9, 20), kBackground);
@@ -258,7 +263,7 @@ TEST_F(MoviesTest, NullAndDisposedMoviesAnswerACodeAndChangeNothing) {
         EXPECT_EQ(GoToBeginningOfMovie(bad), kMovieUnknown);
         EXPECT_EQ(MoviesTask(bad, 0), kMovieUnknown);
         EXPECT_EQ(IsMovieDone(bad), kMovieUnknown);
-        EXPECT_EQ(SetMovieClipShape(bad, 2, 2, 1), kMovieUnknown);
+        EXPECT_EQ(SetMovieClipShape(bad, 2, kSchafkopfKind, 1), kMovieUnknown);
         EXPECT_EQ(CloseMovieFile(bad), kMovieUnknown);
     }
     EXPECT_EQ(box.left, 1);
@@ -288,24 +293,24 @@ TEST(MovieClipTest, ShapesByTypeKindAndCardSize) {
         int count;
         RECT first, second;
     } cases[] = {
-        {2, 2, 1, {0, 0, 200, 100}, 2, {50, 0, 200, 100}, {0, 70, 50, 100}},
-        {2, 2, 0, {0, 0, 200, 100}, 2, {90, 0, 200, 100}, {0, 70, 90, 100}},
-        {2, 0, 2, {0, 0, 200, 100}, 2, {90, 0, 200, 100}, {0, 70, 90, 100}},
-        {2, 2, 1, {13, 7, 120, 60}, 2, {39, 7, 120, 60}, {13, 44, 39, 60}},
-        {2, 2, 1, {-100, 0, -50, 10}, 2, {-87, 0, -50, 10}, {-100, 7, -87, 10}},
-        {14, 2, 0, {0, 0, 200, 100}, 2, {5, 0, 200, 50}, {0, 50, 200, 100}},
-        {14, 1, 1, {10, 11, 50, 22}, 2, {15, 11, 50, 16}, {10, 16, 50, 22}},
-        {15, 0, 1, {0, 0, 200, 100}, 2, {0, 0, 97, 12}, {0, 13, 200, 100}},
-        {15, 0, 1, {0, 0, 31, 40}, 2, {0, 0, 13, 12}, {0, 13, 31, 40}},
-        {15, 2, 1, {0, 0, 200, 100}, 0, {}, {}},
-        {15, 0, 0, {0, 0, 200, 100}, 0, {}, {}},
-        {24, 2, 1, {0, 0, 200, 100}, 2, {0, 0, 145, 100}, {145, 60, 200, 100}},
-        {29, 2, 0, {0, 0, 200, 100}, 2, {0, 0, 100, 100}, {100, 60, 200, 100}},
-        {34, 2, 2, {0, 0, 200, 100}, 2, {0, 0, 120, 100}, {120, 60, 200, 100}},
-        {39, 2, 3, {0, 0, 200, 101}, 2, {0, 0, 120, 101}, {120, 60, 200, 101}},
-        {27, 0, 1, {0, 0, 200, 100}, 0, {}, {}},
-        {0, 2, 1, {0, 0, 200, 100}, 0, {}, {}},
-        {25, 2, 1, {0, 0, 200, 100}, 0, {}, {}},
+        {2, kSchafkopfKind, 1, {0, 0, 200, 100}, 2, {50, 0, 200, 100}, {0, 70, 50, 100}},
+        {2, kSchafkopfKind, 0, {0, 0, 200, 100}, 2, {90, 0, 200, 100}, {0, 70, 90, 100}},
+        {2, kSkatKind, 2, {0, 0, 200, 100}, 2, {90, 0, 200, 100}, {0, 70, 90, 100}},
+        {2, kSchafkopfKind, 1, {13, 7, 120, 60}, 2, {39, 7, 120, 60}, {13, 44, 39, 60}},
+        {2, kSchafkopfKind, 1, {-100, 0, -50, 10}, 2, {-87, 0, -50, 10}, {-100, 7, -87, 10}},
+        {14, kSchafkopfKind, 0, {0, 0, 200, 100}, 2, {5, 0, 200, 50}, {0, 50, 200, 100}},
+        {14, kDoppelkopfKind, 1, {10, 11, 50, 22}, 2, {15, 11, 50, 16}, {10, 16, 50, 22}},
+        {15, kSkatKind, 1, {0, 0, 200, 100}, 2, {0, 0, 97, 12}, {0, 13, 200, 100}},
+        {15, kSkatKind, 1, {0, 0, 31, 40}, 2, {0, 0, 13, 12}, {0, 13, 31, 40}},
+        {15, kSchafkopfKind, 1, {0, 0, 200, 100}, 0, {}, {}},
+        {15, kSkatKind, 0, {0, 0, 200, 100}, 0, {}, {}},
+        {24, kSchafkopfKind, 1, {0, 0, 200, 100}, 2, {0, 0, 145, 100}, {145, 60, 200, 100}},
+        {29, kSchafkopfKind, 0, {0, 0, 200, 100}, 2, {0, 0, 100, 100}, {100, 60, 200, 100}},
+        {34, kSchafkopfKind, 2, {0, 0, 200, 100}, 2, {0, 0, 120, 100}, {120, 60, 200, 100}},
+        {39, kSchafkopfKind, 3, {0, 0, 200, 101}, 2, {0, 0, 120, 101}, {120, 60, 200, 101}},
+        {27, kSkatKind, 1, {0, 0, 200, 100}, 0, {}, {}},
+        {0, kSchafkopfKind, 1, {0, 0, 200, 100}, 0, {}, {}},
+        {25, kSchafkopfKind, 1, {0, 0, 200, 100}, 0, {}, {}},
     };
     for (const Case& c : cases) {
         RECT rects[2] = {};

@@ -118,7 +118,7 @@ class GameDocumentWinTest : public RunningShell {
     }
     // A deal through the table, as New Deal makes it: other cards each time.
     static void NewDeal() {
-        GetTablePane()->SetPhase(1, 0);
+        GetTablePane()->SetPhase(TablePhase::kDeal, 0);
         gGameDirty = 1;
     }
     static int AlertsNaming(const std::string& text) {
@@ -233,7 +233,7 @@ void BookAGame() {
 TEST_F(GameDocumentWinTest, OpeningASavedGameBringsBackTheTableAsSaved) {
     BookAGame();
     const auto saved = LiveBytes();
-    const int phase = GetTablePane()->phase;
+    const TablePhase phase = GetTablePane()->phase;
     const std::int32_t clock = gSchafkopfGame->gameClock;
     SaveFirst("game.dat");
     BookAGame();

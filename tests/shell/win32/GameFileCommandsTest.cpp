@@ -32,12 +32,12 @@ class ScriptedDocument : public GameDocumentWin {
         if (deleted_)
             *deleted_ = true;
     }
-    bool SaveAs(int phase, int) override {
+    bool SaveAs(TablePhase phase, int) override {
         phases.push_back(phase);
         handlesAtSave.push_back(recordHandle);
         return saves_;
     }
-    std::vector<int> phases;
+    std::vector<TablePhase> phases;
     std::vector<Handle> handlesAtSave;
 
   private:
@@ -49,9 +49,9 @@ class ScriptedDocument : public GameDocumentWin {
 class StubTablePane : public TablePane {
   public:
     bool IsGameRunning() override { return running; }
-    int GetGameKind() override { return kind; }
+    GameKind GetGameKind() override { return kind; }
     bool running = false;
-    int kind = 2;
+    GameKind kind = GameKind::kSchafkopf;
 };
 
 Handle ListOf(std::int32_t games) {
@@ -68,7 +68,7 @@ class GameFileCommandsTest : public RunningShell {
         delete gPaneSlots[kTableSlot];
         pane_ = new StubTablePane;
         pane_->window = gWindowSlots[kTableSlot];
-        pane_->phase = 3;
+        pane_->phase = TablePhase::kPlay;
         gPaneSlots[kTableSlot] = pane_;
         startDocument_ = gGameDocument;
         gGameDocument = document_ = new ScriptedDocument(true, &documentDeleted_);
@@ -181,21 +181,23 @@ INSTANTIATE_TEST_SUITE_P(Cases, CloseQuestionTest,
                          CloseCaseName);
 
 TEST_F(GameFileCommandsTest, SaveTakesTheListOfThePanesGameAndClearsDirtyOnlyOnSuccess) {
-    for (int kind : {0, 1, 2}) {
+    // lists_ holds the lists of Skat, Doppelkopf and Schafkopf in this order.
+    for (GameKind kind : {GameKind::kSkat, GameKind::kDoppelkopf, GameKind::kSchafkopf}) {
+        const int at = static_cast<int>(kind);
         pane_->kind = kind;
         gGameDirty = 1;
-        ASSERT_TRUE(SaveGame()) << kind;
-        EXPECT_EQ(document_->handlesAtSave.back(), lists_[kind]) << kind;
-        EXPECT_EQ(document_->phases.back(), 3);
+        ASSERT_TRUE(SaveGame()) << at;
+        EXPECT_EQ(document_->handlesAtSave.back(), lists_[at]) << at;
+        EXPECT_EQ(document_->phases.back(), TablePhase::kPlay);
         EXPECT_EQ(gGameDirty, 0);
     }
-    pane_->kind = 7;
+    pane_->kind = static_cast<GameKind>(7); // no table's kind
     gGameDirty = 1;
     EXPECT_FALSE(SaveGame());
     EXPECT_EQ(document_->phases.size(), 3u);
     EXPECT_EQ(gGameDirty, 1);
 
-    pane_->kind = 2;
+    pane_->kind = GameKind::kSchafkopf;
     delete gGameDocument;
     gGameDocument = document_ = new ScriptedDocument(false);
     EXPECT_FALSE(SaveGame());
@@ -219,7 +221,7 @@ TEST_F(GameFileCommandsTest, ASaveDuringAWaitIsDoneAtTheNextTimerTick) {
 }
 
 TEST_F(GameFileCommandsTest, SaveAsReplacesTheDocumentEverywhereOnlyOnSuccess) {
-    document_->header.gameKind = 2;
+    SetHeaderGameKind(document_->header, GameKind::kSchafkopf);
     document_->header.phase = 4;
     ScriptedDocument* made = nullptr;
     bool madeDeleted = false;
@@ -241,9 +243,9 @@ TEST_F(GameFileCommandsTest, SaveAsReplacesTheDocumentEverywhereOnlyOnSuccess) {
     EXPECT_EQ(gDoppelkopfGame->document, made);
     EXPECT_EQ(gSchafkopfGame->document, made);
     EXPECT_EQ(gGameDirty, 0);
-    ASSERT_EQ(made->phases, std::vector<int>{3});
+    ASSERT_EQ(made->phases, std::vector<TablePhase>{TablePhase::kPlay});
     EXPECT_EQ(made->handlesAtSave[0], lists_[2]) << "the new document writes the game list";
-    EXPECT_EQ(made->header.gameKind, 2);
+    EXPECT_EQ(HeaderGameKind(made->header), GameKind::kSchafkopf);
     EXPECT_EQ(made->header.phase, 4);
     document_ = made;
 }
@@ -264,7 +266,7 @@ TEST_F(GameFileCommandsTest, TheMenuFollowsTheTable) {
     EXPECT_FALSE(Checked(kMenuSuperSmallCards));
     EXPECT_FALSE(Checked(kMenuRuleNotes));
 
-    gTableKind = 2;
+    gTableKind = GameKind::kSchafkopf;
     UpdatePlayerMenuNames();
     for (int player = 1; player <= 3; ++player) {
         char name[64] = "";
@@ -274,10 +276,10 @@ TEST_F(GameFileCommandsTest, TheMenuFollowsTheTable) {
     }
     ModifyMenuA(gMainMenu, kMenuOpenCardsSeat3, MF_BYCOMMAND | MF_STRING, kMenuOpenCardsSeat3,
                 "kept");
-    gTableKind = 0;
+    gTableKind = GameKind::kSkat;
     UpdatePlayerMenuNames();
     EXPECT_EQ(Text(kMenuOpenCardsSeat3), "kept") << "a Skat table has no third opponent";
-    gTableKind = 2;
+    gTableKind = GameKind::kSchafkopf;
 
     ASSERT_TRUE(CloseWindows(true));
     pane_ = nullptr;

@@ -31,10 +31,10 @@ class RecordingRoomPanel : public RoomPanel {
 class RecordingTablePane : public TablePane {
   public:
     void HandleKey(std::int8_t key) override { keys.push_back(key); }
-    void SetPhase(int newPhase, int) override { phases.push_back(newPhase); }
+    void SetPhase(TablePhase newPhase, int) override { phases.push_back(newPhase); }
     void Idle(std::uint32_t, int) override { ++idles; }
     std::vector<int> keys;
-    std::vector<int> phases;
+    std::vector<TablePhase> phases;
     int idles = 0;
 };
 
@@ -62,7 +62,7 @@ TEST_F(MainWindowTest, UnknownCommandsReachTheSchafkopfTable) {
     Command(kMenuSkatMealBreak); // Ctrl+B
     Command(kMenuNewDeal);
     EXPECT_EQ(panel_->commands, std::vector<int>{kMenuSkatMealBreak});
-    EXPECT_EQ(pane_->phases, std::vector<int>{1});
+    EXPECT_EQ(pane_->phases, std::vector<TablePhase>{TablePhase::kDeal});
 }
 
 TEST_F(MainWindowTest, KeysAreForwardedToTheTablePane) {

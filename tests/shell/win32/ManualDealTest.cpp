@@ -236,7 +236,7 @@ class ManualDealTest : public RunningShell {
         RunningShell::SetUp();
         table_ = GetTablePane();
         ASSERT_NE(table_, nullptr);
-        ASSERT_EQ(table_->GetGameKind(), 2);
+        ASSERT_EQ(table_->GetGameKind(), GameKind::kSchafkopf);
         ASSERT_NE(gSchafkopfGame, nullptr);
         SetModalDialogPresenter([this](const ModalDialogRequest& request) -> INT_PTR {
             if (request.templateId != kManualDealDialog)
@@ -262,7 +262,7 @@ class ManualDealTest : public RunningShell {
 
     void NewDeal(bool shortDeck) {
         gSchafkopfGame->schafkopfRules->shortDeck = shortDeck ? 1 : 0;
-        table_->SetPhase(1, 0);
+        table_->SetPhase(TablePhase::kDeal, 0);
         PumpFor(50);
     }
 
@@ -396,10 +396,10 @@ void ManualDealTest::PlayToEnd(std::vector<Cards>* played, int* firstLeader) {
                 cards.push_back(card);
         }
     };
-    for (int guard = 0; guard < 300 && table_->phase != 4; ++guard) {
+    for (int guard = 0; guard < 300 && table_->phase != TablePhase::kGameOver; ++guard) {
         // A computer seat's claim of the rest is declined: every card is played.
         ScriptAlertAnswers({kAnswerCancel, kAnswerCancel, kAnswerCancel, kAnswerCancel});
-        if (table_->phase == 1 || table_->phase == 2) {
+        if (table_->phase == TablePhase::kDeal || table_->phase == TablePhase::kBidding) {
             bool pressed = false;
             for (int item :
                  {kNoButton, kGoodButton, kAuctionNoButton, kContinueButton, kWeiterButton}) {
@@ -412,7 +412,7 @@ void ManualDealTest::PlayToEnd(std::vector<Cards>* played, int* firstLeader) {
             PumpFor(pressed ? 10 : 30);
             continue;
         }
-        ASSERT_EQ(table_->phase, 3) << "the game is played";
+        ASSERT_EQ(table_->phase, TablePhase::kPlay) << "the game is played";
         if (*firstLeader < 0)
             *firstLeader = gSchafkopfGame->GetTrickLeader();
         note();
@@ -435,13 +435,14 @@ void ManualDealTest::PlayToEnd(std::vector<Cards>* played, int* firstLeader) {
             four->PlayCardAt(0, 0, i + 1, 1);
             note();
             const Cards now = humanHand();
-            taken = table_->phase != 3 || std::count(now.begin(), now.end(), 0) != empty;
+            taken = table_->phase != TablePhase::kPlay ||
+                    std::count(now.begin(), now.end(), 0) != empty;
         }
         if (!taken)
             PumpFor(30);
     }
     note();
-    ASSERT_EQ(table_->phase, 4) << "the game came to its end";
+    ASSERT_EQ(table_->phase, TablePhase::kGameOver) << "the game came to its end";
 }
 
 class ManualDealDeckTest : public ManualDealTest, public ::testing::WithParamInterface<bool> {};
@@ -459,7 +460,7 @@ TEST_P(ManualDealDeckTest, ASeededDealLaidOutByRealInputIsReplayed_RealInput) {
         const int leader = static_cast<int>(seed % 4);
         int trickSeat = -1;
         if (seed != 7u) {
-            table_->SetPhaseValue(3);
+            table_->SetPhaseValue(TablePhase::kPlay);
             trickSeat = (gSchafkopfGame->dealer + 1) % 4;
             const int width = gSchafkopfGame->handRowWidth;
             std::uint8_t& first = gSchafkopfGame->hands[trickSeat * width];
@@ -502,7 +503,7 @@ TEST_P(ManualDealDeckTest, ASeededDealLaidOutByRealInputIsReplayed_RealInput) {
             EXPECT_EQ(gSchafkopfGame->GetTrickCard(seat), 0) << "no card left on the table";
         EXPECT_EQ(gSchafkopfGame->dealer, (leader + 3) % 4);
         EXPECT_EQ(gSchafkopfGame->GetTrickLeader(), leader);
-        EXPECT_EQ(table_->phase, 1) << "the table bids again";
+        EXPECT_EQ(table_->phase, TablePhase::kDeal) << "the table bids again";
         ExpectHandDrawn(placed[0]);
         std::vector<Cards> played;
         int firstLeader = -1;
@@ -512,7 +513,7 @@ TEST_P(ManualDealDeckTest, ASeededDealLaidOutByRealInputIsReplayed_RealInput) {
             EXPECT_EQ(Sorted(played[seat]), Sorted(placed[seat]))
                 << "seat " << seat << " plays exactly its placed cards";
         // The next deal starts from the table's bidding again.
-        table_->SetPhase(1, 0);
+        table_->SetPhase(TablePhase::kDeal, 0);
         PumpFor(50);
     }
 }
@@ -706,7 +707,7 @@ TEST_F(ManualDealTest, ADoubleClickWithNothingFreeBeepsAndLosesNothing) {
 
 TEST_F(ManualDealTest, WithoutAPaneTheWindowIsEmptyAndCloses) {
     NewDeal(false);
-    SetDealPaneMaker([](int, HWND) -> ManualDealPane* { return nullptr; });
+    SetDealPaneMaker([](GameKind, HWND) -> ManualDealPane* { return nullptr; });
     for (int button : {kDealOkButton, kDealCancelButton}) {
         OpenFromMenu([&](HWND dialog) {
             EXPECT_EQ(gPaneSlots[kManualDealSlot], nullptr);

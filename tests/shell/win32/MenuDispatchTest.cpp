@@ -44,8 +44,8 @@ class LoggingRoomPanel : public RoomPanel {
 class LoggingTablePane : public TablePane {
   public:
     void Suggest() override { Note("Suggest"); }
-    void SetPhase(int phase, int flag) override {
-        Note("SetPhase " + std::to_string(phase) + " " + std::to_string(flag));
+    void SetPhase(TablePhase phase, int flag) override {
+        Note("SetPhase " + std::to_string(static_cast<int>(phase)) + " " + std::to_string(flag));
     }
     void ReplayGame(int flag) override { Note("ReplayGame " + std::to_string(flag)); }
     void GiveUp(int a, int b, int c) override {
@@ -245,47 +245,48 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
 // The Doppelkopf and Skat tables' own procedures, as their buttons and menus reach them; a
 // combo box's command counts only once its choice is made.
 TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
+    using enum GameKind;
     struct Case {
-        int kind; // 0 Skat, 1 Doppelkopf
+        GameKind kind;
         int id;
         int notification;
         Log reached;
     };
     const Case cases[] = {
-        {1, 100, 0, {"HandleCommand 100"}},
-        {1, 102, 0, {"HandleCommand 102"}},
-        {1, 110, 0, {"HandleCommand 110"}},
-        {1, 106, 0, {}},
-        {1, 117, 0, {}},
-        {1, 117, CBN_SELENDOK, {"HandleCommand 117"}},
-        {1, kMenuDoppelkopfSuggestion, 0, {"Suggest"}},
-        {1, kMenuDoppelkopfNewDeal, 0, {"SetPhase 1 0"}},
-        {1, kMenuDoppelkopfOldGameAgain, 0, {"ReplayGame 1"}},
-        {1, kMenuDoppelkopfGiveUp, 0, {"GiveUp 0 0 0"}},
-        {1, kMenuDoppelkopfAnnounceFirst, 0, {"Announce 0"}},
-        {1, kMenuDoppelkopfAnnounceLast, 0, {"Announce 5"}},
-        {1, kMenuDoppelkopfAnnounceLevel6, 0, {"Announce 6"}},
-        {1, kMenuDoppelkopfAnnounceLevel7, 0, {"Announce 7"}},
-        {1, 1307, 0, {"room 1307"}},
-        {1, kMenuDoppelkopfCommandFirst, 0, {"HandleDoppelkopfCommand 1601"}},
-        {1, kMenuDoppelkopfCommandLast, 0, {"HandleDoppelkopfCommand 1624"}},
-        {1, 1625, 0, {"room 1625"}},
-        {1, kMenuNextPairing, 0, {"beep"}},
-        {1, kMenuManualDeal, 0, {"dialog 1611 manual deal"}},
-        {1, kMenuGameDayResults, 0, {"room 1408"}},
-        {0, 201, 0, {"HandleCommand 201"}},
-        {0, 203, 0, {"HandleCommand 203"}},
-        {0, 215, 0, {"HandleCommand 215"}},
-        {0, 204, 0, {}},
-        {0, 211, CBN_SELENDOK, {"HandleCommand 211"}},
-        {0, 207, 0, {}},
-        {0, kMenuSkatSuggestion, 0, {"Suggest"}},
-        {0, kMenuSkatNewDeal, 0, {"SetPhase 1 0"}},
-        {0, kMenuSkatOldGameAgain, 0, {"ReplayGame 1"}},
-        {0, kMenuSkatGiveUp, 0, {"GiveUp 0 0 0"}},
-        {0, kMenuSkatManualDeal, 0, {"dialog 1611 manual deal"}},
-        {0, kMenuRuleNotes, 0, {"room 1203"}},
-        {0, kMenuSuggestion, 0, {"room 401"}},
+        {kDoppelkopf, 100, 0, {"HandleCommand 100"}},
+        {kDoppelkopf, 102, 0, {"HandleCommand 102"}},
+        {kDoppelkopf, 110, 0, {"HandleCommand 110"}},
+        {kDoppelkopf, 106, 0, {}},
+        {kDoppelkopf, 117, 0, {}},
+        {kDoppelkopf, 117, CBN_SELENDOK, {"HandleCommand 117"}},
+        {kDoppelkopf, kMenuDoppelkopfSuggestion, 0, {"Suggest"}},
+        {kDoppelkopf, kMenuDoppelkopfNewDeal, 0, {"SetPhase 1 0"}},
+        {kDoppelkopf, kMenuDoppelkopfOldGameAgain, 0, {"ReplayGame 1"}},
+        {kDoppelkopf, kMenuDoppelkopfGiveUp, 0, {"GiveUp 0 0 0"}},
+        {kDoppelkopf, kMenuDoppelkopfAnnounceFirst, 0, {"Announce 0"}},
+        {kDoppelkopf, kMenuDoppelkopfAnnounceLast, 0, {"Announce 5"}},
+        {kDoppelkopf, kMenuDoppelkopfAnnounceLevel6, 0, {"Announce 6"}},
+        {kDoppelkopf, kMenuDoppelkopfAnnounceLevel7, 0, {"Announce 7"}},
+        {kDoppelkopf, 1307, 0, {"room 1307"}},
+        {kDoppelkopf, kMenuDoppelkopfCommandFirst, 0, {"HandleDoppelkopfCommand 1601"}},
+        {kDoppelkopf, kMenuDoppelkopfCommandLast, 0, {"HandleDoppelkopfCommand 1624"}},
+        {kDoppelkopf, 1625, 0, {"room 1625"}},
+        {kDoppelkopf, kMenuNextPairing, 0, {"beep"}},
+        {kDoppelkopf, kMenuManualDeal, 0, {"dialog 1611 manual deal"}},
+        {kDoppelkopf, kMenuGameDayResults, 0, {"room 1408"}},
+        {kSkat, 201, 0, {"HandleCommand 201"}},
+        {kSkat, 203, 0, {"HandleCommand 203"}},
+        {kSkat, 215, 0, {"HandleCommand 215"}},
+        {kSkat, 204, 0, {}},
+        {kSkat, 211, CBN_SELENDOK, {"HandleCommand 211"}},
+        {kSkat, 207, 0, {}},
+        {kSkat, kMenuSkatSuggestion, 0, {"Suggest"}},
+        {kSkat, kMenuSkatNewDeal, 0, {"SetPhase 1 0"}},
+        {kSkat, kMenuSkatOldGameAgain, 0, {"ReplayGame 1"}},
+        {kSkat, kMenuSkatGiveUp, 0, {"GiveUp 0 0 0"}},
+        {kSkat, kMenuSkatManualDeal, 0, {"dialog 1611 manual deal"}},
+        {kSkat, kMenuRuleNotes, 0, {"room 1203"}},
+        {kSkat, kMenuSuggestion, 0, {"room 401"}},
     };
     for (const Case& c : cases) {
         gLog.clear();
@@ -295,7 +296,7 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
                                  MAKEWPARAM(c.id, c.notification), 0);
         if (SysBeepCount() != beeps)
             Note("beep");
-        EXPECT_EQ(gLog, c.reached) << "table " << c.kind << " command " << c.id;
+        EXPECT_EQ(gLog, c.reached) << "table " << static_cast<int>(c.kind) << " command " << c.id;
     }
 }
 

@@ -438,7 +438,7 @@ TEST_F(SettingsDialogsTest, AdditionalStoresSeriesTimeAndSolos) {
 
 TEST_F(SettingsDialogsTest, OtherGameKindsOnlyBeep) {
     const std::uint32_t beeps = SysBeepCount();
-    OpenSettingsDialog(gMainWindow, 0, -1);
+    OpenSettingsDialog(gMainWindow, GameKind::kSkat, -1);
     EXPECT_EQ(SysBeepCount(), beeps + 1);
     EXPECT_TRUE(presented.empty());
     EXPECT_EQ(gDialogAccepted, 0);

@@ -57,10 +57,10 @@ TEST_F(StartupTest, MainWindowHasTheMenuAndTheFirstTable) {
     EXPECT_EQ(gWindowSlots[kRoomPanelSlot], table);
     ASSERT_NE(GetTablePane(), nullptr);
     EXPECT_NE(gPaneSlots[kRoomPanelSlot], nullptr);
-    EXPECT_EQ(gTableKind, 2);
+    EXPECT_EQ(gTableKind, GameKind::kSchafkopf);
     EXPECT_EQ(gTableOpen, 1);
     EXPECT_EQ(gDirector->localTable, GetTablePane());
-    EXPECT_EQ(gGameDocument->header.gameKind, 2);
+    EXPECT_EQ(HeaderGameKind(gGameDocument->header), GameKind::kSchafkopf);
     EXPECT_EQ(gLanguageEnglish, 1);
 }
 
@@ -236,7 +236,7 @@ TEST_F(StartupTest, TheEndLeavesNoWindowObjectOrLibraryOfTheStart) {
     EXPECT_EQ(gBackgroundBrush, nullptr);
     EXPECT_EQ(gQuickTimeStarted, 0);
     EXPECT_EQ(gLanguageEnglish, 0) << "the English resources are looked for again at the start";
-    EXPECT_EQ(gTableKind, -1);
+    EXPECT_EQ(gTableKind, GameKind::kNone);
     MSG quit;
     EXPECT_FALSE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }

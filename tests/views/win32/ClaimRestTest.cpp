@@ -58,7 +58,7 @@ class ClaimRestTest : public FourTableTest {
         std::memmove(play_->fixedHands, hands, sizeof play_->fixedHands);
         play_->fixedDealer = dealer;
         play_->HandleCommand(kNewDealButton);
-        ASSERT_EQ(play_->phase, 3);
+        ASSERT_EQ(play_->phase, TablePhase::kPlay);
         dirtyMarks_ = redraws_ = 0; // the deal's own
     }
     // The human plays the card of that code from the hand.
@@ -102,7 +102,7 @@ TEST_F(ClaimRestTest, SecureClaimEndsTheGameWithTheWaitingTrickForTheHumansParty
     ScriptAlertAnswers({kAnswerOk});
     ClaimRest();
     EXPECT_EQ(Texts(), std::vector<std::string>{kQuestion});
-    EXPECT_EQ(play_->phase, 4);
+    EXPECT_EQ(play_->phase, TablePhase::kGameOver);
     EXPECT_EQ(PartyPoints(true), 120);
     EXPECT_EQ(PartyPoints(false), 0);
     EXPECT_GE(dirtyMarks_, 1); // the claim's mark, and the end of the game's own
@@ -118,7 +118,7 @@ TEST_F(ClaimRestTest, InsecureClaimShowsTheNoteAndPlayGoesOn) {
     ScriptAlertAnswers({kAnswerOk});
     ClaimRest();
     EXPECT_EQ(Texts(), (std::vector<std::string>{kQuestion, kNotSecure}));
-    EXPECT_EQ(play_->phase, 3);
+    EXPECT_EQ(play_->phase, TablePhase::kPlay);
     EXPECT_EQ(dirtyMarks_, 1);
     EXPECT_EQ(play_->Schafkopf()->claimMade, 1);
     EXPECT_EQ(PartyPoints(true) + PartyPoints(false), 0) << "no points were handed out";
@@ -133,7 +133,7 @@ TEST_F(ClaimRestTest, CancelChangesNothing) {
     ScriptAlertAnswers({kAnswerCancel});
     ClaimRest();
     EXPECT_EQ(Texts(), std::vector<std::string>{kQuestion});
-    EXPECT_EQ(play_->phase, 3);
+    EXPECT_EQ(play_->phase, TablePhase::kPlay);
     EXPECT_EQ(dirtyMarks_, 0);
     EXPECT_EQ(redraws_, 0);
     EXPECT_EQ(play_->Schafkopf()->claimMade, 0);
@@ -155,7 +155,7 @@ TEST_F(ClaimRestTest, ComputerSeatClaimOpensItsCardsAndNotesAnInsecureOne) {
         EXPECT_EQ(Texts(),
                   c.secure ? std::vector<std::string>{} : std::vector<std::string>{kNotSecure});
         EXPECT_EQ(openedPlayers_, std::vector<int>{1});
-        EXPECT_EQ(play_->phase, 3);
+        EXPECT_EQ(play_->phase, TablePhase::kPlay);
         EXPECT_EQ(play_->Schafkopf()->claimSeat, 1);
         EXPECT_EQ(dirtyMarks_, 0) << "only the human's menu command marks the game";
     }
@@ -180,7 +180,7 @@ TEST_F(ClaimRestTest, ClaimValueFromAnotherTable) {
     EXPECT_EQ(play_->Schafkopf()->claimMade, 1);
     EXPECT_EQ(play_->Schafkopf()->claimSeat, 2);
     EXPECT_TRUE(RecordedAlerts().empty());
-    EXPECT_EQ(play_->phase, 3);
+    EXPECT_EQ(play_->phase, TablePhase::kPlay);
 }
 
 } // namespace

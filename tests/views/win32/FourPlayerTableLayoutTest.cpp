@@ -101,7 +101,7 @@ TEST_F(FourTableTest, LayoutPlacesHandTrickAndButtonsApart) {
                 }
                 // Put Away in the status bar's side column at sizes 0 and 2, above the bar at 1.
                 controller_.SetOwnHand({1, 2, 3, 4, 5, 6, 7, 8});
-                table_->SetPhaseValue(3);
+                table_->SetPhaseValue(TablePhase::kPlay);
                 table_->PlacePutAwayButton();
                 const RECT putAway = ItemRect(kPutAwayButton);
                 RECT bar;
@@ -122,7 +122,7 @@ TEST_F(FourTableTest, LayoutPlacesHandTrickAndButtonsApart) {
                     EXPECT_TRUE(Inside(putAway, column))
                         << what << " Put Away " << Text(putAway) << " column " << Text(column);
                 }
-                // What phase 3 shows: inside the client area and apart.
+                // What play shows: inside the client area and apart.
                 std::uint8_t cards[kMaxHandCards] = {1, 2, 3, 4, 5, 6, 7, 8};
                 {
                     PortScope port(window_);
@@ -145,7 +145,7 @@ TEST_F(FourTableTest, LayoutPlacesHandTrickAndButtonsApart) {
                             << " meets " << shown[b].first << " " << Text(shown[b].second);
                 }
                 // Game over: New Deal centred on the closing picture, 12 pixels above its bottom.
-                table_->SetPhase(4, 0);
+                table_->SetPhase(TablePhase::kGameOver, 0);
                 RECT closing;
                 table_->CentreAtBottom(table_->closingPicture, &closing);
                 const RECT newDeal = ItemRect(kNewDealButton);
@@ -155,7 +155,7 @@ TEST_F(FourTableTest, LayoutPlacesHandTrickAndButtonsApart) {
                           1)
                     << what << " New Deal " << Text(newDeal) << " closing " << Text(closing);
                 EXPECT_TRUE(Inside(newDeal, closing)) << what;
-                table_->SetPhaseValue(0);
+                table_->SetPhaseValue(TablePhase::kNoGame);
             }
         }
     }

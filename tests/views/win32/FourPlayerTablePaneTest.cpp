@@ -74,7 +74,7 @@ TEST_F(FourTableTest, BadgeTakesTheLeaderWhenPlayBegins) {
     ASSERT_NE(table_->roleBadge, nullptr);
     EXPECT_EQ(table_->roleBadge->rotation, -1);
     controller_.leader = 2;
-    table_->SetPhase(3, 0);
+    table_->SetPhase(TablePhase::kPlay, 0);
     EXPECT_EQ(table_->roleBadge->rotation, 2);
     EXPECT_EQ(table_->roleBadge->marker, 0);
     EXPECT_EQ(table_->roleBadge->lastH, -1) << "the four-player table never draws its badge";
@@ -85,11 +85,11 @@ TEST_F(FourTableTest, BadgeTakesTheLeaderWhenPlayBegins) {
 TEST_F(FourTableTest, ButtonsStartHiddenAndPhasesShowTheirs) {
     for (int item : {kBeginButton, kPutAwayButton, kNewDealButton})
         EXPECT_FALSE(IsWindowVisible(GetDlgItem(window_, item))) << item;
-    EXPECT_EQ(table_->phase, 0);
-    table_->SetPhase(3, 1);
+    EXPECT_EQ(table_->phase, TablePhase::kNoGame);
+    table_->SetPhase(TablePhase::kPlay, 1);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(window_, kPutAwayButton)));
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, kPutAwayButton))) << "no trick waits";
-    table_->SetPhase(4, 0);
+    table_->SetPhase(TablePhase::kGameOver, 0);
     EXPECT_FALSE(IsWindowVisible(GetDlgItem(window_, kPutAwayButton)));
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(window_, kNewDealButton)));
 }
@@ -100,33 +100,33 @@ TEST_F(FourTableTest, StoryTableStartsInTheRoomScene) {
     table_ = new FourTableDouble;
     table_->InitGame(&controller_, gSettings, window_, nullptr, 8, 0, &panel_, 1);
     gStoryMode = 0;
-    EXPECT_EQ(table_->phase, 7);
+    EXPECT_EQ(table_->phase, TablePhase::kRoom);
 }
 
-// A click on the table in phase 0 deals; with a remote table the pairing alert instead.
+// A click on the table without a game deals; with a remote table the pairing alert instead.
 TEST_F(FourTableTest, ClickInPhaseZeroDeals) {
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1; // no "I deal!" pause
     table_->HandleClick(3, 3, 0);
-    EXPECT_EQ(table_->phase, 1);
-    table_->SetPhase(0, 1);
+    EXPECT_EQ(table_->phase, TablePhase::kDeal);
+    table_->SetPhase(TablePhase::kNoGame, 1);
     gDirectorRunsTables = 1;
     ResetAlertRecorder();
     table_->HandleClick(3, 3, 0);
     gDirectorRunsTables = 0;
-    EXPECT_EQ(table_->phase, 0);
+    EXPECT_EQ(table_->phase, TablePhase::kNoGame);
     EXPECT_TRUE(AlertSays("Before you can play, you must first call up a new pairing"));
 }
 
 // The point target ends the series with its note instead of a deal.
 TEST_F(FourTableTest, NewDealAtThePointTargetFinishesTheListAndDealsNothing) {
     controller_.pointTarget = true;
-    table_->SetPhase(4, 0);
+    table_->SetPhase(TablePhase::kGameOver, 0);
     ResetAlertRecorder();
     table_->HandleCommand(kNewDealButton);
     EXPECT_TRUE(AlertSays("The point target has been reached and the game is over."));
     EXPECT_EQ(table_->scoreListsFinished, 1);
-    EXPECT_EQ(table_->phase, 4) << "no deal";
+    EXPECT_EQ(table_->phase, TablePhase::kGameOver) << "no deal";
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, kNewDealButton)));
 
     controller_.pointTarget = false;
@@ -134,7 +134,7 @@ TEST_F(FourTableTest, NewDealAtThePointTargetFinishesTheListAndDealsNothing) {
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1;
     table_->HandleKey('n');
-    EXPECT_EQ(table_->phase, 1) << "the key n presses the shown New Deal";
+    EXPECT_EQ(table_->phase, TablePhase::kDeal) << "the key n presses the shown New Deal";
 }
 
 // A series set to end after two games ends at the New Deal after the second game, by the end
@@ -155,20 +155,25 @@ TEST_F(FourTableTest, NewDealAfterTheSeriesGamesFinishesTheList) {
     controller_.gameListHandle = ResetGameList(controller_.gameListHandle);
     for (int games = 1; games <= 2; ++games) {
         ASSERT_TRUE(AppendGameRecord(&controller_.gameListHandle, record));
-        table_->SetPhase(4, 0);
+        table_->SetPhase(TablePhase::kGameOver, 0);
         EnableWindow(GetDlgItem(window_, kNewDealButton), TRUE);
         table_->HandleCommand(kNewDealButton);
         if (games == 1)
-            EXPECT_EQ(table_->phase, 1) << "one game of two: the next deal";
+            EXPECT_EQ(table_->phase, TablePhase::kDeal) << "one game of two: the next deal";
         else
             EXPECT_EQ(table_->scoreListsFinished, 1) << "two games of two: the series ends";
     }
     schafkopf.seriesEnd = 1;
-    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, 2)) << "never";
-    EXPECT_TRUE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, 1)) << "Doppelkopf";
-    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, 0)) << "Skat";
+    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, GameKind::kSchafkopf))
+        << "never";
+    EXPECT_TRUE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, GameKind::kDoppelkopf))
+        << "Doppelkopf";
+    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, GameKind::kSkat))
+        << "Skat";
     gDirector->series.seriesMode = 2;
-    EXPECT_FALSE(IsSeriesOverByOptions(gDirector, controller_.gameListHandle, 1)) << "a league";
+    EXPECT_FALSE(
+        IsSeriesOverByOptions(gDirector, controller_.gameListHandle, GameKind::kDoppelkopf))
+        << "a league";
     gDirector->series.seriesMode = 1;
     CreateDirector(nullptr, nullptr, keptA, keptB);
 }
@@ -178,21 +183,21 @@ TEST_F(FourTableTest, LeavingRoomSevenDuringAnOpenSeriesEndsAtTheCemetery) {
     gStoryMode = 1;
     controller_.SetRoom(7);
     controller_.openSeries = true;
-    table_->SetPhaseValue(3);
+    table_->SetPhaseValue(TablePhase::kPlay);
     table_->LeaveTable();
     gStoryMode = 0;
     ASSERT_EQ(panel_.cemeteries.size(), 1u);
     EXPECT_EQ(panel_.cemeteries[0], 4);
-    EXPECT_EQ(table_->phase, 9);
+    EXPECT_EQ(table_->phase, TablePhase::kLeaving);
 }
 
 TEST_F(FourTableTest, LeavingWithoutTheStoryDoesNothing) {
     controller_.SetRoom(7);
     controller_.openSeries = true;
-    table_->SetPhaseValue(3);
+    table_->SetPhaseValue(TablePhase::kPlay);
     table_->LeaveTable();
     EXPECT_TRUE(panel_.cemeteries.empty());
-    EXPECT_EQ(table_->phase, 3);
+    EXPECT_EQ(table_->phase, TablePhase::kPlay);
 }
 
 // ---- Card entry ---------------------------------------------------------------------------
@@ -216,11 +221,11 @@ TEST_F(FourTableTest, ClicksOnCardsPlayOrSelectByTheSettings) {
     ASSERT_EQ(table_->played.size(), 2u);
     EXPECT_EQ(table_->played[1], 6);
 
-    // An empty place, and any place outside phase 3, play nothing.
+    // An empty place, and any place outside play (kPlay), play nothing.
     controller_.hands[4] = 0;
     p = Centre(table_->ownCardRects[4]);
     table_->HandleClick(p.x, p.y, 1);
-    table_->SetPhaseValue(2);
+    table_->SetPhaseValue(TablePhase::kBidding);
     p = Centre(table_->ownCardRects[0]);
     table_->HandleClick(p.x, p.y, 1);
     EXPECT_EQ(table_->played.size(), 2u);
@@ -324,7 +329,7 @@ TEST_F(FourTableTest, PlayedCardsPauseExceptAfterTheTricksLast) {
     ASSERT_GT(pause, 0);
     std::vector<std::pair<int, int>> sounds;
     SetEventSoundObserver([&](int event, int seat) { sounds.push_back({event, seat}); });
-    table_->SetPhaseValue(3);
+    table_->SetPhaseValue(TablePhase::kPlay);
     controller_.leader = 1;
     table_->trickLeader = 1;
     for (int seat : {1, 2, 3, 0})
@@ -382,7 +387,7 @@ TEST_F(FourTableTest, PutAwayByButtonRightClickAndReturn) {
     waitTrick();
     controller_.decided = true;
     table_->HandleCommand(kPutAwayButton);
-    EXPECT_EQ(table_->phase, 4);
+    EXPECT_EQ(table_->phase, TablePhase::kGameOver);
 }
 
 // With Put Away automatic and a delay of 20 the trick goes at the first idle step more than
@@ -427,13 +432,13 @@ TEST_F(FourTableTest, TrickStacksOpenLastTrickAndSeatAreasTheirBox) {
     table_->HandleClick(a.x, a.y, 0);
     EXPECT_EQ(table_->playerBoxShown, 1);
     EXPECT_EQ(table_->playerBoxElement, 5);
-    // In phase 0 the same click deals instead.
-    table_->SetPhaseValue(0);
+    // Without a game the same click deals instead.
+    table_->SetPhaseValue(TablePhase::kNoGame);
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1;
     table_->HandleClick(s.x, s.y, 0);
     EXPECT_EQ(lastTrickOpened_, 1);
-    EXPECT_EQ(table_->phase, 1);
+    EXPECT_EQ(table_->phase, TablePhase::kDeal);
 }
 
 // While an event sound plays, clicks, keys and commands are ignored.
@@ -457,15 +462,15 @@ namespace {
 
 // Replaying asks first; Cancel keeps the table as it is, OK deals the same cards again.
 TEST_F(FourTableTest, ReplayAsksAndRestoresTheDeal) {
-    table_->SetPhaseValue(4);
+    table_->SetPhaseValue(TablePhase::kGameOver);
     ResetAlertRecorder();
     ScriptAlertAnswers({kAnswerCancel});
     table_->ReplayGame(1);
     EXPECT_TRUE(AlertSays("Do you want to play this game again with the same cards ?"));
-    EXPECT_EQ(table_->phase, 4);
+    EXPECT_EQ(table_->phase, TablePhase::kGameOver);
     ScriptAlertAnswers({kAnswerOk});
     table_->ReplayGame(1);
-    EXPECT_EQ(table_->phase, 1);
+    EXPECT_EQ(table_->phase, TablePhase::kDeal);
     gWaitDepth = 1;
     ResetAlertRecorder();
     table_->ReplayGame(0);

@@ -56,7 +56,7 @@ class RoomPanelDouble : public RoomPanel {
 // The trick comes from the test; a card the human plays is taken when accepted is set.
 class FourTableDouble : public FourPlayerTablePane {
   public:
-    int GetGameCode() override { return 2; }
+    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
     int GetVisibleCardWidth(int) override { return visibleWidth; }
     void GetTrickState(std::uint8_t cards[4], int* leader) override {
         std::memcpy(cards, trick, 4);
@@ -106,10 +106,10 @@ class FourTableTest : public RunningShell {
         SizeWindow(window_, bounds.right, bounds.bottom + 1);
         table_->LayoutControls(0);
     }
-    // Phase 3 with the hand dealt and the human to lead.
+    // Play (kPlay) with the hand dealt and the human to lead.
     void StartPlay(std::initializer_list<int> hand) {
         controller_.SetOwnHand(hand);
-        table_->SetPhaseValue(3);
+        table_->SetPhaseValue(TablePhase::kPlay);
         table_->trickWaiting = 0;
         table_->ClearSelection();
         SetRectEmpty(&table_->selectionRect);

@@ -160,7 +160,7 @@ class SchafkopfDrawTest : public FourTableTest {
     // The result panel drawn; its rectangle.
     RECT DrawResult() {
         texts_.clear();
-        pane_->SetPhaseValue(4);
+        pane_->SetPhaseValue(TablePhase::kGameOver);
         RECT rect;
         pane_->DrawResult(&rect);
         return rect;
@@ -578,7 +578,7 @@ TEST_F(SchafkopfDrawTest, ASettledSoloShowsItsBillSumAndTheBalanceInThePlayerBox
 
     const std::int32_t total = GameListHead(game_->gameListHandle)->totals[2];
     EXPECT_EQ(total, 3 * bill.value) << "the soloist wins the value from each opponent";
-    pane_->SetPhaseValue(4);
+    pane_->SetPhaseValue(TablePhase::kGameOver);
     texts_.clear();
     pane_->ShowPlayerBox(4 + 2);
     EXPECT_NE(Find("Current Balance: " + std::to_string(total)), nullptr);
@@ -794,21 +794,24 @@ TEST_F(SchafkopfDrawTest, ThePlayerBoxListsTheSeatsFiguresByPhaseAndRoom) {
     game_->dealer = 3;
     GameListHead(game_->gameListHandle)->totals[0] = -30;
     GameListHead(game_->gameListHandle)->totals[1] = 50;
+    using enum TablePhase;
     struct Case {
         const char* what;
-        int element, phase, room;
+        int element;
+        TablePhase phase;
+        int room;
         bool story;
         std::vector<std::string> lines; // base lines 20, 35, ... from the box's top
     };
     const Case cases[] = {
-        {"a defender in play: partner points and trumps of the Call Game", 4, 3, 1, false,
+        {"a defender in play: partner points and trumps of the Call Game", 4, kPlay, 1, false,
          {"Anna", "Solos: 2", "Game points: 10", "Partner Card Points: 30", "Current Balance: -30",
           "Trumps:  4/14"}},
-        {"the declarer: no partner line", 5, 3, 1, false,
+        {"the declarer: no partner line", 5, kPlay, 1, false,
          {"Bert", "Solos: 0", "Game points: 20", "Current Balance: 50", "Trumps:  4/14"}},
-        {"after the game: no trumps", 5, 4, 1, false,
+        {"after the game: no trumps", 5, kGameOver, 1, false,
          {"Bert", "Solos: 0", "Game points: 20", "Current Balance: 50"}},
-        {"pub room 5 hides the figures", 6, 3, 5, true,
+        {"pub room 5 hides the figures", 6, kPlay, 5, true,
          {"Carla", "Solos: 0", "Game points: ---", "Partner Card Points: ---",
           "Current Balance: 0", "Trumps: ---"}},
     };
@@ -838,7 +841,7 @@ TEST_F(SchafkopfDrawTest, ThePlayerBoxListsTheSeatsFiguresByPhaseAndRoom) {
 TEST_F(SchafkopfDrawTest, TheSoloistsBoxIsMarkedAndThePubShowsTheStakes) {
     UsePaneSize(1);
     SetGame(kWordSuitSolo, 1, 0, {0, -1, 1, 2, 3});
-    pane_->SetPhaseValue(4);
+    pane_->SetPhaseValue(TablePhase::kGameOver);
     for (const auto& [english, mark] : {std::pair{1, "*S*"}, std::pair{0, "Solo"}}) {
         gLanguageEnglish = static_cast<std::uint8_t>(english);
         pane_->HidePlayerBox();
@@ -942,7 +945,7 @@ TEST_F(SchafkopfDrawTest, EveryTextLiesInsideItsPictureBoxOrBarAtEverySize) {
         // The player box of a defender in the pub, the longest box there is.
         gStoryMode = 1;
         game_->room = 2;
-        pane_->SetPhaseValue(3);
+        pane_->SetPhaseValue(TablePhase::kPlay);
         for (int element = 4; element <= 7; ++element) {
             pane_->HidePlayerBox();
             surface.Clear(RGB(1, 2, 3));
@@ -1012,7 +1015,7 @@ TEST_F(SchafkopfDrawTest, TheOwnCardsStepAndTheMarksBesideTheHand) {
         RECT client;
         GetClientRect(window_, &client);
         Surface surface(client.right, client.bottom);
-        pane_->SetPhaseValue(3);
+        pane_->SetPhaseValue(TablePhase::kPlay);
         SetGame(kWordNormal, 1, 1, {1, 3, 0, 2}, 2);
         std::memset(game_->hands, 0, sizeof game_->hands);
         auto drawTable = [&] {
@@ -1098,9 +1101,9 @@ TEST_F(SchafkopfDrawTest, BetweenDealsEverySeatsPlateShowsItsName) {
         RECT client;
         GetClientRect(window_, &client);
         Surface surface(client.right, client.bottom);
-        for (int phase : {0, 4}) {
-            const std::string at =
-                "size " + std::to_string(size) + " phase " + std::to_string(phase);
+        for (TablePhase phase : {TablePhase::kNoGame, TablePhase::kGameOver}) {
+            const std::string at = "size " + std::to_string(size) + " phase " +
+                                   std::to_string(static_cast<int>(phase));
             pane_->SetPhaseValue(phase);
             SetBill(1, 3, 91);
             surface.Clear(RGB(1, 2, 3));
@@ -1109,7 +1112,7 @@ TEST_F(SchafkopfDrawTest, BetweenDealsEverySeatsPlateShowsItsName) {
             pane_->Draw(&client);
             surface.End();
             RECT closing = {0, 0, 0, 0};
-            if (phase == 4) {
+            if (phase == TablePhase::kGameOver) {
                 surface.Begin();
                 pane_->DrawResult(&closing);
                 surface.End();
@@ -1155,10 +1158,10 @@ TEST_F(SchafkopfDrawTest, BeforeTheFirstDealTheStatusBarSaysHowToStart) {
         const std::string at = "size " + std::to_string(size);
         for (bool afterGame : {false, true}) {
             if (afterGame) {
-                pane_->SetPhaseValue(4);
+                pane_->SetPhaseValue(TablePhase::kGameOver);
                 std::snprintf(pane_->statusTexts[1], kStatusTextSize, "Game of Bert");
                 std::snprintf(pane_->statusTexts[2], kStatusTextSize, "won, 20 points");
-                pane_->SetPhase(0, 1);
+                pane_->SetPhase(TablePhase::kNoGame, 1);
             }
             EXPECT_STREQ(pane_->statusTexts[0], "") << at;
             texts_.clear();
@@ -1185,7 +1188,7 @@ TEST_F(SchafkopfDrawTest, APlayedCardsPlaceInTheHandShowsTheCloth) {
             RECT client;
             GetClientRect(window_, &client);
             Surface surface(client.right, client.bottom);
-            pane_->SetPhaseValue(3);
+            pane_->SetPhaseValue(TablePhase::kPlay);
             std::uint8_t cards[kMaxHandCards] = {};
             for (int p = 0; p < 8; ++p)
                 cards[p] = static_cast<std::uint8_t>(32 - p);
@@ -1229,7 +1232,7 @@ TEST_F(SchafkopfDrawTest, TheCallsSuitsStandOnTheChoiceBoxBelowThePrompt) {
         RECT client;
         GetClientRect(window_, &client);
         Surface surface(client.right, client.bottom);
-        pane_->SetPhaseValue(2);
+        pane_->SetPhaseValue(TablePhase::kBidding);
         pane_->ShowCallAceControls();
         texts_.clear();
         surface.Begin();

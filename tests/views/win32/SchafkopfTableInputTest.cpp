@@ -72,9 +72,9 @@ class SchafkopfInputTest : public FourTableTest {
         std::memcpy(savedPub_, gSettings->body.pubState, sizeof savedPub_);
         gSettings->body.pubState[1] = 0;
         // Every window item has a pane to show, as once all side windows are built.
-        SetCardsPlayedPaneMaker([](int, HWND) -> Pane* { return nullptr; });
-        SetOpenCardsPaneMaker([](int, HWND) -> Pane* { return nullptr; });
-        SetScorePaneMaker(kScoreSlot, [](int, HWND) -> ScoreSheetPane* { return nullptr; });
+        SetCardsPlayedPaneMaker([](GameKind, HWND) -> Pane* { return nullptr; });
+        SetOpenCardsPaneMaker([](GameKind, HWND) -> Pane* { return nullptr; });
+        SetScorePaneMaker(kScoreSlot, [](GameKind, HWND) -> ScoreSheetPane* { return nullptr; });
     }
     void TearDown() override {
         SetCardsPlayedPaneMaker(nullptr);
@@ -148,7 +148,7 @@ class SchafkopfInputTest : public FourTableTest {
             ASSERT_TRUE(IsItemActive(window_, item)) << item;
         table_->commands.clear();
     }
-    void Bidding(int phase, int bidding) {
+    void Bidding(TablePhase phase, int bidding) {
         table_->SetPhaseValue(phase);
         game_->biddingPhase = static_cast<std::int16_t>(bidding);
     }
@@ -167,7 +167,7 @@ class SchafkopfInputTest : public FourTableTest {
 
 struct MenuCase {
     const char* what;
-    int phase;
+    TablePhase phase;
     bool practice, story, waiting;
     int room;
     std::set<int> enabled; // of the items checked below
@@ -180,30 +180,31 @@ constexpr std::initializer_list<int> kMatrixItems = {
     kMenuOpenCardsSeat2, kMenuOpenCardsSeat3, kMenuSuperSmallCards};
 
 TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
+    using enum TablePhase;
     const MenuCase cases[] = {
         {"no game yet",
-         0,
+         kNoGame,
          false,
          false,
          false,
          0,
          {kMenuNewDeal, kMenuScore, kMenuSuperSmallCards}},
         {"no game yet, practice",
-         0,
+         kNoGame,
          true,
          false,
          false,
          0,
          {kMenuNewDeal, kMenuScore, kMenuSuperSmallCards}},
         {"the asking",
-         1,
+         kDeal,
          false,
          false,
          false,
          0,
          {kMenuSuggestion, kMenuLastTrick, kMenuScore, kMenuManualDeal, kMenuSuperSmallCards}},
         {"the asking, practice",
-         1,
+         kDeal,
          true,
          false,
          false,
@@ -212,7 +213,7 @@ TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
           kMenuManualDeal, kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3,
           kMenuSuperSmallCards}},
         {"the game choice, practice",
-         2,
+         kBidding,
          true,
          false,
          false,
@@ -220,7 +221,7 @@ TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
          {kMenuSuggestion, kMenuOldGameAgain, kMenuLastTrick, kMenuCardsPlayed, kMenuScore,
           kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3, kMenuSuperSmallCards}},
         {"play, first trick",
-         3,
+         kPlay,
          false,
          false,
          false,
@@ -228,7 +229,7 @@ TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
          {kMenuSuggestion, kMenuRestMine, kMenuGiveUp, kMenuLastTrick, kMenuScore, kMenuManualDeal,
           kMenuSuperSmallCards}},
         {"play, a trick waits",
-         3,
+         kPlay,
          false,
          false,
          true,
@@ -236,14 +237,14 @@ TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
          {kMenuRestMine, kMenuGiveUp, kMenuLastTrick, kMenuScore, kMenuManualDeal,
           kMenuSuperSmallCards}},
         {"game over",
-         4,
+         kGameOver,
          false,
          false,
          false,
          0,
          {kMenuNewDeal, kMenuLastTrick, kMenuScore, kMenuSuperSmallCards}},
         {"game over, practice",
-         4,
+         kGameOver,
          true,
          false,
          false,
@@ -251,7 +252,7 @@ TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
          {kMenuNewDeal, kMenuOldGameAgain, kMenuLastTrick, kMenuCardsPlayed, kMenuScore,
           kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3, kMenuSuperSmallCards}},
         {"pub, host's room",
-         1,
+         kDeal,
          false,
          true,
          false,
@@ -259,7 +260,7 @@ TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
          {kMenuSuggestion, kMenuLastTrick, kMenuScore, kMenuManualDeal, kMenuReception,
           kMenuMealBreak, kMenuSuperSmallCards}},
         {"pub, another room",
-         1,
+         kDeal,
          false,
          true,
          false,
@@ -267,15 +268,15 @@ TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
          {kMenuSuggestion, kMenuLastTrick, kMenuScore, kMenuReception, kMenuMealBreak,
           kMenuSuperSmallCards}},
         {"pub, at the table in play",
-         3,
+         kPlay,
          false,
          true,
          false,
          4,
          {kMenuSuggestion, kMenuRestMine, kMenuGiveUp, kMenuLastTrick, kMenuScore, kMenuReception,
           kMenuMealBreak, kMenuSuperSmallCards}},
-        {"the room", 7, false, true, false, 4, {kMenuMealBreak, kMenuSuperSmallCards}},
-        {"the reception", 9, false, true, false, 4, {}},
+        {"the room", kRoom, false, true, false, 4, {kMenuMealBreak, kMenuSuperSmallCards}},
+        {"the reception", kLeaving, false, true, false, 4, {}},
     };
     Deal();
     for (const MenuCase& c : cases) {
@@ -293,38 +294,41 @@ TEST_F(SchafkopfInputTest, EveryPhaseOffersTheItemsItsGameAllows) {
 // nothing of the table is offered.
 TEST_F(SchafkopfInputTest, PlayRatingIsOfferedUntilThePubIsLeft) {
     Deal();
-    for (int phase : {0, 1, 2, 3, 4, 7}) {
+    for (TablePhase phase : {TablePhase::kNoGame, TablePhase::kDeal, TablePhase::kBidding,
+                             TablePhase::kPlay, TablePhase::kGameOver, TablePhase::kRoom}) {
         table_->SetPhaseValue(phase);
         EXPECT_EQ(EnabledAfterUpdate({kMenuPlayRating}), (std::set<int>{kMenuPlayRating}))
-            << "phase " << phase;
+            << "phase " << static_cast<int>(phase);
     }
-    table_->SetPhaseValue(9);
+    table_->SetPhaseValue(TablePhase::kLeaving);
     EXPECT_TRUE(EnabledAfterUpdate({kMenuPlayRating}).empty());
 }
 
 TEST_F(SchafkopfInputTest, ItemsWithNothingBehindThemStayGreyed) {
     Deal();
     gSettings->body.tableMode = kTableModePractice;
-    for (int phase : {0, 1, 2, 3, 4, 7}) {
+    for (TablePhase phase : {TablePhase::kNoGame, TablePhase::kDeal, TablePhase::kBidding,
+                             TablePhase::kPlay, TablePhase::kGameOver, TablePhase::kRoom}) {
         table_->SetPhaseValue(phase);
         EXPECT_TRUE(EnabledAfterUpdate({kMenuNextPairing, kMenuNextGameDay, kMenuGameDayResults,
                                         kMenuLeagueTable, kMenuTournament, kMenuServer})
                         .empty())
-            << "phase " << phase;
+            << "phase " << static_cast<int>(phase);
         // The card-selection hints explain the cards of the game being played.
-        EXPECT_EQ(EnabledAfterUpdate({kMenuHints}).empty(), phase != 3) << "phase " << phase;
+        EXPECT_EQ(EnabledAfterUpdate({kMenuHints}).empty(), phase != TablePhase::kPlay)
+            << "phase " << static_cast<int>(phase);
     }
     // The Score window has its pane only once it is built: until then its item is greyed.
     SetScorePaneMaker(kScoreSlot, nullptr);
     SetCardsPlayedPaneMaker(nullptr);
-    table_->SetPhaseValue(4);
+    table_->SetPhaseValue(TablePhase::kGameOver);
     EXPECT_EQ(EnabledAfterUpdate({kMenuLastTrick, kMenuCardsPlayed, kMenuScore}),
               (std::set<int>{kMenuLastTrick}));
 }
 
 TEST_F(SchafkopfInputTest, SuggestionIsWithdrawnByThePubsHouseRule) {
     Deal();
-    table_->SetPhaseValue(1);
+    table_->SetPhaseValue(TablePhase::kDeal);
     gStoryMode = 1;
     game_->SetRoom(4);
     gSettings->body.pubState[1] = 1 << 2;
@@ -356,7 +360,7 @@ TEST_F(SchafkopfInputTest, AnnouncementsAreOfferedInTheirOrderToTheSideWhoseTurn
     };
     SchafkopfComputerPlayer* computer = Deal();
     ASSERT_TRUE(computer);
-    table_->SetPhaseValue(3);
+    table_->SetPhaseValue(TablePhase::kPlay);
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "declarers " << c.declarers << ", count " << c.count);
         computer->seats[0].inDeclarerParty = c.declarers ? 1 : 0;
@@ -376,9 +380,9 @@ TEST_F(SchafkopfInputTest, AnnouncementsAreOfferedInTheirOrderToTheSideWhoseTurn
     options_.doubleRe = 1;
     EXPECT_EQ(EnabledAfterUpdate({kMenuContra}), (std::set<int>{kMenuContra}));
     // Only in play, and only while the human still holds every card.
-    table_->SetPhaseValue(2);
+    table_->SetPhaseValue(TablePhase::kBidding);
     EXPECT_TRUE(EnabledAfterUpdate({kMenuContra}).empty());
-    table_->SetPhaseValue(3);
+    table_->SetPhaseValue(TablePhase::kPlay);
     computer->seats[0].hand[0] = 0;
     EXPECT_TRUE(EnabledAfterUpdate({kMenuContra}).empty());
 }
@@ -390,20 +394,20 @@ TEST_F(SchafkopfInputTest, ThePubsAnyTimeRuleOpensAllFourAnnouncements) {
     gSettings->body.pubState[1] = 1 << 1;
     computer->announcementCount = 3;
     computer->seats[0].inDeclarerParty = 0;
-    for (int phase : {1, 3, 4}) {
+    for (TablePhase phase : {TablePhase::kDeal, TablePhase::kPlay, TablePhase::kGameOver}) {
         table_->SetPhaseValue(phase);
         EXPECT_EQ(EnabledAfterUpdate({kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}),
                   (std::set<int>{kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}))
-            << "phase " << phase;
+            << "phase " << static_cast<int>(phase);
     }
-    table_->SetPhaseValue(7);
+    table_->SetPhaseValue(TablePhase::kRoom);
     EXPECT_TRUE(EnabledAfterUpdate({kMenuContra, kMenuRe, kMenuSupra, kMenuResupra}).empty())
         << "not in the room";
 }
 
 TEST_F(SchafkopfInputTest, RestMineIsWithheldFromTheHumansOwnBeg) {
     SchafkopfComputerPlayer* computer = Deal();
-    table_->SetPhaseValue(3);
+    table_->SetPhaseValue(TablePhase::kPlay);
     struct Case {
         GameTypeWord word;
         int declarer;
@@ -420,25 +424,27 @@ TEST_F(SchafkopfInputTest, RestMineIsWithheldFromTheHumansOwnBeg) {
 }
 
 TEST_F(SchafkopfInputTest, ManualDealBeforeTheFirstTrickIsOverOutsideTheGermanCall) {
+    using enum TablePhase;
     SchafkopfComputerPlayer* computer = Deal();
     ASSERT_EQ(computer->trickNumber, 1) << "tricks count from 1";
     struct Case {
         const char* what;
-        int phase, trick, mode;
+        TablePhase phase;
+        int trick, mode;
         bool story;
         int room;
         bool enabled;
     };
     const Case cases[] = {
-        {"the asking", 1, 1, 0, false, 0, true},
-        {"the game choice", 2, 1, 0, false, 0, false},
-        {"first trick", 3, 1, 0, false, 0, true},
-        {"first trick, two partner cards", 3, 1, 1, false, 0, true},
-        {"first trick, German call", 3, 1, 2, false, 0, false},
-        {"second trick", 3, 2, 0, false, 0, false},
-        {"game over", 4, 1, 0, false, 0, false},
-        {"pub, host's room", 1, 1, 0, true, 1, true},
-        {"pub, another room", 1, 1, 0, true, 3, false},
+        {"the asking", kDeal, 1, 0, false, 0, true},
+        {"the game choice", kBidding, 1, 0, false, 0, false},
+        {"first trick", kPlay, 1, 0, false, 0, true},
+        {"first trick, two partner cards", kPlay, 1, 1, false, 0, true},
+        {"first trick, German call", kPlay, 1, 2, false, 0, false},
+        {"second trick", kPlay, 2, 0, false, 0, false},
+        {"game over", kGameOver, 1, 0, false, 0, false},
+        {"pub, host's room", kDeal, 1, 0, true, 1, true},
+        {"pub, another room", kDeal, 1, 0, true, 3, false},
     };
     for (const Case& c : cases) {
         table_->SetPhaseValue(c.phase);
@@ -470,7 +476,7 @@ TEST_F(SchafkopfInputTest, SettingsFollowTheRoomTheNetworkAndThePubsF4) {
         {"pub table, F4 held", true, 4, false, true, true},
     };
     Deal();
-    table_->SetPhaseValue(3);
+    table_->SetPhaseValue(TablePhase::kPlay);
     for (const Case& c : cases) {
         gStoryMode = c.story ? 1 : 0;
         game_->SetRoom(c.room);
@@ -486,12 +492,13 @@ TEST_F(SchafkopfInputTest, OpeningAMenuAsksTheTable) {
     Deal();
     Pane* shellTable = gPaneSlots[kTableSlot];
     gPaneSlots[kTableSlot] = table_;
-    for (auto [phase, newDeal] : {std::pair{3, false}, std::pair{4, true}}) {
+    for (auto [phase, newDeal] :
+         {std::pair{TablePhase::kPlay, false}, std::pair{TablePhase::kGameOver, true}}) {
         table_->SetPhaseValue(phase);
         SetAll(!newDeal);
         SendMessageA(gMainWindow, WM_INITMENU, reinterpret_cast<WPARAM>(menu_), 0);
-        EXPECT_EQ(Enabled(kMenuNewDeal), newDeal) << "phase " << phase;
-        EXPECT_EQ(Enabled(kMenuGiveUp), !newDeal) << "phase " << phase;
+        EXPECT_EQ(Enabled(kMenuNewDeal), newDeal) << "phase " << static_cast<int>(phase);
+        EXPECT_EQ(Enabled(kMenuGiveUp), !newDeal) << "phase " << static_cast<int>(phase);
     }
     gPaneSlots[kTableSlot] = shellTable;
 }
@@ -501,7 +508,8 @@ TEST_F(SchafkopfInputTest, OpeningAMenuAsksTheTable) {
 
 struct KeyCase {
     const char* what;
-    int phase, bidding;
+    TablePhase phase;
+    int bidding;
     std::initializer_list<int> active;
     int key;
     std::vector<int> commands;
@@ -509,108 +517,115 @@ struct KeyCase {
 };
 
 TEST_F(SchafkopfInputTest, TheBiddingKeysPressTheButtonsOfTheirPhase) {
+    using enum TablePhase;
     const KeyCase cases[] = {
-        {"asking: I play", 1, 1, {kIPlayButton, kNoButton}, 'y', {kIPlayButton}, 0},
-        {"asking: No", 1, 1, {kIPlayButton, kNoButton}, 'n', {kNoButton}, 0},
-        {"asking: Continue", 1, 1, {kContinueButton}, 'c', {kContinueButton}, 0},
-        {"asking: Return", 1, 1, {kContinueButton}, 13, {kContinueButton}, 0},
-        {"asking: Enter", 1, 1, {kContinueButton}, 3, {kContinueButton}, 0},
-        {"asking: another key", 1, 1, {kIPlayButton, kNoButton, kContinueButton}, 'r', {}, 0},
-        {"asking: a suit key", 1, 1, {kIPlayButton, kNoButton, kDiamondButton}, 'd', {}, 0},
+        {"asking: I play", kDeal, 1, {kIPlayButton, kNoButton}, 'y', {kIPlayButton}, 0},
+        {"asking: No", kDeal, 1, {kIPlayButton, kNoButton}, 'n', {kNoButton}, 0},
+        {"asking: Continue", kDeal, 1, {kContinueButton}, 'c', {kContinueButton}, 0},
+        {"asking: Return", kDeal, 1, {kContinueButton}, 13, {kContinueButton}, 0},
+        {"asking: Enter", kDeal, 1, {kContinueButton}, 3, {kContinueButton}, 0},
+        {"asking: another key", kDeal, 1, {kIPlayButton, kNoButton, kContinueButton}, 'r', {}, 0},
+        {"asking: a suit key", kDeal, 1, {kIPlayButton, kNoButton, kDiamondButton}, 'd', {}, 0},
         {"fixed partners: no bidding keys",
-         1,
+         kDeal,
          128,
          {kIPlayButton, kNoButton, kContinueButton},
          'y',
          {},
          0},
-        {"auction: Yes", 2, 2, {kYesButton, kAuctionNoButton, kWeiterButton}, 'y', {kYesButton}, 0},
-        {"auction: No",
+        {"auction: Yes",
+         kBidding,
          2,
+         {kYesButton, kAuctionNoButton, kWeiterButton},
+         'y',
+         {kYesButton},
+         0},
+        {"auction: No",
+         kBidding,
          2,
          {kYesButton, kAuctionNoButton, kWeiterButton},
          'n',
          {kAuctionNoButton},
          0},
-        {"auction: Weiter", 2, 2, {kWeiterButton}, 'c', {kWeiterButton}, 0},
-        {"auction: Return", 2, 2, {kWeiterButton}, 13, {kWeiterButton}, 0},
+        {"auction: Weiter", kBidding, 2, {kWeiterButton}, 'c', {kWeiterButton}, 0},
+        {"auction: Return", kBidding, 2, {kWeiterButton}, 13, {kWeiterButton}, 0},
         {"call: Diamonds",
-         2,
+         kBidding,
          4,
          {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
          'd',
          {kDiamondButton},
          kDiamondButton},
         {"call: Hearts",
-         2,
+         kBidding,
          4,
          {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
          'h',
          {kHeartButton},
          kHeartButton},
         {"call: Spades",
-         2,
+         kBidding,
          4,
          {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
          's',
          {kSpadeButton},
          kSpadeButton},
         {"call: Clubs, not Continue",
-         2,
+         kBidding,
          4,
          {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton, kContinueButton},
          'c',
          {kClubButton},
          kClubButton},
         {"call: Ready",
-         2,
+         kBidding,
          4,
          {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
          'r',
          {kReadyButton},
          0},
         {"call: Return",
-         2,
+         kBidding,
          4,
          {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
          13,
          {kReadyButton},
          0},
         {"choice: Good before Ready",
-         2,
+         kBidding,
          8,
          {kGoodButton, kSoloTypesList, kReadyButton},
          'r',
          {kGoodButton},
          0},
         {"choice: Ready without Good",
-         2,
+         kBidding,
          8,
          {kSoloTypesList, kReadyButton},
          'r',
          {kReadyButton},
          0},
-        {"named: Good", 2, 16, {kGoodButton, kReadyButton}, 'r', {kGoodButton}, 0},
+        {"named: Good", kBidding, 16, {kGoodButton, kReadyButton}, 'r', {kGoodButton}, 0},
         {"named: suit",
-         2,
+         kBidding,
          16,
          {kGoodButton, kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton},
          's',
          {kSpadeButton},
          kSpadeButton},
         {"choice: Return",
-         2,
+         kBidding,
          8,
          {kGoodButton, kSoloTypesList, kReadyButton},
          13,
          {kReadyButton},
          0},
-        {"wait: Return continues", 2, 32, {kContinueButton}, 13, {kContinueButton}, 0},
-        {"wait: Continue's key does not", 2, 32, {kContinueButton}, 'c', {}, 0},
-        {"start of play: Ready", 2, 64, {kReadyButton}, 'r', {kReadyButton}, 0},
-        {"start of play: no Good", 2, 64, {kGoodButton, kReadyButton}, 'y', {}, 0},
+        {"wait: Return continues", kBidding, 32, {kContinueButton}, 13, {kContinueButton}, 0},
+        {"wait: Continue's key does not", kBidding, 32, {kContinueButton}, 'c', {}, 0},
+        {"start of play: Ready", kBidding, 64, {kReadyButton}, 'r', {kReadyButton}, 0},
+        {"start of play: no Good", kBidding, 64, {kGoodButton, kReadyButton}, 'y', {}, 0},
         {"play: bidding keys do nothing",
-         3,
+         kPlay,
          64,
          {kIPlayButton, kNoButton, kReadyButton, kYesButton},
          'y',
@@ -629,26 +644,26 @@ TEST_F(SchafkopfInputTest, TheBiddingKeysPressTheButtonsOfTheirPhase) {
 }
 
 TEST_F(SchafkopfInputTest, AKeyOfAHiddenOrDisabledButtonDoesNothing) {
-    Bidding(1, 1);
+    Bidding(TablePhase::kDeal, 1);
     ActiveItems({kNoButton}, {kIPlayButton});
     table_->HandleKey('y');
     EXPECT_TRUE(table_->commands.empty()) << "I play disabled";
     ActiveItems({kNoButton});
     table_->HandleKey('y');
     EXPECT_TRUE(table_->commands.empty()) << "I play hidden";
-    Bidding(2, 4);
+    Bidding(TablePhase::kBidding, 4);
     ActiveItems({kReadyButton}, {kDiamondButton});
     table_->HandleKey('d');
     EXPECT_TRUE(table_->commands.empty());
     EXPECT_FALSE(IsItemChecked(window_, kDiamondButton)) << "a disabled suit keeps its check";
-    Bidding(2, 2);
+    Bidding(TablePhase::kBidding, 2);
     ActiveItems({kYesButton, kAuctionNoButton});
     table_->HandleKey(13);
     EXPECT_TRUE(table_->commands.empty()) << "Weiter hidden";
 }
 
 TEST_F(SchafkopfInputTest, ASuitKeyTogglesItsButtonBackAndForth) {
-    Bidding(2, 4);
+    Bidding(TablePhase::kBidding, 4);
     ActiveItems({kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kReadyButton});
     table_->HandleKey('h');
     table_->HandleKey('h');
@@ -657,7 +672,7 @@ TEST_F(SchafkopfInputTest, ASuitKeyTogglesItsButtonBackAndForth) {
 }
 
 TEST_F(SchafkopfInputTest, PlusAndMinusStepTheGameList) {
-    Bidding(2, 8);
+    Bidding(TablePhase::kBidding, 8);
     ActiveItems({kSoloTypesList, kReadyButton});
     SendDlgItemMessageA(window_, kSoloTypesList, CB_RESETCONTENT, 0, 0);
     for (const char* row : {"Call Game", "Wenz", "Suit Solo"})
@@ -693,39 +708,59 @@ TEST_F(SchafkopfInputTest, PlusAndMinusStepTheGameList) {
 
 struct ClickCase {
     const char* what;
-    int phase, bidding;
+    TablePhase phase;
+    int bidding;
     std::initializer_list<int> active;
     bool waiting;
     std::vector<int> right, middle;
 };
 
 TEST_F(SchafkopfInputTest, RightAndMiddleButtonsPressTheAnswerOfTheirPhase) {
+    using enum TablePhase;
     const ClickCase cases[] = {
         {"asking",
-         1,
+         kDeal,
          1,
          {kIPlayButton, kNoButton, kContinueButton},
          false,
          {kIPlayButton},
          {kNoButton}},
         {"asking, I play answered",
-         1,
+         kDeal,
          1,
          {kNoButton, kContinueButton},
          false,
          {kNoButton},
          {kNoButton}},
-        {"asking, answered", 1, 1, {kContinueButton}, false, {kContinueButton}, {}},
-        {"asking, nothing active", 1, 1, {}, false, {}, {}},
-        {"auction", 2, 2, {kYesButton, kAuctionNoButton, kWeiterButton}, false, {kYesButton}, {}},
-        {"auction, answered", 2, 2, {kAuctionNoButton, kWeiterButton}, false, {kWeiterButton}, {}},
-        {"call", 2, 4, {kDiamondButton, kReadyButton}, false, {kReadyButton}, {}},
-        {"choice", 2, 8, {kGoodButton, kSoloTypesList, kReadyButton}, false, {kReadyButton}, {}},
-        {"fixed partners", 1, 128, {kIPlayButton, kNoButton, kContinueButton}, false, {}, {}},
-        {"play, trick waits", 3, 64, {kPutAwayButton, kNoButton}, true, {kPutAwayButton}, {}},
-        {"play, no trick waits", 3, 64, {kPutAwayButton, kNoButton}, false, {}, {}},
-        {"game over", 4, 64, {kNewDealButton, kNoButton}, false, {kNewDealButton}, {}},
-        {"no game", 0, 0, {kNewDealButton, kIPlayButton, kNoButton}, false, {}, {}},
+        {"asking, answered", kDeal, 1, {kContinueButton}, false, {kContinueButton}, {}},
+        {"asking, nothing active", kDeal, 1, {}, false, {}, {}},
+        {"auction",
+         kBidding,
+         2,
+         {kYesButton, kAuctionNoButton, kWeiterButton},
+         false,
+         {kYesButton},
+         {}},
+        {"auction, answered",
+         kBidding,
+         2,
+         {kAuctionNoButton, kWeiterButton},
+         false,
+         {kWeiterButton},
+         {}},
+        {"call", kBidding, 4, {kDiamondButton, kReadyButton}, false, {kReadyButton}, {}},
+        {"choice",
+         kBidding,
+         8,
+         {kGoodButton, kSoloTypesList, kReadyButton},
+         false,
+         {kReadyButton},
+         {}},
+        {"fixed partners", kDeal, 128, {kIPlayButton, kNoButton, kContinueButton}, false, {}, {}},
+        {"play, trick waits", kPlay, 64, {kPutAwayButton, kNoButton}, true, {kPutAwayButton}, {}},
+        {"play, no trick waits", kPlay, 64, {kPutAwayButton, kNoButton}, false, {}, {}},
+        {"game over", kGameOver, 64, {kNewDealButton, kNoButton}, false, {kNewDealButton}, {}},
+        {"no game", kNoGame, 0, {kNewDealButton, kIPlayButton, kNoButton}, false, {}, {}},
     };
     for (const ClickCase& c : cases) {
         SCOPED_TRACE(c.what);

@@ -200,9 +200,9 @@ class SchafkopfPlayTest : public FourTableTest {
             player->seatCalls[setup.declarer].rank = 8;
         }
         ASSERT_TRUE(game_->StartPlay()) << setup.name;
-        pane_->SetPhase(3, 0);
+        pane_->SetPhase(TablePhase::kPlay, 0);
         if (playGoesOn) {
-            ASSERT_EQ(pane_->phase, 3) << setup.name;
+            ASSERT_EQ(pane_->phase, TablePhase::kPlay) << setup.name;
         }
     }
 
@@ -263,7 +263,7 @@ class SchafkopfPlayTest : public FourTableTest {
     // complete trick put away. Calls back after every accepted human card with the card and
     // the game lines drawn for it.
     template <typename OnCard> void PlayToEnd(OnCard onCard) {
-        for (int guard = 0; pane_->phase == 3 && guard < 64; ++guard) {
+        for (int guard = 0; pane_->phase == TablePhase::kPlay && guard < 64; ++guard) {
             if (pane_->trickWaiting) {
                 std::array<int, 4> trick{};
                 for (int seat = 0; seat < 4; ++seat)
@@ -290,7 +290,7 @@ class SchafkopfPlayTest : public FourTableTest {
             }
             ASSERT_TRUE(taken) << "no card of the hand was taken";
         }
-        ASSERT_EQ(pane_->phase, 4);
+        ASSERT_EQ(pane_->phase, TablePhase::kGameOver);
     }
 
     std::int16_t savedVariant_ = 0;
@@ -349,7 +349,7 @@ TEST_F(SchafkopfPlayTest, TheMisplayRuleEndsTheGameAndAwardsTheRest) {
         ResetAlertRecorder();
         heard_.clear();
         Play(card);
-        EXPECT_EQ(pane_->phase, 4);
+        EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
         EXPECT_EQ(Texts(), std::vector<std::string>{c.note});
         EXPECT_NE(std::find(heard_.begin(), heard_.end(), std::pair{c.sound, -1}), heard_.end());
         int received = 0;
@@ -357,7 +357,7 @@ TEST_F(SchafkopfPlayTest, TheMisplayRuleEndsTheGameAndAwardsTheRest) {
             received += game_->Game()->cardPoints[seat];
         EXPECT_EQ(received, 120);
         // The table is back for the next deal.
-        pane_->SetPhaseValue(0);
+        pane_->SetPhaseValue(TablePhase::kNoGame);
     }
 }
 
@@ -368,7 +368,7 @@ TEST_F(SchafkopfPlayTest, WithoutTheMisplayRuleTheCardStaysWithTheMessage) {
     Play(card);
     EXPECT_EQ(Texts(),
               std::vector<std::string>{"This card cannot be played. You must follow suit!"});
-    EXPECT_EQ(pane_->phase, 3);
+    EXPECT_EQ(pane_->phase, TablePhase::kPlay);
     EXPECT_EQ(Hand(), hand);
     EXPECT_EQ(game_->GetTrickCard(0), 0);
     EXPECT_EQ(pane_->trickWaiting, 0);
@@ -396,8 +396,8 @@ TEST_F(SchafkopfPlayTest, EachCalledAceRefusalShowsItsMessage) {
             if (misplay)
                 expected.push_back(kToOpponents);
             EXPECT_EQ(Texts(), expected);
-            EXPECT_EQ(pane_->phase, misplay ? 4 : 3);
-            pane_->SetPhaseValue(0);
+            EXPECT_EQ(pane_->phase, misplay ? TablePhase::kGameOver : TablePhase::kPlay);
+            pane_->SetPhaseValue(TablePhase::kNoGame);
         }
     }
 }
@@ -431,7 +431,7 @@ TEST_F(SchafkopfPlayTest, TheGameLineFollowsTheHumansCardOnlyWhenItTellsSomethin
         if (c.revealing > 0) {
             EXPECT_TRUE(revealingSeen);
         }
-        pane_->SetPhaseValue(0);
+        pane_->SetPhaseValue(TablePhase::kNoGame);
     }
 }
 
@@ -445,7 +445,7 @@ TEST_F(SchafkopfPlayTest, AnOpponentsClaimDeclinedIsCheckedAndPlayGoesOn) {
     const std::vector<std::string> expected{Name(3) + ": I get all rest cards. Give you up?",
                                             "The cards are not secure. Play on!"};
     EXPECT_EQ(Texts(), expected);
-    EXPECT_EQ(pane_->phase, 3);
+    EXPECT_EQ(pane_->phase, TablePhase::kPlay);
     EXPECT_EQ(game_->claimMade, 1) << "the claim is recorded and not asked again";
     EXPECT_NE(std::find(playerWindows_.begin(), playerWindows_.end(), 3), playerWindows_.end())
         << "the claimer's cards are shown";
@@ -476,12 +476,12 @@ TEST_F(SchafkopfPlayTest, AnOpponentsClaimAcceptedEndsTheGameForTheClaimersSide)
         StartGame(kWeakHuman, 2, c.game, false);
         EXPECT_EQ(Texts(), std::vector<std::string>{Name(c.claimer) +
                                                     ": I get all rest cards. Give you up?"});
-        EXPECT_EQ(pane_->phase, 4);
+        EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
         int side = 0;
         for (int seat : c.receivers)
             side += game_->Game()->cardPoints[seat];
         EXPECT_EQ(side, 120);
-        pane_->SetPhaseValue(0);
+        pane_->SetPhaseValue(TablePhase::kNoGame);
     }
 }
 
@@ -492,7 +492,7 @@ TEST_F(SchafkopfPlayTest, APartnersClaimEndsTheGameForTheHumansSide) {
     const std::vector<std::string> texts = Texts();
     ASSERT_FALSE(texts.empty());
     EXPECT_EQ(texts[0], Name(3) + ": I get all rest cards.");
-    EXPECT_EQ(pane_->phase, 4);
+    EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
     EXPECT_EQ(PartyPoints({0, 2, 3}), 120);
     EXPECT_EQ(PartyPoints({1}), 0);
 }
@@ -510,27 +510,27 @@ TEST_F(SchafkopfPlayTest, TheSuggestionAnswersTheAskingInItsBox) {
         SCOPED_TRACE(c.text);
         Deal(*c.hands, 3); // the human is asked first
         pane_->keepCardsNextDeal = 1;
-        pane_->SetPhase(1, 0);
-        ASSERT_EQ(pane_->phase, 1);
+        pane_->SetPhase(TablePhase::kDeal, 0);
+        ASSERT_EQ(pane_->phase, TablePhase::kDeal);
         ResetAlertRecorder();
         pane_->Suggest();
         ASSERT_EQ(RecordedAlerts().size(), 1u);
         EXPECT_EQ(RecordedAlerts()[0].caption, "Vorschlag");
         EXPECT_EQ(RecordedAlerts()[0].text, c.text);
-        pane_->SetPhaseValue(0);
+        pane_->SetPhaseValue(TablePhase::kNoGame);
     }
 }
 
 TEST_F(SchafkopfPlayTest, TheSuggestionNamesAGameWhenTheHumanChooses) {
     Deal(kHumanHoldsMatadors, 3);
     pane_->keepCardsNextDeal = 1;
-    pane_->SetPhase(1, 0);
+    pane_->SetPhase(TablePhase::kDeal, 0);
     pane_->HandleCommand(kIPlayButton);
     // The seats after the human answer; "Continue" leads to the choice of the game.
-    for (int guard = 0; guard < 8 && pane_->phase == 1; ++guard)
+    for (int guard = 0; guard < 8 && pane_->phase == TablePhase::kDeal; ++guard)
         if (pane_->IsButtonActive(kContinueButton))
             pane_->HandleCommand(kContinueButton);
-    ASSERT_EQ(pane_->phase, 2);
+    ASSERT_EQ(pane_->phase, TablePhase::kBidding);
     ASSERT_EQ(game_->biddingPhase, kPhaseNameGame);
     ResetAlertRecorder();
     pane_->Suggest();
@@ -571,10 +571,10 @@ TEST_F(SchafkopfPlayTest, TheHumanGivesUpOnlyAfterOk) {
     ScriptAlertAnswers({kAnswerCancel});
     pane_->GiveUp(0, 0, 0);
     EXPECT_EQ(Texts(), std::vector<std::string>{"Do you really want to give up the game?"});
-    EXPECT_EQ(pane_->phase, 3);
+    EXPECT_EQ(pane_->phase, TablePhase::kPlay);
     ResetAlertRecorder();
     pane_->GiveUp(0, 0, 0);
-    EXPECT_EQ(pane_->phase, 4);
+    EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
     EXPECT_EQ(PartyPoints({1, 2}), 120) << "the rest goes to the human's opponents";
     ResetAlertRecorder();
     pane_->GiveUp(0, 0, 0);
@@ -590,9 +590,9 @@ TEST_F(SchafkopfPlayTest, AnotherSeatGivingUpIsNoted) {
                                          ? "Mr./Ms " + Name(1) + " failed to follow and has lost!"
                                          : "Mr./Ms. " + Name(1) + " gives up!";
         EXPECT_EQ(Texts(), std::vector<std::string>{expected});
-        EXPECT_EQ(pane_->phase, 4);
+        EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
         EXPECT_EQ(PartyPoints({0, 2, 3}), 120);
-        pane_->SetPhaseValue(0);
+        pane_->SetPhaseValue(TablePhase::kNoGame);
     }
 }
 
@@ -694,13 +694,13 @@ TEST_F(SchafkopfPlayTest, AWholeCallGameAtTheTableIsSettledByTheTariff) {
     Deal(kWeakHuman, 3);
     pane_->keepCardsNextDeal = 1;
     pane_->HandleCommand(kNewDealButton);
-    ASSERT_EQ(pane_->phase, 3);
+    ASSERT_EQ(pane_->phase, TablePhase::kPlay);
     PlayToEnd([](int, int) {});
     EXPECT_GT(game_->bill.itemCount, 0);
     ExpectBillByTariff(game_.get(), {1, 3}, false, shownTricks_);
     // New Deal goes on to the next game.
     pane_->HandleCommand(kNewDealButton);
-    EXPECT_NE(pane_->phase, 4);
+    EXPECT_NE(pane_->phase, TablePhase::kGameOver);
 }
 
 // The English library's voice offsets (final id = phrase + offset) of the stored voice values

@@ -39,8 +39,8 @@ class SchafkopfTestTable : public FourPlayerTablePane {
     }
     SchafkopfController* Schafkopf() const { return schafkopf_.get(); }
 
-    int GetGameCode() override { return 2; }
-    int GetGameKind() override { return 2; }
+    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
+    GameKind GetGameKind() override { return GameKind::kSchafkopf; }
     int GetVisibleCardWidth(int cardWidth) override { return cardWidth / 4; }
 
     void GetTrickState(std::uint8_t cards[4], int* leader) override {
@@ -65,16 +65,16 @@ class SchafkopfTestTable : public FourPlayerTablePane {
         lastIdle_ = static_cast<std::int32_t>(now);
     }
 
-    void SetPhase(int newPhase, int flag) override {
+    void SetPhase(TablePhase newPhase, int flag) override {
         FourPlayerTablePane::SetPhase(newPhase, flag);
         // The end of the game: settled, and the table shows its result.
-        if (newPhase == 4 && !flag && phase == 4) {
+        if (newPhase == TablePhase::kGameOver && !flag && phase == TablePhase::kGameOver) {
             schafkopf_->EndGame(0, 0);
             ShowStateMessage();
         }
-        if (newPhase == 1 && !flag && phase == 1) {
+        if (newPhase == TablePhase::kDeal && !flag && phase == TablePhase::kDeal) {
             Deal();
-            FourPlayerTablePane::SetPhase(3, 0);
+            FourPlayerTablePane::SetPhase(TablePhase::kPlay, 0);
         }
     }
 

@@ -43,7 +43,7 @@ class SchafkopfTableTest : public FourTableTest {
 TEST_F(SchafkopfTableTest, AClickDealsAndACardPlaysTheTrick) {
     gSettings->body.singleClickPlay = 1;
     play_->HandleClick(3, 3, 0);
-    ASSERT_EQ(play_->phase, 3);
+    ASSERT_EQ(play_->phase, TablePhase::kPlay);
     EXPECT_TRUE(waits_.empty()) << "the human leads: no computer card before";
     const std::vector<int> hand = Hand();
     ASSERT_EQ(hand.size(), 8u);
@@ -68,7 +68,7 @@ TEST_F(SchafkopfTableTest, AClickDealsAndACardPlaysTheTrick) {
 TEST_F(SchafkopfTableTest, ComputerSeatsBeforeTheHumanPlayFirst) {
     play_->fixedDealer = 1;
     play_->HandleCommand(kNewDealButton);
-    ASSERT_EQ(play_->phase, 3);
+    ASSERT_EQ(play_->phase, TablePhase::kPlay);
     SchafkopfController* c = play_->Schafkopf();
     ASSERT_EQ(c->GetTrickLeader(), 2);
     EXPECT_NE(c->GetTrickCard(2), 0);
@@ -83,9 +83,9 @@ TEST_F(SchafkopfTableTest, ComputerSeatsBeforeTheHumanPlayFirst) {
 // game over shows New Deal; every trick pauses after its first three cards only.
 TEST_F(SchafkopfTableTest, AWholeDealByKeysEndsInGameOver) {
     play_->HandleKey(13);
-    ASSERT_EQ(play_->phase, 3);
+    ASSERT_EQ(play_->phase, TablePhase::kPlay);
     int tricks = 0;
-    for (int guard = 0; guard < 400 && play_->phase == 3; ++guard) {
+    for (int guard = 0; guard < 400 && play_->phase == TablePhase::kPlay; ++guard) {
         if (play_->trickWaiting) {
             // Every trick so far: three pauses, whoever led it.
             EXPECT_EQ(waits_.size(), 3u * (tricks + 1)) << "trick " << tricks + 1;
@@ -97,7 +97,7 @@ TEST_F(SchafkopfTableTest, AWholeDealByKeysEndsInGameOver) {
         play_->HandleKey(13);
     }
     EXPECT_EQ(tricks, 8);
-    EXPECT_EQ(play_->phase, 4);
+    EXPECT_EQ(play_->phase, TablePhase::kGameOver);
     EXPECT_TRUE(IsWindowVisible(GetDlgItem(window_, kNewDealButton)));
     for (int card : Hand())
         EXPECT_EQ(card, 0);
@@ -107,7 +107,7 @@ TEST_F(SchafkopfTableTest, AWholeDealByKeysEndsInGameOver) {
 TEST_F(SchafkopfTableTest, ARefusedCardReappears) {
     play_->fixedDealer = 0; // seat 1 leads; seat 0 must follow
     play_->HandleCommand(kNewDealButton);
-    ASSERT_EQ(play_->phase, 3);
+    ASSERT_EQ(play_->phase, TablePhase::kPlay);
     SchafkopfController* c = play_->Schafkopf();
     ASSERT_NE(c->GetTrickCard(3), 0) << "seats 1 to 3 played";
     const std::vector<int> hand = Hand();

@@ -37,8 +37,8 @@ namespace {
 // The table in slot 0: a Schafkopf table of the test's controller.
 class GameTable : public TablePane {
   public:
-    int GetGameKind() override { return 2; }
-    int GetGameCode() override { return 2; }
+    GameKind GetGameKind() override { return GameKind::kSchafkopf; }
+    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
 };
 
 // Text style bits as the grid uses them: bold 1, italic 2, underline 4, strike-out 8.

@@ -33,10 +33,10 @@ class TrickDouble : public FourSeatController {
 // The table in slot 0: its kind chooses the side panes; it records the keys it gets.
 class KindTable : public TablePane {
   public:
-    int GetGameKind() override { return kind; }
-    int GetGameCode() override { return 2; }
+    GameKind GetGameKind() override { return kind; }
+    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
     void HandleKey(std::int8_t key) override { keys.push_back(key); }
-    int kind = 2;
+    GameKind kind = GameKind::kSchafkopf;
     std::vector<int> keys;
 };
 
@@ -176,16 +176,19 @@ TEST_F(SideWindowsTest, SuperSmallCardsResizeTheOpenLastTrickWindow) {
 
 TEST_F(SideWindowsTest, LastTrickPaneFollowsTheTablesKindAndNeedsATable) {
     struct Case {
-        int kind;
+        GameKind kind;
         bool fourSeats;
     };
-    for (const Case c : {Case{0, false}, Case{1, true}, Case{2, true}}) {
+    for (const Case c : {Case{GameKind::kSkat, false}, Case{GameKind::kDoppelkopf, true},
+                         Case{GameKind::kSchafkopf, true}}) {
         table_->kind = c.kind;
         OpenLastTrickWindow();
         Pane* pane = gPaneSlots[kLastTrickSlot];
-        ASSERT_NE(pane, nullptr) << c.kind;
-        EXPECT_EQ(dynamic_cast<FourSeatLastTrickPaneWin*>(pane) != nullptr, c.fourSeats) << c.kind;
-        EXPECT_NE(dynamic_cast<LastTrickPaneWin*>(pane) != nullptr, c.fourSeats) << c.kind;
+        ASSERT_NE(pane, nullptr) << static_cast<int>(c.kind);
+        EXPECT_EQ(dynamic_cast<FourSeatLastTrickPaneWin*>(pane) != nullptr, c.fourSeats)
+            << static_cast<int>(c.kind);
+        EXPECT_NE(dynamic_cast<LastTrickPaneWin*>(pane) != nullptr, c.fourSeats)
+            << static_cast<int>(c.kind);
         SendMessageA(gWindowSlots[kLastTrickSlot], WM_COMMAND, IDCANCEL, 0);
     }
     gPaneSlots[0] = nullptr;
@@ -202,7 +205,7 @@ TEST_F(SideWindowsTest, KeysInLastTrickActOnTheTableAndTheScoreSheetSwallowsThem
     EXPECT_EQ(table_->keys[0], 'h');
 
     SheetLog log;
-    SetScorePaneMaker(kScoreSlot, [&log](int, HWND) { return new TestSheet(&log); });
+    SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
     OpenScoreWindow();
     ASSERT_NE(gWindowSlots[kScoreSlot], nullptr);
     SendMessageA(gWindowSlots[kScoreSlot], WM_CHAR, 'h', 0);
@@ -224,7 +227,7 @@ TEST_F(SideWindowsTest, ScoreWindowKeepsItsSavedHeightAtLeast60AndTakesItsWidthF
                           {{150, 120, 500, 420}, 300}};
     for (const Case& c : cases) {
         SheetLog log;
-        SetScorePaneMaker(kScoreSlot, [&log](int, HWND) { return new TestSheet(&log); });
+        SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
         gSettings->body.windowRects[kScoreSlot] = c.saved;
         OpenScoreWindow();
         HWND window = gWindowSlots[kScoreSlot];
@@ -261,7 +264,7 @@ TEST_F(SideWindowsTest, WithoutItsSheetTheScoreWindowDoesNotOpen) {
 // the position changed.
 TEST_F(SideWindowsTest, ScrollCodesMoveTheSheetAndRedrawOnlyOnAChange) {
     SheetLog log;
-    SetScorePaneMaker(kScoreSlot, [&log](int, HWND) { return new TestSheet(&log); });
+    SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
     gSettings->body.windowRects[kScoreSlot] = WindowRect{100, 100, 500, 400};
     OpenScoreWindow();
     HWND window = gWindowSlots[kScoreSlot];
@@ -310,7 +313,7 @@ TEST_F(SideWindowsTest, ScrollCodesMoveTheSheetAndRedrawOnlyOnAChange) {
 
 TEST_F(SideWindowsTest, ScrollCodeToDeltaMovesWithinTheBarsRange) {
     SheetLog log;
-    SetScorePaneMaker(kScoreSlot, [&log](int, HWND) { return new TestSheet(&log); });
+    SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
     OpenScoreWindow();
     ASSERT_NE(gWindowSlots[kScoreSlot], nullptr);
     const ControlRef bar = 0x403;
@@ -332,7 +335,7 @@ TEST_F(SideWindowsTest, ScrollCodeToDeltaMovesWithinTheBarsRange) {
 
 TEST_F(SideWindowsTest, ResizingTheScoreWindowRedrawsAndSetsTheRangesAgain) {
     SheetLog log;
-    SetScorePaneMaker(kScoreSlot, [&log](int, HWND) { return new TestSheet(&log); });
+    SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
     gSettings->body.windowRects[kScoreSlot] = WindowRect{100, 100, 500, 400};
     OpenScoreWindow();
     HWND window = gWindowSlots[kScoreSlot];
@@ -350,7 +353,7 @@ TEST_F(SideWindowsTest, ResizingTheScoreWindowRedrawsAndSetsTheRangesAgain) {
 
 TEST_F(SideWindowsTest, OpenCardsWindowsTakeTheSlotOfTheirPlayerAndTheSeatsName) {
     std::vector<int> players;
-    SetOpenCardsPaneMaker([&players](int, HWND) {
+    SetOpenCardsPaneMaker([&players](GameKind, HWND) {
         players.push_back(gOpenCardsPlayer);
         return new Pane;
     });

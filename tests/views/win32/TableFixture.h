@@ -69,7 +69,7 @@ class TestTable : public TablePane {
   public:
     int GetRoom() override { return room; }
     bool IsOpenSeries() override { return openSeries; }
-    int GetGameCode() override { return 2; }
+    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
     void GetPlayArea(RECT* rect) override { GetBounds(rect); }
     int room = 1;
     bool openSeries = false;

@@ -60,17 +60,17 @@ class TableStateTest : public TableTest {
 
 TEST_F(TableStateTest, PhaseSwitchTellsThePanelAndTheController) {
     EXPECT_EQ(table_->owner, &panel_) << "the room panel is the pane's owner";
-    table_->SetPhase(7, 0);
+    table_->SetPhase(TablePhase::kRoom, 0);
     EXPECT_EQ(panel_.resets, 1);
     EXPECT_EQ(table_->phaseEntered, 0) << "a room scene enters no table phase";
-    table_->SetPhase(9, 0);
+    table_->SetPhase(TablePhase::kLeaving, 0);
     EXPECT_EQ(panel_.disables, 1);
     EXPECT_EQ(table_->phaseEntered, 1);
-    table_->SetPhase(0, 1);
+    table_->SetPhase(TablePhase::kNoGame, 1);
     EXPECT_EQ(controller_.newLists, 0) << "kept list";
-    table_->SetPhase(0, 0);
+    table_->SetPhase(TablePhase::kNoGame, 0);
     EXPECT_EQ(controller_.newLists, 1);
-    table_->SetPhase(3, 0);
+    table_->SetPhase(TablePhase::kPlay, 0);
     EXPECT_EQ(controller_.newLists, 1);
     EXPECT_EQ(panel_.resets, 1);
     EXPECT_EQ(panel_.disables, 1);

@@ -331,36 +331,43 @@ TEST_F(TableTest, LeavingAskByRoomAndPhase) {
     const std::string giveUp =
         "Leaving the room now means that you give up the game.  Do you still want to go?";
     const std::string badIdea = "This is not a good idea.  Do you want to go anyway?";
+    using enum TablePhase;
     struct Case {
-        int room, phase;
+        int room;
+        TablePhase phase;
         bool open;
         std::string question; // empty: no question
         bool allowed;         // with the question answered OK
     };
     const std::vector<Case> cases = {
-        {1, 3, false, "", true},      {1, 9, true, "", true},     {4, 0, false, "", true},
-        {4, 5, false, "", true},      {4, 10, false, "", true},   {4, 1, true, penalty, true},
-        {4, 1, false, ante, true},    {4, 3, true, giveUp, true}, {4, 3, false, ante, true},
-        {2, 6, true, giveUp, true},   {6, 2, false, ante, true},  {4, 7, false, "", false},
-        {4, 9, false, "", false},     {7, 0, true, "", true},     {8, 3, true, badIdea, true},
-        {7, 0, false, badIdea, true}, {0, 0, false, "", false},   {9, 0, false, "", false},
+        {1, kPlay, false, "", true},      {1, kLeaving, true, "", true},
+        {4, kNoGame, false, "", true},    {4, kFinished, false, "", true},
+        {4, kListOver, false, "", true},  {4, kDeal, true, penalty, true},
+        {4, kDeal, false, ante, true},    {4, kPlay, true, giveUp, true},
+        {4, kPlay, false, ante, true},    {2, kSpecial, true, giveUp, true},
+        {6, kBidding, false, ante, true}, {4, kRoom, false, "", false},
+        {4, kLeaving, false, "", false},  {7, kNoGame, true, "", true},
+        {8, kPlay, true, badIdea, true},  {7, kNoGame, false, badIdea, true},
+        {0, kNoGame, false, "", false},   {9, kNoGame, false, "", false},
     };
     for (const Case& c : cases) {
         ResetAlertRecorder();
         table_->room = c.room;
         table_->openSeries = c.open;
         const std::uint32_t stops = StopSoundsCount();
-        EXPECT_EQ(table_->ConfirmLeaveTable(c.phase), c.allowed) << c.room << " " << c.phase;
+        EXPECT_EQ(table_->ConfirmLeaveTable(c.phase), c.allowed)
+            << c.room << " " << static_cast<int>(c.phase);
         EXPECT_EQ(StopSoundsCount(), stops + 1) << "sounds stop first";
         if (c.question.empty()) {
-            EXPECT_TRUE(RecordedAlerts().empty()) << c.room << " " << c.phase;
+            EXPECT_TRUE(RecordedAlerts().empty()) << c.room << " " << static_cast<int>(c.phase);
         } else {
-            ASSERT_EQ(RecordedAlerts().size(), 1u) << c.room << " " << c.phase;
-            EXPECT_EQ(RecordedAlerts()[0].text, c.question) << c.room << " " << c.phase;
+            ASSERT_EQ(RecordedAlerts().size(), 1u) << c.room << " " << static_cast<int>(c.phase);
+            EXPECT_EQ(RecordedAlerts()[0].text, c.question)
+                << c.room << " " << static_cast<int>(c.phase);
             ResetAlertRecorder();
             ScriptAlertAnswers({kAnswerCancel});
             EXPECT_FALSE(table_->ConfirmLeaveTable(c.phase))
-                << "Cancel stays " << c.room << " " << c.phase;
+                << "Cancel stays " << c.room << " " << static_cast<int>(c.phase);
         }
     }
     ResetAlertRecorder();
@@ -466,7 +473,7 @@ TEST_F(TableTest, PhaseSwitchResetsTheIdleSounds) {
     SetMillisecondClock([] { return gNowMs; });
     table_->SetIdleSoundStart(-1);
     table_->hurryCount = 4;
-    table_->SetPhase(3, 0);
+    table_->SetPhase(TablePhase::kPlay, 0);
     EXPECT_EQ(table_->idleHurryTick, 6000);
     EXPECT_EQ(table_->idleAmbienceTick, 6000);
     EXPECT_EQ(table_->hurryCount, 0);

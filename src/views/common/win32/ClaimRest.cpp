@@ -64,5 +64,5 @@ void FourPlayerTablePane::ClaimRestFor(int seat) {
     // The cards not yet taken, a trick still waiting for Put Away among them, go to the
     // human's party: against the seat whose opponents receive them.
     four->AwardRemainingPoints(four->FindOpponentSeat(0), false);
-    SetPhase(4, 0);
+    SetPhase(TablePhase::kGameOver, 0);
 }

@@ -135,8 +135,8 @@ void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gam
     trickWaiting = 0;
     inputEnabled = 1;
     handsShown = 0;
-    const int startPhase = gStoryMode ? 7 : 0;
-    phase = static_cast<std::uint8_t>(startPhase);
+    const TablePhase startPhase = gStoryMode ? TablePhase::kRoom : TablePhase::kNoGame;
+    phase = startPhase;
     std::fill(std::begin(soundPlayed), std::end(soundPlayed), 0);
     SetRectEmpty(&selectionRect);
     UpdateTitle();
@@ -170,8 +170,8 @@ void FourPlayerTablePane::SetRoom(int room) {
     LoadTableGraphics();
 }
 
-bool FourPlayerTablePane::SettlePubEvent(int event, std::int32_t value) {
-    return !FourSeat() || FourSeat()->SettlePubEvent(0, event, GetRoom(), value);
+bool FourPlayerTablePane::SettlePubEvent(TablePhase tablePhase, std::int32_t value) {
+    return !FourSeat() || FourSeat()->SettlePubEvent(0, tablePhase, GetRoom(), value);
 }
 
 bool FourPlayerTablePane::IsOpenSeries() {
@@ -229,14 +229,14 @@ int FourPlayerTablePane::GetSideColumnWidth() {
 int FourPlayerTablePane::GetPlayerCount() {
     return 4;
 }
-int FourPlayerTablePane::GetGameKind() {
-    return 1;
+GameKind FourPlayerTablePane::GetGameKind() {
+    return GameKind::kDoppelkopf;
 }
 bool FourPlayerTablePane::IsGameRunning() {
-    return phase != 0;
+    return phase != TablePhase::kNoGame;
 }
-void FourPlayerTablePane::SetPhaseValue(int value) {
-    phase = static_cast<std::uint8_t>(value);
+void FourPlayerTablePane::SetPhaseValue(TablePhase value) {
+    phase = value;
 }
 void FourPlayerTablePane::GetBounds(RECT* bounds) {
     Pane::GetBounds(bounds);
@@ -394,7 +394,7 @@ void FourPlayerTablePane::LayoutCardRows() {
     CardSetSize(settings, 3, &w4, &h4);
     const int size = TableSize();
     int left = size == 0 ? 5 : size == 1 ? 3 : 10;
-    if (GetGameCode() == 1 && size >= 1)
+    if (GetGameCode() == GameKind::kDoppelkopf && size >= 1)
         left = 2;
     const int step = GetVisibleCardWidth(w4) + 1;
     // Bottom one pixel above the pane's bottom, then moved one pixel down.
@@ -484,8 +484,8 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
     RECT area;
     const int size = TableSize();
     const bool fullSizeOwn = settings && settings->body.ownCardsFullSize;
-    const bool client =
-        size >= 2 && GetGameCode() != 1 && !(GetGameCode() == 2 && fullSizeOwn && size == 2);
+    const bool client = size >= 2 && GetGameCode() != GameKind::kDoppelkopf &&
+                        !(GetGameCode() == GameKind::kSchafkopf && fullSizeOwn && size == 2);
     if (client) {
         GetClientRect(window, &area);
     } else {
@@ -498,37 +498,37 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
 
 // ---- Phases ------------------------------------------------------------------------------
 
-void FourPlayerTablePane::SetPhase(int newPhase, int flag) {
+void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
     PortScope port(window);
     if (gServerWaiting) {
         NoteAlert(kAlertList, kServerWaiting, "");
-        if (newPhase != 0)
+        if (newPhase != TablePhase::kNoGame)
             return;
     }
     if (flag && gStoryMode && roomPanel) {
         roomPanel->HideRoomControls();
-        if (newPhase != 7)
+        if (newPhase != TablePhase::kRoom)
             SetGaugePane(this, roomPanel->GetGaugePane());
         handsShown = 1;
     }
     RECT play;
     GetPlayArea(&play);
-    const int oldPhase = phase;
+    const TablePhase oldPhase = phase;
     bool stored = false;
     switch (oldPhase) {
-    case 0:
+    case TablePhase::kNoGame:
         if (window)
             EnableItem(window, kNewDealButton);
         break;
-    case 1:
-    case 2:
+    case TablePhase::kDeal:
+    case TablePhase::kBidding:
         ClearTransientBoxes(this);
-        if (newPhase == 2)
+        if (newPhase == TablePhase::kBidding)
             DrawBidding();
         break;
-    case 10:
-    case 4: {
-        if (oldPhase == 10)
+    case TablePhase::kListOver:
+    case TablePhase::kGameOver: {
+        if (oldPhase == TablePhase::kListOver)
             EraseRect(&play);
         const bool practice = settings && settings->body.tableMode == kTableModePractice;
         const bool practiceFlag = practiceFlags[0] || practiceFlags[1] || practiceFlags[2];
@@ -537,9 +537,9 @@ void FourPlayerTablePane::SetPhase(int newPhase, int flag) {
                 close();
         break;
     }
-    case 6:
+    case TablePhase::kSpecial:
         EraseRect(&play);
-        phase = static_cast<std::uint8_t>(newPhase);
+        phase = newPhase;
         stored = true;
         Draw(&play);
         break;
@@ -547,11 +547,11 @@ void FourPlayerTablePane::SetPhase(int newPhase, int flag) {
         break;
     }
     if (!stored)
-        phase = static_cast<std::uint8_t>(newPhase);
+        phase = newPhase;
     MarkGameChanged();
     TablePane::SetPhase(newPhase, flag);
     switch (newPhase) {
-    case 0: {
+    case TablePhase::kNoGame: {
         if (settings && !settings->body.playerNames[0][0])
             std::snprintf(settings->body.playerNames[0], kPlayerNameSize, "%s", statusTexts[0]);
         ShowHowToStart();
@@ -566,14 +566,14 @@ void FourPlayerTablePane::SetPhase(int newPhase, int flag) {
         handsShown = 1;
         break;
     }
-    case 1:
+    case TablePhase::kDeal:
         EnterDeal(flag);
         break;
-    case 3:
+    case TablePhase::kPlay:
         EnterPlay(flag);
         break;
-    case 4:
-    case 10:
+    case TablePhase::kGameOver:
+    case TablePhase::kListOver:
         HideControls(0);
         if (window && GetDlgItem(window, kNewDealButton)) {
             LayoutControls(0); // New Deal centred on the closing picture
@@ -581,11 +581,11 @@ void FourPlayerTablePane::SetPhase(int newPhase, int flag) {
         }
         SetRectEmpty(&selectionRect);
         break;
-    case 6:
+    case TablePhase::kSpecial:
         if (window)
             InvalRect(window, &play);
         break;
-    case 7:
+    case TablePhase::kRoom:
         phaseEntered = 1;
         HideControls(0);
         if (roomPanel)
@@ -611,14 +611,14 @@ void FourPlayerTablePane::EnterDeal(int flag) {
     bool movie = false;
     if (soundOrAnimation) {
         handsShown = 0;
-        phase = 8;
+        phase = TablePhase::kDealing;
         Draw(&play);
         int dealer = 0;
         if (controller)
             controller->GetDealer(&dealer);
         movie = PlayPhaseAnimations(dealer);
     }
-    phase = 1;
+    phase = TablePhase::kDeal;
     handsShown = 1;
     if (!movie) {
         Draw(&play);
@@ -727,37 +727,37 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
     }
     DrawOpponentHands();
     switch (phase) {
-    case 0:
+    case TablePhase::kNoGame:
         DrawSeatNames();
         DrawStatusBar();
         DrawOwnHand(cards);
         break;
-    case 1:
-    case 2:
+    case TablePhase::kDeal:
+    case TablePhase::kBidding:
         DrawBiddingStatus();
         DrawBidding();
-        if (phase == 1 && !handsShown)
+        if (phase == TablePhase::kDeal && !handsShown)
             std::fill(std::begin(cards), std::end(cards), 0);
         DrawOwnHand(cards);
         break;
-    case 3:
+    case TablePhase::kPlay:
         DrawGameInfo(0, 0);
         DrawTrickCards();
         DrawOwnHand(cards);
         break;
-    case 4:
-    case 10: {
+    case TablePhase::kGameOver:
+    case TablePhase::kListOver: {
         DrawSeatNames();
         RECT closing;
         DrawResult(&closing);
         break;
     }
-    case 6:
+    case TablePhase::kSpecial:
         DrawBiddingStatus();
         DrawOwnHand(cards);
         DrawSpecialPhase();
         break;
-    case 8:
+    case TablePhase::kDealing:
         return;
     default:
         DrawOwnHand(cards);
@@ -920,7 +920,7 @@ void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
 }
 
 void FourPlayerTablePane::DrawSeatHand(int seat) {
-    if (!IsAltTableLayout(this) || seat < 1 || seat > 3 || phase == 0)
+    if (!IsAltTableLayout(this) || seat < 1 || seat > 3 || phase == TablePhase::kNoGame)
         return;
     auto* fourSeat = FourSeat();
     if (!fourSeat)
@@ -1107,7 +1107,7 @@ int FourPlayerTablePane::HitTest(int x, int y) {
     const int zone = TablePane::HitTest(x, y);
     if (zone)
         return zone;
-    if (phase != 3 && phase != 6)
+    if (phase != TablePhase::kPlay && phase != TablePhase::kSpecial)
         return 0;
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
@@ -1141,11 +1141,11 @@ void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
         KeepKeyboard();
         return;
     }
-    if (phase != 0) {
+    if (phase != TablePhase::kNoGame) {
         int command = 0;
         if (zone >= 101 && zone <= 104) {
             command = zone + 23;
-            if (zone == 104 && (phase == 1 || phase == 2)) {
+            if (zone == 104 && (phase == TablePhase::kDeal || phase == TablePhase::kBidding)) {
                 RECT box;
                 auto* doppelkopf = dynamic_cast<DoppelkopfController*>(controller);
                 if (doppelkopf && doppelkopf->biddingPhase >= 128) {
@@ -1176,7 +1176,7 @@ void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
 }
 
 void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
-    if (!inputEnabled || WaitDepth() > 0 || phase != 3)
+    if (!inputEnabled || WaitDepth() > 0 || phase != TablePhase::kPlay)
         return;
     std::uint8_t trick[4] = {0, 0, 0, 0};
     int leader = 0;
@@ -1226,7 +1226,7 @@ void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
 }
 
 void FourPlayerTablePane::DragCard(int x, int y, int index) {
-    if (phase == 3 && trickWaiting) {
+    if (phase == TablePhase::kPlay && trickWaiting) {
         if (!controller || !controller->DidHumanWinTrick())
             return;
         PressButton(kPutAwayButton);
@@ -1241,7 +1241,8 @@ void FourPlayerTablePane::HandleKey(std::int8_t key) {
             roomPanel->HandleKey(key);
         return;
     }
-    if (phase == 0 || phase == 4 || phase == 10) {
+    if (phase == TablePhase::kNoGame || phase == TablePhase::kGameOver ||
+        phase == TablePhase::kListOver) {
         if (key == 'n') {
             PressButton(kNewDealButton);
         } else if (key == 13 || key == 3) {
@@ -1249,7 +1250,7 @@ void FourPlayerTablePane::HandleKey(std::int8_t key) {
         }
         return;
     }
-    if (phase != 3)
+    if (phase != TablePhase::kPlay)
         return;
     if (key == 13 || key == 3) {
         if (trickWaiting) {
@@ -1289,7 +1290,7 @@ void FourPlayerTablePane::HandleKey(std::int8_t key) {
 int FourPlayerTablePane::FindSelectedCard() {
     if (selection <= 0)
         return -1;
-    if (phase != 3)
+    if (phase != TablePhase::kPlay)
         return 1;
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
@@ -1301,7 +1302,7 @@ int FourPlayerTablePane::FindSelectedCard() {
 
 // Both scans wrap around once; an empty hand answers 0, no card.
 int FourPlayerTablePane::SelectNextCard(int jump) {
-    if (phase != 3)
+    if (phase != TablePhase::kPlay)
         return 1;
     if (trickWaiting)
         return 0;
@@ -1322,7 +1323,7 @@ int FourPlayerTablePane::SelectNextCard(int jump) {
 }
 
 int FourPlayerTablePane::SelectPreviousCard(int jump) {
-    if (phase != 3)
+    if (phase != TablePhase::kPlay)
         return 1;
     if (trickWaiting)
         return 0;
@@ -1356,9 +1357,9 @@ void FourPlayerTablePane::SetSelection(int code) {
 }
 
 void FourPlayerTablePane::HandleRightClick() {
-    if (phase == 3 && trickWaiting) {
+    if (phase == TablePhase::kPlay && trickWaiting) {
         PressButton(kPutAwayButton);
-    } else if (phase == 4) {
+    } else if (phase == TablePhase::kGameOver) {
         PressButton(kNewDealButton);
     }
     KeepKeyboard();
@@ -1404,7 +1405,7 @@ void FourPlayerTablePane::DoCommand(int command) {
                 InvalidateRect(window, &transientBoxes[i], FALSE);
         ClearTransientBoxes(this);
         if (controller && controller->IsGameDecided()) {
-            SetPhase(4, 0);
+            SetPhase(TablePhase::kGameOver, 0);
         } else {
             RunComputerMoves();
         }
@@ -1439,9 +1440,9 @@ void FourPlayerTablePane::DoCommand(int command) {
 
 void FourPlayerTablePane::NewDealCommand() {
     RemindUpgradeNotes();
-    if (Random() > 10000 && phase != 0)
+    if (Random() > 10000 && phase != TablePhase::kNoGame)
         PlayEventSound(1507, -1);
-    if (IsRemote() && phase == 4) {
+    if (IsRemote() && phase == TablePhase::kGameOver) {
         if (window)
             DisableItem(window, kNewDealButton);
         return;
@@ -1470,7 +1471,7 @@ void FourPlayerTablePane::NewDealCommand() {
             client.top = play.bottom;
             FillRectBackground(&client);
         }
-        SetPhase(1, 0);
+        SetPhase(TablePhase::kDeal, 0);
     }
     RedrawAllWindows();
 }
@@ -1487,13 +1488,14 @@ void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
     const std::int32_t tick = static_cast<std::int32_t>(now);
     const std::int32_t limit = settings ? settings->body.putAwayDelay * 5 - 20 : 0;
     const bool putAwayOn = settings && settings->body.putAwayOn;
-    if (phase == 1 || phase == 2 || phase == 6) {
+    if (phase == TablePhase::kDeal || phase == TablePhase::kBidding ||
+        phase == TablePhase::kSpecial) {
         int dealer = 0;
         if (controller)
             controller->GetDealer(&dealer);
         auto* doppelkopf = dynamic_cast<DoppelkopfController*>(controller);
-        const bool autoAnswer = (phase == 1 || phase == 2) && dealer == 0 &&
-                                !(doppelkopf && doppelkopf->biddingPhase == 32);
+        const bool autoAnswer = (phase == TablePhase::kDeal || phase == TablePhase::kBidding) &&
+                                dealer == 0 && !(doppelkopf && doppelkopf->biddingPhase == 32);
         if ((putAwayOn || autoAnswer) && (IsButtonActive(100) || IsButtonActive(110))) {
             if (autoContinueStart > 0) {
                 if (autoAnswer) {
@@ -1508,7 +1510,7 @@ void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
             }
         }
         PlayIdleSounds(tick, 1000, 3);
-    } else if (phase == 3) {
+    } else if (phase == TablePhase::kPlay) {
         if (putAwayOn && trickWaiting) {
             if (autoContinueStart == 0) {
                 autoContinueStart = tick;
@@ -1522,7 +1524,7 @@ void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
     }
     if (roomPanel && roomPanel->AreGaugesEmpty()) {
         HideControls(0);
-        SetPhase(9, 0);
+        SetPhase(TablePhase::kLeaving, 0);
         InvalidateAll();
     }
 }
@@ -1541,13 +1543,15 @@ void FourPlayerTablePane::LeaveTable() {
         if (roomPanel)
             roomPanel->OpenCemetery(5);
         HideControls(0);
-        SetPhase(9, 0);
+        SetPhase(TablePhase::kLeaving, 0);
     } else {
         bool cemetery = false;
         if (room == 7 || room == 8) {
             if (IsOpenSeries()) {
-                cemetery = phase != 0 && phase != 4 && phase != 5 && phase != 8 && phase != 10;
-            } else if (phase != 5 && phase != 10) {
+                cemetery = phase != TablePhase::kNoGame && phase != TablePhase::kGameOver &&
+                           phase != TablePhase::kFinished && phase != TablePhase::kDealing &&
+                           phase != TablePhase::kListOver;
+            } else if (phase != TablePhase::kFinished && phase != TablePhase::kListOver) {
                 auto* fourSeat = FourSeat();
                 cemetery = !IsSeriesOverByOptions(
                     gDirector, fourSeat ? fourSeat->gameListHandle : nullptr, GetGameCode());
@@ -1556,10 +1560,10 @@ void FourPlayerTablePane::LeaveTable() {
         if (cemetery) {
             if (roomPanel)
                 roomPanel->OpenCemetery(4);
-            SetPhase(9, 0);
+            SetPhase(TablePhase::kLeaving, 0);
         } else {
             HideControls(0);
-            SetPhase(7, 0);
+            SetPhase(TablePhase::kRoom, 0);
         }
     }
     InvalidateAll();
@@ -1580,10 +1584,10 @@ void FourPlayerTablePane::ReplayGame(int ask) {
         GetClientRect(window, &client);
         FillRectBackground(&client);
     }
-    SetPhase(1, 1);
+    SetPhase(TablePhase::kDeal, 1);
     if (auto& invalidate = GetTableServices().invalidateAllWindows)
         invalidate();
-    if (phase == 1 && window) {
+    if (phase == TablePhase::kDeal && window) {
         RECT play;
         GetPlayArea(&play);
         ValidateRect(window, &play);
@@ -1597,20 +1601,25 @@ void FourPlayerTablePane::UpdateMenus() {
     HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
     if (!menu || !settings)
         return;
-    const bool inProgress = phase != 0 && phase != 4 && phase != 10;
+    const bool inProgress = phase != TablePhase::kNoGame && phase != TablePhase::kGameOver &&
+                            phase != TablePhase::kListOver;
     const bool practice = settings->body.tableMode == kTableModePractice;
     const bool houseRule = gStoryMode && (settings->body.pubState[1] & (1 << 2));
     SetMenuItemEnabled(menu, kMenuDoppelkopfNewDeal, !inProgress);
     SetMenuItemEnabled(menu, kMenuDoppelkopfSuggestion,
-                       ((inProgress && !trickWaiting) || phase == 1 || phase == 2) && !houseRule);
-    SetMenuItemEnabled(menu, kMenuDoppelkopfOldGameAgain, practice && (inProgress || phase == 4));
-    SetMenuItemEnabled(menu, kMenuDoppelkopfLastTrick, phase != 0);
+                       ((inProgress && !trickWaiting) || phase == TablePhase::kDeal ||
+                        phase == TablePhase::kBidding) &&
+                           !houseRule);
+    SetMenuItemEnabled(menu, kMenuDoppelkopfOldGameAgain,
+                       practice && (inProgress || phase == TablePhase::kGameOver));
+    SetMenuItemEnabled(menu, kMenuDoppelkopfLastTrick, phase != TablePhase::kNoGame);
     for (int id : {kMenuDoppelkopfCardsPlayed, kMenuOpenCardsSeat1, kMenuOpenCardsSeat2,
                    kMenuOpenCardsSeat3})
-        SetMenuItemEnabled(menu, id, practice && phase != 0);
-    SetMenuItemEnabled(menu, kMenuDoppelkopfRestMine, phase == 3);
-    SetMenuItemEnabled(menu, kMenuDoppelkopfGiveUp, phase == 3);
-    SetMenuItemEnabled(menu, kMenuManualDeal, phase == 1 && !(gStoryMode && GetRoom() != 1));
+        SetMenuItemEnabled(menu, id, practice && phase != TablePhase::kNoGame);
+    SetMenuItemEnabled(menu, kMenuDoppelkopfRestMine, phase == TablePhase::kPlay);
+    SetMenuItemEnabled(menu, kMenuDoppelkopfGiveUp, phase == TablePhase::kPlay);
+    SetMenuItemEnabled(menu, kMenuManualDeal,
+                       phase == TablePhase::kDeal && !(gStoryMode && GetRoom() != 1));
     for (int id : {kMenuNextPairing, kMenuNextGameDay, kMenuServer})
         SetMenuItemEnabled(menu, id, false);
     if (gStoryMode && (IsRoomPhase() || GetRoom() == 1)) {

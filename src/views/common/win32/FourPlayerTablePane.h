@@ -30,7 +30,7 @@ class FourPlayerTablePane : public TablePane {
     void HandleClick(int x, int y, int doubleClick) override;
     void HandleKey(std::int8_t key) override;
     void HandleCommand(int id) override;
-    void SetPhase(int phase, int flag) override;
+    void SetPhase(TablePhase phase, int flag) override;
     void UpdateMenus() override;
     // TablePane
     void HideControls(int flag) override;
@@ -44,10 +44,10 @@ class FourPlayerTablePane : public TablePane {
     int GetPlayerCount() override;
     void SetRoom(int room) override;
     bool HasCustomTableLibrary() override;
-    int GetGameKind() override;
+    GameKind GetGameKind() override;
     void PutAwayTrick() override;
     void ReplayGame(int ask) override;
-    void SetPhaseValue(int phase) override;
+    void SetPhaseValue(TablePhase phase) override;
     void Idle(std::uint32_t now, int flag) override;
     void LeaveTable() override;
     bool IsOpenSeries() override;
@@ -57,7 +57,7 @@ class FourPlayerTablePane : public TablePane {
     virtual void InitGame(GameController* controller, Settings* settings, HWND window,
                           void* document, int cardsPerHand, int phaseFlag, RoomPanel* roomPanel,
                           int resetClock);
-    virtual bool SettlePubEvent(int event, std::int32_t value);
+    virtual bool SettlePubEvent(TablePhase phase, std::int32_t value);
     virtual int GetVisibleCardWidth(int cardWidth);
     virtual void LayoutCardRows();
     virtual void ApplyCardScale(double scale);
@@ -143,7 +143,7 @@ class FourPlayerTablePane : public TablePane {
     std::uint8_t soundPlayed[4] = {};
 
   protected:
-    bool IsRoomPhase() const { return phase == 7 || phase == 9; }
+    bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
     void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
     // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
     void DrawCardFace(int code, const RECT* rect);

@@ -14,11 +14,11 @@ float Rate(const DoppelkopfOptions& options) {
 float Rate(const SchafkopfOptions& options) {
     return ComputeSchafkopfRating(options);
 }
-int KindOf(const DoppelkopfOptions*) {
-    return kRatingKindDoppelkopf;
+GameKind KindOf(const DoppelkopfOptions*) {
+    return GameKind::kDoppelkopf;
 }
-int KindOf(const SchafkopfOptions*) {
-    return kRatingKindSchafkopf;
+GameKind KindOf(const SchafkopfOptions*) {
+    return GameKind::kSchafkopf;
 }
 
 } // namespace

@@ -240,8 +240,8 @@ void OpenHintsWindow() {
     auto* table = static_cast<TablePane*>(gPaneSlots[0]);
     if (!table || !dynamic_cast<DoppelkopfController*>(table->controller))
         return;
-    const int kind = table->GetGameKind();
-    if (kind != 1 && kind != 2)
+    const GameKind kind = table->GetGameKind();
+    if (kind != GameKind::kDoppelkopf && kind != GameKind::kSchafkopf)
         return;
     DialogBoxParamA(gAppInstance, MAKEINTRESOURCEA(kHintsTemplate), gMainWindow, HintsProc, 0);
 }
@@ -277,8 +277,8 @@ INT_PTR CALLBACK HintsProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         ShowWindow(window, SW_SHOW);
         SetPort(window);
         TextFont(kFontArial);
-        const int kind = table ? table->GetGameKind() : 0;
-        if ((kind == 1 || kind == 2) && table->controller) {
+        const GameKind kind = table ? table->GetGameKind() : GameKind::kSkat;
+        if ((kind == GameKind::kDoppelkopf || kind == GameKind::kSchafkopf) && table->controller) {
             auto* hints = new HintsPane;
             gPaneSlots[kHintsWindowSlot] = hints;
             hints->InitSide(table->controller, gSettings, nullptr, window);

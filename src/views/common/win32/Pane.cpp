@@ -175,7 +175,7 @@ void Pane::ApplyClaim(int flag, int seat) {
 
 void Pane::GiveUp(int, int, int) {}
 void Pane::UpdateTitle() {}
-void Pane::SetPhase(int, int) {}
+void Pane::SetPhase(TablePhase, int) {}
 void Pane::UpdateMenus() {}
 void Pane::ApplySettings() {}
 void Pane::ReceiveValue(int) {}

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 
+#include "games/common/TablePhase.h"
 #include "platform/RootObject.h"
 #include "views/common/SuitNames.h"
 
@@ -41,7 +42,7 @@ class Pane : public RootObject {
     virtual void ApplyClaim(int flag, int seat);
     virtual void GiveUp(int a, int b, int c);
     virtual void UpdateTitle();
-    virtual void SetPhase(int phase, int flag);
+    virtual void SetPhase(TablePhase phase, int flag);
     virtual void UpdateMenus();
     virtual void ApplySettings();
     virtual void ReceiveValue(int value);

@@ -83,7 +83,7 @@ std::vector<RatingItem> PlayRatingPane::GetItems() {
 }
 
 int PlayRatingPane::GetRatingItem() {
-    return RatingItemOf(kRatingKindSkat);
+    return RatingItemOf(GameKind::kSkat);
 }
 
 void PlayRatingPane::DrawValue(int x, int y, float value, bool parenthesised) {

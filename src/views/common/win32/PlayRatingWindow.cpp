@@ -27,13 +27,13 @@ TablePane* Table() {
 
 // The pane of the kind over the record its controller keeps the counters in; null when the
 // kind has none or there is no memory for it (the window then stays empty and closable).
-PlayRatingPane* MakeRatingPane(int kind, GameController* controller) {
+PlayRatingPane* MakeRatingPane(GameKind kind, GameController* controller) {
     switch (kind) {
-    case kRatingKindSkat:
+    case GameKind::kSkat:
         return new (std::nothrow) PlayRatingPaneWin;
-    case kRatingKindDoppelkopf:
+    case GameKind::kDoppelkopf:
         return new (std::nothrow) DoppelkopfRatingPaneWin;
-    case kRatingKindSchafkopf:
+    case GameKind::kSchafkopf:
         if (dynamic_cast<SchafkopfController*>(controller))
             return new (std::nothrow) SchafkopfRatingPaneWin;
         return nullptr;
@@ -42,10 +42,10 @@ PlayRatingPane* MakeRatingPane(int kind, GameController* controller) {
     }
 }
 
-void* RecordOf(int kind, GameController* controller) {
-    if (kind == kRatingKindSkat)
+void* RecordOf(GameKind kind, GameController* controller) {
+    if (kind == GameKind::kSkat)
         return gSettings;
-    if (kind == kRatingKindSchafkopf)
+    if (kind == GameKind::kSchafkopf)
         if (auto* schafkopf = dynamic_cast<SchafkopfController*>(controller))
             return schafkopf->schafkopfRules;
     if (auto* four = dynamic_cast<DoppelkopfController*>(controller))
@@ -59,7 +59,7 @@ void OpenRating(HWND window) {
     TextFont(kFontArial);
     gWindowSlots[kPlayRatingSlot] = window;
     TablePane* table = Table();
-    const int kind = table ? table->GetGameKind() : -1;
+    const GameKind kind = table ? table->GetGameKind() : GameKind::kNone;
     GameController* controller = table ? table->controller : nullptr;
     PlayRatingPane* pane = MakeRatingPane(kind, controller);
     gPaneSlots[kPlayRatingSlot] = pane;
@@ -109,8 +109,8 @@ void OpenPlayRatingWindow() {
     TablePane* table = Table();
     if (!table)
         return;
-    const int kind = table->GetGameKind();
-    if (kind < kRatingKindSkat || kind > kRatingKindSchafkopf)
+    const GameKind kind = table->GetGameKind();
+    if (kind < GameKind::kSkat || kind > GameKind::kSchafkopf)
         return;
     RunModalDialog(gMainWindow, kPlayRatingTemplate, PlayRatingProc, 0);
 }

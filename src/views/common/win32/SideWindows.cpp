@@ -120,12 +120,12 @@ void CreateSideWindow(int dialog, DLGPROC procedure, HWND owner) {
     CreateDialogParamA(gAppInstance, MAKEINTRESOURCEA(dialog), owner, procedure, 0);
 }
 
-Pane* MakeLastTrickPane(int kind) {
+Pane* MakeLastTrickPane(GameKind kind) {
     switch (kind) {
-    case 0:
+    case GameKind::kSkat:
         return new LastTrickPaneWin;
-    case 1:
-    case 2:
+    case GameKind::kDoppelkopf:
+    case GameKind::kSchafkopf:
         return new FourSeatLastTrickPaneWin;
     default:
         return nullptr;
@@ -140,7 +140,7 @@ void OpenPlainWindow(Family family, HWND window) {
     const int slot = SlotOf(family, window);
     gWindowSlots[slot] = window;
     TablePane* table = TableOfSlots();
-    const int kind = table ? table->GetGameKind() : -1;
+    const GameKind kind = table ? table->GetGameKind() : GameKind::kNone;
     GameController* controller = table ? table->controller : nullptr;
     Pane* pane = nullptr;
     if (family == Family::LastTrick) {
@@ -186,7 +186,7 @@ void OpenScoreFamilyWindow(Family family, HWND window) {
     TextFont(kFontArial);
     const int slot = SlotOf(family, window);
     TablePane* table = TableOfSlots();
-    const int kind = table ? table->GetGameKind() : -1;
+    const GameKind kind = table ? table->GetGameKind() : GameKind::kNone;
     ScoreSheetPane* pane = nullptr;
     if (ScorePaneMaker* make = ScoreMaker(slot); make && *make)
         pane = (*make)(kind, window);

@@ -12,6 +12,7 @@
 
 #include "ResourceIds.h" // the side windows' templates
 #include "platform/win32/Controls.h"
+#include "records/GameKind.h"
 
 class Pane;
 class ScoreSheetPane;
@@ -43,12 +44,12 @@ struct SideWindowHost {
 void SetSideWindowHost(const SideWindowHost& host);
 const SideWindowHost& GetSideWindowHost();
 
-// The pane of a side window by the table's game kind (0 Skat, 1 Doppelkopf, 2 Schafkopf),
-// made and initialised for the new window; null for a kind the window has no pane for. The
+// The pane of a side window by the table's game kind (kNone without a table), made and
+// initialised for the new window; null for a kind the window has no pane for. The
 // Last Trick window brings its own; the windows whose panes are not built yet have none, and
 // while a window has none its opener opens nothing.
-using SidePaneMaker = std::function<Pane*(int kind, HWND window)>;
-using ScorePaneMaker = std::function<ScoreSheetPane*(int kind, HWND window)>;
+using SidePaneMaker = std::function<Pane*(GameKind kind, HWND window)>;
+using ScorePaneMaker = std::function<ScoreSheetPane*(GameKind kind, HWND window)>;
 void SetOpenCardsPaneMaker(SidePaneMaker maker); // reads gOpenCardsPlayer
 void SetCardsPlayedPaneMaker(SidePaneMaker maker);
 // For the Score, pairings, league table and tournament windows (slots 3, 6, 7, 8).

@@ -132,12 +132,15 @@ void Release(HBITMAP& picture) {
 }
 
 // No deal lies on the table: the cloth without the seated figures.
-bool ShowsEmptyTable(int phase) {
-    return phase == 0 || phase == 4 || phase == 8 || phase == 10;
+bool ShowsEmptyTable(TablePhase phase) {
+    return phase == TablePhase::kNoGame || phase == TablePhase::kGameOver ||
+           phase == TablePhase::kDealing || phase == TablePhase::kListOver;
 }
 
-bool IsQuietPhase(int phase) {
-    return phase == 0 || phase == 4 || phase == 5 || phase == 8 || phase == 10;
+bool IsQuietPhase(TablePhase phase) {
+    return phase == TablePhase::kNoGame || phase == TablePhase::kGameOver ||
+           phase == TablePhase::kFinished || phase == TablePhase::kDealing ||
+           phase == TablePhase::kListOver;
 }
 
 // The picture of a layout element for the loaded background f (rounded down to ten); 0 none.
@@ -268,15 +271,15 @@ void TablePane::UpdateTitle() {
         SetWindowTextA(target, title);
 }
 
-void TablePane::SetPhase(int newPhase, int flag) {
-    if (newPhase != 7) {
+void TablePane::SetPhase(TablePhase newPhase, int flag) {
+    if (newPhase != TablePhase::kRoom) {
         phaseEntered = 1;
     } else if (roomPanel) {
         roomPanel->ResetRoomChoice();
     }
-    if (newPhase == 9 && roomPanel)
+    if (newPhase == TablePhase::kLeaving && roomPanel)
         roomPanel->DisableRoomControls();
-    if (newPhase == 0 && !flag && controller)
+    if (newPhase == TablePhase::kNoGame && !flag && controller)
         controller->NewGameList();
     ResetIdleSounds();
 }
@@ -309,8 +312,8 @@ void TablePane::InitTable(GameController* gameController, Settings* tableSetting
         StartStopwatch(controller);
 }
 
-int TablePane::GetGameCode() {
-    return 0;
+GameKind TablePane::GetGameCode() {
+    return GameKind::kSkat;
 }
 void TablePane::HideControls(int) {}
 
@@ -464,7 +467,7 @@ void TablePane::DrawPlayerClock(std::int32_t seconds, const RECT* rect) {
     DrawString(text, false);
 }
 
-void TablePane::DrawTableBackground(const RECT* rect, int, int tablePhase,
+void TablePane::DrawTableBackground(const RECT* rect, int, TablePhase tablePhase,
                                     const int cardCounts[4]) {
     if (!emptyBackground)
         return;
@@ -582,7 +585,7 @@ void TablePane::RestoreHighMotiveLibrary() {}
 void TablePane::SelectCustomTableLibrary() {}
 void TablePane::RestoreCustomTableLibrary() {}
 bool TablePane::HasCustomTableLibrary() {
-    return DeckManager().HasCustomTableLibrary(GetGameCode() != 0);
+    return DeckManager().HasCustomTableLibrary(GetGameCode() != GameKind::kSkat);
 }
 
 void TablePane::GetElementRect(int element, RECT* rect) {
@@ -621,8 +624,8 @@ void TablePane::GetElementRect(int element, RECT* rect) {
         OffsetRect(rect, 0, sizeIndex == 2 ? -20 : -10);
 }
 
-int TablePane::GetGameKind() {
-    return 0;
+GameKind TablePane::GetGameKind() {
+    return GameKind::kSkat;
 }
 
 void TablePane::InvalidateHandArea() {
@@ -668,7 +671,7 @@ void TablePane::Suggest() {
 void TablePane::RefreshSeats() {}
 void TablePane::ReplayGame(int) {}
 void TablePane::ContraCommand() {}
-void TablePane::SetPhaseValue(int) {}
+void TablePane::SetPhaseValue(TablePhase) {}
 void TablePane::AfterDraw() {}
 
 void TablePane::DrawGauges() {
@@ -917,7 +920,7 @@ void TablePane::LoadTableGraphics() {
     // The program's own plain cloth has no seated form (its next pictures are the suits).
     HBITMAP seated = f >= 900 && f < 3000 ? LoadPicture(f + 3) : nullptr;
     seatedBackground = seated ? seated : emptyBackground;
-    if (GetGameCode() == 0) {
+    if (GetGameCode() == GameKind::kSkat) {
         const ExtensionManager& deck = DeckManager();
         const int offset = size == 0 ? 10 : size == 1 ? 0 : 20;
         extraPicture = LoadPicture(deck.customTableByte ? 50 * deck.tableStyle + offset + 2255
@@ -929,7 +932,7 @@ void TablePane::LoadTableGraphics() {
     const ExtensionManager& deck = DeckManager();
     const int tens = f - f % 10;
     const bool alternative = UsesAlternativeFigureIds();
-    const bool fourPlayer = GetGameCode() != 0;
+    const bool fourPlayer = GetGameCode() != GameKind::kSkat;
     const int offset = size == 0 ? 10 : size == 1 ? 0 : 20;
     for (int element = 0; element < kTableElementPictures; ++element) {
         if (element == 33 || element == 34 || element == 37 || element == 38)
@@ -983,7 +986,7 @@ void TablePane::LoadTableGraphics() {
     }
 }
 
-bool TablePane::ConfirmLeaveTable(int tablePhase) {
+bool TablePane::ConfirmLeaveTable(TablePhase tablePhase) {
     StopSounds();
     const int room = GetRoom();
     if (room == 1)
@@ -991,10 +994,11 @@ bool TablePane::ConfirmLeaveTable(int tablePhase) {
     if (room >= 2 && room <= 6) {
         if (IsQuietPhase(tablePhase))
             return true;
-        if (tablePhase == 1)
+        if (tablePhase == TablePhase::kDeal)
             return AskOkCancel(kLeaveListTexts, IsOpenSeries() ? kPenaltyQuestion : kAnteQuestion,
                                "");
-        if (tablePhase == 2 || tablePhase == 3 || tablePhase == 6)
+        if (tablePhase == TablePhase::kBidding || tablePhase == TablePhase::kPlay ||
+            tablePhase == TablePhase::kSpecial)
             return AskOkCancel(kLeaveListTexts, IsOpenSeries() ? kGiveUpQuestion : kAnteQuestion,
                                "");
         return false;
@@ -1005,8 +1009,9 @@ bool TablePane::ConfirmLeaveTable(int tablePhase) {
                 return true;
         } else {
             Handle list = nullptr;
-            if (auto* fourSeat =
-                    GetGameCode() != 0 ? dynamic_cast<FourSeatController*>(controller) : nullptr)
+            if (auto* fourSeat = GetGameCode() != GameKind::kSkat
+                                     ? dynamic_cast<FourSeatController*>(controller)
+                                     : nullptr)
                 list = fourSeat->gameListHandle;
             if (IsSeriesOverByOptions(gDirector, list, GetGameCode()))
                 return true;

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "records/GameKind.h"
 #include "tournament/DirectedTable.h"
 #include "views/common/win32/Pane.h"
 
@@ -35,18 +36,18 @@ class TablePane : public Pane, public DirectedTable {
 
     void Draw(const RECT* rect) override;
     void UpdateTitle() override;
-    void SetPhase(int phase, int flag) override;
+    void SetPhase(TablePhase phase, int flag) override;
 
     virtual void InitTable(GameController* controller, Settings* settings, HWND window,
                            RoomPanel* roomPanel);
-    virtual int GetGameCode(); // 0 Skat, 1 Doppelkopf, 2 Schafkopf
+    virtual GameKind GetGameCode(); // the game the table plays
     virtual void HideControls(int flag);
     virtual void ShowStateMessage();
     virtual void DrawStatusBar();
     virtual void DrawStatusBarFrame();
     virtual void InvalidateStatusBar();
     virtual int GetSideColumnWidth();
-    virtual void DrawTableBackground(const RECT* rect, int ignored, int phase,
+    virtual void DrawTableBackground(const RECT* rect, int ignored, TablePhase phase,
                                      const int cardCounts[4]);
     // The part of the table's cloth (the background of this phase) under the rectangle.
     void DrawClothUnder(const RECT* rect);
@@ -73,7 +74,7 @@ class TablePane : public Pane, public DirectedTable {
     virtual void RestoreCustomTableLibrary();
     virtual bool HasCustomTableLibrary();
     virtual void GetElementRect(int element, RECT* rect);
-    virtual int GetGameKind(); // 0 Skat, 1 four-player tables, 2 the Schafkopf table
+    virtual GameKind GetGameKind(); // kSkat, kDoppelkopf for four-player tables, kSchafkopf
     virtual void InvalidateHandArea();
     virtual void InvalidateTable(int whole);
     virtual void FinishScoreList();
@@ -82,7 +83,7 @@ class TablePane : public Pane, public DirectedTable {
     virtual void RefreshSeats();
     virtual void ReplayGame(int ask);
     virtual void ContraCommand();
-    virtual void SetPhaseValue(int phase);
+    virtual void SetPhaseValue(TablePhase phase);
     virtual void AfterDraw();
     virtual void DrawGauges();
     virtual void ResetIdleSounds();
@@ -127,7 +128,7 @@ class TablePane : public Pane, public DirectedTable {
     void LoadTableGraphics();
     void ReleaseElementPictures();
     bool UsesAlternativeFigureIds();
-    bool ConfirmLeaveTable(int phase);
+    bool ConfirmLeaveTable(TablePhase phase);
     std::int32_t ComputeGameMoney(std::int32_t ignored, std::int32_t amount);
     void RemindUpgradeNotes();
     void SetSessionFlag(int value);
@@ -166,7 +167,7 @@ class TablePane : public Pane, public DirectedTable {
 
     // The shell's view of the table: the phase (saved with a game), the open-cards windows
     // shown for players 1 to 3, and whether the tournament director runs the table.
-    std::uint8_t phase = 0;
+    TablePhase phase = TablePhase::kNoGame;
     std::uint8_t openCardsShown[3] = {};
     std::uint8_t directorRun = 0;
 };

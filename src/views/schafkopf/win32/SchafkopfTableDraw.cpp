@@ -150,7 +150,7 @@ void SchafkopfTablePane::Draw(const RECT* rect) {
         return;
     }
     FourPlayerTablePane::Draw(rect);
-    if (phase == 4 || (settings && settings->body.ownCardsFullSize))
+    if (phase == TablePhase::kGameOver || (settings && settings->body.ownCardsFullSize))
         return;
     for (int i = 0; i < 2; ++i)
         if (!handSidePictures[i])
@@ -177,10 +177,10 @@ void SchafkopfTablePane::Draw(const RECT* rect) {
         DrawPicture(left, &at);
     }
     auto* game = Schafkopf();
-    const bool choiceBoxThere = TableSize() == 2 && phase == 2 && game &&
-                                (game->biddingPhase == kPhaseCallAce ||
-                                 game->biddingPhase == kPhaseNameGame ||
-                                 game->biddingPhase == kPhaseNamed);
+    const bool choiceBoxThere =
+        TableSize() == 2 && phase == TablePhase::kBidding && game &&
+        (game->biddingPhase == kPhaseCallAce || game->biddingPhase == kPhaseNameGame ||
+         game->biddingPhase == kPhaseNamed);
     if (HBITMAP right = handSidePictures[1]; right && !choiceBoxThere) {
         RECT at;
         GetPictureBounds(right, &at);
@@ -521,7 +521,7 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     }
     const GameType& type = play->gameType;
     const int trumps = play->CountGroupInDeck(kTrumpGroup, type.trumpSuit, type.word);
-    if (phase == 3 && trumps > 0) {
+    if (phase == TablePhase::kPlay && trumps > 0) {
         v += 15;
         int played = 0;
         for (int s = 0; s < 4; ++s)

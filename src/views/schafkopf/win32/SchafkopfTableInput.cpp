@@ -54,7 +54,7 @@ void SchafkopfTablePane::UpdateMenus() {
     HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
     if (!menu)
         return;
-    if (phase == 9) {
+    if (phase == TablePhase::kLeaving) {
         UpdateSettingsItem(menu);
         // The reception: no game, no table to act on; nothing of the last game stays open.
         Enable(menu,
@@ -72,10 +72,10 @@ void SchafkopfTablePane::UpdateMenus() {
     // played.
     SetMenuItemEnabled(menu, kMenuSuperSmallCards, true);
     SetMenuItemEnabled(menu, kMenuRuleNotes, true);
-    SetMenuItemEnabled(menu, kMenuHints, phase == 3);
+    SetMenuItemEnabled(menu, kMenuHints, phase == TablePhase::kPlay);
     // The play rating shows the long-run counters, whatever the table is doing.
     SetMenuItemEnabled(menu, kMenuPlayRating, true);
-    if (phase == 7) {
+    if (phase == TablePhase::kRoom) {
         Enable(menu,
                {// Game
                 kMenuSuggestion, kMenuNewDeal, kMenuOldGameAgain, kMenuRestMine, kMenuGiveUp,
@@ -120,9 +120,9 @@ void SchafkopfTablePane::UpdateGameMenus() {
     SchafkopfComputerPlayer* computer = game ? game->Game() : nullptr;
     const SchafkopfOptions* rules = game ? game->schafkopfRules : nullptr;
     const int houseRules = settings->body.pubState[1];
-    const bool running = phase != 0 && phase != 4;
+    const bool running = phase != TablePhase::kNoGame && phase != TablePhase::kGameOver;
     const bool practice = settings->body.tableMode == kTableModePractice;
-    const bool mayDouble = phase == 3 && computer && computer->MayDouble(0);
+    const bool mayDouble = phase == TablePhase::kPlay && computer && computer->MayDouble(0);
     const bool mark = computer && computer->seats[0].inDeclarerParty != 0;
     const int count = computer ? computer->announcementCount : 0;
 
@@ -132,12 +132,14 @@ void SchafkopfTablePane::UpdateGameMenus() {
         SetMenuItemEnabled(menu, kMenuSuggestion, false);
     else
         SetMenuItemEnabled(menu, kMenuSuggestion,
-                           (running && !trickWaiting) || phase == 1 || phase == 2);
-    SetMenuItemEnabled(menu, kMenuOldGameAgain, (running || phase == 4) && practice);
+                           (running && !trickWaiting) || phase == TablePhase::kDeal ||
+                               phase == TablePhase::kBidding);
+    SetMenuItemEnabled(menu, kMenuOldGameAgain,
+                       (running || phase == TablePhase::kGameOver) && practice);
     const bool humanBegs =
         computer && (computer->gameType.word & kGameBits) == kBegWord && computer->declarer == 0;
-    SetMenuItemEnabled(menu, kMenuRestMine, phase == 3 && !humanBegs);
-    SetMenuItemEnabled(menu, kMenuGiveUp, phase == 3);
+    SetMenuItemEnabled(menu, kMenuRestMine, phase == TablePhase::kPlay && !humanBegs);
+    SetMenuItemEnabled(menu, kMenuGiveUp, phase == TablePhase::kPlay);
     Enable(menu, {kMenuReception, kMenuMealBreak}, gStoryMode != 0);
 
     // Announce: each doubling answers the one before it, by the side whose turn it is.
@@ -153,17 +155,19 @@ void SchafkopfTablePane::UpdateGameMenus() {
     }
 
     // Windows
-    SetMenuItemEnabled(menu, kMenuLastTrick, phase != 0);
-    SetMenuItemEnabled(menu, kMenuCardsPlayed, phase != 0 && practice);
+    SetMenuItemEnabled(menu, kMenuLastTrick, phase != TablePhase::kNoGame);
+    SetMenuItemEnabled(menu, kMenuCardsPlayed, phase != TablePhase::kNoGame && practice);
     SetMenuItemEnabled(menu, kMenuScore, true);
     Enable(menu, {kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3},
-           phase != 0 && practice);
+           phase != TablePhase::kNoGame && practice);
     if (gStoryMode && GetRoom() != 1) {
         SetMenuItemEnabled(menu, kMenuManualDeal, false);
     } else {
         // Tricks count from 1.
-        const bool firstTrick = phase == 3 && computer && computer->trickNumber == 1;
-        SetMenuItemEnabled(menu, kMenuManualDeal, phase == 1 || (firstTrick && !GermanCall()));
+        const bool firstTrick =
+            phase == TablePhase::kPlay && computer && computer->trickNumber == 1;
+        SetMenuItemEnabled(menu, kMenuManualDeal,
+                           phase == TablePhase::kDeal || (firstTrick && !GermanCall()));
     }
 
     UpdateSettingsItem(menu);
@@ -256,12 +260,12 @@ void SchafkopfTablePane::HandleKey(std::int8_t signedKey) {
     auto* game = Schafkopf();
     const int bidding = game ? game->biddingPhase : 0;
     bool done = false;
-    if (phase == 1 && bidding == kPhaseAsking) {
+    if (phase == TablePhase::kDeal && bidding == kPhaseAsking) {
         done = PressButtonByKey(key, kKeyIPlay, kIPlayButton) ||
                PressButtonByKey(key, kKeyNo, kNoButton) ||
                PressButtonByKey(key, kKeyContinue, kContinueButton) ||
                (IsEnter(key) && PressButtonByKey(key, -1, kContinueButton));
-    } else if (phase == 2) {
+    } else if (phase == TablePhase::kBidding) {
         switch (bidding) {
         case kPhaseRequiredSolo:
             done = PressButtonByKey(key, kKeyYes, kYesButton) ||
@@ -300,19 +304,19 @@ void SchafkopfTablePane::HandleRightClick() {
     auto* game = Schafkopf();
     const int bidding = game ? game->biddingPhase : 0;
     switch (phase) {
-    case 1:
+    case TablePhase::kDeal:
         if (bidding == kPhaseAsking)
             PressButtonByKey(0, -1, kIPlayButton) || PressButtonByKey(0, -1, kNoButton) ||
                 PressButtonByKey(0, -1, kContinueButton);
         break;
-    case 2:
+    case TablePhase::kBidding:
         if (bidding == kPhaseRequiredSolo)
             PressButtonByKey(0, -1, kYesButton) || PressButtonByKey(0, -1, kWeiterKeyCode);
         else
             PressButtonByKey(0, -1, kReadyButton);
         break;
-    case 3:
-    case 4:
+    case TablePhase::kPlay:
+    case TablePhase::kGameOver:
         FourPlayerTablePane::HandleRightClick();
         break;
     default:
@@ -323,6 +327,6 @@ void SchafkopfTablePane::HandleRightClick() {
 // The middle button says "No" to the asking.
 void SchafkopfTablePane::HandleMiddleClick() {
     auto* game = Schafkopf();
-    if (phase == 1 && game && game->biddingPhase == kPhaseAsking)
+    if (phase == TablePhase::kDeal && game && game->biddingPhase == kPhaseAsking)
         PressButtonByKey(0, -1, kNoButton);
 }

@@ -132,11 +132,11 @@ void SchafkopfTablePane::InitSchafkopf(SchafkopfController* game, Settings* game
 
 void SchafkopfTablePane::AfterInit() {}
 
-int SchafkopfTablePane::GetGameCode() {
-    return 2;
+GameKind SchafkopfTablePane::GetGameCode() {
+    return GameKind::kSchafkopf;
 }
-int SchafkopfTablePane::GetGameKind() {
-    return 2;
+GameKind SchafkopfTablePane::GetGameKind() {
+    return GameKind::kSchafkopf;
 }
 
 void SchafkopfTablePane::ApplySettings() {
@@ -148,7 +148,7 @@ void SchafkopfTablePane::ApplySettings() {
                                 static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
     StopAllMovies();
     SelectRoomBackdrop();
-    if (phase != 0) {
+    if (phase != TablePhase::kNoGame) {
         RefreshSeats();
     } else {
         InvalidateTable(1);
@@ -369,12 +369,12 @@ void SchafkopfTablePane::ShowCallAceControls() {
 }
 
 void SchafkopfTablePane::ApplyCardScale(double) {
-    if (phase == 3) {
+    if (phase == TablePhase::kPlay) {
         PlacePutAwayButton();
         return;
     }
     auto* game = Schafkopf();
-    if (!game || (phase != 1 && phase != 2))
+    if (!game || (phase != TablePhase::kDeal && phase != TablePhase::kBidding))
         return;
     switch (game->biddingPhase) {
     case kPhaseAsking:
@@ -398,20 +398,20 @@ void SchafkopfTablePane::ApplyCardScale(double) {
 // ---- Phases
 // --------------------------------------------------------------------------------------
 
-void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
+void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
     auto* game = Schafkopf();
     PortScope port(window);
     switch (newPhase) {
-    case 1:
+    case TablePhase::kDeal:
         if (game) {
             const bool keep = flag || keepCardsNextDeal;
             keepCardsNextDeal = 0;
             game->NewDeal(keep);
-            if (flag && phase == 4)
+            if (flag && phase == TablePhase::kGameOver)
                 game->UndoLastGame();
             int seat = -1;
             if (game->CheckFinalSoloRound(&seat)) {
-                FourPlayerTablePane::SetPhase(1, flag);
+                FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
                 char name[kStringBufferSize] = {};
                 game->GetPlayerNameC(name, seat);
                 NoteAlert(kNoteList, kRequiredSolo, name);
@@ -419,7 +419,7 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
                     DoCommand(kContinueButton);
                 } else {
                     game->biddingPhase = kPhaseNameGame;
-                    SetPhase(2, 0);
+                    SetPhase(TablePhase::kBidding, 0);
                 }
                 return;
             }
@@ -429,7 +429,7 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
                 ShowAskButtons(false);
         }
         break;
-    case 2:
+    case TablePhase::kBidding:
         if (game) {
             switch (game->biddingPhase) {
             case kPhaseRequiredSolo:
@@ -454,7 +454,7 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
             }
         }
         break;
-    case 3:
+    case TablePhase::kPlay:
         if (flag) {
             std::uint8_t cards[4] = {0, 0, 0, 0};
             int leader = 0;
@@ -471,8 +471,8 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
             InvalRect(window, &strip);
         }
         break;
-    case 4:
-    case 10:
+    case TablePhase::kGameOver:
+    case TablePhase::kListOver:
         if (!flag) {
             if (IsRemote()) {
                 if (window)
@@ -486,7 +486,7 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
                     if (roomPanel)
                         roomPanel->OpenCemetery(5);
                     HideControls(0);
-                    FourPlayerTablePane::SetPhase(9, 0);
+                    FourPlayerTablePane::SetPhase(TablePhase::kLeaving, 0);
                     InvalidateAll();
                     return;
                 }
@@ -510,7 +510,7 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
     if (!game)
         return;
     switch (newPhase) {
-    case 1:
+    case TablePhase::kDeal:
         NotifyTable(12);
         if (game->biddingPhase == kPhaseAsking) {
             RunAskRound(GetActiveWindow() != nullptr);
@@ -519,7 +519,7 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
             PressContinue();
         }
         break;
-    case 2:
+    case TablePhase::kBidding:
         if (game->biddingPhase == kPhaseRequiredSolo) {
             NotifyTable(16);
             RunAuctionRound(!flag);
@@ -530,7 +530,7 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
             RunChoiceRound(!flag);
         }
         break;
-    case 3:
+    case TablePhase::kPlay:
         if (!flag && game->Game() && game->Game()->IsSoloGame() && window) {
             RECT play, strip;
             GetPlayArea(&play);
@@ -539,9 +539,9 @@ void SchafkopfTablePane::SetPhase(int newPhase, int flag) {
             InvalRect(window, &strip);
         }
         break;
-    case 4:
-    case 10:
-        if (!flag && !IsRemote() && phase != 9)
+    case TablePhase::kGameOver:
+    case TablePhase::kListOver:
+        if (!flag && !IsRemote() && phase != TablePhase::kLeaving)
             ShowStateMessage();
         break;
     default:
@@ -1243,12 +1243,12 @@ void SchafkopfTablePane::DoCommand(int command) {
         if (game->biddingPhase == kPhaseStartPlay) {
             if (game->StartPlay()) {
                 InvalidateAll();
-                SetPhase(3, 0);
+                SetPhase(TablePhase::kPlay, 0);
             } else {
-                SetPhase(4, 0);
+                SetPhase(TablePhase::kGameOver, 0);
             }
         } else {
-            SetPhase(2, 0);
+            SetPhase(TablePhase::kBidding, 0);
         }
         return;
     }

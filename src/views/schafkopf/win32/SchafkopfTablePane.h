@@ -24,7 +24,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     ~SchafkopfTablePane() override;
 
     // Pane
-    void SetPhase(int phase, int flag) override;
+    void SetPhase(TablePhase phase, int flag) override;
     void UpdateMenus() override;
     void ApplySettings() override;
     void Draw(const RECT* rect) override;
@@ -33,8 +33,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void HandleKey(std::int8_t key) override;
     void GiveUp(int seat, int failed, int silent) override;
     // TablePane
-    int GetGameCode() override;
-    int GetGameKind() override;
+    GameKind GetGameCode() override;
+    GameKind GetGameKind() override;
     void HideControls(int flag) override;
     void DrawPlayerBox(RECT* rect) override;
     int GetRoom() override;

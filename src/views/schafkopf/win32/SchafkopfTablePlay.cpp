@@ -114,7 +114,7 @@ void SchafkopfTablePane::RefreshSeats() {
 
 void SchafkopfTablePane::ResetForReplay() {
     if (auto* game = Schafkopf())
-        game->AdjustAfterGame(0, phase == 4);
+        game->AdjustAfterGame(0, phase == TablePhase::kGameOver);
 }
 
 void SchafkopfTablePane::UncheckPutAway() {
@@ -211,7 +211,7 @@ static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* 
     }
     table->ResetIdleSounds();
     table->earlyEnd = game->AwardRemainingPoints(awardSeat, false) ? 1 : 0;
-    table->SetPhase(4, 0);
+    table->SetPhase(TablePhase::kGameOver, 0);
     return true;
 }
 
@@ -278,7 +278,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         PlayEventSound(misplay.declaringSide ? kMisplayWonSound : kMisplayLostSound, -1);
         NoteAlert(kAlertList, misplay.tricksToOwnSide ? kMisplayToYou : kMisplayToOpponents, "");
         earlyEnd = game->ClaimRest(0) ? 1 : 0;
-        SetPhase(4, 0);
+        SetPhase(TablePhase::kGameOver, 0);
         *redraw = false;
         return false;
     }
@@ -313,7 +313,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
     }
     // The trick is complete and waits for Put Away (the network table sends the card instead,
     // which this build does not play).
-    if (phase == 3) {
+    if (phase == TablePhase::kPlay) {
         if (window)
             EnableItem(window, kPutAwayButton);
         trickWaiting = 1;
@@ -329,19 +329,20 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
 void SchafkopfTablePane::GiveUp(int seat, int failed, int silent) {
     auto* game = Schafkopf();
     // Only a game being bid or played can be given up: a finished game is settled already.
-    if (!game || phase < 1 || phase > 3)
+    if (!game ||
+        (phase != TablePhase::kDeal && phase != TablePhase::kBidding && phase != TablePhase::kPlay))
         return;
     if (seat == 0 && !silent && !AskOkCancel(kAlertList, kGiveUpQuestion, ""))
         return;
     earlyEnd = 1;
-    if (phase == 3)
+    if (phase == TablePhase::kPlay)
         earlyEnd = game->AwardRemainingPoints(seat, silent != 0) ? 1 : 0;
     if (seat != 0) {
         char name[kStringBufferSize] = {};
         game->GetPlayerNameC(name, seat);
         NoteAlert(kAlertList, failed ? kSeatFailed : kSeatGivesUp, name);
     }
-    SetPhase(4, 0);
+    SetPhase(TablePhase::kGameOver, 0);
 }
 
 // ---- Suggestion ------------------------------------------------------------------------------
@@ -363,7 +364,7 @@ void SchafkopfTablePane::Suggest() {
         return;
     char text[kStringBufferSize] = {};
     switch (phase) {
-    case 1: {
+    case TablePhase::kDeal: {
         GameType type{0, 0};
         game->GetSeatGameType(0, &type);
         int index = type.word > 1 ? kIPlayText : kNoText;
@@ -383,7 +384,7 @@ void SchafkopfTablePane::Suggest() {
         ShowSuggestionBox(text);
         break;
     }
-    case 2: {
+    case TablePhase::kBidding: {
         GameType type{0, 0};
         SchafkopfCall call;
         game->GetSeatChoice(0, &type, &call);
@@ -392,7 +393,7 @@ void SchafkopfTablePane::Suggest() {
         ShowSuggestionBox(text);
         break;
     }
-    case 3: {
+    case TablePhase::kPlay: {
         int kind = -1;
         bool claim = false;
         const int card = game->SuggestCard(&kind, &claim);

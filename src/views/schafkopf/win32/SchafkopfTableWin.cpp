@@ -143,7 +143,7 @@ void SchafkopfTableWin::DrawDragOutline() {
 }
 
 void SchafkopfTableWin::DragCard(int x, int y, int index) {
-    if (phase != 3) {
+    if (phase != TablePhase::kPlay) {
         PlayCardAt(x, y, index, 0);
         return;
     }
@@ -189,7 +189,7 @@ void SchafkopfTableWin::EndDrag(int x, int y) {
 // ---- Drawing
 // -------------------------------------------------------------------------------------------
 
-void SchafkopfTableWin::DrawTableBackground(const RECT* rect, int clip, int tablePhase,
+void SchafkopfTableWin::DrawTableBackground(const RECT* rect, int clip, TablePhase tablePhase,
                                             const int cardCounts[4]) {
     HDC dc = GetPortDC();
     HRGN saved = nullptr;

@@ -21,7 +21,7 @@ class SchafkopfTableWin : public SchafkopfTablePane {
     int SelectedSoloType() override;
     void HandleKey(std::int8_t key) override;
     void ApplySettings() override;
-    void DrawTableBackground(const RECT* rect, int clip, int phase,
+    void DrawTableBackground(const RECT* rect, int clip, TablePhase phase,
                              const int cardCounts[4]) override;
     void FinishScoreList() override;
     void AfterDraw() override;
