@@ -1,7 +1,8 @@
-// The duplicate match of the Schafkopf computer player (scripts/match.sh): the level-5 player
-// against random-legal seats and against the level-0 player, each seeded deal played four
-// times with the tested seat moving round the table. Money is in tariff units, from the
-// settlement of each game. The same arguments give the same output.
+// The duplicate match of the Schafkopf computer player (scripts/match.sh): by default the
+// level-5 player against random-legal seats and against the level-0 player; --pair plays any
+// level against any level (or random seats) instead. Each seeded deal is played four times
+// with the tested seat moving round the table. Money is in tariff units, from the settlement
+// of each game. The same arguments give the same output.
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -15,9 +16,11 @@ namespace {
 int Usage() {
     std::fprintf(
         stderr,
-        "usage: schafkopf_match [DEALS] [--seed=N] [--reasons]\n"
+        "usage: schafkopf_match [DEALS] [--seed=N] [--pair=A,B]... [--reasons]\n"
         "  DEALS      deals per pairing, a whole number above 0 (default 5000)\n"
         "  --seed=N   the seed of the deals (default 2026)\n"
+        "  --pair=A,B the level-A player (0 to 5) against level-B seats (0 to 5, or random);\n"
+        "             repeat it for several pairings (default: 5,random and 5,0)\n"
         "  --reasons  also print the tested player's ReasonCode counts by game group and\n"
         "             the fall-backs of all computer seats by group, phase, role, routine\n");
     return 2;
@@ -31,6 +34,39 @@ bool ReadCount(const char* text, long* value) {
     if (*end != '\0' || n <= 0)
         return false;
     *value = n;
+    return true;
+}
+
+// A pairing of the match: the tested player's level and the seats it meets.
+struct Pairing {
+    int level = duplicate::kHighestLevel;
+    duplicate::Opponent opponent;
+};
+
+bool ReadLevel(const char* text, int* level) {
+    if (text[0] < '0' || text[0] > '0' + duplicate::kHighestLevel || text[1] != '\0')
+        return false;
+    *level = text[0] - '0';
+    return true;
+}
+
+// "A,B": the tested level A against level B or "random".
+bool ReadPairing(const char* text, Pairing* pairing) {
+    const char* comma = std::strchr(text, ',');
+    if (!comma)
+        return false;
+    const std::string tested(text, comma);
+    if (!ReadLevel(tested.c_str(), &pairing->level))
+        return false;
+    const char* other = comma + 1;
+    if (std::strcmp(other, "random") == 0) {
+        pairing->opponent = {"random", true, duplicate::LevelProfile(pairing->level)};
+        return true;
+    }
+    int level = 0;
+    if (!ReadLevel(other, &level))
+        return false;
+    pairing->opponent = {"level" + std::to_string(level), false, duplicate::LevelProfile(level)};
     return true;
 }
 
@@ -66,11 +102,17 @@ int main(int argc, char** argv) {
     long seed = 2026;
     bool reasons = false;
     bool dealsGiven = false;
+    std::vector<Pairing> pairings;
     for (int i = 1; i < argc; ++i) {
         const char* arg = argv[i];
         if (std::strncmp(arg, "--seed=", 7) == 0) {
             if (!ReadCount(arg + 7, &seed))
                 return Usage();
+        } else if (std::strncmp(arg, "--pair=", 7) == 0) {
+            Pairing pairing;
+            if (!ReadPairing(arg + 7, &pairing))
+                return Usage();
+            pairings.push_back(pairing);
         } else if (std::strcmp(arg, "--reasons") == 0) {
             reasons = true;
         } else if (!dealsGiven && arg[0] != '-') {
@@ -82,19 +124,20 @@ int main(int argc, char** argv) {
         }
     }
     const std::uint32_t matchSeed = static_cast<std::uint32_t>(seed);
-    const std::vector<duplicate::Opponent> opponents = {
-        {"random", true, duplicate::kLevelFive},
-        {"level0", false, duplicate::kLevelZero},
-    };
+    if (pairings.empty()) {
+        pairings.push_back({duplicate::kHighestLevel, {"random", true, duplicate::kLevelFive}});
+        pairings.push_back({duplicate::kHighestLevel, {"level0", false, duplicate::kLevelZero}});
+    }
     std::vector<std::string> lines;
-    for (const duplicate::Opponent& opponent : opponents) {
+    for (const Pairing& p : pairings) {
         duplicate::Match match;
         if (!match.ok) {
             std::fprintf(stderr, "the table could not be set up\n");
             return 1;
         }
-        const duplicate::Result r = match.Run(opponent, deals, matchSeed);
-        const std::string pairing = "level5-vs-" + opponent.name;
+        const duplicate::Result r =
+            match.Run(p.opponent, deals, matchSeed, duplicate::LevelProfile(p.level));
+        const std::string pairing = "level" + std::to_string(p.level) + "-vs-" + p.opponent.name;
         PrintFigures(pairing, r, matchSeed, reasons);
         if (reasons)
             std::printf("  fall-backs of all computer seats:\n%s", match.FallbackReport().c_str());

@@ -3,9 +3,10 @@
 // three, the tested seat moving round the table, so that the tested player plays every hand of
 // the deal once. Luck of the cards cancels out; what is left is the difference in play.
 //
-// Opponents are the computer player at a profile, or random-legal seats: they bid, call and
-// announce as the tested player does, but play a card drawn uniformly from their legal cards
-// by their own generator, entered like a human's card.
+// The tested player is the computer player at a profile. Opponents are the computer player at
+// a profile, or random-legal seats: they bid, call and announce as the tested player does, but
+// play a card drawn uniformly from their legal cards by their own generator, entered like a
+// human's card.
 #pragma once
 
 #include <cmath>
@@ -24,11 +25,17 @@
 
 namespace duplicate {
 
-inline constexpr int kLevelFive = 27; // PlayerProfileCode of the strongest computer player
-inline constexpr int kLevelZero = 2;
+// A PlayerProfileCode is 5 x level + style; the match plays every level in the normal style.
+inline constexpr int kNormalStyle = 2;
+inline constexpr int kHighestLevel = 5;
+inline constexpr int LevelProfile(int level) {
+    return 5 * level + kNormalStyle;
+}
+inline constexpr int kLevelFive = LevelProfile(5); // the strongest computer player
+inline constexpr int kLevelZero = LevelProfile(0);
 
 struct Opponent {
-    std::string name;         // "random" or "level0"
+    std::string name;         // "random" or "level<N>"
     bool random = false;      // plays uniformly drawn legal cards
     int profile = kLevelZero; // the computer's profile; random seats bid with the tested one
 };
@@ -104,8 +111,10 @@ class Match {
 
     bool ok = false;
 
-    // Plays the deals of one pairing and answers its figures.
-    Result Run(const Opponent& opponent, long deals, std::uint32_t seed) {
+    // Plays the deals of one pairing, the tested player at the profile given, and answers its
+    // figures.
+    Result Run(const Opponent& opponent, long deals, std::uint32_t seed,
+               int testedProfile = kLevelFive) {
         Result result;
         Game().fallbackCounts.Reset();
         for (long d = 0; d < deals; ++d) {
@@ -115,8 +124,8 @@ class Match {
             for (int tested = 0; tested < 4; ++tested) {
                 int won = 0;
                 std::vector<int> hands[4];
-                if (!PlayReplay(opponent, dealSeed, static_cast<int>(d % 4), tested, &won, hands,
-                                result)) {
+                if (!PlayReplay(opponent, testedProfile, dealSeed, static_cast<int>(d % 4), tested,
+                                &won, hands, result)) {
                     ++result.failures;
                     continue;
                 }
@@ -167,14 +176,14 @@ class Match {
 
     // One replay of the deal with the tested player in the seat; false when it could not be
     // played to its end.
-    bool PlayReplay(const Opponent& opponent, std::uint32_t dealSeed, int dealer, int tested,
-                    int* won, std::vector<int> hands[4], Result& result) {
+    bool PlayReplay(const Opponent& opponent, int testedProfile, std::uint32_t dealSeed, int dealer,
+                    int tested, int* won, std::vector<int> hands[4], Result& result) {
         // The same seed gives the same shuffle and the same draws during play.
         SeedRandom(dealSeed);
         std::mt19937 cardDraws(dealSeed ^ (0x9e3779b9u * static_cast<std::uint32_t>(tested + 1)));
         for (int seat = 0; seat < 4; ++seat)
-            table.SetSeatProfile(seat == tested || opponent.random ? kLevelFive : opponent.profile,
-                                 seat);
+            table.SetSeatProfile(
+                seat == tested || opponent.random ? testedProfile : opponent.profile, seat);
         table.dealer = static_cast<std::int16_t>((dealer + 3) % 4); // the deal moves it on one
         table.NewDeal(false);
         SchafkopfComputerPlayer& g = Game();

@@ -1,10 +1,12 @@
 // The duplicate match deals each seed four times: every replay must hold the same cards with
 // the same dealer and first lead, so that the tested player, moving round the table, plays
-// every hand of the deal once; and a run must repeat itself.
+// every hand of the deal once; a run must repeat itself; and the tested seat plays at the level
+// its pairing names.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
+#include "engine/SeatBlock.h"
 #include "match/DuplicateMatch.h"
 
 namespace {
@@ -57,6 +59,28 @@ TEST(DuplicateMatch, ARunRepeatsItselfAndAnotherSeedDealsOtherCards) {
     duplicate::Match third;
     const duplicate::Result c = third.Run(random, 40, 8);
     EXPECT_NE(c.lastHands[0], a.lastHands[0]);
+}
+
+// A level is played in the normal style: PlayerProfileCode 5 x level + 2 (style 2, "Normal").
+TEST(DuplicateMatch, LevelsMapToTheNormalStyleProfileOfThatLevel) {
+    EXPECT_EQ(duplicate::LevelProfile(0), 2);
+    EXPECT_EQ(duplicate::LevelProfile(3), 17);
+    EXPECT_EQ(duplicate::LevelProfile(5), 27);
+    EXPECT_EQ(ProfileStyle(duplicate::LevelProfile(4)), 2);
+}
+
+// The tested seat plays at the profile of the pairing: a level against itself replays the same
+// game from every seat, so the money nets out exactly; level 5 against level 0 does not.
+TEST(DuplicateMatch, TheTestedSeatPlaysAtThePairingsLevel) {
+    const duplicate::Opponent levelZero{"level0", false, duplicate::kLevelZero};
+    duplicate::Match same;
+    const duplicate::Result even = same.Run(levelZero, 40, 5, duplicate::kLevelZero);
+    EXPECT_EQ(even.failures, 0);
+    EXPECT_EQ(even.perDeal.mean, 0.0);
+    EXPECT_EQ(even.perDeal.HalfWidth(), 0.0);
+    duplicate::Match apart;
+    const duplicate::Result uneven = apart.Run(levelZero, 40, 5, duplicate::kLevelFive);
+    EXPECT_NE(uneven.perDeal.HalfWidth(), 0.0);
 }
 
 } // namespace
