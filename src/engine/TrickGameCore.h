@@ -12,7 +12,7 @@
 #include "platform/ByteOrderCursor.h"
 #include "platform/Handles.h"
 #include "platform/RootObject.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 struct DoppelkopfOptions;
 

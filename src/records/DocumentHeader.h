@@ -8,7 +8,7 @@
 #include <cstdint>
 
 #include "platform/ByteOrderCursor.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 inline constexpr int kDocumentHeaderSize = 138;
 inline constexpr int kHeaderTricks = 12;

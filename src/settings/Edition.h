@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 #include "records/ProgramFlags.h" // gSchafkopfEdition
 
 extern std::uint8_t gSkatEdition;

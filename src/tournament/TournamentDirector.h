@@ -9,7 +9,7 @@
 #include "platform/Handles.h"
 #include "platform/RootObject.h"
 #include "records/DirectorLists.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 #include "records/SeriesBlock.h"
 
 class Settings;

@@ -94,19 +94,30 @@ TEST(GameDocumentTest, TheDeckOrderClearsTheTricksOfItsKind) {
     }
 }
 
-TEST(GameDocumentTest, ThePathChangesOnlyWhenAReadGameIsCommitted) {
-    series::Series table(series::Options{}, 3);
-    table.settings.version = kSettingsVersion;
-    table.settings.grandOuvertValue = 36;
-    table.options.changedMark = 1;
-    table.PlayDeal();
+// A Schafkopf table that has played one deal of a series, with its series block, and a fresh
+// document of a Schafkopf game.
+struct PlayedDeal {
+    series::Series table;
     SeriesBlock block{};
-    block.seriesMode = 1;
     GameDocument document;
-    document.Reset(nullptr, nullptr, nullptr, nullptr);
-    document.SetGameKind(GameKind::kSchafkopf);
-    const SavedGameSet live{nullptr, table.table.get(), &table.options, &table.rules,
-                            &block,  &table.settings};
+    SavedGameSet live{};
+
+    explicit PlayedDeal(int seed) : table(series::Options{}, seed) {
+        table.settings.version = kSettingsVersion;
+        table.settings.grandOuvertValue = 36;
+        table.options.changedMark = 1;
+        table.PlayDeal();
+        block.seriesMode = 1;
+        document.Reset(nullptr, nullptr, nullptr, nullptr);
+        document.SetGameKind(GameKind::kSchafkopf);
+        live = {nullptr, table.table.get(), &table.options, &table.rules, &block, &table.settings};
+    }
+};
+
+TEST(GameDocumentTest, ThePathChangesOnlyWhenAReadGameIsCommitted) {
+    PlayedDeal deal(3);
+    GameDocument& document = deal.document;
+    const SavedGameSet& live = deal.live;
     ByteImage file = document.Encode(live, TablePhase::kFinished);
     EXPECT_EQ(file[4 + 132], 5); // the phase in the file's header
     document.path = "game.dat";
@@ -127,18 +138,9 @@ TEST(GameDocumentTest, ThePathChangesOnlyWhenAReadGameIsCommitted) {
 // The table's phase goes into the saved header as the number the file format gives it and
 // comes back as the same phase; a number no phase has marks the file damaged.
 TEST(GameDocumentTest, EveryTablePhaseComesBackFromTheSavedHeader) {
-    series::Series table(series::Options{}, 5);
-    table.settings.version = kSettingsVersion;
-    table.settings.grandOuvertValue = 36;
-    table.options.changedMark = 1;
-    table.PlayDeal();
-    SeriesBlock block{};
-    block.seriesMode = 1;
-    GameDocument document;
-    document.Reset(nullptr, nullptr, nullptr, nullptr);
-    document.SetGameKind(GameKind::kSchafkopf);
-    const SavedGameSet live{nullptr, table.table.get(), &table.options, &table.rules,
-                            &block,  &table.settings};
+    PlayedDeal deal(5);
+    GameDocument& document = deal.document;
+    const SavedGameSet& live = deal.live;
     const struct {
         TablePhase phase;
         int saved;

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 #include "platform/RootObject.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 struct SettingsBody;
 

@@ -8,7 +8,7 @@
 
 #include "platform/Handles.h"
 #include "platform/RootObject.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 class GameDocumentLink : public RootObject {
   public:

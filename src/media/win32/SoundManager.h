@@ -15,7 +15,7 @@
 #include "media/SoundLibraryName.h"
 #include "media/SoundVoices.h"
 #include "platform/FileStream.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 class Settings;
 

@@ -398,7 +398,7 @@ void DetachMovieWindow(void* port) {
     }
 }
 
-int MovieClipRects(int movieType, int gameKind, int baseCardSize, const RECT& box, RECT rects[2]) {
+int MovieClipRects(int movieType, GameKind gameKind, int baseCardSize, const RECT& box, RECT rects[2]) {
     const int top = box.top;
     const int left = box.left;
     const int bottom = box.bottom;
@@ -418,7 +418,7 @@ int MovieClipRects(int movieType, int gameKind, int baseCardSize, const RECT& bo
         rects[1] = RECT{left, top + h / 2, right, bottom};
         return 2;
     case 15:
-        if (gameKind != 0 || baseCardSize != 1)
+        if (gameKind != GameKind::kSkat || baseCardSize != 1)
             return 0;
         rects[0] = RECT{left, top, right - (w / 2 + 3), top + 12};
         rects[1] = RECT{left, top + 13, right, bottom};
@@ -437,7 +437,7 @@ int MovieClipRects(int movieType, int gameKind, int baseCardSize, const RECT& bo
     }
 }
 
-int SetMovieClipShape(Movie movie, int movieType, int gameKind, int baseCardSize) {
+int SetMovieClipShape(Movie movie, int movieType, GameKind gameKind, int baseCardSize) {
     MovieData* data = FindMovie(movie);
     if (!data)
         return kMovieUnknown;

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 
+#include "platform/GameKind.h"
 #include "platform/Geometry.h"
 
 inline constexpr int kMovieMissing = -43;       // no file at the path
@@ -69,9 +70,9 @@ void DetachMovieWindow(void* port);
 // The display clip of certain figure movies, which keeps them off the table elements they
 // would cover: none (0, the full box) or two rectangles (2) for the box, by movie type,
 // game kind and base card size (1 small, 0 middle, 2 large).
-int MovieClipRects(int movieType, int gameKind, int baseCardSize, const RECT& box, RECT rects[2]);
+int MovieClipRects(int movieType, GameKind gameKind, int baseCardSize, const RECT& box, RECT rects[2]);
 // Sets the movie's display clip from its box by MovieClipRects.
-int SetMovieClipShape(Movie movie, int movieType, int gameKind, int baseCardSize);
+int SetMovieClipShape(Movie movie, int movieType, GameKind gameKind, int baseCardSize);
 
 // Tells the player once per run and cause that a movie file cannot be played: a note naming
 // the file, saying the program goes on without it.

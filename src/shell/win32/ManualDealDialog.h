@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 class ManualDealPane;
 

@@ -9,7 +9,7 @@
 #include <cstdint>
 
 #include "ResourceIds.h" // the dialogs' templates
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 struct SchafkopfOptions;
 

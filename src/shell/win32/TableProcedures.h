@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 INT_PTR CALLBACK NoGameTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK SkatTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);

@@ -9,7 +9,7 @@
 
 #include "ResourceIds.h" // the table windows' templates
 #include "platform/win32/WindowSlots.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 #include "records/ProgramFlags.h" // gDirectorRunsTables
 
 class Pane;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 struct DoppelkopfOptions;
 struct SchafkopfOptions;

@@ -8,7 +8,7 @@
 
 #include "platform/Ticks.h"
 #include "platform/win32/Ports.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 #include "support/AlertRecorder.h"
 #include "ToolboxTestWindows.h"
 
@@ -22,9 +22,9 @@ constexpr COLORREF kWhite = RGB(255, 255, 255);
 constexpr COLORREF kBackground = RGB(40, 40, 40);
 constexpr std::uint32_t kStartMs = 100000; // tick 6000
 // The game kinds as the movie layer takes them: their numbers.
-constexpr int kSkatKind = static_cast<int>(GameKind::kSkat);
-constexpr int kDoppelkopfKind = static_cast<int>(GameKind::kDoppelkopf);
-constexpr int kSchafkopfKind = static_cast<int>(GameKind::kSchafkopf);
+constexpr GameKind kSkatKind = GameKind::kSkat;
+constexpr GameKind kDoppelkopfKind = GameKind::kDoppelkopf;
+constexpr GameKind kSchafkopfKind = GameKind::kSchafkopf;
 
 std::string MoviePath(const char* name) {
     char path[MAX_PATH];
@@ -288,7 +288,9 @@ TEST(MovieBoxTest, RoundTripWithinSixteenBitsAndCutBeyond) {
 TEST(MovieClipTest, ShapesByTypeKindAndCardSize) {
     // Expected rectangles worked out by hand from the clip rules (left, top, right, bottom).
     struct Case {
-        int type, kind, size;
+        int type;
+        GameKind kind;
+        int size;
         RECT box;
         int count;
         RECT first, second;

@@ -12,7 +12,7 @@
 
 #include "ResourceIds.h" // the side windows' templates
 #include "platform/win32/Controls.h"
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 
 class Pane;
 class ScoreSheetPane;

@@ -9,7 +9,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "records/GameKind.h"
+#include "platform/GameKind.h"
 #include "tournament/DirectedTable.h"
 #include "views/common/win32/Pane.h"
 
