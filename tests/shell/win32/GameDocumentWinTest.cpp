@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -14,12 +15,16 @@
 #include <vector>
 
 #include "games/fourseat/GameList.h"
+#include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Handles.h"
+#include "platform/win32/ModalDialog.h"
+#include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/RunningShell.h"
+#include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
 
 namespace {
@@ -60,6 +65,14 @@ std::vector<std::uint8_t> LiveBytes() {
     if (table.gameListHandle)
         add(table.gameListHandle, GetHandleSize(table.gameListHandle));
     return bytes;
+}
+
+// The cards of the last deal, place by place, and its dealer.
+std::vector<int> DealtCards() {
+    const SchafkopfController& table = *gSchafkopfGame;
+    std::vector<int> cards(std::begin(table.dealtCards), std::end(table.dealtCards));
+    cards.push_back(table.dealer);
+    return cards;
 }
 
 // Where two byte strings part, for the failure message.
@@ -276,6 +289,50 @@ TEST_F(GameDocumentWinTest, OpeningASavedGameBringsBackTheTableAsSaved) {
     EXPECT_EQ(gGameDocument->path, Path("game.dat"));
     EXPECT_EQ(gGameDirty, 0);
     EXPECT_EQ(gTableOpen, 1);
+}
+
+// The pub story is not built: an opened game goes on at the table whatever the file's
+// storyMode says, also past the end of its list. The list here ends after its one game, so
+// New Deal shows "The End" and a new table follows, whose New Deal deals at the table.
+TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
+    ASSERT_EQ(gStoryMode, 0);
+    SchafkopfOptions* rules = SchafkopfOptionsRecord();
+    ASSERT_NE(rules, nullptr);
+    rules->seriesEnd = kSeriesEndGames;
+    rules->seriesGameCount = 1;
+    gSettings->body.storyMode = 2; // the story wanted, as a fresh preference file has it
+    BookAGame();
+    const int phase = GetTablePane()->phase;
+    SaveFirst("story.dat");
+    answers_.push_back(Path("story.dat"));
+    ASSERT_TRUE(OpenGame());
+    EXPECT_EQ(gStoryMode, 0);
+    EXPECT_EQ(gSettings->body.storyMode, 2) << "the file's choice is kept for the story";
+    EXPECT_EQ(GetTablePane()->phase, phase) << "at the table as saved, not in a room";
+
+    std::vector<int> dialogs;
+    SetModalDialogPresenter([&dialogs](const ModalDialogRequest& request) -> INT_PTR {
+        dialogs.push_back(request.templateId);
+        return IDOK;
+    });
+    const HWND ended = gWindowSlots[kTableSlot];
+    ScriptAlertAnswers({kAnswerNo}); // not saved when the ended table closes
+    GetTablePane()->HandleCommand(kNewDealButton);
+    Pump();
+    SetModalDialogPresenter([](const ModalDialogRequest&) -> INT_PTR { return IDCANCEL; });
+    EXPECT_EQ(dialogs, std::vector<int>{1557}) << "The End";
+    ASSERT_NE(gWindowSlots[kTableSlot], nullptr);
+    EXPECT_NE(gWindowSlots[kTableSlot], ended) << "a new table follows The End";
+    TablePane* table = GetTablePane();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->phase, 0) << "waiting for New Deal at the table, not in a room (7)";
+    EXPECT_EQ(GameListHead(gSchafkopfGame->gameListHandle)->count, 0) << "a new list";
+
+    std::fill(std::begin(gSchafkopfGame->dealtCards), std::end(gSchafkopfGame->dealtCards), 0);
+    table->HandleCommand(kNewDealButton);
+    EXPECT_EQ(table->phase, 1) << "the next game is dealt at the table";
+    EXPECT_NE(DealtCards(), std::vector<int>(kDeckPlaces + 1, 0));
+    EXPECT_EQ(gStoryMode, 0);
 }
 
 struct RefusedCase {
