@@ -19,6 +19,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Handles.h"
+#include "platform/Random.h"
 #include "platform/win32/ModalDialog.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
@@ -369,6 +370,31 @@ TEST_P(RefusedFileTest, ARefusedFileLeavesTheRunningGameAndItsFile) {
     ASSERT_TRUE(SaveGame());
     EXPECT_EQ(dialogs_.size(), 2u) << "the next save writes the old file unasked";
     EXPECT_EQ(FileBytes(Path("bad.dat")), bytes);
+}
+
+// A refused file leaves the random numbers alone: from the same game and seed, the next deal
+// is the one it would have been without trying to open the file. The file here is cut short
+// inside the game, where the reading has already set up its scratch table.
+TEST_F(GameDocumentWinTest, ARefusedFileLeavesTheNextDealAsItWas) {
+    auto bytes = SaveFirst("good.dat");
+    bytes.resize(bytes.size() / 2);
+    PutFile(Path("bad.dat"), bytes);
+    auto dealAfter = [&](bool refusedFirst) {
+        gGameDirty = 0; // nothing to ask about
+        answers_.push_back(Path("good.dat"));
+        EXPECT_TRUE(OpenGame());
+        SeedRandom(4711);
+        if (refusedFirst) {
+            ResetAlertRecorder();
+            answers_.push_back(Path("bad.dat"));
+            EXPECT_FALSE(OpenGame());
+            EXPECT_EQ(AlertsNaming(Path("bad.dat")), 1);
+        }
+        NewDeal();
+        return DealtCards();
+    };
+    const std::vector<int> refused = dealAfter(true);
+    EXPECT_EQ(refused, dealAfter(false));
 }
 
 void SetVersion(std::vector<std::uint8_t>& bytes, std::int32_t version, bool otherOrder) {
