@@ -9,7 +9,7 @@ Save once more: no dialog, the same file written again (only the running clock m
 no other. File > Quit ends the program without asking, the game being saved. Started again on
 the same Wine prefix and program folder, File > Open opens the system's open dialog, the
 player types the path: the title names the file, and the table shows every seat's hand
-(sorted and closed up, as applying the view settings leaves it), the half trick, the bids,
+(each card in its place, the places of the cards played still empty), the half trick, the bids,
 the called suit, the tricks taken and the scores as before the save, each card with the
 pixels it showed then. The player plays on to the end: the bill and every seat's money equal
 the reference the series run works out from the tariff and the trick record. Last, a copy of
@@ -41,7 +41,6 @@ GAME_STATE = ("phase", "bphase", "hand0", "seathand0", "seathand1", "seathand2",
 # without it shows "..." for every game.
 DOCUMENT_LINK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "games", "common",
                              "GameDocumentLink.h")
-HANDS = ("hand0", "seathand0", "seathand1", "seathand2", "seathand3")
 
 
 class SaveOpen:
@@ -228,14 +227,12 @@ class SaveOpen:
         s = self.start()
         s = self.open_saved(untitled)
         after = self.game_state(s)
-        # Rebuilding the table applies the view settings, which sorts every hand as a change of
-        # the view settings does mid-game: the cards close up to the left in their order.
-        expected = dict(before)
-        for key in HANDS:
-            expected[key] = packed(before[key])
+        # The table is rebuilt at the table, not in a room of the pub story, which is not built:
+        # applying the view settings there moves no card, so every hand comes back as saved,
+        # the places of the cards played so far still empty.
         for key in GAME_STATE:
-            check(after[key] == expected[key], f"after the open {key} is {after[key]}, before the save it was "
-                                               f"{before[key]}")
+            check(after[key] == before[key], f"after the open {key} is {after[key]}, before the save it was "
+                                             f"{before[key]}")
         series.check_own_cards("opened", s, "the opened game")
         screen = series.check_trick("opened", s)
         rects = self.card_places(s)
@@ -385,12 +382,6 @@ class SaveOpen:
             time.sleep(0.2)
         check(os.stat(self.path).st_mtime_ns != stamp, "File > Save after the refused file did not write the old file")
         check(read(cut) == data[:len(data) // 2], "File > Save after the refused file wrote the cut file")
-
-
-def packed(hand):
-    """The cards of a hand closed up to the left, the empty places after them."""
-    cards = [c for c in hand if c]
-    return cards + [0] * (len(hand) - len(cards))
 
 
 def clock_only(first, second, seconds):

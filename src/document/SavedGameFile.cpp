@@ -8,6 +8,7 @@
 #include "games/common/TablePhase.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "platform/Random.h"
 #include "records/RecordTransfers.h"
 
 namespace {
@@ -519,6 +520,9 @@ StagedGame::StagedGame() = default;
 StagedGame::~StagedGame() = default;
 
 ReadOutcome ReadGameFile(const ByteImage& file, const SavedGameSet& live, StagedGame* staged) {
+    // The scratch table draws its dealer from the program's random numbers: a refused file
+    // puts them back, so that the next deal comes out as if nothing had been opened.
+    const std::uint32_t randomState = RandomState();
     staged->table.reset();
     staged->lists.Clear();
     staged->otherOrder = false;
@@ -527,6 +531,7 @@ ReadOutcome ReadGameFile(const ByteImage& file, const SavedGameSet& live, Staged
     if (outcome != ReadOutcome::kRead) {
         staged->table.reset();
         staged->lists.Clear();
+        SeedRandom(randomState);
     }
     return outcome;
 }

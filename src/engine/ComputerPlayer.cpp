@@ -238,12 +238,27 @@ int ComputerPlayer::IsLegalCard(int seat, int card) {
         held = held || seats[seat].hand[p] == card;
     if (!held)
         return 0;
-    if (seat == leader || CannotFollowSuit(seat))
+    if (seat == leader || !HoldsLedGroup(seat))
         return 1;
     const int led = trickCards[leader];
     if (IsTrump(led))
         return IsTrump(card) ? 1 : 0;
     return GetSuitGroup(card) == GetSuitGroup(led) ? 1 : 0;
+}
+
+// Read from the cards themselves, not from the group counts of the hand's evaluation: a
+// computer declarer's evaluation may still be the one of the game it weighed in the bidding,
+// which groups the Obers, Unters and suits otherwise than the game being played.
+bool ComputerPlayer::HoldsLedGroup(int seat) {
+    if (!IsSeat(seat) || !IsSeat(leader) || !IsCardCode(trickCards[leader]))
+        return false;
+    const int group = GetSuitGroup(trickCards[leader]);
+    for (int p = 0; p < CountHandPlaces(); ++p) {
+        const int card = seats[seat].hand[p];
+        if (IsCardCode(card) && GetSuitGroup(card) == group)
+            return true;
+    }
+    return false;
 }
 
 // --- predicates, ratings and basic plays: answered by the card-play levels ---

@@ -40,6 +40,9 @@ class ComputerPlayer : public TrickGameKnowledge {
     virtual bool MayPlayCardNow(int seat, int card);
     // 0 illegal, 1 legal; lines answer rule numbers.
     virtual int IsLegalCard(int seat, int card);
+    // Whether the seat's hand holds a card of the led card's group (the follow-suit test of
+    // the legality); false while nothing is led.
+    bool HoldsLedGroup(int seat);
     // Card-play predicates and ratings.
     virtual float SureTricksChance(int group);
     virtual int GetPartyAnnouncementKind(bool firstParty);

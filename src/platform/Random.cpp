@@ -12,6 +12,10 @@ void SeedRandom(std::uint32_t seed) {
     gRandomState = seed;
 }
 
+std::uint32_t RandomState() {
+    return gRandomState;
+}
+
 // The C standard's sample generator, written out: the C library's own rand() differs
 // between runtimes, and games must replay the same way everywhere.
 std::int16_t Random() {

@@ -6,12 +6,13 @@
 #include <algorithm>
 #include <cstring>
 #include <random>
+#include <vector>
 
+#include "SchafkopfSeries.h"
 #include "document/SavedGameFile.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
 #include "records/RecordTransfers.h"
-#include "SchafkopfSeries.h"
 #include "support/AlertRecorder.h"
 
 namespace {
@@ -338,10 +339,32 @@ TEST(SavedGameFileTest, SettingsTakeTheirKeptRangesOnlyWithShift) {
     EXPECT_EQ(second.series.settings.statistics[2], 1234);
 }
 
+// The next draws of the program's random numbers.
+std::vector<int> NextDraws() {
+    std::vector<int> draws;
+    for (int i = 0; i < 4; ++i)
+        draws.push_back(Random());
+    return draws;
+}
+
+// Reads the file with the random numbers seeded: a refusal leaves them as the seed left them
+// (the scratch table draws its dealer), so that the next deal is the one it would have been.
+ReadOutcome ReadSeeded(const ByteImage& file, Table& live, StagedGame* staged) {
+    constexpr std::uint32_t kSeed = 2024;
+    SeedRandom(kSeed);
+    const std::vector<int> asSeeded = NextDraws();
+    SeedRandom(kSeed);
+    const ReadOutcome outcome = ReadGameFile(file, live.Set(), staged);
+    if (outcome != ReadOutcome::kRead) {
+        EXPECT_EQ(NextDraws(), asSeeded) << "a refused file drew random numbers";
+    }
+    return outcome;
+}
+
 // Refused with the live table untouched, or read whole and playable.
 void ExpectRefusedOrPlayable(const ByteImage& file, Table& live, const ByteImage& liveImage) {
     StagedGame staged;
-    const ReadOutcome outcome = ReadGameFile(file, live.Set(), &staged);
+    const ReadOutcome outcome = ReadSeeded(file, live, &staged);
     ASSERT_EQ(live.Save(), liveImage);
     if (outcome != ReadOutcome::kRead)
         return;
@@ -364,7 +387,7 @@ TEST(SavedGameFileTest, EveryTruncationIsRefusedAndChangesNothing) {
         for (std::size_t size = 0; size < file.size(); ++size) {
             const ByteImage prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
             StagedGame staged;
-            ASSERT_NE(ReadGameFile(prefix, first.Set(), &staged), ReadOutcome::kRead) << size;
+            ASSERT_NE(ReadSeeded(prefix, first, &staged), ReadOutcome::kRead) << size;
             ByteImage turned = prefix;
             ASSERT_FALSE(SwapGameFile(turned, otherOrder)) << size;
         }
@@ -497,7 +520,7 @@ TEST(SavedGameFileTest, EachAllocationFailedInTurnIsRefusedAndChangesNothing) {
             ASSERT_LT(n, 100);
             StagedGame staged;
             FailAllocationNumber(n);
-            const ReadOutcome outcome = ReadGameFile(file, live.Set(), &staged);
+            const ReadOutcome outcome = ReadSeeded(file, live, &staged);
             const bool allDone = AllocationFailurePending();
             FailAllocationNumber(0);
             ASSERT_EQ(live.Save(), before) << n;

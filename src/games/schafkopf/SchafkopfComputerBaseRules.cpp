@@ -131,7 +131,7 @@ int SchafkopfComputerBase::CalledAceLegality(int seat, int card) {
         return kCardLegal;
     const int ledCard = IsSeat(leader) ? trickCards[leader] : 0;
     const int ledGroup = IsCardCode(ledCard) ? GetSuitGroup(ledCard) : -1;
-    if (!leads && card == CalledCard() && !CanFollowSuit(seat))
+    if (!leads && card == CalledCard() && !HoldsLedGroup(seat))
         return MayThrowOffCalledAce(seat, card) ? kCardLegal : kCardCalledAceKept;
     const int held = CountHeldInSuit(seat, calledSuit);
     if (!leads && rules.partnershipMode != 2 && IsDeclarer(seat) && ledGroup != calledSuit &&

@@ -291,7 +291,9 @@ bool LoadGameFile() {
     body.ownCardsFullSize = kept.ownCardsFullSize;
     body.alwaysZero = kept.alwaysZero;
     std::memcpy(body.keptOnOpen, kept.keptOnOpen, sizeof kept.keptOnOpen);
-    gStoryMode = body.storyMode == 2 ? 1 : 0;
+    // The file's storyMode is kept as read, but the story runs only where it is built: a
+    // saved game (storyMode 2 by default) goes on at the table.
+    UpdateStoryMode(body);
 
     NewGame(false, false);
     TablePane* pane = GetTablePane();

@@ -3,6 +3,7 @@
 // against the reference.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "SchafkopfReference.h"
@@ -313,6 +314,96 @@ TEST_F(LegalityTest, CardsOutsideTheDeckSeatsOutsideTheTableAndCardsNotHeldAnswe
                                         {1, -5},  {1, 5},  {0, 24}};
     for (const auto& [seat, card] : asks)
         EXPECT_EQ(g.IsLegalCard(seat, card), 0) << seat << " " << card;
+}
+
+// Following suit is decided by the cards the seat holds. Play starts without weighing a
+// computer declarer's hand again, so its evaluation may still group the cards as the game it
+// weighed in the bidding: a Wenz counts the Obers in their suits, a Suit Solo counts them and
+// its trump suit's Ace among the trumps. Seat 1 moves; seat 0 led.
+struct StaleCase {
+    const char* name;
+    GameTypeWord word; // the game played, trump suit Herz
+    GameTypeWord weighedWord;
+    int weighedTrump;
+    int trick;
+    std::vector<int> hand; // of seat 1
+    int led;
+    int called;                              // the called suit of a Call Game, else -1
+    std::vector<std::pair<int, int>> expect; // card, answer
+};
+
+// Cards: Gras 7 17, Unter 20, Ober 21, Ace 24; Eichel 9 27; Schellen 9 3; Herz 9 11.
+const StaleCase kStaleCases[] = {
+    {"a Suit Solo weighed as a Wenz: the last card, an Ober, is a trump and free",
+     4,
+     8,
+     1,
+     8,
+     {21},
+     17,
+     -1,
+     {{21, 1}}},
+    {"the same with two cards left: an Ober and a Herz card are both free",
+     4,
+     8,
+     1,
+     7,
+     {21, 11},
+     17,
+     -1,
+     {{21, 1}, {11, 1}}},
+    {"a Wenz weighed as a Suit Solo: the Ober is a Gras card and must follow",
+     8,
+     4,
+     1,
+     7,
+     {21, 27},
+     17,
+     -1,
+     {{21, 1}, {27, 0}}},
+    {"a Wenz weighed as a Suit Solo: an Unter led, the Ober may go",
+     8,
+     4,
+     1,
+     7,
+     {21, 27},
+     20,
+     -1,
+     {{21, 1}, {27, 1}}},
+    {"a Call Game weighed as a Gras solo: the called Ace follows its suit",
+     1,
+     4,
+     2,
+     2,
+     {24, 3, 27},
+     17,
+     2,
+     {{24, 1}, {3, 0}, {27, 0}}},
+};
+
+TEST_F(LegalityTest, FollowingSuitReadsTheHeldCardsNotAStaleEvaluation) {
+    for (const StaleCase& c : kStaleCases) {
+        SCOPED_TRACE(c.name);
+        table.options.trumpSuit = 1;
+        table.Start(c.word, {{}, c.hand, {}, {}}, 0, c.called >= 0 ? 3 : 1);
+        if (c.called >= 0)
+            table.Call(c.called);
+        SchafkopfComputerPlayer& g = table.game;
+        g.trickNumber = static_cast<std::int16_t>(c.trick);
+        g.trickCards[0] = static_cast<std::int16_t>(c.led);
+        g.seatToMove = 1;
+        g.BuildEvaluation(g.seats[1], g.GetCardsPerHand(), c.weighedTrump, c.weighedWord, 1);
+        const skref::Game ref = table.RefGame();
+        const auto hand = table.Hand(1);
+        const bool holdsLed = std::any_of(hand.begin(), hand.end(), [&](int card) {
+            return ref.Group(card) == ref.Group(c.led);
+        });
+        ASSERT_NE(g.seats[1].groupCount[g.GetSuitGroup(c.led)] != 0, holdsLed)
+            << "the evaluation must disagree with the hand";
+        for (const auto& [card, answer] : c.expect)
+            EXPECT_EQ(g.IsLegalCard(1, card), answer) << "card " << card;
+        EXPECT_FALSE(table.LegalCards().empty());
+    }
 }
 
 // Random deals of every game word and partnership mode, with the lead ban and the called-Ace

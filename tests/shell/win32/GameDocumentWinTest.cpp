@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -14,12 +15,17 @@
 #include <vector>
 
 #include "games/fourseat/GameList.h"
+#include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Handles.h"
+#include "platform/Random.h"
+#include "platform/win32/ModalDialog.h"
+#include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/RunningShell.h"
+#include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
 
 namespace {
@@ -60,6 +66,14 @@ std::vector<std::uint8_t> LiveBytes() {
     if (table.gameListHandle)
         add(table.gameListHandle, GetHandleSize(table.gameListHandle));
     return bytes;
+}
+
+// The cards of the last deal, place by place, and its dealer.
+std::vector<int> DealtCards() {
+    const SchafkopfController& table = *gSchafkopfGame;
+    std::vector<int> cards(std::begin(table.dealtCards), std::end(table.dealtCards));
+    cards.push_back(table.dealer);
+    return cards;
 }
 
 // Where two byte strings part, for the failure message.
@@ -278,6 +292,50 @@ TEST_F(GameDocumentWinTest, OpeningASavedGameBringsBackTheTableAsSaved) {
     EXPECT_EQ(gTableOpen, 1);
 }
 
+// The pub story is not built: an opened game goes on at the table whatever the file's
+// storyMode says, also past the end of its list. The list here ends after its one game, so
+// New Deal shows "The End" and a new table follows, whose New Deal deals at the table.
+TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
+    ASSERT_EQ(gStoryMode, 0);
+    SchafkopfOptions* rules = SchafkopfOptionsRecord();
+    ASSERT_NE(rules, nullptr);
+    rules->seriesEnd = kSeriesEndGames;
+    rules->seriesGameCount = 1;
+    gSettings->body.storyMode = 2; // the story wanted, as a fresh preference file has it
+    BookAGame();
+    const int phase = GetTablePane()->phase;
+    SaveFirst("story.dat");
+    answers_.push_back(Path("story.dat"));
+    ASSERT_TRUE(OpenGame());
+    EXPECT_EQ(gStoryMode, 0);
+    EXPECT_EQ(gSettings->body.storyMode, 2) << "the file's choice is kept for the story";
+    EXPECT_EQ(GetTablePane()->phase, phase) << "at the table as saved, not in a room";
+
+    std::vector<int> dialogs;
+    SetModalDialogPresenter([&dialogs](const ModalDialogRequest& request) -> INT_PTR {
+        dialogs.push_back(request.templateId);
+        return IDOK;
+    });
+    const HWND ended = gWindowSlots[kTableSlot];
+    ScriptAlertAnswers({kAnswerNo}); // not saved when the ended table closes
+    GetTablePane()->HandleCommand(kNewDealButton);
+    Pump();
+    SetModalDialogPresenter([](const ModalDialogRequest&) -> INT_PTR { return IDCANCEL; });
+    EXPECT_EQ(dialogs, std::vector<int>{1557}) << "The End";
+    ASSERT_NE(gWindowSlots[kTableSlot], nullptr);
+    EXPECT_NE(gWindowSlots[kTableSlot], ended) << "a new table follows The End";
+    TablePane* table = GetTablePane();
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->phase, 0) << "waiting for New Deal at the table, not in a room (7)";
+    EXPECT_EQ(GameListHead(gSchafkopfGame->gameListHandle)->count, 0) << "a new list";
+
+    std::fill(std::begin(gSchafkopfGame->dealtCards), std::end(gSchafkopfGame->dealtCards), 0);
+    table->HandleCommand(kNewDealButton);
+    EXPECT_EQ(table->phase, 1) << "the next game is dealt at the table";
+    EXPECT_NE(DealtCards(), std::vector<int>(kDeckPlaces + 1, 0));
+    EXPECT_EQ(gStoryMode, 0);
+}
+
 struct RefusedCase {
     const char* name;
     void (*damage)(std::vector<std::uint8_t>& bytes);
@@ -312,6 +370,31 @@ TEST_P(RefusedFileTest, ARefusedFileLeavesTheRunningGameAndItsFile) {
     ASSERT_TRUE(SaveGame());
     EXPECT_EQ(dialogs_.size(), 2u) << "the next save writes the old file unasked";
     EXPECT_EQ(FileBytes(Path("bad.dat")), bytes);
+}
+
+// A refused file leaves the random numbers alone: from the same game and seed, the next deal
+// is the one it would have been without trying to open the file. The file here is cut short
+// inside the game, where the reading has already set up its scratch table.
+TEST_F(GameDocumentWinTest, ARefusedFileLeavesTheNextDealAsItWas) {
+    auto bytes = SaveFirst("good.dat");
+    bytes.resize(bytes.size() / 2);
+    PutFile(Path("bad.dat"), bytes);
+    auto dealAfter = [&](bool refusedFirst) {
+        gGameDirty = 0; // nothing to ask about
+        answers_.push_back(Path("good.dat"));
+        EXPECT_TRUE(OpenGame());
+        SeedRandom(4711);
+        if (refusedFirst) {
+            ResetAlertRecorder();
+            answers_.push_back(Path("bad.dat"));
+            EXPECT_FALSE(OpenGame());
+            EXPECT_EQ(AlertsNaming(Path("bad.dat")), 1);
+        }
+        NewDeal();
+        return DealtCards();
+    };
+    const std::vector<int> refused = dealAfter(true);
+    EXPECT_EQ(refused, dealAfter(false));
 }
 
 void SetVersion(std::vector<std::uint8_t>& bytes, std::int32_t version, bool otherOrder) {
