@@ -141,6 +141,55 @@ TEST(SchafkopfCardPlayFollow, OnThePartnersSafeTrickTheTopCardJoinsOrStaysHome) 
 
 } // namespace
 
+// An opponent still to come after the seat: on the partner's trick that is not yet safe its top
+// card goes (the second-highest only when the top card wins and a lower one could still go
+// through later); on the other side's trick it follows low, unless it can beat the card and
+// wants the trick, or plays for its partner.
+TEST(SchafkopfCardPlayFollow, WithAnOpponentStillToComeTheSeatFeedsThePartnerOrFollowsLow) {
+    struct Case {
+        const char* name;
+        Position position;
+        int expectCard;
+        int expectReason;
+    };
+    const Case cases[] = {
+        // Seat 0 declares, Schellen called, seat 2 showed the Ace. Seat 2 leads the Eichel
+        // King, seat 3 follows; the Eichel Ten is still out, seat 1 still to come. Seat 0's
+        // Ace would win, but its 9 could not go through later: the Ace goes.
+        {"the partner's open trick: the top card",
+         Deal(0, 0, {{27, 32, 10, 20, 13}, {7, 17, 25, 14, 5}, {1, 31, 12, 29}, {22, 9, 16, 28}},
+              {{3, {23, 19, 24, 18}}, {1, {2, 8, 6, 3}}, {2, {21, 4, 15, 11}}}, 2, {30, 26}),
+         32, Reason(ReasonCode::Highest)},
+        // Seat 2 declares, Eichel called, seat 0 showed the Ace: seats 1 and 3 defend. Seat 0
+        // leads the Schellen Ace; seat 1 holds the Schellen King and Ten and cannot beat it:
+        // low, the King.
+        {"the other side's trick it cannot beat: low",
+         Deal(3, 2, {{3, 22, 27}, {6, 7, 18, 19}, {1, 9, 28, 5}, {2, 11, 4, 21}},
+              {{2, {10, 14, 20, 12}},
+               {0, {29, 16, 13, 15}},
+               {0, {23, 24, 17, 25}},
+               {1, {31, 30, 26, 32}}},
+              0, {8}),
+         6, Reason(ReasonCode::Lowest)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ResetAlertRecorder();
+        SchafkopfTable table;
+        const int seat = Arrange(table, c.position);
+        SchafkopfComputerPlayer& g = table.game;
+        g.declarer = -1; // as at the table in the Call Game: the party list names him
+        g.playForPartner = 0;
+        const int led = c.position.trick.front();
+        ASSERT_TRUE(g.IsOpponentStillToPlay());
+        ASSERT_FALSE(g.IsTrickSafeForPartner());
+        const Choice got = DryRun(g, seat, [&] { return g.FollowPlainSuit(led); });
+        EXPECT_EQ(got.card, c.expectCard);
+        EXPECT_EQ(got.reason, c.expectReason);
+        EXPECT_TRUE(RecordedAlerts().empty());
+    }
+}
+
 // --- a skilled seat's trump for a partner strong in trumps ---
 
 // TrumpForStrongPartner in the last three tricks (S: the seat's sure trump tricks, P: what the
