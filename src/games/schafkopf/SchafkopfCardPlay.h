@@ -69,6 +69,8 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     virtual bool PlayCallGameVoid(int best);
     virtual bool PlayVoidWithTrump(int best, bool holdsTrumps, int weight, int position);
     virtual bool DiscardByPosition(int best);
+    // The library's smear of a Ten beside its Ace, for one copy of each card.
+    bool SmearPoints(int seat) override;
 
     // --- the solos: declarer and defenders ---
     virtual bool PlaySoloDeclarerCard();
@@ -127,6 +129,9 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     // The seat's low trump; without trumps in a solo without a trump suit, its low card of
     // the options' suit.
     bool LeadLowTrumpOrLast(int seat);
+    // The last resort of the discards: the low card of the first group held, trumps first, and
+    // failing that any card the seat may play.
+    bool PlayLowOfFirstGroupHeld(int seat);
 
     // What the trump decision reads of the seat to move and the trick, for the card to beat.
     struct TrumpFacts {

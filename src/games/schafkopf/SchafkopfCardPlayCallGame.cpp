@@ -3,6 +3,7 @@
 // card that keeps the Aces for later.
 #include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfCardPlay.h"
+#include "games/schafkopf/SchafkopfReasonCodes.h"
 #include "records/OptionRecordLayouts.h"
 
 namespace {
@@ -190,8 +191,12 @@ bool SchafkopfCardPlay::LeadCallGame() {
     const bool low = PlayLowOfGroup(s, kTrumps);
     const int d = low ? trickCards[s] : 0;
     EndDryRun(s, saved);
-    if (!low || !IsCardCode(d))
-        return false;
+    if (!low || !IsCardCode(d)) {
+        // Nothing above found a card the seat may lead: the holder of the called Ace, whose
+        // other cards of the suit the called-Ace rule refuses, leads the Ace itself.
+        return HoldsCalledAce(s) &&
+               PlayIfLegal(s, CalledCard(), Reason(SchafkopfReason::CalledAce));
+    }
     if (GetCardPoints(d) < kTenPoints || n < 2)
         return PlayLowOfGroup(s, kTrumps);
     return LeadMiddleTrump(s, true, true) ||

@@ -199,7 +199,11 @@ bool SchafkopfCardPlay::DiscardSoloDeclarer(int best) {
                 return true;
         }
     }
-    return PlayTrumpOnTrick(s, best);
+    if (PlayTrumpOnTrick(s, best))
+        return true;
+    // A declarer with nothing but trumps left must still play one, though the trick choice
+    // above keeps back a low trump worth 10 and a master meant for a richer trick.
+    return HasEnoughTrumpsLeft() && PlayLowOfFirstGroupHeld(s);
 }
 
 bool SchafkopfCardPlay::DiscardSoloDeclarerEndPhase(int best) {
@@ -241,12 +245,7 @@ bool SchafkopfCardPlay::DiscardWhenVoid(int) {
     const int pos = GetTrickPosition(s);
     if (pos >= 2 && pos <= 4 && (ChooseDiscard(s, true) || DiscardByLine(s, pos)))
         return true;
-    // Whatever is left: the low card of the first group held, trumps first.
-    for (int g = kTrumpGroupIndex; g >= 0; --g)
-        if (seats[s].groupCount[g] > 0 && IsLegalCard(s, seats[s].hand[GetGroupStart(s, g)]) == 1 &&
-            PlayLowOfGroup(s, g))
-            return true;
-    return false;
+    return PlayLowOfFirstGroupHeld(s);
 }
 
 // --- the defenders ---

@@ -452,9 +452,13 @@ bool SchafkopfCardPlay::DiscardByPosition(int) {
             return true;
         }
     }
-    if (ChooseDiscard(s, true) || ThrowOffTenOrAce(s))
-        return true;
-    // Last resort: the low card of the first group held, trumps first.
+    return ChooseDiscard(s, true) || ThrowOffTenOrAce(s) || PlayLowOfFirstGroupHeld(s);
+}
+
+bool SchafkopfCardPlay::PlayLowOfFirstGroupHeld(int seat) {
+    const int s = seat;
+    if (!IsSeat(s) || s != seatToMove)
+        return false;
     for (int g = kTrumpGroupIndex; g >= 0; --g)
         if (seats[s].groupCount[g] > 0 && IsLegalCard(s, seats[s].hand[GetGroupStart(s, g)]) == 1 &&
             PlayLowOfGroup(s, g))
@@ -465,6 +469,23 @@ bool SchafkopfCardPlay::DiscardByPosition(int) {
             PlayRuleCard(s, p, Reason(ReasonCode::Lowest)))
             return true;
     return false;
+}
+
+// The library smears the Ten of a suit whose Ace the seat holds only while another Ace of the
+// suit may still beat it. With one copy of each card the seat's own Ace is the only card above
+// its Ten, so that test never holds: here the Ten beside its Ace goes onto the partner's
+// trick, and the Ace stays to take a trick of its own.
+bool SchafkopfCardPlay::SmearPoints(int seat) {
+    if (IsSeat(seat) && !HasTwoCopies()) {
+        for (int g = 0; g < 4; ++g) {
+            const int ten = CardOfRank(g, kRankTen);
+            if (IsPlainSuit(g) && IsCardInHand(seat, ten) &&
+                IsCardInHand(seat, CardOfRank(g, kRankAce)) &&
+                PlayIfLegal(seat, ten, Reason(ReasonCode::SmearTen)))
+                return true;
+        }
+    }
+    return ComputerPlayer::SmearPoints(seat);
 }
 
 bool SchafkopfCardPlay::TakeLastTricksByPoints(int seat, int card, bool flag) {

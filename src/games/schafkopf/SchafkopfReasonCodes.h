@@ -19,6 +19,22 @@ enum class SchafkopfReason : std::uint8_t {
     FoxHopingForPartner = 53, // the Diamond Ace, hoping the partner takes the trick
 };
 
+// Shared codes the Schafkopf computer does not give in its usual games, though the hints window
+// knows their texts:
+// - 28 and 53 only under Catch the Fox (the fox as capture card);
+// - 22: with one copy of each card, once the discard order has passed the suits without a Ten
+//   or Ace on top, a suit that holds a lower card beside its Ten or Ace has at most four of its
+//   six cards out: a third per card held, where the least-likely-winner rule wants over a half;
+// - 24: every suit a low side-card discard could choose is taken earlier in the same order,
+//   by the low card of an Ace suit or of a suit without an Ace;
+// - 40: the early take for the Aces is asked of the last opponent to play to a trump lead only
+//   while trumps are endangered, and for that seat they are only when a seat after it is
+//   listed neither as partner nor as opponent;
+// - 52: the line plays without strategy libraries;
+// - 56: its one case, a single trump with two higher trumps out, is played first by the
+//   trump-or-points rule;
+// - 51, 54, 55, 57 and 59: no rule gives them.
+
 // Every code of the table, in order.
 inline constexpr SchafkopfReason kSchafkopfReasonCodes[] = {
     SchafkopfReason::SacrificeTrump,      SchafkopfReason::SecondLowest,
