@@ -35,6 +35,22 @@ void SaveDescription(PortEntry& entry) {
         entry.font = gFontState->current;
 }
 
+// Activating a window must leave the windows it owns above it, as they are on any desktop.
+// Without a window manager Wine raises the activated window's X window over them: a side
+// window owned by the table disappears behind it at the next card the table draws.
+BOOL CALLBACK RaiseIfOwnedBy(HWND candidate, LPARAM owner) {
+    if (GetWindow(candidate, GW_OWNER) == reinterpret_cast<HWND>(owner) &&
+        IsWindowVisible(candidate))
+        SetWindowPos(candidate, HWND_TOP, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    return TRUE;
+}
+
+void Activate(HWND window) {
+    SetActiveWindow(window);
+    EnumThreadWindows(GetCurrentThreadId(), RaiseIfOwnedBy, reinterpret_cast<LPARAM>(window));
+}
+
 } // namespace
 
 int FindPortEntry(HWND window, int firstEntry) {
@@ -57,7 +73,7 @@ void SetPort(HWND window) {
             if (index > 0)
                 SaveDescription(entry);
             if (window != GetActiveWindow()) {
-                SetActiveWindow(window);
+                Activate(window);
                 if (entry.dc) {
                     DropPortFont(entry);
                     ReleaseDC(window, entry.dc);
@@ -71,7 +87,7 @@ void SetPort(HWND window) {
         return;
     }
 
-    SetActiveWindow(window);
+    Activate(window);
     ReleaseUncachedDC();
     if (gPortWindow) {
         int previous = FindPortEntry(gPortWindow, 1);
