@@ -892,6 +892,12 @@ void FourPlayerTablePane::DrawCardFace(int code, const RECT* rect) {
 
 void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
     PortScope port(window);
+    if (code < 1) {
+        // A place without a card shows the table under it, as a full redraw leaves it: the
+        // place a played card left in the hand never stays blank.
+        DrawClothUnder(rect);
+        return;
+    }
     // Own cards drawn full size are taller than wide by far; their place clips them.
     const bool tall = rect->bottom - rect->top > rect->right - rect->left + 40;
     fullSize = tall ? 1 : 0;
