@@ -162,6 +162,44 @@ TEST_F(FourTableTest, LayoutPlacesHandTrickAndButtonsApart) {
     }
 }
 
+// The hand at each size on the screen the View dialog names for it (and on a larger one):
+// the lowest row ends inside the table's client area, and, with the main window at the
+// screen's top, on the screen.
+TEST_F(FourTableTest, TheHandsLowestRowEndsInsideTheClientAreaOnItsScreen) {
+    struct Case {
+        int size, screenWidth, screenHeight;
+    };
+    const Case cases[] = {{1, 640, 480},   {0, 800, 600},   {2, 1024, 768},
+                          {1, 1280, 1024}, {0, 1280, 1024}, {2, 1280, 1024}};
+    // The main window's frame, caption and menu above its client area, where the table lies.
+    RECT outer, inner;
+    GetWindowRect(gMainWindow, &outer);
+    GetClientRect(gMainWindow, &inner);
+    MapWindowPoints(gMainWindow, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+    const int above = inner.top - outer.top;
+    ASSERT_GT(above, 0);
+    for (const Case& c : cases) {
+        for (bool reduceTaskbar : {false, true}) {
+            gSettings->body.reduceTaskbar = reduceTaskbar ? 1 : 0;
+            UseTableSize(c.size, false, false);
+            const std::string what = "size " + std::to_string(c.size) + " on " +
+                                     std::to_string(c.screenWidth) + "x" +
+                                     std::to_string(c.screenHeight) +
+                                     (reduceTaskbar ? " reduced taskbar" : "");
+            RECT client;
+            GetClientRect(window_, &client);
+            int lowest = 0;
+            for (int i = 0; i < table_->cardsPerHand; ++i) {
+                EXPECT_TRUE(Inside(table_->ownCardRects[i], client))
+                    << what << " card " << i << " " << Text(table_->ownCardRects[i]);
+                lowest = std::max<int>(lowest, table_->ownCardRects[i].bottom);
+            }
+            EXPECT_LE(above + lowest, c.screenHeight) << what;
+        }
+    }
+    gSettings->body.reduceTaskbar = 0;
+}
+
 // What a played card leaves in the hand: the cloth under its place at once, as a full redraw
 // shows it (no blank box, no frame), in two rows and with full-size cards.
 TEST_F(FourTableTest, APlayedCardLeavesTheClothInItsPlaceAtOnce) {
@@ -203,6 +241,41 @@ TEST_F(FourTableTest, APlayedCardLeavesTheClothInItsPlaceAtOnce) {
             EXPECT_GT(count, 100) << what;
             EXPECT_EQ(wrong, 0) << what << " place " << Text(hole);
             table_->played.clear();
+        }
+    }
+}
+
+// A trick card shows the upper part of its face, which carries the index: each Ace, in every
+// trick place at every size, has ink (dark or strongly coloured pixels) in its upper left
+// corner, where rank and suit stand.
+TEST_F(FourTableTest, TrickAcesShowTheirIndex) {
+    auto ink = [](std::uint32_t pixel) {
+        const int r = pixel >> 16 & 255, g = pixel >> 8 & 255, b = pixel & 255;
+        const int high = std::max({r, g, b}), low = std::min({r, g, b});
+        return high - low > 60 || high < 110;
+    };
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size, false, false);
+        RECT client;
+        GetClientRect(window_, &client);
+        for (int ace : {8, 16, 24, 32}) {
+            StartPlay({1, 2, 3, 4, 5, 6, 7, 9});
+            for (int seat = 0; seat < 4; ++seat)
+                table_->trick[seat] = static_cast<std::uint8_t>(ace);
+            Surface surface(client.right, client.bottom);
+            surface.Clear(RGB(255, 255, 255));
+            surface.Begin();
+            table_->DrawTrickCards();
+            surface.End();
+            for (int place = 0; place < 4; ++place) {
+                const RECT& r = table_->trickPlaces[place];
+                const int w = r.right - r.left, h = r.bottom - r.top;
+                int count = 0;
+                for (int y = r.top + 2; y < r.top + std::max(6, 2 * h / 5); ++y)
+                    for (int x = r.left + 2; x < r.left + std::max(4, w / 5); ++x)
+                        count += ink(surface.At(x, y)) ? 1 : 0;
+                EXPECT_GE(count, 8) << "size " << size << " Ace " << ace << " place " << place;
+            }
         }
     }
 }
