@@ -200,6 +200,39 @@ TEST_F(FourTableTest, TheHandsLowestRowEndsInsideTheClientAreaOnItsScreen) {
     gSettings->body.reduceTaskbar = 0;
 }
 
+// The table window keeps the size it was given while the pane's size follows the settings
+// and the main window: with the taskbar reduction switched after the window was sized (the
+// View dialog rebuilds nothing for it), the next layout (New Deal's place at game over) still
+// ends the hand's lowest row on the window's last line, neither past it nor above it.
+TEST_F(FourTableTest, TheHandEndsOnTheWindowsLastLineAfterTheTaskbarSwitch) {
+    RECT savedMain;
+    GetWindowRect(gMainWindow, &savedMain);
+    for (int size : {0, 2}) {
+        for (bool reducedFirst : {true, false}) {
+            const std::string what = "size " + std::to_string(size) +
+                                     (reducedFirst ? " reduced, then not" : " not, then reduced");
+            gSettings->body.reduceTaskbar = reducedFirst ? 1 : 0;
+            UseTableSize(size, false, false);
+            // The main window around the table (less than 60 pixels wider than the pane).
+            RECT bounds;
+            table_->GetBounds(&bounds);
+            SizeWindow(gMainWindow, bounds.right + 10, bounds.bottom + 60);
+            UseTableSize(size, false, false);
+            gSettings->body.reduceTaskbar = reducedFirst ? 0 : 1;
+            table_->SetPhase(TablePhase::kGameOver, 0);
+            RECT client;
+            GetClientRect(window_, &client);
+            int lowest = 0;
+            for (int i = 0; i < table_->cardsPerHand; ++i)
+                lowest = std::max<int>(lowest, table_->ownCardRects[i].bottom);
+            EXPECT_EQ(lowest, client.bottom) << what;
+            table_->SetPhaseValue(TablePhase::kNoGame);
+        }
+    }
+    gSettings->body.reduceTaskbar = 0;
+    SizeWindow(gMainWindow, savedMain.right - savedMain.left, savedMain.bottom - savedMain.top);
+}
+
 // What a played card leaves in the hand: the cloth under its place at once, as a full redraw
 // shows it (no blank box, no frame), in two rows and with full-size cards.
 TEST_F(FourTableTest, APlayedCardLeavesTheClothInItsPlaceAtOnce) {
