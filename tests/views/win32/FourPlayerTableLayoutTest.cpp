@@ -182,10 +182,9 @@ TEST_F(FourTableTest, TheHandsLowestRowEndsInsideTheClientAreaOnItsScreen) {
         for (bool reduceTaskbar : {false, true}) {
             gSettings->body.reduceTaskbar = reduceTaskbar ? 1 : 0;
             UseTableSize(c.size, false, false);
-            const std::string what = "size " + std::to_string(c.size) + " on " +
-                                     std::to_string(c.screenWidth) + "x" +
-                                     std::to_string(c.screenHeight) +
-                                     (reduceTaskbar ? " reduced taskbar" : "");
+            const std::string what =
+                "size " + std::to_string(c.size) + " on " + std::to_string(c.screenWidth) + "x" +
+                std::to_string(c.screenHeight) + (reduceTaskbar ? " reduced taskbar" : "");
             RECT client;
             GetClientRect(window_, &client);
             int lowest = 0;
