@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -156,6 +157,156 @@ TEST_F(FourTableTest, LayoutPlacesHandTrickAndButtonsApart) {
                     << what << " New Deal " << Text(newDeal) << " closing " << Text(closing);
                 EXPECT_TRUE(Inside(newDeal, closing)) << what;
                 table_->SetPhaseValue(TablePhase::kNoGame);
+            }
+        }
+    }
+}
+
+// The hand at each size on the screen the View dialog names for it (and on a larger one):
+// the lowest row ends inside the table's client area, and, with the main window at the
+// screen's top, on the screen.
+TEST_F(FourTableTest, TheHandsLowestRowEndsInsideTheClientAreaOnItsScreen) {
+    struct Case {
+        int size, screenWidth, screenHeight;
+    };
+    const Case cases[] = {{1, 640, 480},   {0, 800, 600},   {2, 1024, 768},
+                          {1, 1280, 1024}, {0, 1280, 1024}, {2, 1280, 1024}};
+    // The main window's frame, caption and menu above its client area, where the table lies.
+    RECT outer, inner;
+    GetWindowRect(gMainWindow, &outer);
+    GetClientRect(gMainWindow, &inner);
+    MapWindowPoints(gMainWindow, nullptr, reinterpret_cast<POINT*>(&inner), 2);
+    const int above = inner.top - outer.top;
+    ASSERT_GT(above, 0);
+    for (const Case& c : cases) {
+        for (bool reduceTaskbar : {false, true}) {
+            gSettings->body.reduceTaskbar = reduceTaskbar ? 1 : 0;
+            UseTableSize(c.size, false, false);
+            const std::string what =
+                "size " + std::to_string(c.size) + " on " + std::to_string(c.screenWidth) + "x" +
+                std::to_string(c.screenHeight) + (reduceTaskbar ? " reduced taskbar" : "");
+            RECT client;
+            GetClientRect(window_, &client);
+            int lowest = 0;
+            for (int i = 0; i < table_->cardsPerHand; ++i) {
+                EXPECT_TRUE(Inside(table_->ownCardRects[i], client))
+                    << what << " card " << i << " " << Text(table_->ownCardRects[i]);
+                lowest = std::max<int>(lowest, table_->ownCardRects[i].bottom);
+            }
+            EXPECT_LE(above + lowest, c.screenHeight) << what;
+        }
+    }
+    gSettings->body.reduceTaskbar = 0;
+}
+
+// The table window keeps the size it was given while the pane's size follows the settings
+// and the main window: with the taskbar reduction switched after the window was sized (the
+// View dialog rebuilds nothing for it), the next layout (New Deal's place at game over) still
+// ends the hand's lowest row on the window's last line, neither past it nor above it.
+TEST_F(FourTableTest, TheHandEndsOnTheWindowsLastLineAfterTheTaskbarSwitch) {
+    RECT savedMain;
+    GetWindowRect(gMainWindow, &savedMain);
+    for (int size : {0, 2}) {
+        for (bool reducedFirst : {true, false}) {
+            const std::string what = "size " + std::to_string(size) +
+                                     (reducedFirst ? " reduced, then not" : " not, then reduced");
+            gSettings->body.reduceTaskbar = reducedFirst ? 1 : 0;
+            UseTableSize(size, false, false);
+            // The main window around the table (less than 60 pixels wider than the pane).
+            RECT bounds;
+            table_->GetBounds(&bounds);
+            SizeWindow(gMainWindow, bounds.right + 10, bounds.bottom + 60);
+            UseTableSize(size, false, false);
+            gSettings->body.reduceTaskbar = reducedFirst ? 0 : 1;
+            table_->SetPhase(TablePhase::kGameOver, 0);
+            RECT client;
+            GetClientRect(window_, &client);
+            int lowest = 0;
+            for (int i = 0; i < table_->cardsPerHand; ++i)
+                lowest = std::max<int>(lowest, table_->ownCardRects[i].bottom);
+            EXPECT_EQ(lowest, client.bottom) << what;
+            table_->SetPhaseValue(TablePhase::kNoGame);
+        }
+    }
+    gSettings->body.reduceTaskbar = 0;
+    SizeWindow(gMainWindow, savedMain.right - savedMain.left, savedMain.bottom - savedMain.top);
+}
+
+// What a played card leaves in the hand: the cloth under its place at once, as a full redraw
+// shows it (no blank box, no frame), in two rows and with full-size cards.
+TEST_F(FourTableTest, APlayedCardLeavesTheClothInItsPlaceAtOnce) {
+    for (int size : {0, 1, 2}) {
+        for (bool full : {false, true}) {
+            UseTableSize(size, full, false);
+            const std::string what =
+                "size " + std::to_string(size) + (full ? " full size" : " two rows");
+            StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
+            RECT client;
+            GetClientRect(window_, &client);
+            Surface cloth(client.right, client.bottom);
+            cloth.Begin();
+            table_->DrawClothUnder(&client);
+            cloth.End();
+            Surface surface(client.right, client.bottom);
+            std::uint8_t cards[kMaxHandCards] = {1, 2, 3, 4, 5, 6, 7, 8};
+            surface.Begin();
+            table_->DrawOwnHand(cards);
+            table_->PlayCardAt(0, 0, 3, 1);
+            surface.End();
+            ASSERT_EQ(table_->played.size(), 1u) << what;
+            const RECT hole = table_->ownCardRects[2];
+            int count = 0, wrong = 0;
+            for (int y = hole.top; y < hole.bottom; ++y)
+                for (int x = hole.left; x < hole.right; ++x) {
+                    // With full-size cards (suits right) the next card lies over the place
+                    // and is drawn again whole; the cards before it lay under the played one.
+                    bool underCard = false;
+                    for (int i = 3; i < 8; ++i) {
+                        const RECT& r = table_->ownCardRects[i];
+                        underCard |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                    }
+                    if (underCard)
+                        continue;
+                    ++count;
+                    wrong += surface.At(x, y) != cloth.At(x, y) ? 1 : 0;
+                }
+            EXPECT_GT(count, 100) << what;
+            EXPECT_EQ(wrong, 0) << what << " place " << Text(hole);
+            table_->played.clear();
+        }
+    }
+}
+
+// A trick card shows the upper part of its face, which carries the index: each Ace, in every
+// trick place at every size, has ink (dark or strongly coloured pixels) in its upper left
+// corner, where rank and suit stand.
+TEST_F(FourTableTest, TrickAcesShowTheirIndex) {
+    auto ink = [](std::uint32_t pixel) {
+        const int r = pixel >> 16 & 255, g = pixel >> 8 & 255, b = pixel & 255;
+        const int high = std::max({r, g, b}), low = std::min({r, g, b});
+        return high - low > 60 || high < 110;
+    };
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size, false, false);
+        RECT client;
+        GetClientRect(window_, &client);
+        for (int ace : {8, 16, 24, 32}) {
+            StartPlay({1, 2, 3, 4, 5, 6, 7, 9});
+            for (int seat = 0; seat < 4; ++seat)
+                table_->trick[seat] = static_cast<std::uint8_t>(ace);
+            Surface surface(client.right, client.bottom);
+            surface.Clear(RGB(255, 255, 255));
+            surface.Begin();
+            table_->DrawTrickCards();
+            surface.End();
+            for (int place = 0; place < 4; ++place) {
+                const RECT& r = table_->trickPlaces[place];
+                const int w = r.right - r.left, h = r.bottom - r.top;
+                int count = 0;
+                for (int y = r.top + 2; y < r.top + std::max(6, 2 * h / 5); ++y)
+                    for (int x = r.left + 2; x < r.left + std::max(4, w / 5); ++x)
+                        count += ink(surface.At(x, y)) ? 1 : 0;
+                EXPECT_GE(count, 8) << "size " << size << " Ace " << ace << " place " << place;
             }
         }
     }

@@ -331,9 +331,20 @@ void CardSetSize(Settings* settings, int set, int* width, int* height) {
 
 } // namespace
 
+// The pane's size answers the current settings and main window (the taskbar reduction), while
+// the window keeps the size it was given, one line taller than the pane, until it is rebuilt:
+// the own hand and the rows above it are laid out against the window as it stands, so that the
+// hand's lowest row always ends on its last line. Without a window, the pane's size.
+void FourPlayerTablePane::GetHandArea(RECT* area) {
+    GetBounds(area);
+    RECT client = {0, 0, 0, 0};
+    if (window && GetClientRect(window, &client) && client.bottom > 1)
+        area->bottom = client.bottom - 1;
+}
+
 void FourPlayerTablePane::LayoutControls(int computeScale) {
     RECT bounds;
-    GetBounds(&bounds);
+    GetHandArea(&bounds);
     const int size = TableSize();
     int w, h;
     CardSetSize(settings, 0, &w, &h);
@@ -389,7 +400,7 @@ void FourPlayerTablePane::LayoutControls(int computeScale) {
 
 void FourPlayerTablePane::LayoutCardRows() {
     RECT bounds;
-    GetBounds(&bounds);
+    GetHandArea(&bounds);
     int w4, h4;
     CardSetSize(settings, 3, &w4, &h4);
     const int size = TableSize();
@@ -412,7 +423,7 @@ void FourPlayerTablePane::LayoutCardRows() {
 
 void FourPlayerTablePane::LayoutOpponentRows() {
     RECT bounds;
-    GetBounds(&bounds);
+    GetHandArea(&bounds);
     int w, h, w2, h2;
     CardSetSize(settings, 0, &w, &h);
     CardSetSize(settings, 1, &w2, &h2);
@@ -892,6 +903,12 @@ void FourPlayerTablePane::DrawCardFace(int code, const RECT* rect) {
 
 void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
     PortScope port(window);
+    if (code < 1) {
+        // A place without a card shows the table under it, as a full redraw leaves it: the
+        // place a played card left in the hand never stays blank.
+        DrawClothUnder(rect);
+        return;
+    }
     // Own cards drawn full size are taller than wide by far; their place clips them.
     const bool tall = rect->bottom - rect->top > rect->right - rect->left + 40;
     fullSize = tall ? 1 : 0;

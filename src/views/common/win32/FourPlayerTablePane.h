@@ -109,6 +109,8 @@ class FourPlayerTablePane : public TablePane {
     // A claim of the remaining tricks by the seat (0 the human), judged by the computer player.
     void ClaimRestFor(int seat);
     void LayoutOpponentRows();
+    // The area the hand and the card rows are laid out in (the pane, bottom from the window).
+    void GetHandArea(RECT* area);
     void PlacePutAwayButton();
     void GetBidBoxRect(RECT* rect);
     void GetChoiceBoxRect(RECT* rect);
