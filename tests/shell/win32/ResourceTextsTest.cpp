@@ -27,13 +27,12 @@ namespace {
 // Words that give German away in an English text: everyday words, and the card-game words
 // that have an English name in this program. Compared in lower case, whole words.
 const std::set<std::string> kGermanWords = {
-    "aber",    "alle",     "als",     "asse",       "auch",      "auf",       "aus",
-    "ausspieler", "beim",  "bitte",   "das",        "dem",       "der",       "des",
-    "diese",   "dieser",   "durch",   "ein",        "eine",      "einen",     "farbe",
-    "jungfrau", "karte",   "karten",  "kein",       "keine",     "laufende",  "manuell",
-    "mit",     "nicht",    "noch",    "oder",       "offene",    "ohne",      "sie",
-    "spieler", "trumpf",   "und",     "unbekannt",  "von",       "weiter",    "wird",
-    "zu",      "zum",      "zur",
+    "aber",   "alle",  "als",      "asse",    "auch",   "auf",      "aus",       "ausspieler",
+    "beim",   "bitte", "das",      "dem",     "der",    "des",      "diese",     "dieser",
+    "durch",  "ein",   "eine",     "einen",   "farbe",  "jungfrau", "karte",     "karten",
+    "kein",   "keine", "laufende", "manuell", "mit",    "nicht",    "noch",      "oder",
+    "offene", "ohne",  "sie",      "spieler", "trumpf", "und",      "unbekannt", "von",
+    "weiter", "wird",  "zu",       "zum",     "zur",
 };
 
 // Parts of a word that only German compounds have ("Spieldatei", "Kartenselektion").
@@ -42,9 +41,9 @@ const char* const kGermanParts[] = {"spiel", "karte", "datei", "trumpf", "selekt
 // Names that stay German in the English program: the game's name, the cards and the suit
 // names a player may choose, the game words of Schafkopf, and a default player's name.
 const std::set<std::string> kGermanInEnglishToo = {
-    "Schafkopf", "Ober",  "Unter",    "Schellen", "Herz",  "Gras",  "Gr\xC3\xBCn",
-    "Laub",      "Rot",   "Eichel",   "Schneider", "Schwarz", "Ramsch", "Wenz",
-    "Geier",     "Bock",  "M\xC3\xBCller",
+    "Schafkopf",   "Ober", "Unter", "Schellen", "Herz",          "Gras",
+    "Gr\xC3\xBCn", "Laub", "Rot",   "Eichel",   "Schneider",     "Schwarz",
+    "Ramsch",      "Wenz", "Geier", "Bock",     "M\xC3\xBCller",
 };
 
 std::string Utf8(const std::wstring& text) {
@@ -83,16 +82,15 @@ std::vector<std::string> Words(const std::string& text) {
 bool LooksGerman(const std::string& word) {
     if (kGermanInEnglishToo.count(word))
         return false;
-    for (const char* mark : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84", "\xC3\x96",
-                             "\xC3\x9C", "\xC3\x9F"}) // the umlauts and sharp s
+    for (const char* mark : {"\xC3\xA4", "\xC3\xB6", "\xC3\xBC", "\xC3\x84", "\xC3\x96", "\xC3\x9C",
+                             "\xC3\x9F"}) // the umlauts and sharp s
         if (word.find(mark) != std::string::npos)
             return true;
     const std::string lower = Lower(word);
     if (kGermanWords.count(lower))
         return true;
-    return std::any_of(std::begin(kGermanParts), std::end(kGermanParts), [&](const char* part) {
-        return lower.find(part) != std::string::npos;
-    });
+    return std::any_of(std::begin(kGermanParts), std::end(kGermanParts),
+                       [&](const char* part) { return lower.find(part) != std::string::npos; });
 }
 
 // The German words of a text, joined for a message; empty when there are none.
@@ -130,7 +128,10 @@ TEST(GermanWordsTest, TheWordListTellsGermanFromTheNamesEnglishKeeps) {
         {"1. Ausspieler", "Ausspieler"},
         {"Manuell choice", "Manuell"},
         {"Spieldatei {*.dat}", "Spieldatei"},
-        {"Gr\xC3\xBC\xC3\x9F" "e", "Gr\xC3\xBC\xC3\x9F" "e"},
+        {"Gr\xC3\xBC\xC3\x9F"
+         "e",
+         "Gr\xC3\xBC\xC3\x9F"
+         "e"},
         {"Er hat noch einen totsicheren Trumpf.", "noch, einen, Trumpf"},
         {"&1. Spieler...\tCtrl+5", "Spieler"},
         {"Eichel Ober", ""},
@@ -295,18 +296,18 @@ void CollectMisfits(HWND dialog, const std::string& where, std::vector<std::stri
         if (text.empty())
             continue;
         HDC dc = GetDC(control);
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         const TextRoom room = RoomOf(control, dc);
         if (room.width > 0) {
             RECT needed = {0, 0, room.width, 0};
             DrawTextW(dc, text.c_str(), -1, &needed, DT_CALCRECT | room.flags);
             if (needed.right > room.width || needed.bottom > room.height)
-                misfits->push_back(where + " item " + std::to_string(GetDlgCtrlID(control)) +
-                                   ": \"" + Utf8(text) + "\" needs " +
-                                   std::to_string(needed.right) + " x " +
-                                   std::to_string(needed.bottom) + " in " +
-                                   std::to_string(room.width) + " x " +
-                                   std::to_string(room.height));
+                misfits->push_back(
+                    where + " item " + std::to_string(GetDlgCtrlID(control)) + ": \"" + Utf8(text) +
+                    "\" needs " + std::to_string(needed.right) + " x " +
+                    std::to_string(needed.bottom) + " in " + std::to_string(room.width) + " x " +
+                    std::to_string(room.height));
         }
         SelectObject(dc, old);
         ReleaseDC(control, dc);
@@ -324,7 +325,8 @@ void CollectListMisfits(HWND dialog, const std::string& where, std::vector<std::
             continue;
         const int room = info.rcItem.right - info.rcItem.left;
         HDC dc = GetDC(control);
-        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
+        HGDIOBJ old =
+            SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(control, WM_GETFONT, 0, 0)));
         const auto count = static_cast<int>(SendMessageW(control, CB_GETCOUNT, 0, 0));
         for (int i = 0; i < count; ++i) {
             wchar_t entry[256] = L"";
@@ -501,8 +503,10 @@ TEST_F(ResourceTextsTest, EveryDialogPictureFitsItsButton) {
         ASSERT_NE(picture, nullptr) << p.picture;
         RECT bounds;
         GetPictureBounds(picture, &bounds);
-        EXPECT_LE(bounds.right, button.right) << "picture " << p.picture << " in dialog " << p.dialog;
-        EXPECT_LE(bounds.bottom, button.bottom) << "picture " << p.picture << " in dialog " << p.dialog;
+        EXPECT_LE(bounds.right, button.right)
+            << "picture " << p.picture << " in dialog " << p.dialog;
+        EXPECT_LE(bounds.bottom, button.bottom)
+            << "picture " << p.picture << " in dialog " << p.dialog;
         ReleaseResource(picture, kPictureResource);
         DestroyWindow(dialog);
     }
