@@ -383,8 +383,8 @@ TEST_F(RulesPage, ReadRulesFindsThePageShippedBesideTheProgram) {
         {"Shoot the Moon", defaults.shootTheMoonStake},
     };
     for (const auto& row : tariff) {
-        const std::string cells = std::string("<td>") + row.item + "</td><td>" +
-                                  std::to_string(row.value);
+        const std::string cells =
+            std::string("<td>") + row.item + "</td><td>" + std::to_string(row.value);
         EXPECT_NE(text.find(cells), std::string::npos) << row.item << " " << row.value;
     }
     const std::string counting = "counted from " + std::to_string(defaults.laufendeFrom) +

@@ -9,8 +9,8 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
-#include <functional>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -329,7 +329,8 @@ TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
     EXPECT_NE(gWindowSlots[kTableSlot], ended) << "a new table follows The End";
     TablePane* table = GetTablePane();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->phase, TablePhase::kNoGame) << "waiting for New Deal at the table, not in a room (7)";
+    EXPECT_EQ(table->phase, TablePhase::kNoGame)
+        << "waiting for New Deal at the table, not in a room (7)";
     EXPECT_EQ(GameListHead(gSchafkopfGame->gameListHandle)->count, 0) << "a new list";
 
     std::fill(std::begin(gSchafkopfGame->dealtCards), std::end(gSchafkopfGame->dealtCards), 0);
@@ -371,7 +372,8 @@ void PlayToTheBill(const std::function<void(TablePhase)>& look) {
         ScriptAlertAnswers({kAnswerCancel, kAnswerCancel, kAnswerCancel, kAnswerCancel});
         if (four->phase == TablePhase::kDeal || four->phase == TablePhase::kBidding) {
             bool pressed = false;
-            for (int item : {kNoButton, kGoodButton, kAuctionNoButton, kContinueButton, kWeiterButton})
+            for (int item :
+                 {kNoButton, kGoodButton, kAuctionNoButton, kContinueButton, kWeiterButton})
                 if (!pressed && IsItemActive(window, item)) {
                     SendMessageA(window, WM_COMMAND, item, 0);
                     pressed = true;
