@@ -149,6 +149,84 @@ build_native() {
     cmake --build "$NATIVE_BUILD" -j "$JOBS"
 }
 
+# The player's folder (scripts/play.sh): the program's files as the build installs them
+# (component "program") beside whatever the player keeps there: saved games, the preference
+# file, anything written through the save dialog. Nothing of the player's is ever deleted or
+# overwritten: the folder's list .program-files (sha256sum lines) names the files the last
+# layout put there, and only a listed file that still has its checksum is the build's to
+# replace or remove. Any other file standing where the build's goes is moved aside to
+# "NAME.kept-TIME" (the program's own file must be there) and named in the log.
+PROGRAM_FILE_LIST=.program-files
+
+# lay_out_program_folder BUILD_DIR FOLDER: installs the build's program into BUILD_DIR/program
+# (its own, emptied first) and lays that out into FOLDER.
+lay_out_program_folder() {
+    local build=$1 folder=$2 staged="$1/program"
+    rm -rf "$staged"
+    cmake --install "$build" --prefix "$staged" --component program >/dev/null || return 1
+    lay_out_files "$staged" "$folder"
+}
+
+# lay_out_files SOURCE FOLDER: every file below SOURCE into FOLDER at the same relative path
+# (hard links where the file system allows, else copies), with the rules above.
+lay_out_files() {
+    local source=$1 folder=$2 path target
+    local list="$folder/$PROGRAM_FILE_LIST"
+    mkdir -p "$folder" || return 1
+    local had_list=0
+    [ -f "$list" ] && had_list=1
+    # The last layout's files that are still as it left them go.
+    if [ $had_list -eq 1 ]; then
+        (cd "$folder" && sha256sum --check "$PROGRAM_FILE_LIST" 2>/dev/null |
+            sed -n 's/: OK$//p' | tr '\n' '\0' | xargs -0 -r rm -f --)
+        # Folders the last layout made and that are empty now, the deepest first.
+        sed -e 's/^[0-9a-f]*  //' "$list" |
+            awk -F/ '{ p = $1; for (i = 2; i < NF; i++) { p = p "/" $i; print p } }' |
+            sort -ru | while IFS= read -r path; do
+                rmdir "$folder/$path" 2>/dev/null
+            done
+        rm -f "$list"
+    fi
+    # Whatever still stands where a file or folder of the build goes is the player's.
+    local files=() folders=()
+    mapfile -t -d '' files < <(cd "$source" && find . -type f -print0 | sort -z)
+    mapfile -t -d '' folders < <(cd "$source" && find . -mindepth 1 -type d -print0 | sort -z)
+    for path in "${folders[@]}"; do
+        target="$folder/${path#./}"
+        if { [ -e "$target" ] || [ -L "$target" ]; } && { [ -L "$target" ] || [ ! -d "$target" ]; }; then
+            set_aside "$target" || return 1
+        fi
+    done
+    for path in "${files[@]}"; do
+        target="$folder/${path#./}"
+        [ -e "$target" ] || [ -L "$target" ] || continue
+        # A folder laid out before the list existed: the build's own file, unchanged.
+        if [ $had_list -eq 0 ] && [ -f "$target" ] && cmp -s "$source/$path" "$target"; then
+            rm -f "$target"
+            continue
+        fi
+        set_aside "$target" || return 1
+    done
+    if ! cp -al "$source/." "$folder/" 2>/dev/null; then
+        cp -a "$source/." "$folder/" || return 1
+    fi
+    (cd "$source" && printf '%s\0' "${files[@]}" | xargs -0 -r sha256sum) >"$list.new" &&
+        mv "$list.new" "$list"
+}
+
+# set_aside PATH: renames a file (or folder) of the player's out of the build's way.
+set_aside() {
+    local kept
+    kept="$1.kept-$(date +%Y%m%d-%H%M%S)"
+    local n=1
+    while [ -e "$kept" ]; do
+        kept="$1.kept-$(date +%Y%m%d-%H%M%S)-$n"
+        n=$((n + 1))
+    done
+    mv "$1" "$kept" || return 1
+    log "kept your $(basename "$1") as $(basename "$kept"): the program's own file goes there"
+}
+
 STARTED_PIDS=()
 WINE_STARTED=0
 SOUND_DIR=""

@@ -20,16 +20,12 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 start_wine
 
-# The player's own folder: the program's files linked afresh from the build, the preferences
-# file left as the player's last game wrote it. The tests run the program in the build's own
-# folder and leave their settings there; they never touch these.
+# The player's own folder: the program's files laid out afresh from the build; the player's
+# saved games, preference file and anything else written there stay as they are
+# (lay_out_program_folder, scripts/common.sh). The tests run the program in the build's own
+# folder and leave their settings there; they never touch this one.
 PLAY_DIR="$RUN_BUILD/play"
-mkdir -p "$PLAY_DIR"
-find "$PLAY_DIR" -mindepth 1 -maxdepth 1 ! -name '*.prf' -exec rm -rf {} +
-for entry in "$RUN_BUILD/bin"/*; do
-    case "$entry" in *.prf) continue ;; esac
-    cp -al "$entry" "$PLAY_DIR/"
-done
+lay_out_program_folder "$RUN_BUILD" "$PLAY_DIR" || exit 2
 cd "$PLAY_DIR"
 "$WINE_LOADER" ./schafkopf.exe </dev/null &
 program=$!

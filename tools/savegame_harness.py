@@ -12,7 +12,8 @@ player types the path: the title names the file, and the table shows every seat'
 (each card in its place, the places of the cards played still empty), the half trick, the bids,
 the called suit, the tricks taken and the scores as before the save, each card with the
 pixels it showed then. The player plays on to the end: the bill and every seat's money equal
-the reference the series run works out from the tariff and the trick record. Last, a copy of
+the reference the series run works out from the tariff and the trick record, and there
+Preferences > Settings is enabled and opens its dialog (Cancel closes it). Last, a copy of
 the file cut in half: File > Open asks about the finished game (No), then shows a message that
 names the file; after its OK the table is drawn as before with its game, and File > Save
 writes the old file again without a dialog, leaving the cut copy as it was.
@@ -30,6 +31,8 @@ import table_harness as th  # noqa: E402
 check = th.check
 centre = th.centre
 FILE_MENU = 0
+PREFERENCES_MENU = 1
+SETTINGS = 1103
 OPEN, SAVE, QUIT = 1002, 1004, 1008
 SAVE_QUESTION = sh.SAVE_QUESTION
 # What the table shows of a game, looked at before the save and after the open.
@@ -82,23 +85,53 @@ class SaveOpen:
     def view(self):
         return self.series.view()
 
-    def choose(self, item):
-        """File > item by clicks: the menu's title in the bar, then the item. Without a window
-        manager a click can go to an activation alone: each click is repeated until it shows."""
+    def choose(self, item, menu=FILE_MENU):
+        """File > item (or the item of another menu of the bar) by clicks: the menu's title in
+        the bar, then the item. Without a window manager a click can go to an activation alone:
+        each click is repeated until it shows."""
         for attempt in range(6):
-            view = th.wait_windows(self.h, lambda v: v if v["bar"].get(FILE_MENU) else None, "the menu bar")
-            if view["popup"] == FILE_MENU and item in view["items"]:
+            view = th.wait_windows(self.h, lambda v: v if v["bar"].get(menu) else None, "the menu bar")
+            if view["popup"] == menu and item in view["items"]:
                 if attempt > 1:
-                    print(f"note: File menu: item {item} clicked again", flush=True)
+                    print(f"note: menu {menu}: item {item} clicked again", flush=True)
                 self.h.click(*centre(view["items"][item]))
                 if self.await_view(lambda v: v["popup"] is None, 5) or self.h.process.poll() is not None:
                     return
             else:
                 if attempt > 1:
-                    print(f"note: File menu: clicked again for item {item}", flush=True)
-                self.h.click(*centre(view["bar"][FILE_MENU]))
-                self.await_view(lambda v: v["popup"] == FILE_MENU and item in v["items"], 5)
-        sys.exit(f"File > {item} could not be chosen")
+                    print(f"note: menu {menu}: clicked again for item {item}", flush=True)
+                self.h.click(*centre(view["bar"][menu]))
+                self.await_view(lambda v: v["popup"] == menu and item in v["items"], 5)
+        sys.exit(f"menu {menu} > {item} could not be chosen")
+
+    def greyed(self, menu, item):
+        """Whether the menu's item is greyed, as the program last set it."""
+        with open(os.path.join(self.args.work, "windows.txt"), encoding="cp1252", errors="replace") as f:
+            for line in f.read().split("\n"):
+                fields = line.split("\t")
+                if fields[0] == "item" and fields[1].split()[:2] == [str(menu), str(item)]:
+                    return fields[1].split()[2] == "1"
+        return None
+
+    def open_settings(self, what):
+        """Preferences > Settings by clicks: the item is enabled when its menu is open, and the
+        Settings dialog comes up; its Cancel closes it again."""
+        self.h.click(*centre(th.wait_windows(self.h, lambda v: v["bar"].get(PREFERENCES_MENU), "the menu bar")))
+        if self.await_view(lambda v: v["popup"] == PREFERENCES_MENU and SETTINGS in v["items"], 5):
+            check(self.greyed(PREFERENCES_MENU, SETTINGS) is False, f"{what}: Preferences > Settings is greyed")
+        self.choose(SETTINGS, PREFERENCES_MENU)
+
+        def settings(view):
+            return next((w for w in view["windows"] if w["title"] == "Settings"), None)
+        view = self.await_view(settings, 10)
+        if not check(view is not None, f"{what}: Preferences > Settings opened no Settings dialog"):
+            return
+        cancel = next((c for c in settings(view)["controls"] if c["kind"] == "Button" and c["text"] == "Cancel"), None)
+        if not check(cancel is not None, f"{what}: the Settings dialog has no Cancel button"):
+            return
+        self.h.click(*centre(cancel["rect"]))
+        check(self.await_view(lambda v: settings(v) is None, 10) is not None,
+              f"{what}: the Settings dialog did not close on Cancel")
 
     def await_view(self, condition, seconds):
         """The program's windows once the condition holds on them, or None after the seconds."""
@@ -333,6 +366,8 @@ class SaveOpen:
         totals = before["totals"][1:]
         ref = series.settle(s, sh.CALL_HANDS, False, mark, before["cash"], totals)
         print(f"the game played on to the bill {ref['value']}, money {ref['money']}", flush=True)
+        # At the bill of the opened game the player may change the rules for the next one.
+        self.open_settings("at the bill of the opened game")
 
     def open_cut_copy(self):
         """A copy of the saved file cut in half: a message naming it, the table as before, and

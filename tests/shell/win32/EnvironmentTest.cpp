@@ -14,7 +14,10 @@
 #include <string>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "platform/StringLists.h"
+#include "records/OptionRecordLayouts.h"
+#include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
 
 namespace {
@@ -312,6 +315,84 @@ TEST_F(RulesPage, FallsBackToTheProgramDirectoryAndThenToTheWeb) {
     EXPECT_EQ(opened[1], "C:\\Games\\Schafkopf\\Book.htm");
     EXPECT_NE(opened[2].find("Bookschaf.htm"), std::string::npos);
 }
+
+#ifdef SCHAFKOPF_PROGRAM
+// The built program's folder in Windows form ("/..." is Wine's "Z:\..."), with its backslash.
+std::string ProgramFolder() {
+    std::string path = SCHAFKOPF_PROGRAM;
+    if (!path.empty() && path[0] == '/')
+        path = "Z:" + path;
+    for (char& ch : path)
+        ch = ch == '/' ? '\\' : ch;
+    return path.substr(0, path.find_last_of('\\') + 1);
+}
+
+std::string FileText(const std::string& path) {
+    std::string text;
+    if (FILE* file = std::fopen(path.c_str(), "rb")) {
+        char buffer[4096];
+        for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, file)) > 0;)
+            text.append(buffer, n);
+        std::fclose(file);
+    }
+    return text;
+}
+
+// Help > Read Rules on the built program started from another folder: the shell gets a page
+// that exists (this shell answers "not found" as the system's would), not the web address.
+TEST_F(RulesPage, ReadRulesFindsThePageShippedBesideTheProgram) {
+    CopyPath(gProgramDir, kPathSize, ProgramFolder().c_str());
+    // The language as the program's start decides it, from its resources.
+    gLanguageEnglish =
+        FindResourceA(nullptr, MAKEINTRESOURCEA(kEnglishMarker), MAKEINTRESOURCEA(10)) ? 1 : 0;
+    char kept[MAX_PATH], elsewhere[MAX_PATH];
+    GetCurrentDirectoryA(MAX_PATH, kept);
+    GetTempPathA(MAX_PATH, elsewhere);
+    SetCurrentDirectoryA(elsewhere);
+    std::vector<std::string> opened;
+    SetShellOpener([&](void*, const char* file) -> std::intptr_t {
+        opened.push_back(file);
+        return GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES ? SE_ERR_FNF : 42;
+    });
+    OpenRulesPage(nullptr, 1, 1);
+    SetCurrentDirectoryA(kept);
+    ASSERT_FALSE(opened.empty());
+    const std::string page = opened.back();
+    EXPECT_NE(GetFileAttributesA(page.c_str()), INVALID_FILE_ATTRIBUTES)
+        << "Read Rules handed the shell " << page;
+    EXPECT_EQ(page.rfind("http", 0), std::string::npos) << "fell back to the web: " << page;
+
+    // The page states the tariff the program starts with.
+    const std::string text = FileText(page);
+    EXPECT_NE(text.find("<title>"), std::string::npos);
+    SchafkopfOptions defaults{};
+    SetSchafkopfOptionDefaults(&defaults);
+    const struct {
+        const char* item;
+        int value;
+    } tariff[] = {
+        {"Call Game (\"Base Value\")", defaults.baseStake},
+        {"Schneider, Schwarz in a Call Game", defaults.schneiderStake},
+        {"Solo (\"Solo Value\")", defaults.soloStake},
+        {"Schneider, Schwarz in a solo", defaults.soloSchneiderStake},
+        {"Beg", defaults.begStake},
+        {"You (\"Schwarz (You)\")", defaults.youStake},
+        {"per running trump (\"per sequential\")", defaults.laufendeStake},
+        {"Ramsch and Leasters (\"Value\")", defaults.ramschStake},
+        {"No Tricks", defaults.noTrickStake},
+        {"Shoot the Moon", defaults.shootTheMoonStake},
+    };
+    for (const auto& row : tariff) {
+        const std::string cells =
+            std::string("<td>") + row.item + "</td><td>" + std::to_string(row.value);
+        EXPECT_NE(text.find(cells), std::string::npos) << row.item << " " << row.value;
+    }
+    const std::string counting = "counted from " + std::to_string(defaults.laufendeFrom) +
+                                 " running trumps, in solos from " +
+                                 std::to_string(defaults.soloLaufendeFrom);
+    EXPECT_NE(text.find(counting), std::string::npos) << counting;
+}
+#endif
 
 TEST_F(RulesPage, TheManualTriesBothFolders) {
     std::vector<std::string> opened;

@@ -10,16 +10,19 @@
 #include <cstring>
 #include <deque>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
 
+#include "ResourceIds.h"
 #include "games/fourseat/GameList.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
+#include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
@@ -334,6 +337,100 @@ TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
     EXPECT_EQ(table->phase, TablePhase::kDeal) << "the next game is dealt at the table";
     EXPECT_NE(DealtCards(), std::vector<int>(kDeckPlaces + 1, 0));
     EXPECT_EQ(gStoryMode, 0);
+}
+
+// Whether the main menu's item is enabled after the menu bar was opened (WM_INITMENU).
+bool MenuItemEnabledOnOpening(int item) {
+    SendMessageA(gMainWindow, WM_INITMENU, reinterpret_cast<WPARAM>(gMainMenu), 0);
+    const UINT state = GetMenuState(gMainMenu, static_cast<UINT>(item), MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED));
+}
+
+void PumpFor(int milliseconds) {
+    const DWORD end = GetTickCount() + milliseconds;
+    do {
+        MSG message;
+        while (PeekMessageA(&message, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&message);
+            DispatchMessageA(&message);
+        }
+        Sleep(5);
+    } while (GetTickCount() < end);
+}
+
+// Plays the table's game to its bill as a player would: the human passes by the table's
+// buttons, plays the first card the table takes and puts each full trick away; the computer
+// seats bid and play by the table's own loops. Calls look() once in every phase it passes.
+void PlayToTheBill(const std::function<void(TablePhase)>& look) {
+    HWND window = gWindowSlots[kTableSlot];
+    auto* four = static_cast<FourPlayerTablePane*>(GetTablePane());
+    TablePhase seen = TablePhase::kLeaving;
+    for (int guard = 0; guard < 400 && four->phase != TablePhase::kGameOver; ++guard) {
+        if (four->phase != seen)
+            look(seen = four->phase);
+        ScriptAlertAnswers({kAnswerCancel, kAnswerCancel, kAnswerCancel, kAnswerCancel});
+        if (four->phase == TablePhase::kDeal || four->phase == TablePhase::kBidding) {
+            bool pressed = false;
+            for (int item :
+                 {kNoButton, kGoodButton, kAuctionNoButton, kContinueButton, kWeiterButton})
+                if (!pressed && IsItemActive(window, item)) {
+                    SendMessageA(window, WM_COMMAND, item, 0);
+                    pressed = true;
+                }
+            PumpFor(pressed ? 10 : 30);
+            continue;
+        }
+        if (four->trickWaiting) {
+            SendMessageA(window, WM_COMMAND, kPutAwayButton, 0);
+            PumpFor(10);
+            continue;
+        }
+        std::uint8_t hand[kMaxHandCards] = {};
+        gSchafkopfGame->CopyHand(hand, 0);
+        const auto held = std::count_if(std::begin(hand), std::end(hand), [](int c) { return c; });
+        bool taken = false;
+        for (int i = 0; i < four->cardsPerHand && !taken; ++i) {
+            if (!hand[i])
+                continue;
+            four->PlayCardAt(0, 0, i + 1, 1);
+            std::uint8_t now[kMaxHandCards] = {};
+            gSchafkopfGame->CopyHand(now, 0);
+            taken = four->phase != TablePhase::kPlay ||
+                    std::count_if(std::begin(now), std::end(now), [](int c) { return c; }) != held;
+        }
+        if (!taken)
+            PumpFor(30);
+    }
+    look(four->phase);
+}
+
+// Settings belong to the player at a plain table in every phase, the bill included, whether the
+// game was dealt here or opened from a file saved in the middle of its bidding.
+TEST_F(GameDocumentWinTest, SettingsStayOpenToThePlayerThroughAnOpenedGame) {
+    gSettings->body.cardDelay = 0;
+    gSettings->body.storyMode = 2; // the story wanted, as a fresh preference file has it
+    SaveFirst("bidding.dat");
+    for (bool opened : {false, true}) {
+        if (opened) {
+            answers_.push_back(Path("bidding.dat"));
+            ResetAlertRecorder(); // no answer left over from the play
+            ScriptAlertAnswers({kAnswerNo});
+            ASSERT_TRUE(OpenGame());
+            ASSERT_NE(GetTablePane(), nullptr);
+            EXPECT_EQ(GetTablePane()->phase, TablePhase::kDeal);
+        }
+        std::vector<int> greyedIn;
+        PlayToTheBill([&](TablePhase phase) {
+            if (!MenuItemEnabledOnOpening(kMenuSettings))
+                greyedIn.push_back(static_cast<int>(phase));
+        });
+        ASSERT_EQ(GetTablePane()->phase, TablePhase::kGameOver) << "the game came to its bill";
+        EXPECT_TRUE(greyedIn.empty())
+            << (opened ? "opened game: " : "dealt game: ") << "Settings greyed in phase "
+            << testing::PrintToString(greyedIn);
+        if (!opened)
+            NewDeal();
+    }
 }
 
 struct RefusedCase {
