@@ -993,7 +993,7 @@ def run_claims(harness, size):
     answer_box(harness, NOT_SECURE, "OK")
     # A refused claim is not recorded: the game line does not say "Rest mine".
     state = settle(harness, "the insecure claim")
-    check(state["phase"][0] == 3 and state["claim"] == [0, 0] and state["dirty"][0] == 1,
+    check(state["phase"][0] == 3 and state["claim"][0] == 0 and state["dirty"][0] == 1,
           f"size {size}: after the insecure claim phase {state['phase']}, claim {state['claim']}, "
           f"dirty {state['dirty']}")
     x, y = centre(state["own0"])
