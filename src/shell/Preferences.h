@@ -18,9 +18,14 @@ inline constexpr const char* kDefaultOwnName = "Player";
 
 // Creates gSettings and the option records with their defaults, then reads the file (creating
 // it when missing). True when the settings and both records are ready to use; false means the
-// start must end. A damaged file is kept aside under a new name and the defaults stay.
+// start must end. A damaged file is kept aside under a new name and the defaults stay. A file
+// that cannot be written (read-only, or no file and none can be made in the folder) is said
+// once; the settings read, or the defaults, then stay in force unsaved.
 bool ReadPreferences();
-// True when all three parts were written whole.
+// True when all three parts were written whole. They go into a new file that takes the old
+// one's place only once it is on disk; a failure keeps the old file and tells the player the
+// file's name and the system's reason, except after a start that said the file cannot be
+// written, when it fails without a word.
 bool WritePreferences();
 
 // The preference file's full name: the data directory and the edition's file name.

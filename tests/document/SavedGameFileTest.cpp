@@ -127,6 +127,40 @@ TEST(SavedGameFileTest, AGameReadIntoASecondTableWritesTheSameBytes) {
     }
 }
 
+// The handles of the handle table that hold a block. They are kept in the table, so a handle
+// nobody frees is still reachable and no leak checker of the C heap reports it: the table is
+// counted instead.
+int LiveHandles() {
+    int live = 0;
+    for (int entry = 0; entry < gHandleCount; ++entry)
+        live += gHandleBlocks[entry] ? 1 : 0;
+    return live;
+}
+
+// Opening a game exchanges the table's handles (game list, play logs) for the file's: however
+// often a game is opened, and whether it was refused, no handle is left over.
+TEST(SavedGameFileTest, OpeningAGameAgainAndAgainLeavesNoHandleBehind) {
+    for (Moment moment : kMoments) {
+        SCOPED_TRACE(static_cast<int>(moment));
+        Table first(11);
+        Reach(first, moment);
+        const ByteImage saved = first.Save();
+        ByteImage damaged = saved;
+        damaged.resize(damaged.size() / 2);
+        Table second(97);
+        ReadInto(saved, second);
+        const int live = LiveHandles();
+        for (int open = 0; open < 3; ++open) {
+            SCOPED_TRACE(open);
+            ReadInto(saved, second);
+            EXPECT_EQ(LiveHandles(), live);
+            StagedGame refused;
+            EXPECT_NE(ReadGameFile(damaged, second.Set(), &refused), ReadOutcome::kRead);
+            EXPECT_EQ(LiveHandles(), live);
+        }
+    }
+}
+
 TEST(SavedGameFileTest, BothTablesPlayOnToTheSameBill) {
     Table first(23);
     Reach(first, Moment::kGameOver);

@@ -10,6 +10,7 @@
 
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Alerts.h"
+#include "platform/FileReplace.h"
 #include "platform/StringLists.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
@@ -19,7 +20,6 @@ GameDocumentWin* gGameDocument = nullptr;
 namespace {
 
 GameFileDialog gDialog;
-SaveFaults gFaults;
 
 constexpr std::size_t kDialogPathSize = 260;
 
@@ -99,20 +99,6 @@ bool AskFile(bool save, GameKind kind, std::string* chosen) {
     return ok && !chosen->empty();
 }
 
-// The system's text for an error number, without its line end.
-std::string SystemReason(DWORD error) {
-    char text[512] = "";
-    const DWORD length = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, error, 0, text, sizeof text, nullptr);
-    std::string reason(text, length);
-    while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
-                               reason.back() == ' ' || reason.back() == '.'))
-        reason.pop_back();
-    if (reason.empty())
-        reason = "system error " + std::to_string(error);
-    return reason;
-}
-
 void ShowFileProblem(const std::string& text) {
     ShowTextBox(gMainWindow, "Stop", text.c_str(), kBoxOk | kBoxIconError);
 }
@@ -120,15 +106,6 @@ void ShowFileProblem(const std::string& text) {
 void SaySaveFailed(const std::string& target, const std::string& reason) {
     ShowFileProblem("The game could not be saved in \"" + target + "\": " + reason +
                     ". The file is as it was before.");
-}
-
-std::string FolderOf(const std::string& target) {
-    const std::size_t slash = target.find_last_of("\\/");
-    if (slash == std::string::npos)
-        return ".";
-    if (slash == 0 || (slash == 2 && target[1] == ':'))
-        return target.substr(0, slash + 1); // the root keeps its separator
-    return target.substr(0, slash);
 }
 
 // What a refused file is told with; the running game is never touched by it.
@@ -181,10 +158,6 @@ void SayRefused(const std::string& name, ReadOutcome outcome) {
 
 void SetGameFileDialog(GameFileDialog dialog) {
     gDialog = std::move(dialog);
-}
-
-void SetSaveFaults(const SaveFaults& faults) {
-    gFaults = faults;
 }
 
 GameDocumentWin::GameDocumentWin() : series_(FreshSeries()) {}
@@ -255,60 +228,26 @@ bool GameDocumentWin::SaveAs(TablePhase phase, int) {
     return true;
 }
 
-// The whole game goes into a new file beside the target, which takes the target's place only
-// once it is written and on disk: the old file stays whole until then.
+// The old file stays whole until the new one is written and on disk.
 bool GameDocumentWin::WriteImage(const ByteImage& image, const std::string& target) {
-    char fresh[MAX_PATH] = "";
-    if (!GetTempFileNameA(FolderOf(target).c_str(), "sav", 0, fresh)) {
-        SaySaveFailed(target, SystemReason(GetLastError()));
-        return false;
-    }
-    std::string reason;
-    file.OpenFile(fresh, kGenericWrite);
-    if (!file.isOpen) {
-        reason = SystemReason(GetLastError());
-    } else {
-        std::int32_t count = static_cast<std::int32_t>(image.size());
-        if (gFaults.failAfterBytes >= 0 && gFaults.failAfterBytes < count)
-            count = static_cast<std::int32_t>(gFaults.failAfterBytes);
-        file.WriteExact(image.data(), count);
-        if (file.lastError != 0)
-            reason = SystemReason(GetLastError());
-        else if (count != static_cast<std::int32_t>(image.size()))
-            reason = "the disk did not take the whole game";
-        else if (!FlushFileBuffers(static_cast<HANDLE>(file.fileHandle)))
-            reason = SystemReason(GetLastError());
-        file.Close();
-        file.isOpen = 0;
-        if (reason.empty() && file.lastError != 0)
-            reason = "the new file could not be closed";
-    }
-    if (reason.empty()) {
-        if (gFaults.failAtReplace) {
-            reason = SystemReason(ERROR_ACCESS_DENIED);
-        } else if (!MoveFileExA(fresh, target.c_str(),
-                                MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
-            reason = SystemReason(GetLastError());
-        }
-    }
-    if (reason.empty())
+    std::uint32_t error = 0;
+    if (ReplaceFileContents(target.c_str(), image.data(), image.size(), &error))
         return true;
-    DeleteFileA(fresh);
-    SaySaveFailed(target, reason);
+    SaySaveFailed(target, SystemErrorText(error));
     return false;
 }
 
 bool GameDocumentWin::ReadImage(const std::string& from, ByteImage* image) {
     file.OpenExistingFile(from.c_str(), kGenericRead);
     if (!file.isOpen) {
-        ShowFileProblem("\"" + from + "\" could not be opened: " + SystemReason(GetLastError()) +
+        ShowFileProblem("\"" + from + "\" could not be opened: " + SystemErrorText(GetLastError()) +
                         ".");
         return false;
     }
     const std::uint32_t size = file.Seek(2, 0);
     bool read = false;
     if (size == 0xFFFFFFFFu) {
-        ShowFileProblem("\"" + from + "\" could not be read: " + SystemReason(GetLastError()) +
+        ShowFileProblem("\"" + from + "\" could not be read: " + SystemErrorText(GetLastError()) +
                         ".");
     } else if (size > static_cast<std::uint32_t>(kLargestSavedGame)) {
         SayRefused(from, ReadOutcome::kTooLarge);

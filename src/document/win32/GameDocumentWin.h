@@ -63,11 +63,3 @@ using GameFileDialog =
     std::function<bool(bool save, const std::string& offered, std::string* chosen)>;
 // Test seam: an empty function restores the system's dialogs.
 void SetGameFileDialog(GameFileDialog dialog);
-
-// Test seam for saving: the new file takes only failAfterBytes bytes (-1: all of them), or
-// putting it in the target's place fails.
-struct SaveFaults {
-    std::int64_t failAfterBytes = -1;
-    bool failAtReplace = false;
-};
-void SetSaveFaults(const SaveFaults& faults);

@@ -42,6 +42,8 @@ void FourSeatController::NewSeries() {
     trickComplete = bockGamesLeft = claimMade = pointsStillOut = exchangeCount = gamesDealt = 0;
     for (auto& count : soloCounts)
         count = 0;
+    std::memcpy(soloCountsAtDeal, soloCounts, sizeof soloCountsAtDeal);
+    soloCountsAtDealKnown = true;
     std::memset(exchangeCards, 0, sizeof exchangeCards);
     claimSeat = exchangeSeat = partnerSeat = throwInSeat = diamondAcesSeat = specialPairSeat = -1;
     const std::uint8_t kinds[kTableSeats] = {0, 1, 1, 1};
@@ -51,6 +53,8 @@ void FourSeatController::NewSeries() {
 }
 
 void FourSeatController::NewDeal(bool keepCards) {
+    std::memcpy(soloCountsAtDeal, soloCounts, sizeof soloCountsAtDeal);
+    soloCountsAtDealKnown = true;
     restClaimed = 0;
     claimMade = pointsStillOut = 0;
     claimSeat = -1;
@@ -483,6 +487,7 @@ bool FourSeatController::ReadFirstRun(const std::uint8_t* bytes, bool bigEndian)
     nextLeader = run.nextLeader;
     lastLeader = run.lastLeader;
     std::memcpy(soloCounts, run.soloCounts, sizeof soloCounts);
+    soloCountsAtDealKnown = false;
     bockGamesLeft = run.bockGamesLeft;
     claimMade = run.claimMade;
     claimSeat = run.claimSeat;

@@ -100,6 +100,11 @@ class FourSeatController : public GameController {
     std::int16_t nextLeader = -1;
     std::int16_t lastLeader = -1;
     std::int16_t soloCounts[kTableSeats] = {};
+    // The solo counts as the current deal found them, so that taking its game back undoes
+    // exactly what the game counted, wherever in bidding or play that was. Not saved: after a
+    // saved game was read it is unknown until the next deal.
+    std::int16_t soloCountsAtDeal[kTableSeats] = {};
+    bool soloCountsAtDealKnown = false;
     std::int16_t bockGamesLeft = 0;
     std::int16_t claimMade = 0;
     std::int16_t claimSeat = -1;

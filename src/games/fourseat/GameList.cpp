@@ -99,6 +99,10 @@ bool AppendGameRecord(Handle* list, const GameRecord& record) {
 }
 
 bool RemoveLastGameRecord(Handle* list) {
+    // An empty list, or one whose count disagrees with its size, has no record to remove: the
+    // record before the first would lie in front of the block.
+    if (!list || !IsGameListSound(*list))
+        return false;
     const std::int32_t count = GameListHead(*list)->count;
     if (count <= 0)
         return false;

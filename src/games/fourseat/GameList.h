@@ -83,7 +83,8 @@ Handle ResetGameList(Handle list);
 // Grows the list by one record and copies the record into the last place. Answers false (list
 // unchanged) when the handle cannot grow.
 bool AppendGameRecord(Handle* list, const GameRecord& record);
-// Shrinks the list by one record when it holds one; the totals stay.
+// Shrinks the list by one record when it holds one; the totals stay. A null, empty or unsound
+// list is left alone (false).
 bool RemoveLastGameRecord(Handle* list);
 
 // Whether a seat is one of the record's listed (winning) seats.

@@ -3,6 +3,7 @@
 // statistics, the suggestion, and the end of a series by points, games, time and required
 // solos.
 #include <algorithm>
+#include <cstring>
 
 #include "games/doppelkopf/DoppelkopfControllerState.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
@@ -221,7 +222,11 @@ void SchafkopfController::AdjustAfterGame(int, bool flag) {
     if (!game)
         return;
     const bool solo = game->IsSoloGame();
-    if (solo && IsSeat(game->declarer))
+    // The counts go back to what the deal found: a game that became a solo in play without
+    // being counted takes nothing off. A game read from a file falls back to its outcome.
+    if (soloCountsAtDealKnown)
+        std::memcpy(soloCounts, soloCountsAtDeal, sizeof soloCounts);
+    else if (solo && IsSeat(game->declarer))
         soloCounts[game->declarer] -= 1;
     const bool soloChoice = solo && (game->gameType.word & kModSoloChoice) != 0;
     const bool declarerLeads = schafkopfRules && schafkopfRules->declarerLeads;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "platform/Alerts.h"
+#include "platform/FileReplace.h"
 
 static_assert(kGenericRead == GENERIC_READ && kGenericWrite == GENERIC_WRITE);
 
@@ -45,6 +46,12 @@ bool ReadFileHandle(void* file, void* buffer, std::uint32_t count, std::uint32_t
 
 bool WriteFileHandle(void* file, const void* buffer, std::uint32_t count, std::uint32_t* actual,
                      void* overlapped) {
+    std::uint32_t error = 0;
+    if (!TakeWriteBudget(&count, &error)) {
+        *actual = 0;
+        SetLastError(error);
+        return false;
+    }
     DWORD moved = 0;
     BOOL ok =
         WriteFile(AsHandle(file), buffer, count, &moved, static_cast<LPOVERLAPPED>(overlapped));

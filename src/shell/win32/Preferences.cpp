@@ -4,9 +4,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <utility>
+#include <vector>
 
 #include "platform/Alerts.h"
+#include "platform/FileReplace.h"
 #include "settings/Edition.h"
 #include "settings/Environment.h"
 #include "shell/SettingsWin.h"
@@ -25,11 +28,6 @@ constexpr int kMaxKeptCopies = 100;
 bool ReadWhole(HANDLE file, void* data, DWORD size, DWORD* got) {
     *got = 0;
     return ReadFile(file, data, size, got, nullptr) && *got == size;
-}
-
-bool WriteWhole(HANDLE file, const void* data, DWORD size) {
-    DWORD written = 0;
-    return WriteFile(file, data, size, &written, nullptr) && written == size;
 }
 
 // Keeps a damaged file under "<name>.bad" (or "<name>.bad2", ... when earlier ones exist) so
@@ -70,10 +68,16 @@ void* OpenWithSystem(const char* path, bool write, std::uint32_t* error) {
 }
 
 PreferencesFileOpener gOpener;
+// Set when the start found that the file cannot be written (a read-only file or folder): the
+// player was told once, and later writes fail without a word.
+bool gNotWriteable = false;
 
 HANDLE OpenPreferencesFile(const char* path, bool write, std::uint32_t* error) {
     return gOpener ? gOpener(path, write, error) : OpenWithSystem(path, write, error);
 }
+
+// Bytes after the three parts are kept as they are, up to this many.
+constexpr LONGLONG kLargestKeptTail = 1 << 20;
 
 enum class ReadResult { kRead, kEmpty, kDamaged };
 
@@ -109,18 +113,27 @@ bool ReadPreferences() {
     char path[MAX_PATH];
     GetPreferencesPath(path, sizeof path);
     std::uint32_t error = 0;
+    gNotWriteable = false;
     HANDLE file = OpenPreferencesFile(path, true, &error);
     if (file == nullptr) {
-        if (error != ERROR_ACCESS_DENIED) {
+        // A read-only file, or a folder where no file can be made: the settings are read
+        // when there are any, else the defaults stay; either way nothing is saved.
+        if (error != ERROR_ACCESS_DENIED && error != ERROR_PATH_NOT_FOUND) {
             ShowSystemError(error);
             return false;
         }
         file = OpenPreferencesFile(path, false, &error);
-        if (file == nullptr) {
+        const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+        if (file == nullptr && !missing) {
             StopAlert(kPreferenceAlertList, kUnreadableIndex, "");
             return false;
         }
         StopAlert(kPreferenceAlertList, kNotWriteableIndex, "");
+        gNotWriteable = true;
+        if (file == nullptr) {
+            PutInDefaultOwnName();
+            return true;
+        }
     }
 
     // Read into temporaries: a damaged file must not leave half of itself in the settings.
@@ -160,19 +173,49 @@ bool ReadPreferences() {
     return true;
 }
 
+namespace {
+
+// The three parts, followed by whatever the file held after them.
+std::vector<unsigned char> PreferenceBytes(const char* path) {
+    std::vector<unsigned char> bytes(kPreferencesSize);
+    std::memcpy(bytes.data(), &gSettings->body, sizeof(SettingsBody));
+    std::memcpy(bytes.data() + sizeof(SettingsBody), DoppelkopfOptionsRecord(),
+                sizeof(DoppelkopfOptions));
+    std::memcpy(bytes.data() + sizeof(SettingsBody) + sizeof(DoppelkopfOptions),
+                SchafkopfOptionsRecord(), sizeof(SchafkopfOptions));
+    std::uint32_t error = 0;
+    HANDLE file = OpenPreferencesFile(path, false, &error);
+    if (file == nullptr)
+        return bytes;
+    LARGE_INTEGER size{};
+    if (GetFileSizeEx(file, &size) && size.QuadPart > static_cast<LONGLONG>(kPreferencesSize) &&
+        size.QuadPart < kLargestKeptTail + static_cast<LONGLONG>(kPreferencesSize) &&
+        SetFilePointer(file, static_cast<LONG>(kPreferencesSize), nullptr, FILE_BEGIN) ==
+            kPreferencesSize) {
+        std::vector<unsigned char> tail(static_cast<std::size_t>(size.QuadPart) - kPreferencesSize);
+        DWORD got = 0;
+        if (ReadWhole(file, tail.data(), static_cast<DWORD>(tail.size()), &got))
+            bytes.insert(bytes.end(), tail.begin(), tail.end());
+    }
+    CloseHandle(file);
+    return bytes;
+}
+
+} // namespace
+
 bool WritePreferences() {
     if (gSettings == nullptr || gDoppelkopfOptions == nullptr || gSchafkopfOptions == nullptr)
         return false;
+    if (gNotWriteable)
+        return false;
     char path[MAX_PATH];
     GetPreferencesPath(path, sizeof path);
+    const std::vector<unsigned char> bytes = PreferenceBytes(path);
     std::uint32_t error = 0;
-    HANDLE file = OpenPreferencesFile(path, true, &error);
-    if (file == nullptr)
-        return false;
-    // The file is written from its start and never shortened.
-    const bool written = WriteWhole(file, &gSettings->body, sizeof(SettingsBody)) &&
-                         WriteWhole(file, DoppelkopfOptionsRecord(), sizeof(DoppelkopfOptions)) &&
-                         WriteWhole(file, SchafkopfOptionsRecord(), sizeof(SchafkopfOptions));
-    const bool closed = CloseHandle(file) != 0;
-    return written && closed;
+    if (ReplaceFileContents(path, bytes.data(), bytes.size(), &error))
+        return true;
+    const std::string text = std::string("The settings could not be saved in \"") + path +
+                             "\": " + SystemErrorText(error) + ". The file is as it was before.";
+    ShowTextBox(nullptr, "Stop", text.c_str(), kBoxOk | kBoxIconError);
+    return false;
 }

@@ -209,6 +209,48 @@ TEST(GameList, UndoLastGameRestoresTheHeaderByteForByte) {
     EXPECT_EQ(t.Header().count, 0);
 }
 
+// Removing from a list with no record to remove leaves it byte for byte; the sanitizer build
+// also sees any write in front of the block. Lists whose count disagrees with their size come
+// from damaged files or a failed resize.
+TEST(GameList, RemovingFromAListWithoutARecordChangesNothing) {
+    EXPECT_FALSE(RemoveLastGameRecord(nullptr));
+    Handle none = nullptr;
+    EXPECT_FALSE(RemoveLastGameRecord(&none));
+    EXPECT_EQ(none, nullptr);
+    const struct {
+        const char* name;
+        std::int32_t count;
+        std::int32_t size;
+    } lists[] = {
+        {"empty", 0, GameListSize(0)},
+        {"negative count", -1, GameListSize(0)},
+        {"count above the size", 3, GameListSize(1)},
+        {"count below the size", 1, GameListSize(3)},
+        {"header only", 0, kGameListHeaderSize},
+    };
+    for (const auto& c : lists) {
+        SCOPED_TRACE(c.name);
+        Handle list = NewHandle(c.size);
+        ASSERT_NE(list, nullptr);
+        std::memset(list, 0x5A, c.size);
+        GameListHead(list)->count = c.count;
+        const std::vector<std::uint8_t> before(static_cast<std::uint8_t*>(list),
+                                               static_cast<std::uint8_t*>(list) + c.size);
+        EXPECT_FALSE(RemoveLastGameRecord(&list));
+        ASSERT_EQ(GetHandleSize(list), c.size);
+        EXPECT_EQ(std::vector<std::uint8_t>(static_cast<std::uint8_t*>(list),
+                                            static_cast<std::uint8_t*>(list) + c.size),
+                  before);
+        DisposeHandle(list);
+    }
+    // The controller's own undo on an empty list: the list stays empty and sound.
+    TableFixture fixture;
+    fixture.table->FourSeatController::UndoLastGame();
+    fixture.table->UndoLastGame();
+    EXPECT_EQ(GameListHead(fixture.table->gameListHandle)->count, 0);
+    EXPECT_TRUE(IsGameListSound(fixture.table->gameListHandle));
+}
+
 TEST(GameList, EmptyListIs224BytesAndAnswersNoGame) {
     TableFixture fixture;
     ScriptedController& table = *fixture.table;

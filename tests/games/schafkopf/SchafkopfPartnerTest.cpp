@@ -105,6 +105,34 @@ TEST_F(PartnerTest, PartnerCardsShowThePartnerOrMakeTheHolderOfBothASoloist) {
     ExpectParties({3, 2, 0, 1, -1});
 }
 
+// A seat keeps its solo secret (answers No, says "Continue") only in the two-card partnership
+// when its bid is a Suit Solo in the rules' trump suit and it holds both partner cards.
+TEST_F(PartnerTest, APartnerCardsSoloNeedsTheSuitSoloInTrumpsAndBothCards) {
+    const struct {
+        const char* name;
+        int mode;
+        int trumpSuit;
+        GameTypeWord word;
+        bool bothCards;
+        bool secret;
+    } cases[] = {
+        {"suit solo in trumps with both cards", 1, 1, kWordSuitSolo, true, true},
+        {"one partner card only", 1, 1, kWordSuitSolo, false, false},
+        {"a Call Game", 1, 1, 1, true, false},
+        {"a suit solo in another suit", 1, 2, kWordSuitSolo, true, false},
+        {"the Call Game partnership", 2, 1, kWordSuitSolo, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.options.partnershipMode = static_cast<std::int16_t>(c.mode);
+        table.options.partnerCards[0] = 29; // Eichel Ober, held by seat 3
+        table.options.partnerCards[1] = c.bothCards ? 21 : 24; // Gras Ober, or seat 2's Ace
+        table.Start(1, kHands, 0, -1);
+        table.game.seats[3].bid = {c.trumpSuit, c.word};
+        EXPECT_EQ(table.game.IsPartnerCardsSolo(3), c.secret);
+    }
+}
+
 TEST_F(PartnerTest, ALeftoverCalledSuitChangesNoSolo) {
     table.Start(kWordNoTrumps, kHands, 2, 2);
     table.game.calledSuit = 2;

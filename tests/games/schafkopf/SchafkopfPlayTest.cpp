@@ -3,6 +3,10 @@
 // into a solo, and the statistics of the lists.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
 #include "records/ProgramFlags.h"
 #include "SchafkopfSeries.h"
 #include "support/AlertRecorder.h"
@@ -269,6 +273,94 @@ TEST(SchafkopfPlay, FirstTrickTurnedSuitSoloCountsAsASolo) {
     EXPECT_EQ(s.table->soloCounts[declarer], solosBefore + 1);
     EXPECT_EQ(s.table->nextLeader, declarer);
     EXPECT_EQ(s.table->lastLeader, declarer);
+}
+
+// Taking a finished game back puts the solo counts where the deal found them, whatever the
+// game counted on its way. Seat 0 holds both partner cards and every other Ober and Unter: it
+// plays the 1st Trick game (no solo when it starts), leads both partner cards and so plays
+// alone, a Suit Solo from trick 2 on that nothing counted. A game read from a file, whose
+// deal the table never saw, takes off the solo it ended as.
+TEST(SchafkopfPlay, TakingBackAGameTurnedSoloRestoresTheSoloCounts) {
+    Options o;
+    o.partnershipMode = 1;
+    o.tout = true;
+    o.firstTrick = true;
+    for (bool fromFile : {false, true}) {
+        SCOPED_TRACE(fromFile ? "read from a file" : "dealt here");
+        HumanTable t(o, 5);
+        t.options.withSuitSolo = 0; // the holder of both partner cards plays the 1st Trick game
+        for (int deal = 0; deal < 8; ++deal)
+            t.PlayDeal();
+        std::vector<int> hands[4];
+        hands[0] = {t.options.partnerCards[0], t.options.partnerCards[1]};
+        for (char rank : {'O', 'U'})
+            for (int suit = 0; suit < 4; ++suit)
+                if (std::find(hands[0].begin(), hands[0].end(), skref::Card(suit, rank)) ==
+                    hands[0].end())
+                    hands[0].push_back(skref::Card(suit, rank));
+        int seat = 1;
+        for (int card : skref::Game{o.trumpSuit, 1, false}.Deck()) {
+            if (std::find(hands[0].begin(), hands[0].end(), card) != hands[0].end())
+                continue;
+            if (hands[seat].size() == 8)
+                ++seat;
+            hands[seat].push_back(card);
+        }
+        ASSERT_EQ(hands[0].size(), 8u);
+        std::memset(t.table->dealtCards, 0, sizeof t.table->dealtCards);
+        for (int h = 0; h < 4; ++h)
+            for (std::size_t p = 0; p < hands[h].size(); ++p)
+                t.table->dealtCards[h * 12 + p] = static_cast<std::uint8_t>(hands[h][p]);
+        t.table->dealer = 3; // seat 0 leads
+
+        std::int16_t atDeal[4];
+        std::memcpy(atDeal, t.table->soloCounts, sizeof atDeal);
+        const std::int16_t dealer = t.table->dealer;
+        t.table->NewDeal(true);
+        ASSERT_TRUE(t.table->BidComputerSeatsAndStart());
+        SchafkopfComputerPlayer& g = t.Game();
+        ASSERT_EQ(g.gameType.word & kGameBitsMask, kWordMarriage) << "a 1st Trick game";
+        ASSERT_FALSE(g.IsSoloGame());
+        t.table->seatIsComputer[0] = 0;
+        // Both partner cards first, then the lowest legal card.
+        std::vector<int> leads = {hands[0][0], hands[0][1]};
+        while (!t.table->IsGameDecided()) {
+            t.table->BeginTrick(true);
+            t.PlayBeforeHuman();
+            int card = 0;
+            if (!leads.empty()) {
+                card = leads.front();
+                leads.erase(leads.begin());
+            } else {
+                g.seatToMove = 0;
+                for (std::uint8_t held : g.seats[0].hand)
+                    if (held != 0 && g.IsLegalCard(0, held) == 1) {
+                        card = held;
+                        break;
+                    }
+            }
+            ASSERT_EQ(t.table->PlayHumanCard(card, 0), 1) << card;
+            t.PlayRest();
+        }
+        ASSERT_TRUE(g.IsSoloGame()) << "the declarer played alone";
+        t.table->EndGame(0, 0);
+
+        std::int16_t counted[4];
+        std::memcpy(counted, t.table->soloCounts, sizeof counted);
+        if (fromFile) {
+            // As reading the table's runs from a saved game leaves the controller.
+            std::uint8_t run[kSavedRegionSize];
+            t.table->WriteFirstRun(run);
+            ASSERT_TRUE(t.table->ReadFirstRun(run));
+        }
+        t.table->UndoLastGame();
+        t.table->AdjustAfterGame(0, true);
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(t.table->soloCounts[s],
+                      fromFile ? counted[s] - (s == 0 ? 1 : 0) : atDeal[s])
+                << "seat " << s;
+        EXPECT_EQ(t.table->dealer, dealer);
+    }
 }
 
 // A 1st Trick game whose second trick another seat takes makes that seat the partner: a Call

@@ -25,7 +25,8 @@
 namespace series {
 
 // Everything a dry run could change, as bytes: the controller's saved runs and the fields the
-// runs leave out, the game object's saved region and tail, the kept tricks, and the play logs.
+// runs leave out, the game object's saved region and tail, the kept tricks, the play logs and
+// the game list's head and last record.
 inline std::vector<std::uint8_t> Fingerprint(SchafkopfController& t) {
     std::vector<std::uint8_t> bytes;
     auto add = [&](const void* data, std::size_t size) {
@@ -53,8 +54,16 @@ inline std::vector<std::uint8_t> Fingerprint(SchafkopfController& t) {
     for (Handle log : g.playLogs)
         if (log)
             add(log, GetHandleSize(log));
-    if (t.gameListHandle)
-        add(t.gameListHandle, GetHandleSize(t.gameListHandle));
+    // Of the game list, which grows by a record a game, what a dry run could reach: its size,
+    // the header with the totals and the last record. Copying it whole would make every deal
+    // of a long series dearer than the one before.
+    if (t.gameListHandle) {
+        const std::int32_t size = GetHandleSize(t.gameListHandle);
+        add(&size, sizeof size);
+        add(t.gameListHandle, sizeof(GameListHeader));
+        if (const GameRecord* last = LastGameRecord(t.gameListHandle))
+            add(last, sizeof *last);
+    }
     return bytes;
 }
 

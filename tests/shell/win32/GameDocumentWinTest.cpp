@@ -20,6 +20,7 @@
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "platform/FileReplace.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
 #include "platform/win32/DialogItems.h"
@@ -27,6 +28,7 @@
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "shell/win32/GameFileCommands.h"
+#include "shell/win32/ProcessResources.h"
 #include "shell/win32/RunningShell.h"
 #include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
@@ -79,6 +81,16 @@ std::vector<int> DealtCards() {
     return cards;
 }
 
+// The system's own words for an error code, up to the first full stop or line end.
+std::string SystemText(DWORD error) {
+    char text[512] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error, 0,
+                   text, sizeof text, nullptr);
+    const std::string words(text, std::strcspn(text, ".\r\n"));
+    EXPECT_FALSE(words.empty()) << error;
+    return words;
+}
+
 // Where two byte strings part, for the failure message.
 std::string FirstDifference(const std::vector<std::uint8_t>& a,
                             const std::vector<std::uint8_t>& b) {
@@ -111,7 +123,7 @@ class GameDocumentWinTest : public RunningShell {
     }
     void TearDown() override {
         SetGameFileDialog({});
-        SetSaveFaults({});
+        SetFileWriteFaults({});
         for (const std::string& name : Files())
             DeleteFileA(Path(name).c_str());
         RemoveDirectoryA(folder_.c_str());
@@ -204,30 +216,43 @@ TEST_F(GameDocumentWinTest, SaveAsLeavesTheOldFileAndMovesOnOnlyWhenWritten) {
 TEST_F(GameDocumentWinTest, AFailedSaveKeepsTheLastFileAndSaysWhy) {
     const auto old = SaveFirst("kept.dat");
     const auto size = static_cast<std::int64_t>(old.size());
+    // The disk fills after failAfter bytes: the crossing write moves fewer bytes and says
+    // nothing, every later one fails with the system's code. The player is told the real
+    // reason, never the stale code an earlier call left behind ("already exists" from
+    // creating the new file).
     struct Case {
         std::int64_t failAfter;
+        std::uint32_t failError;
         bool failAtReplace;
-    } cases[] = {{0, false}, {1, false}, {200, false}, {size - 1, false}, {-1, true}};
+        DWORD reason;
+    } cases[] = {{0, ERROR_DISK_FULL, false, ERROR_DISK_FULL},
+                 {1, ERROR_DISK_FULL, false, ERROR_DISK_FULL},
+                 {200, ERROR_DISK_FULL, false, ERROR_DISK_FULL},
+                 {size - 1, ERROR_DISK_FULL, false, ERROR_DISK_FULL},
+                 {0, ERROR_WRITE_PROTECT, false, ERROR_WRITE_PROTECT},
+                 {-1, ERROR_DISK_FULL, true, ERROR_ACCESS_DENIED}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.failAfter) + (c.failAtReplace ? " at the replace" : ""));
         ResetAlertRecorder();
         NewDeal();
-        SetSaveFaults({c.failAfter, c.failAtReplace});
+        SetFileWriteFaults({c.failAfter, c.failError, c.failAtReplace});
         EXPECT_FALSE(SaveGame());
         EXPECT_EQ(FileBytes(Path("kept.dat")), old);
         EXPECT_EQ(Files(), std::vector<std::string>{"kept.dat"}) << "the new file is gone";
         EXPECT_EQ(AlertsNaming(Path("kept.dat")), 1);
+        EXPECT_EQ(AlertsNaming(SystemText(c.reason)), 1);
+        EXPECT_EQ(AlertsNaming(SystemText(ERROR_ALREADY_EXISTS)), 0);
         EXPECT_EQ(gGameDirty, 1);
         EXPECT_EQ(gGameDocument->path, Path("kept.dat"));
     }
-    SetSaveFaults({});
+    SetFileWriteFaults({});
     ASSERT_TRUE(SaveGame()) << "the next save works again";
     EXPECT_NE(FileBytes(Path("kept.dat")), old);
     EXPECT_EQ(dialogs_.size(), 1u);
 
     // A first save that fails leaves no file and the document without one.
     gGameDocument->CloseFile();
-    SetSaveFaults({10, false});
+    SetFileWriteFaults({10});
     answers_.push_back(Path("never.dat"));
     EXPECT_FALSE(SaveGame());
     EXPECT_EQ(Files(), std::vector<std::string>{"kept.dat"});
@@ -245,6 +270,26 @@ void BookAGame() {
     record.listedSeats[1] = record.listedSeats[2] = -1;
     record.potSeat = -2;
     ASSERT_TRUE(AppendGameRecord(&gSchafkopfGame->gameListHandle, record));
+}
+
+// Every open rebuilds the table from the file: however often the same game is opened, the
+// handle table holds as many handles as after the first open.
+TEST_F(GameDocumentWinTest, OpeningAGameAgainLeavesNoHandleBehind) {
+    BookAGame();
+    SaveFirst("again.dat");
+    auto open = [this] {
+        ResetAlertRecorder();
+        ScriptAlertAnswers({kAnswerNo, kAnswerNo});
+        answers_.push_back(Path("again.dat"));
+        EXPECT_TRUE(OpenGame());
+    };
+    open();
+    const int live = process_resources::LiveMemoryHandles();
+    for (int again = 0; again < 3; ++again) {
+        SCOPED_TRACE(again);
+        open();
+        EXPECT_EQ(process_resources::LiveMemoryHandles(), live);
+    }
 }
 
 TEST_F(GameDocumentWinTest, OpeningASavedGameBringsBackTheTableAsSaved) {

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/FileReplace.h"
 #include "settings/Edition.h"
 #include "settings/Environment.h"
 #include "shell/LayoutCheck.h"
@@ -85,6 +86,20 @@ class PreferencesTest : public testing::Test {
         ASSERT_NE(file, nullptr);
         std::fwrite(bytes.data(), 1, bytes.size(), file);
         std::fclose(file);
+    }
+
+    std::vector<std::string> FilesInFolder() const {
+        std::vector<std::string> names;
+        WIN32_FIND_DATAA found;
+        HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
+        if (search == INVALID_HANDLE_VALUE)
+            return names;
+        do {
+            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                names.push_back(found.cFileName);
+        } while (FindNextFileA(search, &found));
+        FindClose(search);
+        return names;
     }
 
     static bool Exists(const std::string& name) {
@@ -262,6 +277,72 @@ TEST_F(PreferencesTest, OtherRefusalsEndTheStart) {
     EXPECT_FALSE(read);
     ASSERT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_EQ(RecordedAlerts()[0].caption, "GetLastError");
+}
+
+// The disk fills during the write: the file keeps every byte it had, no new file is left
+// beside it, and the player reads the file's name and the system's reason.
+TEST_F(PreferencesTest, FullDiskKeepsTheOldFileAndSaysWhy) {
+    const Bytes file = ChangedFile();
+    WriteAll(path, file);
+    ASSERT_TRUE(ReadPreferences());
+    gSettings->body.cardDelay = 12;
+    char diskFull[256] = "";
+    FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr,
+                   ERROR_DISK_FULL, 0, diskFull, sizeof diskFull, nullptr);
+    const std::string reason(diskFull, std::strcspn(diskFull, ".\r\n"));
+    ASSERT_FALSE(reason.empty());
+    for (std::int64_t failAfter : {std::int64_t{0}, std::int64_t{4096},
+                                   static_cast<std::int64_t>(kPreferencesSize) - 1}) {
+        SCOPED_TRACE(failAfter);
+        ResetAlertRecorder();
+        SetFileWriteFaults({failAfter});
+        const bool written = WritePreferences();
+        SetFileWriteFaults({});
+        EXPECT_FALSE(written);
+        EXPECT_EQ(ReadAll(path), file);
+        EXPECT_EQ(FilesInFolder(), std::vector<std::string>{PreferencesFileName()});
+        ASSERT_EQ(RecordedAlerts().size(), 1u);
+        EXPECT_NE(RecordedAlerts()[0].text.find(path), std::string::npos);
+        EXPECT_NE(RecordedAlerts()[0].text.find(reason), std::string::npos);
+    }
+    ResetAlertRecorder();
+    ASSERT_TRUE(WritePreferences()) << "room again: the write goes through";
+    EXPECT_EQ(ReadAll(path), LiveBytes());
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// No preference file and none can be made there: the program starts with the defaults, says
+// once that the settings cannot be saved, and later writes fail without a word.
+TEST_F(PreferencesTest, FolderWithoutRoomForTheFileStartsWithTheDefaults) {
+    // A read-only folder refuses the new file; a folder that does not exist cannot hold one.
+    const PreferencesFileOpener refuseAll = [](const char*, bool write, std::uint32_t* error) {
+        *error = write ? ERROR_ACCESS_DENIED : ERROR_FILE_NOT_FOUND;
+        return static_cast<void*>(nullptr);
+    };
+    for (bool readOnly : {true, false}) {
+        SCOPED_TRACE(readOnly ? "read-only folder" : "missing folder");
+        ForgetLiveObjects();
+        ResetAlertRecorder();
+        const std::string missing = folder + "missing\\";
+        if (readOnly)
+            SetPreferencesFileOpener(refuseAll);
+        else
+            std::snprintf(gDataPath, kPathSize, "%s", missing.c_str());
+        const bool read = ReadPreferences();
+        gSettings->body.cardDelay = 12;
+        const bool written = WritePreferences();
+        SetPreferencesFileOpener(nullptr);
+        std::snprintf(gDataPath, kPathSize, "%s", folder.c_str());
+
+        ASSERT_TRUE(read);
+        EXPECT_STREQ(gSettings->body.playerNames[0], kDefaultOwnName);
+        EXPECT_EQ(SchafkopfOptionsRecord()->baseStake, 10);
+        EXPECT_FALSE(written);
+        ASSERT_EQ(RecordedAlerts().size(), 1u);
+        EXPECT_EQ(AlertId(0), 1253);
+        EXPECT_FALSE(Exists(path));
+        EXPECT_FALSE(Exists(missing));
+    }
 }
 
 } // namespace
