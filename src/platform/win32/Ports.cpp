@@ -56,7 +56,7 @@ void SetPort(HWND window) {
             gPortDC = entry.dc;
             if (index > 0)
                 SaveDescription(entry);
-            if (window != GetActiveWindow()) {
+            if (window != GetActiveWindow() && IsWindowEnabled(window)) {
                 SetActiveWindow(window);
                 if (entry.dc) {
                     DropPortFont(entry);
@@ -71,7 +71,10 @@ void SetPort(HWND window) {
         return;
     }
 
-    SetActiveWindow(window);
+    // A window that a dialog or box has disabled is drawn into, but never brought in front of
+    // that dialog or box.
+    if (IsWindowEnabled(window))
+        SetActiveWindow(window);
     ReleaseUncachedDC();
     if (gPortWindow) {
         int previous = FindPortEntry(gPortWindow, 1);
