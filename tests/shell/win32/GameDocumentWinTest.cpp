@@ -326,7 +326,8 @@ TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
     EXPECT_NE(gWindowSlots[kTableSlot], ended) << "a new table follows The End";
     TablePane* table = GetTablePane();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->phase, TablePhase::kNoGame) << "waiting for New Deal at the table, not in a room (7)";
+    EXPECT_EQ(table->phase, TablePhase::kNoGame)
+        << "waiting for New Deal at the table, not in a room (7)";
     EXPECT_EQ(GameListHead(gSchafkopfGame->gameListHandle)->count, 0) << "a new list";
 
     std::fill(std::begin(gSchafkopfGame->dealtCards), std::end(gSchafkopfGame->dealtCards), 0);

@@ -61,8 +61,8 @@ class SideWindowPlacesTest : public RunningShell {
         gSettings->body.superSmallCards = 0;
         ApplyViewChange(true, false, false, 0);
         SetWindowPos(gMainWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-        gScreenRect = WindowRect{0, 0, static_cast<std::int32_t>(width),
-                                 static_cast<std::int32_t>(height)};
+        gScreenRect =
+            WindowRect{0, 0, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
     }
 
     static std::vector<Opened> OpenEverySideWindow() {
@@ -72,10 +72,12 @@ class SideWindowPlacesTest : public RunningShell {
         for (int player = 1; player <= 3; ++player)
             OpenOpenCardsWindow(player);
         std::vector<Opened> opened;
-        const std::pair<const char*, int> windows[] = {
-            {"Last Trick", kLastTrickSlot},       {"Cards Played", kCardsPlayedSlot},
-            {"Score", kScoreSlot},                {"open cards 1", kOpenCardsSlot1},
-            {"open cards 2", kOpenCardsSlot2},    {"open cards 3", kOpenCardsSlot3}};
+        const std::pair<const char*, int> windows[] = {{"Last Trick", kLastTrickSlot},
+                                                       {"Cards Played", kCardsPlayedSlot},
+                                                       {"Score", kScoreSlot},
+                                                       {"open cards 1", kOpenCardsSlot1},
+                                                       {"open cards 2", kOpenCardsSlot2},
+                                                       {"open cards 3", kOpenCardsSlot3}};
         for (const auto& [name, slot] : windows) {
             Opened window = {name, slot, {0, 0, 0, 0}};
             if (gWindowSlots[slot])
@@ -175,7 +177,8 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOffTheScreenAreBroughtInside) {
     for (const Case& c : cases) {
         for (int slot : {kLastTrickSlot, kScoreSlot, kCardsPlayedSlot}) {
             CloseChildWindows();
-            gSettings->body.windowRects[slot] = WindowRect{c.left, c.top, c.left + 300, c.top + 150};
+            gSettings->body.windowRects[slot] =
+                WindowRect{c.left, c.top, c.left + 300, c.top + 150};
             if (slot == kLastTrickSlot)
                 OpenLastTrickWindow();
             else if (slot == kScoreSlot)

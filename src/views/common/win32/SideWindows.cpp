@@ -9,8 +9,8 @@
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
-#include "platform/win32/WindowsGlobals.h"
 #include "platform/win32/WindowSlots.h"
+#include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 #include "views/common/win32/LastTrickPane.h"
 #include "views/common/win32/ScoreSheetPane.h"
@@ -24,9 +24,9 @@ namespace {
 // The windows by how they treat their messages.
 enum class Family { LastTrick, OpenCards, CardsPlayed, Score, LeagueTable, Pairings, Tournament };
 
-constexpr int kSheetLineHeight = 15; // a line of the score sheets, in pixels
-constexpr int kLeastSheetLines = 3;  // the headings (two lines) and one game line
-constexpr int kFirstSheetLines = 4;  // the headings and two game lines
+constexpr int kSheetLineHeight = 15;   // a line of the score sheets, in pixels
+constexpr int kLeastSheetLines = 3;    // the headings (two lines) and one game line
+constexpr int kFirstSheetLines = 4;    // the headings and two game lines
 constexpr int kCardsPlayedWidth = 297; // client area of the Cards Played window
 constexpr int kCardsPlayedHeight = 95;
 constexpr int kGameDayStrip = 21; // the pairings window's "Game day:" line above the sheet
