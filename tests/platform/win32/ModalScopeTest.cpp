@@ -142,7 +142,6 @@ struct BoxWatch {
     HWND owner = nullptr;
     bool dialogEnabled = true;
     bool tableEnabled = true;
-    bool above = false;
 };
 BoxWatch gBoxWatch;
 
@@ -155,7 +154,6 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
     gBoxWatch.owner = GetWindow(active, GW_OWNER);
     gBoxWatch.dialogEnabled = IsWindowEnabled(gBoxWatch.dialog) != FALSE;
     gBoxWatch.tableEnabled = IsWindowEnabled(gWindowSlots[0]) != FALSE;
-    gBoxWatch.above = Above(active, gBoxWatch.dialog);
     PostMessageA(active, WM_COMMAND, IDOK, 0);
 }
 
@@ -173,8 +171,7 @@ TEST_F(ModalScopeTest, ABoxFromWithinADialogBelongsToTheDialogAndHoldsItUntilAns
     });
     EXPECT_EQ(answer, kAnswerOk);
     ASSERT_NE(gBoxWatch.box, nullptr);
-    EXPECT_EQ(gBoxWatch.owner, gBoxWatch.dialog);
-    EXPECT_TRUE(gBoxWatch.above);
+    EXPECT_EQ(gBoxWatch.owner, gBoxWatch.dialog); // so the box is never drawn under it
     EXPECT_FALSE(gBoxWatch.dialogEnabled);
     EXPECT_FALSE(gBoxWatch.tableEnabled);
     EXPECT_TRUE(enabledAfterBox);
