@@ -10,6 +10,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "platform/Random.h"
 #include "records/RecordTransfers.h"
+#include "settings/RecordCleanUp.h"
 
 namespace {
 
@@ -373,6 +374,7 @@ ReadOutcome ReadSchafkopfPart(ImageReader& in, StagedGame& staged) {
     if (!in.Record(kSchafkopfOptionsSize,
                    [&](ByteOrderCursor& io) { TransferSchafkopfOptions(staged.recordB, io); }))
         return ReadOutcome::kShort;
+    CleanUpSchafkopfOptions(&staged.recordB);
     const std::uint8_t* third = in.Take(kThirdRunSize);
     const std::uint8_t* tail = in.Take(kSchafkopfTailSize);
     if (!third || !tail)
@@ -474,6 +476,7 @@ ReadOutcome ReadSettings(ImageReader& in, StagedGame& staged) {
     // The shorter body of older files ends early; what lies after it stays as it was.
     KeepRange(before, staged.settings, 4 + body, kSettingsBodySize);
     staged.settings.version = version;
+    CleanUpSettingsBody(&staged.settings);
     staged.settingsInFile = true;
     return ReadOutcome::kRead;
 }

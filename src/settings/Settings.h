@@ -52,8 +52,8 @@ class Settings : public RootObject {
     bool LoadSmallCardSet(bool evenWithSuperSmall = false);
     void FreeCardPictures();
 
-    // Brings values read from a file into the ranges the program uses them in (indexes,
-    // counts, terminated strings). Answers whether anything had to change.
+    // Brings values read from a file into the ranges the program uses them in
+    // (CleanUpSettingsBody). Answers whether anything had to change.
     bool SanitizeLoadedValues();
 
     SettingsBody body{};
@@ -62,6 +62,8 @@ class Settings : public RootObject {
 };
 
 extern Settings* gSettings;
+// The base card size that fits the screen: small below 650 pixels, middle below 842.
+std::int16_t CardSizeForScreen();
 // The pub story is not built yet: its stored mode is kept, but play stays at the table.
 inline constexpr bool kPubStoryBuilt = false;
 inline void UpdateStoryMode(const SettingsBody& body) {
