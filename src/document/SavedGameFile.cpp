@@ -4,6 +4,7 @@
 #include <cstring>
 #include <new>
 
+#include "document/StagedPlayCheck.h"
 #include "engine/TrickGameCore.h"
 #include "games/common/TablePhase.h"
 #include "games/fourseat/GameList.h"
@@ -301,8 +302,8 @@ bool IsShortDeckCard(int card) {
 }
 
 // The cards in the hands and in the tricks played so far: each card of the deck exactly once,
-// or none at all before the first deal. Either deck is taken, as the rules may have changed
-// since the deal.
+// or none at all before the first deal. Whether the deck is the one the rules deal is checked
+// with the play state, once the rules are read.
 bool IsEachCardOnce(const SchafkopfComputerPlayer& game) {
     int seen[kLastCard + 1] = {};
     for (const SeatBlock& seat : game.seats)
@@ -381,6 +382,9 @@ ReadOutcome ReadSchafkopfPart(ImageReader& in, StagedGame& staged) {
         return ReadOutcome::kShort;
     if (!staged.table->ReadThirdRun(third, in.Big()) ||
         !staged.table->Game()->ReadTail(tail, in.Big()))
+        return ReadOutcome::kDamaged;
+    // With the rules of the file in place: the deck they deal and the play state.
+    if (!IsPlayStateSound(*staged.table))
         return ReadOutcome::kDamaged;
     return ReadOutcome::kRead;
 }
