@@ -5,8 +5,8 @@
 #include <iterator>
 
 #include "engine/CardCodes.h"
+#include "platform/Geometry.h"
 #include "settings/OptionRecords.h"
-#include "settings/Settings.h"
 
 namespace {
 
@@ -109,6 +109,16 @@ void CleanUpSeriesLimits(std::int32_t* end, std::int32_t* games, std::int32_t* p
 }
 
 } // namespace
+
+// The base card size that fits the screen: small below 650 pixels, middle below 842.
+std::int16_t CardSizeForScreen() {
+    const int width = gScreenRect.right - gScreenRect.left;
+    if (width < 650)
+        return kCardSizeSmall;
+    if (width < 842)
+        return kCardSizeMiddle;
+    return kCardSizeLarge;
+}
 
 bool CleanUpSettingsBody(SettingsBody* body) {
     const SettingsBody before = *body;

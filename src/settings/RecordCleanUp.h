@@ -14,6 +14,9 @@
 #include "records/SettingsLayout.h"
 
 bool CleanUpSettingsBody(SettingsBody* body);
+// The base card size that fits the screen: small below 650 pixels, middle below 842. A fresh
+// settings body starts with it, and a read one whose size is none of the three takes it.
+std::int16_t CardSizeForScreen();
 bool CleanUpSchafkopfOptions(SchafkopfOptions* record);
 bool CleanUpDoppelkopfOptions(DoppelkopfOptions* record);
 

@@ -21,16 +21,6 @@ constexpr std::int16_t kQuarterDelayEvent = 1640;
 
 } // namespace
 
-// The base card size that fits the screen: small below 650 pixels, middle below 842.
-std::int16_t CardSizeForScreen() {
-    const int width = gScreenRect.right - gScreenRect.left;
-    if (width < 650)
-        return kCardSizeSmall;
-    if (width < 842)
-        return kCardSizeMiddle;
-    return kCardSizeLarge;
-}
-
 Settings::Settings() = default;
 
 Settings::~Settings() {

@@ -62,8 +62,6 @@ class Settings : public RootObject {
 };
 
 extern Settings* gSettings;
-// The base card size that fits the screen: small below 650 pixels, middle below 842.
-std::int16_t CardSizeForScreen();
 // The pub story is not built yet: its stored mode is kept, but play stays at the table.
 inline constexpr bool kPubStoryBuilt = false;
 inline void UpdateStoryMode(const SettingsBody& body) {
