@@ -4,12 +4,14 @@
 #include <cstring>
 #include <new>
 
+#include "document/StagedPlayCheck.h"
 #include "engine/TrickGameCore.h"
 #include "games/common/TablePhase.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "platform/Random.h"
 #include "records/RecordTransfers.h"
+#include "settings/RecordCleanUp.h"
 
 namespace {
 
@@ -300,8 +302,8 @@ bool IsShortDeckCard(int card) {
 }
 
 // The cards in the hands and in the tricks played so far: each card of the deck exactly once,
-// or none at all before the first deal. Either deck is taken, as the rules may have changed
-// since the deal.
+// or none at all before the first deal. Whether the deck is the one the rules deal is checked
+// with the play state, once the rules are read.
 bool IsEachCardOnce(const SchafkopfComputerPlayer& game) {
     int seen[kLastCard + 1] = {};
     for (const SeatBlock& seat : game.seats)
@@ -373,12 +375,16 @@ ReadOutcome ReadSchafkopfPart(ImageReader& in, StagedGame& staged) {
     if (!in.Record(kSchafkopfOptionsSize,
                    [&](ByteOrderCursor& io) { TransferSchafkopfOptions(staged.recordB, io); }))
         return ReadOutcome::kShort;
+    CleanUpSchafkopfOptions(&staged.recordB);
     const std::uint8_t* third = in.Take(kThirdRunSize);
     const std::uint8_t* tail = in.Take(kSchafkopfTailSize);
     if (!third || !tail)
         return ReadOutcome::kShort;
     if (!staged.table->ReadThirdRun(third, in.Big()) ||
         !staged.table->Game()->ReadTail(tail, in.Big()))
+        return ReadOutcome::kDamaged;
+    // With the rules of the file in place: the deck they deal and the play state.
+    if (!IsPlayStateSound(*staged.table))
         return ReadOutcome::kDamaged;
     return ReadOutcome::kRead;
 }
@@ -474,6 +480,7 @@ ReadOutcome ReadSettings(ImageReader& in, StagedGame& staged) {
     // The shorter body of older files ends early; what lies after it stays as it was.
     KeepRange(before, staged.settings, 4 + body, kSettingsBodySize);
     staged.settings.version = version;
+    CleanUpSettingsBody(&staged.settings);
     staged.settingsInFile = true;
     return ReadOutcome::kRead;
 }

@@ -1,9 +1,9 @@
 #include "settings/Settings.h"
 
 #include <cstring>
-#include <limits>
 
 #include "platform/StringLists.h"
+#include "settings/RecordCleanUp.h"
 
 Settings* gSettings = nullptr;
 
@@ -18,16 +18,6 @@ constexpr std::int16_t kPlayCardSoundClass = 4;
 constexpr std::int16_t kPlayCardEvent = 1503;
 constexpr std::int16_t kThirdDelayEvent = 1604;
 constexpr std::int16_t kQuarterDelayEvent = 1640;
-
-// The base card size that fits the screen: small below 650 pixels, middle below 842.
-std::int16_t CardSizeForScreen() {
-    const int width = gScreenRect.right - gScreenRect.left;
-    if (width < 650)
-        return kCardSizeSmall;
-    if (width < 842)
-        return kCardSizeMiddle;
-    return kCardSizeLarge;
-}
 
 } // namespace
 
@@ -148,25 +138,5 @@ void Settings::SubtractMoney(std::int32_t cents) {
 }
 
 bool Settings::SanitizeLoadedValues() {
-    const SettingsBody before = body;
-    SettingsBody& b = body;
-    for (auto& name : b.playerNames)
-        name[kPlayerNameSize - 1] = '\0';
-    b.tableKeys[kTableKeysSize - 1] = '\0';
-    if (b.cardSize < kCardSizeMiddle || b.cardSize > kCardSizeLarge)
-        b.cardSize = CardSizeForScreen();
-    if (b.tableMode != kTableModeFourPerson && b.tableMode != kTableModeLeague &&
-        b.tableMode != kTableModePractice && b.tableMode != kTableModeTournament)
-        b.tableMode = kTableModeFourPerson;
-    if (b.cardSet < 1)
-        b.cardSet = 1;
-    if (b.motive < 1)
-        b.motive = 1;
-    if (b.storyMode < 1 || b.storyMode > 2)
-        b.storyMode = 2;
-    if (b.playerVoices[0] < 1)
-        b.playerVoices[0] = 1;
-    if (b.cashCents < 0 || b.cashCents > 9)
-        NormalizeCash(b, b.cashDimes, b.cashCents);
-    return std::memcmp(&before, &body, sizeof body) != 0;
+    return CleanUpSettingsBody(&body);
 }

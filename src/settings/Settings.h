@@ -52,8 +52,8 @@ class Settings : public RootObject {
     bool LoadSmallCardSet(bool evenWithSuperSmall = false);
     void FreeCardPictures();
 
-    // Brings values read from a file into the ranges the program uses them in (indexes,
-    // counts, terminated strings). Answers whether anything had to change.
+    // Brings values read from a file into the ranges the program uses them in
+    // (CleanUpSettingsBody). Answers whether anything had to change.
     bool SanitizeLoadedValues();
 
     SettingsBody body{};

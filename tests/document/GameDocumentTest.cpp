@@ -4,8 +4,8 @@
 
 #include <cstring>
 
+#include "SavedGameTable.h"
 #include "document/GameDocument.h"
-#include "SchafkopfSeries.h"
 
 namespace {
 
@@ -105,6 +105,7 @@ struct PlayedDeal {
     explicit PlayedDeal(int seed) : table(series::Options{}, seed) {
         table.settings.version = kSettingsVersion;
         table.settings.grandOuvertValue = 36;
+        HoldAsTheProgram(table.settings);
         table.options.changedMark = 1;
         table.PlayDeal();
         block.seriesMode = 1;

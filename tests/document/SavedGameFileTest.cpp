@@ -8,39 +8,13 @@
 #include <random>
 #include <vector>
 
-#include "SchafkopfSeries.h"
-#include "document/SavedGameFile.h"
+#include "SavedGameTable.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
 #include "records/RecordTransfers.h"
 #include "support/AlertRecorder.h"
 
 namespace {
-
-// A table with its records, as the program holds them.
-struct Table {
-    explicit Table(std::uint32_t seed, series::Options options = {}) : series(options, seed) {
-        header = FreshDocumentHeader();
-        header.phase = 4;
-        SetHeaderGameKind(header, GameKind::kSchafkopf);
-        series.replayEvery = 0;
-        block.seriesMode = 1;
-        block.participantCount = 3;
-        series.options.changedMark = 1; // as reading a saved game leaves them
-        series.settings.grandOuvertValue = 36;
-        series.settings.version = kSettingsVersion;
-    }
-    SavedGameSet Set() {
-        return {&header, series.table.get(), &series.options, &series.rules,
-                &block,  &series.settings,   &lists};
-    }
-    ByteImage Save() { return WriteGameFile(Set()); }
-
-    series::Series series;
-    DocumentHeader header{};
-    SeriesBlock block{};
-    DirectorLists lists;
-};
 
 // A list handle of the size, its bytes from the pattern, its 16-bit counts set.
 Handle MakeList(int size, int seed, std::initializer_list<std::int16_t> counts) {

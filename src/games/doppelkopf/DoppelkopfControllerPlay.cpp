@@ -11,6 +11,7 @@
 #include "platform/KeyState.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
+#include "settings/RecordCleanUp.h"
 
 namespace {
 
@@ -267,8 +268,8 @@ void DoppelkopfController::CountHumanTrick() {
         return;
     const int points = player->CountTrickPoints(true);
     const bool declaring = player->declarer == 0;
-    counters.games[declaring ? kDeclarerTricks : kOtherTricks] += 1;
-    counters.games[declaring ? kDeclarerTrickPoints : kOtherTrickPoints] += points;
+    AddToCounter(&counters.games[declaring ? kDeclarerTricks : kOtherTricks], 1);
+    AddToCounter(&counters.games[declaring ? kDeclarerTrickPoints : kOtherTrickPoints], points);
 }
 
 void DoppelkopfController::CountHumanGame(int winner) {
@@ -277,8 +278,8 @@ void DoppelkopfController::CountHumanGame(int winner) {
         return;
     const int points = player->CountTrickPoints(true);
     const bool declaring = player->declarer == 0;
-    counters.expected[declaring ? 0 : 1] += 1;
-    counters.expected[declaring ? 2 : 3] += points;
+    AddToCounter(&counters.expected[declaring ? 0 : 1], 1);
+    AddToCounter(&counters.expected[declaring ? 2 : 3], points);
 }
 
 void DoppelkopfController::RunRestoring(void (*step)(DoppelkopfController&, void*), void* context) {
@@ -322,8 +323,8 @@ void DoppelkopfController::RunStatisticsProbe() {
     const StatisticsCounters counters = Counters();
     if (probe.winner != 0 || !counters.expected)
         return;
-    counters.expected[probe.declaring ? 0 : 1] += 1;
-    counters.expected[probe.declaring ? 2 : 3] += probe.points;
+    AddToCounter(&counters.expected[probe.declaring ? 0 : 1], 1);
+    AddToCounter(&counters.expected[probe.declaring ? 2 : 3], probe.points);
 }
 
 // --- the suggestion ------------------------------------------------------------------------

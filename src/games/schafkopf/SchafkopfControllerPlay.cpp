@@ -10,6 +10,7 @@
 #include "games/schafkopf/SchafkopfController.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
+#include "settings/RecordCleanUp.h"
 
 namespace {
 
@@ -189,12 +190,12 @@ void SchafkopfController::EndGame(int, int) {
 
     if (CountsStatistics()) {
         const StatisticsCounters counters = Counters();
-        counters.games[kGames] += 1;
-        *counters.balance += ScoredRecord()->values[0];
+        AddToCounter(&counters.games[kGames], 1);
+        AddToCounter(counters.balance, ScoredRecord()->values[0]);
         if (solo) {
-            counters.games[kSolosAtTable] += 1;
+            AddToCounter(&counters.games[kSolosAtTable], 1);
             if (declarer == 0)
-                counters.games[kOwnSolos] += 1;
+                AddToCounter(&counters.games[kOwnSolos], 1);
         }
         bool won = std::find(std::begin(bill.listedSeats), std::end(bill.listedSeats), 0) !=
                    std::end(bill.listedSeats);
@@ -203,10 +204,12 @@ void SchafkopfController::EndGame(int, int) {
         if (game->GetPlayGroup() == SchafkopfPlayGroup::kAllPassed)
             won = ScoredRecord()->values[0] > 0;
         if (won) {
-            counters.games[game->seats[0].inDeclarerParty ? kWonFirstParty : kWonOtherParty] += 1;
-            counters.games[kGamesWon] += 1;
+            AddToCounter(
+                &counters.games[game->seats[0].inDeclarerParty ? kWonFirstParty : kWonOtherParty],
+                1);
+            AddToCounter(&counters.games[kGamesWon], 1);
             if (solo && declarer == 0)
-                counters.games[kOwnSolosWon] += 1;
+                AddToCounter(&counters.games[kOwnSolosWon], 1);
         }
     }
 
@@ -269,17 +272,17 @@ int SchafkopfController::CountGameStatistics(const std::int32_t* values, std::in
     if (!counters.games)
         return index;
     if (listKind == kListKindTournament) {
-        counters.games[kTournaments] += 1;
+        AddToCounter(&counters.games[kTournaments], 1);
         if (index >= 0)
-            counters.games[kTournamentPlaces + index] += 1;
+            AddToCounter(&counters.games[kTournamentPlaces + index], 1);
     } else if (listKind == kListKindSeries) {
-        counters.games[kSeriesLists] += 1;
+        AddToCounter(&counters.games[kSeriesLists], 1);
         if (index >= 0)
-            counters.games[kSeriesPlaces + index] += 1;
+            AddToCounter(&counters.games[kSeriesPlaces + index], 1);
     } else {
-        counters.games[kLeagues] += 1;
+        AddToCounter(&counters.games[kLeagues], 1);
         if (index >= 0)
-            counters.places[index] += 1;
+            AddToCounter(&counters.places[index], 1);
     }
     return index;
 }

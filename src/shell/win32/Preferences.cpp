@@ -12,6 +12,7 @@
 #include "platform/FileReplace.h"
 #include "settings/Edition.h"
 #include "settings/Environment.h"
+#include "settings/RecordCleanUp.h"
 #include "shell/SettingsWin.h"
 
 namespace {
@@ -50,12 +51,6 @@ void PutInDefaultOwnName() {
     char* ownName = gSettings->body.playerNames[0];
     if (ownName[0] == '\0')
         std::snprintf(ownName, kPlayerNameSize, "%s", kDefaultOwnName);
-}
-
-void TerminateRecordStrings(DoppelkopfOptions* a, SchafkopfOptions* b) {
-    a->keys[kOptionKeysSize - 1] = '\0';
-    b->keys[kOptionKeysSize - 1] = '\0';
-    b->currencyName[kCurrencyNameSize - 1] = '\0';
 }
 
 void* OpenWithSystem(const char* path, bool write, std::uint32_t* error) {
@@ -163,7 +158,8 @@ bool ReadPreferences() {
         *DoppelkopfOptionsRecord() = recordA;
         *SchafkopfOptionsRecord() = recordB;
         gSettings->SanitizeLoadedValues();
-        TerminateRecordStrings(DoppelkopfOptionsRecord(), SchafkopfOptionsRecord());
+        CleanUpDoppelkopfOptions(DoppelkopfOptionsRecord());
+        CleanUpSchafkopfOptions(SchafkopfOptionsRecord());
     }
     PutInDefaultOwnName();
     if (voiceMended) {

@@ -228,6 +228,25 @@ TEST_F(PreferencesTest, FirstVoiceBelowOneBecomesOneAndIsWrittenAtOnce) {
     EXPECT_EQ(ReadLittleEndian(&after[1716], 4), 1);
 }
 
+// Values no dialog gives, in each of the three records, come into range as the file is read.
+TEST_F(PreferencesTest, RecordsOutOfRangeAreCleanedUpOnReading) {
+    Bytes file = ChangedFile();
+    auto put16 = [&](std::size_t at, std::int16_t value) { std::memcpy(&file[at], &value, 2); };
+    put16(1556, 3);                           // settings: a table mode of no mode
+    put16(3532 + 418, 0);                     // record A: the special top card, no card
+    put16(4644 + 62, -1);                     // record B: bock games
+    put16(4644 + 700, 99);                    // record B: the first partner card, no card
+    std::memset(&file[4644 + 102], 'c', 256); // record B: the currency name without its end
+    WriteAll(path, file);
+    ASSERT_TRUE(ReadPreferences());
+    EXPECT_EQ(gSettings->body.tableMode, kTableModeFourPerson);
+    EXPECT_EQ(DoppelkopfOptionsRecord()->specialTopCard, 3);
+    EXPECT_EQ(SchafkopfOptionsRecord()->bockGames, 0);
+    EXPECT_EQ(SchafkopfOptionsRecord()->partnerCards[0], 29);
+    EXPECT_EQ(std::strlen(SchafkopfOptionsRecord()->currencyName), 255u);
+    EXPECT_EQ(SchafkopfOptionsRecord()->baseStake, 20); // what was in range stays
+}
+
 // The system refuses to open the file for writing (as for a read-only file); reading it still
 // works.
 PreferencesFileOpener RefuseWriting(std::uint32_t refusal) {

@@ -1,0 +1,228 @@
+#include "document/StagedPlayCheck.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "engine/CardCodes.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
+
+namespace {
+
+constexpr GameTypeWord kGameWords[] = {
+    kWordNone,      kWordNormal,        kWordPureSuitSolo, kWordSuitSolo,
+    kWordUnterSolo, kWordOberSolo,      kWordSuitUnter,    kWordSuitOber,
+    kWordNoTrumps,  kWordUnterKing,     kWordOberUnter,    kWordUnterOber,
+    kWordKingSolo,  kWordOberUnterKing, kWordMarriage,     kWordYou};
+constexpr GameTypeWord kModifierBits = kModSoloChoice | kModExchange | kModThrowIn;
+
+// A game word of the Schafkopf table: no game, or one game bit, with any modifiers. A game
+// names its trump suit; without one the table marks the suit as none (-1, or 255 where the
+// human's choice is kept).
+bool IsKnownGameType(const GameType& type) {
+    if (type.word & ~(kGameBitsMask | kModifierBits))
+        return false;
+    const GameTypeWord bits = type.word & kGameBitsMask;
+    if (bits & (bits - 1))
+        return false;
+    const bool suit = type.trumpSuit >= 0 && type.trumpSuit <= 3;
+    return suit || (bits == kWordNone && (type.trumpSuit == -1 || type.trumpSuit == 255));
+}
+
+// The cards a seat holds: its first places hold cards, the rest are empty; -1 otherwise.
+int CountHeld(const SeatBlock& block) {
+    int held = 0;
+    while (held < kHandPlaces && IsCardCode(block.hand[held]))
+        ++held;
+    for (int place = held; place < kHandPlaces; ++place)
+        if (block.hand[place] != kNoCard)
+            return -1;
+    return held;
+}
+
+// The rank masks and counts are the hand's cards, whatever the game.
+bool AreRanksFromCards(const SeatBlock& block, int held) {
+    std::uint16_t masks[8] = {};
+    std::int16_t counts[8] = {};
+    for (int place = 0; place < held; ++place) {
+        const int card = block.hand[place];
+        AddToRankMask(&masks[RankCodeOf(card)], SuitOf(card));
+        ++counts[RankCodeOf(card)];
+    }
+    return block.aceMask == masks[kRankAce] && block.tenMask == masks[kRankTen] &&
+           block.oberMask == masks[kRankOber] && block.unterMask == masks[kRankUnter] &&
+           block.kingMask == masks[kRankKing] && block.aceCount == counts[kRankAce] &&
+           block.tenCount == counts[kRankTen] && block.oberCount == counts[kRankOber] &&
+           block.unterCount == counts[kRankUnter] && block.kingCount == counts[kRankKing];
+}
+
+// The group of a card under a game, as the hand's evaluation counts it.
+int GroupUnder(SchafkopfComputerPlayer& game, std::uint8_t card, const GameType& type) {
+    std::int16_t counts[kGroupCount] = {};
+    game.ComputeTrumpStats(&card, 1, type.trumpSuit, type.word, counts);
+    return static_cast<int>(std::find(std::begin(counts), std::end(counts), 1) - counts);
+}
+
+// Whether the counts lay out the hand under the game: the places of each group, in group
+// order, hold exactly that group's cards.
+bool CountsLayOutHand(SchafkopfComputerPlayer& game, const SeatBlock& block, int held,
+                      const GameType& type) {
+    int place = 0;
+    for (int group = 0; group < kGroupCount; ++group) {
+        const int count = block.groupCount[group];
+        if (count < 0 || count > held - place)
+            return false;
+        for (int end = place + count; place < end; ++place)
+            if (GroupUnder(game, block.hand[place], type) != group)
+                return false;
+    }
+    return place == held;
+}
+
+bool CountsAreGroupsUnder(SchafkopfComputerPlayer& game, const SeatBlock& block, int held,
+                          const GameType& type) {
+    std::int16_t counts[kGroupCount] = {};
+    game.ComputeTrumpStats(block.hand, held, type.trumpSuit, type.word, counts);
+    return std::equal(std::begin(counts), std::end(counts), std::begin(block.groupCount));
+}
+
+// The group counts place the hand's cards: in play the card play takes a group's cards from
+// the places they give, so they lay out the hand under the game played (or, for a seat whose
+// hand was not evaluated again, under its bid or the human's choice). In the bidding a seat
+// holds the evaluation of the last game it weighed, sorted for the table: the counts are that
+// game's groups of its cards.
+bool AreGroupsFromCards(SchafkopfComputerPlayer& game, const SchafkopfController& table, int seat,
+                        int held) {
+    const SeatBlock& block = game.seats[seat];
+    if (game.trickNumber >= 1) {
+        return CountsLayOutHand(game, block, held, game.gameType) ||
+               CountsLayOutHand(game, block, held, block.bid) ||
+               CountsLayOutHand(game, block, held, table.humanGameType);
+    }
+    for (GameTypeWord word : kGameWords)
+        for (int suit = 0; suit < 4; ++suit)
+            if (CountsAreGroupsUnder(game, block, held, {suit, word}))
+                return true;
+    return false;
+}
+
+struct PlayedCards {
+    int bySeat[kSeatCount] = {};
+    int tricksBegun = 0; // the tricks holding a card, all before the first empty one
+};
+
+// The tricks so far: all full up to the last one begun, whose cards run from its leader; the
+// tricks after it are empty.
+bool ReadTricks(const SchafkopfComputerPlayer& game, PlayedCards* played) {
+    bool ended = false;
+    for (int t = 0; t < kTrickCount; ++t) {
+        const TrickRecord& trick = game.tricks[t];
+        int cards = 0;
+        for (std::int16_t card : trick.cards)
+            cards += card != kNoCard ? 1 : 0;
+        if (cards == 0) {
+            ended = true;
+            continue;
+        }
+        if (ended || trick.leader < 0 || trick.leader >= kSeatCount)
+            return false;
+        for (int n = 0; n < kSeatCount; ++n) {
+            const bool holds = trick.cards[(trick.leader + n) % kSeatCount] != kNoCard;
+            if (holds != (n < cards))
+                return false;
+        }
+        if (cards < kSeatCount)
+            ended = true;
+        for (int seat = 0; seat < kSeatCount; ++seat)
+            played->bySeat[seat] += trick.cards[seat] != kNoCard ? 1 : 0;
+        ++played->tricksBegun;
+    }
+    return true;
+}
+
+// The trick under way and the seats at it: the trick number is the last trick begun (or the
+// next one once it has ended), the leader leads it (or won the one that ended), and the
+// trick's cards on the table are its cards (or none once the next has begun).
+bool IsTrickInStep(const SchafkopfComputerPlayer& game, const PlayedCards& played, int perHand) {
+    // Until the first card of the deal there is no seat to move.
+    const int lowestMover = played.tricksBegun == 0 ? -1 : 0;
+    if (game.seatToMove < lowestMover || game.seatToMove >= kSeatCount)
+        return false;
+    const int last = played.tricksBegun;
+    if (last == 0) {
+        for (std::int16_t card : game.trickCards)
+            if (card != kNoCard)
+                return false;
+        return game.trickNumber == 0 || game.trickNumber == 1;
+    }
+    if (last > perHand)
+        return false;
+    const TrickRecord& trick = game.tricks[last - 1];
+    bool onTable = true;
+    bool cleared = true;
+    bool full = true;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        onTable = onTable && game.trickCards[seat] == trick.cards[seat];
+        cleared = cleared && game.trickCards[seat] == kNoCard;
+        full = full && trick.cards[seat] != kNoCard;
+    }
+    if (game.trickNumber == last)
+        return onTable && game.leader == trick.leader;
+    if (game.trickNumber == last + 1 && full)
+        return (onTable || cleared) && game.leader == trick.winner;
+    return false;
+}
+
+// The cards each seat played, in trick order, are its play log's entries.
+bool DoLogsMatch(const SchafkopfComputerPlayer& game, const PlayedCards& played) {
+    if (!game.keepPlayLogs)
+        return true;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const auto* log = static_cast<const PlayLog*>(game.playLogs[seat]);
+        if (!log)
+            continue;
+        if (log->count != played.bySeat[seat])
+            return false;
+        int entry = 0;
+        for (int t = 0; t < played.tricksBegun; ++t) {
+            const int card = game.tricks[t].cards[seat];
+            if (card == kNoCard)
+                continue;
+            if (PlayLogCard(log->entries[entry++]) != card)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+bool IsPlayStateSound(SchafkopfController& table) {
+    SchafkopfComputerPlayer& game = *table.Game();
+    if (!IsKnownGameType(game.gameType) || !IsKnownGameType(table.humanGameType))
+        return false;
+    for (const SeatBlock& block : game.seats)
+        if (!IsKnownGameType(block.bid))
+            return false;
+    PlayedCards played;
+    if (!ReadTricks(game, &played))
+        return false;
+    int held[kSeatCount];
+    int cards = 0;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        held[seat] = CountHeld(game.seats[seat]);
+        if (held[seat] < 0)
+            return false;
+        cards += held[seat] + played.bySeat[seat];
+    }
+    if (cards == 0)
+        return true; // before the first deal
+    const int perHand = game.GetCardsPerHand();
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const SeatBlock& block = game.seats[seat];
+        if (held[seat] + played.bySeat[seat] != perHand || !AreRanksFromCards(block, held[seat]) ||
+            !AreGroupsFromCards(game, table, seat, held[seat]))
+            return false;
+    }
+    return IsTrickInStep(game, played, perHand) && DoLogsMatch(game, played);
+}

@@ -1,0 +1,88 @@
+// A Schafkopf table of the series harness with the records a saved game writes and reads, as
+// the program holds them: the saved-game tests save from one and read into another.
+#pragma once
+
+#include "SchafkopfSeries.h"
+#include "document/SavedGameFile.h"
+#include "records/DirectorLists.h"
+#include "records/DocumentHeader.h"
+#include "records/SeriesBlock.h"
+
+// Where the harness leaves the settings at zero, the values the program always holds (a
+// read game's settings are brought into these ranges).
+inline void HoldAsTheProgram(SettingsBody& settings) {
+    settings.cardSet = 1;
+    settings.motive = 2;
+    settings.storyMode = 2;
+    const std::int32_t voices[6] = {1, 2, 3, 5, 1, 1};
+    std::copy(std::begin(voices), std::end(voices), settings.playerVoices);
+}
+
+// A table with its records, as the program holds them.
+struct Table {
+    explicit Table(std::uint32_t seed, series::Options options = {}) : series(options, seed) {
+        header = FreshDocumentHeader();
+        header.phase = 4;
+        SetHeaderGameKind(header, GameKind::kSchafkopf);
+        series.replayEvery = 0;
+        block.seriesMode = 1;
+        block.participantCount = 3;
+        series.options.changedMark = 1; // as reading a saved game leaves them
+        series.settings.grandOuvertValue = 36;
+        series.settings.version = kSettingsVersion;
+        HoldAsTheProgram(series.settings);
+    }
+    SavedGameSet Set() {
+        return {&header, series.table.get(), &series.options, &series.rules,
+                &block,  &series.settings,   &lists};
+    }
+    ByteImage Save() { return WriteGameFile(Set()); }
+
+    series::Series series;
+    DocumentHeader header{};
+    SeriesBlock block{};
+    DirectorLists lists;
+};
+
+// Plays the running deal to its end as the director does, from wherever play stands: the cards
+// still missing from the current trick, the tricks left, and the end of the game. Nothing
+// happens before play has started.
+inline void PlayOnToGameEnd(series::Series& s) {
+    SchafkopfComputerPlayer& g = s.Game();
+    if (g.trickNumber < 1)
+        return;
+    bool calledLed = false;
+    const int perHand = g.GetCardsPerHand();
+    for (int guard = 0; guard < kTrickCount && !s.table->IsGameDecided(); ++guard) {
+        if (g.trickNumber < 1 || g.trickNumber > perHand)
+            break;
+        const TrickRecord& trick = g.tricks[g.trickNumber - 1];
+        int played = 0;
+        for (std::int16_t card : trick.cards)
+            played += card != 0 ? 1 : 0;
+        if (played == 0)
+            s.table->BeginTrick(true);
+        const int leader = g.leader;
+        bool ledCalled = false;
+        for (int n = played; n < 4; ++n)
+            if (!s.PlayCard((leader + n) % 4, leader, calledLed, g.trickNumber == perHand,
+                            &ledCalled))
+                return;
+        calledLed = calledLed || ledCalled;
+        bool changed = false;
+        s.table->DoppelkopfController::EndTrick(&changed);
+    }
+    s.table->EndGame(0, 1);
+}
+
+// Starts play after the bidding the table has reached: the seats that have not bid yet from
+// the seat after the dealer, one bidding step, the start of play. False when nobody plays.
+inline bool FinishBidding(series::Series& s, int seatsBid) {
+    for (int n = seatsBid; n < 4; ++n) {
+        int suit = 0;
+        s.table->EvaluateAndBid((s.table->dealer + 1 + n) % 4, &suit);
+    }
+    s.table->StepBidding(0);
+    CopyGameType(&s.table->humanGameType, &s.Game().seats[0].bid);
+    return s.table->StartPlay();
+}
