@@ -303,7 +303,7 @@ TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
     rules->seriesGameCount = 1;
     gSettings->body.storyMode = 2; // the story wanted, as a fresh preference file has it
     BookAGame();
-    const int phase = GetTablePane()->phase;
+    const TablePhase phase = GetTablePane()->phase;
     SaveFirst("story.dat");
     answers_.push_back(Path("story.dat"));
     ASSERT_TRUE(OpenGame());
@@ -326,12 +326,13 @@ TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
     EXPECT_NE(gWindowSlots[kTableSlot], ended) << "a new table follows The End";
     TablePane* table = GetTablePane();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->phase, 0) << "waiting for New Deal at the table, not in a room (7)";
+    EXPECT_EQ(table->phase, TablePhase::kNoGame)
+        << "waiting for New Deal at the table, not in a room";
     EXPECT_EQ(GameListHead(gSchafkopfGame->gameListHandle)->count, 0) << "a new list";
 
     std::fill(std::begin(gSchafkopfGame->dealtCards), std::end(gSchafkopfGame->dealtCards), 0);
     table->HandleCommand(kNewDealButton);
-    EXPECT_EQ(table->phase, 1) << "the next game is dealt at the table";
+    EXPECT_EQ(table->phase, TablePhase::kDeal) << "the next game is dealt at the table";
     EXPECT_NE(DealtCards(), std::vector<int>(kDeckPlaces + 1, 0));
     EXPECT_EQ(gStoryMode, 0);
 }
