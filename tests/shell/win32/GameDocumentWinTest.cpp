@@ -215,6 +215,10 @@ TEST_F(GameDocumentWinTest, AFailedSaveKeepsTheLastFileAndSaysWhy) {
         EXPECT_EQ(FileBytes(Path("kept.dat")), old);
         EXPECT_EQ(Files(), std::vector<std::string>{"kept.dat"}) << "the new file is gone";
         EXPECT_EQ(AlertsNaming(Path("kept.dat")), 1);
+        if (c.failAtReplace) {
+            // The system's own words for the refused replace, not just its number.
+            EXPECT_EQ(AlertsNaming("denied. The file is as it was before."), 1);
+        }
         EXPECT_EQ(gGameDirty, 1);
         EXPECT_EQ(gGameDocument->path, Path("kept.dat"));
     }
