@@ -193,6 +193,44 @@ TEST(DiscardRules, LeastLikelyWinnerAndTheEndOfTheDiscardOrder) {
     EXPECT_EQ(p.Play([](auto& g, int s) { return g.PlayLeastLikelyWinner(s); }), 0);
 }
 
+// The least-likely-winner discard onto an opponent's Eichel Ace (Call Game, six cards to a
+// plain suit). A suit's value is its share of cards out per card held; a suit of Tens and Aces
+// only counts 1. The smallest value is thrown when it lies strictly between a half and one,
+// so with one copy of each card only a singleton with four or more of its suit out can go.
+TEST(DiscardRules, LeastLikelyWinnerThrowsTheSingletonWithMostOfItsSuitOut) {
+    const struct {
+        const char* hand; // seat 1, no Eichel
+        const char* gone; // earlier tricks
+        const char* card; // nullptr: declines
+    } cases[] = {
+        // Gras 5 of 6 out for its one card (0.83); Schellen is Ten and Ace only.
+        {"G-K S-A S-10 H-7 H-O", "", "G-K"},
+        // Schellen 4 of 6 out (0.67) is smaller than Gras (0.83): its card goes.
+        {"G-K S-9 H-7 H-O", "S-7", "S-9"},
+        // Two Gras cards gone: 3 of 6 out is a half, not above it.
+        {"G-K S-A S-10 H-7 H-O", "G-7 G-8", nullptr},
+        // A second Gras card held halves the share: 4 of 6 over two cards.
+        {"G-K G-9 S-A S-10 H-7", "", nullptr},
+        // The singleton is a Ten: a suit of points only is never thrown by this rule.
+        {"G-10 S-A S-10 H-7 H-O", "", nullptr},
+    };
+    for (const auto& c : cases) {
+        RulePosition<SchafkopfLevel> p(kCallGame, kWordNormal);
+        p.Hand(0, Cards("E-A E-7"));
+        p.Hand(1, Cards(c.hand));
+        p.Hand(2, Cards("E-8 E-9"));
+        p.Hand(3, Cards("E-K E-10"));
+        p.Gone(Cards(c.gone));
+        p.Parties({0, 2});
+        p.Trick(0, Cards("E-A"));
+        int reason = 0;
+        EXPECT_EQ(p.Play([](auto& g, int s) { return g.PlayLeastLikelyWinner(s); }, &reason),
+                  c.card ? Card(c.card) : 0)
+            << c.hand << " / " << c.gone;
+        EXPECT_EQ(reason, c.card ? 22 : 0) << c.hand;
+    }
+}
+
 namespace {
 
 // A level whose party point target is set by the test.

@@ -73,6 +73,54 @@ TEST(LeadRules, MostLikelySureSuitKeepsAWholeNumber) {
     EXPECT_EQ(p.Play([](auto& g, int) { return g.LeadMostLikelySureSuit(); }), 0);
 }
 
+// The low lead by rank order of a skilled seat (profile above 10), Call Game. First pass: the
+// lowest card from Seven to King, passing a doubleton whose top card is master (it would be
+// left bare). Second: up to the Ten, only in an Ace suit another seat has asked for or of three
+// cards. Third: the lowest card from Seven to King of any suit.
+TEST(LeadRules, LeadLowFromNineToKingByItsThreePasses) {
+    const struct {
+        const char* hand;
+        const char* gone;
+        int profile;
+        bool gras; // the partner has asked for Gras
+        const char* card;
+    } cases[] = {
+        // The Seven of Eichel guards its Ace: the Nine of Gras goes.
+        {"E-7 E-A G-9 G-K H-O H-7", "", 11, false, "G-9"},
+        // The same hand at profile 10: the rule is not for this seat.
+        {"E-7 E-A G-9 G-K H-O H-7", "", 10, false, nullptr},
+        // Ten and Ace of Eichel out, its King is no master: the Seven leads.
+        {"E-7 E-K G-9 G-K G-8 H-O", "", 11, false, "E-7"},
+        // Both gone, the King is master and kept guarded: the Eight of Gras.
+        {"E-7 E-K G-9 G-K G-8 H-O", "E-10 E-A", 11, false, "G-8"},
+        // Only guarded Aces and a Ten-Ace pair: nothing in the first two passes, the Seven in
+        // the third.
+        {"E-7 E-A G-10 G-A H-O H-7", "", 11, false, "E-7"},
+        // Asked for Gras, the Ten of Gras goes in the second pass.
+        {"E-7 E-A G-10 G-A H-O H-7", "", 11, true, "G-10"},
+    };
+    for (const auto& c : cases) {
+        RulePosition<SchafkopfLevel> p(kCallGame, kWordNormal);
+        p.Hand(0, Cards(c.hand));
+        p.Gone(Cards(c.gone));
+        p.Parties({0, 2});
+        p.game.seats[0].profile = static_cast<std::int16_t>(c.profile);
+        if (c.gras) {
+            auto& partner = p.game.seats[2];
+            partner.styleLead[0] = 1;
+            partner.styleLead[1] = 3;
+            partner.suitSignalMarks[2] = 1;
+            partner.suitSignalValues[2] = 100;
+        }
+        p.Trick(0, {});
+        int reason = 0;
+        EXPECT_EQ(p.Play([](auto& g, int s) { return g.LeadLowFromNineToKing(s); }, &reason),
+                  c.card ? Card(c.card) : 0)
+            << c.hand << " / " << c.gone << " / " << c.profile;
+        EXPECT_EQ(reason, c.card ? 24 : 0) << c.hand;
+    }
+}
+
 // With Schellen the trump suit every rank step counts as a trump step: the low side-card lead
 // declines in the Sheepshead game, and leads in the Call Game.
 TEST(LeadRules, LowSideCardLeadDeclinesInEverySchellenTrumpGame) {

@@ -5,6 +5,7 @@
 // CanShowDiamondAces, AreCaughtSpecialsSettled) rightly find nothing to do.
 #include <gtest/gtest.h>
 
+#include "engine/CardNames.h"
 #include "engine/RulePosition.h"
 
 namespace {
@@ -98,6 +99,48 @@ TEST(TrumpingRules, HeartTenWithTwoTrumpsGoesLateInTheTrick) {
     EXPECT_EQ(reason, 1);
     p.game.options.secondHeartTenWins = 0;
     EXPECT_EQ(p.Play([](auto& g, int s) { return g.PlayHeartTenWithTwoTrumps(s); }), 0);
+}
+
+// The early take for the Aces (Call Game, second to a Herz Seven led by an opponent, the trick
+// contested): with two Aces of plain suits to lead next the seat takes the lead. A sure trump
+// trick lets it take with its top trump; without one it takes with its lowest Ober from a
+// bound: the Gras Ober when it holds one of the two highest Obers, else the Herz Ober for a
+// careful style (3 and up), else any Ober. With a single Ace suit only a bold style takes.
+TEST(TrumpingRules, TakeTrickForAcesLeadsTheAcesNext) {
+    using card_names::Card;
+    using card_names::Cards;
+    const struct {
+        const char* hand; // seat 1
+        int profile;      // style (profile - 1) mod 5 + 1
+        const char* card;
+    } cases[] = {
+        // The Eichel Ober is the top trump: a sure trick.
+        {"S-A G-A E-O H-9 H-8 E-7", 5, "E-O"},
+        // No sure trump (both higher Obers out): the careful style's bound is the Herz Ober.
+        {"S-A G-A H-O S-O H-A H-8", 5, "H-O"},
+        // The bold style (1) takes with the lowest Ober.
+        {"S-A G-A H-O S-O H-A H-8", 6, "S-O"},
+        // One Ace suit: the careful style keeps its trumps...
+        {"S-K G-A E-O H-9 H-8 E-7", 5, nullptr},
+        // ...the bold one takes from the Gras Ober up: its Eichel Ober.
+        {"S-K G-A E-O H-9 H-8 E-7", 6, "E-O"},
+    };
+    for (const auto& c : cases) {
+        RulePosition<SchafkopfLevel> p(1, kWordNormal);
+        p.Hand(0, Cards("H-7 S-7 G-7"));
+        p.Hand(1, Cards(c.hand));
+        p.Hand(2, Cards("H-U S-8 G-8"));
+        p.Hand(3, Cards("H-K S-9 G-9"));
+        p.Parties({1, 3});
+        p.game.seats[1].profile = static_cast<std::int16_t>(c.profile);
+        p.Trick(0, Cards("H-7"));
+        p.game.contestTrick = 1;
+        int reason = 0;
+        EXPECT_EQ(p.Play([](auto& g, int s) { return g.TakeTrickForAces(s, Best(g)); }, &reason),
+                  c.card ? Card(c.card) : 0)
+            << c.hand << " / " << c.profile;
+        EXPECT_EQ(reason, c.card ? 40 : 0) << c.hand;
+    }
 }
 
 // A card to beat outside the card codes (0, no card, is allowed) or a group outside the five

@@ -21,6 +21,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/FileReplace.h"
+#include "media/win32/ExtensionManager.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
 #include "platform/win32/DialogItems.h"
@@ -476,6 +477,33 @@ TEST_F(GameDocumentWinTest, SettingsStayOpenToThePlayerThroughAnOpenedGame) {
         if (!opened)
             NewDeal();
     }
+}
+
+// An opened game brings its figures along: the table shows the file's motive (7, the first of
+// figure library 1), not the one chosen since. The player's own counters stay as they are now.
+TEST_F(GameDocumentWinTest, AnOpenedGameShowsItsMotiveAndKeepsThePlayersCounters) {
+    SettingsBody& body = gSettings->body;
+    ASSERT_NE(gDeckManager, nullptr);
+    const std::int16_t motive = body.motive;
+    body.motive = 7;
+    gDeckManager->SelectExtension(&body.motive);
+    ASSERT_EQ(gDeckManager->motiveIndex, 1);
+    gSchafkopfGame->schafkopfRules->statistics[0] = 5;
+    body.statistics[0] = 50;
+    SaveFirst("motive.dat");
+    body.motive = 1;
+    gDeckManager->SelectExtension(&body.motive);
+    ASSERT_EQ(gDeckManager->motiveIndex, 0);
+    gSchafkopfGame->schafkopfRules->statistics[0] = 9; // counted on since the save
+    body.statistics[0] = 90;
+    answers_.push_back(Path("motive.dat"));
+    ASSERT_TRUE(OpenGame());
+    EXPECT_EQ(body.motive, 7);
+    EXPECT_EQ(gDeckManager->motiveIndex, 1) << "the table shows the file's figures";
+    EXPECT_EQ(gSchafkopfGame->schafkopfRules->statistics[0], 9);
+    EXPECT_EQ(body.statistics[0], 90);
+    body.motive = motive;
+    gDeckManager->SelectExtension(&body.motive);
 }
 
 struct RefusedCase {

@@ -274,11 +274,13 @@ TEST_F(GameFileCommandsTest, TheMenuFollowsTheTable) {
         EXPECT_EQ(Text(kMenuOpenCardsSeat1 - 1 + player),
                   std::string(name) + "...\tCtrl+" + std::to_string(player + 4));
     }
-    ModifyMenuA(gMainMenu, kMenuOpenCardsSeat3, MF_BYCOMMAND | MF_STRING, kMenuOpenCardsSeat3,
-                "kept");
+    for (int id : {kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3})
+        ModifyMenuA(gMainMenu, id, MF_BYCOMMAND | MF_STRING, id, "kept");
     gTableKind = GameKind::kSkat;
     UpdatePlayerMenuNames();
     EXPECT_EQ(Text(kMenuOpenCardsSeat3), "kept") << "a Skat table has no third opponent";
+    for (int player = 1; player <= 2; ++player)
+        EXPECT_NE(Text(kMenuOpenCardsSeat1 - 1 + player), "kept") << "Skat names player " << player;
     gTableKind = GameKind::kSchafkopf;
 
     ASSERT_TRUE(CloseWindows(true));
