@@ -100,7 +100,15 @@ def choose_menu_item(harness, number):
     """Opens the item's menu by a click on its title and clicks the item."""
     menu = next(int(f[1].split()[0]) for f in windows(harness) if f[0] == "item" and int(f[1].split()[1]) == number)
     bar = next([int(v) for v in f[2].split()] for f in windows(harness) if f[0] == "bar" and int(f[1]) == menu)
-    harness.click(*th.centre(bar))
+    # A side window standing over the menu's title (a claimant's open cards, on a screen the
+    # table fills) is closed first, as by its close box.
+    x, y = th.centre(bar)
+    for f in windows(harness):
+        if f[0] == "window" and len(f) > 4 and f[4].strip().lstrip("-").isdigit() and int(f[4]) >= 1:
+            r = [int(v) for v in f[2].split()]
+            if r[0] <= x < r[2] and r[1] <= y < r[3]:
+                harness.send("close", int(f[4]))
+    harness.click(x, y)
     end = time.time() + 20
     while time.time() < end:
         items = [f for f in windows(harness) if f[0] == "popupitem" and int(f[1]) == number]

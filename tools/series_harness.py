@@ -228,6 +228,14 @@ class Series:
         self.claims += 1
         self.screenshot("claim")
         self.answer_box(CLAIM, "Cancel")
+        # The table judges the declined claim by what the cards prove: where the claimant's
+        # cards do not draw every card out, it says so, and play goes on.
+        end = time.time() + 3
+        while time.time() < end:
+            if th.find_box(th.read_windows(self.h) or {"windows": []}, th.NOT_SECURE):
+                self.answer_box(th.NOT_SECURE, "OK")
+                break
+            time.sleep(0.1)
         self.give_table_the_keyboard()
 
     def texts(self, since=0, slot=None):

@@ -35,20 +35,15 @@ void SaveDescription(PortEntry& entry) {
         entry.font = gFontState->current;
 }
 
-// Activating a window must leave the windows it owns above it, as they are on any desktop.
-// Without a window manager Wine raises the activated window's X window over them: a side
-// window owned by the table disappears behind it at the next card the table draws.
-BOOL CALLBACK RaiseIfOwnedBy(HWND candidate, LPARAM owner) {
-    if (GetWindow(candidate, GW_OWNER) == reinterpret_cast<HWND>(owner) &&
-        IsWindowVisible(candidate))
-        SetWindowPos(candidate, HWND_TOP, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
-    return TRUE;
-}
-
+// Making a window the port activates it, unless a window it owns is the active one (the Last
+// Trick, the cards played): that one keeps the activation and stays in front, since drawing into
+// the owner needs none. Without a window manager, Wine would raise the owner's X window over it
+// at the next card a computer seat plays.
 void Activate(HWND window) {
+    const HWND active = GetActiveWindow();
+    if (active && active != window && GetWindow(active, GW_OWNER) == window)
+        return;
     SetActiveWindow(window);
-    EnumThreadWindows(GetCurrentThreadId(), RaiseIfOwnedBy, reinterpret_cast<LPARAM>(window));
 }
 
 } // namespace
