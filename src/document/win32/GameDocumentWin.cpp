@@ -12,7 +12,6 @@
 #include "platform/Alerts.h"
 #include "platform/FileReplace.h"
 #include "platform/StringLists.h"
-#include "platform/win32/ModalScope.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 
@@ -69,9 +68,7 @@ bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen
     GetIndString(prompt, 1600, 636);
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
-    // Modal to the whole program: in front of the table, which takes no card meanwhile.
-    dialog.hwndOwner = ModalOwner(gMainWindow);
-    ModalScope modal(dialog.hwndOwner);
+    dialog.hwndOwner = gMainWindow;
     dialog.lpstrFile = name;
     dialog.nMaxFile = kDialogPathSize;
     dialog.nFilterIndex = 1;

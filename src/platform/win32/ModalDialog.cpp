@@ -1,7 +1,5 @@
 #include "platform/win32/ModalDialog.h"
 
-#include "platform/win32/ModalScope.h"
-
 namespace {
 
 ModalDialogPresenter sPresenter;
@@ -59,19 +57,15 @@ void SetModalDialogPresenter(ModalDialogPresenter presenter) {
 }
 
 INT_PTR ShowModalDialog(const ModalDialogRequest& request) {
-    HWND owner = ModalOwner(request.parent);
-    ModalScope modal(owner);
-    return DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId), owner,
+    return DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId), request.parent,
                            request.procedure, request.parameter);
 }
 
 INT_PTR ShowModalDialogDriven(const ModalDialogRequest& request, ModalDialogDriver driver) {
     DrivenRun run = {&request, std::move(driver)};
-    HWND owner = ModalOwner(request.parent);
-    ModalScope modal(owner);
     sStartingRun = &run;
-    INT_PTR result = DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId), owner,
-                                     DrivenProcedure, 0);
+    INT_PTR result = DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId),
+                                     request.parent, DrivenProcedure, 0);
     sStartingRun = nullptr;
     return result;
 }

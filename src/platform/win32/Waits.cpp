@@ -24,9 +24,7 @@ bool HandleWaitingMessages() {
             PostQuitMessage(static_cast<int>(message.wParam));
             return false;
         }
-        // Under a dialog or box the main window is disabled and its menu keys are dead too.
-        const bool menuKeys = gAccelerators && gMainWindow && IsWindowEnabled(gMainWindow);
-        if (!menuKeys || !TranslateAcceleratorA(gMainWindow, gAccelerators, &message)) {
+        if (!gAccelerators || !TranslateAcceleratorA(gMainWindow, gAccelerators, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }

@@ -15,7 +15,6 @@
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"
-#include "platform/win32/ModalDialog.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
@@ -244,7 +243,7 @@ void OpenHintsWindow() {
     const GameKind kind = table->GetGameKind();
     if (kind != GameKind::kDoppelkopf && kind != GameKind::kSchafkopf)
         return;
-    RunModalDialog(gMainWindow, kHintsTemplate, HintsProc, 0);
+    DialogBoxParamA(gAppInstance, MAKEINTRESOURCEA(kHintsTemplate), gMainWindow, HintsProc, 0);
 }
 
 namespace {
@@ -274,8 +273,6 @@ INT_PTR CALLBACK HintsProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         auto* table = static_cast<TablePane*>(gPaneSlots[0]);
         LayoutHintsDialog(window, gSettings);
         if (auto& place = GetSideWindowHost().placeWindow)
-            place(window, kHintsWindowSlot);
-        if (auto& place = GetSideWindowHost().placeOpenedWindow)
             place(window, kHintsWindowSlot);
         ShowWindow(window, SW_SHOW);
         SetPort(window);
