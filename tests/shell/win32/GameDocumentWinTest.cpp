@@ -20,14 +20,15 @@
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
-#include "platform/FileReplace.h"
 #include "media/win32/ExtensionManager.h"
+#include "platform/FileReplace.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
+#include "shell/win32/FolderFiles.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/ProcessResources.h"
 #include "shell/win32/RunningShell.h"
@@ -133,19 +134,7 @@ class GameDocumentWinTest : public RunningShell {
     }
 
     std::string Path(const std::string& name) const { return folder_ + "\\" + name; }
-    std::vector<std::string> Files() const {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder_ + "\\*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE)
-            return names;
-        do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                names.push_back(found.cFileName);
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-        return names;
-    }
+    std::vector<std::string> Files() const { return FilesInFolder(folder_ + "\\"); }
     // A deal through the table, as New Deal makes it: other cards each time.
     static void NewDeal() {
         GetTablePane()->SetPhase(TablePhase::kDeal, 0);
@@ -375,7 +364,8 @@ TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
     EXPECT_NE(gWindowSlots[kTableSlot], ended) << "a new table follows The End";
     TablePane* table = GetTablePane();
     ASSERT_NE(table, nullptr);
-    EXPECT_EQ(table->phase, TablePhase::kNoGame) << "waiting for New Deal at the table, not in a room";
+    EXPECT_EQ(table->phase, TablePhase::kNoGame)
+        << "waiting for New Deal at the table, not in a room";
     EXPECT_EQ(GameListHead(gSchafkopfGame->gameListHandle)->count, 0) << "a new list";
 
     std::fill(std::begin(gSchafkopfGame->dealtCards), std::end(gSchafkopfGame->dealtCards), 0);

@@ -13,6 +13,7 @@
 #include "settings/Edition.h"
 #include "settings/Environment.h"
 #include "shell/LayoutCheck.h"
+#include "shell/win32/FolderFiles.h"
 #include "support/AlertRecorder.h"
 
 namespace {
@@ -88,19 +89,7 @@ class PreferencesTest : public testing::Test {
         std::fclose(file);
     }
 
-    std::vector<std::string> FilesInFolder() const {
-        std::vector<std::string> names;
-        WIN32_FIND_DATAA found;
-        HANDLE search = FindFirstFileA((folder + "*").c_str(), &found);
-        if (search == INVALID_HANDLE_VALUE)
-            return names;
-        do {
-            if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                names.push_back(found.cFileName);
-        } while (FindNextFileA(search, &found));
-        FindClose(search);
-        return names;
-    }
+    std::vector<std::string> FilesInFolder() const { return ::FilesInFolder(folder); }
 
     static bool Exists(const std::string& name) {
         return GetFileAttributesA(name.c_str()) != INVALID_FILE_ATTRIBUTES;
@@ -310,8 +299,8 @@ TEST_F(PreferencesTest, FullDiskKeepsTheOldFileAndSaysWhy) {
                    ERROR_DISK_FULL, 0, diskFull, sizeof diskFull, nullptr);
     const std::string reason(diskFull, std::strcspn(diskFull, ".\r\n"));
     ASSERT_FALSE(reason.empty());
-    for (std::int64_t failAfter : {std::int64_t{0}, std::int64_t{4096},
-                                   static_cast<std::int64_t>(kPreferencesSize) - 1}) {
+    for (std::int64_t failAfter :
+         {std::int64_t{0}, std::int64_t{4096}, static_cast<std::int64_t>(kPreferencesSize) - 1}) {
         SCOPED_TRACE(failAfter);
         ResetAlertRecorder();
         SetFileWriteFaults({failAfter});
