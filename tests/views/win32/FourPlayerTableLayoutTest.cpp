@@ -233,46 +233,54 @@ TEST_F(FourTableTest, TheHandEndsOnTheWindowsLastLineAfterTheTaskbarSwitch) {
 }
 
 // What a played card leaves in the hand: the cloth under its place at once, as a full redraw
-// shows it (no blank box, no frame), in two rows and with full-size cards.
+// shows it (no blank box, no frame, no line of the card along the window's last line), in both
+// rows of two and with full-size cards.
 TEST_F(FourTableTest, APlayedCardLeavesTheClothInItsPlaceAtOnce) {
     for (int size : {0, 1, 2}) {
         for (bool full : {false, true}) {
-            UseTableSize(size, full, false);
-            const std::string what =
-                "size " + std::to_string(size) + (full ? " full size" : " two rows");
-            StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
-            RECT client;
-            GetClientRect(window_, &client);
-            Surface cloth(client.right, client.bottom);
-            cloth.Begin();
-            table_->DrawClothUnder(&client);
-            cloth.End();
-            Surface surface(client.right, client.bottom);
-            std::uint8_t cards[kMaxHandCards] = {1, 2, 3, 4, 5, 6, 7, 8};
-            surface.Begin();
-            table_->DrawOwnHand(cards);
-            table_->PlayCardAt(0, 0, 3, 1);
-            surface.End();
-            ASSERT_EQ(table_->played.size(), 1u) << what;
-            const RECT hole = table_->ownCardRects[2];
-            int count = 0, wrong = 0;
-            for (int y = hole.top; y < hole.bottom; ++y)
-                for (int x = hole.left; x < hole.right; ++x) {
-                    // With full-size cards (suits right) the next card lies over the place
-                    // and is drawn again whole; the cards before it lay under the played one.
-                    bool underCard = false;
-                    for (int i = 3; i < 8; ++i) {
-                        const RECT& r = table_->ownCardRects[i];
-                        underCard |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+            for (int index : {2, 6}) {
+                UseTableSize(size, full, false);
+                const std::string what = "size " + std::to_string(size) +
+                                         (full ? " full size" : " two rows") + " card " +
+                                         std::to_string(index);
+                StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
+                RECT client;
+                GetClientRect(window_, &client);
+                Surface cloth(client.right, client.bottom);
+                cloth.Begin();
+                table_->DrawClothUnder(&client);
+                cloth.End();
+                Surface surface(client.right, client.bottom);
+                std::uint8_t cards[kMaxHandCards] = {1, 2, 3, 4, 5, 6, 7, 8};
+                surface.Begin();
+                table_->DrawOwnHand(cards);
+                table_->PlayCardAt(0, 0, index + 1, 1);
+                surface.End();
+                ASSERT_EQ(table_->played.size(), 1u) << what;
+                const RECT hole = table_->ownCardRects[index];
+                int count = 0, wrong = 0, lastLine = 0;
+                for (int y = hole.top; y < hole.bottom; ++y)
+                    for (int x = hole.left; x < hole.right; ++x) {
+                        // With full-size cards (suits right) the next cards lie over the place
+                        // and are drawn again whole; the cards before it lay under the played one.
+                        bool underCard = false;
+                        for (int i = index + 1; i < 8; ++i) {
+                            const RECT& r = table_->ownCardRects[i];
+                            underCard |= x >= r.left && x < r.right && y >= r.top && y < r.bottom;
+                        }
+                        if (underCard)
+                            continue;
+                        ++count;
+                        lastLine += y == client.bottom - 1 ? 1 : 0;
+                        wrong += surface.At(x, y) != cloth.At(x, y) ? 1 : 0;
                     }
-                    if (underCard)
-                        continue;
-                    ++count;
-                    wrong += surface.At(x, y) != cloth.At(x, y) ? 1 : 0;
+                EXPECT_GT(count, 100) << what;
+                EXPECT_EQ(wrong, 0) << what << " place " << Text(hole);
+                if (index == 6 && !full) {
+                    EXPECT_GT(lastLine, 0) << what << ": the lower row ends on the last line";
                 }
-            EXPECT_GT(count, 100) << what;
-            EXPECT_EQ(wrong, 0) << what << " place " << Text(hole);
-            table_->played.clear();
+                table_->played.clear();
+            }
         }
     }
 }

@@ -497,12 +497,29 @@ void TablePane::DrawClothUnder(const RECT* rect) {
         FillRectBackground(rect);
         return;
     }
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, cloth);
-    BitBlt(dc, rect->left, rect->top, rect->right - rect->left, rect->bottom - rect->top, source,
-           rect->left, rect->top, SRCCOPY);
-    SelectObject(source, old);
-    DeleteDC(source);
+    // The window is one line taller than the cloth (the hand's lowest row ends on its last
+    // line): what lies beyond the cloth is the window's own background, as a full redraw
+    // leaves it, never the pixels of a card that was there.
+    BITMAP size = {};
+    GetObject(cloth, sizeof size, &size);
+    RECT covered = {0, 0, size.bmWidth, size.bmHeight}, part;
+    if (IntersectRect(&part, rect, &covered)) {
+        HDC source = CreateCompatibleDC(dc);
+        HGDIOBJ old = SelectObject(source, cloth);
+        BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, source,
+               part.left, part.top, SRCCOPY);
+        SelectObject(source, old);
+        DeleteDC(source);
+    }
+    const HBRUSH windowBrush =
+        window ? reinterpret_cast<HBRUSH>(GetClassLongPtr(window, GCLP_HBRBACKGROUND)) : nullptr;
+    const HBRUSH beyond = windowBrush ? windowBrush : GetSysColorBrush(COLOR_WINDOW);
+    const RECT below = {rect->left, std::max(rect->top, covered.bottom), rect->right, rect->bottom};
+    const RECT right = {std::max(rect->left, covered.right), rect->top, rect->right,
+                        std::min(rect->bottom, covered.bottom)};
+    for (const RECT& outside : {below, right})
+        if (outside.right > outside.left && outside.bottom > outside.top)
+            FillRect(dc, &outside, beyond);
 }
 
 HBRUSH TablePane::ControlBackground(HDC, HWND) {
