@@ -62,9 +62,8 @@ def canvas(width, height, colour="white"):
 def pictures(cards):
     """Picture id -> the ImageMagick steps that draw it."""
     drawn = {
-        100: canvas(180, 130) + place(card(cards, MIDDLE, 3, OBER), 8, 9) + place(card(cards, MIDDLE, 1, OBER), 40, 9)
-        + text(120, 40, 14, "Schaf-", font=BOLD) + text(120, 58, 14, "kopf", font=BOLD)
-        + text(120, 84, 10, "Bavarian") + text(120, 98, 10, "card game"),
+        # Two Obers only: the dialog writes the program's name and line beside the picture.
+        100: canvas(150, 120) + place(card(cards, MIDDLE, 3, OBER), 8, 9) + place(card(cards, MIDDLE, 1, OBER), 40, 9),
         101: canvas(32, 18, "#c0c0c0") + ["-fill", "black", "-draw", "polygon 6,6 10,6 15,2 15,16 10,12 6,12",
                                           "-stroke", "black", "-fill", "none", "-draw", "arc 12,4 24,14 -60,60"],
         3006: canvas(195, 80) + keyboard(),

@@ -42,6 +42,21 @@ std::string OfferedName(GameKind kind) {
     }
 }
 
+// The kinds of file a dialog offers, as the system wants them: pairs of name and pattern, each
+// ending in NUL, and a NUL after the last. The names are the resources' (strings 1297, 1298).
+std::string FileFilter(bool save) {
+    std::string filter;
+    auto add = [&filter](std::int16_t index, const char* pattern) {
+        char name[kStringBufferSize] = "";
+        GetIndString(name, 1000, index);
+        filter.append(name).append(1, '\0').append(pattern).append(1, '\0');
+    };
+    add(297, "*.dat");
+    if (save)
+        add(298, "*.*");
+    return filter;
+}
+
 bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen) {
     // The dialogs keep their buffers between calls; the offered name is put in every time.
     static char saveName[kDialogPathSize];
@@ -58,14 +73,14 @@ bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen
     dialog.nMaxFile = kDialogPathSize;
     dialog.nFilterIndex = 1;
     dialog.lpstrDefExt = "dat";
+    const std::string filter = FileFilter(save);
+    dialog.lpstrFilter = filter.c_str();
     if (save) {
-        dialog.lpstrFilter = "Spieldatei {*.dat}\0*.dat\0All files {*.*}\0*.*\0";
         dialog.lpstrFileTitle = saveTitle;
         dialog.nMaxFileTitle = kDialogPathSize;
         dialog.lpstrTitle = prompt;
         dialog.Flags = OFN_OVERWRITEPROMPT | OFN_PATHMUSTEXIST;
     } else {
-        dialog.lpstrFilter = "Spieldatei {*.dat}\0*.dat\0";
         dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     }
     const BOOL chosenOk = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);

@@ -272,7 +272,7 @@ class ManualDealTest : public RunningShell {
         SendMessageA(gWindowSlots[kTableSlot], WM_COMMAND, kMenuManualDeal, 0);
     }
 
-    void LayOutSeededDeal(HWND dialog, unsigned seed, int leader);
+    void LayOutSeededDeal(HWND dialog, unsigned seed, int leader, Cards* laidOut);
     void ExpectHandDrawn(const Cards& placed);
     void PlayToEnd(std::vector<Cards>* played, int* firstLeader);
 
@@ -282,8 +282,9 @@ class ManualDealTest : public RunningShell {
 };
 
 // Every card dragged from its cell to the place the seeded deal gives it, a row at a time; the
-// card of seat 0's first place by double click.
-void ManualDealTest::LayOutSeededDeal(HWND dialog, unsigned seed, int leader) {
+// card of seat 0's first place by double click. Answers the places as the window holds them
+// just before OK: OK closes the window and frees its pane.
+void ManualDealTest::LayOutSeededDeal(HWND dialog, unsigned seed, int leader, Cards* laidOut) {
     SchafkopfDealPane* pane = DealPane();
     ASSERT_NE(pane, nullptr);
     ClickItem(dialog, kDealResetButton);
@@ -332,6 +333,8 @@ void ManualDealTest::LayOutSeededDeal(HWND dialog, unsigned seed, int leader) {
     Drag(ScreenCentre(dialog, pane->placeRects[1]), ScreenCentre(dialog, pane->placeRects[2]));
     EXPECT_EQ(Cards(pane->placedCards, pane->placedCards + count), before);
     ChooseLeader(dialog, leader);
+    laidOut->assign(pane->placedCards, pane->placedCards + count);
+    EXPECT_EQ(*laidOut, deal) << "every card lies at its place of the seeded deal";
     ClickItem(dialog, kDealOkButton);
     WaitFor([] { return gWindowSlots[kManualDealSlot] == nullptr; }, 3000);
 }
@@ -479,9 +482,13 @@ TEST_P(ManualDealDeckTest, ASeededDealLaidOutByRealInputIsReplayed_RealInput) {
                 EXPECT_EQ(Sorted(PlacesOf(pane, seat)), Sorted(own))
                     << "the window opens with the table's deal, seat " << seat;
             }
-            LayOutSeededDeal(dialog, seed, leader);
-            for (int seat = 0; seat < 4; ++seat)
-                placed[seat] = PlacesOf(pane, seat);
+            Cards laidOut;
+            LayOutSeededDeal(dialog, seed, leader, &laidOut);
+            // The pane is gone with the window: its seats' places come from the copy.
+            const int perSeat = static_cast<int>(laidOut.size()) / 4;
+            for (int seat = 0; seat < 4 && perSeat > 0; ++seat)
+                placed[seat] =
+                    Cards(laidOut.begin() + seat * perSeat, laidOut.begin() + (seat + 1) * perSeat);
         });
         ASSERT_EQ(gWindowSlots[kManualDealSlot], nullptr) << "OK closed the window";
         const int perHand = shortDeck ? 6 : 8, width = gSchafkopfGame->handRowWidth;

@@ -411,7 +411,7 @@ TEST_F(SchafkopfDrawTest, BillRowsShowLabelsAndRightAlignedValuesWithPotAndBock)
         {kBillTout, 30, nullptr, "30", 233},
         {kBillRe, 40, "'Re' announced", "40", 233},
         {kBillContra, 20, "'Contra' announced", "20", 233},
-        {kBillLaufende, 30, "Laufende bei Tout/Sie", "30", 233},
+        {kBillLaufende, 30, "Sequentials at Tout/You", "30", 233},
         {kBillPot + 2 * kBillSeatStep, 40, "(Pot)", "(40)", 220},
         {kBillSupra, 80, "'Supra' announced", "80", 233},
         {kBillResupra, 160, "'Resupra' announced", "160", 233},
