@@ -101,7 +101,6 @@ void DoppelkopfSettlement::CompleteParties(Parties& parties) {
         parties.first[1] = -1;
         game_.declarer = parties.first[0];
         game_.gameType = {0, kWordSuitSolo};
-        game_.bonusCount = 0;
     } else if (game_.IsSoloGame()) {
         parties.first[1] = -1;
     }

@@ -190,6 +190,38 @@ const Case kCases[] = {
      {1, 2, 3},
      1,
      {-3, 1, 1, 1}},
+    {"ReWith120AgainstContrasNo90",
+     kWordNormal,
+     {0, 2},
+     {1, 3, -1},
+     {60, 60, 60, 60},
+     {3, 3, 3, 3},
+     -1,
+     2,
+     {},
+     false,
+     {{0, 1}, {7, 2}, {8, 1}, {12, 1}, {16, 0}},
+     5,
+     {0, 2, -1},
+     1,
+     {5, -5, 5, -5}},
+    // A marriage whose holder took the first three tricks and plays alone: the notes of its
+    // first tricks are dropped.
+    {"MarriageTurnedSoloDropsItsExtras",
+     kWordSuitSolo,
+     {3, -1},
+     {0, 1, 2},
+     {30, 30, 29, 151},
+     {2, 2, 2, 6},
+     -1,
+     -1,
+     {{3, 16}, {0, 16}},
+     true,
+     {{0, 1}, {2, 1}},
+     2,
+     {3, -1, -1},
+     1,
+     {-2, -2, -2, 6}},
     // Published cases.
     {"ContraWinsAgainstNo60With90",
      kWordNormal,
@@ -221,6 +253,21 @@ const Case kCases[] = {
      {1, 3, -1},
      1,
      {-8, 8, -8, 8}},
+    {"ContraWins30AgainstSchwarz",
+     kWordNormal,
+     {0, 2},
+     {1, 3, -1},
+     {105, 30, 105, 0},
+     {5, 2, 5, 0},
+     5,
+     -1,
+     {},
+     false,
+     {{0, 1}, {1, 1}, {6, 2}, {8, 1}, {9, 1}, {10, 1}, {11, 1}, {15, 1}, {16, 0}},
+     9,
+     {1, 3, -1},
+     1,
+     {-9, 9, -9, 9}},
     {"ExtrasMakeTheWinnersValueNegative",
      kWordNormal,
      {0, 2},
@@ -390,6 +437,9 @@ TEST_P(SettlementCases, BillAndMoneyAsTheRulesHaveThem) {
     EXPECT_EQ((std::array<int, 3>{bill.listedSeats[0], bill.listedSeats[1], bill.listedSeats[2]}),
               c.listed);
     EXPECT_EQ(game.IsSoloGame(), c.solo);
+    if (c.solo) {
+        EXPECT_EQ(game.bonusCount, 0) << "no extra points in a solo";
+    }
     const std::array<int, 4> money = BookedMoney(game, bill);
     EXPECT_EQ(money, c.money);
     if (c.word == kModThrowIn)
@@ -421,6 +471,19 @@ TEST(DoppelkopfSettlement, ItemsInTheTablesOrder) {
     for (int i = 0; i < bill.itemCount; ++i)
         kinds.push_back(bill.items[i].kind);
     EXPECT_EQ(kinds, (std::vector<int>{0, 1, 7, 6, 2, 3, 4, 5, 8, 9, 10, 11, 12, 13, 14, 15, 16}));
+}
+
+// The party calls made under the full-hand deadline count as Re and Contra; a party call
+// never counts for the other party.
+TEST(DoppelkopfSettlement, FullHandPartyCallsCountAsReAndContra) {
+    DoppelkopfGameTable game;
+    LayOut(game, Named("NothingAnnounced120EachContraWins"));
+    Announce(game, 0, 9);
+    Announce(game, 1, 8);
+    Announce(game, 3, 1); // a Re in the Contra party's name is no announcement of it
+    GameBill bill{};
+    EXPECT_EQ(DoppelkopfSettlement(game).SettleGame(bill), 6);
+    EXPECT_EQ(BillItems(bill), Sorted({{0, 1}, {1, 1}, {6, 2}, {7, 2}, {16, 0}}));
 }
 
 // The reference's switches: one item per party and level gives the 21 items of the bill's
