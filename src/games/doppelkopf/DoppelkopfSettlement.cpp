@@ -1,7 +1,5 @@
 #include "games/doppelkopf/DoppelkopfSettlement.h"
 
-#include <cstring>
-
 #include "engine/ComputerPlayer.h"
 #include "games/fourseat/GameBill.h"
 #include "platform/Alerts.h"
@@ -101,7 +99,8 @@ void DoppelkopfSettlement::CompleteParties(Parties& parties) {
         parties.first[1] = -1;
         game_.declarer = parties.first[0];
         game_.gameType = {0, kWordSuitSolo};
-    } else if (game_.IsSoloGame()) {
+    } else if (game_.IsSoloGame() && parties.first[1] != -1) {
+        DebugBox("Soloist's partner", parties.first[1]);
         parties.first[1] = -1;
     }
     int entry = 0;
@@ -374,6 +373,5 @@ void DoppelkopfSettlement::SettleNeither(GameBill& bill) {
     GameBill second = bill;
     BuildPartyBill(first, true);
     BuildPartyBill(second, false);
-    const GameBill& taken = first.value > second.value ? first : second;
-    std::memcpy(&bill, &taken, sizeof bill);
+    bill = first.value > second.value ? first : second;
 }
