@@ -130,6 +130,10 @@ class SeriesGame {
     bool Coin(int percent) { return static_cast<int>(random_() % 100) < percent; }
 
     void SetRules() {
+        // Quiet tables, ordinary ones and tables that announce whatever they may: the last
+        // bring the games that neither party wins.
+        static const int kRates[3] = {4, 12, 45};
+        announceRate_ = kRates[random_() % 3];
         DoppelkopfOptions& o = game_.options;
         o.withoutNines = Coin(30) ? 1 : 0;
         o.foxCaughtPoint = Coin(70);
@@ -164,6 +168,20 @@ class SeriesGame {
         return static_cast<int>(std::count(hand.begin(), hand.end(), card));
     }
 
+    // The seat takes every copy of the card from the other hands, giving a card that is
+    // none of the kept ones in return.
+    static void TakeBoth(std::vector<int>* hands, int seat, int card, std::vector<int> kept) {
+        kept.push_back(card);
+        for (int s = 0; s < kSeatCount; ++s)
+            while (s != seat && Count(hands[s], card) > 0) {
+                auto taken = std::find(hands[s].begin(), hands[s].end(), card);
+                auto given = std::find_if(hands[seat].begin(), hands[seat].end(), [&](int c) {
+                    return std::find(kept.begin(), kept.end(), c) == kept.end();
+                });
+                std::swap(*taken, *given);
+            }
+    }
+
     void Deal() {
         game_.NewDeal(false);
         const int trumpSuit = kind_.suitTrumps ? static_cast<int>(random_() % 4)
@@ -182,14 +200,13 @@ class SeriesGame {
             hands[s].assign(deck.begin() + s * perHand, deck.begin() + (s + 1) * perHand);
         const int chosen = static_cast<int>(random_() % kSeatCount);
         if (kind_.dealt == ref::Dealt::kMarriage) {
-            // The holder takes the other Club Queen for one of its cards.
-            for (int s = 0; s < kSeatCount; ++s)
-                if (s != chosen && Count(hands[s], kEichelOber) > 0) {
-                    auto q = std::find(hands[s].begin(), hands[s].end(), kEichelOber);
-                    auto other = std::find_if(hands[chosen].begin(), hands[chosen].end(),
-                                              [](int c) { return c != kEichelOber; });
-                    std::swap(*q, *other);
-                }
+            // The holder takes the other Club Queen for one of its cards; a strong holder also
+            // both Heart Tens, leads and plays its best card in the first three tricks, so
+            // that it keeps the marriage to itself.
+            strongHolder_ = Coin(30);
+            TakeBoth(hands, chosen, kEichelOber, {});
+            if (strongHolder_)
+                TakeBoth(hands, chosen, kHeartTen, {kEichelOber});
         }
         if (kind_.dealt == ref::Dealt::kExchange) {
             // The asking seat and its partner exchange three cards each.
@@ -207,7 +224,7 @@ class SeriesGame {
                 game_.diamondAcesSeat = static_cast<std::int16_t>(s);
                 played_.bothDiamondAcesShown = true;
             }
-        game_.leader = static_cast<std::int16_t>(random_() % kSeatCount);
+        game_.leader = static_cast<std::int16_t>(strongHolder_ ? chosen : random_() % kSeatCount);
         game_.seatToMove = game_.leader;
         game_.trickNumber = 1;
         played_.dealt = kind_.dealt;
@@ -234,8 +251,10 @@ class SeriesGame {
             game_.declarer = chosen;
             break;
         case ref::Dealt::kNormal:
-            for (int s = 0; s < kSeatCount; ++s)
+            for (int s = 0; s < kSeatCount; ++s) {
                 first[s] = Count(hands[s], kEichelOber) > 0;
+                silentSolo_ = silentSolo_ || Count(hands[s], kEichelOber) == 2;
+            }
             game_.declarer = -1;
             break;
         }
@@ -268,7 +287,7 @@ class SeriesGame {
     // Before a card: a random seat may make its party's next announcement, when the deadline
     // reference allows it with the seat's cards (counted from the marriage's decision).
     void MaybeAnnounce() {
-        if (!Coin(12))
+        if (!Coin(announceRate_))
             return;
         const int seat = static_cast<int>(random_() % kSeatCount);
         const int party = PartyOf(seat);
@@ -284,8 +303,14 @@ class SeriesGame {
         const int decision = game_.marriageTrick != 0 ? game_.marriageTrick : 1;
         if (!announcement_rules::RuleAllows(kind, cards, decision, Highest(1 - party)))
             return;
-        ASSERT_TRUE(game_.MakeAnnouncement(seat, kind)) << "seat " << seat << " kind " << kind;
-        played_.announcements.push_back({seat, kind});
+        // Before the second Club Queen shows a silent solo, the table takes the parties for
+        // those of a normal game and may refuse an announcement its guess rules out.
+        const bool recorded = game_.MakeAnnouncement(seat, kind);
+        if (!silentSolo_) {
+            ASSERT_TRUE(recorded) << "seat " << seat << " kind " << kind;
+        }
+        if (recorded)
+            played_.announcements.push_back({seat, kind});
     }
 
     void PlayRandomCard(int seat) {
@@ -297,7 +322,11 @@ class SeriesGame {
                 legal.push_back(p);
         }
         ASSERT_FALSE(legal.empty()) << "seat " << seat;
-        const int place = legal[random_() % legal.size()];
+        int place = legal[random_() % legal.size()];
+        if (strongHolder_ && seat == game_.declarer && game_.IsMarriageOpen())
+            for (int p : legal)
+                if (game_.IsCardHigher(game_.seats[seat].hand[p], game_.seats[seat].hand[place]))
+                    place = p;
         game_.PlayCard(seat, place, Reason(ReasonCode::Human));
     }
 
@@ -366,6 +395,9 @@ class SeriesGame {
     const Kind& kind_;
     DoppelkopfGameTable game_;
     int partner_ = -1;
+    bool strongHolder_ = false;
+    bool silentSolo_ = false;
+    int announceRate_ = 12; // percent of the cards before which a seat tries to announce
     std::vector<std::vector<ref::ExtraPoint>> notesAfterTrick_;
 };
 
@@ -395,7 +427,7 @@ TEST(DoppelkopfSeries, RandomGamesSettleAsTheRulesSay) {
         ++outcomes[game.outcome_ + 1];
         announced += !game.played_.announcements.empty();
     }
-    if (games >= 2500) {
+    if (games >= 2500 && !::testing::Test::HasFailure()) {
         // The series reaches every way a marriage ends, silent solos, games nobody won.
         for (int m = 0; m < 4; ++m)
             EXPECT_GT(marriages[m], 0) << "marriage " << m;
