@@ -10,6 +10,7 @@
 #include <set>
 #include <string>
 
+#include "engine/AnnouncementDeadlines.h"
 #include "engine/RuleHarness.h"
 #include "engine/TrumpRuleList.h"
 #include "platform/Ticks.h"
@@ -18,14 +19,9 @@ namespace {
 
 using rule_harness::NamedRule;
 
-// The tournament rules for a game without a marriage: a party call while 11 cards are held,
-// each level one card later, a late party call as a reply one card after the deadline of the
-// other party's highest announcement.
+// The tournament rules for a game without a marriage.
 bool RuleAllows(int kind, int cards, int otherHighest) {
-    auto deadline = [](int k) { return k <= 1 ? 11 : 12 - k; };
-    if (kind == 0 || kind == 1)
-        return cards >= 11 || (otherHighest >= 0 && cards >= deadline(otherHighest) - 1);
-    return kind >= 2 && kind <= 5 && cards >= deadline(kind);
+    return announcement_rules::RuleAllows(kind, cards, 1, otherHighest);
 }
 
 struct Snapshot {

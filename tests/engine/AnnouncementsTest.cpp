@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnnouncementDeadlines.h"
 #include "engine/CardNames.h"
 #include "engine/ReasonCodes.h"
 #include "engine/RuleHarness.h"
@@ -16,22 +17,7 @@ namespace {
 
 using card_names::Cards;
 
-// The tournament rules, written out: a party call while the seat holds 11 cards, no 90 with
-// 10, no 60 with 9, no 30 with 8, Schwarz with 7 — each counted from the trick that settles
-// a marriage (so a marriage settled in trick c gives c - 1 cards more). A late party call is
-// allowed as a reply one card after the deadline of the other party's highest announcement.
-int RuleDeadline(int kind) {
-    return kind <= 1 ? 11 : 12 - kind;
-}
-
-bool RuleAllows(int kind, int cards, int decisionTrick, int otherHighest) {
-    const int counted = cards + decisionTrick - 1;
-    if (kind == 0 || kind == 1)
-        return counted >= 11 || (otherHighest >= 0 && counted >= RuleDeadline(otherHighest) - 1);
-    if (kind >= 2 && kind <= 5)
-        return counted >= RuleDeadline(kind);
-    return false;
-}
+using announcement_rules::RuleAllows;
 
 // The announcement due at this card: the party call while it may be made, then each level
 // at its own card once the party holds the level below; else a late party call as a reply.
