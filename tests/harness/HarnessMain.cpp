@@ -1061,14 +1061,18 @@ BOOL CALLBACK CloseNote(HWND candidate, LPARAM) {
     return TRUE;
 }
 
-// The test table with "Rest Mine" offered while cards are played, as the Schafkopf table's
-// menus will offer it.
+// The test table with the Schafkopf menu's "Rest Mine" offered while cards are played and its
+// "Last Trick" once a game is dealt, as the Schafkopf table offers them: the four-player pane
+// answers for the Doppelkopf items only, and the Schafkopf table it replaced may have greyed
+// "Last Trick" before its first deal.
 class HarnessFourTable : public SchafkopfTestTable {
   public:
     void UpdateMenus() override {
         SchafkopfTestTable::UpdateMenus();
-        if (gMainMenu)
+        if (gMainMenu) {
             SetMenuItemEnabled(gMainMenu, kMenuRestMine, phase == TablePhase::kPlay);
+            SetMenuItemEnabled(gMainMenu, kMenuLastTrick, phase != TablePhase::kNoGame);
+        }
     }
 };
 
