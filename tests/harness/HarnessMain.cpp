@@ -276,11 +276,11 @@ void PublishWindows() {
     if (HWND active = GetActiveWindow()) {
         RECT r;
         GetWindowRect(active, &r);
-        out += "active\t" + ClassText(active) + "\t" + RectText(r) + "\t" + WindowText(active) +
-               "\n";
+        out +=
+            "active\t" + ClassText(active) + "\t" + RectText(r) + "\t" + WindowText(active) + "\n";
     }
-    out += "enabled\t" + std::to_string(gMainWindow && IsWindowEnabled(gMainWindow) ? 1 : 0) +
-           " " + std::to_string(table && IsWindowEnabled(table) ? 1 : 0) + "\n";
+    out += "enabled\t" + std::to_string(gMainWindow && IsWindowEnabled(gMainWindow) ? 1 : 0) + " " +
+           std::to_string(table && IsWindowEnabled(table) ? 1 : 0) + "\n";
     for (int i = 0; gMainMenu && i < GetMenuItemCount(gMainMenu); ++i) {
         HMENU items = GetSubMenu(gMainMenu, i);
         for (int j = 0; items && j < GetMenuItemCount(items); ++j) {

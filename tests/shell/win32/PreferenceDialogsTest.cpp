@@ -18,8 +18,8 @@
 #include "settings/OptionRecords.h"
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/DrivenDialogs.h"
-#include "views/common/win32/SideWindows.h"
 #include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/SideWindows.h"
 
 namespace {
 
@@ -222,8 +222,8 @@ TEST_F(PreferenceDialogsTest, ScreenViewApplyKeepsTheDialogInFrontOfATableThatTa
     OpenLastTrickWindow();
     HWND side = gWindowSlots[kLastTrickSlot];
     ASSERT_TRUE(side && IsWindowVisible(side));
-    const int otherSize = gSettings->body.cardSize == kCardSizeLarge ? kViewMiddleTable
-                                                                      : kViewLargeTable;
+    const int otherSize =
+        gSettings->body.cardSize == kCardSizeLarge ? kViewMiddleTable : kViewLargeTable;
     struct Seen {
         HWND dialog, owner, active;
         bool table, main, side, above;
