@@ -1,6 +1,8 @@
 // A dialog or box over the program: which window owns it, and which windows take no input
 // while it runs. The program's windows here: a main window, the table (a window of its own
-// owned by the main window) and a side window owned by the table, all shown.
+// owned by the main window) and a side window owned by the table, all shown. The cases that
+// look at the active window run apart ("RealInput"): beside other test programs on the same
+// Wine server, any of their windows can take the activation from this one at any moment.
 #include "platform/win32/ModalScope.h"
 
 #include <gtest/gtest.h>
@@ -93,7 +95,8 @@ Input TakingInput(HWND main, HWND table, HWND side) {
             IsWindowEnabled(side) != FALSE};
 }
 
-TEST_F(ModalScopeTest, ADialogAskedForOverTheMainWindowBelongsToTheTableWhichTakesNoInput) {
+TEST_F(ModalScopeTest,
+       ADialogAskedForOverTheMainWindowBelongsToTheTableWhichTakesNoInput_RealInput) {
     HWND stillDisabled = MakeWindow(main, 300, 30);
     EnableWindow(stillDisabled, FALSE);
     HWND seen = nullptr, owner = nullptr, active = nullptr;
@@ -157,7 +160,7 @@ void CALLBACK AnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
     PostMessageA(active, WM_COMMAND, IDOK, 0);
 }
 
-TEST_F(ModalScopeTest, ABoxFromWithinADialogBelongsToTheDialogAndHoldsItUntilAnswered) {
+TEST_F(ModalScopeTest, ABoxFromWithinADialogBelongsToTheDialogAndHoldsItUntilAnswered_RealInput) {
     gBoxWatch = {};
     bool enabledAfterBox = false;
     int answer = 0;
@@ -180,7 +183,7 @@ TEST_F(ModalScopeTest, ABoxFromWithinADialogBelongsToTheDialogAndHoldsItUntilAns
 
 // Drawing into the table and resizing it while a dialog runs (the View dialog's Apply does
 // both) leaves the dialog in front with the keys.
-TEST_F(ModalScopeTest, DrawingIntoAndResizingTheTableUnderADialogDoesNotBringItForward) {
+TEST_F(ModalScopeTest, DrawingIntoAndResizingTheTableUnderADialogDoesNotBringItForward_RealInput) {
     HWND active = nullptr;
     bool above = false;
     RunDialog(main, [&](HWND dialog) {

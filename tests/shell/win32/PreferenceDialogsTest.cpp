@@ -215,8 +215,10 @@ bool Above(HWND upper, HWND lower) {
 
 // Apply resizes and redraws the table under the dialog: the dialog stays in front of the
 // table, with the keys, and the table, the menu bar and a side window take no input until
-// the dialog ends; then all of them do again.
-TEST_F(PreferenceDialogsTest, ScreenViewApplyKeepsTheDialogInFrontOfATableThatTakesNoInput) {
+// the dialog ends; then all of them do again. It looks at the active window, which the windows of
+// other test programs can take: it runs apart with the "RealInput" cases.
+TEST_F(PreferenceDialogsTest,
+       ScreenViewApplyKeepsTheDialogInFrontOfATableThatTakesNoInput_RealInput) {
     HWND table = gWindowSlots[kTableSlot];
     ASSERT_TRUE(table && IsWindowVisible(table));
     OpenLastTrickWindow();
