@@ -31,9 +31,9 @@ endfunction()
 # process (a Wine start costs more than most cases), each run with a time limit so that a hung
 # child fails the run instead of stalling it; the failed case is named in the program's output.
 # The suites are listed when CTest starts (cmake/test_suites.py), from the program as built.
-# Cases whose names hold "RealInput" move the pointer or press keys: they run together in one
-# more entry, on a screen and a Wine prefix of their own (tools/run_apart.py --screen), beside
-# the rest. Cases whose names hold "AudioOff" run in a process with Wine's audio switched off
+# Cases whose names hold "RealInput" move the pointer, press keys or look at the active window
+# (which the windows of the programs beside them can take): they run together in one more entry,
+# on a screen and a Wine prefix of their own (tools/run_apart.py --screen), beside the rest. Cases whose names hold "AudioOff" run in a process with Wine's audio switched off
 # (schafkopf_audio_off_tests).
 function(schafkopf_test_program name folder)
   cmake_parse_arguments(ARG "" "" "LIBS;FOLDERS" ${ARGN})

@@ -5,8 +5,9 @@ Wine's audio switched off.
 
     run_apart.py --wine WINE --work DIR [--screen 1024x768] [--audio-off] -- PROGRAM [ARGS...]
 
---screen: for test cases that move the real pointer and press real keys, so that they take no
-window of the tests beside them and theirs take none of their input.
+--screen: for test cases that move the real pointer, press real keys or look at the active
+window, so that they take no window of the tests beside them and theirs take none of their
+input or activation.
 --audio-off: as on a machine without any sound output; the copy's audio driver list is empty
 (HKCU\\Software\\Wine\\Drivers, Audio = ""), so the tests beside it keep their sound. The
 program then sees SCHAFKOPF_AUDIO_OFF=1, so a test meant for this run fails rather than passes

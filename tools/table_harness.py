@@ -871,6 +871,7 @@ GAME_MENU = 2
 REST_MINE = 408
 QUESTION = "Are your remaining cards really secure?"
 NOT_SECURE = "The cards are not secure. Play on!"
+STARTUP_NOTES = "Do not show this message again"
 
 
 def read_windows(harness):
@@ -1035,6 +1036,15 @@ def run(args):
     harness = Harness(args)
     try:
         harness.wait(lambda s: True, "the table", timeout=120)
+        # The start-up notes hold the whole program until they are answered: a player answers
+        # them first.
+        end = time.time() + 15
+        while time.time() < end:
+            view = read_windows(harness)
+            if view and find_box(view, STARTUP_NOTES):
+                answer_box(harness, STARTUP_NOTES, "OK")
+                break
+            time.sleep(harness.poll)
         sizes = [int(s) for s in args.sizes.split(",")]
         if not args.claims_only:
             for size in sizes:

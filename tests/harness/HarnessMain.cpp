@@ -271,6 +271,16 @@ void PublishWindows() {
         GetWindowRect(focused, &r);
         out += "focus\t" + ClassText(focused) + "\t" + RectText(r) + "\n";
     }
+    // The window in front that takes the input (a dialog or box over the table), and whether
+    // the main window and the table take input at all.
+    if (HWND active = GetActiveWindow()) {
+        RECT r;
+        GetWindowRect(active, &r);
+        out +=
+            "active\t" + ClassText(active) + "\t" + RectText(r) + "\t" + WindowText(active) + "\n";
+    }
+    out += "enabled\t" + std::to_string(gMainWindow && IsWindowEnabled(gMainWindow) ? 1 : 0) + " " +
+           std::to_string(table && IsWindowEnabled(table) ? 1 : 0) + "\n";
     for (int i = 0; gMainMenu && i < GetMenuItemCount(gMainMenu); ++i) {
         HMENU items = GetSubMenu(gMainMenu, i);
         for (int j = 0; items && j < GetMenuItemCount(items); ++j) {
@@ -1051,14 +1061,18 @@ BOOL CALLBACK CloseNote(HWND candidate, LPARAM) {
     return TRUE;
 }
 
-// The test table with "Rest Mine" offered while cards are played, as the Schafkopf table's
-// menus will offer it.
+// The test table with the Schafkopf menu's "Rest Mine" offered while cards are played and its
+// "Last Trick" once a game is dealt, as the Schafkopf table offers them: the four-player pane
+// answers for the Doppelkopf items only, and the Schafkopf table it replaced may have greyed
+// "Last Trick" before its first deal.
 class HarnessFourTable : public SchafkopfTestTable {
   public:
     void UpdateMenus() override {
         SchafkopfTestTable::UpdateMenus();
-        if (gMainMenu)
+        if (gMainMenu) {
             SetMenuItemEnabled(gMainMenu, kMenuRestMine, phase == TablePhase::kPlay);
+            SetMenuItemEnabled(gMainMenu, kMenuLastTrick, phase != TablePhase::kNoGame);
+        }
     }
 };
 

@@ -12,6 +12,7 @@
 #include "platform/Alerts.h"
 #include "platform/FileReplace.h"
 #include "platform/StringLists.h"
+#include "platform/win32/ModalScope.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 
@@ -68,7 +69,9 @@ bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen
     GetIndString(prompt, 1600, 636);
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
-    dialog.hwndOwner = gMainWindow;
+    // Modal to the whole program: in front of the table, which takes no card meanwhile.
+    dialog.hwndOwner = ModalOwner(gMainWindow);
+    ModalScope modal(dialog.hwndOwner);
     dialog.lpstrFile = name;
     dialog.nMaxFile = kDialogPathSize;
     dialog.nFilterIndex = 1;

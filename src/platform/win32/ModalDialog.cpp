@@ -1,5 +1,7 @@
 #include "platform/win32/ModalDialog.h"
 
+#include "platform/win32/ModalScope.h"
+
 namespace {
 
 ModalDialogPresenter sPresenter;
@@ -57,15 +59,19 @@ void SetModalDialogPresenter(ModalDialogPresenter presenter) {
 }
 
 INT_PTR ShowModalDialog(const ModalDialogRequest& request) {
-    return DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId), request.parent,
+    HWND owner = ModalOwner(request.parent);
+    ModalScope modal(owner);
+    return DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId), owner,
                            request.procedure, request.parameter);
 }
 
 INT_PTR ShowModalDialogDriven(const ModalDialogRequest& request, ModalDialogDriver driver) {
     DrivenRun run = {&request, std::move(driver)};
+    HWND owner = ModalOwner(request.parent);
+    ModalScope modal(owner);
     sStartingRun = &run;
-    INT_PTR result = DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId),
-                                     request.parent, DrivenProcedure, 0);
+    INT_PTR result = DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId), owner,
+                                     DrivenProcedure, 0);
     sStartingRun = nullptr;
     return result;
 }

@@ -22,9 +22,10 @@ using ModalDialogPresenter = std::function<INT_PTR(const ModalDialogRequest&)>;
 // Replaces the presenter; an empty function restores the real dialog box.
 void SetModalDialogPresenter(ModalDialogPresenter presenter);
 
-// The real dialog box (DialogBoxParamA).
+// The real dialog box (DialogBoxParamA), owned by ModalOwner(parent), with the program's other
+// windows disabled while it runs (ModalScope).
 INT_PTR ShowModalDialog(const ModalDialogRequest& request);
-// The real dialog box; driver is called once with the dialog after its initialisation, from
-// inside the dialog's own message loop, and ends it by sending it commands.
+// The real dialog box as above; driver is called once with the dialog after its initialisation,
+// from inside the dialog's own message loop, and ends it by sending it commands.
 using ModalDialogDriver = std::function<void(HWND dialog)>;
 INT_PTR ShowModalDialogDriven(const ModalDialogRequest& request, ModalDialogDriver driver);

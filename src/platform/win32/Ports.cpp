@@ -67,7 +67,7 @@ void SetPort(HWND window) {
             gPortDC = entry.dc;
             if (index > 0)
                 SaveDescription(entry);
-            if (window != GetActiveWindow()) {
+            if (window != GetActiveWindow() && IsWindowEnabled(window)) {
                 Activate(window);
                 if (entry.dc) {
                     DropPortFont(entry);
@@ -82,7 +82,10 @@ void SetPort(HWND window) {
         return;
     }
 
-    Activate(window);
+    // A window that a dialog or box has disabled is drawn into, but never brought in front of
+    // that dialog or box.
+    if (IsWindowEnabled(window))
+        Activate(window);
     ReleaseUncachedDC();
     if (gPortWindow) {
         int previous = FindPortEntry(gPortWindow, 1);

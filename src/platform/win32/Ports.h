@@ -28,6 +28,8 @@ extern HWND gPortWindow;      // the current port's window, null when none
 extern HDC gPortDC;           // the context drawing goes to, null when none
 extern std::uint8_t gInPaint; // a paint handler's context is in use (see BeginDrawing)
 
+// Makes the window the current port and, unless it is disabled (under a dialog or box), the
+// active window.
 void SetPort(HWND window);
 void GetPort(HWND* window);
 

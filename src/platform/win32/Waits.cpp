@@ -24,7 +24,9 @@ bool HandleWaitingMessages() {
             PostQuitMessage(static_cast<int>(message.wParam));
             return false;
         }
-        if (!gAccelerators || !TranslateAcceleratorA(gMainWindow, gAccelerators, &message)) {
+        // Under a dialog or box the main window is disabled and its menu keys are dead too.
+        const bool menuKeys = gAccelerators && gMainWindow && IsWindowEnabled(gMainWindow);
+        if (!menuKeys || !TranslateAcceleratorA(gMainWindow, gAccelerators, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }

@@ -19,8 +19,9 @@ bool SelectWindow(HWND window) {
 }
 
 void SizeWindow(HWND window, int width, int height) {
+    // Only the size: a window resized under a dialog must not come in front of it.
     SetWindowPos(window, nullptr, 0, 0, static_cast<std::int16_t>(width),
-                 static_cast<std::int16_t>(height), SWP_NOMOVE);
+                 static_cast<std::int16_t>(height), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 void GetWindowClientRect(HWND window, RECT* rect) {

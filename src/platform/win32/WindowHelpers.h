@@ -7,7 +7,7 @@
 void GetWTitle(HWND window, char* buffer); // buffer of 256 bytes
 bool SetWTitle(HWND window, const char* text);
 bool SelectWindow(HWND window);
-void SizeWindow(HWND window, int width, int height);
+void SizeWindow(HWND window, int width, int height); // keeps its place, stacking and activation
 void GetWindowClientRect(HWND window, RECT* rect);
 RECT* GetClientArea(HWND window, RECT* rect);
 void CenterWindow(HWND window);

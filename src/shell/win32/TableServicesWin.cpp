@@ -12,6 +12,7 @@
 #include "document/win32/GameDocumentWin.h"
 #include "platform/Random.h"
 #include "platform/win32/WindowsGlobals.h"
+#include "shell/win32/SideWindowPlaces.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
@@ -70,6 +71,7 @@ void InstallTableServices() {
     SetTableServices(services);
     SideWindowHost host;
     host.placeWindow = [](HWND window, int slot) { PlaceWindow(window, slot); };
+    host.placeOpenedWindow = [](HWND window, int slot) { PlaceOpenedSideWindow(window, slot); };
     host.saveWindowRect = [](HWND window, int slot) { SaveWindowRect(window, slot); };
     SetSideWindowHost(host);
 }

@@ -19,6 +19,7 @@
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/SideWindows.h"
 
 namespace {
 
@@ -201,6 +202,57 @@ TEST_F(PreferenceDialogsTest, ScreenViewApplyStoresAndStaysOpen) {
     const Bytes file = ReadFile();
     EXPECT_EQ(I16(file, 1706), 7);
     EXPECT_EQ(I16(file, 1710), 44);
+}
+
+// Whether upper is drawn over lower (both top-level windows).
+bool Above(HWND upper, HWND lower) {
+    for (HWND window = GetWindow(upper, GW_HWNDNEXT); window;
+         window = GetWindow(window, GW_HWNDNEXT))
+        if (window == lower)
+            return true;
+    return false;
+}
+
+// Apply resizes and redraws the table under the dialog: the dialog stays in front of the
+// table, with the keys, and the table, the menu bar and a side window take no input until
+// the dialog ends; then all of them do again. It looks at the active window, which the windows of
+// other test programs can take: it runs apart with the "RealInput" cases.
+TEST_F(PreferenceDialogsTest,
+       ScreenViewApplyKeepsTheDialogInFrontOfATableThatTakesNoInput_RealInput) {
+    HWND table = gWindowSlots[kTableSlot];
+    ASSERT_TRUE(table && IsWindowVisible(table));
+    OpenLastTrickWindow();
+    HWND side = gWindowSlots[kLastTrickSlot];
+    ASSERT_TRUE(side && IsWindowVisible(side));
+    const int otherSize =
+        gSettings->body.cardSize == kCardSizeLarge ? kViewMiddleTable : kViewLargeTable;
+    struct Seen {
+        HWND dialog, owner, active;
+        bool table, main, side, above;
+    } seen = {};
+    drivers[kScreenViewDialog] = [&](HWND dialog) {
+        Click(dialog, otherSize);
+        Press(dialog, kViewApply);
+        seen = {dialog,
+                GetWindow(dialog, GW_OWNER),
+                GetActiveWindow(),
+                IsWindowEnabled(table) != FALSE,
+                IsWindowEnabled(gMainWindow) != FALSE,
+                IsWindowEnabled(side) != FALSE,
+                Above(dialog, table)};
+        Press(dialog, IDCANCEL);
+    };
+    Command(kMenuView);
+    ASSERT_NE(seen.dialog, nullptr);
+    EXPECT_EQ(seen.owner, table);
+    EXPECT_EQ(seen.active, seen.dialog);
+    EXPECT_TRUE(seen.above);
+    EXPECT_FALSE(seen.table);
+    EXPECT_FALSE(seen.main);
+    EXPECT_FALSE(seen.side);
+    EXPECT_TRUE(IsWindowEnabled(table));
+    EXPECT_TRUE(IsWindowEnabled(gMainWindow));
+    EXPECT_TRUE(IsWindowEnabled(side));
 }
 
 // ---- Keyboard ----------------------------------------------------------------------------

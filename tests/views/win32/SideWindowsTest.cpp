@@ -214,17 +214,21 @@ TEST_F(SideWindowsTest, KeysInLastTrickActOnTheTableAndTheScoreSheetSwallowsThem
 
 // ---- The score family with a sheet of the test ----------------------------------------------
 
-TEST_F(SideWindowsTest, ScoreWindowKeepsItsSavedHeightAtLeast60AndTakesItsWidthFromTheSheet) {
+// The sheet's base lines are 15 pixels apart with the headings taking the first two (the
+// scroll range counts them so) and the totals the footer below: a saved height too short for
+// the headings, one game line and the totals is made that tall, a first opening shows two game
+// lines, and any taller saved height is kept.
+TEST_F(SideWindowsTest, ScoreWindowKeepsItsSavedHeightNeverShorterThanOneGameLine) {
     const int width = FrameExtraWidth(true) + 400 + 2 + (gWindowsNT ? -10 : 4);
     struct Case {
         WindowRect saved;
-        int height;
+        int height;    // the window's height when the saved one is kept, else 0
+        int leastRows; // lines of 15 pixels above the totals, at least
     };
-    const Case cases[] = {{{0, 0, 0, 0}, 60},
-                          {{150, 120, 500, 159}, 60},
-                          {{150, 120, 500, 180}, 60},
-                          {{150, 120, 500, 181}, 61},
-                          {{150, 120, 500, 420}, 300}};
+    const Case cases[] = {{{0, 0, 0, 0}, 0, 4},
+                          {{150, 120, 500, 159}, 0, 3},
+                          {{150, 120, 500, 180}, 0, 3},
+                          {{150, 120, 500, 420}, 300, 3}};
     for (const Case& c : cases) {
         SheetLog log;
         SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
@@ -233,7 +237,11 @@ TEST_F(SideWindowsTest, ScoreWindowKeepsItsSavedHeightAtLeast60AndTakesItsWidthF
         HWND window = gWindowSlots[kScoreSlot];
         ASSERT_NE(window, nullptr);
         const RECT frame = Frame(window);
-        EXPECT_EQ(frame.bottom - frame.top, c.height) << c.saved.bottom;
+        if (c.height) {
+            EXPECT_EQ(frame.bottom - frame.top, c.height) << c.saved.bottom;
+        }
+        const int footer = static_cast<ScoreSheetPane*>(gPaneSlots[kScoreSlot])->GetFooterHeight();
+        EXPECT_GE((Client(window).bottom - footer) / 15, c.leastRows) << c.saved.bottom;
         EXPECT_EQ(frame.right - frame.left, width);
         if (c.saved.top != 0) {
             EXPECT_EQ(frame.left, c.saved.left);

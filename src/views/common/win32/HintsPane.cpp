@@ -15,6 +15,7 @@
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"
+#include "platform/win32/ModalDialog.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
@@ -243,7 +244,7 @@ void OpenHintsWindow() {
     const GameKind kind = table->GetGameKind();
     if (kind != GameKind::kDoppelkopf && kind != GameKind::kSchafkopf)
         return;
-    DialogBoxParamA(gAppInstance, MAKEINTRESOURCEA(kHintsTemplate), gMainWindow, HintsProc, 0);
+    RunModalDialog(gMainWindow, kHintsTemplate, HintsProc, 0);
 }
 
 namespace {
@@ -273,6 +274,8 @@ INT_PTR CALLBACK HintsProc(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         auto* table = static_cast<TablePane*>(gPaneSlots[0]);
         LayoutHintsDialog(window, gSettings);
         if (auto& place = GetSideWindowHost().placeWindow)
+            place(window, kHintsWindowSlot);
+        if (auto& place = GetSideWindowHost().placeOpenedWindow)
             place(window, kHintsWindowSlot);
         ShowWindow(window, SW_SHOW);
         SetPort(window);

@@ -1,5 +1,7 @@
 #include "views/common/win32/SideWindows.h"
 
+#include <algorithm>
+
 #include "games/common/GameController.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -7,8 +9,8 @@
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
-#include "platform/win32/WindowsGlobals.h"
 #include "platform/win32/WindowSlots.h"
+#include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 #include "views/common/win32/LastTrickPane.h"
 #include "views/common/win32/ScoreSheetPane.h"
@@ -22,7 +24,9 @@ namespace {
 // The windows by how they treat their messages.
 enum class Family { LastTrick, OpenCards, CardsPlayed, Score, LeagueTable, Pairings, Tournament };
 
-constexpr int kMinimumScoreHeight = 60;
+constexpr int kSheetLineHeight = 15;   // a line of the score sheets, in pixels
+constexpr int kLeastSheetLines = 3;    // the headings (two lines) and one game line
+constexpr int kFirstSheetLines = 4;    // the headings and two game lines
 constexpr int kCardsPlayedWidth = 297; // client area of the Cards Played window
 constexpr int kCardsPlayedHeight = 95;
 constexpr int kGameDayStrip = 21; // the pairings window's "Game day:" line above the sheet
@@ -101,6 +105,11 @@ void PlaceAt(HWND window, int slot) {
         place(window, slot);
 }
 
+void PlaceOpened(HWND window, int slot) {
+    if (auto& place = Host().placeOpenedWindow)
+        place(window, slot);
+}
+
 void SaveRect(HWND window, int slot) {
     if (auto& save = Host().saveWindowRect)
         save(window, slot);
@@ -167,6 +176,7 @@ void OpenPlainWindow(Family family, HWND window) {
     PlaceAt(window, slot);
     if (width > 0 && height > 0)
         SizeWindow(window, width, height);
+    PlaceOpened(window, slot);
     if (family == Family::OpenCards && controller) {
         char name[kNameTextSize];
         controller->GetPlayerNameC(name, gOpenCardsPlayer);
@@ -179,8 +189,26 @@ void OpenPlainWindow(Family family, HWND window) {
     }
 }
 
-// The score family keeps the height the player gave the window (at least 60 pixels) and
-// takes its width from the sheet.
+// The height of a score-family window: the one the player gave it, never less than the
+// sheet's headings, one game line and the totals; a window opened for the first time shows
+// the headings and two game lines. The sheet's scroll range counts the 30 pixels above the
+// first line's base line as two lines of 15 (ScoreSheetPane::SetScrollRange), so three lines
+// above the totals are what shows the headings and the newest game.
+int ScoreWindowHeight(HWND window, int slot, ScoreSheetPane* pane) {
+    RECT frame, client;
+    GetWindowRect(window, &frame);
+    GetClientRect(window, &client);
+    const int around = (frame.bottom - frame.top) - (client.bottom - client.top);
+    const int totals = pane ? pane->GetFooterHeight() : 16;
+    const int least = around + kLeastSheetLines * kSheetLineHeight + totals;
+    if (!gSettings || gSettings->body.windowRects[slot].top == 0)
+        return around + kFirstSheetLines * kSheetLineHeight + totals;
+    const WindowRect& saved = gSettings->body.windowRects[slot];
+    return std::max(least, static_cast<int>(saved.bottom - saved.top));
+}
+
+// The score family keeps the height the player gave the window and takes its width from the
+// sheet.
 void OpenScoreFamilyWindow(Family family, HWND window) {
     SetPort(window);
     TextFont(kFontArial);
@@ -195,17 +223,12 @@ void OpenScoreFamilyWindow(Family family, HWND window) {
                        static_cast<ControlRef>(kVerticalScrollRef + slot),
                        static_cast<ControlRef>(kHorizontalScrollRef + slot), table);
     gPaneSlots[slot] = pane;
-    int height = 0;
-    if (gSettings) {
-        const WindowRect& saved = gSettings->body.windowRects[slot];
-        height = saved.bottom - saved.top;
-    }
-    if (height < kMinimumScoreHeight)
-        height = kMinimumScoreHeight;
+    const int height = ScoreWindowHeight(window, slot, pane);
     PlaceAt(window, slot);
     const int width =
         FrameExtraWidth(true) + (pane ? pane->GetContentWidth() : 0) + 2 + (gWindowsNT ? -10 : 4);
     SizeWindow(window, width, height);
+    PlaceOpened(window, slot);
     ShowWindow(window, SW_SHOW);
     gWindowSlots[slot] = window;
     if (pane)

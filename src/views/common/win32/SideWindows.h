@@ -35,10 +35,12 @@ extern std::int16_t gOpenCardsPlayer;
 extern std::uint8_t gWindowsNT;
 
 // What the side windows ask of the window manager around them: a new window is placed at
-// its slot's saved corner, and its rectangle is saved when it closes. The shell installs
-// them; an empty one does nothing.
+// its slot's saved corner, once it has its size it is given a first place when its slot has
+// none (or kept on the screen when it has one), and its rectangle is saved when it closes.
+// The shell installs them; an empty one does nothing.
 struct SideWindowHost {
     std::function<void(HWND window, int slot)> placeWindow;
+    std::function<void(HWND window, int slot)> placeOpenedWindow;
     std::function<void(HWND window, int slot)> saveWindowRect;
 };
 void SetSideWindowHost(const SideWindowHost& host);

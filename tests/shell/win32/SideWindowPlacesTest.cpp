@@ -1,0 +1,223 @@
+// Where the side windows open beside the running shell's Schafkopf table: the first time (no
+// saved places) on each screen the View dialog's table sizes are made for, and again from
+// saved places that lie off the screen.
+#include "shell/win32/SideWindowPlaces.h"
+
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/Geometry.h"
+#include "settings/Settings.h"
+#include "shell/win32/RunningShell.h"
+#include "views/common/win32/FourPlayerTablePane.h"
+#include "views/common/win32/ScoreSheetPane.h"
+#include "views/common/win32/SideWindows.h"
+
+namespace {
+
+struct Opened {
+    const char* name;
+    int slot;
+    RECT frame;
+};
+
+std::string Text(const RECT& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + ")-(" +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+bool Intersect(const RECT& a, const RECT& b) {
+    RECT both;
+    return IntersectRect(&both, &a, &b) != FALSE;
+}
+
+bool Inside(const RECT& inner, const WindowRect& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+class SideWindowPlacesTest : public RunningShell {
+  protected:
+    void SetUp() override {
+        RunningShell::SetUp();
+        savedScreen_ = gScreenRect;
+    }
+    void TearDown() override {
+        CloseChildWindows();
+        gScreenRect = savedScreen_;
+        RunningShell::TearDown();
+    }
+
+    // The table at the size, the main window in the screen's top-left corner, the screen as
+    // large as the size is made for, no side window open and none with a saved place.
+    void UseScreen(std::int16_t size, long width, long height) {
+        CloseChildWindows();
+        for (int slot = 1; slot < kWindowSlotCount; ++slot)
+            gSettings->body.windowRects[slot] = WindowRect{0, 0, 0, 0};
+        gSettings->body.cardSize = size;
+        gSettings->body.superSmallCards = 0;
+        ApplyViewChange(true, false, false, 0);
+        SetWindowPos(gMainWindow, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        gScreenRect =
+            WindowRect{0, 0, static_cast<std::int32_t>(width), static_cast<std::int32_t>(height)};
+    }
+
+    static std::vector<Opened> OpenEverySideWindow() {
+        OpenLastTrickWindow();
+        OpenCardsPlayedWindow();
+        OpenScoreWindow();
+        for (int player = 1; player <= 3; ++player)
+            OpenOpenCardsWindow(player);
+        std::vector<Opened> opened;
+        const std::pair<const char*, int> windows[] = {{"Last Trick", kLastTrickSlot},
+                                                       {"Cards Played", kCardsPlayedSlot},
+                                                       {"Score", kScoreSlot},
+                                                       {"open cards 1", kOpenCardsSlot1},
+                                                       {"open cards 2", kOpenCardsSlot2},
+                                                       {"open cards 3", kOpenCardsSlot3}};
+        for (const auto& [name, slot] : windows) {
+            Opened window = {name, slot, {0, 0, 0, 0}};
+            if (gWindowSlots[slot])
+                GetWindowRect(gWindowSlots[slot], &window.frame);
+            opened.push_back(window);
+        }
+        return opened;
+    }
+
+    // The four places of the trick's cards on the screen.
+    static RECT TrickOnScreen() {
+        auto* table = dynamic_cast<FourPlayerTablePane*>(gPaneSlots[kTableSlot]);
+        RECT trick = {0, 0, 0, 0};
+        if (!table)
+            return trick;
+        for (const RECT& place : table->trickPlaces)
+            UnionRect(&trick, &trick, &place);
+        POINT origin = {0, 0};
+        ClientToScreen(gWindowSlots[kTableSlot], &origin);
+        OffsetRect(&trick, origin.x, origin.y);
+        return trick;
+    }
+
+  private:
+    WindowRect savedScreen_ = {};
+};
+
+// Every side window open at once, none with a saved place. On the screen each table size is
+// made for (the table fills it) they lie over the table, inside the screen and never over the
+// trick; where they cannot all fit around the trick they cover each other instead. On a screen
+// with room beside the table they lie beside it, clear of the table and of each other.
+TEST_F(SideWindowPlacesTest, FirstPlacesLieOnTheScreenClearOfTheTrickAndBesideTheTableWithRoom) {
+    struct Case {
+        std::int16_t size;
+        long width, height;
+        bool roomBeside;
+    };
+    const Case cases[] = {{kCardSizeSmall, 640, 480, false},   {kCardSizeMiddle, 800, 600, false},
+                          {kCardSizeLarge, 1024, 768, false},  {kCardSizeSmall, 1280, 1024, true},
+                          {kCardSizeMiddle, 1280, 1024, true}, {kCardSizeLarge, 1600, 1200, true}};
+    for (const Case& c : cases) {
+        UseScreen(c.size, c.width, c.height);
+        const RECT trick = TrickOnScreen();
+        ASSERT_FALSE(IsRectEmpty(&trick)) << "size " << c.size;
+        RECT table;
+        GetWindowRect(gWindowSlots[kTableSlot], &table);
+        const std::vector<Opened> opened = OpenEverySideWindow();
+        for (size_t i = 0; i < opened.size(); ++i) {
+            const Opened& w = opened[i];
+            const std::string what = "size " + std::to_string(c.size) + " on " +
+                                     std::to_string(c.width) + ": " + w.name + " at " +
+                                     Text(w.frame);
+            ASSERT_FALSE(IsRectEmpty(&w.frame)) << what << " did not open";
+            EXPECT_TRUE(Inside(w.frame, gScreenRect)) << what;
+            EXPECT_FALSE(Intersect(w.frame, trick)) << what << " covers the trick " << Text(trick);
+            if (!c.roomBeside)
+                continue;
+            EXPECT_FALSE(Intersect(w.frame, table)) << what << " covers the table " << Text(table);
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_FALSE(Intersect(w.frame, opened[j].frame))
+                    << what << " covers " << opened[j].name << " at " << Text(opened[j].frame);
+        }
+    }
+}
+
+// The sheet's headings end 18 pixels down, its lines are 15 pixels apart with the first base
+// line at 30, and the totals take the footer at the bottom: a first opening shows the headings,
+// at least one game line and the totals, and the scroll range puts the newest game on it.
+TEST_F(SideWindowPlacesTest, TheScoreWindowOpensTallEnoughForItsHeadingsOneGameAndTheTotals) {
+    for (std::int16_t size : {kCardSizeSmall, kCardSizeMiddle, kCardSizeLarge}) {
+        UseScreen(size, 1024, 768);
+        OpenScoreWindow();
+        HWND window = gWindowSlots[kScoreSlot];
+        ASSERT_NE(window, nullptr);
+        auto* sheet = static_cast<ScoreSheetPane*>(gPaneSlots[kScoreSlot]);
+        RECT client;
+        GetClientRect(window, &client);
+        const int lines = client.bottom - sheet->GetFooterHeight();
+        EXPECT_GT(lines, 30 + 3) << "size " << size << ": no room for a game line above the totals";
+        EXPECT_GE(lines / 15, 3) << "size " << size << ": the newest game scrolls out of sight";
+        CloseChildWindows();
+    }
+}
+
+// A place saved on a larger screen, or one that the window runs past at its size now: the
+// window comes back whole on the screen.
+TEST_F(SideWindowPlacesTest, SavedPlacesOffTheScreenAreBroughtInside) {
+    UseScreen(kCardSizeMiddle, 800, 600);
+    struct Case {
+        const char* what;
+        std::int32_t left, top;
+    };
+    const Case cases[] = {{"left of the screen", -300, 100},
+                          {"below the screen", 100, 2000},
+                          {"its corner inside, its width past the right edge", 790, 200},
+                          {"its corner inside, its height past the bottom", 200, 570}};
+    for (const Case& c : cases) {
+        for (int slot : {kLastTrickSlot, kScoreSlot, kCardsPlayedSlot}) {
+            CloseChildWindows();
+            gSettings->body.windowRects[slot] =
+                WindowRect{c.left, c.top, c.left + 300, c.top + 150};
+            if (slot == kLastTrickSlot)
+                OpenLastTrickWindow();
+            else if (slot == kScoreSlot)
+                OpenScoreWindow();
+            else
+                OpenCardsPlayedWindow();
+            ASSERT_NE(gWindowSlots[slot], nullptr);
+            RECT frame;
+            GetWindowRect(gWindowSlots[slot], &frame);
+            EXPECT_TRUE(Inside(frame, gScreenRect))
+                << c.what << ": slot " << slot << " at " << Text(frame);
+        }
+    }
+}
+
+// The places the search tries, on a screen with room beside the table: the first window goes
+// right of the table at its top, the next one under it, and a keep-clear area or a window too
+// large for the room beside pushes a window over the table, off the area.
+TEST(SideWindowPlaceSearch, BesideTheTableFirstThenOverItOffTheAreasKeptClear) {
+    SideWindowRoom room;
+    room.screen = {0, 0, 1280, 1024};
+    room.table = {0, 0, 800, 600};
+    room.keepClear = {{200, 150, 600, 400}};
+    POINT first = FindSideWindowPlace(room, 300, 200);
+    EXPECT_EQ(first.x, 800);
+    EXPECT_EQ(first.y, 0);
+    room.taken.push_back({800, 0, 1100, 200});
+    POINT second = FindSideWindowPlace(room, 300, 200);
+    EXPECT_EQ(second.x, 800);
+    EXPECT_EQ(second.y, 200);
+
+    // A screen the table fills: the window lies over the table, clear of the area.
+    room.screen = {0, 0, 800, 600};
+    room.taken.clear();
+    POINT over = FindSideWindowPlace(room, 300, 200);
+    const RECT window = {over.x, over.y, over.x + 300, over.y + 200};
+    EXPECT_FALSE(Intersect(window, room.keepClear[0])) << Text(window);
+    EXPECT_TRUE(window.left >= 0 && window.top >= 0 && window.right <= 800 && window.bottom <= 600)
+        << Text(window);
+}
+
+} // namespace
