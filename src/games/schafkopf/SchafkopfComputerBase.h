@@ -173,7 +173,8 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     // Whether the seat takes every trick still to come whatever the cards out and however the
     // others play: it leads the next trick (or leads the current one and holds it against every
     // card out, or won the complete trick that waits to be put away), and its own cards prove
-    // the rest. The last trick counts like any other.
+    // the rest. The last trick counts like any other. The table judges every claim by it, and a
+    // computer seat claims only when it holds, right after the seat's card.
     bool IsRestCertain(int seat);
     // Whether a card out beats the led card in its trick.
     bool BeatsLedCard(int card, int led);

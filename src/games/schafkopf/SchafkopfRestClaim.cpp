@@ -87,12 +87,18 @@ bool SchafkopfComputerBase::IsRestCertain(int seat) {
         return false; // another seat leads, or leads the trick the seat has not yet played to
     } else if (played > 0) {
         // The seat's card lies in the trick: it must hold against the seats still to play,
-        // whatever they hold. The cards they play are still counted out for the rest.
+        // whatever they hold.
         if (GetTrickWinnerSoFar(last) != seat)
             return false;
         for (int i = 0; i < out.count; ++i)
             if (BeatsLedCard(out.cards[i], trickCards[seat]))
                 return false;
+        // Led alone, it is the first lead of the proof: every card out is still in the hands
+        // of the three seats that follow, so the trick draws its group as any master's lead
+        // does. Once another seat has followed, the cards it kept may be the ones that would
+        // have to fall, so the cards still to be played count as out for the rest.
+        if (played == 1)
+            own.Add(trickCards[seat]);
     }
     return OwnCardsTakeEveryLead(own.cards, own.count, out.cards, out.count);
 }
