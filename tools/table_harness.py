@@ -14,9 +14,9 @@ Last Trick window, opened from the Windows menu, shows four empty cells before t
 trick and the trick put away after it; (at the first size) "Rest Mine" chosen from the Game
 menu by clicks, answered in its box by clicks: a secure claim with a trick still waiting ends
 the game with all 120 card points for the human's party; Cancel changes nothing, not even the
-unsaved-game mark; an insecure claim shows its note and play goes on; a computer seat's
-insecure claim shows the note and asks for its open cards. Run by scripts/harness.sh, which
-sets up the display and Wine.
+unsaved-game mark; an insecure claim shows its note, is not recorded and play goes on; a
+computer seat's insecure claim shows the note and asks for its open cards. Run by
+scripts/harness.sh, which sets up the display and Wine.
 """
 import argparse
 import contextlib
@@ -992,8 +992,9 @@ def run_claims(harness, size):
     choose_rest_mine(harness)
     answer_box(harness, QUESTION, "OK")
     answer_box(harness, NOT_SECURE, "OK")
+    # A refused claim is not recorded: the game line does not say "Rest mine".
     state = settle(harness, "the insecure claim")
-    check(state["phase"][0] == 3 and state["claim"] == [1, 0] and state["dirty"][0] == 1,
+    check(state["phase"][0] == 3 and state["claim"][0] == 0 and state["dirty"][0] == 1,
           f"size {size}: after the insecure claim phase {state['phase']}, claim {state['claim']}, "
           f"dirty {state['dirty']}")
     x, y = centre(state["own0"])

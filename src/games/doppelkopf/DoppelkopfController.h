@@ -84,7 +84,7 @@ class DoppelkopfController : public FourSeatController {
     // they announce; the first that does ends the asking (text takes kNameTextSize bytes).
     void CollectAnnouncements(char* text, int skippedSeat);
     // Whether the seat's trumps and the rest take every remaining trick.
-    bool CanClaimRest(int seat);
+    virtual bool CanClaimRest(int seat);
     // The first seat of the other party than the seat's, -1 when none.
     int FindOpponentSeat(int seat);
 

@@ -169,6 +169,19 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     // Plays the card when the seat holds it and may play it now; false changes nothing.
     bool PlayIfLegal(int seat, int card, int reason);
 
+    // --- the claim of the remaining tricks ---
+    // Whether the seat takes every trick still to come whatever the cards out and however the
+    // others play: it leads the next trick (or leads the current one and holds it against every
+    // card out, or won the complete trick that waits to be put away), and its own cards prove
+    // the rest. The last trick counts like any other. The table judges every claim by it, and a
+    // computer seat claims only when it holds, right after the seat's card.
+    bool IsRestCertain(int seat);
+    // Whether a card out beats the led card in its trick.
+    bool BeatsLedCard(int card, int led);
+    // Whether the own cards, led one by one in the best order, take every trick against the
+    // cards out however they lie.
+    bool OwnCardsTakeEveryLead(const int* own, int ownCount, const int* out, int outCount);
+
     // --- the rules of the partner games (each for the seat to move) ---
     // The declarer's hidden partner, short of trumps, leads a low singleton of a fresh suit.
     bool PlayLowPointSuitCard(int seat);

@@ -59,8 +59,6 @@ ComputerPlayer* SchafkopfComputerPlayer::ChooseAndPlay(int seat, std::uint8_t* c
     }
     AnalysePartners(seat);
     const bool takesRest = CanTakeRestWithTrumps(seat);
-    if (claim)
-        *claim = takesRest ? 1 : 0;
     const int held = CountCardsHeld(seat);
     const SchafkopfPlayPhase phase = GetPhase(trickNumber);
     if (phase == SchafkopfPlayPhase::kOpening && seat != leader)
@@ -79,6 +77,13 @@ ComputerPlayer* SchafkopfComputerPlayer::ChooseAndPlay(int seat, std::uint8_t* c
         PlayLowestLegalCard(seat);
     else if (played != 1)
         DebugBox("Cards played in one move", played);
+    // The seat's own count of its tricks may lean on where it thinks the cards out lie; the
+    // table judges a claim by what the cards prove. So the seat claims only when that proof
+    // holds too, with its card on the table as the table sees it when it judges the claim: a
+    // computer seat's claim is never found insecure. (The proof then held before the card as
+    // well, so the human told by the suggestion that the rest is his may claim it at once.)
+    if (claim)
+        *claim = takesRest && IsRestCertain(seat) ? 1 : 0;
     return this;
 }
 

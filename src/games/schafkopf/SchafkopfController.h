@@ -68,6 +68,9 @@ class SchafkopfController : public DoppelkopfController {
     bool CheckFinalSoloRound(int* seat) override;
     bool AwardRemainingPoints(int seat, bool ignored) override;
     void RecordClaim(bool flag, int seat) override;
+    // A claim holds only when the seat's own cards take every trick left, wherever the cards
+    // out lie (the last trick included); the game is not changed by the test.
+    bool CanClaimRest(int seat) override;
     // Settles the finished game, doubles it in a bock game, lists it, starts bock games after
     // a bock event, books the pot and counts the statistics (the two values are not used).
     void EndGame(int first, int second) override;

@@ -128,6 +128,11 @@ void SchafkopfController::RecordClaim(bool flag, int seat) {
     pointsStillOut = static_cast<std::int16_t>(rest);
 }
 
+bool SchafkopfController::CanClaimRest(int seat) {
+    SchafkopfComputerPlayer* game = Game();
+    return game && game->IsRestCertain(seat);
+}
+
 bool SchafkopfController::PlayComputerCard(int seat, char* text, char* secondText, bool* claim) {
     secondText[0] = '\0';
     *claim = false;

@@ -359,6 +359,12 @@ class Series {
         char second[kNameTextSize];
         bool claim = false;
         table->PlayComputerTurn(seat, text, second, &claim);
+        // The table judges a claim with the claimer's card on the table, as it lies here.
+        if (claim) {
+            ++claims;
+            if (!table->CanClaimRest(seat))
+                Fail("seat " + std::to_string(seat) + " claimed a rest the table finds insecure");
+        }
         int card = g.trickCards[seat];
         if (card == 0) {
             // Nothing chose a card (no card routine yet): the lowest legal card stands in.
@@ -417,6 +423,9 @@ class Series {
         const int card = table->SuggestCard(&kind, &flag);
         if (Fingerprint(*table) != before)
             Fail("the suggestion changed the table");
+        // Told that the rest is his, the human may claim it before he plays.
+        if (flag && !table->CanClaimRest(0))
+            Fail("the suggestion gives seat 0 a rest the table finds insecure");
         if (std::vector<std::int32_t>(options.statistics, options.statistics + 22) != counters)
             Fail("the suggestion counted statistics");
         ++suggestions;
@@ -687,7 +696,7 @@ class Series {
     std::vector<std::string> failures;
     long deals = 0, voidDeals = 0, games = 0, cardsPlayed = 0, standInCards = 0;
     long replays = 0, probes = 0, suggestions = 0, emptySuggestions = 0, earlyEnds = 0,
-         firstTrickSolos = 0;
+         firstTrickSolos = 0, claims = 0;
     long bockEvents = 0, bockGames = 0, solos = 0, allPassed = 0, resupras = 0, contras = 0,
          runnerItems = 0;
     long firstTrickGames = 0, extrasItems = 0, potItems = 0, touts = 0;

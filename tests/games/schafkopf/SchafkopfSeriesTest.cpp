@@ -101,7 +101,8 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
          replays = 0;
     long bockEvents = 0, bockGames = 0, solos = 0, allPassed = 0, early = 0, resupras = 0,
          contras = 0;
-    long runners = 0, firstTrickGames = 0, extras = 0, pots = 0, touts = 0, firstTrickSolos = 0;
+    long runners = 0, firstTrickGames = 0, extras = 0, pots = 0, touts = 0, firstTrickSolos = 0,
+         claims = 0;
     // The dispatcher's fall-backs (no routine chose the card) and its cards, by game group.
     long groupFallbacks[SchafkopfFallbackCounts::kGroups] = {};
     long groupCards[SchafkopfFallbackCounts::kGroups] = {};
@@ -152,6 +153,7 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
         touts += s.touts;
         firstTrickSolos += s.firstTrickSolos;
         firstTrickGames += s.firstTrickGames;
+        claims += s.claims;
     }
     std::printf("deals %ld, cards %ld, fall-back cards %ld, stand-in cards %ld, suggestions %ld "
                 "(%ld empty), "
@@ -181,6 +183,7 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
     EXPECT_GT(suggestions, 0);
     EXPECT_GT(probes, 0);
     EXPECT_GT(replays, 0);
+    EXPECT_GT(claims, 0);
 }
 
 TEST(SchafkopfSeries, EndsAfterTheGamesOfTheRule) {

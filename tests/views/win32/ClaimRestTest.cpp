@@ -112,7 +112,8 @@ TEST_F(ClaimRestTest, SecureClaimEndsTheGameWithTheWaitingTrickForTheHumansParty
     EXPECT_TRUE(openedPlayers_.empty());
 }
 
-// An insecure claim: the note, the claim recorded, and the game goes on where it was.
+// An insecure claim: the note, no claim recorded (the game line keeps quiet about it), and the
+// game goes on where it was.
 TEST_F(ClaimRestTest, InsecureClaimShowsTheNoteAndPlayGoesOn) {
     Deal(play_->fixedHands); // the human holds the Eichel suit with two trumps only
     ScriptAlertAnswers({kAnswerOk});
@@ -120,7 +121,7 @@ TEST_F(ClaimRestTest, InsecureClaimShowsTheNoteAndPlayGoesOn) {
     EXPECT_EQ(Texts(), (std::vector<std::string>{kQuestion, kNotSecure}));
     EXPECT_EQ(play_->phase, TablePhase::kPlay);
     EXPECT_EQ(dirtyMarks_, 1);
-    EXPECT_EQ(play_->Schafkopf()->claimMade, 1);
+    EXPECT_EQ(play_->Schafkopf()->claimMade, 0);
     EXPECT_EQ(PartyPoints(true) + PartyPoints(false), 0) << "no points were handed out";
     PlayOwn(29);
     EXPECT_EQ(play_->Schafkopf()->GetTrickCard(0), 29) << "the human still plays";

@@ -19,12 +19,15 @@
 #include "media/DeckManager.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Random.h"
+#include "platform/win32/Fonts.h"
 #include "platform/win32/WindowSlots.h"
 #include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
 #include "settings/Environment.h"
 #include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
 #include "support/AudioOff.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 
@@ -592,6 +595,137 @@ TEST_F(SchafkopfPlayTest, AnotherSeatGivingUpIsNoted) {
         EXPECT_EQ(Texts(), std::vector<std::string>{expected});
         EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
         EXPECT_EQ(PartyPoints({0, 2, 3}), 120);
+        pane_->SetPhaseValue(TablePhase::kNoGame);
+    }
+}
+
+// ---- Rest Mine and the game line --------------------------------------------------------------
+
+// The texts one drawing of the game line writes, joined.
+std::string GameLineOf(CountingTable& pane) {
+    std::string line;
+    SetTextRecorder([&line](const DrawnText& text) { line += text.text; });
+    pane.DrawGameInfo(0, 0);
+    SetTextRecorder(nullptr);
+    return line;
+}
+
+// The human's "Rest Mine": refused, the claim leaves no mark on the game line and play goes
+// on; certain (every Ober and Unter in a Herz Solo on lead), the game ends and the line says so.
+TEST_F(SchafkopfPlayTest, ARefusedRestMineLeavesNoClaimOnTheGameLine) {
+    const std::uint8_t savedOpen = gFourPlayerTableOpen;
+    gFourPlayerTableOpen = 1;
+    TableServices services = GetTableServices();
+    services.tablePane = [this] { return static_cast<Pane*>(pane_); };
+    SetTableServices(services);
+    const struct {
+        const char* what;
+        Hands hands;
+        GameSetup game;
+        bool certain;
+    } cases[] = {
+        {"a weak hand",
+         kWeakHuman,
+         {"Call Game of seat 1", kWordNormal, kHerz, 1, kSchellen},
+         false},
+        {"all Obers and Unters",
+         kHumanHoldsMatadors,
+         {"Herz Solo of the human", kWordSuitSolo, kHerz, 0, -1},
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartGame(c.hands, 3, c.game);
+        ResetAlertRecorder();
+        ScriptAlertAnswers({kAnswerOk});
+        ClaimRest();
+        std::vector<std::string> expected{"Are your remaining cards really secure?"};
+        if (!c.certain)
+            expected.push_back("The cards are not secure. Play on!");
+        EXPECT_EQ(Texts(), expected);
+        EXPECT_EQ(pane_->phase, c.certain ? TablePhase::kGameOver : TablePhase::kPlay);
+        EXPECT_EQ(game_->claimMade, c.certain ? 1 : 0);
+        const std::string line = GameLineOf(*pane_);
+        EXPECT_EQ(line.find("Rest mine") != std::string::npos, c.certain) << line;
+        pane_->SetPhaseValue(TablePhase::kNoGame);
+    }
+    gFourPlayerTableOpen = savedOpen;
+}
+
+// ---- The bill of a game given up ---------------------------------------------------------------
+
+// Seat 2 calls the Eichel Ace, which seat 1 holds; the human holds nothing but low cards.
+constexpr Hands kCallOfSeat2 = {{{1, 3, 17, 18, 19, 9, 10, 25},
+                                 {6, 2, 32, 31, 24, 23, 11, 14},
+                                 {8, 29, 21, 13, 5, 28, 20, 26},
+                                 {4, 7, 12, 15, 16, 22, 27, 30}}};
+
+// The rows of the result panel's players table: each seat's card points with the star where it
+// is drawn, by the row's base line below the "Player" header.
+std::vector<std::string> PlayerPoints(CountingTable& pane) {
+    std::vector<DrawnText> texts;
+    SetTextRecorder([&texts](const DrawnText& text) { texts.push_back(text); });
+    pane.SetPhaseValue(TablePhase::kGameOver);
+    RECT rect;
+    pane.DrawResult(&rect);
+    SetTextRecorder(nullptr);
+    // The table's left and top from its "Player" header, the one on the line of "Card Points"
+    // (a seat's name may read the same); the points start 171 right of the left edge, the star
+    // right behind them, well before the announcements' column.
+    int header = -1;
+    for (const DrawnText& t : texts)
+        if (t.text == "Card Points")
+            header = t.v;
+    int top = -1, left = -1;
+    for (const DrawnText& t : texts)
+        if (t.text == "Player" && t.v == header) {
+            top = t.v - 14;
+            left = t.h - 7;
+        }
+    std::vector<std::string> rows(4);
+    for (const DrawnText& t : texts)
+        for (int seat = 0; seat < 4; ++seat)
+            if (top >= 0 && t.v == top + 28 + 13 * seat && t.h >= left + 171 &&
+                t.h < left + 171 + 60)
+                rows[seat] += t.text;
+    return rows;
+}
+
+// Given up at once, before the first card: the human defends a Call Game whose declarer sits
+// behind his partner, so the whole 120 go to the partner, the first seat of the other side, and
+// the lists rebuilt in seat order put the partner first: the star follows him. A defender who
+// gives up against the human's solo makes it a won solo, and a solo's table has no star.
+TEST_F(SchafkopfPlayTest, AGameGivenUpIsBilledAndStarredByTheRebuiltParties) {
+    struct Case {
+        const char* what;
+        Hands hands;
+        GameSetup game;
+        int seat;
+        std::vector<std::string> rows;
+        int value;
+    };
+    const Case cases[] = {
+        {"the human defends a Call Game",
+         kCallOfSeat2,
+         {"Call Game of seat 2", kWordNormal, kHerz, 2, 3},
+         0,
+         {"0", "120*", "0", "0"},
+         30},
+        {"seat 1 gives up against the human's solo",
+         kHumanHoldsMatadors,
+         {"Herz Solo of the human", kWordSuitSolo, kHerz, 0, -1},
+         1,
+         {"120", "0", "0", "0"},
+         70},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        StartGame(c.hands, 3, c.game);
+        ScriptAlertAnswers({kAnswerOk});
+        pane_->GiveUp(c.seat, 0, 0);
+        ASSERT_EQ(pane_->phase, TablePhase::kGameOver);
+        EXPECT_EQ(game_->bill.value, c.value);
+        EXPECT_EQ(PlayerPoints(*pane_), c.rows);
         pane_->SetPhaseValue(TablePhase::kNoGame);
     }
 }

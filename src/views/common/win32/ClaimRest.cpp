@@ -45,11 +45,9 @@ void FourPlayerTablePane::ClaimRestFor(int seat) {
     auto* four = dynamic_cast<DoppelkopfController*>(controller);
     if (!four)
         return;
-    ApplyClaim(0, seat);
-    if (seat == 0 && controller->IsRemoteTable(0))
-        SendTableCommand(gDirector, kClaimTableCommand, kClaimTableCommandData);
     const bool secure = four->CanClaimRest(seat);
     if (seat != 0) {
+        ApplyClaim(0, seat);
         if (!secure)
             NoteAlert(kClaimTexts, kNotSecure, "");
         // The human sees the claiming seat's cards; the table goes on (or ends the game).
@@ -57,10 +55,15 @@ void FourPlayerTablePane::ClaimRestFor(int seat) {
             open(seat);
         return;
     }
+    // The human's refused claim leaves no trace: the game line does not say "Rest mine" and
+    // the other tables hear nothing of it.
     if (!secure) {
         NoteAlert(kClaimTexts, kNotSecure, "");
         return;
     }
+    ApplyClaim(0, seat);
+    if (controller->IsRemoteTable(0))
+        SendTableCommand(gDirector, kClaimTableCommand, kClaimTableCommandData);
     // The cards not yet taken, a trick still waiting for Put Away among them, go to the
     // human's party: against the seat whose opponents receive them.
     four->AwardRemainingPoints(four->FindOpponentSeat(0), false);
