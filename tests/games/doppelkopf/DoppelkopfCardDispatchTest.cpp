@@ -358,6 +358,32 @@ TEST_F(DoppelkopfDispatchTest, AShownPairIsPlayedBeforeAnyPhaseRule) {
     }
 }
 
+// Third to a Clubs trick of 21 points at trick 10, void in Clubs: the Aces of Diamonds are shown
+// before the void routine is asked.
+TEST_F(DoppelkopfDispatchTest, ASeatThatCannotFollowShowsItsPairBeforeTheVoidRoutine) {
+    table.options.diamondAcesTop = 1;
+    const std::vector<int> first = dk::Cards("D-A D-A D-9 D-9 S-K H-K S-A H-A S-9 H-9");
+    std::vector<int> deck = dk::Deck(false);
+    for (int card : first)
+        deck.erase(std::find(deck.begin(), deck.end(), card));
+    std::vector<std::vector<int>> hands(4);
+    hands[0] = first;
+    for (int seat = 1, next = 0; seat < 4; ++seat)
+        for (int n = 0; n < 10; ++n)
+            hands[seat].push_back(deck[next++]);
+    table.Deal({kSuitSchellen, kWordNormal}, hands, 2);
+    SpyPlayer& game = table.game;
+    game.StartPlay(-1, false, false, -1);
+    game.trickNumber = 10;
+    game.trickCards[2] = static_cast<std::int16_t>(dk::Card("C-A"));
+    game.trickCards[3] = static_cast<std::int16_t>(dk::Card("C-10"));
+    game.asked.clear();
+    EXPECT_EQ(table.Move(0), dk::Card("D-A"));
+    EXPECT_TRUE(game.asked.empty());
+    EXPECT_EQ(game.diamondAcesSeat, 0);
+    EXPECT_EQ(table.LastReason(0), Reason(ReasonCode::PointLead));
+}
+
 // --- whole deals ---
 
 struct DealKind {
