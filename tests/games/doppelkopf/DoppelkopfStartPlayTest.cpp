@@ -302,7 +302,8 @@ TEST(DoppelkopfLongSuit, OfEqualSuitsTheFirstIsTheLongSuit) {
 struct NoTrumpCase {
     const char* name;
     const char* hand;
-    int level; // -1: the shared evaluator's answer
+    int level;        // -1: the shared evaluator's answer
+    bool due = false; // the seat's required solo is due
 };
 
 // A skilled seat (profile 16, style 0) that leads, with a solid long suit of Clubs. The side
@@ -334,6 +335,21 @@ TEST(DoppelkopfNoTrumpGame, ASolidLongSuitRatesTheHandByItsLengthAcesAndSidePoin
         {"8, no Ace, 2 points", "C-A C-A C-10 C-10 C-K C-K C-9 C-9 D-J S-9 S-9 H-9", 32},
         {"8, no Ace, 3 points", "C-A C-A C-10 C-10 C-K C-K C-9 C-9 D-Q S-9 S-9 H-9", -1},
         {"9", "C-A C-A C-10 C-10 C-K C-K C-9 C-9 C-J D-K S-Q H-J", 8},
+        // A required solo that is due takes more side points.
+        {"6, two Aces, 13 points, due", "C-A C-A C-10 C-10 C-K C-9 D-A D-A S-K S-K H-Q H-J", 24,
+         true},
+        {"6, two Aces, four Tens, due", "C-A C-A C-10 C-10 C-K C-9 D-A D-A S-10 S-10 H-10 H-10", 24,
+         true},
+        {"7, one Ace, 9 points, due", "C-A C-A C-10 C-10 C-K C-9 C-9 D-A S-K S-Q S-J H-9", 24,
+         true},
+        {"7, one Ace, 34 points, due", "C-A C-A C-10 C-10 C-K C-9 C-9 D-A S-10 S-10 H-10 H-K", 24,
+         true},
+        {"7, one Ace, 40 points, due", "C-A C-A C-10 C-10 C-K C-9 C-9 D-A S-10 S-10 H-10 H-10", -1,
+         true},
+        {"8, no Ace, 32 points, due", "C-A C-A C-10 C-10 C-K C-K C-9 C-9 S-10 S-10 H-10 D-J", 32,
+         true},
+        {"8, no Ace, 33 points, due", "C-A C-A C-10 C-10 C-K C-K C-9 C-9 S-10 S-10 H-10 D-Q", -1,
+         true},
         {"12", "C-A C-A C-10 C-10 C-K C-K C-9 C-9 C-J C-J C-Q C-Q", 8},
     };
     const GameType noTrumps = {kNoTrumpSuit, kWordNoTrumps};
@@ -344,6 +360,15 @@ TEST(DoppelkopfNoTrumpGame, ASolidLongSuitRatesTheHandByItsLengthAcesAndSidePoin
         DoppelkopfComputerPlayer& game = table.game;
         SeatBlock& block = game.seats[0];
         block.profile = 16;
+        if (c.due) {
+            // One required solo, not yet played, with less than half of a series of 10 left.
+            table.options.requiredSolos = 1;
+            table.options.requiredSoloCount = 1;
+            game.seriesLength = 10;
+            game.gamesPlayed = 6;
+            block.leadFlag = 1;
+        }
+        ASSERT_EQ(game.IsRequiredSoloDue(block, 0), c.due);
         int expected = c.level;
         if (expected < 0) {
             SeatBlock copy;
@@ -383,6 +408,29 @@ TEST(DoppelkopfNoTrumpGame, OnlyASkilledSeatThatLeadsRatesByItsLongSuit) {
         EXPECT_EQ(game.EvaluateNoTrumpGame(game.seats[0], noTrumps, false, 0),
                   c.longSuit ? 32 : shared);
     }
+}
+
+// The side points leave out the Aces and the Tens of a suit with two sure tricks; the Tens and
+// Kings among them are counted.
+TEST(DoppelkopfNoTrumpGame, SidePointsLeaveOutAcesAndTensThatAreSure) {
+    dk::Table<> table;
+    table.Deal({kNoTrumpSuit, kWordNoTrumps},
+               {dk::Cards("C-A C-A C-10 C-K C-9 S-A S-A S-10 H-10 H-K D-Q D-A"), {}, {}, {}}, 0);
+    DoppelkopfComputerPlayer& game = table.game;
+    SeatBlock& block = game.seats[0];
+    game.BuildEvaluation(block, kHandPlaces, kNoTrumpSuit, kWordNoTrumps, 0);
+    ASSERT_GE(block.groupEval[kSuitGras][0], 2);
+    ASSERT_LT(block.groupEval[kSuitHerz][0], 2);
+    int tens = -1;
+    int kings = -1;
+    // Outside Clubs: S-10 (sure), H-10 10, H-K 4, D-Q 3.
+    EXPECT_EQ(game.CountSidePoints(block, kSuitEichel, &tens, &kings), 17);
+    EXPECT_EQ(tens, 1);
+    EXPECT_EQ(kings, 1);
+    // Outside Hearts: C-10 (two sure Clubs), C-K 4, S-10 (sure), D-Q 3.
+    EXPECT_EQ(game.CountSidePoints(block, kSuitHerz, &tens, &kings), 7);
+    EXPECT_EQ(tens, 0);
+    EXPECT_EQ(kings, 1);
 }
 
 } // namespace
