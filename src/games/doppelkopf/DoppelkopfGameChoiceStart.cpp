@@ -13,10 +13,10 @@ constexpr int kMarriageTricks = 3; // the tricks in which a marriage finds its p
 constexpr int kRichTrick = 40;     // card points of a trick that scores an extra point
 
 // Extra-point kinds of the bonus list.
-constexpr int kExtraFoxLastTrick = 2;
-constexpr int kExtraCharlieLastTrick = 4;
-constexpr int kExtraRichTrick = 16;
-constexpr int kExtraHeartsTrick = 32;
+constexpr int kFoxLastTrickKind = 2;
+constexpr int kCharlieLastTrickKind = 4;
+constexpr int kRichTrickKind = 16;
+constexpr int kHeartsTrickKind = 32;
 
 } // namespace
 
@@ -172,16 +172,16 @@ void DoppelkopfGameChoice::BookTrickExtras(int winner, int points) {
     for (int s = 0; s < kSeatCount; ++s)
         allHearts = allHearts && GetSuitGroup(trickCards[s]) == kSuitHerz;
     if (heartsScores && allHearts)
-        AddExtraPoint(winner, kExtraHeartsTrick);
+        AddExtraPoint(winner, kHeartsTrickKind);
     if (richScores && points >= kRichTrick)
-        AddExtraPoint(winner, kExtraRichTrick);
+        AddExtraPoint(winner, kRichTrickKind);
     if (trickNumber != GetCardsPerHand())
         return;
     const int own = trickCards[winner];
     if (ClubUnterLastTrickScores() && own == kEichelUnter)
-        AddExtraPoint(winner, kExtraCharlieLastTrick);
+        AddExtraPoint(winner, kCharlieLastTrickKind);
     if (DiamondAceLastTrickScores() && own == kSchellenAce && diamondAcesSeat == -1)
-        AddExtraPoint(winner, kExtraFoxLastTrick);
+        AddExtraPoint(winner, kFoxLastTrickKind);
 }
 
 // The list holds 14 entries, more than one game can earn; a damaged count is put back within
