@@ -202,8 +202,7 @@ class Match {
             return false;
         firstLeader = g.leader;
         // The dispatcher's game groups: partner game, the two solo groups, Beg, all passed.
-        const std::string group =
-            SchafkopfFallbackCounts::GroupName(static_cast<int>(g.GetPlayGroup()));
+        const std::string group = g.fallbackCounts.GroupName(static_cast<int>(g.GetPlayGroup()));
         GroupFigures& figures = result.groups[group];
         char text[kNameTextSize];
         char second[kNameTextSize];

@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <new>
 
-#include "games/fourseat/FourSeatComputerPlayer.h"
+#include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h" // RequestQuit
 #include "records/OptionRecordLayouts.h"
@@ -31,7 +31,7 @@ DoppelkopfController::~DoppelkopfController() {
 }
 
 ComputerPlayer* DoppelkopfController::CreatePlayer() {
-    return MayAllocateObject() ? new (std::nothrow) FourSeatComputerPlayer : nullptr;
+    return MayAllocateObject() ? new (std::nothrow) DoppelkopfComputerPlayer : nullptr;
 }
 
 bool DoppelkopfController::Init(SettingsBody* gameSettings, DoppelkopfOptions* options, bool counts,

@@ -4,9 +4,9 @@
 #include <cstring>
 
 #include "engine/ReasonCodes.h"
+#include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfControllerState.h"
-#include "games/fourseat/FourSeatComputerPlayer.h"
 #include "platform/Alerts.h"
 #include "platform/KeyState.h"
 #include "records/OptionRecordLayouts.h"
@@ -285,7 +285,7 @@ void DoppelkopfController::CountHumanGame(int winner) {
 void DoppelkopfController::RunRestoring(void (*step)(DoppelkopfController&, void*), void* context) {
     if (!player)
         return;
-    TableStateSnapshot<DoppelkopfController, FourSeatComputerPlayer> snapshot(*this);
+    TableStateSnapshot<DoppelkopfController, DoppelkopfComputerPlayer> snapshot(*this);
     step(*this, context);
     snapshot.Restore();
 }

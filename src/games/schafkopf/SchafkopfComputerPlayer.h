@@ -71,12 +71,7 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
 
     // The computer cards the dispatcher chose, and the fall-backs among them, by group, phase,
     // role and the routine that ended without a card; kept over the deals of this object.
-    SchafkopfFallbackCounts fallbackCounts;
-    // The legal card (IsLegalCard 1) lowest in the game's order: a plain card before a trump,
-    // the first in hand order on a tie; 0 when the seat holds none.
-    int FindLowestLegalCard(int seat);
-    // Plays that card with ReasonCode::Lowest; false when there is none.
-    bool PlayLowestLegalCard(int seat);
+    CardFallbackCounts fallbackCounts{kSchafkopfFallbackNames};
 
     // The game's base tariff: Ramsch stake after all passed, the partner game, the Beg, You,
     // or the solo stake.
@@ -93,9 +88,6 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     void PlayPhase(int seat, SchafkopfPlayPhase phase);
     // Notes and runs the routine of the seat's role in the phase.
     void PlayRoleRoutine(int seat, SchafkopfPlayPhase phase);
-    int CountCardsHeld(int seat);
-    // The cards of the card's group that it beats: its rank within the group.
-    int RankInGroup(int card);
     void SettleCalledSuitLead();
     void BookFirstTrickGame(int winner, std::uint8_t* changed);
     static std::int16_t ClampToBill(int value);

@@ -175,55 +175,6 @@ void SchafkopfComputerPlayer::PlayRoleRoutine(int seat, SchafkopfPlayPhase phase
     routines.entry.play(*this, seat);
 }
 
-// --- the last resort ---
-
-int SchafkopfComputerPlayer::CountCardsHeld(int seat) {
-    int count = 0;
-    for (int p = 0; p < GetHandCapacity() && p < kHandPlaces; ++p)
-        count += IsCardCode(seats[seat].hand[p]) ? 1 : 0;
-    return count;
-}
-
-int SchafkopfComputerPlayer::RankInGroup(int card) {
-    const int group = GetSuitGroup(card);
-    int below = 0;
-    for (int other = 1; other <= 32; ++other)
-        if (other != card && GetSuitGroup(other) == group && IsCardHigher(card, other))
-            ++below;
-    return below;
-}
-
-int SchafkopfComputerPlayer::FindLowestLegalCard(int seat) {
-    if (!IsSeat(seat))
-        return 0;
-    int best = 0;
-    int bestKey = 0;
-    for (int p = 0; p < CountHandPlaces(); ++p) {
-        const int card = seats[seat].hand[p];
-        if (!IsCardCode(card) || IsLegalCard(seat, card) != kCardLegal)
-            continue;
-        // Every plain card ranks below every trump.
-        const int key = (IsTrump(card) ? 100 : 0) + RankInGroup(card);
-        if (best == 0 || key < bestKey) {
-            best = card;
-            bestKey = key;
-        }
-    }
-    return best;
-}
-
-bool SchafkopfComputerPlayer::PlayLowestLegalCard(int seat) {
-    const int card = FindLowestLegalCard(seat);
-    if (card == 0) {
-        DebugBox("No legal card", seat);
-        return false;
-    }
-    for (int p = 0; p < CountHandPlaces(); ++p)
-        if (seats[seat].hand[p] == card)
-            return PlayRuleCard(seat, p, Reason(ReasonCode::Lowest));
-    return false;
-}
-
 // --- the end of a trick ---
 
 ComputerPlayer* SchafkopfComputerPlayer::EndTrick(std::uint8_t* gameTypeChanged) {

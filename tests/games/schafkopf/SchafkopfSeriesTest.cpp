@@ -104,8 +104,8 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
     long runners = 0, firstTrickGames = 0, extras = 0, pots = 0, touts = 0, firstTrickSolos = 0,
          claims = 0;
     // The dispatcher's fall-backs (no routine chose the card) and its cards, by game group.
-    long groupFallbacks[SchafkopfFallbackCounts::kGroups] = {};
-    long groupCards[SchafkopfFallbackCounts::kGroups] = {};
+    long groupFallbacks[CardFallbackCounts::kMaxGroups] = {};
+    long groupCards[CardFallbackCounts::kMaxGroups] = {};
     const char* only = std::getenv("SCHAFKOPF_SERIES_SET"); // one option set by its index
     for (std::size_t i = 0; i < sets.size(); ++i) {
         if (only && std::atol(only) != static_cast<long>(i))
@@ -123,9 +123,9 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
             ADD_FAILURE() << "option set " << i << ": " << box.caption << ": " << box.text;
         ResetAlertRecorder();
         deals += s.deals;
-        const SchafkopfFallbackCounts& counts = s.Game().fallbackCounts;
+        const CardFallbackCounts& counts = s.Game().fallbackCounts;
         fallback += static_cast<long>(counts.TotalFallbacks());
-        for (int g = 0; g < SchafkopfFallbackCounts::kGroups; ++g) {
+        for (int g = 0; g < counts.Groups(); ++g) {
             groupFallbacks[g] += static_cast<long>(counts.FallbacksOfGroup(g));
             groupCards[g] += static_cast<long>(counts.CardsOfGroup(g));
         }
@@ -165,10 +165,11 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
         "%ld, turned solos %ld\n",
         solos, allPassed, early, bockEvents, bockGames, contras, resupras, runners, extras, pots,
         touts, firstTrickGames, firstTrickSolos);
-    for (int g = 0; g < SchafkopfFallbackCounts::kGroups; ++g)
+    const CardFallbackCounts names(kSchafkopfFallbackNames);
+    for (int g = 0; g < names.Groups(); ++g)
         if (groupCards[g] > 0)
-            std::printf("fall-backs in %s: %ld of %ld computer cards\n",
-                        SchafkopfFallbackCounts::GroupName(g), groupFallbacks[g], groupCards[g]);
+            std::printf("fall-backs in %s: %ld of %ld computer cards\n", names.GroupName(g),
+                        groupFallbacks[g], groupCards[g]);
     // Ramsch, Leaster and the Beg have a routine for every position: none of their cards may
     // come from the dispatcher's last resort.
     EXPECT_EQ(groupFallbacks[static_cast<int>(SchafkopfPlayGroup::kAllPassed)], 0);

@@ -1,0 +1,9 @@
+#include "games/doppelkopf/DoppelkopfPlayHooks.h"
+
+bool DoppelkopfPlayHooks::PlayTrumpTwoTricksLeft(int, int, bool) {
+    return false;
+}
+
+bool DoppelkopfPlayHooks::PlayTrumpEndGame(int, int, bool) {
+    return false;
+}
