@@ -38,6 +38,9 @@ class DoppelkopfGameChoice : public DoppelkopfCardPlay {
     // Without a declarer the normal game is played. partySeat is not read.
     ComputerPlayer* StartPlay(int declarerSeat, bool someoneDeclares, bool reevaluate,
                               int partySeat) override;
+    // The finished game's bill (a GameBill) by the tournament scoring, and one item of it.
+    ComputerPlayer* SettleGame(void* bill) override;
+    ComputerPlayer* AddBillItem(void* bill, int kind, int value) override;
     // The same operations under the names of the table's flow.
     void SetSeatToAct(int seat) { PrepareSeatToMove(seat); }
     void ChooseAndPlayCard(int seat, std::uint8_t* claim) { ChooseAndPlay(seat, claim); }

@@ -5,18 +5,14 @@
 
 #include "engine/EngineServices.h"
 #include "games/doppelkopf/DoppelkopfGameChoice.h"
+#include "games/doppelkopf/DoppelkopfSettlement.h"
+#include "games/fourseat/GameBill.h"
 #include "records/OptionRecordLayouts.h"
 
 namespace {
 
 constexpr int kMarriageTricks = 3; // the tricks in which a marriage finds its partner
 constexpr int kRichTrick = 40;     // card points of a trick that scores an extra point
-
-// Extra-point kinds of the bonus list.
-constexpr int kFoxLastTrickKind = 2;
-constexpr int kCharlieLastTrickKind = 4;
-constexpr int kRichTrickKind = 16;
-constexpr int kHeartsTrickKind = 32;
 
 } // namespace
 
@@ -172,31 +168,34 @@ void DoppelkopfGameChoice::BookTrickExtras(int winner, int points) {
     for (int s = 0; s < kSeatCount; ++s)
         allHearts = allHearts && GetSuitGroup(trickCards[s]) == kSuitHerz;
     if (heartsScores && allHearts)
-        AddExtraPoint(winner, kHeartsTrickKind);
+        AddExtraPoint(winner, kExtraHeartsTrick);
     if (richScores && points >= kRichTrick)
-        AddExtraPoint(winner, kRichTrickKind);
+        AddExtraPoint(winner, kExtraFortyPoints);
     if (trickNumber != GetCardsPerHand())
         return;
     const int own = trickCards[winner];
     if (ClubUnterLastTrickScores() && own == kEichelUnter)
-        AddExtraPoint(winner, kCharlieLastTrickKind);
+        AddExtraPoint(winner, kExtraCharlieLastTrick);
     if (DiamondAceLastTrickScores() && own == kSchellenAce && diamondAcesSeat == -1)
-        AddExtraPoint(winner, kFoxLastTrickKind);
+        AddExtraPoint(winner, kExtraFoxLastTrick);
 }
 
-// The list holds 14 entries, more than one game can earn; a damaged count is put back within
-// the list and reported.
+// --- the settlement ---
+
+ComputerPlayer* DoppelkopfGameChoice::SettleGame(void* bill) {
+    if (bill)
+        DoppelkopfSettlement(*this).SettleGame(*static_cast<GameBill*>(bill));
+    return this;
+}
+
+ComputerPlayer* DoppelkopfGameChoice::AddBillItem(void* bill, int kind, int value) {
+    if (bill)
+        DoppelkopfSettlement(*this).AddBillItem(*static_cast<GameBill*>(bill), kind, value);
+    return this;
+}
+
 void DoppelkopfGameChoice::AddExtraPoint(int seat, int kind) {
-    if (bonusCount < 0 || bonusCount > kMaxBonuses) {
-        DebugBox("Extra points", bonusCount);
-        bonusCount = static_cast<std::int16_t>(bonusCount < 0 ? 0 : kMaxBonuses);
-    }
-    if (bonusCount == kMaxBonuses) {
-        DebugBox("Extra points full", kind);
-        return;
-    }
-    bonuses[bonusCount] = {static_cast<std::int16_t>(seat), static_cast<std::int16_t>(kind)};
-    ++bonusCount;
+    DoppelkopfSettlement(*this).AddExtraPoint(seat, kind);
 }
 
 // The first trick of the first three that another seat than the marriage holder takes makes

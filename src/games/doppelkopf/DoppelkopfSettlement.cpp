@@ -141,6 +141,15 @@ int DoppelkopfSettlement::ClampedBonusCount() {
     return game_.bonusCount;
 }
 
+void DoppelkopfSettlement::AddExtraPoint(int seat, int kind) {
+    if (ClampedBonusCount() >= kMaxBonuses) {
+        DebugBox("Extra points full", kind);
+        return;
+    }
+    game_.bonuses[game_.bonusCount++] = {static_cast<std::int16_t>(seat),
+                                         static_cast<std::int16_t>(kind)};
+}
+
 bool DoppelkopfSettlement::TookTrick(const int* seats, int count) const {
     for (int k = 0; k < count; ++k)
         if (seats[k] != -1 && game_.tricksWon[seats[k]] > 0)
@@ -168,14 +177,7 @@ void DoppelkopfSettlement::CollectCaughtCards() {
     auto isFirst = [&parties](int seat) {
         return seat == parties.first[0] || (seat != -1 && seat == parties.first[1]);
     };
-    auto enter = [this](int winner, int kind) {
-        if (game_.bonusCount >= kMaxBonuses) {
-            DebugBox("Extra points", game_.bonusCount);
-            return;
-        }
-        game_.bonuses[game_.bonusCount++] = {static_cast<std::int16_t>(winner),
-                                             static_cast<std::int16_t>(kind)};
-    };
+    auto enter = [this](int winner, int kind) { AddExtraPoint(winner, kind); };
     // Per trick the Club Jacks first, then the Diamond Aces, each in seat order.
     for (const TrickRecord& trick : game_.tricks) {
         const int w = trick.winner;

@@ -54,6 +54,9 @@ class DoppelkopfSettlement {
     bool AddBillItem(GameBill& bill, int kind, int value);
     // Enters the extra points of the Diamond Aces and Club Jacks caught by the other party.
     void CollectCaughtCards();
+    // Enters one extra point of the seat; the list holds 14, more than one game can earn: a
+    // full list or a damaged count (put back within the list) gives a debug report.
+    void AddExtraPoint(int seat, int kind);
     // The card points a party needs with the announcement levels a (first party) and b
     // (second party): -1 nothing, 0 Contra, 1 Re, 2 no 90 .. 5 Schwarz.
     static int PartyTarget(bool firstParty, int a, int b);

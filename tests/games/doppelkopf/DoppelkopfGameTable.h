@@ -1,16 +1,17 @@
-// The game object of a Doppelkopf table for the settlement tests: the engine's computer player
+// The game object of a Doppelkopf table for the settlement tests: the table's computer player
 // on a rules record of its own, so a test can lay out a finished game field by field or play
-// one card by card, and the money per seat the game list books for a bill.
+// one card by card and book each trick as the table does, and the money per seat the game
+// list books for a bill.
 #pragma once
 
 #include <array>
 
-#include "engine/ComputerPlayer.h"
+#include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "games/fourseat/GameBill.h"
 #include "games/fourseat/GameList.h"
 #include "records/OptionRecordLayouts.h"
 
-class DoppelkopfGameTable : public ComputerPlayer {
+class DoppelkopfGameTable : public DoppelkopfComputerPlayer {
   public:
     DoppelkopfGameTable() {
         NewGame();

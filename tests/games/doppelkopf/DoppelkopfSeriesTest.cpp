@@ -23,68 +23,15 @@ namespace {
 
 namespace ref = doppelkopf_reference;
 
-// --- the end of a trick, as the table books it ---------------------------------------------
-// Until the game object books its own tricks, this is the booking the settlement relies on:
-// the winner takes the trick and its points; unless the game is a solo its extra points are
-// noted (four plain Hearts, 40 points or more, and in the last trick Charlie's and the fox's
-// last trick, each with its switch); then an open marriage is decided: the first of tricks 1 to
-// 3 another seat wins makes that seat the holder's partner, and after trick 4 the holder plays
-// a suit solo alone.
+// The end of a trick as the table books it: the game's own booking (winner, points, the extra
+// points of the normal game, the marriage's decision), after which the table takes the trick's
+// cards away.
 void BookTrick(DoppelkopfGameTable& game) {
-    const int winner = game.GetTrickWinnerSoFar(game.PreviousSeat(game.leader));
-    ++game.tricksWon[winner];
-    int points = 0;
-    bool plainHearts = true;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        const int card = game.trickCards[seat];
-        points += GetCardPoints(card);
-        plainHearts = plainHearts && game.GetSuitGroup(card) == kSuitHerz;
-    }
-    auto note = [&](bool on, int kind) {
-        if (on && game.bonusCount < kMaxBonuses)
-            game.bonuses[game.bonusCount++] = {static_cast<std::int16_t>(winner),
-                                               static_cast<std::int16_t>(kind)};
-    };
-    if (!game.IsSoloGame()) {
-        const DoppelkopfOptions& o = game.options;
-        const int own = game.trickCards[winner];
-        const bool last = game.trickNumber == game.GetCardsPerHand();
-        note(o.heartsTrickPoint && plainHearts, kExtraHeartsTrick);
-        note(o.fortyPointTrickPoint && points > 39, kExtraFortyPoints);
-        note(o.charlieLastTrickPoint && last && own == kEichelUnter, kExtraCharlieLastTrick);
-        note(o.foxLastTrickPoint && last && own == kSchellenAce && game.diamondAcesSeat == -1,
-             kExtraFoxLastTrick);
-    }
-    game.cardPoints[winner] = static_cast<std::int16_t>(game.cardPoints[winner] + points);
-    game.tricks[game.trickNumber - 1].winner = static_cast<std::int16_t>(winner);
-    game.leader = static_cast<std::int16_t>(winner);
-    game.seatToMove = game.leader;
-    if (game.IsMarriageOpen()) {
-        const int holder = game.declarer;
-        if (game.trickNumber <= 3 && winner != holder) {
-            game.marriageTrick = game.trickNumber;
-            game.partyLists[0] = static_cast<std::int16_t>(holder);
-            game.partyLists[1] = static_cast<std::int16_t>(winner);
-            for (int seat = 0, entry = 2; seat < kSeatCount; ++seat)
-                if (seat != holder && seat != winner)
-                    game.partyLists[entry++] = static_cast<std::int16_t>(seat);
-            game.partyLists[4] = -1;
-            game.seats[winner].inDeclarerParty = 1;
-            game.declarer = -1;
-        } else if (game.trickNumber > 3) {
-            game.gameType.word = kWordSuitSolo;
-            game.partyLists[0] = static_cast<std::int16_t>(holder);
-            game.partyLists[1] = -1;
-            for (int seat = 0, entry = 2; seat < kSeatCount; ++seat)
-                if (seat != holder)
-                    game.partyLists[entry++] = static_cast<std::int16_t>(seat);
-        }
-    }
+    std::uint8_t changed = 0;
+    game.EndTrick(&changed);
     for (auto& card : game.trickCards)
         card = 0;
-    ++game.trickNumber;
 }
-// --------------------------------------------------------------------------------------------
 
 struct Kind {
     std::string name;
