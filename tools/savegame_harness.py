@@ -193,6 +193,7 @@ class SaveOpen:
         s = self.h.state()
         game, title = self.game_state(s), self.title()
         files = written_files(self.args.work)
+        failed = len(th.failures)
         self.choose(item)
         dialog = th.wait_windows(self.h, self.file_dialog, f"{what}: the file dialog")
         for attempt in range(3):
@@ -228,7 +229,8 @@ class SaveOpen:
         s = self.series.rest(lambda s: True, f"{what} cancelled: the table")
         check(self.game_state(s) == game, f"{what} cancelled: the game at the table changed")
         check(self.title() == title, f"{what} cancelled: the title changed from {title!r} to {self.title()!r}")
-        print(f"{what} cancelled: no file, no message, the game and the title as before", flush=True)
+        if len(th.failures) == failed:
+            print(f"{what} cancelled: no file, no message, the game and the title as before", flush=True)
 
     def no_file_dialog(self, seconds, what):
         """Polls for a while: no file dialog may come (the one place a window that must not
