@@ -134,4 +134,28 @@ TEST(SchafkopfCalledSuitKnowledgeTest, TheCalledSuitIsEndangeredInItsFirstRoundB
     }
 }
 
+// The declarer's side is known from the bidding: the points he throws on another suit's trick
+// tell nobody anything new about him. Gras called; seat 3 leads the Eichel King and the
+// declarer (seat 0), holding no Eichel, throws the Schellen Ten.
+TEST(SchafkopfCalledSuitKnowledgeTest, ATenTheDeclarerThrowsLeavesTheViewOfHimAsItWas) {
+    ResetAlertRecorder();
+    SchafkopfTable table;
+    table.Start(1,
+                {{7, 1, 17, 29, 21, 13, 28, 12},
+                 {9, 10, 11, 14, 15, 16, 2, 5},
+                 {24, 18, 19, 22, 25, 26, 27, 3},
+                 {30, 31, 32, 23, 20, 4, 6, 8}},
+                3, 0);
+    table.Call(2);
+    SchafkopfComputerPlayer& g = table.game;
+    int before[4] = {};
+    for (int s = 1; s < 4; ++s)
+        before[s] = g.GetPartyBelief(s, 0);
+    table.Play(30);
+    table.Play(7);
+    for (int s = 1; s < 4; ++s)
+        EXPECT_EQ(g.GetPartyBelief(s, 0), before[s]) << "seat " << s;
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
 } // namespace
