@@ -34,7 +34,9 @@ import tempfile
 # distorted. The table shows the sets below the full-size ones as overlapping rows in which
 # only each card's upper part (the index and the top of the figure) is visible, so their
 # pictures are that upper part cut from the card: wider than tall, which is also how the
-# table tells them from the full-size cards it draws whole.
+# table tells them from the full-size cards it draws whole. Where the table shows such a
+# picture whole (the own hand's two rows, the trick, a row's last card) it must look like a
+# card: its last rows carry the card's top edge mirrored, its border and rounded corners.
 #   1100 small faces       (opponents and tricks at the small table size)
 #   1000 middle faces      (own hand at the small size, tricks at the larger sizes)
 #   2000 large faces       (own hand at the middle and large sizes)
@@ -208,9 +210,48 @@ def write_if_changed(path, data):
     os.replace(path + ".tmp", path)
 
 
+def blank_edge(width, height):
+    """Where a card blank drawn width x height is not its white inside (the border and the
+    corners around it), row by row."""
+    with tempfile.TemporaryDirectory() as work:
+        svg_path = os.path.join(work, "blank.svg")
+        with open(svg_path, "w", encoding="utf-8") as out:
+            out.write(own_card_svg(width, height, '<use xlink:href="#own_card_blank"/>'))
+        run(["rsvg-convert", "-o", svg_path[:-4] + ".png", svg_path])
+        data = run(["convert", svg_path[:-4] + ".png", "-background", corner_hex(), "-flatten", "ppm:-"])
+    w, h, pixels = read_ppm(data)
+    return [[pixels[3 * (y * w + x):3 * (y * w + x) + 3] != b"\xff\xff\xff" for x in range(w)] for y in range(h)]
+
+
+def closing_rows(width, height, cell_height):
+    """For a picture of the upper height rows of a card cell_height high: the rows of the card's
+    top edge (its border and rounded corners) as (row, columns of the edge), to be mirrored onto
+    the picture's last rows, so that the upper part shows as a card of its own with its border
+    all round. None for a whole card."""
+    if height >= cell_height:
+        return None
+    edge = blank_edge(width, cell_height)
+    side = sum(edge[cell_height // 2])  # the side borders and what lies beside them
+    rows = []
+    for y in range(height // 2):
+        if sum(edge[y]) <= side:
+            break
+        rows.append((y, [x for x in range(width) if edge[y][x]]))
+    return rows
+
+
+def close_card(card, width, height, rows):
+    """Mirrors the card's top edge rows onto its last rows."""
+    for y, columns in rows:
+        bottom = height - 1 - y
+        for x in columns:
+            card[bottom * width + x] = card[y * width + x]
+
+
 def cut_size(png_path, width, height, cell_height, palette, palette_path, first_ids, out_dir, extras=True):
     """Maps one grid onto the shared palette and writes the upper height rows of its cells
-    (cell_height high in the grid) as bitmaps."""
+    (cell_height high in the grid) as bitmaps; an upper part gets the card's border below it
+    too."""
     data = run(["convert", png_path, "-background", corner_hex(), "-flatten", "-dither", "FloydSteinberg",
                 "-remap", palette_path, "ppm:-"])
     grid_w, grid_h, pixels = read_ppm(data)
@@ -218,6 +259,7 @@ def cut_size(png_path, width, height, cell_height, palette, palette_path, first_
     indexes = bytearray(grid_w * grid_h)
     for i in range(grid_w * grid_h):
         indexes[i] = lookup[tuple(pixels[3 * i:3 * i + 3])]
+    closing = closing_rows(width, height, cell_height)
     written = []
     for first_id in first_ids:
         cells = list(range(33)) + ([35, 36, 37] if extras and first_id in SETS_WITH_EXTRAS else [])
@@ -226,6 +268,8 @@ def cut_size(png_path, width, height, cell_height, palette, palette_path, first_
             card = bytearray()
             for y in range(y0, y0 + height):
                 card += indexes[y * grid_w + x0: y * grid_w + x0 + width]
+            if closing:
+                close_card(card, width, height, closing)
             picture_id = first_id + cell
             write_if_changed(os.path.join(out_dir, f"{picture_id}.bmp"), bmp8(width, height, card, palette))
             written.append(picture_id)

@@ -4,9 +4,11 @@ input on the harness program.
 
 The player deals the fixed Call Game of the series run, declares it and plays until a trick
 lies half done on the table (two cards down, the human to play). File > Save opens the
-system's save dialog; the player types a full path and presses Return: the file is there.
+system's save dialog; Escape closes it: no file anywhere, no message, the game and the title
+as before. File > Save again, the player types a full path and presses Return: the file is there.
 Save once more: no dialog, the same file written again (only the running clock moved on) and
-no other. File > Quit ends the program without asking, the game being saved. Started again on
+no other. File > Open, its dialog cancelled with its Cancel button: no message, the game, the
+title and every file as before. File > Quit ends the program without asking, the game being saved. Started again on
 the same Wine prefix and program folder, File > Open opens the system's open dialog, the
 player types the path: the title names the file, and the table shows every seat's hand
 (each card in its place, the places of the cards played still empty), the half trick, the bids,
@@ -184,6 +186,52 @@ class SaveOpen:
         self.h.key("Return")
         th.wait_windows(self.h, lambda v: self.file_dialog(v) is None, f"{what}: the file dialog closed")
 
+    def cancel_dialog(self, item, what, by_key):
+        """File > item with the system's dialog, cancelled with Escape (by_key) or its Cancel
+        button: the dialog closes, no message comes, no file is written or changed, and the
+        table shows the same game under the same title."""
+        s = self.h.state()
+        game, title = self.game_state(s), self.title()
+        files = written_files(self.args.work)
+        failed = len(th.failures)
+        self.choose(item)
+        dialog = th.wait_windows(self.h, self.file_dialog, f"{what}: the file dialog")
+        for attempt in range(3):
+            if attempt:
+                print(f"note: {what}: cancelled again", flush=True)
+            if by_key:
+                field = next(c for c in dialog["controls"] if c["kind"] == "Edit")
+                self.h.click(*centre(field["rect"]))
+                self.h.wait_key_focus(f"{what}: the keys with the file dialog")
+                self.h.key("Escape")
+            else:
+                cancel = next((c for c in dialog["controls"] if c["kind"] == "Button" and
+                               c["text"].replace("&", "") == "Cancel"), None)
+                if cancel is None:
+                    sys.exit(f"{what}: the file dialog has no Cancel button: {dialog['controls']}")
+                self.h.click(*centre(cancel["rect"]))
+            if self.await_view(lambda v: self.file_dialog(v) is None, 5):
+                break
+            dialog = self.file_dialog(self.view()) or dialog
+        else:
+            sys.exit(f"{what}: the file dialog did not close when cancelled")
+        # Nothing may follow: a box would come at once, a file with it.
+        end = time.time() + 3
+        while time.time() < end:
+            box = next((w for w in self.view()["windows"] if w["kind"] == "#32770" and w["slot"] < 0), None)
+            if box:
+                texts = [c["text"] for c in box["controls"] if c["text"].strip()]
+                check(False, f"{what} cancelled: a window {box['title']!r} came: {texts}")
+                break
+            time.sleep(0.2)
+        changed = sorted(name for name, stamp in written_files(self.args.work).items() if files.get(name) != stamp)
+        check(not changed, f"{what} cancelled: files written or changed: {changed}")
+        s = self.series.rest(lambda s: True, f"{what} cancelled: the table")
+        check(self.game_state(s) == game, f"{what} cancelled: the game at the table changed")
+        check(self.title() == title, f"{what} cancelled: the title changed from {title!r} to {self.title()!r}")
+        if len(th.failures) == failed:
+            print(f"{what} cancelled: no file, no message, the game and the title as before", flush=True)
+
     def no_file_dialog(self, seconds, what):
         """Polls for a while: no file dialog may come (the one place a window that must not
         appear cannot be waited for)."""
@@ -254,7 +302,9 @@ class SaveOpen:
         screen = series.check_trick("half-trick", s)
         shown = self.pixels(screen, s, places)
         print(f"the human to play to the trick {s['trickcards']} after {s['tricknumber'][0]} tricks", flush=True)
+        self.cancel_dialog(SAVE, "File > Save", True)
         untitled = self.save_twice(before)
+        self.cancel_dialog(OPEN, "File > Open", False)
         self.quit()
 
         s = self.start()
@@ -437,6 +487,24 @@ def clock_only(first, second, seconds):
             if 0 < grown <= seconds:
                 return True
     return False
+
+
+def written_files(work):
+    """The saved games anywhere in the work folder (the program's folder and the Wine prefix
+    included) and every other file outside the prefix but the run's own logs and pictures, each
+    with its size and time stamp."""
+    found = {}
+    for folder, _, names in os.walk(work):
+        in_prefix = os.path.relpath(folder, work).split(os.sep)[0] == "prefix"
+        for name in names:
+            if name.lower().endswith(".dat") or not (in_prefix or name.endswith((".txt", ".png", ".bmp", ".tmp"))):
+                path = os.path.join(folder, name)
+                try:
+                    info = os.stat(path)
+                except OSError:
+                    continue
+                found[os.path.relpath(path, work)] = (info.st_size, info.st_mtime_ns)
+    return found
 
 
 def read(path):

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/win32/Fonts.h"
@@ -316,6 +317,42 @@ TEST_F(FourTableTest, TrickAcesShowTheirIndex) {
                         count += ink(surface.At(x, y)) ? 1 : 0;
                 EXPECT_GE(count, 8) << "size " << size << " Ace " << ace << " place " << place;
             }
+        }
+    }
+}
+
+// The half cards of the own hand's two rows and of the trick are shown whole, so each is
+// closed like a card: its last row shows the border of its first row (the top edge mirrored),
+// and no row is lost at the bottom of the place or the client area. At every size.
+TEST_F(FourTableTest, HalfCardsShowTheirBorderAtTheBottom) {
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size, false, false);
+        RECT client;
+        GetClientRect(window_, &client);
+        StartPlay({1, 9, 17, 25, 8, 16, 24, 32});
+        Surface surface(client.right, client.bottom);
+        std::uint8_t cards[kMaxHandCards] = {1, 9, 17, 25, 8, 16, 24, 32};
+        surface.Begin();
+        table_->DrawOwnHand(cards);
+        for (int seat = 0; seat < 4; ++seat)
+            table_->trick[seat] = static_cast<std::uint8_t>(10 + seat);
+        table_->DrawTrickCards();
+        surface.End();
+        std::vector<std::pair<std::string, RECT>> places;
+        for (int i = 0; i < table_->cardsPerHand; ++i)
+            places.push_back({"own card " + std::to_string(i), table_->ownCardRects[i]});
+        for (int place = 0; place < 4; ++place)
+            places.push_back({"trick place " + std::to_string(place), table_->trickPlaces[place]});
+        for (const auto& [name, r] : places) {
+            const std::string what = "size " + std::to_string(size) + " " + name + " " + Text(r);
+            const int w = r.right - r.left, h = r.bottom - r.top;
+            ASSERT_GT(w, h) << what << ": not a half card";
+            ASSERT_LE(r.bottom, client.bottom) << what;
+            // The first row is the top border at every size; the last row shows it again.
+            int differ = 0;
+            for (int x = r.left; x < r.right; ++x)
+                differ += surface.At(x, r.top) != surface.At(x, r.bottom - 1) ? 1 : 0;
+            EXPECT_EQ(differ, 0) << what;
         }
     }
 }
