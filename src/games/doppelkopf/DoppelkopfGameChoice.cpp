@@ -53,18 +53,10 @@ ComputerPlayer* DoppelkopfGameChoice::ChooseAndPlay(int seat, std::uint8_t* clai
     NoteRoutine(DoppelkopfRoutine::kNone);
     if (!ShowPair(seat))
         PlayPhase(seat, phase);
-    if (dryRun) {
-        // A routine that left its dry run on has played nothing.
-        DebugBox("Dry run left on", seat);
-        EndDryRun(seat, 0);
-    }
-    const int played = held - CountCardsHeld(seat);
+    const int played = CountCardsPlayed(seat, held);
     fallbackCounts.CountCard(static_cast<int>(GetPlayGroup()), static_cast<int>(phase),
                              GetRole(seat), activeRoutine, played == 0);
-    if (played == 0)
-        PlayLowestLegalCard(seat);
-    else if (played != 1)
-        DebugBox("Cards played in one move", played);
+    FallBackUnlessPlayed(seat, played);
     lastComputerCardTime = static_cast<std::int32_t>(TickCount());
     return this;
 }

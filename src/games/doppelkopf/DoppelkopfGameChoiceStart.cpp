@@ -130,18 +130,9 @@ void DoppelkopfGameChoice::SetAnnounceStrength(int seat) {
 ComputerPlayer* DoppelkopfGameChoice::EndTrick(std::uint8_t* changed) {
     if (changed)
         *changed = 0;
-    bool complete = IsSeat(leader) && trickNumber >= 1 && trickNumber <= kTrickCount;
-    for (int s = 0; complete && s < kSeatCount; ++s)
-        complete = IsCardCode(trickCards[s]);
-    if (!complete) {
-        DebugBox("End of an incomplete trick", trickNumber);
+    const int winner = GetCompleteTrickWinner();
+    if (winner < 0)
         return this;
-    }
-    const int winner = GetTrickWinnerSoFar(PreviousSeat(leader));
-    if (!IsSeat(winner)) {
-        DebugBox("Trick winner", winner);
-        return this;
-    }
     ++tricksWon[winner];
     const int points = CountTrickPoints(true);
     if (!IsSoloGame())

@@ -59,3 +59,34 @@ bool FourSeatComputerPlayer::PlayLowestLegalCard(int seat) {
             return PlayRuleCard(seat, p, Reason(ReasonCode::Lowest));
     return false;
 }
+
+int FourSeatComputerPlayer::CountCardsPlayed(int seat, int held) {
+    if (dryRun) {
+        DebugBox("Dry run left on", seat);
+        EndDryRun(seat, 0);
+    }
+    return held - CountCardsHeld(seat);
+}
+
+void FourSeatComputerPlayer::FallBackUnlessPlayed(int seat, int played) {
+    if (played == 0)
+        PlayLowestLegalCard(seat);
+    else if (played != 1)
+        DebugBox("Cards played in one move", played);
+}
+
+int FourSeatComputerPlayer::GetCompleteTrickWinner() {
+    bool complete = IsSeat(leader) && trickNumber >= 1 && trickNumber <= kTrickCount;
+    for (int s = 0; complete && s < kSeatCount; ++s)
+        complete = IsCardCode(trickCards[s]);
+    if (!complete) {
+        DebugBox("End of an incomplete trick", trickNumber);
+        return -1;
+    }
+    const int winner = GetTrickWinnerSoFar(PreviousSeat(leader));
+    if (!IsSeat(winner)) {
+        DebugBox("Trick winner", winner);
+        return -1;
+    }
+    return winner;
+}

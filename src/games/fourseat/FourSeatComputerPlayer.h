@@ -18,6 +18,16 @@ class FourSeatComputerPlayer : public ComputerPlayer {
   protected:
     // The cards over the seat's hand places (the line's hand capacity).
     int CountCardsHeld(int seat);
+    // After the routines of a computer seat's move: a dry run a routine left on is ended (it
+    // has played nothing; a debug report), and the cards the move played are answered, the
+    // seat having held `held` before it.
+    int CountCardsPlayed(int seat, int held);
+    // A move that played nothing falls back to the lowest legal card; more than one card in a
+    // move is reported.
+    void FallBackUnlessPlayed(int seat, int played);
+    // The trick's winner when the trick is complete, else -1 with a debug report: the first
+    // step of both lines' booking of a trick.
+    int GetCompleteTrickWinner();
 
   private:
     // The cards of the card's group that it beats: its rank within the group.

@@ -65,18 +65,10 @@ ComputerPlayer* SchafkopfComputerPlayer::ChooseAndPlay(int seat, std::uint8_t* c
         RunStrategyScript(seat); // matches the seat's strategy record; yields no card here
     NoteRoutine(SchafkopfRoutine::kNone);
     PlayPhase(seat, phase);
-    if (dryRun) {
-        // A routine that left its dry run on has played nothing.
-        DebugBox("Dry run left on", seat);
-        EndDryRun(seat, 0);
-    }
-    const int played = held - CountCardsHeld(seat);
+    const int played = CountCardsPlayed(seat, held);
     fallbackCounts.CountCard(static_cast<int>(GetPlayGroup()), static_cast<int>(phase),
                              GetRole(seat), activeRoutine, played == 0);
-    if (played == 0)
-        PlayLowestLegalCard(seat);
-    else if (played != 1)
-        DebugBox("Cards played in one move", played);
+    FallBackUnlessPlayed(seat, played);
     // The seat's own count of its tricks may lean on where it thinks the cards out lie; the
     // table judges a claim by what the cards prove. So the seat claims only when that proof
     // holds too, with its card on the table as the table sees it when it judges the claim: a
@@ -180,18 +172,9 @@ void SchafkopfComputerPlayer::PlayRoleRoutine(int seat, SchafkopfPlayPhase phase
 ComputerPlayer* SchafkopfComputerPlayer::EndTrick(std::uint8_t* gameTypeChanged) {
     if (gameTypeChanged)
         *gameTypeChanged = 0;
-    bool complete = IsSeat(leader) && trickNumber >= 1 && trickNumber <= kTrickCount;
-    for (int s = 0; complete && s < kSeatCount; ++s)
-        complete = IsCardCode(trickCards[s]);
-    if (!complete) {
-        DebugBox("End of an incomplete trick", trickNumber);
+    const int winner = GetCompleteTrickWinner();
+    if (winner < 0)
         return this;
-    }
-    const int winner = GetTrickWinnerSoFar(PreviousSeat(leader));
-    if (!IsSeat(winner)) {
-        DebugBox("Trick winner", winner);
-        return this;
-    }
     ++tricksWon[winner];
     const int points = CountTrickPoints(true);
     SettleCalledSuitLead();
