@@ -9,9 +9,10 @@
 
 namespace card_names {
 
-inline int Card(const std::string& name) {
-    static const std::string suits = "SHGE";
-    static const char* ranks[] = {"7", "8", "9", "U", "O", "K", "10", "A"};
+// The card named by a suit letter out of `suits` (in the engine's suit order), a dash and a rank
+// out of `ranks` (from the Seven up).
+inline int CardNamed(const std::string& name, const std::string& suits,
+                     const char* const (&ranks)[8]) {
     const auto dash = name.find('-');
     if (dash != 1 || suits.find(name[0]) == std::string::npos)
         throw std::invalid_argument("card name " + name);
@@ -22,12 +23,22 @@ inline int Card(const std::string& name) {
     throw std::invalid_argument("card name " + name);
 }
 
-inline std::vector<int> Cards(const std::string& names) {
+// The cards of a list of names apart by blanks, each read by `card`.
+template <class Read> std::vector<int> CardsNamed(const std::string& names, Read card) {
     std::istringstream in(names);
     std::vector<int> cards;
     for (std::string name; in >> name;)
-        cards.push_back(Card(name));
+        cards.push_back(card(name));
     return cards;
+}
+
+inline int Card(const std::string& name) {
+    static const char* const ranks[] = {"7", "8", "9", "U", "O", "K", "10", "A"};
+    return CardNamed(name, "SHGE", ranks);
+}
+
+inline std::vector<int> Cards(const std::string& names) {
+    return CardsNamed(names, Card);
 }
 
 } // namespace card_names

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/CardNames.h"
 #include "engine/ReasonCodes.h"
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
@@ -22,24 +23,12 @@ namespace dk {
 // Cards by their Doppelkopf names: a suit letter (D Diamonds, H Hearts, S Spades, C Clubs), a
 // dash and a rank (9, J, Q, K, 10, A), e.g. "C-Q" for the Queen of Clubs.
 inline int Card(const std::string& name) {
-    static const std::string suits = "DHSC";
     static const char* const ranks[] = {"7", "8", "9", "J", "Q", "K", "10", "A"};
-    const auto dash = name.find('-');
-    if (dash != 1 || suits.find(name[0]) == std::string::npos)
-        throw std::invalid_argument("card name " + name);
-    const int suit = static_cast<int>(suits.find(name[0]));
-    for (int step = 1; step <= 8; ++step)
-        if (name.substr(2) == ranks[step - 1])
-            return suit * 8 + step;
-    throw std::invalid_argument("card name " + name);
+    return card_names::CardNamed(name, "DHSC", ranks);
 }
 
 inline std::vector<int> Cards(const std::string& names) {
-    std::istringstream in(names);
-    std::vector<int> cards;
-    for (std::string name; in >> name;)
-        cards.push_back(Card(name));
-    return cards;
+    return card_names::CardsNamed(names, Card);
 }
 
 // The 48 cards (40 without nines): every card from the nine (or Jack) to the Ace twice.
