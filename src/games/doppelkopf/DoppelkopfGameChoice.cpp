@@ -13,16 +13,8 @@ constexpr int kOpeningTricks = 3;
 // --- the seat to act and its card ---
 
 ComputerPlayer* DoppelkopfGameChoice::PrepareSeatToMove(int seat) {
-    if (!IsSeat(seat)) {
-        DebugBox("Seat to act", seat);
-        return this;
-    }
-    seatToMove = static_cast<std::int16_t>(seat);
-    dryRun = 0;
-    // A skilled seat reads the other hands' group sizes from the places cards came from.
-    watchPlaces = seats[seat].profile > 5 ? 1 : 0;
-    BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
-    StartWaitingClock(seat);
+    if (SetUpSeatToAct(seat))
+        StartWaitingClock(seat);
     return this;
 }
 

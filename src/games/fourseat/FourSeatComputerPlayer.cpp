@@ -90,3 +90,16 @@ int FourSeatComputerPlayer::GetCompleteTrickWinner() {
     }
     return winner;
 }
+
+bool FourSeatComputerPlayer::SetUpSeatToAct(int seat) {
+    if (!IsSeat(seat)) {
+        DebugBox("Seat to act", seat);
+        return false;
+    }
+    seatToMove = static_cast<std::int16_t>(seat);
+    dryRun = 0;
+    // A skilled seat reads the other hands' group sizes from the places cards came from.
+    watchPlaces = seats[seat].profile >= 6 ? 1 : 0;
+    BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
+    return true;
+}

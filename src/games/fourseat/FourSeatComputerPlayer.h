@@ -18,6 +18,10 @@ class FourSeatComputerPlayer : public ComputerPlayer {
   protected:
     // The cards over the seat's hand places (the line's hand capacity).
     int CountCardsHeld(int seat);
+    // Makes the seat the seat to act for both lines: no dry run, open knowledge of the hand
+    // places for a skilled seat, its group evaluation for the current game; false (and a debug
+    // report) for no seat.
+    bool SetUpSeatToAct(int seat);
     // After the routines of a computer seat's move: a dry run a routine left on is ended (it
     // has played nothing; a debug report), and the cards the move played are answered, the
     // seat having held `held` before it.

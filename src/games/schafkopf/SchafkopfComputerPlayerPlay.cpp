@@ -38,15 +38,7 @@ bool IsSoloGroupB(GameTypeWord bits) {
 // --- the seat to act and its card ---
 
 ComputerPlayer* SchafkopfComputerPlayer::PrepareSeatToMove(int seat) {
-    if (!IsSeat(seat)) {
-        DebugBox("Seat to act", seat);
-        return this;
-    }
-    seatToMove = static_cast<std::int16_t>(seat);
-    dryRun = 0;
-    // A skilled seat reads the other hands' group sizes from the places cards came from.
-    watchPlaces = seats[seat].profile >= 6 ? 1 : 0;
-    BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
+    SetUpSeatToAct(seat);
     return this;
 }
 
