@@ -228,7 +228,7 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
 }
 
 void RunTimerTasks() {
-    ServiceMovies(GetActiveWindow());
+    ServiceMovies();
     if (TablePane* pane = GetTablePane()) {
         const std::uint8_t inPaint = gInPaint;
         gInPaint = 0;

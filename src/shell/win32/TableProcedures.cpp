@@ -25,6 +25,7 @@
 #include "shell/win32/MainWindow.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/WindowManager.h"
+#include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"

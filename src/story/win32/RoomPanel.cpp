@@ -24,15 +24,6 @@ void RoomPanel::RoomIdle(std::uint32_t) {}
 bool RoomPanel::AreGaugesEmpty() {
     return false;
 }
-// No gauges until the pub story is built.
-Pane* RoomPanel::GetGaugePane() {
+GaugePane* RoomPanel::GetGaugePane() {
     return nullptr;
-}
-
-bool UpdateNourishment(Pane*, std::uint32_t, int) {
-    return false;
-}
-
-bool OpenRestaurant(Settings*) {
-    return false;
 }

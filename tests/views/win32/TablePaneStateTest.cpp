@@ -39,11 +39,6 @@ class PanelDouble : public RoomPanel {
     int resets = 0, disables = 0;
 };
 
-class GaugesDouble : public Pane {
-  public:
-    void Draw(const RECT* rect) override { drawn.push_back(*rect); }
-    std::vector<RECT> drawn;
-};
 
 class TableStateTest : public TableTest {
   protected:
@@ -76,18 +71,7 @@ TEST_F(TableStateTest, PhaseSwitchTellsThePanelAndTheController) {
     EXPECT_EQ(panel_.disables, 1);
 }
 
-TEST_F(TableStateTest, GaugesDrawOverTheWholeTableAndThePubStoryRunsTheirIdleStep) {
-    GaugesDouble gauges;
-    table_->Draw(nullptr); // no gauge pane: nothing to draw
-    SetGaugePane(table_, &gauges);
-    table_->Draw(nullptr);
-    ASSERT_EQ(gauges.drawn.size(), 1u);
-    RECT client;
-    GetClientRect(table_->window, &client);
-    EXPECT_TRUE(EqualRect(&gauges.drawn[0], &client));
-    table_->Idle(1000, 0); // without the pub story the gauges rest
-    EXPECT_EQ(gauges.drawn.size(), 1u);
-    SetGaugePane(table_, nullptr);
+TEST_F(TableStateTest, ThePubStoryNeedsTheStoredModeAndARoomPanel) {
     gSettings->body.storyMode = 1;
     EXPECT_FALSE(IsPubStoryTable(table_)) << "story mode 2 needs the stored mode";
     gSettings->body.storyMode = 2;

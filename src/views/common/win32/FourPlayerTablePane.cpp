@@ -8,6 +8,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/FourSeatController.h"
 #include "games/fourseat/GameList.h"
+#include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -970,7 +971,7 @@ void FourPlayerTablePane::DrawSeatHand(int seat) {
 }
 
 void FourPlayerTablePane::DrawTrickCards() {
-    if (gModalMoviePlaying || WaitDepth() > 0)
+    if (gModalMovieRunning || WaitDepth() > 0)
         return;
     PortScope port(window);
     TextFont(kFontArial);
@@ -995,7 +996,7 @@ void FourPlayerTablePane::DrawTrickCards() {
 }
 
 void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int animate) {
-    if (card == 0 || gModalMoviePlaying || seat < 0 || seat > 3)
+    if (card == 0 || gModalMovieRunning || seat < 0 || seat > 3)
         return;
     const bool animationPossible =
         settings && settings->body.animationOn && !(settings->body.movieFilter & 2);

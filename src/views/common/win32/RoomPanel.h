@@ -10,6 +10,7 @@
 
 #include "views/common/win32/Pane.h"
 
+class GaugePane;
 class Settings;
 class TablePane;
 struct DoppelkopfOptions;
@@ -33,18 +34,11 @@ class RoomPanel : public Pane {
     // The panel's idle step while the table shows a room scene or is being left.
     virtual void RoomIdle(std::uint32_t now);
     virtual bool AreGaugesEmpty(); // the pub gauges ran out
-    Pane* GetGaugePane();
+    GaugePane* GetGaugePane();
 
     TablePane* tablePane = nullptr;
     std::uint8_t greetingPlayed = 0; // the first room movie has played
     std::int32_t idleStartTick = 0;  // -1: the idle step starts its count again
 };
-
-// The gauges of the pub story for the ticks of the idle step in a room; true when they changed
-// and must be drawn again. No gauge changes until the pub story is built.
-bool UpdateNourishment(Pane* gauges, std::uint32_t ticks, int room);
-
-// The restaurant dialog; true when something was bought.
-bool OpenRestaurant(Settings* settings);
 
 extern std::int16_t gCurrentRoom; // the room chosen at the entry

@@ -22,6 +22,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/GaugePane.h"
 #include "views/common/win32/RoomPanel.h"
 
 const TableLayoutEntry kTableLayout[kTableElementCount] = {
@@ -696,7 +697,7 @@ void TablePane::DrawGauges() {
         return;
     RECT client;
     GetClientRect(window, &client);
-    gaugePane->Draw(&client);
+    gaugePane->DrawGauges(&client);
 }
 
 void TablePane::ResetIdleSounds() {
@@ -738,7 +739,9 @@ void TablePane::PlayIdleSounds(std::int32_t now, std::int32_t interval, int seat
 void TablePane::Idle(std::uint32_t now, int) {
     if (!gaugePane || !gStoryMode)
         return;
-    if (UpdateNourishment(gaugePane, now, GetRoom()))
+    bool changed = false;
+    gaugePane->UpdateNourishment(now, &changed, GetRoom());
+    if (changed)
         DrawGauges();
 }
 
@@ -1064,7 +1067,7 @@ void ClearTransientBoxes(TablePane* pane) {
     pane->transientBoxCount = 0;
 }
 
-void SetGaugePane(TablePane* pane, Pane* gaugePane) {
+void SetGaugePane(TablePane* pane, GaugePane* gaugePane) {
     pane->gaugePane = gaugePane;
 }
 

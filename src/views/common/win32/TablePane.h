@@ -13,6 +13,7 @@
 #include "tournament/DirectedTable.h"
 #include "views/common/win32/Pane.h"
 
+class GaugePane;
 class RoomPanel;
 
 inline constexpr int kTableElementCount = 52;
@@ -136,7 +137,7 @@ class TablePane : public Pane, public DirectedTable {
     int TableSize(); // the settings' card size
 
     RoomPanel* roomPanel = nullptr; // the pane's owner on tables that have one
-    Pane* gaugePane = nullptr;
+    GaugePane* gaugePane = nullptr;
     HBITMAP playerBoxPicture = nullptr;
     std::uint8_t playerBoxShown = 0;
     RECT playerBoxRect = {0, 0, 0, 0};
@@ -174,7 +175,7 @@ class TablePane : public Pane, public DirectedTable {
 
 bool IsPubStoryTable(TablePane* pane);
 void ClearTransientBoxes(TablePane* pane);
-void SetGaugePane(TablePane* pane, Pane* gaugePane);
+void SetGaugePane(TablePane* pane, GaugePane* gaugePane);
 int RoomToScene(int room);
 int GetRoomScene(TablePane* pane);
 bool IsAltTableLayout(TablePane* pane);

@@ -49,7 +49,5 @@ void SetTableServices(const TableServices& services);
 // The set a fresh process has: only the Last Trick opener.
 void ResetTableServices();
 
-// Flags of the network side, never set in this build: the server waits for other users, and a
-// modal movie plays over the table.
+// The network side's flag, never set in this build: the server waits for other users.
 inline std::uint8_t gServerWaiting = 0;
-inline std::uint8_t gModalMoviePlaying = 0;
