@@ -16,7 +16,10 @@ player box 1505, the closing picture 1504 under New Deal, the bid box 1506 and t
 1507, the trick stacks of the four seats at the three table sizes (1534-1537,
 1554-1557, 1574-1577) and the backgrounds of room scenes 0 to 5 at the three sizes (1520,
 1540, 1560 plus 100 per scene; 1320, 1340, 1360 for scene 5). The backgrounds mark the
-opponents' places. No picture holds pure black, the colour of the table's texts, so text can
+opponents' places. The same library holds the pub's foyer of the room panel for the three
+table sizes (upper 1402, right 1403, lower 1404, plus 20 and 40 for sizes 0 and 2; the English
+right pictures, whose sign speaks English, 10000 above those) and the gauge frame 1405. No
+picture holds pure black, the colour of the table's texts, so text can
 be found on any of them.
 
 Every figure library is made from the one picture list below, each in a cloth of its own,
