@@ -6,22 +6,13 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <string>
 
 #include "platform/win32/Movies.h"
 #include "platform/win32/Ports.h"
+#include "support/ProgramFolder.h"
 
 namespace {
-
-std::string ProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    char* slash = std::strrchr(path, '\\');
-    if (slash)
-        slash[1] = '\0';
-    return path;
-}
 
 class SceneFilmTest : public testing::Test {
   protected:
@@ -39,7 +30,7 @@ class SceneFilmTest : public testing::Test {
     // Opens the clip as the movie list does and answers its frame size.
     int OpenClip(const std::string& name, SIZE* size) {
         MovieFileSpec spec;
-        int code = MakeFileSpec((ProgramFolder() + "film\\" + name).c_str(), &spec, 0);
+        int code = MakeFileSpec((TestProgramFolder() + "film\\" + name).c_str(), &spec, 0);
         MovieFile file = 0;
         if (code || (code = OpenMovieFile(&spec, &file, 1)))
             return code;
@@ -95,7 +86,7 @@ TEST(SceneFilmPictures, BothFigureLibrariesHoldTheFoyerAndTheEnglishSigns) {
     const int ids[] = {11402, 11403, 11404, 11405, 11422, 11423, 11424,
                        11442, 11443, 11444, 21403, 21423, 21443};
     for (const char* library : {"persona0.dll", "persona01.dll"}) {
-        HMODULE module = LoadLibraryA((ProgramFolder() + library).c_str());
+        HMODULE module = LoadLibraryA((TestProgramFolder() + library).c_str());
         ASSERT_TRUE(module) << library;
         for (int id : ids)
             EXPECT_TRUE(FindResourceA(module, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2)))
