@@ -16,7 +16,10 @@ player box 1505, the closing picture 1504 under New Deal, the bid box 1506 and t
 1507, the trick stacks of the four seats at the three table sizes (1534-1537,
 1554-1557, 1574-1577) and the backgrounds of room scenes 0 to 5 at the three sizes (1520,
 1540, 1560 plus 100 per scene; 1320, 1340, 1360 for scene 5). The backgrounds mark the
-opponents' places. No picture holds pure black, the colour of the table's texts, so text can
+opponents' places. The same library holds the pub's foyer of the room panel for the three
+table sizes (upper 1402, right 1403, lower 1404, plus 20 and 40 for sizes 0 and 2; the English
+right pictures, whose sign speaks English, 10000 above those) and the gauge frame 1405. No
+picture holds pure black, the colour of the table's texts, so text can
 be found on any of them.
 
 Every figure library is made from the one picture list below, each in a cloth of its own,
@@ -260,6 +263,283 @@ def figure_pictures(shift):
         for scene in range(6):
             first = 1300 if scene == 5 else 1500 + 100 * scene
             pictures[first + SIZE_OFFSET[size]] = background(size, scene, shift)
+    pictures.update(foyer_pictures())
+    return pictures
+
+
+# ---- The pub's foyer (the room panel) ---------------------------------------------------------
+#
+# The room panel tiles the table window's client area with three pictures: the upper one at the
+# origin, the lower one below it and the right one beside the upper one, as tall as the client
+# area. The right picture carries the panel's controls (room buttons, meal break, return flight,
+# the card games' combo box, capital, clock and the gauges 12 pixels in from its left edge near
+# its bottom), so it stays a calm plain wall below its sign. The upper picture holds the places
+# of the foyer clips (tools/make_scene_movies.py draws their frames with foyer_upper, so a clip
+# that ends leaves the picture as it was).
+
+FOYER_RIGHT_WIDTH = {1: 190, 0: 237, 2: 304}
+FOYER_SIGN = {False: "SCHAFKOPF-STUBE", True: "SHEEPSHEAD INN"}
+# Foyer clips: name -> top, left per table size, and width, height at the small size (scaled
+# with the table's width at the others). The door clips (cat, skeleton) share the door's place.
+FOYER_CLIPS = {
+    "Reden.sor": ({1: (33, 131), 0: (25, 183), 2: (33, 258)}, (100, 130)),
+    "Reden Ende.sor": ({1: (33, 131), 0: (25, 183), 2: (33, 258)}, (100, 130)),
+    "Katze.sor": ({1: (34, 0), 0: (27, 0), 2: (36, 0)}, (110, 200)),
+    "Skelett.sor": ({1: (34, 0), 0: (27, 0), 2: (36, 0)}, (110, 200)),
+    "Schauen.sor": ({1: (34, 93), 0: (26, 132), 2: (36, 183)}, (56, 170)),
+}
+GAUGE_SIZE = (26, 134)  # the gauge frame; its bars are 14 pixels shorter
+
+WALL = (214, 190, 150)
+WAINSCOT = (150, 100, 60)
+BEAM = (96, 62, 36)
+FLOOR = (128, 86, 50)
+DOOR = (116, 70, 38)
+BRASS = (220, 180, 60)
+SKY = (150, 196, 230)
+LINEN = (238, 236, 226)
+BOTTLE_GREEN = (40, 120, 60)
+BOTTLE_AMBER = (190, 120, 30)
+COUNTER = (170, 120, 70)
+VEST = (60, 90, 140)
+SKIN = (236, 190, 150)
+MOUTH = (150, 50, 40)
+JACKET = (70, 110, 80)
+PANEL = (226, 214, 186)
+
+# A 5 x 7 capital font for the signs and captions: one string of five columns per row.
+GLYPHS = {
+    "A": ".###.,#...#,#...#,#####,#...#,#...#,#...#", "B": "####.,#...#,#...#,####.,#...#,#...#,####.",
+    "C": ".###.,#...#,#....,#....,#....,#...#,.###.", "D": "####.,#...#,#...#,#...#,#...#,#...#,####.",
+    "E": "#####,#....,#....,####.,#....,#....,#####", "F": "#####,#....,#....,####.,#....,#....,#....",
+    "G": ".###.,#...#,#....,#.###,#...#,#...#,.####", "H": "#...#,#...#,#...#,#####,#...#,#...#,#...#",
+    "I": ".###.,..#..,..#..,..#..,..#..,..#..,.###.", "J": "..###,...#.,...#.,...#.,...#.,#..#.,.##..",
+    "K": "#...#,#..#.,#.#..,##...,#.#..,#..#.,#...#", "L": "#....,#....,#....,#....,#....,#....,#####",
+    "M": "#...#,##.##,#.#.#,#.#.#,#...#,#...#,#...#", "N": "#...#,##..#,#.#.#,#..##,#...#,#...#,#...#",
+    "O": ".###.,#...#,#...#,#...#,#...#,#...#,.###.", "P": "####.,#...#,#...#,####.,#....,#....,#....",
+    "Q": ".###.,#...#,#...#,#...#,#.#.#,#..#.,.##.#", "R": "####.,#...#,#...#,####.,#.#..,#..#.,#...#",
+    "S": ".####,#....,#....,.###.,....#,....#,####.", "T": "#####,..#..,..#..,..#..,..#..,..#..,..#..",
+    "U": "#...#,#...#,#...#,#...#,#...#,#...#,.###.", "V": "#...#,#...#,#...#,#...#,#...#,.#.#.,..#..",
+    "W": "#...#,#...#,#...#,#.#.#,#.#.#,##.##,#...#", "X": "#...#,#...#,.#.#.,..#..,.#.#.,#...#,#...#",
+    "Y": "#...#,#...#,.#.#.,..#..,..#..,..#..,..#..", "Z": "#####,....#,...#.,..#..,.#...,#....,#####",
+    "-": ".....,.....,.....,.###.,.....,.....,.....", "!": "..#..,..#..,..#..,..#..,..#..,.....,..#..",
+    ".": ".....,.....,.....,.....,.....,.....,..#..", " ": ".....,.....,.....,.....,.....,.....,.....",
+}
+
+
+def text_width(text, scale):
+    return (6 * len(text) - 1) * scale
+
+
+def draw_text(p, text, left, top, scale, colour):
+    """Capitals of the 5 x 7 font, each dot scale x scale pixels, one column apart."""
+    for n, letter in enumerate(text):
+        for row, dots in enumerate(GLYPHS[letter].split(",")):
+            for column, dot in enumerate(dots):
+                if dot == "#":
+                    x, y = left + (6 * n + column) * scale, top + row * scale
+                    p.rect(x, y, x + scale, y + scale, colour)
+
+
+def foyer_scale(size):
+    return TABLE_SIZES[size][0] / 636
+
+
+def foyer_upper_size(size):
+    """Width and height of the upper picture: as wide as the client area less the right
+    picture, as tall as the door's clip reaches and a strip of floor below it."""
+    k = foyer_scale(size)
+    door_top = FOYER_CLIPS["Katze.sor"][0][size][0]
+    return TABLE_SIZES[size][0] - FOYER_RIGHT_WIDTH[size], door_top + round(216 * k)
+
+
+def foyer_clip_rect(name, size):
+    """The clip's rectangle in the upper picture: left, top, right, bottom."""
+    places, (width, height) = FOYER_CLIPS[name]
+    top, left = places[size]
+    k = foyer_scale(size)
+    return left, top, left + round(width * k), top + round(height * k)
+
+
+def draw_host(p, size, mouth_open=False, nod=0):
+    """The landlord behind the counter, in the talking clip's place; nod moves his head down."""
+    k = foyer_scale(size)
+    left, top, _, _ = foyer_clip_rect("Reden.sor", size)
+    s = lambda v: round(v * k)
+    bar_top = top + s(115)
+    p.rect(left + s(24), top + s(64), left + s(76), bar_top + s(10), LINEN)
+    p.rect(left + s(36), top + s(66), left + s(64), bar_top + s(10), VEST)
+    cx, cy, r = left + s(50), top + s(45) + s(nod), s(17)
+    p.ellipse(cx - r, cy - r, cx + r, cy + r, SKIN)
+    p.ellipse(cx - r, cy - r - s(2), cx + r, cy - s(4), BEAM)
+    p.rect(cx - r, cy - s(8), cx + r, cy - s(4), SKIN)
+    for dx in (-s(7), s(4)):
+        p.rect(cx + dx, cy - s(2), cx + dx + max(2, s(3)), cy + s(1), BEAM)
+    mouth = s(6) if mouth_open else 2
+    p.rect(cx - s(5), cy + s(8), cx + s(5), cy + s(8) + mouth, MOUTH)
+
+
+def draw_guest(p, size, look=0):
+    """A guest at the counter's end, in the looking clip's place; look turns his eyes (-1 left,
+    1 right)."""
+    k = foyer_scale(size)
+    left, top, _, _ = foyer_clip_rect("Schauen.sor", size)
+    s = lambda v: round(v * k)
+    floor = foyer_floor(size)
+    p.rect(left + s(16), floor - s(44), left + s(25), floor, BEAM)
+    p.rect(left + s(31), floor - s(44), left + s(40), floor, BEAM)
+    p.rect(left + s(12), top + s(78), left + s(44), floor - s(40), JACKET)
+    cx, cy, r = left + s(28), top + s(62), s(13)
+    p.ellipse(cx - r, cy - r, cx + r, cy + r, SKIN)
+    p.ellipse(cx - r, cy - r - s(2), cx + r, cy - s(3), WAINSCOT)
+    p.rect(cx - r, cy - s(7), cx + r, cy - s(3), SKIN)
+    for dx in (-s(6), s(3)):
+        x = cx + dx + look * s(3)
+        p.rect(x, cy - s(1), x + max(2, s(3)), cy + s(2), BEAM)
+    p.rect(cx - s(4), cy + s(6), cx + s(4), cy + s(6) + 2, MOUTH)
+
+
+def foyer_floor(size):
+    door_top = FOYER_CLIPS["Katze.sor"][0][size][0]
+    return door_top + round(196 * foyer_scale(size))
+
+
+def foyer_door(size):
+    """The door's outer rectangle: left, top, right, bottom."""
+    k = foyer_scale(size)
+    door_top = FOYER_CLIPS["Katze.sor"][0][size][0]
+    return round(18 * k), door_top + round(40 * k), round(82 * k), foyer_floor(size)
+
+
+def draw_door(p, size, open_share=0.0):
+    """The door in its frame; open_share (0 shut to 1 wide open) shows the dark hall behind."""
+    k = foyer_scale(size)
+    left, top, right, bottom = foyer_door(size)
+    frame = max(3, round(4 * k))
+    p.rect(left, top, right, bottom, BEAM)
+    inner = (left + frame, top + frame, right - frame, bottom)
+    if open_share > 0:
+        p.rect(*inner, (44, 34, 30))
+    leaf_right = inner[2] - round((inner[2] - inner[0]) * open_share)
+    if leaf_right > inner[0]:
+        p.rect(inner[0], inner[1], leaf_right, inner[3], DOOR)
+        for y in (inner[1] + round(12 * k), inner[1] + round(70 * k)):
+            p.frame(inner[0] + round(8 * k), y, leaf_right - round(8 * k), y + round(48 * k), BEAM)
+        if open_share == 0:
+            knob = round(4 * k)
+            y = (inner[1] + inner[3]) // 2
+            p.ellipse(inner[2] - round(12 * k), y, inner[2] - round(12 * k) + knob, y + knob, BRASS)
+
+
+def foyer_upper(size, canvas=None, host=None, guest=0, door=0.0):
+    """The foyer: beams, wall and wainscot, shelves with bottles, a window, the counter with the
+    landlord behind it, a guest at its end and the door to the left. canvas lets the clip
+    generator draw into frames of more colours; host (mouth open, nod), guest (look) and door
+    (open share) pose the figures, the defaults being the still picture."""
+    width, height = foyer_upper_size(size)
+    p = canvas or Picture(width, height, WALL)
+    k = foyer_scale(size)
+    s = lambda v: round(v * k)
+    floor = foyer_floor(size)
+    door_top = FOYER_CLIPS["Katze.sor"][0][size][0]
+    host_left, host_top, _, _ = foyer_clip_rect("Reden.sor", size)
+    p.rect(0, 0, width, door_top - s(6), BEAM)
+    p.rect(0, floor - s(58), width, floor, WAINSCOT)
+    p.rect(0, floor - s(61), width, floor - s(58), COUNTER)
+    p.rect(0, floor, width, height, FLOOR)
+    for y in range(floor + s(12), height, s(14)):
+        p.rect(0, y, width, y + 1, BEAM)
+    # The window at the right, the shelves between it and the door.
+    window = (width - s(110), host_top + s(10), width - s(30), host_top + s(100))
+    p.rect(*window, LINEN)
+    p.rect(window[0] + s(5), window[1] + s(5), window[2] - s(5), window[3] - s(5), SKY)
+    p.rect((window[0] + window[2]) // 2 - 2, window[1], (window[0] + window[2]) // 2 + 2, window[3], LINEN)
+    p.rect(window[0], (window[1] + window[3]) // 2 - 2, window[2], (window[1] + window[3]) // 2 + 2, LINEN)
+    shelf_left, shelf_right = host_left - s(10), window[0] - s(20)
+    for plank in (host_top + s(40), host_top + s(85)):
+        p.rect(shelf_left, plank, shelf_right, plank + max(3, s(4)), BEAM)
+        for n, x in enumerate(range(shelf_left + s(6), shelf_right - s(10), s(16))):
+            colour = BOTTLE_GREEN if n % 2 == 0 else BOTTLE_AMBER
+            p.rect(x, plank - s(20), x + s(9), plank, colour)
+            p.rect(x + s(3), plank - s(27), x + s(6), plank - s(20), colour)
+    draw_host(p, size, *(host or (False, 0)))
+    bar_top = host_top + s(115)
+    p.rect(s(110), bar_top, width, bar_top + s(8), COUNTER)
+    p.rect(s(114), bar_top + s(8), width, floor, DOOR)
+    for x in range(s(150), width, s(44)):
+        p.rect(x, bar_top + s(14), x + 2, floor - s(6), BEAM)
+    draw_guest(p, size, guest)
+    draw_door(p, size, door)
+    return p
+
+
+def foyer_lower(size):
+    """The floor in front of the counter: boards, a rug and a round table with two stools."""
+    width = foyer_upper_size(size)[0]
+    height = TABLE_SIZES[size][1] - foyer_upper_size(size)[1]
+    k = foyer_scale(size)
+    s = lambda v: round(v * k)
+    p = Picture(width, height, FLOOR)
+    for y in range(s(10), height, s(14)):
+        p.rect(0, y, width, y + 1, BEAM)
+    p.ellipse(s(60), s(40), width - s(60), height - s(16), MOUTH)
+    p.ellipse(s(70), s(46), width - s(70), height - s(22), COUNTER)
+    p.ellipse(s(76), s(50), width - s(76), height - s(26), MOUTH)
+    cx = width // 2
+    p.rect(cx - s(4), s(60), cx + s(4), s(120), BEAM)
+    p.ellipse(cx - s(60), s(44), cx + s(60), s(74), DOOR)
+    p.ellipse(cx - s(56), s(46), cx + s(56), s(70), COUNTER)
+    for x in (cx - s(100), cx + s(80)):
+        p.rect(x + s(4), s(84), x + s(8), s(118), BEAM)
+        p.rect(x + s(14), s(84), x + s(18), s(118), BEAM)
+        p.ellipse(x, s(74), x + s(22), s(90), DOOR)
+    return p
+
+
+def foyer_right(size, english):
+    """The panel's wall: a sign on top, otherwise plain for the controls and the gauges."""
+    width, height = FOYER_RIGHT_WIDTH[size], TABLE_SIZES[size][1]
+    p = Picture(width, height, PANEL)
+    p.rect(0, 0, 5, height, BEAM)
+    # One line where it fits at twice the font's size, else two, broken after the hyphen or
+    # at the space.
+    text = FOYER_SIGN[english]
+    lines = [text]
+    if text_width(text, 2) + 32 > width:
+        cut = text.find("-") + 1 or text.find(" ")
+        lines = [text[:cut].strip(), text[cut:].strip()]
+    scale = 3 if max(text_width(line, 3) for line in lines) + 32 <= width else 2
+    sign_height = len(lines) * 9 * scale + 10
+    p.rect(10, 6, width - 6, 6 + sign_height, BEAM)
+    p.frame(10, 6, width - 6, 6 + sign_height, COUNTER, 2)
+    for n, line in enumerate(lines):
+        draw_text(p, line, 8 + (width - 4 - text_width(line, scale)) // 2, 12 + n * 9 * scale, scale, BRASS)
+    p.rect(5, height - 3, width, height, WAINSCOT)
+    return p
+
+
+def gauge_frame():
+    """PICT 1405: a brass-framed board with the two bar channels (energy x 6-10, fluid x 14-18,
+    7 pixels in from the top and bottom) dark, so that the bars drawn into them show."""
+    width, height = GAUGE_SIZE
+    p = Picture(width, height, COUNTER)
+    p.frame(0, 0, width, height, BEAM, 2)
+    p.rect(6, 7, 11, height - 7, (44, 34, 30))
+    p.rect(14, 7, 19, height - 7, (44, 34, 30))
+    p.rect(7, height - 5, 10, height - 3, (252, 194, 14))
+    p.rect(15, height - 5, 18, height - 3, (0, 0, 250))
+    return p
+
+
+def foyer_pictures():
+    """Pictures 1402 + b (upper), 1403 + b (right), 1404 + b (lower) with b 0, 20, 40 for table
+    sizes 1, 0, 2; the English right pictures 10000 higher; 1405 the gauge frame."""
+    pictures = {1405: gauge_frame()}
+    for size, b in ((1, 0), (0, 20), (2, 40)):
+        pictures[1402 + b] = foyer_upper(size)
+        pictures[1403 + b] = foyer_right(size, False)
+        pictures[PERSONA_OFFSET + 1403 + b] = foyer_right(size, True)
+        pictures[1404 + b] = foyer_lower(size)
     return pictures
 
 

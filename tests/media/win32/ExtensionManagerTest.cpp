@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
 #include <set>
 #include <string>
 #include <vector>
@@ -16,17 +15,9 @@
 #include "settings/Settings.h"
 #include "shell/win32/Startup.h"
 #include "support/AlertRecorder.h"
+#include "support/ProgramFolder.h"
 
 namespace {
-
-std::string TestProgramFolder() {
-    char path[MAX_PATH] = {};
-    GetModuleFileNameA(nullptr, path, MAX_PATH);
-    char* slash = std::strrchr(path, '\\');
-    if (slash)
-        slash[1] = '\0';
-    return path;
-}
 
 // A manager that looks for its libraries where a test says.
 class PlacedManager : public ExtensionManager {

@@ -1,0 +1,253 @@
+#!/usr/bin/env python3
+"""Checks the film tree the build wrote and the foyer pictures the clips play over:
+
+  - the tree holds exactly the clips the four-seat table, the foyer and the pub dialogs ask
+    for, by the names the movie list builds (a copy beside the test programs is the same);
+  - every clip is a whole, uncompressed 8-bit AVI file: its headers, frames and index agree;
+  - a figure clip starts at the top-left corner of its table layout element (read from the
+    table pane's source), lasts at most a second and stays inside the table above the own hand;
+    a foyer clip lies inside the foyer's upper picture and its last frame is that picture at
+    its place; a dialog clip is at most 200 x 150;
+  - the foyer's upper, lower and right pictures tile the client area of their table size, the
+    right one (German and English) plain below its sign, and the gauge frame is 26 x 134;
+  - the whole tree stays well below 30 MB.
+
+    check_scene_movies.py FILM_DIR PICTURE_DIR TABLE_PANE_CPP [COPY_FILM_DIR]
+
+PICTURE_DIR holds figure library 0's pictures by their ids (1402.bmp ...). Prints one line per
+fault and ends with a non-zero code when there is one.
+"""
+import os
+import re
+import struct
+import sys
+
+# Table size -> client area, size folder, index in the layout table, picture id offset, top
+# of the own hand (two rows of 72-pixel cards at the small size, 84 at the others, and 2).
+SIZES = {1: ((636, 436), "G636", 0, 0, 290), 0: ((792, 556), "G792", 1, 20, 386),
+         2: ((1016, 724), "G1016", 2, 40, 554)}
+# Figure clips: type, prefix, name, scene digit and "D" after it, layout element.
+FIGURE_TYPES = [
+    (0, "Person4", "MiLDaR", "d", 9), (1, "Person4", "MiRDaR", "d", 10), (2, "Beide", "MiHerrR", "d", 11),
+    (4, "Person4", "VeIchRAD", "", 12), (5, "Person4", "Ve1PeR", "dD", 13), (6, "Person4", "Ve2PeR", "dD", 14),
+    (7, "Person4", "Ve3PeR", "dD", 15), (11, "Person4", "AuIchRA", "", 19), (12, "Person4", "Au1PeR", "dD", 20),
+    (13, "Person4", "Au2PeR", "dD", 21), (14, "Beide", "Au3PeR", "d", 22), (17, "Beide", "Red1PeR", "d", 23),
+    (18, "Person4", "Red2PeR", "d", 24), (19, "Beide", "Red3PeR", "d", 25),
+    (24, "Person4", "Aus1P1R", "d", 29), (29, "Person4", "Aus1P2R", "d", 29),
+    (34, "Person4", "Aus1P3R", "d", 29), (39, "Person4", "Aus1P6R", "d", 29),
+    (25, "Person4", "Aus2P1R", "d", 30), (30, "Person4", "Aus2P2R", "d", 30),
+    (35, "Person4", "Aus2P3R", "d", 30), (40, "Person4", "Aus2P6R", "d", 30),
+    (26, "Beide", "Aus3P1R", "d", 31), (31, "Beide", "Aus3P2R", "d", 31),
+    (36, "Beide", "Aus3P3R", "d", 31), (41, "Beide", "Aus3P6R", "d", 31),
+    (27, "Beide", "Ass3P1R", "d", 31), (32, "Beide", "Ass3P2R", "d", 31),
+    (37, "Beide", "Ass3P3R", "d", 31), (42, "Beide", "Ass3P6R", "d", 31),
+]
+# Foyer clips: name -> (top, left) per table size.
+FOYER = {"Reden.sor": {1: (33, 131), 0: (25, 183), 2: (33, 258)},
+         "Reden Ende.sor": {1: (33, 131), 0: (25, 183), 2: (33, 258)},
+         "Katze.sor": {1: (34, 0), 0: (27, 0), 2: (36, 0)},
+         "Skelett.sor": {1: (34, 0), 0: (27, 0), 2: (36, 0)},
+         "Schauen.sor": {1: (34, 93), 0: (26, 132), 2: (36, 183)}}
+DIALOG = ["faust.sor", "Kopfsch\u00fctteln.sor"] + [
+    stem + ending for stem in ("WemkoMovie", "TrinkenMovie", "AusgeschiedenMovie", "FeiglingMovie", "PleiteMovie")
+    for ending in (".sor", "Eng.sor")]
+MAX_TREE_BYTES = 30 * 1024 * 1024
+
+
+def expected_clips():
+    """Relative path -> ("figure", size, element) | ("foyer", size, name) | ("dialog",)."""
+    clips = {name: ("dialog",) for name in DIALOG}
+    for size, (_, folder, _, _, _) in SIZES.items():
+        for name in FOYER:
+            clips[f"Vorraum/{folder}/{name}"] = ("foyer", size, name)
+        for _type, prefix, name, suffix, element in FIGURE_TYPES:
+            for digit in ("123456" if suffix else "1"):
+                clip = name + (digit if "d" in suffix else "") + ("D" if "D" in suffix else "")
+                clips[f"{prefix}/{folder}/R{digit}/{clip}.sor"] = ("figure", size, element)
+    return clips
+
+
+def table_layout(source):
+    """The table pane's layout: element -> three (top, left, bottom, right), sizes 1, 0, 2."""
+    text = source[source.index("kTableLayout[kTableElementCount] = {"):]
+    text = text[:text.index("\n};")]
+    entries = re.findall(r"\{\{(\{[^{}]*\}),\s*(\{[^{}]*\}),\s*(\{[^{}]*\})\}\}", text)
+    return [[tuple(int(v) for v in re.findall(r"-?\d+", rect)) for rect in entry] for entry in entries]
+
+
+def read_avi(data):
+    """Width, height, rate, palette and frames (top-down rows of palette indexes) of an
+    uncompressed 8-bit AVI file; raises ValueError with the fault."""
+    if len(data) < 12 or data[:4] != b"RIFF" or data[8:12] != b"AVI ":
+        raise ValueError("no RIFF AVI file")
+    if struct.unpack_from("<I", data, 4)[0] != len(data) - 8:
+        raise ValueError("RIFF size is not the file's")
+    found, frames, index = {}, [], None
+
+    def walk(start, end):
+        nonlocal index
+        while start + 8 <= end:
+            tag, size = data[start:start + 4], struct.unpack_from("<I", data, start + 4)[0]
+            body = start + 8
+            if body + size > end:
+                raise ValueError(f"chunk {tag!r} runs past its list")
+            if tag == b"LIST":
+                walk(body + 4, body + size)
+            elif tag == b"00db":
+                frames.append(data[body:body + size])
+            elif tag == b"idx1":
+                index = size // 16
+            else:
+                found.setdefault(tag, data[body:body + size])
+            start = body + size + (size & 1)
+
+    walk(12, len(data))
+    for tag in (b"avih", b"strh", b"strf"):
+        if tag not in found:
+            raise ValueError(f"no {tag.decode()} chunk")
+    us_per_frame, _, _, _, total, _, streams, _, width, height = struct.unpack_from("<10I", found[b"avih"])
+    kind, handler, _, _, _, _, scale, rate, _, length = struct.unpack_from("<4s4sIHHIIIII", found[b"strh"])
+    _, bw, bh, _, bits, compression = struct.unpack_from("<IiiHHI", found[b"strf"])
+    colours = struct.unpack_from("<I", found[b"strf"], 32)[0] or 256
+    if kind != b"vids" or streams != 1:
+        raise ValueError("not one video stream")
+    if bits != 8 or compression != 0:
+        raise ValueError(f"{bits}-bit frames of compression {compression}, not uncompressed 8-bit")
+    if (bw, bh) != (width, height) or width <= 0 or height <= 0:
+        raise ValueError("frame sizes of the headers differ")
+    if len(frames) < 2 or len(frames) != total or length != total or index != total:
+        raise ValueError(f"{len(frames)} frames, headers say {total} and {length}, index {index}")
+    stride = (width + 3) & ~3
+    if any(len(frame) != stride * height for frame in frames):
+        raise ValueError("a frame of the wrong size")
+    if scale == 0 or abs(1000000 * scale / rate - us_per_frame) > 1:
+        raise ValueError("rates of the headers differ")
+    quads = found[b"strf"][40:40 + 4 * colours]
+    palette = [(quads[i + 2], quads[i + 1], quads[i]) for i in range(0, len(quads), 4)]
+    rows = [[frame[(height - 1 - y) * stride:(height - 1 - y) * stride + width] for y in range(height)]
+            for frame in frames]
+    return width, height, rate / scale, palette, rows
+
+
+def read_bmp4(path):
+    """Width, height and rows of RGB colours of a 4-bit bitmap file."""
+    with open(path, "rb") as f:
+        data = f.read()
+    offset = struct.unpack_from("<I", data, 10)[0]
+    width, height, _, bits = struct.unpack_from("<iiHH", data, 18)
+    assert bits == 4, path
+    palette = [(data[54 + 4 * i + 2], data[54 + 4 * i + 1], data[54 + 4 * i]) for i in range(16)]
+    stride = ((width + 1) // 2 + 3) & ~3
+    rows = []
+    for y in range(height):
+        start = offset + (height - 1 - y) * stride
+        row = []
+        for x in range(width):
+            byte = data[start + x // 2]
+            row.append(palette[byte >> 4 if x % 2 == 0 else byte & 15])
+        rows.append(row)
+    return width, height, rows
+
+
+def inside(box, area):
+    return area[0] <= box[0] and area[1] <= box[1] and box[2] <= area[2] and box[3] <= area[3]
+
+
+def check_pictures(picture_dir, faults):
+    """The foyer pictures' sizes and plain panel; answers the upper pictures by size."""
+    uppers = {}
+    for size, ((width, height), folder, _, b, _) in SIZES.items():
+        upper, right, lower = (read_bmp4(os.path.join(picture_dir, f"{1402 + b + i}.bmp")) for i in range(3))
+        english = read_bmp4(os.path.join(picture_dir, f"{11403 + b}.bmp"))
+        uppers[size] = upper
+        if upper[0] + right[0] != width or right[1] != height or lower[0] != upper[0] or \
+                upper[1] + lower[1] != height or english[:2] != right[:2]:
+            faults.append(f"{folder}: upper {upper[:2]}, right {right[:2]}, lower {lower[:2]}, English right "
+                          f"{english[:2]} do not tile {width} x {height}")
+        for name, picture in (("right", right), ("English right", english)):
+            rows = picture[2][picture[1] // 6:picture[1] - 3]
+            if len({colour for row in rows for colour in row[8:]}) != 1:
+                faults.append(f"{folder}: the {name} picture is not plain below its sign")
+        if right[2][:height // 6] == english[2][:height // 6]:
+            faults.append(f"{folder}: the English sign is the German one")
+    gauge = read_bmp4(os.path.join(picture_dir, "1405.bmp"))
+    if gauge[:2] != (26, 134):
+        faults.append(f"gauge frame is {gauge[:2]}, not 26 x 134")
+    return uppers
+
+
+def check_clip(path, data, what, layout, uppers, faults):
+    try:
+        width, height, rate, palette, frames = read_avi(data)
+    except ValueError as fault:
+        faults.append(f"{path}: {fault}")
+        return
+    if what[0] == "dialog":
+        if width > 200 or height > 150:
+            faults.append(f"{path}: {width} x {height} is larger than 200 x 150")
+        return
+    size = what[1]
+    (client_width, _), _, index, _, hand_top = SIZES[size]
+    if what[0] == "figure":
+        top, left = layout[what[2]][index][:2]
+        box = (left, top, left + width, top + height)
+        if not inside(box, (0, 0, client_width, hand_top)):
+            faults.append(f"{path}: box {box} leaves the table above the hand (0, 0, {client_width}, {hand_top})")
+        if len(frames) / rate > 1.0:
+            faults.append(f"{path}: lasts {len(frames) / rate:.2f} s")
+        return
+    top, left = FOYER[what[2]][size]
+    box = (left, top, left + width, top + height)
+    upper_width, upper_height, upper_rows = uppers[size]
+    if not inside(box, (0, 0, upper_width, upper_height)):
+        faults.append(f"{path}: box {box} leaves the upper picture ({upper_width} x {upper_height})")
+        return
+    last = frames[-1]
+    for y in range(height):
+        if [palette[i] for i in last[y]] != upper_rows[top + y][left:left + width]:
+            faults.append(f"{path}: the last frame differs from the upper picture in row {top + y}")
+            return
+
+
+def tree_files(film):
+    found = {}
+    for folder, _, names in os.walk(film):
+        for name in names:
+            path = os.path.join(folder, name)
+            found[os.path.relpath(path, film).replace(os.sep, "/")] = path
+    return found
+
+
+def main():
+    if len(sys.argv) not in (4, 5):
+        sys.exit(__doc__)
+    film, picture_dir, table_source = sys.argv[1:4]
+    faults = []
+    with open(table_source, encoding="utf-8") as f:
+        layout = table_layout(f.read())
+    uppers = check_pictures(picture_dir, faults)
+    expected, found = expected_clips(), tree_files(film)
+    faults += [f"missing: {name}" for name in sorted(set(expected) - set(found))]
+    faults += [f"not asked for: {name}" for name in sorted(set(found) - set(expected))]
+    total = 0
+    for name in sorted(set(expected) & set(found)):
+        with open(found[name], "rb") as f:
+            data = f.read()
+        total += len(data)
+        check_clip(name, data, expected[name], layout, uppers, faults)
+    if total >= MAX_TREE_BYTES:
+        faults.append(f"the film tree holds {total} bytes")
+    if len(sys.argv) == 5:
+        copy = tree_files(sys.argv[4])
+        for name in sorted(set(found) | set(copy)):
+            if name not in copy or name not in found or \
+                    open(copy[name], "rb").read() != open(found[name], "rb").read():
+                faults.append(f"the copy beside the test programs differs in {name}")
+    for fault in faults:
+        print(fault)
+    print(f"{len(found)} clips, {total} bytes, {len(faults)} faults")
+    sys.exit(1 if faults else 0)
+
+
+if __name__ == "__main__":
+    main()
