@@ -12,7 +12,10 @@
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Random.h"
+#include "story/Nourishment.h"
+#include "story/win32/GaugePaneFrame.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/GaugePane.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/win32/TableFixture.h"
 
@@ -38,7 +41,6 @@ class PanelDouble : public RoomPanel {
     void DisableRoomControls() override { ++disables; }
     int resets = 0, disables = 0;
 };
-
 
 class TableStateTest : public TableTest {
   protected:
@@ -69,6 +71,59 @@ TEST_F(TableStateTest, PhaseSwitchTellsThePanelAndTheController) {
     EXPECT_EQ(controller_.newLists, 1);
     EXPECT_EQ(panel_.resets, 1);
     EXPECT_EQ(panel_.disables, 1);
+}
+
+TEST_F(TableStateTest, GaugesDrawInTheTablesCornerAndThePubStoryRunsTheirIdleStep) {
+    const SettingsBody savedBody = gSettings->body;
+    const std::uint8_t savedStory = gStoryMode;
+    RECT client;
+    GetClientRect(table_->window, &client);
+    Surface surface(client.right, client.bottom);
+    const std::uint32_t background = surface.At(0, 0);
+    const std::uint32_t frame = GetRValue(kTestFrameColour) << 16 |
+                                GetGValue(kTestFrameColour) << 8 | GetBValue(kTestFrameColour);
+    auto drawn = [&] { return surface.At(client.right - 1, client.bottom - 1) == frame; };
+    auto draw = [&](auto step) {
+        surface.Clear(RGB(1, 2, 3));
+        surface.Begin();
+        step();
+        surface.End();
+    };
+    GaugePane gauges;
+    gauges.InitGauges(gSettings, table_->window);
+    UseTestGaugeFrame(gauges);
+    draw([&] { table_->Draw(nullptr); });
+    EXPECT_FALSE(drawn()) << "no gauge pane: nothing to draw";
+
+    SetGaugePane(table_, &gauges);
+    draw([&] { table_->Draw(nullptr); });
+    // The frame's bottom-right corner at the client area's.
+    EXPECT_TRUE(drawn());
+    EXPECT_EQ(surface.At(client.right - 26, client.bottom - 134), frame);
+    EXPECT_EQ(surface.At(client.right - 27, client.bottom - 1), background);
+    EXPECT_EQ(surface.At(client.right - 1, client.bottom - 135), background);
+
+    FluidNeed(gSettings->body) = 2000;
+    EnergyNeed(gSettings->body) = 2500;
+    const double fluid = gauges.levels->fluid;
+    gStoryMode = 0;
+    draw([&] {
+        table_->Idle(100000, 0);
+        table_->Idle(100000 + 4800, 0);
+    });
+    EXPECT_FALSE(drawn()) << "outside the pub story the gauges rest";
+    EXPECT_EQ(gauges.levels->lastDecayTick, 0);
+
+    gStoryMode = 1;
+    draw([&] { table_->Idle(100000, 0); });
+    EXPECT_FALSE(drawn()) << "the first step only takes the time";
+    draw([&] { table_->Idle(100000 + 4800, 0); });
+    EXPECT_TRUE(drawn()) << "decayed and drawn again";
+    EXPECT_LT(gauges.levels->fluid, fluid);
+
+    SetGaugePane(table_, nullptr);
+    gStoryMode = savedStory;
+    gSettings->body = savedBody;
 }
 
 TEST_F(TableStateTest, ThePubStoryNeedsTheStoredModeAndARoomPanel) {

@@ -692,6 +692,8 @@ void TablePane::ContraCommand() {}
 void TablePane::SetPhaseValue(TablePhase) {}
 void TablePane::AfterDraw() {}
 
+// In the client area's bottom-right corner: at every table size the own hand ends well to its
+// left, and the status bar and Put Away end above it.
 void TablePane::DrawGauges() {
     if (!gaugePane || !window)
         return;
