@@ -215,7 +215,8 @@ INT_PTR PassToRoomPanel(int id) {
     TablePane* pane = GetTablePane();
     if (!pane || !pane->roomPanel)
         return 0;
-    pane->roomPanel->HandleRoomCommand(id);
+    // The panel's own guard drops a command while an event sound or a nested wait runs.
+    pane->roomPanel->HandleCommand(id);
     return 1;
 }
 
@@ -521,7 +522,7 @@ INT_PTR GameTableProc(GameKind kind, HWND window, UINT message, WPARAM wParam, L
 void ServeMoviesUnlessIconic(HWND window, UINT message) {
     if (QuitRequested() || message == WM_COMMAND || IsIconic(window))
         return;
-    ServiceMovies(window);
+    ServiceMovies();
 }
 
 INT_PTR CALLBACK NoGameTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
