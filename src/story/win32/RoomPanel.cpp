@@ -61,8 +61,7 @@ constexpr int kRulesWidth = 60;
 constexpr int kTextLines = 3;     // the state lines above the combo
 constexpr int kLineHeight = 14;
 
-// The foyer's size by table size when its right picture is missing: the controls still get a
-// place, at the right of the area the pictures would fill.
+// The area the foyer's pictures fill at a table size.
 SIZE NominalFoyerSize(int cardSize) {
     switch (cardSize) {
     case 0:
@@ -195,7 +194,7 @@ void RoomPanel::InitRoomPanel(Settings* owner, DoppelkopfOptions* recordA,
     gGaugePane = panelGauges;
     panelGauges->InitGauges(settings, panelWindow);
     SetGaugePane(this, panelGauges);
-    const int row = RulesRowOfKind(static_cast<int>(GetGameKind()));
+    const int row = RulesRowOfKind(static_cast<int>(::GetGameKind()));
     if (HWND combo = GetDlgItem(panelWindow, kGamesCombo)) {
         const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
         for (LRESULT i = 0; i < count; ++i)
@@ -318,24 +317,17 @@ void RoomPanel::EnterRoom(int room) {
     if (tablePane)
         SetGaugePane(tablePane, panelGauges);
     ErasePanel();
-    switch (KindOf(this)) {
-    case GameKind::kSchafkopf:
+    const GameKind kind = KindOf(this);
+    if (kind == GameKind::kSchafkopf || kind == GameKind::kDoppelkopf) {
         if (auto& notify = GetTableServices().notifyTableEvent)
             notify(0);
-        if (optionsB)
+        // A room plays without the rule notes of the four-player tables.
+        if (kind == GameKind::kSchafkopf && optionsB)
             optionsB->showRuleNotes = 0;
-        break;
-    case GameKind::kDoppelkopf:
-        if (auto& notify = GetTableServices().notifyTableEvent)
-            notify(0);
-        if (optionsA)
+        if (kind == GameKind::kDoppelkopf && optionsA)
             optionsA->showRuleNotes = 0;
-        break;
-    case GameKind::kSkat:
-        break;
-    default:
+    } else if (kind != GameKind::kSkat) {
         SysBeep(1);
-        break;
     }
     const bool directed = settings && (settings->body.tableMode == kTableModeLeague ||
                                        settings->body.tableMode == kTableModeTournament);
@@ -461,12 +453,16 @@ void RoomPanel::LayoutRoomPanel() {
     PlacePicture(upperPicture, &upperRect, 0, 0);
     PlacePicture(lowerPicture, &lowerRect, 0, upperRect.bottom);
     PlacePicture(rightPicture, &rightRect, upperRect.right, 0);
-    RECT area = rightRect;
-    if (!rightPicture) {
-        const SIZE size = NominalFoyerSize(cardSize);
-        SetRect(&area, size.cx * 2 / 3, 0, size.cx, size.cy * 2 / 3);
-    }
-    PlaceControls(area);
+    PlaceControls(ControlArea());
+}
+
+// The right picture; without it the right third of the area the pictures would fill, so that
+// the controls still get a place.
+RECT RoomPanel::ControlArea() {
+    if (rightPicture)
+        return rightRect;
+    const SIZE size = NominalFoyerSize(settings ? settings->body.cardSize : 1);
+    return {size.cx * 2 / 3, 0, size.cx, size.cy * 2 / 3};
 }
 
 void RoomPanel::PlaceControls(const RECT& area) {
@@ -566,11 +562,7 @@ void RoomPanel::Draw(const RECT* rect) {
 void RoomPanel::DrawStatusTexts() {
     if (!tablePane)
         return;
-    RECT area = rightRect;
-    if (!rightPicture) {
-        const SIZE size = NominalFoyerSize(settings ? settings->body.cardSize : 1);
-        SetRect(&area, size.cx * 2 / 3, 0, size.cx, size.cy * 2 / 3);
-    }
+    const RECT area = ControlArea();
     const bool small = settings && settings->body.cardSize == 1;
     TextFont(kFontArial);
     TextSize(small ? 9 : 10);

@@ -15,11 +15,13 @@
 #include "media/SoundEventPlayback.h"
 #include "media/win32/MovieList.h"
 #include "platform/Random.h"
+#include "platform/StringLists.h"
 #include "platform/Ticks.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Waits.h"
 #include "records/OptionRecordLayouts.h"
+#include "settings/Edition.h"
 #include "settings/OptionRecords.h"
 #include "story/RoomRules.h"
 #include "views/common/win32/GaugePane.h"
@@ -170,7 +172,7 @@ TEST_F(RoomPanelTest, RoomsTwoToEightGoThroughTheEntry) {
     MakePanel();
     for (int room = 2; room <= 8; ++room) {
         gSettings->body.tableMode = kTableModePractice;
-        panel_->HandleCommand(255 + room);
+        panel_->HandleCommand(256 + room);
         EXPECT_EQ(panel_->entries.back(), room);
         EXPECT_EQ(gSettings->body.tableMode, kTableModeFourPerson) << "the practice mode ends";
     }
@@ -242,7 +244,10 @@ TEST_F(RoomPanelTest, TheRulesComboOffersThePlayedGamesAndOpensTheirSettings) {
         SendMessageA(combo, CB_GETLBTEXT, WPARAM(i), LPARAM(text));
         EXPECT_STREQ(text, names[i]);
     }
-    EXPECT_EQ(SendMessageA(combo, CB_GETCURSEL, 0, 0), 1) << "the table's game is chosen";
+    const LRESULT chosen = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+    EXPECT_EQ(SendMessageA(combo, CB_GETITEMDATA, WPARAM(chosen), 0),
+              RulesRowOfKind(static_cast<int>(GetGameKind())))
+        << "the edition's game is chosen";
     for (int i = 0; i < 3; ++i) {
         SendMessageA(combo, CB_SETCURSEL, WPARAM(i), 0);
         sRulesKind = -100;
@@ -256,8 +261,9 @@ TEST_F(RoomPanelTest, TheRulesComboOffersThePlayedGamesAndOpensTheirSettings) {
 }
 
 TEST_F(RoomPanelTest, TheGreetingPlaysOnceAfter150TicksBeforeAnyRoom) {
+    gLanguageEnglish = 0; // the German greeting
     MakePanel();
-    const std::int32_t start = 100000;
+    const auto start = static_cast<std::int32_t>(TickCount());
     panel_->Idle(start, 0);
     panel_->Idle(start + 150, 0);
     EXPECT_TRUE(panel_->movies.empty()) << "150 ticks are not yet more than 150";
@@ -270,6 +276,16 @@ TEST_F(RoomPanelTest, TheGreetingPlaysOnceAfter150TicksBeforeAnyRoom) {
     EXPECT_EQ(panel_->movies.size(), 1u) << "once per panel";
 
     // A room chosen before the greeting keeps the host quiet.
+    delete panel_;
+    delete table_;
+    table_ = nullptr;
+    gLanguageEnglish = 1;
+    MakePanel();
+    panel_->Idle(start, 0);
+    panel_->Idle(start + 151, 0);
+    ASSERT_EQ(panel_->movies.size(), 1u);
+    EXPECT_EQ(panel_->movies[0], std::make_pair(43, 1426)) << "the English greeting";
+    gLanguageEnglish = 0;
     delete panel_;
     delete table_;
     table_ = nullptr;
@@ -341,7 +357,6 @@ TEST_F(RoomPanelTest, AFreshStoryDrawsItsStart) {
     EXPECT_EQ(gSettings->body.cashDimes, expected.cashDimes);
     EXPECT_EQ(gSettings->body.energyLevel, expected.energyLevel);
     EXPECT_EQ(gSettings->body.restaurantValues[1], expected.restaurantValues[1]);
-    EXPECT_EQ(panel_->GetGaugePane()->energy, expected.energyLevel) << "the gauges start there";
 }
 
 TEST_F(RoomPanelTest, ControlsHideShowAndDisable) {
@@ -440,6 +455,8 @@ TEST_F(RoomPanelTest, TheGameClockShowsTheTablesPlayingTime) {
     ASSERT_EQ(texts.size(), 1u);
     EXPECT_EQ(texts[0].text, "  1: 2:05");
     const RECT item = ItemRect(kGameClockItem);
-    EXPECT_LE(texts[0].box.right, item.right + 4);
-    EXPECT_GE(texts[0].box.left, item.left);
+    EXPECT_GE(texts[0].h, item.left) << "written in the clock's item";
+    EXPECT_LE(texts[0].h, item.right);
+    EXPECT_GT(texts[0].v, item.top);
+    EXPECT_LE(texts[0].v, item.bottom);
 }

@@ -92,6 +92,7 @@ class RoomPanel : public TablePane {
     void EnterPractice();
     void OpenRulesOfSelectedGame();
     void StartDirectedSeries();
+    RECT ControlArea();
     void PlaceControls(const RECT& area);
     void NameRoomOnTable(int room);
     void ErasePanel();
