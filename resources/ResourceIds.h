@@ -193,6 +193,16 @@
 #define kAskPromptItem 148
 #define kChoicePromptItem 149
 #define kAuctionPromptItem 150
+// The pub's room controls: the room panel shares the table window and shows them in the
+// foyer (laid out at run time inside the foyer's right picture).
+#define kCapitalText 254
+#define kGaugeAnchor 255 // where the gauges go
+#define kGameClockItem 256
+#define kFirstRoomButton 257 // 257 to 264: rooms 1 to 8
+#define kReturnFlightButton 265
+#define kMealBreakButton 266
+#define kGamesCombo 267
+#define kRulesButton 271
 
 // ==== Items of the side windows ==============================================================
 // Pairings (1560)

@@ -103,9 +103,9 @@ void QuitMessageLoop() {
 void SetRoomGreetingPlayed(RoomPanel* panel, bool flag) {
     if (!panel)
         return;
-    panel->greetingPlayed = flag ? 1 : 0;
+    panel->roomChosen = flag ? 1 : 0;
     if (!flag)
-        panel->idleStartTick = -1;
+        panel->firstIdleTick = -1;
 }
 
 LRESULT ForwardToTable(HWND window, UINT message, WPARAM wParam, LPARAM lParam,

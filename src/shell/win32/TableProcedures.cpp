@@ -215,7 +215,8 @@ INT_PTR PassToRoomPanel(int id) {
     TablePane* pane = GetTablePane();
     if (!pane || !pane->roomPanel)
         return 0;
-    pane->roomPanel->HandleRoomCommand(id);
+    // The panel's own guard drops a command while an event sound or a nested wait runs.
+    pane->roomPanel->HandleCommand(id);
     return 1;
 }
 

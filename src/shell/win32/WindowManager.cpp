@@ -17,6 +17,7 @@
 #include "settings/Settings.h"
 #include "shell/Preferences.h"
 #include "shell/win32/GameFileCommands.h"
+#include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/Startup.h"
 #include "shell/win32/TableProcedures.h"
@@ -190,6 +191,9 @@ void OpenTableWindow(bool fresh, bool show) {
         AttachMovieWindow(table, 0, 0);
     gWindowSlots[kTableSlot] = table;
 
+    SetRulesDialogOpener([](HWND window, int gameKind) {
+        OpenSettingsDialog(window, static_cast<GameKind>(gameKind), -1);
+    });
     auto* panel = new RoomPanel;
     panel->InitRoomPanel(gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord(), 0, table,
                          fresh);

@@ -98,6 +98,10 @@ void GaugePane::UpdateNourishment(std::uint32_t now, bool* changed, int room) {
     *changed = levels->Step(*settings, now, room, bar, events);
 }
 
+bool GaugePane::IsCemeteryShown() const {
+    return levels && levels->cemeteryShown;
+}
+
 void GaugePane::GetFrameRect(const RECT* rect, RECT* frame) {
     SetRectEmpty(frame);
     if (!picture)

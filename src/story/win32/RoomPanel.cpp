@@ -1,29 +1,609 @@
 #include "views/common/win32/RoomPanel.h"
 
+#include <algorithm>
+#include <cstdio>
+
+#include "ResourceIds.h"
+#include "games/fourseat/FourSeatController.h"
+#include "media/SoundEventPlayback.h"
+#include "media/win32/MovieList.h"
+#include "platform/Alerts.h"
+#include "platform/Random.h"
+#include "platform/StringLists.h"
+#include "platform/Ticks.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Pictures.h"
+#include "platform/win32/Ports.h"
+#include "platform/win32/Resources.h"
+#include "platform/win32/Waits.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "settings/Edition.h"
+#include "settings/Settings.h"
+#include "story/RoomRules.h"
+#include "story/win32/PubDialogs.h"
+#include "tournament/TournamentDirector.h"
+#include "views/common/win32/GaugePane.h"
+#include "views/common/win32/TableServices.h"
+
 std::int16_t gCurrentRoom = 1;
 
-void RoomPanel::InitRoomPanel(Settings*, DoppelkopfOptions*, SchafkopfOptions*, int,
-                              HWND tableWindow, bool) {
-    window = tableWindow;
+namespace {
+
+constexpr int kRoomNameList = 1400; // string 600 + index
+constexpr int kCapitalLabel = 1;    // "Stakes:"
+constexpr int kRoomNameIndex = 3;   // + room: 604 "Practice" ... 611 "Long Odds"
+constexpr int kGameNameList = 2100; // 2101 to 2110: the Rules combo's rows
+
+constexpr int kGreetingDelay = 150;    // ticks in the foyer before the host speaks
+constexpr int kGreetingPause = 600;    // ticks after the greeting before the first idle clip
+constexpr int kIdleMovieInterval = 900;
+constexpr int kTalkingClip = 43;
+constexpr int kGreetingGerman = 1425;
+constexpr int kGreetingEnglish = 1426;
+
+// The controls the foyer shows and hides, in drawing order (the capital line apart).
+constexpr int kRoomControls[] = {257, 258, 259, 260, 261, 262, 263, 264,
+                                 kMealBreakButton, kReturnFlightButton, kRulesButton, kGamesCombo};
+
+// Where the foyer's controls go inside its right picture (pixels).
+constexpr int kMargin = 8;
+constexpr int kTextHeight = 16;
+constexpr int kGaugeLeft = 12;    // from the right picture's left edge
+constexpr int kGaugeWidth = 28;
+constexpr int kButtonsLeft = 48;  // right of the gauges
+constexpr int kComboAboveBottom = 23;
+constexpr int kComboHeight = 22;
+constexpr int kComboListHeight = 120;
+constexpr int kRulesWidth = 60;
+constexpr int kTextLines = 3;     // the state lines above the combo
+constexpr int kLineHeight = 14;
+
+// The area the foyer's pictures fill at a table size.
+SIZE NominalFoyerSize(int cardSize) {
+    switch (cardSize) {
+    case 0:
+        return {792, 556};
+    case 2:
+    case 3:
+        return {1016, 724};
+    default:
+        return {636, 436};
+    }
+}
+
+RulesDialogOpener sRulesDialogOpener = nullptr;
+RoomPanel* sFoyerPanel = nullptr; // the panel whose foyer a finished clip repaints
+
+void RepaintFoyer(HWND window) {
+    if (sFoyerPanel && sFoyerPanel->panelWindow == window)
+        sFoyerPanel->RedrawRoomScene();
+}
+
+GameKind KindOf(RoomPanel* panel) {
+    return panel->tablePane ? panel->tablePane->GetGameCode() : GetGameKind();
+}
+
+// The picture's rectangle with its top-left corner at left, top; empty there without it.
+void PlacePicture(HBITMAP picture, RECT* rect, int left, int top) {
+    SetRect(rect, left, top, left, top);
+    if (picture) {
+        RECT bounds;
+        GetPictureBounds(picture, &bounds);
+        OffsetRect(&bounds, left, top);
+        *rect = bounds;
+    }
+}
+
+void ReleasePicture(HBITMAP& picture) {
+    if (picture)
+        ReleaseResource(picture, kPictureResource);
+    picture = nullptr;
+}
+
+void PlaceItem(HWND window, int item, int left, int top, int width, int height) {
+    if (HWND control = GetDlgItem(window, item))
+        MoveWindow(control, left, top, width, height, FALSE);
+}
+
+// The room buttons in two columns (rooms 1 to 4, rooms 5 to 8), then the meal break and the
+// return flight side by side, all between top and bottom.
+void PlaceRoomButtons(HWND window, int left, int top, int right, int bottom) {
+    const int columnWidth = (right - left - kMargin) / 2;
+    const int rowHeight = std::max(14, std::min(28, (bottom - top) / 5));
+    const int buttonHeight = rowHeight - 4;
+    for (int room = 1; room <= kLastRoom; ++room) {
+        const int column = (room - 1) / 4;
+        const int row = (room - 1) % 4;
+        PlaceItem(window, kFirstRoomButton + room - 1, left + column * (columnWidth + kMargin),
+                  top + row * rowHeight, columnWidth, buttonHeight);
+    }
+    PlaceItem(window, kMealBreakButton, left, top + 4 * rowHeight, columnWidth, buttonHeight);
+    PlaceItem(window, kReturnFlightButton, left + columnWidth + kMargin, top + 4 * rowHeight,
+              columnWidth, buttonHeight);
+}
+
+void DrawClippedText(const char* text, int left, int baseline, int right) {
+    if (!text[0] || right <= left)
+        return;
+    RECT box = {left, baseline - kLineHeight, right, baseline + 2};
+    SetBkMode(GetPortDC(), TRANSPARENT);
+    ApplyPendingFont(GetPortDC());
+    DrawTextA(GetPortDC(), text, -1, &box,
+              DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX | DT_END_ELLIPSIS);
+}
+
+} // namespace
+
+void SetRulesDialogOpener(RulesDialogOpener opener) {
+    sRulesDialogOpener = opener;
+}
+
+int MapRoomCommand(int id) {
+    const bool panelCommand = (id >= kFirstRoomButton && id <= kGamesCombo) || id == kRulesButton;
+    return panelCommand ? id : 0;
+}
+
+RoomPanel::~RoomPanel() {
+    if (sFoyerPanel == this)
+        sFoyerPanel = nullptr;
+    ReleasePicture(lowerPicture);
+    ReleasePicture(upperPicture);
+    ReleasePicture(rightPicture);
+    // The table pane may be gone already (the window's slots are emptied table first); it
+    // goes with its window, so its link to the gauges is never used again.
+    gaugePane = nullptr;
+    delete panelGauges;
+    panelGauges = nullptr;
+}
+
+// ---- Set-up ----------------------------------------------------------------------------------
+
+void RoomPanel::InitRoomPanel(Settings* owner, DoppelkopfOptions* recordA,
+                              SchafkopfOptions* recordB, int, HWND tableWindow, bool fresh) {
+    Init(nullptr, owner, tableWindow, this);
+    controlId = kGamesCombo;
+    if (HWND combo = GetDlgItem(tableWindow, kGamesCombo)) {
+        SendMessageA(combo, CB_RESETCONTENT, 0, 0);
+        for (int row : kOfferedRulesRows) {
+            char name[kStringBufferSize];
+            GetIndString(name, kGameNameList, static_cast<std::int16_t>(row));
+            const LRESULT index = SendMessageA(combo, CB_ADDSTRING, 0, LPARAM(name));
+            SendMessageA(combo, CB_SETITEMDATA, WPARAM(index), LPARAM(row));
+        }
+    }
+    if (fresh)
+        RandomizeStoryStart();
+    optionsA = recordA;
+    optionsB = recordB;
+    givenWindow = tableWindow;
+    panelWindow = tableWindow;
+    sFoyerPanel = this;
+    auto hooks = GetMovieWindowHooks();
+    hooks.repaintFoyer = RepaintFoyer;
+    SetMovieWindowHooks(hooks);
+    roomChosen = commandBusy = storyOverSent = 0;
+    firstIdleTick = nextIdleMovieTick = -1;
+    HideRoomControls();
+    if (!gStoryMode)
+        return;
+    LayoutRoomPanel();
+    panelGauges = new GaugePane;
+    gGaugePane = panelGauges;
+    panelGauges->InitGauges(settings, panelWindow);
+    SetGaugePane(this, panelGauges);
+    const int row = RulesRowOfKind(static_cast<int>(::GetGameKind()));
+    if (HWND combo = GetDlgItem(panelWindow, kGamesCombo)) {
+        const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
+        for (LRESULT i = 0; i < count; ++i)
+            if (SendMessageA(combo, CB_GETITEMDATA, WPARAM(i), 0) == row)
+                SendMessageA(combo, CB_SETCURSEL, WPARAM(i), 0);
+    }
+    ShowCapitalText();
 }
 
 void RoomPanel::AttachTablePane(TablePane* pane) {
     tablePane = pane;
+    if (pane)
+        pane->HideControls(0);
 }
-void RoomPanel::ShowCapitalText() {}
-int RoomPanel::HandleRoomCommand(int) {
-    return 1;
+
+void RoomPanel::RandomizeStoryStart() {
+    if (settings)
+        DrawStoryStart(settings->body);
 }
-void RoomPanel::ApplyRoomOpponents(int, int) {}
-void RoomPanel::ResetRoomChoice() {}
-void RoomPanel::DisableRoomControls() {}
-void RoomPanel::HideRoomControls() {}
-void RoomPanel::ShowRoomControls() {}
-void RoomPanel::OpenCemetery(int) {}
-void RoomPanel::RoomIdle(std::uint32_t) {}
-bool RoomPanel::AreGaugesEmpty() {
+
+GaugePane* RoomPanel::GetGaugePane() {
+    return panelGauges;
+}
+
+// ---- Commands --------------------------------------------------------------------------------
+
+void RoomPanel::HandleCommand(int id) {
+    if (gEventSoundDepth > 0 || gWaitDepth > 0)
+        return;
+    if (id < 100)
+        id = MapRoomCommand(id);
+    PortScope port(panelWindow);
+    HandleRoomCommand(id);
+}
+
+int RoomPanel::HandleRoomCommand(int id) {
+    PortScope port(panelWindow);
+    if (StopAllMovies())
+        InvalidateAll();
+    commandBusy = 1;
+    roomChosen = 1;
+    bool ours = true;
+    if (id == kFirstRoomButton) {
+        EnterPractice();
+    } else if (id > kFirstRoomButton && id < kFirstRoomButton + kLastRoom) {
+        const int room = id - kFirstRoomButton + 1;
+        ApplyRoomOpponents(room, 1);
+        const int answer = OpenEntry(room);
+        if (answer == 1) {
+            EnterRoom(room);
+        } else if (answer == -1) {
+            OpenCemetery(1);
+            if (tablePane)
+                tablePane->SetPhase(TablePhase::kLeaving, 0);
+        }
+    } else if (id == kReturnFlightButton) {
+        if (settings)
+            ReturnFlight(static_cast<double>(GetCashBalance(settings)));
+    } else if (id == kMealBreakButton) {
+        OpenRestaurant(settings);
+        InvalidateRect(panelWindow, &gaugeRect, FALSE);
+        ShowCapitalText();
+    } else if (id == kRulesButton) {
+        OpenRulesOfSelectedGame();
+    } else {
+        ours = false;
+    }
+    commandBusy = 0;
+    return ours ? 1 : 0;
+}
+
+void RoomPanel::EnterPractice() {
+    if (tablePane)
+        SetGaugePane(tablePane, panelGauges);
+    ErasePanel();
+    if (settings) {
+        settings->body.roomStake = 0;
+        settings->body.pubState[1] = 0; // the bonus rules
+    }
+    SetTableMode(kTableModePractice);
+    switch (KindOf(this)) {
+    case GameKind::kSkat:
+        if (settings)
+            settings->body.skatIllegalCardLoses = 0;
+        break;
+    case GameKind::kDoppelkopf:
+        if (optionsA)
+            optionsA->misplayLoses = 0;
+        break;
+    case GameKind::kSchafkopf:
+        if (optionsB)
+            optionsB->misplayLoses = 0;
+        break;
+    default:
+        SysBeep(1);
+        break;
+    }
+    if (!tablePane)
+        return;
+    NameRoomOnTable(kPracticeRoom);
+    tablePane->SetRoom(kPracticeRoom);
+    tablePane->SetPhase(TablePhase::kNoGame, 0);
+}
+
+void RoomPanel::OpenRulesOfSelectedGame() {
+    HWND combo = GetDlgItem(panelWindow, kGamesCombo);
+    const LRESULT selection = combo ? SendMessageA(combo, CB_GETCURSEL, 0, 0) : CB_ERR;
+    if (selection == CB_ERR)
+        return;
+    const int kind = RulesKindOfRow(int(SendMessageA(combo, CB_GETITEMDATA, WPARAM(selection), 0)));
+    if (kind == -1)
+        SysBeep(1);
+    else if (kind >= 0 && sRulesDialogOpener)
+        sRulesDialogOpener(panelWindow, kind);
+}
+
+void RoomPanel::EnterRoom(int room) {
+    if (settings)
+        settings->SubtractMoney(settings->body.roomStake);
+    if (tablePane)
+        SetGaugePane(tablePane, panelGauges);
+    ErasePanel();
+    const GameKind kind = KindOf(this);
+    if (kind == GameKind::kSchafkopf || kind == GameKind::kDoppelkopf) {
+        if (auto& notify = GetTableServices().notifyTableEvent)
+            notify(0);
+        // A room plays without the rule notes of the four-player tables.
+        if (kind == GameKind::kSchafkopf && optionsB)
+            optionsB->showRuleNotes = 0;
+        if (kind == GameKind::kDoppelkopf && optionsA)
+            optionsA->showRuleNotes = 0;
+    } else if (kind != GameKind::kSkat) {
+        SysBeep(1);
+    }
+    const bool directed = settings && (settings->body.tableMode == kTableModeLeague ||
+                                       settings->body.tableMode == kTableModeTournament);
+    if (directed)
+        gDirectorRunsTables = 1;
+    if (!tablePane)
+        return;
+    NameRoomOnTable(room);
+    tablePane->SetRoom(room);
+    tablePane->SetPhase(TablePhase::kNoGame, 0);
+    if (directed)
+        StartDirectedSeries();
+}
+
+// A league or a tournament in a room is run by the tournament director: it takes the room's
+// series parameters, starts the series and begins play at this table. The director's pub
+// series come with the director's part of the story; until then the table plays as a single
+// table.
+void RoomPanel::StartDirectedSeries() {}
+
+void RoomPanel::SetTableMode(int mode) {
+    if (settings) {
+        settings->body.tableMode = static_cast<std::int16_t>(mode);
+        settings->body.networkGame = 0;
+    }
+    gDirectorRunsTables = 0;
+    if (gDirector)
+        gDirector->series.seriesMode = 1;
+}
+
+void RoomPanel::ApplyRoomOpponents(int room, int reset) {
+    if (reset)
+        SetTableMode(kTableModeFourPerson);
+    if (settings)
+        ApplyOpponentRules(room, KindOf(this), settings->body, optionsA, optionsB);
+}
+
+bool RoomPanel::GetRoomStakeRange(int room, double* low, double* high, GameKind kind,
+                                  bool perPoint) {
+    if (RoomStakeRange(room, kind, perPoint, low, high))
+        return true;
+    SysBeep(1);
     return false;
 }
-GaugePane* RoomPanel::GetGaugePane() {
-    return nullptr;
+
+void RoomPanel::EnforceMinimumRounds(int room) {
+    if (settings)
+        RaiseToMinimumRounds(room, KindOf(this), settings->body, optionsA, optionsB);
 }
+
+void RoomPanel::OpenCemetery(int kind) {
+    ::OpenCemetery(tablePane ? tablePane->GetRoom() : gCurrentRoom, kind);
+}
+
+int RoomPanel::OpenEntry(int room) {
+    return OpenEntryDialog(room, tablePane);
+}
+
+HBITMAP RoomPanel::LoadFoyerPicture(int id) {
+    return static_cast<HBITMAP>(GetResource(kPictType, static_cast<std::int16_t>(id)));
+}
+
+bool RoomPanel::PlayFoyerMovie(int type, int event) {
+    return PlayEventMovie(panelWindow, type, -1, event, -1, 1, 0);
+}
+
+// ---- Idle ------------------------------------------------------------------------------------
+
+void RoomPanel::Idle(std::uint32_t now, int flag) {
+    TablePane::Idle(now, flag);
+    if (panelGauges && panelGauges->IsCemeteryShown() && tablePane) {
+        // The table leaves once the sound or wait that runs now is over.
+        if (!storyOverSent && (gEventSoundDepth > 0 || gWaitDepth > 0))
+            return;
+        if (!storyOverSent)
+            tablePane->SetPhase(TablePhase::kLeaving, 0);
+        storyOverSent = 1;
+        return;
+    }
+    if (commandBusy)
+        return;
+    const auto tick = static_cast<std::int32_t>(now);
+    if (!roomChosen) {
+        if (firstIdleTick == -1) {
+            firstIdleTick = tick;
+        } else if (tick - firstIdleTick > kGreetingDelay) {
+            roomChosen = 1;
+            commandBusy = 1;
+            PlayFoyerMovie(kTalkingClip, gLanguageEnglish ? kGreetingEnglish : kGreetingGerman);
+            commandBusy = 0;
+            nextIdleMovieTick = static_cast<std::int32_t>(TickCount()) + kGreetingPause;
+        }
+        return;
+    }
+    if (nextIdleMovieTick == -1)
+        nextIdleMovieTick = tick;
+    if (tick - nextIdleMovieTick <= kIdleMovieInterval)
+        return;
+    const int type = IdleMovieType(Random());
+    commandBusy = 1;
+    PlayFoyerMovie(type, -1);
+    commandBusy = 0;
+    nextIdleMovieTick = static_cast<std::int32_t>(TickCount()) + kIdleMovieInterval;
+}
+
+void RoomPanel::ResetRoomChoice() {
+    nextIdleMovieTick = -1;
+    gCurrentRoom = 0;
+}
+
+// ---- Layout and controls ---------------------------------------------------------------------
+
+void RoomPanel::LayoutRoomPanel() {
+    ReleasePicture(lowerPicture);
+    ReleasePicture(upperPicture);
+    ReleasePicture(rightPicture);
+    const int cardSize = settings ? settings->body.cardSize : 1;
+    const FoyerPictureIds ids = FoyerPictures(cardSize);
+    PortScope port(panelWindow);
+    upperPicture = LoadFoyerPicture(ids.upper);
+    lowerPicture = LoadFoyerPicture(ids.lower);
+    rightPicture = LoadFoyerPicture(ids.right);
+    PlacePicture(upperPicture, &upperRect, 0, 0);
+    PlacePicture(lowerPicture, &lowerRect, 0, upperRect.bottom);
+    PlacePicture(rightPicture, &rightRect, upperRect.right, 0);
+    PlaceControls(ControlArea());
+}
+
+// The right picture; without it the right third of the area the pictures would fill, so that
+// the controls still get a place.
+RECT RoomPanel::ControlArea() {
+    if (rightPicture)
+        return rightRect;
+    const SIZE size = NominalFoyerSize(settings ? settings->body.cardSize : 1);
+    return {size.cx * 2 / 3, 0, size.cx, size.cy * 2 / 3};
+}
+
+void RoomPanel::PlaceControls(const RECT& area) {
+    const int comboTop = area.bottom - kComboAboveBottom - kComboHeight;
+    const int buttonsTop = area.top + kMargin + 2 * (kTextHeight + 2) + 4;
+    const int buttonsBottom = comboTop - kMargin - kTextLines * kLineHeight;
+    const int left = area.left + kMargin;
+    const int right = area.right - kMargin;
+    PlaceItem(panelWindow, kCapitalText, left, area.top + kMargin, right - left, kTextHeight);
+    PlaceItem(panelWindow, kGameClockItem, right - 80, area.top + kMargin + kTextHeight + 2, 80,
+              kTextHeight);
+    SetRect(&gaugeRect, area.left + kGaugeLeft, buttonsTop, area.left + kGaugeLeft + kGaugeWidth,
+            comboTop - kMargin);
+    PlaceItem(panelWindow, kGaugeAnchor, gaugeRect.left, gaugeRect.top,
+              gaugeRect.right - gaugeRect.left, gaugeRect.bottom - gaugeRect.top);
+    PlaceRoomButtons(panelWindow, area.left + kButtonsLeft, buttonsTop, right, buttonsBottom);
+    const int comboWidth = right - left - kRulesWidth - kMargin;
+    PlaceItem(panelWindow, kGamesCombo, left, comboTop, comboWidth,
+              kComboHeight + kComboListHeight);
+    PlaceItem(panelWindow, kRulesButton, right - kRulesWidth, comboTop, kRulesWidth, kComboHeight);
+}
+
+void RoomPanel::HideRoomControls() {
+    for (int item : kRoomControls)
+        HideItem(panelWindow, item);
+    HideItem(panelWindow, kCapitalText);
+}
+
+void RoomPanel::ShowRoomControls() {
+    for (int item : kRoomControls) {
+        ShowItem(panelWindow, item);
+        EnableItem(panelWindow, item);
+    }
+    ShowItem(panelWindow, kCapitalText);
+    EnableItem(panelWindow, kCapitalText);
+    ShowCapitalText();
+}
+
+void RoomPanel::DisableRoomControls() {
+    if (!IsItemActive(panelWindow, kFirstRoomButton))
+        ShowRoomControls();
+    for (int item : kRoomControls)
+        DisableItem(panelWindow, item);
+}
+
+void RoomPanel::ShowCapitalText() {
+    if (!settings || !panelWindow)
+        return;
+    char label[kStringBufferSize];
+    GetIndString(label, kRoomNameList, kCapitalLabel);
+    char text[2 * kStringBufferSize];
+    std::snprintf(text, sizeof text, "%s %8.2f %s", label,
+                  static_cast<double>(GetCashBalance(settings)),
+                  optionsB ? optionsB->currencyName : "");
+    SetItemText(panelWindow, text, kCapitalText);
+}
+
+void RoomPanel::NameRoomOnTable(int room) {
+    GetIndString(tablePane->statusTexts[3], kRoomNameList,
+                 static_cast<std::int16_t>(kRoomNameIndex + room));
+    tablePane->statusTexts[4][0] = '\0';
+}
+
+void RoomPanel::ErasePanel() {
+    if (!panelWindow)
+        return;
+    PortScope port(panelWindow);
+    RECT client;
+    GetClientRect(panelWindow, &client);
+    EraseRect(&client);
+    InvalidateAll();
+}
+
+// ---- Drawing ---------------------------------------------------------------------------------
+
+void RoomPanel::Draw(const RECT* rect) {
+    if (!panelWindow)
+        return;
+    PortScope port(panelWindow);
+    if (lowerPicture)
+        DrawPicture(lowerPicture, &lowerRect);
+    if (upperPicture)
+        DrawPicture(upperPicture, &upperRect);
+    if (rightPicture)
+        DrawPicture(rightPicture, &rightRect);
+    DrawGauges();
+    for (int item : kRoomControls)
+        RedrawItem(panelWindow, item);
+    ShowCapitalText();
+    DrawStatusTexts();
+    DrawGameClock();
+    TablePane::Draw(rect);
+}
+
+// The table's three state lines and its two short texts (the room last played and what its
+// last game booked) over the right picture, above the games combo.
+void RoomPanel::DrawStatusTexts() {
+    if (!tablePane)
+        return;
+    const RECT area = ControlArea();
+    const bool small = settings && settings->body.cardSize == 1;
+    TextFont(kFontArial);
+    TextSize(small ? 9 : 10);
+    const int bottom = area.bottom - kComboAboveBottom - kComboHeight - kMargin;
+    const int left = area.left + kButtonsLeft;
+    const int shortLeft = area.right - 80;
+    for (int line = 0; line < kTextLines; ++line) {
+        const int baseline = bottom - (kTextLines - 1 - line) * kLineHeight;
+        DrawClippedText(tablePane->statusTexts[line], left, baseline, shortLeft - 4);
+    }
+    for (int line = 0; line < 2; ++line)
+        DrawClippedText(tablePane->statusTexts[3 + line], shortLeft,
+                        bottom - (1 - line) * kLineHeight, area.right - 2);
+}
+
+void RoomPanel::DrawGameClock() {
+    if (!tablePane || !panelWindow)
+        return;
+    auto* fourSeat = dynamic_cast<FourSeatController*>(tablePane->controller);
+    if (!fourSeat)
+        return; // the Skat controller keeps no playing time
+    RECT rect;
+    GetItemRectInClient(panelWindow, kGameClockItem, &rect);
+    PortScope port(panelWindow);
+    tablePane->DrawPlayerClock(fourSeat->gameClock, &rect);
+}
+
+void RoomPanel::DrawGauges() {
+    if (!panelGauges || !panelWindow)
+        return;
+    PortScope port(panelWindow);
+    panelGauges->DrawGauges(&gaugeRect);
+}
+
+void RoomPanel::RedrawRoomScene() {
+    if (!upperPicture || !panelWindow)
+        return;
+    PortScope port(panelWindow);
+    DrawPicture(upperPicture, &upperRect);
+}
+
+void RoomPanel::HandleClick(int, int, int) {}
+
+void RoomPanel::HandleKey(std::int8_t) {}

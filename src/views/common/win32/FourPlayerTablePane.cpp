@@ -26,6 +26,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/GaugePane.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
@@ -1499,7 +1500,7 @@ void FourPlayerTablePane::NewDealCommand() {
 void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
     if (IsRoomPhase()) {
         if (roomPanel)
-            roomPanel->RoomIdle(now);
+            roomPanel->Idle(now, flag);
         return;
     }
     TablePane::Idle(now, flag);
@@ -1540,7 +1541,9 @@ void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
         if (!SuppressIdleSounds())
             PlayIdleSounds(tick, 1000, 3);
     }
-    if (roomPanel && roomPanel->AreGaugesEmpty()) {
+    // The gauges ran out and the starved player has seen the cemetery: the story is over.
+    const GaugePane* gauges = roomPanel ? roomPanel->GetGaugePane() : nullptr;
+    if (gauges && gauges->IsCemeteryShown()) {
         HideControls(0);
         SetPhase(TablePhase::kLeaving, 0);
         InvalidateAll();

@@ -33,6 +33,8 @@ class GaugePane : public RootObject {
 
     // The frame placed with its bottom-right corner at the rectangle's; empty without it.
     void GetFrameRect(const RECT* rect, RECT* frame);
+    // The starvation cemetery has returned: the story is over at this table.
+    bool IsCemeteryShown() const;
 
     std::unique_ptr<Nourishment> levels; // fluid, energy, the clock, the notes and the cemetery
     COLORREF colours[4] = {};            // green, blue, yellow, red

@@ -1,44 +1,111 @@
-// The room panel of the table window (the pub's gauges, capital line and room buttons),
-// kept in window and pane slot 16. It is declared with the views because the table draws and
-// drives it; the pub story implements it (story/win32/RoomPanel.cpp). Until the pub story is
-// built the panel shows nothing and takes no command, and the restaurant sells nothing.
+// The room panel of the pub story: the foyer that the table window shows while no room is
+// being played (phases 7 and 9), with its three pictures, the eight room buttons, the meal
+// break and the return flight, the Rules combo, the capital line, the game clock and the
+// gauges. It is a table pane that shares the table window and lives in pane slot 16. It is
+// declared with the views because the tables hand it their drawing, input and idle steps in
+// those phases; the pub story implements it (story/win32/RoomPanel.cpp, its window-free rules
+// in story/RoomRules.h).
 #pragma once
 
 #include <windows.h>
 
 #include <cstdint>
 
-#include "views/common/win32/Pane.h"
+#include "platform/GameKind.h"
+#include "views/common/win32/TablePane.h"
 
 class GaugePane;
 class Settings;
-class TablePane;
 struct DoppelkopfOptions;
 struct SchafkopfOptions;
 
-class RoomPanel : public Pane {
+class RoomPanel : public TablePane {
   public:
+    ~RoomPanel() override;
+
+    void Draw(const RECT* rect) override;
+    // The panel's controls are child windows that answer their own clicks; a click on the
+    // pictures does nothing.
+    void HandleClick(int x, int y, int doubleClick) override;
+    void HandleKey(std::int8_t key) override;
+    // A button of the panel; dropped while an event sound or a nested wait runs.
+    void HandleCommand(int id) override;
+    void DrawGauges() override;
+    // The 400 ms step in the foyer: the gauges' decay, the end of the story after starving,
+    // the greeting and the idle clips.
+    void Idle(std::uint32_t now, int flag) override;
+
+    // Built by the table window's opener; fresh starts a new story (cash, body, needs).
     virtual void InitRoomPanel(Settings* settings, DoppelkopfOptions* optionsA,
                                SchafkopfOptions* optionsB, int zero, HWND tableWindow, bool fresh);
     virtual void AttachTablePane(TablePane* pane);
+    // Answers 1 for one of the panel's commands (257 to 266, 271), 0 for any other id.
+    virtual int HandleRoomCommand(int id);
+    virtual void EnterRoom(int room);
+    // With reset the table leaves league, tournament and practice first.
+    virtual void ApplyRoomOpponents(int room, int reset);
+    virtual void SetTableMode(int mode);
+    // The stakes of a room in currency units; false (with a beep) for a game without stakes.
+    virtual bool GetRoomStakeRange(int room, double* low, double* high, GameKind kind,
+                                   bool perPoint);
+    virtual void EnforceMinimumRounds(int room);
+    virtual void LayoutRoomPanel();
     virtual void ShowCapitalText();
-    virtual int HandleRoomCommand(int id); // answers 1: the command was the panel's to take
-    virtual void ApplyRoomOpponents(int room, int zero);
-    virtual void ResetRoomChoice();     // the table shows a room scene
-    virtual void DisableRoomControls(); // the table is being left
+    virtual void DrawGameClock();
     virtual void HideRoomControls();
     virtual void ShowRoomControls();
-    // The cemetery scene after leaving a table: kind 4 a series left unfinished, 5 the stake
-    // could not be paid.
+    virtual void DisableRoomControls(); // the story at this table is over
+    virtual void ResetRoomChoice();     // the table shows the foyer again
+    virtual void RandomizeStoryStart();
+    virtual void RedrawRoomScene(); // the upper picture again, after a foyer clip
+    // The cemetery of a kind for the table's room (see OpenCemetery in PubDialogs.h).
     virtual void OpenCemetery(int kind);
-    // The panel's idle step while the table shows a room scene or is being left.
-    virtual void RoomIdle(std::uint32_t now);
-    virtual bool AreGaugesEmpty(); // the pub gauges ran out
-    GaugePane* GetGaugePane();
+    // The door of rooms 2 to 8: 1 the player enters, -1 thrown out, 0 back.
+    virtual int OpenEntry(int room);
+    // A foyer clip on the panel's window, with the event's sound (-1 none).
+    virtual bool PlayFoyerMovie(int type, int event);
+    // A foyer picture from the figure library; null when the library lacks it.
+    virtual HBITMAP LoadFoyerPicture(int id);
+    GaugePane* GetGaugePane(); // the panel's own gauges, null outside the story
 
+    DoppelkopfOptions* optionsA = nullptr;
+    SchafkopfOptions* optionsB = nullptr;
+    HWND givenWindow = nullptr; // the window given at creation
+    HWND panelWindow = nullptr; // whose dialog items are the room controls
     TablePane* tablePane = nullptr;
-    std::uint8_t greetingPlayed = 0; // the first room movie has played
-    std::int32_t idleStartTick = 0;  // -1: the idle step starts its count again
+    std::int16_t controlId = 0; // the games combo
+    RECT lowerRect = {0, 0, 0, 0};
+    RECT upperRect = {0, 0, 0, 0};
+    RECT rightRect = {0, 0, 0, 0};
+    RECT gaugeRect = {0, 0, 0, 0};
+    HBITMAP lowerPicture = nullptr;
+    HBITMAP upperPicture = nullptr;
+    HBITMAP rightPicture = nullptr;
+    std::uint8_t roomChosen = 0;          // a room command was given (no greeting then)
+    std::int32_t firstIdleTick = -1;      // the foyer's first idle step; -1 none yet
+    std::int32_t nextIdleMovieTick = -1;  // when the last idle clip ended; -1 none yet
+    std::uint8_t commandBusy = 0;         // a command or a clip runs: no idle clip
+    std::uint8_t storyOverSent = 0;       // the table was sent to phase 9 after starving
+    GaugePane* panelGauges = nullptr;     // owned
+
+  private:
+    void EnterPractice();
+    void OpenRulesOfSelectedGame();
+    void StartDirectedSeries();
+    RECT ControlArea();
+    void PlaceControls(const RECT& area);
+    void NameRoomOnTable(int room);
+    void ErasePanel();
+    void DrawStatusTexts();
 };
 
-extern std::int16_t gCurrentRoom; // the room chosen at the entry
+// The settings dialog of a game kind that the foyer's Rules button opens; the shell installs
+// it with the table window.
+using RulesDialogOpener = void (*)(HWND window, int gameKind);
+void SetRulesDialogOpener(RulesDialogOpener opener);
+
+// The command a key's id below 100 stands for: the panel's own ids pass, any other id becomes
+// one that no command takes.
+int MapRoomCommand(int id);
+
+extern std::int16_t gCurrentRoom; // the room chosen at the entry; 0 in the foyer

@@ -109,10 +109,10 @@ const TableLayoutEntry kTableLayout[kTableElementCount] = {
 namespace {
 
 constexpr int kLeaveListTexts = 1400;
-constexpr int kPenaltyQuestion = 160;
-constexpr int kAnteQuestion = 161;
-constexpr int kGiveUpQuestion = 162;
-constexpr int kBadIdeaQuestion = 163;
+constexpr int kPenaltyQuestion = 170;
+constexpr int kAnteQuestion = 171;
+constexpr int kGiveUpQuestion = 172;
+constexpr int kBadIdeaQuestion = 173;
 
 FrontWindowSource sFrontWindowSource = nullptr;
 

@@ -482,6 +482,7 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
                 game->EndGame(earlyEnd, game->restClaimed);
                 const std::int32_t money =
                     ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+                const long double before = settings ? GetCashBalance(settings) : 0;
                 if (gStoryMode && !game->BookPubCash(0, money, false)) {
                     if (roomPanel)
                         roomPanel->OpenCemetery(5);
@@ -490,6 +491,10 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
                     InvalidateAll();
                     return;
                 }
+                // What the game booked, for the foyer's short text beside the room's name.
+                if (gStoryMode && settings)
+                    std::snprintf(statusTexts[4], kStatusTextSize, "%+.2f",
+                                  static_cast<double>(GetCashBalance(settings) - before));
                 ArmAutoContinue();
             }
         } else {
