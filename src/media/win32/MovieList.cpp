@@ -24,6 +24,7 @@ std::uint8_t gQuickTimeReady = 0;
 namespace {
 
 MovieWindowHooks sHooks;
+MovieFrontWindowSource sFrontWindow = nullptr;
 
 constexpr std::int32_t kEventClipTime = 600; // an event's figure clip is cut after a second
 constexpr std::uint32_t kFigureWaitTicks = 60;
@@ -141,7 +142,7 @@ bool MovieList::OpenSceneMovie(HWND window, int type, int scene, int event, int 
                                int stopWithSound, int modal) {
     if (count >= kMovieSlotCount || !window || !gQuickTimeReady)
         return false;
-    const HWND front = FrontWindow();
+    const HWND front = sFrontWindow ? sFrontWindow() : FrontWindow();
     if (front != window && front != gMainWindow)
         return false;
     MoviePort port(window);
@@ -326,4 +327,8 @@ void SetMovieWindowHooks(const MovieWindowHooks& hooks) {
 
 const MovieWindowHooks& GetMovieWindowHooks() {
     return sHooks;
+}
+
+void SetMovieFrontWindowSource(MovieFrontWindowSource source) {
+    sFrontWindow = source;
 }

@@ -91,3 +91,9 @@ struct MovieWindowHooks {
 };
 void SetMovieWindowHooks(const MovieWindowHooks& hooks);
 const MovieWindowHooks& GetMovieWindowHooks();
+
+// Test seam: a movie opens only on the front window or the main window; a test may answer
+// the front window itself (other programs on the display take the activation). Null
+// restores the system's answer.
+using MovieFrontWindowSource = HWND (*)();
+void SetMovieFrontWindowSource(MovieFrontWindowSource source);

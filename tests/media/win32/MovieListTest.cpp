@@ -118,6 +118,7 @@ std::string DataFolder() {
 }
 
 std::function<void()> sOnAppMessage;
+HWND sFront = nullptr; // the window in front, as the movies see it
 
 // The table: painted in one colour, so that what a movie leaves behind shows.
 LRESULT CALLBACK TableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -240,10 +241,10 @@ class MovieListTest : public testing::Test {
         sTableRepaints.clear();
         sFoyerRepaints.clear();
         SetPort(TableWindow());
-        SetActiveWindow(TableWindow());
+        sFront = TableWindow();
+        SetMovieFrontWindowSource([] { return sFront; });
         InvalidateRect(TableWindow(), nullptr, FALSE);
         UpdateWindow(TableWindow());
-        ASSERT_EQ(FrontWindow(), TableWindow());
     }
     void TearDown() override {
         step = 0;
@@ -254,6 +255,7 @@ class MovieListTest : public testing::Test {
         StopQuickTime();
         SetMillisecondClock({});
         SetMovieWindowHooks({});
+        SetMovieFrontWindowSource(nullptr);
         SetEventMovieStarter({});
         SetSoundTableQuery({});
         sOnAppMessage = nullptr;
@@ -312,10 +314,15 @@ TEST_F(MovieListTest, RefusalsLeaveNoMovieAndMissingOrDamagedClipsAreToldOnce) {
     EXPECT_FALSE(Open(45));
     gQuickTimeReady = 1;
     EXPECT_FALSE(Open(45, -1, -1, 0, 0, nullptr));
-    // Another window in front that is not the main window.
-    SetActiveWindow(OtherWindow());
+    // Another window in front that is not the main window; the main window in front.
+    sFront = OtherWindow();
     EXPECT_FALSE(Open(45));
-    SetActiveWindow(TableWindow());
+    const HWND main = gMainWindow;
+    gMainWindow = OtherWindow();
+    EXPECT_TRUE(Open(45));
+    gMainWindow = main;
+    sFront = TableWindow();
+    StopAllMovies();
     EXPECT_TRUE(RecordedAlerts().empty());
     // No clip for the fourth room's dealer: a note names the file, once.
     EXPECT_FALSE(PlayEventMovie(TableWindow(), 0, 3, -1, -1, 0, 0));
