@@ -6,6 +6,7 @@
 
 #include "media/DeckManager.h"
 #include "media/SoundEventMapping.h"
+#include "media/win32/MovieList.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "platform/StringLists.h"
@@ -29,17 +30,13 @@ int sPlayingSeat = -1;
 
 SoundTableQuery sTableQuery;
 
-SoundTableFacts TableFacts() {
-    return sTableQuery ? sTableQuery() : SoundTableFacts{};
-}
-
 bool SkatGame() {
-    return TableFacts().skatGame;
+    return CurrentTableFacts().skatGame;
 }
 
 // At a Schafkopf table the table's own rules carry the "Reservation, Pass" switch.
 int CallSwitchOfTable() {
-    if (TableFacts().gameCode != GameKind::kSchafkopf)
+    if (CurrentTableFacts().gameCode != GameKind::kSchafkopf)
         return -1;
     const SchafkopfOptions* options = SchafkopfOptionsRecord();
     return options ? options->reservationSounds : -1;
@@ -139,7 +136,7 @@ int SoundManager::FindVoice(int sound, int seat, int* voice) {
 
 int SoundManager::MapEventToSound(int event) {
     SoundMapContext context;
-    context.roomScene = TableFacts().roomScene;
+    context.roomScene = CurrentTableFacts().roomScene;
     context.extendedCardSounds = extendedCardSounds != 0;
     context.englishLibrary = gLanguageEnglish != 0;
     context.lastHurrySound = &lastHurrySound;
@@ -403,7 +400,7 @@ void SoundPlayer::HandleNotify(WPARAM flags, LPARAM deviceId) {
     if (flags != MCI_NOTIFY_SUCCESSFUL || !device || deviceId != device)
         return;
     Stop();
-    StopEventMovies(this, currentSound);
+    ::StopEventMovies(currentSound);
 }
 
 // ---- the entry of all callers ------------------------------------------------------------
@@ -417,12 +414,14 @@ bool IsSoundOnlyEvent(int event) {
 // A figure acts the event out when its scene movie starts; the movie plays the sound itself.
 bool EventMovieTakes(int event, int seat) {
     const Settings* settings = gSoundManager->settings;
-    const SoundTableFacts table = TableFacts();
+    const SoundTableFacts table = CurrentTableFacts();
     if (!settings || !settings->body.animationOn || seat <= 0 || table.gameCode < GameKind::kSkat ||
         IsSoundOnlyEvent(event))
         return false;
     const int movieType = table.gameCode == GameKind::kSkat && seat == 2 ? 19 : seat + 16;
-    return sEventMovieStarter && sEventMovieStarter(movieType, event, seat);
+    if (sEventMovieStarter)
+        return sEventMovieStarter(movieType, event, seat);
+    return PlayEventMovie(gWindowSlots[0], movieType, table.roomScene, event, seat, 1, 0);
 }
 
 } // namespace
@@ -447,21 +446,25 @@ void SetSoundTableQuery(SoundTableQuery query) {
     sTableQuery = std::move(query);
 }
 
+SoundTableFacts CurrentTableFacts() {
+    return sTableQuery ? sTableQuery() : SoundTableFacts{};
+}
+
 void SetEventMovieStarter(EventMovieStarter starter) {
     sEventMovieStarter = std::move(starter);
 }
 
 void StopSounds() {
     ++sStopSoundsCount;
-    if (gSoundManager)
-        gSoundManager->Stop();
+    if (!gSoundManager)
+        return;
+    gSoundManager->Stop();
+    ::StopEventMovies(gSoundManager->currentSound);
 }
 
 std::uint32_t StopSoundsCount() {
     return sStopSoundsCount;
 }
-
-void StopEventMovies(SoundManager*, int) {}
 
 void HandleSoundNotice(WPARAM flags, LPARAM deviceId) {
     if (auto* player = dynamic_cast<SoundPlayer*>(gSoundManager))

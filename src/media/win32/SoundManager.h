@@ -85,8 +85,8 @@ class SoundPlayer : public SoundManager {
 extern SoundManager* gSoundManager;
 
 void PlayEventSound(int event, int seat);
+// Stops the sound being played; the scene movies that play with it stop too.
 void StopSounds();
-void StopEventMovies(SoundManager* manager, int sound);
 // The table window's MM_MCINOTIFY: a finished play of the open device closes it; a late
 // notice of an aborted or replaced sound leaves the sound now playing alone.
 void HandleSoundNotice(WPARAM flags, LPARAM deviceId);
@@ -111,8 +111,8 @@ struct SoundSinkEntry {
 using SoundSink = std::function<bool(const SoundSinkEntry& entry)>;
 void SetSoundSink(SoundSink sink);
 
-// Test seam: the scene movie of an event, tried before the sound (answers true when a movie
-// took the event). Until scene movies exist no movie takes an event.
+// Test seam: replaces the scene movie of an event, tried before the sound (answers true when
+// a movie took the event). Empty: the figure's movie on the table window.
 using EventMovieStarter = std::function<bool(int movieType, int event, int seat)>;
 void SetEventMovieStarter(EventMovieStarter starter);
 
@@ -126,6 +126,7 @@ struct SoundTableFacts {
 };
 using SoundTableQuery = std::function<SoundTableFacts()>;
 void SetSoundTableQuery(SoundTableQuery query); // empty to forget
+SoundTableFacts CurrentTableFacts();
 
 // Test seam: forget which notes were shown in this run.
 void ResetSoundNotes();

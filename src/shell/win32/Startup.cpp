@@ -6,6 +6,7 @@
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/MediaManagers.h"
+#include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "net/ClubServer.h"
 #include "net/Network.h"
@@ -161,10 +162,38 @@ SoundTableFacts TableFactsForSound() {
     return facts;
 }
 
+// The scene movies' places on the table and the table's repaint after them.
+bool TableElementTopLeft(HWND, int element, POINT* topLeft) {
+    auto* table = static_cast<TablePane*>(gPaneSlots[kTableSlot]);
+    if (!table)
+        return false;
+    RECT rect;
+    table->GetElementRect(element, &rect);
+    *topLeft = POINT{rect.left, rect.top};
+    return true;
+}
+
+void RepaintTableUnderMovie(HWND window, const RECT* box, bool whole) {
+    auto* table = static_cast<TablePane*>(gPaneSlots[kTableSlot]);
+    if (whole && table)
+        table->SetPhaseValue(TablePhase::kDeal);
+    InvalidateRect(window, whole ? nullptr : box, FALSE);
+    UpdateWindow(window);
+}
+
+void RegisterMovieHooks() {
+    MovieWindowHooks hooks = GetMovieWindowHooks();
+    hooks.elementTopLeft = TableElementTopLeft;
+    hooks.repaintTable = RepaintTableUnderMovie;
+    hooks.networkIdle = NetworkIdle;
+    SetMovieWindowHooks(hooks);
+}
+
 } // namespace
 
 bool InitializeApp(const char* title) {
     SetSoundTableQuery(TableFactsForSound);
+    RegisterMovieHooks();
     if (!RegisterMainWindowClass())
         return false;
     gStoryMode = 1;
@@ -191,6 +220,7 @@ bool InitializeApp(const char* title) {
     UpdateMenus();
 
     gQuickTimeStarted = StartQuickTime() ? 1 : 0;
+    gQuickTimeReady = gQuickTimeStarted;
     // Nothing is to be installed for the movies: without the system's video-file service
     // the player learns once that the program goes on without them.
     if (!gQuickTimeStarted) {
@@ -244,9 +274,11 @@ void ResetStartupGlobals() {
 
 void ShutdownApp() {
     StopSounds(); // the device's notices go to the table window
+    StopAllMovies();
     if (gQuickTimeStarted)
         StopQuickTime();
     gQuickTimeStarted = 0;
+    gQuickTimeReady = 0;
     DestroyGameWindows();
     RemoveTableServices();
     ReleaseSideWindows();

@@ -12,6 +12,7 @@
 #include <cstring>
 #include <string>
 
+#include "media/win32/MovieList.h"
 #include "platform/Random.h"
 #include "platform/StringLists.h"
 #include "platform/win32/WindowsGlobals.h"
@@ -51,6 +52,9 @@ class RunningShell : public ::testing::Test {
         ResetAlertRecorder();
         ScriptAlertAnswers({kAnswerCancel}); // keep the test's data directory
         ASSERT_TRUE(InitializeApp("Schafkopf test"));
+        // No film tree lies in the test's data directory: the tables play without movies,
+        // as on a machine without the movie service, instead of noting the missing clips.
+        gQuickTimeReady = 0;
         ResetAlertRecorder();
     }
 

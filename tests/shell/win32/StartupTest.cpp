@@ -174,6 +174,42 @@ TEST_F(StartupTest, TheTableWindowPlaysMoviesUntilItCloses) {
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
+// The start tells the scene movies where the table's elements lie, and a finished clip's box
+// shows the table again.
+TEST_F(StartupTest, TheMoviesFindTheTablesPlacesAndRepaintItsBox) {
+    HWND table = gWindowSlots[kTableSlot];
+    ASSERT_NE(GetTablePane(), nullptr);
+    const MovieWindowHooks& hooks = GetMovieWindowHooks();
+    ASSERT_NE(hooks.elementTopLeft, nullptr);
+    ASSERT_NE(hooks.repaintTable, nullptr);
+    for (int element : {9, 23, 31}) {
+        RECT rect;
+        GetTablePane()->GetElementRect(element, &rect);
+        POINT topLeft = {-1, -1};
+        ASSERT_TRUE(hooks.elementTopLeft(table, element, &topLeft));
+        EXPECT_EQ(topLeft.x, rect.left) << element;
+        EXPECT_EQ(topLeft.y, rect.top) << element;
+    }
+    UpdateWindow(table);
+    const RECT box = {60, 50, 100, 80};
+    HDC dc = GetDC(table);
+    std::vector<COLORREF> before;
+    for (int y = box.top; y < box.bottom; y += 5)
+        for (int x = box.left; x < box.right; x += 5)
+            before.push_back(GetPixel(dc, x, y));
+    HBRUSH brush = CreateSolidBrush(RGB(255, 0, 255));
+    FillRect(dc, &box, brush);
+    DeleteObject(brush);
+    ASSERT_EQ(GetPixel(dc, box.left, box.top), RGB(255, 0, 255));
+    hooks.repaintTable(table, &box, false);
+    std::vector<COLORREF> after;
+    for (int y = box.top; y < box.bottom; y += 5)
+        for (int x = box.left; x < box.right; x += 5)
+            after.push_back(GetPixel(dc, x, y));
+    ReleaseDC(table, dc);
+    EXPECT_EQ(after, before);
+}
+
 namespace {
 
 // Whether the address space still holds the mapping a module handle points into (a library

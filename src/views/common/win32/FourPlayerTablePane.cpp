@@ -1020,11 +1020,17 @@ void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int anima
                 DrawPicture(elementPictures[element], &picture);
             }
             if (animate && animationPossible) {
-                // No play movies exist in this build: the movie never starts and the card's
-                // sound plays in its place.
+                // The figure plays the card in one of four poses by the cards it has left; the
+                // last seat's clips show its trick stack once it has one.
+                int type = seat + 23 + 5 * c;
+                if (seat == 3 && FourSeat() && FourSeat()->HasTakenTrick(seat) != 0)
+                    type = 27 + 5 * c;
                 ResetIdleSounds();
+                movieShown = PlayEventMovie(window, type, GetRoomScene(this), kPlayCardEvent, seat,
+                                            1, 0);
                 ResetIdleSounds();
-                PlayEventSound(kPlayCardEvent, seat);
+                if (!movieShown)
+                    PlayEventSound(kPlayCardEvent, seat);
                 soundPlayed[seat] = 1;
             }
         }

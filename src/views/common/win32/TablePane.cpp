@@ -9,6 +9,7 @@
 #include "games/common/PubMoney.h"
 #include "games/fourseat/FourSeatController.h"
 #include "media/win32/ExtensionManager.h"
+#include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -1055,10 +1056,28 @@ void TablePane::SetSessionFlag(int value) {
     directorFlag = static_cast<std::uint8_t>(value);
 }
 
-bool TablePane::PlayPhaseAnimations(int) {
-    PlayEventSound(1501, -1);
+// The dealer shuffles (a movie of the dealer's figure, or the shuffling sound), then the deal
+// goes round the table: the first and the last clip hold the game until every clip has ended.
+bool TablePane::PlayPhaseAnimations(int dealer) {
+    constexpr int kShuffleEvent = 1501;
+    const int scene = GetRoomScene(this);
+    const bool skat = GetGameCode() == GameKind::kSkat;
+    const bool animated = settings && settings->body.animationOn && !(settings->body.movieFilter & 1);
+    const int shuffleType = skat ? (dealer == 2 ? 2 : 3) : dealer - 1;
+    if (!(dealer != 0 && animated &&
+          PlayEventMovie(window, shuffleType, scene, kShuffleEvent, dealer, 1, 0)))
+        PlayEventSound(kShuffleEvent, -1);
+    const int fourSeatRow[] = {dealer + 4, 11, 12, 13, 14};
+    const int skatRow[] = {dealer + 8, 15, 16, 14};
+    const int* row = skat ? skatRow : fourSeatRow;
+    const int length = skat ? 4 : 5;
+    bool started = false;
+    for (int i = 0; i < length; ++i) {
+        const bool holds = i == 0 || i == length - 1;
+        started = PlayEventMovie(window, row[i], scene, -1, -1, 1, holds ? 1 : 0);
+    }
     ResetIdleSounds();
-    return false;
+    return started;
 }
 
 bool IsPubStoryTable(TablePane* pane) {
