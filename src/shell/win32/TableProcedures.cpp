@@ -521,7 +521,7 @@ INT_PTR GameTableProc(GameKind kind, HWND window, UINT message, WPARAM wParam, L
 void ServeMoviesUnlessIconic(HWND window, UINT message) {
     if (QuitRequested() || message == WM_COMMAND || IsIconic(window))
         return;
-    ServiceMovies(window);
+    ServiceMovies();
 }
 
 INT_PTR CALLBACK NoGameTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

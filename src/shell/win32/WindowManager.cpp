@@ -190,6 +190,9 @@ void OpenTableWindow(bool fresh, bool show) {
         AttachMovieWindow(table, 0, 0);
     gWindowSlots[kTableSlot] = table;
 
+    // The table plays the story as chosen now and keeps that mode while it is open.
+    if (gSettings)
+        gStoryMode = StoryModeOf(gSettings->body);
     auto* panel = new RoomPanel;
     panel->InitRoomPanel(gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord(), 0, table,
                          fresh);

@@ -24,6 +24,7 @@
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/ModalDialog.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
@@ -34,6 +35,7 @@
 #include "shell/Preferences.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 using StartupTest = RunningShell;
@@ -64,11 +66,44 @@ TEST_F(StartupTest, MainWindowHasTheMenuAndTheFirstTable) {
     EXPECT_EQ(gLanguageEnglish, 1);
 }
 
-// The pub story is not built: play starts at the table, and the stored story setting of a
-// fresh start (2, with the story) is kept for when it is.
-TEST_F(StartupTest, PlayStartsAtTheTableWhileTheStoryIsNotBuilt) {
-    EXPECT_EQ(gStoryMode, 0);
-    EXPECT_EQ(gSettings->body.storyMode, 2);
+namespace {
+
+// A start that records the dialogs it shows (each is cancelled, as the test programs do).
+class StartupDialogsTest : public RunningShell {
+  protected:
+    void SetUp() override {
+        SetModalDialogPresenter([this](const ModalDialogRequest& request) -> INT_PTR {
+            presented_.push_back(request.templateId);
+            return IDCANCEL;
+        });
+        RunningShell::SetUp();
+    }
+    void TearDown() override {
+        SetModalDialogPresenter([](const ModalDialogRequest&) -> INT_PTR { return IDCANCEL; });
+        RunningShell::TearDown();
+    }
+    std::vector<int> presented_;
+};
+
+// A new player's first start: no preference file.
+class FirstStartTest : public StartupDialogsTest {
+  protected:
+    FirstStartTest() { startStoryMode_ = 0; }
+};
+
+} // namespace
+
+// A new player meets the pub: the notes, the intro, and the table standing in the foyer, whose
+// greeting plays anew once the start is over; the story choice (2) is stored.
+TEST_F(FirstStartTest, ANewPlayerStartsInThePubAfterTheIntro) {
+    EXPECT_EQ(presented_, (std::vector<int>{kStartupNotesDialog, kIntroDialog}));
+    EXPECT_EQ(gStoryMode, 1);
+    ASSERT_NE(GetTablePane(), nullptr);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kRoom);
+    auto* panel = static_cast<RoomPanel*>(gPaneSlots[kRoomPanelSlot]);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->greetingPlayed, 0);
+    EXPECT_EQ(panel->idleStartTick, -1) << "the greeting's count starts again";
     WritePreferences();
     if (FILE* file = std::fopen(PreferencesFile().c_str(), "rb")) {
         unsigned char stored[2] = {};
@@ -79,6 +114,15 @@ TEST_F(StartupTest, PlayStartsAtTheTableWhileTheStoryIsNotBuilt) {
     } else {
         ADD_FAILURE() << "no preference file";
     }
+}
+
+// "Play only at table" in the preference file: no intro, the table waits for a deal.
+TEST_F(StartupDialogsTest, TableOnlyStartsAtTheTableWithoutTheIntro) {
+    EXPECT_EQ(presented_, std::vector<int>{kStartupNotesDialog});
+    EXPECT_EQ(gStoryMode, 0);
+    EXPECT_EQ(gSettings->body.storyMode, 1);
+    ASSERT_NE(GetTablePane(), nullptr);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kNoGame);
 }
 
 TEST_F(StartupTest, TheDataDirectoryComesFromTheRegistry) {
@@ -297,6 +341,23 @@ BOOL CALLBACK FindCaption(HWND window, LPARAM parameter) {
     return FALSE;
 }
 
+// A visible dialog of the process that shows the intro's picture (the intro has no caption).
+struct FoundIntro {
+    DWORD process;
+    HWND window;
+};
+
+BOOL CALLBACK FindIntro(HWND window, LPARAM parameter) {
+    auto* found = reinterpret_cast<FoundIntro*>(parameter);
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process != found->process || !IsWindowVisible(window) ||
+        !GetDlgItem(window, kIntroPictureItem) || GetDlgItem(window, IDOK))
+        return TRUE;
+    found->window = window;
+    return FALSE;
+}
+
 bool Start(PROCESS_INFORMATION* process) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
@@ -322,8 +383,9 @@ DWORD ExitCodeAfter(const PROCESS_INFORMATION& process, DWORD milliseconds) {
 
 } // namespace
 
-// The real program: it starts showing the notes; a second copy ends at once with 1; Quit,
-// chosen while the notes are still open, ends the first with 1 and no window left.
+// The real program: it starts showing the notes and, once they are answered, the intro of the
+// story, which is on for a new player; a second copy ends at once with 1; Quit, chosen while
+// the intro is still open, ends the first with 1 and no window left.
 TEST(Program, StartsOnceAndQuitsFromTheMenu) {
     PROCESS_INFORMATION first{};
     ASSERT_TRUE(Start(&first));
@@ -338,7 +400,14 @@ TEST(Program, StartsOnceAndQuitsFromTheMenu) {
         Sleep(100);
         EnumWindows(FindCaption, reinterpret_cast<LPARAM>(&notes));
     }
-    EXPECT_NE(notes.window, nullptr) << "the start-up notes were not shown";
+    ASSERT_NE(notes.window, nullptr) << "the start-up notes were not shown";
+    PostMessageA(notes.window, WM_COMMAND, IDOK, 0);
+    FoundIntro intro{first.dwProcessId, nullptr};
+    for (int i = 0; i < 300 && !intro.window; ++i) {
+        Sleep(100);
+        EnumWindows(FindIntro, reinterpret_cast<LPARAM>(&intro));
+    }
+    EXPECT_NE(intro.window, nullptr) << "the intro was not shown";
 
     PROCESS_INFORMATION second{};
     ASSERT_TRUE(Start(&second));

@@ -1060,7 +1060,7 @@ bool TablePane::PlayPhaseAnimations(int) {
 }
 
 bool IsPubStoryTable(TablePane* pane) {
-    return pane && pane->roomPanel && pane->settings && pane->settings->body.storyMode == 2;
+    return pane && pane->roomPanel && gStoryMode;
 }
 
 void ClearTransientBoxes(TablePane* pane) {
