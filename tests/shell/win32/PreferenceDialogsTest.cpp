@@ -146,15 +146,6 @@ TEST_F(PreferenceDialogsTest, ScreenViewStoresEveryControl) {
 
 namespace {
 
-// The View dialog's story choice, OK'd.
-Driver ChooseStory(bool withStory) {
-    return [withStory](HWND dialog) {
-        Set(dialog, kViewTableOnly, !withStory);
-        Set(dialog, kViewWithStory, withStory);
-        Press(dialog, IDOK);
-    };
-}
-
 // The table closed without saving and a new one opened, as File > Close and File > New do.
 void OpenTheNextTable() {
     gGameDirty = 0;
@@ -167,6 +158,15 @@ class PreferenceDialogsStoryTest : public PreferenceDialogsTest {
   protected:
     PreferenceDialogsStoryTest() { startStoryMode_ = 2; }
 };
+
+// The View dialog's story choice, OK'd.
+Driver ChooseStory(bool withStory) {
+    return [withStory](HWND dialog) {
+        CheckItem(dialog, kViewTableOnly, !withStory);
+        CheckItem(dialog, kViewWithStory, withStory);
+        SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+    };
+}
 
 } // namespace
 

@@ -48,8 +48,9 @@ class RunningShell : public ::testing::Test {
                        static_cast<DWORD>(std::strlen(dataDir_) + 1));
         RegCloseKey(key);
         DeleteFileA(PreferencesFile().c_str());
-        if (startStoryMode_ != 0)
+        if (startStoryMode_ != 0) {
             ASSERT_TRUE(PinStoryMode(PreferencesFile().c_str(), startStoryMode_));
+        }
 
         gSchafkopfEdition = 1; // as the program's entry sets it
         ResetAlertRecorder();

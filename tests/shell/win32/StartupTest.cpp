@@ -114,6 +114,9 @@ TEST_F(FirstStartTest, ANewPlayerStartsInThePubAfterTheIntro) {
     } else {
         ADD_FAILURE() << "no preference file";
     }
+    gGameDirty = 1; // as the opened table leaves it
+    EXPECT_TRUE(CloseWindows(true));
+    EXPECT_TRUE(RecordedAlerts().empty()) << "closing in the foyer asks to save no game";
 }
 
 // "Play only at table" in the preference file: no intro, the table waits for a deal.
@@ -384,8 +387,8 @@ DWORD ExitCodeAfter(const PROCESS_INFORMATION& process, DWORD milliseconds) {
 } // namespace
 
 // The real program: it starts showing the notes and, once they are answered, the intro of the
-// story, which is on for a new player; a second copy ends at once with 1; Quit, chosen while
-// the intro is still open, ends the first with 1 and no window left.
+// story, which is on for a new player; a second copy ends at once with 1; Quit, chosen once
+// the intro is closed, ends the first with 1 and no window left.
 TEST(Program, StartsOnceAndQuitsFromTheMenu) {
     PROCESS_INFORMATION first{};
     ASSERT_TRUE(Start(&first));
@@ -408,6 +411,11 @@ TEST(Program, StartsOnceAndQuitsFromTheMenu) {
         EnumWindows(FindIntro, reinterpret_cast<LPARAM>(&intro));
     }
     EXPECT_NE(intro.window, nullptr) << "the intro was not shown";
+    // Closed as a player closes it: the quit would wait for the end of its greeting sound.
+    if (intro.window)
+        PostMessageA(intro.window, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && intro.window && IsWindow(intro.window); ++i)
+        Sleep(100);
 
     PROCESS_INFORMATION second{};
     ASSERT_TRUE(Start(&second));
