@@ -307,58 +307,50 @@ TEST_F(StartupTest, StartsAndEndsOneAfterAnotherLeaveNothingBehind) {
 #ifdef SCHAFKOPF_PROGRAM
 namespace {
 
+// A top-level window of the process that passes the test.
 struct FoundWindow {
     DWORD process;
+    bool (*matches)(HWND window);
     HWND window;
 };
 
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter) {
+BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM parameter) {
     auto* found = reinterpret_cast<FoundWindow*>(parameter);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
+    if (process != found->process || !found->matches(window))
+        return TRUE;
+    found->window = window;
+    return FALSE;
+}
+
+// Waits up to 30 seconds for the window; null when it did not come.
+HWND WaitForWindow(DWORD process, bool (*matches)(HWND window)) {
+    FoundWindow found{process, matches, nullptr};
+    for (int i = 0; i < 300 && !found.window; ++i) {
+        Sleep(100);
+        EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&found));
+    }
+    return found.window;
+}
+
+bool IsMainWindow(HWND window) {
     char className[64] = "";
     GetClassNameA(window, className, sizeof className);
-    if (process != found->process || std::strcmp(className, kMainWindowClass) != 0)
-        return TRUE;
-    found->window = window;
-    return FALSE;
+    return std::strcmp(className, kMainWindowClass) == 0;
 }
 
-// A visible top-level window of the process with this caption (the start-up notes).
-struct FoundCaption {
-    DWORD process;
-    const char* caption;
-    HWND window;
-};
-
-BOOL CALLBACK FindCaption(HWND window, LPARAM parameter) {
-    auto* found = reinterpret_cast<FoundCaption*>(parameter);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
+// The start-up notes: visible, with their caption.
+bool IsNotes(HWND window) {
     char caption[64] = "";
     GetWindowTextA(window, caption, sizeof caption);
-    if (process != found->process || !IsWindowVisible(window) ||
-        std::strcmp(caption, found->caption) != 0)
-        return TRUE;
-    found->window = window;
-    return FALSE;
+    return IsWindowVisible(window) && std::strcmp(caption, "Notes") == 0;
 }
 
-// A visible dialog of the process that shows the intro's picture (the intro has no caption).
-struct FoundIntro {
-    DWORD process;
-    HWND window;
-};
-
-BOOL CALLBACK FindIntro(HWND window, LPARAM parameter) {
-    auto* found = reinterpret_cast<FoundIntro*>(parameter);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
-    if (process != found->process || !IsWindowVisible(window) ||
-        !GetDlgItem(window, kIntroPictureItem) || GetDlgItem(window, IDOK))
-        return TRUE;
-    found->window = window;
-    return FALSE;
+// The intro has no caption: a visible dialog with the intro's picture and no OK button.
+bool IsIntro(HWND window) {
+    return IsWindowVisible(window) && GetDlgItem(window, kIntroPictureItem) &&
+           !GetDlgItem(window, IDOK);
 }
 
 bool Start(PROCESS_INFORMATION* process) {
@@ -392,36 +384,24 @@ DWORD ExitCodeAfter(const PROCESS_INFORMATION& process, DWORD milliseconds) {
 TEST(Program, StartsOnceAndQuitsFromTheMenu) {
     PROCESS_INFORMATION first{};
     ASSERT_TRUE(Start(&first));
-    FoundWindow found{first.dwProcessId, nullptr};
-    for (int i = 0; i < 300 && !found.window; ++i) {
-        Sleep(100);
-        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
-    }
-    ASSERT_NE(found.window, nullptr);
-    FoundCaption notes{first.dwProcessId, "Notes", nullptr};
-    for (int i = 0; i < 300 && !notes.window; ++i) {
-        Sleep(100);
-        EnumWindows(FindCaption, reinterpret_cast<LPARAM>(&notes));
-    }
-    ASSERT_NE(notes.window, nullptr) << "the start-up notes were not shown";
-    PostMessageA(notes.window, WM_COMMAND, IDOK, 0);
-    FoundIntro intro{first.dwProcessId, nullptr};
-    for (int i = 0; i < 300 && !intro.window; ++i) {
-        Sleep(100);
-        EnumWindows(FindIntro, reinterpret_cast<LPARAM>(&intro));
-    }
-    EXPECT_NE(intro.window, nullptr) << "the intro was not shown";
+    const HWND main = WaitForWindow(first.dwProcessId, IsMainWindow);
+    ASSERT_NE(main, nullptr);
+    const HWND notes = WaitForWindow(first.dwProcessId, IsNotes);
+    ASSERT_NE(notes, nullptr) << "the start-up notes were not shown";
+    PostMessageA(notes, WM_COMMAND, IDOK, 0);
+    const HWND intro = WaitForWindow(first.dwProcessId, IsIntro);
+    EXPECT_NE(intro, nullptr) << "the intro was not shown";
     // Closed as a player closes it: the quit would wait for the end of its greeting sound.
-    if (intro.window)
-        PostMessageA(intro.window, WM_COMMAND, IDOK, 0);
-    for (int i = 0; i < 100 && intro.window && IsWindow(intro.window); ++i)
+    if (intro)
+        PostMessageA(intro, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && intro && IsWindow(intro); ++i)
         Sleep(100);
 
     PROCESS_INFORMATION second{};
     ASSERT_TRUE(Start(&second));
     EXPECT_EQ(ExitCodeAfter(second, 30000), 1u);
 
-    PostMessageA(found.window, WM_COMMAND, kMenuQuit, 0);
+    PostMessageA(main, WM_COMMAND, kMenuQuit, 0);
     EXPECT_EQ(ExitCodeAfter(first, 30000), 1u);
     if (WaitForSingleObject(first.hProcess, 0) != WAIT_OBJECT_0)
         TerminateProcess(first.hProcess, 2);
