@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Builds the program and starts it under Wine. Without a display it starts a virtual one of
-# 1280 x 1024 (room for every table size), deals the first hand by a click on the table once
-# the table stands, waits until the table asks "Do you want to play?", saves a screenshot
-# (build/screenshot.png) and keeps the program running until it ends or is interrupted.
+# 1280 x 1024 (room for every table size), answers the notes and closes the intro as a player
+# does; with the pub story on it saves a screenshot of the foyer, at a plain table it deals the
+# first hand by a click and waits until the table asks "Do you want to play?" first
+# (build/screenshot.png); the program keeps running until it ends or is interrupted.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 trap cleanup EXIT
@@ -39,6 +40,8 @@ if [ $virtual -eq 1 ]; then
         log "no screenshot: the table did not come up as expected"
     fi
 fi
+log "in the pub's foyer the \"Practice\" button leads to the table without stakes; a click on the table deals;"
+log "Preferences > View... \"play only at table\" switches the story off from the next table (File > Close, New)."
 log "how to play: a click on a card plays it; a right click or Return puts the trick away;"
 log "Ctrl+H suggests a card or an answer; the Game menu deals anew (New Deal) and gives up."
 log "the program runs until it is closed (or this script is interrupted)"

@@ -2,7 +2,9 @@
 """Starts the first deal for scripts/play.sh on a display of its own: waits until the table is
 painted (its status bar found on the screen, pixel for pixel), deals by a real click on the
 table, waits until the question "Do you want to play?" stands in its box and the screen has
-come to rest, and saves a screenshot. Reads only pixels: the program is the real one.
+come to rest, and saves a screenshot. With the pub story on (a new player's start) it answers
+the welcome note, closes the intro and saves a screenshot of the pub's foyer instead. Reads
+only pixels and window names: the program is the real one.
 """
 import argparse
 import os
@@ -64,6 +66,39 @@ def wait_for(what, probe, timeout):
     sys.exit(f"play: timed out waiting for {what}")
 
 
+def table_or_foyer(args, table, env):
+    """The table as table() finds it, or None when the pub's foyer stands instead: with the story
+    on (a new player's start) the welcome note is answered by its OK and the intro that follows
+    it is closed by a click on its picture in the middle of the screen, as a player does."""
+    start = time.time()
+    end = start + 120
+    note_closed_at = None
+    intro_clicked_at = None
+    while time.time() < end:
+        found = table()
+        if found:
+            return found
+        note = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Notes$"],
+                              capture_output=True, text=True, env=env).stdout.split()
+        if note:
+            shape = subprocess.run(["xdotool", "getwindowgeometry", "--shell", note[0]], capture_output=True,
+                                   text=True, env=env).stdout
+            g = dict(line.split("=", 1) for line in shape.split() if "=" in line)
+            ok_x, ok_y = int(g["X"]) + int(g["WIDTH"]) - 50, int(g["Y"]) + int(g["HEIGHT"]) - 20
+            subprocess.run(["xdotool", "mousemove", str(ok_x), str(ok_y), "click", "1"], check=True, env=env)
+            note_closed_at = time.time()
+        elif not intro_clicked_at and time.time() - (note_closed_at or start + 18) > 2:
+            width, height = map(int, subprocess.run(["xdotool", "getdisplaygeometry"], capture_output=True,
+                                                    text=True, env=env).stdout.split())
+            subprocess.run(["xdotool", "mousemove", str(width // 2), str(height // 2), "click", "1"], check=True,
+                           env=env)
+            intro_clicked_at = time.time()
+        elif intro_clicked_at and time.time() - intro_clicked_at > 10:
+            return None
+        time.sleep(0.5)
+    sys.exit("play: timed out waiting for the table")
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--display", required=True)
@@ -100,11 +135,17 @@ def main():
                 return True
         return False
 
-    size, bar_at, screen = wait_for("the table", table, 120)
+    env = dict(os.environ, DISPLAY=args.display)
+    found = table_or_foyer(args, table, env)
+    if found is None:
+        subprocess.run(["import", "-display", args.display, "-window", "root", args.screenshot], check=True)
+        print("play: the pub's foyer stands (the story is on): its \"Practice\" button leads to the table",
+              flush=True)
+        return
+    size, bar_at, screen = found
     width, height = PANE_SIZES[size]
     print(f"play: the table (size {size}) stands on the screen, its status bar at {bar_at[0]},{bar_at[1]}",
           flush=True)
-    env = dict(os.environ, DISPLAY=args.display)
     # The start's welcome note is closed as a new user would close it. It stands in the middle of the screen, over the table or beside it, and keeps the keyboard
     # only under a window manager: it is found by its window's name and closed by its OK button
     # in its bottom right corner (else by Return, when only its white over the table shows it).

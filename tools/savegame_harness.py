@@ -310,8 +310,9 @@ class SaveOpen:
         s = self.start()
         s = self.open_saved(untitled)
         after = self.game_state(s)
-        # The table is rebuilt at the table, not in a room of the pub story, which is not built:
-        # applying the view settings there moves no card, so every hand comes back as saved,
+        # The game was saved at a plain table ("play only at table", as the harness starts) and is
+        # rebuilt at the table, not in a room of the pub story: applying the view settings there
+        # moves no card, so every hand comes back as saved,
         # the places of the cards played so far still empty.
         for key in GAME_STATE:
             check(after[key] == before[key], f"after the open {key} is {after[key]}, before the save it was "

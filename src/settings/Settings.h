@@ -62,10 +62,10 @@ class Settings : public RootObject {
 };
 
 extern Settings* gSettings;
-// The pub story is not built yet: its stored mode is kept, but play stays at the table.
-inline constexpr bool kPubStoryBuilt = false;
-inline void UpdateStoryMode(const SettingsBody& body) {
-    gStoryMode = kPubStoryBuilt && body.storyMode == 2 ? 1 : 0;
+// The player's choice of the pub story (storyMode 2) as the table that opens next plays it:
+// gStoryMode holds the mode of the open table, which keeps it until a new table window opens.
+inline std::uint8_t StoryModeOf(const SettingsBody& body) {
+    return body.storyMode == 2 ? 1 : 0;
 }
 
 // The deck steps of ApplySettings (the deck number within the deck manager's list, selecting

@@ -4,6 +4,9 @@
 // driver outside can aim real input and check screenshots. Folder: SCHAFKOPF_HARNESS_DIR.
 // Commands are taken and the state published once a tick: every SCHAFKOPF_HARNESS_TICK
 // milliseconds (100 unless given; a driver that waits for many steps in a row takes less).
+// The driven runs play at the table: the program starts with "play only at table" in the
+// preference file beside it (the pub story is on by default), so no intro opens and the first
+// table waits for a deal.
 //
 // Commands (command.txt, lines "<number> <word> <value>", each taken once per number):
 //   size S   the preparation of a driven run (seeded random numbers, card delay 0, Put Away
@@ -62,6 +65,7 @@
 #include "platform/win32/Menus.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowsGlobals.h"
+#include "settings/Edition.h"
 #include "settings/Environment.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
@@ -73,6 +77,7 @@
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/win32/SchafkopfTestTable.h"
 #include "views/common/win32/TableServices.h"
+#include "support/StoryModePin.h"
 
 namespace {
 
@@ -1239,9 +1244,19 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     PublishTexts();
 }
 
+// "Play only at table" in the preference file beside the program, which the start reads.
+void PinTableOnly() {
+    char path[MAX_PATH];
+    const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string file(path, length);
+    file = file.substr(0, file.find_last_of('\\') + 1) + PreferencesFileName();
+    PinStoryMode(file.c_str(), 1);
+}
+
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+    PinTableOnly();
     if (const char* folder = std::getenv("SCHAFKOPF_HARNESS_DIR"))
         gFolder = folder;
     if (!gFolder.empty()) {

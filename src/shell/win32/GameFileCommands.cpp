@@ -291,9 +291,8 @@ bool LoadGameFile() {
     body.ownCardsFullSize = kept.ownCardsFullSize;
     body.alwaysZero = kept.alwaysZero;
     std::memcpy(body.keptOnOpen, kept.keptOnOpen, sizeof kept.keptOnOpen);
-    // The file's storyMode is kept as read, but the story runs only where it is built: a
-    // saved game (storyMode 2 by default) goes on at the table.
-    UpdateStoryMode(body);
+    // The game goes on with the story as it was saved with it.
+    gStoryMode = StoryModeOf(body);
 
     NewGame(false, false);
     TablePane* pane = GetTablePane();

@@ -203,8 +203,7 @@ void StoreViewSwitches(HWND dialog, SettingsBody& b) {
                                               (IsItemChecked(dialog, kViewNoCardsPlaying) ? 2 : 0));
     const int story = CheckedRadioIndex(dialog, kStoryRadios, 2);
     if (story >= 0)
-        b.storyMode = static_cast<std::int16_t>(story + 1);
-    UpdateStoryMode(b);
+        b.storyMode = static_cast<std::int16_t>(story + 1); // played from the next table on
     b.ownCardsFullSize = IsItemChecked(dialog, kViewOwnCardsFullSize) ? 1 : 0;
     b.clubsSpadesOrder = IsItemChecked(dialog, kViewClubsSpadesOrder) ? 1 : 0;
     b.cardSorting = IsItemChecked(dialog, kViewCardSorting) ? 1 : 0;

@@ -101,7 +101,7 @@ void FinishStartup() {
 
     if (gSettings->body.storyMode == 0)
         gSettings->body.storyMode = 2;
-    UpdateStoryMode(gSettings->body);
+    gStoryMode = StoryModeOf(gSettings->body);
 
     gGameDocument = new GameDocumentWin;
     gSkatGame = new SkatDocumentController;

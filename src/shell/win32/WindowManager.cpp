@@ -194,6 +194,9 @@ void OpenTableWindow(bool fresh, bool show) {
     SetRulesDialogOpener([](HWND window, int gameKind) {
         OpenSettingsDialog(window, static_cast<GameKind>(gameKind), -1);
     });
+    // The table plays the story as chosen now and keeps that mode while it is open.
+    if (gSettings)
+        gStoryMode = StoryModeOf(gSettings->body);
     auto* panel = new RoomPanel;
     panel->InitRoomPanel(gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord(), 0, table,
                          fresh);

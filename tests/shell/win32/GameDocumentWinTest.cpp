@@ -330,23 +330,23 @@ TEST_F(GameDocumentWinTest, OpeningASavedGameBringsBackTheTableAsSaved) {
     EXPECT_EQ(gTableOpen, 1);
 }
 
-// The pub story is not built: an opened game goes on at the table whatever the file's
-// storyMode says, also past the end of its list. The list here ends after its one game, so
-// New Deal shows "The End" and a new table follows, whose New Deal deals at the table.
+// A game saved at a plain table goes on at the table, also past the end of its list, though
+// the player chose the story since. The list here ends after its one game, so New Deal shows
+// "The End" and a new table follows, whose New Deal deals at the table.
 TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
     ASSERT_EQ(gStoryMode, 0);
     SchafkopfOptions* rules = SchafkopfOptionsRecord();
     ASSERT_NE(rules, nullptr);
     rules->seriesEnd = kSeriesEndGames;
     rules->seriesGameCount = 1;
-    gSettings->body.storyMode = 2; // the story wanted, as a fresh preference file has it
     BookAGame();
     const TablePhase phase = GetTablePane()->phase;
-    SaveFirst("story.dat");
-    answers_.push_back(Path("story.dat"));
+    SaveFirst("table.dat");
+    gSettings->body.storyMode = 2; // chosen in the View dialog after the save
+    answers_.push_back(Path("table.dat"));
     ASSERT_TRUE(OpenGame());
     EXPECT_EQ(gStoryMode, 0);
-    EXPECT_EQ(gSettings->body.storyMode, 2) << "the file's choice is kept for the story";
+    EXPECT_EQ(gSettings->body.storyMode, 1) << "the file's choice";
     EXPECT_EQ(GetTablePane()->phase, phase) << "at the table as saved, not in a room";
 
     std::vector<int> dialogs;
@@ -373,6 +373,25 @@ TEST_F(GameDocumentWinTest, AnOpenedGameGoesOnAtTheTablePastTheEnd) {
     EXPECT_EQ(table->phase, TablePhase::kDeal) << "the next game is dealt at the table";
     EXPECT_NE(DealtCards(), std::vector<int>(kDeckPlaces + 1, 0));
     EXPECT_EQ(gStoryMode, 0);
+}
+
+// A game goes on with the story as it was saved with it, whatever the player chose since.
+TEST_F(GameDocumentWinTest, AnOpenedGameTakesTheStoryModeItWasSavedWith) {
+    struct Case {
+        std::int16_t saved, chosenSince;
+        std::uint8_t expected;
+    };
+    for (const Case c : {Case{2, 1, 1}, Case{1, 2, 0}}) {
+        gSettings->body.storyMode = c.saved;
+        SaveFirst("story.dat");
+        gSettings->body.storyMode = c.chosenSince;
+        answers_.push_back(Path("story.dat"));
+        ASSERT_TRUE(OpenGame()) << c.saved;
+        EXPECT_EQ(gStoryMode, c.expected) << "saved with " << c.saved;
+        EXPECT_EQ(gSettings->body.storyMode, c.saved);
+        EXPECT_EQ(IsPubStoryTable(GetTablePane()), c.expected == 1) << "saved with " << c.saved;
+        DeleteFileA(Path("story.dat").c_str());
+    }
 }
 
 // Whether the main menu's item is enabled after the menu bar was opened (WM_INITMENU).
@@ -444,7 +463,6 @@ void PlayToTheBill(const std::function<void(TablePhase)>& look) {
 // game was dealt here or opened from a file saved in the middle of its bidding.
 TEST_F(GameDocumentWinTest, SettingsStayOpenToThePlayerThroughAnOpenedGame) {
     gSettings->body.cardDelay = 0;
-    gSettings->body.storyMode = 2; // the story wanted, as a fresh preference file has it
     SaveFirst("bidding.dat");
     for (bool opened : {false, true}) {
         if (opened) {

@@ -18,6 +18,7 @@
 #include "settings/OptionRecords.h"
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/DrivenDialogs.h"
+#include "views/common/win32/FourPlayerTablePane.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 
@@ -89,6 +90,7 @@ TEST_F(PreferenceDialogsTest, AboutShowsItsPictureAndChangesNothing) {
 // ---- Screen View -------------------------------------------------------------------------
 
 TEST_F(PreferenceDialogsTest, ScreenViewStoresEveryControl) {
+    gSettings->body.storyMode = 2; // so that "play only at table" has something to change
     drivers[kScreenViewDialog] = [](HWND dialog) {
         for (int item :
              {kViewMiddleTable, kViewLargeTable, kViewWithStory, kViewSuitsRight, kViewDiamondsLeft,
@@ -139,19 +141,68 @@ TEST_F(PreferenceDialogsTest, ScreenViewStoresEveryControl) {
                          {1828, 1831},
                          {1842, 1843},
                          {b + 102, b + 357}});
-    EXPECT_EQ(gStoryMode, 0) << "the story is not built: play stays at the table";
+    EXPECT_EQ(gStoryMode, 0) << "the open table keeps the mode it was built in";
 }
 
-TEST_F(PreferenceDialogsTest, ScreenViewWithStoryKeepsTheStoryOffWhileItIsNotBuilt) {
-    gSettings->body.storyMode = 1;
-    drivers[kScreenViewDialog] = [](HWND dialog) {
-        Set(dialog, kViewTableOnly, false);
-        Set(dialog, kViewWithStory, true);
-        Press(dialog, IDOK);
+namespace {
+
+// The table closed without saving and a new one opened, as File > Close and File > New do.
+void OpenTheNextTable() {
+    gGameDirty = 0;
+    ASSERT_TRUE(CloseWindows(true));
+    NewGame(true, true);
+    ASSERT_NE(GetTablePane(), nullptr);
+}
+
+class PreferenceDialogsStoryTest : public PreferenceDialogsTest {
+  protected:
+    PreferenceDialogsStoryTest() { startStoryMode_ = 2; }
+};
+
+// The View dialog's story choice, OK'd.
+Driver ChooseStory(bool withStory) {
+    return [withStory](HWND dialog) {
+        CheckItem(dialog, kViewTableOnly, !withStory);
+        CheckItem(dialog, kViewWithStory, withStory);
+        SendMessageA(dialog, WM_COMMAND, IDOK, 0);
     };
+}
+
+} // namespace
+
+// The story chosen at a plain table is stored at once but played from the next table on.
+TEST_F(PreferenceDialogsTest, ScreenViewWithStoryStartsWithTheNextTableWindow) {
+    ASSERT_EQ(gStoryMode, 0);
+    drivers[kScreenViewDialog] = ChooseStory(true);
     Command(kMenuView);
     EXPECT_EQ(I16(ReadFile(), 1828), 2);
     EXPECT_EQ(gStoryMode, 0);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kNoGame) << "still at the plain table";
+
+    OpenTheNextTable();
+    EXPECT_EQ(gStoryMode, 1);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kRoom) << "the new table stands in the pub";
+}
+
+// Switched off in the middle of a game in the pub: the deal goes on as a story table (its money
+// is booked where a room was entered); the next table window has no story.
+TEST_F(PreferenceDialogsStoryTest, ScreenViewTableOnlyMidGameKeepsTheStoryUntilTheNextTable) {
+    ASSERT_EQ(gStoryMode, 1);
+    auto* table = static_cast<FourPlayerTablePane*>(GetTablePane());
+    ASSERT_EQ(table->phase, TablePhase::kRoom);
+    table->SetPhase(TablePhase::kDeal, 0); // dealt in the practice room
+    ASSERT_EQ(table->phase, TablePhase::kDeal);
+    drivers[kScreenViewDialog] = ChooseStory(false);
+    Command(kMenuView);
+    EXPECT_EQ(I16(ReadFile(), 1828), 1);
+    EXPECT_EQ(gStoryMode, 1);
+    EXPECT_TRUE(IsPubStoryTable(table));
+    EXPECT_EQ(table->phase, TablePhase::kDeal);
+
+    OpenTheNextTable();
+    EXPECT_EQ(gStoryMode, 0);
+    EXPECT_FALSE(IsPubStoryTable(GetTablePane()));
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kNoGame) << "the new table waits for a deal";
 }
 
 TEST_F(PreferenceDialogsTest, ScreenViewCancelAndRefusedDelaysChangeNothing) {

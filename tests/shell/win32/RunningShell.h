@@ -2,7 +2,8 @@
 // preference file, document, controllers, director and the first table; and ends it as the
 // program ends (ShutdownApp), so that the next test starts as a fresh process would. Its data
 // directory is a folder of the test process, named by a registry key of its own (the start asks
-// whether to change it, and the test answers Cancel). Boxes are recorded, never shown.
+// whether to change it, and the test answers Cancel). Boxes are recorded, never shown. The
+// start plays at the table unless a test chooses the story (startStoryMode_).
 #pragma once
 
 #include <windows.h>
@@ -24,6 +25,7 @@
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
 #include "support/AlertRecorder.h"
+#include "support/StoryModePin.h"
 
 class RunningShell : public ::testing::Test {
   protected:
@@ -47,6 +49,9 @@ class RunningShell : public ::testing::Test {
                        static_cast<DWORD>(std::strlen(dataDir_) + 1));
         RegCloseKey(key);
         DeleteFileA(PreferencesFile().c_str());
+        if (startStoryMode_ != 0) {
+            ASSERT_TRUE(PinStoryMode(PreferencesFile().c_str(), startStoryMode_));
+        }
 
         gSchafkopfEdition = 1; // as the program's entry sets it
         ResetAlertRecorder();
@@ -100,6 +105,9 @@ class RunningShell : public ::testing::Test {
         return SendMessageA(gMainWindow, WM_COMMAND, static_cast<WPARAM>(id), 0);
     }
 
+    // The story choice of the preference file the start reads: 1 plays at the table; 2 with
+    // the story; 0 starts without a preference file, as a new player's first start does.
+    std::int16_t startStoryMode_ = 1;
     char dataDir_[MAX_PATH] = "";
     char key_[128] = "";
 };

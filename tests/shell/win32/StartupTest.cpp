@@ -24,6 +24,7 @@
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/ModalDialog.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
@@ -34,6 +35,7 @@
 #include "shell/Preferences.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 using StartupTest = RunningShell;
@@ -64,11 +66,44 @@ TEST_F(StartupTest, MainWindowHasTheMenuAndTheFirstTable) {
     EXPECT_EQ(gLanguageEnglish, 1);
 }
 
-// The pub story is not built: play starts at the table, and the stored story setting of a
-// fresh start (2, with the story) is kept for when it is.
-TEST_F(StartupTest, PlayStartsAtTheTableWhileTheStoryIsNotBuilt) {
-    EXPECT_EQ(gStoryMode, 0);
-    EXPECT_EQ(gSettings->body.storyMode, 2);
+namespace {
+
+// A start that records the dialogs it shows (each is cancelled, as the test programs do).
+class StartupDialogsTest : public RunningShell {
+  protected:
+    void SetUp() override {
+        SetModalDialogPresenter([this](const ModalDialogRequest& request) -> INT_PTR {
+            presented_.push_back(request.templateId);
+            return IDCANCEL;
+        });
+        RunningShell::SetUp();
+    }
+    void TearDown() override {
+        SetModalDialogPresenter([](const ModalDialogRequest&) -> INT_PTR { return IDCANCEL; });
+        RunningShell::TearDown();
+    }
+    std::vector<int> presented_;
+};
+
+// A new player's first start: no preference file.
+class FirstStartTest : public StartupDialogsTest {
+  protected:
+    FirstStartTest() { startStoryMode_ = 0; }
+};
+
+} // namespace
+
+// A new player meets the pub: the notes, the intro, and the table standing in the foyer, whose
+// greeting plays anew once the start is over; the story choice (2) is stored.
+TEST_F(FirstStartTest, ANewPlayerStartsInThePubAfterTheIntro) {
+    EXPECT_EQ(presented_, (std::vector<int>{kStartupNotesDialog, kIntroDialog}));
+    EXPECT_EQ(gStoryMode, 1);
+    ASSERT_NE(GetTablePane(), nullptr);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kRoom);
+    auto* panel = static_cast<RoomPanel*>(gPaneSlots[kRoomPanelSlot]);
+    ASSERT_NE(panel, nullptr);
+    EXPECT_EQ(panel->greetingPlayed, 0);
+    EXPECT_EQ(panel->idleStartTick, -1) << "the greeting's count starts again";
     WritePreferences();
     if (FILE* file = std::fopen(PreferencesFile().c_str(), "rb")) {
         unsigned char stored[2] = {};
@@ -79,6 +114,18 @@ TEST_F(StartupTest, PlayStartsAtTheTableWhileTheStoryIsNotBuilt) {
     } else {
         ADD_FAILURE() << "no preference file";
     }
+    gGameDirty = 1; // as the opened table leaves it
+    EXPECT_TRUE(CloseWindows(true));
+    EXPECT_TRUE(RecordedAlerts().empty()) << "closing in the foyer asks to save no game";
+}
+
+// "Play only at table" in the preference file: no intro, the table waits for a deal.
+TEST_F(StartupDialogsTest, TableOnlyStartsAtTheTableWithoutTheIntro) {
+    EXPECT_EQ(presented_, std::vector<int>{kStartupNotesDialog});
+    EXPECT_EQ(gStoryMode, 0);
+    EXPECT_EQ(gSettings->body.storyMode, 1);
+    ASSERT_NE(GetTablePane(), nullptr);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kNoGame);
 }
 
 TEST_F(StartupTest, TheDataDirectoryComesFromTheRegistry) {
@@ -296,41 +343,50 @@ TEST_F(StartupTest, StartsAndEndsOneAfterAnotherLeaveNothingBehind) {
 #ifdef SCHAFKOPF_PROGRAM
 namespace {
 
+// A top-level window of the process that passes the test.
 struct FoundWindow {
     DWORD process;
+    bool (*matches)(HWND window);
     HWND window;
 };
 
-BOOL CALLBACK FindMainWindow(HWND window, LPARAM parameter) {
+BOOL CALLBACK FindWindowOfProcess(HWND window, LPARAM parameter) {
     auto* found = reinterpret_cast<FoundWindow*>(parameter);
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
-    char className[64] = "";
-    GetClassNameA(window, className, sizeof className);
-    if (process != found->process || std::strcmp(className, kMainWindowClass) != 0)
+    if (process != found->process || !found->matches(window))
         return TRUE;
     found->window = window;
     return FALSE;
 }
 
-// A visible top-level window of the process with this caption (the start-up notes).
-struct FoundCaption {
-    DWORD process;
-    const char* caption;
-    HWND window;
-};
+// Waits up to 30 seconds for the window; null when it did not come.
+HWND WaitForWindow(DWORD process, bool (*matches)(HWND window)) {
+    FoundWindow found{process, matches, nullptr};
+    for (int i = 0; i < 300 && !found.window; ++i) {
+        Sleep(100);
+        EnumWindows(FindWindowOfProcess, reinterpret_cast<LPARAM>(&found));
+    }
+    return found.window;
+}
 
-BOOL CALLBACK FindCaption(HWND window, LPARAM parameter) {
-    auto* found = reinterpret_cast<FoundCaption*>(parameter);
-    DWORD process = 0;
-    GetWindowThreadProcessId(window, &process);
+bool IsMainWindow(HWND window) {
+    char className[64] = "";
+    GetClassNameA(window, className, sizeof className);
+    return std::strcmp(className, kMainWindowClass) == 0;
+}
+
+// The start-up notes: visible, with their caption.
+bool IsNotes(HWND window) {
     char caption[64] = "";
     GetWindowTextA(window, caption, sizeof caption);
-    if (process != found->process || !IsWindowVisible(window) ||
-        std::strcmp(caption, found->caption) != 0)
-        return TRUE;
-    found->window = window;
-    return FALSE;
+    return IsWindowVisible(window) && std::strcmp(caption, "Notes") == 0;
+}
+
+// The intro has no caption: a visible dialog with the intro's picture and no OK button.
+bool IsIntro(HWND window) {
+    return IsWindowVisible(window) && GetDlgItem(window, kIntroPictureItem) &&
+           !GetDlgItem(window, IDOK);
 }
 
 bool Start(PROCESS_INFORMATION* process) {
@@ -358,29 +414,30 @@ DWORD ExitCodeAfter(const PROCESS_INFORMATION& process, DWORD milliseconds) {
 
 } // namespace
 
-// The real program: it starts showing the notes; a second copy ends at once with 1; Quit,
-// chosen while the notes are still open, ends the first with 1 and no window left.
+// The real program: it starts showing the notes and, once they are answered, the intro of the
+// story, which is on for a new player; a second copy ends at once with 1; Quit, chosen once
+// the intro is closed, ends the first with 1 and no window left.
 TEST(Program, StartsOnceAndQuitsFromTheMenu) {
     PROCESS_INFORMATION first{};
     ASSERT_TRUE(Start(&first));
-    FoundWindow found{first.dwProcessId, nullptr};
-    for (int i = 0; i < 300 && !found.window; ++i) {
+    const HWND main = WaitForWindow(first.dwProcessId, IsMainWindow);
+    ASSERT_NE(main, nullptr);
+    const HWND notes = WaitForWindow(first.dwProcessId, IsNotes);
+    ASSERT_NE(notes, nullptr) << "the start-up notes were not shown";
+    PostMessageA(notes, WM_COMMAND, IDOK, 0);
+    const HWND intro = WaitForWindow(first.dwProcessId, IsIntro);
+    EXPECT_NE(intro, nullptr) << "the intro was not shown";
+    // Closed as a player closes it: the quit would wait for the end of its greeting sound.
+    if (intro)
+        PostMessageA(intro, WM_COMMAND, IDOK, 0);
+    for (int i = 0; i < 100 && intro && IsWindow(intro); ++i)
         Sleep(100);
-        EnumWindows(FindMainWindow, reinterpret_cast<LPARAM>(&found));
-    }
-    ASSERT_NE(found.window, nullptr);
-    FoundCaption notes{first.dwProcessId, "Notes", nullptr};
-    for (int i = 0; i < 300 && !notes.window; ++i) {
-        Sleep(100);
-        EnumWindows(FindCaption, reinterpret_cast<LPARAM>(&notes));
-    }
-    EXPECT_NE(notes.window, nullptr) << "the start-up notes were not shown";
 
     PROCESS_INFORMATION second{};
     ASSERT_TRUE(Start(&second));
     EXPECT_EQ(ExitCodeAfter(second, 30000), 1u);
 
-    PostMessageA(found.window, WM_COMMAND, kMenuQuit, 0);
+    PostMessageA(main, WM_COMMAND, kMenuQuit, 0);
     EXPECT_EQ(ExitCodeAfter(first, 30000), 1u);
     if (WaitForSingleObject(first.hProcess, 0) != WAIT_OBJECT_0)
         TerminateProcess(first.hProcess, 2);

@@ -12,6 +12,7 @@
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
 #include "views/common/win32/Pane.h"
+#include "views/common/win32/TablePane.h"
 
 using WindowManagerTest = RunningShell;
 
@@ -79,6 +80,30 @@ TEST_F(WindowManagerTest, NewGameWithATableOpenBringsItToTheFront) {
     SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
     EXPECT_TRUE(IsWindow(gWindowSlots[kTableSlot]));
     EXPECT_NE(gPaneSlots[kTableSlot], nullptr);
+}
+
+// Each table window plays the story as chosen when it opens: the table brought to the front
+// keeps its mode, the one opened after Close and New takes the choice.
+TEST_F(WindowManagerTest, ATableWindowTakesTheStoryChoiceWhenItOpens) {
+    struct Case {
+        std::int16_t chosen;
+        std::uint8_t storyMode;
+        TablePhase phase;
+    };
+    ASSERT_EQ(gStoryMode, 0);
+    for (const Case c : {Case{2, 1, TablePhase::kRoom}, Case{1, 0, TablePhase::kNoGame}}) {
+        const std::uint8_t before = gStoryMode;
+        gSettings->body.storyMode = c.chosen;
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
+        EXPECT_EQ(gStoryMode, before) << "the open table, chosen " << c.chosen;
+        gGameDirty = 0;
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
+        ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
+        ASSERT_NE(GetTablePane(), nullptr);
+        EXPECT_EQ(gStoryMode, c.storyMode) << "chosen " << c.chosen;
+        EXPECT_EQ(GetTablePane()->phase, c.phase) << "chosen " << c.chosen;
+    }
 }
 
 namespace {

@@ -126,13 +126,17 @@ TEST_F(TableStateTest, GaugesDrawInTheTablesCornerAndThePubStoryRunsTheirIdleSte
     gSettings->body = savedBody;
 }
 
-TEST_F(TableStateTest, ThePubStoryNeedsTheStoredModeAndARoomPanel) {
-    gSettings->body.storyMode = 1;
-    EXPECT_FALSE(IsPubStoryTable(table_)) << "story mode 2 needs the stored mode";
+// A table is a pub table by the mode it was opened in, not by the choice stored since.
+TEST_F(TableStateTest, ThePubStoryNeedsTheTablesModeAndARoomPanel) {
     gSettings->body.storyMode = 2;
-    EXPECT_TRUE(IsPubStoryTable(table_));
+    gStoryMode = 0;
+    EXPECT_FALSE(IsPubStoryTable(table_)) << "chosen, but this table was opened without it";
+    gSettings->body.storyMode = 1;
+    gStoryMode = 1;
+    EXPECT_TRUE(IsPubStoryTable(table_)) << "switched off after this table was opened";
     table_->roomPanel = nullptr;
     EXPECT_FALSE(IsPubStoryTable(table_)) << "and a room panel";
+    gStoryMode = 0;
 }
 
 TEST_F(TableStateTest, GameEndWritesTheStatusLinesAndSoundsTheResult) {

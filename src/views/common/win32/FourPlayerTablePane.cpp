@@ -234,8 +234,9 @@ int FourPlayerTablePane::GetPlayerCount() {
 GameKind FourPlayerTablePane::GetGameKind() {
     return GameKind::kDoppelkopf;
 }
+// The pub's foyer holds no game: closing there asks to save only a list that has games.
 bool FourPlayerTablePane::IsGameRunning() {
-    return phase != TablePhase::kNoGame;
+    return phase != TablePhase::kNoGame && phase != TablePhase::kRoom;
 }
 void FourPlayerTablePane::SetPhaseValue(TablePhase value) {
     phase = value;

@@ -1081,7 +1081,7 @@ bool TablePane::PlayPhaseAnimations(int dealer) {
 }
 
 bool IsPubStoryTable(TablePane* pane) {
-    return pane && pane->roomPanel && pane->settings && pane->settings->body.storyMode == 2;
+    return pane && pane->roomPanel && gStoryMode;
 }
 
 void ClearTransientBoxes(TablePane* pane) {
