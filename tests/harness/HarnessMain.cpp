@@ -26,6 +26,12 @@
 //   close S  the side window of slot S closed as by its close box.
 //   tablemode V  the table mode of the settings (4: practice), the menus updated.
 //   place V  the saved corner of a side window: V = slot * 1000000 + x * 1000 + y.
+//   newstory S  a new pub story from the random seed S (capital, body, needs), shown at once.
+//   fluid V, energy V  the gauges' levels (ml, kcal).
+//   clock S  the program's clock S seconds later from now on (the gauges' decay, idle clips).
+//   sound E  the event sound E played now (the foyer's buttons wait while it plays).
+// With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
+// room panel's pictures, controls, gauges, capital and scene clips are then published too.
 // State (state.txt, replaced as a whole): one "name values..." line per item; "published N"
 // counts the publications, so that a driver can tell two looks at the table apart.
 // Windows (windows.txt, replaced as a whole, tab-separated): what the player sees of the
@@ -56,6 +62,8 @@
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "media/SoundEventPlayback.h"
+#include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -73,6 +81,8 @@
 #include "shell/win32/Startup.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
+#include "story/Nourishment.h"
+#include "views/common/win32/GaugePane.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/win32/SchafkopfTestTable.h"
@@ -247,6 +257,8 @@ BOOL CALLBACK AddWindow(HWND window, LPARAM data) {
     return TRUE;
 }
 
+void PublishPubTexts(std::string& out);
+
 void PublishWindows() {
     std::string out;
     if (gMainWindow) {
@@ -298,6 +310,7 @@ void PublishWindows() {
                    std::to_string((state & MF_CHECKED) ? 1 : 0) + "\n";
         }
     }
+    PublishPubTexts(out);
     EnumThreadWindows(GetCurrentThreadId(), AddWindow, reinterpret_cast<LPARAM>(&out));
     WriteAtomically("windows.txt", out);
 }
@@ -916,6 +929,145 @@ bool OwnWindowsInFront() {
     return false;
 }
 
+// ---- The pub story ----------------------------------------------------------------------
+
+// The ids of the foyer's controls: the capital, the clock, the eight rooms, return flight,
+// meal break, the games combo and Rules; and the table's Put Away, which the gauges keep clear.
+constexpr int kFoyerControls[] = {254, 256, 257, 258, 259, 260, 261, 262,
+                                  263, 264, 265, 266, 267, 271, kPutAwayButton};
+
+// Every scene clip seen running, in the order they started: its type, the tick of the look
+// that found it and the random state then (the idle clip's draw is the state's last number).
+struct SeenMovie {
+    Movie movie;
+    int type;
+    std::uint32_t tick;
+    std::uint32_t random;
+};
+std::vector<SeenMovie> gSeenMovies;
+
+void NoteRunningMovies() {
+    if (!gMovieList)
+        return;
+    for (int i = 0; i < gMovieList->Count(); ++i) {
+        const MovieSlot& slot = gMovieList->slots[i];
+        const bool known = std::any_of(gSeenMovies.begin(), gSeenMovies.end(),
+                                       [&](const SeenMovie& seen) { return seen.movie == slot.movie; });
+        if (!known)
+            gSeenMovies.push_back({slot.movie, slot.type, TickCount(), RandomState()});
+    }
+}
+
+RoomPanel* Panel() {
+    return gWindowSlots[kRoomPanelSlot] ? dynamic_cast<RoomPanel*>(gPaneSlots[kRoomPanelSlot])
+                                        : nullptr;
+}
+
+void PublishPub(TablePane* table, std::string& out) {
+    NoteRunningMovies();
+    char text[256];
+    std::snprintf(text, sizeof text, "story %d %d\neventdepth %d\ncash %ld %d\nlevels %d %d\n",
+                  gStoryMode, gSettings->body.storyMode, gEventSoundDepth,
+                  long(gSettings->body.cashDimes), gSettings->body.cashCents,
+                  gSettings->body.fluidLevel, gSettings->body.energyLevel);
+    out += text;
+    std::snprintf(text, sizeof text, "tablephase %d\nticks %lu\n", int(table->phase),
+                  static_cast<unsigned long>(TickCount()));
+    out += text;
+    out += "moviestarts " + std::to_string(gSeenMovies.size());
+    for (const SeenMovie& seen : gSeenMovies)
+        out += " " + std::to_string(seen.type) + " " + std::to_string(seen.tick) + " " +
+               std::to_string(seen.random);
+    out += "\n";
+    RoomPanel* panel = Panel();
+    if (!panel)
+        return;
+    std::snprintf(text, sizeof text, "panel %d %ld %ld %d\n", panel->roomChosen,
+                  long(panel->firstIdleTick), long(panel->nextIdleMovieTick), panel->storyOverSent);
+    out += text;
+    Line(out, "upper", panel->upperRect);
+    Line(out, "lower", panel->lowerRect);
+    Line(out, "right", panel->rightRect);
+    if (GaugePane* gauges = panel->GetGaugePane()) {
+        RECT frame = {0, 0, 0, 0};
+        gauges->GetFrameRect(&panel->gaugeRect, &frame);
+        Line(out, "panelgauges", frame);
+        RECT client;
+        GetClientRect(table->window, &client);
+        gauges->GetFrameRect(&client, &frame);
+        Line(out, "tablegauges", frame);
+        std::snprintf(text, sizeof text, "gaugelevels %ld %ld %d %d\n",
+                      long(gauges->levels->fluid * 10), long(gauges->levels->energy * 10),
+                      gauges->levels->died, gauges->levels->cemeteryShown);
+        out += text;
+    }
+    HWND window = gWindowSlots[kTableSlot];
+    for (int id : kFoyerControls) {
+        HWND control = window ? GetDlgItem(window, id) : nullptr;
+        RECT r = {0, 0, 0, 0};
+        if (control) {
+            GetWindowRect(control, &r);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+        }
+        std::snprintf(text, sizeof text, "ctl%d %d %d %ld %ld %ld %ld\n", id,
+                      control && IsWindowVisible(control) ? 1 : 0,
+                      control && IsWindowEnabled(control) ? 1 : 0, long(r.left), long(r.top),
+                      long(r.right), long(r.bottom));
+        out += text;
+    }
+}
+
+// The foyer's texts (windows.txt): the capital line, the combo's rows and the two short texts.
+void PublishPubTexts(std::string& out) {
+    HWND window = gWindowSlots[kTableSlot];
+    auto* table = dynamic_cast<TablePane*>(GetTablePane());
+    if (!window || !table || !Panel())
+        return;
+    out += "roomtext\t254\t" + WindowText(GetDlgItem(window, 254)) + "\n";
+    HWND combo = GetDlgItem(window, 267);
+    const int rows = combo ? static_cast<int>(SendMessageA(combo, CB_GETCOUNT, 0, 0)) : 0;
+    for (int i = 0; i < rows; ++i) {
+        char row[128] = {};
+        if (SendMessageA(combo, CB_GETLBTEXTLEN, i, 0) < LRESULT(sizeof row))
+            SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(row));
+        out += "comborow\t" + std::to_string(i) + "\t" + row + "\n";
+    }
+    for (int i = 3; i < kStatusTextCount; ++i)
+        out += "shorttext\t" + std::to_string(i) + "\t" + table->statusTexts[i] + "\n";
+}
+
+// The clock of the program from now on S seconds later than the system's (added up).
+std::uint32_t gClockOffset = 0;
+void AdvanceClock(int seconds) {
+    gClockOffset += static_cast<std::uint32_t>(seconds) * 1000u;
+    SetMillisecondClock([] { return static_cast<std::uint32_t>(GetTickCount()) + gClockOffset; });
+}
+
+void SetGaugeLevel(bool fluid, int value) {
+    RoomPanel* panel = Panel();
+    GaugePane* gauges = panel ? panel->GetGaugePane() : nullptr;
+    if (!gauges)
+        return;
+    (fluid ? gauges->levels->fluid : gauges->levels->energy) = value;
+    (fluid ? gSettings->body.fluidLevel : gSettings->body.energyLevel) =
+        static_cast<std::int16_t>(value);
+    if (HWND window = gWindowSlots[kTableSlot])
+        InvalidateRect(window, nullptr, FALSE);
+}
+
+void StartNewStory(int seed) {
+    RoomPanel* panel = Panel();
+    if (!panel)
+        return;
+    SeedRandom(static_cast<std::uint32_t>(seed));
+    panel->RandomizeStoryStart();
+    if (GaugePane* gauges = panel->GetGaugePane())
+        gauges->InitGauges(gSettings, gauges->window);
+    panel->ShowCapitalText();
+    if (HWND window = gWindowSlots[kTableSlot])
+        InvalidateRect(window, nullptr, FALSE);
+}
+
 void Publish() {
     PublishWindows();
     auto* table = dynamic_cast<TablePane*>(GetTablePane());
@@ -936,6 +1088,8 @@ void Publish() {
     GetClientRect(window, &client);
     if (auto* four = dynamic_cast<SchafkopfTestTable*>(table))
         PublishFour(four, out);
+    if (gStoryMode || Panel())
+        PublishPub(table, out);
     if (auto* schafkopf = dynamic_cast<SchafkopfTableWin*>(table)) {
         PublishSchafkopf(schafkopf, out);
         PublishPlay(schafkopf, out);
@@ -1179,6 +1333,16 @@ void TakeCommand(long number, const char* word, int value, int read) {
         const int slot = value / 1000000, x = value / 1000 % 1000, y = value % 1000;
         if (slot >= 1 && slot < kWindowRectCount)
             gSettings->body.windowRects[slot] = WindowRect{x, y, x, y};
+    } else if (std::strcmp(word, "newstory") == 0) {
+        StartNewStory(value);
+    } else if (std::strcmp(word, "fluid") == 0 || std::strcmp(word, "energy") == 0) {
+        SetGaugeLevel(word[0] == 'f', value);
+    } else if (std::strcmp(word, "clock") == 0) {
+        AdvanceClock(value);
+    } else if (std::strcmp(word, "sound") == 0) {
+        // The sound's pauses wait in a message loop of their own, where this timer runs again.
+        gCommandDone = number;
+        PlayEventSound(value, -1);
     } else if (std::strcmp(word, "tablemode") == 0) {
         gSettings->body.tableMode = static_cast<std::int16_t>(value);
         GetTablePane()->UpdateMenus();
@@ -1244,19 +1408,21 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
     PublishTexts();
 }
 
-// "Play only at table" in the preference file beside the program, which the start reads.
-void PinTableOnly() {
+// "Play only at table" in the preference file beside the program, which the start reads;
+// SCHAFKOPF_HARNESS_STORY=2 starts with the pub story instead.
+void PinStoryChoice() {
     char path[MAX_PATH];
     const DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
     std::string file(path, length);
     file = file.substr(0, file.find_last_of('\\') + 1) + PreferencesFileName();
-    PinStoryMode(file.c_str(), 1);
+    const char* story = std::getenv("SCHAFKOPF_HARNESS_STORY");
+    PinStoryMode(file.c_str(), story && std::strcmp(story, "2") == 0 ? 2 : 1);
 }
 
 } // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
-    PinTableOnly();
+    PinStoryChoice();
     if (const char* folder = std::getenv("SCHAFKOPF_HARNESS_DIR"))
         gFolder = folder;
     if (!gFolder.empty()) {
