@@ -30,7 +30,7 @@ check = th.check
 ROOM_BUTTONS = list(range(257, 265))
 PRACTICE, RETURN_FLIGHT, MEAL_BREAK, COMBO, RULES, CAPITAL, CLOCK = 257, 265, 266, 267, 271, 254, 256
 CONTROLS = ROOM_BUTTONS + [RETURN_FLIGHT, MEAL_BREAK, COMBO, RULES]
-MENU_NEW, MENU_VIEW, MENU_RECEPTION, MENU_GIVE_UP = 1001, 1101, 1210, 409
+MENU_NEW, MENU_CLOSE, MENU_VIEW, MENU_RECEPTION, MENU_GIVE_UP = 1001, 1003, 1101, 1210, 409
 VIEW_TABLE_ONLY = "play only at table"
 PUT_AWAY = 115
 # Picture ids of the foyer per table size: upper, right, lower.
@@ -91,8 +91,8 @@ def drawn_texts(harness):
     found = []
     for line in lines:
         fields = line.split("\t")
-        if len(fields) >= 5:
-            found.append((fields[1], [int(v) for v in fields[4].split()]))
+        if len(fields) >= 5:  # number, slot, paint count, box, text
+            found.append((fields[4], [int(v) for v in fields[3].split()]))
     return found
 
 
@@ -120,13 +120,24 @@ def intro(harness):
     notes = th.wait_windows(harness, lambda v: find_window(harness, lambda w: w["title"] == "Notes"),
                             "the start-up notes", timeout=120)
     click_button_of(harness, notes, "OK")
+    # The intro: a box of its own (no window slot) that holds its picture alone.
     picture = th.wait_windows(harness, lambda v: find_window(
-        harness, lambda w: w["kind"] == "#32770" and w["title"] == "" and w["controls"]), "the intro")
+        harness, lambda w: w["kind"] == "#32770" and w["slot"] == -1 and len(w["controls"]) == 1 and
+        w["controls"][0]["kind"] == "Button"), "the intro")
+    # The intro greets with a sound as it opens; a click in that moment may come before the
+    # dialog takes clicks, so a player clicks again when it stays.
     started = time.time()
-    harness.click(*th.centre(picture["rect"]))
-    th.wait_windows(harness, lambda v: find_window(harness, lambda w: w["rect"] == picture["rect"]) is None or None,
-                    "the intro closed by the click", timeout=20)
-    check(time.time() - started < 20, "the intro closed by the click, not by its own timer")
+    for _ in range(4):
+        time.sleep(1.5)
+        harness.click(*th.centre(picture["rect"]))
+        end = time.time() + 4
+        while time.time() < end and find_window(harness, lambda w: w["rect"] == picture["rect"]):
+            time.sleep(harness.poll)
+        if not find_window(harness, lambda w: w["rect"] == picture["rect"]):
+            break
+    left = find_window(harness, lambda w: w["rect"] == picture["rect"])
+    check(not left, f"the intro stays after four clicks: {left}")
+    check(time.time() - started < 30, "the intro closed by the click, not by its own timer")
     state = harness.wait(lambda s: "story" in s and s["tablephase"][0] == 7, "the foyer after the intro")
     check(state["story"] == [1, 2], f"the story runs after the start: {state['story']}")
 
@@ -146,10 +157,13 @@ def foyer(harness, size, seed):
     # The pictures tile the client area: the upper one at the origin, the lower one below it,
     # the right one beside the upper one, down to the bottom.
     check(upper[:2] == [0, 0], f"{what}: the upper picture at {upper}")
-    check(lower[0] == 0 and lower[1] == upper[3] and lower[2] == upper[2] and lower[3] == client[3],
-          f"{what}: the lower picture {lower} under the upper {upper} down to {client[3]}")
-    check(right[0] == upper[2] and right[1] == 0 and right[2] == client[2] and right[3] == client[3],
-          f"{what}: the right picture {right} beside the upper {upper} to {client[2:]}")
+    # The table's pane is one line lower than its window's client area, whose last line is the
+    # window's own background, as at the table.
+    bottom = client[3] - 1
+    check(lower[0] == 0 and lower[1] == upper[3] and lower[2] == upper[2] and lower[3] == bottom,
+          f"{what}: the lower picture {lower} under the upper {upper} down to {bottom}")
+    check(right[0] == upper[2] and right[1] == 0 and right[2] == client[2] and right[3] == bottom,
+          f"{what}: the right picture {right} beside the upper {upper} to {client[2]}, {bottom}")
     rects = {n: ctl(state, n)["rect"] for n in CONTROLS + [CAPITAL]}
     for n, rect in rects.items():
         c = ctl(state, n)
@@ -181,6 +195,8 @@ def foyer(harness, size, seed):
     # The status texts are drawn onto the right picture: their pixels may differ in their boxes.
     ink = [box for text, box in drawn_texts(harness) if th.intersects(box, right)]
     for picture_id, rect in zip(FOYER[size], (upper, right, lower)):
+        if rect is right and state["english"][0]:
+            picture_id += 10000  # the right picture's sign speaks English
         picture = harness.picture(picture_id)
         check(len(picture[0]) == rect[2] - rect[0] and len(picture) == rect[3] - rect[1],
               f"{what}: picture {picture_id} is {len(picture[0])} x {len(picture)}, its place {rect}")
@@ -261,13 +277,14 @@ def starts_of(state, movie_type):
 def button_during_sound(harness):
     """A room button clicked while an event sound plays does nothing."""
     state = harness.wait(lambda s: s["tablephase"][0] == 7, "the foyer")
-    harness.send_all([("sound", 1425)])
+    harness.send_all([("soundon", 1), ("sound", 1426)])
     state = harness.wait(lambda s: s["eventdepth"][0] > 0, "the event sound playing", timeout=20)
     click_control(harness, state, PRACTICE)
     state = harness.wait(lambda s: s["eventdepth"][0] == 0, "the event sound over", timeout=60)
     time.sleep(1.0)
     state = harness.wait_twice(lambda s: True, "the foyer at rest")
     check(state["tablephase"][0] == 7, f"a click during the sound changed the phase to {state['tablephase'][0]}")
+    harness.send("soundon", 0)
 
 
 def practice(harness, what):
@@ -311,22 +328,68 @@ def starvation(harness):
     """Empty gauges: the cemetery (told that it is not open yet), then phase 9 with the
     foyer's controls disabled."""
     harness.send_all([("fluid", 1), ("clock", 45)])
-    box = th.wait_windows(harness, lambda v: th.find_box(v, NOT_OPEN), "the cemetery", timeout=60)
-    state = harness.wait(lambda s: True, "the table")
-    check(state["gaugelevels"][2] == 1, "the gauges did not record the death")
-    click_button_of(harness, box, "OK")
+    # The thirst note comes first (the bar is nearly empty), then the cemetery; both are boxes
+    # saying that this part of the pub is not open yet.
+    notes = 0
+    end = time.time() + 60
+    while time.time() < end:
+        state = harness.state()
+        if state and state["tablephase"][0] == 9:
+            break
+        view = th.read_windows(harness)
+        box = th.find_box(view, NOT_OPEN) if view else None
+        if box:
+            notes += 1
+            click_button_of(harness, box, "OK")
+            # The next box stands where this one stood: give the click its time.
+            time.sleep(1.5)
+        time.sleep(harness.poll)
+    check(notes == 2, f"{notes} boxes of the pub's closed parts, not the thirst note and the cemetery")
     state = harness.wait_twice(lambda s: s["tablephase"][0] == 9, "phase 9 after the cemetery", timeout=30)
+    check(state["gaugelevels"][2] == 1, "the gauges did not record the death")
     for n in CONTROLS:
         c = ctl(state, n)
         check(c["shown"] and not c["enabled"], f"after starving control {n}: shown {c['shown']} enabled {c['enabled']}")
     check(state["panel"][3] == 1, "the foyer did not end the story")
 
 
+def answer_no_boxes(harness, done, what, timeout=60):
+    """Answers No to the questions on the way (whether to save the game left) until done()."""
+    end = time.time() + timeout
+    while time.time() < end:
+        if done():
+            return True
+        box = find_window(harness, lambda w: w["kind"] == "#32770" and any(
+            c["kind"] == "Button" and c["text"].replace("&", "") in ("No", "Nein") for c in w["controls"]))
+        if box:
+            click_button_of(harness, box, next(c["text"].replace("&", "") for c in box["controls"]
+                                               if c["text"].replace("&", "") in ("No", "Nein")))
+            time.sleep(1.0)
+        time.sleep(harness.poll)
+    sys.exit(f"timed out waiting for {what}")
+
+
+def table_shown(harness):
+    fields = [f for f in window_fields(harness) if f[0] == "table"]
+    return bool(fields) and fields[0][1].split()[0] == "1"
+
+
+def close_and_new(harness, what):
+    """File > Close, then File > New: a new table window (New waits until no table is open)."""
+    before = harness.wait(lambda s: True, "the table")["published"][0]
+    bh.choose_menu_item(harness, MENU_CLOSE)
+    answer_no_boxes(harness, lambda: not table_shown(harness), f"{what}: the table closed")
+    bh.choose_menu_item(harness, MENU_NEW)
+    answer_no_boxes(harness, lambda: table_shown(harness), f"{what}: a new table")
+    return harness.wait(lambda s: s["published"][0] > before, f"{what}: the new table published")
+
+
 def story_switched_off_mid_game(harness):
     """A new table window with the story; at the practice table in the middle of a game the
-    View dialog switches the story off: the table keeps it; File > New opens one without it."""
-    bh.choose_menu_item(harness, MENU_NEW)
-    bh.answer_boxes_until(harness, lambda s: s["tablephase"][0] == 7 and s["panel"][3] == 0, "a new foyer")
+    View dialog switches the story off: the table keeps it; the next table window has none."""
+    close_and_new(harness, "after the cemetery")
+    harness.wait_twice(lambda s: s["tablephase"][0] == 7 and s["panel"][3] == 0 and ctl(s, PRACTICE)["enabled"],
+                       "a new foyer")
     practice(harness, "the new table")
     bh.start_deal(harness, 5, 0, delay=0)
     state = harness.wait(lambda s: s["phase"][0] in (1, 2, 3), "the deal running")
@@ -343,19 +406,7 @@ def story_switched_off_mid_game(harness):
     state = harness.wait_twice(lambda s: s["story"][1] == 1, "the choice stored")
     check(state["story"][0] == 1, "the running table lost its story when it was switched off")
     check(state["phase"][0] == phase, f"the running game went from phase {phase} to {state['phase'][0]}")
-    bh.choose_menu_item(harness, MENU_NEW)
-    # Leaving the running game may ask whether to save it: No.
-    end = time.time() + 60
-    while time.time() < end:
-        state = harness.state()
-        if state and state["story"][0] == 0:
-            break
-        box = find_window(harness, lambda w: w["kind"] == "#32770" and any(
-            c["kind"] == "Button" and c["text"].replace("&", "") in ("No", "Nein") for c in w["controls"]))
-        if box:
-            click_button_of(harness, box, next(c["text"].replace("&", "") for c in box["controls"]
-                                               if c["text"].replace("&", "") in ("No", "Nein")))
-        time.sleep(harness.poll)
+    close_and_new(harness, "after the switch")
     state = harness.wait_twice(lambda s: s["story"][0] == 0, "the new table without the story")
     check(state["tablephase"][0] == 0, f"the table without the story opens in phase {state['tablephase'][0]}")
     check(not ctl(state, PRACTICE)["shown"], "the foyer's controls shown at a table without the story")
@@ -363,9 +414,9 @@ def story_switched_off_mid_game(harness):
 
 def run(harness, args):
     intro(harness)
+    greeting_and_idle(harness)
     for size in args.sizes:
         foyer(harness, size, 4242 + size)
-    greeting_and_idle(harness)
     button_during_sound(harness)
     practice(harness, "practice")
     deal_moves_no_money(harness, "practice")

@@ -30,6 +30,7 @@
 //   fluid V, energy V  the gauges' levels (ml, kcal).
 //   clock S  the program's clock S seconds later from now on (the gauges' decay, idle clips).
 //   sound E  the event sound E played now (the foyer's buttons wait while it plays).
+//   soundon V  the sound switch of the settings.
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
 // room panel's pictures, controls, gauges, capital and scene clips are then published too.
 // State (state.txt, replaced as a whole): one "name values..." line per item; "published N"
@@ -67,6 +68,7 @@
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringLists.h"
 #include "platform/Ticks.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Fonts.h"
@@ -971,8 +973,8 @@ void PublishPub(TablePane* table, std::string& out) {
                   long(gSettings->body.cashDimes), gSettings->body.cashCents,
                   gSettings->body.fluidLevel, gSettings->body.energyLevel);
     out += text;
-    std::snprintf(text, sizeof text, "tablephase %d\nticks %lu\n", int(table->phase),
-                  static_cast<unsigned long>(TickCount()));
+    std::snprintf(text, sizeof text, "tablephase %d\nticks %lu\nenglish %d\n", int(table->phase),
+                  static_cast<unsigned long>(TickCount()), gLanguageEnglish);
     out += text;
     out += "moviestarts " + std::to_string(gSeenMovies.size());
     for (const SeenMovie& seen : gSeenMovies)
@@ -1339,6 +1341,8 @@ void TakeCommand(long number, const char* word, int value, int read) {
         SetGaugeLevel(word[0] == 'f', value);
     } else if (std::strcmp(word, "clock") == 0) {
         AdvanceClock(value);
+    } else if (std::strcmp(word, "soundon") == 0) {
+        gSettings->body.soundOn = static_cast<std::int16_t>(value);
     } else if (std::strcmp(word, "sound") == 0) {
         // The sound's pauses wait in a message loop of their own, where this timer runs again.
         gCommandDone = number;

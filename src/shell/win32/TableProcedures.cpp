@@ -148,7 +148,11 @@ bool HandleCommonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         *answer = reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
         return true;
     case WM_CTLCOLORSTATIC:
-        if (auto* table = dynamic_cast<TablePane*>(pane)) {
+        if (TablePane* table = dynamic_cast<TablePane*>(pane)) {
+            // The foyer's own texts stand on its pictures.
+            const int id = GetDlgCtrlID(reinterpret_cast<HWND>(lParam));
+            if ((id == kCapitalText || id == kGameClockItem) && table->roomPanel)
+                table = table->roomPanel;
             *answer = reinterpret_cast<INT_PTR>(table->ControlBackground(
                 reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam)));
         } else {

@@ -469,6 +469,10 @@ void ApplyViewChange(bool layoutChanged, bool superSmallChanged, bool fullSizeCh
     const bool anyFlag = AnyFlag(layoutChanged, superSmallChanged, fullSizeChanged);
     if (Pane* pane = gPaneSlots[kTableSlot]) {
         pane->ApplySettings();
+        // The foyer's pictures and controls follow the table's new size.
+        if (auto* panel = static_cast<RoomPanel*>(gPaneSlots[kRoomPanelSlot]);
+            panel && gWindowSlots[kRoomPanelSlot] && gStoryMode)
+            panel->LayoutRoomPanel();
         if (anyFlag)
             RebuildWindows(superSmallChanged, fullSizeChanged, layoutChanged);
         if (gSettings && gSettings->body.tableMode == kTableModePractice) {

@@ -50,6 +50,7 @@ constexpr int kRoomControls[] = {257, 258, 259, 260, 261, 262, 263, 264,
 
 // Where the foyer's controls go inside its right picture (pixels).
 constexpr int kMargin = 8;
+constexpr int kSignSpace = 56; // the pub's sign at the top of the right picture stays in view
 constexpr int kTextHeight = 16;
 constexpr int kGaugeLeft = 12;    // from the right picture's left edge
 constexpr int kGaugeWidth = 28;
@@ -130,9 +131,7 @@ void DrawClippedText(const char* text, int left, int baseline, int right) {
         return;
     RECT box = {left, baseline - kLineHeight, right, baseline + 2};
     SetBkMode(GetPortDC(), TRANSPARENT);
-    ApplyPendingFont(GetPortDC());
-    DrawTextA(GetPortDC(), text, -1, &box,
-              DT_SINGLELINE | DT_BOTTOM | DT_NOPREFIX | DT_END_ELLIPSIS);
+    DrawTextInRect(text, &box); // a text longer than its box is cut at the box's edge
 }
 
 } // namespace
@@ -152,6 +151,8 @@ RoomPanel::~RoomPanel() {
     ReleasePicture(lowerPicture);
     ReleasePicture(upperPicture);
     ReleasePicture(rightPicture);
+    if (rightBrush)
+        DeleteObject(rightBrush);
     // The table pane may be gone already (the window's slots are emptied table first); it
     // goes with its window, so its link to the gauges is never used again.
     gaugePane = nullptr;
@@ -444,6 +445,9 @@ void RoomPanel::LayoutRoomPanel() {
     ReleasePicture(lowerPicture);
     ReleasePicture(upperPicture);
     ReleasePicture(rightPicture);
+    if (rightBrush)
+        DeleteObject(rightBrush);
+    rightBrush = nullptr;
     const int cardSize = settings ? settings->body.cardSize : 1;
     const FoyerPictureIds ids = FoyerPictures(cardSize);
     PortScope port(panelWindow);
@@ -456,6 +460,20 @@ void RoomPanel::LayoutRoomPanel() {
     PlaceControls(ControlArea());
 }
 
+HBRUSH RoomPanel::ControlBackground(HDC dc, HWND control) {
+    if (!rightPicture || !panelWindow)
+        return TablePane::ControlBackground(dc, control);
+    if (!rightBrush)
+        rightBrush = CreatePatternBrush(rightPicture);
+    RECT place;
+    GetWindowRect(control, &place);
+    MapWindowPoints(nullptr, panelWindow, reinterpret_cast<POINT*>(&place), 2);
+    SetBkMode(dc, TRANSPARENT);
+    // The brush's origin in the control: where the picture's corner lies seen from it.
+    SetBrushOrgEx(dc, rightRect.left - place.left, rightRect.top - place.top, nullptr);
+    return rightBrush;
+}
+
 // The right picture; without it the right third of the area the pictures would fill, so that
 // the controls still get a place.
 RECT RoomPanel::ControlArea() {
@@ -466,13 +484,14 @@ RECT RoomPanel::ControlArea() {
 }
 
 void RoomPanel::PlaceControls(const RECT& area) {
+    const int top = area.top + kSignSpace;
     const int comboTop = area.bottom - kComboAboveBottom - kComboHeight;
-    const int buttonsTop = area.top + kMargin + 2 * (kTextHeight + 2) + 4;
+    const int buttonsTop = top + kMargin + 2 * (kTextHeight + 2) + 4;
     const int buttonsBottom = comboTop - kMargin - kTextLines * kLineHeight;
     const int left = area.left + kMargin;
     const int right = area.right - kMargin;
-    PlaceItem(panelWindow, kCapitalText, left, area.top + kMargin, right - left, kTextHeight);
-    PlaceItem(panelWindow, kGameClockItem, right - 80, area.top + kMargin + kTextHeight + 2, 80,
+    PlaceItem(panelWindow, kCapitalText, left, top + kMargin, right - left, kTextHeight);
+    PlaceItem(panelWindow, kGameClockItem, right - 80, top + kMargin + kTextHeight + 2, 80,
               kTextHeight);
     SetRect(&gaugeRect, area.left + kGaugeLeft, buttonsTop, area.left + kGaugeLeft + kGaugeWidth,
             comboTop - kMargin);

@@ -31,6 +31,9 @@ class RoomPanel : public TablePane {
     // A button of the panel; dropped while an event sound or a nested wait runs.
     void HandleCommand(int id) override;
     void DrawGauges() override;
+    // The capital line and the clock stand on the right picture: their background is the
+    // picture's own pixels under them.
+    HBRUSH ControlBackground(HDC dc, HWND control) override;
     // The 400 ms step in the foyer: the gauges' decay, the end of the story after starving,
     // the greeting and the idle clips.
     void Idle(std::uint32_t now, int flag) override;
@@ -87,6 +90,7 @@ class RoomPanel : public TablePane {
     std::uint8_t commandBusy = 0;         // a command or a clip runs: no idle clip
     std::uint8_t storyOverSent = 0;       // the table was sent to phase 9 after starving
     GaugePane* panelGauges = nullptr;     // owned
+    HBRUSH rightBrush = nullptr;          // the right picture as a brush, for the controls' backs
 
   private:
     void EnterPractice();
