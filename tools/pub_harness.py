@@ -435,11 +435,7 @@ def main():
     parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1280x1024, with a Wine prefix and a "
                                          "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
-    for name in os.listdir(args.work):
-        if name.endswith((".txt", ".png", ".tmp")):
-            os.remove(os.path.join(args.work, name))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+    th.prepare_work(args)
     os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
     with th.own_run(args, args.screen):
         harness = th.Harness(args)
@@ -448,10 +444,7 @@ def main():
             run(harness, args)
         finally:
             harness.close()
-    if th.failures:
-        print(f"{len(th.failures)} checks failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
+    th.report_checks()
 
 
 if __name__ == "__main__":

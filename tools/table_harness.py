@@ -1011,6 +1011,24 @@ def run_claims(harness, size):
           f"size {size}: after seat 1's claim phase {state['phase']}, claim {state['claim']}")
 
 
+def prepare_work(args):
+    """The run's work folder without the last run's state, texts and screenshots, named to the
+    program as its harness folder."""
+    os.makedirs(args.work, exist_ok=True)
+    for name in os.listdir(args.work):
+        if name.endswith((".txt", ".png", ".tmp")):
+            os.remove(os.path.join(args.work, name))
+    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+
+
+def report_checks():
+    """The run's last line; a failed check fails the run."""
+    if failures:
+        print(f"{len(failures)} checks failed", flush=True)
+        sys.exit(1)
+    print("all checks passed", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wine", required=True)

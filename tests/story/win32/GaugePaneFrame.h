@@ -8,19 +8,24 @@
 
 inline constexpr COLORREF kTestFrameColour = RGB(40, 50, 60);
 
-inline HBITMAP MakeGaugeFrame(int width = 26, int height = 134) {
+// A plain bitmap of one colour.
+inline HBITMAP MakePlainBitmap(int width, int height, COLORREF colour) {
     HDC screen = GetDC(nullptr);
-    HBITMAP frame = CreateCompatibleBitmap(screen, width, height);
+    HBITMAP bitmap = CreateCompatibleBitmap(screen, width, height);
     HDC dc = CreateCompatibleDC(screen);
-    HGDIOBJ previous = SelectObject(dc, frame);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
     const RECT all = {0, 0, width, height};
-    HBRUSH brush = CreateSolidBrush(kTestFrameColour);
+    HBRUSH brush = CreateSolidBrush(colour);
     FillRect(dc, &all, brush);
     DeleteObject(brush);
     SelectObject(dc, previous);
     DeleteDC(dc);
     ReleaseDC(nullptr, screen);
-    return frame;
+    return bitmap;
+}
+
+inline HBITMAP MakeGaugeFrame(int width = 26, int height = 134) {
+    return MakePlainBitmap(width, height, kTestFrameColour);
 }
 
 // Gives the pane the test's frame in place of whatever picture it loaded; the pane owns it.

@@ -25,6 +25,7 @@
 #include "settings/OptionRecords.h"
 #include "story/Nourishment.h"
 #include "story/RoomRules.h"
+#include "story/win32/GaugePaneFrame.h"
 #include "views/common/win32/GaugePane.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/win32/TableFixture.h"
@@ -71,18 +72,7 @@ class PanelDouble : public RoomPanel {
         COLORREF colour;
     };
     static HBITMAP MakePicture(const Picture& picture) {
-        HDC screen = GetDC(nullptr);
-        HBITMAP bitmap = CreateCompatibleBitmap(screen, picture.width, picture.height);
-        HDC dc = CreateCompatibleDC(screen);
-        HGDIOBJ old = SelectObject(dc, bitmap);
-        HBRUSH brush = CreateSolidBrush(picture.colour);
-        RECT all = {0, 0, picture.width, picture.height};
-        FillRect(dc, &all, brush);
-        DeleteObject(brush);
-        SelectObject(dc, old);
-        DeleteDC(dc);
-        ReleaseDC(nullptr, screen);
-        return bitmap;
+        return MakePlainBitmap(picture.width, picture.height, picture.colour);
     }
     int entryAnswer = 0;
     std::vector<int> entries, cemeteries, loaded;
