@@ -7,8 +7,8 @@
   - a figure clip starts at the top-left corner of its table layout element (read from the
     table pane's source), lasts at most a second and stays inside the table above the status
     bar; a clip that runs while cards lie on the table (a figure talking or playing a card)
-    covers no trick card's place, trick stack or name plate (the places read from the four-seat
-    table pane's source beside the table pane's);
+    covers no trick card's place, trick stack or name plate with the words that reach past its
+    sides (the places read from the four-seat table pane's source beside the table pane's);
     a foyer clip lies inside the foyer's upper picture and its last frame is that picture at
     its place; a dialog clip is at most 200 x 150;
   - the foyer's upper, lower and right pictures tile the client area of their table size, the
@@ -66,6 +66,8 @@ TRICK_CARD_SET = {1: 1100, 0: 1000, 2: 1000}
 SHOWN_ELEMENTS = list(range(4)) + list(range(32, 40))
 # The reduced taskbar moves seat 0's wide name plate (element 36) up by this much.
 TASKBAR_PLATE_SHIFT = {1: 10, 0: 10, 2: 20}
+# A name plate's word may reach this far past either side of the plate.
+PLATE_MARGIN = 12
 
 
 def runs_over_cards(clip_type):
@@ -114,7 +116,8 @@ def shown_while_playing(layout, four_seat_source, size):
     areas = {f"trick place {n}": place for n, place in enumerate(trick_places(four_seat_source, size))}
     for element in SHOWN_ELEMENTS:
         top, left, bottom, right = layout[element][index]
-        areas[f"element {element}"] = (left, top, right, bottom)
+        margin = PLATE_MARGIN if element >= 32 else 0
+        areas[f"element {element}"] = (left - margin, top, right + margin, bottom)
     left, top, right, bottom = areas["element 36"]
     shift = TASKBAR_PLATE_SHIFT[size]
     areas["element 36 with the reduced taskbar"] = (left, top - shift, right, bottom - shift)

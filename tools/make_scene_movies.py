@@ -48,22 +48,29 @@ ELEMENT_TOP_LEFT = {
 SIZE_INDEX = {1: 0, 0: 1, 2: 2}
 
 # What the table shows while cards lie on it, (left, top, right, bottom) per table size 1, 0,
-# 2: the four trick places (the middle card pictures in a diamond), the four trick stacks, and
-# the four name plates (plain or wide; seat 0's moved up with the reduced taskbar). A clip that
-# runs then must stay clear of them: its last frame is the bare table, and the repaint after it
-# may fall into a wait, in which the table does not draw the trick. (The side layout moves the
-# plates of seats 1 and 3 under the figures; the repaint brings them back there.)
-KEEP_CLEAR = {
+# 2: the four trick places (the middle card pictures in a diamond) and the four trick stacks;
+# then the four name plates (plain or wide; seat 0's moved up with the reduced taskbar), whose
+# words may reach PLATE_MARGIN pixels past either side. A clip that runs then must stay clear
+# of them: its last frame is the bare table, and the repaint after it may fall into a wait, in
+# which the table does not draw the trick. (The side layout moves the plates of seats 1 and 3
+# under the figures; the repaint brings them back there.)
+TRICK_AREAS = {
     1: [(287, 129, 347, 179), (212, 169, 272, 219), (287, 209, 347, 259), (362, 169, 422, 219),
-        (395, 239, 428, 252), (170, 236, 196, 252), (223, 158, 248, 188), (398, 170, 419, 182),
-        (260, 215, 372, 254), (108, 51, 220, 80), (332, 10, 444, 39), (424, 53, 536, 82)],
+        (395, 239, 428, 252), (170, 236, 196, 252), (223, 158, 248, 188), (398, 170, 419, 182)],
     0: [(343, 144, 443, 216), (206, 195, 306, 267), (341, 246, 441, 318), (476, 195, 576, 267),
-        (468, 318, 508, 333), (207, 314, 242, 333), (278, 208, 308, 221), (489, 224, 517, 238),
-        (310, 295, 422, 334), (143, 87, 215, 116), (428, 38, 500, 67), (548, 86, 660, 115)],
+        (468, 318, 508, 333), (207, 314, 242, 333), (278, 208, 308, 221), (489, 224, 517, 238)],
     2: [(440, 280, 540, 352), (305, 331, 405, 403), (440, 382, 540, 454), (575, 331, 675, 403),
-        (594, 461, 648, 483), (231, 451, 283, 479), (358, 299, 397, 314), (628, 316, 663, 335),
-        (350, 445, 472, 494), (181, 147, 252, 176), (547, 84, 619, 113), (741, 144, 843, 173)],
+        (594, 461, 648, 483), (231, 451, 283, 479), (358, 299, 397, 314), (628, 316, 663, 335)],
 }
+PLATES = {
+    1: [(260, 215, 372, 254), (108, 51, 220, 80), (332, 10, 444, 39), (424, 53, 536, 82)],
+    0: [(310, 295, 422, 334), (143, 87, 215, 116), (428, 38, 500, 67), (548, 86, 660, 115)],
+    2: [(350, 445, 472, 494), (181, 147, 252, 176), (547, 84, 619, 113), (741, 144, 843, 173)],
+}
+PLATE_MARGIN = 12
+KEEP_CLEAR = {size: TRICK_AREAS[size] + [(left - PLATE_MARGIN, top, right + PLATE_MARGIN, bottom)
+                                         for left, top, right, bottom in PLATES[size]]
+              for size in PLATES}
 # The status bar's height above the own hand.
 STATUS_BAR_HEIGHT = {size: height for size, (_, height) in pictures.STATUS_BAR.items()}
 

@@ -102,8 +102,8 @@ TEST_F(FirstStartTest, ANewPlayerStartsInThePubAfterTheIntro) {
     EXPECT_EQ(GetTablePane()->phase, TablePhase::kRoom);
     auto* panel = static_cast<RoomPanel*>(gPaneSlots[kRoomPanelSlot]);
     ASSERT_NE(panel, nullptr);
-    EXPECT_EQ(panel->greetingPlayed, 0);
-    EXPECT_EQ(panel->idleStartTick, -1) << "the greeting's count starts again";
+    EXPECT_EQ(panel->roomChosen, 0);
+    EXPECT_EQ(panel->firstIdleTick, -1) << "the greeting's count starts again";
     WritePreferences();
     if (FILE* file = std::fopen(PreferencesFile().c_str(), "rb")) {
         unsigned char stored[2] = {};
