@@ -239,7 +239,18 @@ def continue_to_play_or(harness, state, stop, what):
 
 
 def answers(entries):
-    return [e for e in entries if e[0] in "WB"]
+    """The pauses and the answers in order. A word drawn again on a seat's plate (a repaint,
+    such as the one after a figure clip) is not a new answer."""
+    shown, kept = {}, []
+    for e in entries:
+        if e[0] == "B":
+            seat = e.split(":", 1)[0]
+            if shown.get(seat) == e:
+                continue
+            shown[seat] = e
+        if e[0] in "WB":
+            kept.append(e)
+    return kept
 
 
 def run_german_call(harness, size):

@@ -5,7 +5,10 @@
     for, by the names the movie list builds (a copy beside the test programs is the same);
   - every clip is a whole, uncompressed 8-bit AVI file: its headers, frames and index agree;
   - a figure clip starts at the top-left corner of its table layout element (read from the
-    table pane's source), lasts at most a second and stays inside the table above the own hand;
+    table pane's source), lasts at most a second and stays inside the table above the status
+    bar; a clip that runs while cards lie on the table (a figure talking or playing a card)
+    covers no trick card's place, trick stack or name plate with the words that reach past its
+    sides (the places read from the four-seat table pane's source beside the table pane's);
     a foyer clip lies inside the foyer's upper picture and its last frame is that picture at
     its place; a dialog clip is at most 200 x 150;
   - the foyer's upper, lower and right pictures tile the client area of their table size, the
@@ -21,6 +24,10 @@ import os
 import re
 import struct
 import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from make_card_pictures import CARD_SETS  # noqa: E402
+from make_table_pictures import STATUS_BAR  # noqa: E402
 
 # Table size -> client area, size folder, index in the layout table, picture id offset, top
 # of the own hand (two rows of 72-pixel cards at the small size, 84 at the others, and 2).
@@ -52,6 +59,21 @@ DIALOG = ["faust.sor", "Kopfsch\u00fctteln.sor"] + [
     stem + ending for stem in ("WemkoMovie", "TrinkenMovie", "AusgeschiedenMovie", "FeiglingMovie", "PleiteMovie")
     for ending in (".sor", "Eng.sor")]
 MAX_TREE_BYTES = 30 * 1024 * 1024
+# The trick's card pictures per table size: the small faces at the small table, the middle
+# ones at the others.
+TRICK_CARD_SET = {1: 1100, 0: 1000, 2: 1000}
+# Elements the table shows while cards lie on it: trick stacks 0-3, name plates 32-39.
+SHOWN_ELEMENTS = list(range(4)) + list(range(32, 40))
+# The reduced taskbar moves seat 0's wide name plate (element 36) up by this much.
+TASKBAR_PLATE_SHIFT = {1: 10, 0: 10, 2: 20}
+# A name plate's word may reach this far past either side of the plate.
+PLATE_MARGIN = 12
+
+
+def runs_over_cards(clip_type):
+    """Talking figures (17-19) and card-playing figures (23-42) run while a deal is on the
+    table; the deal and shuffle clips only while it is being dealt."""
+    return 17 <= clip_type <= 19 or clip_type >= 23
 
 
 def expected_clips():
@@ -63,7 +85,7 @@ def expected_clips():
         for _type, prefix, name, suffix, element in FIGURE_TYPES:
             for digit in ("123456" if suffix else "1"):
                 clip = name + (digit if "d" in suffix else "") + ("D" if "D" in suffix else "")
-                clips[f"{prefix}/{folder}/R{digit}/{clip}.sor"] = ("figure", size, element)
+                clips[f"{prefix}/{folder}/R{digit}/{clip}.sor"] = ("figure", size, element, _type)
     return clips
 
 
@@ -73,6 +95,37 @@ def table_layout(source):
     text = text[:text.index("\n};")]
     entries = re.findall(r"\{\{(\{[^{}]*\}),\s*(\{[^{}]*\}),\s*(\{[^{}]*\})\}\}", text)
     return [[tuple(int(v) for v in re.findall(r"-?\d+", rect)) for rect in entry] for entry in entries]
+
+
+def trick_places(source, size):
+    """The four trick card places (left, top, right, bottom) of the four-seat table at a table
+    size, as the pane lays them out: a diamond from the size's origin, top, left, bottom, right."""
+    text = source[source.index("kOrigins[4][2] = {"):]
+    origins = [tuple(int(v) for v in pair) for pair in
+               re.findall(r"\{(-?\d+),\s*(-?\d+)\}", text[:text.index("};")])]
+    x, y = origins[size]
+    w, h = CARD_SETS[TRICK_CARD_SET[size]]
+    dx, dy, k = 3 * w // 2 + 5, (h + 30) // 2, -2 if size == 0 else 0
+    corners = [(x + dx, y), (x + 20 + k, y + dy), (x + dx + k, y + 2 * dy), (x + 2 * dx - 20 + k, y + dy)]
+    return [(cx, cy, cx + w, cy + h) for cx, cy in corners]
+
+
+def shown_while_playing(layout, four_seat_source, size):
+    """Name -> (left, top, right, bottom) of what the table shows while cards lie on it."""
+    index = SIZES[size][2]
+    areas = {f"trick place {n}": place for n, place in enumerate(trick_places(four_seat_source, size))}
+    for element in SHOWN_ELEMENTS:
+        top, left, bottom, right = layout[element][index]
+        margin = PLATE_MARGIN if element >= 32 else 0
+        areas[f"element {element}"] = (left - margin, top, right + margin, bottom)
+    left, top, right, bottom = areas["element 36"]
+    shift = TASKBAR_PLATE_SHIFT[size]
+    areas["element 36 with the reduced taskbar"] = (left, top - shift, right, bottom - shift)
+    return areas
+
+
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
 
 
 def read_avi(data):
@@ -176,7 +229,7 @@ def check_pictures(picture_dir, faults):
     return uppers
 
 
-def check_clip(path, data, what, layout, uppers, faults):
+def check_clip(path, data, what, layout, shown, uppers, faults):
     try:
         width, height, rate, palette, frames = read_avi(data)
     except ValueError as fault:
@@ -191,8 +244,13 @@ def check_clip(path, data, what, layout, uppers, faults):
     if what[0] == "figure":
         top, left = layout[what[2]][index][:2]
         box = (left, top, left + width, top + height)
-        if not inside(box, (0, 0, client_width, hand_top)):
-            faults.append(f"{path}: box {box} leaves the table above the hand (0, 0, {client_width}, {hand_top})")
+        bar_top = hand_top - STATUS_BAR[size][1]
+        if not inside(box, (0, 0, client_width, bar_top)):
+            faults.append(f"{path}: box {box} leaves the table above the status bar (0, 0, {client_width}, {bar_top})")
+        if runs_over_cards(what[3]):
+            for name, area in shown[size].items():
+                if overlaps(box, area):
+                    faults.append(f"{path}: box {box} covers {name} {area}")
         if len(frames) / rate > 1.0:
             faults.append(f"{path}: lasts {len(frames) / rate:.2f} s")
         return
@@ -225,6 +283,10 @@ def main():
     faults = []
     with open(table_source, encoding="utf-8") as f:
         layout = table_layout(f.read())
+    four_seat = os.path.join(os.path.dirname(table_source), "FourPlayerTablePane.cpp")
+    with open(four_seat, encoding="utf-8") as f:
+        four_seat_source = f.read()
+    shown = {size: shown_while_playing(layout, four_seat_source, size) for size in SIZES}
     uppers = check_pictures(picture_dir, faults)
     expected, found = expected_clips(), tree_files(film)
     faults += [f"missing: {name}" for name in sorted(set(expected) - set(found))]
@@ -234,7 +296,7 @@ def main():
         with open(found[name], "rb") as f:
             data = f.read()
         total += len(data)
-        check_clip(name, data, expected[name], layout, uppers, faults)
+        check_clip(name, data, expected[name], layout, shown, uppers, faults)
     if total >= MAX_TREE_BYTES:
         faults.append(f"the film tree holds {total} bytes")
     if len(sys.argv) == 5:

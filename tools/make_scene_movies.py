@@ -12,8 +12,9 @@ the film tree the movie list opens (the parts of a clip's name joined by folders
 - Figure clips of the four-seat table, Person4/ or Beide/, then the size folder, then R1 to R6
   for room scenes 0 to 5: a shuffling pair of hands, a card dealt, a talking figure, a card
   played. Each starts at the top-left corner of its table layout element, stays inside the
-  table above the own hand, lasts a second (four frames) and ends on the bare table of its scene, so that
-  nothing is left standing where no repaint follows.
+  table above the status bar, lasts a second (four frames) and ends on the bare table of its
+  scene, so that nothing is left standing where no repaint follows. A talking or card-playing
+  figure is cut short where it would reach a trick card's place, a trick stack or a name plate.
 
 Usage: make_scene_movies.py STAMP FILM_DIR [FILM_DIR ...]
 Writes the tree into every FILM_DIR (unchanged files are left alone), then STAMP.
@@ -45,6 +46,33 @@ ELEMENT_TOP_LEFT = {
     31: ((107, 376), (144, 469), (220, 602)),
 }
 SIZE_INDEX = {1: 0, 0: 1, 2: 2}
+
+# What the table shows while cards lie on it, (left, top, right, bottom) per table size 1, 0,
+# 2: the four trick places (the middle card pictures in a diamond) and the four trick stacks;
+# then the four name plates (plain or wide; seat 0's moved up with the reduced taskbar), whose
+# words may reach PLATE_MARGIN pixels past either side. A clip that runs then must stay clear
+# of them: its last frame is the bare table, and the repaint after it may fall into a wait, in
+# which the table does not draw the trick. (The side layout moves the plates of seats 1 and 3
+# under the figures; the repaint brings them back there.)
+TRICK_AREAS = {
+    1: [(287, 129, 347, 179), (212, 169, 272, 219), (287, 209, 347, 259), (362, 169, 422, 219),
+        (395, 239, 428, 252), (170, 236, 196, 252), (223, 158, 248, 188), (398, 170, 419, 182)],
+    0: [(343, 144, 443, 216), (206, 195, 306, 267), (341, 246, 441, 318), (476, 195, 576, 267),
+        (468, 318, 508, 333), (207, 314, 242, 333), (278, 208, 308, 221), (489, 224, 517, 238)],
+    2: [(440, 280, 540, 352), (305, 331, 405, 403), (440, 382, 540, 454), (575, 331, 675, 403),
+        (594, 461, 648, 483), (231, 451, 283, 479), (358, 299, 397, 314), (628, 316, 663, 335)],
+}
+PLATES = {
+    1: [(260, 215, 372, 254), (108, 51, 220, 80), (332, 10, 444, 39), (424, 53, 536, 82)],
+    0: [(310, 295, 422, 334), (143, 87, 215, 116), (428, 38, 500, 67), (548, 86, 660, 115)],
+    2: [(350, 445, 472, 494), (181, 147, 252, 176), (547, 84, 619, 113), (741, 144, 843, 173)],
+}
+PLATE_MARGIN = 12
+KEEP_CLEAR = {size: TRICK_AREAS[size] + [(left - PLATE_MARGIN, top, right + PLATE_MARGIN, bottom)
+                                         for left, top, right, bottom in PLATES[size]]
+              for size in PLATES}
+# The status bar's height above the own hand.
+STATUS_BAR_HEIGHT = {size: height for size, (_, height) in pictures.STATUS_BAR.items()}
 
 # What a figure clip shows: width, height at the small table (scaled with the table's width).
 FIGURE_KINDS = {"shuffle": (52, 40), "deal": (56, 40), "talk": (48, 56), "play": (64, 60)}
@@ -294,17 +322,46 @@ def figure_frames(kind, seat, variant, backdrop, box, size):
     return frames, 4
 
 
+def overlaps(a, b):
+    return a[0] < b[2] and b[0] < a[2] and a[1] < b[3] and b[1] < a[3]
+
+
+def clear_box(box, areas):
+    """The box cut short (its top-left kept) until it overlaps none of the areas: at each area
+    in its way, lower or narrower, whichever keeps more of it."""
+    left, top, right, bottom = box
+    for area in areas:
+        if not overlaps((left, top, right, bottom), area):
+            continue
+        cuts = [(left, top, right, area[1])] if area[1] > top else []
+        cuts += [(left, top, area[0], bottom)] if area[0] > left else []
+        assert cuts, (box, area)
+        left, top, right, bottom = max(cuts, key=lambda b: (b[2] - b[0]) * (b[3] - b[1]))
+    return left, top, right, bottom
+
+
+def figure_box(kind, element, size):
+    """Where a figure clip plays: from its element's top-left, the kind's size on this table,
+    cut to end above the status bar and, for the clips that run while cards lie on the table
+    (talking, playing a card), clear of the trick and the name plates. The deal clips run
+    while the table is being dealt: then nothing but the cloth lies under them, and the last
+    one repaints the table whole."""
+    top, left = ELEMENT_TOP_LEFT[element][SIZE_INDEX[size]]
+    width, height = (round(v * pictures.foyer_scale(size)) for v in FIGURE_KINDS[kind])
+    areas = KEEP_CLEAR[size] if kind in ("talk", "play") else []
+    box = clear_box((left, top, left + width, top + height), areas)
+    assert box[2] <= pictures.TABLE_SIZES[size][0], (kind, element, size)
+    assert box[3] <= HAND_TOP[size] - STATUS_BAR_HEIGHT[size], (kind, element, size)
+    return box
+
+
 def figure_clips():
     """(relative path, frames, rate) of every figure clip."""
     clips = []
     for size, folder in SIZE_FOLDERS.items():
-        k = pictures.foyer_scale(size)
         backdrops = [pictures.background(size, scene, (0, 0, 0)) for scene in range(6)]
         for _type, prefix, name, suffix, element, kind, seat in FIGURE_CLIPS:
-            top, left = ELEMENT_TOP_LEFT[element][SIZE_INDEX[size]]
-            width, height = (round(v * k) for v in FIGURE_KINDS[kind])
-            box = (left, top, left + width, top + height)
-            assert box[2] <= pictures.TABLE_SIZES[size][0] and box[3] <= HAND_TOP[size], (name, size)
+            box = figure_box(kind, element, size)
             for scene in range(6 if suffix else 1):
                 digit = str(scene + 1)
                 clip = name + (digit if "d" in suffix else "") + ("D" if "D" in suffix else "") + ".sor"

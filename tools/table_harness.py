@@ -799,8 +799,8 @@ def run_four(harness, size):
         open_last_trick_from_menu(harness)
     check_last_trick(harness, size, None, f"size {size} before the first trick")
     give_table_the_keyboard(harness, origin)
-    # Single-click play: the card goes to seat 0's place, the computer cards follow with a
-    # pause after each but the trick's last.
+    # Single-click play: the card goes to seat 0's place and the table pauses; the computer
+    # cards follow, each with its seat's card-playing clip, which paces them instead of a pause.
     x, y = centre(state["own0"])
     played = state["hand"][0]
     earlier = len(state["waits"])  # the pauses of the sizes before
@@ -809,8 +809,7 @@ def run_four(harness, size):
     state = settle(harness, "the complete trick")
     check(state["trickcards"][0] == played, f"size {size}: seat 0 played {state['trickcards'][0]}, not {played}")
     waits = state["waits"][earlier:]
-    check(len(waits) == 3 and len(set(waits)) == 1 and waits[0] > 0,
-          f"size {size}: the pauses of the first trick were {waits}")
+    check(len(waits) == 1 and waits[0] > 0, f"size {size}: the pauses of the first trick were {waits}")
     screen = harness.screenshot()
     for place in range(4):
         seat = PLACE_SEAT[place]
