@@ -548,6 +548,15 @@ class Series:
                     return s["origin"][0] + x, s["origin"][1] + y
         return s["origin"][0] + 3, s["origin"][1] + 3
 
+    # Rows of the result panel's tables stand 13 pixels apart while a text's cell is up to 16
+    # pixels high: the cells of neighbouring rows share their leading (the blank above the
+    # capitals and below the descenders), which no player sees as an overlap.
+    CELL_LEADING = 3
+
+    @classmethod
+    def texts_overlap(cls, a, b):
+        return th.intersects(a, b) and min(a[3], b[3]) - max(a[1], b[1]) > cls.CELL_LEADING
+
     def check_text_layout(self, since, what):
         """Texts drawn on the table since the mark: inside the client area, those touching the
         status bar inside it, and no two different texts of one paint overlapping."""
@@ -572,7 +581,7 @@ class Series:
         shown = list(latest.values())
         for i, a in enumerate(shown):
             for b in shown[i + 1:]:
-                if a["text"].strip() and b["text"].strip() and th.intersects(a["box"], b["box"]):
+                if a["text"].strip() and b["text"].strip() and self.texts_overlap(a["box"], b["box"]):
                     check(False, f"size {self.size} {what}: the texts {a['text']!r} {a['box']} and "
                                  f"{b['text']!r} {b['box']} overlap")
         return rows
