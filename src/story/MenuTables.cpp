@@ -137,27 +137,37 @@ namespace {
 // Only the German letters differ in a way the menu shows; every other byte stays.
 char WindowsLetter(char macRoman) {
     switch (static_cast<unsigned char>(macRoman)) {
-    case 0x80: return '\xC4';
-    case 0x85: return '\xD6';
-    case 0x86: return '\xDC';
-    case 0x8A: return '\xE4';
-    case 0x9A: return '\xF6';
-    case 0x9F: return '\xFC';
-    case 0xA7: return '\xDF';
-    default: return macRoman;
+    case 0x80:
+        return '\xC4';
+    case 0x85:
+        return '\xD6';
+    case 0x86:
+        return '\xDC';
+    case 0x8A:
+        return '\xE4';
+    case 0x9A:
+        return '\xF6';
+    case 0x9F:
+        return '\xFC';
+    case 0xA7:
+        return '\xDF';
+    default:
+        return macRoman;
     }
 }
 
 template <std::size_t N> void ConvertText(char (&text)[N]) {
     for (char& c : text) {
-        if (c == '\0') break;
+        if (c == '\0')
+            break;
         c = WindowsLetter(c);
     }
 }
 
 template <std::size_t N> void LoadText(const MenuStringLookup& lookup, int id, char (&text)[N]) {
     text[0] = '\0';
-    if (!lookup(id, text, N)) text[0] = '\0';
+    if (!lookup(id, text, N))
+        text[0] = '\0';
     text[N - 1] = '\0';
 }
 
@@ -167,19 +177,23 @@ void ConvertMenuTables() {
     // Converting twice would turn the converted letters into others, so only the first call
     // in German counts.
     static bool converted = false;
-    if (converted || gLanguageEnglish) return;
+    if (converted || gLanguageEnglish)
+        return;
     converted = true;
     for (DrinkRecord& drink : gDrinks) {
         ConvertText(drink.name);
         ConvertText(drink.recipe);
     }
-    for (DishRecord& dish : gDishes) ConvertText(dish.name);
+    for (DishRecord& dish : gDishes)
+        ConvertText(dish.name);
 }
 
 void ApplyEnglishMenuNames(const MenuStringLookup& lookup) {
     for (int row = 1; row < kDrinkRows; ++row) {
         LoadText(lookup, 657 + 2 * row, gDrinks[row].name);
-        if (row >= kFirstDrinkWithRecipe) LoadText(lookup, 658 + 2 * row, gDrinks[row].recipe);
+        if (row >= kFirstDrinkWithRecipe)
+            LoadText(lookup, 658 + 2 * row, gDrinks[row].recipe);
     }
-    for (int row = 1; row < kDishRows; ++row) LoadText(lookup, 708 + row, gDishes[row].name);
+    for (int row = 1; row < kDishRows; ++row)
+        LoadText(lookup, 708 + row, gDishes[row].name);
 }

@@ -7,13 +7,15 @@ int FlightClassOf(double capital) {
     static constexpr double kBounds[] = {10000, 50000, 300000, 1000000, 5000000};
     int flightClass = 206;
     for (double bound : kBounds) {
-        if (capital < bound) return flightClass;
+        if (capital < bound)
+            return flightClass;
         ++flightClass;
     }
     return flightClass;
 }
 
 CemeteryCount NextCemeteryDeaths(int deaths, int kind) {
-    if (kind == kStarvationKind) return {deaths + 1, deaths + 1 == 3};
+    if (kind == kStarvationKind)
+        return {deaths + 1, deaths + 1 == 3};
     return {std::max(deaths - 2, -2), false};
 }

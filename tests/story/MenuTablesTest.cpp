@@ -37,10 +37,13 @@ class MenuTablesTest : public ::testing::Test {
 std::filesystem::path RestaurantRc() {
     const std::filesystem::path rel = "resources/restaurant.rc";
     std::filesystem::path beside = std::filesystem::path(__FILE__).parent_path() / "../.." / rel;
-    if (std::filesystem::exists(beside)) return beside;
+    if (std::filesystem::exists(beside))
+        return beside;
     for (auto dir = std::filesystem::current_path(); !dir.empty(); dir = dir.parent_path()) {
-        if (std::filesystem::exists(dir / rel)) return dir / rel;
-        if (dir == dir.parent_path()) break;
+        if (std::filesystem::exists(dir / rel))
+            return dir / rel;
+        if (dir == dir.parent_path())
+            break;
     }
     return beside;
 }
@@ -54,10 +57,12 @@ std::map<int, std::string> ReadStringTable(const std::filesystem::path& file) {
     while (std::getline(in, line)) {
         std::istringstream fields(line);
         int id = 0;
-        if (!(fields >> id)) continue;
+        if (!(fields >> id))
+            continue;
         std::size_t open = line.find('"');
         std::size_t close = line.rfind('"');
-        if (open == std::string::npos || close <= open) continue;
+        if (open == std::string::npos || close <= open)
+            continue;
         std::string raw = line.substr(open + 1, close - open - 1), text;
         for (std::size_t i = 0; i < raw.size(); ++i) {
             if (raw[i] == '\\' && i + 3 < raw.size() && raw[i + 1] >= '0' && raw[i + 1] <= '7') {
@@ -127,17 +132,28 @@ TEST_F(MenuTablesTest, DrinksHoldTheMenuRows) {
 TEST_F(MenuTablesTest, DishesHoldTheTellingRowsAndStayInBounds) {
     const Row telling[] = {
         {1, "2 Hamburger", 450, 480, 40},
-        {4, "J\x8A" "gerschnitzel", 1250, 900, 150},
-        {8, "2 K\x8A" "sebr\x9A" "tchen", 200, 350, 40},
+        {4,
+         "J\x8A"
+         "gerschnitzel",
+         1250, 900, 150},
+        {8,
+         "2 K\x8A"
+         "sebr\x9A"
+         "tchen",
+         200, 350, 40},
         {15, "Lachs mit Kaviarsauce", 2000, 1615, 200},
-        {18, "\x86" "berbackene Fischpfanne", 1450, 1252, 300},
+        {18,
+         "\x86"
+         "berbackene Fischpfanne",
+         1450, 1252, 300},
         {28, "Porterhouse-Steak", 1500, 890, 100},
         {47, "Orangen-Pie", 550, 500, 120},
     };
     for (const Row& r : telling) {
         const DishRecord& d = gDishes[r.row];
         EXPECT_STREQ(d.name, r.name) << r.row;
-        if (r.row == 4) continue; // name only: its values are ours
+        if (r.row == 4)
+            continue; // name only: its values are ours
         EXPECT_EQ(int{d.price}, r.price) << r.row;
         EXPECT_EQ(int{d.kcal}, r.kcal) << r.row;
         EXPECT_EQ(int{d.ml}, r.ml) << r.row;
@@ -167,7 +183,9 @@ TEST_F(MenuTablesTest, DishesHoldTheTellingRowsAndStayInBounds) {
 // first German call converts, a second call must not convert again.
 TEST_F(MenuTablesTest, ConversionTurnsTheSevenMacRomanLettersIntoWindows1252Once) {
     // From the published code charts: Mac Roman byte and the Windows-1252 byte of the letter.
-    const struct { unsigned char mac, windows; } letters[] = {
+    const struct {
+        unsigned char mac, windows;
+    } letters[] = {
         {0x80, 0xC4}, // A diaeresis
         {0x85, 0xD6}, // O diaeresis
         {0x86, 0xDC}, // U diaeresis
@@ -183,7 +201,8 @@ TEST_F(MenuTablesTest, ConversionTurnsTheSevenMacRomanLettersIntoWindows1252Once
     }
     gDrinks[1].recipe[0x80] = '\0';
     gDrinks[2].recipe[0x7F] = '\0';
-    for (int i = 0; i < 7; ++i) gDishes[1].name[i] = static_cast<char>(letters[i].mac);
+    for (int i = 0; i < 7; ++i)
+        gDishes[1].name[i] = static_cast<char>(letters[i].mac);
     gDishes[1].name[7] = '\0';
     const DrinkRecord before1 = gDrinks[1], before2 = gDrinks[2];
     const DishRecord dishBefore = gDishes[1];
@@ -199,7 +218,8 @@ TEST_F(MenuTablesTest, ConversionTurnsTheSevenMacRomanLettersIntoWindows1252Once
     for (int b = 1; b <= 0xFF; ++b) {
         unsigned char expected = static_cast<unsigned char>(b);
         for (const auto& l : letters)
-            if (l.mac == b) expected = l.windows;
+            if (l.mac == b)
+                expected = l.windows;
         const char* recipe = b <= 0x80 ? gDrinks[1].recipe : gDrinks[2].recipe;
         EXPECT_EQ(static_cast<unsigned char>(recipe[b <= 0x80 ? b - 1 : b - 0x81]), expected)
             << std::hex << b;
@@ -207,7 +227,8 @@ TEST_F(MenuTablesTest, ConversionTurnsTheSevenMacRomanLettersIntoWindows1252Once
     for (int i = 0; i < 7; ++i)
         EXPECT_EQ(static_cast<unsigned char>(gDishes[1].name[i]), letters[i].windows) << i;
     EXPECT_STREQ(gDrinks[22].name, "Vitaminsto\xDF");
-    EXPECT_STREQ(gDishes[45].name, "Bauernfr\xFChst\xFC" "ck");
+    EXPECT_STREQ(gDishes[45].name, "Bauernfr\xFChst\xFC"
+                                   "ck");
 
     const DishRecord converted = gDishes[1];
     ConvertMenuTables();
@@ -219,7 +240,8 @@ TEST_F(MenuTablesTest, EveryRowHasItsEnglishTextInTheStringTable) {
     ASSERT_FALSE(strings.empty()) << RestaurantRc();
     ApplyEnglishMenuNames([&](int id, char* out, std::size_t size) {
         auto found = strings.find(id);
-        if (found == strings.end()) return false;
+        if (found == strings.end())
+            return false;
         std::snprintf(out, size, "%s", found->second.c_str());
         return true;
     });
@@ -227,19 +249,22 @@ TEST_F(MenuTablesTest, EveryRowHasItsEnglishTextInTheStringTable) {
         EXPECT_NE(gDrinks[row].name[0], '\0') << row;
         EXPECT_EQ(gDrinks[row].recipe[0] != '\0', row >= 18) << row;
     }
-    for (int row = 1; row < kDishRows; ++row) EXPECT_NE(gDishes[row].name[0], '\0') << row;
+    for (int row = 1; row < kDishRows; ++row)
+        EXPECT_NE(gDishes[row].name[0], '\0') << row;
     EXPECT_STREQ(gDrinks[1].name, "Milk");
     EXPECT_STREQ(gDrinks[11].name, "Coffee with Milk & Sugar");
     EXPECT_STREQ(gDrinks[25].name, "Lumumba Colada");
     EXPECT_STREQ(gDishes[1].name, "2 hamburgers");
-    EXPECT_STREQ(gDishes[44].name, "\xFC" "berbackener Reistopf"); // Windows-1252 u diaeresis
+    EXPECT_STREQ(gDishes[44].name, "\xFC"
+                                   "berbackener Reistopf"); // Windows-1252 u diaeresis
     EXPECT_STREQ(gDishes[48].name, "Crepes Suzette");
     EXPECT_STREQ(gDrinks[0].name, "***");
 }
 
 TEST_F(MenuTablesTest, AMissingEnglishStringLeavesAnEmptyText) {
     ApplyEnglishMenuNames([](int id, char* out, std::size_t size) {
-        if (id == 659 || id == 704 || id == 756) return false; // Milk, Sangria's recipe, Crepes
+        if (id == 659 || id == 704 || id == 756)
+            return false; // Milk, Sangria's recipe, Crepes
         std::snprintf(out, size, "x%d", id);
         return true;
     });
