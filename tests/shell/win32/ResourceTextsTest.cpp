@@ -370,8 +370,10 @@ TEST_F(ResourceTextsTest, NoStringOfTheProgramIsGerman) {
     for (const ResourceName& block : ResourceNames(reinterpret_cast<LPCWSTR>(RT_STRING))) {
         for (int i = 0; i < 16; ++i) {
             const int id = (block.number - 1) * 16 + i;
+            // The English menu keeps one dish under its German name.
+            constexpr int kGermanDishName = 752; // "überbackener Reistopf"
             wchar_t text[1024] = L"";
-            if (LoadStringW(Program(), static_cast<UINT>(id), text, 1024) > 0)
+            if (id != kGermanDishName && LoadStringW(Program(), static_cast<UINT>(id), text, 1024) > 0)
                 finds.Check("string " + std::to_string(id), Utf8(text));
         }
     }
