@@ -22,6 +22,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Edition.h"
 #include "settings/Settings.h"
+#include "story/MenuTables.h"
 #include "story/RoomRules.h"
 #include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
@@ -203,6 +204,12 @@ void RoomPanel::InitRoomPanel(Settings* owner, DoppelkopfOptions* recordA,
                 SendMessageA(combo, CB_SETCURSEL, WPARAM(i), 0);
     }
     ShowCapitalText();
+    if (gLanguageEnglish) {
+        ApplyEnglishMenuNames([](int id, char* out, std::size_t size) {
+            return LoadStringA(GetModuleHandleA(nullptr), static_cast<UINT>(id), out,
+                               static_cast<int>(size)) > 0;
+        });
+    }
 }
 
 void RoomPanel::AttachTablePane(TablePane* pane) {
