@@ -557,6 +557,20 @@ class Series:
     def texts_overlap(cls, a, b):
         return th.intersects(a, b) and min(a[3], b[3]) - max(a[1], b[1]) > cls.CELL_LEADING
 
+    @staticmethod
+    def under_panel(s, text, paint):
+        """A name plate's text that the result panel, painted after it, covers: the player
+        never sees it, so it meets none of the panel's texts."""
+        if s["phase"][0] != 4:
+            return False
+        panel, b = s["closing"], text["box"]
+        plates = [s[f"plate{seat}"] for seat in range(4) if len(s.get(f"plate{seat}", [])) == 4]
+        if not any(th.inside(p, b[0], b[1]) and th.inside(p, b[2] - 1, b[3] - 1) and th.intersects(p, panel)
+                   for p in plates):
+            return False
+        later = [t for t in paint if t["seq"] > text["seq"] and th.inside(panel, t["box"][0], t["box"][1])]
+        return bool(later)
+
     def check_text_layout(self, since, what):
         """Texts drawn on the table since the mark: inside the client area, those touching the
         status bar inside it, and no two different texts of one paint overlapping."""
@@ -578,7 +592,7 @@ class Series:
         for t in rows:
             if t["paint"] == last_paint:
                 latest[tuple(t["box"][:2])] = t
-        shown = list(latest.values())
+        shown = [t for t in latest.values() if not self.under_panel(s, t, latest.values())]
         for i, a in enumerate(shown):
             for b in shown[i + 1:]:
                 if a["text"].strip() and b["text"].strip() and self.texts_overlap(a["box"], b["box"]):
