@@ -39,6 +39,9 @@ import os
 import struct
 import sys
 
+import entry_pictures
+import pub_pictures
+
 PERSONA_OFFSET = 10000
 
 # Table sizes: size -> (width, height) of the pane.
@@ -264,6 +267,8 @@ def figure_pictures(shift):
             first = 1300 if scene == 5 else 1500 + 100 * scene
             pictures[first + SIZE_OFFSET[size]] = background(size, scene, shift)
     pictures.update(foyer_pictures())
+    pictures.update(entry_pictures.pictures(sys.modules[__name__]))
+    pictures.update(pub_pictures.pictures(sys.modules[__name__]))
     return pictures
 
 
@@ -575,6 +580,7 @@ def main():
            3210: hand_side_mark((180, 150, 90)), 3211: hand_side_mark((120, 140, 170))}
     for suit, colour in enumerate([(230, 120, 20), (210, 30, 40), (40, 140, 60), (120, 80, 30)]):
         own[3020 + suit] = suit_mark(colour)
+    own.update(pub_pictures.program_pictures(sys.modules[__name__]))
     for size, (picture_id, height) in STATUS_BAR.items():
         own[picture_id] = status_bar(TABLE_SIZES[size][0], height)
 

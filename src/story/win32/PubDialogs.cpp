@@ -11,10 +11,6 @@ void NotOpenYet() {
 }
 } // namespace
 
-int OpenEntryDialog(int, TablePane*) {
-    NotOpenYet();
-    return 0;
-}
 bool OpenRestaurant(Settings*) {
     NotOpenYet();
     return false;
