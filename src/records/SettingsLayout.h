@@ -236,11 +236,29 @@ inline void NormalizeCash(SettingsBody& body, std::int64_t dimes, std::int64_t c
     body.cashCents = static_cast<std::int16_t>(cents);
 }
 
+// Why the cash of a running story moves. Every cent the player pays or wins after the story's
+// start is booked once, through AddCash or SubtractCash, under one of these.
+enum class CashCause : std::uint8_t {
+    kGame,       // a deal's bill at the table
+    kLeaving,    // a game or a series left at the table
+    kSeries,     // the payout of a series at its end
+    kEntryStake, // the stake at a room's door
+    kMeal,       // a drink or a dish in the restaurant
+};
+
+// Hears every booking of an amount (in hundredths, credits positive; nothing moved is no
+// booking) before it is made; a test or the test harness listens here to hold the story's
+// ledger against the cash.
+using CashBookingListener = void (*)(std::int64_t cents, CashCause cause);
+inline CashBookingListener gCashBookingListener = nullptr;
+
 // Credits and debits the cash by an amount in hundredths of the currency unit.
-inline void AddCash(SettingsBody& body, std::int64_t cents) {
+inline void AddCash(SettingsBody& body, std::int64_t cents, CashCause cause) {
+    if (gCashBookingListener && cents != 0)
+        gCashBookingListener(cents, cause);
     NormalizeCash(body, std::int64_t{body.cashDimes} + cents / 10,
                   std::int64_t{body.cashCents} + cents % 10);
 }
-inline void SubtractCash(SettingsBody& body, std::int64_t cents) {
-    AddCash(body, -cents);
+inline void SubtractCash(SettingsBody& body, std::int64_t cents, CashCause cause) {
+    AddCash(body, -cents, cause);
 }

@@ -129,12 +129,12 @@ void Settings::ResetTableMode() {
         body.tableMode = kTableModeFourPerson;
 }
 
-void Settings::AddMoney(std::int32_t cents) {
-    AddCash(body, cents);
+void Settings::AddMoney(std::int32_t cents, CashCause cause) {
+    AddCash(body, cents, cause);
 }
 
-void Settings::SubtractMoney(std::int32_t cents) {
-    SubtractCash(body, cents);
+void Settings::SubtractMoney(std::int32_t cents, CashCause cause) {
+    SubtractCash(body, cents, cause);
 }
 
 bool Settings::SanitizeLoadedValues() {

@@ -43,8 +43,8 @@ class Settings : public RootObject {
     virtual void ResetTableMode();
 
     // Money in hundredths of the currency unit; the cents stay 0 to 9 either way.
-    void AddMoney(std::int32_t cents);
-    void SubtractMoney(std::int32_t cents);
+    void AddMoney(std::int32_t cents, CashCause cause);
+    void SubtractMoney(std::int32_t cents, CashCause cause);
 
     bool LoadCardPictures();
     // Set 2 from the small pictures; with super small cards on only when asked to anyway

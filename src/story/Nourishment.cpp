@@ -135,7 +135,7 @@ bool Nourishment::ConsumeMeal(Settings& settings, std::int32_t priceCents, std::
     const std::int64_t cash = std::int64_t{settings.body.cashDimes} * 10 + settings.body.cashCents;
     if (priceCents < 0 || priceCents > cash)
         return false;
-    settings.SubtractMoney(priceCents);
+    settings.SubtractMoney(priceCents, CashCause::kMeal);
     fluid = ClampLevel(fluid + ml, kMaxFluid);
     energy = ClampLevel(energy + kcal, kMaxEnergy);
     settings.body.fluidLevel = StoredLevel(fluid);

@@ -1,5 +1,7 @@
 #include "story/RoomRules.h"
 
+#include <algorithm>
+
 #include <cstdio>
 
 #include "platform/Alerts.h"
@@ -33,8 +35,7 @@ constexpr StakeRow kStakes[7] = {
 };
 
 bool IsPubKind(GameKind kind) {
-    return kind == GameKind::kSkat || kind == GameKind::kDoppelkopf ||
-           kind == GameKind::kSchafkopf;
+    return kind == GameKind::kSkat || kind == GameKind::kDoppelkopf || kind == GameKind::kSchafkopf;
 }
 
 // The opponents' strength of the two upper room groups: codes below the threshold become the
@@ -141,11 +142,35 @@ void ApplyOpponentRules(int room, GameKind kind, SettingsBody& settings,
     settings.tournamentStyleMask = rule.styleMask;
 }
 
+OpponentStyles TakeOpponentStyles(const SettingsBody& settings, const DoppelkopfOptions* optionsA,
+                                  const SchafkopfOptions* optionsB) {
+    OpponentStyles styles{};
+    std::copy_n(settings.seatStyles, 4, styles.seatStyles);
+    styles.leagueStyleMask = settings.leagueStyleMask;
+    styles.tournamentStyleMask = settings.tournamentStyleMask;
+    if (optionsA)
+        std::copy_n(optionsA->opponentStyles, 3, styles.doppelkopf);
+    if (optionsB)
+        std::copy_n(optionsB->opponentStyles, 3, styles.schafkopf);
+    return styles;
+}
+
+void RestoreOpponentStyles(const OpponentStyles& styles, SettingsBody& settings,
+                           DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB) {
+    std::copy_n(styles.seatStyles, 4, settings.seatStyles);
+    settings.leagueStyleMask = styles.leagueStyleMask;
+    settings.tournamentStyleMask = styles.tournamentStyleMask;
+    if (optionsA)
+        std::copy_n(styles.doppelkopf, 3, optionsA->opponentStyles);
+    if (optionsB)
+        std::copy_n(styles.schafkopf, 3, optionsB->opponentStyles);
+}
+
 void ApplyStoryStart(SettingsBody& settings, const std::int16_t draws[5]) {
     settings.cashDimes = 300 + draws[0] % 200; // 30.0 to 49.9 currency units
     settings.cashCents = 1;
-    settings.fluidLevel = static_cast<std::int16_t>(200 + draws[1] % 100);   // ml
-    settings.energyLevel = static_cast<std::int16_t>(2000 + draws[2] % 600); // kcal
+    settings.fluidLevel = static_cast<std::int16_t>(200 + draws[1] % 100);            // ml
+    settings.energyLevel = static_cast<std::int16_t>(2000 + draws[2] % 600);          // kcal
     settings.restaurantValues[0] = static_cast<std::int16_t>(2000 + draws[3] % 600);  // ml a day
     settings.restaurantValues[1] = static_cast<std::int16_t>(2000 + draws[4] % 1000); // kcal a day
 }

@@ -36,6 +36,20 @@ void RaiseToMinimumRounds(int room, GameKind kind, SettingsBody& settings,
 void ApplyOpponentRules(int room, GameKind kind, SettingsBody& settings,
                         DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB);
 
+// The opponents' strengths a room's door may raise: taken before the door opens, put back when
+// the player turns away there, so a look into a room changes nothing.
+struct OpponentStyles {
+    std::int32_t seatStyles[4];
+    std::int32_t leagueStyleMask;
+    std::int32_t tournamentStyleMask;
+    std::int16_t doppelkopf[3];
+    std::int16_t schafkopf[3];
+};
+OpponentStyles TakeOpponentStyles(const SettingsBody& settings, const DoppelkopfOptions* optionsA,
+                                  const SchafkopfOptions* optionsB);
+void RestoreOpponentStyles(const OpponentStyles& styles, SettingsBody& settings,
+                           DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB);
+
 // A new story's cash and body from five draws of Random (0 to 32767), in this order: cash,
 // fluid, energy, daily fluid need, daily energy need.
 void ApplyStoryStart(SettingsBody& settings, const std::int16_t draws[5]);

@@ -965,8 +965,19 @@ RoomPanel* Panel() {
                                         : nullptr;
 }
 
+// Every booking of the story's cash as it was made: amount in hundredths and cause.
+std::vector<std::pair<std::int64_t, CashCause>> gBookings;
+
+void NoteBooking(std::int64_t cents, CashCause cause) {
+    gBookings.emplace_back(cents, cause);
+}
+
 void PublishPub(TablePane* table, std::string& out) {
     NoteRunningMovies();
+    out += "bookings " + std::to_string(gBookings.size());
+    for (const auto& [cents, cause] : gBookings)
+        out += " " + std::to_string(cents) + " " + std::to_string(int(cause));
+    out += "\n";
     char text[256];
     std::snprintf(text, sizeof text, "story %d %d\neventdepth %d\ncash %ld %d\nlevels %d %d\n",
                   gStoryMode, gSettings->body.storyMode, gEventSoundDepth,
@@ -1443,6 +1454,7 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
         if (const char* ms = std::getenv("SCHAFKOPF_HARNESS_TICK"))
             tick = static_cast<UINT>(std::clamp(std::atoi(ms), 10, 1000));
         SetTimer(nullptr, 0, tick, Tick);
+        gCashBookingListener = NoteBooking;
     }
     return RunProgram(instance);
 }

@@ -105,9 +105,9 @@ TEST_F(SettingsTest, MoneyKeepsTheCentsBetweenZeroAndNine) {
         settings.body.cashDimes = c.dimes;
         settings.body.cashCents = c.cents;
         if (c.add)
-            settings.AddMoney(c.amount);
+            settings.AddMoney(c.amount, CashCause::kGame);
         else
-            settings.SubtractMoney(c.amount);
+            settings.SubtractMoney(c.amount, CashCause::kMeal);
         EXPECT_EQ(settings.body.cashDimes, c.wantDimes)
             << c.dimes << "/" << c.cents << " " << c.amount;
         EXPECT_EQ(settings.body.cashCents, c.wantCents)

@@ -194,6 +194,29 @@ TEST_F(RoomRulesTest, LowerRoomsKeepTheOpponentsButLeaveThePracticeMode) {
     }
 }
 
+// A look through the door of room 8 raises every opponent; turning away puts back exactly what
+// was there.
+TEST_F(RoomRulesTest, TurningAwayAtTheDoorRestoresTheOpponents) {
+    settings_.seatStyles[1] = 1;
+    settings_.seatStyles[2] = 2;
+    optionsA_.opponentStyles[0] = 1;
+    optionsB_.opponentStyles[2] = 1;
+    settings_.leagueStyleMask = 0x3c3c03f;
+    settings_.tournamentStyleMask = 0x3c3c03e;
+    const SettingsBody settingsBefore = settings_;
+    const DoppelkopfOptions optionsABefore = optionsA_;
+    const SchafkopfOptions optionsBBefore = optionsB_;
+    for (GameKind kind : {GameKind::kSkat, GameKind::kDoppelkopf, GameKind::kSchafkopf}) {
+        const OpponentStyles styles = TakeOpponentStyles(settings_, &optionsA_, &optionsB_);
+        ApplyOpponentRules(8, kind, settings_, &optionsA_, &optionsB_);
+        ASSERT_NE(settings_.leagueStyleMask, 0x3c3c03f);
+        RestoreOpponentStyles(styles, settings_, &optionsA_, &optionsB_);
+        EXPECT_EQ(std::memcmp(&settings_, &settingsBefore, sizeof settings_), 0);
+        EXPECT_EQ(std::memcmp(&optionsA_, &optionsABefore, sizeof optionsA_), 0);
+        EXPECT_EQ(std::memcmp(&optionsB_, &optionsBBefore, sizeof optionsB_), 0);
+    }
+}
+
 TEST_F(RoomRulesTest, TheStoryStartsWithinItsRanges) {
     const std::int16_t lowest[5] = {0, 0, 0, 0, 0};
     ApplyStoryStart(settings_, lowest);

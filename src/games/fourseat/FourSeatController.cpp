@@ -305,16 +305,16 @@ SeriesEndRule FourSeatController::GetSeriesEndRule() {
 
 // --- Pub money -------------------------------------------------------------------------------
 
-bool FourSeatController::BookStakeMoney(std::int64_t value) {
+bool FourSeatController::BookStakeMoney(std::int64_t value, CashCause cause) {
     const std::int64_t cents = value * settings->roomStake;
     if (cents >= 0)
-        AddCash(*settings, cents);
+        AddCash(*settings, cents, cause);
     else
-        SubtractCash(*settings, -cents);
+        SubtractCash(*settings, -cents, cause);
     return settings->cashDimes >= 0;
 }
 
-bool FourSeatController::BookOpenSeries(int seat, bool useSeriesTotal) {
+bool FourSeatController::BookOpenSeries(int seat, bool useSeriesTotal, CashCause cause) {
     if (!gameListHandle)
         return settings->cashDimes >= 0;
     std::int64_t value = 0;
@@ -323,7 +323,7 @@ bool FourSeatController::BookOpenSeries(int seat, bool useSeriesTotal) {
     } else if (const GameRecord* last = LastGameRecord(gameListHandle)) {
         value = IsTableSeat(seat) ? last->values[seat] : 0;
     }
-    return BookStakeMoney(value);
+    return BookStakeMoney(value, cause);
 }
 
 bool FourSeatController::BookClosedSeries(int seat, std::int32_t amount) {
@@ -334,15 +334,16 @@ bool FourSeatController::BookClosedSeries(int seat, std::int32_t amount) {
             return true;
     }
     if (seat == 0 && stakeState == 1)
-        AddCash(*settings, amount);
+        AddCash(*settings, amount, CashCause::kSeries);
     return true;
 }
 
-bool FourSeatController::BookPubCash(int seat, std::int32_t amount, bool useSeriesTotal) {
+bool FourSeatController::BookPubCash(int seat, std::int32_t amount, bool useSeriesTotal,
+                                     CashCause cause) {
     if (!gStoryMode || !settings)
         return true;
     if (IsOpenSeries())
-        return BookOpenSeries(seat, useSeriesTotal);
+        return BookOpenSeries(seat, useSeriesTotal, cause);
     return BookClosedSeries(seat, amount);
 }
 
@@ -357,7 +358,7 @@ bool FourSeatController::SettleLeavingGame(int seat) {
     EndGame(0, 1);
     if (!gameListHandle || GameListHead(gameListHandle)->count == before)
         return true;
-    return BookPubCash(seat, 0, false);
+    return BookPubCash(seat, 0, false, CashCause::kLeaving);
 }
 
 bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roomNumber,
@@ -373,13 +374,13 @@ bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roo
             return true;
         GameListHead(gameListHandle)->totals[0] =
             IsDoppelkopf() ? kDoppelkopfLeavePenalty : kSchafkopfLeavePenalty;
-        return BookPubCash(seat, 0, true);
+        return BookPubCash(seat, 0, true, CashCause::kLeaving);
     }
     if (gameUnderWay)
         return openSeries ? SettleLeavingGame(seat) : true;
     if (tablePhase == TablePhase::kGameOver || tablePhase == TablePhase::kFinished ||
         tablePhase == TablePhase::kListOver)
-        return openSeries ? true : BookPubCash(seat, amount, false);
+        return openSeries ? true : BookPubCash(seat, amount, false, CashCause::kGame);
     return true;
 }
 

@@ -12,6 +12,7 @@
 #include "games/fourseat/SeriesEnd.h"
 #include "platform/ByteOrderCursor.h"
 #include "platform/Handles.h"
+#include "records/SettingsLayout.h"
 
 inline constexpr int kTableSeats = 4;
 inline constexpr int kRowPlaces = 12;
@@ -76,7 +77,7 @@ class FourSeatController : public GameController {
     virtual SeriesEndRule GetSeriesEndRule();
 
     // Pub money; each answers whether the player's cash is still not negative.
-    bool BookPubCash(int seat, std::int32_t amount, bool useSeriesTotal);
+    bool BookPubCash(int seat, std::int32_t amount, bool useSeriesTotal, CashCause cause);
     bool SettlePubEvent(int seat, TablePhase tablePhase, int room, std::int32_t amount);
     void SetStakeState(int value) { stakeState = static_cast<std::int16_t>(value); }
     void SetRoom(int value) { room = static_cast<std::int16_t>(value); }
@@ -137,9 +138,9 @@ class FourSeatController : public GameController {
     int NextSeatBeforeHuman();
     // Lets the computer seat play; a played card leaves its hand and its time is noted.
     void PlayComputerSeat(int seat, char* text, char* secondText, int* claimingSeat);
-    bool BookOpenSeries(int seat, bool useSeriesTotal);
+    bool BookOpenSeries(int seat, bool useSeriesTotal, CashCause cause);
     bool BookClosedSeries(int seat, std::int32_t amount);
     bool SettleLeavingGame(int seat);
     // Moves the player's cash by value x the room stake; answers whether it is not negative.
-    bool BookStakeMoney(std::int64_t value);
+    bool BookStakeMoney(std::int64_t value, CashCause cause);
 };

@@ -23,3 +23,8 @@ void SetMenuItemEnabled(HMENU menu, int id, bool flag) {
         return;
     EnableMenuItem(menu, static_cast<UINT>(id), MF_BYCOMMAND | (flag ? MF_ENABLED : MF_GRAYED));
 }
+
+bool IsMenuItemEnabled(HMENU menu, int id) {
+    const UINT state = GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND);
+    return state != static_cast<UINT>(-1) && !(state & (MF_GRAYED | MF_DISABLED));
+}

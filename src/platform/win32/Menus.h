@@ -14,3 +14,5 @@ int CountMItems(HMENU menu);
 void SetMenuItemChecked(HMENU menu, int id, bool flag);
 // Ids below 100 are left alone.
 void SetMenuItemEnabled(HMENU menu, int id, bool flag);
+// False for an item that is greyed or that the menu lacks.
+bool IsMenuItemEnabled(HMENU menu, int id);

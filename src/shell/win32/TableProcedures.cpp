@@ -15,9 +15,11 @@
 #include "platform/Random.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"
+#include "platform/win32/Menus.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
+#include "platform/win32/WindowsGlobals.h"
 #include "settings/Edition.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
@@ -28,9 +30,9 @@
 #include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/RoomPanel.h"
-#include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
 
 namespace {
 
@@ -246,13 +248,14 @@ enum class TableAction {
     CardsPlayedWindow,
     ScoreWindow,
     HintsWindow,
-    OpenCardsWindow,   // the open-cards window of seat id - offset
-    ShowOpenCards,     // the same, shown as well (the Skat table's switches)
+    OpenCardsWindow, // the open-cards window of seat id - offset
+    ShowOpenCards,   // the same, shown as well (the Skat table's switches)
     ManualDeal,
     SuperSmallCards,
     RuleNotes,
     Reception,
     MealBreak,
+    MealBreakKey, // Ctrl+B: the meal break whenever its menu item may be chosen
     NextPairing,
     ChangeGameDay,
     TableWindow,
@@ -277,6 +280,7 @@ constexpr TableCommand kFourPlayerCommands[] = {
     {kMenuNextPairing, kMenuNextGameDay, A::Beep},
     {kMenuReception, kMenuReception, A::Reception},
     {kMenuMealBreak, kMenuMealBreak, A::MealBreak},
+    {kMenuSkatMealBreak, kMenuSkatMealBreak, A::MealBreakKey},
     {kMenuManualDeal, kMenuManualDeal, A::ManualDeal},
     {kMenuOpenCardsSeat1, kMenuOpenCardsSeat3, A::OpenCardsWindow, kMenuOpenCardsSeat1 - 1},
 };
@@ -367,8 +371,7 @@ constexpr TableCommand kSkatCommands[] = {
     {kMenuSuperSmallCards, kMenuSuperSmallCards, A::SuperSmallCards},
 };
 
-template <std::size_t N>
-const TableCommand* FindCommand(const TableCommand (&table)[N], int id) {
+template <std::size_t N> const TableCommand* FindCommand(const TableCommand (&table)[N], int id) {
     for (const TableCommand& command : table) {
         if (id >= command.first && id <= command.last)
             return &command;
@@ -478,6 +481,10 @@ void RunTableAction(GameKind kind, const TableCommand& command, int id, int noti
         break;
     case A::MealBreak:
         OpenMealBreak();
+        break;
+    case A::MealBreakKey:
+        if (gMainWindow && IsMenuItemEnabled(GetMenu(gMainWindow), kMenuMealBreak))
+            OpenMealBreak();
         break;
     case A::NextPairing:
         StartNextPairing();

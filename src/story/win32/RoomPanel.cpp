@@ -249,9 +249,13 @@ int RoomPanel::HandleRoomCommand(int id) {
         EnterPractice();
     } else if (id > kFirstRoomButton && id < kFirstRoomButton + kLastRoom) {
         const int room = id - kFirstRoomButton + 1;
+        const OpponentStyles before =
+            settings ? TakeOpponentStyles(settings->body, optionsA, optionsB) : OpponentStyles{};
         ApplyRoomOpponents(room, 1);
         const int answer = OpenEntry(room);
-        if (answer == 1) {
+        if (answer == 0 && settings) {
+            RestoreOpponentStyles(before, settings->body, optionsA, optionsB);
+        } else if (answer == 1) {
             EnterRoom(room);
         } else if (answer == -1) {
             OpenCemetery(1);
@@ -321,7 +325,7 @@ void RoomPanel::OpenRulesOfSelectedGame() {
 
 void RoomPanel::EnterRoom(int room) {
     if (settings)
-        settings->SubtractMoney(settings->body.roomStake);
+        settings->SubtractMoney(settings->body.roomStake, CashCause::kEntryStake);
     if (tablePane)
         SetGaugePane(tablePane, panelGauges);
     ErasePanel();

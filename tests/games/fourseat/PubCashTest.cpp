@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "games/fourseat/ControllerFixtures.h"
 #include "records/ProgramFlags.h"
 
 namespace {
+
+struct Booking {
+    long long cents;
+    CashCause cause;
+    bool operator==(const Booking&) const = default;
+};
+std::vector<Booking> gBookings;
 
 // A table of the pub story: stake in hundredths per point, 100 units of cash (1000 tenths).
 struct PubTable : TableFixture {
@@ -12,8 +21,15 @@ struct PubTable : TableFixture {
         settings.roomStake = 50;
         settings.cashDimes = 1000;
         settings.cashCents = 0;
+        gBookings.clear();
+        gCashBookingListener = [](std::int64_t cents, CashCause cause) {
+            gBookings.push_back({cents, cause});
+        };
     }
-    ~PubTable() { gStoryMode = 0; }
+    ~PubTable() {
+        gStoryMode = 0;
+        gCashBookingListener = nullptr;
+    }
 
     // Lists a game with these values for seats 0 to 3.
     void ListGame(int v0, int v1, int v2, int v3) {
@@ -50,7 +66,7 @@ TEST(PubCash, OpenSeriesBooksTheGameTimesTheStake) {
         PubTable t;
         t.ListGame(c.earlierValue, 0, 0, -c.earlierValue);
         t.ListGame(c.lastValue, -c.lastValue, 0, 0);
-        EXPECT_TRUE(t.table->BookPubCash(0, 999, c.seriesTotal));
+        EXPECT_TRUE(t.table->BookPubCash(0, 999, c.seriesTotal, CashCause::kGame));
         EXPECT_EQ(t.Cash(), 10000 + c.change) << c.lastValue << " " << c.seriesTotal;
     }
 }
@@ -58,7 +74,7 @@ TEST(PubCash, OpenSeriesBooksTheGameTimesTheStake) {
 TEST(PubCash, OpenSeriesAnswersFalseOnceTheCashIsNegative) {
     PubTable t;
     t.ListGame(-201, 201, 0, 0);
-    EXPECT_FALSE(t.table->BookPubCash(0, 0, false));
+    EXPECT_FALSE(t.table->BookPubCash(0, 0, false, CashCause::kGame));
     EXPECT_EQ(t.Cash(), 10000 - 201 * 50);
 }
 
@@ -67,7 +83,7 @@ TEST(PubCash, LargeStakesDoNotWrap) {
     PubTable t;
     t.settings.roomStake = 200000;
     t.ListGame(30000, -30000, 0, 0);
-    EXPECT_TRUE(t.table->BookPubCash(0, 0, false));
+    EXPECT_TRUE(t.table->BookPubCash(0, 0, false, CashCause::kGame));
     EXPECT_EQ(t.Cash(), 10000 + 30000LL * 200000);
 }
 
@@ -75,7 +91,7 @@ TEST(PubCash, NothingIsBookedWithoutTheStory) {
     PubTable t;
     gStoryMode = 0;
     t.ListGame(-20, 20, 0, 0);
-    EXPECT_TRUE(t.table->BookPubCash(0, 0, false));
+    EXPECT_TRUE(t.table->BookPubCash(0, 0, false, CashCause::kGame));
     EXPECT_EQ(t.Cash(), 10000);
 }
 
@@ -104,7 +120,7 @@ TEST(PubCash, SeriesWithAnEndRuleBooksTheAmountWhenItIsOver) {
         t.table->SetStakeState(c.stakeState);
         for (int game = 0; game < c.gamesListed; ++game)
             t.ListGame(-20, 20, 0, 0);
-        EXPECT_TRUE(t.table->BookPubCash(0, 700, false));
+        EXPECT_TRUE(t.table->BookPubCash(0, 700, false, CashCause::kGame));
         EXPECT_EQ(t.Cash(), 10000 + c.change)
             << c.tableMode << " " << c.gamesListed << " " << c.stakeState;
     }
@@ -184,5 +200,38 @@ TEST(PubCash, LeavingAfterTheGameBooksOnlyASeriesWithAnEndRule) {
         closed.ListGame(-20, 20, 0, 0);
         EXPECT_TRUE(closed.table->SettlePubEvent(0, phase, 4, 500));
         EXPECT_EQ(closed.Cash(), 10000 + 500) << static_cast<int>(phase);
+    }
+}
+
+// Every change of the cash is heard once, with its amount and its cause: a deal's bill, the
+// penalty of leaving, a series' payout; a step that books nothing is not heard.
+TEST(PubCash, EachBookingIsHeardOnceWithItsCause) {
+    {
+        PubTable t;
+        t.ListGame(-20, 20, 0, 0);
+        EXPECT_TRUE(t.table->BookPubCash(0, 0, false, CashCause::kGame));
+        EXPECT_EQ(gBookings, (std::vector<Booking>{{-1000, CashCause::kGame}}));
+    }
+    {
+        PubTable t;
+        t.ListGame(-20, 20, 0, 0);
+        EXPECT_TRUE(t.table->SettlePubEvent(0, TablePhase::kDeal, 3, 500));
+        EXPECT_EQ(gBookings, (std::vector<Booking>{{-650, CashCause::kLeaving}}));
+    }
+    {
+        PubTable t;
+        t.rules.seriesEnd = kSeriesEndGames;
+        t.rules.seriesGameCount = 1;
+        t.table->SetStakeState(1);
+        t.ListGame(-20, 20, 0, 0);
+        EXPECT_TRUE(t.table->SettlePubEvent(0, TablePhase::kGameOver, 4, 500));
+        EXPECT_EQ(gBookings, (std::vector<Booking>{{500, CashCause::kSeries}}));
+    }
+    {
+        PubTable t;
+        t.ListGame(-20, 20, 0, 0);
+        t.table->playStarted = 1;
+        EXPECT_TRUE(t.table->SettlePubEvent(0, TablePhase::kPlay, 3, 500));
+        EXPECT_TRUE(gBookings.empty());
     }
 }

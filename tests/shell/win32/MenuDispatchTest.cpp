@@ -234,7 +234,7 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
         // Ids of the table's controls and of other tables go on to the table and its room
         {100, {"HandleCommand 100"}},
         {kNewDealButton, {"HandleCommand 116"}},
-        {kMenuSkatMealBreak, {"room 713"}},
+        {kMenuSkatMealBreak, {}}, // Ctrl+B: the meal break, greyed without the story
         {kMenuSkatPlayRating, {"room 802"}},
     };
     for (const Case& c : cases)

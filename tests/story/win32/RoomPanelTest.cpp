@@ -53,6 +53,8 @@ class PanelDouble : public RoomPanel {
   public:
     int OpenEntry(int room) override {
         entries.push_back(room);
+        if (SchafkopfOptions* options = SchafkopfOptionsRecord())
+            stylesAtDoor.assign(options->opponentStyles, options->opponentStyles + 3);
         return entryAnswer;
     }
     void OpenCemetery(int kind) override { cemeteries.push_back(kind); }
@@ -75,7 +77,7 @@ class PanelDouble : public RoomPanel {
         return MakePlainBitmap(picture.width, picture.height, picture.colour);
     }
     int entryAnswer = 0;
-    std::vector<int> entries, cemeteries, loaded;
+    std::vector<int> entries, cemeteries, loaded, stylesAtDoor;
     std::vector<std::pair<int, int>> movies;
     std::vector<Picture> pictures;
 };
@@ -197,7 +199,14 @@ TEST_F(RoomPanelTest, UpperRoomsRaiseTheTablesOpponents) {
     MakePanel();
     SchafkopfOptions* options = SchafkopfOptionsRecord();
     options->opponentStyles[0] = options->opponentStyles[1] = options->opponentStyles[2] = 1;
-    panel_->HandleCommand(264); // room 8, Back
+    const std::int32_t mask = gSettings->body.leagueStyleMask;
+    panel_->HandleCommand(264); // room 8: raised at the door, put back by Back
+    EXPECT_EQ(panel_->stylesAtDoor, (std::vector<int>{12, 12, 13}));
+    EXPECT_EQ(options->opponentStyles[0], 1);
+    EXPECT_EQ(options->opponentStyles[2], 1);
+    EXPECT_EQ(gSettings->body.leagueStyleMask, mask);
+    panel_->entryAnswer = 1; // entering keeps them
+    panel_->HandleCommand(264);
     EXPECT_EQ(options->opponentStyles[0], 12);
     EXPECT_EQ(options->opponentStyles[2], 13);
     EXPECT_EQ(gSettings->body.leagueStyleMask, 0x3fc0000);

@@ -483,7 +483,7 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
                 const std::int32_t money =
                     ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
                 const long double before = settings ? GetCashBalance(settings) : 0;
-                if (gStoryMode && !game->BookPubCash(0, money, false)) {
+                if (gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame)) {
                     if (roomPanel)
                         roomPanel->OpenCemetery(5);
                     HideControls(0);
