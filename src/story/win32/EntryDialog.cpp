@@ -223,8 +223,10 @@ void ApplyRoomBoxes(HWND dialog, int room) {
         DisableItem(dialog, item);
         HideItem(dialog, item);
     }
-    SetItemText(dialog, "", kEntryGamesLabel);
-    SetItemText(dialog, "", kEntryPlayersLabel);
+    for (int item : {kEntryGamesLabel, kEntryPlayersLabel}) {
+        SetItemText(dialog, "", item);
+        HideItem(dialog, item);
+    }
 }
 
 void DrawHost(HWND dialog) {
