@@ -22,6 +22,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Edition.h"
 #include "settings/Settings.h"
+#include "story/EntryRules.h"
 #include "story/MenuTables.h"
 #include "story/RoomRules.h"
 #include "story/win32/PubDialogs.h"
@@ -139,6 +140,10 @@ void DrawClippedText(const char* text, int left, int baseline, int right) {
 
 void SetRulesDialogOpener(RulesDialogOpener opener) {
     sRulesDialogOpener = opener;
+}
+
+RulesDialogOpener GetRulesDialogOpener() {
+    return sRulesDialogOpener;
 }
 
 int MapRoomCommand(int id) {
@@ -287,23 +292,8 @@ void RoomPanel::EnterPractice() {
         settings->body.pubState[1] = 0; // the bonus rules
     }
     SetTableMode(kTableModePractice);
-    switch (KindOf(this)) {
-    case GameKind::kSkat:
-        if (settings)
-            settings->body.skatIllegalCardLoses = 0;
-        break;
-    case GameKind::kDoppelkopf:
-        if (optionsA)
-            optionsA->misplayLoses = 0;
-        break;
-    case GameKind::kSchafkopf:
-        if (optionsB)
-            optionsB->misplayLoses = 0;
-        break;
-    default:
+    if (settings && !SetMisplayRule(KindOf(this), false, settings->body, optionsA, optionsB))
         SysBeep(1);
-        break;
-    }
     if (!tablePane)
         return;
     NameRoomOnTable(kPracticeRoom);
