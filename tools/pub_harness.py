@@ -37,7 +37,8 @@ PUT_AWAY = 115
 FOYER = {1: (1402, 1403, 1404), 0: (1422, 1423, 1424), 2: (1442, 1443, 1444)}
 MAX_FLUID, MAX_ENERGY, BAR = 3000.0, 6000.0, 120
 GREEN, BLUE, YELLOW, RED = (0, 250, 0), (0, 0, 250), (252, 194, 14), (252, 0, 0)
-NOT_OPEN = "not available yet"
+THIRSTY = "You're thirsty"
+STARVED_CLIP = 51  # the cemetery's clip of a player who starved
 GREETING, TALKING_END = 43, 44
 IDLE_CLIPS = {45, 46, 47}
 
@@ -325,26 +326,35 @@ def reception(harness, what):
 
 
 def starvation(harness):
-    """Empty gauges: the cemetery (told that it is not open yet), then phase 9 with the
-    foyer's controls disabled."""
+    """Empty gauges: the thirst note, then the cemetery with the starved player's clip, then
+    phase 9 with the foyer's controls disabled."""
     harness.send_all([("fluid", 1), ("clock", 45)])
-    # The thirst note comes first (the bar is nearly empty), then the cemetery; both are boxes
-    # saying that this part of the pub is not open yet.
-    notes = 0
-    end = time.time() + 60
+    # The thirst note comes first (the bar is nearly empty), then the cemetery.
+    seen = []
+    end = time.time() + 90
     while time.time() < end:
         state = harness.state()
         if state and state["tablephase"][0] == 9:
             break
-        view = th.read_windows(harness)
-        box = th.find_box(view, NOT_OPEN) if view else None
-        if box:
-            notes += 1
-            click_button_of(harness, box, "OK")
-            # The next box stands where this one stood: give the click its time.
+        note = find_window(harness, lambda w: w["title"] == "Note" and any(
+            c["text"] == THIRSTY for c in w["controls"]))
+        cemetery = find_window(harness, lambda w: w["title"] == "Cemetery")
+        if note and "note" not in seen:
+            seen.append("note")
+            click_button_of(harness, note, "OK")
             time.sleep(1.5)
+        elif cemetery and "cemetery" not in seen:
+            # OK once the clip of the starved has played: the clip is modal over the dialog.
+            harness.wait(lambda s: starts_of(s, STARVED_CLIP), "the starved player's clip", timeout=30)
+            time.sleep(1.0)
+            seen.append("cemetery")
+            for _ in range(20):
+                if not find_window(harness, lambda w: w["title"] == "Cemetery"):
+                    break
+                click_button_of(harness, find_window(harness, lambda w: w["title"] == "Cemetery") or cemetery, "OK")
+                time.sleep(1.5)
         time.sleep(harness.poll)
-    check(notes == 2, f"{notes} boxes of the pub's closed parts, not the thirst note and the cemetery")
+    check(seen == ["note", "cemetery"], f"starving showed {seen}, not the thirst note and then the cemetery")
     state = harness.wait_twice(lambda s: s["tablephase"][0] == 9, "phase 9 after the cemetery", timeout=30)
     check(state["gaugelevels"][2] == 1, "the gauges did not record the death")
     for n in CONTROLS:
