@@ -135,6 +135,8 @@
 // ==== Dialog templates =======================================================================
 #define kIntroDialog 1006
 #define kStartupNotesDialog 1007
+#define kFlightDialog 1008      // "Flay back": the flight of the chosen class
+#define kFlightClassDialog 1009 // "Flay back": the choice of the class
 #define kSuitNamesDialog 1011
 #define kStylesComparisonDialog 1012
 #define kSkatTableTemplate 1406 // also the window of no game; not in these resources
@@ -156,6 +158,9 @@
 #define kTournamentTemplate 1558
 #define kLeagueTableTemplate 1559
 #define kPairingsTemplate 1560
+#define kRestaurantDialog 1600
+#define kCemeteryDialog 1602
+#define kHungerNoteDialog 1604
 #define kSchafkopfTableTemplate 1606
 #define kManualDealDialog 1611
 
@@ -416,3 +421,34 @@
 // "The End ..." (1557)
 #define kTheEndPictureItem 200
 #define kTheEndFirstPlace 201 // 201 to 203: the three places
+
+// ==== Items of the pub's dialogs =============================================================
+// Restaurant (1600): the two pictures (a click on the drink's buys as OK does), what the
+// chosen drink and dish cost and bring, the drink's recipe, the player's cash and gauges, and
+// the two menus.
+#define kRestaurantDrinkPicture 200
+#define kRestaurantDishPicture 201
+#define kRestaurantDrinkPrice 202
+#define kRestaurantDrinkKcal 203
+#define kRestaurantDrinkMl 204
+#define kRestaurantDishPrice 205
+#define kRestaurantDishKcal 206
+#define kRestaurantDishMl 207
+#define kRestaurantRecipe 208
+#define kRestaurantCash 209
+#define kRestaurantEnergy 210
+#define kRestaurantFluid 211
+#define kRestaurantDrinks 212
+#define kRestaurantDishes 213
+
+// Hunger note (1604)
+#define kHungerNoteText 200 // a click closes the note
+#define kHungerNotePictures 201 // 201 and 202
+
+// Flight class (1009)
+#define kFlightClassPictures 200 // 200 to 205: one beside each class
+#define kFlightClassFirst 206    // 206 to 211: the classes, cheapest first
+
+// Flight (1008)
+#define kFlightPictureItem 200
+#define kFlightSignItem 201
