@@ -159,6 +159,7 @@
 #define kLeagueTableTemplate 1559
 #define kPairingsTemplate 1560
 #define kRestaurantDialog 1600
+#define kEntryDialog 1601
 #define kCemeteryDialog 1602
 #define kHungerNoteDialog 1604
 #define kSchafkopfTableTemplate 1606
@@ -452,3 +453,37 @@
 // Flight (1008)
 #define kFlightPictureItem 200
 #define kFlightSignItem 201
+
+// ==== Items of the Entry dialog (1601) =======================================================
+#define kEntryDoorPicture 100  // owner-drawn: picture 1480
+#define kEntryCoinPicture 101  // owner-drawn: picture 1481
+#define kEntryCapital 121
+#define kEntryLowestStake 123
+#define kEntryHighestStake 125
+#define kEntryFourPersons 127  // "3/4-Persons"
+#define kEntryTournament 128
+#define kEntryLeague 129
+#define kEntryRules 130
+#define kEntryGamesLabel 131
+#define kEntryGames 132        // games per pairing
+#define kEntryPlayersLabel 133 // "Player:" (league) or "Game Day:" (tournament)
+#define kEntryPlayers 134
+#define kEntryWager 136
+#define kEntryMisplay 138      // the bonus boxes, each with its percentage after it
+#define kEntryMisplayPercent 139
+#define kEntryWrongTime 140
+#define kEntryWrongTimePercent 141
+#define kEntryNoSuggestion 142
+#define kEntryNoSuggestionPercent 143
+#define kEntryHouseRules 144
+#define kEntryHouseRulesText 145
+#define kEntryHouseRulesPercent 146
+#define kEntryStandardFaces 148
+#define kEntryStandardFacesPercent 149
+#define kEntryCardSetA 150
+#define kEntryCardSetAPercent 151
+#define kEntryCardSetB 152
+#define kEntryCardSetBPercent 153
+#define kEntryPot 155
+#define kEntryWagerUnit 160
+#define kEntryLife 161         // "my Life (+ 500 %)"

@@ -141,6 +141,10 @@ void SetRulesDialogOpener(RulesDialogOpener opener) {
     sRulesDialogOpener = opener;
 }
 
+RulesDialogOpener GetRulesDialogOpener() {
+    return sRulesDialogOpener;
+}
+
 int MapRoomCommand(int id) {
     const bool panelCommand = (id >= kFirstRoomButton && id <= kGamesCombo) || id == kRulesButton;
     return panelCommand ? id : 0;

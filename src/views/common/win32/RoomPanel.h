@@ -107,6 +107,9 @@ class RoomPanel : public TablePane {
 // it with the table window.
 using RulesDialogOpener = void (*)(HWND window, int gameKind);
 void SetRulesDialogOpener(RulesDialogOpener opener);
+// The opener installed (null before the shell installs one); the Entry dialog's Rules button
+// uses it too.
+RulesDialogOpener GetRulesDialogOpener();
 
 // The command a key's id below 100 stands for: the panel's own ids pass, any other id becomes
 // one that no command takes.
