@@ -68,12 +68,30 @@ void ReleasePicture(HBITMAP* picture) {
     *picture = nullptr;
 }
 
-void DrawItemPicture(LPARAM lParam, HBITMAP picture) {
+// The picture of an owner-drawn item firstItem + i from pictures[i].
+void DrawItemPicture(LPARAM lParam, int firstItem, const HBITMAP* pictures, int count) {
     const auto* item = reinterpret_cast<const DRAWITEMSTRUCT*>(lParam);
-    if (!(item->itemAction & ODA_DRAWENTIRE) || !picture)
+    const int index = static_cast<int>(item->CtlID) - firstItem;
+    if (index < 0 || index >= count || !pictures[index] || !(item->itemAction & ODA_DRAWENTIRE))
         return;
     UsePalette(item->hDC);
-    DrawBitmapButton(0, picture, item);
+    DrawBitmapButton(0, pictures[index], item);
+}
+
+void ReleasePictures(HBITMAP* pictures, int count) {
+    for (int i = 0; i < count; ++i)
+        ReleasePicture(&pictures[i]);
+}
+
+// How a message ends a dialog that only OK and Cancel close: IDOK, IDCANCEL (also the close
+// box) or 0 when it does not.
+int ClosingAnswer(UINT message, WPARAM wParam) {
+    if (message == WM_CLOSE)
+        return IDCANCEL;
+    if (message != WM_COMMAND)
+        return 0;
+    const int id = LOWORD(wParam);
+    return id == IDOK || id == IDCANCEL ? id : 0;
 }
 
 INT_PTR WhiteBrush() {
@@ -178,8 +196,7 @@ void BuyMeal(HWND dialog) {
 }
 
 void EndRestaurant(HWND dialog, INT_PTR result) {
-    for (HBITMAP& picture : sRestaurant.pictures)
-        ReleasePicture(&picture);
+    ReleasePictures(sRestaurant.pictures, 2);
     EndDialog(dialog, result);
 }
 
@@ -208,8 +225,7 @@ INT_PTR RestaurantCommand(HWND dialog, int id, int code) {
 HBITMAP sNotePictures[2] = {};
 
 void EndHungerNote(HWND dialog) {
-    for (HBITMAP& picture : sNotePictures)
-        ReleasePicture(&picture);
+    ReleasePictures(sNotePictures, 2);
     EndDialog(dialog, IDOK);
 }
 
@@ -286,11 +302,15 @@ void PlayCemeteryClip(HWND dialog) {
     InvalidateRect(dialog, nullptr, FALSE);
 }
 
+void ReleaseCemeteryPictures() {
+    ReleasePicture(&sCemetery.background);
+    ReleasePicture(&sCemetery.epitaph);
+}
+
 void EndCemetery(HWND dialog) {
     StopAllMovies();
     sCemetery.ended = true;
-    ReleasePicture(&sCemetery.background);
-    ReleasePicture(&sCemetery.epitaph);
+    ReleaseCemeteryPictures();
     EndDialog(dialog, IDOK);
 }
 
@@ -343,16 +363,14 @@ int CheckedFlightClass(HWND dialog) {
 
 void EndFlightChoice(HWND dialog, bool accepted) {
     sFlightChoice.chosen = accepted ? CheckedFlightClass(dialog) : 0;
-    for (HBITMAP& picture : sFlightChoice.pictures)
-        ReleasePicture(&picture);
+    ReleasePictures(sFlightChoice.pictures, kFlightClassCount);
     EndDialog(dialog, accepted && sFlightChoice.chosen ? IDOK : IDCANCEL);
 }
 
 HBITMAP sFlightPictures[2] = {}; // the flight of the class, the sign
 
 void EndFlight(HWND dialog) {
-    for (HBITMAP& picture : sFlightPictures)
-        ReleasePicture(&picture);
+    ReleasePictures(sFlightPictures, 2);
     EndDialog(dialog, IDOK);
 }
 
@@ -366,10 +384,7 @@ INT_PTR CALLBACK RestaurantDialogProc(HWND dialog, UINT message, WPARAM wParam, 
         InitRestaurant(dialog);
         return TRUE;
     case WM_DRAWITEM:
-        if (wParam == kRestaurantDrinkPicture)
-            DrawItemPicture(lParam, sRestaurant.pictures[0]);
-        else if (wParam == kRestaurantDishPicture)
-            DrawItemPicture(lParam, sRestaurant.pictures[1]);
+        DrawItemPicture(lParam, kRestaurantDrinkPicture, sRestaurant.pictures, 2);
         return TRUE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
@@ -394,28 +409,23 @@ INT_PTR CALLBACK HungerNoteProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
         sNotePictures[1] = LoadPicture(kHungerPicture);
         return TRUE;
     case WM_DRAWITEM:
-        if (wParam == kHungerNotePictures || wParam == kHungerNotePictures + 1)
-            DrawItemPicture(lParam, sNotePictures[wParam - kHungerNotePictures]);
+        DrawItemPicture(lParam, kHungerNotePictures, sNotePictures, 2);
         return TRUE;
-    case WM_CLOSE:
-        EndHungerNote(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        switch (LOWORD(wParam)) {
-        case IDOK:
-        case IDCANCEL:
-        case kHungerNoteText:
-            EndHungerNote(dialog);
-            return TRUE;
-        default:
-            return FALSE;
-        }
     default:
-        return FALSE;
+        break;
     }
+    const bool onText = message == WM_COMMAND && LOWORD(wParam) == kHungerNoteText;
+    if (!onText && !ClosingAnswer(message, wParam))
+        return FALSE;
+    EndHungerNote(dialog);
+    return TRUE;
 }
 
 INT_PTR CALLBACK CemeteryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+    if (ClosingAnswer(message, wParam)) {
+        EndCemetery(dialog);
+        return TRUE;
+    }
     switch (message) {
     case WM_INITDIALOG:
         InitCemetery(dialog);
@@ -440,14 +450,6 @@ INT_PTR CALLBACK CemeteryDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
     case kStartCemeteryClip:
         PlayCemeteryClip(dialog);
         return TRUE;
-    case WM_CLOSE:
-        EndCemetery(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)
-            return FALSE;
-        EndCemetery(dialog);
-        return TRUE;
     case WM_DESTROY:
         ReleasePortDC(dialog); // the clip made it a port
         return FALSE;
@@ -457,54 +459,35 @@ INT_PTR CALLBACK CemeteryDialogProc(HWND dialog, UINT message, WPARAM wParam, LP
 }
 
 INT_PTR CALLBACK FlightClassDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG:
+    if (const int answer = ClosingAnswer(message, wParam)) {
+        EndFlightChoice(dialog, answer == IDOK);
+        return TRUE;
+    }
+    if (message == WM_INITDIALOG)
         InitFlightChoice(dialog);
-        return TRUE;
-    case WM_DRAWITEM: {
-        const auto index = static_cast<int>(wParam) - kFlightClassPictures;
-        if (index >= 0 && index < kFlightClassCount)
-            DrawItemPicture(lParam, sFlightChoice.pictures[index]);
-        return TRUE;
-    }
-    case WM_CLOSE:
-        EndFlightChoice(dialog, false);
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)
-            return FALSE;
-        EndFlightChoice(dialog, LOWORD(wParam) == IDOK);
-        return TRUE;
-    default:
+    else if (message == WM_DRAWITEM)
+        DrawItemPicture(lParam, kFlightClassPictures, sFlightChoice.pictures, kFlightClassCount);
+    else
         return FALSE;
-    }
+    return TRUE;
 }
 
 INT_PTR CALLBACK FlightDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
-    switch (message) {
-    case WM_INITDIALOG:
+    if (ClosingAnswer(message, wParam)) {
+        EndFlight(dialog);
+        return TRUE;
+    }
+    if (message == WM_INITDIALOG) {
         CenterWindow(dialog);
         sFlightPictures[0] =
             LoadPicture(kFlightPicture + static_cast<int>(lParam) - kCheapestFlight);
         sFlightPictures[1] = LoadPicture(kFlightSign);
-        return TRUE;
-    case WM_DRAWITEM:
-        if (wParam == kFlightPictureItem)
-            DrawItemPicture(lParam, sFlightPictures[0]);
-        else if (wParam == kFlightSignItem)
-            DrawItemPicture(lParam, sFlightPictures[1]);
-        return TRUE;
-    case WM_CLOSE:
-        EndFlight(dialog);
-        return TRUE;
-    case WM_COMMAND:
-        if (LOWORD(wParam) != IDOK && LOWORD(wParam) != IDCANCEL)
-            return FALSE;
-        EndFlight(dialog);
-        return TRUE;
-    default:
+    } else if (message == WM_DRAWITEM) {
+        DrawItemPicture(lParam, kFlightPictureItem, sFlightPictures, 2);
+    } else {
         return FALSE;
     }
+    return TRUE;
 }
 
 // ---- Callers ---------------------------------------------------------------------------------
@@ -540,8 +523,7 @@ void OpenCemetery(int, int kind) {
     sCemetery.kind = kind;
     RunModalDialog(gMainWindow, kCemeteryDialog, CemeteryDialogProc, 0);
     // A dialog that was answered without being shown has its pictures still.
-    ReleasePicture(&sCemetery.background);
-    ReleasePicture(&sCemetery.epitaph);
+    ReleaseCemeteryPictures();
     CountDeath(kind);
 }
 

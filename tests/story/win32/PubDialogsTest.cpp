@@ -429,14 +429,18 @@ TEST_F(PubDialogsTest, TheThirdStarvationMayEndTheStoryForTheNextStart) {
     Pump();
 }
 
-TEST_F(PubDialogsTest, TheTablesAndTheMenuReachThePubsDialogs) {
+TEST_F(PubDialogsTest, TheTablesTheRoomPanelAndTheMenuReachThePubsDialogs) {
     RoomPanel panel;
-    panel.OpenCemetery(5);
+    panel.OpenCemetery(5); // as a table whose player went broke
     EXPECT_EQ(presented, std::vector<int>{kCemeteryDialog});
     EXPECT_EQ(CemeteryDeaths(gSettings->body), -2);
-    presented.clear();
+    panel.settings = gSettings;
+    panel.panelWindow = gWindowSlots[kTableSlot];
+    panel.HandleRoomCommand(kMealBreakButton);
+    panel.HandleRoomCommand(kReturnFlightButton);
     Command(kMenuMealBreak);
-    EXPECT_EQ(presented, std::vector<int>{kRestaurantDialog});
+    EXPECT_EQ(presented, (std::vector<int>{kCemeteryDialog, kRestaurantDialog, kFlightClassDialog,
+                                           kRestaurantDialog}));
 }
 
 TEST_F(PubDialogsTest, TheReturnFlightOffersTheClassesTheCashAffords) {
