@@ -383,7 +383,10 @@ def run(harness):
     ph.intro(harness)
     greeting(harness)
     state = harness.wait(lambda s: "size" in s, "the foyer")
-    harness.send_all([("size", state["size"][0]), ("delay", 0), ("putaway", 0)])
+    # The rules the tariff reference knows (German call, no pot, no required solo, no tout), as
+    # the series runs play them.
+    harness.send_all([("size", state["size"][0]), ("delay", 0), ("putaway", 0), ("mode", 2), ("pot", 0),
+                      ("required", 0), ("tout", 0)])
     ledger = Ledger(harness, SEED)
     ledger.check("the story's start", foyer=True)
     meal_break(harness, ledger)
