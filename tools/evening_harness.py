@@ -354,6 +354,7 @@ def the_end(evening, totals, ledger):
     h = evening.h
     check(totals[0] > max(totals[1:]), f"the human does not end first: totals {totals}")
     s = h.state()
+    check(s["totals"][0] == 4, f"the series ends after {s['totals'][0]} games, not the four the room set")
     evening.click_at(s["button116"][2:])
     names = evening.names()
     end = th.wait_windows(h, lambda v: next((w for w in v["windows"] if w["kind"] == "#32770" and sum(
