@@ -222,8 +222,10 @@ BOOL CALLBACK AddControl(HWND control, LPARAM data) {
         return TRUE;
     RECT r;
     GetWindowRect(control, &r);
-    *reinterpret_cast<std::string*>(data) +=
-        "control\t" + ClassText(control) + "\t" + RectText(r) + "\t" + WindowText(control) + "\n";
+    // The item id last, so that a driver finds a dialog's items by the ids of its template.
+    *reinterpret_cast<std::string*>(data) += "control\t" + ClassText(control) + "\t" + RectText(r) +
+                                             "\t" + WindowText(control) + "\t" +
+                                             std::to_string(GetDlgCtrlID(control)) + "\n";
     return TRUE;
 }
 
@@ -1009,9 +1011,12 @@ void PublishPub(TablePane* table, std::string& out) {
         GetClientRect(table->window, &client);
         gauges->GetFrameRect(&client, &frame);
         Line(out, "tablegauges", frame);
-        std::snprintf(text, sizeof text, "gaugelevels %ld %ld %d %d\n",
+        // The levels in tenths, then the tick of the last decay step and the animation
+        // switch, from which a driver works out the decay since a known start.
+        std::snprintf(text, sizeof text, "gaugelevels %ld %ld %d %d %ld %d\n",
                       long(gauges->levels->fluid * 10), long(gauges->levels->energy * 10),
-                      gauges->levels->died, gauges->levels->cemeteryShown);
+                      gauges->levels->died, gauges->levels->cemeteryShown,
+                      long(gauges->levels->lastDecayTick), gSettings->body.animationOn);
         out += text;
     }
     HWND window = gWindowSlots[kTableSlot];
