@@ -382,8 +382,12 @@ void OpenRules(HWND dialog) {
     const GameKind kind = CurrentKind();
     if (!HasHouseRules(kind))
         SysBeep(1);
-    else if (HouseRulesInForce(kind, Body(), DoppelkopfOptionsRecord(), SchafkopfOptionsRecord()))
+    else if (HouseRulesInForce(kind, Body(), DoppelkopfOptionsRecord(), SchafkopfOptionsRecord())) {
+        // The box shows the house rules chosen in the settings; its bonus comes with it, as
+        // when the player ticks it.
         CheckItem(dialog, kEntryHouseRules, true);
+        SetBonusBit(kBonusHouseRules, true);
+    }
     CheckItem(dialog, kEntryFourPersons, true);
     ShowGameFields(dialog);
     ShowStakeRange(dialog, gCurrentRoom);

@@ -215,6 +215,22 @@ TEST_F(EntryDialogTest, ARefusedPlayerWhoNowQualifiesEnters) {
     EXPECT_EQ(gSettings->body.roomStake, 15);
 }
 
+// Rules that leave the house rules in force tick their box, and its bonus is the player's.
+TEST_F(EntryDialogTest, HouseRulesChosenInTheSettingsBringTheirBonus) {
+    SetCapital(100000);
+    SchafkopfOptionsRecord()->withPot = 0;
+    BonusRules(gSettings->body) = 0;
+    const int answer = Open(2, [](HWND dialog) {
+        EXPECT_FALSE(IsItemChecked(dialog, kEntryHouseRules));
+        Click(dialog, kEntryRules);
+        EXPECT_TRUE(IsItemChecked(dialog, kEntryHouseRules));
+        Type(dialog, kEntryWager, "0,10");
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(answer, 1);
+    EXPECT_EQ(BonusRules(gSettings->body) & kBonusHouseRules, kBonusHouseRules);
+}
+
 TEST_F(EntryDialogTest, TheUpperRoomsForceTheirBoxes) {
     SetCapital(3000000); // 30000.00
     struct Case {
