@@ -15,7 +15,6 @@ the wager raised by the bonus). After every step the cash, the foyer's capital l
 booking the program recorded (amount and cause, in order) equal the ledger, and the gauges stand
 at the start plus the meal less the decay of the ticks gone by.
 """
-import argparse
 import os
 import sys
 import time
@@ -404,24 +403,8 @@ def run(harness):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
-    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1280x1024, with a Wine prefix and a "
-                                         "program folder of its own")
-    args = parser.parse_args()
-    th.prepare_work(args)
-    os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
-    with th.own_run(args, args.screen):
-        harness = th.Harness(args)
-        try:
-            harness.wait(lambda s: "story" in s, "the table", timeout=120)
-            run(harness)
-        finally:
-            harness.close()
-    th.report_checks()
+    args = ph.story_arguments(__doc__).parse_args()
+    ph.run_story_program(args, run)
 
 
 if __name__ == "__main__":

@@ -435,26 +435,35 @@ def run(harness, args):
     story_switched_off_mid_game(harness)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
-    parser.add_argument("--sizes", type=int, nargs="+", default=[1, 0, 2])
+def story_arguments(doc):
+    """The arguments of a run of the harness program with the pub story."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
+    for name in ("--wine", "--program", "--work", "--pictures"):
+        parser.add_argument(name, required=True)
     parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1280x1024, with a Wine prefix and a "
                                          "program folder of its own, so that it runs beside the other tests")
-    args = parser.parse_args()
+    return parser
+
+
+def run_story_program(args, body):
+    """One start of the harness program with the pub story; body(harness) once the table is up."""
     th.prepare_work(args)
     os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
     with th.own_run(args, args.screen):
         harness = th.Harness(args)
         try:
             harness.wait(lambda s: "story" in s, "the table", timeout=120)
-            run(harness, args)
+            body(harness)
         finally:
             harness.close()
     th.report_checks()
+
+
+def main():
+    parser = story_arguments(__doc__)
+    parser.add_argument("--sizes", type=int, nargs="+", default=[1, 0, 2])
+    args = parser.parse_args()
+    run_story_program(args, lambda harness: run(harness, args))
 
 
 if __name__ == "__main__":
