@@ -59,9 +59,9 @@ class MainWindowTest : public RunningShell {
 } // namespace
 
 TEST_F(MainWindowTest, UnknownCommandsReachTheSchafkopfTable) {
-    Command(kMenuSkatMealBreak); // Ctrl+B
+    Command(kMenuSkatPlayRating); // the Skat table's, unknown here
     Command(kMenuNewDeal);
-    EXPECT_EQ(panel_->commands, std::vector<int>{kMenuSkatMealBreak});
+    EXPECT_EQ(panel_->commands, std::vector<int>{kMenuSkatPlayRating});
     EXPECT_EQ(pane_->phases, std::vector<TablePhase>{TablePhase::kDeal});
 }
 
