@@ -589,7 +589,11 @@ int DoppelkopfController::FindDeclarer() {
         soloCounts[d] += 1;
         return d;
     }
-    d = search([&](int s) { return bids[s] != 0; });
+    // A computer seat whose word holds no game (only an exchange or a throw-in) declares none.
+    d = search([&](int s) {
+        return bids[s] != 0 &&
+               (!seatIsComputer[s] || (ComputerWord(s) & kGameBitsMask) > kWordNormal);
+    });
     if (d >= 0 && !seatIsComputer[d] && HasSoloBits(player->seats[d].bid.word))
         soloCounts[d] += 1;
     return d;
