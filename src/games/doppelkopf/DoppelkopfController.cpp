@@ -118,18 +118,6 @@ void DoppelkopfController::PassDealInfo() {
     player->SetSpecialPairSeat(specialPairSeat);
 }
 
-void DoppelkopfController::SetBid(int seat, int word) {
-    if (!IsSeat(seat))
-        return;
-    bids[seat] = static_cast<std::int16_t>(word);
-    if (!player)
-        return;
-    player->reservationMarks[seat] = static_cast<std::int16_t>(word);
-    if (seatIsComputer[seat])
-        player->seats[seat].lineFlag = 1;
-    if (word != 0 && word != 3)
-        player->seatBidPhase[seat] = biddingPhase;
-}
 
 // --- The game object's trick ---------------------------------------------------------------
 
@@ -206,10 +194,11 @@ void DoppelkopfController::BuildCommonRecord(GameRecord* record, const GameBill&
     std::memcpy(record->items, gameBill.items, sizeof(BillItem) * items);
 }
 
-// The record of a played game; the branches of a card exchange nobody took and of a throw-in
-// come with the Doppelkopf reservations.
+// A deal without play (an exchange nobody took, a throw-in) is no bock game.
 void DoppelkopfController::BuildListRecord(GameRecord* record, GameBill* gameBill) {
     BuildCommonRecord(record, *gameBill);
+    if (IsDealWithoutPlay(static_cast<GameTypeWord>(record->word)))
+        record->bock = 0;
     record->potBooked = 0;
     record->potSeat = kNoPotSeat;
     record->potAmount = 0;
@@ -225,6 +214,10 @@ GameRecord* DoppelkopfController::ScoredRecord() {
 void DoppelkopfController::ScoreListRecord(GameBill* gameBill) {
     if (!gameListHandle)
         return;
+    if (IsDealWithoutPlay(static_cast<GameTypeWord>(ScoredRecord()->word))) {
+        ScoreDealWithoutPlay(*ScoredRecord());
+        return;
+    }
     const bool solo = player && player->IsSoloGame();
     const int declarer = player ? player->declarer : -1;
     ScoreByParty(*GameListHead(gameListHandle), *ScoredRecord(), *gameBill, declarer, solo);
@@ -250,59 +243,31 @@ void DoppelkopfController::UndoLastGame() {
     const GameRecord record = *last;
     if (!RemoveLastGameRecord(&gameListHandle))
         return;
-    UnbookGameRecord(*GameListHead(gameListHandle), record);
+    GameListHeader& head = *GameListHead(gameListHandle);
+    if (!IsDealWithoutPlay(static_cast<GameTypeWord>(record.word))) {
+        UnbookGameRecord(head, record);
+        return;
+    }
+    // A deal without play moved no won or lost count.
+    for (int seat = 0; seat < kTableSeats; ++seat)
+        head.totals[seat] -= record.values[seat];
 }
 
-// --- Doppelkopf-only operations: empty until the Doppelkopf computer player exists ----------
-
-int DoppelkopfController::GetAnswer(int seat) {
-    return IsSeat(seat) ? bids[seat] : 0;
-}
-int DoppelkopfController::DecideThrowIn(int, int) {
-    return 0;
-}
-int DoppelkopfController::CountAnswers() {
-    return 0;
-}
-int DoppelkopfController::StepBidding(int) {
-    return 0;
-}
-void DoppelkopfController::FindExchangePartner(int* seat) {
-    *seat = -1;
-}
-void DoppelkopfController::ChoosePartner(int) {}
-bool DoppelkopfController::NeedsExchange(int) {
-    return false;
-}
-void DoppelkopfController::ExchangeCards(std::uint8_t*, int* seat) {
-    *seat = -1;
-}
-void DoppelkopfController::ReceiveExchange(int, const std::uint8_t*) {}
-bool DoppelkopfController::HasAnswered(int seat) {
-    return player && IsSeat(seat) && player->seats[seat].lineFlag;
-}
-int DoppelkopfController::GetSeatReservation(int) {
-    return 0;
-}
-void DoppelkopfController::SetHumanGameType(const GameType&) {}
-bool DoppelkopfController::IsAnnounced(int) {
-    return false;
+bool IsDealWithoutPlay(GameTypeWord word) {
+    return word == kModExchange || word == kModThrowIn;
 }
 
-void DoppelkopfController::NoteDiamondAcesSeat(int) {}
-void DoppelkopfController::NoteSpecialPairSeat(int) {}
-bool DoppelkopfController::MayShowDiamondAces(int, int) {
-    return false;
-}
-bool DoppelkopfController::MayShowSpecialPair(int, int, int*) {
-    return false;
-}
-void DoppelkopfController::AdjustAfterGame(int, bool) {}
-bool DoppelkopfController::HoldsBothClubsQueens(int) {
-    return false;
-}
-bool DoppelkopfController::HasRequiredSolos(int) {
-    return true;
+// Only a throw-in under the penalty rule costs money: the thrower pays one to each other seat.
+void DoppelkopfController::ScoreDealWithoutPlay(GameRecord& record) {
+    GameListHeader& head = *GameListHead(gameListHandle);
+    const bool penalty = fourSeatRules && fourSeatRules->throwInPenalty != 0 &&
+                         static_cast<GameTypeWord>(record.word) == kModThrowIn &&
+                         IsSeat(throwInSeat);
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        const int value = !penalty ? 0 : (seat == throwInSeat ? -(kTableSeats - 1) : 1);
+        record.values[seat] = static_cast<std::int16_t>(value);
+        head.totals[seat] += value;
+    }
 }
 
 // --- The second saved run ------------------------------------------------------------------
@@ -362,6 +327,8 @@ bool DoppelkopfController::ReadSecondRun(const std::uint8_t* bytes, bool bigEndi
     std::int16_t readBids[kTableSeats] = {};
     WalkSecondRun(phase, read, readBids, io);
     if (!io.Complete() || phase < 0 || !IsSoundBill(read))
+        return false;
+    if (IsDoppelkopf() && !IsDoppelkopfBiddingPhase(phase))
         return false;
     biddingPhase = phase;
     bill = read;

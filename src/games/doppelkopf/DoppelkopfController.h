@@ -17,6 +17,30 @@ inline constexpr int kSecondRunSize = 164;
 // The answer to a human card played while another seat is to play: nothing happens.
 inline constexpr int kHumanCardOutOfTurn = -1;
 
+// The Doppelkopf reservations' questions (biddingPhase). A phase plus kDkPhaseHumanNames: the
+// human answered "Yes" in that phase and names its game.
+enum DoppelkopfPhase : std::int16_t {
+    kDkPhaseNotStarted = 0,
+    kDkPhaseReservations = 1, // "Reservations?"
+    kDkPhaseRequiredSolo = 2, // "Required Solo?"
+    kDkPhaseSolo = 4,         // "Do you play Solo?"
+    kDkPhaseMarriage = 8,
+    kDkPhaseSettled = 16, // play may start
+    kDkPhaseExchange = 32, // "Pick up the cards?"
+    kDkPhaseThrowIn = 64,
+    kDkPhaseHumanNames = 128, // the human holds the only reservation and names its game
+};
+// Whether a phase is one the reservations can be in (a saved run holding another is damaged).
+bool IsDoppelkopfBiddingPhase(int phase);
+
+// The seats' answers (bids) at the Doppelkopf table.
+enum DoppelkopfAnswer : std::int16_t {
+    kDkAnswerPass = 0, // not asked, or no reservation
+    kDkAnswerReservation = 1,
+    kDkAnswerYes = 2, // to the question of the current phase
+    kDkAnswerNo = 3,
+};
+
 class DoppelkopfController : public FourSeatController {
   public:
     ~DoppelkopfController() override;
@@ -44,12 +68,31 @@ class DoppelkopfController : public FourSeatController {
     void EndTrick(bool* changed) override;
     bool ClaimRest(int seat) override;
     void RunStatisticsProbe() override;
+    void NewDeal(bool keepCards) override;
+    void SetSeatKinds(const std::uint8_t* kinds) override;
+    void SortHandRow(int seat) override;
+    void HandOutCards(int requiredCount, bool requiredOn) override;
+    void GetSeatGameType(int seat, GameType* type) override;
+    // Kinds 0 to 5 for seat 0 when the game allows them now, 6 and 7 the shown pairs.
+    bool Announce(int kind) override;
+    void FinishReservations() override;
+    bool PlayComputerCard(int seat, char* text, char* secondText, bool* claim) override;
+    void RecordClaim(bool flag, int seat) override;
+    bool IsGameDecided() override;
+    bool AwardRemainingPoints(int seat, bool solo) override;
+    // Settles, doubles in a bock game, lists, starts bock games after a bock event, counts
+    // the statistics and lets the dealer deal again after a required solo.
+    void EndGame(int first, int second) override;
+    bool IsPointLimitReached() override;
+    bool IsTimeLimitReached(bool* solosMissing) override;
+    bool CheckFinalSoloRound(int* seat) override;
 
     // The operations this level adds, in slot order.
     // Answers false when the computer player could not be made (the program is asked to quit).
     virtual bool Init(SettingsBody* settings, DoppelkopfOptions* options, bool countsStatistics,
                       bool createPlayer);
     virtual void PassDealInfo();
+    // Refuses a seat or an answer outside 0 to 3; nothing changes then.
     virtual void SetBid(int seat, int word);
     virtual int GetAnswer(int seat);
     virtual int DecideThrowIn(int seat, int count);
@@ -59,10 +102,14 @@ class DoppelkopfController : public FourSeatController {
     virtual void ChoosePartner(int seat);
     virtual bool NeedsExchange(int seat);
     virtual void ExchangeCards(std::uint8_t* cards, int* seat);
-    virtual void ReceiveExchange(int ignored, const std::uint8_t* data);
+    // The partner's cards given back for exchangeCards; false (nothing changed) for a card the
+    // partner does not hold.
+    virtual bool ReceiveExchange(int ignored, const std::uint8_t* data);
     virtual bool HasAnswered(int seat);
     virtual int GetSeatReservation(int seat);
-    virtual void SetHumanGameType(const GameType& type);
+    // False (nothing changed) unless the type names exactly one game; a marriage needs both
+    // Clubs Queens.
+    virtual bool SetHumanGameType(const GameType& type);
     virtual bool IsAnnounced(int seat);
     virtual void CountHumanTrick();
     virtual void CountHumanGame(int winner);
@@ -79,6 +126,13 @@ class DoppelkopfController : public FourSeatController {
     virtual void ClearStatistics();
     virtual bool HoldsBothClubsQueens(int seat);
     virtual bool HasRequiredSolos(int seat);
+    // Before the human's card: whether a computer seat wants to announce now (the announce
+    // flag); added tells whether the announcement list grew.
+    virtual bool CheckHumanTurn(bool* added);
+    // Whether the seat may announce now, and the kind it would say next.
+    virtual bool MayAnnounce(int seat, int* kind);
+    // The last two announcements were made in the same trick by seats of the same party.
+    virtual bool IsRepeatedAnnouncement();
 
     // Before a computer card: the computer seats from the trick's leader are asked whether
     // they announce; the first that does ends the asking (text takes kNameTextSize bytes).
@@ -135,8 +189,54 @@ class DoppelkopfController : public FourSeatController {
     // captures, game type, bock flag, bill figures and items. Values are 0.
     void BuildCommonRecord(GameRecord* record, const GameBill& bill);
 
+    // The series-end rules of the line's record.
+    struct SeriesRules {
+        std::int32_t seriesEnd = 1;
+        std::int32_t gameCount = 0;
+        std::int32_t target = 0;
+        std::int32_t timeLimitMode = 1;
+        std::int32_t timeLimitMinutes = 0;
+        bool requiredSolos = false;
+        int requiredCount = 0;
+        bool declarerLeads = false;
+    };
+    virtual SeriesRules LineSeriesRules();
+    // The seat owes the last required solos of the series: it answers for its solo now.
+    virtual void MarkFinalSoloSeat(int seat);
+
+    // The shared part of handing out: the rows into the seat blocks, evaluated for the game.
+    void DealRowsToSeats(int requiredCount, bool requiredOn, int trumpSuit, GameTypeWord word);
+    // Sorts the first count places of the seat's row.
+    void SortRowPlaces(int seat, int count);
+    void CopyRowFromSeat(int seat);
+    GameTypeWord ComputerWord(int seat) const;
+    void ReadComputerReservations();
+    void OfferExchange(int seat);
+    int StepExchange();
+    int StepHuman(int seat);
+    int StepHumanRefusedSolo(int seat);
+    void StartExchangeGame();
+    int FindDeclarer();
+    bool OtherPartyTookTrick(int seat);
+    // Clubs Queens the seat was dealt (held, in the trick and played).
+    int ClubQueensOf(int seat);
+    void RebuildPartyLists();
+    bool IsBockEvent(bool solo, int declarer);
+    void CountGameStatisticsOf(bool solo, int declarer);
+    void ScoreDealWithoutPlay(GameRecord& record);
+
+    // What EndGame changed, so that the game taken back is dealt again as it was.
+    struct EndOfGame {
+        bool known = false;
+        std::int16_t bockGamesLeft = 0;
+        std::int16_t dealer = 0;
+    } endOfGame;
+
     GameRecord scratchRecord{};
     bool scoredInScratch = false;
 };
+
+// A deal that ended before a card was played: an exchange nobody took, or a throw-in.
+bool IsDealWithoutPlay(GameTypeWord word);
 
 extern ComputerPlayer* gDoppelkopfComputerPlayer;

@@ -45,9 +45,3 @@ bool DoppelkopfDocumentController::AttachDocument(SettingsBody* gameSettings,
         document->SetRecordHandle(gameListHandle);
     return true;
 }
-
-bool DoppelkopfDocumentController::MayAnnounce(int, int* kind) {
-    if (kind)
-        *kind = -1;
-    return false;
-}

@@ -24,9 +24,6 @@ class DoppelkopfDocumentController : public DoppelkopfController {
     // hands the game list to the document; false when the controller could not be made.
     virtual bool AttachDocument(SettingsBody* settings, DoppelkopfOptions* options,
                                 GameDocumentLink* document);
-    // Whether the seat may announce now, and which kind; the Doppelkopf announcements come with
-    // its computer player, so never yet.
-    virtual bool MayAnnounce(int seat, int* kind);
 
     GameDocumentLink* document = nullptr; // not owned
 };

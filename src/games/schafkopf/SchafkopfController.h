@@ -65,7 +65,6 @@ class SchafkopfController : public DoppelkopfController {
     void BuildListRecord(GameRecord* record, GameBill* bill) override;
     void ScoreListRecord(GameBill* bill) override;
     bool IsGameDecided() override;
-    bool CheckFinalSoloRound(int* seat) override;
     bool AwardRemainingPoints(int seat, bool ignored) override;
     void RecordClaim(bool flag, int seat) override;
     // A claim holds only when the seat's own cards take every trick left, wherever the cards
@@ -74,13 +73,10 @@ class SchafkopfController : public DoppelkopfController {
     // Settles the finished game, doubles it in a bock game, lists it, starts bock games after
     // a bock event, books the pot and counts the statistics (the two values are not used).
     void EndGame(int first, int second) override;
-    bool IsPointLimitReached() override;
-    bool IsTimeLimitReached(bool* solosMissing) override;
     bool PlayComputerCard(int seat, char* text, char* secondText, bool* claim) override;
     // Takes back the solo count, the dealer's step and the pot of the finished game before it
     // is dealt again (the list record goes with UndoLastGame).
     void AdjustAfterGame(int ignored, bool flag) override;
-    bool HasRequiredSolos(int seat) override;
     // Every counter of the options' statistics, the balance included.
     void ClearStatistics() override;
 
@@ -170,6 +166,8 @@ class SchafkopfController : public DoppelkopfController {
     ComputerPlayer* CreatePlayer() override;
     StatisticsCounters Counters() override;
     void RunRestoring(void (*step)(DoppelkopfController&, void*), void* context) override;
+    SeriesRules LineSeriesRules() override;
+    void MarkFinalSoloSeat(int seat) override;
 
   private:
     bool IsNo(int seat) const;

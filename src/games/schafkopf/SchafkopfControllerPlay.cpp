@@ -308,78 +308,21 @@ bool SchafkopfController::SettlePubEventSchafkopf(int seat, TablePhase tablePhas
     return SettlePubEvent(seat, tablePhase, roomNumber, amount);
 }
 
-// --- the end of a series -------------------------------------------------------------------
+// --- the end of a series: the shared body reads the Schafkopf record ---
 
-bool SchafkopfController::IsPointLimitReached() {
-    if (!schafkopfRules || schafkopfRules->seriesEnd != kSeriesEndTarget || !gameListHandle)
-        return false;
-    for (std::int32_t total : GameListHead(gameListHandle)->totals)
-        if (total >= schafkopfRules->seriesTarget)
-            return true;
-    return false;
+DoppelkopfController::SeriesRules SchafkopfController::LineSeriesRules() {
+    if (!schafkopfRules)
+        return {};
+    const SchafkopfOptions& o = *schafkopfRules;
+    return {o.seriesEnd,       o.seriesGameCount,  o.seriesTarget,
+            o.timeLimitMode,   o.timeLimitMinutes, o.requiredSolo != 0,
+            o.requiredSoloCount, o.declarerLeads != 0};
 }
 
-bool SchafkopfController::IsTimeLimitReached(bool* solosMissing) {
-    finalSoloRound = 0;
-    *solosMissing = false;
-    if (!schafkopfRules || schafkopfRules->timeLimitMode == 1)
-        return false;
-    AddElapsedSeconds(this, &gameClock);
-    if (gameClock / 60 <= schafkopfRules->timeLimitMinutes)
-        return false;
-    if (schafkopfRules->requiredSolo && player) {
-        const int required = schafkopfRules->requiredSoloCount;
-        int played = 0;
-        for (std::int16_t count : soloCounts)
-            played += std::min<int>(count, required);
-        const int left = 4 * required + player->gamesPlayed - played - 1;
-        if (schafkopfRules->seriesGameCount > left) {
-            // Exactly the missing solos remain before the end of the series.
-            gamesDealt =
-                static_cast<std::int16_t>(schafkopfRules->seriesGameCount - 4 * required + played);
-            player->gamesPlayed = gamesDealt;
-        }
-        if (played < 4 * required) {
-            finalSoloRound = 1;
-            *solosMissing = true;
-        }
-    }
-    return true;
-}
-
-bool SchafkopfController::CheckFinalSoloRound(int* seat) {
-    finalSoloRound = 0;
-    *seat = -1;
-    SchafkopfComputerPlayer* game = Game();
-    if (!game || !schafkopfRules || !schafkopfRules->requiredSolo ||
-        schafkopfRules->seriesEnd != kSeriesEndGames || schafkopfRules->requiredSoloCount <= 0)
-        return false;
-    const int required = schafkopfRules->requiredSoloCount;
-    int played = 0;
-    for (std::int16_t count : soloCounts)
-        played += std::min<int>(count, required);
-    const int left = 4 * required + game->gamesPlayed - played - 1;
-    if (left < schafkopfRules->seriesGameCount)
-        return false;
-    for (int n = 0; n < kTableSeats; ++n) {
-        const int s = (dealer + 1 + n) % kTableSeats;
-        if (soloCounts[s] >= required)
-            continue;
-        game->seatBidPhase[s] = 2;
-        bids[s] = kBidIPlay;
-        for (int k = 1; k < kTableSeats; ++k)
-            bids[(s + k) % kTableSeats] = kBidNo;
-        if (seatIsComputer[s])
-            game->ChooseSolo(s);
-        *seat = s;
-        finalSoloRound = 1;
-        return true;
-    }
-    return false;
-}
-
-bool SchafkopfController::HasRequiredSolos(int seat) {
-    if (!schafkopfRules || !schafkopfRules->requiredSolo)
-        return true;
-    return IsSeat(seat) && soloCounts[seat] >= schafkopfRules->requiredSoloCount;
+// The seat says "I play" its required solo; the others pass.
+void SchafkopfController::MarkFinalSoloSeat(int seat) {
+    player->seatBidPhase[seat] = 2;
+    bids[seat] = kBidIPlay;
+    for (int k = 1; k < kTableSeats; ++k)
+        bids[(seat + k) % kTableSeats] = kBidNo;
 }

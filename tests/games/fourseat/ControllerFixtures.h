@@ -30,6 +30,8 @@ class ScriptedController : public DoppelkopfController {
             LaySuitRows(hands, cardsPerSuit);
         FourSeatController::NewDeal(keepCards);
     }
+    // The rows stay as dealt, so that the four-seat deal itself can be compared with them.
+    void SortHandRow(int) override {}
     // A computer seat plays the first card of its row.
     bool PlayComputerCard(int seat, char*, char*, bool*) override {
         for (int place = 0; place < handRowWidth; ++place) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <iterator>
 #include <random>
 
 #include "games/fourseat/ControllerFixtures.h"
@@ -46,7 +47,9 @@ void RandomizeFirstRun(FourSeatController& c, std::mt19937& rng) {
 }
 
 void RandomizeSecondRun(DoppelkopfController& c, std::mt19937& rng) {
-    c.biddingPhase = Pick(rng, 0, 32767);
+    // Every question of the Doppelkopf reservations, and those the human said "Yes" in.
+    static const std::int16_t kPhases[] = {0, 1, 2, 4, 8, 16, 32, 64, 128, 129, 130, 132, 136};
+    c.biddingPhase = kPhases[Pick(rng, 0, static_cast<int>(std::size(kPhases)) - 1)];
     c.bill.itemCount = Pick(rng, 0, 20);
     for (auto& seat : c.bill.listedSeats)
         seat = Pick(rng, -1, 3);
@@ -182,6 +185,7 @@ TEST(ControllerRuns, DamagedRunsAreRefused) {
         {"item count", 2, 21, false}, {"item count", 2, -1, false},
         {"listed seat", 6, 4, false}, {"listed seat", 8, -2, false},
         {"pot seat", 18, 4, false},   {"bidding phase", 0, -1, false},
+        {"bidding phase", 0, 3, false}, {"bidding phase", 0, 256, false},
     };
     for (const Damage& damage : secondRun) {
         TableFixture a, b;

@@ -1,0 +1,608 @@
+// Headless Doppelkopf series at the table controller: deal, reservations (required solo, solo,
+// marriage, card exchange, throw-in), play and the end of game, in the order of the director's
+// automatic play, with seat 0 either a computer seat or a scripted human that answers at random,
+// tries illegal cards and wrong announcements, and misplays now and then. After every
+// reservation step, card, trick and game the table's invariants are checked; a failure names
+// the option set and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/doppelkopf/DoppelkopfComputerPlayer.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/SeriesEnd.h"
+#include "platform/Random.h"
+#include "platform/Ticks.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/SettingsLayout.h"
+#include "settings/OptionRecords.h"
+
+namespace {
+
+struct OptionSet {
+    const char* name;
+    bool human;
+    bool shortDeck;
+    int exchangeLimit; // 0: no exchange
+    int exchangeRule;
+    bool throwIn;
+    bool throwInNeedsBoth;
+    bool requiredSolos;
+    bool soloistLeads;
+    std::int32_t bockEvents;
+    std::int32_t seriesEnd;
+    bool timeLimit;
+    bool extras;
+};
+
+const OptionSet kSets[] = {
+    {"computers", false, false, 3, 0, true, true, false, false, 0, kSeriesEndNever, false, true},
+    {"computers short deck", false, true, 2, 1, true, false, true, true, 2 | 4 | 16 | 32,
+     kSeriesEndGames, false, false},
+    {"computers exchange", false, false, 4, 1, false, false, true, false, 4 | 16,
+     kSeriesEndTarget, false, true},
+    {"computers time", false, false, 1, 0, true, false, true, false, 2 | 32, kSeriesEndNever,
+     true, true},
+    {"human", true, false, 3, 0, true, true, false, false, 2 | 4 | 16 | 32, kSeriesEndNever,
+     false, true},
+    {"human short deck", true, true, 4, 1, true, false, true, true, 16, kSeriesEndGames, false,
+     false},
+    {"human exchange", true, false, 2, 1, true, false, false, false, 4, kSeriesEndTarget, false,
+     true},
+};
+
+const int kProfiles[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
+
+class Series {
+  public:
+    Series(const OptionSet& set, std::uint32_t seed) : set_(set), rngState_(seed) {
+        SeedRandom(seed);
+        SetDoppelkopfOptionDefaults(&rules);
+        rules.withoutNines = set.shortDeck;
+        rules.cardExchange = set.exchangeLimit > 0;
+        rules.exchangeTrumpLimit = static_cast<std::int16_t>(set.exchangeLimit);
+        rules.exchangeRule = static_cast<std::int16_t>(set.exchangeRule);
+        rules.throwInAllowed = set.throwIn;
+        rules.throwInNeedsBoth = set.throwInNeedsBoth;
+        // Low bars, so that throw-ins happen.
+        rules.throwInKings = 4;
+        rules.throwInNines = 4;
+        rules.requiredSolos = set.requiredSolos;
+        rules.requiredSoloCount = 1;
+        rules.soloistLeads = set.soloistLeads;
+        rules.bockOn = set.bockEvents != 0;
+        rules.bockEvents = set.bockEvents;
+        rules.bockGames = 2;
+        rules.allowedGames = 0x1fff | kWordMarriage;
+        rules.seriesEnd = set.seriesEnd;
+        rules.seriesGameCount = 24;
+        rules.seriesTarget = 40;
+        rules.timeLimitMode = set.timeLimit ? 2 : 1;
+        rules.timeLimitMinutes = 30;
+        rules.diamondAcesTop = set.extras;
+        rules.specialPairTop = set.extras;
+        rules.foxCaughtPoint = rules.charlieLastTrickPoint = rules.fortyPointTrickPoint =
+            set.extras;
+        rules.heartsTrickPoint = set.extras;
+        settings.seriesEnd = 1;
+        settings.tableMode = 1;
+        settings.individualStats = 1;
+        SetMillisecondClock([this] { return clockMs_; });
+        table = std::make_unique<DoppelkopfController>();
+        ok = table->Init(&settings, &rules, true, true);
+        const std::uint8_t kinds[4] = {set.human ? std::uint8_t{0} : std::uint8_t{1}, 1, 1, 1};
+        table->SetSeatKinds(kinds);
+        StartStopwatch(table.get());
+    }
+    ~Series() { SetMillisecondClock({}); }
+
+    ComputerPlayer& G() { return *table->player; }
+    std::uint32_t Rng() {
+        rngState_ = rngState_ * 1103515245u + 12345u;
+        return rngState_ >> 16;
+    }
+    bool Coin(int percent) { return static_cast<int>(Rng() % 100) < percent; }
+    void Fail(const std::string& what) {
+        if (failures.size() < 10)
+            failures.push_back(std::string(set_.name) + " deal " + std::to_string(deals) + ": " +
+                               what);
+    }
+
+    bool SeriesOver() {
+        const SeriesEndRule rule{rules.seriesEnd, rules.seriesGameCount, rules.seriesTarget};
+        if (IsSeriesOverByOptions(table->gameListHandle, rule, 1)) {
+            ++paths["series end by games or points"];
+            if (rules.seriesEnd == kSeriesEndGames && rules.requiredSolos)
+                for (int s = 0; s < 4; ++s)
+                    if (!table->HasRequiredSolos(s))
+                        Fail("the series ended with seat " + std::to_string(s) + " owing a solo");
+            return true;
+        }
+        bool missing = false;
+        if (table->IsTimeLimitReached(&missing) && !missing) {
+            ++paths["series end by time"];
+            return true;
+        }
+        if (table->IsPointLimitReached()) {
+            ++paths["series end by points"];
+            return true;
+        }
+        return false;
+    }
+
+    bool PlayDeal() {
+        clockMs_ += 3u * 60000u;
+        if (SeriesOver())
+            return false;
+        ++deals;
+        for (int seat = 0; seat < 4; ++seat)
+            table->SetSeatProfile(kProfiles[(deals + 7 * seat) % std::size(kProfiles)], seat);
+        Deal(false);
+        if (Coin(10) && lastListed_) {
+            CheckReplay();
+            Deal(true);
+        }
+        return true;
+    }
+
+    struct Before {
+        GameListHeader head;
+        std::int16_t soloCounts[4];
+        std::int16_t bock;
+        std::int16_t dealer;
+    } before{};
+
+    void Deal(bool keepCards) {
+        before.head = *GameListHead(table->gameListHandle);
+        std::memcpy(before.soloCounts, table->soloCounts, sizeof before.soloCounts);
+        before.bock = table->bockGamesLeft;
+        table->NewDeal(keepCards);
+        before.dealer = table->dealer;
+        CheckCards("the deal");
+        int soloist = -1;
+        if (table->CheckFinalSoloRound(&soloist))
+            ++paths["final-round solo"];
+        lastListed_ = false;
+        const bool plays = Reserve();
+        if (plays)
+            PlayOut();
+        EndGame(plays);
+    }
+
+    // Every card once in the seats' hands; 12 (10) a hand.
+    void CheckCards(const char* when) {
+        int seen[33] = {};
+        const int perHand = rules.withoutNines ? 10 : 12;
+        for (int s = 0; s < 4; ++s) {
+            int n = 0;
+            for (std::uint8_t c : G().seats[s].hand)
+                if (c != 0) {
+                    ++n;
+                    if (c <= 32)
+                        ++seen[c];
+                }
+            if (n != perHand)
+                Fail(std::string(when) + ": seat " + std::to_string(s) + " holds " +
+                     std::to_string(n));
+        }
+        for (int c = 1; c <= 32; ++c) {
+            const int step = (c - 1) % 8 + 1;
+            const int expected = step >= (rules.withoutNines ? 4 : 3) ? 2 : 0;
+            if (seen[c] != expected)
+                Fail(std::string(when) + ": card " + std::to_string(c) + " held " +
+                     std::to_string(seen[c]) + " times");
+        }
+    }
+
+    void CheckStep() {
+        if (!IsDoppelkopfBiddingPhase(table->biddingPhase))
+            Fail("phase " + std::to_string(table->biddingPhase));
+        for (std::int16_t bid : table->bids)
+            if (bid < 0 || bid > 3)
+                Fail("answer " + std::to_string(bid));
+    }
+
+    bool Human() const { return set_.human; }
+
+    // The reservations; true when a game is played.
+    bool Reserve() {
+        for (int n = 0; n < 4; ++n) {
+            const int s = (table->dealer + 1 + n) % 4;
+            if (table->seatIsComputer[s])
+                table->GetSeatReservation(s);
+            else
+                table->SetBid(s, Coin(20) ? kDkAnswerReservation : kDkAnswerPass);
+        }
+        if (Human() && Coin(5)) {
+            const std::int16_t bids[4] = {table->bids[0], table->bids[1], table->bids[2],
+                                          table->bids[3]};
+            table->SetBid(0, 4 + static_cast<int>(Rng() % 3));
+            table->SetBid(5, 1);
+            if (std::memcmp(bids, table->bids, sizeof bids) != 0)
+                Fail("a bad answer changed the answers");
+        }
+        CheckStep();
+        int result = table->StepBidding(0);
+        for (int steps = 0; steps < 8; ++steps) {
+            CheckStep();
+            const int phase = table->biddingPhase;
+            if (phase == kDkPhaseSettled) {
+                Start();
+                return table->playStarted != 0;
+            }
+            if (phase == kDkPhaseThrowIn) {
+                ++paths["throw-in"];
+                table->FinishReservations();
+                if (G().trickNumber != 0 || G().gameType.word != kModThrowIn)
+                    Fail("a throw-in started play");
+                return false;
+            }
+            if (phase == kDkPhaseExchange)
+                return Exchange();
+            if (phase == kDkPhaseRequiredSolo || phase == kDkPhaseSolo) {
+                if (!Human()) {
+                    Start();
+                    return true;
+                }
+                table->SetBid(0, Coin(30) ? kDkAnswerYes : kDkAnswerNo);
+                result = table->StepBidding(0);
+                continue;
+            }
+            if (phase >= kDkPhaseHumanNames) {
+                NameHumanGame();
+                Start();
+                return true;
+            }
+            Fail("reservations stopped in phase " + std::to_string(phase));
+            return false;
+        }
+        (void)result;
+        Fail("the reservations did not settle");
+        return false;
+    }
+
+    void NameHumanGame() {
+        if (table->SetHumanGameType({0, kWordNormal | kWordSuitSolo}))
+            Fail("two games named at once were taken");
+        if (!table->HoldsBothClubsQueens(0) && table->SetHumanGameType({0, kWordMarriage}))
+            Fail("a marriage without both Clubs Queens was taken");
+        static const GameTypeWord kSolos[] = {kWordSuitSolo, kWordUnterSolo, kWordOberSolo,
+                                              kWordNoTrumps};
+        const GameTypeWord word = table->HoldsBothClubsQueens(0) && Coin(50)
+                                      ? kWordMarriage
+                                      : kSolos[Rng() % std::size(kSolos)];
+        if (!table->SetHumanGameType({static_cast<int>(Rng() % 4), word}))
+            Fail("the human's game was refused");
+    }
+
+    void Start() {
+        table->FinishReservations();
+        if (!table->playStarted) {
+            Fail("no declarer for the reservations");
+            return;
+        }
+        CheckCards("the start of play");
+        const GameTypeWord bits = G().gameType.word & kGameBitsMask;
+        if (bits == kWordMarriage)
+            ++paths["marriage"];
+        else if (G().IsSoloGame())
+            ++paths["solo word " + std::to_string(bits)];
+    }
+
+    bool Exchange() {
+        const int asking = table->exchangeSeat;
+        if (table->exchangeCount < 1 || table->exchangeCount > 4 ||
+            table->exchangeCount > rules.exchangeTrumpLimit)
+            Fail("exchange count " + std::to_string(table->exchangeCount));
+        if (Human())
+            table->SetBid(0, Coin(40) ? kDkAnswerYes : kDkAnswerNo);
+        int partner = -1;
+        table->FindExchangePartner(&partner);
+        const int r = table->StepBidding(0);
+        CheckStep();
+        if (r == 2) {
+            std::uint8_t cards[4] = {};
+            int seat = -1;
+            table->ExchangeCards(cards, &seat);
+            ++paths["exchange taken"];
+        } else if (r == 1) {
+            // The human gives back as many cards: first one it does not hold, then its lowest.
+            std::uint8_t bad[4] = {};
+            const auto handBefore = std::vector<std::uint8_t>(G().seats[0].hand,
+                                                              G().seats[0].hand + 12);
+            if (table->ReceiveExchange(0, bad))
+                Fail("cards not held were taken in the exchange");
+            if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
+                Fail("a refused exchange changed the hand");
+            std::uint8_t give[4] = {};
+            for (int i = 0; i < table->exchangeCount; ++i)
+                give[i] = G().seats[0].hand[i];
+            if (!table->ReceiveExchange(0, give))
+                Fail("the human's cards were refused");
+            ++paths["exchange taken by the human"];
+        } else if (r == 3) {
+            ++paths["exchange refused"];
+            if (rules.exchangeRule != 1)
+                return false;
+        } else {
+            Fail("exchange step answered " + std::to_string(r));
+            return false;
+        }
+        CheckCards("the exchange");
+        Start();
+        return table->playStarted != 0;
+    }
+
+    std::vector<int> Hand(int seat) {
+        std::vector<int> cards;
+        for (std::uint8_t c : G().seats[seat].hand)
+            if (c != 0)
+                cards.push_back(c);
+        return cards;
+    }
+
+    // Follow the led group when the hand holds it; the group is the trump group for a trump.
+    bool Legal(int seat, int leader, int card) {
+        if (seat == leader)
+            return true;
+        const int led = G().GetSuitGroup(G().trickCards[leader]);
+        bool holds = false;
+        for (int c : Hand(seat))
+            holds = holds || G().GetSuitGroup(c) == led;
+        return !holds || G().GetSuitGroup(card) == led;
+    }
+
+    std::vector<std::uint8_t> Fingerprint() {
+        std::vector<std::uint8_t> bytes(kFirstRunSize + kSecondRunSize + kSavedRegionSize);
+        table->WriteFirstRun(bytes.data());
+        table->WriteSecondRun(bytes.data() + kFirstRunSize);
+        G().WriteSavedRegion(bytes.data() + kFirstRunSize + kSecondRunSize);
+        return bytes;
+    }
+
+    void PlayOut() {
+        int tricks = 0;
+        int claimer = -1;
+        while (!table->IsGameDecided()) {
+            if (Coin(5)) {
+                const auto print = Fingerprint();
+                table->RunStatisticsProbe();
+                if (Fingerprint() != print)
+                    Fail("the statistics probe changed the table");
+            }
+            table->BeginTrick(true);
+            const int leader = G().leader;
+            for (int n = 0; n < 4; ++n) {
+                const int seat = (leader + n) % 4;
+                if (!PlayCard(seat, leader, &claimer))
+                    return;
+                if (table->restClaimed)
+                    return;
+            }
+            bool changed = false;
+            table->DoppelkopfController::EndTrick(&changed);
+            ++tricks;
+            if (changed && G().marriageTrick > 0)
+                ++paths["marriage decided in trick " + std::to_string(G().marriageTrick)];
+            else if (changed && (G().gameType.word & kGameBitsMask) == kWordSuitSolo)
+                ++paths["marriage turned solo"];
+            if (claimer >= 0 && !table->IsGameDecided()) {
+                ++paths["claim"];
+                const int opponent = table->FindOpponentSeat(claimer);
+                table->RecordClaim(true, claimer);
+                table->ClaimRest(opponent >= 0 ? opponent : claimer);
+            }
+        }
+        if (!table->restClaimed && tricks != (rules.withoutNines ? 10 : 12))
+            Fail(std::to_string(tricks) + " tricks");
+    }
+
+    bool PlayCard(int seat, int leader, int* claimer) {
+        const auto before = Hand(seat);
+        char text[kNameTextSize];
+        char second[kNameTextSize];
+        if (!table->seatIsComputer[seat]) {
+            bool added = false;
+            table->CheckHumanTurn(&added);
+            if (Coin(10)) {
+                const int kind = static_cast<int>(Rng() % 8);
+                const int count = G().announcementCount;
+                if (table->Announce(kind) && kind <= 5) {
+                    if (G().announcementCount != count + 1)
+                        Fail("an announcement taken but not listed");
+                    ++paths["human announcement " + std::to_string(kind)];
+                }
+            }
+            if (Coin(3)) {
+                const auto print = Fingerprint();
+                int kind = 0, advice = 0;
+                bool claim = false;
+                const int card = table->ProposeHumanCard(&kind, text, second, &advice, &claim);
+                if (Fingerprint() != print)
+                    Fail("the suggestion changed the table");
+                if (card != 0 && !Legal(seat, leader, card))
+                    Fail("the suggestion is no legal card");
+            }
+            if (Coin(2) && G().trickNumber > 1) {
+                ++paths["misplay"];
+                table->ClaimRest(0);
+                return true;
+            }
+            std::vector<int> legal, illegal;
+            for (int c : before)
+                (Legal(seat, leader, c) ? legal : illegal).push_back(c);
+            if (!illegal.empty() && Coin(20)) {
+                if (table->PlayHumanCard(illegal[Rng() % illegal.size()], seat) == 1)
+                    Fail("an illegal card was taken");
+                if (Hand(seat) != before)
+                    Fail("a refused card left the hand");
+            }
+            const int card = legal[Rng() % legal.size()];
+            if (table->PlayHumanCard(card, seat) != 1)
+                Fail("a legal card was refused");
+        } else {
+            bool claim = false;
+            int calls = 0;
+            while (!table->PlayComputerTurn(seat, text, second, &claim) && ++calls < 3)
+                ++paths["wait for the human"];
+            if (claim && *claimer < 0)
+                *claimer = seat;
+            table->RemoveHandCard(seat);
+        }
+        const int card = G().trickCards[seat];
+        if (card == 0) {
+            Fail("seat " + std::to_string(seat) + " played no card");
+            return false;
+        }
+        if (std::find(before.begin(), before.end(), card) == before.end())
+            Fail("seat " + std::to_string(seat) + " played a card it did not hold");
+        else if (!Legal(seat, leader, card))
+            Fail("seat " + std::to_string(seat) + " played an illegal card");
+        return true;
+    }
+
+    void EndGame(bool played) {
+        ComputerPlayer& g = G();
+        GameListHeader& head = *GameListHead(table->gameListHandle);
+        const std::int32_t countBefore = head.count;
+        const int bockBefore = table->bockGamesLeft;
+        const GameTypeWord word = g.gameType.word;
+        const bool withoutPlay = !played || IsDealWithoutPlay(word);
+        if (!withoutPlay) {
+            int points = 0;
+            for (std::int16_t p : g.cardPoints)
+                points += p;
+            if (points != 240)
+                Fail("card points " + std::to_string(points));
+            for (int i = 0; i < 5; ++i) {
+                const int s = g.partyLists[i];
+                if (s >= 0 && s < 4 && (i < 2) != (g.seats[s].inDeclarerParty != 0))
+                    Fail("the party flags contradict the lists");
+            }
+        }
+        table->EndGame(0, 1);
+        lastListed_ = true;
+        GameListHeader& after = *GameListHead(table->gameListHandle);
+        if (after.count != countBefore + 1) {
+            Fail("the game was not listed");
+            return;
+        }
+        const GameRecord& record = *LastGameRecord(table->gameListHandle);
+        int sum = 0;
+        for (int s = 0; s < 4; ++s) {
+            sum += record.values[s];
+            sums_[s] += record.values[s];
+            if (!IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)))
+                (IsListedSeat(record, s) ? won_[s] : lost_[s]) += 1;
+            if (after.totals[s] != sums_[s] || after.won[s] != won_[s] || after.lost[s] != lost_[s])
+                Fail("the list's totals or counts");
+        }
+        if (sum != 0)
+            Fail("the game's values sum to " + std::to_string(sum));
+        if (withoutPlay) {
+            if (table->bockGamesLeft != bockBefore || record.bock)
+                Fail("a deal without play changed the bock games");
+            return;
+        }
+        if (bockBefore > 0) {
+            ++paths["bock game"];
+            const BillItem& last = table->bill.items[table->bill.itemCount - 1];
+            if (last.kind != 17 || table->bill.value != 2 * last.value)
+                Fail("the bock game is not doubled");
+        }
+        if (g.IsSoloGame() && g.declarer >= 0 && g.declarer < 4)
+            ++solos_[g.declarer];
+
+        for (int s = 0; s < 4; ++s)
+            if (table->soloCounts[s] != solos_[s])
+                Fail("solo count of seat " + std::to_string(s) + ": " +
+                     std::to_string(table->soloCounts[s]) + ", counted " +
+                     std::to_string(solos_[s]) + " word " + std::to_string(g.gameType.word));
+        for (int i = 0; i < g.announcementCount && i < kMaxAnnouncements; ++i)
+            ++paths["announcement " + std::to_string(g.announcements[i].kind)];
+    }
+
+    void CheckReplay() {
+        const GameRecord record = *LastGameRecord(table->gameListHandle);
+        const bool wasSolo = G().IsSoloGame() && !IsDealWithoutPlay(G().gameType.word) &&
+                             G().declarer >= 0 && G().declarer < 4;
+        const int declarer = G().declarer;
+        table->UndoLastGame();
+        table->AdjustAfterGame(0, true);
+        ++paths["replay"];
+        const GameListHeader& head = *GameListHead(table->gameListHandle);
+        if (std::memcmp(&head, &before.head, sizeof head) != 0)
+            Fail("the list header after taking the game back");
+        if (std::memcmp(table->soloCounts, before.soloCounts, sizeof before.soloCounts) != 0)
+            Fail("solo counts after taking the game back");
+        if (table->bockGamesLeft != before.bock)
+            Fail("bock games after taking the game back");
+        if (table->dealer != before.dealer)
+            Fail("dealer after taking the game back");
+        for (int s = 0; s < 4; ++s) {
+            sums_[s] -= record.values[s];
+            if (!IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)))
+                (IsListedSeat(record, s) ? won_[s] : lost_[s]) -= 1;
+        }
+        if (wasSolo)
+            --solos_[declarer];
+    }
+
+    const OptionSet& set_;
+    std::uint32_t rngState_;
+    std::uint32_t clockMs_ = 0;
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    std::unique_ptr<DoppelkopfController> table;
+    bool ok = false;
+    bool lastListed_ = false;
+    long deals = 0;
+    std::int32_t sums_[4] = {};
+    int won_[4] = {};
+    int lost_[4] = {};
+    int solos_[4] = {};
+    std::vector<std::string> failures;
+    std::map<std::string, long> paths;
+};
+
+int DealsPerSet() {
+    const char* text = std::getenv("DOPPELKOPF_SERIES_DEALS");
+    const int n = text ? std::atoi(text) : 0;
+    return n > 0 ? n : 200;
+}
+
+TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
+    const int perSet = DealsPerSet();
+    std::map<std::string, long> paths;
+    for (const OptionSet& set : kSets) {
+        int played = 0;
+        for (std::uint32_t seed = 1; played < perSet && seed < 1000; ++seed) {
+            Series series(set, seed * 7919u);
+            ASSERT_TRUE(series.ok);
+            while (played < perSet && series.PlayDeal())
+                ++played;
+            for (const std::string& failure : series.failures)
+                ADD_FAILURE() << failure;
+            for (const auto& [path, count] : series.paths)
+                paths[path] += count;
+            if (!series.failures.empty())
+                return;
+        }
+    }
+    for (const auto& [path, count] : paths)
+        std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);
+    if (perSet >= 2000)
+        for (const char* path : {"marriage", "exchange taken", "exchange refused", "throw-in",
+                                 "claim", "misplay", "bock game", "replay", "final-round solo",
+                                 "marriage turned solo", "series end by time"})
+            EXPECT_GT(paths[path], 0) << path;
+}
+
+} // namespace

@@ -1,0 +1,184 @@
+// The Doppelkopf table controller's edge cases: the short deck's layout, a throw-in that never
+// starts play and its penalty, the refusals of bad answers, games and exchange cards, the
+// announcements of the current trick, and an open marriage ended by a misplay.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <memory>
+
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "platform/Random.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/SettingsLayout.h"
+#include "settings/OptionRecords.h"
+
+namespace {
+
+struct Table {
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    std::unique_ptr<DoppelkopfController> table = std::make_unique<DoppelkopfController>();
+
+    explicit Table(bool shortDeck = false) {
+        SeedRandom(42);
+        SetDoppelkopfOptionDefaults(&rules);
+        rules.withoutNines = shortDeck;
+        rules.requiredSolos = 0;
+        settings.seriesEnd = 1;
+        settings.tableMode = 1;
+        rules.seriesEnd = 1;
+        table->Init(&settings, &rules, false, true);
+        const std::uint8_t kinds[4] = {0, 1, 1, 1};
+        table->SetSeatKinds(kinds);
+    }
+    ComputerPlayer& G() { return *table->player; }
+};
+
+TEST(DoppelkopfController, ShortDeckLeavesTheSixthAndTwelfthPlaceOfEveryRowEmpty) {
+    for (bool shortDeck : {false, true}) {
+        Table t(shortDeck);
+        for (int deal = 0; deal < 20; ++deal) {
+            t.table->NewDeal(false);
+            int cards = 0;
+            for (int place = 0; place < 48; ++place) {
+                const bool hole = place % 6 == 5;
+                if (shortDeck)
+                    ASSERT_EQ(t.table->dealtCards[place] == 0, hole) << place;
+                cards += t.table->dealtCards[place] != 0;
+            }
+            EXPECT_EQ(cards, shortDeck ? 40 : 48);
+            for (int seat = 0; seat < 4; ++seat) {
+                int held = 0;
+                for (std::uint8_t c : t.G().seats[seat].hand)
+                    held += c != 0;
+                EXPECT_EQ(held, shortDeck ? 10 : 12);
+            }
+        }
+    }
+}
+
+// The thrower pays one to each other seat; the deal is no bock game, moves no won or lost count
+// and taking it back restores the list's header byte for byte.
+TEST(DoppelkopfController, ThrowInStartsNoPlayAndBooksOnlyThePenalty) {
+    Table t;
+    t.table->NewDeal(false);
+    t.table->bockGamesLeft = 2;
+    const GameListHeader before = *GameListHead(t.table->gameListHandle);
+    t.table->biddingPhase = kDkPhaseThrowIn;
+    t.table->throwInSeat = 2;
+    t.table->SetBid(2, kDkAnswerReservation);
+    t.table->FinishReservations();
+    EXPECT_EQ(t.G().trickNumber, 0);
+    EXPECT_EQ(t.G().gameType.word, kModThrowIn);
+    t.table->EndGame(0, 1);
+    const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
+    EXPECT_EQ(record.values[0], 1);
+    EXPECT_EQ(record.values[1], 1);
+    EXPECT_EQ(record.values[2], -3);
+    EXPECT_EQ(record.values[3], 1);
+    EXPECT_EQ(record.bock, 0);
+    EXPECT_EQ(t.table->bockGamesLeft, 2);
+    const GameListHeader& after = *GameListHead(t.table->gameListHandle);
+    for (int s = 0; s < 4; ++s) {
+        EXPECT_EQ(after.won[s], 0);
+        EXPECT_EQ(after.lost[s], 0);
+    }
+    t.table->UndoLastGame();
+    t.table->AdjustAfterGame(0, true);
+    EXPECT_EQ(std::memcmp(GameListHead(t.table->gameListHandle), &before, sizeof before), 0);
+    EXPECT_EQ(t.table->bockGamesLeft, 2);
+}
+
+// An exchange nobody takes ends the deal without a game unless the rule lets play go on.
+TEST(DoppelkopfController, RefusedExchangeEndsTheDealWithAnEmptyBill) {
+    Table t;
+    t.table->NewDeal(false);
+    t.table->biddingPhase = kDkPhaseExchange;
+    t.table->exchangeSeat = 1;
+    t.rules.exchangeRule = 0;
+    EXPECT_EQ(t.table->StepBidding(1), 3);
+    t.table->EndGame(0, 1);
+    EXPECT_EQ(t.table->bill.itemCount, 0);
+    EXPECT_EQ(LastGameRecord(t.table->gameListHandle)->word, static_cast<int>(kModExchange));
+    EXPECT_EQ(t.table->soloCounts[0] + t.table->soloCounts[1] + t.table->soloCounts[2] +
+                  t.table->soloCounts[3],
+              0);
+}
+
+TEST(DoppelkopfController, BadAnswersGamesAndExchangeCardsChangeNothing) {
+    Table t;
+    t.table->NewDeal(false);
+    for (auto [seat, answer] : {std::pair{-1, 1}, {4, 1}, {0, 4}, {0, -1}}) {
+        t.table->SetBid(seat, answer);
+        for (std::int16_t bid : t.table->bids)
+            EXPECT_EQ(bid, 0) << seat << " " << answer;
+    }
+    const GameType before = t.G().seats[0].bid;
+    for (GameType bad : {GameType{0, kWordSuitSolo | kWordOberSolo}, GameType{0, 0},
+                         GameType{0, kWordNormal}, GameType{7, kWordSuitSolo},
+                         GameType{0, kWordSuitSolo | kModExchange}}) {
+        EXPECT_FALSE(t.table->SetHumanGameType(bad)) << bad.word;
+        EXPECT_EQ(t.G().seats[0].bid.word, before.word);
+    }
+    if (!t.table->HoldsBothClubsQueens(0))
+        EXPECT_FALSE(t.table->SetHumanGameType({0, kWordMarriage}));
+    EXPECT_TRUE(t.table->SetHumanGameType({2, kWordSuitSolo}));
+
+    t.table->exchangeSeat = 1;
+    t.table->partnerSeat = 0;
+    t.table->exchangeCount = 2;
+    t.table->exchangeCards[0] = t.G().seats[1].hand[11];
+    t.table->exchangeCards[1] = t.G().seats[1].hand[10];
+    std::uint8_t hands[96];
+    std::memcpy(hands, t.G().seats[0].hand, 12);
+    std::memcpy(hands + 12, t.G().seats[1].hand, 12);
+    const std::uint8_t notHeld[4] = {0, 0, 0, 0};
+    EXPECT_FALSE(t.table->ReceiveExchange(0, notHeld));
+    EXPECT_EQ(std::memcmp(hands, t.G().seats[0].hand, 12), 0);
+    EXPECT_EQ(std::memcmp(hands + 12, t.G().seats[1].hand, 12), 0);
+    const std::uint8_t given[4] = {t.G().seats[0].hand[0], t.G().seats[0].hand[1], 0, 0};
+    EXPECT_TRUE(t.table->ReceiveExchange(0, given));
+}
+
+TEST(DoppelkopfController, IsAnnouncedLooksOnlyAtTheCurrentTrick) {
+    Table t;
+    t.table->NewDeal(false);
+    ComputerPlayer& g = t.G();
+    g.trickNumber = 3;
+    g.announcementCount = 2;
+    g.announcements[0] = {};
+    g.announcements[0].seat = 1;
+    g.announcements[0].trick = 2;
+    g.announcements[1] = {};
+    g.announcements[1].seat = 2;
+    g.announcements[1].trick = 3;
+    EXPECT_FALSE(t.table->IsAnnounced(1));
+    EXPECT_TRUE(t.table->IsAnnounced(2));
+    g.seats[1].inDeclarerParty = g.seats[2].inDeclarerParty = 1;
+    EXPECT_FALSE(t.table->IsRepeatedAnnouncement());
+    g.announcements[0].trick = 3;
+    EXPECT_TRUE(t.table->IsRepeatedAnnouncement());
+}
+
+// A misplay during an open marriage turns it into the holder's Suit Solo, counted once; the
+// points still out go to the holder when another seat misplays.
+TEST(DoppelkopfController, MisplayInAnOpenMarriageMakesTheHoldersSolo) {
+    Table t;
+    t.table->NewDeal(false);
+    ComputerPlayer& g = t.G();
+    g.gameType = {0, kWordMarriage};
+    g.declarer = 2;
+    g.marriageTrick = 0;
+    g.trickNumber = 2;
+    g.cardPoints[2] = 30;
+    g.tricksWon[2] = 1;
+    EXPECT_TRUE(t.table->ClaimRest(0));
+    EXPECT_EQ(g.gameType.word, kWordSuitSolo);
+    EXPECT_EQ(g.cardPoints[2], 240);
+    EXPECT_EQ(t.table->soloCounts[2], 1);
+    EXPECT_EQ(g.partyLists[0], 2);
+    EXPECT_EQ(g.partyLists[1], -1);
+    EXPECT_TRUE(t.table->IsGameDecided());
+}
+
+} // namespace
