@@ -142,28 +142,33 @@ void ApplyOpponentRules(int room, GameKind kind, SettingsBody& settings,
     settings.tournamentStyleMask = rule.styleMask;
 }
 
+// The snapshot holds each field whole, in the record's own size.
+static_assert(sizeof(OpponentStyles::seatStyles) == sizeof(SettingsBody::seatStyles));
+static_assert(sizeof(OpponentStyles::doppelkopf) == sizeof(DoppelkopfOptions::opponentStyles));
+static_assert(sizeof(OpponentStyles::schafkopf) == sizeof(SchafkopfOptions::opponentStyles));
+
 OpponentStyles TakeOpponentStyles(const SettingsBody& settings, const DoppelkopfOptions* optionsA,
                                   const SchafkopfOptions* optionsB) {
     OpponentStyles styles{};
-    std::copy_n(settings.seatStyles, 4, styles.seatStyles);
+    std::ranges::copy(settings.seatStyles, styles.seatStyles);
     styles.leagueStyleMask = settings.leagueStyleMask;
     styles.tournamentStyleMask = settings.tournamentStyleMask;
     if (optionsA)
-        std::copy_n(optionsA->opponentStyles, 3, styles.doppelkopf);
+        std::ranges::copy(optionsA->opponentStyles, styles.doppelkopf);
     if (optionsB)
-        std::copy_n(optionsB->opponentStyles, 3, styles.schafkopf);
+        std::ranges::copy(optionsB->opponentStyles, styles.schafkopf);
     return styles;
 }
 
 void RestoreOpponentStyles(const OpponentStyles& styles, SettingsBody& settings,
                            DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB) {
-    std::copy_n(styles.seatStyles, 4, settings.seatStyles);
+    std::ranges::copy(styles.seatStyles, settings.seatStyles);
     settings.leagueStyleMask = styles.leagueStyleMask;
     settings.tournamentStyleMask = styles.tournamentStyleMask;
     if (optionsA)
-        std::copy_n(styles.doppelkopf, 3, optionsA->opponentStyles);
+        std::ranges::copy(styles.doppelkopf, optionsA->opponentStyles);
     if (optionsB)
-        std::copy_n(styles.schafkopf, 3, optionsB->opponentStyles);
+        std::ranges::copy(styles.schafkopf, optionsB->opponentStyles);
 }
 
 void ApplyStoryStart(SettingsBody& settings, const std::int16_t draws[5]) {
