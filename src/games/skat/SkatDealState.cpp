@@ -34,6 +34,34 @@ void ClosePlace(SkatSeatRecord& record, int place) {
     places[kSkatRecordPlaces - 1] = 0;
 }
 
+// Takes a card leaving the record out of the rank masks and counts (Skat order: Jack, Ace,
+// Ten), the trump suit's mark included, so that they keep describing the places.
+void ForgetRank(SkatSeatRecord& record, int skatCard) {
+    const int suit = SuitOfCard(skatCard);
+    const std::uint8_t bit = static_cast<std::uint8_t>(1 << suit);
+    const std::uint8_t trumpBit = suit == record.trumpSuit ? 0x10 : 0;
+    auto forget = [&](std::uint8_t& mask, std::uint8_t& count) {
+        if (mask & bit) {
+            mask &= static_cast<std::uint8_t>(~(bit | trumpBit));
+            if (count > 0)
+                --count;
+        }
+    };
+    switch (RankByte(skatCard)) {
+    case 0:
+        forget(record.jackMask, record.jackCount);
+        break;
+    case 7:
+        forget(record.aceMask, record.aceCount);
+        break;
+    case 6:
+        forget(record.tenMask, record.tenCount);
+        break;
+    default:
+        break;
+    }
+}
+
 void LowerSuitCount(SkatSeatRecord& record, int suit) {
     if (suit >= 0 && suit < 4 && record.suitCount[suit] > 0)
         --record.suitCount[suit];
@@ -169,6 +197,7 @@ int PlayCardAtPlace(SkatDealState& state, SkatSeatRecord& record, int place) {
         state.trickCards[seat] = static_cast<std::uint8_t>(card);
     }
     LowerSuitCount(record, SuitOfCard(card));
+    ForgetRank(record, state.trickCards[seat]);
     ClosePlace(record, place);
     return card;
 }
@@ -177,12 +206,9 @@ int PlayJack(SkatDealState& state, SkatSeatRecord& record, bool highest) {
     for (int n = 0; n < kSkatHandPlaces; ++n) {
         const int index = highest ? kSkatHandPlaces - 1 - n : n;
         const int card = record.handPlaces[index];
-        if (!IsSkatJack(card))
-            continue;
-        if (record.jackCount > 0)
-            --record.jackCount;
-        record.jackMask ^= static_cast<std::uint8_t>(1 << SuitOfCard(card));
-        return PlayHandCard(state, record, index);
+        // Playing it takes it out of jackMask and jackCount.
+        if (IsSkatJack(card))
+            return PlayHandCard(state, record, index);
     }
     return 0;
 }

@@ -144,6 +144,8 @@ bool IsDealStateConsistent(const SkatDealState& state);
 bool ReadDealState(SkatDealState& state, const std::uint8_t* bytes);
 
 // --- card operations (the state first) ---
+// Playing a card keeps the record's suit counts, rank masks and counts (Jacks, Aces, Tens)
+// describing its places.
 int TrickPointsSoFar(SkatDealState& state);
 int PlayHandCard(SkatDealState& state, SkatSeatRecord& record, int handIndex);
 int PlayCardAtPlace(SkatDealState& state, SkatSeatRecord& record, int place);
