@@ -174,12 +174,11 @@ TEST(DocumentHooks, AfterStartUpTheDocumentHoldsTheDoppelkopfList) {
     Records r;
 #if defined(_WIN32)
     SkatDocumentController skat;
-    Handle skatList = NewHandle(40);
-    skat.listHandle = skatList;
     skat.AttachDocument(&r.settings, &r.document, 0);
     EXPECT_EQ(skat.document, &r.document);
     EXPECT_EQ(skat.settings, &r.settings);
-    EXPECT_EQ(r.document.recordHandle, skatList) << "the Skat score list";
+    ASSERT_NE(skat.listHandle, nullptr);
+    EXPECT_EQ(r.document.recordHandle, skat.listHandle) << "the Skat score list";
 #endif
     DoppelkopfDocumentController doppelkopf;
     ASSERT_TRUE(doppelkopf.AttachDocument(&r.settings, &r.rules, &r.document));
@@ -190,8 +189,4 @@ TEST(DocumentHooks, AfterStartUpTheDocumentHoldsTheDoppelkopfList) {
     ASSERT_NE(doppelkopf.gameListHandle, nullptr);
     ASSERT_NE(schafkopf.gameListHandle, nullptr);
     EXPECT_EQ(r.document.recordHandle, doppelkopf.gameListHandle);
-#if defined(_WIN32)
-    skat.listHandle = nullptr;
-    DisposeHandle(skatList);
-#endif
 }

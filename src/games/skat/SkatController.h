@@ -1,30 +1,152 @@
-// The Skat table controller as the shell sees it: made at every start, given the settings and
-// asked to empty its score list whenever the table window goes. Until the Skat game is built
-// it keeps no score.
+// The table controller of a three-seat Skat game: the deck and the three display rows, the
+// deal state of the deal-state engine, the computer player and the score list. It keeps the
+// deal in two views in step (the deal state and the player's CardCode blocks), values the
+// contracts and books the games.
+//
+// Its operations are the base's slots 0..57 (a slot the base declares with the same arguments
+// is overridden under the base's name: 9 GetOwnGameKind, 15 SetSeatProfile, 17 NewSeries,
+// 18 Shuffle, 27 CopyHand, 54 NewGameList, 57 GetBidValue, ...) followed by the Skat slots
+// 58 Initialize, 60 SetSeatKinds, 61 GetHandCounts, 62-64 GetSkatCards, 66 GetDeclarationWord.
 #pragma once
 
 #include <cstdint>
 
 #include "games/common/GameController.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatGameValues.h"
 #include "platform/Handles.h"
 
-inline constexpr int kSkatSeats = 3;
+struct SkatDealState;
+class SkatRulesPlayer;
 
-// The seat that plays after the given one.
-inline int NextSkatSeat(int seat) {
-    return (seat + 1) % kSkatSeats;
-}
+inline constexpr int kSkatDeckSize = 32;
+inline constexpr int kSkatControllerRunSize = 160; // deal copy through the reserved bytes
+inline constexpr int kSkatScoreListFreshSize = 62;  // the 40-byte header and one record of room
 
 class SkatController : public GameController {
   public:
-    void ApplySettings(SettingsBody* settings) override; // seat strategies, bid values
-    virtual void ResetScoreList();
+    SkatController() = default;
+    ~SkatController() override;
+    SkatController(const SkatController&) = delete;
+    SkatController& operator=(const SkatController&) = delete;
 
-    Handle listHandle = nullptr; // the score list; none until games are kept
-    // The trick completed last, as the Last Trick window shows it: one picture-order card
-    // code per seat (0 none), the seat that led it and the seat that won it (-1 none). The
-    // Skat game fills them; until it is built there is no trick.
+    // --- base slots ---
+    int GetOwnGameKind() override; // 0, Skat
+    void SetSeatProfile(int code, int seat) override; // the seat's strategy code
+    void ApplySettings(SettingsBody* settings) override;
+    void NewSeries() override; // every deck place 33, a random dealer, the claim cleared
+    void Shuffle() override;   // 600 random swaps, then the deal copy
+    void GetDealer(int* seat) override;
+    void AdvanceDealer() override;
+    void CopyHand(std::uint8_t* cards, int seat) override; // the seat's display row of ten
+    void ScoreDeclarerGame() override;
+    void NewGameList() override; // the score list emptied (62 bytes)
+    void BookGame() override;    // books pendingBooking for pendingSeat
+    int GetBidValue() override;  // the exact value of the game being scored
+
+    // --- Skat slots 58 on ---
+    // Settings, deal state, computer player, score list; false (after asking to quit) when a
+    // part cannot be allocated. Statistics mode 1 is the main table's controller.
+    virtual bool Initialize(SettingsBody* settings, int statisticsMode);
+    virtual void SetSeatKinds(int kind0, int kind1, int kind2);
+    // [0] seat 0's hand, [1] seat 1's, [2] 12, [3] seat 2's.
+    virtual void GetHandCounts(std::int16_t* counts);
+    virtual void GetSkatCards(std::int16_t* first, std::int16_t* second);
+    virtual void GetSkatCardBytes(std::uint8_t* first, std::uint8_t* second); // 63 and 64
+    // 0x4000 in Ramsch, else the word of workRecord's contract (no hand flag).
+    virtual SkatDeclarationWord GetDeclarationWord();
+
+    // --- encodings ---
+    static int ToEngineCard(int card) { return ToSkatRankOrder(card); }
+    static int FromEngineCard(int card) { return FromSkatRankOrder(card); }
+    static std::uint8_t PackBidValue(int value);
+    int UnpackBidValue(int packed) const;
+    static SkatDeclarationWord MakeDeclarationWord(int contract, int nullVariant, int trumpSuit,
+                                                   bool hand);
+
+    // --- strategies ---
+    static int StrengthOfStrategyCode(int code);
+    // Playing style 1..4 of codes 9..32, 2 for 6 and 7, the settings' default for 0, and the
+    // code itself for any other; indexes by style clamp it.
+    int PlayStyleOfStrategyCode(int code) const;
+
+    // --- values ---
+    void LoadSeatBlock(int mode, int seat);
+    void StoreSeatBlockContract(int mode, int seat);
+    // The contract in workRecord valued with the estimate; answers the packed value.
+    int ComputeDeclaredValue(int seat);
+    // The value after play from the declarer's twelve dealt cards (the block must hold them).
+    void ComputeFinalValue();
+    // Rebuilds the declarer's dealt hand and values the game after play (suit and Grand).
+    void ComputeGameResult(bool gaveUp, bool keepFlags);
+    // Before declaring: the loss of a declarer who gives up at the bid.
+    int ComputeGiveUpLoss(SkatDealState* state, int bid);
+    // The value of the finished Null game of the declarer.
+    int ScoreNullGame(bool gaveUp);
+    // The bookings of a finished Ramsch (points and tricks from the deal state).
+    SkatRamschResult ScoreRamschGame(int lastTrickWinner, bool claim);
+    // Given-up Ramsch or a given-up game of no known kind.
+    int ScoreGivenUpRamsch();
+
+    // The cards in the seat's hand as the computer player counts them.
+    int CountHandCards(int seat);
+    // The rules in force: the settings' Grand-ouvert value and Schneider line with the
+    // program's house variants.
+    SkatValueRules ValueRules() const;
+
+    // --- saved run (160 bytes, in this order) ---
+    std::uint8_t dealCopy[kSkatDeckSize] = {};
+    std::uint8_t deck[kSkatDeckSize] = {};
+    std::int16_t dealer = 0;
+    std::int16_t bidLimits[kSkatSeats] = {};
+    std::int16_t bid = kBidPassValue;
+    std::int16_t contra = 0;
+    std::int16_t re = 0;
+    // The trick completed last, as the Last Trick window shows it: one picture-order card per
+    // seat (0 none).
     std::int16_t lastTrickCards[kSkatSeats] = {};
-    std::int16_t lastTrickLeader = -1;
-    std::int16_t lastTrickWinner = -1;
+    std::int16_t playStyles[kSkatSeats] = {};
+    std::int16_t gameDeclared = 0;
+    std::int16_t declaration = 0;
+    std::int16_t gamesCount = 0;
+    std::int16_t lastTrickWinner = -1; // the seat to lead; -1 after a deal
+    std::int16_t lastTrickLeader = -1; // the seat that led the last completed trick
+    std::int16_t doublingGames = 0;
+    std::int16_t claimActive = 0;
+    std::int16_t claimer = -1;
+    std::int16_t claimPointsOut = 0;
+    std::int16_t claimDeclarerPoints = 0;
+    std::int16_t claimContract = 0;
+    std::int16_t claimNullVariant = 0;
+    std::int16_t contraSeat = -1;
+    std::int32_t reservedLong = 0;
+    std::int16_t reservedShort = 0;
+    std::int16_t overbidSteps = 0;
+    std::int16_t settlementMode = -1;
+    std::uint8_t reservedBytes[34] = {};
+    // --- not saved ---
+    Handle listHandle = nullptr; // the SkatScoreList
+    SkatDealState* dealState = nullptr;
+    SkatRulesPlayer* player = nullptr;
+    std::uint8_t seatKinds[kSkatSeats] = {0, 1, 1}; // 0 human
+    std::uint8_t strategyCodes[kSkatSeats] = {};
+    std::uint8_t listMode = 0;
+    std::int16_t lastBookedValue = 0;
+    std::uint8_t conceded = 0;
+    std::uint8_t statisticsMode = 0;
+    std::uint8_t reported = 0;
+    // The exact value of the game being scored (the packed byte cannot hold 312, nor tell 264
+    // from 300 or 360 without the setting), and the booking BookGame takes.
+    std::int16_t exactGameValue = 0;
+    std::int16_t pendingSeat = 0;
+    std::int16_t pendingBooking = 0;
+    // The program's house variants of the scoring (see SkatValueRules).
+    bool lostOverbidAtValue = true;
+    bool nullOverbidAtBid = true;
+    bool ownLevelsOnAnnounced = true;
+
+  private:
+    static constexpr std::int16_t kBidPassValue = 17;
+    bool IsSeat(int seat) const { return seat >= 0 && seat < kSkatSeats; }
+    int GrandOuvertSetting() const;
 };

@@ -12,7 +12,7 @@ void SkatDocumentController::GetDescriptor(char* text) {
 void SkatDocumentController::AttachDocument(SettingsBody* gameSettings,
                                             GameDocumentLink* gameDocument, std::int32_t value) {
     document = gameDocument;
-    Init(gameSettings);
+    Initialize(gameSettings, 1);
     attachValue = value;
     if (document)
         document->SetRecordHandle(listHandle);

@@ -1,6 +1,6 @@
 // The Skat controller bound to the saved-game document: made at start-up, it attaches through
-// its initialisation and hands its score list to the document. The hooks of the deal, the
-// auction and the tricks join when the Skat game is built.
+// its initialisation (the main table's: it counts the statistics) and hands its score list to
+// the document. The hooks of the deal, the auction and the tricks join with the deal and play.
 #pragma once
 
 #include <cstdint>

@@ -371,7 +371,7 @@ void StartNextPairing() {
         return;
     if (gPaneSlots[kTableSlot]) {
         if (gSkatGame)
-            gSkatGame->ResetScoreList();
+            gSkatGame->NewGameList();
         RedrawWindows(true, false);
     }
     SendTableCommand(gDirector, 3, yes ? 1 : 0);

@@ -69,7 +69,7 @@ void DestroyTable(HWND window) {
         gPaneSlots[slot] = nullptr;
     }
     if (gSkatGame)
-        gSkatGame->ResetScoreList();
+        gSkatGame->NewGameList();
     SetLocalTable(gDirector, nullptr, 0);
     DetachMovieWindow(window);
     ReleasePortDC(window);

@@ -299,7 +299,7 @@ bool CloseGameWindow(HWND window) {
         EmptySlot(kTableSlot);
         EmptySlot(kRoomPanelSlot);
         if (gSkatGame)
-            gSkatGame->ResetScoreList();
+            gSkatGame->NewGameList();
         SetLocalTable(gDirector, nullptr, 0);
     } else {
         int slot = SlotOfWindow(window);

@@ -15,6 +15,7 @@
 
 #include "engine/TrickGameCore.h"
 #include "games/fourseat/GameList.h"
+#include "games/skat/SkatDealState.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "records/DirectorLists.h"
 #include "records/DocumentHeader.h"
@@ -295,6 +296,12 @@ std::vector<Record> Records() {
              TransferSettingsBody(body, io);
          },
          SettingsTable},
+        {"Skat deal state", kSkatDealStateSize,
+         [](ByteOrderCursor& io) {
+             SkatDealState state{};
+             TransferDealState(state, io);
+         },
+         [] { return Spans{}; }}, // bytes only: it lies as written in either order
         ListRecord("pairing list", kPairingList, 2, kPairingRowSize, 2),
         ListRecord("participant list", kParticipantList, 4, kParticipantRowSize, 3),
         ListRecord("standings list", kStandingsList, 2, kStandingsRowSize, 2),

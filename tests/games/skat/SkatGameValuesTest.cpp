@@ -1,0 +1,346 @@
+// Game values against the official Skat rules, worked out here from the dealt twelve cards in
+// the natural order (nothing shared with the code): matadors "with" or "without" over Jacks
+// Clubs to Diamonds and A 10 K Q 9 8 7 of the trump suit; game, Hand, Schneider (90 or 30 and
+// less), announced, Schwarz, announced, Ouvert each one level; base 9 10 11 12 and Grand 24;
+// Null 23 35 46 59; 61 wins; an overbid game is lost at the smallest multiple of its base that
+// reaches the bid; a lost game counts double. The program's house variants are switches, each
+// shown by a fixture where it differs.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <random>
+#include <vector>
+
+#include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatGameValues.h"
+#include "games/skat/SkatRulesPlayer.h"
+#include "records/SettingsLayout.h"
+
+namespace {
+
+// Natural cards: suit x 8 + k, k 1..8 = 7 8 9 10 J Q K A.
+constexpr int D = 0, H = 8, S = 16, C = 24;
+constexpr int k7 = 1, k8 = 2, k9 = 3, kT = 4, kJ = 5, kQ = 6, kK = 7, kA = 8;
+
+int NaturalPoints(int card) {
+    const int points[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
+    return points[(card - 1) % 8 + 1];
+}
+
+struct Contract {
+    int trumpSuit = 0; // -1 Grand
+    bool hand = false;
+    bool schneiderAnnounced = false;
+    bool schwarzAnnounced = false;
+    bool ouvert = false;
+
+    int Byte() const {
+        return (trumpSuit < 0 ? 2 : 1) | (hand ? 8 : 0) | (schneiderAnnounced ? 0x10 : 0) |
+               (schwarzAnnounced ? 0x20 : 0) | (ouvert ? 0x40 : 0);
+    }
+};
+
+struct Outcome {
+    int points; // the declarer's, the skat included
+    bool declarerTook = true;
+    bool defendersTook = true;
+};
+
+int RefMatadors(const std::vector<int>& twelve, int trumpSuit) {
+    std::vector<int> order = {C + kJ, S + kJ, H + kJ, D + kJ};
+    if (trumpSuit >= 0)
+        for (int k : {kA, kT, kK, kQ, k9, k8, k7})
+            order.push_back(trumpSuit * 8 + k);
+    auto holds = [&](int c) { return std::count(twelve.begin(), twelve.end(), c) > 0; };
+    const bool with = holds(order[0]);
+    int n = 0;
+    while (n < static_cast<int>(order.size()) && holds(order[n]) == with)
+        ++n;
+    return n;
+}
+
+// The official booking of a suit game or Grand.
+int RefBooking(const std::vector<int>& twelve, const Contract& c, const Outcome& o, int bid) {
+    const int base = c.trumpSuit < 0 ? 24 : 9 + c.trumpSuit;
+    const bool schneider = o.points >= 90 || o.points <= 30;
+    const bool schwarz = !o.declarerTook || !o.defendersTook;
+    const int levels = RefMatadors(twelve, c.trumpSuit) + 1 + c.hand + c.ouvert +
+                       (schneider || c.schneiderAnnounced) + c.schneiderAnnounced +
+                       (schwarz || c.schwarzAnnounced) + c.schwarzAnnounced;
+    int value = base * levels;
+    bool won = o.points >= 61 && (!c.schneiderAnnounced || o.points >= 90) &&
+               (!c.schwarzAnnounced || !o.defendersTook);
+    if (bid > value) {
+        won = false;
+        value = base * ((bid + base - 1) / base);
+    }
+    return won ? value : -2 * value;
+}
+
+int RefNullBooking(int variant, bool declarerTook, int bid) {
+    const int values[4] = {23, 35, 46, 59};
+    const int value = values[variant];
+    if (bid > value) {
+        for (int v : values)
+            if (v >= bid)
+                return -2 * v;
+        return -2 * bid;
+    }
+    return declarerTook ? -2 * value : value;
+}
+
+struct ValueTable {
+    SettingsBody settings{};
+    SkatController table;
+
+    explicit ValueTable(bool official = true) {
+        settings.grandOuvertValue = 24;
+        settings.skatGrandBase24 = 1;
+        EXPECT_TRUE(table.Initialize(&settings, 0));
+        table.lostOverbidAtValue = table.nullOverbidAtBid = table.ownLevelsOnAnnounced = !official;
+    }
+    // Seat 0 declares with its ten cards and the skat (the last two of twelve).
+    void Deal(const std::vector<int>& twelve) {
+        std::fill(std::begin(table.dealCopy), std::end(table.dealCopy), std::uint8_t{0});
+        for (int i = 0; i < 10; ++i)
+            table.dealCopy[i] = static_cast<std::uint8_t>(twelve[i]);
+        table.dealCopy[30] = static_cast<std::uint8_t>(twelve[10]);
+        table.dealCopy[31] = static_cast<std::uint8_t>(twelve[11]);
+    }
+    int Score(const std::vector<int>& twelve, const Contract& c, const Outcome& o, int bid) {
+        Deal(twelve);
+        SkatDealState& state = *table.dealState;
+        state = SkatDealState{};
+        state.declarerSeat = 0;
+        state.workRecord.contractByte = static_cast<std::uint8_t>(c.Byte());
+        state.workRecord.trumpSuit = static_cast<std::uint8_t>(c.trumpSuit < 0 ? 5 : c.trumpSuit);
+        GameTypeFromContract(state);
+        state.handGame = c.hand;
+        state.cardPoints[0] = static_cast<std::uint8_t>(o.points);
+        state.cardPoints[1] = static_cast<std::uint8_t>(120 - o.points);
+        state.tookTrick[0] = o.declarerTook;
+        state.tookTrick[1] = o.defendersTook;
+        table.bid = static_cast<std::int16_t>(bid);
+        table.declaration = static_cast<std::int16_t>(
+            MakeDeclarationWord(c.Byte(), 0, state.workRecord.trumpSuit, false));
+        table.ComputeGameResult(false, true);
+        table.ScoreDeclarerGame();
+        return table.lastBookedValue;
+    }
+};
+
+std::vector<int> Twelve(std::mt19937& random) {
+    std::vector<int> deck(32);
+    for (int i = 0; i < 32; ++i)
+        deck[i] = i + 1;
+    std::shuffle(deck.begin(), deck.end(), random);
+    deck.resize(12);
+    return deck;
+}
+
+TEST(SkatGameValuesTest, RandomDealsAndOutcomesBookAsTheRules) {
+    std::mt19937 random(56);
+    ValueTable official;
+    LoadBidLadder(24);
+    for (int round = 0; round < 6000; ++round) {
+        const std::vector<int> twelve = Twelve(random);
+        Contract c;
+        c.trumpSuit = static_cast<int>(random() % 5) - 1;
+        c.hand = random() % 2;
+        const int announced = c.hand ? static_cast<int>(random() % 4) : 0;
+        c.schneiderAnnounced = announced >= 1;
+        c.schwarzAnnounced = announced >= 2;
+        c.ouvert = announced == 3;
+        const int skat = NaturalPoints(twelve[10]) + NaturalPoints(twelve[11]);
+        Outcome o;
+        o.declarerTook = random() % 10 != 0;
+        o.points = o.declarerTook ? skat + static_cast<int>(random() % (121 - skat)) : skat;
+        o.defendersTook = o.points < 120 || random() % 2;
+        const int bid = gBidValues[1 + random() % (gBidValueCount - 1)] / (1 + random() % 3);
+        SCOPED_TRACE(testing::Message() << "round " << round << " contract " << c.Byte()
+                                        << " trump " << c.trumpSuit << " points " << o.points
+                                        << " bid " << bid);
+        ASSERT_EQ(official.Score(twelve, c, o, std::max(bid, 18)),
+                  RefBooking(twelve, c, o, std::max(bid, 18)));
+    }
+}
+
+TEST(SkatGameValuesTest, NullGamesBookAsTheRules) {
+    ValueTable official;
+    SkatDealState& state = *official.table.dealState;
+    for (int variant = 0; variant < 4; ++variant)
+        for (bool took : {false, true})
+            for (int bid : {18, 23, 24, 35, 36, 46, 48, 59, 60, 72}) {
+                state.workRecord.nullVariant = static_cast<std::uint8_t>(variant);
+                state.tookTrick[0] = took;
+                official.table.bid = static_cast<std::int16_t>(bid);
+                EXPECT_EQ(official.table.ScoreNullGame(false), RefNullBooking(variant, took, bid))
+                    << variant << " " << took << " " << bid;
+            }
+}
+
+// Contracts worked out by hand: value before play and the booked value.
+TEST(SkatGameValuesTest, HandWorkedContracts) {
+    const std::vector<int> clubsTwo = {C + kJ, S + kJ, C + kA, C + kT, C + k7,
+                                       H + kA, H + k7, D + k8, D + k9, S + k7, D + kT, H + k8};
+    ValueTable table;
+    // Clubs "with 2", game 3, Hand 4: 48 won; with 95 points Schneider 5: 60.
+    EXPECT_EQ(table.Score(clubsTwo, {3, true}, {70}, 18), 48);
+    EXPECT_EQ(table.Score(clubsTwo, {3, true}, {95}, 18), 60);
+    // Lost at 60: 48 x -2, no extra level; with 30: Schneider 5 -> -120.
+    EXPECT_EQ(table.Score(clubsTwo, {3, true}, {60}, 18), -96);
+    EXPECT_EQ(table.Score(clubsTwo, {3, true}, {30}, 18), -120);
+    // Hearts "with 2" game 3 = 30; bid 33 overbid: lost at 40, the next multiple of 10.
+    EXPECT_EQ(table.Score(clubsTwo, {1}, {80}, 33), -80);
+    // Grand with all four Jacks: "with 4", game 5 x 24 = 120.
+    const std::vector<int> fourJacks = {C + kJ, S + kJ, H + kJ, D + kJ, C + kA, C + kT,
+                                        S + kA, H + kA, D + kA, D + k7, S + k7, H + k7};
+    EXPECT_EQ(table.Score(fourJacks, {-1}, {61}, 18), 120);
+    // Grand ouvert ("with 4", game, Hand, Schneider, announced, Schwarz, announced, Ouvert)
+    // is 11 x 24 = 264, the top of the ladder.
+    Contract ouvert{-1, true, true, true, true};
+    EXPECT_EQ(table.Score(fourJacks, ouvert, {120, true, false}, 18), 264);
+    EXPECT_EQ(table.Score(fourJacks, ouvert, {119, true, true}, 18), -528);
+    // Without the Club Jack, no Clubs: Clubs "without 11", game 12 x 12 = 144.
+    const std::vector<int> noTrumps = {D + k7, D + k8, D + k9, D + kT, H + k7, H + k8,
+                                       H + k9, H + kT, S + k7, S + k8, S + k9, S + kT};
+    EXPECT_EQ(table.Score(noTrumps, {3}, {61}, 18), 144);
+}
+
+TEST(SkatGameValuesTest, HouseVariantsDifferWhereTheyShould) {
+    const std::vector<int> diamondsThree = {C + kJ, S + kJ, H + kJ, D + kA, D + k7,
+                                            H + kA, H + k7, S + k8, S + k9, C + k7, H + kT, C + k8};
+    // Diamonds "with 3", game 4 = 36 against a bid of 40, lost with 50 and no Hand.
+    ValueTable house(false), official(true);
+    EXPECT_EQ(house.Score(diamondsThree, {0}, {50}, 40), -72);
+    EXPECT_EQ(official.Score(diamondsThree, {0}, {50}, 40), -90);
+    // Won but overbid: one base step raises 36 to 45 in both; k is 1.
+    EXPECT_EQ(house.Score(diamondsThree, {0}, {70}, 40), -90);
+    EXPECT_EQ(house.table.overbidSteps, 1);
+    // Schneider announced, the declarer Schneider himself: the house adds a level.
+    Contract announced{0, true, true};
+    EXPECT_EQ(official.Score(diamondsThree, announced, {25}, 18), -2 * 9 * 7);
+    EXPECT_EQ(house.Score(diamondsThree, announced, {25}, 18), -2 * 9 * 8);
+    // A Null overbid: the house books the bid doubled, the rules the next Null value.
+    house.table.dealState->workRecord.nullVariant = 0;
+    house.table.bid = 30;
+    EXPECT_EQ(house.table.ScoreNullGame(false), -60);
+    official.table.dealState->workRecord.nullVariant = 0;
+    official.table.bid = 30;
+    EXPECT_EQ(official.table.ScoreNullGame(false), -70);
+}
+
+TEST(SkatGameValuesTest, SettingsForGrandAndSchneider) {
+    const std::vector<int> oneJack = {C + kJ, C + kA, S + kA, H + kA, D + kA, C + kT,
+                                      S + kT, H + kT, D + k7, S + k7, H + k7, D + k8};
+    ValueTable table;
+    // Grand ouvert Hand "with 1": 36 x 3 = 108 under 36 a level; 24 x 4 = 96 under 24.
+    Contract grandOuvert{-1, true, false, false, true};
+    table.settings.grandOuvertValue = 36;
+    EXPECT_EQ(table.Score(oneJack, grandOuvert, {80}, 18), 108);
+    table.settings.grandOuvertValue = 24;
+    EXPECT_EQ(table.Score(oneJack, grandOuvert, {80}, 18), 96);
+    // Grand base 20: "with 1" game 2 x 20 = 40.
+    table.settings.skatGrandBase24 = 0;
+    EXPECT_EQ(table.Score(oneJack, {-1}, {80}, 18), 40);
+    table.settings.skatGrandBase24 = 1;
+    EXPECT_EQ(table.Score(oneJack, {-1}, {80}, 18), 48);
+    // Schneider at 90, or from 91 with the setting.
+    EXPECT_EQ(table.Score(oneJack, {-1}, {90}, 18), 72);
+    table.settings.skatSchneiderFrom91 = 1;
+    EXPECT_EQ(table.Score(oneJack, {-1}, {90}, 18), 48);
+}
+
+TEST(SkatGameValuesTest, CandidatesAndEstimatesOfThePlayer) {
+    SkatRulesPlayer player;
+    player.Initialize(nullptr);
+    SeatBlock& block = player.seats[0];
+    // A weak Diamonds hand: "with 1" game 2 = 18 as a suit game, below Null 23.
+    const int hand[10] = {28, 1, 2, 9, 10, 17, 18, 25, 26, 3};
+    std::fill(std::begin(block.hand), std::end(block.hand), std::uint8_t{0});
+    std::copy(hand, hand + 10, block.hand);
+    block.bid = {0, 1 | 4};
+    int figure = 0, multiplier = 0;
+    EXPECT_EQ(player.ComputeGameValue(0, &figure, &multiplier, false), 23);
+    EXPECT_EQ(block.bid.word, 4u);
+    // The dearer suit game stays: "with 1" game 2 Hand 3 = 27 against Null 23.
+    block.bid = {0, 1 | 4 | 8};
+    EXPECT_EQ(player.ComputeGameValue(0, &figure, &multiplier, false), 27);
+    EXPECT_EQ(block.bid.word, 1u | 8u);
+    EXPECT_EQ(figure, 2);
+    EXPECT_EQ(multiplier, 3);
+}
+
+TEST(SkatGameValuesTest, GiveUpBeforeDeclaring) {
+    // The first suit game of the multiplier that reaches the bid, else Grand; a Null game that
+    // reaches the bid and costs less replaces it.
+    const struct {
+        int multiplier, bid;
+        bool hand;
+        int loss, gameType;
+    } cases[] = {
+        {2, 18, false, -36, kSkatSuitGame}, // Diamonds 18
+        {2, 20, true, -40, kSkatSuitGame},  // Hearts 20: Null Hand 35 is dearer
+        {2, 30, false, -92, kSkatNull},     // Grand 48, Null ouvert 46 cheaper
+        {2, 30, true, -70, kSkatNull},      // Grand 48, Null Hand 35 cheaper
+        {3, 40, false, -92, kSkatNull},     // Grand 72, Null ouvert 46 cheaper
+        {5, 100, false, -240, kSkatGrand},  // Grand 120, no Null reaches 100
+        {2, 200, false, -400, kSkatUndeclared}, // nothing reaches: the bid doubled
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.bid);
+        const SkatGiveUpGame game = GiveUpGame(c.multiplier, c.bid, c.hand, 24);
+        EXPECT_EQ(game.loss, c.loss);
+        EXPECT_EQ(game.gameType, c.gameType);
+    }
+}
+
+// Ramsch: the most card points lose; ties by the Part's seat rule and the last trick's winner.
+TEST(SkatGameValuesTest, RamschLoserForEveryTiePattern) {
+    const struct {
+        int points[3];
+        int loserByLastWinner[3]; // last trick won by seat 0, 1, 2
+    } cases[] = {
+        {{40, 40, 30}, {1, 1, 1}}, {{40, 30, 40}, {0, 2, 2}}, {{30, 40, 40}, {2, 1, 2}},
+        {{40, 40, 40}, {2, 1, 2}}, {{50, 40, 30}, {0, 0, 0}}, {{30, 50, 40}, {1, 1, 1}},
+        {{30, 40, 50}, {2, 2, 2}},
+    };
+    for (const auto& c : cases)
+        for (int last = 0; last < 3; ++last)
+            EXPECT_EQ(RamschLoser(c.points, last), c.loserByLastWinner[last])
+                << c.points[0] << "/" << c.points[1] << "/" << c.points[2] << " last " << last;
+}
+
+TEST(SkatGameValuesTest, RamschBookings) {
+    const bool all[3] = {true, true, true};
+    // Three seats took tricks: the loser pays its points and the skat's 10 once.
+    int points[3] = {50, 40, 20};
+    SkatRamschResult r = ScoreRamsch(points, all, 0, false, false, false);
+    EXPECT_EQ(r.loser, 0);
+    EXPECT_EQ(r.bookings[0], -60);
+    EXPECT_FALSE(r.booked[1]);
+    // One seat without a trick: doubled.
+    const bool two[3] = {true, true, false};
+    int jungfrau[3] = {70, 40, 0};
+    r = ScoreRamsch(jungfrau, two, 1, false, false, false);
+    EXPECT_EQ(r.bookings[0], -160);
+    // One seat took every trick: +120, unless by a claim.
+    const bool one[3] = {false, true, false};
+    int march[3] = {0, 110, 0};
+    EXPECT_EQ(ScoreRamsch(march, one, 1, false, false, false).bookings[1], 120);
+    EXPECT_EQ(ScoreRamsch(march, one, 1, false, false, true).bookings[1], -240);
+    // Each pays its own points; the declarer of record is none.
+    r = ScoreRamsch(points, all, 0, false, true, false);
+    EXPECT_EQ(r.declarerOfRecord, 255);
+    EXPECT_EQ(r.bookings[1], -40);
+    // Equal points with the loser are booked the same.
+    int tied[3] = {45, 45, 20};
+    r = ScoreRamsch(tied, all, 2, false, false, false);
+    EXPECT_EQ(r.loser, 1);
+    EXPECT_TRUE(r.booked[0]);
+    EXPECT_EQ(r.bookings[0], r.bookings[1]);
+}
+
+} // namespace
