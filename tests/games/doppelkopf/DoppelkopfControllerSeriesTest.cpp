@@ -527,6 +527,17 @@ class Series {
                     Fail("the suggestion changed the table");
                 if (card != 0 && !Legal(before, seat, leader, card))
                     Fail("the suggestion is no legal card");
+                // Timing advice comes only with Contra, Re or no 90, for a profile above 9,
+                // as one of the style codes.
+                const bool advised = kind >= 0 && kind <= 2 && G().seats[0].profile > 9;
+                if (advice < 0 || advice > 12 || (advice != 0 && !advised))
+                    Fail("advice " + std::to_string(advice) + " with kind " +
+                         std::to_string(kind) + ", profile " +
+                         std::to_string(G().seats[0].profile));
+                if (advice != 0)
+                    ++paths["suggestion with advice"];
+                if (kind >= 0)
+                    ++paths["suggestion with announcement"];
             }
             if (Coin(2) && G().trickNumber > 1) {
                 ++paths["misplay"];
@@ -772,7 +783,7 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
         "marriage decided in trick 3", "marriage turned solo", "final-round solo",
         "exchange taken", "exchange taken by the human", "exchange refused", "throw-in", "claim",
         "misplay", "bock game", "replay", "series end by games", "series end by points",
-        "series end by time", "bill held against the reference"};
+        "series end by time", "bill held against the reference", "suggestion with advice"};
     for (int kind = 0; kind <= 5; ++kind) {
         expected.push_back("announcement " + std::to_string(kind));
         expected.push_back("human announcement " + std::to_string(kind));
