@@ -296,10 +296,11 @@ void DoppelkopfController::ExchangeCards(std::uint8_t* cards, int* seat) {
 
 bool DoppelkopfController::ReceiveExchange(int, const std::uint8_t* data) {
     if (!player || !data || !IsSeat(exchangeSeat) || !IsSeat(partnerSeat) ||
-        exchangeCount < 1 || exchangeCount > 4)
+        exchangeCount < 0 || exchangeCount > 4)
         return false;
-    if (!player->ExchangeCardsReceive(exchangeSeat, exchangeCards, exchangeCount, partnerSeat,
-                                      data))
+    // A seat that asked without a trump to give gets nothing back: the exchange moves no card.
+    if (exchangeCount > 0 && !player->ExchangeCardsReceive(exchangeSeat, exchangeCards,
+                                                           exchangeCount, partnerSeat, data))
         return false;
     player->cardExchanged = 1;
     CopyRowFromSeat(exchangeSeat);

@@ -324,7 +324,10 @@ class Series {
     } dealt_{};
 
     bool Exchange() {
-        if (table->exchangeCount < 1 || table->exchangeCount > 4 ||
+        // A seat without trumps may ask too: then no card moves.
+        if (table->exchangeCount == 0)
+            ++paths["exchange without trumps"];
+        if (table->exchangeCount < 0 || table->exchangeCount > 4 ||
             table->exchangeCount > rules.exchangeTrumpLimit)
             Fail("exchange count " + std::to_string(table->exchangeCount));
         if (Human())
@@ -343,7 +346,7 @@ class Series {
             std::uint8_t bad[4] = {};
             const auto handBefore = std::vector<std::uint8_t>(G().seats[0].hand,
                                                               G().seats[0].hand + 12);
-            if (table->ReceiveExchange(0, bad))
+            if (table->exchangeCount > 0 && table->ReceiveExchange(0, bad))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
                 Fail("a refused exchange changed the hand");
