@@ -16,28 +16,18 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Random.h"
+#include "BenchTiming.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Microseconds;
+using bench::Percentile;
 
 constexpr std::uint32_t kSeed = 2026;
-
-double Microseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto index =
-        static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
 
 // Four computer seats with the default rules, the card exchange and throw-ins on.
 struct BenchTable {
