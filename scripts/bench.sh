@@ -1,17 +1,22 @@
 #!/usr/bin/env bash
 # Builds the engine and the four-player library natively with optimisation and runs the
-# card-play benchmark (tools/bench_schafkopf.cpp, fixed seed; not a test). The last three
-# lines are the figures: card_choice_us, deal_us (median and 99th percentile in microseconds)
+# card-play benchmarks (fixed seed; not tests): first the Doppelkopf one
+# (tools/bench/bench_doppelkopf.cpp), which prints doppelkopf_card_choice_us,
+# doppelkopf_deal_us (median and 99th percentile, deal to settlement) and doppelkopf_deals_per_s,
+# then the Schafkopf one (tools/bench_schafkopf.cpp). The last three lines are its figures: card_choice_us, deal_us (median and 99th percentile in microseconds)
 # and deals_per_s. The two lines before them hold random_deal_us (the median deal of the same
 # deals with four random-legal seats) and deal_ratio (the computer's median deal over it).
 # Every time is the fastest of several passes over the same deals. Arguments: the number of
-# deals (default 5000) and of passes (default 3).
+# deals (default 5000; 2000 for Doppelkopf) and of passes (default 3), for both.
 #
 # scripts/bench.sh --series [DEALS] is the soak of the headless computer series instead (not
 # part of the test run): every option set of the series test plays DEALS seeded deals
 # (default 5000), each card checked against the reference rules, and each set prints its
 # fall-back report by game group, phase, role and routine. The option sets cover the three
 # partnership modes (German call, two-card partners, fixed partners), Ramsch and Leaster.
+# Then the Doppelkopf series plays DEALS deals per option set at the table controller (each
+# card, trick, announcement and bill held against the references) and the game-level series
+# as many games; both print how often each path was taken and assert every one was reached.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -32,7 +37,13 @@ if [ "${1:-}" = "--series" ]; then
     [ "$total" -gt 0 ] || total=1
     SCHAFKOPF_SERIES_DEALS=$total SCHAFKOPF_SERIES_REPORT=1 \
         "$dir/tests/games_tests" --gtest_filter='SchafkopfSeries.ComputerSeriesOverEveryOptionSetKeepTheRules'
-    exit $?
+    schafkopf_status=$?
+    DOPPELKOPF_SERIES_DEALS=$per_set \
+        "$dir/tests/games_tests" --gtest_filter='DoppelkopfControllerSeries.*:DoppelkopfSeries.*'
+    doppelkopf_status=$?
+    [ $schafkopf_status -ne 0 ] && exit $schafkopf_status
+    exit $doppelkopf_status
 fi
-cmake --build "$dir" -j "$JOBS" --target schafkopf_bench >/dev/null || exit 2
+cmake --build "$dir" -j "$JOBS" --target doppelkopf_bench schafkopf_bench >/dev/null || exit 2
+"$dir/tools/bench/doppelkopf_bench" "$@" || exit $?
 "$dir/tools/bench/schafkopf_bench" "$@"

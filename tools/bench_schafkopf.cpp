@@ -25,28 +25,18 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/Random.h"
+#include "bench/BenchTiming.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using bench::Clock;
+using bench::Microseconds;
+using bench::Percentile;
 
 constexpr std::uint32_t kSeed = 2026;
-
-double Microseconds(Clock::duration d) {
-    return std::chrono::duration<double, std::micro>(d).count();
-}
-
-double Percentile(std::vector<double> values, double share) {
-    if (values.empty())
-        return 0.0;
-    std::sort(values.begin(), values.end());
-    const auto index =
-        static_cast<std::size_t>(share * static_cast<double>(values.size() - 1) + 0.5);
-    return values[std::min(index, values.size() - 1)];
-}
 
 // A table of four computer seats with the benchmark's options; the controller keeps pointers
 // to the option records, so they live beside it.

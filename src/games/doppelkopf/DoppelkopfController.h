@@ -125,6 +125,11 @@ class DoppelkopfController : public FourSeatController {
     virtual void AddGameToList(GameBill* bill);
     virtual void ClearStatistics();
     virtual bool HoldsBothClubsQueens(int seat);
+    // At the end of a list: counts the human's place (the seat of key among the four values)
+    // in the series, tournament or league counters, the Doppelkopf ones or the line's own;
+    // answers that seat, -1 when absent.
+    int CountGameStatistics(const std::int32_t* values, std::int32_t key, int listKind,
+                            bool doppelkopf);
     virtual bool HasRequiredSolos(int seat);
     // Before the human's card: whether a computer seat wants to announce now (the announce
     // flag); added tells whether the announcement list grew.
@@ -204,10 +209,12 @@ class DoppelkopfController : public FourSeatController {
     // The seat owes the last required solos of the series: it answers for its solo now.
     virtual void MarkFinalSoloSeat(int seat);
 
-    // The shared part of handing out: the rows into the seat blocks, evaluated for the game.
+    // The shared part of handing out: the rows into the seat blocks, evaluated for the game,
+    // the leader the seat after the dealer.
     void DealRowsToSeats(int requiredCount, bool requiredOn, int trumpSuit, GameTypeWord word);
-    // Sorts the first count places of the seat's row.
-    void SortRowPlaces(int seat, int count);
+    // Sorts the first count places of the seat's row for display; with the suits on the left
+    // they are turned round, the cards only (emptyPlacesLast) or all count places.
+    void SortRowPlaces(int seat, int count, bool emptyPlacesLast);
     void CopyRowFromSeat(int seat);
     GameTypeWord ComputerWord(int seat) const;
     void ReadComputerReservations();
@@ -222,7 +229,8 @@ class DoppelkopfController : public FourSeatController {
     int ClubQueensOf(int seat);
     void RebuildPartyLists();
     bool IsBockEvent(bool solo, int declarer);
-    void CountGameStatisticsOf(bool solo, int declarer);
+    // The game counters of a finished game; won: seat 0 won it.
+    void CountGameStatisticsOf(bool solo, int declarer, bool won);
     void ScoreDealWithoutPlay(GameRecord& record);
 
     // What EndGame changed, so that the game taken back is dealt again as it was.

@@ -35,6 +35,13 @@ constexpr int kOwnSolosWon = 3;
 constexpr int kOwnSolos = 4;
 constexpr int kWonOtherParty = 5;
 constexpr int kWonFirstParty = 6;
+constexpr int kSeriesLists = 11;
+constexpr int kSeriesPlaces = 12;
+constexpr int kTournaments = 16;
+constexpr int kTournamentPlaces = 17;
+constexpr int kLeagues = 21;
+constexpr int kListKindSeries = 1;
+constexpr int kListKindTournament = 8;
 
 // The announcement words of the computer player that make a seat wait for the human's answer.
 constexpr int kWaitingReStyleA = 8;
@@ -384,14 +391,14 @@ void DoppelkopfController::EndGame(int, int) {
     if (IsBockEvent(solo, declarer))
         bockGamesLeft = fourSeatRules->bockGames;
     if (CountsStatistics())
-        CountGameStatisticsOf(solo, declarer);
+        CountGameStatisticsOf(solo, declarer, IsListedSeat(*ScoredRecord(), 0));
     // After a required solo, or when the declarer leads, the same dealer deals again.
     const bool declarerLeads = fourSeatRules && fourSeatRules->soloistLeads;
     if (!finalSoloRound && solo && ((g.gameType.word & kModSoloChoice) || declarerLeads))
         dealer = static_cast<std::int16_t>((dealer + kTableSeats - 1) % kTableSeats);
 }
 
-void DoppelkopfController::CountGameStatisticsOf(bool solo, int declarer) {
+void DoppelkopfController::CountGameStatisticsOf(bool solo, int declarer, bool won) {
     const StatisticsCounters counters = Counters();
     if (!counters.games)
         return;
@@ -402,7 +409,7 @@ void DoppelkopfController::CountGameStatisticsOf(bool solo, int declarer) {
         if (declarer == 0)
             AddToCounter(&counters.games[kOwnSolos], 1);
     }
-    if (!IsListedSeat(*ScoredRecord(), 0))
+    if (!won)
         return;
     AddToCounter(&counters.games[player->seats[0].inDeclarerParty ? kWonFirstParty
                                                                   : kWonOtherParty],
@@ -410,6 +417,33 @@ void DoppelkopfController::CountGameStatisticsOf(bool solo, int declarer) {
     AddToCounter(&counters.games[kGamesWon], 1);
     if (solo && declarer == 0)
         AddToCounter(&counters.games[kOwnSolosWon], 1);
+}
+
+int DoppelkopfController::CountGameStatistics(const std::int32_t* values, std::int32_t key,
+                                             int listKind, bool doppelkopf) {
+    if (!settings || !settings->individualStats)
+        return -1;
+    int index = -1;
+    for (int seat = 0; seat < kTableSeats && index < 0; ++seat)
+        if (values[seat] == key)
+            index = seat;
+    const StatisticsCounters counters = doppelkopf ? DoppelkopfController::Counters() : Counters();
+    if (!counters.games)
+        return index;
+    if (listKind == kListKindTournament) {
+        AddToCounter(&counters.games[kTournaments], 1);
+        if (index >= 0)
+            AddToCounter(&counters.games[kTournamentPlaces + index], 1);
+    } else if (listKind == kListKindSeries) {
+        AddToCounter(&counters.games[kSeriesLists], 1);
+        if (index >= 0)
+            AddToCounter(&counters.games[kSeriesPlaces + index], 1);
+    } else {
+        AddToCounter(&counters.games[kLeagues], 1);
+        if (index >= 0)
+            AddToCounter(&counters.places[index], 1);
+    }
+    return index;
 }
 
 // Puts back what the end of the game changed before its cards are dealt again: the solo counts

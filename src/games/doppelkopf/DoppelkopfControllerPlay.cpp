@@ -329,6 +329,28 @@ void DoppelkopfController::RunStatisticsProbe() {
 
 // --- the suggestion ------------------------------------------------------------------------
 
+namespace {
+
+// The timing the table advises with a suggested Contra, Re or no 90: the style code the
+// computer player recorded for seat 0's party, for an experienced profile (above 9) only.
+int AnnouncementAdvice(const ComputerPlayer& game, int kind) {
+    if (game.seats[0].profile <= 9)
+        return 0;
+    const bool firstParty = game.seats[0].inDeclarerParty != 0;
+    switch (kind) {
+    case 0:
+        return game.contraStyle;
+    case 1:
+        return game.reStyle;
+    case 2:
+        return firstParty ? game.reNo90Style : game.contraNo90Style;
+    default:
+        return 0;
+    }
+}
+
+} // namespace
+
 int DoppelkopfController::ProposeHumanCard(int* kind, char* text, char* secondText, int* advice,
                                            bool* claim) {
     *kind = -1;
@@ -350,13 +372,17 @@ int DoppelkopfController::ProposeHumanCard(int* kind, char* text, char* secondTe
         bool* claim;
         int card = 0;
         int kind = -1;
+        int advice = 0;
     } proposal{text, secondText, claim};
     RunRestoring(
         [](DoppelkopfController& table, void* context) {
             auto& out = *static_cast<Proposal*>(context);
             ComputerPlayer& game = *table.player;
             table.seatIsComputer[0] = 1;
+            game.seats[0].usesProfileStyle = 1;
             game.keepPlayLogs = 0;
+            game.timingExcludedSeat = 0;
+            game.pauseSeen = 0;
             table.announceStop = 0;
             const int before = game.announcementCount;
             table.PlayComputerTurn(0, out.text, out.secondText, out.claim);
@@ -364,8 +390,10 @@ int DoppelkopfController::ProposeHumanCard(int* kind, char* text, char* secondTe
             for (int i = before; i < game.announcementCount && i < kMaxAnnouncements; ++i)
                 if (game.announcements[i].seat == 0)
                     out.kind = game.announcements[i].kind;
+            out.advice = AnnouncementAdvice(game, out.kind);
         },
         &proposal);
     *kind = proposal.kind;
+    *advice = proposal.advice;
     return proposal.card;
 }

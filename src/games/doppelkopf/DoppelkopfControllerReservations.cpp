@@ -115,10 +115,10 @@ void DoppelkopfController::DealRowsToSeats(int requiredCount, bool requiredOn, i
 }
 
 void DoppelkopfController::SortHandRow(int seat) {
-    SortRowPlaces(seat, handRowWidth);
+    SortRowPlaces(seat, handRowWidth, true);
 }
 
-void DoppelkopfController::SortRowPlaces(int seat, int count) {
+void DoppelkopfController::SortRowPlaces(int seat, int count, bool emptyPlacesLast) {
     if (!IsSeat(seat) || !player)
         return;
     std::uint8_t* row = hands + seat * handRowWidth;
@@ -127,10 +127,13 @@ void DoppelkopfController::SortRowPlaces(int seat, int count) {
     player->SortHand(row, count, player->gameType.trumpSuit, player->gameType.word, true,
                      plainOrder);
     if (settings && settings->suitsLeft) {
-        // Only the cards turn round: the empty places stay at the end.
-        int cards = 0;
-        while (cards < count && row[cards] != 0)
-            ++cards;
+        // With emptyPlacesLast only the cards turn round: the empty places stay at the end.
+        int cards = count;
+        if (emptyPlacesLast) {
+            cards = 0;
+            while (cards < count && row[cards] != 0)
+                ++cards;
+        }
         std::reverse(row, row + cards);
     }
 }
@@ -293,10 +296,11 @@ void DoppelkopfController::ExchangeCards(std::uint8_t* cards, int* seat) {
 
 bool DoppelkopfController::ReceiveExchange(int, const std::uint8_t* data) {
     if (!player || !data || !IsSeat(exchangeSeat) || !IsSeat(partnerSeat) ||
-        exchangeCount < 1 || exchangeCount > 4)
+        exchangeCount < 0 || exchangeCount > 4)
         return false;
-    if (!player->ExchangeCardsReceive(exchangeSeat, exchangeCards, exchangeCount, partnerSeat,
-                                      data))
+    // A seat that asked without a trump to give gets nothing back: the exchange moves no card.
+    if (exchangeCount > 0 && !player->ExchangeCardsReceive(exchangeSeat, exchangeCards,
+                                                           exchangeCount, partnerSeat, data))
         return false;
     player->cardExchanged = 1;
     CopyRowFromSeat(exchangeSeat);

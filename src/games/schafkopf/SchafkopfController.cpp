@@ -153,22 +153,10 @@ void SchafkopfController::PassDealInfo() {
 
 void SchafkopfController::HandOutCards(int requiredCount, bool requiredOn) {
     SchafkopfComputerPlayer* game = Game();
-    trickComplete = 1;
+    DealRowsToSeats(requiredCount, requiredOn, schafkopfRules ? schafkopfRules->trumpSuit : 0,
+                    kWordNone);
     if (!game)
         return;
-    game->leader = static_cast<std::int16_t>(SeatAfterDealer());
-    const int cards = game->GetCardsPerHand();
-    const int trump = schafkopfRules ? schafkopfRules->trumpSuit : 0;
-    for (int seat = 0; seat < kTableSeats; ++seat) {
-        game->solosPlayed[seat] = soloCounts[seat];
-        SeatBlock& block = game->seats[seat];
-        for (int p = 0; p < kHandPlaces; ++p)
-            block.hand[p] = p < cards ? hands[seat * handRowWidth + p] : 0;
-        block.profile = seatProfiles[seat];
-        game->BuildEvaluation(block, cards, trump, kWordNone, seat);
-        game->ComputeRankStats(block);
-        block.leadFlag = requiredOn && soloCounts[seat] < requiredCount ? 1 : 0;
-    }
     humanGameType = {0, 0};
     for (auto& call : game->seatCalls)
         call = SchafkopfCall{-1, 0, 8, 0, {}};
@@ -182,16 +170,10 @@ void SchafkopfController::HandOutCards(int requiredCount, bool requiredOn) {
         game->stateWords[w] = 0;
 }
 
+// The row of the hand size, turned round whole with the suits on the left.
 void SchafkopfController::SortHandRow(int seat) {
-    SchafkopfComputerPlayer* game = Game();
-    if (!IsTableSeatNumber(seat) || !game)
-        return;
-    std::uint8_t* row = hands + seat * handRowWidth;
-    const int cards = std::min(game->GetCardsPerHand(), static_cast<int>(handRowWidth));
-    const bool plainOrder = settings && settings->clubsSpadesOrder != 0;
-    game->SortHand(row, cards, game->gameType.trumpSuit, game->gameType.word, true, plainOrder);
-    if (settings && settings->suitsLeft)
-        std::reverse(row, row + cards);
+    if (SchafkopfComputerPlayer* game = Game())
+        SortRowPlaces(seat, game->GetCardsPerHand(), false);
 }
 
 // --- the answers ---

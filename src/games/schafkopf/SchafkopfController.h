@@ -138,10 +138,6 @@ class SchafkopfController : public DoppelkopfController {
     // kind receives the announcement the move would make, -1 for none; flag whether the card
     // would come with the claim of every remaining trick.
     int SuggestCard(int* kind, bool* flag);
-    // At the end of a list: counts the human's place (the seat of key among the four values)
-    // in the series, tournament or league counters; answers that seat, -1 when absent.
-    int CountGameStatistics(const std::int32_t* values, std::int32_t key, int listKind,
-                            bool doppelkopf);
     // The pub's money when the player leaves the Schafkopf table (see SettlePubEvent).
     bool SettlePubEventSchafkopf(int seat, TablePhase tablePhase, int room, std::int32_t amount);
 

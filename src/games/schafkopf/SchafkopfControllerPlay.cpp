@@ -23,23 +23,6 @@ constexpr std::int32_t kBockOnBothAnnounced = 16;
 constexpr GameTypeWord kToutBit = 0x10000;
 constexpr int kAllCardPoints = 120;
 
-// Game counters: games, won, solos at the table, own solos won, own solos, won without and
-// with the party flag, then the series, tournament and league lists with their places.
-constexpr int kGames = 0;
-constexpr int kGamesWon = 1;
-constexpr int kSolosAtTable = 2;
-constexpr int kOwnSolosWon = 3;
-constexpr int kOwnSolos = 4;
-constexpr int kWonOtherParty = 5;
-constexpr int kWonFirstParty = 6;
-constexpr int kSeriesLists = 11;
-constexpr int kSeriesPlaces = 12;
-constexpr int kTournaments = 16;
-constexpr int kTournamentPlaces = 17;
-constexpr int kLeagues = 21;
-constexpr int kListKindSeries = 1;
-constexpr int kListKindTournament = 8;
-
 bool IsSeat(int seat) {
     return seat >= 0 && seat < kTableSeats;
 }
@@ -189,28 +172,13 @@ void SchafkopfController::EndGame(int, int) {
         BookRecordPot(*GameListHead(gameListHandle), *ScoredRecord());
 
     if (CountsStatistics()) {
-        const StatisticsCounters counters = Counters();
-        AddToCounter(&counters.games[kGames], 1);
-        AddToCounter(counters.balance, ScoredRecord()->values[0]);
-        if (solo) {
-            AddToCounter(&counters.games[kSolosAtTable], 1);
-            if (declarer == 0)
-                AddToCounter(&counters.games[kOwnSolos], 1);
-        }
         bool won = std::find(std::begin(bill.listedSeats), std::end(bill.listedSeats), 0) !=
                    std::end(bill.listedSeats);
         // Ramsch and Leaster list the loser or every seat that pays or is paid: there seat 0
         // has won only when the game brought it money.
         if (game->GetPlayGroup() == SchafkopfPlayGroup::kAllPassed)
             won = ScoredRecord()->values[0] > 0;
-        if (won) {
-            AddToCounter(
-                &counters.games[game->seats[0].inDeclarerParty ? kWonFirstParty : kWonOtherParty],
-                1);
-            AddToCounter(&counters.games[kGamesWon], 1);
-            if (solo && declarer == 0)
-                AddToCounter(&counters.games[kOwnSolosWon], 1);
-        }
+        CountGameStatisticsOf(solo, declarer, won);
     }
 
     // After a required solo, or when the declarer leads, the same dealer deals again.
@@ -258,33 +226,6 @@ void SchafkopfController::ClearStatistics() {
         counter = 0;
     for (auto& counter : schafkopfRules->expectedValues)
         counter = 0;
-}
-
-int SchafkopfController::CountGameStatistics(const std::int32_t* values, std::int32_t key,
-                                             int listKind, bool doppelkopf) {
-    if (!settings || !settings->individualStats)
-        return -1;
-    int index = -1;
-    for (int seat = 0; seat < kTableSeats && index < 0; ++seat)
-        if (values[seat] == key)
-            index = seat;
-    const StatisticsCounters counters = doppelkopf ? DoppelkopfController::Counters() : Counters();
-    if (!counters.games)
-        return index;
-    if (listKind == kListKindTournament) {
-        AddToCounter(&counters.games[kTournaments], 1);
-        if (index >= 0)
-            AddToCounter(&counters.games[kTournamentPlaces + index], 1);
-    } else if (listKind == kListKindSeries) {
-        AddToCounter(&counters.games[kSeriesLists], 1);
-        if (index >= 0)
-            AddToCounter(&counters.games[kSeriesPlaces + index], 1);
-    } else {
-        AddToCounter(&counters.games[kLeagues], 1);
-        if (index >= 0)
-            AddToCounter(&counters.places[index], 1);
-    }
-    return index;
 }
 
 void SchafkopfController::RunRestoring(void (*step)(DoppelkopfController&, void*), void* context) {

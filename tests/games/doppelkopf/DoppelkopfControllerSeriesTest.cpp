@@ -15,7 +15,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/AnnouncementDeadlines.h"
+#include "games/doppelkopf/DoppelkopfCardOrder.h"
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
+#include "games/doppelkopf/DoppelkopfReference.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "platform/Random.h"
@@ -25,6 +28,10 @@
 #include "settings/OptionRecords.h"
 
 namespace {
+
+namespace ref = doppelkopf_reference;
+
+constexpr int kBockItem = 17; // the bill item that doubles a bock game
 
 struct OptionSet {
     const char* name;
@@ -91,6 +98,8 @@ class Series {
         rules.foxCaughtPoint = rules.charlieLastTrickPoint = rules.fortyPointTrickPoint =
             set.extras;
         rules.heartsTrickPoint = set.extras;
+        rules.foxLastTrickPoint = rules.charlieCaughtPoint = set.extras;
+        rules.secondHeartTenWins = set.extras;
         settings.seriesEnd = 1;
         settings.tableMode = 1;
         settings.individualStats = 1;
@@ -118,7 +127,8 @@ class Series {
     bool SeriesOver() {
         const SeriesEndRule rule{rules.seriesEnd, rules.seriesGameCount, rules.seriesTarget};
         if (IsSeriesOverByOptions(table->gameListHandle, rule, 1)) {
-            ++paths["series end by games or points"];
+            ++paths[rules.seriesEnd == kSeriesEndGames ? "series end by games"
+                                                       : "series end by points"];
             if (rules.seriesEnd == kSeriesEndGames && rules.requiredSolos)
                 for (int s = 0; s < 4; ++s)
                     if (!table->HasRequiredSolos(s))
@@ -170,6 +180,7 @@ class Series {
         if (table->CheckFinalSoloRound(&soloist))
             ++paths["final-round solo"];
         lastListed_ = false;
+        said_.clear();
         const bool plays = Reserve();
         if (plays)
             PlayOut();
@@ -273,12 +284,15 @@ class Series {
             Fail("two games named at once were taken");
         if (!table->HoldsBothClubsQueens(0) && table->SetHumanGameType({0, kWordMarriage}))
             Fail("a marriage without both Clubs Queens was taken");
-        static const GameTypeWord kSolos[] = {kWordSuitSolo, kWordUnterSolo, kWordOberSolo,
-                                              kWordNoTrumps};
+        // One of the twelve solo words, 2 to 4096.
         const GameTypeWord word = table->HoldsBothClubsQueens(0) && Coin(50)
                                       ? kWordMarriage
-                                      : kSolos[Rng() % std::size(kSolos)];
-        if (!table->SetHumanGameType({static_cast<int>(Rng() % 4), word}))
+                                      : GameTypeWord{1} << (1 + Rng() % 12);
+        // A suit for the solos that take one, 4 (none) for the others, Diamonds in a marriage.
+        const bool suited = word == kWordPureSuitSolo || word == kWordSuitSolo ||
+                            word == kWordSuitUnter || word == kWordSuitOber;
+        const int suit = suited ? static_cast<int>(Rng() % 4) : word == kWordMarriage ? 0 : 4;
+        if (!table->SetHumanGameType({suit, word}))
             Fail("the human's game was refused");
     }
 
@@ -290,15 +304,30 @@ class Series {
         }
         CheckCards("the start of play");
         const GameTypeWord bits = G().gameType.word & kGameBitsMask;
-        if (bits == kWordMarriage)
+        dealt_ = {ref::Dealt::kNormal, G().declarer, -1};
+        if (G().cardExchanged) {
+            dealt_ = {ref::Dealt::kExchange, table->exchangeSeat, table->partnerSeat};
+        } else if (bits == kWordMarriage) {
             ++paths["marriage"];
-        else if (G().IsSoloGame())
+            dealt_.kind = ref::Dealt::kMarriage;
+        } else if (G().IsSoloGame() && bits != kWordNormal) {
             ++paths["solo word " + std::to_string(bits)];
+            dealt_.kind = ref::Dealt::kSolo;
+        }
     }
 
+    // How the game was dealt into play, for the settlement reference.
+    struct DealtGame {
+        ref::Dealt kind;
+        int declarer;
+        int partner;
+    } dealt_{};
+
     bool Exchange() {
-        const int asking = table->exchangeSeat;
-        if (table->exchangeCount < 1 || table->exchangeCount > 4 ||
+        // A seat without trumps may ask too: then no card moves.
+        if (table->exchangeCount == 0)
+            ++paths["exchange without trumps"];
+        if (table->exchangeCount < 0 || table->exchangeCount > 4 ||
             table->exchangeCount > rules.exchangeTrumpLimit)
             Fail("exchange count " + std::to_string(table->exchangeCount));
         if (Human())
@@ -317,7 +346,7 @@ class Series {
             std::uint8_t bad[4] = {};
             const auto handBefore = std::vector<std::uint8_t>(G().seats[0].hand,
                                                               G().seats[0].hand + 12);
-            if (table->ReceiveExchange(0, bad))
+            if (table->exchangeCount > 0 && table->ReceiveExchange(0, bad))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
                 Fail("a refused exchange changed the hand");
@@ -348,15 +377,74 @@ class Series {
         return cards;
     }
 
-    // Follow the led group when the hand holds it; the group is the trump group for a trump.
-    bool Legal(int seat, int leader, int card) {
-        if (seat == leader)
-            return true;
-        const int led = G().GetSuitGroup(G().trickCards[leader]);
-        bool holds = false;
-        for (int c : Hand(seat))
-            holds = holds || G().GetSuitGroup(c) == led;
-        return !holds || G().GetSuitGroup(card) == led;
+    std::string GameText() {
+        return "word " + std::to_string(G().gameType.word) + " suit " +
+               std::to_string(G().gameType.trumpSuit) + " trick cards " +
+               std::to_string(G().trickCards[0]) + "," + std::to_string(G().trickCards[1]) + "," +
+               std::to_string(G().trickCards[2]) + "," + std::to_string(G().trickCards[3]);
+    }
+
+    // The card order of the game now, shown pairs included.
+    ref::CardOrder Order() {
+        const ref::CardOrder::Shown shown{G().diamondAcesSeat >= 0, G().specialPairSeat >= 0,
+                                          rules.specialTopCard};
+        ref::CardOrder order(G().gameType.word & kGameBitsMask, G().gameType.trumpSuit, shown,
+                             rules.secondHeartTenWins != 0);
+        if (!order.Known())
+            Fail("game word " + std::to_string(G().gameType.word) + " unknown to the reference");
+        return order;
+    }
+
+    // Whether the hand (as it was before the card) may play the card to the trick.
+    bool Legal(const std::vector<int>& hand, int seat, int leader, int card) {
+        return Order().MayPlay(hand, seat == leader ? 0 : G().trickCards[leader], card);
+    }
+
+    // The announcements the table lists, with the cards the seat held when it made them and the
+    // trick the deadlines count from.
+    struct Said {
+        int seat;
+        int kind;
+        int cards;
+        int decision;
+    };
+    std::vector<Said> said_;
+    int handsBefore_[4] = {};
+    int listedBefore_ = 0;
+
+    void BeforeAnnouncing() {
+        for (int s = 0; s < 4; ++s)
+            handsBefore_[s] = static_cast<int>(Hand(s).size());
+        listedBefore_ = G().announcementCount;
+    }
+    void AfterAnnouncing() {
+        for (int i = listedBefore_; i < G().announcementCount && i < kMaxAnnouncements; ++i) {
+            const AnnouncementEntry& e = G().announcements[i];
+            // The deadlines count the cards of a 12-card hand.
+            if (e.seat >= 0 && e.seat < 4)
+                said_.push_back({e.seat, e.kind, handsBefore_[e.seat] + 12 - G().GetCardsPerHand(),
+                                 G().marriageTrick > 0 ? G().marriageTrick : 1});
+        }
+    }
+
+    // Each announcement by the deadlines; with the parties known (a game played out) the party
+    // calls also as late replies to the other party's levels, else only the levels.
+    void CheckAnnouncements(const ref::Facts* facts) {
+        int highest[2] = {-1, -1}; // Contra, Re
+        for (const Said& a : said_) {
+            if (a.kind < 0 || a.kind > 5)
+                continue;
+            const int party = facts ? (facts->re[a.seat] ? 1 : 0) : -1;
+            if (party < 0 && a.kind <= 1)
+                continue;
+            const int other = party < 0 ? -1 : highest[1 - party];
+            if (!announcement_rules::RuleAllows(a.kind, a.cards, a.decision, other))
+                Fail("seat " + std::to_string(a.seat) + " announced kind " +
+                     std::to_string(a.kind) + " holding " + std::to_string(a.cards) +
+                     " cards (decision trick " + std::to_string(a.decision) + ")");
+            if (party >= 0)
+                highest[party] = std::max(highest[party], a.kind);
+        }
     }
 
     std::vector<std::uint8_t> Fingerprint() {
@@ -386,9 +474,17 @@ class Series {
                 if (table->restClaimed)
                     return;
             }
+            int cards[4];
+            for (int s = 0; s < 4; ++s)
+                cards[s] = G().trickCards[s];
+            const int winner = Order().Winner(cards, leader);
             bool changed = false;
             table->DoppelkopfController::EndTrick(&changed);
             ++tricks;
+            if (G().leader != winner)
+                Fail("trick " + std::to_string(tricks) + " taken by " +
+                     std::to_string(G().leader) + ", not " + std::to_string(winner) + " in " +
+                     GameText());
             if (changed && G().marriageTrick > 0)
                 ++paths["marriage decided in trick " + std::to_string(G().marriageTrick)];
             else if (changed && (G().gameType.word & kGameBitsMask) == kWordSuitSolo)
@@ -410,11 +506,16 @@ class Series {
         char second[kNameTextSize];
         if (!table->seatIsComputer[seat]) {
             bool added = false;
+            BeforeAnnouncing();
             table->CheckHumanTurn(&added);
+            AfterAnnouncing();
             if (Coin(10)) {
                 const int kind = static_cast<int>(Rng() % 8);
                 const int count = G().announcementCount;
-                if (table->Announce(kind) && kind <= 5) {
+                BeforeAnnouncing();
+                const bool made = table->Announce(kind);
+                AfterAnnouncing();
+                if (made && kind <= 5) {
                     if (G().announcementCount != count + 1)
                         Fail("an announcement taken but not listed");
                     ++paths["human announcement " + std::to_string(kind)];
@@ -427,8 +528,19 @@ class Series {
                 const int card = table->ProposeHumanCard(&kind, text, second, &advice, &claim);
                 if (Fingerprint() != print)
                     Fail("the suggestion changed the table");
-                if (card != 0 && !Legal(seat, leader, card))
+                if (card != 0 && !Legal(before, seat, leader, card))
                     Fail("the suggestion is no legal card");
+                // Timing advice comes only with Contra, Re or no 90, for a profile above 9,
+                // as one of the style codes.
+                const bool advised = kind >= 0 && kind <= 2 && G().seats[0].profile > 9;
+                if (advice < 0 || advice > 12 || (advice != 0 && !advised))
+                    Fail("advice " + std::to_string(advice) + " with kind " +
+                         std::to_string(kind) + ", profile " +
+                         std::to_string(G().seats[0].profile));
+                if (advice != 0)
+                    ++paths["suggestion with advice"];
+                if (kind >= 0)
+                    ++paths["suggestion with announcement"];
             }
             if (Coin(2) && G().trickNumber > 1) {
                 ++paths["misplay"];
@@ -437,7 +549,7 @@ class Series {
             }
             std::vector<int> legal, illegal;
             for (int c : before)
-                (Legal(seat, leader, c) ? legal : illegal).push_back(c);
+                (Legal(before, seat, leader, c) ? legal : illegal).push_back(c);
             if (!illegal.empty() && Coin(20)) {
                 if (table->PlayHumanCard(illegal[Rng() % illegal.size()], seat) == 1)
                     Fail("an illegal card was taken");
@@ -450,8 +562,10 @@ class Series {
         } else {
             bool claim = false;
             int calls = 0;
+            BeforeAnnouncing();
             while (!table->PlayComputerTurn(seat, text, second, &claim) && ++calls < 3)
                 ++paths["wait for the human"];
+            AfterAnnouncing();
             if (claim && *claimer < 0)
                 *claimer = seat;
             table->RemoveHandCard(seat);
@@ -463,8 +577,9 @@ class Series {
         }
         if (std::find(before.begin(), before.end(), card) == before.end())
             Fail("seat " + std::to_string(seat) + " played a card it did not hold");
-        else if (!Legal(seat, leader, card))
-            Fail("seat " + std::to_string(seat) + " played an illegal card");
+        else if (!Legal(before, seat, leader, card))
+            Fail("seat " + std::to_string(seat) + " played illegal card " + std::to_string(card) +
+                 " in " + GameText());
         return true;
     }
 
@@ -487,6 +602,15 @@ class Series {
                     Fail("the party flags contradict the lists");
             }
         }
+        const bool settledByReference = !withoutPlay && !table->restClaimed;
+        ref::Result expected;
+        if (settledByReference) {
+            expected = ref::Settle(PlayedGame());
+            CheckAnnouncements(&expected.facts);
+        } else {
+            CheckAnnouncements(nullptr);
+        }
+        const int thrower = table->throwInSeat;
         table->EndGame(0, 1);
         lastListed_ = true;
         GameListHeader& after = *GameListHead(table->gameListHandle);
@@ -506,6 +630,13 @@ class Series {
         }
         if (sum != 0)
             Fail("the game's values sum to " + std::to_string(sum));
+        if (settledByReference)
+            CheckBill(expected, bockBefore > 0, record);
+        if (withoutPlay && word == kModThrowIn && rules.throwInPenalty)
+            for (int s = 0; s < 4; ++s)
+                if (record.values[s] != (s == thrower ? -3 : 1))
+                    Fail("the throw-in books " + std::to_string(record.values[s]) + " for seat " +
+                         std::to_string(s));
         if (withoutPlay) {
             if (table->bockGamesLeft != bockBefore || record.bock)
                 Fail("a deal without play changed the bock games");
@@ -514,7 +645,7 @@ class Series {
         if (bockBefore > 0) {
             ++paths["bock game"];
             const BillItem& last = table->bill.items[table->bill.itemCount - 1];
-            if (last.kind != 17 || table->bill.value != 2 * last.value)
+            if (last.kind != kBockItem || table->bill.value != 2 * last.value)
                 Fail("the bock game is not doubled");
         }
         if (g.IsSoloGame() && g.declarer >= 0 && g.declarer < 4)
@@ -527,6 +658,55 @@ class Series {
                      std::to_string(solos_[s]) + " word " + std::to_string(g.gameType.word));
         for (int i = 0; i < g.announcementCount && i < kMaxAnnouncements; ++i)
             ++paths["announcement " + std::to_string(g.announcements[i].kind)];
+    }
+
+    // The game as the table played it, for the settlement reference.
+    ref::PlayedGame PlayedGame() {
+        ref::PlayedGame p;
+        p.dealt = dealt_.kind;
+        p.declarer = dealt_.declarer;
+        p.exchangePartner = dealt_.partner;
+        for (int t = 0; t < G().GetCardsPerHand(); ++t) {
+            const TrickRecord& r = G().tricks[t];
+            p.tricks.push_back({{r.cards[0], r.cards[1], r.cards[2], r.cards[3]}, r.winner});
+        }
+        for (int i = 0; i < G().announcementCount && i < kMaxAnnouncements; ++i)
+            if (G().announcements[i].kind <= 5)
+                p.announcements.push_back({G().announcements[i].seat, G().announcements[i].kind});
+        p.bothDiamondAcesShown = G().diamondAcesSeat >= 0;
+        p.switches.foxCaught = rules.foxCaughtPoint;
+        p.switches.charlieLastTrick = rules.charlieLastTrickPoint;
+        p.switches.fortyTrick = rules.fortyPointTrickPoint;
+        p.switches.foxLastTrick = rules.foxLastTrickPoint;
+        p.switches.charlieCaught = rules.charlieCaughtPoint;
+        p.switches.heartsTrick = rules.heartsTrickPoint;
+        return p;
+    }
+
+    // The bill's items (the bock item aside), its value and each seat's money as the reference
+    // settles the game, doubled in a bock game.
+    void CheckBill(const ref::Result& expected, bool bock, const GameRecord& record) {
+        std::vector<ref::Item> items;
+        for (int i = 0; i < table->bill.itemCount; ++i)
+            if (table->bill.items[i].kind != kBockItem)
+                items.push_back({table->bill.items[i].kind, table->bill.items[i].value});
+        std::sort(items.begin(), items.end());
+        const int factor = bock ? 2 : 1;
+        std::string text;
+        for (const ref::Item& i : items)
+            text += " " + std::to_string(i.kind) + "/" + std::to_string(i.value);
+        text += " expected";
+        for (const ref::Item& i : expected.items)
+            text += " " + std::to_string(i.kind) + "/" + std::to_string(i.value);
+        if (items != expected.items)
+            Fail("bill items" + text);
+        if (table->bill.value != factor * expected.value)
+            Fail("bill value " + std::to_string(table->bill.value) + text);
+        for (int s = 0; s < 4; ++s)
+            if (record.values[s] != factor * expected.money[s])
+                Fail("seat " + std::to_string(s) + " booked " + std::to_string(record.values[s]) +
+                     ", not " + std::to_string(factor * expected.money[s]) + text);
+        ++paths["bill held against the reference"];
     }
 
     void CheckReplay() {
@@ -598,11 +778,23 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
     }
     for (const auto& [path, count] : paths)
         std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);
-    if (perSet >= 2000)
-        for (const char* path : {"marriage", "exchange taken", "exchange refused", "throw-in",
-                                 "claim", "misplay", "bock game", "replay", "final-round solo",
-                                 "marriage turned solo", "series end by time"})
-            EXPECT_GT(paths[path], 0) << path;
+    if (perSet < 2000)
+        return;
+    // The long run reaches every path.
+    std::vector<std::string> expected = {
+        "marriage", "marriage decided in trick 1", "marriage decided in trick 2",
+        "marriage decided in trick 3", "marriage turned solo", "final-round solo",
+        "exchange taken", "exchange taken by the human", "exchange refused", "throw-in", "claim",
+        "misplay", "bock game", "replay", "series end by games", "series end by points",
+        "series end by time", "bill held against the reference", "suggestion with advice"};
+    for (int kind = 0; kind <= 5; ++kind) {
+        expected.push_back("announcement " + std::to_string(kind));
+        expected.push_back("human announcement " + std::to_string(kind));
+    }
+    for (int bit = 1; bit <= 12; ++bit)
+        expected.push_back("solo word " + std::to_string(1 << bit));
+    for (const std::string& path : expected)
+        EXPECT_GT(paths[path], 0) << path;
 }
 
 } // namespace

@@ -42,8 +42,9 @@ TEST(DoppelkopfController, ShortDeckLeavesTheSixthAndTwelfthPlaceOfEveryRowEmpty
             int cards = 0;
             for (int place = 0; place < 48; ++place) {
                 const bool hole = place % 6 == 5;
-                if (shortDeck)
+                if (shortDeck) {
                     ASSERT_EQ(t.table->dealtCards[place] == 0, hole) << place;
+                }
                 cards += t.table->dealtCards[place] != 0;
             }
             EXPECT_EQ(cards, shortDeck ? 40 : 48);
@@ -120,8 +121,9 @@ TEST(DoppelkopfController, BadAnswersGamesAndExchangeCardsChangeNothing) {
         EXPECT_FALSE(t.table->SetHumanGameType(bad)) << bad.word;
         EXPECT_EQ(t.G().seats[0].bid.word, before.word);
     }
-    if (!t.table->HoldsBothClubsQueens(0))
+    if (!t.table->HoldsBothClubsQueens(0)) {
         EXPECT_FALSE(t.table->SetHumanGameType({0, kWordMarriage}));
+    }
     EXPECT_TRUE(t.table->SetHumanGameType({2, kWordSuitSolo}));
 
     t.table->exchangeSeat = 1;

@@ -1,0 +1,172 @@
+// The benchmark of the Doppelkopf computer play: computer-only deals from a fixed seed at the
+// table controller, in the order of the director's automatic play (the deal, the reservations
+// with exchange and throw-in, the cards, the end of the game). It times each computer card
+// choice (the seat's whole move, announcements included) and each deal from the shuffle to the
+// settlement, and prints their median and 99th percentile in microseconds and the deals per
+// second. Run by scripts/bench.sh before the Schafkopf benchmark.
+//
+// Usage: doppelkopf_bench [DEALS [PASSES]] (default 2000 deals, 3 passes). Every pass plays the
+// same deals and cards (checked); each time counts with its fastest pass.
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <vector>
+
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "platform/Random.h"
+#include "BenchTiming.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/SettingsLayout.h"
+#include "settings/OptionRecords.h"
+
+namespace {
+
+using bench::Clock;
+using bench::Microseconds;
+using bench::Percentile;
+
+constexpr std::uint32_t kSeed = 2026;
+
+// Four computer seats with the default rules, the card exchange and throw-ins on.
+struct BenchTable {
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    DoppelkopfController table;
+
+    bool Init() {
+        SetDoppelkopfOptionDefaults(&rules);
+        rules.cardExchange = 1;
+        rules.exchangeTrumpLimit = 3;
+        rules.throwInAllowed = 1;
+        rules.allowedGames = 0x1fff | kWordMarriage;
+        rules.seriesEnd = kSeriesEndNever;
+        settings.seriesEnd = 1;
+        settings.tableMode = 1;
+        if (!table.Init(&settings, &rules, false, true))
+            return false;
+        const std::uint8_t computers[4] = {1, 1, 1, 1};
+        table.SetSeatKinds(computers);
+        table.listGames = 0;
+        return true;
+    }
+};
+
+// The reservations as the director runs them for four computer seats; true when cards are
+// played.
+bool Reserve(DoppelkopfController& table, const DoppelkopfOptions& rules) {
+    for (int n = 0; n < 4; ++n)
+        table.GetSeatReservation((table.dealer + 1 + n) % 4);
+    table.StepBidding(0);
+    for (int step = 0; step < 8; ++step) {
+        switch (table.biddingPhase) {
+        case kDkPhaseThrowIn:
+            table.FinishReservations();
+            return false;
+        case kDkPhaseExchange: {
+            int partner = -1;
+            table.FindExchangePartner(&partner);
+            const int answer = table.StepBidding(0);
+            if (answer == 2) {
+                std::uint8_t cards[4] = {};
+                int seat = -1;
+                table.ExchangeCards(cards, &seat);
+            } else if (answer != 3 || rules.exchangeRule != 1) {
+                return false;
+            }
+            table.FinishReservations();
+            return table.playStarted != 0;
+        }
+        case kDkPhaseSettled:
+        case kDkPhaseRequiredSolo:
+        case kDkPhaseSolo:
+            table.FinishReservations();
+            return table.playStarted != 0;
+        default:
+            table.StepBidding(0);
+        }
+    }
+    return false;
+}
+
+struct Run {
+    std::vector<double> cardTimes; // microseconds
+    std::vector<double> dealTimes; // microseconds, every deal to its settlement
+    std::vector<std::uint8_t> played;
+    double seconds = 0.0;
+    bool complete = false;
+};
+
+Run PlayDeals(long deals) {
+    Run run;
+    SeedRandom(kSeed);
+    auto bench = std::make_unique<BenchTable>();
+    if (!bench->Init())
+        return run;
+    DoppelkopfController& table = bench->table;
+    ComputerPlayer& game = *table.player;
+    char text[kNameTextSize];
+    char second[kNameTextSize];
+    const Clock::time_point start = Clock::now();
+    for (long d = 0; d < deals; ++d) {
+        const Clock::time_point dealStart = Clock::now();
+        table.NewDeal(false);
+        const bool plays = Reserve(table, bench->rules);
+        while (plays && !table.IsGameDecided()) {
+            table.BeginTrick(true);
+            int seat = game.leader;
+            for (int n = 0; n < 4; ++n) {
+                bool claim = false;
+                const Clock::time_point cardStart = Clock::now();
+                table.PlayComputerTurn(seat, text, second, &claim);
+                run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
+                if (game.trickCards[seat] == 0)
+                    return run;
+                run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
+                table.RemoveHandCard(seat);
+                table.NotePlayTime(seat, -1);
+                seat = (seat + 1) % 4;
+            }
+            bool changed = false;
+            table.DoppelkopfController::EndTrick(&changed);
+        }
+        table.EndGame(0, 1);
+        run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
+    }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    run.complete = true;
+    return run;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    const long deals = argc > 1 ? std::max(1L, std::atol(argv[1])) : 2000;
+    const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
+    Run best = PlayDeals(deals);
+    for (int pass = 1; pass < passes && best.complete; ++pass) {
+        const Run again = PlayDeals(deals);
+        if (!again.complete || again.played != best.played) {
+            best.complete = false;
+            break;
+        }
+        for (std::size_t i = 0; i < again.cardTimes.size(); ++i)
+            best.cardTimes[i] = std::min(best.cardTimes[i], again.cardTimes[i]);
+        for (std::size_t i = 0; i < again.dealTimes.size(); ++i)
+            best.dealTimes[i] = std::min(best.dealTimes[i], again.dealTimes[i]);
+        best.seconds = std::min(best.seconds, again.seconds);
+    }
+    if (!best.complete) {
+        std::fprintf(stderr, "a seat played no card, or the passes played other cards\n");
+        return 1;
+    }
+    std::printf("doppelkopf deals %ld, cards %zu\n", deals, best.cardTimes.size());
+    std::printf("doppelkopf_card_choice_us median=%.1f p99=%.1f\n",
+                Percentile(best.cardTimes, 0.5), Percentile(best.cardTimes, 0.99));
+    std::printf("doppelkopf_deal_us median=%.1f p99=%.1f\n", Percentile(best.dealTimes, 0.5),
+                Percentile(best.dealTimes, 0.99));
+    std::printf("doppelkopf_deals_per_s %.1f\n",
+                best.seconds > 0 ? static_cast<double>(deals) / best.seconds : 0.0);
+    return 0;
+}
