@@ -15,6 +15,7 @@
 
 #include "engine/TrickGameCore.h"
 #include "games/fourseat/GameList.h"
+#include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "records/DirectorLists.h"
@@ -72,6 +73,15 @@ Spans FirstRunTable() {
     Add(s, 4, 96, 96);
     Add(s, 2, 100, 144);
     Add(s, 2, 150, 158);
+    return s;
+}
+
+Spans SkatRunTable() {
+    Spans s;
+    Add(s, 2, 64, 114);
+    Add(s, 4, 116, 116);
+    Add(s, 2, 120, 122);
+    Add(s, 2, 124, 124); // mend: the settlement mode
     return s;
 }
 
@@ -302,6 +312,8 @@ std::vector<Record> Records() {
              TransferDealState(state, io);
          },
          [] { return Spans{}; }}, // bytes only: it lies as written in either order
+        {"Skat controller run", kSkatControllerRunSize, SkatController::TransferRunLayout,
+         SkatRunTable},
         ListRecord("pairing list", kPairingList, 2, kPairingRowSize, 2),
         ListRecord("participant list", kParticipantList, 4, kParticipantRowSize, 3),
         ListRecord("standings list", kStandingsList, 2, kStandingsRowSize, 2),
