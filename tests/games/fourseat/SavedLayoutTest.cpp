@@ -17,6 +17,7 @@
 #include "games/fourseat/GameList.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "records/DirectorLists.h"
 #include "records/DocumentHeader.h"
@@ -82,6 +83,16 @@ Spans SkatRunTable() {
     Add(s, 4, 116, 116);
     Add(s, 2, 120, 122);
     Add(s, 2, 124, 124); // mend: the settlement mode
+    return s;
+}
+
+Spans SkatTailTable() {
+    Spans s;
+    Add(s, 2, 0, 16);
+    Add(s, 2, 18, 138, 40); // each seat's first lead count, the skat points
+    // mend: the other lead counts, the bid value and the scratch counters
+    Add(s, 2, 20, 136);
+    Add(s, 2, 140, 238);
     return s;
 }
 
@@ -314,6 +325,7 @@ std::vector<Record> Records() {
          [] { return Spans{}; }}, // bytes only: it lies as written in either order
         {"Skat controller run", kSkatControllerRunSize, SkatController::TransferRunLayout,
          SkatRunTable},
+        {"Skat tail", kSkatTailSize, SkatRulesPlayer::TransferTailLayout, SkatTailTable},
         ListRecord("pairing list", kPairingList, 2, kPairingRowSize, 2),
         ListRecord("participant list", kParticipantList, 4, kParticipantRowSize, 3),
         ListRecord("standings list", kStandingsList, 2, kStandingsRowSize, 2),
