@@ -7,6 +7,7 @@
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
+#include "platform/ByteOrderCursor.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
@@ -464,4 +465,131 @@ int SkatController::ScoreGivenUpRamsch() {
     pendingBooking = static_cast<std::int16_t>(booking);
     BookGame();
     return booking;
+}
+
+// --- The saved run ---------------------------------------------------------------------------
+
+namespace {
+
+// The run's fields as read, checked before any of them reaches the controller.
+struct SkatRun {
+    std::uint8_t dealCopy[kSkatDeckSize];
+    std::uint8_t deck[kSkatDeckSize];
+    std::int16_t dealer;
+    std::int16_t bidLimits[kSkatSeats];
+    std::int16_t bid, contra, re;
+    std::int16_t lastTrickCards[kSkatSeats];
+    std::int16_t playStyles[kSkatSeats];
+    std::int16_t gameDeclared, declaration, gamesCount, lastTrickWinner, lastTrickLeader,
+        doublingGames, claimActive, claimer, claimPointsOut, claimDeclarerPoints, claimContract,
+        claimNullVariant, contraSeat;
+    std::int32_t reservedLong;
+    std::int16_t reservedShort, overbidSteps, settlementMode;
+};
+
+constexpr int kRunSpareBytes = 34;
+
+// The one walk over the run's fields; the controller and SkatRun share the names.
+template <class Level> void WalkRun(Level& level, ByteOrderCursor& io) {
+    io.Bytes(level.dealCopy, kSkatDeckSize);
+    io.Bytes(level.deck, kSkatDeckSize);
+    io.Field(level.dealer);
+    io.Field(level.bidLimits);
+    for (std::int16_t* field : {&level.bid, &level.contra, &level.re})
+        io.Field(*field);
+    io.Field(level.lastTrickCards);
+    io.Field(level.playStyles);
+    for (std::int16_t* field :
+         {&level.gameDeclared, &level.declaration, &level.gamesCount, &level.lastTrickWinner,
+          &level.lastTrickLeader, &level.doublingGames, &level.claimActive, &level.claimer,
+          &level.claimPointsOut, &level.claimDeclarerPoints, &level.claimContract,
+          &level.claimNullVariant, &level.contraSeat})
+        io.Field(*field);
+    io.Field(level.reservedLong);
+    // The settlement mode is turned with the rest: a mode kept in the other order would read
+    // as a different mode.
+    for (std::int16_t* field : {&level.reservedShort, &level.overbidSteps, &level.settlementMode})
+        io.Field(*field);
+    io.Opaque(kRunSpareBytes);
+}
+
+// 0 marks a played card's place and 33 an empty one; any other card lies once in a deal.
+bool IsSoundDeal(const std::uint8_t* cards) {
+    bool seen[kSkatDeckSize + 1] = {};
+    for (int place = 0; place < kSkatDeckSize; ++place) {
+        const int card = cards[place];
+        if (card > kSkatDeckSize + 1)
+            return false;
+        if (card == 0 || card == kSkatDeckSize + 1)
+            continue;
+        if (seen[card])
+            return false;
+        seen[card] = true;
+    }
+    return true;
+}
+
+bool IsSeatOrNone(int seat) {
+    return seat >= -1 && seat < kSkatSeats;
+}
+
+bool IsSoundRun(const SkatRun& run) {
+    if (!IsSoundDeal(run.dealCopy) || !IsSoundDeal(run.deck))
+        return false;
+    if (run.dealer < 0 || run.dealer >= kSkatSeats)
+        return false;
+    for (int seat : {run.lastTrickWinner, run.lastTrickLeader, run.claimer, run.contraSeat})
+        if (!IsSeatOrNone(seat))
+            return false;
+    return run.declaration == 0 ||
+           IsValidDeclarationWord(static_cast<std::uint16_t>(run.declaration));
+}
+
+} // namespace
+
+void SkatController::TransferRunLayout(ByteOrderCursor& io) {
+    SkatRun scratch{};
+    WalkRun(scratch, io);
+}
+
+void SkatController::WriteRun(std::uint8_t* bytes, bool bigEndian) const {
+    ByteOrderCursor io(bytes, kSkatControllerRunSize, CursorMode::kWrite, bigEndian);
+    WalkRun(const_cast<SkatController&>(*this), io);
+}
+
+bool SkatController::ReadRun(const std::uint8_t* bytes, bool bigEndian) {
+    SkatRun run{};
+    ByteOrderCursor io(const_cast<std::uint8_t*>(bytes), kSkatControllerRunSize,
+                       CursorMode::kRead, bigEndian);
+    WalkRun(run, io);
+    if (!io.Complete() || !IsSoundRun(run))
+        return false;
+    std::memcpy(dealCopy, run.dealCopy, sizeof dealCopy);
+    std::memcpy(deck, run.deck, sizeof deck);
+    dealer = run.dealer;
+    std::memcpy(bidLimits, run.bidLimits, sizeof bidLimits);
+    bid = run.bid;
+    contra = run.contra;
+    re = run.re;
+    std::memcpy(lastTrickCards, run.lastTrickCards, sizeof lastTrickCards);
+    std::memcpy(playStyles, run.playStyles, sizeof playStyles);
+    gameDeclared = run.gameDeclared;
+    declaration = run.declaration;
+    gamesCount = run.gamesCount;
+    lastTrickWinner = run.lastTrickWinner;
+    lastTrickLeader = run.lastTrickLeader;
+    doublingGames = run.doublingGames;
+    claimActive = run.claimActive;
+    claimer = run.claimer;
+    claimPointsOut = run.claimPointsOut;
+    claimDeclarerPoints = run.claimDeclarerPoints;
+    claimContract = run.claimContract;
+    claimNullVariant = run.claimNullVariant;
+    contraSeat = run.contraSeat;
+    reservedLong = run.reservedLong;
+    reservedShort = run.reservedShort;
+    overbidSteps = run.overbidSteps;
+    settlementMode = run.settlementMode;
+    std::memset(reservedBytes, 0, sizeof reservedBytes);
+    return true;
 }

@@ -16,6 +16,7 @@
 #include "games/skat/SkatGameValues.h"
 #include "platform/Handles.h"
 
+class ByteOrderCursor;
 struct SkatDealState;
 class SkatRulesPlayer;
 
@@ -93,6 +94,15 @@ class SkatController : public GameController {
     // The rules in force: the settings' Grand-ouvert value and Schneider line with the
     // program's house variants.
     SkatValueRules ValueRules() const;
+
+    // --- the saved run ---
+    // The 160 bytes from dealCopy through reservedBytes, 16-bit and 32-bit values in the given
+    // order; the spare 34 bytes are written as zero.
+    void WriteRun(std::uint8_t* bytes, bool bigEndian = false) const;
+    // A damaged run (a card outside 0..33 or twice in a deal, the dealer or a seat out of
+    // range, an invalid declaration) is refused and changes nothing.
+    bool ReadRun(const std::uint8_t* bytes, bool bigEndian = false);
+    static void TransferRunLayout(ByteOrderCursor& io);
 
     // --- saved run (160 bytes, in this order) ---
     std::uint8_t dealCopy[kSkatDeckSize] = {};

@@ -1,9 +1,11 @@
 #include "games/skat/SkatRulesPlayer.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatCards.h"
+#include "platform/ByteOrderCursor.h"
 #include "records/SettingsLayout.h"
 
 namespace {
@@ -277,4 +279,57 @@ int SkatRulesPlayer::ComputeGameValue(int seat, int* figure, int* multiplier, bo
     if (kind == kWordSuit || kind == kWordGrand || kind == kWordNull)
         return ComputeContractValue(kind, seat, figure, multiplier, w, levels, estimate);
     return kBidPass;
+}
+
+// --- The saved tail ----------------------------------------------------------------------------
+
+namespace {
+
+struct SkatTail {
+    std::int16_t referenceSeat;
+    std::int16_t declarerViewMasks[8];
+    std::int16_t shortSuitLeadCount[3][20];
+    std::int16_t skatPoints;
+    std::int16_t bidValue;
+    std::int16_t scratchCounters[49];
+};
+
+// Every counter is turned in the other byte order, the bid value and all three seats' lead
+// counts included: a counter left as it lies would read as another number.
+template <class Level> void WalkTail(Level& level, ByteOrderCursor& io) {
+    io.Field(level.referenceSeat);
+    io.Field(level.declarerViewMasks);
+    for (auto& seatCounts : level.shortSuitLeadCount)
+        io.Field(seatCounts);
+    io.Field(level.skatPoints);
+    io.Field(level.bidValue);
+    io.Field(level.scratchCounters);
+}
+
+} // namespace
+
+void SkatRulesPlayer::TransferTailLayout(ByteOrderCursor& io) {
+    SkatTail scratch{};
+    WalkTail(scratch, io);
+}
+
+void SkatRulesPlayer::WriteTail(std::uint8_t* bytes, bool bigEndian) const {
+    ByteOrderCursor io(bytes, kSkatTailSize, CursorMode::kWrite, bigEndian);
+    WalkTail(const_cast<SkatRulesPlayer&>(*this), io);
+}
+
+bool SkatRulesPlayer::ReadTail(const std::uint8_t* bytes, bool bigEndian) {
+    SkatTail tail{};
+    ByteOrderCursor io(const_cast<std::uint8_t*>(bytes), kSkatTailSize, CursorMode::kRead,
+                       bigEndian);
+    WalkTail(tail, io);
+    if (!io.Complete())
+        return false;
+    referenceSeat = tail.referenceSeat;
+    std::memcpy(declarerViewMasks, tail.declarerViewMasks, sizeof declarerViewMasks);
+    std::memcpy(shortSuitLeadCount, tail.shortSuitLeadCount, sizeof shortSuitLeadCount);
+    skatPoints = tail.skatPoints;
+    bidValue = tail.bidValue;
+    std::memcpy(scratchCounters, tail.scratchCounters, sizeof scratchCounters);
+    return true;
 }

@@ -8,7 +8,10 @@
 
 #include "engine/ComputerPlayer.h"
 
+class ByteOrderCursor;
 struct SettingsBody;
+
+inline constexpr int kSkatTailSize = 240; // the saved Skat fields, referenceSeat on
 
 class SkatRulesPlayer : public ComputerPlayer {
   public:
@@ -71,6 +74,12 @@ class SkatRulesPlayer : public ComputerPlayer {
     int GrandBase() const;
     int GrandOuvertValue() const;
     int SchneiderLine() const;
+
+    // The saved Skat fields (referenceSeat through scratchCounters), every one a 16-bit value
+    // in the given order.
+    void WriteTail(std::uint8_t* bytes, bool bigEndian = false) const;
+    bool ReadTail(const std::uint8_t* bytes, bool bigEndian = false);
+    static void TransferTailLayout(ByteOrderCursor& io);
 
     // --- Skat fields (reference seat through the scratch counters are saved, 240 bytes) ---
     std::int16_t referenceSeat = -1;

@@ -15,7 +15,9 @@
 
 #include "engine/TrickGameCore.h"
 #include "games/fourseat/GameList.h"
+#include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "records/DirectorLists.h"
 #include "records/DocumentHeader.h"
@@ -72,6 +74,25 @@ Spans FirstRunTable() {
     Add(s, 4, 96, 96);
     Add(s, 2, 100, 144);
     Add(s, 2, 150, 158);
+    return s;
+}
+
+Spans SkatRunTable() {
+    Spans s;
+    Add(s, 2, 64, 114);
+    Add(s, 4, 116, 116);
+    Add(s, 2, 120, 122);
+    Add(s, 2, 124, 124); // mend: the settlement mode
+    return s;
+}
+
+Spans SkatTailTable() {
+    Spans s;
+    Add(s, 2, 0, 16);
+    Add(s, 2, 18, 138, 40); // each seat's first lead count, the skat points
+    // mend: the other lead counts, the bid value and the scratch counters
+    Add(s, 2, 20, 136);
+    Add(s, 2, 140, 238);
     return s;
 }
 
@@ -302,6 +323,9 @@ std::vector<Record> Records() {
              TransferDealState(state, io);
          },
          [] { return Spans{}; }}, // bytes only: it lies as written in either order
+        {"Skat controller run", kSkatControllerRunSize, SkatController::TransferRunLayout,
+         SkatRunTable},
+        {"Skat tail", kSkatTailSize, SkatRulesPlayer::TransferTailLayout, SkatTailTable},
         ListRecord("pairing list", kPairingList, 2, kPairingRowSize, 2),
         ListRecord("participant list", kParticipantList, 4, kParticipantRowSize, 3),
         ListRecord("standings list", kStandingsList, 2, kStandingsRowSize, 2),

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -156,6 +157,47 @@ TEST(SkatRulesPlayerTest, DeckFactsOfSkat) {
     EXPECT_EQ(player.CountGroupInDeck(2, 4, 4), 8);
     for (int seat = 0; seat < 3; ++seat)
         EXPECT_EQ(player.PreviousSeat(player.NextSeat(seat)), seat);
+}
+
+TEST(SkatRulesPlayerTest, TheTailLiesAtItsOffsetsAndComesBackInBothByteOrders) {
+    SkatRulesPlayer source;
+    // A different value in every field, each with both bytes set, so that a field at the wrong
+    // place or a byte left unturned shows.
+    std::int16_t next = 0x0102;
+    source.referenceSeat = next++;
+    for (std::int16_t& mask : source.declarerViewMasks)
+        mask = next++;
+    for (auto& seat : source.shortSuitLeadCount)
+        for (std::int16_t& count : seat)
+            count = next++;
+    source.skatPoints = next++;
+    source.bidValue = next++;
+    for (std::int16_t& counter : source.scratchCounters)
+        counter = next++;
+    for (bool bigEndian : {false, true}) {
+        SCOPED_TRACE(bigEndian ? "big-endian" : "little-endian");
+        std::uint8_t bytes[kSkatTailSize];
+        source.WriteTail(bytes, bigEndian);
+        // 0 reference seat, 2 the eight masks, 18 + 40s seat s's lead counts, 138 the skat
+        // points, 140 the bid value, 142 the 49 scratch counters: 120 values from 0x0102 on.
+        const struct {
+            int offset, value;
+        } fields[] = {{0, 0x0102},   {2, 0x0103},   {16, 0x010A},  {18, 0x010B}, {58, 0x011F},
+                      {98, 0x0133},  {136, 0x0146}, {138, 0x0147}, {140, 0x0148},
+                      {142, 0x0149}, {238, 0x0179}};
+        for (const auto& field : fields) {
+            const int value = bigEndian ? bytes[field.offset] << 8 | bytes[field.offset + 1]
+                                        : bytes[field.offset] | bytes[field.offset + 1] << 8;
+            EXPECT_EQ(value, field.value) << field.offset;
+        }
+        SkatRulesPlayer read;
+        ASSERT_TRUE(read.ReadTail(bytes, bigEndian));
+        std::uint8_t again[kSkatTailSize];
+        read.WriteTail(again, bigEndian);
+        EXPECT_EQ(0, std::memcmp(bytes, again, sizeof bytes));
+        EXPECT_EQ(read.bidValue, 0x0148);
+        EXPECT_EQ(read.shortSuitLeadCount[2][19], 0x0146);
+    }
 }
 
 } // namespace
