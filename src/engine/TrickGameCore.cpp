@@ -944,3 +944,18 @@ void TrickGameCore::ReadSavedRegion(const std::uint8_t* bytes, bool bigEndian) {
     for (int seat = 0; seat < kSeatCount; ++seat)
         seats[seat].playLog = playLogs[seat];
 }
+
+void TrickGameCore::ListPartiesFromFlags() {
+    int first = 0;
+    int second = 2;
+    for (auto& entry : partyLists)
+        entry = -1;
+    for (int s = 0; s < kSeatCount; ++s) {
+        if (seats[s].inDeclarerParty) {
+            if (first < 2)
+                partyLists[first++] = static_cast<std::int16_t>(s);
+        } else if (second < 5) {
+            partyLists[second++] = static_cast<std::int16_t>(s);
+        }
+    }
+}

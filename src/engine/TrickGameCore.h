@@ -126,6 +126,9 @@ class TrickGameCore : public RootObject {
     // Non-virtual helpers of the card rules.
     int GetSuitGroup(int card);
     bool IsCardHigher(int a, int b);
+    // The party lists from the seats' party flags: the declarer's side in places 0 and 1, the
+    // other side from place 2 on.
+    void ListPartiesFromFlags();
     int GetNextLowerCard(int card);
     bool CanFollowSuit(int seat);
     bool CannotFollowSuit(int seat) { return !CanFollowSuit(seat); }

@@ -227,7 +227,6 @@ class DoppelkopfController : public FourSeatController {
     bool OtherPartyTookTrick(int seat);
     // Clubs Queens the seat was dealt (held, in the trick and played).
     int ClubQueensOf(int seat);
-    void RebuildPartyLists();
     bool IsBockEvent(bool solo, int declarer);
     // The game counters of a finished game; won: seat 0 won it.
     void CountGameStatisticsOf(bool solo, int declarer, bool won);

@@ -261,21 +261,6 @@ int DoppelkopfController::ClubQueensOf(int seat) {
     return count;
 }
 
-void DoppelkopfController::RebuildPartyLists() {
-    int first = 0;
-    int second = 2;
-    for (auto& entry : player->partyLists)
-        entry = -1;
-    for (int s = 0; s < kTableSeats; ++s) {
-        if (player->seats[s].inDeclarerParty) {
-            if (first < 2)
-                player->partyLists[first++] = static_cast<std::int16_t>(s);
-        } else if (second < 5) {
-            player->partyLists[second++] = static_cast<std::int16_t>(s);
-        }
-    }
-}
-
 // The points still out go against the seat's side. An open marriage becomes its holder's solo;
 // open parties of a normal game are completed from the party flags, and only a seat dealt both
 // Clubs Queens plays a solo.
@@ -291,7 +276,7 @@ bool DoppelkopfController::AwardRemainingPoints(int seat, bool solo) {
             g.tricksWon[s] = 0;
             g.cardPoints[s] = 0;
         }
-        RebuildPartyLists();
+        player->ListPartiesFromFlags();
         return true;
     }
     int rest = kAllCardPoints;
@@ -309,7 +294,7 @@ bool DoppelkopfController::AwardRemainingPoints(int seat, bool solo) {
         for (int s = 0; s < kTableSeats; ++s)
             g.seats[s].inDeclarerParty = s == holder ? 1 : 0;
         soloCounts[holder] += 1;
-        RebuildPartyLists();
+        player->ListPartiesFromFlags();
         return true;
     }
     if (!g.IsSoloGame() && (g.gameType.word & kGameBitsMask) == kWordNormal) {
@@ -329,7 +314,7 @@ bool DoppelkopfController::AwardRemainingPoints(int seat, bool solo) {
             take(s);
             break;
         }
-    RebuildPartyLists();
+    player->ListPartiesFromFlags();
     return true;
 }
 

@@ -87,18 +87,7 @@ bool SchafkopfController::AwardRemainingPoints(int seat, bool) {
     if (other < 0)
         return true;
     take(other);
-    int first = 0;
-    int second = 2;
-    for (auto& entry : game->partyLists)
-        entry = -1;
-    for (int s = 0; s < kTableSeats; ++s) {
-        if (game->seats[s].inDeclarerParty) {
-            if (first < 2)
-                game->partyLists[first++] = static_cast<std::int16_t>(s);
-        } else if (second < 5) {
-            game->partyLists[second++] = static_cast<std::int16_t>(s);
-        }
-    }
+    game->ListPartiesFromFlags();
     return true;
 }
 
