@@ -234,4 +234,12 @@ TEST(PubCash, EachBookingIsHeardOnceWithItsCause) {
         EXPECT_TRUE(t.table->SettlePubEvent(0, TablePhase::kPlay, 3, 500));
         EXPECT_TRUE(gBookings.empty());
     }
+    {
+        // Leaving at the deal of a table without a list: nothing to book, the cash is sound.
+        PubTable t;
+        ASSERT_TRUE(t.table->ReplaceGameList(nullptr));
+        EXPECT_TRUE(t.table->SettlePubEvent(0, TablePhase::kDeal, 3, 500));
+        EXPECT_TRUE(gBookings.empty());
+        EXPECT_EQ(t.Cash(), 10000);
+    }
 }
