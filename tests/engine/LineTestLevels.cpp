@@ -86,7 +86,9 @@ void SkatLevel::GetTrumpRanks(GameTypeWord word, int* list, int* length) {
     for (int i = 0; i < 4; ++i)
         list[i] = -1;
     *length = 0;
-    if ((word & kSkatGameMask) == 1 || (word & kSkatGameMask) == 2) {
+    // The Jacks are trumps in suit games, Grand and Ramsch (0x400); Null has none.
+    const GameTypeWord kind = word & kSkatGameMask;
+    if (kind == 1 || kind == 2 || kind == 0x400) {
         list[0] = kRankUnter;
         *length = 1;
     }

@@ -44,7 +44,7 @@ class SchafkopfLevel : public SingleCopyLevel {
     void SetUpParties(int soloist) override;
 };
 
-// Skat words: 1 a suit game, 2 Grand (trump suit 4), 4 Null.
+// Skat words: 1 a suit game, 2 Grand (trump suit 4), 4 Null, 0x400 Ramsch (the Jacks trumps).
 class SkatLevel : public SingleCopyLevel {
   public:
     int GetSeatCount() override { return 3; }

@@ -6,7 +6,8 @@
 // Its operations are the base's slots 0..57 (a slot the base declares with the same arguments
 // is overridden under the base's name: 9 GetOwnGameKind, 15 SetSeatProfile, 17 NewSeries,
 // 18 Shuffle, 27 CopyHand, 54 NewGameList, 57 GetBidValue, ...) followed by the Skat slots
-// 58 Initialize, 60 SetSeatKinds, 61 GetHandCounts, 62-64 GetSkatCards, 66 GetDeclarationWord.
+// 58 Initialize, 60 SetSeatKinds, 61 GetHandCounts, 62-64 GetSkatCards, 66 GetDeclarationWord,
+// 67 GetOneFlag.
 #pragma once
 
 #include <cstdint>
@@ -56,6 +57,11 @@ class SkatController : public GameController {
     virtual void GetSkatCardBytes(std::uint8_t* first, std::uint8_t* second); // 63 and 64
     // 0x4000 in Ramsch, else the word of workRecord's contract (no hand flag).
     virtual SkatDeclarationWord GetDeclarationWord();
+    // Writes 1 through its argument (a fixed answer of the Skat table).
+    virtual void GetOneFlag(std::int16_t* flag) {
+        if (flag)
+            *flag = 1;
+    }
 
     // --- encodings ---
     static int ToEngineCard(int card) { return ToSkatRankOrder(card); }

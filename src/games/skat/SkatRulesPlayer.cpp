@@ -33,6 +33,11 @@ void SkatRulesPlayer::Initialize(SettingsBody* gameSettings) {
     std::fill(std::begin(scratchCounters), std::end(scratchCounters), std::int16_t{0});
 }
 
+bool SkatRulesPlayer::TestSeatFlag(int seat) {
+    return ComputerPlayer::TestSeatFlag(seat) ||
+           (IsSeat(referenceSeat) && GetTrickPosition(seat) == referenceSeat);
+}
+
 void SkatRulesPlayer::GetTrumpRanks(GameTypeWord word, int* list, int* length) {
     for (int i = 0; i < 4; ++i)
         list[i] = -1;

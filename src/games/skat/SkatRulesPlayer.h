@@ -36,6 +36,9 @@ class SkatRulesPlayer : public ComputerPlayer {
     GameKind GetLineGameKind() override { return GameKind::kSkat; }
     int GetSeatCount() override { return 3; }
     int GetMaskBitsPerSuit() override { return 2; }
+    // The core's test, or the seat's trick position is the reference seat (never while no
+    // reference seat is set).
+    bool TestSeatFlag(int seat) override;
     // Suit games, Grand and Ramsch (word & 0x407 of 1, 2, 0x400) have the Jacks as rank trumps;
     // Null and anything else none.
     void GetTrumpRanks(GameTypeWord word, int* list, int* length) override;

@@ -253,6 +253,80 @@ TEST(SkatGameValuesTest, SettingsForGrandAndSchneider) {
     EXPECT_EQ(table.Score(oneJack, {-1}, {90}, 18), 48);
 }
 
+// Each house variant and scoring setting on its own, against the official value with it off.
+TEST(SkatGameValuesTest, EveryVariantOnAndOffAgainstTheRules) {
+    const std::vector<int> diamondsThree = {C + kJ, S + kJ, H + kJ, D + kA, D + k7,
+                                            H + kA, H + k7, S + k8, S + k9, C + k7, H + kT, C + k8};
+    const std::vector<int> oneJack = {C + kJ, C + kA, S + kA, H + kA, D + kA, C + kT,
+                                      S + kT, H + kT, D + k7, S + k7, H + k7, D + k8};
+    using Switch = void (*)(ValueTable&, bool);
+    const Switch atValue = [](ValueTable& t, bool on) { t.table.lostOverbidAtValue = on; };
+    const Switch nullAtBid = [](ValueTable& t, bool on) { t.table.nullOverbidAtBid = on; };
+    const Switch ownLevels = [](ValueTable& t, bool on) { t.table.ownLevelsOnAnnounced = on; };
+    const Switch ouvert30 = [](ValueTable& t, bool on) { t.settings.grandOuvertValue = on ? 30 : 24; };
+    const Switch ouvert36 = [](ValueTable& t, bool on) { t.settings.grandOuvertValue = on ? 36 : 24; };
+    const Switch base20 = [](ValueTable& t, bool on) { t.settings.skatGrandBase24 = on ? 0 : 1; };
+    const Switch from91 = [](ValueTable& t, bool on) { t.settings.skatSchneiderFrom91 = on; };
+    const struct Row {
+        const char* name;
+        Switch variant;
+        const std::vector<int>* twelve;
+        Contract contract;
+        Outcome outcome;
+        int bid;
+        int nullVariant; // -1: a suit game or Grand
+        int on, off;
+    } rows[] = {
+        // Diamonds "with 3" game 4 = 36, lost with 50, bid 40 (below 72, no Hand): the house
+        // books 36 x -2; the rules raise to the next multiple of 9 reaching 40, 45 x -2.
+        {"lost overbid", atValue, &diamondsThree, {0}, {50}, 40, -1, -72, -90},
+        // Null 23 at bid 30: the house 30 x -2; the rules Null Hand 35, the first Null value
+        // reaching 30, x -2. Null Hand 35 at 40: 40 x -2, or Null ouvert 46 x -2. Null ouvert
+        // 46 at 48: 48 x -2, or Null ouvert Hand 59 x -2.
+        {"Null overbid", nullAtBid, nullptr, {}, {}, 30, kNullPlain, -60, -70},
+        {"Null Hand overbid", nullAtBid, nullptr, {}, {}, 40, kNullHand, -80, -92},
+        {"Null ouvert overbid", nullAtBid, nullptr, {}, {}, 48, kNullOuvert, -96, -118},
+        // Diamonds "with 3" game 4, Hand 5, Schneider 6, announced 7 = 63; the declarer has 25,
+        // Schneider himself: the rules 63 x -2; the house adds the level again, 72 x -2.
+        {"own Schneider", ownLevels, &diamondsThree, {0, true, true}, {25}, 18, -1, -144, -126},
+        // The same with Schwarz announced (8, 9 = 81) and no trick for the declarer (the skat's
+        // 10 points): the rules 81 x -2; the house adds Schneider and Schwarz, 99 x -2.
+        {"own Schwarz", ownLevels, &diamondsThree, {0, true, true, true}, {10, false, true}, 18,
+         -1, -198, -162},
+        // Grand ouvert Hand "with 1": game 2, Hand 3. At 30 a level: 30 x 3 = 90; at 24 the
+        // Ouvert level counts, 24 x 4 = 96. Lost with 50: 30 x 3 x -2, or 24 x 4 x -2.
+        {"Grand ouvert 30", ouvert30, &oneJack, {-1, true, false, false, true}, {80}, 18, -1, 90,
+         96},
+        {"Grand ouvert 30 lost", ouvert30, &oneJack, {-1, true, false, false, true}, {50}, 18,
+         -1, -180, -192},
+        // At 36 a level: 36 x 3 = 108.
+        {"Grand ouvert 36", ouvert36, &oneJack, {-1, true, false, false, true}, {80}, 18, -1, 108,
+         96},
+        // Grand "with 1" game 2: 2 x 20 = 40, or 2 x 24 = 48.
+        {"Grand base 20", base20, &oneJack, {-1}, {80}, 18, -1, 40, 48},
+        // Grand "with 1" with 90 points: no Schneider from 91, 2 x 24 = 48; Schneider at 90,
+        // 3 x 24 = 72.
+        {"Schneider from 91", from91, &oneJack, {-1}, {90}, 18, -1, 48, 72},
+    };
+    for (const Row& row : rows) {
+        for (bool on : {true, false}) {
+            SCOPED_TRACE(testing::Message() << row.name << (on ? " on" : " off"));
+            ValueTable t(true);
+            row.variant(t, on);
+            int booked = 0;
+            if (row.nullVariant < 0) {
+                booked = t.Score(*row.twelve, row.contract, row.outcome, row.bid);
+            } else {
+                t.table.dealState->workRecord.nullVariant = static_cast<std::uint8_t>(row.nullVariant);
+                t.table.dealState->tookTrick[0] = 0;
+                t.table.bid = static_cast<std::int16_t>(row.bid);
+                booked = t.table.ScoreNullGame(false);
+            }
+            EXPECT_EQ(booked, on ? row.on : row.off);
+        }
+    }
+}
+
 TEST(SkatGameValuesTest, CandidatesAndEstimatesOfThePlayer) {
     SkatRulesPlayer player;
     player.Initialize(nullptr);

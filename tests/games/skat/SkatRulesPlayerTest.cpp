@@ -159,6 +159,30 @@ TEST(SkatRulesPlayerTest, DeckFactsOfSkat) {
         EXPECT_EQ(player.PreviousSeat(player.NextSeat(seat)), seat);
 }
 
+// The seat flag: the core's test (the leader), or the seat's trick position equal to the
+// reference seat; with no reference seat set, an unknown position (-1) does not match it.
+TEST(SkatRulesPlayerTest, SeatFlagComparesTheTrickPositionWithTheReferenceSeat) {
+    struct Positioned : SkatRulesPlayer {
+        int position = -1;
+        int GetTrickPosition(int) override { return position; }
+    } player;
+    player.Initialize(nullptr);
+    player.leader = 0;
+    const struct {
+        int position, reference, seat;
+        bool flag;
+    } cases[] = {
+        {-1, -1, 1, false}, // nothing known: only the leader
+        {-1, -1, 0, true},  {2, 2, 1, true}, {2, 1, 1, false}, {1, 1, 2, true},
+    };
+    for (const auto& c : cases) {
+        player.position = c.position;
+        player.referenceSeat = static_cast<std::int16_t>(c.reference);
+        EXPECT_EQ(player.TestSeatFlag(c.seat), c.flag)
+            << c.position << " " << c.reference << " " << c.seat;
+    }
+}
+
 TEST(SkatRulesPlayerTest, TheTailLiesAtItsOffsetsAndComesBackInBothByteOrders) {
     SkatRulesPlayer source;
     // A different value in every field, each with both bytes set, so that a field at the wrong
