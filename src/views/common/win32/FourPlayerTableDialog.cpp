@@ -25,15 +25,6 @@ constexpr int kPleaseWait = 104; // list 1600 "Please wait. It's not yet your tu
 constexpr int kSuitKeyCode = 105;
 constexpr int kSecondContinueKeyCode = 110;
 
-void DrawBoxPicture(HBITMAP picture, const RECT& box) {
-    if (!picture)
-        return;
-    RECT at;
-    GetPictureBounds(picture, &at);
-    OffsetRect(&at, box.left, box.top);
-    DrawPicture(picture, &at);
-}
-
 } // namespace
 
 void FourPlayerTablePane::BidWait(int factor) {
@@ -78,6 +69,15 @@ void FourPlayerTablePane::MoveGroupBottomLeft(const int* items, int count, int a
     RECT at;
     GetItemRectInClient(window, anchor, &at);
     MoveGroup(items, count, anchor, h, bottom - (at.bottom - at.top), false);
+}
+
+void FourPlayerTablePane::DrawBoxPicture(HBITMAP picture, const RECT& box) {
+    if (!picture)
+        return;
+    RECT at;
+    GetPictureBounds(picture, &at);
+    OffsetRect(&at, box.left, box.top);
+    DrawPicture(picture, &at);
 }
 
 void FourPlayerTablePane::PromptStyle() {

@@ -174,6 +174,8 @@ class FourPlayerTablePane : public TablePane {
     bool RefuseDuringWait();
     // A prompt: the bid box's picture (else the choice box's), the text in the prompt's item.
     void DrawBoxPrompt(bool bidBox, int promptItem, int list, int index);
+    // A box's picture with its top-left corner at the box's.
+    static void DrawBoxPicture(HBITMAP picture, const RECT& box);
     // The prompts' font: Arial 11, drawn over the box picture.
     void PromptStyle();
     // The option record's key characters of the table; null: no key matches.

@@ -734,8 +734,6 @@ void DoppelkopfTablePane::FinishReservationAnswers() {
 // the step at once.
 namespace {
 
-using EndsRound = bool (*)(GameTypeWord value);
-
 bool RequiredSoloEnds(GameTypeWord value) {
     return (value & kModSoloChoice) != 0;
 }
@@ -746,7 +744,7 @@ bool SoloEnds(GameTypeWord value) {
 
 } // namespace
 
-void DoppelkopfTablePane::RunRequiredSoloAnswers(bool animate) {
+void DoppelkopfTablePane::RunYesNoRound(bool animate, EndsRound ends, SeatSound sound) {
     auto* game = Doppelkopf();
     if (!game || IsRemoteTable())
         return;
@@ -756,80 +754,53 @@ void DoppelkopfTablePane::RunRequiredSoloAnswers(bool animate) {
         const auto value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
         DrawSeatWord(seat);
         if (animate)
-            PlayRequiredSoloSound(seat);
-        if (RequiredSoloEnds(value)) {
+            (this->*sound)(seat);
+        if (ends(value)) {
             PressContinue();
             return;
         }
         if (value > 1 && IsComputerSeat((seat + 1) % 4))
             WaitBetweenSeats(kYesSound);
     }
+}
+
+void DoppelkopfTablePane::FinishYesNoRound(EndsRound ends, SeatSound sound) {
+    auto* game = Doppelkopf();
+    if (!game || IsRemoteTable())
+        return;
+    const int leader = Leader();
+    for (int seat = 1; seat != leader && seat < 4; ++seat) {
+        const auto value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
+        DrawSeatWord(seat);
+        (this->*sound)(seat);
+        if (ends(value)) {
+            PressContinue();
+            return;
+        }
+        if (value > 1 && seat + 1 < 4 && seat + 1 != leader)
+            WaitBetweenSeats(kYesSound);
+    }
+    if (window) {
+        DisableItem(window, kDkYesButton);
+        DisableItem(window, kDkNoButton);
+        EnableItem(window, kDkYesNoContinueButton);
+    }
+}
+
+void DoppelkopfTablePane::RunRequiredSoloAnswers(bool animate) {
+    RunYesNoRound(animate, RequiredSoloEnds, &DoppelkopfTablePane::PlayRequiredSoloSound);
 }
 
 void DoppelkopfTablePane::RunSoloAnswers(bool animate) {
-    auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
-        return;
-    BidWait(6);
-    const int leader = Leader();
-    for (int n = 0, seat = leader; n < 4 && IsComputerSeat(seat); ++n, seat = (seat + 1) % 4) {
-        const auto value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
-        DrawSeatWord(seat);
-        if (animate)
-            PlaySoloSound(seat);
-        if (SoloEnds(value)) {
-            PressContinue();
-            return;
-        }
-        if (value > 1 && IsComputerSeat((seat + 1) % 4))
-            WaitBetweenSeats(kYesSound);
-    }
+    RunYesNoRound(animate, SoloEnds, &DoppelkopfTablePane::PlaySoloSound);
 }
 
 void DoppelkopfTablePane::FinishRequiredSoloAnswers() {
-    auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
-        return;
-    const int leader = Leader();
-    for (int seat = 1; seat != leader && seat < 4; ++seat) {
-        const auto value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
-        DrawSeatWord(seat);
-        PlayRequiredSoloSound(seat);
-        if (RequiredSoloEnds(value)) {
-            PressContinue();
-            return;
-        }
-        if (value > 1 && seat + 1 < 4 && seat + 1 != leader)
-            WaitBetweenSeats(kYesSound);
-    }
-    if (window) {
-        DisableItem(window, kDkYesButton);
-        DisableItem(window, kDkNoButton);
-        EnableItem(window, kDkYesNoContinueButton);
-    }
+    FinishYesNoRound(RequiredSoloEnds, &DoppelkopfTablePane::PlayRequiredSoloSound);
 }
 
 void DoppelkopfTablePane::FinishSoloAnswers() {
-    auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
-        return;
-    const int leader = Leader();
-    for (int seat = 1; seat != leader && seat < 4; ++seat) {
-        const auto value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
-        DrawSeatWord(seat);
-        PlaySoloSound(seat);
-        if (SoloEnds(value)) {
-            PressContinue();
-            return;
-        }
-        if (value > 1 && seat + 1 < 4 && seat + 1 != leader)
-            WaitBetweenSeats(kYesSound);
-    }
-    if (window) {
-        DisableItem(window, kDkYesButton);
-        DisableItem(window, kDkNoButton);
-        EnableItem(window, kDkYesNoContinueButton);
-    }
+    FinishYesNoRound(SoloEnds, &DoppelkopfTablePane::PlaySoloSound);
 }
 
 // The pick-up round: every computer seat but the one that asked decides in turn; the first

@@ -134,6 +134,12 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
   private:
     void ReadGameCode(int code, int checkedSuit, GameType* type);
+    // The yes/no rounds of the required solo and the solo: ends tells whether a seat's value
+    // settles the step at once.
+    using EndsRound = bool (*)(GameTypeWord value);
+    using SeatSound = void (DoppelkopfTablePane::*)(int seat);
+    void RunYesNoRound(bool animate, EndsRound ends, SeatSound sound);
+    void FinishYesNoRound(EndsRound ends, SeatSound sound);
 };
 
 // Test seam: sees every word written on a seat's plate (the seat and the text).

@@ -557,19 +557,6 @@ void SchafkopfTablePane::DrawBidding() {
                       options->timeLimitMinutes, game);
 }
 
-namespace {
-
-void DrawBoxPicture(HBITMAP picture, const RECT& box) {
-    if (!picture)
-        return;
-    RECT at;
-    GetPictureBounds(picture, &at);
-    OffsetRect(&at, box.left, box.top);
-    DrawPicture(picture, &at);
-}
-
-} // namespace
-
 void SchafkopfTablePane::DrawAskPrompt() {
     RECT box, item, play;
     GetBidBoxRect(&box);
