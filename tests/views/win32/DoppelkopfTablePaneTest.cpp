@@ -762,30 +762,48 @@ TEST(DoppelkopfAnnouncementKeys, EachPartyAnnouncesItsNextLevel) {
 TEST_F(DoppelkopfDialogueTest, SauIsRefusedUnlessTheAceIsPlayableNowAndTheStrictPubRuleLoses) {
     options.diamondAcesTop = 1;
     options.announcementsOn = 1;
-    MakeTable();
-    FixHands(kQueensHand, 3); // the human leads and holds one Diamond Ace
-    for (int seat = 1; seat < 4; ++seat)
-        game->reservations[seat] = {true, {0, kWordNormal}};
-    Deal();
-    Pass();
-    ASSERT_EQ(table->phase, TablePhase::kPlay);
+    // Both Diamond Aces with the human.
+    std::vector<int> sauHand = kQueensHand;
+    *std::find(sauHand.begin(), sauHand.end(), Card(kDiamonds, kTen)) = Card(kDiamonds, kAce);
     const std::string sorry = "Sorry.  You can't announce that!";
     auto refused = [&] {
         const auto texts = AlertTexts();
         return !texts.empty() && texts.back() == sorry;
     };
-    // Not holding both Aces (Sau), not holding the Supersau card: refused, nothing played.
-    ResetAlertRecorder();
-    table->Announce(7);
-    EXPECT_TRUE(refused());
-    // During a wait: refused, even with the card.
-    gWaitDepth = 1;
-    ResetAlertRecorder();
+    auto playFrom = [&](int dealer) {
+        MakeTable();
+        FixHands(sauHand, dealer);
+        for (int seat = 1; seat < 4; ++seat)
+            game->reservations[seat] = {true, {0, kWordNormal}};
+        Deal();
+        Pass();
+        ASSERT_EQ(table->phase, TablePhase::kPlay);
+        ResetAlertRecorder();
+    };
+    // Seat 1 leads: not the human's turn, so the Ace may not go now.
+    playFrom(0);
     table->Announce(6);
     EXPECT_TRUE(refused());
-    gWaitDepth = 0;
     EXPECT_TRUE(table->played.empty());
+    EXPECT_EQ(game->diamondAcesSeat, -1);
+    // The human leads; during a wait, refused; then the Sau is noted and the Ace played.
+    playFrom(3);
+    gWaitDepth = 1;
+    table->Announce(6);
+    gWaitDepth = 0;
+    EXPECT_TRUE(refused());
+    EXPECT_TRUE(table->played.empty());
+    ResetAlertRecorder();
+    table->Announce(6);
+    EXPECT_FALSE(refused());
+    EXPECT_EQ(game->diamondAcesSeat, 0);
+    EXPECT_EQ(table->played, std::vector<int>{Card(kDiamonds, kAce)});
+    // The Supersau card is not the human's: refused.
+    table->Announce(7);
+    EXPECT_TRUE(refused());
+
     // Re by F5 with a key: the human holds both Club Queens, so it is the Re party.
+    playFrom(3);
     gKeyFlags.function[4] = 1;
     const int before = game->player->announcementCount;
     Key('x');
@@ -794,15 +812,75 @@ TEST_F(DoppelkopfDialogueTest, SauIsRefusedUnlessTheAceIsPlayableNowAndTheStrict
     EXPECT_EQ(game->player->announcements[before].kind, 1);
     EXPECT_EQ(game->player->announcements[before].seat, 0);
     // In the pub with the strict rule an announcement that may not be made loses the game.
+    FixHands(kQueensHand, 3);
+    playFrom(3);
     gStoryMode = 1;
     gSettings->body.pubState[1] = 2;
-    ResetAlertRecorder();
-    table->Announce(6);
+    table->Announce(7);
     ASSERT_FALSE(AlertTexts().empty());
     EXPECT_EQ(AlertTexts().back(), "You have made your bid at the wrong time and have lost.");
     EXPECT_EQ(table->gaveUp, std::vector<int>{0});
     gSettings->body.pubState[1] = 0;
     gStoryMode = 0;
+}
+
+// ---- Words and voices --------------------------------------------------------------------------
+
+TEST_F(DoppelkopfDialogueTest, EachStepWritesAndSpeaksTheSeatsAnswer) {
+    struct Case {
+        int step;
+        GameTypeWord value; // seat 2's
+        const char* word;   // "" none
+        int sound;          // of the step's voice, 0 none
+    };
+    const Case cases[] = {
+        {1, kWordNormal, "Pass", 1603},
+        {1, kWordMarriage, "Reservation", 1604},
+        {1, kWordKingSolo, "Reservation", 1604},
+        {2, kWordNormal, "", 1641},
+        {2, kWordOberSolo | kModSoloChoice, "Yes", 1640},
+        {2, kWordMarriage, "No", 1641},
+        {4, kWordUnterSolo, "Yes", 1640},
+        {4, kWordMarriage, "No", 1641},
+        {4, kWordNormal | kModExchange, "No", 1641},
+        {4, kModThrowIn, "No", 1641},
+        {8, kWordMarriage, "Marriage", 0},
+        {8, kWordNormal, "", 0},
+    };
+    MakeTable();
+    FixHands(kQueensHand, 3);
+    game->NewDeal(true);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << c.step << " value " << c.value);
+        game->biddingPhase = static_cast<std::int16_t>(c.step);
+        game->reservations[2] = {true, {0, c.value}};
+        words.clear();
+        sounds.clear();
+        table->DrawSeatWord(2);
+        if (c.step == 1)
+            table->PlayReservationSound(2);
+        else if (c.step == 2)
+            table->PlayRequiredSoloSound(2);
+        else if (c.step == 4)
+            table->PlaySoloSound(2);
+        const std::vector<Word> word =
+            c.word[0] ? std::vector<Word>{{2, c.word}} : std::vector<Word>{};
+        const std::vector<Sound> sound =
+            c.sound ? std::vector<Sound>{{c.sound, 2}} : std::vector<Sound>{};
+        EXPECT_EQ(words, word);
+        EXPECT_EQ(sounds, sound);
+    }
+    // The pick-up step: the seat that asked, then the answers.
+    game->biddingPhase = kDkPhaseExchange;
+    game->exchangeSeat = 1;
+    for (int seat = 1; seat < 4; ++seat)
+        game->reservations[seat] = {true, {0, kWordNormal}};
+    game->bids[2] = kDkAnswerYes;
+    game->bids[3] = kDkAnswerNo;
+    words.clear();
+    for (int seat = 1; seat < 4; ++seat)
+        table->DrawSeatWord(seat);
+    EXPECT_EQ(words, (std::vector<Word>{{1, "Card Exchange"}, {2, "Yes"}, {3, "No"}}));
 }
 
 // ---- Layout ------------------------------------------------------------------------------------

@@ -659,33 +659,27 @@ void DoppelkopfTablePane::DrawSeatWord(int seat) {
         observer(seat, text);
 }
 
+void DoppelkopfTablePane::PlayAnswerSound(int event, int seat) {
+    ResetIdleSounds();
+    PlayEventSound(event, seat);
+    ResetIdleSounds();
+}
+
 void DoppelkopfTablePane::PlayReservationSound(int seat) {
-    auto* game = Doppelkopf();
-    if (!game)
-        return;
-    ResetIdleSounds();
-    PlayEventSound(game->GetSeatReservation(seat) < 2 ? kPassSound : kReservationSound, seat);
-    ResetIdleSounds();
+    if (auto* game = Doppelkopf())
+        PlayAnswerSound(game->GetSeatReservation(seat) < 2 ? kPassSound : kReservationSound, seat);
 }
 
 void DoppelkopfTablePane::PlayRequiredSoloSound(int seat) {
-    auto* game = Doppelkopf();
-    if (!game)
-        return;
-    ResetIdleSounds();
-    const GameTypeWord value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
-    PlayEventSound((value & kModSoloChoice) ? kYesSound : kNoSound, seat);
-    ResetIdleSounds();
+    if (auto* game = Doppelkopf())
+        PlayAnswerSound((game->GetSeatReservation(seat) & kModSoloChoice) ? kYesSound : kNoSound,
+                        seat);
 }
 
 void DoppelkopfTablePane::PlaySoloSound(int seat) {
-    auto* game = Doppelkopf();
-    if (!game)
-        return;
-    ResetIdleSounds();
-    const GameTypeWord value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
-    PlayEventSound((value & kOtherReservationBits) ? kNoSound : kYesSound, seat);
-    ResetIdleSounds();
+    if (auto* game = Doppelkopf())
+        PlayAnswerSound(
+            (game->GetSeatReservation(seat) & kOtherReservationBits) ? kNoSound : kYesSound, seat);
 }
 
 // ---- The computer rounds -----------------------------------------------------------------------

@@ -131,6 +131,8 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     int NonTrumpCount();
     bool IsHumansTurn();
     void RedrawChoice(int index);
+    // A seat's answer spoken, with the idle sounds started afresh around it.
+    void PlayAnswerSound(int event, int seat);
 
   private:
     void ReadGameCode(int code, int checkedSuit, GameType* type);
