@@ -343,6 +343,33 @@ TEST_F(DoppelkopfDialogueTest, ExchangesAndThrowInsEndAsTheTableRulesSay) {
     }
 }
 
+TEST_F(DoppelkopfDialogueTest, ARequiredSoloDueInTheLastRoundIsNamedAndNothingAsked) {
+    options.requiredSolos = 1;
+    options.requiredSoloCount = 1;
+    options.seriesEnd = 8; // after a number of games
+    options.seriesGameCount = 1;
+    // Seat 1, first from the dealer's left, owes its solo: the note names it and play starts.
+    MakeTable();
+    FixHands(kQueensHand, 0);
+    Deal();
+    ASSERT_FALSE(AlertTexts().empty());
+    EXPECT_EQ(AlertTexts().front().rfind("A required Solo is being played by: ", 0), 0u);
+    EXPECT_EQ(table->phase, TablePhase::kPlay);
+    EXPECT_EQ(game->player->declarer, 1);
+    EXPECT_TRUE(words.empty()) << "nobody was asked";
+    // The human owes it: straight to the game choice, which offers no marriage.
+    MakeTable();
+    FixHands(kQueensHand, 3);
+    Deal();
+    ASSERT_EQ(table->phase, TablePhase::kBidding);
+    EXPECT_TRUE(Active(kDkPlayButton));
+    EXPECT_EQ(std::count(std::begin(table->gameTypeRows), std::end(table->gameTypeRows), 2), 0);
+    Choose(6);
+    EXPECT_EQ(table->phase, TablePhase::kPlay);
+    EXPECT_EQ(game->player->declarer, 0);
+    EXPECT_EQ(game->player->gameType.word & kWordOberSolo, kWordOberSolo);
+}
+
 // ---- The rounds --------------------------------------------------------------------------------
 
 TEST_F(DoppelkopfDialogueTest, TheReservationRoundAnswersSeatBySeatFromTheLeader) {

@@ -255,8 +255,9 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
         case kDkPhaseMarriage:
             break;
         default:
+            // A required solo due in the last round is a solo: no marriage is offered.
             if (game)
-                ShowGameChoice(game->bids[0] == kDkAnswerReservation &&
+                ShowGameChoice(game->bids[0] == kDkAnswerReservation && !game->finalSoloRound &&
                                game->HoldsBothClubsQueens(0));
             break;
         }
