@@ -5,6 +5,8 @@
 // exchange; the announcements; and the layout of the groups at the three table sizes.
 #include <set>
 
+#include "platform/win32/Fonts.h"
+
 #include "views/win32/DoppelkopfTestTable.h"
 
 namespace dk_table {
@@ -974,6 +976,42 @@ TEST_F(DoppelkopfDialogueTest, GroupsLieInsideTheirBoxesAtEverySize) {
             rows.insert(card.top);
         }
         EXPECT_LE(rows.size(), 2u);
+        // The prompts' texts lie in their boxes, the seats' words on their plates.
+        std::vector<DrawnText> drawn;
+        SetTextRecorder([&](const DrawnText& text) { drawn.push_back(text); });
+        auto drawnBox = [&](const char* text) {
+            for (const DrawnText& d : drawn)
+                if (d.text == text)
+                    return d.box;
+            ADD_FAILURE() << "\"" << text << "\" was not drawn";
+            return RECT{0, 0, 0, 0};
+        };
+        struct Prompt {
+            int step;
+            const char* text;
+            const RECT& box;
+        };
+        for (const Prompt& p :
+             {Prompt{1, "Reservations?", bid}, Prompt{4, "Do you play Solo?", bid},
+              Prompt{32, "Pick up the cards?", bid}, Prompt{128, "What do you play?", choice}}) {
+            drawn.clear();
+            game->biddingPhase = static_cast<std::int16_t>(p.step);
+            table->DrawBidding();
+            EXPECT_TRUE(inside(drawnBox(p.text), p.box)) << p.text;
+        }
+        game->biddingPhase = kDkPhaseReservations;
+        for (int seat = 1; seat < 4; ++seat) {
+            drawn.clear();
+            table->transientBoxCount = 0;
+            game->GetSeatReservation(seat);
+            table->DrawSeatWord(seat);
+            ASSERT_GT(table->transientBoxCount, 0);
+            // The plate the word went on, kept to be cleared with the trick.
+            const RECT plate = table->transientBoxes[table->transientBoxCount - 1];
+            ASSERT_FALSE(drawn.empty());
+            EXPECT_TRUE(inside(drawn.back().box, plate)) << "seat " << seat;
+        }
+        SetTextRecorder(nullptr);
         for (const RECT& place : table->exchangePlaces) {
             EXPECT_TRUE(inside(place, play));
             for (const RECT& card : table->ownCardRects)

@@ -655,7 +655,7 @@ void DoppelkopfTablePane::DrawSeatWord(int seat) {
     PortScope port(window);
     TextFont(kFontArial);
     TextSize(10);
-    DrawNamePlateText((TableSize() >= 2 ? 36 : 32) + seat, text, true);
+    DrawNamePlateText(32 + seat, text, true); // the large sizes take their own plates
     if (auto& observer = ObserverSlot())
         observer(seat, text);
 }
