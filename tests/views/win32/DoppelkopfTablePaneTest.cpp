@@ -732,6 +732,10 @@ TEST_F(DoppelkopfDialogueTest, TheHumanGivesItsPlainCardsFirstAndExactlyThoseCho
                              (table->exchangePlaces[0].top + table->exchangePlaces[0].bottom) / 2),
               firstPlace);
     auto beeps = [] { return SysBeepCount(); };
+    // A press that may start a drag chooses nothing.
+    table->PlayCardAt(0, 0, aces[0], 0);
+    EXPECT_EQ(std::count(std::begin(table->exchangeChoice), std::end(table->exchangeChoice), -1),
+              4);
     // While plain cards are left: trumps and received cards are refused.
     std::uint32_t before = beeps();
     table->PlayCardAt(0, 0, trump, 1);
@@ -740,8 +744,11 @@ TEST_F(DoppelkopfDialogueTest, TheHumanGivesItsPlainCardsFirstAndExactlyThoseCho
     for (int ace : aces)
         table->PlayCardAt(0, 0, ace, 1);
     EXPECT_FALSE(Active(kDkYesNoContinueButton));
-    // Then one received card; the choice is full and Continue offered; a fifth beeps.
-    table->PlayCardAt(0, 0, firstPlace, 1);
+    // Then one received card, by a click on its place; the choice is full and Continue
+    // offered; a fifth beeps.
+    const RECT& at = table->exchangePlaces[0];
+    SendMessageA(window, WM_LBUTTONDOWN, MK_LBUTTON,
+                 MAKELPARAM((at.left + at.right) / 2, (at.top + at.bottom) / 2));
     EXPECT_TRUE(Active(kDkYesNoContinueButton));
     before = beeps();
     table->PlayCardAt(0, 0, trump, 1);

@@ -220,8 +220,10 @@ void DoppelkopfTablePane::PlayCardAt(int x, int y, int index, int commit) {
         FourPlayerTablePane::PlayCardAt(x, y, index, commit);
         return;
     }
+    // A card is chosen as it is played: by the click that plays (a press that may start a drag
+    // chooses nothing, or the double click's first press would be taken back by its second).
     auto* game = Doppelkopf();
-    if (!game || !game->player || WaitRunning())
+    if (!game || !game->player || WaitRunning() || !commit)
         return;
     const int count = std::min<int>(game->exchangeCount, kExchangePlaceCount);
     const int choice = index - 1;
