@@ -147,7 +147,7 @@
 #define kSettingsDialog 1504
 #define kSoundDialog 1505
 #define kStakesDialog 1506
-#define kDoppelkopfTableTemplate 1516 // its own id (1506 is Stakes); not in these resources
+#define kDoppelkopfTableTemplate 1516 // its own id (1506 is Stakes)
 #define kLastTrickTemplate 1550
 #define kOpenCardsTemplate 1551
 #define kCardsPlayedTemplate 1552
@@ -209,6 +209,24 @@
 #define kMealBreakButton 266
 #define kGamesCombo 267
 #define kRulesButton 271
+
+// ==== Items of the Doppelkopf table (1516) ===================================================
+// Begin, Put Away and New Deal (114 to 116) and the room controls as on the Schafkopf table.
+#define kDkContinueButton 100 // Continue of the reservations
+#define kDkPassButton 101
+#define kDkReservationButton 102
+#define kDkReservationPromptItem 103
+#define kDkChoicePromptItem 104
+#define kDkDiamondButton 105 // 105 to 108: the suits 0 to 3
+#define kDkHeartButton 106
+#define kDkSpadeButton 107
+#define kDkClubButton 108
+#define kDkPlayButton 109
+#define kDkYesNoContinueButton 110 // Continue of the yes/no steps and of the card exchange
+#define kDkNoButton 111
+#define kDkYesButton 112
+#define kDkYesNoPromptItem 113
+#define kDkGameTypesCombo 117
 
 // ==== Items of the side windows ==============================================================
 // Pairings (1560)

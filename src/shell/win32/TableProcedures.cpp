@@ -32,6 +32,7 @@
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 
 namespace {
@@ -570,19 +571,32 @@ INT_PTR CALLBACK SkatTableProc(HWND window, UINT message, WPARAM wParam, LPARAM 
     return GameTableProc(GameKind::kSkat, window, message, wParam, lParam);
 }
 
+namespace {
+
+// The keyboard stays with the table window, never with a button it once gave it to (the
+// dialog would hand it back to its first button, hidden or not). Answers whether the message
+// was taken.
+bool KeepTableKeyboard(HWND window, UINT message, WPARAM wParam) {
+    if (message == WM_SETFOCUS)
+        return true;
+    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
+        SetFocus(window);
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 INT_PTR CALLBACK DoppelkopfTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (KeepTableKeyboard(window, message, wParam))
+        return TRUE;
     return GameTableProc(GameKind::kDoppelkopf, window, message, wParam, lParam);
 }
 
 INT_PTR CALLBACK SchafkopfTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    // The keyboard stays with the table window, never with a button it once gave it to (the
-    // dialog would hand it back to its first button, hidden or not).
-    if (message == WM_SETFOCUS)
+    if (KeepTableKeyboard(window, message, wParam))
         return TRUE;
-    if (message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE) {
-        SetFocus(window);
-        return TRUE;
-    }
     return GameTableProc(GameKind::kSchafkopf, window, message, wParam, lParam);
 }
 
@@ -607,15 +621,8 @@ void LoadSkatTablePictures(HWND window) {
     TextFont(3);
 }
 
+// The announce button takes the human's next announcement by the same rule as F5 with a key.
 void DoppelkopfAnnounceButton(TablePane* pane) {
-    if (!pane || pane->phase != TablePhase::kPlay)
-        return;
-    DoppelkopfOptions* options = DoppelkopfOptionsRecord();
-    if (!options || !options->announcementsOn || !gDoppelkopfGame)
-        return;
-    int kind = 0;
-    if (!gDoppelkopfGame->MayAnnounce(0, &kind))
-        return;
-    // The human's party and the highest announcement so far come with the Doppelkopf game;
-    // until then no announcement is allowed above (MayAnnounce answers false).
+    if (auto* table = dynamic_cast<DoppelkopfTablePane*>(pane))
+        table->AnnounceByKey(0);
 }

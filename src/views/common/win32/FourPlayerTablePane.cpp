@@ -484,7 +484,9 @@ void FourPlayerTablePane::GetBidBoxRect(RECT* rect) {
     RECT area;
     const int size = TableSize();
     const bool fullSizeOwn = settings && settings->body.ownCardsFullSize;
-    if (size <= 1 || fullSizeOwn) {
+    // Twelve Doppelkopf cards reach under the box's corner of the window: there the box stays
+    // in the play area, as the choice box does.
+    if (size <= 1 || fullSizeOwn || GetGameCode() == GameKind::kDoppelkopf) {
         GetPlayArea(&area);
     } else {
         GetClientRect(window, &area);

@@ -122,6 +122,13 @@ class FourPlayerTablePane : public TablePane {
     // The table is played over the network or run by the tournament director.
     bool IsRemote();
 
+    // Keys for the dialogue's buttons: the item runs (or toggles) when the key is the option
+    // record's key character `index` (-1: any key) and the item is shown and enabled; the
+    // list steps one row. Each answers whether it acted.
+    bool PressButtonByKey(int key, int index, int item);
+    bool ToggleButtonByKey(int key, int index, int item);
+    bool StepComboByKey(int key, int index, int list, bool up);
+
     std::int16_t cardsPerHand = 8;
     HBITMAP closingPicture = nullptr;   // 1504; New Deal sits on it
     HBITMAP bidBoxPicture = nullptr;    // 1506
@@ -154,6 +161,31 @@ class FourPlayerTablePane : public TablePane {
     void EnterPlay(int flag);
     void NewDealCommand();
     void KeepKeyboard();
+
+    // The dialogue before the first card (FourPlayerTableDialog.cpp).
+    // A pause of the dialogue: the card delay times factor, through the table's wait.
+    void BidWait(int factor);
+    // Moves a group so that its anchor's corner lies at (h, v); right: the top-right corner.
+    void MoveGroup(const int* items, int count, int anchor, int h, int v, bool right);
+    void MoveGroupBottomLeft(const int* items, int count, int anchor, int h, int bottom);
+    // Whether a nested wait (a computer seat's pause) runs now.
+    bool WaitRunning();
+    // Refuses a dialogue button while a computer seat still answers.
+    bool RefuseDuringWait();
+    // A prompt: the bid box's picture (else the choice box's), the text in the prompt's item.
+    void DrawBoxPrompt(bool bidBox, int promptItem, int list, int index);
+    // A box's picture with its top-left corner at the box's.
+    static void DrawBoxPicture(HBITMAP picture, const RECT& box);
+    // The prompts' font: Arial 11, drawn over the box picture.
+    void PromptStyle();
+    // The option record's key characters of the table; null: no key matches.
+    virtual const char* KeyCharacters();
+
+  private:
+    bool KeyMatches(int key, int index);
+    // The item a key's code stands for (the codes below 100, the suits and the second Continue
+    // go through MapKeyToCommand).
+    int KeyItem(int item);
 };
 
 // The trick place of a seat: seat 0 bottom (2), 1 left (1), 2 top (0), 3 right (3).

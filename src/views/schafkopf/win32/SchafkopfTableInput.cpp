@@ -198,61 +198,11 @@ int SchafkopfTablePane::MapKeyToCommand(int code) {
 
 namespace {
 
-// Whether the key is the record's key character index; -1 takes any key.
-bool KeyMatches(const SchafkopfController* game, int key, int index) {
-    if (index == -1)
-        return true;
-    if (!game || !game->schafkopfRules || index < 0 || index >= kOptionKeysSize)
-        return false;
-    const char wanted = game->schafkopfRules->keys[index];
-    return wanted != 0 && static_cast<std::uint8_t>(wanted) == static_cast<std::uint8_t>(key);
-}
-
-int Translate(SchafkopfTablePane* table, int item) {
-    if (item < 100 || (item >= kDiamondKeyCode && item < kDiamondKeyCode + 4) ||
-        item == kWeiterKeyCode)
-        return table->MapKeyToCommand(item);
-    return item;
-}
-
 } // namespace
 
-bool SchafkopfTablePane::PressButtonByKey(int key, int index, int item) {
-    if (!KeyMatches(Schafkopf(), key, index))
-        return false;
-    item = Translate(this, item);
-    if (!IsButtonActive(item))
-        return false;
-    HandleCommand(item);
-    return true;
-}
-
-bool SchafkopfTablePane::ToggleButtonByKey(int key, int index, int item) {
-    if (!KeyMatches(Schafkopf(), key, index))
-        return false;
-    item = Translate(this, item);
-    if (!IsButtonActive(item))
-        return false;
-    CheckItem(window, item, !IsItemChecked(window, item));
-    DoCommand(item);
-    return true;
-}
-
-bool SchafkopfTablePane::StepComboByKey(int key, int index, int list, bool up) {
-    if (index == -1 || !KeyMatches(Schafkopf(), key, index) || !IsButtonActive(list))
-        return false;
-    const LRESULT count = SendDlgItemMessageA(window, list, CB_GETCOUNT, 0, 0);
-    if (count <= 0)
-        return true;
-    LRESULT row = SendDlgItemMessageA(window, list, CB_GETCURSEL, 0, 0);
-    // Up set: the next row down the list; no row chosen yet starts at the first.
-    if (up)
-        row = row < 0 ? 0 : (row + 1 < count ? row + 1 : count - 1);
-    else
-        row = row <= 0 ? 0 : row - 1;
-    SendDlgItemMessageA(window, list, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    DoCommand(list);
-    return true;
+const char* SchafkopfTablePane::KeyCharacters() {
+    auto* game = Schafkopf();
+    return game && game->schafkopfRules ? game->schafkopfRules->keys : nullptr;
 }
 
 void SchafkopfTablePane::HandleKey(std::int8_t signedKey) {

@@ -32,7 +32,6 @@ namespace {
 
 constexpr int kNoteList = 1600;
 constexpr int kNameList = 1700;
-constexpr int kPleaseWait = 104;         // list 1600 "Please wait. It's not yet your turn."
 constexpr int kRequiredSolo = 105;       // list 1600 "A required Solo is being played by: ^1 "
 constexpr int kYesText = 6;              // list 1600
 constexpr int kNoText = 7;               // list 1600
@@ -160,13 +159,6 @@ void SchafkopfTablePane::ApplySettings() {
 
 // ---- Helpers ---------------------------------------------------------------------------------
 
-void SchafkopfTablePane::BidWait(int factor) {
-    if (!settings)
-        return;
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(static_cast<std::uint32_t>(std::max<int>(settings->body.cardDelay, 0) * factor));
-}
-
 int SchafkopfTablePane::Leader() {
     auto* game = Schafkopf();
     return game && game->Game() ? (game->Game()->leader % 4 + 4) % 4 : 0;
@@ -181,40 +173,8 @@ bool SchafkopfTablePane::GermanCall() {
     return game && game->schafkopfRules && game->schafkopfRules->partnershipMode == 2;
 }
 
-bool SchafkopfTablePane::RefuseDuringWait() {
-    if (WaitDepthNow() <= 0)
-        return false;
-    NoteAlert(kNoteList, kPleaseWait, "");
-    return true;
-}
-
 void SchafkopfTablePane::PressContinue() {
     DoCommand(kContinueButton);
-}
-
-void SchafkopfTablePane::MoveGroup(const int* items, int count, int anchor, int h, int v,
-                                   bool right) {
-    if (!window)
-        return;
-    RECT at;
-    GetItemRectInClient(window, anchor, &at);
-    const int dh = h - (right ? at.right : at.left), dv = v - at.top;
-    if (dh == 0 && dv == 0)
-        return;
-    for (int i = 0; i < count; ++i) {
-        RECT r;
-        GetItemRectInClient(window, items[i], &r);
-        MoveItemTo(window, items[i], r.left + dh, r.top + dv);
-    }
-}
-
-void SchafkopfTablePane::MoveGroupBottomLeft(const int* items, int count, int anchor, int h,
-                                             int bottom) {
-    if (!window)
-        return;
-    RECT at;
-    GetItemRectInClient(window, anchor, &at);
-    MoveGroup(items, count, anchor, h, bottom - (at.bottom - at.top), false);
 }
 
 void SchafkopfTablePane::HideControls(int flag) {
@@ -597,25 +557,6 @@ void SchafkopfTablePane::DrawBidding() {
                       options->timeLimitMinutes, game);
 }
 
-namespace {
-
-void DrawBoxPicture(HBITMAP picture, const RECT& box) {
-    if (!picture)
-        return;
-    RECT at;
-    GetPictureBounds(picture, &at);
-    OffsetRect(&at, box.left, box.top);
-    DrawPicture(picture, &at);
-}
-
-void PromptStyle() {
-    TextFont(kFontArial);
-    TextSize(11);
-    SetBkMode(GetPortDC(), TRANSPARENT);
-}
-
-} // namespace
-
 void SchafkopfTablePane::DrawAskPrompt() {
     RECT box, item, play;
     GetBidBoxRect(&box);
@@ -629,21 +570,6 @@ void SchafkopfTablePane::DrawAskPrompt() {
     PromptStyle();
     MoveTo(item.left, item.bottom - 3);
     DrawString(text, false);
-}
-
-// A prompt of the bidding dialogue: its box picture, then the text in the prompt's item.
-void SchafkopfTablePane::DrawBoxPrompt(bool bidBox, int promptItem, int list, int index) {
-    RECT box, item;
-    if (bidBox)
-        GetBidBoxRect(&box);
-    else
-        GetChoiceBoxRect(&box);
-    DrawBoxPicture(bidBox ? bidBoxPicture : choiceBoxPicture, box);
-    GetItemRectInClient(window, promptItem, &item);
-    char text[kStringBufferSize];
-    GetIndString(text, list, index);
-    PromptStyle();
-    DrawTextInRect(text, &item);
 }
 
 void SchafkopfTablePane::DrawAuctionPrompt() {

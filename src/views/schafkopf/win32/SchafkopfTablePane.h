@@ -104,12 +104,6 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     virtual void UpdateGameMenus();
     // Preferences > Settings, in every phase.
     void UpdateSettingsItem(HMENU menu);
-    // Keys for the bidding buttons: the item runs (or toggles) when the key is the option
-    // record's key character `index` (-1: any key) and the item is shown and enabled; the
-    // list steps one row. Each answers whether it acted.
-    bool PressButtonByKey(int key, int index, int item);
-    bool ToggleButtonByKey(int key, int index, int item);
-    bool StepComboByKey(int key, int index, int list, bool up);
     void UncheckPutAway();
 
     SchafkopfController* Schafkopf() const;
@@ -125,20 +119,12 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     std::int32_t shownClockSeconds = -1; // the game clock as the corner shows it
 
   protected:
-    // A pause of the bidding: the card delay times factor, through the table's wait.
-    void BidWait(int factor);
     int Leader();
     bool IsComputerSeat(int seat);
     bool GermanCall();
-    // Moves a group so that its anchor's corner lies at (h, v); right: the top-right corner.
-    void MoveGroup(const int* items, int count, int anchor, int h, int v, bool right);
-    void MoveGroupBottomLeft(const int* items, int count, int anchor, int h, int bottom);
-    // Refuses a bidding button while a computer seat still answers.
-    bool RefuseDuringWait();
     void EraseChoiceBoxAtLargeSize();
     void PressContinue();
-    // A prompt: the bid box's picture (else the choice box's), the text in the prompt's item.
-    void DrawBoxPrompt(bool bidBox, int promptItem, int list, int index);
+    const char* KeyCharacters() override;
 
   private:
     // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).

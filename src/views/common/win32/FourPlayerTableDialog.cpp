@@ -1,0 +1,162 @@
+// The dialogue before the first card, as both four-seat tables run it: the pause between the
+// computer seats' answers, the groups of buttons moved to their box, the prompt drawn in its
+// box, the buttons refused while a seat still answers, and the keys that press, toggle and
+// step the dialogue's items.
+#include <algorithm>
+
+#include "platform/Alerts.h"
+#include "platform/StringLists.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Pictures.h"
+#include "platform/win32/Ports.h"
+#include "records/OptionRecordLayouts.h"
+#include "settings/Settings.h"
+#include "views/common/win32/FourPlayerTablePane.h"
+#include "views/common/win32/TableServices.h"
+
+namespace {
+
+constexpr int kNoteList = 1600;
+constexpr int kPleaseWait = 104; // list 1600 "Please wait. It's not yet your turn."
+
+// The codes a key goes by for the suit buttons (105 to 108) and the second Continue (110).
+constexpr int kSuitKeyCode = 105;
+constexpr int kSecondContinueKeyCode = 110;
+
+} // namespace
+
+void FourPlayerTablePane::BidWait(int factor) {
+    if (!settings)
+        return;
+    if (auto& wait = GetTableServices().waitTicks)
+        wait(static_cast<std::uint32_t>(std::max<int>(settings->body.cardDelay, 0) * factor));
+}
+
+bool FourPlayerTablePane::WaitRunning() {
+    auto& depth = GetTableServices().waitDepth;
+    return depth && depth() > 0;
+}
+
+bool FourPlayerTablePane::RefuseDuringWait() {
+    if (!WaitRunning())
+        return false;
+    NoteAlert(kNoteList, kPleaseWait, "");
+    return true;
+}
+
+void FourPlayerTablePane::MoveGroup(const int* items, int count, int anchor, int h, int v,
+                                    bool right) {
+    if (!window)
+        return;
+    RECT at;
+    GetItemRectInClient(window, anchor, &at);
+    const int dh = h - (right ? at.right : at.left), dv = v - at.top;
+    if (dh == 0 && dv == 0)
+        return;
+    for (int i = 0; i < count; ++i) {
+        RECT r;
+        GetItemRectInClient(window, items[i], &r);
+        MoveItemTo(window, items[i], r.left + dh, r.top + dv);
+    }
+}
+
+void FourPlayerTablePane::MoveGroupBottomLeft(const int* items, int count, int anchor, int h,
+                                              int bottom) {
+    if (!window)
+        return;
+    RECT at;
+    GetItemRectInClient(window, anchor, &at);
+    MoveGroup(items, count, anchor, h, bottom - (at.bottom - at.top), false);
+}
+
+void FourPlayerTablePane::DrawBoxPicture(HBITMAP picture, const RECT& box) {
+    if (!picture)
+        return;
+    RECT at;
+    GetPictureBounds(picture, &at);
+    OffsetRect(&at, box.left, box.top);
+    DrawPicture(picture, &at);
+}
+
+void FourPlayerTablePane::PromptStyle() {
+    TextFont(kFontArial);
+    TextSize(11);
+    SetBkMode(GetPortDC(), TRANSPARENT);
+}
+
+void FourPlayerTablePane::DrawBoxPrompt(bool bidBox, int promptItem, int list, int index) {
+    RECT box, item;
+    if (bidBox)
+        GetBidBoxRect(&box);
+    else
+        GetChoiceBoxRect(&box);
+    DrawBoxPicture(bidBox ? bidBoxPicture : choiceBoxPicture, box);
+    GetItemRectInClient(window, promptItem, &item);
+    char text[kStringBufferSize];
+    GetIndString(text, list, index);
+    PromptStyle();
+    DrawTextInRect(text, &item);
+}
+
+// ---- Keys of the dialogue ----------------------------------------------------------------------
+
+const char* FourPlayerTablePane::KeyCharacters() {
+    return nullptr;
+}
+
+bool FourPlayerTablePane::KeyMatches(int key, int index) {
+    if (index == -1)
+        return true;
+    const char* keys = KeyCharacters();
+    if (!keys || index < 0 || index >= kOptionKeysSize)
+        return false;
+    const char wanted = keys[index];
+    return wanted != 0 && static_cast<std::uint8_t>(wanted) == static_cast<std::uint8_t>(key);
+}
+
+int FourPlayerTablePane::KeyItem(int item) {
+    if (item < 100 || (item >= kSuitKeyCode && item < kSuitKeyCode + 4) ||
+        item == kSecondContinueKeyCode)
+        return MapKeyToCommand(item);
+    return item;
+}
+
+bool FourPlayerTablePane::PressButtonByKey(int key, int index, int item) {
+    if (!KeyMatches(key, index))
+        return false;
+    item = KeyItem(item);
+    if (!IsButtonActive(item))
+        return false;
+    HandleCommand(item);
+    return true;
+}
+
+bool FourPlayerTablePane::ToggleButtonByKey(int key, int index, int item) {
+    if (!KeyMatches(key, index))
+        return false;
+    item = KeyItem(item);
+    if (!IsButtonActive(item))
+        return false;
+    CheckItem(window, item, !IsItemChecked(window, item));
+    DoCommand(item);
+    return true;
+}
+
+bool FourPlayerTablePane::StepComboByKey(int key, int index, int list, bool up) {
+    if (index == -1 || !KeyMatches(key, index) || !IsButtonActive(list))
+        return false;
+    const LRESULT count = SendDlgItemMessageA(window, list, CB_GETCOUNT, 0, 0);
+    if (count <= 0)
+        return true;
+    LRESULT row = SendDlgItemMessageA(window, list, CB_GETCURSEL, 0, 0);
+    // Up set: the next row down the list; no row chosen yet starts at the first.
+    if (up)
+        row = row < 0 ? 0 : (row + 1 < count ? row + 1 : count - 1);
+    else
+        row = row <= 0 ? 0 : row - 1;
+    SendDlgItemMessageA(window, list, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+    DoCommand(list);
+    return true;
+}

@@ -1,0 +1,374 @@
+// The Doppelkopf table's input: the keys and mouse buttons of the reservations, the answers of
+// remote seats, the choice of the cards given back after picking up an exchange, and the
+// human's announcements from the menu and by key.
+#include <algorithm>
+#include <cstring>
+
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "platform/Alerts.h"
+#include "platform/StringLists.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Input.h"
+#include "platform/win32/Ports.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "settings/Settings.h"
+#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+
+namespace {
+
+// The keys: characters of the option record's key string.
+constexpr int kKeyReservation = 4;
+constexpr int kKeyPass = 5;
+constexpr int kKeyYes = 6;
+constexpr int kKeyNo = 7;
+constexpr int kKeyPlay = 8;
+constexpr int kKeyContinue = 9;
+constexpr int kKeyFirstSuit = 10; // 10 to 13: Diamonds to Clubs
+constexpr int kKeyListUp = 15;
+constexpr int kKeyListDown = 16;
+constexpr int kAnnounceFunctionKey = 4; // F5
+
+constexpr int kNoteList = 1600;
+constexpr int kCannotAnnounce = 60; // "Sorry.  You can't announce that!"
+constexpr int kStrictRuleList = 1400;
+constexpr int kWrongTimeLoses = 159; // "You have made your bid at the wrong time and have lost."
+// The pub's house rule: an announcement at the wrong time loses the game (second word).
+constexpr int kHouseWrongAnnouncementLoses = 1 << 1;
+
+constexpr int kSauKind = 6;
+constexpr int kSupersauKind = 7;
+constexpr int kDiamondAce = 8;
+
+constexpr int kFirstPlace = 12; // a choice of 12 + n is exchange place n
+
+bool IsEnter(int key) {
+    return key == 13 || key == 3;
+}
+
+bool IsYesNoStep(int step) {
+    return step == kDkPhaseRequiredSolo || step == kDkPhaseSolo || step == kDkPhaseExchange;
+}
+
+} // namespace
+
+int DoppelkopfTablePane::MapKeyToCommand(int code) {
+    if (code == kDkContinueButton || code == kDkPassButton || code == kDkReservationButton ||
+        (code >= kDkDiamondButton && code <= kDkYesButton) || code == kDkGameTypesCombo)
+        return code;
+    return FourPlayerTablePane::MapKeyToCommand(code);
+}
+
+// ---- Keys --------------------------------------------------------------------------------------
+
+void DoppelkopfTablePane::HandleKey(std::int8_t signedKey) {
+    const int key = static_cast<std::uint8_t>(signedKey);
+    const int step = Step();
+    bool done = false;
+    switch (phase) {
+    case TablePhase::kDeal:
+        if (step == kDkPhaseReservations)
+            done = PressButtonByKey(key, kKeyReservation, kDkReservationButton) ||
+                   PressButtonByKey(key, kKeyPass, kDkPassButton) ||
+                   PressButtonByKey(key, kKeyContinue, kDkContinueButton) ||
+                   (IsEnter(key) && PressButtonByKey(key, -1, kDkContinueButton));
+        break;
+    case TablePhase::kBidding:
+        if (IsYesNoStep(step)) {
+            done = PressButtonByKey(key, kKeyYes, kDkYesButton) ||
+                   PressButtonByKey(key, kKeyNo, kDkNoButton) ||
+                   PressButtonByKey(key, kKeyContinue, kDkYesNoContinueButton) ||
+                   (IsEnter(key) && PressButtonByKey(key, -1, kDkYesNoContinueButton));
+        } else if (step != kDkPhaseMarriage) {
+            for (int suit = 0; suit < 4 && !done; ++suit)
+                done = ToggleButtonByKey(key, kKeyFirstSuit + suit, kDkDiamondButton + suit);
+            done = done || PressButtonByKey(key, kKeyPlay, kDkPlayButton) ||
+                   (IsEnter(key) && PressButtonByKey(key, -1, kDkPlayButton)) ||
+                   StepComboByKey(key, kKeyListDown, gameTypesItem, true) ||
+                   StepComboByKey(key, kKeyListUp, gameTypesItem, false);
+        }
+        break;
+    case TablePhase::kPlay:
+        if (gKeyFlags.function[kAnnounceFunctionKey])
+            AnnounceByKey(0);
+        break;
+    case TablePhase::kSpecial:
+        done = PressButtonByKey(key, kKeyContinue, kDkYesNoContinueButton) ||
+               (IsEnter(key) && PressButtonByKey(key, -1, kDkYesNoContinueButton));
+        break;
+    default:
+        break;
+    }
+    if (!done)
+        FourPlayerTablePane::HandleKey(signedKey);
+}
+
+// ---- Mouse buttons -----------------------------------------------------------------------------
+
+void DoppelkopfTablePane::HandleRightClick() {
+    const int step = Step();
+    switch (phase) {
+    case TablePhase::kDeal:
+        if (step == kDkPhaseReservations)
+            PressButtonByKey(0, -1, kDkReservationButton) ||
+                PressButtonByKey(0, -1, kDkContinueButton);
+        break;
+    case TablePhase::kBidding:
+        if (IsYesNoStep(step))
+            PressButtonByKey(0, -1, kDkPassButton) ||
+                PressButtonByKey(0, -1, kDkYesNoContinueButton);
+        else if (step != kDkPhaseMarriage)
+            PressButtonByKey(0, -1, kDkPlayButton);
+        break;
+    case TablePhase::kSpecial:
+        PressButtonByKey(0, -1, kDkYesNoContinueButton);
+        break;
+    case TablePhase::kPlay:
+    case TablePhase::kGameOver:
+        FourPlayerTablePane::HandleRightClick();
+        break;
+    default:
+        break;
+    }
+}
+
+// The middle button says no: "Pass" to the reservations, "No" to a yes/no step.
+void DoppelkopfTablePane::HandleMiddleClick() {
+    const int step = Step();
+    if (phase == TablePhase::kDeal && step == kDkPhaseReservations)
+        PressButtonByKey(0, -1, kDkPassButton);
+    else if (phase == TablePhase::kBidding && IsYesNoStep(step))
+        PressButtonByKey(0, -1, kDkNoButton);
+}
+
+// ---- Remote seats ------------------------------------------------------------------------------
+
+void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int step) {
+    auto* game = Doppelkopf();
+    if (!game)
+        return;
+    if (step != game->biddingPhase)
+        DebugBox(" backQuest :", step);
+    const bool flagged = static_cast<std::int16_t>(seatWithFlags) < 0;
+    const int seat = seatWithFlags & 3;
+    switch (step) {
+    case kDkPhaseReservations:
+        if (flagged) {
+            if (answer == 'A' && window)
+                EnableItem(window, kDkContinueButton);
+            return;
+        }
+        if (game->player)
+            game->player->seats[seat].bid.word = static_cast<GameTypeWord>(answer);
+        game->SetBid(seat, answer > 1 ? kDkAnswerReservation : kDkAnswerPass);
+        DrawSeatWord(seat);
+        return;
+    case kDkPhaseRequiredSolo:
+    case kDkPhaseSolo:
+        if (answer == 'A') {
+            if (window)
+                EnableItem(window, step == kDkPhaseRequiredSolo ? kDkYesNoContinueButton
+                                                                : kDkContinueButton);
+            return;
+        }
+        game->SetBid(seat, answer == 2 ? kDkAnswerYes : kDkAnswerNo);
+        return;
+    default:
+        return;
+    }
+}
+
+// ---- The cards given back after picking up an exchange (phase 6) -----------------------------
+
+int DoppelkopfTablePane::HitTest(int x, int y) {
+    const int zone = FourPlayerTablePane::HitTest(x, y);
+    if (zone || phase != TablePhase::kSpecial)
+        return zone;
+    auto* game = Doppelkopf();
+    const int count = game ? game->exchangeCount : 0;
+    const POINT point = {x, y};
+    for (int n = 0; n < count && n < kExchangePlaceCount; ++n)
+        if (PtInRect(&exchangePlaces[n], point))
+            return kFirstPlace + 1 + n;
+    return 0;
+}
+
+int DoppelkopfTablePane::NonTrumpCount() {
+    auto* game = Doppelkopf();
+    if (!game || !game->player)
+        return 0;
+    std::uint8_t cards[kMaxHandCards];
+    CopyOwnHand(cards);
+    int count = 0;
+    for (std::uint8_t card : cards)
+        if (card != 0 && !game->player->IsTrump(card))
+            ++count;
+    return count;
+}
+
+void DoppelkopfTablePane::RedrawChoice(int choice) {
+    if (!window)
+        return;
+    if (choice >= 0 && choice < kFirstPlace)
+        InvalRect(window, &ownCardRects[choice]);
+    else if (choice >= kFirstPlace && choice < kFirstPlace + kExchangePlaceCount)
+        InvalRect(window, &exchangePlaces[choice - kFirstPlace]);
+}
+
+void DoppelkopfTablePane::PlayCardAt(int x, int y, int index, int commit) {
+    if (phase != TablePhase::kSpecial) {
+        FourPlayerTablePane::PlayCardAt(x, y, index, commit);
+        return;
+    }
+    // A card is chosen as it is played: by the click that plays (a press that may start a drag
+    // chooses nothing, or the double click's first press would be taken back by its second).
+    auto* game = Doppelkopf();
+    if (!game || !game->player || WaitRunning() || !commit)
+        return;
+    const int count = std::min<int>(game->exchangeCount, kExchangePlaceCount);
+    const int choice = index - 1;
+    std::uint8_t cards[kMaxHandCards];
+    CopyOwnHand(cards);
+    int card = 0;
+    if (choice >= 0 && choice < kFirstPlace)
+        card = cards[choice];
+    else if (choice >= kFirstPlace && choice < kFirstPlace + count)
+        card = game->exchangeCards[choice - kFirstPlace];
+    if (card == 0)
+        return;
+    for (int i = 0; i < count; ++i)
+        if (exchangeChoice[i] == choice) {
+            exchangeChoice[i] = -1;
+            if (window)
+                DisableItem(window, kDkYesNoContinueButton);
+            RedrawChoice(choice);
+            return;
+        }
+    int chosen = 0;
+    for (int i = 0; i < count; ++i)
+        chosen += exchangeChoice[i] >= 0 ? 1 : 0;
+    // The own plain cards go first: a trump or a received card only when none is left.
+    const bool trumpOrReceived = choice >= kFirstPlace || game->player->IsTrump(card);
+    if (chosen >= count || (trumpOrReceived && chosen < NonTrumpCount())) {
+        SysBeep(1);
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        if (exchangeChoice[i] < 0) {
+            exchangeChoice[i] = static_cast<std::int16_t>(choice);
+            break;
+        }
+    if (chosen + 1 == count && window)
+        EnableItem(window, kDkYesNoContinueButton);
+    RedrawChoice(choice);
+}
+
+// A received card given back never moves: it stays with the seat that asked, and that seat
+// gives one card less. The partner gives its chosen own cards for the rest.
+void DoppelkopfTablePane::HandOverChosenCards() {
+    auto* game = Doppelkopf();
+    if (!game)
+        return;
+    const int count = std::min<int>(game->exchangeCount, kExchangePlaceCount);
+    std::uint8_t cards[kMaxHandCards];
+    CopyOwnHand(cards);
+    std::uint8_t own[kExchangePlaceCount] = {};
+    bool keptBack[kExchangePlaceCount] = {};
+    int ownCount = 0;
+    for (int i = 0; i < count; ++i) {
+        const int choice = exchangeChoice[i];
+        if (choice >= 0 && choice < kFirstPlace)
+            own[ownCount++] = cards[choice];
+        else if (choice >= kFirstPlace && choice < kFirstPlace + count)
+            keptBack[choice - kFirstPlace] = true;
+    }
+    std::uint8_t given[kExchangePlaceCount] = {};
+    int givenCount = 0;
+    for (int n = 0; n < count; ++n)
+        if (!keptBack[n])
+            given[givenCount++] = game->exchangeCards[n];
+    if (givenCount != ownCount)
+        return;
+    std::memcpy(game->exchangeCards, given, sizeof given);
+    game->exchangeCount = static_cast<std::int16_t>(ownCount);
+    game->ReceiveExchange(0, own);
+}
+
+// ---- Announcements -----------------------------------------------------------------------------
+
+bool DoppelkopfTablePane::IsHumansTurn() {
+    auto* game = Doppelkopf();
+    if (!game || trickWaiting || !inputEnabled || game->GetTrickCard(0) != 0)
+        return false;
+    for (int seat = Leader(), n = 0; seat != 0 && n < 4; seat = (seat + 1) % 4, ++n)
+        if (game->GetTrickCard(seat) == 0)
+            return false;
+    return true;
+}
+
+void DoppelkopfTablePane::Announce(int kind) {
+    auto* game = Doppelkopf();
+    if (!game || !game->player || kind < 0 || kind > kSupersauKind)
+        return;
+    ComputerPlayer& player = *game->player;
+    const bool pair = kind == kSauKind || kind == kSupersauKind;
+    if (gStoryMode && settings && (settings->body.pubState[1] & kHouseWrongAnnouncementLoses)) {
+        int next = -1;
+        const bool may = kind == kSauKind        ? player.CanShowDiamondAces(0)
+                         : kind == kSupersauKind ? player.CanShowSpecialPair(0)
+                                                 : game->MayAnnounce(0, &next);
+        if (!may) {
+            StopAlert(kStrictRuleList, kWrongTimeLoses, "");
+            GiveUp(0, 0, 0);
+            return;
+        }
+    }
+    // Sau and Supersau play their card at once: only with the card in the hand, on the
+    // human's turn, with no seat still answering, and the card legal now; a menu command must
+    // never turn into a misplay.
+    const int card = kind == kSauKind ? kDiamondAce : (Options() ? Options()->specialTopCard : 0);
+    if (pair) {
+        std::uint8_t cards[kMaxHandCards];
+        CopyOwnHand(cards);
+        bool held = false;
+        for (std::uint8_t c : cards)
+            held = held || (c != 0 && c == card);
+        if (!held || !IsHumansTurn() || WaitRunning() || !player.IsLegalCard(0, card)) {
+            NoteAlert(kNoteList, kCannotAnnounce, "");
+            return;
+        }
+    }
+    const int before = player.announcementCount;
+    if (!game->Announce(kind)) {
+        NoteAlert(kNoteList, kCannotAnnounce, "");
+        return;
+    }
+    if (pair) {
+        bool redraw = false;
+        HumanPlaysCard(card, &redraw, false);
+        InvalidateTable(1);
+        return;
+    }
+    char text[kStringBufferSize] = {};
+    game->CollectAnnouncements(text, 0);
+    if (player.announcementCount > before) {
+        PlayAnnouncementSounds(player.announcementCount - before);
+        DrawAnnouncementBadges();
+    }
+    InvalidateStatusBar();
+}
+
+void DoppelkopfTablePane::AnnounceByKey(int seat) {
+    auto* game = Doppelkopf();
+    DoppelkopfOptions* options = Options();
+    if (phase != TablePhase::kPlay || !game || !game->player || !options ||
+        !options->announcementsOn || seat < 0 || seat > 3)
+        return;
+    int next = -1;
+    if (!game->MayAnnounce(seat, &next))
+        return;
+    const bool reParty = game->player->seats[seat].inDeclarerParty != 0;
+    const int kind = NextAnnouncementKind(reParty, game->player->GetHighestAnnouncement(reParty));
+    if (kind >= 0)
+        Announce(kind);
+}

@@ -1,0 +1,885 @@
+#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <iterator>
+
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "media/DeckManager.h"
+#include "media/win32/SoundManager.h"
+#include "platform/Alerts.h"
+#include "platform/StringLists.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Ports.h"
+#include "platform/win32/WindowsGlobals.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "settings/Settings.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/TableServices.h"
+
+namespace {
+
+constexpr int kNoteList = 1600;
+constexpr int kReservationsPrompt = 12;
+constexpr int kRequiredSoloPrompt = 13;
+constexpr int kSoloPrompt = 14;
+constexpr int kIBidText = 16;
+constexpr int kChoicePrompt = 19;
+constexpr int kRequiredSoloNote = 105; // "A required Solo is being played by: ^1 "
+constexpr int kPickUpPrompt = 109;
+constexpr int kThrowInNote = 110; // "Player ^1 throws his cards in.  New deal."
+constexpr int kMsGaveBackNote = 113;
+constexpr int kMrGaveBackNote = 114;
+constexpr int kMrPickedUpNote = 115;
+constexpr int kMsPickedUpNote = 116;
+constexpr int kNobodyPickedUpNote = 118;
+constexpr int kNoSoloNote = 126;
+constexpr int kGameTypeList = 2700; // entry n: the row of code n; +20 with the German-named deck
+constexpr int kSuitNameList = 1501;
+
+// The highest voice of a woman (1 to 3 female, 5 to 7 male).
+constexpr int kLastFemaleVoice = 3;
+
+constexpr int kReservationGroup[] = {kDkReservationPromptItem, kDkPassButton, kDkReservationButton,
+                                     kDkContinueButton};
+constexpr int kYesNoGroup[] = {kDkYesNoPromptItem, kDkYesButton, kDkNoButton,
+                               kDkYesNoContinueButton};
+constexpr int kChoiceGroup[] = {kDkChoicePromptItem, kDkGameTypesCombo, kDkPlayButton,
+                                kDkDiamondButton,    kDkHeartButton,    kDkSpadeButton,
+                                kDkClubButton};
+constexpr int kDialogueItems[] = {kDkYesNoPromptItem,    kDkReservationPromptItem,
+                                  kDkChoicePromptItem,   kDkGameTypesCombo,
+                                  kDkReservationButton,  kDkPassButton,
+                                  kDkYesButton,          kDkNoButton,
+                                  kDkDiamondButton,      kDkHeartButton,
+                                  kDkSpadeButton,        kDkClubButton,
+                                  kDkPlayButton,         kDkContinueButton,
+                                  kDkYesNoContinueButton};
+
+void NotifyTable(int event) {
+    if (auto& notify = GetTableServices().notifyTableEvent)
+        notify(event);
+}
+
+bool IsSeat(int seat) {
+    return seat >= 0 && seat < 4;
+}
+
+} // namespace
+
+int NextAnnouncementKind(bool reParty, int highest) {
+    if (reParty && highest < 1)
+        return 1;
+    if (!reParty && highest < 0)
+        return 0;
+    // The Contra party's own level is 0; level 1 (Re) is not the Contra party's to raise.
+    if (!reParty && highest == 1)
+        return -1;
+    if (highest < 1)
+        return 2;
+    return highest < 5 ? highest + 1 : -1;
+}
+
+// ---- Lifetime ------------------------------------------------------------------------------
+
+DoppelkopfTablePane::~DoppelkopfTablePane() = default;
+
+DoppelkopfController* DoppelkopfTablePane::Doppelkopf() const {
+    return dynamic_cast<DoppelkopfController*>(controller);
+}
+
+DoppelkopfOptions* DoppelkopfTablePane::Options() const {
+    auto* game = Doppelkopf();
+    return game ? game->fourSeatRules : nullptr;
+}
+
+void DoppelkopfTablePane::InitDoppelkopf(DoppelkopfController* game, Settings* gameSettings,
+                                         HWND tableWindow, void* gameDocument, int phaseFlag,
+                                         RoomPanel* panel, int resetClock) {
+    settings = gameSettings;
+    gameTypesItem = kDkGameTypesCombo;
+    GetIndString(promptText, kNoteList, kIBidText);
+    // The result pictures (3104 to 3108) come with the result panel that draws them.
+    earlyEnd = 0;
+    std::fill(std::begin(gameTypeRows), std::end(gameTypeRows), std::int16_t{-1});
+    std::fill(std::begin(exchangeChoice), std::end(exchangeChoice), std::int16_t{-1});
+    InitGame(game, gameSettings, tableWindow, gameDocument, kMaxHandCards, phaseFlag, panel,
+             resetClock);
+    if (window)
+        for (int suit = 0; suit < 4; ++suit)
+            SetItemTextFromList(window, kDkDiamondButton + suit, kSuitNameList,
+                                static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
+}
+
+GameKind DoppelkopfTablePane::GetGameCode() {
+    return GameKind::kDoppelkopf;
+}
+GameKind DoppelkopfTablePane::GetGameKind() {
+    return GameKind::kDoppelkopf;
+}
+
+const char* DoppelkopfTablePane::KeyCharacters() {
+    DoppelkopfOptions* options = Options();
+    return options ? options->keys : nullptr;
+}
+
+bool DoppelkopfTablePane::IsRemoteTable() {
+    return IsRemote();
+}
+
+int DoppelkopfTablePane::Leader() {
+    auto* game = Doppelkopf();
+    return game ? (game->GetTrickLeader() % 4 + 4) % 4 : 0;
+}
+
+int DoppelkopfTablePane::Step() {
+    auto* game = Doppelkopf();
+    return game ? game->biddingPhase : 0;
+}
+
+bool DoppelkopfTablePane::IsComputerSeat(int seat) {
+    auto* game = Doppelkopf();
+    return game && IsSeat(seat) && game->seatIsComputer[seat];
+}
+
+void DoppelkopfTablePane::PressContinue() {
+    DoCommand(kDkContinueButton);
+}
+
+void DoppelkopfTablePane::StartPlay() {
+    auto* game = Doppelkopf();
+    if (!game)
+        return;
+    game->FinishReservations();
+    InvalidateTable(1);
+    ClearPickUpMark();
+    SetPhase(TablePhase::kPlay, 0);
+}
+
+void DoppelkopfTablePane::ClearPickUpMark() {
+    if (window)
+        CheckItem(window, kPutAwayButton, false);
+}
+
+void DoppelkopfTablePane::PlayAnnouncementSounds(int) {}
+void DoppelkopfTablePane::DrawAnnouncementBadges() {}
+
+// ---- Phases --------------------------------------------------------------------------------
+
+void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
+    auto* game = Doppelkopf();
+    PortScope port(window);
+    switch (newPhase) {
+    case TablePhase::kDeal:
+        if (game) {
+            if (flag && phase == TablePhase::kGameOver)
+                game->UndoLastGame();
+            const bool keep = flag || keepCardsNextDeal;
+            keepCardsNextDeal = 0;
+            game->NewDeal(keep);
+            int seat = -1;
+            if (game->CheckFinalSoloRound(&seat) && IsSeat(seat)) {
+                game->biddingPhase = static_cast<std::int16_t>(
+                    IsComputerSeat(seat) ? kDkPhaseNotStarted : kDkPhaseHumanNames);
+                FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
+                char name[kStringBufferSize] = {};
+                game->GetPlayerNameC(name, seat);
+                NoteAlert(kNoteList, kRequiredSoloNote, name);
+                if (!IsComputerSeat(seat)) {
+                    ShowGameChoice(false);
+                    SetPhase(TablePhase::kBidding, 0);
+                } else {
+                    PressContinue();
+                }
+                return;
+            }
+            if (window)
+                SendDlgItemMessageA(window, kDkGameTypesCombo, CB_SETCURSEL, 0, 0);
+            if (Step() == kDkPhaseReservations && settings && !settings->body.animationOn)
+                ShowReservationButtons(true);
+        }
+        break;
+    case TablePhase::kBidding:
+        switch (Step()) {
+        case kDkPhaseRequiredSolo:
+            ShowRequiredSoloButtons();
+            break;
+        case kDkPhaseSolo:
+            ShowSoloButtons();
+            break;
+        case kDkPhaseExchange:
+            ShowPickUpButtons();
+            break;
+        case kDkPhaseMarriage:
+            break;
+        default:
+            // A required solo due in the last round is a solo: no marriage is offered.
+            if (game)
+                ShowGameChoice(game->bids[0] == kDkAnswerReservation && !game->finalSoloRound &&
+                               game->HoldsBothClubsQueens(0));
+            break;
+        }
+        break;
+    case TablePhase::kPlay:
+        if (flag && game && game->player) {
+            if (game->GetTrickCard(0) != 0)
+                trickWaiting = 1;
+            ComputerPlayer& player = *game->player;
+            player.announceClock = 0;
+            player.lastComputerCardTime = 0;
+            player.pauseSeen = 0;
+            player.announcedAfterPause = 0;
+        }
+        break;
+    case TablePhase::kGameOver:
+    case TablePhase::kListOver:
+        if (!flag && IsRemoteTable()) {
+            if (window)
+                DisableItem(window, kNewDealButton);
+            DisarmAutoContinue();
+        } else if (!flag && game) {
+            trickWaiting = 0;
+            game->EndGame(earlyEnd, game->restClaimed);
+            const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+            if (gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame)) {
+                if (roomPanel)
+                    roomPanel->OpenCemetery(5);
+                HideControls(0);
+                FourPlayerTablePane::SetPhase(TablePhase::kLeaving, 0);
+                InvalidateAll();
+                if (auto& redraw = GetTableServices().redrawWindows)
+                    redraw(true, false);
+                return;
+            }
+            ArmAutoContinue();
+        } else {
+            ArmAutoContinue();
+        }
+        InvalidateAll();
+        if (auto& redraw = GetTableServices().redrawWindows)
+            redraw(true, false);
+        InvalidateHandArea();
+        break;
+    case TablePhase::kSpecial:
+        std::fill(std::begin(exchangeChoice), std::end(exchangeChoice), std::int16_t{-1});
+        HideControls(0);
+        PlaceYesNoButtons();
+        if (window) {
+            ShowItem(window, kDkYesNoContinueButton);
+            SetItemEnabled(window, kDkYesNoContinueButton, game && game->exchangeCount == 0);
+        }
+        break;
+    default:
+        break;
+    }
+    FourPlayerTablePane::SetPhase(newPhase, flag);
+    if (!game)
+        return;
+    switch (newPhase) {
+    case TablePhase::kDeal:
+        if (Step() == kDkPhaseReservations && settings && settings->body.animationOn)
+            ShowReservationButtons(true);
+        NotifyTable(13);
+        if (Step() == kDkPhaseReservations)
+            RunReservationAnswers(flag == 0);
+        break;
+    case TablePhase::kBidding:
+        switch (Step()) {
+        case kDkPhaseRequiredSolo:
+            NotifyTable(18);
+            RunRequiredSoloAnswers(flag == 0);
+            break;
+        case kDkPhaseSolo:
+            RunSoloAnswers(flag == 0);
+            break;
+        case kDkPhaseExchange:
+            RunPickUpAnswers(flag == 0);
+            break;
+        case kDkPhaseMarriage:
+            break;
+        default:
+            NotifyTable(11);
+            break;
+        }
+        break;
+    case TablePhase::kPlay:
+        if (!flag && game->player && game->player->IsSoloGame() && window) {
+            RECT play;
+            GetPlayArea(&play);
+            InvalRect(window, &play);
+        }
+        break;
+    case TablePhase::kGameOver:
+    case TablePhase::kListOver:
+        if (!flag && !IsRemoteTable() && phase != TablePhase::kLeaving &&
+            !IsSeat(game->throwInSeat))
+            ShowStateMessage();
+        break;
+    default:
+        break;
+    }
+}
+
+// ---- Control groups --------------------------------------------------------------------------
+
+void DoppelkopfTablePane::HideControls(int flag) {
+    if (window)
+        for (int item : kDialogueItems)
+            HideItem(window, item);
+    FourPlayerTablePane::HideControls(flag);
+}
+
+// fresh: the buttons of a new round (the answers enabled, Continue not yet); else the group
+// is only placed and shown again as it stands.
+void DoppelkopfTablePane::ShowReservationButtons(bool fresh) {
+    if (!window)
+        return;
+    RECT box;
+    GetBidBoxRect(&box);
+    MoveGroup(kReservationGroup, int(std::size(kReservationGroup)), kDkReservationPromptItem,
+              box.left + 9, box.top + 9, false);
+    if (fresh) {
+        EnableItem(window, kDkPassButton);
+        EnableItem(window, kDkReservationButton);
+        DisableItem(window, kDkContinueButton);
+    }
+    for (int item : {kDkPassButton, kDkReservationButton, kDkContinueButton})
+        ShowItem(window, item);
+    InvalidateTable(0);
+}
+
+void DoppelkopfTablePane::PlaceYesNoButtons() {
+    if (!window)
+        return;
+    RECT box;
+    GetBidBoxRect(&box);
+    MoveGroup(kYesNoGroup, int(std::size(kYesNoGroup)), kDkYesNoPromptItem, box.right - 9,
+              box.top + 9, true);
+}
+
+namespace {
+
+void ShowYesNo(HWND window, bool yes, bool no) {
+    SetItemEnabled(window, kDkYesButton, yes);
+    SetItemEnabled(window, kDkNoButton, no);
+    DisableItem(window, kDkYesNoContinueButton);
+    for (int item : {kDkYesButton, kDkNoButton, kDkYesNoContinueButton})
+        ShowItem(window, item);
+}
+
+} // namespace
+
+void DoppelkopfTablePane::ShowRequiredSoloButtons() {
+    auto* game = Doppelkopf();
+    if (!window || !game)
+        return;
+    HideControls(0);
+    PlaceYesNoButtons();
+    ShowYesNo(window, !game->HasRequiredSolos(0), true);
+    InvalidateTable(0);
+}
+
+void DoppelkopfTablePane::ShowSoloButtons() {
+    auto* game = Doppelkopf();
+    if (!window || !game)
+        return;
+    HideControls(0);
+    PlaceYesNoButtons();
+    // "No" says the reservation is something else than a solo: a marriage, a throw-in or an
+    // exchange; with none of them the reservation can only be a solo.
+    const bool other = game->HoldsBothClubsQueens(0) ||
+                       (game->player && game->player->IsThrowInAllowed(0)) ||
+                       game->NeedsExchange(0);
+    ShowYesNo(window, true, other);
+    InvalidateTable(0);
+}
+
+void DoppelkopfTablePane::ShowPickUpButtons() {
+    if (!window)
+        return;
+    HideControls(0);
+    PlaceYesNoButtons();
+    ShowYesNo(window, true, true);
+    InvalidateTable(0);
+}
+
+void DoppelkopfTablePane::ShowGameChoice(bool withMarriage) {
+    if (!window)
+        return;
+    FillGameTypes(withMarriage);
+    HideControls(0);
+    RECT box;
+    GetChoiceBoxRect(&box);
+    MoveGroupBottomLeft(kChoiceGroup, int(std::size(kChoiceGroup)), kDkGameTypesCombo,
+                        box.left + 10, box.bottom - 9);
+    for (int item : {kDkGameTypesCombo, kDkPlayButton, kDkDiamondButton, kDkHeartButton,
+                     kDkSpadeButton, kDkClubButton}) {
+        EnableItem(window, item);
+        ShowItem(window, item);
+    }
+    for (int suit = 0; suit < 4; ++suit)
+        CheckItem(window, kDkDiamondButton + suit, false);
+    SendDlgItemMessageA(window, kDkGameTypesCombo, CB_SETCURSEL, 0, 0);
+    UpdateSuitButtons(0);
+    if (TableSize() == 2) {
+        PortScope port(window);
+        EraseRect(&box);
+        InvalRect(window, &box);
+    }
+    InvalidateTable(0);
+}
+
+void DoppelkopfTablePane::BidBoxHook(int withMarriage) {
+    ShowGameChoice(withMarriage != 0);
+}
+
+void DoppelkopfTablePane::ApplyCardScale(double) {
+    if (phase == TablePhase::kPlay) {
+        PlacePutAwayButton();
+        return;
+    }
+    if (phase != TablePhase::kDeal && phase != TablePhase::kBidding)
+        return;
+    switch (Step()) {
+    case kDkPhaseReservations:
+        ShowReservationButtons(false);
+        break;
+    case kDkPhaseRequiredSolo:
+    case kDkPhaseSolo:
+    case kDkPhaseExchange:
+        PlaceYesNoButtons();
+        break;
+    case kDkPhaseMarriage:
+        break;
+    default:
+        if (window) {
+            RECT box;
+            GetChoiceBoxRect(&box);
+            MoveGroupBottomLeft(kChoiceGroup, int(std::size(kChoiceGroup)), kDkGameTypesCombo,
+                                box.left + 10, box.bottom - 9);
+        }
+        break;
+    }
+}
+
+// ---- The game list ---------------------------------------------------------------------------
+
+void DoppelkopfTablePane::FillGameTypes(bool withMarriage) {
+    auto* game = Doppelkopf();
+    std::fill(std::begin(gameTypeRows), std::end(gameTypeRows), std::int16_t{-1});
+    if (!window)
+        return;
+    ClearCombo(window, kDkGameTypesCombo);
+    int rows = 0;
+    auto add = [&](int code) {
+        if (rows >= kGameTypeRowCount)
+            return;
+        const bool variantText = gDeckVariant && code >= 3 && code <= 14;
+        char text[kStringBufferSize];
+        GetIndString(text, kGameTypeList, static_cast<std::int16_t>(code + (variantText ? 20 : 0)));
+        SendDlgItemMessageA(window, kDkGameTypesCombo, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>(text));
+        gameTypeRows[rows++] = static_cast<std::int16_t>(code == 1 ? -1 : code);
+    };
+    add(1); // "***"
+    if (!game)
+        return;
+    if (withMarriage && game->HoldsBothClubsQueens(0))
+        add(2);
+    const std::uint32_t allowed = Options() ? Options()->allowedGames : 0;
+    if (allowed & kWordSuitSolo)
+        add(3);
+    if (allowed & kWordPureSuitSolo)
+        add(4);
+    for (GameTypeWord bit = kWordUnterSolo, code = 5; bit <= kWordOberUnterKing; bit <<= 1, ++code)
+        if (allowed & bit)
+            add(static_cast<int>(code));
+    if (game->player && game->player->IsThrowInAllowed(0) && !IsSeat(game->throwInSeat))
+        add(15);
+    if (game->NeedsExchange(0) && !IsSeat(game->exchangeSeat))
+        add(16);
+}
+
+namespace {
+
+bool IsSuitGameCode(int code) {
+    return code == 3 || code == 4 || code == 7 || code == 8;
+}
+
+} // namespace
+
+void DoppelkopfTablePane::UpdateSuitButtons(int row) {
+    if (!window)
+        return;
+    const int code = row >= 0 && row < kGameTypeRowCount ? gameTypeRows[row] : -1;
+    const bool suitGame = IsSuitGameCode(code);
+    for (int suit = 0; suit < 4; ++suit) {
+        SetItemEnabled(window, kDkDiamondButton + suit, suitGame);
+        if (!suitGame)
+            CheckItem(window, kDkDiamondButton + suit, false);
+    }
+    auto* game = Doppelkopf();
+    if (suitGame && game && game->player) {
+        const int own = game->player->seats[0].bid.trumpSuit;
+        if (own >= 0 && own <= 3)
+            CheckItem(window, kDkDiamondButton + own, false);
+    }
+}
+
+void DoppelkopfTablePane::ReadGameCode(int code, int checkedSuit, GameType* type) {
+    static const GameTypeWord kSuitGames[] = {kWordSuitSolo,  kWordPureSuitSolo, 0, 0,
+                                              kWordSuitUnter, kWordSuitOber};
+    type->trumpSuit = 4;
+    type->word = 0;
+    if (code == 2) {
+        *type = {0, kWordMarriage};
+    } else if (IsSuitGameCode(code)) {
+        if (checkedSuit >= 0)
+            *type = {checkedSuit, kSuitGames[code - 3]};
+    } else if (code == 5 || code == 6) {
+        type->word = code == 5 ? kWordUnterSolo : kWordOberSolo;
+    } else if (code >= 9 && code <= 14) {
+        type->word = kWordNoTrumps << (code - 9);
+    } else if (code == 15) {
+        type->word = kModThrowIn;
+    } else if (code == 16) {
+        type->word = kModExchange;
+    }
+}
+
+bool DoppelkopfTablePane::ReadGameChoice(GameType* type) {
+    type->trumpSuit = 4;
+    type->word = 0;
+    if (!window)
+        return false;
+    const LRESULT row = SendDlgItemMessageA(window, kDkGameTypesCombo, CB_GETCURSEL, 0, 0);
+    if (row < 0 || row >= kGameTypeRowCount)
+        return false;
+    int checked = -1;
+    for (int suit = 0; suit < 4; ++suit)
+        if (IsItemChecked(window, kDkDiamondButton + suit))
+            checked = suit;
+    ReadGameCode(gameTypeRows[row], checked, type);
+    return type->word != 0;
+}
+
+// ---- Commands ----------------------------------------------------------------------------------
+
+void DoppelkopfTablePane::NotePartnerPickedUp(int partner, bool cardsMoved) {
+    auto* game = Doppelkopf();
+    if (!game || !IsSeat(partner))
+        return;
+    const bool male = settings && settings->body.playerVoices[partner] > kLastFemaleVoice;
+    int note;
+    if (cardsMoved)
+        note = male ? kMrGaveBackNote : kMsGaveBackNote;
+    else
+        note = male ? kMrPickedUpNote : kMsPickedUpNote;
+    char name[kStringBufferSize] = {};
+    game->GetPlayerNameC(name, partner);
+    NoteAlert(kNoteList, static_cast<std::int16_t>(note), name);
+}
+
+void DoppelkopfTablePane::AskHumanExchange() {
+    auto* game = Doppelkopf();
+    if (!game || !game->player)
+        return;
+    // The human gives its trumps, the highest first, at most four.
+    std::uint8_t trumps[kHandPlaces] = {};
+    const int held = game->player->CopyTrumpsOut(0, trumps);
+    const int moved = std::clamp(held, 0, 4);
+    game->exchangeSeat = 0;
+    game->exchangeCount = static_cast<std::int16_t>(moved);
+    std::memset(game->exchangeCards, 0, sizeof game->exchangeCards);
+    for (int i = 0; i < moved; ++i)
+        game->exchangeCards[i] = trumps[held - 1 - i];
+    int partner = -1;
+    game->FindExchangePartner(&partner);
+    if (!IsSeat(partner)) {
+        NoteAlert(kNoteList, kNobodyPickedUpNote, "");
+        if (!Options() || Options()->exchangeRule != 1) {
+            game->biddingPhase = kDkPhaseExchange;
+            SetPhase(TablePhase::kGameOver, 0);
+            return;
+        }
+        // Under this rule the exchange nobody takes is off: a normal game is played.
+        for (auto& bid : game->bids)
+            bid = kDkAnswerPass;
+        game->exchangeSeat = -1;
+        game->exchangeCount = 0;
+        std::memset(game->exchangeCards, 0, sizeof game->exchangeCards);
+        game->player->seats[0].bid = {0, kWordNormal};
+        StartPlay();
+        return;
+    }
+    game->player->seats[0].bid = {0, kWordNormal};
+    std::uint8_t cards[4] = {};
+    int seat = -1;
+    game->ExchangeCards(cards, &seat);
+    NotePartnerPickedUp(partner, moved > 0);
+    game->biddingPhase = kDkPhaseExchange;
+    game->player->cardExchanged = 1;
+    StartPlay();
+}
+
+void DoppelkopfTablePane::DoCommand(int command) {
+    auto* game = Doppelkopf();
+    if (!game) {
+        FourPlayerTablePane::DoCommand(command);
+        return;
+    }
+    PortScope port(window);
+    switch (command) {
+    case kDkContinueButton:
+    case kDkYesNoContinueButton: {
+        DisarmAutoContinue();
+        if (IsRemoteTable()) {
+            if (window)
+                DisableItem(window, kDkContinueButton);
+            return;
+        }
+        if (phase == TablePhase::kSpecial) {
+            HandOverChosenCards();
+            if (game->player)
+                game->player->cardExchanged = 1;
+            StartPlay();
+            return;
+        }
+        const int answer = game->StepBidding(0);
+        switch (game->biddingPhase) {
+        case kDkPhaseSettled:
+            StartPlay();
+            return;
+        case kDkPhaseExchange:
+            switch (answer) {
+            case 0:
+                SetPhase(TablePhase::kBidding, 0);
+                return;
+            case 1:
+                SetPhase(TablePhase::kSpecial, 0);
+                return;
+            case 2: {
+                std::uint8_t cards[4] = {};
+                int partner = -1;
+                game->ExchangeCards(cards, &partner);
+                if (game->exchangeCount > 0)
+                    NotePartnerPickedUp(partner, true);
+                if (game->player)
+                    game->player->cardExchanged = 1;
+                StartPlay();
+                return;
+            }
+            default:
+                if (Options() && Options()->exchangeRule == 1)
+                    StartPlay();
+                else
+                    SetPhase(TablePhase::kGameOver, 0);
+                return;
+            }
+        case kDkPhaseThrowIn: {
+            if (game->CountAnswers() > 1)
+                NoteAlert(kNoteList, kNoSoloNote, "");
+            if (settings && settings->body.animationOn) {
+                char name[kStringBufferSize] = {};
+                game->GetPlayerNameC(name, game->throwInSeat);
+                NoteAlert(kNoteList, kThrowInNote, name);
+            }
+            game->FinishReservations();
+            SetPhase(TablePhase::kGameOver, 0);
+            return;
+        }
+        default:
+            SetPhase(TablePhase::kBidding, 0);
+            return;
+        }
+    }
+    case kDkPassButton:
+    case kDkReservationButton:
+        if (RefuseDuringWait()) {
+            InvalidateTable(0);
+            return;
+        }
+        if (window) {
+            DisableItem(window, kDkPassButton);
+            DisableItem(window, kDkReservationButton);
+        }
+        game->SetBid(0, command == kDkReservationButton ? kDkAnswerReservation : kDkAnswerPass);
+        DrawSeatWord(0);
+        FinishReservationAnswers();
+        return;
+    case kDkDiamondButton:
+    case kDkHeartButton:
+    case kDkSpadeButton:
+    case kDkClubButton:
+        if (window)
+            for (int item = kDkDiamondButton; item <= kDkClubButton; ++item)
+                if (item != command)
+                    CheckItem(window, item, false);
+        return;
+    case kDkPlayButton: {
+        GameType type;
+        if (!ReadGameChoice(&type)) {
+            SysBeep(1);
+            return;
+        }
+        if (type.word == kModThrowIn) {
+            game->SetHumanGameType(type);
+            if (game->player)
+                game->player->gameType = type;
+            game->throwInSeat = 0;
+            game->biddingPhase = kDkPhaseThrowIn;
+            SetPhase(TablePhase::kGameOver, 0);
+            return;
+        }
+        if (type.word == kModExchange) {
+            AskHumanExchange();
+            return;
+        }
+        game->SetHumanGameType(type);
+        StartPlay();
+        return;
+    }
+    case kDkYesButton:
+    case kDkNoButton: {
+        if (RefuseDuringWait())
+            return;
+        if (window) {
+            DisableItem(window, kDkYesButton);
+            DisableItem(window, kDkNoButton);
+        }
+        if (command == kDkYesButton) {
+            game->SetBid(0, kDkAnswerYes);
+            PressContinue();
+            return;
+        }
+        game->SetBid(0, kDkAnswerNo);
+        DrawSeatWord(0);
+        switch (Step()) {
+        case kDkPhaseRequiredSolo:
+            FinishRequiredSoloAnswers();
+            break;
+        case kDkPhaseSolo:
+            FinishSoloAnswers();
+            break;
+        case kDkPhaseExchange:
+            FinishPickUpAnswers();
+            break;
+        default:
+            break;
+        }
+        return;
+    }
+    case kDkGameTypesCombo:
+        if (window)
+            UpdateSuitButtons(static_cast<int>(
+                SendDlgItemMessageA(window, kDkGameTypesCombo, CB_GETCURSEL, 0, 0)));
+        return;
+    default:
+        FourPlayerTablePane::DoCommand(command);
+        return;
+    }
+}
+
+// ---- Layout and drawing ------------------------------------------------------------------------
+
+void DoppelkopfTablePane::LayoutControls(int computeScale) {
+    FourPlayerTablePane::LayoutControls(computeScale);
+    RECT first = trickPlaces[0];
+    OffsetRect(&first, 10, 30);
+    const int step = first.right - first.left + 5;
+    for (int n = 0; n < kExchangePlaceCount; ++n) {
+        exchangePlaces[n] = first;
+        OffsetRect(&exchangePlaces[n], n * step, 0);
+    }
+}
+
+int DoppelkopfTablePane::GetVisibleCardWidth(int cardWidth) {
+    const int story = settings && settings->body.storyMode >= 2 ? 2 : 0;
+    switch (TableSize()) {
+    case 0:
+        return 59 - story;
+    case 1:
+        return 4 * cardWidth / 9 + 3 - story;
+    case 2:
+    case 3:
+        return 80 - story;
+    default:
+        return 1;
+    }
+}
+
+void DoppelkopfTablePane::DrawReservationPrompt() {
+    DrawBoxPrompt(true, kDkReservationPromptItem, kNoteList, kReservationsPrompt);
+}
+
+void DoppelkopfTablePane::DrawRequiredSoloPrompt() {
+    DrawBoxPrompt(true, kDkYesNoPromptItem, kNoteList, kRequiredSoloPrompt);
+}
+
+void DoppelkopfTablePane::DrawSoloPrompt() {
+    DrawBoxPrompt(true, kDkYesNoPromptItem, kNoteList, kSoloPrompt);
+}
+
+void DoppelkopfTablePane::DrawPickUpPrompt() {
+    DrawBoxPrompt(true, kDkYesNoPromptItem, kNoteList, kPickUpPrompt);
+}
+
+void DoppelkopfTablePane::DrawGameChoicePrompt() {
+    DrawBoxPrompt(false, kDkChoicePromptItem, kNoteList, kChoicePrompt);
+}
+
+void DoppelkopfTablePane::DrawBidding() {
+    auto* game = Doppelkopf();
+    if (!game || !window)
+        return;
+    PortScope port(window);
+    TextFont(kFontArial);
+    TextSize(11);
+    switch (Step()) {
+    case kDkPhaseReservations:
+        DrawReservationPrompt();
+        break;
+    case kDkPhaseRequiredSolo:
+        DrawRequiredSoloPrompt();
+        break;
+    case kDkPhaseSolo:
+        DrawSoloPrompt();
+        break;
+    case kDkPhaseExchange:
+        DrawPickUpPrompt();
+        DrawSeatWord(game->exchangeSeat);
+        break;
+    default:
+        if (Step() >= kDkPhaseHumanNames)
+            DrawGameChoicePrompt();
+        break;
+    }
+    const int leader = Leader();
+    for (int n = 0; n < 4; ++n) {
+        const int seat = (leader + n) % 4;
+        if (!game->HasAnswered(seat))
+            break;
+        DrawSeatWord(seat);
+    }
+    if (DoppelkopfOptions* options = Options())
+        DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
+                      options->timeLimitMinutes, game);
+}
+
+void DoppelkopfTablePane::DrawSpecialPhase() {
+    auto* game = Doppelkopf();
+    if (!game || !window)
+        return;
+    PortScope port(window);
+    const int count = std::min<int>(game->exchangeCount, kExchangePlaceCount);
+    for (int n = 0; n < count; ++n) {
+        bool chosen = false;
+        for (int i = 0; i < count; ++i)
+            chosen = chosen || exchangeChoice[i] == 12 + n;
+        DrawCardFace(chosen ? 33 : game->exchangeCards[n], &exchangePlaces[n]);
+    }
+}

@@ -1,0 +1,153 @@
+// The Doppelkopf table: the four-player table with the dialogue before the first card. The
+// seats answer "Reservations?" one after the other on their name plates, then, as the answers
+// ask for it, "Required Solo?", "Do you play Solo?" and "Pick up the cards?"; the human names
+// its game in the choice box (a solo with its suit, the marriage, the throw-in, the card
+// exchange) and, after picking up another seat's exchange, chooses the cards it gives back.
+// The announcements come from the menu and, with F5 held, from a key. Which reservation wins,
+// who plays with whom and what may be announced is the controller's; the pane asks and shows.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "ResourceIds.h" // the table's dialogue controls (items of the table window)
+#include "engine/CardCodes.h"
+#include "views/common/win32/FourPlayerTablePane.h"
+
+class DoppelkopfController;
+struct DoppelkopfOptions;
+
+inline constexpr int kGameTypeRowCount = 19;
+inline constexpr int kExchangePlaceCount = 4;
+
+class DoppelkopfTablePane : public FourPlayerTablePane {
+  public:
+    ~DoppelkopfTablePane() override;
+
+    // Pane
+    void SetPhase(TablePhase phase, int flag) override;
+    void LayoutControls(int computeScale) override;
+    void HandleRightClick() override;
+    void HandleMiddleClick() override;
+    void HandleKey(std::int8_t key) override;
+    // TablePane
+    GameKind GetGameCode() override;
+    GameKind GetGameKind() override;
+    void HideControls(int flag) override;
+    int HitTest(int x, int y) override;
+    void Announce(int kind) override;
+    using TablePane::ApplyRemoteAnswer;
+    // FourPlayerTablePane
+    void ApplyCardScale(double scale) override;
+    void BidBoxHook(int withMarriage) override; // the game choice
+    void DrawBidding() override;
+    // Phase 6: the received cards in the exchange places; a card chosen to go back shows its
+    // back.
+    void DrawSpecialPhase() override;
+    void DoCommand(int command) override;
+    int GetVisibleCardWidth(int cardWidth) override;
+    int MapKeyToCommand(int code) override;
+    void PlayCardAt(int x, int y, int index, int commit) override;
+
+    // Operations this level adds, in slot order.
+    virtual void InitDoppelkopf(DoppelkopfController* controller, Settings* settings, HWND window,
+                                void* document, int phaseFlag, RoomPanel* roomPanel,
+                                int resetClock);
+    // The suit radios: enabled only for a row whose game has a trump suit.
+    virtual void UpdateSuitButtons(int row);
+    virtual void RunReservationAnswers(bool animate);
+    virtual void FinishReservationAnswers();
+    virtual void ShowReservationButtons(bool show);
+    virtual void DrawReservationPrompt();
+    virtual void RunRequiredSoloAnswers(bool animate);
+    virtual void FinishRequiredSoloAnswers();
+    virtual void PlaceYesNoButtons();
+    virtual void ShowRequiredSoloButtons();
+    virtual void DrawRequiredSoloPrompt();
+    virtual void RunSoloAnswers(bool animate);
+    virtual void FinishSoloAnswers();
+    virtual void ShowSoloButtons();
+    virtual void DrawSoloPrompt();
+    virtual bool IsRemoteTable();
+    virtual void FillGameTypes(bool withMarriage);
+    virtual void DrawGameChoicePrompt();
+    virtual void RunPickUpAnswers(bool animate);
+    virtual void FinishPickUpAnswers();
+    virtual void ShowPickUpButtons();
+    virtual void DrawPickUpPrompt();
+    virtual void DrawSeatWord(int seat);
+    virtual void PlayReservationSound(int seat);
+    virtual void PlayRequiredSoloSound(int seat);
+    virtual void PlaySoloSound(int seat);
+    // The sounds of the last count announcements; they come with the play of the cards.
+    virtual void PlayAnnouncementSounds(int count);
+    virtual void ClearPickUpMark();
+    // The badges of the announcements; they come with the table's drawing.
+    virtual void DrawAnnouncementBadges();
+    // The chosen game; false when none is chosen (the first row, or a suit game without a
+    // checked suit).
+    virtual bool ReadGameChoice(GameType* type);
+    // A remote seat's answer (seat with flags in the high bits, the answer's character) to
+    // the step; an answer to another step than the current one is shown and then applied.
+    virtual void ApplyRemoteAnswer(int seatWithFlags, int answer, int step);
+    // The human's next announcement by its party's level, as F5 with a key or the announce
+    // button gives it.
+    virtual void AnnounceByKey(int seat);
+
+    // The game choice: the list filled, the group in the choice box, no suit checked.
+    void ShowGameChoice(bool withMarriage);
+    // The word a seat's plate shows in the current step; empty for none.
+    void SeatWordText(int seat, char* text);
+
+    DoppelkopfController* Doppelkopf() const;
+    DoppelkopfOptions* Options() const;
+    // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
+    std::uint8_t keepCardsNextDeal = 0;
+
+    std::uint8_t earlyEnd = 0;
+    std::int32_t gameTypesItem = kDkGameTypesCombo;
+    HBITMAP resultPictures[4] = {}; // 3104, 3105, 3106, 3108: they come with the result panel
+    // The cards chosen to give back: 0 to 11 own hand places, 12 + n exchange place n; -1 none.
+    std::int16_t exchangeChoice[kExchangePlaceCount] = {-1, -1, -1, -1};
+    RECT exchangePlaces[kExchangePlaceCount] = {};
+    char promptText[256] = {};
+    std::int16_t gameTypeRows[kGameTypeRowCount] = {};
+
+  protected:
+    const char* KeyCharacters() override;
+    int Leader();
+    int Step();
+    bool IsComputerSeat(int seat);
+    void PressContinue();
+    void StartPlay();
+    // The seat's word in its plate and the sound of the step, then the pause before the next
+    // computer seat.
+    void WaitBetweenSeats(int event);
+    void NotePartnerPickedUp(int partner, bool cardsMoved);
+    // The human's own card exchange asked for in the game choice.
+    void AskHumanExchange();
+    // Phase 6: the received cards handed back with the own chosen cards.
+    void HandOverChosenCards();
+    int NonTrumpCount();
+    bool IsHumansTurn();
+    void RedrawChoice(int index);
+    // A seat's answer spoken, with the idle sounds started afresh around it.
+    void PlayAnswerSound(int event, int seat);
+
+  private:
+    void ReadGameCode(int code, int checkedSuit, GameType* type);
+    // The yes/no rounds of the required solo and the solo: ends tells whether a seat's value
+    // settles the step at once.
+    using EndsRound = bool (*)(GameTypeWord value);
+    using SeatSound = void (DoppelkopfTablePane::*)(int seat);
+    void RunYesNoRound(bool animate, EndsRound ends, SeatSound sound);
+    void FinishYesNoRound(EndsRound ends, SeatSound sound);
+};
+
+// Test seam: sees every word written on a seat's plate (the seat and the text).
+using SeatWordObserver = std::function<void(int seat, const char* text)>;
+void SetSeatWordObserver(SeatWordObserver observer); // empty to stop
+
+// The kind of the next announcement of a party (Re party: the declaring side) above its
+// highest announcement so far (-1 none; 0 Contra, 1 Re, 2 no 90 ... 5 Schwarz); -1 for none.
+int NextAnnouncementKind(bool reParty, int highest);

@@ -1,0 +1,285 @@
+// The Doppelkopf table on a window of its own dialog (1516), driven by window messages, over a
+// real Doppelkopf controller: every deal is a keep-cards deal of the test's hands, the computer
+// seats' reservations and pick-up answers may be scripted (else the computer player decides),
+// the waits are counted and never wait, and the human's card goes to the controller. Play
+// itself stops at the first card: what the table leaves is the controller's game.
+#pragma once
+
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ResourceIds.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "media/win32/SoundManager.h"
+#include "platform/Random.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Input.h"
+#include "platform/win32/WindowsGlobals.h"
+#include "records/OptionRecordLayouts.h"
+#include "settings/OptionRecords.h"
+#include "shell/win32/RunningShell.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/TableServices.h"
+#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+
+namespace dk_table {
+
+// Card codes: suit x 8 + step; suits 0 Diamonds, 1 Hearts, 2 Spades, 3 Clubs; steps 3 nine,
+// 4 Jack, 5 Queen, 6 King, 7 Ten, 8 Ace.
+constexpr int Card(int suit, int step) {
+    return suit * 8 + step;
+}
+constexpr int kClubQueen = Card(3, 5);
+
+// A computer seat's reservation as the test scripts it.
+struct Scripted {
+    bool set = false;
+    GameType word = {0, kWordNormal};
+};
+
+class ScriptedDoppelkopf : public DoppelkopfController {
+  public:
+    int GetSeatReservation(int seat) override {
+        if (seat > 0 && seat < 4 && seatIsComputer[seat] && reservations[seat].set && player) {
+            player->seats[seat].bid = reservations[seat].word;
+            player->seats[seat].lineFlag = 1;
+        }
+        return DoppelkopfController::GetSeatReservation(seat);
+    }
+    int DecideThrowIn(int seat, int count) override {
+        if (seat < 0 || seat > 3 || pickUp[seat] < 0)
+            return DoppelkopfController::DecideThrowIn(seat, count);
+        bids[seat] = static_cast<std::int16_t>(pickUp[seat] ? kDkAnswerYes : kDkAnswerNo);
+        return pickUp[seat];
+    }
+    Scripted reservations[4];
+    int pickUp[4] = {-1, -1, -1, -1}; // -1: the computer player decides
+};
+
+class DoppelkopfTestTable : public DoppelkopfTablePane {
+  public:
+    bool HumanPlaysCard(int card, bool* redraw, bool) override {
+        *redraw = true;
+        played.push_back(card);
+        return Doppelkopf()->PlayHumanCard(card, 0) == 1;
+    }
+    void GiveUp(int seat, int, int) override { gaveUp.push_back(seat); }
+    void Draw(const RECT* rect) override {
+        // Which reservation buttons the deal's drawing saw: shown before or after the deal.
+        if (phase == TablePhase::kDealing)
+            buttonsAtDeal = IsWindowVisible(GetDlgItem(window, kDkPassButton)) != 0;
+        DoppelkopfTablePane::Draw(rect);
+    }
+    std::vector<int> played;
+    std::vector<int> gaveUp;
+    int buttonsAtDeal = -1;
+};
+
+// The window's procedure hands the table's messages to the pane as the table window does.
+inline DoppelkopfTestTable* gDkTable = nullptr;
+
+inline INT_PTR CALLBACK DkTableProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!gDkTable)
+        return message == WM_INITDIALOG;
+    switch (message) {
+    case WM_INITDIALOG:
+        return TRUE;
+    case WM_COMMAND:
+        if (HIWORD(wParam) == BN_CLICKED ||
+            (LOWORD(wParam) == kDkGameTypesCombo && HIWORD(wParam) == CBN_SELENDOK))
+            gDkTable->HandleCommand(LOWORD(wParam));
+        return TRUE;
+    case WM_CHAR:
+        gDkTable->HandleKey(static_cast<std::int8_t>(wParam));
+        return TRUE;
+    case WM_RBUTTONDOWN:
+        gDkTable->HandleRightClick();
+        return TRUE;
+    case WM_MBUTTONDOWN:
+        gDkTable->HandleMiddleClick();
+        return TRUE;
+    case WM_LBUTTONDOWN:
+        gDkTable->HandleClick(static_cast<short>(LOWORD(lParam)),
+                              static_cast<short>(HIWORD(lParam)), 0);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+class DoppelkopfTableTest : public RunningShell {
+  public:
+    void SetUp() override {
+        RunningShell::SetUp();
+        SeedRandom(4711);
+        savedServices_ = GetTableServices();
+        TableServices services;
+        services.waitTicks = [this](std::uint32_t ticks) { waits.push_back(ticks); };
+        services.waitDepth = [] { return static_cast<int>(gWaitDepth); };
+        SetTableServices(services);
+        SetEventSoundObserver([this](int event, int seat) { sounds.push_back({event, seat}); });
+        SetSeatWordObserver([this](int seat, const char* text) { words.push_back({seat, text}); });
+        gSettings->body.cardDelay = 0;
+        gSettings->body.animationOn = 0;
+        gSettings->body.putAwayOn = 0;
+        gSettings->body.singleClickPlay = 1;
+
+        SetDoppelkopfOptionDefaults(&options);
+        options.requiredSolos = 0;
+        options.seriesEnd = 1;
+        options.cardExchange = 1;
+        options.exchangeTrumpLimit = 4;
+        options.exchangeRule = 0;
+        options.throwInAllowed = 1;
+        options.throwInNeedsBoth = 0;
+        options.throwInKings = 5;
+        options.throwInNines = 5;
+        options.allowedGames = 0x1fff | kWordMarriage;
+        window = CreateDialogParamA(gAppInstance, MAKEINTRESOURCEA(kDoppelkopfTableTemplate),
+                                    gMainWindow, DkTableProc, 0);
+        ASSERT_NE(window, nullptr);
+        gSettings->body.cardSize = 1;
+        MakeTable();
+        ShowWindow(window, SW_SHOWNA);
+    }
+    void TearDown() override {
+        gDkTable = nullptr;
+        delete table;
+        if (window)
+            DestroyWindow(window);
+        game.reset();
+        SetSeatWordObserver(nullptr);
+        SetEventSoundObserver(nullptr);
+        SetTableServices(savedServices_);
+        gKeyFlags.function[4] = 0;
+        gStoryMode = 0;
+        RunningShell::TearDown();
+    }
+
+    // A new controller and table with the options as they stand, at the current size.
+    void MakeTable() {
+        gDkTable = nullptr;
+        delete table;
+        table = nullptr;
+        game = std::make_unique<ScriptedDoppelkopf>();
+        ASSERT_TRUE(game->Init(&gSettings->body, &options, false, true));
+        const std::uint8_t kinds[4] = {0, 1, 1, 1};
+        game->SetSeatKinds(kinds);
+        table = new DoppelkopfTestTable;
+        gDkTable = table;
+        table->InitDoppelkopf(game.get(), gSettings, window, nullptr, 0, &panel_, 1);
+        UseTableSize(gSettings->body.cardSize);
+        words.clear();
+        sounds.clear();
+        waits.clear();
+        ResetAlertRecorder();
+    }
+
+    void UseTableSize(int size) {
+        gSettings->body.cardSize = static_cast<std::int16_t>(size);
+        gSettings->ReloadCardPictures();
+        table->LoadTableGraphics();
+        RECT bounds;
+        table->GetBounds(&bounds);
+        SetWindowPos(window, nullptr, 0, 0, bounds.right, bounds.bottom + 1,
+                     SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        table->LayoutControls(0);
+    }
+
+    // The human's twelve cards; the other 36 go round from seat 1 in the deck's order.
+    void FixHands(const std::vector<int>& human, int dealer) {
+        std::vector<int> rest;
+        for (int suit = 0; suit < 4; ++suit)
+            for (int step = 3; step <= 8; ++step)
+                for (int copy = 0; copy < 2; ++copy)
+                    rest.push_back(Card(suit, step));
+        for (int card : human)
+            rest.erase(std::find(rest.begin(), rest.end(), card));
+        std::memset(game->dealtCards, 0, sizeof game->dealtCards);
+        for (int p = 0; p < 12; ++p)
+            game->dealtCards[p] = static_cast<std::uint8_t>(human[p]);
+        for (std::size_t i = 0; i < rest.size(); ++i)
+            game->dealtCards[12 * (1 + i % 3) + i / 3] = static_cast<std::uint8_t>(rest[i]);
+        game->dealer = static_cast<std::int16_t>(dealer);
+    }
+    void Deal() {
+        table->keepCardsNextDeal = 1;
+        table->SetPhase(TablePhase::kDeal, 0);
+    }
+
+    // Window messages, as a click, a key or a mouse button gives them.
+    void Click(int item) {
+        SendMessageA(window, WM_COMMAND, MAKEWPARAM(item, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(window, item)));
+    }
+    void ChooseRow(int code) {
+        for (int row = 0; row < kGameTypeRowCount; ++row)
+            if (table->gameTypeRows[row] == code) {
+                SendDlgItemMessageA(window, kDkGameTypesCombo, CB_SETCURSEL, row, 0);
+                SendMessageA(window, WM_COMMAND, MAKEWPARAM(kDkGameTypesCombo, CBN_SELENDOK),
+                             reinterpret_cast<LPARAM>(GetDlgItem(window, kDkGameTypesCombo)));
+                return;
+            }
+        ADD_FAILURE() << "no row of code " << code;
+    }
+    void CheckRadio(int suit) {
+        CheckItem(window, kDkDiamondButton + suit, true);
+        Click(kDkDiamondButton + suit);
+    }
+    void Key(char key) { SendMessageA(window, WM_CHAR, static_cast<std::uint8_t>(key), 0); }
+    bool Active(int item) { return IsItemActive(window, item); }
+    std::vector<int> Hand(int seat) {
+        std::vector<int> cards;
+        for (std::uint8_t card : game->player->seats[seat].hand)
+            if (card)
+                cards.push_back(card);
+        std::sort(cards.begin(), cards.end());
+        return cards;
+    }
+    // Every card twice in the four hands, twelve a hand.
+    void ExpectWholeDeck() {
+        int seen[33] = {};
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(Hand(seat).size(), 12u) << "seat " << seat;
+            for (int card : Hand(seat))
+                ++seen[card];
+        }
+        for (int suit = 0; suit < 4; ++suit)
+            for (int step = 3; step <= 8; ++step)
+                EXPECT_EQ(seen[Card(suit, step)], 2) << "card " << Card(suit, step);
+    }
+    std::vector<std::string> AlertTexts() {
+        std::vector<std::string> texts;
+        for (const AlertBox& box : RecordedAlerts())
+            texts.push_back(box.text);
+        return texts;
+    }
+
+    struct Sound {
+        int event, seat;
+        bool operator==(const Sound&) const = default;
+    };
+    struct Word {
+        int seat;
+        std::string text;
+        bool operator==(const Word&) const = default;
+    };
+
+    DoppelkopfOptions options{};
+    std::unique_ptr<ScriptedDoppelkopf> game;
+    DoppelkopfTestTable* table = nullptr;
+    HWND window = nullptr;
+    RoomPanel panel_;
+    TableServices savedServices_;
+    std::vector<std::uint32_t> waits;
+    std::vector<Sound> sounds;
+    std::vector<Word> words;
+};
+
+} // namespace dk_table
