@@ -225,6 +225,10 @@ class DoppelkopfController : public FourSeatController {
     void StartExchangeGame();
     int FindDeclarer();
     bool OtherPartyTookTrick(int seat);
+    // After a card that made the declarer known (a seat showed both Clubs Queens without
+    // declaring): its silent solo is counted and the parties are listed from the flags again,
+    // dropping a partner the seats had inferred for it.
+    void NoteSilentSolo();
     // Clubs Queens the seat was dealt (held, in the trick and played).
     int ClubQueensOf(int seat);
     bool IsBockEvent(bool solo, int declarer);

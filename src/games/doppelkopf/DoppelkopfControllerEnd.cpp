@@ -86,8 +86,8 @@ bool DoppelkopfController::PlayComputerCard(int seat, char* text, char* secondTe
     std::uint8_t claimed = 0;
     player->ChooseAndPlay(seat, &claimed);
     *claim = claimed != 0;
-    if (!declarerKnown && IsSeat(player->declarer))
-        soloCounts[player->declarer] += 1;
+    if (!declarerKnown)
+        NoteSilentSolo();
     int next = -1;
     if (*claim && !OtherPartyTookTrick(seat) && MayAnnounce(seat, &next) &&
         player->MayAnnounce(seat, kSchwarzAnnouncement, nullptr))
@@ -253,11 +253,12 @@ bool DoppelkopfController::IsGameDecided() {
     return restClaimed != 0 || player->trickNumber > player->GetCardsPerHand();
 }
 
+// Every card played in this deal stands in its trick's record from the moment it is played
+// (the records are cleared at the deal); the cards still on the table are among them.
 int DoppelkopfController::ClubQueensOf(int seat) {
     int count = CopiesInRankMask(player->seats[seat].oberMask, kSuitEichel);
-    count += player->trickCards[seat] == kEichelOber ? 1 : 0;
-    for (int t = 0; t < kTrickCount && t < player->trickNumber - 1; ++t)
-        count += player->tricks[t].cards[seat] == kEichelOber ? 1 : 0;
+    for (const TrickRecord& trick : player->tricks)
+        count += trick.cards[seat] == kEichelOber ? 1 : 0;
     return count;
 }
 

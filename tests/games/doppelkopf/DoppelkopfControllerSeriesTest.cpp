@@ -3,7 +3,8 @@
 // automatic play, with seat 0 either a computer seat or a scripted human that answers at random,
 // tries illegal cards and wrong announcements, and misplays now and then. After every
 // reservation step, card, trick and game the table's invariants are checked; a failure names
-// the option set and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set.
+// the option set and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set;
+// DOPPELKOPF_SERIES_SET runs the one option set of that name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -384,6 +385,19 @@ class Series {
                std::to_string(G().trickCards[2]) + "," + std::to_string(G().trickCards[3]);
     }
 
+    std::string PartyText() {
+        std::string text = "word " + std::to_string(G().gameType.word) + " declarer " +
+                           std::to_string(G().declarer) + " marriage trick " +
+                           std::to_string(G().marriageTrick) + " claimed " +
+                           std::to_string(table->restClaimed) + " lists";
+        for (std::int16_t s : G().partyLists)
+            text += " " + std::to_string(s);
+        text += " flags ";
+        for (const SeatBlock& b : G().seats)
+            text += std::to_string(b.inDeclarerParty);
+        return text;
+    }
+
     // The card order of the game now, shown pairs included.
     ref::CardOrder Order() {
         const ref::CardOrder::Shown shown{G().diamondAcesSeat >= 0, G().specialPairSeat >= 0,
@@ -599,7 +613,7 @@ class Series {
             for (int i = 0; i < 5; ++i) {
                 const int s = g.partyLists[i];
                 if (s >= 0 && s < 4 && (i < 2) != (g.seats[s].inDeclarerParty != 0))
-                    Fail("the party flags contradict the lists");
+                    Fail("the party flags contradict the lists: " + PartyText());
             }
         }
         const bool settledByReference = !withoutPlay && !table->restClaimed;
@@ -761,7 +775,10 @@ int DealsPerSet() {
 TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
     const int perSet = DealsPerSet();
     std::map<std::string, long> paths;
+    const char* only = std::getenv("DOPPELKOPF_SERIES_SET");
     for (const OptionSet& set : kSets) {
+        if (only && std::string(only) != set.name)
+            continue;
         int played = 0;
         for (std::uint32_t seed = 1; played < perSet && seed < 1000; ++seed) {
             Series series(set, seed * 7919u);
@@ -778,9 +795,9 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
     }
     for (const auto& [path, count] : paths)
         std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);
-    if (perSet < 2000)
+    if (perSet < 2000 || only)
         return;
-    // The long run reaches every path.
+    // The long run over every option set reaches every path.
     std::vector<std::string> expected = {
         "marriage", "marriage decided in trick 1", "marriage decided in trick 2",
         "marriage decided in trick 3", "marriage turned solo", "final-round solo",

@@ -32,6 +32,44 @@ struct Table {
         table->SetSeatKinds(kinds);
     }
     ComputerPlayer& G() { return *table->player; }
+
+    // The computer seats play the rest of the trick after the cards already on the table.
+    void ComputersFinishTrick() {
+        char text[kNameTextSize];
+        char second[kNameTextSize];
+        for (int n = 0; n < 4; ++n) {
+            const int seat = (G().leader + n) % 4;
+            if (G().trickCards[seat] != 0)
+                continue;
+            bool claim = false;
+            table->PlayComputerTurn(seat, text, second, &claim);
+            table->RemoveHandCard(seat);
+        }
+    }
+
+    // A normal game in which seat 0, dealt both Clubs Queens, has led one of them and taken
+    // the first trick with it; the trick's cards still lie on the table. False when none of
+    // the deals tried gives that.
+    bool SeatZeroWonTheFirstTrickWithAClubsQueen() {
+        for (int deal = 0; deal < 400; ++deal) {
+            table->dealer = 2; // seat 0 leads
+            table->NewDeal(false);
+            if (!table->HoldsBothClubsQueens(0))
+                continue;
+            table->FinishReservations();
+            if (G().leader != 0 || G().gameType.word != kWordNormal)
+                continue;
+            table->BeginTrick(true);
+            if (table->PlayHumanCard(kEichelOber, 0) != 1)
+                return false;
+            ComputersFinishTrick();
+            bool changed = false;
+            table->DoppelkopfController::EndTrick(&changed);
+            if (G().leader == 0)
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST(DoppelkopfController, ShortDeckLeavesTheSixthAndTwelfthPlaceOfEveryRowEmpty) {
@@ -181,6 +219,49 @@ TEST(DoppelkopfController, MisplayInAnOpenMarriageMakesTheHoldersSolo) {
     EXPECT_EQ(g.partyLists[0], 2);
     EXPECT_EQ(g.partyLists[1], -1);
     EXPECT_TRUE(t.table->IsGameDecided());
+}
+
+} // namespace
+
+namespace {
+
+// Seat 0 holds the other Clubs Queen and declared nothing: it plays a silent solo against the
+// three others, which the table counts once.
+void ExpectSilentSoloOfSeatZero(Table& t) {
+    ComputerPlayer& g = t.G();
+    EXPECT_EQ(g.gameType.word, kWordSuitSolo);
+    EXPECT_EQ(g.declarer, 0);
+    const std::int16_t lists[5] = {0, -1, 1, 2, 3};
+    EXPECT_EQ(std::memcmp(g.partyLists, lists, sizeof lists), 0)
+        << g.partyLists[0] << " " << g.partyLists[1] << " " << g.partyLists[2] << " "
+        << g.partyLists[3] << " " << g.partyLists[4];
+    EXPECT_EQ(t.table->soloCounts[0], 1);
+    EXPECT_EQ(t.table->soloCounts[1] + t.table->soloCounts[2] + t.table->soloCounts[3], 0);
+}
+
+// The second Clubs Queen shows the silent solo: a partner the seats had inferred for seat 0
+// leaves the first party's list.
+TEST(DoppelkopfController, SecondClubsQueenShowsTheSilentSoloAlone) {
+    Table t;
+    ASSERT_TRUE(t.SeatZeroWonTheFirstTrickWithAClubsQueen());
+    t.table->BeginTrick(true);
+    t.G().partyLists[1] = 1;
+    ASSERT_EQ(t.table->PlayHumanCard(kEichelOber, 0), 1);
+    ExpectSilentSoloOfSeatZero(t);
+}
+
+// A claim right after the trick with the first Clubs Queen (its cards still on the table)
+// finds the holder of both and makes its silent solo, counted once.
+TEST(DoppelkopfController, ClaimAfterTheFirstClubsQueenMakesTheHoldersSolo) {
+    Table t;
+    ASSERT_TRUE(t.SeatZeroWonTheFirstTrickWithAClubsQueen());
+    t.table->RecordClaim(true, 1);
+    t.table->ClaimRest(0);
+    ExpectSilentSoloOfSeatZero(t);
+    int points = 0;
+    for (std::int16_t p : t.G().cardPoints)
+        points += p;
+    EXPECT_EQ(points, 240);
 }
 
 } // namespace
