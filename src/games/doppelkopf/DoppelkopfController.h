@@ -216,6 +216,9 @@ class DoppelkopfController : public FourSeatController {
     // they are turned round, the cards only (emptyPlacesLast) or all count places.
     void SortRowPlaces(int seat, int count, bool emptyPlacesLast);
     void CopyRowFromSeat(int seat);
+    // The seat n places on from the seat after the dealer, always 0 to 3 (a dealer read as
+    // negative counts back from seat 0).
+    int SeatAfterDealer(int n) const;
     GameTypeWord ComputerWord(int seat) const;
     void ReadComputerReservations();
     void OfferExchange(int seat);

@@ -519,7 +519,7 @@ bool DoppelkopfController::CheckFinalSoloRound(int* seat) {
     if (left < rules.gameCount)
         return false;
     for (int n = 0; n < kTableSeats; ++n) {
-        const int s = (dealer + 1 + n) % kTableSeats;
+        const int s = SeatAfterDealer(n);
         if (soloCounts[s] >= required)
             continue;
         MarkFinalSoloSeat(s);

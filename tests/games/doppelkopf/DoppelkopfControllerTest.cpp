@@ -265,3 +265,63 @@ TEST(DoppelkopfController, ClaimAfterTheFirstClubsQueenMakesTheHoldersSolo) {
 }
 
 } // namespace
+
+namespace {
+
+// Who takes an offered exchange is asked from the seat after the dealer, also for a dealer
+// read as negative (counted back from seat 0).
+TEST(DoppelkopfController, ExchangePartnerIsTheFirstTakerAfterTheDealer) {
+    const struct {
+        int dealer;
+        int partner;
+    } cases[] = {{0, 1}, {2, 3}, {-1, 1}, {-2, 3}};
+    for (const auto& c : cases) {
+        Table t;
+        t.table->NewDeal(false);
+        t.table->biddingPhase = kDkPhaseExchange;
+        t.table->exchangeSeat = 2;
+        t.table->dealer = static_cast<std::int16_t>(c.dealer);
+        t.table->bids[0] = kDkAnswerNo;
+        t.table->bids[1] = t.table->bids[3] = kDkAnswerYes;
+        EXPECT_EQ(t.table->StepBidding(1), 2) << c.dealer;
+        EXPECT_EQ(t.table->partnerSeat, c.partner) << c.dealer;
+    }
+}
+
+// A seat without a trump may ask for the exchange: the partner, human or computer, takes it
+// and no card moves; play starts with the pair as the first party.
+TEST(DoppelkopfController, ExchangeWithoutTrumpsGoesThroughWithNoCardMoving) {
+    for (int partner : {0, 3}) {
+        Table t;
+        t.table->NewDeal(false);
+        t.table->biddingPhase = kDkPhaseExchange;
+        t.table->exchangeSeat = 1;
+        t.table->partnerSeat = static_cast<std::int16_t>(partner);
+        t.table->bids[partner] = kDkAnswerYes;
+        t.table->exchangeCount = 0;
+        std::memset(t.table->exchangeCards, 0, sizeof t.table->exchangeCards);
+        std::uint8_t hands[4][kHandPlaces];
+        for (int s = 0; s < 4; ++s)
+            std::memcpy(hands[s], t.G().seats[s].hand, kHandPlaces);
+        if (partner == 0) {
+            const std::uint8_t none[4] = {};
+            EXPECT_TRUE(t.table->ReceiveExchange(0, none));
+        } else {
+            std::uint8_t cards[4] = {1, 1, 1, 1};
+            int seat = -1;
+            t.table->ExchangeCards(cards, &seat);
+            EXPECT_EQ(seat, partner);
+        }
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(std::memcmp(hands[s], t.G().seats[s].hand, kHandPlaces), 0)
+                << "partner " << partner << " seat " << s;
+        EXPECT_EQ(t.G().cardExchanged, 1);
+        t.table->FinishReservations();
+        EXPECT_TRUE(t.table->playStarted);
+        EXPECT_TRUE(t.G().gameType.word & kModExchange);
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(t.G().seats[s].inDeclarerParty != 0, s == 1 || s == partner) << s;
+    }
+}
+
+} // namespace
