@@ -22,6 +22,7 @@
 #include "games/doppelkopf/DoppelkopfReference.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/SeriesEnd.h"
+#include "games/schafkopf/SchafkopfSeries.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "records/OptionRecordLayouts.h"
@@ -66,11 +67,11 @@ const OptionSet kSets[] = {
      true},
 };
 
-const int kProfiles[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
-
-class Series {
+class Series : public series::Driver {
   public:
-    Series(const OptionSet& set, std::uint32_t seed) : set_(set), rngState_(seed) {
+    Series(const OptionSet& set, std::uint32_t seed) : Driver(seed), set_(set) {
+        failPrefix = std::string(set.name) + " seed " + std::to_string(seed) + " ";
+        maxFailures = 10;
         SeedRandom(seed);
         SetDoppelkopfOptionDefaults(&rules);
         rules.withoutNines = set.shortDeck;
@@ -104,57 +105,38 @@ class Series {
         settings.seriesEnd = 1;
         settings.tableMode = 1;
         settings.individualStats = 1;
-        SetMillisecondClock([this] { return clockMs_; });
         table = std::make_unique<DoppelkopfController>();
         ok = table->Init(&settings, &rules, true, true);
         const std::uint8_t kinds[4] = {set.human ? std::uint8_t{0} : std::uint8_t{1}, 1, 1, 1};
         table->SetSeatKinds(kinds);
         StartStopwatch(table.get());
     }
-    ~Series() { SetMillisecondClock({}); }
 
     ComputerPlayer& G() { return *table->player; }
-    std::uint32_t Rng() {
-        rngState_ = rngState_ * 1103515245u + 12345u;
-        return rngState_ >> 16;
-    }
+    std::uint32_t Rng() { return rng(); }
     bool Coin(int percent) { return static_cast<int>(Rng() % 100) < percent; }
-    void Fail(const std::string& what) {
-        if (failures.size() < 10)
-            failures.push_back(std::string(set_.name) + " deal " + std::to_string(deals) + ": " +
-                               what);
-    }
 
     bool SeriesOver() {
         const SeriesEndRule rule{rules.seriesEnd, rules.seriesGameCount, rules.seriesTarget};
-        if (IsSeriesOverByOptions(table->gameListHandle, rule, 1)) {
-            ++paths[rules.seriesEnd == kSeriesEndGames ? "series end by games"
-                                                       : "series end by points"];
-            if (rules.seriesEnd == kSeriesEndGames && rules.requiredSolos)
-                for (int s = 0; s < 4; ++s)
-                    if (!table->HasRequiredSolos(s))
-                        Fail("the series ended with seat " + std::to_string(s) + " owing a solo");
-            return true;
-        }
-        bool missing = false;
-        if (table->IsTimeLimitReached(&missing) && !missing) {
+        const End end = SeriesEnd(*table, rule);
+        if (end == End::kByRule && rules.seriesEnd == kSeriesEndGames && rules.requiredSolos)
+            for (int s = 0; s < 4; ++s)
+                if (!table->HasRequiredSolos(s))
+                    Fail("the series ended with seat " + std::to_string(s) + " owing a solo");
+        if (end == End::kByTime)
             ++paths["series end by time"];
-            return true;
-        }
-        if (table->IsPointLimitReached()) {
-            ++paths["series end by points"];
-            return true;
-        }
-        return false;
+        else if (end != End::kNotOver)
+            ++paths[end == End::kByRule && rules.seriesEnd == kSeriesEndGames
+                        ? "series end by games"
+                        : "series end by points"];
+        return end != End::kNotOver;
     }
 
     bool PlayDeal() {
-        clockMs_ += 3u * 60000u;
+        clockMs += 3u * 60000u;
         if (SeriesOver())
             return false;
-        ++deals;
-        for (int seat = 0; seat < 4; ++seat)
-            table->SetSeatProfile(kProfiles[(deals + 7 * seat) % std::size(kProfiles)], seat);
+        CountDeal(*table);
         Deal(false);
         if (Coin(10) && lastListed_) {
             CheckReplay();
@@ -163,19 +145,13 @@ class Series {
         return true;
     }
 
-    struct Before {
-        GameListHeader head;
-        std::int16_t soloCounts[4];
-        std::int16_t bock;
-        std::int16_t dealer;
-    } before{};
+    std::int16_t bockBeforeDeal_ = 0; // as the deal found it, for a game taken back
 
     void Deal(bool keepCards) {
-        before.head = *GameListHead(table->gameListHandle);
-        std::memcpy(before.soloCounts, table->soloCounts, sizeof before.soloCounts);
-        before.bock = table->bockGamesLeft;
+        NoteBeforeDeal(*table);
+        bockBeforeDeal_ = table->bockGamesLeft;
         table->NewDeal(keepCards);
-        before.dealer = table->dealer;
+        NoteDealer(*table);
         CheckCards("the deal");
         int soloist = -1;
         if (table->CheckFinalSoloRound(&soloist))
@@ -634,14 +610,10 @@ class Series {
         }
         const GameRecord& record = *LastGameRecord(table->gameListHandle);
         int sum = 0;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < 4; ++s)
             sum += record.values[s];
-            sums_[s] += record.values[s];
-            if (!IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)))
-                (IsListedSeat(record, s) ? won_[s] : lost_[s]) += 1;
-            if (after.totals[s] != sums_[s] || after.won[s] != won_[s] || after.lost[s] != lost_[s])
-                Fail("the list's totals or counts");
-        }
+        Book(record, nullptr, !IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)), 1);
+        CheckTotals(after);
         if (sum != 0)
             Fail("the game's values sum to " + std::to_string(sum));
         if (settledByReference)
@@ -731,38 +703,21 @@ class Series {
         table->UndoLastGame();
         table->AdjustAfterGame(0, true);
         ++paths["replay"];
-        const GameListHeader& head = *GameListHead(table->gameListHandle);
-        if (std::memcmp(&head, &before.head, sizeof head) != 0)
-            Fail("the list header after taking the game back");
-        if (std::memcmp(table->soloCounts, before.soloCounts, sizeof before.soloCounts) != 0)
-            Fail("solo counts after taking the game back");
-        if (table->bockGamesLeft != before.bock)
+        CheckTakenBack(*table);
+        if (table->bockGamesLeft != bockBeforeDeal_)
             Fail("bock games after taking the game back");
-        if (table->dealer != before.dealer)
-            Fail("dealer after taking the game back");
-        for (int s = 0; s < 4; ++s) {
-            sums_[s] -= record.values[s];
-            if (!IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)))
-                (IsListedSeat(record, s) ? won_[s] : lost_[s]) -= 1;
-        }
+        Book(record, nullptr, !IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)), -1);
         if (wasSolo)
             --solos_[declarer];
     }
 
     const OptionSet& set_;
-    std::uint32_t rngState_;
-    std::uint32_t clockMs_ = 0;
     SettingsBody settings{};
     DoppelkopfOptions rules{};
     std::unique_ptr<DoppelkopfController> table;
     bool ok = false;
     bool lastListed_ = false;
-    long deals = 0;
-    std::int32_t sums_[4] = {};
-    int won_[4] = {};
-    int lost_[4] = {};
     int solos_[4] = {};
-    std::vector<std::string> failures;
     std::map<std::string, long> paths;
 };
 
