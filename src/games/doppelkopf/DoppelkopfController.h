@@ -25,7 +25,7 @@ enum DoppelkopfPhase : std::int16_t {
     kDkPhaseRequiredSolo = 2, // "Required Solo?"
     kDkPhaseSolo = 4,         // "Do you play Solo?"
     kDkPhaseMarriage = 8,
-    kDkPhaseSettled = 16, // play may start
+    kDkPhaseSettled = 16,  // play may start
     kDkPhaseExchange = 32, // "Pick up the cards?"
     kDkPhaseThrowIn = 64,
     kDkPhaseHumanNames = 128, // the human holds the only reservation and names its game

@@ -232,7 +232,8 @@ bool DoppelkopfController::MayShowSpecialPair(int seat, int kind, int* out) {
 }
 
 bool DoppelkopfController::HoldsBothClubsQueens(int seat) {
-    return player && IsSeat(seat) && CopiesInRankMask(player->seats[seat].oberMask, kSuitEichel) == 2;
+    return player && IsSeat(seat) &&
+           CopiesInRankMask(player->seats[seat].oberMask, kSuitEichel) == 2;
 }
 
 // --- claims and the early end ---
@@ -397,16 +398,15 @@ void DoppelkopfController::CountGameStatisticsOf(bool solo, int declarer, bool w
     }
     if (!won)
         return;
-    AddToCounter(&counters.games[player->seats[0].inDeclarerParty ? kWonFirstParty
-                                                                  : kWonOtherParty],
-                 1);
+    AddToCounter(
+        &counters.games[player->seats[0].inDeclarerParty ? kWonFirstParty : kWonOtherParty], 1);
     AddToCounter(&counters.games[kGamesWon], 1);
     if (solo && declarer == 0)
         AddToCounter(&counters.games[kOwnSolosWon], 1);
 }
 
 int DoppelkopfController::CountGameStatistics(const std::int32_t* values, std::int32_t key,
-                                             int listKind, bool doppelkopf) {
+                                              int listKind, bool doppelkopf) {
     if (!settings || !settings->individualStats)
         return -1;
     int index = -1;
@@ -461,9 +461,8 @@ DoppelkopfController::SeriesRules DoppelkopfController::LineSeriesRules() {
     if (!fourSeatRules)
         return {};
     const DoppelkopfOptions& o = *fourSeatRules;
-    return {o.seriesEnd,       o.seriesGameCount,   o.seriesTarget,
-            o.timeLimitMode,   o.timeLimitMinutes,  o.requiredSolos != 0,
-            o.requiredSoloCount, o.soloistLeads != 0};
+    return {o.seriesEnd,        o.seriesGameCount,    o.seriesTarget,      o.timeLimitMode,
+            o.timeLimitMinutes, o.requiredSolos != 0, o.requiredSoloCount, o.soloistLeads != 0};
 }
 
 bool DoppelkopfController::IsPointLimitReached() {

@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
-constexpr int kSuitBlock = 6;              // places of one suit in a deck half
-constexpr int kDeckHalf = 4 * kSuitBlock;  // every card once
-constexpr int kPartnerSuitEstimate = 23;   // what the table guesses of the partner's plain suits
+constexpr int kSuitBlock = 6;             // places of one suit in a deck half
+constexpr int kDeckHalf = 4 * kSuitBlock; // every card once
+constexpr int kPartnerSuitEstimate = 23;  // what the table guesses of the partner's plain suits
 constexpr int kKnownVoid = 100;
 
 bool IsSeat(int seat) {
@@ -295,8 +295,8 @@ void DoppelkopfController::ExchangeCards(std::uint8_t* cards, int* seat) {
 }
 
 bool DoppelkopfController::ReceiveExchange(int, const std::uint8_t* data) {
-    if (!player || !data || !IsSeat(exchangeSeat) || !IsSeat(partnerSeat) ||
-        exchangeCount < 0 || exchangeCount > 4)
+    if (!player || !data || !IsSeat(exchangeSeat) || !IsSeat(partnerSeat) || exchangeCount < 0 ||
+        exchangeCount > 4)
         return false;
     // A seat that asked without a trump to give gets nothing back: the exchange moves no card.
     if (exchangeCount > 0 && !player->ExchangeCardsReceive(exchangeSeat, exchangeCards,
@@ -441,8 +441,8 @@ int DoppelkopfController::StepHuman(int seat) {
         for (std::int16_t bid : bids)
             reservations += bid == kDkAnswerReservation ? 1 : 0;
         if (reservations >= 2)
-            biddingPhase = fourSeatRules && fourSeatRules->requiredSolos ? kDkPhaseRequiredSolo
-                                                                          : kDkPhaseSolo;
+            biddingPhase =
+                fourSeatRules && fourSeatRules->requiredSolos ? kDkPhaseRequiredSolo : kDkPhaseSolo;
         else
             biddingPhase = answer == kDkAnswerReservation ? kDkPhaseHumanNames : kDkPhaseSettled;
         return 0;
@@ -580,8 +580,7 @@ int DoppelkopfController::FindDeclarer() {
     };
     int d = search([&](int s) {
         const int entry = player->seatBidPhase[s];
-        return !seatIsComputer[s] &&
-               (entry == kDkPhaseRequiredSolo || entry == kDkPhaseSolo);
+        return !seatIsComputer[s] && (entry == kDkPhaseRequiredSolo || entry == kDkPhaseSolo);
     });
     if (d >= 0) {
         if (HasSoloBits(player->seats[d].bid.word))
