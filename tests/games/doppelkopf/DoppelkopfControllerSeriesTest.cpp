@@ -19,8 +19,8 @@
 #include "engine/AnnouncementDeadlines.h"
 #include "games/doppelkopf/DoppelkopfCardOrder.h"
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
-#include "games/doppelkopf/DoppelkopfReference.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfReference.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfSeries.h"
 #include "platform/Random.h"
@@ -49,22 +49,29 @@ struct OptionSet {
     std::int32_t seriesEnd;
     bool timeLimit;
     bool extras;
+    // Percent of the cards before which a random seat makes its party's next announcement
+    // when the deadlines allow it: eager tables bring the games that neither party wins.
+    int eagerAnnouncements = 0;
 };
 
 const OptionSet kSets[] = {
     {"computers", false, false, 3, 0, true, true, false, false, 0, kSeriesEndNever, false, true},
     {"computers short deck", false, true, 2, 1, true, false, true, true, 2 | 4 | 16 | 32,
      kSeriesEndGames, false, false},
-    {"computers exchange", false, false, 4, 1, false, false, true, false, 4 | 16,
-     kSeriesEndTarget, false, true},
-    {"computers time", false, false, 1, 0, true, false, true, false, 2 | 32, kSeriesEndNever,
-     true, true},
-    {"human", true, false, 3, 0, true, true, false, false, 2 | 4 | 16 | 32, kSeriesEndNever,
+    {"computers exchange", false, false, 4, 1, false, false, true, false, 4 | 16, kSeriesEndTarget,
      false, true},
+    {"computers time", false, false, 1, 0, true, false, true, false, 2 | 32, kSeriesEndNever, true,
+     true},
+    {"human", true, false, 3, 0, true, true, false, false, 2 | 4 | 16 | 32, kSeriesEndNever, false,
+     true},
     {"human short deck", true, true, 4, 1, true, false, true, true, 16, kSeriesEndGames, false,
      false},
     {"human exchange", true, false, 2, 1, true, false, false, false, 4, kSeriesEndTarget, false,
-     true},
+     true, 12},
+    {"eager announcers", false, false, 0, 0, false, false, false, false, 16, kSeriesEndNever, false,
+     true, 45},
+    {"eager human short deck", true, true, 3, 0, true, true, false, false, 2 | 16, kSeriesEndNever,
+     false, true, 30},
 };
 
 class Series : public series::Driver {
@@ -97,10 +104,14 @@ class Series : public series::Driver {
         rules.timeLimitMinutes = 30;
         rules.diamondAcesTop = set.extras;
         rules.specialPairTop = set.extras;
-        rules.foxCaughtPoint = rules.charlieLastTrickPoint = rules.fortyPointTrickPoint =
-            set.extras;
-        rules.heartsTrickPoint = set.extras;
-        rules.foxLastTrickPoint = rules.charlieCaughtPoint = set.extras;
+        // With the extras on, each series draws its own switches: most tables count the
+        // tournament ones, about half the house ones.
+        rules.foxCaughtPoint = set.extras && Coin(70);
+        rules.charlieLastTrickPoint = set.extras && Coin(70);
+        rules.fortyPointTrickPoint = set.extras && Coin(70);
+        rules.foxLastTrickPoint = set.extras && Coin(50);
+        rules.charlieCaughtPoint = set.extras && Coin(50);
+        rules.heartsTrickPoint = set.extras && Coin(50);
         rules.secondHeartTenWins = set.extras;
         settings.seriesEnd = 1;
         settings.tableMode = 1;
@@ -153,11 +164,15 @@ class Series : public series::Driver {
         table->NewDeal(keepCards);
         NoteDealer(*table);
         CheckCards("the deal");
-        int soloist = -1;
-        if (table->CheckFinalSoloRound(&soloist))
+        finalSoloist_ = -1;
+        if (table->CheckFinalSoloRound(&finalSoloist_))
             ++paths["final-round solo"];
         lastListed_ = false;
         said_.clear();
+        notesAfterTrick_.clear();
+        // Now and then the human holding the marriage plays its best cards while the marriage
+        // is open, so that it keeps the marriage to itself.
+        strongHolder_ = Coin(30);
         const bool plays = Reserve();
         if (plays)
             PlayOut();
@@ -205,7 +220,7 @@ class Series : public series::Driver {
             const int s = (table->dealer + 1 + n) % 4;
             if (table->seatIsComputer[s])
                 table->GetSeatReservation(s);
-            else
+            else if (s != finalSoloist_) // the human owing the last solos keeps its answer
                 table->SetBid(s, Coin(20) ? kDkAnswerReservation : kDkAnswerPass);
         }
         if (Human() && Coin(5)) {
@@ -239,7 +254,7 @@ class Series : public series::Driver {
                     Start();
                     return true;
                 }
-                table->SetBid(0, Coin(30) ? kDkAnswerYes : kDkAnswerNo);
+                table->SetBid(0, finalSoloist_ == 0 || Coin(30) ? kDkAnswerYes : kDkAnswerNo);
                 result = table->StepBidding(0);
                 continue;
             }
@@ -261,8 +276,8 @@ class Series : public series::Driver {
             Fail("two games named at once were taken");
         if (!table->HoldsBothClubsQueens(0) && table->SetHumanGameType({0, kWordMarriage}))
             Fail("a marriage without both Clubs Queens was taken");
-        // One of the twelve solo words, 2 to 4096.
-        const GameTypeWord word = table->HoldsBothClubsQueens(0) && Coin(50)
+        // One of the twelve solo words, 2 to 4096; the last required solos are no marriage.
+        const GameTypeWord word = table->HoldsBothClubsQueens(0) && finalSoloist_ != 0 && Coin(50)
                                       ? kWordMarriage
                                       : GameTypeWord{1} << (1 + Rng() % 12);
         // A suit for the solos that take one, 4 (none) for the others, Diamonds in a marriage.
@@ -280,6 +295,12 @@ class Series : public series::Driver {
             return;
         }
         CheckCards("the start of play");
+        silentSoloDealt_ = false;
+        for (int s = 0; s < 4; ++s)
+            silentSoloDealt_ =
+                silentSoloDealt_ ||
+                (!G().IsSoloGame() && (G().gameType.word & kGameBitsMask) == kWordNormal &&
+                 table->HoldsBothClubsQueens(s));
         const GameTypeWord bits = G().gameType.word & kGameBitsMask;
         dealt_ = {ref::Dealt::kNormal, G().declarer, -1};
         if (G().cardExchanged) {
@@ -321,8 +342,8 @@ class Series : public series::Driver {
         } else if (r == 1) {
             // The human gives back as many cards: first one it does not hold, then its lowest.
             std::uint8_t bad[4] = {};
-            const auto handBefore = std::vector<std::uint8_t>(G().seats[0].hand,
-                                                              G().seats[0].hand + 12);
+            const auto handBefore =
+                std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12);
             if (table->exchangeCount > 0 && table->ReceiveExchange(0, bad))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
@@ -459,6 +480,7 @@ class Series : public series::Driver {
             const int leader = G().leader;
             for (int n = 0; n < 4; ++n) {
                 const int seat = (leader + n) % 4;
+                EagerAnnouncement();
                 if (!PlayCard(seat, leader, &claimer))
                     return;
                 if (table->restClaimed)
@@ -470,11 +492,11 @@ class Series : public series::Driver {
             const int winner = Order().Winner(cards, leader);
             bool changed = false;
             table->DoppelkopfController::EndTrick(&changed);
+            notesAfterTrick_.push_back(Bonuses());
             ++tricks;
             if (G().leader != winner)
-                Fail("trick " + std::to_string(tricks) + " taken by " +
-                     std::to_string(G().leader) + ", not " + std::to_string(winner) + " in " +
-                     GameText());
+                Fail("trick " + std::to_string(tricks) + " taken by " + std::to_string(G().leader) +
+                     ", not " + std::to_string(winner) + " in " + GameText());
             if (changed && G().marriageTrick > 0)
                 ++paths["marriage decided in trick " + std::to_string(G().marriageTrick)];
             else if (changed && (G().gameType.word & kGameBitsMask) == kWordSuitSolo)
@@ -488,6 +510,52 @@ class Series : public series::Driver {
         }
         if (!table->restClaimed && tricks != (rules.withoutNines ? 10 : 12))
             Fail(std::to_string(tricks) + " tricks");
+    }
+
+    // The table's list of extra points as it stands.
+    std::vector<ref::ExtraPoint> Bonuses() {
+        std::vector<ref::ExtraPoint> list;
+        for (int i = 0; i < G().bonusCount && i < kMaxBonuses; ++i)
+            list.push_back({G().bonuses[i].seat, G().bonuses[i].kind});
+        return list;
+    }
+
+    // The highest announcement made so far by a seat of the party (1 the first).
+    int Highest(int party) {
+        int highest = -1;
+        for (int i = 0; i < G().announcementCount && i < kMaxAnnouncements; ++i) {
+            const AnnouncementEntry& e = G().announcements[i];
+            if (e.kind <= 5 && e.seat >= 0 && e.seat < 4 &&
+                (G().seats[e.seat].inDeclarerParty != 0) == (party == 1))
+                highest = std::max<int>(highest, e.kind);
+        }
+        return highest;
+    }
+
+    // At an eager table a random seat makes its party's next announcement, when the deadline
+    // reference allows it with the seat's cards, straight on the game: the table must settle
+    // whatever the parties said. Before the second Clubs Queen shows a silent solo the game
+    // takes the parties for a normal game's and may refuse one.
+    void EagerAnnouncement() {
+        if (!Coin(set_.eagerAnnouncements) || G().IsMarriageOpen() ||
+            (dealt_.kind == ref::Dealt::kMarriage &&
+             (G().gameType.word & kGameBitsMask) == kWordSuitSolo))
+            return;
+        const int seat = static_cast<int>(Rng() % 4);
+        const int party = G().seats[seat].inDeclarerParty ? 1 : 0;
+        const int own = Highest(party);
+        const int kind = own == -1 ? party : std::max(own + 1, 2);
+        const int cards = static_cast<int>(Hand(seat).size()) + 12 - G().GetCardsPerHand();
+        const int decision = G().marriageTrick > 0 ? G().marriageTrick : 1;
+        if (kind > 5 || !announcement_rules::RuleAllows(kind, cards, decision, Highest(1 - party)))
+            return;
+        BeforeAnnouncing();
+        if (G().MakeAnnouncement(seat, kind))
+            ++paths["eager announcement"];
+        else if (!silentSoloDealt_)
+            Fail("seat " + std::to_string(seat) + " was refused kind " + std::to_string(kind) +
+                 " the deadlines allow, in " + PartyText());
+        AfterAnnouncing();
     }
 
     bool PlayCard(int seat, int leader, int* claimer) {
@@ -524,9 +592,8 @@ class Series : public series::Driver {
                 // as one of the style codes.
                 const bool advised = kind >= 0 && kind <= 2 && G().seats[0].profile > 9;
                 if (advice < 0 || advice > 12 || (advice != 0 && !advised))
-                    Fail("advice " + std::to_string(advice) + " with kind " +
-                         std::to_string(kind) + ", profile " +
-                         std::to_string(G().seats[0].profile));
+                    Fail("advice " + std::to_string(advice) + " with kind " + std::to_string(kind) +
+                         ", profile " + std::to_string(G().seats[0].profile));
                 if (advice != 0)
                     ++paths["suggestion with advice"];
                 if (kind >= 0)
@@ -546,7 +613,11 @@ class Series : public series::Driver {
                 if (Hand(seat) != before)
                     Fail("a refused card left the hand");
             }
-            const int card = legal[Rng() % legal.size()];
+            int card = legal[Rng() % legal.size()];
+            if (strongHolder_ && G().IsMarriageOpen() && G().declarer == seat)
+                for (int c : legal)
+                    if (G().IsCardHigher(c, card))
+                        card = c;
             if (table->PlayHumanCard(card, seat) != 1)
                 Fail("a legal card was refused");
         } else {
@@ -616,8 +687,14 @@ class Series : public series::Driver {
         CheckTotals(after);
         if (sum != 0)
             Fail("the game's values sum to " + std::to_string(sum));
-        if (settledByReference)
+        if (settledByReference) {
             CheckBill(expected, bockBefore > 0, record);
+            CheckExtras(expected);
+            if (expected.winner == -1)
+                ++paths["neither party won"];
+            if (dealt_.kind == ref::Dealt::kNormal && expected.facts.solo)
+                ++paths["silent solo"];
+        }
         if (withoutPlay && word == kModThrowIn && rules.throwInPenalty)
             for (int s = 0; s < 4; ++s)
                 if (record.values[s] != (s == thrower ? -3 : 1))
@@ -695,6 +772,16 @@ class Series : public series::Driver {
         ++paths["bill held against the reference"];
     }
 
+    // The extra points the table listed after every trick, and those of the settled game.
+    void CheckExtras(const ref::Result& expected) {
+        const std::size_t tricks = std::min(notesAfterTrick_.size(), expected.trickNotes.size());
+        for (std::size_t t = 0; t < tricks; ++t)
+            if (notesAfterTrick_[t] != expected.trickNotes[t])
+                Fail("the extras after trick " + std::to_string(t + 1) + " in " + GameText());
+        if (Bonuses() != expected.extras)
+            Fail("the extras of the settled game in " + GameText());
+    }
+
     void CheckReplay() {
         const GameRecord record = *LastGameRecord(table->gameListHandle);
         const bool wasSolo = G().IsSoloGame() && !IsDealWithoutPlay(G().gameType.word) &&
@@ -718,6 +805,10 @@ class Series : public series::Driver {
     bool ok = false;
     bool lastListed_ = false;
     int solos_[4] = {};
+    int finalSoloist_ = -1; // the seat owing the last required solos, -1 none
+    bool strongHolder_ = false;
+    bool silentSoloDealt_ = false; // a seat of a normal game holds both Clubs Queens
+    std::vector<std::vector<ref::ExtraPoint>> notesAfterTrick_;
     std::map<std::string, long> paths;
 };
 
@@ -753,12 +844,28 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
     if (perSet < 2000 || only)
         return;
     // The long run over every option set reaches every path.
-    std::vector<std::string> expected = {
-        "marriage", "marriage decided in trick 1", "marriage decided in trick 2",
-        "marriage decided in trick 3", "marriage turned solo", "final-round solo",
-        "exchange taken", "exchange taken by the human", "exchange refused", "throw-in", "claim",
-        "misplay", "bock game", "replay", "series end by games", "series end by points",
-        "series end by time", "bill held against the reference", "suggestion with advice"};
+    std::vector<std::string> expected = {"marriage",
+                                         "marriage decided in trick 1",
+                                         "marriage decided in trick 2",
+                                         "marriage decided in trick 3",
+                                         "marriage turned solo",
+                                         "final-round solo",
+                                         "exchange taken",
+                                         "exchange taken by the human",
+                                         "exchange refused",
+                                         "throw-in",
+                                         "claim",
+                                         "misplay",
+                                         "bock game",
+                                         "replay",
+                                         "silent solo",
+                                         "neither party won",
+                                         "eager announcement",
+                                         "series end by games",
+                                         "series end by points",
+                                         "series end by time",
+                                         "bill held against the reference",
+                                         "suggestion with advice"};
     for (int kind = 0; kind <= 5; ++kind) {
         expected.push_back("announcement " + std::to_string(kind));
         expected.push_back("human announcement " + std::to_string(kind));

@@ -153,9 +153,9 @@ TEST(DoppelkopfController, BadAnswersGamesAndExchangeCardsChangeNothing) {
             EXPECT_EQ(bid, 0) << seat << " " << answer;
     }
     const GameType before = t.G().seats[0].bid;
-    for (GameType bad : {GameType{0, kWordSuitSolo | kWordOberSolo}, GameType{0, 0},
-                         GameType{0, kWordNormal}, GameType{7, kWordSuitSolo},
-                         GameType{0, kWordSuitSolo | kModExchange}}) {
+    for (GameType bad :
+         {GameType{0, kWordSuitSolo | kWordOberSolo}, GameType{0, 0}, GameType{0, kWordNormal},
+          GameType{7, kWordSuitSolo}, GameType{0, kWordSuitSolo | kModExchange}}) {
         EXPECT_FALSE(t.table->SetHumanGameType(bad)) << bad.word;
         EXPECT_EQ(t.G().seats[0].bid.word, before.word);
     }

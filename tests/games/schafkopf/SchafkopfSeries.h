@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SchafkopfReference.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -20,7 +21,6 @@
 #include "platform/Ticks.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
-#include "SchafkopfReference.h"
 #include "settings/OptionRecords.h"
 
 namespace series {
