@@ -5,7 +5,9 @@
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
+#include "games/doppelkopf/DoppelkopfCardOrder.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
@@ -33,12 +35,15 @@ struct Table {
     }
     ComputerPlayer& G() { return *table->player; }
 
-    // The computer seats play the rest of the trick after the cards already on the table.
-    void ComputersFinishTrick() {
+    // The computer seats play the rest of the trick after the cards already on the table,
+    // up to the seat given (-1: to the trick's end).
+    void ComputersFinishTrickUpTo(int stop) {
         char text[kNameTextSize];
         char second[kNameTextSize];
         for (int n = 0; n < 4; ++n) {
             const int seat = (G().leader + n) % 4;
+            if (seat == stop)
+                return;
             if (G().trickCards[seat] != 0)
                 continue;
             bool claim = false;
@@ -62,7 +67,7 @@ struct Table {
             table->BeginTrick(true);
             if (table->PlayHumanCard(kEichelOber, 0) != 1)
                 return false;
-            ComputersFinishTrick();
+            ComputersFinishTrickUpTo(-1);
             bool changed = false;
             table->DoppelkopfController::EndTrick(&changed);
             if (G().leader == 0)
@@ -321,6 +326,61 @@ TEST(DoppelkopfController, ExchangeWithoutTrumpsGoesThroughWithNoCardMoving) {
         EXPECT_TRUE(t.G().gameType.word & kModExchange);
         for (int s = 0; s < 4; ++s)
             EXPECT_EQ(t.G().seats[s].inDeclarerParty != 0, s == 1 || s == partner) << s;
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::uint8_t> TableBytes(Table& t) {
+    std::vector<std::uint8_t> bytes(kFirstRunSize + kSecondRunSize + kSavedRegionSize);
+    t.table->WriteFirstRun(bytes.data());
+    t.table->WriteSecondRun(bytes.data() + kFirstRunSize);
+    t.G().WriteSavedRegion(bytes.data() + kFirstRunSize + kSecondRunSize);
+    return bytes;
+}
+
+// Seat 0 follows the first trick of a normal game holding a single card of the led suit (by
+// the reference card order): that card is the only one it may play, so it is the suggestion,
+// whatever the profile. Timing advice comes only for a profile above 9 and with a Contra, Re
+// or no 90 (a style code); the suggestion leaves the table as it was.
+TEST(DoppelkopfController, SuggestionFollowsWithTheOnlyCardOfTheLedSuit) {
+    for (int profile : {4, 14}) {
+        Table t;
+        bool found = false;
+        for (int deal = 0; deal < 200 && !found; ++deal) {
+            t.table->dealer = 3; // seat 1 leads
+            t.table->NewDeal(false);
+            t.table->FinishReservations();
+            if (t.G().leader != 1 || t.G().gameType.word != kWordNormal)
+                continue;
+            t.table->SetSeatProfile(profile, 0);
+            t.table->BeginTrick(true);
+            t.ComputersFinishTrickUpTo(0);
+            const doppelkopf_reference::CardOrder order(kWordNormal, 0, {},
+                                                        t.rules.secondHeartTenWins != 0);
+            const int led = order.Group(t.G().trickCards[1]);
+            std::vector<int> following;
+            for (std::uint8_t c : t.G().seats[0].hand)
+                if (c != 0 && order.Group(c) == led)
+                    following.push_back(c);
+            if (following.size() != 1)
+                continue;
+            found = true;
+            const auto before = TableBytes(t);
+            int kind = 0, advice = -1;
+            bool claim = true;
+            char text[kNameTextSize];
+            char second[kNameTextSize];
+            EXPECT_EQ(t.table->ProposeHumanCard(&kind, text, second, &advice, &claim), following[0])
+                << "profile " << profile;
+            EXPECT_EQ(TableBytes(t), before);
+            const bool advised = profile > 9 && kind >= 0 && kind <= 2;
+            EXPECT_EQ(advice != 0, advised) << "kind " << kind << " advice " << advice;
+            EXPECT_TRUE(advice >= 0 && advice <= 12) << advice;
+        }
+        EXPECT_TRUE(found) << "profile " << profile;
     }
 }
 
