@@ -254,7 +254,10 @@ class Series : public series::Driver {
                     Start();
                     return true;
                 }
-                table->SetBid(0, finalSoloist_ == 0 || Coin(30) ? kDkAnswerYes : kDkAnswerNo);
+                // In the last round of required solos the seat owing one plays it: the human
+                // says Yes when it owes it, else No.
+                const bool yes = finalSoloist_ < 0 ? Coin(30) : finalSoloist_ == 0;
+                table->SetBid(0, yes ? kDkAnswerYes : kDkAnswerNo);
                 result = table->StepBidding(0);
                 continue;
             }
