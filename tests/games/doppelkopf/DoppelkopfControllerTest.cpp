@@ -21,7 +21,7 @@ struct Table {
     DoppelkopfOptions rules{};
     std::unique_ptr<DoppelkopfController> table = std::make_unique<DoppelkopfController>();
 
-    explicit Table(bool shortDeck = false) {
+    explicit Table(bool shortDeck = false, bool countsStatistics = false) {
         SeedRandom(42);
         SetDoppelkopfOptionDefaults(&rules);
         rules.withoutNines = shortDeck;
@@ -29,7 +29,8 @@ struct Table {
         settings.seriesEnd = 1;
         settings.tableMode = 1;
         rules.seriesEnd = 1;
-        table->Init(&settings, &rules, false, true);
+        settings.individualStats = 1;
+        table->Init(&settings, &rules, countsStatistics, true);
         const std::uint8_t kinds[4] = {0, 1, 1, 1};
         table->SetSeatKinds(kinds);
     }
@@ -381,6 +382,39 @@ TEST(DoppelkopfController, SuggestionFollowsWithTheOnlyCardOfTheLedSuit) {
             EXPECT_TRUE(advice >= 0 && advice <= 12) << advice;
         }
         EXPECT_TRUE(found) << "profile " << profile;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Seat 0 plays a solo that a claim ends: all points to the soloist (the claim of seat 1 goes
+// against seat 1's side) or to the others. The human's game counters count the game, the solo
+// at the table, its own solo, and only a won one as won, own solo won and won in the first
+// party; the balance takes seat 0's value.
+TEST(DoppelkopfController, HumansSoloCountsInItsStatistics) {
+    const struct {
+        int claimAgainst;
+        bool won;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        Table t(false, true);
+        t.table->NewDeal(false);
+        t.table->biddingPhase = kDkPhaseSolo;
+        t.table->SetBid(0, kDkAnswerYes);
+        ASSERT_TRUE(t.table->SetHumanGameType({2, kWordSuitSolo}));
+        t.table->FinishReservations();
+        ASSERT_EQ(t.G().declarer, 0);
+        t.table->BeginTrick(true);
+        t.table->ClaimRest(c.claimAgainst);
+        t.table->EndGame(0, 1);
+        const std::int32_t* games = t.rules.statistics;
+        const std::int32_t expected[7] = {1, c.won, 1, c.won, 1, 0, c.won};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(games[i], expected[i]) << "counter " << i << " won " << c.won;
+        EXPECT_EQ(t.rules.humanBalance, LastGameRecord(t.table->gameListHandle)->values[0]);
+        EXPECT_EQ(t.rules.humanBalance > 0, c.won);
     }
 }
 
