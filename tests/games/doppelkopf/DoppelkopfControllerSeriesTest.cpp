@@ -714,6 +714,8 @@ class Series : public series::Driver {
             if (last.kind != kBockItem || table->bill.value != 2 * last.value)
                 Fail("the bock game is not doubled");
         }
+        if (settledByReference)
+            CheckBockGames(expected, bockBefore);
         if (g.IsSoloGame() && g.declarer >= 0 && g.declarer < 4)
             ++solos_[g.declarer];
 
@@ -773,6 +775,34 @@ class Series : public series::Driver {
                 Fail("seat " + std::to_string(s) + " booked " + std::to_string(record.values[s]) +
                      ", not " + std::to_string(factor * expected.money[s]) + text);
         ++paths["bill held against the reference"];
+    }
+
+    // An event of the rules' bock events starts their bock games afresh; else they run down.
+    void CheckBockGames(const ref::Result& expected, int bockBefore) {
+        constexpr int kHearts = 1; // Schellen 0, Herz 1, Gras 2, Eichel 3
+        const std::int32_t on = rules.bockEvents;
+        bool schwarz = false;
+        for (const ref::Item& i : expected.items)
+            schwarz = schwarz || i.kind == ref::kUnderSchwarz;
+        const ref::Facts& f = expected.facts;
+        const bool reSaid = f.reLevel != -1;
+        bool heartsTrick = false;
+        const ref::CardOrder order = Order();
+        for (int t = 0; t < G().GetCardsPerHand(); ++t) {
+            bool hearts = true;
+            for (std::int16_t card : G().tricks[t].cards)
+                hearts = hearts && card != 0 && order.Group(card) == kHearts;
+            heartsTrick = heartsTrick || hearts;
+        }
+        const bool event = ((on & 2) && schwarz) || ((on & 4) && f.solo && !expected.listsRe) ||
+                           ((on & 16) && reSaid && (f.contraLevel != -1 || !expected.listsRe)) ||
+                           ((on & 32) && heartsTrick);
+        const int left = event ? rules.bockGames : std::max(0, bockBefore - 1);
+        if (table->bockGamesLeft != left)
+            Fail("bock games left " + std::to_string(table->bockGamesLeft) + ", not " +
+                 std::to_string(left) + " in " + GameText());
+        if (event)
+            ++paths["bock event"];
     }
 
     // The extra points the table listed after every trick, and those of the settled game.
@@ -860,6 +890,7 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
                                          "claim",
                                          "misplay",
                                          "bock game",
+                                         "bock event",
                                          "replay",
                                          "silent solo",
                                          "neither party won",

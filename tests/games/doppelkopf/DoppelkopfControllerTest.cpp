@@ -419,3 +419,35 @@ TEST(DoppelkopfController, HumansSoloCountsInItsStatistics) {
 }
 
 } // namespace
+
+namespace {
+
+// At the end of a list the human's place (the seat of the key among the values, the first
+// place included) counts in the counters of the list's kind: a series, a tournament or a
+// league; a key not among the values counts the list only.
+TEST(DoppelkopfController, ListPlaceCountsInTheCountersOfItsKind) {
+    const std::int32_t values[4] = {50, 20, -10, -60};
+    const struct {
+        int listKind;
+        std::int32_t key;
+        int listCounter;  // in the game counters
+        int placeCounter; // in the game counters, -1: the league places
+        int place;
+    } cases[] = {{1, 50, 11, 12, 0}, {1, -10, 11, 12, 2}, {8, 50, 16, 17, 0}, {8, -60, 16, 17, 3},
+                 {3, 50, 21, -1, 0}, {3, 20, 21, -1, 1},  {1, 7, 11, 12, -1}};
+    for (const auto& c : cases) {
+        Table t(false, true);
+        EXPECT_EQ(t.table->CountGameStatistics(values, c.key, c.listKind, true), c.place);
+        std::int32_t games[22] = {};
+        std::int32_t places[4] = {};
+        games[c.listCounter] = 1;
+        if (c.place >= 0)
+            (c.placeCounter >= 0 ? games[c.placeCounter + c.place] : places[c.place]) = 1;
+        EXPECT_EQ(std::memcmp(t.rules.statistics, games, sizeof games), 0)
+            << c.listKind << " " << c.key;
+        EXPECT_EQ(std::memcmp(t.rules.placeStatistics, places, sizeof places), 0)
+            << c.listKind << " " << c.key;
+    }
+}
+
+} // namespace
