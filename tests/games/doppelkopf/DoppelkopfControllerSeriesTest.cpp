@@ -1,9 +1,11 @@
 // Headless Doppelkopf series at the table controller: deal, reservations (required solo, solo,
 // marriage, card exchange, throw-in), play and the end of game, in the order of the director's
 // automatic play, with seat 0 either a computer seat or a scripted human that answers at random,
-// tries illegal cards and wrong announcements, and misplays now and then. After every
-// reservation step, card, trick and game the table's invariants are checked; a failure names
-// the option set and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set;
+// tries illegal cards and wrong announcements, and misplays now and then; at eager tables a
+// random seat says whatever the deadlines allow. After every reservation step, card, trick and
+// game the table's invariants are checked (legal cards, trick winners, the extra points after
+// every trick, the bill, the money, the list, the solo counts and the bock games against the
+// references); a failure names the option set, its seed and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set;
 // DOPPELKOPF_SERIES_SET runs the one option set of that name.
 #include <gtest/gtest.h>
 

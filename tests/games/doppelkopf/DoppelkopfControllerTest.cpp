@@ -1,6 +1,8 @@
 // The Doppelkopf table controller's edge cases: the short deck's layout, a throw-in that never
 // starts play and its penalty, the refusals of bad answers, games and exchange cards, the
-// announcements of the current trick, and an open marriage ended by a misplay.
+// announcements of the current trick, an open marriage ended by a misplay, a silent solo shown
+// or claimed, the exchange partner and an exchange without trumps, the suggestion, and the
+// human's game and list counters.
 #include <gtest/gtest.h>
 
 #include <cstring>
