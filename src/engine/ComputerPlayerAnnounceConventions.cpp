@@ -611,12 +611,14 @@ bool ComputerPlayer::DecideNo90AfterPartyCall(int seat, int partyKind, int style
             std::int16_t sum[4] = {};
             SumGroupEvaluation(sum, seats[seat].groupEval);
             ClampAnnouncement(kind, next, 2);
-            return *kind != -1 && (TrumpsHeldAndPlayed(seat) > 4 || sum[1] * 10 > 45);
+            return *kind != -1 && MayAnnounce(seat, *kind, nullptr) &&
+                   (TrumpsHeldAndPlayed(seat) > 4 || sum[1] * 10 > 45);
         }
     }
     if (PursueStyle(seat, mode, style) && TestAnnounceMode(seat, 2, *mode)) {
         ClampAnnouncement(kind, next, 2);
-        if (*kind == -1)
+        // The party call's reply deadline is later than the level's own.
+        if (*kind == -1 || !MayAnnounce(seat, *kind, nullptr))
             return false;
         if (GetPartnerAnnouncement(seat) != -1)
             return true;

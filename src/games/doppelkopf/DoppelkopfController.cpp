@@ -118,7 +118,6 @@ void DoppelkopfController::PassDealInfo() {
     player->SetSpecialPairSeat(specialPairSeat);
 }
 
-
 // --- The game object's trick ---------------------------------------------------------------
 
 int DoppelkopfController::GetTrickLeader() {

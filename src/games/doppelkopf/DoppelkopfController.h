@@ -25,7 +25,7 @@ enum DoppelkopfPhase : std::int16_t {
     kDkPhaseRequiredSolo = 2, // "Required Solo?"
     kDkPhaseSolo = 4,         // "Do you play Solo?"
     kDkPhaseMarriage = 8,
-    kDkPhaseSettled = 16, // play may start
+    kDkPhaseSettled = 16,  // play may start
     kDkPhaseExchange = 32, // "Pick up the cards?"
     kDkPhaseThrowIn = 64,
     kDkPhaseHumanNames = 128, // the human holds the only reservation and names its game
@@ -216,6 +216,9 @@ class DoppelkopfController : public FourSeatController {
     // they are turned round, the cards only (emptyPlacesLast) or all count places.
     void SortRowPlaces(int seat, int count, bool emptyPlacesLast);
     void CopyRowFromSeat(int seat);
+    // The seat n places on from the seat after the dealer, always 0 to 3 (a dealer read as
+    // negative counts back from seat 0).
+    int SeatAfterDealer(int n) const;
     GameTypeWord ComputerWord(int seat) const;
     void ReadComputerReservations();
     void OfferExchange(int seat);
@@ -225,6 +228,10 @@ class DoppelkopfController : public FourSeatController {
     void StartExchangeGame();
     int FindDeclarer();
     bool OtherPartyTookTrick(int seat);
+    // After a card that made the declarer known (a seat showed both Clubs Queens without
+    // declaring): its silent solo is counted and the parties are listed from the flags again,
+    // dropping a partner the seats had inferred for it.
+    void NoteSilentSolo();
     // Clubs Queens the seat was dealt (held, in the trick and played).
     int ClubQueensOf(int seat);
     bool IsBockEvent(bool solo, int declarer);

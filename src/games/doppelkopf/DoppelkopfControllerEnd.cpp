@@ -86,8 +86,8 @@ bool DoppelkopfController::PlayComputerCard(int seat, char* text, char* secondTe
     std::uint8_t claimed = 0;
     player->ChooseAndPlay(seat, &claimed);
     *claim = claimed != 0;
-    if (!declarerKnown && IsSeat(player->declarer))
-        soloCounts[player->declarer] += 1;
+    if (!declarerKnown)
+        NoteSilentSolo();
     int next = -1;
     if (*claim && !OtherPartyTookTrick(seat) && MayAnnounce(seat, &next) &&
         player->MayAnnounce(seat, kSchwarzAnnouncement, nullptr))
@@ -232,7 +232,8 @@ bool DoppelkopfController::MayShowSpecialPair(int seat, int kind, int* out) {
 }
 
 bool DoppelkopfController::HoldsBothClubsQueens(int seat) {
-    return player && IsSeat(seat) && CopiesInRankMask(player->seats[seat].oberMask, kSuitEichel) == 2;
+    return player && IsSeat(seat) &&
+           CopiesInRankMask(player->seats[seat].oberMask, kSuitEichel) == 2;
 }
 
 // --- claims and the early end ---
@@ -253,11 +254,12 @@ bool DoppelkopfController::IsGameDecided() {
     return restClaimed != 0 || player->trickNumber > player->GetCardsPerHand();
 }
 
+// Every card played in this deal stands in its trick's record from the moment it is played
+// (the records are cleared at the deal); the cards still on the table are among them.
 int DoppelkopfController::ClubQueensOf(int seat) {
     int count = CopiesInRankMask(player->seats[seat].oberMask, kSuitEichel);
-    count += player->trickCards[seat] == kEichelOber ? 1 : 0;
-    for (int t = 0; t < kTrickCount && t < player->trickNumber - 1; ++t)
-        count += player->tricks[t].cards[seat] == kEichelOber ? 1 : 0;
+    for (const TrickRecord& trick : player->tricks)
+        count += trick.cards[seat] == kEichelOber ? 1 : 0;
     return count;
 }
 
@@ -396,16 +398,15 @@ void DoppelkopfController::CountGameStatisticsOf(bool solo, int declarer, bool w
     }
     if (!won)
         return;
-    AddToCounter(&counters.games[player->seats[0].inDeclarerParty ? kWonFirstParty
-                                                                  : kWonOtherParty],
-                 1);
+    AddToCounter(
+        &counters.games[player->seats[0].inDeclarerParty ? kWonFirstParty : kWonOtherParty], 1);
     AddToCounter(&counters.games[kGamesWon], 1);
     if (solo && declarer == 0)
         AddToCounter(&counters.games[kOwnSolosWon], 1);
 }
 
 int DoppelkopfController::CountGameStatistics(const std::int32_t* values, std::int32_t key,
-                                             int listKind, bool doppelkopf) {
+                                              int listKind, bool doppelkopf) {
     if (!settings || !settings->individualStats)
         return -1;
     int index = -1;
@@ -460,9 +461,8 @@ DoppelkopfController::SeriesRules DoppelkopfController::LineSeriesRules() {
     if (!fourSeatRules)
         return {};
     const DoppelkopfOptions& o = *fourSeatRules;
-    return {o.seriesEnd,       o.seriesGameCount,   o.seriesTarget,
-            o.timeLimitMode,   o.timeLimitMinutes,  o.requiredSolos != 0,
-            o.requiredSoloCount, o.soloistLeads != 0};
+    return {o.seriesEnd,        o.seriesGameCount,    o.seriesTarget,      o.timeLimitMode,
+            o.timeLimitMinutes, o.requiredSolos != 0, o.requiredSoloCount, o.soloistLeads != 0};
 }
 
 bool DoppelkopfController::IsPointLimitReached() {
@@ -518,7 +518,7 @@ bool DoppelkopfController::CheckFinalSoloRound(int* seat) {
     if (left < rules.gameCount)
         return false;
     for (int n = 0; n < kTableSeats; ++n) {
-        const int s = (dealer + 1 + n) % kTableSeats;
+        const int s = SeatAfterDealer(n);
         if (soloCounts[s] >= required)
             continue;
         MarkFinalSoloSeat(s);

@@ -118,8 +118,8 @@ int DoppelkopfController::PlayHumanCopy(int card, int seat, bool secondCopy) {
         StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Human card");
         return 0;
     }
-    if (!declarerKnown && IsSeat(player->declarer))
-        soloCounts[player->declarer] += 1;
+    if (!declarerKnown)
+        NoteSilentSolo();
     std::uint8_t* row = hands + seat * handRowWidth;
     bool skipFirst = secondCopy;
     for (int place = 0; place < handRowWidth; ++place) {
@@ -133,6 +133,13 @@ int DoppelkopfController::PlayHumanCopy(int card, int seat, bool secondCopy) {
         break;
     }
     return 1;
+}
+
+void DoppelkopfController::NoteSilentSolo() {
+    if (!player || !IsSeat(player->declarer))
+        return;
+    soloCounts[player->declarer] += 1;
+    player->ListPartiesFromFlags();
 }
 
 // --- the computer seats ----------------------------------------------------------------------

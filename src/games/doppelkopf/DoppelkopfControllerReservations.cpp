@@ -13,9 +13,9 @@ namespace {
 
 constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
-constexpr int kSuitBlock = 6;              // places of one suit in a deck half
-constexpr int kDeckHalf = 4 * kSuitBlock;  // every card once
-constexpr int kPartnerSuitEstimate = 23;   // what the table guesses of the partner's plain suits
+constexpr int kSuitBlock = 6;             // places of one suit in a deck half
+constexpr int kDeckHalf = 4 * kSuitBlock; // every card once
+constexpr int kPartnerSuitEstimate = 23;  // what the table guesses of the partner's plain suits
 constexpr int kKnownVoid = 100;
 
 bool IsSeat(int seat) {
@@ -100,7 +100,7 @@ void DoppelkopfController::DealRowsToSeats(int requiredCount, bool requiredOn, i
     trickComplete = 1;
     if (!player)
         return;
-    player->leader = static_cast<std::int16_t>((dealer + 1) % kTableSeats);
+    player->leader = static_cast<std::int16_t>(SeatAfterDealer(0));
     const int cards = player->GetCardsPerHand();
     for (int seat = 0; seat < kTableSeats; ++seat) {
         player->solosPlayed[seat] = soloCounts[seat];
@@ -189,7 +189,7 @@ int DoppelkopfController::GetSeatReservation(int seat) {
         return 0;
     SeatBlock& block = player->seats[seat];
     if (!block.lineFlag) {
-        player->leader = static_cast<std::int16_t>((dealer + 1) % kTableSeats);
+        player->leader = static_cast<std::int16_t>(SeatAfterDealer(0));
         player->EvaluateGameTypes(seat, block, false);
     }
     if (!playStarted && !seatIsComputer[seat]) {
@@ -295,8 +295,8 @@ void DoppelkopfController::ExchangeCards(std::uint8_t* cards, int* seat) {
 }
 
 bool DoppelkopfController::ReceiveExchange(int, const std::uint8_t* data) {
-    if (!player || !data || !IsSeat(exchangeSeat) || !IsSeat(partnerSeat) ||
-        exchangeCount < 0 || exchangeCount > 4)
+    if (!player || !data || !IsSeat(exchangeSeat) || !IsSeat(partnerSeat) || exchangeCount < 0 ||
+        exchangeCount > 4)
         return false;
     // A seat that asked without a trump to give gets nothing back: the exchange moves no card.
     if (exchangeCount > 0 && !player->ExchangeCardsReceive(exchangeSeat, exchangeCards,
@@ -335,6 +335,11 @@ int DoppelkopfController::StepBidding(int seat) {
     return 0;
 }
 
+int DoppelkopfController::SeatAfterDealer(int n) const {
+    const int seat = (dealer + 1 + n) % kTableSeats;
+    return seat < 0 ? seat + kTableSeats : seat;
+}
+
 GameTypeWord DoppelkopfController::ComputerWord(int seat) const {
     return player && IsSeat(seat) && seatIsComputer[seat] ? player->seats[seat].bid.word : 0;
 }
@@ -342,7 +347,7 @@ GameTypeWord DoppelkopfController::ComputerWord(int seat) const {
 // A required solo before any solo, a solo before the marriage, the exchange and the throw-in;
 // each search runs from the seat after the dealer.
 void DoppelkopfController::ReadComputerReservations() {
-    const int first = (dealer + 1) % kTableSeats;
+    const int first = SeatAfterDealer(0);
     for (int n = 0; n < kTableSeats; ++n) {
         const int s = (first + n) % kTableSeats;
         const GameTypeWord word = ComputerWord(s);
@@ -403,7 +408,7 @@ void DoppelkopfController::OfferExchange(int seat) {
 
 int DoppelkopfController::StepExchange() {
     for (int n = 0; n < kTableSeats; ++n) {
-        const int s = (dealer + 1 + n) % kTableSeats;
+        const int s = SeatAfterDealer(n);
         if (s == exchangeSeat || bids[s] != kDkAnswerYes)
             continue;
         partnerSeat = static_cast<std::int16_t>(s);
@@ -436,8 +441,8 @@ int DoppelkopfController::StepHuman(int seat) {
         for (std::int16_t bid : bids)
             reservations += bid == kDkAnswerReservation ? 1 : 0;
         if (reservations >= 2)
-            biddingPhase = fourSeatRules && fourSeatRules->requiredSolos ? kDkPhaseRequiredSolo
-                                                                          : kDkPhaseSolo;
+            biddingPhase =
+                fourSeatRules && fourSeatRules->requiredSolos ? kDkPhaseRequiredSolo : kDkPhaseSolo;
         else
             biddingPhase = answer == kDkAnswerReservation ? kDkPhaseHumanNames : kDkPhaseSettled;
         return 0;
@@ -464,7 +469,7 @@ int DoppelkopfController::StepHuman(int seat) {
 // The human plays no solo: a computer solo settles the reservations; a marriage, exchange or
 // throw-in of a computer seat is read as if the human had passed; else the human names its game.
 int DoppelkopfController::StepHumanRefusedSolo(int seat) {
-    const int first = (dealer + 1) % kTableSeats;
+    const int first = SeatAfterDealer(0);
     bool humanRefusedBefore = false;
     bool restep = false;
     for (int n = 0; n < kTableSeats && !restep; ++n) {
@@ -575,8 +580,7 @@ int DoppelkopfController::FindDeclarer() {
     };
     int d = search([&](int s) {
         const int entry = player->seatBidPhase[s];
-        return !seatIsComputer[s] &&
-               (entry == kDkPhaseRequiredSolo || entry == kDkPhaseSolo);
+        return !seatIsComputer[s] && (entry == kDkPhaseRequiredSolo || entry == kDkPhaseSolo);
     });
     if (d >= 0) {
         if (HasSoloBits(player->seats[d].bid.word))

@@ -1,9 +1,12 @@
 // Headless Doppelkopf series at the table controller: deal, reservations (required solo, solo,
 // marriage, card exchange, throw-in), play and the end of game, in the order of the director's
 // automatic play, with seat 0 either a computer seat or a scripted human that answers at random,
-// tries illegal cards and wrong announcements, and misplays now and then. After every
-// reservation step, card, trick and game the table's invariants are checked; a failure names
-// the option set and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set.
+// tries illegal cards and wrong announcements, and misplays now and then; at eager tables a
+// random seat says whatever the deadlines allow. After every reservation step, card, trick and
+// game the table's invariants are checked (legal cards, trick winners, the extra points after
+// every trick, the bill, the money, the list, the solo counts and the bock games against the
+// references); a failure names the option set, its seed and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set;
+// DOPPELKOPF_SERIES_SET runs the one option set of that name.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -18,9 +21,10 @@
 #include "engine/AnnouncementDeadlines.h"
 #include "games/doppelkopf/DoppelkopfCardOrder.h"
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
-#include "games/doppelkopf/DoppelkopfReference.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfReference.h"
 #include "games/fourseat/SeriesEnd.h"
+#include "games/schafkopf/SchafkopfSeries.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "records/OptionRecordLayouts.h"
@@ -47,29 +51,36 @@ struct OptionSet {
     std::int32_t seriesEnd;
     bool timeLimit;
     bool extras;
+    // Percent of the cards before which a random seat makes its party's next announcement
+    // when the deadlines allow it: eager tables bring the games that neither party wins.
+    int eagerAnnouncements = 0;
 };
 
 const OptionSet kSets[] = {
     {"computers", false, false, 3, 0, true, true, false, false, 0, kSeriesEndNever, false, true},
     {"computers short deck", false, true, 2, 1, true, false, true, true, 2 | 4 | 16 | 32,
      kSeriesEndGames, false, false},
-    {"computers exchange", false, false, 4, 1, false, false, true, false, 4 | 16,
-     kSeriesEndTarget, false, true},
-    {"computers time", false, false, 1, 0, true, false, true, false, 2 | 32, kSeriesEndNever,
-     true, true},
-    {"human", true, false, 3, 0, true, true, false, false, 2 | 4 | 16 | 32, kSeriesEndNever,
+    {"computers exchange", false, false, 4, 1, false, false, true, false, 4 | 16, kSeriesEndTarget,
      false, true},
+    {"computers time", false, false, 1, 0, true, false, true, false, 2 | 32, kSeriesEndNever, true,
+     true},
+    {"human", true, false, 3, 0, true, true, false, false, 2 | 4 | 16 | 32, kSeriesEndNever, false,
+     true},
     {"human short deck", true, true, 4, 1, true, false, true, true, 16, kSeriesEndGames, false,
      false},
     {"human exchange", true, false, 2, 1, true, false, false, false, 4, kSeriesEndTarget, false,
-     true},
+     true, 12},
+    {"eager announcers", false, false, 0, 0, false, false, false, false, 16, kSeriesEndNever, false,
+     true, 45},
+    {"eager human short deck", true, true, 3, 0, true, true, false, false, 2 | 16, kSeriesEndNever,
+     false, true, 30},
 };
 
-const int kProfiles[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
-
-class Series {
+class Series : public series::Driver {
   public:
-    Series(const OptionSet& set, std::uint32_t seed) : set_(set), rngState_(seed) {
+    Series(const OptionSet& set, std::uint32_t seed) : Driver(seed), set_(set) {
+        failPrefix = std::string(set.name) + " seed " + std::to_string(seed) + " ";
+        maxFailures = 10;
         SeedRandom(seed);
         SetDoppelkopfOptionDefaults(&rules);
         rules.withoutNines = set.shortDeck;
@@ -95,65 +106,50 @@ class Series {
         rules.timeLimitMinutes = 30;
         rules.diamondAcesTop = set.extras;
         rules.specialPairTop = set.extras;
-        rules.foxCaughtPoint = rules.charlieLastTrickPoint = rules.fortyPointTrickPoint =
-            set.extras;
-        rules.heartsTrickPoint = set.extras;
-        rules.foxLastTrickPoint = rules.charlieCaughtPoint = set.extras;
+        // With the extras on, each series draws its own switches: most tables count the
+        // tournament ones, about half the house ones.
+        rules.foxCaughtPoint = set.extras && Coin(70);
+        rules.charlieLastTrickPoint = set.extras && Coin(70);
+        rules.fortyPointTrickPoint = set.extras && Coin(70);
+        rules.foxLastTrickPoint = set.extras && Coin(50);
+        rules.charlieCaughtPoint = set.extras && Coin(50);
+        rules.heartsTrickPoint = set.extras && Coin(50);
         rules.secondHeartTenWins = set.extras;
         settings.seriesEnd = 1;
         settings.tableMode = 1;
         settings.individualStats = 1;
-        SetMillisecondClock([this] { return clockMs_; });
         table = std::make_unique<DoppelkopfController>();
         ok = table->Init(&settings, &rules, true, true);
         const std::uint8_t kinds[4] = {set.human ? std::uint8_t{0} : std::uint8_t{1}, 1, 1, 1};
         table->SetSeatKinds(kinds);
         StartStopwatch(table.get());
     }
-    ~Series() { SetMillisecondClock({}); }
 
     ComputerPlayer& G() { return *table->player; }
-    std::uint32_t Rng() {
-        rngState_ = rngState_ * 1103515245u + 12345u;
-        return rngState_ >> 16;
-    }
+    std::uint32_t Rng() { return rng(); }
     bool Coin(int percent) { return static_cast<int>(Rng() % 100) < percent; }
-    void Fail(const std::string& what) {
-        if (failures.size() < 10)
-            failures.push_back(std::string(set_.name) + " deal " + std::to_string(deals) + ": " +
-                               what);
-    }
 
     bool SeriesOver() {
         const SeriesEndRule rule{rules.seriesEnd, rules.seriesGameCount, rules.seriesTarget};
-        if (IsSeriesOverByOptions(table->gameListHandle, rule, 1)) {
-            ++paths[rules.seriesEnd == kSeriesEndGames ? "series end by games"
-                                                       : "series end by points"];
-            if (rules.seriesEnd == kSeriesEndGames && rules.requiredSolos)
-                for (int s = 0; s < 4; ++s)
-                    if (!table->HasRequiredSolos(s))
-                        Fail("the series ended with seat " + std::to_string(s) + " owing a solo");
-            return true;
-        }
-        bool missing = false;
-        if (table->IsTimeLimitReached(&missing) && !missing) {
+        const End end = SeriesEnd(*table, rule);
+        if (end == End::kByRule && rules.seriesEnd == kSeriesEndGames && rules.requiredSolos)
+            for (int s = 0; s < 4; ++s)
+                if (!table->HasRequiredSolos(s))
+                    Fail("the series ended with seat " + std::to_string(s) + " owing a solo");
+        if (end == End::kByTime)
             ++paths["series end by time"];
-            return true;
-        }
-        if (table->IsPointLimitReached()) {
-            ++paths["series end by points"];
-            return true;
-        }
-        return false;
+        else if (end != End::kNotOver)
+            ++paths[end == End::kByRule && rules.seriesEnd == kSeriesEndGames
+                        ? "series end by games"
+                        : "series end by points"];
+        return end != End::kNotOver;
     }
 
     bool PlayDeal() {
-        clockMs_ += 3u * 60000u;
+        clockMs += 3u * 60000u;
         if (SeriesOver())
             return false;
-        ++deals;
-        for (int seat = 0; seat < 4; ++seat)
-            table->SetSeatProfile(kProfiles[(deals + 7 * seat) % std::size(kProfiles)], seat);
+        CountDeal(*table);
         Deal(false);
         if (Coin(10) && lastListed_) {
             CheckReplay();
@@ -162,25 +158,23 @@ class Series {
         return true;
     }
 
-    struct Before {
-        GameListHeader head;
-        std::int16_t soloCounts[4];
-        std::int16_t bock;
-        std::int16_t dealer;
-    } before{};
+    std::int16_t bockBeforeDeal_ = 0; // as the deal found it, for a game taken back
 
     void Deal(bool keepCards) {
-        before.head = *GameListHead(table->gameListHandle);
-        std::memcpy(before.soloCounts, table->soloCounts, sizeof before.soloCounts);
-        before.bock = table->bockGamesLeft;
+        NoteBeforeDeal(*table);
+        bockBeforeDeal_ = table->bockGamesLeft;
         table->NewDeal(keepCards);
-        before.dealer = table->dealer;
+        NoteDealer(*table);
         CheckCards("the deal");
-        int soloist = -1;
-        if (table->CheckFinalSoloRound(&soloist))
+        finalSoloist_ = -1;
+        if (table->CheckFinalSoloRound(&finalSoloist_))
             ++paths["final-round solo"];
         lastListed_ = false;
         said_.clear();
+        notesAfterTrick_.clear();
+        // Now and then the human holding the marriage plays its best cards while the marriage
+        // is open, so that it keeps the marriage to itself.
+        strongHolder_ = Coin(30);
         const bool plays = Reserve();
         if (plays)
             PlayOut();
@@ -228,7 +222,7 @@ class Series {
             const int s = (table->dealer + 1 + n) % 4;
             if (table->seatIsComputer[s])
                 table->GetSeatReservation(s);
-            else
+            else if (s != finalSoloist_) // the human owing the last solos keeps its answer
                 table->SetBid(s, Coin(20) ? kDkAnswerReservation : kDkAnswerPass);
         }
         if (Human() && Coin(5)) {
@@ -262,7 +256,10 @@ class Series {
                     Start();
                     return true;
                 }
-                table->SetBid(0, Coin(30) ? kDkAnswerYes : kDkAnswerNo);
+                // In the last round of required solos the seat owing one plays it: the human
+                // says Yes when it owes it, else No.
+                const bool yes = finalSoloist_ < 0 ? Coin(30) : finalSoloist_ == 0;
+                table->SetBid(0, yes ? kDkAnswerYes : kDkAnswerNo);
                 result = table->StepBidding(0);
                 continue;
             }
@@ -284,8 +281,8 @@ class Series {
             Fail("two games named at once were taken");
         if (!table->HoldsBothClubsQueens(0) && table->SetHumanGameType({0, kWordMarriage}))
             Fail("a marriage without both Clubs Queens was taken");
-        // One of the twelve solo words, 2 to 4096.
-        const GameTypeWord word = table->HoldsBothClubsQueens(0) && Coin(50)
+        // One of the twelve solo words, 2 to 4096; the last required solos are no marriage.
+        const GameTypeWord word = table->HoldsBothClubsQueens(0) && finalSoloist_ != 0 && Coin(50)
                                       ? kWordMarriage
                                       : GameTypeWord{1} << (1 + Rng() % 12);
         // A suit for the solos that take one, 4 (none) for the others, Diamonds in a marriage.
@@ -303,6 +300,12 @@ class Series {
             return;
         }
         CheckCards("the start of play");
+        silentSoloDealt_ = false;
+        for (int s = 0; s < 4; ++s)
+            silentSoloDealt_ =
+                silentSoloDealt_ ||
+                (!G().IsSoloGame() && (G().gameType.word & kGameBitsMask) == kWordNormal &&
+                 table->HoldsBothClubsQueens(s));
         const GameTypeWord bits = G().gameType.word & kGameBitsMask;
         dealt_ = {ref::Dealt::kNormal, G().declarer, -1};
         if (G().cardExchanged) {
@@ -344,8 +347,8 @@ class Series {
         } else if (r == 1) {
             // The human gives back as many cards: first one it does not hold, then its lowest.
             std::uint8_t bad[4] = {};
-            const auto handBefore = std::vector<std::uint8_t>(G().seats[0].hand,
-                                                              G().seats[0].hand + 12);
+            const auto handBefore =
+                std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12);
             if (table->exchangeCount > 0 && table->ReceiveExchange(0, bad))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
@@ -382,6 +385,19 @@ class Series {
                std::to_string(G().gameType.trumpSuit) + " trick cards " +
                std::to_string(G().trickCards[0]) + "," + std::to_string(G().trickCards[1]) + "," +
                std::to_string(G().trickCards[2]) + "," + std::to_string(G().trickCards[3]);
+    }
+
+    std::string PartyText() {
+        std::string text = "word " + std::to_string(G().gameType.word) + " declarer " +
+                           std::to_string(G().declarer) + " marriage trick " +
+                           std::to_string(G().marriageTrick) + " claimed " +
+                           std::to_string(table->restClaimed) + " lists";
+        for (std::int16_t s : G().partyLists)
+            text += " " + std::to_string(s);
+        text += " flags ";
+        for (const SeatBlock& b : G().seats)
+            text += std::to_string(b.inDeclarerParty);
+        return text;
     }
 
     // The card order of the game now, shown pairs included.
@@ -469,6 +485,7 @@ class Series {
             const int leader = G().leader;
             for (int n = 0; n < 4; ++n) {
                 const int seat = (leader + n) % 4;
+                EagerAnnouncement();
                 if (!PlayCard(seat, leader, &claimer))
                     return;
                 if (table->restClaimed)
@@ -480,11 +497,11 @@ class Series {
             const int winner = Order().Winner(cards, leader);
             bool changed = false;
             table->DoppelkopfController::EndTrick(&changed);
+            notesAfterTrick_.push_back(Bonuses());
             ++tricks;
             if (G().leader != winner)
-                Fail("trick " + std::to_string(tricks) + " taken by " +
-                     std::to_string(G().leader) + ", not " + std::to_string(winner) + " in " +
-                     GameText());
+                Fail("trick " + std::to_string(tricks) + " taken by " + std::to_string(G().leader) +
+                     ", not " + std::to_string(winner) + " in " + GameText());
             if (changed && G().marriageTrick > 0)
                 ++paths["marriage decided in trick " + std::to_string(G().marriageTrick)];
             else if (changed && (G().gameType.word & kGameBitsMask) == kWordSuitSolo)
@@ -498,6 +515,52 @@ class Series {
         }
         if (!table->restClaimed && tricks != (rules.withoutNines ? 10 : 12))
             Fail(std::to_string(tricks) + " tricks");
+    }
+
+    // The table's list of extra points as it stands.
+    std::vector<ref::ExtraPoint> Bonuses() {
+        std::vector<ref::ExtraPoint> list;
+        for (int i = 0; i < G().bonusCount && i < kMaxBonuses; ++i)
+            list.push_back({G().bonuses[i].seat, G().bonuses[i].kind});
+        return list;
+    }
+
+    // The highest announcement made so far by a seat of the party (1 the first).
+    int Highest(int party) {
+        int highest = -1;
+        for (int i = 0; i < G().announcementCount && i < kMaxAnnouncements; ++i) {
+            const AnnouncementEntry& e = G().announcements[i];
+            if (e.kind <= 5 && e.seat >= 0 && e.seat < 4 &&
+                (G().seats[e.seat].inDeclarerParty != 0) == (party == 1))
+                highest = std::max<int>(highest, e.kind);
+        }
+        return highest;
+    }
+
+    // At an eager table a random seat makes its party's next announcement, when the deadline
+    // reference allows it with the seat's cards, straight on the game: the table must settle
+    // whatever the parties said. Before the second Clubs Queen shows a silent solo the game
+    // takes the parties for a normal game's and may refuse one.
+    void EagerAnnouncement() {
+        if (!Coin(set_.eagerAnnouncements) || G().IsMarriageOpen() ||
+            (dealt_.kind == ref::Dealt::kMarriage &&
+             (G().gameType.word & kGameBitsMask) == kWordSuitSolo))
+            return;
+        const int seat = static_cast<int>(Rng() % 4);
+        const int party = G().seats[seat].inDeclarerParty ? 1 : 0;
+        const int own = Highest(party);
+        const int kind = own == -1 ? party : std::max(own + 1, 2);
+        const int cards = static_cast<int>(Hand(seat).size()) + 12 - G().GetCardsPerHand();
+        const int decision = G().marriageTrick > 0 ? G().marriageTrick : 1;
+        if (kind > 5 || !announcement_rules::RuleAllows(kind, cards, decision, Highest(1 - party)))
+            return;
+        BeforeAnnouncing();
+        if (G().MakeAnnouncement(seat, kind))
+            ++paths["eager announcement"];
+        else if (!silentSoloDealt_)
+            Fail("seat " + std::to_string(seat) + " was refused kind " + std::to_string(kind) +
+                 " the deadlines allow, in " + PartyText());
+        AfterAnnouncing();
     }
 
     bool PlayCard(int seat, int leader, int* claimer) {
@@ -534,9 +597,8 @@ class Series {
                 // as one of the style codes.
                 const bool advised = kind >= 0 && kind <= 2 && G().seats[0].profile > 9;
                 if (advice < 0 || advice > 12 || (advice != 0 && !advised))
-                    Fail("advice " + std::to_string(advice) + " with kind " +
-                         std::to_string(kind) + ", profile " +
-                         std::to_string(G().seats[0].profile));
+                    Fail("advice " + std::to_string(advice) + " with kind " + std::to_string(kind) +
+                         ", profile " + std::to_string(G().seats[0].profile));
                 if (advice != 0)
                     ++paths["suggestion with advice"];
                 if (kind >= 0)
@@ -556,7 +618,11 @@ class Series {
                 if (Hand(seat) != before)
                     Fail("a refused card left the hand");
             }
-            const int card = legal[Rng() % legal.size()];
+            int card = legal[Rng() % legal.size()];
+            if (strongHolder_ && G().IsMarriageOpen() && G().declarer == seat)
+                for (int c : legal)
+                    if (G().IsCardHigher(c, card))
+                        card = c;
             if (table->PlayHumanCard(card, seat) != 1)
                 Fail("a legal card was refused");
         } else {
@@ -599,7 +665,7 @@ class Series {
             for (int i = 0; i < 5; ++i) {
                 const int s = g.partyLists[i];
                 if (s >= 0 && s < 4 && (i < 2) != (g.seats[s].inDeclarerParty != 0))
-                    Fail("the party flags contradict the lists");
+                    Fail("the party flags contradict the lists: " + PartyText());
             }
         }
         const bool settledByReference = !withoutPlay && !table->restClaimed;
@@ -620,18 +686,20 @@ class Series {
         }
         const GameRecord& record = *LastGameRecord(table->gameListHandle);
         int sum = 0;
-        for (int s = 0; s < 4; ++s) {
+        for (int s = 0; s < 4; ++s)
             sum += record.values[s];
-            sums_[s] += record.values[s];
-            if (!IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)))
-                (IsListedSeat(record, s) ? won_[s] : lost_[s]) += 1;
-            if (after.totals[s] != sums_[s] || after.won[s] != won_[s] || after.lost[s] != lost_[s])
-                Fail("the list's totals or counts");
-        }
+        Book(record, nullptr, !IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)), 1);
+        CheckTotals(after);
         if (sum != 0)
             Fail("the game's values sum to " + std::to_string(sum));
-        if (settledByReference)
+        if (settledByReference) {
             CheckBill(expected, bockBefore > 0, record);
+            CheckExtras(expected);
+            if (expected.winner == -1)
+                ++paths["neither party won"];
+            if (dealt_.kind == ref::Dealt::kNormal && expected.facts.solo)
+                ++paths["silent solo"];
+        }
         if (withoutPlay && word == kModThrowIn && rules.throwInPenalty)
             for (int s = 0; s < 4; ++s)
                 if (record.values[s] != (s == thrower ? -3 : 1))
@@ -648,6 +716,8 @@ class Series {
             if (last.kind != kBockItem || table->bill.value != 2 * last.value)
                 Fail("the bock game is not doubled");
         }
+        if (settledByReference)
+            CheckBockGames(expected, bockBefore);
         if (g.IsSoloGame() && g.declarer >= 0 && g.declarer < 4)
             ++solos_[g.declarer];
 
@@ -709,6 +779,44 @@ class Series {
         ++paths["bill held against the reference"];
     }
 
+    // An event of the rules' bock events starts their bock games afresh; else they run down.
+    void CheckBockGames(const ref::Result& expected, int bockBefore) {
+        constexpr int kHearts = 1; // Schellen 0, Herz 1, Gras 2, Eichel 3
+        const std::int32_t on = rules.bockEvents;
+        bool schwarz = false;
+        for (const ref::Item& i : expected.items)
+            schwarz = schwarz || i.kind == ref::kUnderSchwarz;
+        const ref::Facts& f = expected.facts;
+        const bool reSaid = f.reLevel != -1;
+        bool heartsTrick = false;
+        const ref::CardOrder order = Order();
+        for (int t = 0; t < G().GetCardsPerHand(); ++t) {
+            bool hearts = true;
+            for (std::int16_t card : G().tricks[t].cards)
+                hearts = hearts && card != 0 && order.Group(card) == kHearts;
+            heartsTrick = heartsTrick || hearts;
+        }
+        const bool event = ((on & 2) && schwarz) || ((on & 4) && f.solo && !expected.listsRe) ||
+                           ((on & 16) && reSaid && (f.contraLevel != -1 || !expected.listsRe)) ||
+                           ((on & 32) && heartsTrick);
+        const int left = event ? rules.bockGames : std::max(0, bockBefore - 1);
+        if (table->bockGamesLeft != left)
+            Fail("bock games left " + std::to_string(table->bockGamesLeft) + ", not " +
+                 std::to_string(left) + " in " + GameText());
+        if (event)
+            ++paths["bock event"];
+    }
+
+    // The extra points the table listed after every trick, and those of the settled game.
+    void CheckExtras(const ref::Result& expected) {
+        const std::size_t tricks = std::min(notesAfterTrick_.size(), expected.trickNotes.size());
+        for (std::size_t t = 0; t < tricks; ++t)
+            if (notesAfterTrick_[t] != expected.trickNotes[t])
+                Fail("the extras after trick " + std::to_string(t + 1) + " in " + GameText());
+        if (Bonuses() != expected.extras)
+            Fail("the extras of the settled game in " + GameText());
+    }
+
     void CheckReplay() {
         const GameRecord record = *LastGameRecord(table->gameListHandle);
         const bool wasSolo = G().IsSoloGame() && !IsDealWithoutPlay(G().gameType.word) &&
@@ -717,38 +825,25 @@ class Series {
         table->UndoLastGame();
         table->AdjustAfterGame(0, true);
         ++paths["replay"];
-        const GameListHeader& head = *GameListHead(table->gameListHandle);
-        if (std::memcmp(&head, &before.head, sizeof head) != 0)
-            Fail("the list header after taking the game back");
-        if (std::memcmp(table->soloCounts, before.soloCounts, sizeof before.soloCounts) != 0)
-            Fail("solo counts after taking the game back");
-        if (table->bockGamesLeft != before.bock)
+        CheckTakenBack(*table);
+        if (table->bockGamesLeft != bockBeforeDeal_)
             Fail("bock games after taking the game back");
-        if (table->dealer != before.dealer)
-            Fail("dealer after taking the game back");
-        for (int s = 0; s < 4; ++s) {
-            sums_[s] -= record.values[s];
-            if (!IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)))
-                (IsListedSeat(record, s) ? won_[s] : lost_[s]) -= 1;
-        }
+        Book(record, nullptr, !IsDealWithoutPlay(static_cast<GameTypeWord>(record.word)), -1);
         if (wasSolo)
             --solos_[declarer];
     }
 
     const OptionSet& set_;
-    std::uint32_t rngState_;
-    std::uint32_t clockMs_ = 0;
     SettingsBody settings{};
     DoppelkopfOptions rules{};
     std::unique_ptr<DoppelkopfController> table;
     bool ok = false;
     bool lastListed_ = false;
-    long deals = 0;
-    std::int32_t sums_[4] = {};
-    int won_[4] = {};
-    int lost_[4] = {};
     int solos_[4] = {};
-    std::vector<std::string> failures;
+    int finalSoloist_ = -1; // the seat owing the last required solos, -1 none
+    bool strongHolder_ = false;
+    bool silentSoloDealt_ = false; // a seat of a normal game holds both Clubs Queens
+    std::vector<std::vector<ref::ExtraPoint>> notesAfterTrick_;
     std::map<std::string, long> paths;
 };
 
@@ -761,7 +856,10 @@ int DealsPerSet() {
 TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
     const int perSet = DealsPerSet();
     std::map<std::string, long> paths;
+    const char* only = std::getenv("DOPPELKOPF_SERIES_SET");
     for (const OptionSet& set : kSets) {
+        if (only && std::string(only) != set.name)
+            continue;
         int played = 0;
         for (std::uint32_t seed = 1; played < perSet && seed < 1000; ++seed) {
             Series series(set, seed * 7919u);
@@ -778,15 +876,32 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
     }
     for (const auto& [path, count] : paths)
         std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);
-    if (perSet < 2000)
+    if (perSet < 2000 || only)
         return;
-    // The long run reaches every path.
-    std::vector<std::string> expected = {
-        "marriage", "marriage decided in trick 1", "marriage decided in trick 2",
-        "marriage decided in trick 3", "marriage turned solo", "final-round solo",
-        "exchange taken", "exchange taken by the human", "exchange refused", "throw-in", "claim",
-        "misplay", "bock game", "replay", "series end by games", "series end by points",
-        "series end by time", "bill held against the reference", "suggestion with advice"};
+    // The long run over every option set reaches every path.
+    std::vector<std::string> expected = {"marriage",
+                                         "marriage decided in trick 1",
+                                         "marriage decided in trick 2",
+                                         "marriage decided in trick 3",
+                                         "marriage turned solo",
+                                         "final-round solo",
+                                         "exchange taken",
+                                         "exchange taken by the human",
+                                         "exchange refused",
+                                         "throw-in",
+                                         "claim",
+                                         "misplay",
+                                         "bock game",
+                                         "bock event",
+                                         "replay",
+                                         "silent solo",
+                                         "neither party won",
+                                         "eager announcement",
+                                         "series end by games",
+                                         "series end by points",
+                                         "series end by time",
+                                         "bill held against the reference",
+                                         "suggestion with advice"};
     for (int kind = 0; kind <= 5; ++kind) {
         expected.push_back("announcement " + std::to_string(kind));
         expected.push_back("human announcement " + std::to_string(kind));

@@ -1,11 +1,15 @@
 // The Doppelkopf table controller's edge cases: the short deck's layout, a throw-in that never
 // starts play and its penalty, the refusals of bad answers, games and exchange cards, the
-// announcements of the current trick, and an open marriage ended by a misplay.
+// announcements of the current trick, an open marriage ended by a misplay, a silent solo shown
+// or claimed, the exchange partner and an exchange without trumps, the suggestion, and the
+// human's game and list counters.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <memory>
+#include <vector>
 
+#include "games/doppelkopf/DoppelkopfCardOrder.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
@@ -19,7 +23,7 @@ struct Table {
     DoppelkopfOptions rules{};
     std::unique_ptr<DoppelkopfController> table = std::make_unique<DoppelkopfController>();
 
-    explicit Table(bool shortDeck = false) {
+    explicit Table(bool shortDeck = false, bool countsStatistics = false) {
         SeedRandom(42);
         SetDoppelkopfOptionDefaults(&rules);
         rules.withoutNines = shortDeck;
@@ -27,11 +31,53 @@ struct Table {
         settings.seriesEnd = 1;
         settings.tableMode = 1;
         rules.seriesEnd = 1;
-        table->Init(&settings, &rules, false, true);
+        settings.individualStats = 1;
+        table->Init(&settings, &rules, countsStatistics, true);
         const std::uint8_t kinds[4] = {0, 1, 1, 1};
         table->SetSeatKinds(kinds);
     }
     ComputerPlayer& G() { return *table->player; }
+
+    // The computer seats play the rest of the trick after the cards already on the table,
+    // up to the seat given (-1: to the trick's end).
+    void ComputersFinishTrickUpTo(int stop) {
+        char text[kNameTextSize];
+        char second[kNameTextSize];
+        for (int n = 0; n < 4; ++n) {
+            const int seat = (G().leader + n) % 4;
+            if (seat == stop)
+                return;
+            if (G().trickCards[seat] != 0)
+                continue;
+            bool claim = false;
+            table->PlayComputerTurn(seat, text, second, &claim);
+            table->RemoveHandCard(seat);
+        }
+    }
+
+    // A normal game in which seat 0, dealt both Clubs Queens, has led one of them and taken
+    // the first trick with it; the trick's cards still lie on the table. False when none of
+    // the deals tried gives that.
+    bool SeatZeroWonTheFirstTrickWithAClubsQueen() {
+        for (int deal = 0; deal < 400; ++deal) {
+            table->dealer = 2; // seat 0 leads
+            table->NewDeal(false);
+            if (!table->HoldsBothClubsQueens(0))
+                continue;
+            table->FinishReservations();
+            if (G().leader != 0 || G().gameType.word != kWordNormal)
+                continue;
+            table->BeginTrick(true);
+            if (table->PlayHumanCard(kEichelOber, 0) != 1)
+                return false;
+            ComputersFinishTrickUpTo(-1);
+            bool changed = false;
+            table->DoppelkopfController::EndTrick(&changed);
+            if (G().leader == 0)
+                return true;
+        }
+        return false;
+    }
 };
 
 TEST(DoppelkopfController, ShortDeckLeavesTheSixthAndTwelfthPlaceOfEveryRowEmpty) {
@@ -115,9 +161,9 @@ TEST(DoppelkopfController, BadAnswersGamesAndExchangeCardsChangeNothing) {
             EXPECT_EQ(bid, 0) << seat << " " << answer;
     }
     const GameType before = t.G().seats[0].bid;
-    for (GameType bad : {GameType{0, kWordSuitSolo | kWordOberSolo}, GameType{0, 0},
-                         GameType{0, kWordNormal}, GameType{7, kWordSuitSolo},
-                         GameType{0, kWordSuitSolo | kModExchange}}) {
+    for (GameType bad :
+         {GameType{0, kWordSuitSolo | kWordOberSolo}, GameType{0, 0}, GameType{0, kWordNormal},
+          GameType{7, kWordSuitSolo}, GameType{0, kWordSuitSolo | kModExchange}}) {
         EXPECT_FALSE(t.table->SetHumanGameType(bad)) << bad.word;
         EXPECT_EQ(t.G().seats[0].bid.word, before.word);
     }
@@ -181,6 +227,229 @@ TEST(DoppelkopfController, MisplayInAnOpenMarriageMakesTheHoldersSolo) {
     EXPECT_EQ(g.partyLists[0], 2);
     EXPECT_EQ(g.partyLists[1], -1);
     EXPECT_TRUE(t.table->IsGameDecided());
+}
+
+} // namespace
+
+namespace {
+
+// Seat 0 holds the other Clubs Queen and declared nothing: it plays a silent solo against the
+// three others, which the table counts once.
+void ExpectSilentSoloOfSeatZero(Table& t) {
+    ComputerPlayer& g = t.G();
+    EXPECT_EQ(g.gameType.word, kWordSuitSolo);
+    EXPECT_EQ(g.declarer, 0);
+    const std::int16_t lists[5] = {0, -1, 1, 2, 3};
+    EXPECT_EQ(std::memcmp(g.partyLists, lists, sizeof lists), 0)
+        << g.partyLists[0] << " " << g.partyLists[1] << " " << g.partyLists[2] << " "
+        << g.partyLists[3] << " " << g.partyLists[4];
+    EXPECT_EQ(t.table->soloCounts[0], 1);
+    EXPECT_EQ(t.table->soloCounts[1] + t.table->soloCounts[2] + t.table->soloCounts[3], 0);
+}
+
+// The second Clubs Queen shows the silent solo: a partner the seats had inferred for seat 0
+// leaves the first party's list.
+TEST(DoppelkopfController, SecondClubsQueenShowsTheSilentSoloAlone) {
+    Table t;
+    ASSERT_TRUE(t.SeatZeroWonTheFirstTrickWithAClubsQueen());
+    t.table->BeginTrick(true);
+    t.G().partyLists[1] = 1;
+    ASSERT_EQ(t.table->PlayHumanCard(kEichelOber, 0), 1);
+    ExpectSilentSoloOfSeatZero(t);
+}
+
+// A claim right after the trick with the first Clubs Queen (its cards still on the table)
+// finds the holder of both and makes its silent solo, counted once.
+TEST(DoppelkopfController, ClaimAfterTheFirstClubsQueenMakesTheHoldersSolo) {
+    Table t;
+    ASSERT_TRUE(t.SeatZeroWonTheFirstTrickWithAClubsQueen());
+    t.table->RecordClaim(true, 1);
+    t.table->ClaimRest(0);
+    ExpectSilentSoloOfSeatZero(t);
+    int points = 0;
+    for (std::int16_t p : t.G().cardPoints)
+        points += p;
+    EXPECT_EQ(points, 240);
+}
+
+} // namespace
+
+namespace {
+
+// Who takes an offered exchange is asked from the seat after the dealer, also for a dealer
+// read as negative (counted back from seat 0).
+TEST(DoppelkopfController, ExchangePartnerIsTheFirstTakerAfterTheDealer) {
+    const struct {
+        int dealer;
+        int partner;
+    } cases[] = {{0, 1}, {2, 3}, {-1, 1}, {-2, 3}};
+    for (const auto& c : cases) {
+        Table t;
+        t.table->NewDeal(false);
+        t.table->biddingPhase = kDkPhaseExchange;
+        t.table->exchangeSeat = 2;
+        t.table->dealer = static_cast<std::int16_t>(c.dealer);
+        t.table->bids[0] = kDkAnswerNo;
+        t.table->bids[1] = t.table->bids[3] = kDkAnswerYes;
+        EXPECT_EQ(t.table->StepBidding(1), 2) << c.dealer;
+        EXPECT_EQ(t.table->partnerSeat, c.partner) << c.dealer;
+    }
+}
+
+// A seat without a trump may ask for the exchange: the partner, human or computer, takes it
+// and no card moves; play starts with the pair as the first party.
+TEST(DoppelkopfController, ExchangeWithoutTrumpsGoesThroughWithNoCardMoving) {
+    for (int partner : {0, 3}) {
+        Table t;
+        t.table->NewDeal(false);
+        t.table->biddingPhase = kDkPhaseExchange;
+        t.table->exchangeSeat = 1;
+        t.table->partnerSeat = static_cast<std::int16_t>(partner);
+        t.table->bids[partner] = kDkAnswerYes;
+        t.table->exchangeCount = 0;
+        std::memset(t.table->exchangeCards, 0, sizeof t.table->exchangeCards);
+        std::uint8_t hands[4][kHandPlaces];
+        for (int s = 0; s < 4; ++s)
+            std::memcpy(hands[s], t.G().seats[s].hand, kHandPlaces);
+        if (partner == 0) {
+            const std::uint8_t none[4] = {};
+            EXPECT_TRUE(t.table->ReceiveExchange(0, none));
+        } else {
+            std::uint8_t cards[4] = {1, 1, 1, 1};
+            int seat = -1;
+            t.table->ExchangeCards(cards, &seat);
+            EXPECT_EQ(seat, partner);
+        }
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(std::memcmp(hands[s], t.G().seats[s].hand, kHandPlaces), 0)
+                << "partner " << partner << " seat " << s;
+        EXPECT_EQ(t.G().cardExchanged, 1);
+        t.table->FinishReservations();
+        EXPECT_TRUE(t.table->playStarted);
+        EXPECT_TRUE(t.G().gameType.word & kModExchange);
+        for (int s = 0; s < 4; ++s)
+            EXPECT_EQ(t.G().seats[s].inDeclarerParty != 0, s == 1 || s == partner) << s;
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::vector<std::uint8_t> TableBytes(Table& t) {
+    std::vector<std::uint8_t> bytes(kFirstRunSize + kSecondRunSize + kSavedRegionSize);
+    t.table->WriteFirstRun(bytes.data());
+    t.table->WriteSecondRun(bytes.data() + kFirstRunSize);
+    t.G().WriteSavedRegion(bytes.data() + kFirstRunSize + kSecondRunSize);
+    return bytes;
+}
+
+// Seat 0 follows the first trick of a normal game holding a single card of the led suit (by
+// the reference card order): that card is the only one it may play, so it is the suggestion,
+// whatever the profile. Timing advice comes only for a profile above 9 and with a Contra, Re
+// or no 90 (a style code); the suggestion leaves the table as it was.
+TEST(DoppelkopfController, SuggestionFollowsWithTheOnlyCardOfTheLedSuit) {
+    for (int profile : {4, 14}) {
+        Table t;
+        bool found = false;
+        for (int deal = 0; deal < 200 && !found; ++deal) {
+            t.table->dealer = 3; // seat 1 leads
+            t.table->NewDeal(false);
+            t.table->FinishReservations();
+            if (t.G().leader != 1 || t.G().gameType.word != kWordNormal)
+                continue;
+            t.table->SetSeatProfile(profile, 0);
+            t.table->BeginTrick(true);
+            t.ComputersFinishTrickUpTo(0);
+            const doppelkopf_reference::CardOrder order(kWordNormal, 0, {},
+                                                        t.rules.secondHeartTenWins != 0);
+            const int led = order.Group(t.G().trickCards[1]);
+            std::vector<int> following;
+            for (std::uint8_t c : t.G().seats[0].hand)
+                if (c != 0 && order.Group(c) == led)
+                    following.push_back(c);
+            if (following.size() != 1)
+                continue;
+            found = true;
+            const auto before = TableBytes(t);
+            int kind = 0, advice = -1;
+            bool claim = true;
+            char text[kNameTextSize];
+            char second[kNameTextSize];
+            EXPECT_EQ(t.table->ProposeHumanCard(&kind, text, second, &advice, &claim), following[0])
+                << "profile " << profile;
+            EXPECT_EQ(TableBytes(t), before);
+            const bool advised = profile > 9 && kind >= 0 && kind <= 2;
+            EXPECT_EQ(advice != 0, advised) << "kind " << kind << " advice " << advice;
+            EXPECT_TRUE(advice >= 0 && advice <= 12) << advice;
+        }
+        EXPECT_TRUE(found) << "profile " << profile;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Seat 0 plays a solo that a claim ends: all points to the soloist (the claim of seat 1 goes
+// against seat 1's side) or to the others. The human's game counters count the game, the solo
+// at the table, its own solo, and only a won one as won, own solo won and won in the first
+// party; the balance takes seat 0's value.
+TEST(DoppelkopfController, HumansSoloCountsInItsStatistics) {
+    const struct {
+        int claimAgainst;
+        bool won;
+    } cases[] = {{1, true}, {0, false}};
+    for (const auto& c : cases) {
+        Table t(false, true);
+        t.table->NewDeal(false);
+        t.table->biddingPhase = kDkPhaseSolo;
+        t.table->SetBid(0, kDkAnswerYes);
+        ASSERT_TRUE(t.table->SetHumanGameType({2, kWordSuitSolo}));
+        t.table->FinishReservations();
+        ASSERT_EQ(t.G().declarer, 0);
+        t.table->BeginTrick(true);
+        t.table->ClaimRest(c.claimAgainst);
+        t.table->EndGame(0, 1);
+        const std::int32_t* games = t.rules.statistics;
+        const std::int32_t expected[7] = {1, c.won, 1, c.won, 1, 0, c.won};
+        for (int i = 0; i < 7; ++i)
+            EXPECT_EQ(games[i], expected[i]) << "counter " << i << " won " << c.won;
+        EXPECT_EQ(t.rules.humanBalance, LastGameRecord(t.table->gameListHandle)->values[0]);
+        EXPECT_EQ(t.rules.humanBalance > 0, c.won);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// At the end of a list the human's place (the seat of the key among the values, the first
+// place included) counts in the counters of the list's kind: a series, a tournament or a
+// league; a key not among the values counts the list only.
+TEST(DoppelkopfController, ListPlaceCountsInTheCountersOfItsKind) {
+    const std::int32_t values[4] = {50, 20, -10, -60};
+    const struct {
+        int listKind;
+        std::int32_t key;
+        int listCounter;  // in the game counters
+        int placeCounter; // in the game counters, -1: the league places
+        int place;
+    } cases[] = {{1, 50, 11, 12, 0}, {1, -10, 11, 12, 2}, {8, 50, 16, 17, 0}, {8, -60, 16, 17, 3},
+                 {3, 50, 21, -1, 0}, {3, 20, 21, -1, 1},  {1, 7, 11, 12, -1}};
+    for (const auto& c : cases) {
+        Table t(false, true);
+        EXPECT_EQ(t.table->CountGameStatistics(values, c.key, c.listKind, true), c.place);
+        std::int32_t games[22] = {};
+        std::int32_t places[4] = {};
+        games[c.listCounter] = 1;
+        if (c.place >= 0)
+            (c.placeCounter >= 0 ? games[c.placeCounter + c.place] : places[c.place]) = 1;
+        EXPECT_EQ(std::memcmp(t.rules.statistics, games, sizeof games), 0)
+            << c.listKind << " " << c.key;
+        EXPECT_EQ(std::memcmp(t.rules.placeStatistics, places, sizeof places), 0)
+            << c.listKind << " " << c.key;
+    }
 }
 
 } // namespace

@@ -7,11 +7,13 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "SchafkopfReference.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -19,7 +21,6 @@
 #include "platform/Ticks.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
-#include "SchafkopfReference.h"
 #include "settings/OptionRecords.h"
 
 namespace series {
@@ -93,9 +94,105 @@ struct Options {
 inline const int kProfiles[] = {1,  2,  3,  4,  6,  7,  8,  9,  11, 12,
                                 13, 14, 16, 17, 18, 19, 21, 22, 23, 24};
 
-class Series {
+// What the Schafkopf and the Doppelkopf series share: the fake clock the table's time limit
+// reads, a seeded coin apart from the game's own random numbers, the deal count with the
+// failures it names, the seats' profiles, the table's tests before a deal, and the list's
+// totals and won and lost counts as the harness books them.
+class Driver {
   public:
-    explicit Series(const Options& o, std::uint32_t seed) : opts(o) {
+    explicit Driver(std::uint32_t coinSeed) : rngState(coinSeed) {
+        SetMillisecondClock([this] { return clockMs; });
+    }
+    ~Driver() { SetMillisecondClock({}); }
+    Driver(const Driver&) = delete;
+    Driver& operator=(const Driver&) = delete;
+
+    std::uint32_t rng() {
+        rngState = rngState * 1103515245u + 12345u;
+        return rngState >> 16;
+    }
+
+    void Fail(const std::string& what) {
+        if (failures.size() < maxFailures)
+            failures.push_back(failPrefix + "deal " + std::to_string(deals) + ": " + what);
+    }
+
+    // A new deal: its number, and every seat a profile of the walk.
+    void CountDeal(DoppelkopfController& table) {
+        ++deals;
+        for (int seat = 0; seat < 4; ++seat)
+            table.SetSeatProfile(kProfiles[(deals + 7 * seat) % std::size(kProfiles)], seat);
+    }
+
+    enum class End { kNotOver, kByRule, kByTime, kByPoints };
+    // The tests the table makes before a deal, in its order: the rule's games or target, the
+    // time limit (not while required solos are missing), the point limit.
+    End SeriesEnd(DoppelkopfController& table, const SeriesEndRule& rule) {
+        if (IsSeriesOverByOptions(table.gameListHandle, rule, 1))
+            return End::kByRule;
+        bool missing = false;
+        if (table.IsTimeLimitReached(&missing) && !missing)
+            return End::kByTime;
+        solosMissingAtTimeLimit = missing;
+        return table.IsPointLimitReached() ? End::kByPoints : End::kNotOver;
+    }
+
+    // What a finished game taken back must leave as the deal found it.
+    struct Before {
+        GameListHeader head;
+        std::int16_t soloCounts[4];
+        std::int16_t dealer;
+    };
+    // Before the deal; the dealer after it (the deal moves it on).
+    void NoteBeforeDeal(DoppelkopfController& table) {
+        before.head = *GameListHead(table.gameListHandle);
+        std::memcpy(before.soloCounts, table.soloCounts, sizeof before.soloCounts);
+    }
+    void NoteDealer(DoppelkopfController& table) { before.dealer = table.dealer; }
+    void CheckTakenBack(DoppelkopfController& table) {
+        const GameListHeader& head = *GameListHead(table.gameListHandle);
+        if (std::memcmp(&head, &before.head, sizeof head) != 0)
+            Fail("the list after taking the game back");
+        if (std::memcmp(table.soloCounts, before.soloCounts, sizeof before.soloCounts) != 0)
+            Fail("solo counts after taking the game back");
+        if (table.dealer != before.dealer)
+            Fail("dealer after taking the game back");
+    }
+
+    // A listed game into the harness's totals (sign -1: taken back): its values and what the
+    // seat got besides (the pot), and a won or lost count when the game counts them.
+    void Book(const GameRecord& record, const std::int32_t* besides, bool counted, int sign) {
+        for (int s = 0; s < 4; ++s) {
+            recordSums[s] += sign * (record.values[s] + (besides ? besides[s] : 0));
+            if (counted)
+                (IsListedSeat(record, s) ? won[s] : lost[s]) += sign;
+        }
+    }
+    void CheckTotals(const GameListHeader& head) {
+        for (int s = 0; s < 4; ++s) {
+            if (head.totals[s] != recordSums[s])
+                Fail("list total of seat " + std::to_string(s));
+            if (head.won[s] != won[s] || head.lost[s] != lost[s])
+                Fail("won and lost counts of seat " + std::to_string(s));
+        }
+    }
+
+    std::uint32_t clockMs = 0;
+    std::uint32_t rngState;
+    long deals = 0;
+    std::vector<std::string> failures;
+    std::string failPrefix;
+    std::size_t maxFailures = 20;
+    bool solosMissingAtTimeLimit = false;
+    Before before{};
+    std::int64_t recordSums[4] = {};
+    int won[4] = {};
+    int lost[4] = {};
+};
+
+class Series : public Driver {
+  public:
+    explicit Series(const Options& o, std::uint32_t seed) : Driver(12345), opts(o) {
         SeedRandom(seed);
         SetSchafkopfOptionDefaults(&options);
         options.partnershipMode = static_cast<std::int16_t>(o.partnershipMode);
@@ -125,7 +222,6 @@ class Series {
         settings.individualStats = 1;
         settings.cardDelay = 0;
         rules.seriesEnd = 1;
-        SetMillisecondClock([this] { return clockMs; });
         table = std::make_unique<SchafkopfController>();
         ok = table->Init(&settings, &options, &rules, true);
         const std::uint8_t kinds[4] = {1, 1, 1, 1};
@@ -133,25 +229,12 @@ class Series {
         table->listGames = 1;
         StartStopwatch(table.get());
     }
-    ~Series() { SetMillisecondClock({}); }
-
     SchafkopfComputerPlayer& Game() { return *table->Game(); }
-
-    void Fail(const std::string& what) {
-        if (failures.size() < 20)
-            failures.push_back("deal " + std::to_string(deals) + ": " + what);
-    }
 
     // The tests the table makes before a deal; true when the series is over.
     bool SeriesOver() {
         const SeriesEndRule rule{options.seriesEnd, options.seriesGameCount, options.seriesTarget};
-        if (IsSeriesOverByOptions(table->gameListHandle, rule, 1))
-            return true;
-        bool missing = false;
-        if (table->IsTimeLimitReached(&missing) && !missing)
-            return true;
-        solosMissingAtTimeLimit = missing;
-        return table->IsPointLimitReached();
+        return SeriesEnd(*table, rule) != End::kNotOver;
     }
 
     // One deal from the shuffle to the booking; false when the series ended before it. Now
@@ -161,9 +244,7 @@ class Series {
         clockMs += minutesPerDeal * 60000u;
         if (SeriesOver())
             return false;
-        ++deals;
-        for (int seat = 0; seat < 4; ++seat)
-            table->SetSeatProfile(kProfiles[(deals + 7 * seat) % std::size(kProfiles)], seat);
+        CountDeal(*table);
         if (Deal(false) && replayEvery > 0 && rng() % replayEvery == 0) {
             CheckReplay();
             Deal(true);
@@ -171,20 +252,13 @@ class Series {
         return true;
     }
 
-    // The state a finished game must leave behind when it is taken back.
-    struct Before {
-        GameListHeader head;
-        std::int16_t soloCounts[4];
-        std::int16_t potUnits;
-        std::int16_t dealer;
-    } before{};
+    std::int16_t potUnitsBefore = 0; // as the deal found it, for a game taken back
 
     bool Deal(bool keepCards) {
-        before.head = *GameListHead(table->gameListHandle);
-        std::memcpy(before.soloCounts, table->soloCounts, sizeof before.soloCounts);
-        before.potUnits = Game().potUnits;
+        NoteBeforeDeal(*table);
+        potUnitsBefore = Game().potUnits;
         table->NewDeal(keepCards);
-        before.dealer = table->dealer;
+        NoteDealer(*table);
         int soloist = -1;
         const bool finalSolo = table->CheckFinalSoloRound(&soloist);
         if (!table->BidComputerSeatsAndStart()) {
@@ -202,23 +276,20 @@ class Series {
         table->UndoLastGame();
         table->AdjustAfterGame(0, true);
         ++replays;
-        const GameListHeader& head = *GameListHead(table->gameListHandle);
-        if (std::memcmp(&head, &before.head, sizeof head) != 0)
-            Fail("the list after taking the game back");
-        if (std::memcmp(table->soloCounts, before.soloCounts, sizeof before.soloCounts) != 0)
-            Fail("solo counts after taking the game back");
-        if (Game().potUnits != before.potUnits)
+        CheckTakenBack(*table);
+        if (Game().potUnits != potUnitsBefore)
             Fail("pot after taking the game back");
-        if (table->dealer != before.dealer)
-            Fail("dealer after taking the game back");
-        for (int s = 0; s < 4; ++s) {
-            int pot = 0;
+        const auto pots = PotShares(record);
+        Book(record, pots.data(), !IsItemScoredRecord(record), -1);
+    }
+
+    // What each seat got from the pot with the listed game.
+    static std::array<std::int32_t, 4> PotShares(const GameRecord& record) {
+        std::array<std::int32_t, 4> pots{};
+        for (int s = 0; s < 4; ++s)
             if (record.potBooked && (record.potSeat == -1 || record.potSeat == s))
-                pot = record.potAmount;
-            recordSums[s] -= record.values[s] + pot;
-            if (!IsItemScoredRecord(record))
-                (IsListedSeat(record, s) ? won[s] : lost[s]) -= 1;
-        }
+                pots[s] = record.potAmount;
+        return pots;
     }
 
     bool PlayOut() {
@@ -605,12 +676,11 @@ class Series {
         // Money: the four seats and the pot sum to zero; the list moved by the values and the pot.
         const GameRecord& record = *LastGameRecord(table->gameListHandle);
         std::int64_t sum = 0;
+        const auto pots = PotShares(record);
         for (int s = 0; s < 4; ++s) {
             const std::int32_t delta = after.totals[s] - totalsBefore[s];
             sum += delta;
-            int pot = 0;
-            if (record.potBooked && (record.potSeat == -1 || record.potSeat == s))
-                pot = record.potAmount;
+            const int pot = pots[s];
             if (delta != record.values[s] + pot)
                 Fail("seat " + std::to_string(s) + "'s total moved by more than its game");
             const int refPot =
@@ -618,19 +688,12 @@ class Series {
             if (record.values[s] != (bock ? 2 : 1) * (ref.money[s] - refPot))
                 Fail("seat " + std::to_string(s) + "'s value " + std::to_string(record.values[s]) +
                      " against " + std::to_string(ref.money[s] - refPot));
-            recordSums[s] += record.values[s] + pot;
-            if (!IsItemScoredRecord(record))
-                (IsListedSeat(record, s) ? won[s] : lost[s]) += 1;
         }
+        Book(record, pots.data(), !IsItemScoredRecord(record), 1);
         sum += static_cast<std::int64_t>(g.potUnits - potBefore) * 4 * options.baseStake;
         if (sum != 0)
             Fail("the seats and the pot do not sum to zero: " + std::to_string(sum));
-        for (int s = 0; s < 4; ++s) {
-            if (after.totals[s] != recordSums[s])
-                Fail("list total of seat " + std::to_string(s));
-            if (after.won[s] != won[s] || after.lost[s] != lost[s])
-                Fail("won and lost counts");
-        }
+        CheckTotals(after);
         // Bock games: an event starts bockGames afresh, never adds to them; without one they
         // run down.
         bool firstAnnounced = false, otherAnnounced = false;
@@ -683,26 +746,15 @@ class Series {
     SchafkopfOptions options{};
     std::unique_ptr<SchafkopfController> table;
     bool ok = false;
-    std::uint32_t clockMs = 0;
-    std::uint32_t rngState = 12345;
-    std::uint32_t rng() {
-        rngState = rngState * 1103515245u + 12345u;
-        return rngState >> 16;
-    }
     int probeEvery = 0;   // a probe before one trick in this many, 0 never
     int suggestEvery = 0; // a suggestion before one of seat 0's cards in this many
     int replayEvery = 0;  // a finished game taken back and dealt again, one in this many
-    bool solosMissingAtTimeLimit = false;
-    std::vector<std::string> failures;
-    long deals = 0, voidDeals = 0, games = 0, cardsPlayed = 0, standInCards = 0;
+    long voidDeals = 0, games = 0, cardsPlayed = 0, standInCards = 0;
     long replays = 0, probes = 0, suggestions = 0, emptySuggestions = 0, earlyEnds = 0,
          firstTrickSolos = 0, claims = 0;
     long bockEvents = 0, bockGames = 0, solos = 0, allPassed = 0, resupras = 0, contras = 0,
          runnerItems = 0;
     long firstTrickGames = 0, extrasItems = 0, potItems = 0, touts = 0;
-    std::int64_t recordSums[4] = {};
-    int won[4] = {};
-    int lost[4] = {};
 };
 
 } // namespace series
