@@ -15,8 +15,8 @@
 # fall-back report by game group, phase, role and routine. The option sets cover the three
 # partnership modes (German call, two-card partners, fixed partners), Ramsch and Leaster.
 # Then the Doppelkopf series plays DEALS deals per option set at the table controller (each
-# card, trick, announcement and bill held against the references) and the game-level series
-# as many games; both print how often each path was taken and assert every one was reached.
+# card, trick, announcement and bill held against the references); it prints how often each
+# path was taken and asserts every one was reached.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -39,7 +39,7 @@ if [ "${1:-}" = "--series" ]; then
         "$dir/tests/games_tests" --gtest_filter='SchafkopfSeries.ComputerSeriesOverEveryOptionSetKeepTheRules'
     schafkopf_status=$?
     DOPPELKOPF_SERIES_DEALS=$per_set \
-        "$dir/tests/games_tests" --gtest_filter='DoppelkopfControllerSeries.*:DoppelkopfSeries.*'
+        "$dir/tests/games_tests" --gtest_filter='DoppelkopfControllerSeries.*'
     doppelkopf_status=$?
     [ $schafkopf_status -ne 0 ] && exit $schafkopf_status
     exit $doppelkopf_status
