@@ -85,8 +85,15 @@ bool DoppelkopfCardPlay::IsSeatInPlay(int seat) {
            trickNumber <= GetCardsPerHand();
 }
 
-bool DoppelkopfCardPlay::MayPlayEndGameTrump(int seat, bool follows) {
+bool DoppelkopfCardPlay::MayPlayTrumpNow(int seat) {
     if (!IsSeatInPlay(seat) || TrumpCount(seat) <= 0)
+        return false;
+    const int led = seat == leader ? 0 : LedCard();
+    return !IsCardCode(led) || GetSuitGroup(led) == kTrump || !CanFollowSuit(seat);
+}
+
+bool DoppelkopfCardPlay::MayPlayEndGameTrump(int seat, bool follows) {
+    if (!MayPlayTrumpNow(seat))
         return false;
     const int led = LedCard();
     return !follows || (IsCardCode(led) && GetSuitGroup(led) == kTrump);
@@ -420,7 +427,7 @@ bool DoppelkopfCardPlay::PlayTrumpEndGame(int seat, int card, bool follows) {
 }
 
 bool DoppelkopfCardPlay::ConsiderEndTrumpPair(int seat, int card, bool follows) {
-    if (!IsSeatInPlay(seat) || TrumpCount(seat) != 2)
+    if (!MayPlayTrumpNow(seat) || TrumpCount(seat) != 2)
         return false;
     const int s = seat;
     const int lower = TrumpAt(s, 0);
@@ -447,7 +454,7 @@ bool DoppelkopfCardPlay::ConsiderEndTrumpPair(int seat, int card, bool follows) 
 }
 
 bool DoppelkopfCardPlay::KeepTrumpForPointTarget(int seat, int card) {
-    if (!IsSeatInPlay(seat) || TrumpCount(seat) != 2)
+    if (!MayPlayTrumpNow(seat) || TrumpCount(seat) != 2)
         return false;
     const int lower = TrumpAt(seat, 0);
     const int upper = TrumpAt(seat, 1);
@@ -465,7 +472,7 @@ bool DoppelkopfCardPlay::KeepTrumpForPointTarget(int seat, int card) {
 }
 
 bool DoppelkopfCardPlay::PlayTrumpKeepCharlie(int seat) {
-    if (!IsSeatInPlay(seat))
+    if (!MayPlayTrumpNow(seat))
         return false;
     int specials = 0;
     GetHeldSpecials(&specials);

@@ -44,6 +44,9 @@ class DoppelkopfCardPlay : public DoppelkopfPlayHooks {
     // Whether the end-game trump operations may play at all: the seat is the seat to move in a
     // trick of the deal, holds a trump and, when it follows, a trump was led.
     bool MayPlayEndGameTrump(int seat, bool follows);
+    // The seat to move may play a trump now: it holds one and leads, a trump was led, or it
+    // cannot follow the led suit.
+    bool MayPlayTrumpNow(int seat);
     // Whether the seat to move may be asked for a card: a seat in a trick of the deal (a
     // damaged trick number declines every rule).
     bool IsSeatInPlay(int seat);
