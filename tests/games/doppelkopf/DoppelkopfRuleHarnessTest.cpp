@@ -192,4 +192,25 @@ TEST(DoppelkopfRuleHarness, EveryRoutinePlaysOneLegalCardOrChangesNothing) {
     EXPECT_GT(plays, 300);
 }
 
+// A damaged saved game may carry a trick number outside the deal: every routine declines and
+// leaves the game as it is (the sanitizer build watches the reads).
+TEST(DoppelkopfRuleHarness, ADamagedTrickNumberDeclinesEveryRoutine) {
+    const auto routines = Routines();
+    for (const int trick : {0, -3, 13, 200}) {
+        for (const Routine& routine : routines) {
+            SCOPED_TRACE(std::string(routine.name) + " trick " + std::to_string(trick));
+            ResetAlertRecorder();
+            std::unique_ptr<playout::DoppelkopfPlayout> p;
+            for (unsigned number = 0; !p; ++number)
+                p = SetUpPosition(number);
+            G& g = p->Game();
+            g.trickNumber = static_cast<std::int16_t>(trick);
+            const auto before = Image(g);
+            EXPECT_FALSE(routine.run(g, g.seatToMove, g.GetBestCardSoFar()));
+            EXPECT_TRUE(Image(g) == before);
+            EXPECT_TRUE(RecordedAlerts().empty()) << FirstAlert();
+        }
+    }
+}
+
 } // namespace
