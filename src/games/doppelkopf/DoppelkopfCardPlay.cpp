@@ -183,10 +183,11 @@ bool DoppelkopfCardPlay::TwoLeftSecond(const EndFacts& f) {
         if (f.partnerTrumps > 0)
             return high();
         if (f.partnerAfter) {
-            const bool topHeartTen = f.top == kHeartTen && SecondHeartTenWins();
+            const bool topHeartTen =
+                f.top == kHeartTen && SecondHeartTenWins() && IsHeartTenTop(&gameType);
             if (PlayedCopies(f.top) >= 1 || topHeartTen) {
                 if (f.follows) {
-                    if (!TakesCard(f.card, f.next) && PlayLowestWinningCard(s, f.card))
+                    if (TakesCard(f.next, f.card) && PlayLowestWinningCard(s, f.card))
                         return true;
                     if ((f.specials & (2 | 4)) == 0 && !AreLastTrickSpecialsSettled(s) && low())
                         return true;

@@ -109,8 +109,8 @@ class NormalPlay {
 };
 
 constexpr int kNone = 0;
-constexpr int kReseat03 = 0b1001;
-constexpr int kReseat02 = 0b0101;
+constexpr int kReSeats03 = 0b1001;
+constexpr int kReSeats02 = 0b0101;
 
 // The trumps gone before the last two tricks in the Charlie position: every Queen but the
 // seat's Queen of Clubs, both Heart Tens, the other Club Jack.
@@ -121,49 +121,49 @@ const Spot kSpots[] = {
     // A strong Re seat says "Re" and shows its party with its Queen in the first trick.
     {"strong Re hand leads the Club Queen with Re", false,
      {"H-10 H-10 C-Q D-9 D-K H-A S-A C-A C-A H-9 S-9 C-9", "", "", ""}, "", 1, 0, "", 0, 16,
-     kReseat03, false, {}, true, Ask::kMove, "C-Q", 16},
+     kReSeats03, false, {}, true, Ask::kMove, "C-Q", 16},
     {"strong Re hand with the Spade Queen leads it with Re", false,
      {"H-10 H-10 C-Q S-Q D-9 H-A S-A C-A C-A H-9 S-9 C-9", "", "", ""}, "", 1, 0, "", 0, 16,
-     kReseat03, false, {}, true, Ask::kMove, "S-Q", 16},
+     kReSeats03, false, {}, true, Ask::kMove, "S-Q", 16},
     {"without the Aces the Club Queen goes without Re", false,
      {"H-10 H-10 C-Q S-Q D-9 H-K S-K C-K C-K H-9 S-9 C-9", "", "", ""}, "", 1, 0, "", 0, 16,
-     kReseat03, false, {}, true, Ask::kMove, "C-Q", 16},
+     kReSeats03, false, {}, true, Ask::kMove, "C-Q", 16},
     // The end phase, three or more tricks left: the fox goes onto the partner's safe trick.
     {"fox smeared onto the partner's safe trick", true,
-     {"S-A", "S-K", "S-10", "D-A D-K H-J C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReseat03, true,
+     {"S-A", "S-K", "S-10", "D-A D-K H-J C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReSeats03, true,
      {}, true, Ask::kMove, "D-A", Reason(ReasonCode::ExtraPointCard)},
     {"without trumps the Ace is smeared, not a King", true,
-     {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReseat03, true,
+     {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReSeats03, true,
      {}, true, Ask::kMove, "H-A", -1},
     // Two tricks left: the Club Jack is kept for the last trick, the higher sure trump goes.
     {"Charlie kept, the sure Queen goes", false,
      {"H-9 S-9", "D-K C-10", "D-9 C-K", "C-J C-Q"}, kQueensGone, 11, 1, "D-K D-9", 3, 16,
-     kReseat03, true, {}, true, Ask::kMove, "C-Q", Reason(ReasonCode::PointLead)},
+     kReSeats03, true, {}, true, Ask::kMove, "C-Q", Reason(ReasonCode::PointLead)},
     // The third seat with two trumps, no sure trump, a partner with trumps who has played:
     // the cheaper of its trumps goes into the opponents' trick.
     {"third seat gives its cheaper second trump", false,
      {"H-9 S-9", "S-Q C-10", "D-9 C-K", "D-10 D-J"}, "H-10 H-10", 11, 1, "S-Q D-9", 3, 11,
-     kReseat03, false, {}, true, Ask::kMove, "D-J", 42},
+     kReSeats03, false, {}, true, Ask::kMove, "D-J", 42},
     // Keeping the upper trump while the rest of the points can still make the target.
     {"lower trump given, the rest still makes the target", false,
-     {"S-K S-Q", "C-Q D-9", "D-K D-10", "C-10 H-A"}, "", 11, 1, "C-Q", 2, 11, kReseat02, true,
+     {"S-K S-Q", "C-Q D-9", "D-K D-10", "C-10 H-A"}, "", 11, 1, "C-Q", 2, 11, kReSeats02, true,
      {60, 50, 40, 45}, true, Ask::kKeepTrumpForPointTarget, "D-K", Reason(ReasonCode::PointLead)},
     {"no keeping when the rest falls short of the target", false,
-     {"S-K S-Q", "C-Q D-9", "D-K D-10", "C-10 H-A"}, "", 11, 1, "C-Q", 2, 11, kReseat02, true,
+     {"S-K S-Q", "C-Q D-9", "D-K D-10", "C-10 H-A"}, "", 11, 1, "C-Q", 2, 11, kReSeats02, true,
      {58, 52, 40, 45}, true, Ask::kKeepTrumpForPointTarget, "", -1},
     // Without a trump neither end-game operation plays.
     {"no trump: two tricks left plays nothing", false,
-     {"S-A", "S-K", "S-10", "H-A H-K"}, "", 11, 0, "S-A S-K S-10", 3, 16, kReseat03, true, {},
+     {"S-A", "S-K", "S-10", "H-A H-K"}, "", 11, 0, "S-A S-K S-10", 3, 16, kReSeats03, true, {},
      true, Ask::kTwoTricksLeft, "", -1},
     {"no trump: the end game plays nothing", true,
-     {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 16, kReseat03, true,
+     {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 16, kReSeats03, true,
      {}, true, Ask::kEndGame, "", -1},
     // The lowest strong trump: none when every trump is strong.
     {"all trumps strong: no lowest strong trump", false,
-     {"", "", "", "H-10 H-10 C-Q"}, "", 10, 3, "", 3, 11, kReseat03, true, {}, true,
+     {"", "", "", "H-10 H-10 C-Q"}, "", 10, 3, "", 3, 11, kReSeats03, true, {}, true,
      Ask::kLowestStrongTrump, "", -1},
     {"the lowest of the strong run", false,
-     {"", "", "", "D-9 C-Q H-10"}, "", 10, 3, "", 3, 11, kReseat03, true, {}, true,
+     {"", "", "", "D-9 C-Q H-10"}, "", 10, 3, "", 3, 11, kReSeats03, true, {}, true,
      Ask::kLowestStrongTrump, "C-Q", Reason(ReasonCode::SureWinner)},
 };
 

@@ -72,20 +72,10 @@ std::vector<Routine> Routines() {
     };
 }
 
-std::vector<std::uint8_t> Image(G& g) {
-    std::vector<std::uint8_t> image(kSavedRegionSize);
-    g.WriteSavedRegion(image.data());
-    for (int seat = 0; seat < 4; ++seat) {
-        const auto* log = static_cast<const std::uint8_t*>(g.playLogs[seat]);
-        if (log)
-            image.insert(image.end(), log, log + kPlayLogSize);
-    }
-    return image;
-}
+using playout::FirstAlert;
 
-std::string FirstAlert() {
-    const auto& alerts = RecordedAlerts();
-    return alerts.empty() ? std::string() : alerts[0].caption + ": " + alerts[0].text;
+std::vector<std::uint8_t> Image(G& g) {
+    return playout::GameImage(g);
 }
 
 // A random position of a normal game or of a marriage decided for a partner, the same for the

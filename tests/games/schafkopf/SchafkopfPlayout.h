@@ -21,6 +21,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "SchafkopfReference.h"
 #include "settings/OptionRecords.h"
+#include "support/AlertRecorder.h"
 
 namespace playout {
 
@@ -499,6 +500,24 @@ class DoppelkopfPlayout {
     std::mt19937 random;
     dk::Table<> table;
 };
+
+// What a card rule may change of a game object: its saved region and the seats' play logs.
+template <class Game> std::vector<std::uint8_t> GameImage(Game& g) {
+    std::vector<std::uint8_t> image(kSavedRegionSize);
+    g.WriteSavedRegion(image.data());
+    for (int seat = 0; seat < 4; ++seat) {
+        const auto* log = static_cast<const std::uint8_t*>(g.playLogs[seat]);
+        if (log)
+            image.insert(image.end(), log, log + kPlayLogSize);
+    }
+    return image;
+}
+
+// The first debug report recorded, empty without one.
+inline std::string FirstAlert() {
+    const auto& alerts = RecordedAlerts();
+    return alerts.empty() ? std::string() : alerts[0].caption + ": " + alerts[0].text;
+}
 
 // Mean and 95% interval half-width of a list of differences.
 struct Interval {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/TrickGameCore.h"
+#include "SchafkopfPlayout.h"
 #include "SchafkopfTable.h"
 #include "support/AlertRecorder.h"
 
@@ -135,20 +136,10 @@ std::vector<NamedRule> Rules() {
     };
 }
 
-std::vector<std::uint8_t> Image(SchafkopfComputerPlayer& g) {
-    std::vector<std::uint8_t> image(kSavedRegionSize);
-    g.WriteSavedRegion(image.data());
-    for (int seat = 0; seat < 4; ++seat) {
-        const auto* log = static_cast<const std::uint8_t*>(g.playLogs[seat]);
-        if (log)
-            image.insert(image.end(), log, log + kPlayLogSize);
-    }
-    return image;
-}
+using playout::FirstAlert;
 
-std::string FirstAlert() {
-    const auto& alerts = RecordedAlerts();
-    return alerts.empty() ? std::string() : alerts[0].caption + ": " + alerts[0].text;
+std::vector<std::uint8_t> Image(SchafkopfComputerPlayer& g) {
+    return playout::GameImage(g);
 }
 
 struct Mode {
