@@ -346,6 +346,19 @@ struct DoppelkopfSetup {
     bool secondHeartTenWins = false;
 };
 
+// The hands of the seed: the double deck (without nines when asked) shuffled by the seed,
+// dealt in equal parts.
+inline std::vector<std::vector<int>> DealDoppelkopfHands(std::uint32_t seed, bool withoutNines) {
+    std::vector<int> deck = dk::Deck(withoutNines);
+    std::mt19937 shuffle(seed);
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    const int per = static_cast<int>(deck.size()) / 4;
+    std::vector<std::vector<int>> hands(4);
+    for (int s = 0; s < 4; ++s)
+        hands[s].assign(deck.begin() + s * per, deck.begin() + (s + 1) * per);
+    return hands;
+}
+
 class DoppelkopfPlayout {
   public:
     explicit DoppelkopfPlayout(const DoppelkopfSetup& s) : setup(s), random(s.seed * 7919u + 3u) {
@@ -371,13 +384,7 @@ class DoppelkopfPlayout {
         }
         std::vector<std::vector<int>> hands = setup.hands;
         if (hands.empty()) {
-            std::vector<int> deck = dk::Deck(setup.withoutNines);
-            std::mt19937 shuffle(setup.seed);
-            std::shuffle(deck.begin(), deck.end(), shuffle);
-            const int per = static_cast<int>(deck.size()) / 4;
-            hands.assign(4, {});
-            for (int s = 0; s < 4; ++s)
-                hands[s].assign(deck.begin() + s * per, deck.begin() + (s + 1) * per);
+            hands = DealDoppelkopfHands(setup.seed, setup.withoutNines);
             if (setup.word == kWordMarriage && setup.holder >= 0)
                 GiveClubQueensTo(hands, setup.holder);
         }
@@ -470,6 +477,27 @@ class DoppelkopfPlayout {
         }
         BookIfFull();
         return true;
+    }
+
+    // Plays the deal to its end; answers the card points per seat, or an empty list (with the
+    // reason in failure) when a card was not legal, a hand kept a card or the points do not
+    // add up to 240.
+    std::vector<int> Run() {
+        while (!Over())
+            if (!PlayNext())
+                return {};
+        DoppelkopfComputerPlayer& g = table.game;
+        std::vector<int> points(4);
+        int total = 0;
+        for (int s = 0; s < 4; ++s) {
+            points[s] = g.cardPoints[s];
+            total += points[s];
+            if (!table.Hand(s).empty())
+                failure = "a card left in the hand of seat " + std::to_string(s);
+        }
+        if (total != 240)
+            failure = "card points " + std::to_string(total);
+        return failure.empty() ? points : std::vector<int>{};
     }
 
     std::string failure;
