@@ -158,6 +158,18 @@ const Spot kSpots[] = {
     {"no trump: the end game plays nothing", true,
      {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 16, kReSeats03, true,
      {}, true, Ask::kEndGame, "", -1},
+    // Following a plain suit: the last seat takes an untrumped trick with its top card; a
+    // seat whose opponents trumped keeps its points.
+    {"last seat takes the plain trick with its Ace", false,
+     {"S-K", "S-9", "S-10", "S-A S-9 D-9 C-K"}, "", 5, 0, "S-K S-9 S-10", 3, 11, kReSeats03, true,
+     {}, true, Ask::kMove, "S-A", Reason(ReasonCode::Highest)},
+    {"opponents trumped: the low card follows", false,
+     {"S-A", "D-9", "S-K", "S-10 S-9 D-K H-9"}, "", 5, 0, "S-A D-9 S-K", 3, 11, kReSeats03, true,
+     {}, true, Ask::kMove, "S-9", -1},
+    // Void and last in the end phase, the opponents' trick: the lowest trump that takes it.
+    {"void last seat ruffs the opponents' trick cheaply", false,
+     {"S-A", "S-K", "S-9", "C-K D-9 D-K"}, "", 10, 0, "S-A S-K S-9", 3, 11, 0b1100, true, {},
+     true, Ask::kMove, "D-9", Reason(ReasonCode::TakeTrick)},
     // The lowest strong trump: none when every trump is strong.
     {"all trumps strong: no lowest strong trump", false,
      {"", "", "", "H-10 H-10 C-Q"}, "", 10, 3, "", 3, 11, kReSeats03, true, {}, true,
