@@ -541,6 +541,20 @@ template <class Game> std::vector<std::uint8_t> GameImage(Game& g) {
     return image;
 }
 
+// Runs the rule in a dry run of the game object and puts the dry-run fields back: answers
+// whether the rule would play; the card it recorded goes to card.
+template <class Game, class Rule> bool DryRunRule(Game& g, int seat, Rule rule, int* card) {
+    const auto savedIndex = g.dryRunIndex;
+    const auto savedReason = g.dryRunReason;
+    const auto saved = g.BeginDryRun();
+    const bool would = rule();
+    *card = g.trickCards[seat];
+    g.EndDryRun(seat, saved);
+    g.dryRunIndex = savedIndex;
+    g.dryRunReason = savedReason;
+    return would;
+}
+
 // The first debug report recorded, empty without one.
 inline std::string FirstAlert() {
     const auto& alerts = RecordedAlerts();

@@ -215,14 +215,9 @@ TEST(SchafkopfRuleHarness, EveryRulePlaysOneLegalCardOrChangesNothing) {
             const int best = g.GetBestCardSoFar();
             // The dry run: only the dry-run fields change, and the recorded card is legal.
             const auto before = Image(g);
-            const auto savedIndex = g.dryRunIndex;
-            const auto savedReason = g.dryRunReason;
-            const auto saved = g.BeginDryRun();
-            const bool would = rule.rule(g, seat, best);
-            const int recorded = g.trickCards[seat];
-            g.EndDryRun(seat, saved);
-            g.dryRunIndex = savedIndex;
-            g.dryRunReason = savedReason;
+            int recorded = 0;
+            const bool would =
+                playout::DryRunRule(g, seat, [&] { return rule.rule(g, seat, best); }, &recorded);
             ASSERT_TRUE(Image(g) == before) << "the dry run changed the game";
             if (would) {
                 ASSERT_NE(std::find(legal.begin(), legal.end(), recorded), legal.end()) << recorded;
