@@ -1,10 +1,15 @@
 // The solo without trumps rated by a solid long suit, and the top versions of the card play.
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 
+#include "engine/ReasonCodes.h"
+
 namespace {
 
 constexpr int kSkilledProfile = 15; // a profile above it rates by the long suit
 constexpr int kNoLevel = -1;
+constexpr int kTrump = kTrumpGroup;
+constexpr int kRe = 1;   // the announcement kind "Re"
+constexpr int kNo30 = 4; // the announcement kind "no 30"
 
 } // namespace
 
@@ -162,7 +167,135 @@ bool DoppelkopfComputerPlayer::PlayOpenMarriage(int seat) {
     return DoppelkopfGameChoice::PlayOpenMarriage(seat);
 }
 
-// The skilled Re seat's signal leads come in front of the level below once they are written.
+// The skilled Re seat's signals and answers come in front of the level below.
 bool DoppelkopfComputerPlayer::LeadNormalGame() {
+    const int s = seatToMove;
+    if (!IsSeatInPlay(s))
+        return false;
+    const int scripted = RunStrategyScript(s);
+    if (scripted != 0 && PlayCardIfHeld(s, scripted, Reason(ReasonCode::Strategy)))
+        return true;
+    if (seats[s].inDeclarerParty != 0 && seats[s].profile > kSkilledProfile) {
+        int kind = -1;
+        int level = 0;
+        FindAnnouncement(s, &kind, &level);
+        if (kind == -1 ? LeadQueenSignal(s) : AnswerPartnerAnnouncement(s))
+            return true;
+        if (LeadTopOfAllTrumps(s))
+            return true;
+    }
     return DoppelkopfGameChoice::LeadNormalGame();
+}
+
+bool DoppelkopfComputerPlayer::CarriesReWithSignal(int seat) {
+    const SeatBlock& block = seats[seat];
+    const int trumps = TrumpCount(seat);
+    const int hearts = CopiesInRankMask(block.aceMask, kSuitHerz);
+    const int black =
+        CopiesInRankMask(block.aceMask, kSuitGras) + CopiesInRankMask(block.aceMask, kSuitEichel);
+    const int outside = hearts + black;
+    switch (trumps) {
+    case 5:
+        return outside > 3 || black > 2;
+    case 6:
+        if (outside > 3)
+            return true;
+        if (block.groupCount[kSuitHerz] > 0 && block.groupCount[kSuitGras] > 0 &&
+            block.groupCount[kSuitEichel] > 0)
+            return black > 1;
+        return CountFreeTricks(seat) < 4 || outside > 1;
+    case 7:
+        if (outside > 3)
+            return true;
+        if (block.groupCount[kSuitHerz] <= 1 && outside > 1)
+            return true;
+        return black > 1;
+    default:
+        return trumps >= 8;
+    }
+}
+
+bool DoppelkopfComputerPlayer::LeadQueenSignal(int s) {
+    if (trickNumber > 2 || TrumpCount(s) <= 4 ||
+        GetHighestAnnouncement(seats[s].inDeclarerParty != 0) != -1 ||
+        seats[s].inDeclarerParty != 1 || HeldCopies(s, kHeartTen) != 2)
+        return false;
+    int card = kEichelOber;
+    if (CarriesReWithSignal(s) && MayAnnounce(s, kRe, nullptr)) {
+        // A dry run only asks for the card: the announcement waits for the real move.
+        if (dryRun == 0)
+            MakeAnnouncement(s, kRe);
+        if (HeldCopies(s, kGrasOber) > 0)
+            card = kGrasOber;
+    }
+    return PlayCardIfHeld(s, card, Reason(ReasonCode::SureWinner));
+}
+
+bool DoppelkopfComputerPlayer::AnswerPartnerAnnouncement(int s) {
+    const bool marriage = (GameBits(gameType.word) & kWordMarriage) != 0;
+    if (marriage && s != declarer && trickNumber <= 4 && IsSeat(declarer) &&
+        PlayedCopies(kHeartTen) + HeldCopies(s, kHeartTen) == 2) {
+        if (HeldCopies(s, kSchellenAce) > 0 && HasDiamondAceStyle(declarer) &&
+            PlayCardIfHeld(s, kSchellenAce, Reason(ReasonCode::Strategy)))
+            return true;
+        if (HasSpadeQueenStyle(declarer) &&
+            PlayCardIfHeld(s, kGrasOber, Reason(ReasonCode::Strategy)))
+            return true;
+    }
+    const int partnerKind = GetPartnerAnnouncement(s);
+    if (partnerKind == -1)
+        return false;
+    int sure = 0;
+    int partnerTrumps = 0;
+    CountSureTrumpsWithPartner(s, moverPartners[0], &sure, &partnerTrumps);
+    int estimate = 0, probable = 0, held = 0, rounds = 0;
+    EstimateSureTrumpTricks(s, &estimate, &probable, &held, &rounds);
+    int ownKind = -1;
+    int level = 0;
+    FindAnnouncement(s, &ownKind, &level);
+    // The pending level is the seat's plan for its next announcement: only a real move sets it.
+    auto plan = [&] {
+        if (dryRun == 0)
+            ChooseAnnouncementLevel(s, false);
+    };
+    const bool endangered = IsGroupEndangered(kTrump);
+    auto topRun = [&] {
+        plan();
+        return endangered && PlayHighestOfGroup(s, kTrump);
+    };
+    if (partnerTrumps < sure) {
+        if (sure + partnerTrumps >= estimate)
+            return topRun();
+        if (partnerKind > 2) {
+            plan();
+            if (!endangered)
+                return false;
+            return partnerKind == kNo30 || ownKind == kNo30 ? PlayLowTrump(s)
+                                                            : PlayTrumpSuitByValue(s, true);
+        }
+        if (sure > 1 && partnerTrumps == 0 && sure + 1 >= estimate)
+            return topRun();
+        return false;
+    }
+    if (partnerKind != 3)
+        return false;
+    const int otherFirst = partyLists[2];
+    if ((sure == 0 && IsSeat(otherFirst) && cardPoints[otherFirst] > 2) ||
+        (sure == 1 && HeldCopies(s, kEichelOber) > 0)) {
+        if (dryRun == 0)
+            seats[s].plannedLevel = -1;
+        return false;
+    }
+    plan();
+    return endangered && PlayTrumpSuitByValue(s, true);
+}
+
+bool DoppelkopfComputerPlayer::LeadTopOfAllTrumps(int s) {
+    const int trumps = TrumpCount(s);
+    if (trumps != CountTricksLeft())
+        return false;
+    int sure = 0;
+    int partnerTrumps = 0;
+    CountSureTrumpsWithPartner(s, moverPartners[0], &sure, &partnerTrumps);
+    return partnerTrumps == 0 && sure > 1 && trumps - sure <= 1 && PlayHighestOfGroup(s, kTrump);
 }

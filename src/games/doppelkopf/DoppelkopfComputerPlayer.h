@@ -26,6 +26,16 @@ class DoppelkopfComputerPlayer : public DoppelkopfGameChoice {
     // Kings among them go out.
     int CountSidePoints(const SeatBlock& block, int suit, int* tens, int* kings);
 
+  protected:
+    // The steps of the skilled Re seat's lead: the Queen that shows the party in the first
+    // tricks (with "Re" on a strong hand), the answer to the partner's announcement, and the
+    // top trump of a hand of trumps.
+    bool LeadQueenSignal(int seat);
+    bool AnswerPartnerAnnouncement(int seat);
+    bool LeadTopOfAllTrumps(int seat);
+    // Whether the hand carries "Re" with its Queen signal, by its trumps and outside Aces.
+    bool CarriesReWithSignal(int seat);
+
   private:
     // The level by the long suit, -1 where the shared evaluator decides.
     int RateLongSuitGame(const SeatBlock& block, int seat, int length, int suit);

@@ -103,3 +103,133 @@ bool FourSeatComputerPlayer::SetUpSeatToAct(int seat) {
     BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
     return true;
 }
+
+// --- the shared small tests and plays ---
+
+bool FourSeatComputerPlayer::PlayLowestWinningCard(int seat, int card) {
+    if (!IsSeat(seat) || seat != seatToMove || !IsCardCode(card))
+        return false;
+    // The hand is sorted low to high within each group: the first legal winner is the lowest.
+    for (int p = 0; p < CountHandPlaces(); ++p) {
+        const int held = seats[seat].hand[p];
+        if (!IsCardCode(held) || IsLegalCard(seat, held) != kLegal)
+            continue;
+        const bool sameGroup = GetSuitGroup(held) == GetSuitGroup(card);
+        if ((sameGroup && Beats(held, card)) || (IsTrump(held) && !IsTrump(card)))
+            return PlayRuleCard(seat, p, Reason(ReasonCode::TakeTrick));
+    }
+    return false;
+}
+
+bool FourSeatComputerPlayer::AreOpponentsStrongInTrumps() {
+    const int s = seatToMove;
+    if (!IsSeat(s))
+        return false;
+    const bool moverFirst = seats[s].inDeclarerParty != 0;
+    // An announcement of the other party says it expects the trumps to carry its game.
+    if (ArePartiesKnown() && GetPartyAnnouncementKind(!moverFirst) >= 0)
+        return true;
+    const int out = CountGroupOut(kTrumpGroup);
+    const int listed =
+        moverOpponentCount < 0 ? 0 : (moverOpponentCount > 3 ? 3 : moverOpponentCount);
+    if (out <= 0 || listed == 0)
+        return false;
+    int held = 0;
+    int opponents = 0;
+    for (int i = 0; i < listed; ++i) {
+        const int x = moverOpponents[i];
+        if (!IsSeat(x) || x == s)
+            continue;
+        ++opponents;
+        if (!MayHoldGroup(x, kTrumpGroup))
+            continue;
+        int count = GetSuitCount(x, kTrumpGroup);
+        if (count < 0)
+            count = EstimateSuitCount(x, kTrumpGroup);
+        held += count > 0 ? count : 0;
+    }
+    // The trumps out lie with the three other seats; the opponents' share is theirs by number.
+    const int share = out * opponents / (kSeatCount - 1);
+    return held > share + 1;
+}
+
+bool FourSeatComputerPlayer::IsLastOfOpponents() {
+    const int s = seatToMove;
+    if (!IsSeat(s) || !IsSeat(leader))
+        return false;
+    for (int x = NextSeat(s), n = 0; x != leader && n < kSeatCount; x = NextSeat(x), ++n) {
+        bool partner = false;
+        for (const std::int16_t p : moverPartners)
+            partner = partner || p == x;
+        if (!partner)
+            return false;
+    }
+    return true;
+}
+
+bool FourSeatComputerPlayer::MayTakeTrick() {
+    if (!DoesTrickGoToPartner())
+        return true;
+    return !IsOpponentStillToPlay() && contestTrick != 0;
+}
+
+bool FourSeatComputerPlayer::ShouldSacrificeTopTrump(int seat, int) {
+    if (!IsSeat(seat) || TrumpCount(seat) == 0)
+        return false;
+    const int partner = moverPartners[0];
+    return GetCardPoints(seats[seat].hand[0]) >= 10 && IsPartnerStillToPlay() && IsSeat(partner) &&
+           MayHoldGroup(partner, kTrumpGroup);
+}
+
+bool FourSeatComputerPlayer::OpponentsTopTrumpsLower(int seat) {
+    const int top = IsSeat(seat) ? TopTrump(seat) : 0;
+    if (watchPlaces == 0 || top == 0)
+        return false;
+    for (int other = 0; other < kSeatCount; ++other) {
+        if (other == seat || IsMoverPartner(other))
+            continue;
+        const int theirs = EstimateTopCard(other, kTrumpGroup);
+        if (IsCardCode(theirs) && IsTrump(theirs) && Beats(theirs, top))
+            return false;
+    }
+    return true;
+}
+
+bool FourSeatComputerPlayer::NoFoxAtRisk() {
+    const int fox = GetFoxCard(1);
+    if (IsSoloGame() || !DiamondAceCaughtScores() || fox == 0)
+        return true;
+    const int copies = HasTwoCopies() ? 2 : 1;
+    const int held = IsSeat(seatToMove) ? HeldCopies(seatToMove, fox) : 0;
+    return PlayedCopies(fox) >= copies || (copies == 2 && held == 2);
+}
+
+int FourSeatComputerPlayer::RateTrickPointsForParty(int seat) {
+    const int q = PointsSoFar();
+    if (!IsSeat(seat) || !IsSeat(leader) || seat == leader)
+        return q;
+    const int winner = GetTrickWinnerSoFar(PreviousSeat(seat));
+    const bool knownOpponent =
+        IsSeat(winner) && IsPartyKnown(winner) && !IsMoverPartner(winner) && winner != seat;
+    return knownOpponent && q < 10 ? 10 : q;
+}
+
+bool FourSeatComputerPlayer::PlayLowestWinnerForParty(int seat, int card) {
+    if (!IsSeat(seat) || !IsSeatToMoveAbove5() || IsOpponentStillToPlay())
+        return false;
+    int sure = 0;
+    int partners = 0;
+    CountSureTrumpsWithPartner(seat, moverPartners[0], &sure, &partners);
+    return sure + partners > 2 && PlayLowestWinningCard(seat, card);
+}
+
+bool FourSeatComputerPlayer::HasOnlyLowPoints(int seat) {
+    if (!IsSeat(seat))
+        return false;
+    for (int p = 0; p < CountHandPlaces(); ++p) {
+        const int card = seats[seat].hand[p];
+        if (IsCardCode(card) && !IsTrump(card) && GetCardPoints(card) >= 10)
+            return false;
+    }
+    return true;
+}

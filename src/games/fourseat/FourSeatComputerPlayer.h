@@ -3,6 +3,8 @@
 // card; each line overrides single operations above it.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/ComputerPlayer.h"
 
 class FourSeatComputerPlayer : public ComputerPlayer {
@@ -14,6 +16,50 @@ class FourSeatComputerPlayer : public ComputerPlayer {
     int FindLowestLegalCard(int seat);
     // Plays that card with ReasonCode::Lowest; false when there is none.
     bool PlayLowestLegalCard(int seat);
+
+    // --- small tests and plays the card rules of both lines share (the seat to move) ---
+    // The lowest legal card of the seat that beats the card (ReasonCode::TakeTrick).
+    bool PlayLowestWinningCard(int seat, int card);
+    // Whether the other party than the mover's announced, or its seats by the estimates hold
+    // clearly more of the trumps still out than their share.
+    bool AreOpponentsStrongInTrumps();
+    // Only partners of the seat to move still play after it in the current trick.
+    bool IsLastOfOpponents();
+    // Whether the seat should still try to take the trick: not when it goes to the partner,
+    // unless the seat is the last of the opponents and the partner wants the trick contested.
+    bool MayTakeTrick();
+    // The seat's first card is worth 10 or more, the trick is the partner's to take and the
+    // partner holds trumps: the top trump goes in so that the points stay with the party.
+    bool ShouldSacrificeTopTrump(int seat, int card);
+    // With open knowledge of the hands: no other seat holds a trump above the seat's top trump.
+    bool OpponentsTopTrumpsLower(int seat);
+    // The fox can no longer be lost: a solo, no fox rule, no fox, or every copy of it played;
+    // with two copies also when the seat to move holds both. One copy held is still at risk.
+    bool NoFoxAtRisk();
+    // The points of the trick so far, at least 10 when a known opponent holds it.
+    int RateTrickPointsForParty(int seat);
+    // A skilled last opponent takes the trick with its lowest winning trump when seat and
+    // partner hold more than two sure trump tricks together.
+    bool PlayLowestWinnerForParty(int seat, int card);
+    // Every plain card of the seat is worth less than 10.
+    bool HasOnlyLowPoints(int seat);
+    // Runs a rule in a dry run of its own and answers the card it chose (0 none) with its
+    // place and reason; an outer dry run stays on.
+    template <class Rule> int DryRunCard(int seat, Rule rule, int* place, int* reason) {
+        const std::int16_t savedIndex = dryRunIndex;
+        const std::int16_t savedReason = dryRunReason;
+        const std::int16_t mode = BeginDryRun();
+        dryRunIndex = -1;
+        dryRunReason = -1;
+        const bool chosen = rule();
+        const int card = IsSeat(seat) ? trickCards[seat] : 0;
+        *place = dryRunIndex;
+        *reason = dryRunReason;
+        EndDryRun(seat, mode);
+        dryRunIndex = savedIndex;
+        dryRunReason = savedReason;
+        return chosen && IsCardCode(card) ? card : 0;
+    }
 
   protected:
     // The cards over the seat's hand places (the line's hand capacity).

@@ -124,8 +124,6 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     bool PlayAtPlace(int seat, const CardRoutines& routines);
     // The card the trick's leader played, 0 before the lead.
     int LedCard();
-    // Only partners of the seat to move still play after it in the current trick.
-    bool IsLastOfOpponents();
     // The seat's low trump; without trumps in a solo without a trump suit, its low card of
     // the options' suit.
     bool LeadLowTrumpOrLast(int seat);
@@ -177,23 +175,6 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     bool PlayLastTwoByPoints(const TrumpDecision& d);
 
     // --- small tests and plays of the trump decision and the void play (seat to move) ---
-    // Whether the seat should still try to take the trick: not when it goes to the partner,
-    // unless the seat is the last of the opponents and the partner wants the trick contested.
-    bool MayTakeTrick();
-    // The seat's first card is worth 10 or more, the trick is the partner's to take and the
-    // partner holds trumps: the top trump goes in so that the points stay with the party.
-    bool ShouldSacrificeTopTrump(int seat, int card);
-    // With open knowledge of the hands: no other seat holds a trump above the seat's top trump.
-    bool OpponentsTopTrumpsLower(int seat);
-    // The fox can no longer be lost: a solo, no fox rule, or the fox already played.
-    bool NoFoxAtRisk();
-    // The points of the trick so far, at least 10 when a known opponent holds it.
-    int RateTrickPointsForParty(int seat);
-    // A skilled last opponent takes the trick with its lowest winning trump when seat and
-    // partner hold more than two sure trump tricks together.
-    bool PlayLowestWinnerForParty(int seat, int card);
-    // Every plain card of the seat is worth less than 10.
-    bool HasOnlyLowPoints(int seat);
     // The seat follows a plain-suit lead and holds a card of the suit.
     bool MustFollowPlainSuit(int seat);
     // The card with the point-lead reason when the seat may play it now; false otherwise.
@@ -230,23 +211,6 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     bool PlayVoidOnContestedTrick(const VoidFacts& v);
     // The seat's top trump beats the card (any trump beats no card).
     bool TopTrumpBeats(const VoidFacts& v, int card);
-    // Runs a rule in a dry run of its own and answers the card it chose (0 none) with its
-    // place and reason; an outer dry run stays on.
-    template <class Rule> int DryRunCard(int seat, Rule rule, int* place, int* reason) {
-        const std::int16_t savedIndex = dryRunIndex;
-        const std::int16_t savedReason = dryRunReason;
-        const std::int16_t mode = BeginDryRun();
-        dryRunIndex = -1;
-        dryRunReason = -1;
-        const bool chosen = rule();
-        const int card = trickCards[seat];
-        *place = dryRunIndex;
-        *reason = dryRunReason;
-        EndDryRun(seat, mode);
-        dryRunIndex = savedIndex;
-        dryRunReason = savedReason;
-        return chosen && IsCardCode(card) ? card : 0;
-    }
     // The top-trump rule of the library never plays in Schafkopf: its test of the rules
     // answers false. Kept as a step so the order of the attempts stays visible.
     bool PlayTopTrumpRule(int) { return false; }

@@ -47,69 +47,6 @@ SchafkopfCardPlay::TrumpFacts SchafkopfCardPlay::ReadTrumpFacts(int seat, int ca
     return f;
 }
 
-bool SchafkopfCardPlay::MayTakeTrick() {
-    if (!DoesTrickGoToPartner())
-        return true;
-    return !IsOpponentStillToPlay() && contestTrick != 0;
-}
-
-bool SchafkopfCardPlay::ShouldSacrificeTopTrump(int seat, int) {
-    if (!IsSeat(seat) || TrumpCount(seat) == 0)
-        return false;
-    const int partner = moverPartners[0];
-    return GetCardPoints(seats[seat].hand[0]) >= 10 && IsPartnerStillToPlay() && IsSeat(partner) &&
-           MayHoldGroup(partner, kTrumps);
-}
-
-bool SchafkopfCardPlay::OpponentsTopTrumpsLower(int seat) {
-    const int top = IsSeat(seat) ? TopTrump(seat) : 0;
-    if (watchPlaces == 0 || top == 0)
-        return false;
-    for (int other = 0; other < kSeatCount; ++other) {
-        if (other == seat || IsMoverPartner(other))
-            continue;
-        const int theirs = EstimateTopCard(other, kTrumps);
-        if (IsCardCode(theirs) && IsTrump(theirs) && Beats(theirs, top))
-            return false;
-    }
-    return true;
-}
-
-bool SchafkopfCardPlay::NoFoxAtRisk() {
-    const int fox = GetFoxCard(1);
-    return IsSoloGame() || !DiamondAceCaughtScores() || fox == 0 || PlayedCopies(fox) > 0;
-}
-
-int SchafkopfCardPlay::RateTrickPointsForParty(int seat) {
-    const int q = PointsSoFar();
-    if (!IsSeat(seat) || !IsSeat(leader) || seat == leader)
-        return q;
-    const int winner = GetTrickWinnerSoFar(PreviousSeat(seat));
-    const bool knownOpponent =
-        IsSeat(winner) && IsPartyKnown(winner) && !IsMoverPartner(winner) && winner != seat;
-    return knownOpponent && q < 10 ? 10 : q;
-}
-
-bool SchafkopfCardPlay::PlayLowestWinnerForParty(int seat, int card) {
-    if (!IsSeat(seat) || !IsSeatToMoveAbove5() || IsOpponentStillToPlay())
-        return false;
-    int sure = 0;
-    int partners = 0;
-    CountSureTrumpsWithPartner(seat, moverPartners[0], &sure, &partners);
-    return sure + partners > 2 && PlayLowestWinningCard(seat, card);
-}
-
-bool SchafkopfCardPlay::HasOnlyLowPoints(int seat) {
-    if (!IsSeat(seat))
-        return false;
-    for (int p = 0; p < CountHandPlaces(); ++p) {
-        const int card = seats[seat].hand[p];
-        if (IsCardCode(card) && !IsTrump(card) && GetCardPoints(card) >= 10)
-            return false;
-    }
-    return true;
-}
-
 bool SchafkopfCardPlay::PlayPointLeadIfLegal(int seat, int card) {
     return IsSeat(seat) && IsCardCode(card) && IsLegalCard(seat, card) == 1 &&
            PlayIfHeldPointLead(seat, card);

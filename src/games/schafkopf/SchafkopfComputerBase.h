@@ -160,8 +160,6 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     bool HasSeatPlayedGroup(int seat, int group);
     void CopyGroupCounts(int seat, std::int16_t* snapshot);
     bool MayThrowOffCalledAce(int seat, int card);
-    // The lowest legal card of the seat that beats the card (ReasonCode::TakeTrick).
-    bool PlayLowestWinningCard(int seat, int card);
     // The seat's cards of the group played in the tricks before the current one.
     int CountPlayedBySeat(int seat, int group);
     // The hand place of the card, -1 when the seat does not hold it.
@@ -207,9 +205,6 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     // otherwise a sure winner. The card is not read.
     bool PlayLastTrumpRule(int seat, int card, bool flag);
     bool IsDefenderInGermanCall(int seat);
-    // Whether the other party than the mover's doubled, or its seats by the estimates hold
-    // clearly more of the trumps still out than their share.
-    bool AreOpponentsStrongInTrumps();
     // The Call-Game declarer leads the called suit high while the partner is unknown.
     bool PlayHighCalledSuitCard(int seat);
 

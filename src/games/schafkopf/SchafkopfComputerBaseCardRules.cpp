@@ -100,21 +100,6 @@ int SchafkopfComputerBase::CountPlayedBySeat(int seat, int group) {
     return count;
 }
 
-bool SchafkopfComputerBase::PlayLowestWinningCard(int seat, int card) {
-    if (!IsSeat(seat) || seat != seatToMove || !IsCardCode(card))
-        return false;
-    // The hand is sorted low to high within each group: the first legal winner is the lowest.
-    for (int p = 0; p < GetCardsPerHand() && p < kHandPlaces; ++p) {
-        const int held = seats[seat].hand[p];
-        if (!IsCardCode(held) || IsLegalCard(seat, held) != kCardLegal)
-            continue;
-        const bool sameGroup = GetSuitGroup(held) == GetSuitGroup(card);
-        if ((sameGroup && Beats(held, card)) || (IsTrump(held) && !IsTrump(card)))
-            return PlayRuleCard(seat, p, Reason(ReasonCode::TakeTrick));
-    }
-    return false;
-}
-
 // --- the rules in the engine's slots ---
 
 void SchafkopfComputerBase::ShowClubQueen(int seat, int* place, int* reason) {

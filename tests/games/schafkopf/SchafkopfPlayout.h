@@ -14,11 +14,14 @@
 #include <string>
 #include <vector>
 
+#include "../doppelkopf/DoppelkopfCardOrder.h"
+#include "../doppelkopf/DoppelkopfTable.h"
 #include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "records/OptionRecordLayouts.h"
 #include "SchafkopfReference.h"
 #include "settings/OptionRecords.h"
+#include "support/AlertRecorder.h"
 
 namespace playout {
 
@@ -317,6 +320,245 @@ inline Result Play(const Setup& setup) {
     Playout p(setup);
     p.Start();
     return p.Run();
+}
+
+// --- the Doppelkopf game object ---
+
+// A Doppelkopf deal on the game object alone: dealt from a seed (or given by hand) from either
+// deck, the game word with its marriage holder or soloist, the table's switches, the seats
+// as computer players at a profile or random-legal players. Earlier cards go through the game
+// object's PlayCard as the human's card does, so the knowledge of the seats is what play
+// produced; announcements are made as a seat makes them.
+struct DoppelkopfSetup {
+    std::uint32_t seed = 1;
+    bool withoutNines = false;
+    GameTypeWord word = kWordNormal; // normal, marriage (0x2000) or a solo word
+    int holder = -1;                 // the marriage holder or the soloist
+    int soloSuit = kSuitSchellen;    // a suit solo's trump suit
+    int leader = 0;
+    std::vector<std::vector<int>> hands; // by hand (sorted by the game object); empty: by seed
+    SeatKind seats[4] = {Computer(11), Computer(11), Computer(11), Computer(11)};
+    // the switches of the rules record
+    bool foxCaught = true;
+    bool foxLastTrick = false;
+    bool charlieLastTrick = true;
+    bool charlieCaught = false;
+    bool secondHeartTenWins = false;
+};
+
+// The hands of the seed: the double deck (without nines when asked) shuffled by the seed,
+// dealt in equal parts.
+inline std::vector<std::vector<int>> DealDoppelkopfHands(std::uint32_t seed, bool withoutNines) {
+    std::vector<int> deck = dk::Deck(withoutNines);
+    std::mt19937 shuffle(seed);
+    std::shuffle(deck.begin(), deck.end(), shuffle);
+    const int per = static_cast<int>(deck.size()) / 4;
+    std::vector<std::vector<int>> hands(4);
+    for (int s = 0; s < 4; ++s)
+        hands[s].assign(deck.begin() + s * per, deck.begin() + (s + 1) * per);
+    return hands;
+}
+
+class DoppelkopfPlayout {
+  public:
+    explicit DoppelkopfPlayout(const DoppelkopfSetup& s) : setup(s), random(s.seed * 7919u + 3u) {
+        DoppelkopfOptions& o = table.options;
+        o.withoutNines = s.withoutNines ? 1 : 0;
+        o.foxCaughtPoint = s.foxCaught ? 1 : 0;
+        o.foxLastTrickPoint = s.foxLastTrick ? 1 : 0;
+        o.charlieLastTrickPoint = s.charlieLastTrick ? 1 : 0;
+        o.charlieCaughtPoint = s.charlieCaught ? 1 : 0;
+        o.secondHeartTenWins = s.secondHeartTenWins ? 1 : 0;
+    }
+
+    DoppelkopfComputerPlayer& Game() { return table.game; }
+    dk::Table<>& Table() { return table; }
+
+    // Deals and starts the play.
+    void Start() {
+        DoppelkopfComputerPlayer& g = table.game;
+        for (int seat = 0; seat < 4; ++seat) {
+            g.seats[seat].profile =
+                static_cast<std::int16_t>(setup.seats[seat].random ? 1 : setup.seats[seat].profile);
+            g.InitSeatStyle(seat);
+        }
+        std::vector<std::vector<int>> hands = setup.hands;
+        if (hands.empty()) {
+            hands = DealDoppelkopfHands(setup.seed, setup.withoutNines);
+            if (setup.word == kWordMarriage && setup.holder >= 0)
+                GiveClubQueensTo(hands, setup.holder);
+        }
+        const bool solo = setup.word != kWordNormal && setup.word != kWordMarriage;
+        const GameType type = {solo ? setup.soloSuit : kSuitSchellen, setup.word};
+        table.Deal({kSuitSchellen, kWordNormal}, hands, setup.leader);
+        if (setup.word == kWordNormal || setup.holder < 0)
+            g.StartPlay(-1, false, false, -1);
+        else
+            table.Declare(setup.holder, type, false);
+    }
+
+    // The seat whose card is next.
+    int SeatOnTurn() {
+        const DoppelkopfComputerPlayer& g = table.game;
+        int seat = g.leader;
+        for (int n = 0; n < 3 && IsCardCode(g.trickCards[seat]); ++n)
+            seat = (seat + 1) % 4;
+        return seat;
+    }
+    bool Over() { return table.game.trickNumber > table.game.GetCardsPerHand(); }
+
+    // The cards the published rules let the seat on turn play.
+    std::vector<int> LegalCards() {
+        const int seat = SeatOnTurn();
+        const DoppelkopfComputerPlayer& g = table.game;
+        const std::vector<int> hand = table.Hand(seat);
+        const int led = seat == g.leader ? 0 : g.trickCards[g.leader];
+        const doppelkopf_reference::CardOrder order(g.gameType.word & kGameBitsMask,
+                                                    g.gameType.trumpSuit, {}, false);
+        std::vector<int> legal;
+        for (int card : hand)
+            if (order.MayPlay(hand, led, card))
+                legal.push_back(card);
+        return legal;
+    }
+
+    // The seat on turn plays the card as the human's card is played; a full trick is booked.
+    // False when the card is not one it may play.
+    bool Play(int card) {
+        const int seat = SeatOnTurn();
+        const std::vector<int> legal = LegalCards();
+        if (std::find(legal.begin(), legal.end(), card) == legal.end())
+            return false;
+        DoppelkopfComputerPlayer& g = table.game;
+        g.seatToMove = static_cast<std::int16_t>(seat);
+        for (int p = 0; p < kHandPlaces; ++p)
+            if (g.seats[seat].hand[p] == card) {
+                g.PlayCard(seat, p, Reason(ReasonCode::Human));
+                break;
+            }
+        BookIfFull();
+        return true;
+    }
+    bool Play(const std::string& names) {
+        for (int card : dk::Cards(names))
+            if (!Play(card))
+                return false;
+        return true;
+    }
+    // The seat makes the announcement when it may.
+    bool Announce(int seat, int kind) {
+        DoppelkopfComputerPlayer& g = table.game;
+        return g.MayAnnounce(seat, kind, nullptr) && g.MakeAnnouncement(seat, kind);
+    }
+    // Makes the seat on turn the seat to move, as the table does before its card.
+    int Prepare() {
+        const int seat = SeatOnTurn();
+        table.game.SetSeatToAct(seat);
+        table.game.AnalysePartners(seat);
+        return seat;
+    }
+
+    // The seat on turn plays its card: the computer's choice or a random legal card. False
+    // (with the reason in failure) when the computer's card was not legal.
+    bool PlayNext() {
+        const int seat = SeatOnTurn();
+        const std::vector<int> legal = LegalCards();
+        if (legal.empty()) {
+            failure = "no legal card";
+            return false;
+        }
+        if (setup.seats[seat].random)
+            return Play(legal[std::uniform_int_distribution<int>(
+                0, static_cast<int>(legal.size()) - 1)(random)]);
+        const int card = table.Move(seat);
+        if (std::find(legal.begin(), legal.end(), card) == legal.end()) {
+            failure = "seat " + std::to_string(seat) + " played " + std::to_string(card);
+            return false;
+        }
+        BookIfFull();
+        return true;
+    }
+
+    // Plays the deal to its end; answers the card points per seat, or an empty list (with the
+    // reason in failure) when a card was not legal, a hand kept a card or the points do not
+    // add up to 240.
+    std::vector<int> Run() {
+        while (!Over())
+            if (!PlayNext())
+                return {};
+        DoppelkopfComputerPlayer& g = table.game;
+        std::vector<int> points(4);
+        int total = 0;
+        for (int s = 0; s < 4; ++s) {
+            points[s] = g.cardPoints[s];
+            total += points[s];
+            if (!table.Hand(s).empty())
+                failure = "a card left in the hand of seat " + std::to_string(s);
+        }
+        if (total != 240)
+            failure = "card points " + std::to_string(total);
+        return failure.empty() ? points : std::vector<int>{};
+    }
+
+    std::string failure;
+
+  private:
+    void BookIfFull() {
+        DoppelkopfComputerPlayer& g = table.game;
+        const int first = g.leader;
+        if (!IsCardCode(g.trickCards[(first + 3) % 4]))
+            return;
+        std::uint8_t changed = 0;
+        g.EndTrick(&changed);
+        table.ClearTrick(first);
+    }
+    static void GiveClubQueensTo(std::vector<std::vector<int>>& hands, int holder) {
+        const int queen = dk::Card("C-Q");
+        for (int s = 0; s < 4; ++s)
+            for (int& card : hands[s])
+                if (card == queen && s != holder)
+                    for (int& mine : hands[holder])
+                        if (mine != queen) {
+                            std::swap(card, mine);
+                            break;
+                        }
+    }
+
+    DoppelkopfSetup setup;
+    std::mt19937 random;
+    dk::Table<> table;
+};
+
+// What a card rule may change of a game object: its saved region and the seats' play logs.
+template <class Game> std::vector<std::uint8_t> GameImage(Game& g) {
+    std::vector<std::uint8_t> image(kSavedRegionSize);
+    g.WriteSavedRegion(image.data());
+    for (int seat = 0; seat < 4; ++seat) {
+        const auto* log = static_cast<const std::uint8_t*>(g.playLogs[seat]);
+        if (log)
+            image.insert(image.end(), log, log + kPlayLogSize);
+    }
+    return image;
+}
+
+// Runs the rule in a dry run of the game object and puts the dry-run fields back: answers
+// whether the rule would play; the card it recorded goes to card.
+template <class Game, class Rule> bool DryRunRule(Game& g, int seat, Rule rule, int* card) {
+    const auto savedIndex = g.dryRunIndex;
+    const auto savedReason = g.dryRunReason;
+    const auto saved = g.BeginDryRun();
+    const bool would = rule();
+    *card = g.trickCards[seat];
+    g.EndDryRun(seat, saved);
+    g.dryRunIndex = savedIndex;
+    g.dryRunReason = savedReason;
+    return would;
+}
+
+// The first debug report recorded, empty without one.
+inline std::string FirstAlert() {
+    const auto& alerts = RecordedAlerts();
+    return alerts.empty() ? std::string() : alerts[0].caption + ": " + alerts[0].text;
 }
 
 // Mean and 95% interval half-width of a list of differences.

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/TrickGameCore.h"
+#include "SchafkopfPlayout.h"
 #include "SchafkopfTable.h"
 #include "support/AlertRecorder.h"
 
@@ -135,20 +136,10 @@ std::vector<NamedRule> Rules() {
     };
 }
 
-std::vector<std::uint8_t> Image(SchafkopfComputerPlayer& g) {
-    std::vector<std::uint8_t> image(kSavedRegionSize);
-    g.WriteSavedRegion(image.data());
-    for (int seat = 0; seat < 4; ++seat) {
-        const auto* log = static_cast<const std::uint8_t*>(g.playLogs[seat]);
-        if (log)
-            image.insert(image.end(), log, log + kPlayLogSize);
-    }
-    return image;
-}
+using playout::FirstAlert;
 
-std::string FirstAlert() {
-    const auto& alerts = RecordedAlerts();
-    return alerts.empty() ? std::string() : alerts[0].caption + ": " + alerts[0].text;
+std::vector<std::uint8_t> Image(SchafkopfComputerPlayer& g) {
+    return playout::GameImage(g);
 }
 
 struct Mode {
@@ -224,14 +215,9 @@ TEST(SchafkopfRuleHarness, EveryRulePlaysOneLegalCardOrChangesNothing) {
             const int best = g.GetBestCardSoFar();
             // The dry run: only the dry-run fields change, and the recorded card is legal.
             const auto before = Image(g);
-            const auto savedIndex = g.dryRunIndex;
-            const auto savedReason = g.dryRunReason;
-            const auto saved = g.BeginDryRun();
-            const bool would = rule.rule(g, seat, best);
-            const int recorded = g.trickCards[seat];
-            g.EndDryRun(seat, saved);
-            g.dryRunIndex = savedIndex;
-            g.dryRunReason = savedReason;
+            int recorded = 0;
+            const bool would =
+                playout::DryRunRule(g, seat, [&] { return rule.rule(g, seat, best); }, &recorded);
             ASSERT_TRUE(Image(g) == before) << "the dry run changed the game";
             if (would) {
                 ASSERT_NE(std::find(legal.begin(), legal.end(), recorded), legal.end()) << recorded;

@@ -1,0 +1,78 @@
+// Whole Doppelkopf deals over the normal-game rules: normal games and marriages from both
+// decks, computer seats of every level beside random-legal ones, every card legal and all 240
+// points taken. The same deals measure a strong Re party against random-legal Re seats in the
+// same seats; the difference is reported, not gated (DOPPELKOPF_DUPLICATE_DEALS sets the
+// number of deals).
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "../schafkopf/SchafkopfPlayout.h"
+
+namespace {
+
+long DealsToPlay(long fallback) {
+    const char* text = std::getenv("DOPPELKOPF_DUPLICATE_DEALS");
+    const long asked = text ? std::strtol(text, nullptr, 10) : 0;
+    return asked > 0 ? asked : fallback;
+}
+
+// The Re party's card points of the deal, its Re seats played as asked (the others at a
+// middle profile); -1 after a failed check.
+int RePoints(std::uint32_t seed, bool withoutNines, GameTypeWord word, int holder,
+             playout::SeatKind re, std::string* failure) {
+    playout::DoppelkopfSetup setup;
+    setup.seed = seed;
+    setup.withoutNines = withoutNines;
+    setup.word = word;
+    setup.holder = holder;
+    setup.leader = static_cast<int>(seed % 4);
+    const auto hands = playout::DealDoppelkopfHands(seed, withoutNines);
+    bool reSeat[4] = {};
+    for (int s = 0; s < 4; ++s) {
+        for (int card : hands[s])
+            reSeat[s] = reSeat[s] || card == dk::Card("C-Q");
+        setup.seats[s] = reSeat[s] ? re : playout::Computer(11);
+    }
+    playout::DoppelkopfPlayout p(setup);
+    p.Start();
+    const std::vector<int> points = p.Run();
+    if (points.empty()) {
+        *failure = p.failure;
+        return -1;
+    }
+    int sum = 0;
+    for (int s = 0; s < 4; ++s)
+        sum += reSeat[s] ? points[s] : 0;
+    return sum;
+}
+
+TEST(DoppelkopfDuplicate, StrongReAgainstRandomLegalReOnTheSameDeals) {
+    const long deals = DealsToPlay(60);
+    std::vector<double> differences;
+    for (long d = 0; d < deals; ++d) {
+        const auto seed = static_cast<std::uint32_t>(9000 + d);
+        const bool withoutNines = d % 2 == 1;
+        std::string failure;
+        SCOPED_TRACE("deal " + std::to_string(d));
+        const int strong = RePoints(seed, withoutNines, kWordNormal, -1, playout::Computer(21),
+                                    &failure);
+        ASSERT_GE(strong, 0) << failure;
+        const int random = RePoints(seed, withoutNines, kWordNormal, -1, playout::RandomLegal(),
+                                    &failure);
+        ASSERT_GE(random, 0) << failure;
+        differences.push_back(strong - random);
+        // A marriage of the same cards, its holder among the computer seats of every level.
+        const int marriage = RePoints(seed, withoutNines, kWordMarriage, static_cast<int>(d % 4),
+                                      playout::Computer(1 + static_cast<int>(d % 25)), &failure);
+        ASSERT_GE(marriage, 0) << failure;
+    }
+    const playout::Interval interval = playout::MeanInterval(differences);
+    std::printf("strong Re minus random-legal Re over %ld deals: %.1f +- %.1f card points\n",
+                deals, interval.mean, interval.half);
+}
+
+} // namespace

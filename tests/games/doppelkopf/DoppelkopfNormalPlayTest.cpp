@@ -1,0 +1,222 @@
+// The normal game's card choices on positions worked out by hand: the hands the seats hold,
+// the cards gone in earlier tricks, the cards of the current trick before the seat asked, and
+// the card and reason expected of it. Each row names the practice it shows.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DoppelkopfTable.h"
+#include "support/AlertRecorder.h"
+
+namespace {
+
+using G = DoppelkopfComputerPlayer;
+
+// What the seat is asked: its whole move as the table asks for it, or one routine alone.
+enum class Ask {
+    kMove,
+    kKeepTrumpForPointTarget,
+    kLowestStrongTrump,
+    kTwoTricksLeft,
+    kEndGame,
+};
+
+struct Spot {
+    const char* name;
+    bool withoutNines;
+    const char* hands[4]; // what each seat holds now, the cards of the current trick included
+    const char* gone;     // the cards of the earlier tricks
+    int trick;
+    int leader;
+    const char* before; // the cards of the current trick from the leader, before the seat asked
+    int seat;
+    int profile;
+    int reSeats;       // bit per seat of the Re party
+    bool partiesKnown; // both parties listed
+    int points[4];     // card points taken so far
+    bool charlieLastTrick;
+    Ask ask;
+    const char* expected; // "" for no card
+    int reason;           // -1: not checked
+};
+
+class NormalPlay {
+  public:
+    explicit NormalPlay(const Spot& spot) {
+        table.options.withoutNines = spot.withoutNines ? 1 : 0;
+        table.options.foxCaughtPoint = 1;
+        table.options.charlieLastTrickPoint = spot.charlieLastTrick ? 1 : 0;
+        table.options.secondHeartTenWins = 0;
+        std::vector<std::vector<int>> hands(4);
+        for (int s = 0; s < 4; ++s)
+            hands[s] = dk::Cards(spot.hands[s]);
+        table.Deal({kSuitSchellen, kWordNormal}, hands, spot.leader);
+        G& g = table.game;
+        g.trickNumber = static_cast<std::int16_t>(spot.trick);
+        for (int card : dk::Cards(spot.gone))
+            AddToRankMask(&g.playedMasks[RankCodeOf(card)], SuitOf(card));
+        for (int s = 0; s < 4; ++s) {
+            g.seats[s].profile = static_cast<std::int16_t>(s == spot.seat ? spot.profile : 11);
+            g.InitSeatStyle(s);
+            g.seats[s].inDeclarerParty = static_cast<std::int16_t>((spot.reSeats >> s) & 1);
+            g.cardPoints[s] = static_cast<std::int16_t>(spot.points[s]);
+        }
+        if (spot.partiesKnown)
+            g.ListPartiesFromFlags();
+        int seat = spot.leader;
+        for (int card : dk::Cards(spot.before)) {
+            g.seatToMove = static_cast<std::int16_t>(seat);
+            for (int p = 0; p < kHandPlaces; ++p)
+                if (g.seats[seat].hand[p] == card) {
+                    g.PlayCard(seat, p, Reason(ReasonCode::Human));
+                    break;
+                }
+            seat = (seat + 1) % 4;
+        }
+    }
+
+    // The card the seat put into the trick (0 none).
+    int Run(const Spot& spot) {
+        G& g = table.game;
+        const int s = spot.seat;
+        if (spot.ask == Ask::kMove)
+            return table.Move(s);
+        g.SetSeatToAct(s);
+        g.AnalysePartners(s);
+        const int best = g.GetBestCardSoFar();
+        const bool follows = s != g.leader && g.CanFollowSuit(s);
+        switch (spot.ask) {
+        case Ask::kKeepTrumpForPointTarget:
+            g.KeepTrumpForPointTarget(s, best);
+            break;
+        case Ask::kLowestStrongTrump:
+            g.PlayLowestStrongTrump(s, 0);
+            break;
+        case Ask::kTwoTricksLeft:
+            g.PlayTrumpTwoTricksLeft(s, best, follows);
+            break;
+        case Ask::kEndGame:
+            g.PlayTrumpEndGame(s, best, follows);
+            break;
+        case Ask::kMove:
+            break;
+        }
+        return g.trickCards[s];
+    }
+
+    dk::Table<> table;
+};
+
+constexpr int kNone = 0;
+constexpr int kReSeats03 = 0b1001;
+constexpr int kReSeats02 = 0b0101;
+
+// The trumps gone before the last two tricks in the Charlie position: every Queen but the
+// seat's Queen of Clubs, both Heart Tens, the other Club Jack.
+constexpr const char* kQueensGone =
+    "C-Q D-Q D-Q H-Q H-Q S-Q S-Q H-10 H-10 C-J";
+
+const Spot kSpots[] = {
+    // A strong Re seat says "Re" and shows its party with its Queen in the first trick.
+    {"strong Re hand leads the Club Queen with Re", false,
+     {"H-10 H-10 C-Q D-9 D-K H-A S-A C-A C-A H-9 S-9 C-9", "", "", ""}, "", 1, 0, "", 0, 16,
+     kReSeats03, false, {}, true, Ask::kMove, "C-Q", 16},
+    {"strong Re hand with the Spade Queen leads it with Re", false,
+     {"H-10 H-10 C-Q S-Q D-9 H-A S-A C-A C-A H-9 S-9 C-9", "", "", ""}, "", 1, 0, "", 0, 16,
+     kReSeats03, false, {}, true, Ask::kMove, "S-Q", 16},
+    {"without the Aces the Club Queen goes without Re", false,
+     {"H-10 H-10 C-Q S-Q D-9 H-K S-K C-K C-K H-9 S-9 C-9", "", "", ""}, "", 1, 0, "", 0, 16,
+     kReSeats03, false, {}, true, Ask::kMove, "C-Q", 16},
+    // The end phase, three or more tricks left: the fox goes onto the partner's safe trick.
+    {"fox smeared onto the partner's safe trick", true,
+     {"S-A", "S-K", "S-10", "D-A D-K H-J C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReSeats03, true,
+     {}, true, Ask::kMove, "D-A", Reason(ReasonCode::ExtraPointCard)},
+    {"without trumps the Ace is smeared, not a King", true,
+     {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReSeats03, true,
+     {}, true, Ask::kMove, "H-A", -1},
+    // Two tricks left: the Club Jack is kept for the last trick, the higher sure trump goes.
+    {"Charlie kept, the sure Queen goes", false,
+     {"H-9 S-9", "D-K C-10", "D-9 C-K", "C-J C-Q"}, kQueensGone, 11, 1, "D-K D-9", 3, 16,
+     kReSeats03, true, {}, true, Ask::kMove, "C-Q", Reason(ReasonCode::PointLead)},
+    // The third seat with two trumps, no sure trump, a partner with trumps who has played:
+    // the cheaper of its trumps goes into the opponents' trick.
+    {"third seat gives its cheaper second trump", false,
+     {"H-9 S-9", "S-Q C-10", "D-9 C-K", "D-10 D-J"}, "H-10 H-10", 11, 1, "S-Q D-9", 3, 11,
+     kReSeats03, false, {}, true, Ask::kMove, "D-J", 42},
+    // Keeping the upper trump while the rest of the points can still make the target.
+    {"lower trump given, the rest still makes the target", false,
+     {"S-K S-Q", "C-Q D-9", "D-K D-10", "C-10 H-A"}, "", 11, 1, "C-Q", 2, 11, kReSeats02, true,
+     {60, 50, 40, 45}, true, Ask::kKeepTrumpForPointTarget, "D-K", Reason(ReasonCode::PointLead)},
+    {"no keeping when the rest falls short of the target", false,
+     {"S-K S-Q", "C-Q D-9", "D-K D-10", "C-10 H-A"}, "", 11, 1, "C-Q", 2, 11, kReSeats02, true,
+     {58, 52, 40, 45}, true, Ask::kKeepTrumpForPointTarget, "", -1},
+    // Without a trump neither end-game operation plays.
+    {"no trump: two tricks left plays nothing", false,
+     {"S-A", "S-K", "S-10", "H-A H-K"}, "", 11, 0, "S-A S-K S-10", 3, 16, kReSeats03, true, {},
+     true, Ask::kTwoTricksLeft, "", -1},
+    {"no trump: the end game plays nothing", true,
+     {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 16, kReSeats03, true,
+     {}, true, Ask::kEndGame, "", -1},
+    // Following a plain suit: the last seat takes an untrumped trick with its top card; a
+    // seat whose opponents trumped keeps its points.
+    {"last seat takes the plain trick with its Ace", false,
+     {"S-K", "S-9", "S-10", "S-A S-9 D-9 C-K"}, "", 5, 0, "S-K S-9 S-10", 3, 11, kReSeats03, true,
+     {}, true, Ask::kMove, "S-A", Reason(ReasonCode::Highest)},
+    {"opponents trumped: the low card follows", false,
+     {"S-A", "D-9", "S-K", "S-10 S-9 D-K H-9"}, "", 5, 0, "S-A D-9 S-K", 3, 11, kReSeats03, true,
+     {}, true, Ask::kMove, "S-9", -1},
+    // Void and last in the end phase, the opponents' trick: the lowest trump that takes it.
+    {"void last seat ruffs the opponents' trick cheaply", false,
+     {"S-A", "S-K", "S-9", "C-K D-9 D-K"}, "", 10, 0, "S-A S-K S-9", 3, 11, 0b1100, true, {},
+     true, Ask::kMove, "D-9", Reason(ReasonCode::TakeTrick)},
+    // The lowest strong trump: none when every trump is strong.
+    {"all trumps strong: no lowest strong trump", false,
+     {"", "", "", "H-10 H-10 C-Q"}, "", 10, 3, "", 3, 11, kReSeats03, true, {}, true,
+     Ask::kLowestStrongTrump, "", -1},
+    {"the lowest of the strong run", false,
+     {"", "", "", "D-9 C-Q H-10"}, "", 10, 3, "", 3, 11, kReSeats03, true, {}, true,
+     Ask::kLowestStrongTrump, "C-Q", Reason(ReasonCode::SureWinner)},
+};
+
+TEST(DoppelkopfNormalPlay, HandWorkedPositions) {
+    for (const Spot& spot : kSpots) {
+        SCOPED_TRACE(spot.name);
+        ResetAlertRecorder();
+        NormalPlay play(spot);
+        const int card = play.Run(spot);
+        const int expected = *spot.expected ? dk::Card(spot.expected) : kNone;
+        EXPECT_EQ(card, expected);
+        if (expected != kNone && spot.reason >= 0) {
+            EXPECT_EQ(play.table.LastReason(spot.seat), spot.reason);
+        }
+        EXPECT_TRUE(RecordedAlerts().empty());
+    }
+}
+
+// The Queen signal says "Re" only in a real move: a dry run chooses the same card and
+// announces nothing.
+TEST(DoppelkopfNormalPlay, ReAnnouncedWithTheSignalOnlyInARealMove) {
+    const Spot& strong = kSpots[0];
+    NormalPlay dry(strong);
+    G& g = dry.table.game;
+    g.SetSeatToAct(0);
+    g.AnalysePartners(0);
+    const auto saved = g.BeginDryRun();
+    EXPECT_TRUE(g.LeadNormalGame());
+    EXPECT_EQ(g.trickCards[0], dk::Card("C-Q"));
+    g.EndDryRun(0, saved);
+    EXPECT_EQ(g.announcementCount, 0);
+
+    NormalPlay real(strong);
+    EXPECT_EQ(real.Run(strong), dk::Card("C-Q"));
+    ASSERT_EQ(real.table.game.announcementCount, 1);
+    EXPECT_EQ(real.table.game.announcements[0].kind, 1);
+    EXPECT_EQ(real.table.game.announcements[0].seat, 0);
+
+    NormalPlay weak(kSpots[2]);
+    EXPECT_EQ(weak.Run(kSpots[2]), dk::Card("C-Q"));
+    EXPECT_EQ(weak.table.game.announcementCount, 0);
+}
+
+} // namespace
