@@ -19,15 +19,8 @@ namespace {
 using skat_hands::PlayerCards;
 
 struct Table {
-    SettingsBody settings{};
+    SettingsBody settings = skat_hands::TableSettings(20, 25);
     SkatController controller;
-    Table() {
-        settings.grandOuvertValue = 24;
-        settings.skatGrandBase24 = 1;
-        settings.skatDefaultStrategy = 7;
-        settings.seatStyles[1] = 20;
-        settings.seatStyles[2] = 25;
-    }
 };
 
 void Deal(SeatBlock& block, const char* names) {

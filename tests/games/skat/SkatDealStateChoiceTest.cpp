@@ -19,18 +19,14 @@
 
 namespace {
 
+using skat_hands::CardSet;
 using skat_hands::SkatOrderCards;
 
 struct Table {
-    SettingsBody settings{};
+    SettingsBody settings = skat_hands::TableSettings(10, 11);
     SkatController controller;
     SkatDealState* state = nullptr;
     Table() {
-        settings.grandOuvertValue = 24;
-        settings.skatGrandBase24 = 1;
-        settings.skatDefaultStrategy = 7;
-        settings.seatStyles[1] = 10;
-        settings.seatStyles[2] = 11;
         controller.Initialize(&settings, 0);
         state = controller.dealState;
         state->gameType = kSkatUndeclared;
@@ -62,14 +58,6 @@ struct Table {
 std::multiset<int> Named(const std::string& names) {
     const auto cards = SkatOrderCards(names);
     return std::multiset<int>(cards.begin(), cards.end());
-}
-
-std::multiset<int> CardSet(const std::uint8_t* places, int count, bool natural) {
-    std::multiset<int> cards;
-    for (int p = 0; p < count; ++p)
-        if (places[p])
-            cards.insert(natural ? ToSkatRankOrder(places[p]) : places[p]);
-    return cards;
 }
 
 } // namespace

@@ -21,6 +21,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatDealStateChoice.h"
+#include "games/skat/SkatHands.h"
 #include "records/SettingsLayout.h"
 #include "support/AlertRecorder.h"
 
@@ -41,23 +42,14 @@ const Group kGroups[] = {{"7 (skat in view)", 7, 7, true}, {"9-12", 9, 12, false
                          {"14-17", 14, 17, false},         {"19-22", 19, 22, false},
                          {"24-27", 24, 27, false},         {"29-32", 29, 32, false}};
 
-std::multiset<int> CardsOf(const std::uint8_t* places, int count, bool natural) {
-    std::multiset<int> cards;
-    for (int p = 0; p < count; ++p)
-        if (places[p])
-            cards.insert(natural ? ToSkatRankOrder(places[p]) : places[p]);
-    return cards;
-}
+using skat_hands::CardSet;
 
 struct Deal {
-    SettingsBody settings{};
+    SettingsBody settings = skat_hands::TableSettings(0, 0);
     SkatController controller;
     SkatDealState* state = nullptr;
     std::uint8_t cards[32];
     Deal() {
-        settings.grandOuvertValue = 24;
-        settings.skatGrandBase24 = 1;
-        settings.skatDefaultStrategy = 7;
         controller.Initialize(&settings, 0);
         state = controller.dealState;
     }
@@ -96,7 +88,7 @@ struct Untouched {
     Untouched(const Deal& d, int seat) {
         std::memcpy(records, d.state->seatRecords, sizeof records);
         std::memcpy(blocks, d.controller.player->seats, sizeof blocks);
-        seatCards = CardsOf(d.state->workRecord.Places(), 12, false);
+        seatCards = CardSet(d.state->workRecord.Places(), 12, false);
         (void)seat;
     }
     void Expect(const Deal& d, int seat, const std::string& what) const {
@@ -109,7 +101,7 @@ struct Untouched {
                       0)
                 << what << " block " << other;
         }
-        EXPECT_EQ(CardsOf(d.state->workRecord.Places(), 12, false), seatCards) << what;
+        EXPECT_EQ(CardSet(d.state->workRecord.Places(), 12, false), seatCards) << what;
     }
 };
 
@@ -126,7 +118,7 @@ void ChooseAndCheck(Deal& d, int seat, int code, int finalBid, std::map<std::str
     SkatSeatRecord& r = d.state->workRecord;
     r.skatPlaces[0] = d.cards[30];
     r.skatPlaces[1] = d.cards[31];
-    const std::multiset<int> twelve = CardsOf(r.Places(), 12, false);
+    const std::multiset<int> twelve = CardSet(r.Places(), 12, false);
     d.state->finalBid = SkatController::PackBidValue(finalBid);
     ChooseDeclaredGame(d.controller, *d.state, false, code, seat);
     const bool natural = d.state->gameType == kSkatNull;
@@ -134,7 +126,7 @@ void ChooseAndCheck(Deal& d, int seat, int code, int finalBid, std::map<std::str
         ++games["given up"];
         EXPECT_EQ(d.state->gameType, kSkatUndeclared) << what;
         EXPECT_EQ(d.state->cardPoints[0], 0) << what;
-        EXPECT_EQ(CardsOf(r.Places(), 12, false), twelve) << what;
+        EXPECT_EQ(CardSet(r.Places(), 12, false), twelve) << what;
         return;
     }
     if (d.state->handGame == 1) {
@@ -145,7 +137,7 @@ void ChooseAndCheck(Deal& d, int seat, int code, int finalBid, std::map<std::str
     ASSERT_LE(d.state->gameType, kSkatSuitGame) << what;
     const std::uint8_t* places = r.Places();
     EXPECT_TRUE(places[0] && places[1] && places[0] != places[1]) << what;
-    EXPECT_EQ(CardsOf(places, 12, natural), twelve) << what;
+    EXPECT_EQ(CardSet(places, 12, natural), twelve) << what;
     const int c0 = natural ? ToSkatRankOrder(places[0]) : places[0];
     const int c1 = natural ? ToSkatRankOrder(places[1]) : places[1];
     EXPECT_EQ(d.state->cardPoints[0], SkatCardPoints(c0) + SkatCardPoints(c1)) << what;
@@ -189,8 +181,10 @@ TEST(SkatEvaluationDealsTest, BothEvaluationsOverRandomDeals) {
                 if (n % 16 == 0)
                     SkatPlayerCopy(&copy, &player);
                 int cautious = 0;
+                const std::int16_t profile = block.profile;
                 const int word =
                     player.EvaluateBid(seat, block, false, false, n % 2 == 0, &cautious, 17, true);
+                EXPECT_EQ(block.profile, profile) << what; // the retry puts it back
                 EXPECT_TRUE(IsContractWord(word)) << what << " word " << word;
                 if (n % 16 == 0) {
                     int copyCautious = 0;
@@ -212,6 +206,18 @@ TEST(SkatEvaluationDealsTest, BothEvaluationsOverRandomDeals) {
             ++limits[limit == 17 ? "17" : limit == 18 ? "18" : limit <= 48 ? "19-48" : "49+"];
             if (!group.skatInView)
                 ChooseAndCheck(d, seat, code, std::max(18, limit), games, what);
+            if (code > 13 && n % 4 == 1) {
+                // The judgement after the skat, with its retry at lower styles.
+                d.LoadWork(seat, code, true);
+                d.controller.LoadSeatBlock(1, seat);
+                SeatBlock& block = d.controller.player->seats[seat];
+                const std::int16_t profile = block.profile;
+                int cautious = 0;
+                const int word = d.controller.player->EvaluateBid(
+                    seat, block, false, true, false, &cautious, std::max(18, limit), true);
+                EXPECT_TRUE(IsContractWord(word)) << what << " after the skat " << word;
+                EXPECT_EQ(block.profile, profile) << what << " after the skat";
+            }
             if (::testing::Test::HasFailure())
                 return;
         }
@@ -286,7 +292,7 @@ TEST(SkatEvaluationDealsTest, EveryWayOfPuttingAwayEndsWithTwoOfTheTwelve) {
                 WorkRecordToNatural(s);
                 SortWorkRecord(s);
             }
-            const std::multiset<int> twelve = CardsOf(s.workRecord.Places(), 12, natural);
+            const std::multiset<int> twelve = CardSet(s.workRecord.Places(), 12, natural);
             switch (way) {
             case 0:
                 DiscardByNullMarks(s);
@@ -304,7 +310,7 @@ TEST(SkatEvaluationDealsTest, EveryWayOfPuttingAwayEndsWithTwoOfTheTwelve) {
             const std::uint8_t* places = s.workRecord.Places();
             const std::string what = "way " + std::to_string(way) + " deal " + std::to_string(n);
             EXPECT_TRUE(places[0] && places[1] && places[0] != places[1]) << what;
-            EXPECT_EQ(CardsOf(places, 12, natural), twelve) << what;
+            EXPECT_EQ(CardSet(places, 12, natural), twelve) << what;
             int handCount = 0;
             for (int suit = 0; suit < 4; ++suit)
                 handCount += s.workRecord.suitCount[suit];

@@ -4,9 +4,13 @@
 #pragma once
 
 #include <cstdint>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "games/skat/SkatCards.h"
+#include "records/SettingsLayout.h"
 
 namespace skat_hands {
 
@@ -58,6 +62,28 @@ inline std::vector<int> PlayerCards(const std::string& names) {
 }
 inline std::vector<int> SkatOrderCards(const std::string& names) {
     return Cards(names, kSkatOrderK);
+}
+
+// The cards of some places of a record as a set in SkatRankOrder (natural: the places hold
+// NaturalRankOrder, as a Null record does).
+inline std::multiset<int> CardSet(const std::uint8_t* places, int count, bool natural) {
+    std::multiset<int> cards;
+    for (int p = 0; p < count; ++p)
+        if (places[p])
+            cards.insert(natural ? ToSkatRankOrder(places[p]) : places[p]);
+    return cards;
+}
+
+// Settings of a table with Grand at 24 and Grand ouvert at 24 per level; the seats' strategy
+// codes as given.
+inline SettingsBody TableSettings(int seat1Code, int seat2Code) {
+    SettingsBody settings{};
+    settings.grandOuvertValue = 24;
+    settings.skatGrandBase24 = 1;
+    settings.skatDefaultStrategy = 7;
+    settings.seatStyles[1] = seat1Code;
+    settings.seatStyles[2] = seat2Code;
+    return settings;
 }
 
 } // namespace skat_hands
