@@ -4,6 +4,8 @@
 // the seat bids for. The rules are a fixed decision table; the thresholds are the table's own.
 #include <cmath>
 
+#include "games/skat/SkatBidEvaluation.h"
+
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatRulesPlayer.h"
 
@@ -20,19 +22,6 @@ constexpr int kDiamondBit = 0x01;
 int SuitBit(int suit) {
     return suit >= 0 && suit < 4 ? 1 << (2 * suit) : 0;
 }
-
-// The counts one rating reads, taken once from the block under the candidate's game type.
-struct HandFacts {
-    int T, A, X, Q, J, K;
-    int t; // the trump suit's bit (0 outside suit games)
-    int s; // style 1..4
-    bool skat, forehand, p14, p16;
-    int S, S2; // sure and probable trump tricks
-    int E, E2; // the summed sure tricks, not leading and leading
-    int suitsHeld;
-    int trumpSuit;
-    bool Has(std::uint16_t mask, int bit) const { return (mask & bit) != 0; }
-};
 
 } // namespace
 
@@ -164,8 +153,8 @@ double SkatRulesPlayer::RateGrandStrength(const SeatBlock& block) {
 
 namespace {
 
-HandFacts ReadFacts(SkatRulesPlayer& player, int seat, SeatBlock& block) {
-    HandFacts f{};
+SkatHandFacts ReadFacts(SkatRulesPlayer& player, int seat, SeatBlock& block) {
+    SkatHandFacts f{};
     f.T = block.groupCount[kTrumpGroup];
     f.A = block.aceCount;
     f.X = block.tenCount;
@@ -186,6 +175,16 @@ HandFacts ReadFacts(SkatRulesPlayer& player, int seat, SeatBlock& block) {
     f.E = sum[0];
     f.E2 = sum[2];
     f.suitsHeld = player.CountPlainSuitsHeld(seat);
+    f.aceMask = block.aceMask;
+    f.tenMask = block.tenMask;
+    f.kingMask = block.kingMask;
+    f.jackMask = block.unterMask;
+    for (int g = 0; g < 4; ++g)
+        f.counts[g] = block.groupCount[g];
+    f.aceless = SkatRulesPlayer::CountAcelessCards(block);
+    f.sideLosers = SkatRulesPlayer::CountSideLosers(block);
+    f.weakFours = SkatRulesPlayer::CountWeakFourCardSuits(block);
+    f.honourPoints = SkatRulesPlayer::CountSideHonourPoints(block);
     return f;
 }
 
@@ -193,20 +192,33 @@ HandFacts ReadFacts(SkatRulesPlayer& player, int seat, SeatBlock& block) {
 
 int SkatRulesPlayer::RateSuitGame(int seat, SeatBlock& block, bool afterSkat, bool ramschOnPass,
                                   int* cautiousOut) {
-    const HandFacts f = ReadFacts(*this, seat, block);
+    const SkatHandFacts f = ReadFacts(*this, seat, block);
+    int word = 0;
+    bool cautious = false;
+    const int cls = RateSuitFacts(f, afterSkat, ramschOnPass, &word, &cautious);
+    if (cautious && !f.skat)
+        block.bid.trumpSuit = 0;
+    block.bid.word = static_cast<GameTypeWord>(word);
+    if (cautiousOut)
+        *cautiousOut = cautious ? 1 : 0;
+    return cls;
+}
+
+int RateSuitFacts(const SkatHandFacts& f, bool afterSkat, bool ramschOnPass, int* wordOut,
+                  bool* cautiousOut) {
     const int T = f.T, A = f.A, X = f.X, Q = f.Q, J = f.J, K = f.K, s = f.s, S = f.S, E = f.E;
-    const bool trumpAce = f.Has(block.aceMask, f.t), trumpTen = f.Has(block.tenMask, f.t);
-    const bool trumpKing = f.Has(block.kingMask, f.t);
-    const bool clubJack = f.Has(block.unterMask, kClubBit);
-    const bool spadeJack = f.Has(block.unterMask, kSpadeBit);
-    const bool heartJack = f.Has(block.unterMask, kHeartBit);
+    const bool trumpAce = f.Has(f.aceMask, f.t), trumpTen = f.Has(f.tenMask, f.t);
+    const bool trumpKing = f.Has(f.kingMask, f.t);
+    const bool clubJack = f.Has(f.jackMask, kClubBit);
+    const bool spadeJack = f.Has(f.jackMask, kSpadeBit);
+    const bool heartJack = f.Has(f.jackMask, kHeartBit);
     const bool topJack = clubJack || spadeJack;
     const bool grandIfForehand = f.forehand;
     int word = 0, cls = kNoClass;
     bool cautious = false;
     auto sideSuitLongerThan = [&](int n) {
         for (int g = 0; g < 4; ++g)
-            if (g != f.trumpSuit && block.groupCount[g] > n)
+            if (g != f.trumpSuit && f.counts[g] > n)
                 return true;
         return false;
     };
@@ -232,13 +244,13 @@ int SkatRulesPlayer::RateSuitGame(int seat, SeatBlock& block, bool afterSkat, bo
         if (S < 2 && J < 3 && A < 3) {
             bool threeCardSuit = false;
             for (int g = 0; g < 4; ++g)
-                threeCardSuit = threeCardSuit || block.groupCount[g] == 3;
+                threeCardSuit = threeCardSuit || f.counts[g] == 3;
             if (!threeCardSuit && T - J <= 2) {
                 if (s == 1) {
                     word = 1;
                     cls = kCautiousClass;
                 } else if (s != 4 && (A == 2 || (A == 1 && !trumpAce)) && X >= 2 && J == 2 &&
-                           s == 2 && !f.Has(block.unterMask, kDiamondBit)) {
+                           s == 2 && !f.Has(f.jackMask, kDiamondBit)) {
                     word = 1;
                 }
             } else {
@@ -246,7 +258,7 @@ int SkatRulesPlayer::RateSuitGame(int seat, SeatBlock& block, bool afterSkat, bo
                     if (J < 2) {
                         int shortSuits = 0;
                         for (int g = 0; g < 4; ++g)
-                            shortSuits += g != f.trumpSuit && block.groupCount[g] < 2;
+                            shortSuits += g != f.trumpSuit && f.counts[g] < 2;
                         if (s < 3 && clubJack && shortSuits == 2)
                             cautious = true;
                         else if (ramschOnPass)
@@ -401,35 +413,41 @@ int SkatRulesPlayer::RateSuitGame(int seat, SeatBlock& block, bool afterSkat, bo
     if (cautious) {
         word = 1;
         cls = kCautiousClass;
-        if (!f.skat)
-            block.bid.trumpSuit = 0;
     }
-    block.bid.word = static_cast<GameTypeWord>(word);
-    if (cautiousOut)
-        *cautiousOut = cautious ? 1 : 0;
+    *wordOut = word;
+    *cautiousOut = cautious;
     return cls;
 }
 
 int SkatRulesPlayer::RateGrandGame(int seat, SeatBlock& block, bool afterSkat, bool,
                                    int* cautiousOut) {
-    const HandFacts f = ReadFacts(*this, seat, block);
+    const SkatHandFacts f = ReadFacts(*this, seat, block);
+    int word = 0;
+    const int cls = RateGrandFacts(f, afterSkat, &word);
+    block.bid.word = static_cast<GameTypeWord>(word);
+    if (cautiousOut)
+        *cautiousOut = 0;
+    return cls;
+}
+
+int RateGrandFacts(const SkatHandFacts& f, bool afterSkat, int* wordOut) {
     const int A = f.A, X = f.X, J = f.J, s = f.s, S = f.S, S2 = f.S2, E = f.E, E2 = f.E2;
-    const bool clubJack = f.Has(block.unterMask, kClubBit);
+    const bool clubJack = f.Has(f.jackMask, kClubBit);
     const bool forehand = f.forehand;
     int E3 = E2;
     if (E2 > 4 && J < 3 && S2 < 2 && A != 4) {
         int aceTenThree = 0;
         for (int g = 0; g < 4; ++g) {
-            const bool ace = block.aceMask & SuitBit(g), ten = block.tenMask & SuitBit(g);
-            if (ace && block.groupCount[g] >= 4)
+            const bool ace = f.aceMask & SuitBit(g), ten = f.tenMask & SuitBit(g);
+            if (ace && f.counts[g] >= 4)
                 --E3;
-            aceTenThree += ace && ten && block.groupCount[g] == 3;
+            aceTenThree += ace && ten && f.counts[g] == 3;
         }
         if (aceTenThree >= 2 && A + X <= E2)
             --E3;
     }
-    const int aceless = CountAcelessCards(block);
-    const int weakFours = CountWeakFourCardSuits(block);
+    const int aceless = f.aceless;
+    const int weakFours = f.weakFours;
     int word = 0, cls = kNoClass;
     auto grand = [&] {
         word = 2;
@@ -449,7 +467,7 @@ int SkatRulesPlayer::RateGrandGame(int seat, SeatBlock& block, bool afterSkat, b
         if (A == 4) {
             bool singleton = false;
             for (int g = 0; g < 4; ++g)
-                singleton = singleton || block.groupCount[g] == 1;
+                singleton = singleton || f.counts[g] == 1;
             if (singleton || afterSkat)
                 grand();
         } else if (A == 3 && aceless >= 5) {
@@ -468,7 +486,7 @@ int SkatRulesPlayer::RateGrandGame(int seat, SeatBlock& block, bool afterSkat, b
         break;
     case 6:
         if (f.skat && J > 2) {
-            if (CountSideLosers(block) - (S2 == 0 ? 1 : 2) < 3)
+            if (f.sideLosers - (S2 == 0 ? 1 : 2) < 3)
                 grand();
         } else if (E3 < 5 && (J > 2 || (S2 > 1 && forehand))) {
             if ((A == 4 && S2 > 0 && J > 2) ||
@@ -500,7 +518,7 @@ int SkatRulesPlayer::RateGrandGame(int seat, SeatBlock& block, bool afterSkat, b
         break;
     case 9:
         if (forehand && (S2 > 1 || (E > 7 && J > 1)))
-            set(!afterSkat && (weakFours > 0 || J == 2 || CountSideHonourPoints(block) > 9) ? 10
+            set(!afterSkat && (weakFours > 0 || J == 2 || f.honourPoints > 9) ? 10
                                                                                            : 26,
                 16);
         else if (J < 3) {
@@ -542,9 +560,7 @@ int SkatRulesPlayer::RateGrandGame(int seat, SeatBlock& block, bool afterSkat, b
     default:
         break;
     }
-    block.bid.word = static_cast<GameTypeWord>(word);
-    if (cautiousOut)
-        *cautiousOut = 0;
+    *wordOut = word;
     return cls;
 }
 
