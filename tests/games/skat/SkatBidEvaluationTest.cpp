@@ -175,3 +175,27 @@ TEST(SkatBidEvaluationTest, JackFigureAndSideCounts) {
         EXPECT_EQ(SkatRulesPlayer::CountWeakFourCardSuits(p.block), row.weakFours) << row.hand;
     }
 }
+
+TEST(SkatBidEvaluationTest, OfFiveTrumpSuitsTheLowestIsPlayedWithoutTheSkat) {
+    const struct {
+        const char* hand;
+        int code;
+        int word, trumpSuit;
+    } rows[] = {
+        // Clubs and Hearts both five trumps: Clubs is rated first, Hearts is played.
+        {"CJ SJ CA CK C9 HA HK H9 D7 D8", 20, 1, 1},
+        // A mechanical player keeps the first.
+        {"CJ SJ CA CK C9 HA HK H9 D7 D8", 19, 1, 3},
+        // Six Clubs against five Hearts: the longer suit stays.
+        {"CJ SJ CA CK C9 C8 HA HK H9 D7", 20, -1, 3},
+    };
+    for (const auto& row : rows) {
+        Player p(row.code, row.hand);
+        int cautious = 0;
+        const int word = p.Evaluate(&cautious);
+        if (row.word >= 0) {
+            EXPECT_EQ(word, row.word) << row.hand;
+        }
+        EXPECT_EQ(p.block.bid.trumpSuit, row.trumpSuit) << row.hand << " word " << word;
+    }
+}

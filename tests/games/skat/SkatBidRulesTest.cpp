@@ -134,6 +134,8 @@ TEST(SkatBidRulesTest, SuitGamesByTrumpCount) {
         {"T6 bare trumps, one Jack, no skat",
          [](F& f) { f.T = 6, f.J = 1, f.X = 1, f.suitsHeld = 2; }, 1, 32, true},
         {"T6 bare trumps, three suits", [](F& f) { f.T = 6, f.J = 1, f.X = 1, f.suitsHeld = 3; }, 0, 0},
+        {"T6 bare trumps, three suits after the skat, one Jack",
+         [](F& f) { f.T = 6, f.J = 1, f.X = 1, f.S = 2, f.suitsHeld = 3; }, 0, 0, false, true},
         {"T6 bare trumps, three Jacks, s3", [](F& f) { f.T = 6, f.s = 3, f.J = 3; }, 1, 32, true},
         {"T6 trump Ace, one Jack, a Ten",
          [](F& f) { f.T = 6, f.J = 1, f.A = 1, f.aceMask = kClubs, f.X = 1; }, 1, 24},
@@ -181,6 +183,13 @@ TEST(SkatBidRulesTest, SuitGamesByTrumpCount) {
         {"T7 one Ace with its Ten",
          [](F& f) { f.T = 7, f.J = 3, f.A = 1, f.aceMask = f.tenMask = kClubs, f.suitsHeld = 2; }, 2,
          16},
+        {"T7 one Ace with its Ten, skat, four suits",
+         [](F& f) {
+             f.T = 7, f.J = 3, f.A = 1, f.aceMask = f.tenMask = kClubs, f.suitsHeld = 4;
+             f.skat = true;
+         },
+         1, 16},
+        {"T7 four Aces", [](F& f) { f.T = 7, f.J = 3, f.A = 4, f.aceMask = kClubs; }, 2, 16},
         {"T7 three Aces", [](F& f) { f.T = 7, f.J = 3, f.A = 3, f.aceMask = kClubs; }, 1, 16},
         {"T7 three Aces forehand",
          [](F& f) { f.T = 7, f.J = 3, f.A = 3, f.aceMask = kClubs, f.forehand = true; }, 2, 16},
@@ -267,6 +276,8 @@ TEST(SkatBidRulesTest, GrandByTrickKey) {
          [](F& f) { f.S2 = 1, f.E = 5, f.J = 3, f.skat = true, f.sideLosers = 5; }, 0, 0},
         {"key 6, skat, no probable trump",
          [](F& f) { f.E = 6, f.J = 3, f.skat = true, f.sideLosers = 4; }, 0, 0},
+        {"key 6 low, three Jacks, four Aces",
+         [](F& f) { f.S2 = 1, f.E = 5, f.E2 = 4, f.J = 3, f.A = 4; }, 2, 24},
         {"key 6 low, strong four Jacks, two Aces",
          [](F& f) { f.S2 = 1, f.E = 5, f.E2 = 4, f.J = 4, f.A = 2, f.p16 = true; }, 2, 24},
         {"key 6 low, strong four Jacks, two Aces, aceless",

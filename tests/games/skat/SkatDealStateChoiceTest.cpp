@@ -393,3 +393,31 @@ TEST(SkatDealStateChoiceTest, ADamagedRecordGivesNoGameAndIsReported) {
         EXPECT_EQ(std::memcmp(r.Places(), damaged.Places(), 12), 0) << row.name;
     }
 }
+
+TEST(SkatDealStateChoiceTest, NullIsPlayableBySumsOfItsMarks) {
+    const struct {
+        const char* name;
+        const char* hand;
+        int code;
+        bool playable;
+        int variant;
+    } rows[] = {
+        {"one 9 alone (F 1, W 1)", "C9 S7 S8 S9 S10 H7 H8 H9 D7 D8", 10, true, kNullOuvert},
+        {"one 9 alone, very cautious", "C9 S7 S8 S9 S10 H7 H8 H9 D7 D8", 12, true, kNullPlain},
+        {"two lone high cards (F 2, W 2), mechanical", "C9 H10 S7 S8 S9 S10 SJ D7 D8 D9", 9, true,
+         kNullPlain},
+        {"two lone high cards (F 2, W 2), normal", "C9 H10 S7 S8 S9 S10 SJ D7 D8 D9", 10, false, 0},
+        {"a lone 8 and a lone 9 (F 2, W 17)", "C8 H9 S7 S8 S9 S10 SJ D7 D8 D9", 10, true, kNullPlain},
+        {"two lone 8s (F 2, W 32)", "C8 H8 S7 S8 S9 S10 SJ D7 D8 D9", 10, true, kNullHand},
+        {"three lone 9s, very cautious (F 3)", "C9 H9 D9 S7 S8 S9 S10 SJ SQ SK", 12, false, 0},
+        {"levels adding up to 5", "C9 C10 H9 H10 D9 S7 S8 S9 S10 SJ", 9, false, 0},
+    };
+    for (const auto& row : rows) {
+        Table t;
+        const int contract = t.Bid(row.code, row.hand);
+        EXPECT_EQ((contract & kContractNullBit) != 0, row.playable) << row.name;
+        if (row.playable) {
+            EXPECT_EQ(t.state->workRecord.nullVariant, row.variant) << row.name;
+        }
+    }
+}
