@@ -198,6 +198,7 @@ TEST(SkatDealStateChoiceTest, TheGrandCheck) {
         {3, 2, 1, 1, 0x8, 0xE, 0x6, 4, false, 7},
         {3, 3, 1, 4, 0x8, 0xE, 0xE, 4, false, 2},
         {3, 3, 0, 4, 0x0, 0xE, 0xE, 4, false, 7},
+        {3, 3, 0, 3, 0x0, 0xE, 0xE, 4, false, 7},
         // Four Aces.
         {4, 3, 1, 2, 0x8, 0xF, 0xE, 4, false, 2},
         {4, 3, 2, 2, 0xC, 0xF, 0xE, 4, false, 26},
@@ -311,6 +312,21 @@ TEST(SkatDealStateChoiceTest, PuttingAwayTwoCards) {
         EXPECT_FALSE(c.t.state->workRecord.tenMask & 0x2) << code;
         c.ExpectTwoOfTwelve(false, "blank Ten");
     }
+    // A suit game whose side suits all hold their Ace: the low cards go, from a suit of three
+    // whose two lowest touch its second.
+    {
+        PutAwayCase c(10, "CJ SJ HJ C7 C8 CQ DA D7 D8 HA", "SA S9", false);
+        DiscardForSuitGame(*c.t.state, 10);
+        EXPECT_EQ(c.PutAway(false), Named("S9 D8"));
+        c.ExpectTwoOfTwelve(false, "side Aces");
+    }
+    // Four cards without the Ten give their third, then (marked) the lowest.
+    {
+        PutAwayCase c(10, "CJ SJ HJ C7 C8 C9 CQ DA DK D8", "D7 HA", false);
+        DiscardForSuitGame(*c.t.state, 10);
+        EXPECT_EQ(c.PutAway(false), Named("DK D7"));
+        c.ExpectTwoOfTwelve(false, "four without the Ten");
+    }
     // Grand below code 14: a suit of only Ten and Ace is left the first time pass B takes it
     // and gives its Ace the second time (then its Ten).
     {
@@ -410,6 +426,10 @@ TEST(SkatDealStateChoiceTest, NullIsPlayableBySumsOfItsMarks) {
         {"a lone 8 and a lone 9 (F 2, W 17)", "C8 H9 S7 S8 S9 S10 SJ D7 D8 D9", 10, true, kNullPlain},
         {"two lone 8s (F 2, W 32)", "C8 H8 S7 S8 S9 S10 SJ D7 D8 D9", 10, true, kNullHand},
         {"three lone 9s, very cautious (F 3)", "C9 H9 D9 S7 S8 S9 S10 SJ SQ SK", 12, false, 0},
+        {"a lone 8, two lone 9s, mechanical (F 3, W 18)", "C8 H9 D9 S7 S8 S9 S10 SJ SQ SK", 9, true,
+         kNullPlain},
+        {"8-9, a lone 8 and a lone 9, very cautious (F 4, W 49)", "C8 C9 H8 D9 S7 S8 S9 S10 SJ SQ",
+         12, false, 0},
         {"levels adding up to 5", "C9 C10 H9 H10 D9 S7 S8 S9 S10 SJ", 9, false, 0},
     };
     for (const auto& row : rows) {
