@@ -6,6 +6,7 @@
 
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatComputerPlayer.h"
 #include "games/skat/SkatRulesPlayer.h"
 #include "platform/ByteOrderCursor.h"
 #include "platform/Random.h"
@@ -77,7 +78,7 @@ bool SkatController::Initialize(SettingsBody* gameSettings, int mode) {
         }
     }
     if (!player) {
-        player = MayAllocateObject() ? new (std::nothrow) SkatRulesPlayer : nullptr;
+        player = MayAllocateObject() ? new (std::nothrow) SkatComputerPlayer : nullptr;
         if (!player) {
             RequestQuit();
             return false;

@@ -55,8 +55,92 @@ class SkatRulesPlayer : public ComputerPlayer {
     int NextSeat(int seat) override { return (seat + 1 + 3) % 3; }
     int PreviousSeat(int seat) override { return (seat + 2) % 3; }
 
+    // A new deal keeps the tricks of the last one for the Last Trick window.
+    void NewDeal(bool keepTricks) override;
+    // The core's seat test, or the seat's trick-position partner answer against referenceSeat.
+    bool TestSeatFlag(int seat) override;
+    // A Skat seat holds a suit's cards once, so a counted suit the declarer is known void in is
+    // all sure tricks for a defender; otherwise the core's count.
+    void CountSureTricks(const std::uint8_t* cards, int count, const std::uint16_t* playedMasks,
+                         std::int16_t* entry, const SeatBlock& block, int trumpSuit,
+                         GameTypeWord word) override;
+    // The core's estimate; a strong seat in Grand or Ramsch counts four Jacks as 4 sure tricks,
+    // and three Jacks as 3 where the core saw 1.
+    void EstimateSureTrumpTricks(int seat, int* sure, int* probable, int* held,
+                                 int* rounds) override;
+    bool IsSoloType(const GameType& type) override; // every game but Ramsch
+    bool StartStrategy() override { return true; }
+    // The Skat strategy libraries ('LIB ' 1000, 1010, 1030, 1040), each fetched once.
+    TrickGameCore* LoadStrategyLibraries() override;
+    TrickGameCore* FreeStrategyLibraries() override;
+    void TrackAnnouncementTiming(int) override {}
+    void ObserveNormalGameCard(int) override {}
+    bool IsSoloGame() override; // every game but Ramsch
+    bool IsMarriageOpen() override { return false; }
+    // None once both seats other than the seat to move are known void; else the core's count.
+    int CountGroupOut(int group) override;
+    Handle GetStrategyLibrary(int) override { return nullptr; }
+    int GetDeclarerBidValue() override { return bidValue; }
+    void ObserveAfterCard(int) override {}
+    // The core's play, then the card marked as the declarer sees it (and in the declarer's
+    // own save area when the declarer plays it).
+    void PlayCard(int seat, int place, int reason) override;
+    int GetLowTrumpLimit() override { return 9; }
+    void ShowClubQueen(int, int*, int*) override {}
+    // No special cards, no Fox, no pairs to show in Skat.
+    bool GetTrickSpecialPoints(int*) override { return false; }
+    bool IsTrickWorthContesting(const void*, const void*) override { return false; }
+    bool IsSpecialCard(int) override { return false; }
+    bool GetHeldSpecials(int*) override { return false; }
+    bool ShouldPlaySpecialNow(int*) override { return false; }
+    int GetFoxCard(int) override { return 0; }
+    int GetClubUnterCard(int) override { return 0; }
+    int GetSpecialCard(int) override { return 0; }
+    bool CanShowDiamondAces(int) override { return false; }
+    bool CanShowSpecialPair(int) override { return false; }
+
+    // Card-play rules whose Skat bodies come with the Skat card play: until then each keeps
+    // the core's answer (or declines where the core has none).
+    int GetPointTarget(int seat) override;
+    int RateCardRole(int card) override;
+    bool PlayTrumpSuitByValue(int seat, bool fromTop) override;
+    bool PlayMostLikelyWinner(int seat, bool defensive) override;
+    bool LeadMiddleTrump(int seat, bool flag, bool lowest) override;
+    bool DiscardByLine(int seat, int number) override;
+    bool ThrowOffTenOrAce(int seat) override; // LeadByOutRatio with the flag set
+    bool ChooseSideSuitCard(int seat, bool flag) override;
+    bool PlayHighSideCard(int seat) override;
+    bool ThrowOffMiddlePoints(int seat) override;
+    int ReplaceCardChoiceNext(int seat, int card, int bestCard) override;
+
     // Stores the settings, runs the core's start-up for three seats and clears the Skat fields.
     virtual void Initialize(SettingsBody* settings);
+    // The number of plain suits (Jacks left out) in which the seat holds a card.
+    virtual int CountPlainSuitsHeld(int seat);
+    // How strong the block's hand is for Grand, from its Jacks and its Aces and Tens per suit.
+    virtual double RateGrandStrength(const SeatBlock& block);
+    // The contract word the seat bids for and plays (0: none); see SkatBidEvaluation.cpp.
+    virtual int EvaluateBid(int seat, SeatBlock& block, bool ignored, bool afterSkat,
+                            bool ramschOnPass, int* cautious, int bid, bool retry);
+    // Three places of the Skat line's table kept for its own use: the first answers true,
+    // the others do nothing.
+    virtual bool ReservedAnswerTrue() { return true; }
+    virtual void ReservedHookA() {}
+    virtual void ReservedHookB() {}
+    // The suit-ratio lead of the Skat card play (declines until that play is in place).
+    virtual bool LeadByOutRatio(int seat, bool flag);
+
+    // The bid evaluation's steps (on the seat's block; the candidate is the block's bid).
+    int RateSuitGame(int seat, SeatBlock& block, bool afterSkat, bool ramschOnPass,
+                     int* cautious);
+    int RateGrandGame(int seat, SeatBlock& block, bool afterSkat, bool ramschOnPass,
+                      int* cautious);
+    void PickAmongCautiousSuits(int seat, SeatBlock& block, int lowestSuit, int* classes);
+    static int CountAcelessCards(const SeatBlock& block);
+    static int CountSideHonourPoints(const SeatBlock& block);
+    static int CountSideLosers(const SeatBlock& block);
+    static int CountJackFigure(const SeatBlock& block);
+    static int CountWeakFourCardSuits(const SeatBlock& block);
 
     // The Spitzen figure of the seat's contract word: matadors "with" or "without" plus one,
     // counted over the trump order (Jacks Clubs to Diamonds, then A 10 K Q 9 8 7 of the trump

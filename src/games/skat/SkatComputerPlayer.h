@@ -1,0 +1,57 @@
+// The Skat computer player's class chain above the rules level: the trump-lead decision, the
+// defenders' card choice, card play by phase, and the top level the controller creates. Each
+// level adds its operations after the level below it in the table of operations, so that the
+// Skat line's table reads rules (187-194), trump lead (195), defenders (196-201), phases
+// (202-204) and the start of play (205).
+//
+// The card-play bodies of these levels come with the Skat card play; until then each operation
+// keeps the core's answer or declines (answers false, plays nothing).
+#pragma once
+
+#include "games/skat/SkatRulesPlayer.h"
+
+class SkatEvaluatingPlayer : public SkatRulesPlayer {
+  public:
+    // Whether the declarer leads trumps now.
+    virtual bool DecideTrumpLead(int seat);
+};
+
+class SkatTacticalPlayer : public SkatEvaluatingPlayer {
+  public:
+    // The defenders' card-choice chains: leads, and follows when the seat cannot follow or
+    // must choose between ruffing and discarding.
+    virtual bool ChooseCard(int seat);
+    virtual bool LeadInEndGame(int seat);
+    virtual bool LeadAgainstGrand(int seat);
+    virtual bool FollowAgainstGrand(int seat);
+    virtual bool RuffOrDiscard(int seat);
+    virtual bool PlayWhenVoid(int seat);
+};
+
+class SkatIntermediatePlayer : public SkatTacticalPlayer {};
+
+class SkatPhasedPlayer : public SkatIntermediatePlayer {
+  public:
+    // Card play by phase of the deal: the first tricks, the middle, the end game (trick 8 on).
+    virtual bool PlayOpening(int seat);
+    virtual bool PlayMiddleGame(int seat);
+    virtual bool PlayEndGame(int seat);
+};
+
+class SkatComputerPlayer : public SkatPhasedPlayer {
+  public:
+    int GetTrickWinnerSoFar(int seat) override;
+    ComputerPlayer* PrepareSeatToMove(int seat) override;
+    ComputerPlayer* ChooseAndPlay(int seat, std::uint8_t* claim) override;
+    ComputerPlayer* EndTrick(std::uint8_t* gameTypeChanged) override;
+    bool PlayOpening(int seat) override;
+    bool PlayMiddleGame(int seat) override;
+    bool PlayEndGame(int seat) override;
+    // The start of the card play once the game is declared.
+    virtual void StartGame();
+};
+
+// The whole player copied, the Skat fields and the core's fields, for a simulation. The copy
+// never shares the source's play logs: its own are released and its handles cleared, so it
+// plays and logs nothing of the source's.
+void SkatPlayerCopy(SkatComputerPlayer* destination, const SkatComputerPlayer* source);
