@@ -599,6 +599,24 @@ std::string Underscored(const char* text) {
     return out.empty() ? "-" : out;
 }
 
+// The table window's items first to last: "<prefix><id> shown enabled checked" and the item's
+// rectangle in the client area.
+void PublishItems(HWND window, const char* prefix, int first, int last, std::string& out) {
+    char text[160];
+    for (int item = first; item <= last; ++item) {
+        HWND control = GetDlgItem(window, item);
+        if (!control)
+            continue;
+        RECT rect = {0, 0, 0, 0};
+        GetItemRectInClient(window, item, &rect);
+        std::snprintf(text, sizeof text, "%s%d %d %d %d %ld %ld %ld %ld\n", prefix, item,
+                      IsWindowVisible(control) ? 1 : 0, IsWindowEnabled(control) ? 1 : 0,
+                      SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0,
+                      long(rect.left), long(rect.top), long(rect.right), long(rect.bottom));
+        out += text;
+    }
+}
+
 void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
     auto* game = dynamic_cast<SchafkopfController*>(table->controller);
     if (!game || !game->Game())
@@ -618,18 +636,7 @@ void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
                   player->partyLists[4], int(player->calledSuit), int(gWaitDepth),
                   static_cast<unsigned long>(SysBeepCount()));
     out += text;
-    for (int item = kIPlayButton; item <= kAuctionPromptItem; ++item) {
-        HWND control = GetDlgItem(table->window, item);
-        if (!control)
-            continue;
-        RECT rect = {0, 0, 0, 0};
-        GetItemRectInClient(table->window, item, &rect);
-        std::snprintf(text, sizeof text, "item%d %d %d %d %ld %ld %ld %ld\n", item,
-                      IsWindowVisible(control) ? 1 : 0, IsWindowEnabled(control) ? 1 : 0,
-                      SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0,
-                      long(rect.left), long(rect.top), long(rect.right), long(rect.bottom));
-        out += text;
-    }
+    PublishItems(table->window, "item", kIPlayButton, kAuctionPromptItem, out);
     HWND list = GetDlgItem(table->window, kSoloTypesList);
     out += "keep " + std::to_string(table->keepCardsNextDeal) + "\n";
     out += "rowheight " +
@@ -962,18 +969,7 @@ void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
     for (std::int16_t chosen : table->exchangeChoice)
         out += " " + std::to_string(chosen);
     out += "\n";
-    for (int item = kDkContinueButton; item <= kDkGameTypesCombo; ++item) {
-        HWND control = GetDlgItem(table->window, item);
-        if (!control)
-            continue;
-        RECT rect = {0, 0, 0, 0};
-        GetItemRectInClient(table->window, item, &rect);
-        std::snprintf(text, sizeof text, "dkitem%d %d %d %d %ld %ld %ld %ld\n", item,
-                      IsWindowVisible(control) ? 1 : 0, IsWindowEnabled(control) ? 1 : 0,
-                      SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0,
-                      long(rect.left), long(rect.top), long(rect.right), long(rect.bottom));
-        out += text;
-    }
+    PublishItems(table->window, "dkitem", kDkContinueButton, kDkGameTypesCombo, out);
     HWND list = GetDlgItem(table->window, kDkGameTypesCombo);
     out += "dkrows " + std::to_string(list ? int(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -9);
     for (std::int16_t code : table->gameTypeRows)
@@ -1510,13 +1506,7 @@ void UseDoppelkopfTable(int singleClick) {
     if (!old || gDkGame)
         return;
     CloseSideWindows();
-    SetDoppelkopfOptionDefaults(&gDkOptions);
-    gDkOptions.requiredSolos = 0;
-    gDkOptions.cardExchange = 1;
-    gDkOptions.exchangeTrumpLimit = 4;
-    gDkOptions.exchangeRule = 0;
-    gDkOptions.throwInAllowed = 1;
-    gDkOptions.allowedGames = 0x1fff | kWordMarriage;
+    dk_table::SetDialogueOptions(&gDkOptions);
     gSettings->body.singleClickPlay = static_cast<std::int16_t>(singleClick);
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 0;

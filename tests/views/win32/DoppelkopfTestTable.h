@@ -99,17 +99,7 @@ class DoppelkopfTableTest : public RunningShell {
         gSettings->body.putAwayOn = 0;
         gSettings->body.singleClickPlay = 1;
 
-        SetDoppelkopfOptionDefaults(&options);
-        options.requiredSolos = 0;
-        options.seriesEnd = 1;
-        options.cardExchange = 1;
-        options.exchangeTrumpLimit = 4;
-        options.exchangeRule = 0;
-        options.throwInAllowed = 1;
-        options.throwInNeedsBoth = 0;
-        options.throwInKings = 5;
-        options.throwInNines = 5;
-        options.allowedGames = 0x1fff | kWordMarriage;
+        SetDialogueOptions(&options);
         window = CreateDialogParamA(gAppInstance, MAKEINTRESOURCEA(kDoppelkopfTableTemplate),
                                     gMainWindow, DkTableProc, 0);
         ASSERT_NE(window, nullptr);

@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "records/OptionRecordLayouts.h"
+#include "settings/OptionRecords.h"
 
 namespace dk_table {
 
@@ -42,6 +44,23 @@ class ScriptedDoppelkopf : public DoppelkopfController {
     Scripted reservations[4];
     int pickUp[4] = {-1, -1, -1, -1}; // -1: the computer player decides
 };
+
+// The rules the dialogues run under: the defaults with no required solos, the card exchange
+// (up to four trumps; one nobody picks up ends the deal) and the throw-in (five Kings or five
+// nines, either) allowed, every solo and the marriage, a series without end.
+inline void SetDialogueOptions(DoppelkopfOptions* options) {
+    SetDoppelkopfOptionDefaults(options);
+    options->requiredSolos = 0;
+    options->seriesEnd = 1;
+    options->cardExchange = 1;
+    options->exchangeTrumpLimit = 4;
+    options->exchangeRule = 0;
+    options->throwInAllowed = 1;
+    options->throwInNeedsBoth = 0;
+    options->throwInKings = 5;
+    options->throwInNines = 5;
+    options->allowedGames = 0x1fff | kWordMarriage;
+}
 
 // The human's twelve cards for the next keep-cards deal; the other 36 go round from seat 1 in
 // the deck's order.
