@@ -861,38 +861,35 @@ void PublishBidding(std::string& out) {
 // "dkchoicebox", "dkkeys" the 17 keys, "dkannounce" count, then kind and seat of each, and
 // "word<seat>" the number and box of the seat's last word on its plate ("words" the count).
 // The words' texts go to seatwords.txt.
-struct DkDeal {
-    int human[12];
-    GameTypeWord words[4]; // the computer seats' reservations (seat 0 unused)
-    int pickUp[4];         // a computer seat's answer to a card exchange, -1 its own
-};
 using dk_table::Card;
 constexpr int kDkDiamonds = 0, kDkHearts = 1, kDkSpades = 2, kDkClubs = 3;
 constexpr int kDkNine = 3, kDkJack = 4, kDkQueen = 5, kDkKing = 6, kDkTen = 7, kDkAce = 8;
+// One Club Queen.
+constexpr int kDkOneQueen[12] = {
+    Card(kDkClubs, kDkQueen),   Card(kDkSpades, kDkQueen),  Card(kDkHearts, kDkJack),
+    Card(kDkDiamonds, kDkKing), Card(kDkDiamonds, kDkNine), Card(kDkClubs, kDkAce),
+    Card(kDkClubs, kDkTen),     Card(kDkSpades, kDkAce),    Card(kDkSpades, kDkKing),
+    Card(kDkHearts, kDkAce),    Card(kDkHearts, kDkKing),   Card(kDkHearts, kDkNine)};
+// Both Club Queens and three plain Aces.
+constexpr int kDkBothQueens[12] = {
+    Card(kDkClubs, kDkQueen),  Card(kDkClubs, kDkQueen),    Card(kDkSpades, kDkQueen),
+    Card(kDkHearts, kDkQueen), Card(kDkDiamonds, kDkQueen), Card(kDkClubs, kDkJack),
+    Card(kDkHearts, kDkTen),   Card(kDkDiamonds, kDkAce),   Card(kDkDiamonds, kDkTen),
+    Card(kDkClubs, kDkAce),    Card(kDkSpades, kDkAce),     Card(kDkHearts, kDkAce)};
+struct DkDeal {
+    const int* human;      // twelve cards
+    GameTypeWord words[4]; // the computer seats' reservations (seat 0 unused)
+    int pickUp[4];         // a computer seat's answer to a card exchange, -1 its own
+};
 constexpr GameTypeWord kDkNormal = kWordNormal;
 // The human leads in every deal (seat 3 deals).
 const DkDeal kDkDeals[] = {
-    // 0: nobody reserves; the human holds one Club Queen.
-    {{Card(kDkClubs, kDkQueen), Card(kDkSpades, kDkQueen), Card(kDkHearts, kDkJack),
-      Card(kDkDiamonds, kDkKing), Card(kDkDiamonds, kDkNine), Card(kDkClubs, kDkAce),
-      Card(kDkClubs, kDkTen), Card(kDkSpades, kDkAce), Card(kDkSpades, kDkKing),
-      Card(kDkHearts, kDkAce), Card(kDkHearts, kDkKing), Card(kDkHearts, kDkNine)},
-     {kDkNormal, kDkNormal, kDkNormal, kDkNormal},
-     {-1, -1, -1, -1}},
-    // 1: the human holds both Club Queens and three plain Aces; nobody else reserves.
-    {{Card(kDkClubs, kDkQueen), Card(kDkClubs, kDkQueen), Card(kDkSpades, kDkQueen),
-      Card(kDkHearts, kDkQueen), Card(kDkDiamonds, kDkQueen), Card(kDkClubs, kDkJack),
-      Card(kDkHearts, kDkTen), Card(kDkDiamonds, kDkAce), Card(kDkDiamonds, kDkTen),
-      Card(kDkClubs, kDkAce), Card(kDkSpades, kDkAce), Card(kDkHearts, kDkAce)},
-     {kDkNormal, kDkNormal, kDkNormal, kDkNormal},
-     {-1, -1, -1, -1}},
-    // 2: as 1, seat 1 asks for a card exchange and seats 2 and 3 do not pick it up.
-    {{Card(kDkClubs, kDkQueen), Card(kDkClubs, kDkQueen), Card(kDkSpades, kDkQueen),
-      Card(kDkHearts, kDkQueen), Card(kDkDiamonds, kDkQueen), Card(kDkClubs, kDkJack),
-      Card(kDkHearts, kDkTen), Card(kDkDiamonds, kDkAce), Card(kDkDiamonds, kDkTen),
-      Card(kDkClubs, kDkAce), Card(kDkSpades, kDkAce), Card(kDkHearts, kDkAce)},
-     {kDkNormal, kDkNormal | kModExchange, kDkNormal, kDkNormal},
-     {-1, -1, 0, 0}},
+    // 0: nobody reserves.
+    {kDkOneQueen, {kDkNormal, kDkNormal, kDkNormal, kDkNormal}, {-1, -1, -1, -1}},
+    // 1: the computer seats pass; the human names its game.
+    {kDkBothQueens, {kDkNormal, kDkNormal, kDkNormal, kDkNormal}, {-1, -1, -1, -1}},
+    // 2: seat 1 asks for a card exchange and seats 2 and 3 do not pick it up.
+    {kDkBothQueens, {kDkNormal, kDkNormal | kModExchange, kDkNormal, kDkNormal}, {-1, -1, 0, 0}},
 };
 
 DoppelkopfOptions gDkOptions{};
