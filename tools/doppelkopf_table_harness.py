@@ -142,7 +142,7 @@ class Run:
                           offered(s, PASS), f"deal {number}: the reservations asked")
         check(state["dealer"][0] == DEALER and not offered(state, CONTINUE),
               f"deal {number}: the human leads and answers first ({state['dealer']})")
-        self.prompt_ink(state, size, f"deal {number} reservations", "dkbidbox", BID_BOX)
+        self.prompt_ink(state, size, f"deal {number} reservations", "dkbidbox", BID_BOX, "Reservations?")
         return state, words
 
     def answers_done(self, what):
@@ -174,17 +174,33 @@ class Run:
                                      f"size {size} {what}: seat {seat}'s plate", [grown])
             check(ink[0] > 0, f"size {size} {what}: no ink of seat {seat}'s word in {box}")
 
-    def prompt_ink(self, state, size, what, box_name, picture):
-        """The group's box drawn with its picture: what differs from it (the prompt, the shown
-        controls) lies inside the box, and the prompt shows ink."""
+    def drawn_text(self, text):
+        """The box (client coordinates of the table) of the text last drawn on the table, or None."""
+        try:
+            with open(os.path.join(self.harness.args.work, "texts.txt"), encoding="cp1252") as f:
+                rows = [line.split("\t") for line in f.read().split("\n") if line]
+        except OSError:
+            return None
+        boxes = [[int(v) for v in r[3].split()] for r in rows if len(r) > 4 and r[1] == "0" and r[4] == text]
+        return boxes[-1] if boxes else None
+
+    def prompt_ink(self, state, size, what, box_name, picture, prompt):
+        """The group's box drawn with its picture, the prompt inside it: what differs from the
+        picture lies under a shown control or in the prompt's box, and the prompt shows ink."""
         box = state[box_name]
         screen = self.harness.screenshot()
+        drawn = self.drawn_text(prompt)
+        if not check(drawn is not None, f"size {size} {what}: \"{prompt}\" not drawn"):
+            return
+        check(th.inside(box, drawn[0], drawn[1]) and th.inside(box, drawn[2] - 1, drawn[3] - 1),
+              f"size {size} {what}: \"{prompt}\" at {drawn} leaves its box {box}")
         controls = [item(state, n)["rect"] for n in range(100, 118)
                     if f"dkitem{n}" in state and item(state, n)["shown"]
                     and n not in (RESERVATION_PROMPT, CHOICE_PROMPT, YES_NO_PROMPT)]
+        grown = [drawn[0] - 1, drawn[1] - 1, drawn[2] + 1, drawn[3] + 1]
         ink = th.compare_picture(screen, state["origin"], self.harness.picture(picture), box[0], box[1], controls,
-                                 f"size {size} {what}: the box", [box])
-        check(ink[0] > 0, f"size {size} {what}: no prompt ink inside the box {box}")
+                                 f"size {size} {what}: the box", [grown])
+        check(ink[0] > 0, f"size {size} {what}: no ink of \"{prompt}\" in {drawn}")
 
     # ---- The outcome ----
 
@@ -240,7 +256,7 @@ class Run:
         self.click_item(state, CONTINUE)
         state = self.until(lambda s: s["dkphase"][0] == BIDDING and s["step"][0] & HUMAN_NAMES and
                            offered(s, PLAY_BUTTON), f"{what}: the game choice")
-        self.prompt_ink(state, size, f"{what} choice", "dkchoicebox", CHOICE_BOX)
+        self.prompt_ink(state, size, f"{what} choice", "dkchoicebox", CHOICE_BOX, "What do you play?")
         rows = state["dkrows"][1:]
         check(row in rows, f"{what}: the list offers row {row}: {rows}")
         self.keys_to_table(state, CHOICE_PROMPT)
@@ -299,7 +315,7 @@ class Run:
         state = self.until(lambda s: s["step"][0] & EXCHANGE and offered(s, YES), f"{what}: Pick up the cards?")
         # The human, first from the dealer's left, is asked first: only seat 1's word is new.
         self.plate_words(state, size, since, [1], f"{what} pick-up")
-        self.prompt_ink(state, size, f"{what} pick-up", "dkbidbox", BID_BOX)
+        self.prompt_ink(state, size, f"{what} pick-up", "dkbidbox", BID_BOX, "Pick up the cards?")
         self.keys_to_table(state, YES_NO_PROMPT)
         self.key(state, KEY_YES)
         state = self.until(lambda s: s["dkphase"][0] == SPECIAL, f"{what}: the cards to give back")
@@ -370,12 +386,14 @@ def run(args):
         harness.send("dktable", 1)
         harness.wait(lambda s: "doppelkopf" in s, "the Doppelkopf table")
         dialogues = Run(harness)
-        for size in (0, 1, 2):
-            dialogues.no_reservation(size)
-            dialogues.human_solo(size)
-            dialogues.marriage(size)
-        # Only the large plates hold "Card Exchange"; on the others it overhangs, as a name too
-        # long for its plate does.
+        # Every dialogue once, each prompt at every size: the reservations' at each deal, the
+        # game choice's with the solo and the marriages, the pick-up's with the exchange. Only
+        # the large plates hold "Card Exchange"; on the others it overhangs, as a name too long
+        # for its plate does.
+        dialogues.no_reservation(0)
+        dialogues.human_solo(0)
+        dialogues.marriage(1)
+        dialogues.marriage(2)
         dialogues.exchange(2)
     finally:
         harness.close()

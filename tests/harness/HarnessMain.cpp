@@ -33,7 +33,8 @@
 //   soundon V  the sound switch of the settings.
 //   dktable V  the Doppelkopf table on its own window (dialog 1516) over a Doppelkopf controller
 //            whose computer seats answer as scripted, in place of the table (once; card delay
-//            0, sound off); single-click play V. Its state is published (below).
+//            0, sound off, animations on as a player's start has them); single-click play V.
+//            Its state is published (below).
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
@@ -1506,7 +1507,7 @@ void UseDoppelkopfTable(int singleClick) {
     dk_table::SetDialogueOptions(&gDkOptions);
     gSettings->body.singleClickPlay = static_cast<std::int16_t>(singleClick);
     gSettings->body.soundOn = 0;
-    gSettings->body.animationOn = 0;
+    gSettings->body.animationOn = 1;
     gSettings->body.cardDelay = 0;
     if (auto* panel = dynamic_cast<RoomPanel*>(gPaneSlots[kRoomPanelSlot]))
         panel->AttachTablePane(nullptr);
