@@ -31,6 +31,12 @@
 //   clock S  the program's clock S seconds later from now on (the gauges' decay, idle clips).
 //   sound E  the event sound E played now (the foyer's buttons wait while it plays).
 //   soundon V  the sound switch of the settings.
+//   dktable V  the Doppelkopf table on its own window (dialog 1516) over a Doppelkopf controller
+//            whose computer seats answer as scripted, in place of the table (once; card delay
+//            0, sound off, animations on as a player's start has them); single-click play V.
+//            Its state is published (below).
+//   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
+//   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
 // room panel's pictures, controls, gauges, capital and scene clips are then published too.
 // State (state.txt, replaced as a whole): one "name values..." line per item; "published N"
@@ -81,13 +87,16 @@
 #include "settings/Settings.h"
 #include "shell/Installation.h"
 #include "shell/win32/Startup.h"
+#include "shell/win32/TableProcedures.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
 #include "story/Nourishment.h"
 #include "views/common/win32/GaugePane.h"
 #include "views/common/win32/RoomPanel.h"
+#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/win32/SchafkopfTestTable.h"
+#include "views/win32/ScriptedDoppelkopf.h"
 #include "views/common/win32/TableServices.h"
 #include "support/StoryModePin.h"
 
@@ -591,6 +600,24 @@ std::string Underscored(const char* text) {
     return out.empty() ? "-" : out;
 }
 
+// The table window's items first to last: "<prefix><id> shown enabled checked" and the item's
+// rectangle in the client area.
+void PublishItems(HWND window, const char* prefix, int first, int last, std::string& out) {
+    char text[160];
+    for (int item = first; item <= last; ++item) {
+        HWND control = GetDlgItem(window, item);
+        if (!control)
+            continue;
+        RECT rect = {0, 0, 0, 0};
+        GetItemRectInClient(window, item, &rect);
+        std::snprintf(text, sizeof text, "%s%d %d %d %d %ld %ld %ld %ld\n", prefix, item,
+                      IsWindowVisible(control) ? 1 : 0, IsWindowEnabled(control) ? 1 : 0,
+                      SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0,
+                      long(rect.left), long(rect.top), long(rect.right), long(rect.bottom));
+        out += text;
+    }
+}
+
 void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
     auto* game = dynamic_cast<SchafkopfController*>(table->controller);
     if (!game || !game->Game())
@@ -610,18 +637,7 @@ void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
                   player->partyLists[4], int(player->calledSuit), int(gWaitDepth),
                   static_cast<unsigned long>(SysBeepCount()));
     out += text;
-    for (int item = kIPlayButton; item <= kAuctionPromptItem; ++item) {
-        HWND control = GetDlgItem(table->window, item);
-        if (!control)
-            continue;
-        RECT rect = {0, 0, 0, 0};
-        GetItemRectInClient(table->window, item, &rect);
-        std::snprintf(text, sizeof text, "item%d %d %d %d %ld %ld %ld %ld\n", item,
-                      IsWindowVisible(control) ? 1 : 0, IsWindowEnabled(control) ? 1 : 0,
-                      SendMessageA(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0,
-                      long(rect.left), long(rect.top), long(rect.right), long(rect.bottom));
-        out += text;
-    }
+    PublishItems(table->window, "item", kIPlayButton, kAuctionPromptItem, out);
     HWND list = GetDlgItem(table->window, kSoloTypesList);
     out += "keep " + std::to_string(table->keepCardsNextDeal) + "\n";
     out += "rowheight " +
@@ -831,6 +847,152 @@ void PublishBidding(std::string& out) {
     out += "\nfinal " + std::to_string(game->finalSoloRound) + "\n";
 }
 // ---- End of the bidding's further checks ----------------------------------------------------
+
+// ---- The Doppelkopf table ------------------------------------------------------------------
+// The table on its own window of dialog 1516 over a controller whose computer seats answer as
+// scripted; each scripted deal is dealt by the keep-cards deal, the human leading.
+// State: "doppelkopf 1", "dkphase" the table phase, "step" the controller's question, "dealer",
+// "declarer", "dkgame" word and trump suit, "reparty" the four seats' party flags,
+// "exchange" exchange seat, partner seat, count of cards handed over, throw-in seat,
+// "received" the exchange cards, "dkbids", "dealt" the 48 dealt cards, "dkhand0".."dkhand3"
+// (twelve each), "dkrow" the human's cards as the table shows them, "dkown0".."dkown11" their
+// places, "xplace0".."xplace3" the exchange
+// places, "xchoice" the cards chosen to give back, "dkitem<id>" shown, enabled, checked and
+// rectangle of items 100 to 117, "dkrows" the list's row and the rows' game codes, "dkbidbox",
+// "dkchoicebox", "dkkeys" the 17 keys, "dkannounce" count, then kind and seat of each, and
+// "word<seat>" the number and box of the seat's last word on its plate ("words" the count).
+// The words' texts go to seatwords.txt.
+using dk_table::Card;
+constexpr int kDkDiamonds = 0, kDkHearts = 1, kDkSpades = 2, kDkClubs = 3;
+constexpr int kDkNine = 3, kDkJack = 4, kDkQueen = 5, kDkKing = 6, kDkTen = 7, kDkAce = 8;
+// One Club Queen.
+constexpr int kDkOneQueen[12] = {
+    Card(kDkClubs, kDkQueen),   Card(kDkSpades, kDkQueen),  Card(kDkHearts, kDkJack),
+    Card(kDkDiamonds, kDkKing), Card(kDkDiamonds, kDkNine), Card(kDkClubs, kDkAce),
+    Card(kDkClubs, kDkTen),     Card(kDkSpades, kDkAce),    Card(kDkSpades, kDkKing),
+    Card(kDkHearts, kDkAce),    Card(kDkHearts, kDkKing),   Card(kDkHearts, kDkNine)};
+// Both Club Queens and three plain Aces.
+constexpr int kDkBothQueens[12] = {
+    Card(kDkClubs, kDkQueen),  Card(kDkClubs, kDkQueen),    Card(kDkSpades, kDkQueen),
+    Card(kDkHearts, kDkQueen), Card(kDkDiamonds, kDkQueen), Card(kDkClubs, kDkJack),
+    Card(kDkHearts, kDkTen),   Card(kDkDiamonds, kDkAce),   Card(kDkDiamonds, kDkTen),
+    Card(kDkClubs, kDkAce),    Card(kDkSpades, kDkAce),     Card(kDkHearts, kDkAce)};
+struct DkDeal {
+    const int* human;      // twelve cards
+    GameTypeWord words[4]; // the computer seats' reservations (seat 0 unused)
+    int pickUp[4];         // a computer seat's answer to a card exchange, -1 its own
+};
+constexpr GameTypeWord kDkNormal = kWordNormal;
+// The human leads in every deal (seat 3 deals).
+const DkDeal kDkDeals[] = {
+    // 0: nobody reserves.
+    {kDkOneQueen, {kDkNormal, kDkNormal, kDkNormal, kDkNormal}, {-1, -1, -1, -1}},
+    // 1: the computer seats pass; the human names its game.
+    {kDkBothQueens, {kDkNormal, kDkNormal, kDkNormal, kDkNormal}, {-1, -1, -1, -1}},
+    // 2: seat 1 asks for a card exchange and seats 2 and 3 do not pick it up.
+    {kDkBothQueens, {kDkNormal, kDkNormal | kModExchange, kDkNormal, kDkNormal}, {-1, -1, 0, 0}},
+};
+
+DoppelkopfOptions gDkOptions{};
+dk_table::ScriptedDoppelkopf* gDkGame = nullptr;
+struct DkWord {
+    long seq;
+    RECT box;
+    std::string text;
+};
+DkWord gDkWords[4] = {};
+long gDkWordCount = 0;
+
+// A seat's word, with the box of the text the plate just got (the last drawn).
+void NoteSeatWord(int seat, const char* text) {
+    if (seat < 0 || seat > 3)
+        return;
+    RECT box = {0, 0, 0, 0};
+    if (!gTexts.empty() && gTexts.back().text == text)
+        box = gTexts.back().box;
+    gDkWords[seat] = {++gDkWordCount, box, text};
+    std::string out;
+    for (int s = 0; s < 4; ++s)
+        out += std::to_string(s) + "\t" + std::to_string(gDkWords[s].seq) + "\t" +
+               gDkWords[s].text + "\n";
+    WriteAtomically("seatwords.txt", out);
+}
+
+void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
+    auto* game = table->Doppelkopf();
+    if (!game || !game->player)
+        return;
+    ComputerPlayer& player = *game->player;
+    char text[256];
+    std::snprintf(text, sizeof text,
+                  "doppelkopf 1\ndkphase %d\nstep %d\ndealer %d\ndeclarer %d\ndkgame %ld %d\n"
+                  "exchange %d %d %d %d\nreceived %d %d %d %d\ndkbids %d %d %d %d\n"
+                  "waitdepth %d\nbeeps %lu\nwords %ld\n",
+                  int(table->phase), game->biddingPhase, int(game->dealer), int(player.declarer),
+                  long(player.gameType.word), int(player.gameType.trumpSuit),
+                  int(game->exchangeSeat), int(game->partnerSeat), int(game->exchangeCount),
+                  int(game->throwInSeat), game->exchangeCards[0], game->exchangeCards[1],
+                  game->exchangeCards[2], game->exchangeCards[3], game->bids[0], game->bids[1],
+                  game->bids[2], game->bids[3], int(gWaitDepth),
+                  static_cast<unsigned long>(SysBeepCount()), gDkWordCount);
+    out += text;
+    out += "reparty";
+    for (int seat = 0; seat < 4; ++seat)
+        out += " " + std::to_string(player.seats[seat].inDeclarerParty ? 1 : 0);
+    out += "\ndealt";
+    for (std::uint8_t card : game->dealtCards)
+        out += " " + std::to_string(card);
+    out += "\n";
+    for (int seat = 0; seat < 4; ++seat) {
+        out += "dkhand" + std::to_string(seat);
+        for (int p = 0; p < 12; ++p)
+            out += " " + std::to_string(player.seats[seat].hand[p]);
+        out += "\n";
+    }
+    std::uint8_t row[12] = {};
+    game->CopyHand(row, 0);
+    out += "dkrow";
+    for (std::uint8_t card : row)
+        out += " " + std::to_string(card);
+    out += "\n";
+    for (int i = 0; i < 12; ++i) {
+        std::snprintf(text, sizeof text, "dkown%d", i);
+        Line(out, text, table->ownCardRects[i]);
+    }
+    for (int i = 0; i < kExchangePlaceCount; ++i) {
+        std::snprintf(text, sizeof text, "xplace%d", i);
+        Line(out, text, table->exchangePlaces[i]);
+    }
+    out += "xchoice";
+    for (std::int16_t chosen : table->exchangeChoice)
+        out += " " + std::to_string(chosen);
+    out += "\n";
+    PublishItems(table->window, "dkitem", kDkContinueButton, kDkGameTypesCombo, out);
+    HWND list = GetDlgItem(table->window, kDkGameTypesCombo);
+    out += "dkrows " + std::to_string(list ? int(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -9);
+    for (std::int16_t code : table->gameTypeRows)
+        out += " " + std::to_string(code);
+    out += "\n";
+    RECT box;
+    table->GetBidBoxRect(&box);
+    Line(out, "dkbidbox", box);
+    table->GetChoiceBoxRect(&box);
+    Line(out, "dkchoicebox", box);
+    out += "dkkeys";
+    for (int i = 0; i < 17; ++i)
+        out += " " + std::to_string(static_cast<unsigned char>(gDkOptions.keys[i]));
+    out += "\ndkannounce " + std::to_string(player.announcementCount);
+    for (int i = 0; i < player.announcementCount && i < kMaxAnnouncements; ++i)
+        out += " " + std::to_string(player.announcements[i].kind) + " " +
+               std::to_string(player.announcements[i].seat);
+    out += "\n";
+    for (int seat = 0; seat < 4; ++seat) {
+        std::snprintf(text, sizeof text, "word%d %ld", seat, gDkWords[seat].seq);
+        out += text;
+        Line(out, "", gDkWords[seat].box);
+    }
+}
+// ---- End of the Doppelkopf table's state ----------------------------------------------------
 
 // The side windows by slot: shown, the client area's screen origin and size, a screen point
 // of the close box (found by hit testing along the caption; -1 -1 when there is none) and the
@@ -1108,6 +1270,8 @@ void Publish() {
         PublishFour(four, out);
     if (gStoryMode || Panel())
         PublishPub(table, out);
+    if (auto* doppelkopf = dynamic_cast<DoppelkopfTablePane*>(table))
+        PublishDoppelkopf(doppelkopf, out);
     if (auto* schafkopf = dynamic_cast<SchafkopfTableWin*>(table)) {
         PublishSchafkopf(schafkopf, out);
         PublishPlay(schafkopf, out);
@@ -1263,6 +1427,22 @@ constexpr std::uint8_t kStrongHands[4][8] = {{29, 21, 13, 5, 28, 20, 12, 4},
                                              {11, 14, 15, 16, 17, 18, 19, 22},
                                              {23, 24, 25, 26, 27, 30, 31, 32}};
 
+// The side windows read the table's controller, which goes with the table they stand by.
+void CloseSideWindows() {
+    for (HWND side : {gWindowSlots[1], gWindowSlots[2], gWindowSlots[3]})
+        if (side)
+            SendMessageA(side, WM_COMMAND, IDCANCEL, 0);
+}
+
+// The table window's clicks go to the pane (FourTableProc).
+void ClickTableAsPane(HWND window) {
+    if (gSubclassed != window) {
+        gSubclassed = window;
+        gTableProcedure = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FourTableProc)));
+    }
+}
+
 void UseFourPlayerTable(int singleClick) {
     EnumThreadWindows(GetCurrentThreadId(), CloseNote, 0);
     HWND window = gWindowSlots[kTableSlot];
@@ -1285,10 +1465,7 @@ void UseFourPlayerTable(int singleClick) {
     gSettings->body.singleClickPlay = static_cast<std::int16_t>(singleClick);
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1;
-    // The side windows read the table's controller, which goes with the table they stand by.
-    for (HWND side : {gWindowSlots[1], gWindowSlots[2], gWindowSlots[3]})
-        if (side)
-            SendMessageA(side, WM_COMMAND, IDCANCEL, 0);
+    CloseSideWindows();
     auto* table = new HarnessFourTable;
     table->MakeController(gSettings);
     delete gPaneSlots[kTableSlot];
@@ -1296,13 +1473,84 @@ void UseFourPlayerTable(int singleClick) {
     table->InitGame(table->Schafkopf(), gSettings, window, nullptr, 8, 0, panel, 1);
     if (panel)
         panel->AttachTablePane(table);
-    if (gSubclassed != window) {
-        gSubclassed = window;
-        gTableProcedure = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(FourTableProc)));
-    }
+    ClickTableAsPane(window);
     SetFocus(window);
     InvalidateRect(window, nullptr, FALSE);
+}
+
+// The Doppelkopf table at table size S: the pictures of the size, the window as large as the
+// table, laid over the main window, the groups laid out.
+void SizeDoppelkopfTable(int size) {
+    auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+    if (!table || size < 0 || size > 2)
+        return;
+    gSettings->body.cardSize = static_cast<std::int16_t>(size);
+    gSettings->ReloadCardPictures();
+    table->LoadTableGraphics();
+    RECT bounds;
+    table->GetBounds(&bounds);
+    SetWindowPos(table->window, nullptr, 0, 0, bounds.right, bounds.bottom + 1,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    KeepTableOnMainWindow();
+    table->LayoutControls(0);
+    InvalidateRect(table->window, nullptr, TRUE);
+}
+
+// The Doppelkopf table in place of the table: the table window hidden with its foyer, the
+// Doppelkopf window (the shell's procedure, clicks to the pane) in the table's slot.
+void UseDoppelkopfTable(int singleClick) {
+    EnumThreadWindows(GetCurrentThreadId(), CloseNote, 0);
+    HWND old = gWindowSlots[kTableSlot];
+    if (!old || gDkGame)
+        return;
+    CloseSideWindows();
+    dk_table::SetDialogueOptions(&gDkOptions);
+    gSettings->body.singleClickPlay = static_cast<std::int16_t>(singleClick);
+    gSettings->body.soundOn = 0;
+    gSettings->body.animationOn = 1;
+    gSettings->body.cardDelay = 0;
+    if (auto* panel = dynamic_cast<RoomPanel*>(gPaneSlots[kRoomPanelSlot]))
+        panel->AttachTablePane(nullptr);
+    ShowWindow(old, SW_HIDE);
+    delete gPaneSlots[kTableSlot];
+    gPaneSlots[kTableSlot] = nullptr;
+    HWND window = CreateDialogParamA(gAppInstance, MAKEINTRESOURCEA(kDoppelkopfTableTemplate),
+                                     gMainWindow, DoppelkopfTableProc, 0);
+    if (!window)
+        return;
+    gWindowSlots[kTableSlot] = window;
+    gDkGame = new dk_table::ScriptedDoppelkopf;
+    gDkGame->Init(&gSettings->body, &gDkOptions, false, true);
+    const std::uint8_t kinds[4] = {0, 1, 1, 1};
+    gDkGame->SetSeatKinds(kinds);
+    auto* table = new DoppelkopfTablePane;
+    // A room panel of the table's own, never shown: the foyer stays with the hidden table.
+    table->InitDoppelkopf(gDkGame, gSettings, window, nullptr, 0, new RoomPanel, 1);
+    gPaneSlots[kTableSlot] = table;
+    SetSeatWordObserver(NoteSeatWord);
+    ClickTableAsPane(window);
+    SizeDoppelkopfTable(gSettings->body.cardSize);
+    ShowWindow(window, SW_SHOW);
+    SetFocus(window);
+}
+
+// The scripted deal dealt now; the human's answers follow by real input.
+void DealDoppelkopf(int index) {
+    auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+    if (!table || !gDkGame || index < 0 || index >= int(std::size(kDkDeals)))
+        return;
+    // A game in progress is put aside (as New Deal would wait for its end), with a new series.
+    table->SetPhase(TablePhase::kNoGame, 0);
+    const DkDeal& deal = kDkDeals[index];
+    dk_table::FixDoppelkopfHands(*gDkGame, std::vector<int>(deal.human, deal.human + 12), 3);
+    for (int seat = 1; seat < 4; ++seat) {
+        gDkGame->reservations[seat] = {true, {0, deal.words[seat]}};
+        gDkGame->pickUp[seat] = deal.pickUp[seat];
+    }
+    for (DkWord& word : gDkWords)
+        word = {0, {0, 0, 0, 0}, ""};
+    table->keepCardsNextDeal = 1;
+    table->SetPhase(TablePhase::kDeal, 0);
 }
 
 void TakeCommand(long number, const char* word, int value, int read) {
@@ -1318,6 +1566,14 @@ void TakeCommand(long number, const char* word, int value, int read) {
         return;
     if (std::strcmp(word, "four") == 0) {
         UseFourPlayerTable(value);
+    } else if (std::strcmp(word, "dktable") == 0) {
+        UseDoppelkopfTable(value);
+    } else if (std::strcmp(word, "dksize") == 0) {
+        SizeDoppelkopfTable(value);
+    } else if (std::strcmp(word, "dkdeal") == 0) {
+        // The reservations wait in message loops of their own, where this timer runs again.
+        gCommandDone = number;
+        DealDoppelkopf(value);
     } else if (std::strcmp(word, "click") == 0) {
         gSettings->body.singleClickPlay = static_cast<std::int16_t>(value);
     } else if (std::strcmp(word, "delay") == 0) {
