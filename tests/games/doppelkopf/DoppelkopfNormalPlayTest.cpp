@@ -132,6 +132,8 @@ constexpr const char* kKingStillOut = DK_QUEENS_JACKS_GONE "D-A D-10 D-9 D-9";
 constexpr const char* kAllButTopPairGone =
     "H-10 C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-A D-10 D-10 D-K D-K "
     "D-9 D-9";
+// Every trump gone.
+constexpr const char* kAllTrumpsGone = DK_QUEENS_JACKS_GONE "D-A D-A D-10 D-10 D-K D-K D-9 D-9";
 #undef DK_QUEENS_JACKS_GONE
 
 const Spot kSpots[] = {
@@ -152,6 +154,14 @@ const Spot kSpots[] = {
     {"without trumps the Ace is smeared, not a King", true,
      {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReSeats03, true,
      {}, true, Ask::kMove, "H-A", -1},
+    // With every trump gone the smear is left to the weakest seats: a skilled seat keeps its
+    // Ace for a trick of its own.
+    {"every trump gone: the skilled seat keeps its Ace", false,
+     {"S-A", "S-K", "S-10", "H-A H-K"}, kAllTrumpsGone, 10, 0, "S-A S-K S-10", 3, 11, kReSeats03,
+     true, {}, true, Ask::kMove, "H-K", -1},
+    {"every trump gone: a weak seat still smears", false,
+     {"S-A", "S-K", "S-10", "H-A H-K"}, kAllTrumpsGone, 10, 0, "S-A S-K S-10", 3, 5, kReSeats03,
+     true, {}, true, Ask::kMove, "H-A", -1},
     // Two tricks left: the Club Jack is kept for the last trick, the higher sure trump goes.
     {"Charlie kept, the sure Queen goes", false,
      {"H-9 S-9", "D-K C-10", "D-9 C-K", "C-J C-Q"}, kQueensGone, 11, 1, "D-K D-9", 3, 16,
