@@ -88,16 +88,16 @@ class NormalPlay {
         const bool follows = s != g.leader && g.CanFollowSuit(s);
         switch (spot.ask) {
         case Ask::kKeepTrumpForPointTarget:
-            g.KeepTrumpForPointTarget(s, best);
+            answered = g.KeepTrumpForPointTarget(s, best);
             break;
         case Ask::kLowestStrongTrump:
-            g.PlayLowestStrongTrump(s, 0);
+            answered = g.PlayLowestStrongTrump(s, 0);
             break;
         case Ask::kTwoTricksLeft:
-            g.PlayTrumpTwoTricksLeft(s, best, follows);
+            answered = g.PlayTrumpTwoTricksLeft(s, best, follows);
             break;
         case Ask::kEndGame:
-            g.PlayTrumpEndGame(s, best, follows);
+            answered = g.PlayTrumpEndGame(s, best, follows);
             break;
         case Ask::kMove:
             break;
@@ -106,6 +106,8 @@ class NormalPlay {
     }
 
     dk::Table<> table;
+    // What a routine asked alone answered: whether it played (the caller goes on when not).
+    bool answered = false;
 };
 
 constexpr int kNone = 0;
@@ -132,6 +134,13 @@ constexpr const char* kKingStillOut = DK_QUEENS_JACKS_GONE "D-A D-10 D-9 D-9";
 constexpr const char* kAllButTopPairGone =
     "H-10 C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-A D-10 D-10 D-K D-K "
     "D-9 D-9";
+// Out: the second seat's Heart Ten and Club Queen, the King led and an Ace of Diamonds.
+constexpr const char* kTopPairKingAceOut =
+    "H-10 C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-10 D-10 D-K D-9 D-9";
+// Out: the seat's Heart Ten alone, and an Ace of Clubs gone.
+constexpr const char* kHeartTenOut =
+    "H-10 C-Q C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-A D-10 D-10 D-K "
+    "D-K D-9 D-9 C-A";
 // Every trump gone.
 constexpr const char* kAllTrumpsGone = DK_QUEENS_JACKS_GONE "D-A D-A D-10 D-10 D-K D-K D-9 D-9";
 #undef DK_QUEENS_JACKS_GONE
@@ -234,6 +243,19 @@ const Spot kSpots[] = {
     {"second seat before the partner, the lower trump's copy out: no card", false,
      {"S-A D-A", "D-10 D-K", "S-9 H-9", "S-10 D-K"}, kKingStillOut, 11, 0, "S-A", 1, 11, 0b0110,
      true, {}, true, Ask::kTwoTricksLeft, "", -1},
+    // Before the partner, the other Heart Ten gone, following a trump lead its second trump
+    // takes: the lowest trump that takes the trick.
+    {"second seat before the partner, the next trump takes: the lowest winner", false,
+     {"D-K S-9", "H-10 C-Q", "S-A H-9", "D-A C-9"}, kTopPairKingAceOut, 11, 0, "D-K", 1, 11,
+     0b0110, true, {}, true, Ask::kTwoTricksLeft, "C-Q", Reason(ReasonCode::TakeTrick)},
+    // A single sure trump, void behind the partner's safe Ace: the side card goes, the trump
+    // stays for the last trick; an Ace still out makes the trick unsafe and the trump goes.
+    {"second seat, one sure trump, the partner's trick safe: the side card", false,
+     {"C-A S-A", "H-10 S-9", "C-K H-9", "C-10 S-K"}, kHeartTenOut, 11, 0, "C-A", 1, 11, 0b0011,
+     true, {}, true, Ask::kTwoTricksLeft, "S-9", -1},
+    {"second seat, one sure trump, the partner's trick open: the trump", false,
+     {"C-K S-A", "H-10 S-9", "C-A H-9", "C-10 S-K"}, kHeartTenOut, 11, 0, "C-K", 1, 11, 0b0011,
+     true, {}, true, Ask::kTwoTricksLeft, "H-10", -1},
     // Two sure trumps behind the partner's lead: the low one under 10 points in the trick, the
     // high one from 10 points on.
     {"second seat with two sure trumps, 4 points in the trick: the low trump", false,
@@ -252,6 +274,9 @@ TEST(DoppelkopfNormalPlay, HandWorkedPositions) {
         const int card = play.Run(spot);
         const int expected = *spot.expected ? dk::Card(spot.expected) : kNone;
         EXPECT_EQ(card, expected);
+        if (spot.ask != Ask::kMove) {
+            EXPECT_EQ(play.answered, card != kNone);
+        }
         if (expected != kNone && spot.reason >= 0) {
             EXPECT_EQ(play.table.LastReason(spot.seat), spot.reason);
         }
