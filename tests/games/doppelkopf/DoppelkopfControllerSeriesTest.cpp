@@ -6,7 +6,9 @@
 // game the table's invariants are checked (legal cards, trick winners, the extra points after
 // every trick, the bill, the money, the list, the solo counts and the bock games against the
 // references); a failure names the option set, its seed and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set;
-// DOPPELKOPF_SERIES_SET runs the one option set of that name.
+// DOPPELKOPF_SERIES_SET runs the one option set of that name. With DOPPELKOPF_SERIES_DEALS set the
+// run also prints where the computer seats' cards still fell back to the lowest legal card, by
+// game group, phase, role and routine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -847,6 +849,54 @@ class Series : public series::Driver {
     std::map<std::string, long> paths;
 };
 
+// The dispatcher's fall-backs summed over the series of a run: each series keeps its own game
+// object, so the counts are added when a series ends.
+struct FallbackTally {
+    static constexpr int kGroups = CardFallbackCounts::kMaxGroups;
+    static constexpr int kPhases = CardFallbackCounts::kPhases;
+    static constexpr int kRoles = CardFallbackCounts::kMaxRoles;
+    static constexpr int kRoutines = CardFallbackCounts::kMaxRoutines;
+    long fallbacks[kGroups][kPhases][kRoles][kRoutines] = {};
+    long cards[kGroups] = {};
+
+    void Add(const CardFallbackCounts& counts) {
+        for (int g = 0; g < counts.Groups(); ++g) {
+            cards[g] += static_cast<long>(counts.CardsOfGroup(g));
+            for (int p = 0; p < kPhases; ++p)
+                for (int r = 0; r < kRoles; ++r)
+                    for (int x = 0; x < kRoutines; ++x)
+                        fallbacks[g][p][r][x] += static_cast<long>(counts.Fallbacks(g, p, r, x));
+        }
+    }
+
+    // A line per group with cards, then a line per cell of the normal game and the open
+    // marriage that fell back.
+    void Print() const {
+        const CardFallbackCounts names(kDoppelkopfFallbackNames);
+        for (int g = 0; g < names.Groups(); ++g) {
+            long sum = 0;
+            for (const auto& phase : fallbacks[g])
+                for (const auto& role : phase)
+                    for (long n : role)
+                        sum += n;
+            if (cards[g] > 0)
+                std::printf("fall-backs in %s: %ld of %ld computer cards\n", names.GroupName(g),
+                            sum, cards[g]);
+        }
+        for (DoppelkopfPlayGroup group :
+             {DoppelkopfPlayGroup::kNormal, DoppelkopfPlayGroup::kOpenMarriage}) {
+            const int g = static_cast<int>(group);
+            for (int p = 0; p < kPhases; ++p)
+                for (int r = 0; r < kRoles; ++r)
+                    for (int x = 0; x < kRoutines; ++x)
+                        if (fallbacks[g][p][r][x] > 0)
+                            std::printf("fall-back %s | %s | %s | %s | %ld\n", names.GroupName(g),
+                                        CardFallbackCounts::PhaseName(p), names.RoleName(r),
+                                        names.RoutineName(x), fallbacks[g][p][r][x]);
+        }
+    }
+};
+
 int DealsPerSet() {
     const char* text = std::getenv("DOPPELKOPF_SERIES_DEALS");
     const int n = text ? std::atoi(text) : 0;
@@ -856,6 +906,7 @@ int DealsPerSet() {
 TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
     const int perSet = DealsPerSet();
     std::map<std::string, long> paths;
+    FallbackTally tally;
     const char* only = std::getenv("DOPPELKOPF_SERIES_SET");
     for (const OptionSet& set : kSets) {
         if (only && std::string(only) != set.name)
@@ -870,12 +921,15 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
                 ADD_FAILURE() << failure;
             for (const auto& [path, count] : series.paths)
                 paths[path] += count;
+            tally.Add(static_cast<DoppelkopfComputerPlayer&>(series.G()).fallbackCounts);
             if (!series.failures.empty())
                 return;
         }
     }
     for (const auto& [path, count] : paths)
         std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);
+    if (std::getenv("DOPPELKOPF_SERIES_DEALS"))
+        tally.Print();
     if (perSet < 2000 || only)
         return;
     // The long run over every option set reaches every path.

@@ -88,16 +88,16 @@ class NormalPlay {
         const bool follows = s != g.leader && g.CanFollowSuit(s);
         switch (spot.ask) {
         case Ask::kKeepTrumpForPointTarget:
-            g.KeepTrumpForPointTarget(s, best);
+            answered = g.KeepTrumpForPointTarget(s, best);
             break;
         case Ask::kLowestStrongTrump:
-            g.PlayLowestStrongTrump(s, 0);
+            answered = g.PlayLowestStrongTrump(s, 0);
             break;
         case Ask::kTwoTricksLeft:
-            g.PlayTrumpTwoTricksLeft(s, best, follows);
+            answered = g.PlayTrumpTwoTricksLeft(s, best, follows);
             break;
         case Ask::kEndGame:
-            g.PlayTrumpEndGame(s, best, follows);
+            answered = g.PlayTrumpEndGame(s, best, follows);
             break;
         case Ask::kMove:
             break;
@@ -106,6 +106,8 @@ class NormalPlay {
     }
 
     dk::Table<> table;
+    // What a routine asked alone answered: whether it played (the caller goes on when not).
+    bool answered = false;
 };
 
 constexpr int kNone = 0;
@@ -116,6 +118,32 @@ constexpr int kReSeats02 = 0b0101;
 // seat's Queen of Clubs, both Heart Tens, the other Club Jack.
 constexpr const char* kQueensGone =
     "C-Q D-Q D-Q H-Q H-Q S-Q S-Q H-10 H-10 C-J";
+
+// Two tricks left with every Queen and Jack gone: which Diamonds are still out decides.
+#define DK_QUEENS_JACKS_GONE                                                                 \
+    "H-10 H-10 C-Q C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J "
+// Out: one Ace of Diamonds.
+constexpr const char* kAllButAnAceGone = DK_QUEENS_JACKS_GONE "D-A D-10 D-10 D-K D-9";
+// Out: an Ace and a Ten of Diamonds.
+constexpr const char* kAllButAceAndTenGone = DK_QUEENS_JACKS_GONE "D-A D-10 D-K D-9";
+// Out: an Ace of Diamonds; the second seat holds the other Ten and King.
+constexpr const char* kAllButAnAceAndPairGone = DK_QUEENS_JACKS_GONE "D-A D-10 D-K D-9 D-9";
+// As above, a King of Diamonds still out.
+constexpr const char* kKingStillOut = DK_QUEENS_JACKS_GONE "D-A D-10 D-9 D-9";
+// Out: only the seat's Heart Ten and Club Queen.
+constexpr const char* kAllButTopPairGone =
+    "H-10 C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-A D-10 D-10 D-K D-K "
+    "D-9 D-9";
+// Out: the second seat's Heart Ten and Club Queen, the King led and an Ace of Diamonds.
+constexpr const char* kTopPairKingAceOut =
+    "H-10 C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-10 D-10 D-K D-9 D-9";
+// Out: the seat's Heart Ten alone, and an Ace of Clubs gone.
+constexpr const char* kHeartTenOut =
+    "H-10 C-Q C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-A D-10 D-10 D-K "
+    "D-K D-9 D-9 C-A";
+// Every trump gone.
+constexpr const char* kAllTrumpsGone = DK_QUEENS_JACKS_GONE "D-A D-A D-10 D-10 D-K D-K D-9 D-9";
+#undef DK_QUEENS_JACKS_GONE
 
 const Spot kSpots[] = {
     // A strong Re seat says "Re" and shows its party with its Queen in the first trick.
@@ -135,6 +163,14 @@ const Spot kSpots[] = {
     {"without trumps the Ace is smeared, not a King", true,
      {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReSeats03, true,
      {}, true, Ask::kMove, "H-A", -1},
+    // With every trump gone the smear is left to the weakest seats: a skilled seat keeps its
+    // Ace for a trick of its own.
+    {"every trump gone: the skilled seat keeps its Ace", false,
+     {"S-A", "S-K", "S-10", "H-A H-K"}, kAllTrumpsGone, 10, 0, "S-A S-K S-10", 3, 11, kReSeats03,
+     true, {}, true, Ask::kMove, "H-K", -1},
+    {"every trump gone: a weak seat still smears", false,
+     {"S-A", "S-K", "S-10", "H-A H-K"}, kAllTrumpsGone, 10, 0, "S-A S-K S-10", 3, 5, kReSeats03,
+     true, {}, true, Ask::kMove, "H-A", -1},
     // Two tricks left: the Club Jack is kept for the last trick, the higher sure trump goes.
     {"Charlie kept, the sure Queen goes", false,
      {"H-9 S-9", "D-K C-10", "D-9 C-K", "C-J C-Q"}, kQueensGone, 11, 1, "D-K D-9", 3, 16,
@@ -177,6 +213,57 @@ const Spot kSpots[] = {
     {"the lowest of the strong run", false,
      {"", "", "", "D-9 C-Q H-10"}, "", 10, 3, "", 3, 11, kReSeats03, true, {}, true,
      Ask::kLowestStrongTrump, "C-Q", Reason(ReasonCode::SureWinner)},
+    // Following a plain suit nobody trumped with a hand that holds the rest of the suit: the
+    // top card goes before the partner, who plays last and may take the trick.
+    {"rest of the suit in hand, partner last: the top card", false,
+     {"S-A H-9", "S-10 S-K S-9", "H-A", "C-A"}, "S-A S-10 S-K S-9", 5, 0, "S-A", 1, 11, 0b1010,
+     true, {}, true, Ask::kMove, "S-10", Reason(ReasonCode::Highest)},
+    {"a card of the suit still out: the low card", false,
+     {"S-A H-9", "S-10 S-K S-9", "H-A", "C-A"}, "S-A S-10 S-K", 5, 0, "S-A", 1, 11, 0b1010, true,
+     {}, true, Ask::kMove, "S-9", -1},
+    {"two cards of the suit only: the low card", false,
+     {"S-A H-9", "S-10 S-9", "H-A", "C-A"}, "S-A S-10 S-K S-K S-9", 5, 0, "S-A", 1, 11, 0b1010,
+     true, {}, true, Ask::kMove, "S-9", -1},
+    {"partner third, not last: the low card", false,
+     {"S-A H-9", "S-10 S-K S-9", "C-A", "H-A"}, "S-A S-10 S-K S-9", 5, 0, "S-A", 1, 11, 0b0110,
+     true, {}, true, Ask::kMove, "S-9", -1},
+    // Two tricks left, the second seat void in the led suit, no sure trump, its partner's
+    // trumps gone: behind its partner's lead the low trump when a single higher trump is out.
+    {"second seat, one higher trump out: the low trump", false,
+     {"S-A H-9", "D-K D-9", "D-A S-9", "S-10 C-9"}, kAllButAnAceGone, 11, 0, "S-A", 1, 11, 0b0011,
+     true, {}, true, Ask::kTwoTricksLeft, "D-9", Reason(ReasonCode::TrumpUpToJack)},
+    {"second seat, two higher trumps out: no card", false,
+     {"S-A H-9", "D-K D-9", "D-A S-9", "D-10 C-9"}, kAllButAceAndTenGone, 11, 0, "S-A", 1, 11,
+     0b0011, true, {}, true, Ask::kTwoTricksLeft, "", -1},
+    // Before its partner, with two trumps that stand alike against the trumps out and a copy
+    // of the lower one gone: the high trump; with the lower one's copy still out nothing.
+    {"second seat before the partner, trumps alike: the high trump", false,
+     {"S-A D-A", "D-10 D-K", "S-9 H-9", "S-10 C-9"}, kAllButAnAceAndPairGone, 11, 0, "S-A", 1, 11,
+     0b0110, true, {}, true, Ask::kTwoTricksLeft, "D-10", Reason(ReasonCode::Highest)},
+    {"second seat before the partner, the lower trump's copy out: no card", false,
+     {"S-A D-A", "D-10 D-K", "S-9 H-9", "S-10 D-K"}, kKingStillOut, 11, 0, "S-A", 1, 11, 0b0110,
+     true, {}, true, Ask::kTwoTricksLeft, "", -1},
+    // Before the partner, the other Heart Ten gone, following a trump lead its second trump
+    // takes: the lowest trump that takes the trick.
+    {"second seat before the partner, the next trump takes: the lowest winner", false,
+     {"D-K S-9", "H-10 C-Q", "S-A H-9", "D-A C-9"}, kTopPairKingAceOut, 11, 0, "D-K", 1, 11,
+     0b0110, true, {}, true, Ask::kTwoTricksLeft, "C-Q", Reason(ReasonCode::TakeTrick)},
+    // A single sure trump, void behind the partner's safe Ace: the side card goes, the trump
+    // stays for the last trick; an Ace still out makes the trick unsafe and the trump goes.
+    {"second seat, one sure trump, the partner's trick safe: the side card", false,
+     {"C-A S-A", "H-10 S-9", "C-K H-9", "C-10 S-K"}, kHeartTenOut, 11, 0, "C-A", 1, 11, 0b0011,
+     true, {}, true, Ask::kTwoTricksLeft, "S-9", -1},
+    {"second seat, one sure trump, the partner's trick open: the trump", false,
+     {"C-K S-A", "H-10 S-9", "C-A H-9", "C-10 S-K"}, kHeartTenOut, 11, 0, "C-K", 1, 11, 0b0011,
+     true, {}, true, Ask::kTwoTricksLeft, "H-10", -1},
+    // Two sure trumps behind the partner's lead: the low one under 10 points in the trick, the
+    // high one from 10 points on.
+    {"second seat with two sure trumps, 4 points in the trick: the low trump", false,
+     {"S-K H-9", "H-10 C-Q", "S-9 H-A", "S-A C-9"}, kAllButTopPairGone, 11, 0, "S-K", 1, 11,
+     0b0011, true, {}, true, Ask::kTwoTricksLeft, "C-Q", Reason(ReasonCode::Lowest)},
+    {"second seat with two sure trumps, 10 points in the trick: the high trump", false,
+     {"S-10 H-9", "H-10 C-Q", "S-9 H-A", "S-A C-9"}, kAllButTopPairGone, 11, 0, "S-10", 1, 11,
+     0b0011, true, {}, true, Ask::kTwoTricksLeft, "H-10", Reason(ReasonCode::Highest)},
 };
 
 TEST(DoppelkopfNormalPlay, HandWorkedPositions) {
@@ -187,6 +274,9 @@ TEST(DoppelkopfNormalPlay, HandWorkedPositions) {
         const int card = play.Run(spot);
         const int expected = *spot.expected ? dk::Card(spot.expected) : kNone;
         EXPECT_EQ(card, expected);
+        if (spot.ask != Ask::kMove) {
+            EXPECT_EQ(play.answered, card != kNone);
+        }
         if (expected != kNone && spot.reason >= 0) {
             EXPECT_EQ(play.table.LastReason(spot.seat), spot.reason);
         }
