@@ -370,6 +370,10 @@ TEST(SkatDealStateChoiceTest, DiscardsWorkedOutByHand) {
         // the passed suits and gives its King.
         {"side suits A, 10-A, K-10-A", kSuit, 10, "CJ SJ D7 D8 D9 DQ H10 HA SA CK", "C10 CA",
          {}, "CA CK"},
+        // Grand, three Aces, code 14: pass A stops at the Ace-less Diamonds of three the first
+        // time; pass B then gives the low cards beside the Heart and Spade Aces.
+        {"three Aces, Diamonds 7-8-K kept", kGrand, 14, "CJ SJ D7 D8 DK HA H7 SA S7 CA",
+         "C7 C8", {}, "H7 S7"},
     };
     for (const auto& row : rows) {
         PutAwayCase c(row.code, row.hand, row.skat, row.way == kNull);
