@@ -97,6 +97,23 @@ TEST(SkatBidEvaluationTest, EdgeRatingsOfSuitGames) {
     }
 }
 
+TEST(SkatBidEvaluationTest, AGrandWithAClassOutranksTheStrongestSuit) {
+    // Ten Hearts trumps rate the suit at class 8; Grand rates 16 and still wins. (No hand rates
+    // Grand at 24 beside a suit at 8: a suit of ten trumps always lifts Grand to 16 or 8, or
+    // leaves it nothing: a search over every such hand at codes of each group found none.)
+    const char* hand = "SJ HJ DJ HA H10 HK HQ H9 H8 H7";
+    int word = 0;
+    Player hearts(20, hand);
+    ASSERT_EQ(hearts.Rate(1, &word), 8);
+    Player grand(20, hand);
+    ASSERT_EQ(grand.Rate(4, &word), 16);
+    const int grandWord = word;
+    Player p(20, hand);
+    int cautious = -1;
+    EXPECT_EQ(p.Evaluate(&cautious), grandWord);
+    EXPECT_EQ(p.block.bid.trumpSuit, kTrumpGroup);
+}
+
 TEST(SkatBidEvaluationTest, GrandStrengthFromJacksAndSuits) {
     const struct {
         const char* hand;
@@ -199,3 +216,4 @@ TEST(SkatBidEvaluationTest, OfFiveTrumpSuitsTheLowestIsPlayedWithoutTheSkat) {
         EXPECT_EQ(p.block.bid.trumpSuit, row.trumpSuit) << row.hand << " word " << word;
     }
 }
+

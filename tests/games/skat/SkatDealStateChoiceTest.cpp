@@ -338,6 +338,62 @@ TEST(SkatDealStateChoiceTest, PuttingAwayTwoCards) {
     }
 }
 
+// Discards worked out by hand from the rules, each on the twelve cards (ten in the hand and
+// the skat); Null rows give each suit the mark its length and low cards earn at style 2.
+TEST(SkatDealStateChoiceTest, DiscardsWorkedOutByHand) {
+    enum Way { kNull, kSuit, kGrand };
+    const struct {
+        const char* name;
+        Way way;
+        int code;
+        const char* hand;
+        const char* skat;
+        std::uint8_t marks[4];
+        const char* away;
+    } rows[] = {
+        // Two suits marked kind 1 with levels adding up to 3, one of them a singleton.
+        {"a lone King beside 7-10-K: the King and that suit's top card", kNull, 10,
+         "DK H7 H10 HK S7 S8 S9 S10 C7 C8", "C9 C10", {5, 9, 0, 0}, "DK HK"},
+        {"a lone 9 beside 7-10-K: the Ten under its top, so the top two", kNull, 10,
+         "D9 H7 H10 HK S7 S8 S9 S10 C7 C8", "C9 C10", {5, 9, 0, 0}, "HK H10"},
+        // Two kind-1 suits, no singleton: the first marked suit of two or more cards.
+        {"9-A and 7-10-K: the first suit's top two", kNull, 10,
+         "D9 DA H7 H10 HK S7 S8 S9 S10 C7", "C8 C9", {9, 9, 0, 0}, "DA D9"},
+        // Three kind-1 suits, all of three cards: the second suit of three (Hearts) clears
+        // the marks of Spades and Clubs; Diamonds gives its top, then the kind-3 Hearts.
+        {"three kind-1 suits of three, Diamonds at level 1", kNull, 10,
+         "D7 D8 DK H7 H9 HQ S8 S9 SA C7", "C10 CK", {5, 7, 5, 9}, "DK HQ"},
+        {"three kind-1 suits of three, Diamonds at level 2", kNull, 10,
+         "D7 D10 DK H7 H9 HQ S8 S9 SA C7", "CQ CK", {9, 7, 5, 9}, "DK D10"},
+        // Diamonds trump, every side suit with its Ace: the lone Ace and the Ten-Ace are
+        // passed over, the King-Ten-Ace gives its Ace and, marked, is taken again before
+        // the passed suits and gives its King.
+        {"side suits A, 10-A, K-10-A", kSuit, 10, "CJ SJ D7 D8 D9 DQ H10 HA SA CK", "C10 CA",
+         {}, "CA CK"},
+        // Grand, three Aces, code 14: pass A stops at the Ace-less Diamonds of three the first
+        // time; pass B then gives the low cards beside the Heart and Spade Aces.
+        {"three Aces, Diamonds 7-8-K kept", kGrand, 14, "CJ SJ D7 D8 DK HA H7 SA S7 CA",
+         "C7 C8", {}, "H7 S7"},
+    };
+    for (const auto& row : rows) {
+        PutAwayCase c(row.code, row.hand, row.skat, row.way == kNull);
+        switch (row.way) {
+        case kNull:
+            std::memcpy(c.t.state->workRecord.nullSuitMarks, row.marks, 4);
+            DiscardForNull(*c.t.state);
+            break;
+        case kSuit:
+            DiscardForSuitGame(*c.t.state, row.code);
+            break;
+        case kGrand:
+            DiscardForGrand(*c.t.state, row.code);
+            break;
+        }
+        EXPECT_EQ(c.PutAway(row.way == kNull), Named(row.away)) << row.name;
+        c.ExpectTwoOfTwelve(row.way == kNull, row.name);
+    }
+}
+
 TEST(SkatDealStateChoiceTest, TheDeclarerChoosesOrGivesUp) {
     // A strong Grand: two cards away, their points with the declarer.
     {
