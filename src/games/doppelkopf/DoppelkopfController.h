@@ -16,6 +16,8 @@ struct DoppelkopfOptions;
 inline constexpr int kSecondRunSize = 164;
 // The answer to a human card played while another seat is to play: nothing happens.
 inline constexpr int kHumanCardOutOfTurn = -1;
+// The answer to the human's exchange asked for when it may not ask: nothing happens.
+inline constexpr int kExchangeRefused = -2;
 
 // The Doppelkopf reservations' questions (biddingPhase). A phase plus kDkPhaseHumanNames: the
 // human answered "Yes" in that phase and names its game.
@@ -102,8 +104,11 @@ class DoppelkopfController : public FourSeatController {
     virtual void ChoosePartner(int seat);
     virtual bool NeedsExchange(int seat);
     virtual void ExchangeCards(std::uint8_t* cards, int* seat);
-    // The partner's cards given back for exchangeCards; false (nothing changed) for a card the
-    // partner does not hold.
+    // The partner's exchangeCount chosen cards for exchangeCards, during the exchange and only
+    // once. A chosen card the partner does not hold is one of exchangeCards given back: it
+    // stays with the asking seat, which gives one card less (exchangeCards and exchangeCount
+    // then list the cards that moved). False (nothing changed) for a card neither held nor
+    // received, outside the exchange, or with no asking seat and partner.
     virtual bool ReceiveExchange(int ignored, const std::uint8_t* data);
     virtual bool HasAnswered(int seat);
     virtual int GetSeatReservation(int seat);
@@ -146,6 +151,19 @@ class DoppelkopfController : public FourSeatController {
     virtual bool CanClaimRest(int seat);
     // The first seat of the other party than the seat's, -1 when none.
     int FindOpponentSeat(int seat);
+
+    // The human, naming its game, asks for the card exchange: its highest trumps, at most
+    // four, go to the first computer seat from the leader that takes them, which gives as many
+    // back at once; answers that seat. Nobody takes them: -1, and by the exchange rule either
+    // the deal ends without play (the exchange phase stays, exchangeSeat 0) or the exchange is
+    // off (answers cleared, exchangeSeat -1) and a normal game follows. kExchangeRefused
+    // (nothing changed) outside the naming, for a hand that needs no exchange or when an
+    // exchange was offered already.
+    int OfferHumanExchange();
+    // The human, naming its game, throws its cards in: the deal ends without play. False
+    // (nothing changed) outside the naming, when the rules or the hand allow no throw-in or a
+    // seat threw in already.
+    bool DeclareHumanThrowIn();
 
     // The second saved run: 164 bytes, field by field, little-endian unless asked for the other
     // order. Reading refuses a damaged run (seats outside -1 to 3, negative counts, more than 20
@@ -222,6 +240,13 @@ class DoppelkopfController : public FourSeatController {
     GameTypeWord ComputerWord(int seat) const;
     void ReadComputerReservations();
     void OfferExchange(int seat);
+    // exchangeCards: the seat's highest trumps up to the rules' limit, at most four, the
+    // highest first; exchangeCount how many.
+    void CopyExchangeTrumps(int seat);
+    // The exchange nobody took is off: no answers, no asking seat, no cards.
+    void CancelExchange();
+    // Seat 0 is the human and names its game now.
+    bool IsHumanNaming() const;
     int StepExchange();
     int StepHuman(int seat);
     int StepHumanRefusedSolo(int seat);

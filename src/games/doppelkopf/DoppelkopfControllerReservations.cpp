@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/SeatBlock.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Alerts.h"
 #include "records/OptionRecordLayouts.h"
@@ -294,17 +295,96 @@ void DoppelkopfController::ExchangeCards(std::uint8_t* cards, int* seat) {
     CopyRowFromSeat(partnerSeat);
 }
 
+// A chosen card the partner holds counts as its own, even when a received card is the same:
+// the hands come out the same either way, and fewer cards are taken for given back.
 bool DoppelkopfController::ReceiveExchange(int, const std::uint8_t* data) {
-    if (!player || !data || !IsSeat(exchangeSeat) || !IsSeat(partnerSeat) || exchangeCount < 0 ||
-        exchangeCount > 4)
+    if (!player || !data || biddingPhase != kDkPhaseExchange || player->cardExchanged ||
+        !IsSeat(exchangeSeat) || !IsSeat(partnerSeat) || exchangeSeat == partnerSeat ||
+        exchangeCount < 0 || exchangeCount > 4)
         return false;
-    // A seat that asked without a trump to give gets nothing back: the exchange moves no card.
-    if (exchangeCount > 0 && !player->ExchangeCardsReceive(exchangeSeat, exchangeCards,
-                                                           exchangeCount, partnerSeat, data))
+    const std::uint8_t* partnerHand = player->seats[partnerSeat].hand;
+    bool placeUsed[kHandPlaces] = {};
+    bool keptBack[4] = {};
+    std::uint8_t own[4] = {};
+    int ownCount = 0;
+    for (int i = 0; i < exchangeCount; ++i) {
+        const std::uint8_t card = data[i];
+        int place = 0;
+        while (place < kHandPlaces && (placeUsed[place] || card == 0 || partnerHand[place] != card))
+            ++place;
+        if (place < kHandPlaces) {
+            placeUsed[place] = true;
+            own[ownCount++] = card;
+            continue;
+        }
+        int received = 0;
+        while (received < exchangeCount &&
+               (keptBack[received] || card == 0 || exchangeCards[received] != card))
+            ++received;
+        if (received == exchangeCount)
+            return false;
+        keptBack[received] = true;
+    }
+    std::uint8_t given[4] = {};
+    int givenCount = 0;
+    for (int n = 0; n < exchangeCount; ++n)
+        if (!keptBack[n])
+            given[givenCount++] = exchangeCards[n];
+    // Every card given back leaves nothing to trade: the exchange moves no card.
+    if (ownCount > 0 &&
+        !player->ExchangeCardsReceive(exchangeSeat, given, ownCount, partnerSeat, own))
         return false;
+    std::memcpy(exchangeCards, given, sizeof given);
+    exchangeCount = static_cast<std::int16_t>(ownCount);
     player->cardExchanged = 1;
     CopyRowFromSeat(exchangeSeat);
     CopyRowFromSeat(partnerSeat);
+    return true;
+}
+
+bool DoppelkopfController::IsHumanNaming() const {
+    return player && !seatIsComputer[0] && biddingPhase >= kDkPhaseHumanNames;
+}
+
+int DoppelkopfController::OfferHumanExchange() {
+    if (!IsHumanNaming() || IsSeat(exchangeSeat))
+        return kExchangeRefused;
+    // The exchange gives the trumps of the normal game, whatever game the hand was judged for.
+    SeatBlock& block = player->seats[0];
+    SeatBlock judged;
+    CopySeatBlock(&judged, &block);
+    player->BuildEvaluation(block, kHandPlaces, 0, kWordNormal, 0);
+    if (!NeedsExchange(0)) {
+        CopySeatBlock(&block, &judged);
+        return kExchangeRefused;
+    }
+    exchangeSeat = 0;
+    CopyExchangeTrumps(0);
+    int partner = -1;
+    FindExchangePartner(&partner);
+    if (!IsSeat(partner)) {
+        if (fourSeatRules && fourSeatRules->exchangeRule == 1) {
+            CancelExchange();
+            player->seats[0].bid = {0, kWordNormal};
+        } else {
+            biddingPhase = kDkPhaseExchange;
+        }
+        return -1;
+    }
+    player->seats[0].bid = {0, kWordNormal};
+    std::uint8_t cards[4] = {};
+    int seat = -1;
+    ExchangeCards(cards, &seat);
+    biddingPhase = kDkPhaseExchange;
+    return partner;
+}
+
+bool DoppelkopfController::DeclareHumanThrowIn() {
+    if (!IsHumanNaming() || !player->IsThrowInAllowed(0) || IsSeat(throwInSeat))
+        return false;
+    player->gameType = {4, kModThrowIn};
+    throwInSeat = 0;
+    biddingPhase = kDkPhaseThrowIn;
     return true;
 }
 
@@ -388,6 +468,16 @@ void DoppelkopfController::OfferExchange(int seat) {
     exchangeSeat = static_cast<std::int16_t>(seat);
     SeatBlock& block = player->seats[seat];
     player->BuildEvaluation(block, kHandPlaces, 0, kWordNormal, seat);
+    CopyExchangeTrumps(seat);
+    player->seatBidPhase[seat] = kDkPhaseExchange;
+    for (auto& bid : bids)
+        bid = 0;
+    player->gameType = {0, kWordNormal};
+    if (!seatIsComputer[0] && bids[0] != kDkAnswerReservation)
+        player->BuildEvaluation(player->seats[0], kHandPlaces, 0, kWordNormal, 0);
+}
+
+void DoppelkopfController::CopyExchangeTrumps(int seat) {
     std::uint8_t trumps[kHandPlaces] = {};
     const int held = player->CopyTrumpsOut(seat, trumps);
     const int limit = fourSeatRules ? fourSeatRules->exchangeTrumpLimit : 0;
@@ -398,12 +488,14 @@ void DoppelkopfController::OfferExchange(int seat) {
     for (int i = 0; i < moved; ++i)
         exchangeCards[i] = trumps[copied - 1 - i];
     exchangeCount = static_cast<std::int16_t>(moved);
-    player->seatBidPhase[seat] = kDkPhaseExchange;
+}
+
+void DoppelkopfController::CancelExchange() {
     for (auto& bid : bids)
         bid = 0;
-    player->gameType = {0, kWordNormal};
-    if (!seatIsComputer[0] && bids[0] != kDkAnswerReservation)
-        player->BuildEvaluation(player->seats[0], kHandPlaces, 0, kWordNormal, 0);
+    exchangeSeat = -1;
+    exchangeCount = 0;
+    std::memset(exchangeCards, 0, sizeof exchangeCards);
 }
 
 int DoppelkopfController::StepExchange() {
@@ -414,12 +506,8 @@ int DoppelkopfController::StepExchange() {
         partnerSeat = static_cast<std::int16_t>(s);
         return seatIsComputer[s] ? 2 : 1;
     }
-    if (fourSeatRules && fourSeatRules->exchangeRule == 1) {
-        for (auto& bid : bids)
-            bid = 0;
-        exchangeSeat = -1;
-        exchangeCount = 0;
-    }
+    if (fourSeatRules && fourSeatRules->exchangeRule == 1)
+        CancelExchange();
     return 3;
 }
 

@@ -1,16 +1,19 @@
 // The Doppelkopf table controller's edge cases: the short deck's layout, a throw-in that never
 // starts play and its penalty, the refusals of bad answers, games and exchange cards, the
 // announcements of the current trick, an open marriage ended by a misplay, a silent solo shown
-// or claimed, the exchange partner and an exchange without trumps, the suggestion, and the
-// human's game and list counters.
+// or claimed, the exchange partner and an exchange without trumps, the suggestion, the
+// human's game and list counters, and the human's own exchange, throw-in and cards given back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
 #include "games/doppelkopf/DoppelkopfCardOrder.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfTable.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -24,6 +27,14 @@ struct Table {
     std::unique_ptr<DoppelkopfController> table = std::make_unique<DoppelkopfController>();
 
     explicit Table(bool shortDeck = false, bool countsStatistics = false) {
+        Init(shortDeck, countsStatistics);
+    }
+    // A table on a controller of the test's own (one that scripts the computer's answers).
+    explicit Table(std::unique_ptr<DoppelkopfController> controller)
+        : table(std::move(controller)) {
+        Init(false, false);
+    }
+    void Init(bool shortDeck, bool countsStatistics) {
         SeedRandom(42);
         SetDoppelkopfOptionDefaults(&rules);
         rules.withoutNines = shortDeck;
@@ -180,6 +191,7 @@ TEST(DoppelkopfController, BadAnswersGamesAndExchangeCardsChangeNothing) {
     std::uint8_t hands[96];
     std::memcpy(hands, t.G().seats[0].hand, 12);
     std::memcpy(hands + 12, t.G().seats[1].hand, 12);
+    t.table->biddingPhase = kDkPhaseExchange;
     const std::uint8_t notHeld[4] = {0, 0, 0, 0};
     EXPECT_FALSE(t.table->ReceiveExchange(0, notHeld));
     EXPECT_EQ(std::memcmp(hands, t.G().seats[0].hand, 12), 0);
@@ -449,6 +461,259 @@ TEST(DoppelkopfController, ListPlaceCountsInTheCountersOfItsKind) {
             << c.listKind << " " << c.key;
         EXPECT_EQ(std::memcmp(t.rules.placeStatistics, places, sizeof places), 0)
             << c.listKind << " " << c.key;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Seat 0 holds six Kings and six nines, its only trumps the two Diamond nines: it may throw in
+// and ask for the exchange. Seat 1 holds three trumps (Heart Ten, Clubs Queen, Diamond Ace);
+// seat 2's only plain cards are two Aces.
+const char* const kExchangeDeal[4] = {
+    "H-K H-K S-K S-K C-K C-K H-9 H-9 S-9 S-9 D-9 D-9",
+    "H-10 C-Q D-A H-A C-A C-A S-10 S-10 C-10 C-10 C-9 C-9",
+    "H-A S-A H-10 C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J",
+    "D-J D-J D-K D-K D-10 D-10 D-A H-J H-J S-J S-J S-A",
+};
+
+std::vector<int> Sorted(std::vector<int> cards) {
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+// One computer seat takes an offered exchange, the others refuse it.
+class ScriptedTaker : public DoppelkopfController {
+  public:
+    int taker = -1;
+    int DecideThrowIn(int seat, int) override {
+        bids[seat] = seat == taker ? kDkAnswerYes : kDkAnswerNo;
+        return seat == taker ? 1 : 0;
+    }
+};
+
+// Cards that moved from one seat to another.
+struct Move {
+    int from, to;
+    const char* cards;
+};
+
+struct ExchangeTable : Table {
+    ScriptedTaker& script;
+    explicit ExchangeTable(int taker, int exchangeRule = 0)
+        : Table(std::make_unique<ScriptedTaker>()), script(static_cast<ScriptedTaker&>(*table)) {
+        script.taker = taker;
+        rules.cardExchange = 1;
+        rules.throwInAllowed = 1;
+        rules.exchangeRule = static_cast<std::int16_t>(exchangeRule);
+        for (int seat = 0; seat < 4; ++seat) {
+            const std::vector<int> cards = dk::Cards(kExchangeDeal[seat]);
+            for (int p = 0; p < 12; ++p)
+                table->dealtCards[seat * 12 + p] = static_cast<std::uint8_t>(cards[p]);
+        }
+        table->dealer = 3; // seat 0 leads, seat 1 is asked first
+        table->NewDeal(true);
+        table->biddingPhase = kDkPhaseHumanNames; // the human reserved alone and names its game
+    }
+    std::vector<int> Hand(int seat) {
+        std::vector<int> cards;
+        for (std::uint8_t card : G().seats[seat].hand)
+            if (card != 0)
+                cards.push_back(card);
+        return Sorted(cards);
+    }
+    // Seat 1 asked for the exchange and offers its three trumps; the human took it.
+    void HumanTookSeatOnesExchange() {
+        table->biddingPhase = kDkPhaseExchange;
+        table->exchangeSeat = 1;
+        table->partnerSeat = 0;
+        table->exchangeCount = 3;
+        const std::vector<int> offered = dk::Cards("H-10 C-Q D-A");
+        std::copy(offered.begin(), offered.end(), table->exchangeCards);
+    }
+    // The chosen cards by name, as many places as exchangeCards has.
+    static std::vector<std::uint8_t> Chosen(const char* names) {
+        const std::vector<int> cards = dk::Cards(names);
+        std::vector<std::uint8_t> chosen(4);
+        std::copy(cards.begin(), cards.end(), chosen.begin());
+        return chosen;
+    }
+    // The deal's hands, changed by the cards that moved from one seat to another.
+    void ExpectHands(const std::vector<Move>& moves) {
+        std::vector<int> hands[4];
+        for (int seat = 0; seat < 4; ++seat)
+            hands[seat] = dk::Cards(kExchangeDeal[seat]);
+        for (const Move& move : moves)
+            for (int card : dk::Cards(move.cards)) {
+                auto& source = hands[move.from];
+                source.erase(std::find(source.begin(), source.end(), card));
+                hands[move.to].push_back(card);
+            }
+        int seen[33] = {};
+        for (int seat = 0; seat < 4; ++seat) {
+            EXPECT_EQ(Hand(seat), Sorted(hands[seat])) << "seat " << seat;
+            EXPECT_EQ(Hand(seat).size(), 12u) << "seat " << seat;
+            for (int card : Hand(seat))
+                ++seen[card];
+        }
+        for (int card : dk::Deck(false))
+            EXPECT_EQ(seen[card], 2) << "card " << card;
+    }
+};
+
+// The human's two trumps go to the first seat from the leader that takes them, which gives its
+// two best plain cards (its only Aces); play starts with the two as the first party.
+TEST(DoppelkopfController, HumansExchangeGoesToTheFirstTakerAndPlaysAsItsParty) {
+    ExchangeTable t(2);
+    EXPECT_EQ(t.table->OfferHumanExchange(), 2);
+    EXPECT_EQ(t.table->exchangeSeat, 0);
+    EXPECT_EQ(t.table->exchangeCount, 2);
+    EXPECT_EQ(t.table->biddingPhase, kDkPhaseExchange);
+    EXPECT_EQ(t.G().cardExchanged, 1);
+    t.ExpectHands({{0, 2, "D-9 D-9"}, {2, 0, "H-A S-A"}});
+    t.table->FinishReservations();
+    EXPECT_TRUE(t.G().gameType.word & kModExchange);
+    for (int s = 0; s < 4; ++s)
+        EXPECT_EQ(t.G().seats[s].inDeclarerParty != 0, s == 0 || s == 2) << s;
+}
+
+// Nobody takes the human's exchange: under rule 0 the deal ends with the exchange still
+// offered, under rule 1 the exchange is off and a normal game is played. No card moves.
+TEST(DoppelkopfController, HumansExchangeNobodyTakesEndsTheDealOrIsCalledOff) {
+    for (int rule : {0, 1}) {
+        ExchangeTable t(-1, rule);
+        EXPECT_EQ(t.table->OfferHumanExchange(), -1) << rule;
+        t.ExpectHands({});
+        if (rule == 0) {
+            EXPECT_EQ(t.table->biddingPhase, kDkPhaseExchange);
+            EXPECT_EQ(t.table->exchangeSeat, 0);
+            t.table->EndGame(0, 1);
+            EXPECT_EQ(LastGameRecord(t.table->gameListHandle)->word,
+                      static_cast<int>(kModExchange));
+            continue;
+        }
+        EXPECT_EQ(t.table->exchangeSeat, -1);
+        EXPECT_EQ(t.table->exchangeCount, 0);
+        for (std::int16_t bid : t.table->bids)
+            EXPECT_EQ(bid, kDkAnswerPass);
+        t.table->FinishReservations();
+        EXPECT_TRUE(t.table->playStarted);
+        EXPECT_EQ(t.G().gameType.word & (kGameBitsMask | kModExchange), kWordNormal);
+    }
+}
+
+// The human's throw-in ends the deal without a card played: it pays one to each other seat.
+TEST(DoppelkopfController, HumansThrowInEndsTheDealWithThePenalty) {
+    ExchangeTable t(-1);
+    ASSERT_TRUE(t.table->DeclareHumanThrowIn());
+    EXPECT_EQ(t.table->throwInSeat, 0);
+    EXPECT_EQ(t.table->biddingPhase, kDkPhaseThrowIn);
+    EXPECT_EQ(t.G().gameType.word, kModThrowIn);
+    t.ExpectHands({});
+    t.table->EndGame(0, 1);
+    const auto* values = LastGameRecord(t.table->gameListHandle)->values;
+    EXPECT_EQ(std::vector<int>(values, values + 4), (std::vector<int>{-3, 1, 1, 1}));
+}
+
+// The human's exchange and throw-in are refused outside the naming of its game, for a computer
+// seat 0, when the rules or the hand allow none, or when a seat asked or threw in already;
+// nothing changes then.
+TEST(DoppelkopfController, HumansExchangeAndThrowInRefusedChangeNothing) {
+    const struct {
+        const char* what;
+        std::function<void(ExchangeTable&)> change;
+        bool exchangeRefused, throwInRefused;
+    } cases[] = {
+        {"still asking for reservations",
+         [](ExchangeTable& t) { t.table->biddingPhase = kDkPhaseReservations; }, true, true},
+        {"seat 0 a computer",
+         [](ExchangeTable& t) {
+             const std::uint8_t kinds[4] = {1, 1, 1, 1};
+             t.table->SetSeatKinds(kinds);
+         },
+         true, true},
+        {"no exchange in the rules", [](ExchangeTable& t) { t.rules.cardExchange = 0; }, true,
+         false},
+        {"no throw-in in the rules", [](ExchangeTable& t) { t.rules.throwInAllowed = 0; }, false,
+         true},
+        {"more trumps than the limit", [](ExchangeTable& t) { t.rules.exchangeTrumpLimit = 1; },
+         true, false},
+        {"an exchange offered already", [](ExchangeTable& t) { t.table->exchangeSeat = 1; }, true,
+         false},
+        {"a seat threw in already", [](ExchangeTable& t) { t.table->throwInSeat = 2; }, false,
+         true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExchangeTable t(2);
+        c.change(t);
+        const std::vector<std::uint8_t> before = TableBytes(t);
+        if (c.exchangeRefused) {
+            EXPECT_EQ(t.table->OfferHumanExchange(), kExchangeRefused);
+            EXPECT_EQ(TableBytes(t), before);
+        }
+        if (c.throwInRefused) {
+            EXPECT_FALSE(t.table->DeclareHumanThrowIn());
+            EXPECT_EQ(TableBytes(t), before);
+        }
+    }
+}
+
+// Seat 1 asks, the human takes its three trumps and chooses three cards to give: its own move
+// to seat 1, a received card chosen stays with seat 1, which gives one card less.
+TEST(DoppelkopfController, ReceivedCardGivenBackStaysWithTheAskingSeat) {
+    const struct {
+        const char* chosen;
+        std::vector<Move> moves;
+        const char* moved; // exchangeCards after
+    } cases[] = {
+        {"H-K S-K C-K", {{1, 0, "H-10 C-Q D-A"}, {0, 1, "H-K S-K C-K"}}, "H-10 C-Q D-A"},
+        {"H-K C-Q S-K", {{1, 0, "H-10 D-A"}, {0, 1, "H-K S-K"}}, "H-10 D-A"},
+        {"D-A H-10 C-Q", {}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.chosen);
+        ExchangeTable t(-1);
+        t.HumanTookSeatOnesExchange();
+        const std::vector<std::uint8_t> chosen = ExchangeTable::Chosen(c.chosen);
+        ASSERT_TRUE(t.table->ReceiveExchange(0, chosen.data()));
+        t.ExpectHands(c.moves);
+        const std::vector<int> moved = dk::Cards(c.moved);
+        EXPECT_EQ(std::vector<int>(t.table->exchangeCards,
+                                   t.table->exchangeCards + t.table->exchangeCount),
+                  moved);
+        EXPECT_EQ(t.G().cardExchanged, 1);
+    }
+}
+
+// A card neither held nor received, a received card chosen twice, a card missing, the wrong
+// phase, no partner or a second hand-over: refused, and nothing changes.
+TEST(DoppelkopfController, CardsGivenBackRefusedChangeNothing) {
+    const struct {
+        const char* what;
+        const char* chosen;
+        std::function<void(ExchangeTable&)> change;
+    } cases[] = {
+        {"a card neither held nor received", "H-K S-K C-A", [](ExchangeTable&) {}},
+        {"a received card chosen twice", "H-K C-Q C-Q", [](ExchangeTable&) {}},
+        {"a card missing", "H-K S-K", [](ExchangeTable&) {}},
+        {"before the exchange", "H-K S-K C-K",
+         [](ExchangeTable& t) { t.table->biddingPhase = kDkPhaseReservations; }},
+        {"no partner", "H-K S-K C-K", [](ExchangeTable& t) { t.table->partnerSeat = -1; }},
+        {"the asking seat its own partner", "H-K S-K C-K",
+         [](ExchangeTable& t) { t.table->partnerSeat = 1; }},
+        {"handed over already", "H-K S-K C-K", [](ExchangeTable& t) { t.G().cardExchanged = 1; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        ExchangeTable t(-1);
+        t.HumanTookSeatOnesExchange();
+        c.change(t);
+        const std::vector<std::uint8_t> chosen = ExchangeTable::Chosen(c.chosen);
+        const std::vector<std::uint8_t> before = TableBytes(t);
+        EXPECT_FALSE(t.table->ReceiveExchange(0, chosen.data()));
+        EXPECT_EQ(TableBytes(t), before);
     }
 }
 

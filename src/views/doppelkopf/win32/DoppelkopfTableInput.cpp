@@ -263,35 +263,24 @@ void DoppelkopfTablePane::PlayCardAt(int x, int y, int index, int commit) {
     RedrawChoice(choice);
 }
 
-// A received card given back never moves: it stays with the seat that asked, and that seat
-// gives one card less. The partner gives its chosen own cards for the rest.
-void DoppelkopfTablePane::HandOverChosenCards() {
+// The chosen cards in the order chosen: the own hand's by place, a received card by its
+// exchange place (the controller keeps such a card with the seat that asked).
+bool DoppelkopfTablePane::HandOverChosenCards() {
     auto* game = Doppelkopf();
     if (!game)
-        return;
+        return false;
     const int count = std::min<int>(game->exchangeCount, kExchangePlaceCount);
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
-    std::uint8_t own[kExchangePlaceCount] = {};
-    bool keptBack[kExchangePlaceCount] = {};
-    int ownCount = 0;
+    std::uint8_t chosen[kExchangePlaceCount] = {};
     for (int i = 0; i < count; ++i) {
         const int choice = exchangeChoice[i];
         if (choice >= 0 && choice < kFirstPlace)
-            own[ownCount++] = cards[choice];
+            chosen[i] = cards[choice];
         else if (choice >= kFirstPlace && choice < kFirstPlace + count)
-            keptBack[choice - kFirstPlace] = true;
+            chosen[i] = game->exchangeCards[choice - kFirstPlace];
     }
-    std::uint8_t given[kExchangePlaceCount] = {};
-    int givenCount = 0;
-    for (int n = 0; n < count; ++n)
-        if (!keptBack[n])
-            given[givenCount++] = game->exchangeCards[n];
-    if (givenCount != ownCount)
-        return;
-    std::memcpy(game->exchangeCards, given, sizeof given);
-    game->exchangeCount = static_cast<std::int16_t>(ownCount);
-    game->ReceiveExchange(0, own);
+    return game->ReceiveExchange(0, chosen);
 }
 
 // ---- Announcements -----------------------------------------------------------------------------

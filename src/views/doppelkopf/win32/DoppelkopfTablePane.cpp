@@ -584,45 +584,31 @@ void DoppelkopfTablePane::NotePartnerPickedUp(int partner, bool cardsMoved) {
     NoteAlert(kNoteList, static_cast<std::int16_t>(note), name);
 }
 
+// The controller applied the exchange rule: an exchange still offered ends the deal, one
+// called off leaves a normal game.
+void DoppelkopfTablePane::ContinueAfterNobodyPickedUp() {
+    auto* game = Doppelkopf();
+    if (game && IsSeat(game->exchangeSeat))
+        SetPhase(TablePhase::kGameOver, 0);
+    else
+        StartPlay();
+}
+
 void DoppelkopfTablePane::AskHumanExchange() {
     auto* game = Doppelkopf();
-    if (!game || !game->player)
+    if (!game)
         return;
-    // The human gives its trumps, the highest first, at most four.
-    std::uint8_t trumps[kHandPlaces] = {};
-    const int held = game->player->CopyTrumpsOut(0, trumps);
-    const int moved = std::clamp(held, 0, 4);
-    game->exchangeSeat = 0;
-    game->exchangeCount = static_cast<std::int16_t>(moved);
-    std::memset(game->exchangeCards, 0, sizeof game->exchangeCards);
-    for (int i = 0; i < moved; ++i)
-        game->exchangeCards[i] = trumps[held - 1 - i];
-    int partner = -1;
-    game->FindExchangePartner(&partner);
-    if (!IsSeat(partner)) {
-        NoteAlert(kNoteList, kNobodyPickedUpNote, "");
-        if (!Options() || Options()->exchangeRule != 1) {
-            game->biddingPhase = kDkPhaseExchange;
-            SetPhase(TablePhase::kGameOver, 0);
-            return;
-        }
-        // Under this rule the exchange nobody takes is off: a normal game is played.
-        for (auto& bid : game->bids)
-            bid = kDkAnswerPass;
-        game->exchangeSeat = -1;
-        game->exchangeCount = 0;
-        std::memset(game->exchangeCards, 0, sizeof game->exchangeCards);
-        game->player->seats[0].bid = {0, kWordNormal};
-        StartPlay();
+    const int partner = game->OfferHumanExchange();
+    if (partner == kExchangeRefused) {
+        SysBeep(1);
         return;
     }
-    game->player->seats[0].bid = {0, kWordNormal};
-    std::uint8_t cards[4] = {};
-    int seat = -1;
-    game->ExchangeCards(cards, &seat);
-    NotePartnerPickedUp(partner, moved > 0);
-    game->biddingPhase = kDkPhaseExchange;
-    game->player->cardExchanged = 1;
+    if (partner < 0) {
+        NoteAlert(kNoteList, kNobodyPickedUpNote, "");
+        ContinueAfterNobodyPickedUp();
+        return;
+    }
+    NotePartnerPickedUp(partner, game->exchangeCount > 0);
     StartPlay();
 }
 
@@ -643,9 +629,10 @@ void DoppelkopfTablePane::DoCommand(int command) {
             return;
         }
         if (phase == TablePhase::kSpecial) {
-            HandOverChosenCards();
-            if (game->player)
-                game->player->cardExchanged = 1;
+            if (!HandOverChosenCards()) {
+                SysBeep(1);
+                return;
+            }
             StartPlay();
             return;
         }
@@ -668,16 +655,11 @@ void DoppelkopfTablePane::DoCommand(int command) {
                 game->ExchangeCards(cards, &partner);
                 if (game->exchangeCount > 0)
                     NotePartnerPickedUp(partner, true);
-                if (game->player)
-                    game->player->cardExchanged = 1;
                 StartPlay();
                 return;
             }
             default:
-                if (Options() && Options()->exchangeRule == 1)
-                    StartPlay();
-                else
-                    SetPhase(TablePhase::kGameOver, 0);
+                ContinueAfterNobodyPickedUp();
                 return;
             }
         case kDkPhaseThrowIn: {
@@ -727,11 +709,10 @@ void DoppelkopfTablePane::DoCommand(int command) {
             return;
         }
         if (type.word == kModThrowIn) {
-            game->SetHumanGameType(type);
-            if (game->player)
-                game->player->gameType = type;
-            game->throwInSeat = 0;
-            game->biddingPhase = kDkPhaseThrowIn;
+            if (!game->DeclareHumanThrowIn()) {
+                SysBeep(1);
+                return;
+            }
             SetPhase(TablePhase::kGameOver, 0);
             return;
         }

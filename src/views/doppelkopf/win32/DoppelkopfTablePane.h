@@ -126,8 +126,11 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void NotePartnerPickedUp(int partner, bool cardsMoved);
     // The human's own card exchange asked for in the game choice.
     void AskHumanExchange();
-    // Phase 6: the received cards handed back with the own chosen cards.
-    void HandOverChosenCards();
+    // After an exchange nobody took: the end of the deal or a normal game.
+    void ContinueAfterNobodyPickedUp();
+    // Phase 6: the chosen cards, own and received, handed to the controller; false when it
+    // refuses them (nothing moved).
+    bool HandOverChosenCards();
     int NonTrumpCount();
     bool IsHumansTurn();
     void RedrawChoice(int index);
