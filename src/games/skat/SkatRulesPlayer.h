@@ -57,8 +57,6 @@ class SkatRulesPlayer : public ComputerPlayer {
 
     // A new deal keeps the tricks of the last one for the Last Trick window.
     void NewDeal(bool keepTricks) override;
-    // The core's seat test, or the seat's trick-position partner answer against referenceSeat.
-    bool TestSeatFlag(int seat) override;
     // A Skat seat holds a suit's cards once, so a counted suit the declarer is known void in is
     // all sure tricks for a defender; otherwise the core's count.
     void CountSureTricks(const std::uint8_t* cards, int count, const std::uint16_t* playedMasks,

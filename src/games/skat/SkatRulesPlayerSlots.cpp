@@ -31,10 +31,6 @@ void SkatRulesPlayer::NewDeal(bool) {
     TrickGameCore::NewDeal(true);
 }
 
-bool SkatRulesPlayer::TestSeatFlag(int seat) {
-    return TrickGameCore::TestSeatFlag(seat) || GetTrickPosition(seat) == referenceSeat;
-}
-
 void SkatRulesPlayer::CountSureTricks(const std::uint8_t* cards, int count,
                                       const std::uint16_t* masks, std::int16_t* entry,
                                       const SeatBlock& block, int trumpSuit, GameTypeWord word) {
