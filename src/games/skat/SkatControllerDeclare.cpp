@@ -209,10 +209,9 @@ bool SkatController::DeclareGame(int cardA, int cardB, SkatDeclarationWord word)
             deck[30] = static_cast<std::uint8_t>(cardA);
             deck[31] = static_cast<std::uint8_t>(cardB);
         }
-        word = MakeDeclarationWord(work.contractByte, work.nullVariant, work.trumpSuit, false);
-        if (state.handGame == 1)
-            word = static_cast<SkatDeclarationWord>(
-                word | ((word & kDeclNullMask) ? 0 : kDeclHand));
+        // A hand game says so in its word, as a person's does.
+        word = MakeDeclarationWord(work.contractByte, work.nullVariant, work.trumpSuit,
+                                   state.handGame == 1);
     }
     declaration = static_cast<std::int16_t>(word);
     work.skatPlaces[0] = work.skatPlaces[1] = 0;
