@@ -206,6 +206,33 @@ TEST(SkatDeclarationTest, PersonDeclarations) {
         EXPECT_EQ(x, a);
         EXPECT_EQ(y, b);
         CheckDeclaredDeal(t.c, "Clubs");
+        // The player starts the game knowing what the declarer put away, as the declarer.
+        auto* player = static_cast<SkatComputerPlayer*>(t.c.player);
+        EXPECT_EQ(player->gameType.word, kWordSuit);
+        EXPECT_EQ(player->gameType.trumpSuit, 3);
+        EXPECT_EQ(player->announcedKinds[0], 4);
+        EXPECT_EQ(player->announcedKinds[1], 0);
+        EXPECT_EQ(player->seatToMove, -1);
+        int marked = 0;
+        for (int rank = 0; rank < 8; ++rank)
+            marked += __builtin_popcount(static_cast<std::uint16_t>(player->declarerViewMasks[rank]));
+        EXPECT_EQ(marked, 2);
+        for (int card : {a, b}) {
+            const int code = ToPlayerCardCode(ToSkatRankOrder(card));
+            const int bit = 1 << (2 * ((code - 1) / 8));
+            EXPECT_TRUE(player->declarerViewMasks[code % 8] & bit) << card;
+            EXPECT_TRUE(player->savedPlayedMasks[code % 8] & bit) << card;
+        }
+    }
+    {
+        // In Null nobody's view of the skat is marked.
+        PersonDeclares t(23);
+        ASSERT_TRUE(t.c.DeclareGame(t.HandCard(0), t.HandCard(1), kDeclNull));
+        auto* player = static_cast<SkatComputerPlayer*>(t.c.player);
+        for (std::int16_t mask : player->declarerViewMasks)
+            EXPECT_EQ(mask, 0);
+        EXPECT_EQ(player->gameType.word, 4);
+        CheckDeclaredDeal(t.c, "Null");
     }
     {
         // The skat itself may go back: a plain Grand with the skat put away again.
