@@ -282,6 +282,16 @@ void WriteRow(std::uint8_t* row, const std::vector<int>& cards) {
                                                                                        : 0);
 }
 
+// The seat's cards in NaturalRankOrder, in the record's order (a declared Null's record
+// already holds that order).
+std::vector<int> ShownCards(const SkatSeatRecord& record, bool nullDeclared) {
+    std::vector<int> cards;
+    for (std::uint8_t card : record.handPlaces)
+        if (card >= 1 && card <= 32)
+            cards.push_back(nullDeclared ? card : FromSkatRankOrder(card));
+    return cards;
+}
+
 } // namespace
 
 void SkatController::SortHandForDisplay(int seat) {
@@ -294,13 +304,7 @@ void SkatController::SortHandForDisplay(int seat) {
                                   ? state.workRecord.trumpSuit
                                   : -1;
     const bool nullDeclared = gameDeclared && state.gameType == kSkatNull;
-    const SkatSeatRecord& record = state.seatRecords[seat];
-    std::vector<int> cards;
-    for (int p = 0; p < kSkatHandPlaces; ++p) {
-        const int card = record.handPlaces[p];
-        if (card >= 1 && card <= 32)
-            cards.push_back(nullDeclared ? card : FromSkatRankOrder(card));
-    }
+    std::vector<int> cards = ShownCards(state.seatRecords[seat], nullDeclared);
     if (!(settings && settings->skatSortHand)) {
         WriteRow(deck + seat * 10, cards);
         return;
@@ -326,12 +330,7 @@ void SkatController::ArrangeHandForDisplay(int seat) {
         return;
     SkatDealState& state = *dealState;
     const bool nullDeclared = gameDeclared && state.gameType == kSkatNull;
-    std::vector<int> cards;
-    for (int p = 0; p < kSkatHandPlaces; ++p) {
-        const int card = state.seatRecords[seat].handPlaces[p];
-        if (card >= 1 && card <= 32)
-            cards.push_back(nullDeclared ? card : FromSkatRankOrder(card));
-    }
+    std::vector<int> cards = ShownCards(state.seatRecords[seat], nullDeclared);
     if (!nullDeclared)
         std::sort(cards.begin(), cards.end());
     DisplayRow row = CutIntoBlocks(cards, false);
