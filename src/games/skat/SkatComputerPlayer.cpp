@@ -1,5 +1,10 @@
 #include "games/skat/SkatComputerPlayer.h"
 
+#include <algorithm>
+#include <iterator>
+
+#include "games/skat/SkatCards.h"
+
 bool SkatEvaluatingPlayer::DecideTrumpLead(int) {
     return false;
 }
@@ -54,7 +59,39 @@ bool SkatComputerPlayer::PlayMiddleGame(int seat) {
 bool SkatComputerPlayer::PlayEndGame(int seat) {
     return SkatPhasedPlayer::PlayEndGame(seat);
 }
-void SkatComputerPlayer::StartGame() {}
+void SkatComputerPlayer::StartGame(GameType type, int declarerSeat, int skatA, int skatB) {
+    if (declarerSeat < 0 || declarerSeat > 2)
+        return;
+    gameType = type;
+    declarer = declarerSeat;
+    std::fill(std::begin(partyLists), std::end(partyLists), std::int16_t{-1});
+    partyLists[0] = static_cast<std::int16_t>(declarerSeat);
+    announcementCount = 0;
+    std::fill(std::begin(announcedKinds), std::end(announcedKinds), std::int16_t{0});
+    announcedKinds[declarerSeat] = 4;
+    seatToMove = -1;
+    std::fill(std::begin(declarerViewMasks), std::end(declarerViewMasks), std::int16_t{0});
+    if (!(type.word & (kWordNull | kWordNullHand | kWordNullOuvertHand))) {
+        for (int card : {skatA, skatB}) {
+            if (!IsCardCode(card))
+                continue;
+            for (std::int16_t* masks : {declarerViewMasks, savedPlayedMasks}) {
+                auto mask = static_cast<std::uint16_t>(masks[RankCodeOf(card)]);
+                AddToRankMask(&mask, SuitOf(card));
+                masks[RankCodeOf(card)] = static_cast<std::int16_t>(mask);
+            }
+        }
+    }
+    int entry = 2;
+    for (int seat = 0; seat < 3; ++seat) {
+        SeatBlock& block = seats[seat];
+        ComputeRankStats(block);
+        block.inDeclarerParty = seat == declarerSeat ? 1 : 0;
+        if (seat != declarerSeat)
+            partyLists[entry++] = static_cast<std::int16_t>(seat);
+        BuildEvaluation(block, kHandPlaces, type.trumpSuit, type.word, seat);
+    }
+}
 
 void SkatPlayerCopy(SkatComputerPlayer* destination, const SkatComputerPlayer* source) {
     if (!destination || !source || destination == source)

@@ -47,8 +47,11 @@ class SkatComputerPlayer : public SkatPhasedPlayer {
     bool PlayOpening(int seat) override;
     bool PlayMiddleGame(int seat) override;
     bool PlayEndGame(int seat) override;
-    // The start of the card play once the game is declared.
-    virtual void StartGame();
+    // The start of the card play once the game is declared: the game type, the parties (the
+    // declarer alone against the two others), the announcements cleared, every seat's counts
+    // and evaluation for the game, and, outside Null, the two skat cards (CardCode; 0 none)
+    // as the declarer alone knows them.
+    virtual void StartGame(GameType type, int declarerSeat, int skatA, int skatB);
 };
 
 // The whole player copied, the Skat fields and the core's fields, for a simulation. The copy

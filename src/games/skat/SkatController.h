@@ -63,6 +63,52 @@ class SkatController : public GameController {
             *flag = 1;
     }
 
+    // --- the deal and the end of the auction ---
+    // Shuffles and deals (or, with keepCards, deals the deal copy again: a copy that is not
+    // the 32 cards once each is dealt afresh), gives every seat its hand, finds every seat's
+    // bid limit, and deals once more when computer seats would all pass (see the redeal rule).
+    void NewDeal(bool keepCards) override;
+    // The seat's twelve record places into its block of the computer player; false for a seat
+    // outside 0..2.
+    bool GiveHandToPlayer(int seat);
+    // Every seat's highest bid (unpacked into bidLimits, packed into its record's bidLimit).
+    void ComputeBidLimits();
+    // The computer player's bid evaluation of workRecord for codes above 13.
+    void PlayerBidEvaluation(SkatDealState& state, bool ramschOnPass, int code, int seat);
+    // The auction is over: the declarer (negative: nobody, seat 0 stands in) and the hand flag.
+    void EndBidding(int declarer, bool handGame);
+    void GetHandRow(std::uint8_t* cards, int seat) { CopyHand(cards, seat); }
+    // The seat's ten cards ordered for display into its row (seat 0 only with card sorting).
+    void SortHandForDisplay(int seat);
+    // The same without rank sorting: the record's order with the suit arrangement applied.
+    void ArrangeHandForDisplay(int seat);
+    // Whether the deal copy holds the cards 1..32 once each.
+    bool IsDealCopyComplete() const;
+
+    // --- the declaration, the skat and Contra ---
+    // Whether a declaration from a human or a peer can be taken: a valid word and two
+    // different cards of the declarer's twelve (the skat's own two for a hand game).
+    bool CanDeclareGame(int cardA, int cardB, SkatDeclarationWord word) const;
+    // Fixes the game; false when a computer declarer gives up or a human's or a peer's
+    // declaration is refused (then nothing changed).
+    bool DeclareGame(int cardA, int cardB, SkatDeclarationWord word);
+    int GetDeclarer() override;
+    bool IsHandGame() override;
+    bool IsGiveUp() const;
+    bool DecideRe() override;
+    bool DecideContra(int seat);
+    // Contra or Re said by a human or a peer; false for a seat outside 0..2.
+    bool DeclareContra(int seat);
+    void ComputerDeclare(int seat, int skatA, int skatB);
+    void PutAwaySkat(int cardA, int cardB);
+    void PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, int code, int seat);
+    // The hint for seat 0: word -1 suggests a game (the word comes back), any other word the
+    // two cards to put away for it. The deal state is left as it was.
+    void SuggestDeclaration(int* cardA, int* cardB, int* word);
+    void GetSkat(int* cardA, int* cardB);
+    void SetUpPlayerForGame(int cardA, int cardB);
+    void ClearTrickPlaces();
+
     // --- encodings ---
     static int ToEngineCard(int card) { return ToSkatRankOrder(card); }
     static int FromEngineCard(int card) { return FromSkatRankOrder(card); }

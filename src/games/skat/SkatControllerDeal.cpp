@@ -1,0 +1,341 @@
+// The Skat controller's deal: the new deal with its redeal rule, the seats' hands for the
+// computer player, every seat's bid limit, the end of the auction, and the order in which a
+// hand is shown.
+#include <algorithm>
+#include <cstring>
+#include <vector>
+
+#include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatDealStateChoice.h"
+#include "games/skat/SkatRulesPlayer.h"
+#include "platform/Random.h"
+#include "records/SettingsLayout.h"
+
+namespace {
+
+constexpr int kCodeSkatInView = 7;
+constexpr int kFirstPlayerCode = 14; // codes from here on bid with the computer player
+
+int NaturalSuit(int card) {
+    return (card - 1) / 8;
+}
+bool IsJackNatural(int card) {
+    return card >= 1 && card <= 32 && (card - 1) % 8 + 1 == 5;
+}
+
+} // namespace
+
+bool SkatController::IsDealCopyComplete() const {
+    bool seen[kSkatDeckSize + 1] = {};
+    for (std::uint8_t card : dealCopy) {
+        if (card < 1 || card > kSkatDeckSize || seen[card])
+            return false;
+        seen[card] = true;
+    }
+    return true;
+}
+
+void SkatController::NewDeal(bool keepCards) {
+    for (;;) {
+        reported = 0;
+        conceded = 0;
+        claimActive = 0;
+        claimPointsOut = 0;
+        claimDeclarerPoints = 0;
+        claimer = -1;
+        contraSeat = -1;
+        settlementMode = -1;
+        overbidSteps = 0;
+        std::fill(std::begin(bidLimits), std::end(bidLimits), std::int16_t{0});
+        std::fill(std::begin(lastTrickCards), std::end(lastTrickCards), std::int16_t{0});
+        contra = 0;
+        re = 0;
+        bid = kBidPassValue;
+        gameDeclared = 0;
+        declaration = 0;
+        for (int place = 0; place < kSkatDeckSize; ++place)
+            deck[place] = static_cast<std::uint8_t>(place + 1);
+        // A deal copy that is not one whole deck (a damaged file, a deal set by hand) cannot
+        // be dealt again: the table deals afresh instead.
+        if (keepCards && !IsDealCopyComplete())
+            keepCards = false;
+        if (keepCards) {
+            std::memcpy(deck, dealCopy, sizeof deck);
+            if (IsRemoteTable(0))
+                ++gamesCount;
+        } else {
+            ++gamesCount;
+            AdvanceDealer();
+            Shuffle();
+        }
+        if (!dealState || !player)
+            return;
+        SkatDealState& state = *dealState;
+        std::memset(&state, 0, sizeof state);
+        state.spare16 = 2;
+        state.workRecordPlace = kWorkRecordPlace;
+        state.secondRecordPlace = kSecondRecordPlace;
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            std::memcpy(state.seatRecords[seat].handPlaces, deck + seat * 10, 10);
+        player->NewDeal(keepCards);
+        player->diamondAcesSeat = -1;
+        player->specialPairSeat = -1;
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            GiveHandToPlayer(seat);
+        state.grandBase24 = settings && settings->skatGrandBase24 != 0;
+        ComputeBidLimits();
+        // Computer seats that would all pass deal again, most of the time: the next dealer
+        // deals, as if the passed deal had never been.
+        const bool anyComputer = seatKinds[0] || seatKinds[1] || seatKinds[2];
+        const bool ramschOnPass = settings && settings->skatRamschOnPass;
+        if (!keepCards && anyComputer && (Random() & 255) > (ramschOnPass ? 93 : 135) &&
+            state.seatRecords[0].bidLimit == kBidPassValue &&
+            state.seatRecords[1].bidLimit == kBidPassValue &&
+            state.seatRecords[2].bidLimit == kBidPassValue) {
+            dealer = static_cast<std::int16_t>(PreviousSkatSeat(dealer));
+            --gamesCount;
+            keepCards = false;
+            continue;
+        }
+        break;
+    }
+    lastTrickWinner = -1;
+    lastTrickLeader = -1;
+}
+
+bool SkatController::GiveHandToPlayer(int seat) {
+    if (!IsSeat(seat) || !player || !dealState)
+        return false;
+    const SkatSeatRecord& record = dealState->seatRecords[seat];
+    SeatBlock& block = player->seats[seat];
+    for (int p = 0; p < kSkatRecordPlaces; ++p)
+        block.hand[p] =
+            static_cast<std::uint8_t>(ToPlayerCardCode(ToSkatRankOrder(record.Places()[p])));
+    block.profile = static_cast<std::int16_t>(StrengthOfStrategyCode(strategyCodes[seat]));
+    player->ComputeRankStats(block);
+    return true;
+}
+
+void SkatController::ComputeBidLimits() {
+    if (!dealState)
+        return;
+    SkatDealState& state = *dealState;
+    SkatSeatRecord& work = state.workRecord;
+    declaration = 0;
+    state.trickLeader = static_cast<std::uint8_t>(NextSkatSeat(dealer));
+    const bool ramschOnPass = settings && settings->skatRamschOnPass;
+    auto load = [&](int seat, bool withSkat) {
+        work = state.seatRecords[seat];
+        work.playStyle = static_cast<std::uint8_t>(playStyles[seat]);
+        work.skatPlaces[0] = withSkat ? deck[30] : 0;
+        work.skatPlaces[1] = withSkat ? deck[31] : 0;
+        state.gameWon = withSkat ? 0 : 2;
+        state.lastTrickPlace = kWorkRecordPlace;
+        RecordToSkatOrder(state);
+        state.gameType = kSkatGrand;
+    };
+    for (int seat = 0; seat < kSkatSeats; ++seat) {
+        const int code = strategyCodes[seat];
+        load(seat, code == kCodeSkatInView);
+        if (code >= kFirstPlayerCode)
+            PlayerBidEvaluation(state, ramschOnPass, code, seat);
+        else
+            EvaluateHandForBid(*this, state, ramschOnPass, code, seat);
+        if (code == kCodeSkatInView) {
+            // This seat bids as if it had seen the skat, and keeps the rest of its judgement
+            // of the hand alone.
+            const std::uint8_t kept = work.bidLimit;
+            load(seat, false);
+            EvaluateHandForBid(*this, state, ramschOnPass, code, seat);
+            work.bidLimit = kept;
+        }
+        state.seatRecords[seat] = work;
+        bidLimits[seat] = static_cast<std::int16_t>(UnpackBidValue(work.bidLimit));
+    }
+}
+
+void SkatController::PlayerBidEvaluation(SkatDealState& state, bool ramschOnPass, int code,
+                                         int seat) {
+    (void)code;
+    if (!player || &state != dealState || !IsSeat(seat))
+        return;
+    SkatSeatRecord& work = state.workRecord;
+    SortWorkRecord(state);
+    CountSuitsAcesTens(state);
+    CountJacks(state);
+    ChooseTrumpSuit(state);
+    MarkTrumpAceTen(state);
+    LoadSeatBlock(1, seat);
+    int cautious = 0;
+    const int word = player->EvaluateBid(seat, player->seats[seat], false, false, ramschOnPass,
+                                         &cautious, kBidPassValue, false);
+    work.contractByte = static_cast<std::uint8_t>(word & 0xFF);
+    StoreSeatBlockContract(1, seat);
+    EvaluateNullGame(state, PreviousSkatSeat(state.trickLeader), seat, ramschOnPass);
+    ComputeDeclaredValue(seat);
+    if (work.contractByte & kContractNullBit)
+        work.contractByte = static_cast<std::uint8_t>(work.contractByte | kContractNullChosen);
+    if (cautious && !(work.contractByte & kContractNullChosen))
+        work.bidLimit = PackBidValue(18);
+}
+
+void SkatController::EndBidding(int declarer, bool handGame) {
+    if (!dealState)
+        return;
+    SkatDealState& state = *dealState;
+    state.gameType = kSkatUndeclared;
+    state.finalBid = PackBidValue(bid);
+    if (player)
+        player->bidValue = bid;
+    state.handGame = handGame ? 1 : 0;
+    state.declarerSeat = static_cast<std::uint8_t>(IsSeat(declarer) ? declarer : 0);
+    state.trickLeader = static_cast<std::uint8_t>(NextSkatSeat(dealer));
+}
+
+// --- the hand as shown ---
+
+namespace {
+
+// A row of cards in NaturalRankOrder cut into the blocks the display arranges: the suit blocks
+// in their order, and the Jacks when they are set apart.
+struct DisplayRow {
+    std::vector<std::vector<int>> suits; // each block one suit, in row order
+    std::vector<int> jacks;              // set-apart Jacks, Diamonds to Clubs
+    bool jacksFirst = false;
+
+    int BlockOf(int suit) const {
+        for (std::size_t b = 0; b < suits.size(); ++b)
+            if (!suits[b].empty() && NaturalSuit(suits[b][0]) == suit)
+                return static_cast<int>(b);
+        return -1;
+    }
+    std::vector<int> Cards() const {
+        std::vector<int> row;
+        if (jacksFirst)
+            row.insert(row.end(), jacks.begin(), jacks.end());
+        for (const auto& block : suits)
+            row.insert(row.end(), block.begin(), block.end());
+        if (!jacksFirst)
+            row.insert(row.end(), jacks.begin(), jacks.end());
+        return row;
+    }
+};
+
+DisplayRow CutIntoBlocks(const std::vector<int>& cards, bool jacksApart) {
+    DisplayRow row;
+    for (int card : cards) {
+        if (jacksApart && IsJackNatural(card)) {
+            row.jacks.push_back(card);
+            continue;
+        }
+        if (row.suits.empty() || NaturalSuit(row.suits.back()[0]) != NaturalSuit(card))
+            row.suits.push_back({});
+        row.suits.back().push_back(card);
+    }
+    std::sort(row.jacks.begin(), row.jacks.end());
+    return row;
+}
+
+// The Hearts block and the Spades block change places when both are there (Diamonds, Spades,
+// Hearts, Clubs: the colours alternate).
+void ExchangeHeartsAndSpades(DisplayRow& row) {
+    const int hearts = row.BlockOf(1);
+    const int spades = row.BlockOf(2);
+    if (hearts >= 0 && spades >= 0 && row.suits[hearts].size() < 8 && row.suits[spades].size() < 8)
+        std::swap(row.suits[hearts], row.suits[spades]);
+}
+
+// The trump suit's block goes beside the Jacks, at whichever end they stand.
+void MoveSuitBesideJacks(DisplayRow& row, int suit) {
+    const int block = row.BlockOf(suit);
+    if (block < 0)
+        return;
+    std::vector<int> moved = row.suits[block];
+    row.suits.erase(row.suits.begin() + block);
+    if (row.jacksFirst)
+        row.suits.insert(row.suits.begin(), moved);
+    else
+        row.suits.push_back(moved);
+}
+
+// The settings' last two steps: the whole row turned (suitsLeft), then the order of the suit
+// blocks turned when diamondsLeft and suitsLeft agree.
+void ApplySides(DisplayRow& row, const SettingsBody* settings) {
+    const bool suitsLeft = settings && settings->suitsLeft;
+    const bool diamondsLeft = settings && settings->diamondsLeft;
+    if (suitsLeft) {
+        std::reverse(row.suits.begin(), row.suits.end());
+        for (auto& block : row.suits)
+            std::reverse(block.begin(), block.end());
+        std::reverse(row.jacks.begin(), row.jacks.end());
+        row.jacksFirst = !row.jacksFirst;
+    }
+    if (suitsLeft == diamondsLeft)
+        std::reverse(row.suits.begin(), row.suits.end());
+}
+
+void WriteRow(std::uint8_t* row, const std::vector<int>& cards) {
+    for (int place = 0; place < 10; ++place)
+        row[place] = static_cast<std::uint8_t>(place < static_cast<int>(cards.size()) ? cards[place]
+                                                                                       : 0);
+}
+
+// The seat's cards in NaturalRankOrder, in the record's order (a declared Null's record
+// already holds that order).
+std::vector<int> ShownCards(const SkatSeatRecord& record, bool nullDeclared) {
+    std::vector<int> cards;
+    for (std::uint8_t card : record.handPlaces)
+        if (card >= 1 && card <= 32)
+            cards.push_back(nullDeclared ? card : FromSkatRankOrder(card));
+    return cards;
+}
+
+} // namespace
+
+void SkatController::SortHandForDisplay(int seat) {
+    if (!IsSeat(seat) || !dealState)
+        return;
+    if (seat == 0 && !(settings && settings->cardSorting))
+        return;
+    SkatDealState& state = *dealState;
+    const int declaredTrump = gameDeclared && state.gameType == kSkatSuitGame
+                                  ? state.workRecord.trumpSuit
+                                  : -1;
+    const bool nullDeclared = gameDeclared && state.gameType == kSkatNull;
+    std::vector<int> cards = ShownCards(state.seatRecords[seat], nullDeclared);
+    if (!(settings && settings->skatSortHand)) {
+        WriteRow(deck + seat * 10, cards);
+        return;
+    }
+    // The record holds each suit in playing order; the Jacks of a Null game stay in their
+    // suits, where that game ranks them.
+    std::stable_sort(cards.begin(), cards.end(),
+                     [](int a, int b) { return NaturalSuit(a) < NaturalSuit(b); });
+    DisplayRow row = CutIntoBlocks(cards, !settings->skatJacksInSuits && !nullDeclared);
+    const bool alternate = settings->skatAlternateColours != 0;
+    if (!settings->clubsSpadesOrder)
+        ExchangeHeartsAndSpades(row);
+    ApplySides(row, settings);
+    if (!alternate && declaredTrump >= 0 && declaredTrump <= 3)
+        MoveSuitBesideJacks(row, declaredTrump);
+    WriteRow(deck + seat * 10, row.Cards());
+}
+
+void SkatController::ArrangeHandForDisplay(int seat) {
+    if (!IsSeat(seat) || !dealState)
+        return;
+    if (seat == 0 && !(settings && settings->cardSorting))
+        return;
+    SkatDealState& state = *dealState;
+    const bool nullDeclared = gameDeclared && state.gameType == kSkatNull;
+    std::vector<int> cards = ShownCards(state.seatRecords[seat], nullDeclared);
+    if (!nullDeclared)
+        std::sort(cards.begin(), cards.end());
+    DisplayRow row = CutIntoBlocks(cards, false);
+    if (!(settings && settings->clubsSpadesOrder))
+        ExchangeHeartsAndSpades(row);
+    ApplySides(row, settings);
+    WriteRow(deck + seat * 10, row.Cards());
+}
