@@ -64,11 +64,6 @@ int TrumpsHeld(const SkatSeatRecord& record, int trumpSuit) {
     return counts.jacks + (trumpSuit >= 0 && trumpSuit < 4 ? counts.plain[trumpSuit] : 0);
 }
 
-void GiveUpGame(SkatDealState& state) {
-    state.gameType = kSkatUndeclared;
-    state.handGame = 7;
-}
-
 // After the skat no hand game is left: a Null keeps its kind without the hand, every other
 // contract only its kind.
 void StripAfterSkat(SkatSeatRecord& r) {
@@ -78,28 +73,6 @@ void StripAfterSkat(SkatSeatRecord& r) {
     } else {
         r.contractByte = static_cast<std::uint8_t>(r.contractByte & 7);
     }
-}
-
-void ToNaturalSorted(SkatDealState& state) {
-    WorkRecordToNatural(state);
-    SortWorkRecord(state);
-}
-
-// The two cards in workRecord's skat places are gone and count for the declarer; the trick
-// places hold them in SkatRankOrder.
-void CreditSkatPlaces(SkatDealState& state) {
-    const bool natural = state.gameType == kSkatNull;
-    for (int p = 0; p < 2; ++p) {
-        const int card = state.workRecord.skatPlaces[p];
-        const int skatCard = natural ? ToSkatRankOrder(card) : card;
-        state.cardOperand = static_cast<std::uint8_t>(skatCard);
-        MarkCardGone(state);
-        state.trickCards[p] = static_cast<std::uint8_t>(skatCard);
-    }
-    state.trickCards[2] = 0;
-    state.lastTrickPlace = 1;
-    state.pointsParty = 0;
-    CountTrickPoints(state);
 }
 
 } // namespace
@@ -403,7 +376,7 @@ void SkatController::PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, 
     }
     if (value < finalBid) {
         if (keptLimit <= 18) {
-            GiveUpGame(state);
+            GiveUpDeclaration(state);
             return;
         }
         for (int style = keptStyle - 1; style >= 1; --style) {
@@ -436,29 +409,11 @@ void SkatController::PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, 
         MarkTrumpAceTen(state);
         value = r.contractByte ? valueNow() : 0;
         if (value < finalBid) {
-            GiveUpGame(state);
+            GiveUpDeclaration(state);
             return;
         }
     }
-    const int contract = r.contractByte;
-    if ((contract & kContractNullChosen) || (contract & 7) == kContractNullBit) {
-        state.gameType = kSkatNull;
-        ToNaturalSorted(state);
-        if (code < 9)
-            DiscardByNullMarks(state);
-        else
-            DiscardForNull(state);
-    } else if (contract & kContractSuit) {
-        state.gameType = kSkatSuitGame;
-        DiscardForSuitGame(state, code);
-    } else if (contract & kContractGrand) {
-        state.gameType = kSkatGrand;
-        DiscardForGrand(state, code);
-    } else {
-        GiveUpGame(state);
-        return;
-    }
-    CreditSkatPlaces(state);
+    PutAwayForContract(state, code);
 }
 
 void SkatController::SuggestDeclaration(int* cardA, int* cardB, int* word) {

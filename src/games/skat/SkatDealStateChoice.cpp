@@ -85,12 +85,12 @@ void ReportDamage(SkatDealState& state, SkatController& controller, int seat) {
     state.workRecord.bidLimit = controller.PackBidValue(kBidPass);
 }
 
-void GiveUp(SkatDealState& state) {
+} // namespace
+
+void GiveUpDeclaration(SkatDealState& state) {
     state.gameType = kSkatUndeclared;
     state.handGame = 7;
 }
-
-} // namespace
 
 bool IsWorkRecordSound(const SkatDealState& state, bool skatRequired) {
     const SkatSeatRecord& r = state.workRecord;
@@ -1076,12 +1076,35 @@ void CreditPutAway(SkatDealState& state) {
     CountTrickPoints(state);
 }
 
+} // namespace
+
 void ToNaturalSorted(SkatDealState& state) {
     WorkRecordToNatural(state);
     SortWorkRecord(state);
 }
 
-} // namespace
+bool PutAwayForContract(SkatDealState& state, int code) {
+    const int contract = state.workRecord.contractByte;
+    if (contract & kContractNullChosen || (contract & 7) == kContractNullBit) {
+        state.gameType = kSkatNull;
+        ToNaturalSorted(state);
+        if (code > 8)
+            DiscardForNull(state);
+        else
+            DiscardByNullMarks(state);
+    } else if (contract & kContractSuit) {
+        state.gameType = kSkatSuitGame;
+        DiscardForSuitGame(state, code);
+    } else if (contract & kContractGrand) {
+        state.gameType = kSkatGrand;
+        DiscardForGrand(state, code);
+    } else {
+        GiveUpDeclaration(state);
+        return false;
+    }
+    CreditPutAway(state);
+    return true;
+}
 
 void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool ramschOnPass,
                         int code, int seat) {
@@ -1089,7 +1112,7 @@ void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool r
     state.handGame = 0;
     if (!IsWorkRecordSound(state, true)) {
         ReportDamage(state, controller, seat);
-        GiveUp(state);
+        GiveUpDeclaration(state);
         return;
     }
     const int bidding = r.contractByte;
@@ -1125,7 +1148,7 @@ void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool r
             r.nullVariant = kNullPlain;
             value = ValueOf(controller, seat);
         } else if (keptLimit < 19) {
-            GiveUp(state);
+            GiveUpDeclaration(state);
             return;
         } else {
             for (int style = keptStyle - 1; style >= 1; --style) {
@@ -1157,28 +1180,10 @@ void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool r
             MarkTrumpAceTen(state);
             value = ValueOf(controller, seat);
             if (value < finalBid) {
-                GiveUp(state);
+                GiveUpDeclaration(state);
                 return;
             }
         }
     }
-    const int contract = r.contractByte;
-    if (contract & kContractNullChosen || (contract & 7) == kContractNullBit) {
-        state.gameType = kSkatNull;
-        ToNaturalSorted(state);
-        if (code > 8)
-            DiscardForNull(state);
-        else
-            DiscardByNullMarks(state);
-    } else if (contract & kContractSuit) {
-        state.gameType = kSkatSuitGame;
-        DiscardForSuitGame(state, code);
-    } else if (contract & kContractGrand) {
-        state.gameType = kSkatGrand;
-        DiscardForGrand(state, code);
-    } else {
-        GiveUp(state);
-        return;
-    }
-    CreditPutAway(state);
+    PutAwayForContract(state, code);
 }

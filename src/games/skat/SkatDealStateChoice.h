@@ -40,6 +40,13 @@ bool IsWorkRecordSound(const SkatDealState& state, bool skatRequired);
 
 // --- putting away (each ends with exactly two different cards of the twelve in skat places
 // 0 and 1) ---
+// The declaration given up: no game, hand flag 7.
+void GiveUpDeclaration(SkatDealState& state);
+// The work record in the natural order, sorted (Null hands).
+void ToNaturalSorted(SkatDealState& state);
+// Puts away two cards as the contract's game asks and credits them to the declarer; a contract
+// without a game gives up (false).
+bool PutAwayForContract(SkatDealState& state, int strategyCode);
 void DiscardByNullMarks(SkatDealState& state);
 void DiscardForNull(SkatDealState& state);
 void DiscardForSuitGame(SkatDealState& state, int strategyCode);
