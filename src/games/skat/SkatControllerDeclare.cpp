@@ -64,17 +64,6 @@ int TrumpsHeld(const SkatSeatRecord& record, int trumpSuit) {
     return counts.jacks + (trumpSuit >= 0 && trumpSuit < 4 ? counts.plain[trumpSuit] : 0);
 }
 
-// After the skat no hand game is left: a Null keeps its kind without the hand, every other
-// contract only its kind.
-void StripAfterSkat(SkatSeatRecord& r) {
-    if (r.contractByte & kContractNullChosen) {
-        r.contractByte = static_cast<std::uint8_t>(r.contractByte & ~kContractHand);
-        r.nullVariant = static_cast<std::uint8_t>(r.nullVariant & ~kNullHand);
-    } else {
-        r.contractByte = static_cast<std::uint8_t>(r.contractByte & 7);
-    }
-}
-
 } // namespace
 
 // --- checks and answers ---
@@ -344,7 +333,7 @@ void SkatController::PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, 
     DropNullOuvert(*this, state, finalBid);
     const bool nullOuvertHand =
         (r.contractByte & kContractNullChosen) && r.nullVariant == kNullOuvertHand;
-    StripAfterSkat(r);
+    StripHandAfterSkat(r);
     int value = valueNow();
     if (finalBid <= 46 && nullOuvertHand) {
         r.contractByte = kContractNullChosen | kContractNullBit;
@@ -359,7 +348,7 @@ void SkatController::PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, 
                                              ramschOnPass, &cautious, finalBid, true);
         r.contractByte = static_cast<std::uint8_t>(word & 0xFF);
         StoreSeatBlockContract(1, seat);
-        StripAfterSkat(r);
+        StripHandAfterSkat(r);
         if (r.contractByte)
             value = valueNow();
     }
@@ -382,7 +371,7 @@ void SkatController::PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, 
         for (int style = keptStyle - 1; style >= 1; --style) {
             r.playStyle = static_cast<std::uint8_t>(style);
             EvaluateHandForBid(*this, state, ramschOnPass, code, seat);
-            StripAfterSkat(r);
+            StripHandAfterSkat(r);
             value = valueNow();
             if (value < finalBid)
                 break;
@@ -392,7 +381,7 @@ void SkatController::PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, 
     if (value < finalBid) {
         r.contractByte = static_cast<std::uint8_t>(bidding);
         r.nullVariant = static_cast<std::uint8_t>(keptVariant);
-        StripAfterSkat(r);
+        StripHandAfterSkat(r);
         CountSuitsAcesTens(state);
         CountJacks(state);
         ChooseTrumpSuit(state);

@@ -692,6 +692,15 @@ int MarkLevel(int mark) {
 
 } // namespace
 
+void StripHandAfterSkat(SkatSeatRecord& r) {
+    if (r.contractByte & kContractNullChosen) {
+        r.contractByte = static_cast<std::uint8_t>(r.contractByte & ~kContractHand);
+        r.nullVariant = static_cast<std::uint8_t>(r.nullVariant & ~kNullHand);
+    } else {
+        r.contractByte = static_cast<std::uint8_t>(r.contractByte & 7);
+    }
+}
+
 void DiscardByNullMarks(SkatDealState& state) {
     PutAway hand{state, 0, false};
     std::uint8_t* marks = state.workRecord.nullSuitMarks;
@@ -1048,18 +1057,6 @@ int EvaluateHandForBid(SkatController& controller, SkatDealState& state, bool ra
 
 namespace {
 
-// After the skat no hand game is left to announce: a Null keeps its kind without the hand,
-// every other contract only its kind.
-void TrimAfterSkat(SkatSeatRecord& r) {
-    if (r.contractByte & kContractNullChosen) {
-        r.contractByte = static_cast<std::uint8_t>(r.contractByte & ~kContractHand);
-        r.nullVariant = static_cast<std::uint8_t>(r.nullVariant & ~kNullHand);
-    } else {
-        r.contractByte = static_cast<std::uint8_t>(r.contractByte & 7);
-        r.nullVariant = 0;
-    }
-}
-
 // The two cards in skat places 0 and 1 are gone and count for the declarer.
 void CreditPutAway(SkatDealState& state) {
     const bool natural = state.gameType == kSkatNull;
@@ -1135,11 +1132,11 @@ void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool r
     const int finalBid = controller.UnpackBidValue(state.finalBid);
     EvaluateHandForBid(controller, state, ramschOnPass, code, seat);
     DropNullOuvert(controller, state, finalBid);
-    TrimAfterSkat(r);
+    StripHandAfterSkat(r);
     int value = ValueOf(controller, seat);
     if (value < finalBid) {
         EvaluateSuitGame(state, true, ramschOnPass, nullptr, code, seat);
-        TrimAfterSkat(r);
+        StripHandAfterSkat(r);
         value = ValueOf(controller, seat);
     }
     if (value < finalBid) {
@@ -1154,7 +1151,7 @@ void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool r
             for (int style = keptStyle - 1; style >= 1; --style) {
                 r.playStyle = static_cast<std::uint8_t>(style);
                 EvaluateHandForBid(controller, state, ramschOnPass, code, seat);
-                TrimAfterSkat(r);
+                StripHandAfterSkat(r);
                 value = ValueOf(controller, seat);
                 if (value < finalBid)
                     break;
@@ -1164,7 +1161,7 @@ void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool r
         if (value < finalBid) {
             r.contractByte = static_cast<std::uint8_t>(bidding);
             r.nullVariant = static_cast<std::uint8_t>(keptVariant);
-            TrimAfterSkat(r);
+            StripHandAfterSkat(r);
             CountSuitsAcesTens(state);
             CountJacks(state);
             ChooseTrumpSuit(state);

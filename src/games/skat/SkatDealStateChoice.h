@@ -47,6 +47,9 @@ void ToNaturalSorted(SkatDealState& state);
 // Puts away two cards as the contract's game asks and credits them to the declarer; a contract
 // without a game gives up (false).
 bool PutAwayForContract(SkatDealState& state, int strategyCode);
+// After the skat no hand game is left to announce: a Null keeps its kind and variant without
+// the hand, every other contract only its kind (the Null variant byte is left as it was).
+void StripHandAfterSkat(SkatSeatRecord& record);
 void DiscardByNullMarks(SkatDealState& state);
 void DiscardForNull(SkatDealState& state);
 void DiscardForSuitGame(SkatDealState& state, int strategyCode);

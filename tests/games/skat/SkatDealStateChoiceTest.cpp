@@ -365,6 +365,14 @@ TEST(SkatDealStateChoiceTest, DiscardsWorkedOutByHand) {
          "D7 D8 DK H7 H9 HQ S8 S9 SA C7", "C10 CK", {5, 7, 5, 9}, "DK HQ"},
         {"three kind-1 suits of three, Diamonds at level 2", kNull, 10,
          "D7 D10 DK H7 H9 HQ S8 S9 SA C7", "CQ CK", {9, 7, 5, 9}, "DK D10"},
+        // Levels adding up to 2 only: no singleton rule, so the lone King stays and the first
+        // marked suit of two or more cards gives its top two.
+        {"two kind-1 suits at level 1, a lone King", kNull, 10,
+         "DK H7 H10 HK S7 S8 S9 S10 C7 C8", "C9 C10", {5, 5, 0, 0}, "HK H10"},
+        // Three kind-1 suits of lengths 1, 2 and 3 (Clubs six): no two of one length, so no
+        // mark is cleared; the lone Nine and the Hearts' top go.
+        {"three kind-1 suits of lengths 1, 2, 3", kNull, 10,
+         "D9 H8 HQ S7 S10 SK C7 C8 C9 C10", "CQ CK", {5, 5, 5, 0}, "D9 HQ"},
         // Diamonds trump, every side suit with its Ace: the lone Ace and the Ten-Ace are
         // passed over, the King-Ten-Ace gives its Ace and, marked, is taken again before
         // the passed suits and gives its King.

@@ -341,6 +341,49 @@ TEST(SkatDeclarationTest, ContraByTheDefendersHand) {
     }
 }
 
+// Which computer defenders are asked for Contra, and in what order. Only one defender can
+// ever hold a Contra hand (three Aces, two Jacks, two Tens against a Grand), so the row puts it
+// at one seat and the order shows in whether that seat was asked at all: against seat 0 both
+// others are asked; against seat 1 or 2 the other defender and then seat 0 when it is a
+// computer. A person is never asked.
+TEST(SkatDeclarationTest, ContraIsAskedInSeatOrder) {
+    const int naturalK[8] = {1, 2, 3, 4, 5, 6, 7, 8};
+    const std::vector<int> strong = skat_hands::Cards("CJ SJ DA HA SA D10 H10 D7 D8 D9", naturalK);
+    const struct {
+        int declarer, strongSeat, kind0, contraSeat;
+    } rows[] = {
+        {0, 1, 0, 1}, {0, 2, 0, 2},  {1, 2, 1, 2}, {1, 0, 1, 0},
+        {1, 0, 0, -1}, {2, 1, 1, 1}, {2, 0, 1, 0}, {2, 0, 0, -1},
+    };
+    for (const auto& row : rows) {
+        const std::string what = "declarer " + std::to_string(row.declarer) + ", strong seat " +
+                                 std::to_string(row.strongSeat) + ", seat 0 kind " +
+                                 std::to_string(row.kind0);
+        Table t(row.kind0);
+        t.settings.skatContraWithoutBid = 1;
+        t.c.SetSeatKinds(row.kind0, row.declarer == 1 ? 0 : 1, row.declarer == 2 ? 0 : 1);
+        std::vector<int> rest;
+        for (int card = 1; card <= 32; ++card)
+            if (std::find(strong.begin(), strong.end(), card) == strong.end())
+                rest.push_back(card);
+        for (int seat = 0, next = 0; seat < 3; ++seat)
+            for (int p = 0; p < 10; ++p)
+                t.c.dealCopy[seat * 10 + p] = static_cast<std::uint8_t>(
+                    seat == row.strongSeat ? strong[p] : rest[next++]);
+        t.c.dealCopy[30] = static_cast<std::uint8_t>(rest[20]);
+        t.c.dealCopy[31] = static_cast<std::uint8_t>(rest[21]);
+        SeedRandom(5);
+        t.c.NewDeal(true);
+        t.c.bid = 18;
+        t.c.EndBidding(row.declarer, true);
+        ASSERT_TRUE(t.c.DeclareGame(t.c.deck[30], t.c.deck[31],
+                                    static_cast<SkatDeclarationWord>(kDeclGrand | kDeclHand)))
+            << what;
+        EXPECT_EQ(t.c.contraSeat, row.contraSeat) << what;
+        EXPECT_EQ(t.c.contra, row.contraSeat >= 0 ? 1 : 0) << what;
+    }
+}
+
 TEST(SkatDeclarationTest, ReAndAPersonsContra) {
     const char* eight = "CJ SJ HJ DJ C7 C8 C9 CA D7 D8";
     const char* seven = "CJ SJ HJ C7 C8 C9 CA H7 D7 D8";
