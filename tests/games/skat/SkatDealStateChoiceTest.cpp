@@ -373,6 +373,10 @@ TEST(SkatDealStateChoiceTest, DiscardsWorkedOutByHand) {
         // mark is cleared; the lone Nine and the Hearts' top go.
         {"three kind-1 suits of lengths 1, 2, 3", kNull, 10,
          "D9 H8 HQ S7 S10 SK C7 C8 C9 C10", "CQ CK", {5, 5, 5, 0}, "D9 HQ"},
+        // Three kind-1 suits, lengths 2, 4, 2 (Hearts unmarked): the second suit of two
+        // (Spades) clears only the longer Clubs; Diamonds and Spades give their tops.
+        {"kind-1 suits of lengths 2, 2 and 4", kNull, 10, "D7 DK H7 H8 H9 HQ S8 SA C7 C8",
+         "C9 CK", {5, 0, 5, 5}, "DK SA"},
         // Diamonds trump, every side suit with its Ace: the lone Ace and the Ten-Ace are
         // passed over, the King-Ten-Ace gives its Ace and, marked, is taken again before
         // the passed suits and gives its King.
