@@ -276,6 +276,49 @@ TEST(SkatDealTest, DefaultDisplayOrder) {
     }
 }
 
+// What the switches around the sorting decide: the person's own row stays as dealt without
+// card sorting, the row keeps the record's order without rank sorting, and a declared trump suit
+// moves beside the Jacks unless the colours are to alternate.
+TEST(SkatDealTest, DisplayOrderSwitches) {
+    const char* hand = "CJ DJ HA H7 SK S10 D9 C8 CA HJ";
+    const struct {
+        const char* name;
+        int seat, cardSorting, sortHand, alternate;
+        bool heartsDeclared;
+        const char* row; // nullptr: the row as it was
+    } cases[] = {
+        {"seat 0 without card sorting", 0, 0, 1, 1, false, nullptr},
+        {"seat 1 sorted whatever seat 0 wants", 1, 0, 1, 1, false,
+         "D9 SK S10 H7 HA C8 CA DJ HJ CJ"},
+        {"no rank sorting: the record's order", 1, 1, 0, 1, false,
+         "D9 DJ H7 HA HJ SK S10 C8 CA CJ"},
+        {"Hearts declared, colours alternate", 1, 1, 1, 1, true, "D9 SK S10 H7 HA C8 CA DJ HJ CJ"},
+        {"Hearts declared beside the Jacks", 1, 1, 1, 0, true, "D9 SK S10 C8 CA H7 HA DJ HJ CJ"},
+    };
+    for (const auto& k : cases) {
+        Table t;
+        t.settings = skat_hands::TableSettings(10, 10);
+        t.settings.cardSorting = static_cast<std::int16_t>(k.cardSorting);
+        t.settings.skatSortHand = static_cast<std::int16_t>(k.sortHand);
+        t.settings.skatAlternateColours = static_cast<std::int16_t>(k.alternate);
+        t.settings.diamondsLeft = 1;
+        t.settings.suitsLeft = 0;
+        t.settings.skatJacksInSuits = 0;
+        t.settings.clubsSpadesOrder = 0;
+        SeedRandom(8);
+        t.c.NewDeal(false);
+        if (k.heartsDeclared) {
+            t.c.gameDeclared = 1;
+            t.c.dealState->gameType = kSkatSuitGame;
+            t.c.dealState->workRecord.trumpSuit = 1;
+        }
+        GiveSeat(t.c, k.seat, hand);
+        const std::string before = Row(t.c, k.seat);
+        t.c.SortHandForDisplay(k.seat);
+        EXPECT_EQ(Row(t.c, k.seat), k.row ? std::string(k.row) : before) << k.name;
+    }
+}
+
 TEST(SkatDealTest, EverySortingCombinationKeepsBlocksWhole) {
     Table t;
     SeedRandom(11);
