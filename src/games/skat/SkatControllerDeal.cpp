@@ -82,6 +82,12 @@ void SkatController::NewDeal(bool keepCards) {
         player->NewDeal(keepCards);
         player->diamondAcesSeat = -1;
         player->specialPairSeat = -1;
+        // The player's two seat-kind flags: a computer seat plays by its profile's style.
+        for (int seat = 0; seat < kSkatSeats; ++seat) {
+            const std::int16_t computer = seatKinds[seat] != 0 ? 1 : 0;
+            player->seats[seat].usesProfileStyle = computer;
+            player->seats[seat].momentTiming = computer;
+        }
         for (int seat = 0; seat < kSkatSeats; ++seat)
             GiveHandToPlayer(seat);
         state.grandBase24 = settings && settings->skatGrandBase24 != 0;

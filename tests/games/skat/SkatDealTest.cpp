@@ -206,6 +206,23 @@ TEST(SkatDealTest, EndBiddingSetsTheDeclarerAndTheBid) {
     EXPECT_EQ(t.c.dealState->trickLeader, (t.c.dealer + 1) % 3);
 }
 
+// The computer player learns at every deal which seats are people.
+TEST(SkatDealTest, ThePlayerKnowsTheSeatKinds) {
+    for (const auto& kinds : {std::vector<int>{0, 1, 1}, {1, 0, 1}, {1, 1, 0}, {0, 0, 0}}) {
+        Table t(kinds[0], kinds[1], kinds[2]);
+        SeedRandom(4);
+        t.c.NewDeal(false);
+        for (int seat = 0; seat < 3; ++seat) {
+            EXPECT_EQ(t.c.player->seats[seat].usesProfileStyle, kinds[seat]) << seat;
+            EXPECT_EQ(t.c.player->seats[seat].momentTiming, kinds[seat]) << seat;
+        }
+        t.c.SetSeatKinds(1, 1, 1);
+        t.c.NewDeal(true);
+        for (int seat = 0; seat < 3; ++seat)
+            EXPECT_EQ(t.c.player->seats[seat].usesProfileStyle, 1) << seat;
+    }
+}
+
 TEST(SkatDealTest, RefusesSeatsOutsideTheTable) {
     Table t;
     SeedRandom(5);
