@@ -13,6 +13,7 @@
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/RunningShell.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 
@@ -147,4 +148,67 @@ TEST_F(GameChoiceDialogTest, TheLastGameIsCheckedAndSkatIsGreyed) {
         EXPECT_TRUE(!s.checked[0] && s.checked[1] && !s.checked[2]) << "the last game opened";
     for (const Seen& s : seen)
         EXPECT_TRUE(s.enabled[0] && s.enabled[1] && !s.enabled[2]);
+}
+
+namespace {
+
+// The Doppelkopf table opened as the player opens it.
+void OpenDoppelkopfTable() {
+    CloseTable();
+    GameChoiceAnswer answer(kGameChoiceDoppelkopf);
+    ChooseNew();
+    ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+}
+
+} // namespace
+
+// The side windows open from the Doppelkopf table's menu and from its shortcuts.
+TEST_F(GameChoiceTest, TheDoppelkopfTableOpensItsSideWindows) {
+    OpenDoppelkopfTable();
+    struct Case {
+        int command;
+        int slot;
+    };
+    for (const Case c : {Case{kMenuDoppelkopfLastTrick, kLastTrickSlot},
+                         Case{kMenuDoppelkopfScore, kScoreSlot}, Case{kMenuOpenCardsSeat2, 5}}) {
+        ASSERT_EQ(gWindowSlots[c.slot], nullptr) << "command " << c.command;
+        SendMessageA(gMainWindow, WM_COMMAND, static_cast<WPARAM>(c.command), 0);
+        EXPECT_TRUE(IsWindow(gWindowSlots[c.slot])) << "command " << c.command;
+    }
+
+    // Ctrl+4 as the message loop translates it, after the window closed.
+    CloseGameWindow(gWindowSlots[kScoreSlot]);
+    ASSERT_EQ(gWindowSlots[kScoreSlot], nullptr);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG key = {gMainWindow, WM_KEYDOWN, '4', 0, 0, {0, 0}};
+    EXPECT_NE(TranslateAcceleratorA(gMainWindow, gAccelerators, &key), 0);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(IsWindow(gWindowSlots[kScoreSlot]));
+}
+
+// The end of a list at the table opens the next table of the same game once the command is
+// done; in the story the table stays.
+TEST_F(GameChoiceTest, TheEndOfAListDealsTheSameGameAgain) {
+    OpenDoppelkopfTable();
+    // The table window tells the tables apart: a new pane may take the old one's memory.
+    HWND first = gWindowSlots[kTableSlot];
+    gStoryMode = 1;
+    GetTablePane()->FinishScoreList();
+    Pump();
+    EXPECT_EQ(gWindowSlots[kTableSlot], first) << "in the story";
+
+    gStoryMode = 0;
+    gGameDirty = 0;
+    ScriptAlertAnswers({kAnswerNo}); // the game left is not saved
+    GetTablePane()->FinishScoreList();
+    EXPECT_EQ(gWindowSlots[kTableSlot], first) << "not before the command is done";
+    Pump();
+    EXPECT_NE(gWindowSlots[kTableSlot], first);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+    EXPECT_EQ(gTableKind, GameKind::kDoppelkopf);
 }
