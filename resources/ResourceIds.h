@@ -507,10 +507,13 @@
 #define kEntryLife 161         // "my Life (+ 500 %)"
 
 // ==== The Doppelkopf menu and the choice of the game =========================================
-// The menu the main window shows at the Doppelkopf table and its keyboard shortcuts
-// (doppelkopf_menu.rc); its commands are those of the Doppelkopf table above.
+// The menu the main window shows at the Doppelkopf table (doppelkopf_menu.rc); its commands
+// are those of the Doppelkopf table above.
 #define kDoppelkopfMenu 101
+
+// The keyboard shortcuts of that menu.
 #define kDoppelkopfAccelerators 101
+
 // "New...": which game the new table plays (game_choice.rc).
 #define kGameChoiceDialog 1013
 
