@@ -505,3 +505,19 @@
 #define kEntryPot 155
 #define kEntryWagerUnit 160
 #define kEntryLife 161         // "my Life (+ 500 %)"
+
+// ==== The Doppelkopf menu and the choice of the game =========================================
+// The menu the main window shows at the Doppelkopf table (doppelkopf_menu.rc); its commands
+// are those of the Doppelkopf table above.
+#define kDoppelkopfMenu 101
+
+// The keyboard shortcuts of that menu.
+#define kDoppelkopfAccelerators 101
+
+// "New...": which game the new table plays (game_choice.rc).
+#define kGameChoiceDialog 1013
+
+// Items of the game choice (1013): the dialog ends with the id of the checked game.
+#define kGameChoiceSchafkopf 101
+#define kGameChoiceDoppelkopf 102
+#define kGameChoiceSkat 103

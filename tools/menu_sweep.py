@@ -362,6 +362,12 @@ def carry_out(program, item, menu, with_table):
         return "closes the table window"
     if kind == "new":
         check(before.table[0] == 0, f"item {item}: enabled with a table open")
+        # The game choice offers the last game played, Schafkopf here: OK takes it.
+        view = program.wait(lambda v: v.dialog_titled("New game") is not None, f"item {item}: the game choice")
+        if view:
+            choice = view.dialog_titled("New game")
+            ok = next(c["rect"] for c in choice["controls"] if c["class"] == "Button" and c["text"] == "OK")
+            program.click(*centre(ok))
         program.wait(lambda v: v.table[1] == 1 and v.paints > before.paints, f"item {item}: a table drawn")
         return "opens and draws the table"
     if kind == "panic":

@@ -390,6 +390,10 @@ def close_and_new(harness, what):
     bh.choose_menu_item(harness, MENU_CLOSE)
     answer_no_boxes(harness, lambda: not table_shown(harness), f"{what}: the table closed")
     bh.choose_menu_item(harness, MENU_NEW)
+    # The game choice offers the last game played, Schafkopf here: OK takes it.
+    choice = th.wait_windows(harness, lambda v: find_window(harness, lambda w: w["title"] == "New game"),
+                             f"{what}: the game choice")
+    click_button_of(harness, choice, "OK")
     answer_no_boxes(harness, lambda: table_shown(harness), f"{what}: a new table")
     return harness.wait(lambda s: s["published"][0] > before, f"{what}: the new table published")
 

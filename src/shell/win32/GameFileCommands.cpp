@@ -330,7 +330,9 @@ void UpdateMenus() {
     SetMenuItemEnabled(menu, kMenuManualDeal, false);
     if (gSettings)
         SetMenuItemChecked(menu, kMenuSuperSmallCards, gSettings->body.superSmallCards != 0);
-    if (gSchafkopfEdition) {
+    // The check mark shows the switch "Show Rule Notes" toggles: the Schafkopf table's record,
+    // the Doppelkopf one at the other tables.
+    if (ForwardingKind() == GameKind::kSchafkopf) {
         if (SchafkopfOptions* options = SchafkopfOptionsRecord()) {
             SetMenuItemChecked(menu, kMenuRuleNotes, options->showRuleNotes != 0);
         }

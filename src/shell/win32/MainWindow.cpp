@@ -21,6 +21,7 @@
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/SmallDialogs.h"
+#include "shell/win32/Startup.h"
 #include "shell/win32/TableProcedures.h"
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
@@ -89,7 +90,41 @@ void RunKindDialog(HWND window, int templateId, DLGPROC schafkopfProcedure) {
         ApplyViewChange(false, false, false, 0);
 }
 
+// The menus the main window switches between: the program's own (loaded at the start) and the
+// Doppelkopf table's, loaded when first shown. The one not on the window is destroyed with it.
+HMENU sProgramMenu = nullptr;
+HMENU sDoppelkopfMenu = nullptr;
+
+void DestroyDetachedMenus() {
+    const HMENU shown = gMainWindow ? GetMenu(gMainWindow) : nullptr;
+    for (HMENU* menu : {&sProgramMenu, &sDoppelkopfMenu}) {
+        if (*menu && *menu != shown)
+            DestroyMenu(*menu);
+        *menu = nullptr;
+    }
+}
+
 } // namespace
+
+void ShowForwardingKindMenu() {
+    if (!gMainWindow || !IsWindow(gMainWindow))
+        return;
+    if (!sProgramMenu)
+        sProgramMenu = gMainMenu;
+    const bool doppelkopf = ForwardingKind() == GameKind::kDoppelkopf;
+    if (doppelkopf && !sDoppelkopfMenu)
+        sDoppelkopfMenu = LoadMenuA(gAppInstance, MAKEINTRESOURCEA(kDoppelkopfMenu));
+    HMENU menu = doppelkopf && sDoppelkopfMenu ? sDoppelkopfMenu : sProgramMenu;
+    const int keys = doppelkopf && sDoppelkopfMenu ? kDoppelkopfAccelerators : kAcceleratorTable;
+    if (menu && GetMenu(gMainWindow) != menu) {
+        SetMenu(gMainWindow, menu);
+        DrawMenuBar(gMainWindow);
+    }
+    if (menu)
+        gMainMenu = menu;
+    gAccelerators = LoadAcceleratorsA(gAppInstance, MAKEINTRESOURCEA(keys));
+    UpdatePlayerMenuNames();
+}
 
 void OpenWebPage(WebPage page) {
     const WebAddress& address = kWebPages[static_cast<int>(page)];
@@ -110,7 +145,7 @@ void SetRoomGreetingPlayed(RoomPanel* panel, bool flag) {
 
 LRESULT ForwardToTable(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                        LRESULT unknownAnswer) {
-    DLGPROC procedure = TableProcForKind(GetGameKind());
+    DLGPROC procedure = TableProcForKind(ForwardingKind());
     if (!procedure)
         return unknownAnswer;
     return procedure(window, message, wParam, lParam);
@@ -119,7 +154,7 @@ LRESULT ForwardToTable(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
 LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case kMenuNew:
-        NewGame(true, true);
+        NewGameByChoice();
         break;
     case kMenuOpen:
         StopAllMovies();
@@ -265,6 +300,8 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         LoadPalette(kPaletteBitmapId, GetPortDC());
         return 1;
     case WM_DESTROY:
+        if (window == gMainWindow)
+            DestroyDetachedMenus();
         DisposePalette();
         DisposeToolbox();
         QuitMessageLoop();

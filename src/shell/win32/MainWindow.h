@@ -20,10 +20,14 @@ bool ConfirmClose(HWND window);
 void QuitMessageLoop();
 void SetRoomGreetingPlayed(RoomPanel* panel, bool flag);
 
-// Forwards a message to the table procedure of the edition's game kind; unknownAnswer for a
-// kind without one.
+// Forwards a message to the table procedure of the forwarding kind (the open table's, or the
+// edition's without a table); unknownAnswer for a kind without one.
 LRESULT ForwardToTable(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                        LRESULT unknownAnswer);
+
+// The main window shows the menu of the forwarding kind and translates its keyboard shortcuts:
+// the Doppelkopf table's own, or the program's menu for the others.
+void ShowForwardingKindMenu();
 
 // The web pages of the Help menu, each in an English and a German variant.
 enum class WebPage { Order, Updates, Home, Club, MovieDownload };

@@ -20,8 +20,8 @@
 #include "shell/win32/ManualDealDialog.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/WindowManager.h"
-#include "views/schafkopf/win32/SchafkopfDealPane.h"
 #include "views/common/win32/TablePane.h"
+#include "views/schafkopf/win32/SchafkopfDealPane.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
-#include "views/schafkopf/win32/SchafkopfScorePane.h"
 #include "views/schafkopf/win32/SchafkopfCardsPlayedPane.h"
+#include "views/schafkopf/win32/SchafkopfScorePane.h"
 
 namespace {
 

@@ -321,6 +321,60 @@ void SetSuitNameItemsEnabled(HWND dialog, bool flag) {
         SetItemEnabled(dialog, item, flag);
 }
 
+namespace {
+
+struct GameChoice {
+    int item;
+    GameKind kind;
+};
+constexpr GameChoice kGameChoices[] = {{kGameChoiceSchafkopf, GameKind::kSchafkopf},
+                                       {kGameChoiceDoppelkopf, GameKind::kDoppelkopf},
+                                       {kGameChoiceSkat, GameKind::kSkat}};
+
+} // namespace
+
+INT_PTR CALLBACK GameChoiceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_INITDIALOG: {
+        auto kind = static_cast<GameKind>(lParam);
+        if (!TableKindPlayable(kind))
+            kind = GameKind::kSchafkopf;
+        for (const GameChoice& choice : kGameChoices) {
+            SetItemEnabled(dialog, choice.item, TableKindPlayable(choice.kind));
+            CheckItem(dialog, choice.item, choice.kind == kind);
+        }
+        return TRUE;
+    }
+    case WM_CLOSE:
+        EndDialog(dialog, IDCANCEL);
+        return TRUE;
+    case WM_COMMAND:
+        if (LOWORD(wParam) == IDCANCEL) {
+            EndDialog(dialog, IDCANCEL);
+            return TRUE;
+        }
+        if (LOWORD(wParam) != IDOK)
+            return FALSE;
+        for (const GameChoice& choice : kGameChoices)
+            if (IsItemChecked(dialog, choice.item))
+                EndDialog(dialog, choice.item);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+bool ChooseNewGameKind(GameKind* kind) {
+    const INT_PTR answer = RunModalDialog(gMainWindow, kGameChoiceDialog, GameChoiceDialogProc,
+                                          static_cast<LPARAM>(*kind));
+    for (const GameChoice& choice : kGameChoices)
+        if (answer == choice.item && TableKindPlayable(choice.kind)) {
+            *kind = choice.kind;
+            return true;
+        }
+    return false;
+}
+
 bool ChangeSuitNames() {
     gDialogAccepted = 0;
     if (!gSettings)

@@ -1,11 +1,13 @@
-// The small dialogs of play: suit names, "The End ...", the start-up notes, the intro, the
-// playing-styles comparison, the manual deal, and the two questions of the Skat table before
-// a new pairing or another game day. Each frees its pictures whichever way it ends.
+// The small dialogs of play: the game of a new table, suit names, "The End ...", the start-up
+// notes, the intro, the playing-styles comparison, the manual deal, and the two questions of the
+// Skat table before a new pairing or another game day. Each frees its pictures whichever way it
+// ends.
 #pragma once
 
 #include <windows.h>
 
 #include "ResourceIds.h" // the dialogs' templates
+#include "platform/GameKind.h"
 
 inline constexpr UINT kIntroMilliseconds = 80000; // the intro closes by itself after this
 
@@ -19,6 +21,12 @@ INT_PTR CALLBACK StartupNotesDialogProc(HWND dialog, UINT message, WPARAM wParam
 INT_PTR CALLBACK IntroDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 INT_PTR CALLBACK StylesComparisonDialogProc(HWND dialog, UINT message, WPARAM wParam,
                                             LPARAM lParam);
+
+// "New...": the game of the new table, *kind preselected (Schafkopf when it cannot be played);
+// false for Cancel, else *kind is the chosen one. Only the games whose table exists can be
+// chosen.
+bool ChooseNewGameKind(GameKind* kind);
+INT_PTR CALLBACK GameChoiceDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam);
 
 // Answers the dialog's result (1 OK); gDialogAccepted tells the menu to apply the change.
 bool ChangeSuitNames();

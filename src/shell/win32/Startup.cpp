@@ -120,8 +120,8 @@ void FinishStartup() {
     gTableKind = GameKind::kDoppelkopf;
     CreateClubServerRecord();
     ShowMainWindowInFront();
-    if (TournamentDirector* director =
-            CreateDirector(gSkatGame, gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord()))
+    if (TournamentDirector* director = CreateDirector(
+            gSkatGame, gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord()))
         gGameDocument->LinkSeries(&director->series, &director->lists);
     CreateSoundManager(gSettings);
     if (QuitRequested())

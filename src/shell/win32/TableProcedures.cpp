@@ -29,11 +29,11 @@
 #include "shell/win32/WindowManager.h"
 #include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/FourPlayerTableWin.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
-#include "views/schafkopf/win32/SchafkopfTableWin.h"
 
 namespace {
 
@@ -92,7 +92,7 @@ void PaintTable(HWND window) {
 void PassMouse(UINT message) {
     MacPoint point;
     GetMouse(&point);
-    if (auto* table = dynamic_cast<SchafkopfTableWin*>(GetTablePane()))
+    if (auto* table = dynamic_cast<FourPlayerTableWin*>(GetTablePane()))
         table->HandleMouseEvent(point.h, point.v, 0, message);
 }
 
@@ -336,6 +336,7 @@ constexpr TableCommand kDoppelkopfCommands[] = {
     {kMenuDoppelkopfCardsPlayed, kMenuDoppelkopfCardsPlayed, A::CardsPlayedWindow},
     {kMenuDoppelkopfScore, kMenuDoppelkopfScore, A::ScoreWindow},
     {kMenuDoppelkopfHints, kMenuDoppelkopfHints, A::HintsWindow},
+    {kMenuGameDayResults, kMenuServer, A::Beep},
     {kMenuDoppelkopfCommandFirst, kMenuDoppelkopfCommandLast, A::DoppelkopfCommand},
 };
 

@@ -1,6 +1,7 @@
 #include "shell/win32/WindowManager.h"
 
 #include "document/win32/GameDocumentWin.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/MovieList.h"
@@ -17,6 +18,7 @@
 #include "settings/Settings.h"
 #include "shell/Preferences.h"
 #include "shell/win32/GameFileCommands.h"
+#include "shell/win32/MainWindow.h"
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/Startup.h"
@@ -25,8 +27,9 @@
 #include "shell/win32/Waits.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/RoomPanel.h"
-#include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/common/win32/SideWindows.h"
+#include "views/doppelkopf/win32/DoppelkopfTableWin.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
 
 GameKind gTableKind = GameKind::kNone;
 std::uint8_t gTableOpen = 0;
@@ -34,6 +37,7 @@ std::uint8_t gGameDirty = 0;
 std::uint8_t gSaveDeferred = 0;
 std::uint8_t gUseEditionKind = 1;
 GameKind gCurrentGameKind = GameKind::kSchafkopf;
+GameKind gChosenGameKind = GameKind::kNone;
 
 namespace {
 
@@ -86,10 +90,29 @@ TablePane* GetTablePane() {
 }
 
 GameKind GetCurrentGameKind() {
-    const GameKind kind =
-        gUseEditionKind || !gGameDocument ? GetGameKind() : HeaderGameKind(gGameDocument->header);
+    GameKind kind = gChosenGameKind != GameKind::kNone ? gChosenGameKind : GetGameKind();
+    if (!gUseEditionKind && gGameDocument)
+        kind = HeaderGameKind(gGameDocument->header);
     gCurrentGameKind = kind;
     return kind;
+}
+
+bool TableKindPlayable(GameKind kind) {
+    return kind == GameKind::kSchafkopf || kind == GameKind::kDoppelkopf;
+}
+
+GameKind ForwardingKind() {
+    return gWindowSlots[kTableSlot] ? gTableKind : GetGameKind();
+}
+
+void NewGameByChoice() {
+    if (!gWindowSlots[kTableSlot]) {
+        GameKind kind = GetCurrentGameKind();
+        if (!ChooseNewGameKind(&kind))
+            return;
+        gChosenGameKind = kind;
+    }
+    NewGame(true, true);
 }
 
 void ApplyNewGameDefaults() {
@@ -179,6 +202,7 @@ void OpenTableWindow(bool fresh, bool show) {
         LoadSkatTablePictures(gMainWindow);
 
     gTableKind = kind;
+    gChosenGameKind = kind;
     // The Skat table counts seats 2 and 3 the other way.
     gFourPlayerTableOpen = kind != GameKind::kSkat;
     POINT origin = {0, 0};
@@ -190,6 +214,7 @@ void OpenTableWindow(bool fresh, bool show) {
     if (gQuickTimeStarted)
         AttachMovieWindow(table, 0, 0);
     gWindowSlots[kTableSlot] = table;
+    ShowForwardingKindMenu();
 
     SetRulesDialogOpener([](HWND window, int gameKind) {
         OpenSettingsDialog(window, static_cast<GameKind>(gameKind), -1);
@@ -207,15 +232,21 @@ void OpenTableWindow(bool fresh, bool show) {
         gGameDocument->SetGameKind(kind);
     InstallTableServices();
     TablePane* pane = nullptr;
+    const int restored = gUseEditionKind ? 0 : 1;
     if (kind == GameKind::kSchafkopf) {
-        // The Skat and Doppelkopf tables come with their games; their templates do not exist
-        // yet, so their tables are never created above.
         auto* schafkopf = new SchafkopfTableWin;
-        schafkopf->InitSchafkopf(gSchafkopfGame, gSettings, table, gGameDocument,
-                                 gUseEditionKind ? 0 : 1, panel, fresh ? 1 : 0);
+        schafkopf->InitSchafkopf(gSchafkopfGame, gSettings, table, gGameDocument, restored, panel,
+                                 fresh ? 1 : 0);
         if (gGameDocument && gSchafkopfGame)
             gGameDocument->SetRecordHandle(gSchafkopfGame->gameListHandle);
         pane = schafkopf;
+    } else if (kind == GameKind::kDoppelkopf) {
+        auto* doppelkopf = new DoppelkopfTableWin;
+        doppelkopf->InitDoppelkopf(gDoppelkopfGame, gSettings, table, gGameDocument, restored,
+                                   panel, fresh ? 1 : 0);
+        if (gGameDocument && gDoppelkopfGame)
+            gGameDocument->SetRecordHandle(gDoppelkopfGame->gameListHandle);
+        pane = doppelkopf;
     }
     if (QuitRequested()) {
         delete pane;
@@ -298,6 +329,7 @@ bool CloseGameWindow(HWND window) {
         DestroyWindow(window);
         EmptySlot(kTableSlot);
         EmptySlot(kRoomPanelSlot);
+        ShowForwardingKindMenu();
         if (gSkatGame)
             gSkatGame->NewGameList();
         SetLocalTable(gDirector, nullptr, 0);
@@ -345,7 +377,9 @@ void DestroyGameWindows() {
     gSaveDeferred = 0;
     gUseEditionKind = 1;
     gCurrentGameKind = GameKind::kSchafkopf;
+    gChosenGameKind = GameKind::kNone;
     gFourPlayerTableOpen = 1;
+    ShowForwardingKindMenu();
 }
 
 void CloseChildWindows() {

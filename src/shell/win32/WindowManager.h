@@ -8,8 +8,8 @@
 #include <cstdint>
 
 #include "ResourceIds.h" // the table windows' templates
-#include "platform/win32/WindowSlots.h"
 #include "platform/GameKind.h"
+#include "platform/win32/WindowSlots.h"
 #include "records/ProgramFlags.h" // gDirectorRunsTables
 
 class Pane;
@@ -30,7 +30,19 @@ extern GameKind gCurrentGameKind;
 
 TablePane* GetTablePane(); // pane slot 0 as a table pane, or null
 
+// The kind of the next table: the one of the saved game being opened, else the kind chosen
+// under New... or last opened, else the edition's.
 GameKind GetCurrentGameKind();
+// The kind chosen under New... (kNone: none yet); every table opened sets it too.
+extern GameKind gChosenGameKind;
+// Whether a table of the kind can be played: the Skat table is not built yet.
+bool TableKindPlayable(GameKind kind);
+// The kind whose menu the main window shows and whose procedure takes its commands, keys,
+// activation and menu opening: the open table's, or the edition's without a table.
+GameKind ForwardingKind();
+// New...: with a table open it comes to the front; without one the player chooses the game
+// (Cancel opens nothing).
+void NewGameByChoice();
 void NewGame(bool fresh, bool show);
 void ApplyNewGameDefaults();
 void OpenTableWindow(bool fresh, bool show);

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +18,7 @@
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "shell/Installation.h"
+#include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/MainWindow.h"
 #include "shell/win32/ManualDealDialog.h"
 #include "shell/win32/PreferenceDialogs.h"
@@ -273,7 +276,7 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
         {kDoppelkopf, 1625, 0, {"room 1625"}},
         {kDoppelkopf, kMenuNextPairing, 0, {"beep"}},
         {kDoppelkopf, kMenuManualDeal, 0, {"dialog 1611 manual deal"}},
-        {kDoppelkopf, kMenuGameDayResults, 0, {"room 1408"}},
+        {kDoppelkopf, kMenuGameDayResults, 0, {"beep"}},
         {kSkat, 201, 0, {"HandleCommand 201"}},
         {kSkat, 203, 0, {"HandleCommand 203"}},
         {kSkat, 215, 0, {"HandleCommand 215"}},
@@ -379,6 +382,7 @@ TEST_F(MenuStateTest, ItemsThatCannotActAreGreyed) {
         kMenuOpenCardsSeat3, kMenuRuleNotes};
     EXPECT_EQ(GreyedItems(), withoutATable);
 
+    GameChoiceAnswer schafkopf(kGameChoiceSchafkopf);
     SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
     EXPECT_EQ(GreyedItems(), withTheEmptyTable);
 }
@@ -403,4 +407,182 @@ TEST_F(MenuStateTest, CloseFollowsTheOpenWindows) {
     SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
     EXPECT_EQ(gWindowSlots[slot], nullptr);
     EXPECT_TRUE(closeGreyed());
+}
+
+namespace {
+
+// The table pane that also notes the keys, the menu opening and the activation it receives.
+class ListeningTablePane : public LoggingTablePane {
+  public:
+    void HandleKey(std::int8_t key) override { Note("HandleKey " + std::to_string(key)); }
+    void UpdateMenus() override { Note("UpdateMenus"); }
+    void InvalidateAll() override { Note("InvalidateAll"); }
+};
+
+// The command a Ctrl+key of the main window's shortcuts sends, or 0.
+int ShortcutCommand(char key) {
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    const BYTE control = keys[VK_CONTROL];
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG message = {gMainWindow, WM_KEYDOWN, static_cast<WPARAM>(key), 0, 0, {0, 0}};
+    int command = 0;
+    if (ACCEL table[64]; gAccelerators) {
+        const int count = CopyAcceleratorTableA(gAccelerators, table, 64);
+        for (int i = 0; i < count; ++i)
+            if (table[i].key == key && (table[i].fVirt & FCONTROL))
+                command = table[i].cmd;
+    }
+    // A shortcut of a greyed item sends nothing; the earlier table's state is not this one's.
+    EnableMenuItem(gMainMenu, static_cast<UINT>(command), MF_BYCOMMAND | MF_ENABLED);
+    gLog.clear();
+    const bool translated = TranslateAcceleratorA(gMainWindow, gAccelerators, &message) != 0;
+    keys[VK_CONTROL] = control;
+    SetKeyboardState(keys);
+    return translated ? command : 0;
+}
+
+class ForwardingTest : public MenuDispatchTest {
+  protected:
+    void SetUp() override {
+        MenuDispatchTest::SetUp();
+        auto* pane = new ListeningTablePane;
+        pane->window = gWindowSlots[kTableSlot];
+        pane->roomPanel = GetTablePane()->roomPanel;
+        delete gPaneSlots[kTableSlot];
+        gPaneSlots[kTableSlot] = pane;
+    }
+    // The open table as one of the kind.
+    void UseTableKind(GameKind kind) {
+        gTableKind = kind;
+        ShowForwardingKindMenu();
+    }
+    static Log Sent(UINT message, WPARAM wParam) {
+        gLog.clear();
+        SendMessageA(gMainWindow, message, wParam, 0);
+        return gLog;
+    }
+};
+
+} // namespace
+
+// Menu commands, shortcuts, keys, activation and the menu opening go to the procedure of the
+// open table's kind, whatever the edition.
+TEST_F(ForwardingTest, TheOpenTablesKindTakesTheMainWindowsMessages) {
+    using enum GameKind;
+    struct Case {
+        GameKind kind;
+        bool doppelkopfMenu;
+        int ctrlH;               // the command Ctrl+H sends
+        std::string ctrlHTarget; // and what it reaches
+        Log suggestionOf1201;    // what command 1201 reaches
+        Log announcementOf1303;  // and command 1303
+    };
+    const Case cases[] = {
+        {kDoppelkopf, true, kMenuDoppelkopfSuggestion, "Suggest", {"Suggest"}, {"Announce 2"}},
+        {kSchafkopf, false, kMenuSuggestion, "Suggest", {"room 1201"}, {"room 1303"}},
+        {kSkat, false, kMenuSuggestion, "room 401", {"room 1201"}, {"room 1303"}},
+        {kDoppelkopf, true, kMenuDoppelkopfSuggestion, "Suggest", {"Suggest"}, {"Announce 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "table kind " << static_cast<int>(c.kind));
+        UseTableKind(c.kind);
+        EXPECT_EQ(GetMenu(gMainWindow), gMainMenu);
+        EXPECT_EQ(GetMenuState(gMainMenu, kMenuDoppelkopfCommandFirst, MF_BYCOMMAND) !=
+                      static_cast<UINT>(-1),
+                  c.doppelkopfMenu);
+        EXPECT_EQ(ShortcutCommand('H'), c.ctrlH);
+        ASSERT_FALSE(gLog.empty());
+        EXPECT_EQ(gLog.back(), c.ctrlHTarget) << "the shortcut reached the table";
+        EXPECT_EQ(Dispatch(kMenuDoppelkopfSuggestion), c.suggestionOf1201);
+        EXPECT_EQ(Dispatch(kMenuDoppelkopfAnnounceFirst + 2), c.announcementOf1303);
+        EXPECT_EQ(Sent(WM_CHAR, 'x'), Log{"HandleKey 120"});
+        EXPECT_EQ(Sent(WM_KEYDOWN, VK_LEFT), Log{"HandleKey 28"});
+        EXPECT_EQ(Sent(WM_ACTIVATEAPP, TRUE), Log{"InvalidateAll"});
+        EXPECT_EQ(Sent(WM_INITMENU, 0), Log{"UpdateMenus"});
+    }
+
+    // Without a table the program's menu and shortcuts are back, whatever the table was.
+    gGameDirty = 0;
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
+    ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
+    EXPECT_EQ(GetMenu(gMainWindow), gMainMenu);
+    EXPECT_NE(GetMenuState(gMainMenu, kMenuSupra, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_EQ(GetMenuState(gMainMenu, kMenuDoppelkopfCommandFirst, MF_BYCOMMAND),
+              static_cast<UINT>(-1));
+    ACCEL table[64];
+    const int count = CopyAcceleratorTableA(gAccelerators, table, 64);
+    bool found = false;
+    for (int i = 0; i < count; ++i)
+        found = found || (table[i].key == 'H' && table[i].cmd == kMenuSuggestion);
+    EXPECT_TRUE(found);
+}
+
+// Every item of the Doppelkopf table's Game, Announce and Windows menus, and its rule notes,
+// reaches its own target through the main window.
+TEST_F(MenuDispatchTest, EachDoppelkopfMenuItemReachesItsOwnTarget) {
+    gTableKind = GameKind::kDoppelkopf;
+    ShowForwardingKindMenu();
+    std::map<int, Log> expected = {
+        {kMenuDoppelkopfSuggestion, {"Suggest"}},
+        {kMenuSuperSmallCards, {"ApplySettings"}},
+        {kMenuDoppelkopfNewDeal, {"SetPhase 1 0"}},
+        {kMenuDoppelkopfOldGameAgain, {"ReplayGame 1"}},
+        {kMenuDoppelkopfRestMine, {"box Are your remaining cards really secure?"}},
+        {kMenuDoppelkopfGiveUp, {"GiveUp 0 0 0"}},
+        {kMenuNextPairing, {"beep"}},
+        {kMenuNextGameDay, {"beep"}},
+        {kMenuReception, {"LeaveTable"}},
+        {kMenuMealBreak, {"dialog 1600 other"}},
+        {kMenuDoppelkopfPlayRating, {"dialog 1554 other"}},
+        {kMenuDoppelkopfLastTrick, {}},
+        {kMenuDoppelkopfCardsPlayed, {}},
+        {kMenuDoppelkopfScore, {}},
+        {kMenuManualDeal, {"dialog 1611 manual deal"}},
+        {kMenuDoppelkopfHints, {}},
+        {kMenuGameDayResults, {"beep"}},
+        {kMenuLeagueTable, {"beep"}},
+        {kMenuTournament, {"beep"}},
+        {kMenuServer, {"beep"}},
+        {kMenuOpenCardsSeat1, {}},
+        {kMenuOpenCardsSeat2, {}},
+        {kMenuOpenCardsSeat3, {}},
+        {kMenuDoppelkopfAnnounceLevel6, {"Announce 6"}},
+        {kMenuDoppelkopfAnnounceLevel7, {"Announce 7"}},
+    };
+    for (int kind = 0; kind <= 5; ++kind)
+        expected[kMenuDoppelkopfAnnounceFirst + kind] = {"Announce " + std::to_string(kind)};
+    for (int id = kMenuDoppelkopfCommandFirst; id <= kMenuDoppelkopfCommandLast; ++id)
+        expected[id] = {"HandleDoppelkopfCommand " + std::to_string(id)};
+
+    // The items of Game (with its submenu), Announce and Windows, by their place in the menu.
+    std::vector<int> items;
+    std::function<void(HMENU)> collect = [&](HMENU menu) {
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            if (HMENU sub = GetSubMenu(menu, i))
+                collect(sub);
+            else if (const UINT id = GetMenuItemID(menu, i); id != 0 && id != UINT(-1))
+                items.push_back(static_cast<int>(id));
+        }
+    };
+    for (int popup : {2, 3, 4})
+        collect(GetSubMenu(gMainMenu, popup));
+    std::vector<int> wanted;
+    for (const auto& entry : expected)
+        wanted.push_back(entry.first);
+    std::vector<int> sorted = items;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, wanted) << "every item has its target, every target its item";
+    for (int id : items)
+        EXPECT_EQ(Dispatch(id), expected[id]) << "command " << id;
+
+    // Show Rule Notes, in Help, switches the Doppelkopf rules' notes and its check mark.
+    DoppelkopfOptions* options = DoppelkopfOptionsRecord();
+    ASSERT_NE(options, nullptr);
+    const auto notes = options->showRuleNotes;
+    EXPECT_EQ(Dispatch(kMenuRuleNotes), Log{});
+    EXPECT_EQ(options->showRuleNotes, notes ? 0 : 1);
+    EXPECT_EQ((GetMenuState(gMainMenu, kMenuRuleNotes, MF_BYCOMMAND) & MF_CHECKED) != 0,
+              options->showRuleNotes != 0);
 }

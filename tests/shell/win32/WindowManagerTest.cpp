@@ -9,6 +9,7 @@
 #include "ResourceIds.h"
 #include "platform/Geometry.h"
 #include "settings/Settings.h"
+#include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
 #include "views/common/win32/Pane.h"
@@ -72,6 +73,7 @@ TEST_F(WindowManagerTest, AViewChangeWritesThePreferencesAndKeepsTheTable) {
 }
 
 TEST_F(WindowManagerTest, NewGameWithATableOpenBringsItToTheFront) {
+    GameChoiceAnswer schafkopf(kGameChoiceSchafkopf);
     HWND table = gWindowSlots[kTableSlot];
     SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
     EXPECT_EQ(gWindowSlots[kTableSlot], table);
@@ -91,6 +93,7 @@ TEST_F(WindowManagerTest, ATableWindowTakesTheStoryChoiceWhenItOpens) {
         TablePhase phase;
     };
     ASSERT_EQ(gStoryMode, 0);
+    GameChoiceAnswer schafkopf(kGameChoiceSchafkopf);
     for (const Case c : {Case{2, 1, TablePhase::kRoom}, Case{1, 0, TablePhase::kNoGame}}) {
         const std::uint8_t before = gStoryMode;
         gSettings->body.storyMode = c.chosen;

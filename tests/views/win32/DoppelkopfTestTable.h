@@ -26,12 +26,12 @@
 #include "shell/win32/RunningShell.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TableServices.h"
-#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+#include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/win32/ScriptedDoppelkopf.h"
 
 namespace dk_table {
 
-class DoppelkopfTestTable : public DoppelkopfTablePane {
+class DoppelkopfTestTable : public DoppelkopfTableWin {
   public:
     bool HumanPlaysCard(int card, bool* redraw, bool) override {
         *redraw = true;
@@ -50,7 +50,7 @@ class DoppelkopfTestTable : public DoppelkopfTablePane {
     int buttonsAtDeal = -1;
 };
 
-// The window's procedure hands the table's messages to the pane as the table window does.
+// The window's procedure hands the table's messages to the table window as the shell does.
 inline DoppelkopfTestTable* gDkTable = nullptr;
 
 inline INT_PTR CALLBACK DkTableProc(HWND, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -73,9 +73,11 @@ inline INT_PTR CALLBACK DkTableProc(HWND, UINT message, WPARAM wParam, LPARAM lP
     case WM_MBUTTONDOWN:
         gDkTable->HandleMiddleClick();
         return TRUE;
+    case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
-        gDkTable->HandleClick(static_cast<short>(LOWORD(lParam)),
-                              static_cast<short>(HIWORD(lParam)), 0);
+    case WM_LBUTTONUP:
+        gDkTable->HandleMouseEvent(static_cast<short>(LOWORD(lParam)),
+                                   static_cast<short>(HIWORD(lParam)), 0, message);
         return TRUE;
     default:
         return FALSE;

@@ -1,0 +1,214 @@
+// File > New... without a table: the player chooses Schafkopf or Doppelkopf (Skat has no table
+// yet), the last game offered first; the table of that game opens with its controller, its game
+// list in the document and its menu on the main window. Cancel opens nothing.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "ResourceIds.h"
+#include "document/win32/GameDocumentWin.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
+#include "platform/win32/DialogItems.h"
+#include "settings/Edition.h"
+#include "shell/win32/DrivenDialogs.h"
+#include "shell/win32/GameChoiceAnswer.h"
+#include "shell/win32/RunningShell.h"
+#include "views/common/win32/SideWindows.h"
+#include "views/doppelkopf/win32/DoppelkopfTableWin.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
+
+namespace {
+
+void CloseTable() {
+    gGameDirty = 0;
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
+    ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
+}
+
+void ChooseNew() {
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
+}
+
+// Whether the main window shows the Doppelkopf table's menu (its preview items) or the
+// program's (the Schafkopf announcements).
+bool ShowsDoppelkopfMenu() {
+    HMENU menu = GetMenu(gMainWindow);
+    const bool doppelkopf =
+        GetMenuState(menu, kMenuDoppelkopfCommandFirst, MF_BYCOMMAND) != static_cast<UINT>(-1);
+    const bool program = GetMenuState(menu, kMenuSupra, MF_BYCOMMAND) != static_cast<UINT>(-1);
+    EXPECT_NE(doppelkopf, program);
+    EXPECT_EQ(menu, gMainMenu) << "the menu state follows the menu shown";
+    return doppelkopf;
+}
+
+using GameChoiceTest = RunningShell;
+
+} // namespace
+
+TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
+    using enum GameKind;
+    struct Case {
+        INT_PTR answer;
+        bool opens;
+        GameKind kind;
+    };
+    const Case cases[] = {
+        {kGameChoiceDoppelkopf, true, kDoppelkopf},
+        {IDCANCEL, false, kNone},
+        {kGameChoiceSchafkopf, true, kSchafkopf},
+        {kGameChoiceSkat, false, kNone}, // greyed in the dialog: no table to open
+        {kGameChoiceDoppelkopf, true, kDoppelkopf},
+    };
+    for (const Case& c : cases) {
+        CloseTable();
+        EXPECT_FALSE(ShowsDoppelkopfMenu()) << "without a table, the program's menu";
+        GameChoiceAnswer answer(c.answer);
+        ChooseNew();
+        ASSERT_EQ(answer.preselected.size(), 1u) << "answer " << c.answer;
+        SCOPED_TRACE(testing::Message() << "answer " << c.answer);
+        EXPECT_EQ(gWindowSlots[kTableSlot] != nullptr, c.opens);
+        if (!c.opens)
+            continue;
+        EXPECT_EQ(gTableKind, c.kind);
+        EXPECT_EQ(GetCurrentGameKind(), c.kind);
+        EXPECT_EQ(GetGameKind(), kSchafkopf) << "the edition stays";
+        const bool doppelkopf = c.kind == kDoppelkopf;
+        EXPECT_EQ(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()) != nullptr, doppelkopf);
+        EXPECT_EQ(dynamic_cast<SchafkopfTableWin*>(GetTablePane()) != nullptr, !doppelkopf);
+        EXPECT_EQ(GetTablePane()->controller, doppelkopf
+                                                  ? static_cast<GameController*>(gDoppelkopfGame)
+                                                  : static_cast<GameController*>(gSchafkopfGame));
+        EXPECT_EQ(gGameDocument->recordHandle,
+                  doppelkopf ? gDoppelkopfGame->gameListHandle : gSchafkopfGame->gameListHandle);
+        EXPECT_EQ(gFourPlayerTableOpen, 1);
+        EXPECT_EQ(ShowsDoppelkopfMenu(), doppelkopf);
+    }
+
+    // The end of a list opens the next table of the same game without asking.
+    GameChoiceAnswer none(IDCANCEL);
+    ASSERT_TRUE(CloseWindows(true));
+    NewGame(true, true);
+    EXPECT_TRUE(none.preselected.empty());
+    EXPECT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+    // With a table open New only brings it to the front.
+    HWND table = gWindowSlots[kTableSlot];
+    ChooseNew();
+    EXPECT_TRUE(none.preselected.empty());
+    EXPECT_EQ(gWindowSlots[kTableSlot], table);
+}
+
+// The dialog itself, driven: the game last played is checked, Skat cannot be chosen, OK answers
+// the checked game and Cancel nothing.
+using GameChoiceDialogTest = DrivenDialogs;
+
+TEST_F(GameChoiceDialogTest, TheLastGameIsCheckedAndSkatIsGreyed) {
+    struct Seen {
+        bool checked[3];
+        bool enabled[3];
+    };
+    std::vector<Seen> seen;
+    const int items[3] = {kGameChoiceSchafkopf, kGameChoiceDoppelkopf, kGameChoiceSkat};
+    auto look = [&](HWND dialog) {
+        Seen s{};
+        for (int i = 0; i < 3; ++i) {
+            s.checked[i] = IsItemChecked(dialog, items[i]);
+            s.enabled[i] = IsWindowEnabled(GetDlgItem(dialog, items[i])) != FALSE;
+        }
+        seen.push_back(s);
+    };
+    CloseTable();
+    drivers[kGameChoiceDialog] = [&](HWND dialog) {
+        look(dialog);
+        Click(dialog, kGameChoiceDoppelkopf);
+        Press(dialog, IDOK);
+    };
+    ChooseNew();
+    ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+
+    CloseTable();
+    drivers[kGameChoiceDialog] = [&](HWND dialog) {
+        look(dialog);
+        Click(dialog, kGameChoiceSchafkopf);
+        Press(dialog, IDCANCEL);
+    };
+    ChooseNew();
+    EXPECT_EQ(gWindowSlots[kTableSlot], nullptr) << "Cancel opens nothing";
+
+    drivers[kGameChoiceDialog] = [&](HWND dialog) {
+        look(dialog);
+        Press(dialog, IDOK);
+    };
+    ChooseNew();
+    EXPECT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_TRUE(seen[0].checked[0] && !seen[0].checked[1] && !seen[0].checked[2])
+        << "the first table's game, Schafkopf";
+    for (const Seen& s : {seen[1], seen[2]})
+        EXPECT_TRUE(!s.checked[0] && s.checked[1] && !s.checked[2]) << "the last game opened";
+    for (const Seen& s : seen)
+        EXPECT_TRUE(s.enabled[0] && s.enabled[1] && !s.enabled[2]);
+}
+
+namespace {
+
+// The Doppelkopf table opened as the player opens it.
+void OpenDoppelkopfTable() {
+    CloseTable();
+    GameChoiceAnswer answer(kGameChoiceDoppelkopf);
+    ChooseNew();
+    ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+}
+
+} // namespace
+
+// The side windows open from the Doppelkopf table's menu and from its shortcuts.
+TEST_F(GameChoiceTest, TheDoppelkopfTableOpensItsSideWindows) {
+    OpenDoppelkopfTable();
+    struct Case {
+        int command;
+        int slot;
+    };
+    for (const Case c : {Case{kMenuDoppelkopfLastTrick, kLastTrickSlot},
+                         Case{kMenuDoppelkopfScore, kScoreSlot}, Case{kMenuOpenCardsSeat2, 5}}) {
+        ASSERT_EQ(gWindowSlots[c.slot], nullptr) << "command " << c.command;
+        SendMessageA(gMainWindow, WM_COMMAND, static_cast<WPARAM>(c.command), 0);
+        EXPECT_TRUE(IsWindow(gWindowSlots[c.slot])) << "command " << c.command;
+    }
+
+    // Ctrl+4 as the message loop translates it, after the window closed.
+    CloseGameWindow(gWindowSlots[kScoreSlot]);
+    ASSERT_EQ(gWindowSlots[kScoreSlot], nullptr);
+    BYTE keys[256];
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = 0x80;
+    SetKeyboardState(keys);
+    MSG key = {gMainWindow, WM_KEYDOWN, '4', 0, 0, {0, 0}};
+    EXPECT_NE(TranslateAcceleratorA(gMainWindow, gAccelerators, &key), 0);
+    keys[VK_CONTROL] = 0;
+    SetKeyboardState(keys);
+    EXPECT_TRUE(IsWindow(gWindowSlots[kScoreSlot]));
+}
+
+// The end of a list at the table opens the next table of the same game once the command is
+// done; in the story the table stays.
+TEST_F(GameChoiceTest, TheEndOfAListDealsTheSameGameAgain) {
+    OpenDoppelkopfTable();
+    // The table window tells the tables apart: a new pane may take the old one's memory.
+    HWND first = gWindowSlots[kTableSlot];
+    gStoryMode = 1;
+    GetTablePane()->FinishScoreList();
+    Pump();
+    EXPECT_EQ(gWindowSlots[kTableSlot], first) << "in the story";
+
+    gStoryMode = 0;
+    gGameDirty = 0;
+    ScriptAlertAnswers({kAnswerNo}); // the game left is not saved
+    GetTablePane()->FinishScoreList();
+    EXPECT_EQ(gWindowSlots[kTableSlot], first) << "not before the command is done";
+    Pump();
+    EXPECT_NE(gWindowSlots[kTableSlot], first);
+    EXPECT_FALSE(IsWindow(first));
+    EXPECT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+    EXPECT_EQ(gTableKind, GameKind::kDoppelkopf);
+}
