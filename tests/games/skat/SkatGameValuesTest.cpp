@@ -98,6 +98,7 @@ struct ValueTable {
     explicit ValueTable(bool official = true) {
         settings.grandOuvertValue = 24;
         settings.skatGrandBase24 = 1;
+        settings.skatLostHandFull = 1; // the booking as valued, not halved for a lost hand game
         EXPECT_TRUE(table.Initialize(&settings, 0));
         table.lostOverbidAtValue = table.nullOverbidAtBid = table.ownLevelsOnAnnounced = !official;
     }
