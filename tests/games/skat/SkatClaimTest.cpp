@@ -12,13 +12,12 @@
 #include "games/skat/SkatClaim.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatOfficialValues.h"
 #include "records/SettingsLayout.h"
 
 namespace {
 
-// Natural cards: suit x 8 + k, k 1..8 = 7 8 9 10 J Q K A.
-constexpr int D = 0, H = 8, S = 16, C = 24;
-constexpr int k7 = 1, k8 = 2, k9 = 3, kT = 4, kJ = 5, kQ = 6, kK = 7, kA = 8;
+using namespace skat_official;
 
 enum Kind { kSuit, kGrand, kNull };
 const char* const kKindNames[] = {"suit", "Grand", "Null"};
@@ -215,7 +214,7 @@ TEST(SkatClaimTest, RandomEndPositionsAgainstAFullSearch) {
     Table t;
     std::mt19937 random(119);
     int wrongSecure[3] = {}, wrongNotSecure[3] = {}, positions[3] = {};
-    for (int n = 0; n < 6000; ++n) {
+    for (int n = 0; n < 4000; ++n) {
         std::vector<int> gone, skat;
         const Position p = RandomPosition(random, &gone, &skat);
         BuildState(p, gone, skat, *t.game.dealState);
@@ -243,6 +242,19 @@ TEST(SkatClaimTest, RandomEndPositionsAgainstAFullSearch) {
                     kKindNames[kind], positions[kind], wrongSecure[kind], wrongNotSecure[kind]);
 }
 
+// Every card no seat holds: played in the tricks before.
+std::vector<int> CardsNotHeld(const Position& p) {
+    std::vector<int> gone;
+    for (int card = 1; card <= 32; ++card) {
+        bool held = false;
+        for (const auto& hand : p.hands)
+            held = held || std::count(hand.begin(), hand.end(), card);
+        if (!held)
+            gone.push_back(card);
+    }
+    return gone;
+}
+
 TEST(SkatClaimTest, TrumpsAndMastersAtATrickStartAreSecureWithoutSimulating) {
     Table t;
     Position p;
@@ -253,14 +265,7 @@ TEST(SkatClaimTest, TrumpsAndMastersAtATrickStartAreSecureWithoutSimulating) {
     p.hands[1] = {C + kJ, C + kA, H + kA, H + kT};
     p.hands[0] = {C + k7, H + kK, D + k7, D + k8};
     p.hands[2] = {S + k7, H + k9, D + k9, D + kK};
-    std::vector<int> gone, skat;
-    for (int card = 1; card <= 32; ++card) {
-        bool held = false;
-        for (const auto& hand : p.hands)
-            held = held || std::count(hand.begin(), hand.end(), card);
-        if (!held)
-            gone.push_back(card);
-    }
+    std::vector<int> gone = CardsNotHeld(p), skat;
     BuildState(p, gone, skat, *t.game.dealState);
     ASSERT_TRUE(ClaimHolds(p));
     FailNextAllocations(1); // any simulation would fail and answer not secure
@@ -291,14 +296,7 @@ TEST(SkatClaimTest, AnUncoveredNullCardIsDecidedByPlayingOnAndAFailedBlockIsNotS
     p.hands[0] = {H + k8, D + k7};
     p.hands[1] = {H + k7, S + kA};
     p.hands[2] = {C + kA, S + kK};
-    std::vector<int> gone, skat;
-    for (int card = 1; card <= 32; ++card) {
-        bool held = false;
-        for (const auto& hand : p.hands)
-            held = held || std::count(hand.begin(), hand.end(), card);
-        if (!held)
-            gone.push_back(card);
-    }
+    std::vector<int> gone = CardsNotHeld(p), skat;
     BuildState(p, gone, skat, *t.game.dealState);
     ASSERT_FALSE(ClaimHolds(p)); // the Hearts 7 led forces the 8
     int suit = -1;

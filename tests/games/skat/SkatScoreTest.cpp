@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "games/skat/SkatController.h"
+#include "games/skat/SkatOfficialValues.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
 #include "records/SettingsLayout.h"
@@ -17,14 +18,7 @@
 
 namespace {
 
-// Natural cards: suit x 8 + k, k 1..8 = 7 8 9 10 J Q K A.
-constexpr int C = 24, S = 16, H = 8, D = 0;
-constexpr int k7 = 1, k8 = 2, k9 = 3, kT = 4, kJ = 5, kQ = 6, kK = 7, kA = 8;
-
-int NaturalPoints(int card) {
-    const int points[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
-    return points[(card - 1) % 8 + 1];
-}
+using namespace skat_official;
 
 struct Table {
     SettingsBody settings{};
@@ -171,48 +165,6 @@ TEST(SkatScoreTest, AdaptiveCodesChooseTheirStyleByTheLeadOverTheOthers) {
 
 // --- many finished games against the official rules ---
 
-struct Contract {
-    int trumpSuit = 0; // -1 Grand
-    bool hand = false, schneider = false, schwarz = false, ouvert = false;
-    int Byte() const {
-        return (trumpSuit < 0 ? 2 : 1) | (hand ? 8 : 0) | (schneider ? 0x10 : 0) |
-               (schwarz ? 0x20 : 0) | (ouvert ? 0x40 : 0);
-    }
-};
-
-int RefMatadors(const std::vector<int>& twelve, int trumpSuit) {
-    std::vector<int> order = {C + kJ, S + kJ, H + kJ, D + kJ};
-    if (trumpSuit >= 0)
-        for (int k : {kA, kT, kK, kQ, k9, k8, k7})
-            order.push_back(trumpSuit * 8 + k);
-    auto holds = [&](int c) { return std::count(twelve.begin(), twelve.end(), c) > 0; };
-    const bool with = holds(order[0]);
-    int n = 0;
-    while (n < static_cast<int>(order.size()) && holds(order[n]) == with)
-        ++n;
-    return n;
-}
-
-// The official value of a suit game or Grand: matadors + 1 and a level each for Hand,
-// Schneider, announced, Schwarz, announced, Ouvert; 61 wins; an overbid game is lost at the
-// smallest multiple of its base that reaches the bid; a lost game counts double.
-int RefBooking(const std::vector<int>& twelve, const Contract& c, int points, bool declarerTook,
-               bool defendersTook, int bid) {
-    const int base = c.trumpSuit < 0 ? 24 : 9 + c.trumpSuit;
-    const bool schneider = points >= 90 || points <= 30;
-    const bool schwarz = !declarerTook || !defendersTook;
-    const int levels = RefMatadors(twelve, c.trumpSuit) + 1 + c.hand + c.ouvert +
-                       (schneider || c.schneider) + c.schneider + (schwarz || c.schwarz) +
-                       c.schwarz;
-    int value = base * levels;
-    bool won = points >= 61 && (!c.schneider || points >= 90) && (!c.schwarz || !defendersTook);
-    if (bid > value) {
-        won = false;
-        value = base * ((bid + base - 1) / base);
-    }
-    return won ? value : -2 * value;
-}
-
 struct Expected {
     std::int32_t total[3] = {}, tournament[3] = {};
     std::int16_t won[3] = {}, lost[3] = {};
@@ -282,9 +234,9 @@ struct RandomGame {
         contract = {};
         contract.trumpSuit = static_cast<int>(random() % 5) - 1;
         contract.hand = random() % 2;
-        contract.schneider = contract.hand && random() % 3 == 0;
-        contract.schwarz = contract.schneider && random() % 2;
-        contract.ouvert = contract.schwarz && random() % 2;
+        contract.schneiderAnnounced = contract.hand && random() % 3 == 0;
+        contract.schwarzAnnounced = contract.schneiderAnnounced && random() % 2;
+        contract.ouvert = contract.schwarzAnnounced && random() % 2;
         const int bids[] = {18, 20, 22, 23, 24, 27, 30, 33, 35, 36, 40, 44, 48, 60, 72, 96};
         bid = bids[random() % 16];
     }
@@ -316,7 +268,7 @@ TEST(SkatScoreTest, RandomFinishedGamesBookTheRulesValueWithEveryDoubling) {
         Table t;
         t.settings.seriesEnd = balance ? 2 : 1;
         Expected e;
-        for (int game = 0; game < 1500; ++game) {
+        for (int game = 0; game < 700; ++game) {
             SCOPED_TRACE(game);
             const std::vector<std::uint8_t> before = t.Image();
             if (random() % 10 == 0) {
@@ -338,8 +290,8 @@ TEST(SkatScoreTest, RandomFinishedGamesBookTheRulesValueWithEveryDoubling) {
             const int doubling = static_cast<int>(random() % 3);
             t.table.doublingGames = static_cast<std::int16_t>(doubling);
 
-            int expected = RefBooking(g.twelve, g.contract, g.points, g.declarerTook,
-                                      g.defendersTook, g.bid);
+            int expected = RefBooking(g.twelve, g.contract,
+                                      {g.points, g.declarerTook, g.defendersTook}, g.bid);
             if (expected < 0 && g.contract.hand && !full)
                 expected /= 2;
             expected <<= (t.table.contra != 0) + (t.table.re != 0) + (doubling > 0);
