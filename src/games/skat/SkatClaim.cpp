@@ -106,6 +106,18 @@ bool IsLegal(const SkatDealState& state, int seat, int card) {
     return true;
 }
 
+// Whether the declarer holds a card of the card's suit above it (Null order).
+bool DeclarerHoldsAbove(const SkatDealState& state, int card) {
+    const int suit = SuitOf(card);
+    const int rank = RankOf(FromSkatRankOrder(card));
+    for (int i = 0; i < kSkatHandPlaces; ++i) {
+        const int held = HandCard(state, state.declarerSeat, i);
+        if (IsCardByte(held) && SuitOf(held) == suit && RankOf(FromSkatRankOrder(held)) > rank)
+            return true;
+    }
+    return false;
+}
+
 // The computer move of a simulation. Outside Null each side takes the trick as cheaply as it
 // can and otherwise gives the least; in Null the declarer ducks as high as he can and the
 // defenders keep low so that he must take the trick.
@@ -128,6 +140,8 @@ int ChooseIndex(const SkatDealState& state, int seat) {
             const bool ducks = winner >= 0 && own < best;
             if (seat == declarer)
                 key = ducks ? -own : 100 + own;
+            else if (group < 0 && DeclarerHoldsAbove(state, card))
+                key = own - 100; // a lead the declarer may have to take
             else
                 key = own;
         } else if (group < 0 || ownSideWins) {
