@@ -114,6 +114,7 @@ void TransferStoryValues(SettingsBody& b, ByteOrderCursor& io) {
           &b.value1838, &b.hideStartupNotes, &b.motive})
         io.Field(*field);
     io.Field(b.suitNameChoice);
+    io.Field(b.skatGamesPlayed);
 }
 
 } // namespace

@@ -118,7 +118,8 @@ struct SettingsBody {
     std::int16_t value1838;                   // 1838 0 becomes 100 before a new game
     std::int16_t hideStartupNotes;            // 1840
     std::int16_t motive;                      // 1842 figure library, from 1
-    std::int16_t suitNameChoice[9];           // 1844
+    std::int16_t suitNameChoice[8];           // 1844
+    std::int16_t skatGamesPlayed;             // 1860 raised by every scored Skat game
     std::int16_t unused1862[364];             // 1862
     std::int16_t savedGameReaderValue;        // 2590
     std::int32_t statistics[11];              // 2592 the 44-byte statistics block
@@ -211,6 +212,7 @@ static_assert(offsetof(SettingsBody, value1838) == 1838);
 static_assert(offsetof(SettingsBody, hideStartupNotes) == 1840);
 static_assert(offsetof(SettingsBody, motive) == 1842);
 static_assert(offsetof(SettingsBody, suitNameChoice) == 1844);
+static_assert(offsetof(SettingsBody, skatGamesPlayed) == 1860);
 static_assert(offsetof(SettingsBody, unused1862) == 1862);
 static_assert(offsetof(SettingsBody, savedGameReaderValue) == 2590);
 static_assert(offsetof(SettingsBody, statistics) == 2592);

@@ -341,16 +341,8 @@ void SkatController::ComputeGameResult(bool gaveUp, bool keepFlags) {
         return;
     SkatDealState& state = *dealState;
     const int seat = state.declarerSeat;
-    std::uint8_t* places = state.workRecord.Places();
-    places[0] = dealCopy[30];
-    places[1] = dealCopy[31];
-    std::memcpy(places + 2, dealCopy + seat * 10, 10);
-    state.lastTrickPlace = kWorkRecordPlace;
+    RebuildDealtHand();
     state.gameWon = 0;
-    RecordToSkatOrder(state);
-    SortWorkRecord(state);
-    CountSuitsAcesTens(state);
-    CountJacks(state);
     ComputeDeclaredValue(seat);
     state.withClubJack = state.workRecord.jackMask & 8;
     const std::uint8_t figure = state.spitzenFigure;
@@ -402,12 +394,6 @@ int SkatController::GetBidValue() {
     return exactGameValue;
 }
 
-void SkatController::BookGame() {
-    // The score list's records and the doublings join with the scoring of the list; until
-    // then the last booked value is kept.
-    lastBookedValue = pendingBooking;
-}
-
 int SkatController::ComputeGiveUpLoss(SkatDealState* state, int bidValue) {
     if (!state || state != dealState || !player)
         return 0;
@@ -450,11 +436,7 @@ SkatRamschResult SkatController::ScoreRamschGame(int lastWinner, bool claim) {
     const bool eachPays = settings && settings->skatRamschEachPays != 0;
     const SkatRamschResult result = ScoreRamsch(points, took, lastWinner, countPoints, eachPays,
                                                 claim);
-    if (result.declarerOfRecord != 255) {
-        pendingSeat = static_cast<std::int16_t>(result.loser);
-        pendingBooking = static_cast<std::int16_t>(result.bookings[result.loser]);
-        BookGame();
-    }
+    BookRamschResult(result);
     return result;
 }
 

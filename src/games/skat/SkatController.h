@@ -18,7 +18,9 @@
 #include "platform/Handles.h"
 
 class ByteOrderCursor;
+enum class CashCause : std::uint8_t;
 struct SkatDealState;
+struct SkatScoreRecord;
 class SkatRulesPlayer;
 
 inline constexpr int kSkatDeckSize = 32;
@@ -146,6 +148,56 @@ class SkatController : public GameController {
     // The rules in force: the settings' Grand-ouvert value and Schneider line with the
     // program's house variants.
     SkatValueRules ValueRules() const;
+
+    // ===== scoring and the score list (SkatControllerScore.cpp) =====
+    // A finished or given-up game valued, booked, counted; the doubling series and the
+    // adaptive styles moved on. Raises the settings' count of games played.
+    void ScoreGame(bool gaveUp, bool conceded);
+    void EndGame(int gaveUp, int conceded) override { ScoreGame(gaveUp != 0, conceded != 0); }
+    // The first non-zero value of the last record (0 for an empty list); turned for a loss
+    // in a balance-limit series at a single table.
+    int GetLastGameValue() override;
+    bool DidHumanWinLastGame() override { return LastGameWon(); }
+    bool LastGameWon();
+    // A result that arrives from outside (a network peer), listed as it comes.
+    void BookResult(int seat, int value) override { BookReportedResult(seat, value); }
+    void BookReportedResult(int seat, int value);
+    void BookPassedGame() override;
+    // A value booked for a seat: halved for a lost hand game (unless lost hand games count
+    // in full), doubled for Contra, Re and a running doubling series, then listed.
+    void BookGame(int seat, int value, bool addToLast);
+    void AddScoreRecord(int seat, int value) override { AddScoreRecord(seat, value, false); }
+    void AddScoreRecord(int seat, int value, bool addToLast);
+    // Takes the last record off the list and restores the header to what it was before that
+    // record was booked. Nothing happens on an empty list.
+    void UndoLastScoreRecord();
+    void CountGameStatistics(int seat, int value);
+    // Counters of the list's end and the tournament side (seat -1: the first counter only).
+    void CountStatistic(int seat, int kind);
+    // The seat's place, the one the two others' places (1 to 3) leave, counted by kind.
+    void CountPlacingStatistic(const int places[2], int seat, int kind);
+    // The pub story's money of the last game for a seat; answers whether the player is still
+    // solvent.
+    bool SettleGameMoney(int seat, int amount);
+    void SetSettlementMode(int mode) { settlementMode = static_cast<std::int16_t>(mode); }
+    bool SettleTableEvent(int seat, int event, int kind, int amount);
+    static bool IsScoreListDetached() { return false; }
+    // The doubling series after a booking: a game of it used up, a new one started by the
+    // selected triggers.
+    void AdvanceDoublingSeries();
+    // The styles of the adaptive strategy codes 1, 6 and 7 after a game.
+    void AdaptPlayStyles();
+    // Books a finished Ramsch: every seat it charges, the first on a new record.
+    void BookRamschResult(const SkatRamschResult& result);
+    // The declarer's dealt ten cards and the skat into workRecord, sorted and counted.
+    void RebuildDealtHand();
+    // Moves the seat's money for a record (a copy: tournament points are added to it).
+    bool SettleRecordMoney(int seat, SkatScoreRecord record, CashCause cause);
+    // Seams of the layers above: the statistics-changed notification, and the director's
+    // check whether it takes the list (settling then follows the table's own rule).
+    static inline void (*statisticsChanged)() = nullptr;
+    static inline bool (*directorAcceptsList)(Handle list) = nullptr;
+    // ===== end of scoring and the score list =====
 
     // --- the saved run ---
     // The 160 bytes from dealCopy through reservedBytes, 16-bit and 32-bit values in the given

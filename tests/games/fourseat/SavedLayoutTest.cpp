@@ -18,6 +18,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
+#include "games/skat/SkatScoreList.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "records/DirectorLists.h"
 #include "records/DocumentHeader.h"
@@ -93,6 +94,19 @@ Spans SkatTailTable() {
     // mend: the other lead counts, the bid value and the scratch counters
     Add(s, 2, 20, 136);
     Add(s, 2, 140, 238);
+    return s;
+}
+
+Spans SkatScoreListTable(int records) {
+    Spans s;
+    Add(s, 4, 0, 12);
+    Add(s, 2, 16, 26);
+    Add(s, 4, 28, 36);
+    for (int r = 0; r < records; ++r) {
+        const int at = 40 + 22 * r;
+        Add(s, 2, at, at);
+        Add(s, 2, at + 8, at + 20);
+    }
     return s;
 }
 
@@ -326,6 +340,9 @@ std::vector<Record> Records() {
         {"Skat controller run", kSkatControllerRunSize, SkatController::TransferRunLayout,
          SkatRunTable},
         {"Skat tail", kSkatTailSize, SkatRulesPlayer::TransferTailLayout, SkatTailTable},
+        {"Skat score list of two games", SkatScoreListSize(2),
+         [](ByteOrderCursor& io) { TransferSkatScoreListLayout(io, 3); },
+         [] { return SkatScoreListTable(3); }},
         ListRecord("pairing list", kPairingList, 2, kPairingRowSize, 2),
         ListRecord("participant list", kParticipantList, 4, kParticipantRowSize, 3),
         ListRecord("standings list", kStandingsList, 2, kStandingsRowSize, 2),

@@ -16,68 +16,12 @@
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatGameValues.h"
 #include "games/skat/SkatRulesPlayer.h"
+#include "games/skat/SkatOfficialValues.h"
 #include "records/SettingsLayout.h"
 
 namespace {
 
-// Natural cards: suit x 8 + k, k 1..8 = 7 8 9 10 J Q K A.
-constexpr int D = 0, H = 8, S = 16, C = 24;
-constexpr int k7 = 1, k8 = 2, k9 = 3, kT = 4, kJ = 5, kQ = 6, kK = 7, kA = 8;
-
-int NaturalPoints(int card) {
-    const int points[9] = {0, 0, 0, 0, 10, 2, 3, 4, 11};
-    return points[(card - 1) % 8 + 1];
-}
-
-struct Contract {
-    int trumpSuit = 0; // -1 Grand
-    bool hand = false;
-    bool schneiderAnnounced = false;
-    bool schwarzAnnounced = false;
-    bool ouvert = false;
-
-    int Byte() const {
-        return (trumpSuit < 0 ? 2 : 1) | (hand ? 8 : 0) | (schneiderAnnounced ? 0x10 : 0) |
-               (schwarzAnnounced ? 0x20 : 0) | (ouvert ? 0x40 : 0);
-    }
-};
-
-struct Outcome {
-    int points; // the declarer's, the skat included
-    bool declarerTook = true;
-    bool defendersTook = true;
-};
-
-int RefMatadors(const std::vector<int>& twelve, int trumpSuit) {
-    std::vector<int> order = {C + kJ, S + kJ, H + kJ, D + kJ};
-    if (trumpSuit >= 0)
-        for (int k : {kA, kT, kK, kQ, k9, k8, k7})
-            order.push_back(trumpSuit * 8 + k);
-    auto holds = [&](int c) { return std::count(twelve.begin(), twelve.end(), c) > 0; };
-    const bool with = holds(order[0]);
-    int n = 0;
-    while (n < static_cast<int>(order.size()) && holds(order[n]) == with)
-        ++n;
-    return n;
-}
-
-// The official booking of a suit game or Grand.
-int RefBooking(const std::vector<int>& twelve, const Contract& c, const Outcome& o, int bid) {
-    const int base = c.trumpSuit < 0 ? 24 : 9 + c.trumpSuit;
-    const bool schneider = o.points >= 90 || o.points <= 30;
-    const bool schwarz = !o.declarerTook || !o.defendersTook;
-    const int levels = RefMatadors(twelve, c.trumpSuit) + 1 + c.hand + c.ouvert +
-                       (schneider || c.schneiderAnnounced) + c.schneiderAnnounced +
-                       (schwarz || c.schwarzAnnounced) + c.schwarzAnnounced;
-    int value = base * levels;
-    bool won = o.points >= 61 && (!c.schneiderAnnounced || o.points >= 90) &&
-               (!c.schwarzAnnounced || !o.defendersTook);
-    if (bid > value) {
-        won = false;
-        value = base * ((bid + base - 1) / base);
-    }
-    return won ? value : -2 * value;
-}
+using namespace skat_official;
 
 int RefNullBooking(int variant, bool declarerTook, int bid) {
     const int values[4] = {23, 35, 46, 59};
@@ -98,6 +42,7 @@ struct ValueTable {
     explicit ValueTable(bool official = true) {
         settings.grandOuvertValue = 24;
         settings.skatGrandBase24 = 1;
+        settings.skatLostHandFull = 1; // the booking as valued, not halved for a lost hand game
         EXPECT_TRUE(table.Initialize(&settings, 0));
         table.lostOverbidAtValue = table.nullOverbidAtBid = table.ownLevelsOnAnnounced = !official;
     }

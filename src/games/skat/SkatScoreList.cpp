@@ -1,0 +1,114 @@
+#include "games/skat/SkatScoreList.h"
+
+#include <cstring>
+
+#include "platform/ByteOrderCursor.h"
+
+bool IsSkatScoreListLength(std::int32_t count, std::int32_t length) {
+    return count >= 0 && count < (length - kSkatScoreHeaderSize) / kSkatScoreRecordSize &&
+           length == SkatScoreListSize(count);
+}
+
+bool IsSkatScoreListSound(Handle list) {
+    if (!list)
+        return false;
+    const std::int32_t size = GetHandleSize(list);
+    return size >= kSkatScoreHeaderSize && IsSkatScoreListLength(SkatScoreHead(list)->count, size);
+}
+
+SkatScoreHeader* SkatScoreHead(Handle list) {
+    return static_cast<SkatScoreHeader*>(list);
+}
+
+SkatScoreRecord* SkatScoreRecordAt(Handle list, int index) {
+    auto* bytes = static_cast<std::uint8_t*>(list);
+    return reinterpret_cast<SkatScoreRecord*>(bytes + kSkatScoreHeaderSize +
+                                              kSkatScoreRecordSize * index);
+}
+
+SkatScoreRecord* LastSkatScoreRecord(Handle list) {
+    if (!list || SkatScoreHead(list)->count <= 0)
+        return nullptr;
+    return SkatScoreRecordAt(list, SkatScoreHead(list)->count - 1);
+}
+
+SkatScoreRecord CopySkatScoreRecord(const SkatScoreRecord& record) {
+    return record;
+}
+
+void BookTournamentPoints(SkatScoreHeader& header, int seat, bool won) {
+    if (seat < 0 || seat > 2)
+        return;
+    if (won) {
+        header.won[seat] += 1;
+        header.tournamentTotal[seat] += 50;
+        return;
+    }
+    header.lost[seat] += 1;
+    header.tournamentTotal[seat] -= 50;
+    for (int other = 0; other < 3; ++other)
+        if (other != seat)
+            header.tournamentTotal[other] += 40;
+}
+
+void TransferSkatScoreHeader(SkatScoreHeader& header, ByteOrderCursor& io) {
+    io.Field(header.count);
+    io.Field(header.total);
+    io.Field(header.won);
+    io.Field(header.lost);
+    io.Field(header.tournamentTotal);
+}
+
+void TransferSkatScoreRecord(SkatScoreRecord& record, ByteOrderCursor& io) {
+    io.Field(record.declarationWord);
+    io.Bytes(record.strategyCode, 3);
+    io.Bytes(record.level, 3);
+    io.Field(record.seatValue);
+    for (std::int16_t* field : {&record.won, &record.declarer, &record.dealer, &record.flags})
+        io.Field(*field);
+}
+
+void TransferSkatScoreListLayout(ByteOrderCursor& io, int records) {
+    SkatScoreHeader header{};
+    TransferSkatScoreHeader(header, io);
+    for (int i = 0; i < records && !io.Failed(); ++i) {
+        SkatScoreRecord record{};
+        TransferSkatScoreRecord(record, io);
+    }
+}
+
+namespace {
+
+// The header and every record (the spare one included) walked over the list's own block.
+void WalkList(Handle list, int records, ByteOrderCursor& io) {
+    TransferSkatScoreHeader(*SkatScoreHead(list), io);
+    for (int i = 0; i < records && !io.Failed(); ++i)
+        TransferSkatScoreRecord(*SkatScoreRecordAt(list, i), io);
+}
+
+} // namespace
+
+void WriteSkatScoreList(Handle list, std::uint8_t* image, bool bigEndian) {
+    if (!IsSkatScoreListSound(list))
+        return;
+    const std::int32_t size = GetHandleSize(list);
+    ByteOrderCursor io(image, size, CursorMode::kWrite, bigEndian);
+    WalkList(list, SkatScoreHead(list)->count + 1, io);
+}
+
+Handle ReadSkatScoreList(const std::uint8_t* image, std::int32_t length, bool bigEndian) {
+    if (!image || length < kSkatScoreHeaderSize)
+        return nullptr;
+    SkatScoreHeader header{};
+    ByteOrderCursor peek(const_cast<std::uint8_t*>(image), kSkatScoreHeaderSize, CursorMode::kRead,
+                         bigEndian);
+    TransferSkatScoreHeader(header, peek);
+    if (!IsSkatScoreListLength(header.count, length))
+        return nullptr;
+    Handle list = NewHandle(length);
+    if (!list)
+        return nullptr;
+    ByteOrderCursor io(const_cast<std::uint8_t*>(image), length, CursorMode::kRead, bigEndian);
+    WalkList(list, header.count + 1, io);
+    return list;
+}

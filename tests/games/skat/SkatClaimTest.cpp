@@ -1,0 +1,323 @@
+// The claim check against a full search of the last tricks: the declarer claims every trick
+// (in Null: none); a claim is truly secure when the declarer can make it against every
+// defence. The search below knows only the rules: trumps, following, the trick's winner.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "games/skat/SkatClaim.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatOfficialValues.h"
+#include "records/SettingsLayout.h"
+
+namespace {
+
+using namespace skat_official;
+
+enum Kind { kSuit, kGrand, kNull };
+const char* const kKindNames[] = {"suit", "Grand", "Null"};
+
+int SuitOf(int card) {
+    return (card - 1) / 8;
+}
+int RankOf(int card) {
+    return (card - 1) % 8 + 1;
+}
+
+// --- the reference: rules and a full search ---
+
+struct Position {
+    Kind kind = kSuit;
+    int trumpSuit = 0;
+    int declarer = 0;
+    int leader = 0;
+    std::vector<int> hands[3]; // natural cards
+    int table[3] = {};         // natural cards of the trick in progress, 0 none
+};
+
+bool IsTrump(const Position& p, int card) {
+    if (p.kind == kNull)
+        return false;
+    return RankOf(card) == kJ || (p.kind == kSuit && SuitOf(card) == p.trumpSuit);
+}
+
+int Group(const Position& p, int card) {
+    return IsTrump(p, card) ? 4 : SuitOf(card);
+}
+
+int Power(const Position& p, int card, int ledGroup) {
+    static const int plain[9] = {0, 1, 2, 3, 6, 0, 4, 5, 7}; // 7 8 9 Q K 10 A
+    if (p.kind == kNull)
+        return SuitOf(card) == ledGroup ? RankOf(card) : -1;
+    if (RankOf(card) == kJ)
+        return 100 + SuitOf(card);
+    if (IsTrump(p, card))
+        return 50 + plain[RankOf(card)];
+    return SuitOf(card) == ledGroup ? plain[RankOf(card)] : -1;
+}
+
+std::vector<int> Legal(const Position& p, int seat) {
+    const std::vector<int>& hand = p.hands[seat];
+    if (seat == p.leader || !p.table[p.leader])
+        return hand;
+    const int group = Group(p, p.table[p.leader]);
+    std::vector<int> follow;
+    for (int card : hand)
+        if (Group(p, card) == group)
+            follow.push_back(card);
+    return follow.empty() ? hand : follow;
+}
+
+// Whether the declarer makes the claim from here whatever the defenders play.
+bool ClaimHolds(Position p) {
+    int played = 0;
+    for (int card : p.table)
+        played += card ? 1 : 0;
+    if (played == 3) {
+        const int group = Group(p, p.table[p.leader]);
+        int winner = p.leader;
+        for (int seat = 0; seat < 3; ++seat)
+            if (Power(p, p.table[seat], group) > Power(p, p.table[winner], group))
+                winner = seat;
+        if ((winner == p.declarer) == (p.kind == kNull))
+            return false;
+        std::memset(p.table, 0, sizeof p.table);
+        p.leader = winner;
+        played = 0;
+    }
+    if (played == 0 && p.hands[p.leader].empty())
+        return true;
+    const int seat = (p.leader + played) % 3;
+    const bool declarerMoves = seat == p.declarer;
+    for (int card : Legal(p, seat)) {
+        Position next = p;
+        next.hands[seat].erase(std::find(next.hands[seat].begin(), next.hands[seat].end(), card));
+        next.table[seat] = card;
+        const bool holds = ClaimHolds(next);
+        if (declarerMoves && holds)
+            return true;
+        if (!declarerMoves && !holds)
+            return false;
+    }
+    return !declarerMoves;
+}
+
+// --- the same position as a deal state ---
+
+struct Table {
+    SettingsBody settings{};
+    SkatController game;
+    Table() { EXPECT_TRUE(game.Initialize(&settings, 0)); }
+};
+
+int StateCard(Kind kind, int natural) {
+    return kind == kNull ? natural : ToSkatRankOrder(natural);
+}
+
+void MarkPlayed(SkatDealState& state, Kind kind, int natural, bool played) {
+    const int card = StateCard(kind, natural);
+    const int k = RankOf(card) & 7;
+    state.goneByRank[k] |= static_cast<std::uint8_t>(1 << SuitOf(card));
+    if (played) {
+        state.playedByRank[k] |= static_cast<std::uint8_t>(1 << SuitOf(card));
+        if (kind != kNull && RankOf(natural) == kJ)
+            ++state.jacksPlayed;
+    }
+}
+
+// gone: cards out of the game and played in earlier tricks; skat: the declarer's skat, gone
+// but not played.
+void BuildState(const Position& p, const std::vector<int>& gone, const std::vector<int>& skat,
+                SkatDealState& state) {
+    state = SkatDealState{};
+    state.gameType = p.kind == kNull ? kSkatNull : p.kind == kGrand ? kSkatGrand : kSkatSuitGame;
+    state.declarerSeat = static_cast<std::uint8_t>(p.declarer);
+    state.trickLeader = static_cast<std::uint8_t>(p.leader);
+    state.workRecord.trumpSuit = static_cast<std::uint8_t>(p.kind == kSuit ? p.trumpSuit : 5);
+    state.workRecord.contractByte =
+        p.kind == kNull ? kContractNull : p.kind == kGrand ? kContractGrand : kContractSuit;
+    const int cards = static_cast<int>(p.hands[p.leader].size()) + (p.table[p.leader] ? 1 : 0);
+    state.trickNumber = static_cast<std::uint8_t>(11 - cards);
+    for (int card : gone)
+        MarkPlayed(state, p.kind, card, true);
+    for (int card : skat)
+        MarkPlayed(state, p.kind, card, false);
+    for (int seat = 0; seat < 3; ++seat) {
+        SkatSeatRecord& record = state.seatRecords[seat];
+        record = state.workRecord;
+        std::memset(record.Places(), 0, kSkatRecordPlaces);
+        std::vector<int> held;
+        for (int card : p.hands[seat])
+            held.push_back(StateCard(p.kind, card));
+        std::sort(held.begin(), held.end());
+        for (std::size_t i = 0; i < held.size(); ++i) {
+            record.handPlaces[i] = static_cast<std::uint8_t>(held[i]);
+            record.suitCount[SuitOf(held[i])] += 1;
+        }
+        if (p.table[seat]) {
+            const int card = StateCard(p.kind, p.table[seat]);
+            MarkPlayed(state, p.kind, p.table[seat], true);
+            state.trickCards[seat] = static_cast<std::uint8_t>(ToSkatRankOrder(p.table[seat]));
+            if (p.kind == kNull)
+                state.trickCardsNatural[seat] = static_cast<std::uint8_t>(card);
+        }
+    }
+}
+
+struct Snapshot {
+    SkatDealState state;
+    std::uint8_t kinds[3], codes[3];
+    std::int16_t styles[3];
+    explicit Snapshot(const SkatController& game) : state(*game.dealState) {
+        std::memcpy(kinds, game.seatKinds, 3);
+        std::memcpy(codes, game.strategyCodes, 3);
+        std::memcpy(styles, game.playStyles, sizeof styles);
+    }
+    bool Same(const SkatController& game) const {
+        return std::memcmp(&state, game.dealState, sizeof state) == 0 &&
+               std::memcmp(kinds, game.seatKinds, 3) == 0 &&
+               std::memcmp(codes, game.strategyCodes, 3) == 0 &&
+               std::memcmp(styles, game.playStyles, sizeof styles) == 0;
+    }
+};
+
+Position RandomPosition(std::mt19937& random, std::vector<int>* gone, std::vector<int>* skat) {
+    std::vector<int> deck(32);
+    for (int i = 0; i < 32; ++i)
+        deck[i] = i + 1;
+    std::shuffle(deck.begin(), deck.end(), random);
+    Position p;
+    p.kind = static_cast<Kind>(random() % 3);
+    p.trumpSuit = static_cast<int>(random() % 4);
+    p.declarer = static_cast<int>(random() % 3);
+    p.leader = static_cast<int>(random() % 3);
+    const int left = 1 + static_cast<int>(random() % 4);
+    for (int seat = 0; seat < 3; ++seat)
+        p.hands[seat].assign(deck.begin() + seat * left, deck.begin() + (seat + 1) * left);
+    skat->assign(deck.begin() + 3 * left, deck.begin() + 3 * left + 2);
+    gone->assign(deck.begin() + 3 * left + 2, deck.end());
+    if (random() % 3 == 0) { // the leader has led
+        std::vector<int>& hand = p.hands[p.leader];
+        const int index = static_cast<int>(random() % hand.size());
+        p.table[p.leader] = hand[index];
+        hand.erase(hand.begin() + index);
+    }
+    return p;
+}
+
+TEST(SkatClaimTest, RandomEndPositionsAgainstAFullSearch) {
+    Table t;
+    std::mt19937 random(119);
+    int wrongSecure[3] = {}, wrongNotSecure[3] = {}, positions[3] = {};
+    for (int n = 0; n < 4000; ++n) {
+        std::vector<int> gone, skat;
+        const Position p = RandomPosition(random, &gone, &skat);
+        BuildState(p, gone, skat, *t.game.dealState);
+        t.game.strategyCodes[1] = 25;
+        t.game.seatKinds[0] = 0;
+        const Snapshot before(t.game);
+        int suit = -1;
+        const bool secure = IsClaimSecure(t.game, *t.game.dealState, &suit);
+        ASSERT_TRUE(before.Same(t.game)) << "position " << n;
+        const bool holds = ClaimHolds(p);
+        positions[p.kind] += 1;
+        wrongSecure[p.kind] += secure && !holds;
+        wrongNotSecure[p.kind] += !secure && holds;
+        // The suit tests are made for a suit game or Grand at the declarer's own lead: there a
+        // claim they call secure must hold.
+        if (p.kind != kNull && p.leader == p.declarer && !p.table[p.leader]) {
+            EXPECT_FALSE(secure && !holds) << "position " << n;
+        }
+        if (!secure) {
+            EXPECT_TRUE((suit >= 0 && suit <= 3) || suit == kClaimJacks) << suit;
+        }
+    }
+    for (int kind = 0; kind < 3; ++kind)
+        std::printf("claim check %-5s: %d positions, %d wrong secure, %d wrong not secure\n",
+                    kKindNames[kind], positions[kind], wrongSecure[kind], wrongNotSecure[kind]);
+}
+
+// Every card no seat holds: played in the tricks before.
+std::vector<int> CardsNotHeld(const Position& p) {
+    std::vector<int> gone;
+    for (int card = 1; card <= 32; ++card) {
+        bool held = false;
+        for (const auto& hand : p.hands)
+            held = held || std::count(hand.begin(), hand.end(), card);
+        if (!held)
+            gone.push_back(card);
+    }
+    return gone;
+}
+
+TEST(SkatClaimTest, TrumpsAndMastersAtATrickStartAreSecureWithoutSimulating) {
+    Table t;
+    Position p;
+    p.kind = kSuit;
+    p.trumpSuit = 3; // Clubs
+    p.declarer = 1;
+    p.leader = 1;
+    p.hands[1] = {C + kJ, C + kA, H + kA, H + kT};
+    p.hands[0] = {C + k7, H + kK, D + k7, D + k8};
+    p.hands[2] = {S + k7, H + k9, D + k9, D + kK};
+    std::vector<int> gone = CardsNotHeld(p), skat;
+    BuildState(p, gone, skat, *t.game.dealState);
+    ASSERT_TRUE(ClaimHolds(p));
+    FailNextAllocations(1); // any simulation would fail and answer not secure
+    int suit = -1;
+    EXPECT_TRUE(IsClaimSecure(t.game, *t.game.dealState, &suit));
+    FailNextAllocations(0);
+    // An opponent with two trumps against the declarer's two masters is still covered; with
+    // a third trump he is not.
+    p.hands[0] = {C + k7, C + k8, D + k7, D + k8};
+    gone.erase(std::find(gone.begin(), gone.end(), C + k8));
+    gone.push_back(H + kK);
+    BuildState(p, gone, skat, *t.game.dealState);
+    EXPECT_TRUE(IsClaimSecure(t.game, *t.game.dealState, &suit));
+    p.hands[0] = {C + k7, C + k8, C + k9, D + k8};
+    gone.erase(std::find(gone.begin(), gone.end(), C + k9));
+    gone.push_back(D + k7);
+    BuildState(p, gone, skat, *t.game.dealState);
+    EXPECT_FALSE(IsClaimSecure(t.game, *t.game.dealState, &suit));
+    EXPECT_EQ(suit, 3);
+}
+
+TEST(SkatClaimTest, AnUncoveredNullCardIsDecidedByPlayingOnAndAFailedBlockIsNotSecure) {
+    Table t;
+    Position p;
+    p.kind = kNull;
+    p.declarer = 0;
+    p.leader = 1;
+    p.hands[0] = {H + k8, D + k7};
+    p.hands[1] = {H + k7, S + kA};
+    p.hands[2] = {C + kA, S + kK};
+    std::vector<int> gone = CardsNotHeld(p), skat;
+    BuildState(p, gone, skat, *t.game.dealState);
+    ASSERT_FALSE(ClaimHolds(p)); // the Hearts 7 led forces the 8
+    int suit = -1;
+    const Snapshot before(t.game);
+    EXPECT_FALSE(IsClaimSecure(t.game, *t.game.dealState, &suit));
+    EXPECT_EQ(suit, 1);
+    EXPECT_TRUE(before.Same(t.game));
+    // With the Hearts 9 in place of the 7 the 8 is covered.
+    p.hands[1] = {H + k9, S + kA};
+    std::replace(gone.begin(), gone.end(), H + k9, H + k7);
+    BuildState(p, gone, skat, *t.game.dealState);
+    ASSERT_TRUE(ClaimHolds(p));
+    EXPECT_TRUE(IsClaimSecure(t.game, *t.game.dealState, &suit));
+    // A trick in progress cannot be played through without the block: not secure.
+    p.hands[1] = {S + kA};
+    p.table[1] = H + k9;
+    BuildState(p, gone, skat, *t.game.dealState);
+    FailNextAllocations(1);
+    EXPECT_FALSE(IsClaimSecure(t.game, *t.game.dealState, &suit));
+    FailNextAllocations(0);
+    EXPECT_EQ(t.game.dealState->claimDepth, 0);
+}
+
+} // namespace

@@ -1,0 +1,479 @@
+// Booking Skat games into the score list: the doublings, tournament points (Seeger-Fabian:
+// a won game +50, a lost one -50 and +40 to each other seat), the balance-limit series, undo,
+// the list's image in both byte orders, the adaptive styles and the pub story's money.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <functional>
+#include <random>
+#include <vector>
+
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatOfficialValues.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatScoreList.h"
+#include "records/SettingsLayout.h"
+#include "support/AlertRecorder.h"
+
+namespace {
+
+using namespace skat_official;
+
+struct Table {
+    SettingsBody settings{};
+    SkatController table;
+    Table() {
+        settings.grandOuvertValue = 24;
+        settings.skatGrandBase24 = 1;
+        settings.seriesEnd = 1;
+        EXPECT_TRUE(table.Initialize(&settings, 0));
+        // The official values, so that the reference below is the rules' own.
+        table.lostOverbidAtValue = table.nullOverbidAtBid = table.ownLevelsOnAnnounced = false;
+    }
+    SkatScoreHeader& Head() { return *SkatScoreHead(table.listHandle); }
+    SkatScoreRecord& Last() { return *LastSkatScoreRecord(table.listHandle); }
+    std::vector<std::uint8_t> Image() {
+        const auto* at = static_cast<const std::uint8_t*>(table.listHandle);
+        return {at, at + GetHandleSize(table.listHandle)};
+    }
+    void Book(int seat, int value, SkatDeclarationWord word = kDeclClubs) {
+        table.declaration = static_cast<std::int16_t>(word);
+        table.BookGame(seat, value, false);
+    }
+};
+
+// --- the Part's cases, one table ---
+
+struct Seen {
+    int booked;
+    std::int16_t values[3];
+    std::int16_t flags;
+    std::int32_t tournament[3];
+};
+
+struct Case {
+    const char* name;
+    std::function<void(Table&)> run;
+    Seen expected;
+};
+
+TEST(SkatScoreTest, BookingsOfTheKnownCases) {
+    const Case cases[] = {
+        {"lost hand game with Contra: halved, then doubled",
+         [](Table& t) {
+             t.table.contra = 1;
+             t.table.contraSeat = 1;
+             t.Book(0, -48, kDeclClubs | kDeclHand);
+         },
+         {-48, {-48, 0, 0}, 2, {-98, 40, 40}}},
+        {"lost hand game counted in full",
+         [](Table& t) {
+             t.settings.skatLostHandFull = 1;
+             t.table.contra = 1;
+             t.table.contraSeat = 2;
+             t.Book(0, -48, kDeclClubs | kDeclHand);
+         },
+         {-96, {-96, 0, 0}, 4, {-146, 40, 40}}},
+        {"Contra, Re and a doubling series: 24 x 8",
+         [](Table& t) {
+             t.table.contra = 1;
+             t.table.contraSeat = 0;
+             t.table.re = 1;
+             t.table.doublingGames = 2;
+             t.Book(1, 24);
+         },
+         {192, {0, 192, 0}, 1 | 8 | 0x10, {0, 242, 0}}},
+        {"a won 36 of seat 1, then a lost 72 of seat 2",
+         [](Table& t) {
+             t.Book(1, 36);
+             EXPECT_EQ(t.Head().count, 1);
+             EXPECT_EQ(t.Head().total[1], 36);
+             EXPECT_EQ(t.Head().won[1], 1);
+             EXPECT_EQ(t.Head().tournamentTotal[1], 86);
+             t.Book(2, -72);
+             EXPECT_EQ(t.Head().lost[2], 1);
+         },
+         {-72, {0, 0, -72}, 0, {40, 126, -122}}},
+        {"a passed game: a record and no tournament points",
+         [](Table& t) {
+             t.table.BookPassedGame();
+             EXPECT_EQ(t.Last().declarationWord, kDeclAllPassed);
+             EXPECT_EQ(t.Head().count, 1);
+             EXPECT_EQ(t.Head().lost[0] + t.Head().won[0], 0);
+         },
+         {0, {0, 0, 0}, 0, {0, 0, 0}}},
+        {"balance-limit series: seat 0 wins 30",
+         [](Table& t) {
+             t.settings.seriesEnd = 2;
+             t.Book(0, 30);
+             EXPECT_EQ(t.Head().total[1], -30);
+             EXPECT_EQ(t.Head().total[2], -30);
+             EXPECT_EQ(t.Head().won[0], 1);
+         },
+         {30, {0, -30, -30}, 0, {0, -80, -80}}},
+        {"trigger 0x04: a 60:60 game starts a doubling series",
+         [](Table& t) {
+             t.settings.skatDoublingTriggers = 0x04;
+             t.settings.skatDoublingGames = 3;
+             t.table.dealState->gameType = kSkatSuitGame;
+             t.table.dealState->cardPoints[0] = 60;
+             t.Book(0, -36);
+             t.table.AdvanceDoublingSeries();
+             EXPECT_EQ(t.table.doublingGames, 3);
+             EXPECT_EQ(t.Last().flags & 0x10, 0);
+             t.table.dealState->cardPoints[0] = 70;
+             t.Book(0, 24);
+         },
+         {48, {48, 0, 0}, 0x10, {-86 + 98, 40, 40}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Table t;
+        c.run(t);
+        EXPECT_EQ(t.table.lastBookedValue, c.expected.booked);
+        for (int seat = 0; seat < 3; ++seat) {
+            EXPECT_EQ(t.Last().seatValue[seat], c.expected.values[seat]) << seat;
+            EXPECT_EQ(t.Head().tournamentTotal[seat], c.expected.tournament[seat]) << seat;
+        }
+        EXPECT_EQ(t.Last().flags, c.expected.flags);
+    }
+}
+
+TEST(SkatScoreTest, AdaptiveCodesChooseTheirStyleByTheLeadOverTheOthers) {
+    struct Row {
+        int code, seat, lead, doubling, style;
+    } rows[] = {
+        {7, 0, 300, 0, 2},  {7, 0, 100, 0, 1}, {6, 1, 300, 0, 2},  {6, 2, 100, 0, 1},
+        {7, 1, 0, 0, 2},    {7, 2, -150, 0, 3}, {6, 0, -300, 0, 1}, {7, 0, 250, 0, 1},
+        {7, 0, 70, 0, 2},   {1, 0, 0, 2, 2},   {1, 2, 500, 0, 1},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(testing::Message() << "code " << r.code << " seat " << r.seat << " lead "
+                                        << r.lead);
+        Table t;
+        t.table.strategyCodes[r.seat] = static_cast<std::uint8_t>(r.code);
+        t.table.doublingGames = static_cast<std::int16_t>(r.doubling);
+        // The others hold 100 and 200: their average is 150.
+        t.Head().total[(r.seat + 1) % 3] = 100;
+        t.Head().total[(r.seat + 2) % 3] = 200;
+        t.Head().total[r.seat] = 150 + r.lead;
+        t.table.AdaptPlayStyles();
+        EXPECT_EQ(t.table.playStyles[r.seat], r.style);
+    }
+}
+
+// --- many finished games against the official rules ---
+
+struct Expected {
+    std::int32_t total[3] = {}, tournament[3] = {};
+    std::int16_t won[3] = {}, lost[3] = {};
+
+    void Book(int declarer, int value, bool balance) {
+        if (!balance) {
+            total[declarer] += value;
+            tournament[declarer] += value + (value > 0 ? 50 : -50);
+            for (int other = 0; other < 3; ++other)
+                if (other != declarer && value <= 0)
+                    tournament[other] += 40;
+        } else if (value > 0) {
+            for (int other = 0; other < 3; ++other)
+                if (other != declarer) {
+                    total[other] -= value;
+                    tournament[other] -= value + 50;
+                }
+        } else {
+            total[declarer] += value;
+            tournament[declarer] += value - 40;
+        }
+        (value > 0 ? won : lost)[declarer] += 1;
+    }
+};
+
+void ExpectHeader(const SkatScoreHeader& head, const Expected& e) {
+    for (int seat = 0; seat < 3; ++seat) {
+        EXPECT_EQ(head.total[seat], e.total[seat]) << seat;
+        EXPECT_EQ(head.tournamentTotal[seat], e.tournament[seat]) << seat;
+        EXPECT_EQ(head.won[seat], e.won[seat]) << seat;
+        EXPECT_EQ(head.lost[seat], e.lost[seat]) << seat;
+    }
+}
+
+// A declared suit game or Grand played out: the deal shuffled, the thirty played cards split
+// into ten tricks, each won by one side.
+struct RandomGame {
+    Contract contract;
+    int declarer = 0, bid = 18, points = 0;
+    bool declarerTook = false, defendersTook = false;
+    std::vector<int> twelve;
+
+    void Deal(std::mt19937& random, SkatController& table) {
+        std::vector<int> deck(32);
+        for (int i = 0; i < 32; ++i)
+            deck[i] = i + 1;
+        std::shuffle(deck.begin(), deck.end(), random);
+        for (int i = 0; i < 32; ++i)
+            table.dealCopy[i] = static_cast<std::uint8_t>(deck[i]);
+        declarer = static_cast<int>(random() % 3);
+        twelve.assign(deck.begin() + declarer * 10, deck.begin() + declarer * 10 + 10);
+        twelve.push_back(deck[30]);
+        twelve.push_back(deck[31]);
+        points = NaturalPoints(deck[30]) + NaturalPoints(deck[31]);
+        const double shares[] = {0.0, 0.1, 0.5, 0.7, 0.9, 1.0};
+        const double share = shares[random() % 6];
+        std::vector<int> played(deck.begin(), deck.begin() + 30);
+        std::shuffle(played.begin(), played.end(), random);
+        declarerTook = defendersTook = false;
+        for (int trick = 0; trick < 10; ++trick) {
+            const bool toDeclarer = std::uniform_real_distribution<>(0, 1)(random) < share;
+            (toDeclarer ? declarerTook : defendersTook) = true;
+            if (toDeclarer)
+                for (int i = 0; i < 3; ++i)
+                    points += NaturalPoints(played[trick * 3 + i]);
+        }
+        contract = {};
+        contract.trumpSuit = static_cast<int>(random() % 5) - 1;
+        contract.hand = random() % 2;
+        contract.schneiderAnnounced = contract.hand && random() % 3 == 0;
+        contract.schwarzAnnounced = contract.schneiderAnnounced && random() % 2;
+        contract.ouvert = contract.schwarzAnnounced && random() % 2;
+        const int bids[] = {18, 20, 22, 23, 24, 27, 30, 33, 35, 36, 40, 44, 48, 60, 72, 96};
+        bid = bids[random() % 16];
+    }
+
+    void SetUp(SkatController& table) const {
+        SkatDealState& state = *table.dealState;
+        state = SkatDealState{};
+        state.declarerSeat = static_cast<std::uint8_t>(declarer);
+        state.workRecord.contractByte = static_cast<std::uint8_t>(contract.Byte());
+        state.workRecord.trumpSuit =
+            static_cast<std::uint8_t>(contract.trumpSuit < 0 ? 5 : contract.trumpSuit);
+        GameTypeFromContract(state);
+        state.handGame = contract.hand;
+        state.cardPoints[0] = static_cast<std::uint8_t>(points);
+        state.cardPoints[1] = static_cast<std::uint8_t>(120 - points);
+        state.tookTrick[0] = declarerTook;
+        state.tookTrick[1] = defendersTook;
+        table.gameDeclared = 1;
+        table.bid = static_cast<std::int16_t>(bid);
+        table.declaration = static_cast<std::int16_t>(
+            MakeDeclarationWord(contract.Byte(), 0, state.workRecord.trumpSuit, false));
+    }
+};
+
+TEST(SkatScoreTest, RandomFinishedGamesBookTheRulesValueWithEveryDoubling) {
+    for (int balance = 0; balance < 2; ++balance) {
+        SCOPED_TRACE(balance ? "balance-limit series" : "tournament points");
+        std::mt19937 random(59 + balance);
+        Table t;
+        t.settings.seriesEnd = balance ? 2 : 1;
+        Expected e;
+        for (int game = 0; game < 700; ++game) {
+            SCOPED_TRACE(game);
+            const std::vector<std::uint8_t> before = t.Image();
+            if (random() % 10 == 0) {
+                t.table.contra = t.table.re = 0;
+                t.table.doublingGames = 0;
+                t.table.BookPassedGame();
+                EXPECT_EQ(t.Last().declarationWord, kDeclAllPassed);
+                ExpectHeader(t.Head(), e);
+                continue;
+            }
+            RandomGame g;
+            g.Deal(random, t.table);
+            g.SetUp(t.table);
+            const bool full = random() % 2;
+            t.settings.skatLostHandFull = full;
+            t.table.contra = random() % 3 == 0;
+            t.table.contraSeat = static_cast<std::int16_t>((g.declarer + 1 + random() % 2) % 3);
+            t.table.re = t.table.contra && random() % 2;
+            const int doubling = static_cast<int>(random() % 3);
+            t.table.doublingGames = static_cast<std::int16_t>(doubling);
+
+            int expected = RefBooking(g.twelve, g.contract,
+                                      {g.points, g.declarerTook, g.defendersTook}, g.bid);
+            if (expected < 0 && g.contract.hand && !full)
+                expected /= 2;
+            expected <<= (t.table.contra != 0) + (t.table.re != 0) + (doubling > 0);
+            const std::int32_t count = t.Head().count;
+            t.table.ScoreGame(false, false);
+            ASSERT_EQ(t.table.lastBookedValue, expected)
+                << "contract " << g.contract.Byte() << " points " << g.points << " bid " << g.bid;
+            ASSERT_EQ(t.Head().count, count + 1);
+            EXPECT_EQ(t.Last().declarer, g.declarer);
+            EXPECT_EQ(t.Last().won, expected > 0);
+            EXPECT_EQ((t.Last().flags & 0x10) != 0, doubling > 0);
+            EXPECT_EQ(t.table.doublingGames, std::max(doubling - 1, 0));
+            if (!balance) {
+                EXPECT_EQ(t.Last().seatValue[g.declarer], expected);
+            }
+            if (random() % 5 == 0) {
+                t.table.UndoLastScoreRecord();
+                ASSERT_EQ(t.Image(), before) << "undo restores the list byte for byte";
+                continue;
+            }
+            e.Book(g.declarer, expected, balance);
+            ExpectHeader(t.Head(), e);
+        }
+        // Undoing every record leaves the empty list.
+        while (t.Head().count > 0)
+            t.table.UndoLastScoreRecord();
+        ExpectHeader(t.Head(), Expected{});
+        EXPECT_EQ(GetHandleSize(t.table.listHandle), kSkatScoreListFreshSize);
+    }
+}
+
+TEST(SkatScoreTest, UndoRestoresTheHeaderForEveryKindOfRecord) {
+    struct Row {
+        const char* name;
+        int seriesEnd;
+        std::function<void(Table&)> book;
+    } rows[] = {
+        {"won game", 1, [](Table& t) { t.Book(1, 36); }},
+        {"lost game", 1, [](Table& t) { t.Book(2, -72); }},
+        {"passed game", 1, [](Table& t) { t.table.BookPassedGame(); }},
+        {"balance-limit win", 2, [](Table& t) { t.Book(0, 30); }},
+        {"balance-limit loss", 2, [](Table& t) { t.Book(1, -46); }},
+        {"balance-limit passed game", 2, [](Table& t) { t.table.BookPassedGame(); }},
+        {"Ramsch charging two seats on one record", 1,
+         [](Table& t) {
+             SkatRamschResult r{};
+             r.loser = 2;
+             r.booked[2] = r.booked[0] = true;
+             r.bookings[2] = -80;
+             r.bookings[0] = -40;
+             t.table.declaration = static_cast<std::int16_t>(kDeclRamsch);
+             t.table.BookRamschResult(r);
+             EXPECT_EQ(t.Last().declarer, 2);
+             EXPECT_EQ(t.Last().seatValue[0], -40);
+         }},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        Table t;
+        t.settings.seriesEnd = row.seriesEnd;
+        t.Book(0, 48);
+        t.Book(1, -60);
+        const std::vector<std::uint8_t> before = t.Image();
+        row.book(t);
+        EXPECT_NE(t.Image(), before);
+        t.table.UndoLastScoreRecord();
+        EXPECT_EQ(t.Image(), before);
+    }
+    Table empty;
+    const std::vector<std::uint8_t> before = empty.Image();
+    empty.table.UndoLastScoreRecord();
+    EXPECT_EQ(empty.Image(), before);
+    EXPECT_EQ(empty.table.GetLastGameValue(), 0);
+    EXPECT_FALSE(empty.table.LastGameWon());
+}
+
+TEST(SkatScoreTest, AFailedGrowthLeavesTheRecordOutButMovesTheTotals) {
+    InstallAlertRecorder();
+    Table t;
+    t.Book(1, 36);
+    FailNextAllocations(1);
+    t.Book(2, 40);
+    EXPECT_EQ(RecordedAlerts().size(), 1u) << "a debug report";
+    EXPECT_EQ(t.Head().count, 1);
+    EXPECT_EQ(t.Head().total[2], 40);
+    EXPECT_EQ(t.Head().tournamentTotal[2], 90);
+    EXPECT_TRUE(IsSkatScoreListSound(t.table.listHandle));
+}
+
+// --- the list's image ---
+
+TEST(SkatScoreTest, AWholeListRoundTripsInBothByteOrdersAndAWrongLengthIsRefused) {
+    Table t;
+    t.table.contra = 1;
+    t.table.contraSeat = 2;
+    t.Book(1, 36);
+    t.table.contra = 0;
+    t.Book(2, -1234);
+    t.table.BookPassedGame();
+    const std::vector<std::uint8_t> list = t.Image();
+    for (bool big : {false, true}) {
+        SCOPED_TRACE(big ? "big-endian" : "little-endian");
+        std::vector<std::uint8_t> image(list.size());
+        WriteSkatScoreList(t.table.listHandle, image.data(), big);
+        EXPECT_EQ(image[big ? 3 : 0], 3); // the count
+        const int total2 = 40 + 22 + 12; // the second record's seat 2 value
+        EXPECT_EQ(image[total2 + (big ? 1 : 0)], 0x2E); // -1234 = 0xFB2E
+        EXPECT_EQ(image[total2 + (big ? 0 : 1)], 0xFB);
+        EXPECT_EQ(image[40 + 2], list[40 + 2]) << "the code bytes lie as they are";
+        Handle read = ReadSkatScoreList(image.data(), static_cast<std::int32_t>(image.size()), big);
+        ASSERT_NE(read, nullptr);
+        const auto* at = static_cast<const std::uint8_t*>(read);
+        EXPECT_EQ(std::vector<std::uint8_t>(at, at + GetHandleSize(read)), list);
+        DisposeHandle(read);
+        EXPECT_EQ(ReadSkatScoreList(image.data(), static_cast<std::int32_t>(image.size()) - 22,
+                                    big),
+                  nullptr);
+        image[big ? 3 : 0] = 4;
+        EXPECT_EQ(ReadSkatScoreList(image.data(), static_cast<std::int32_t>(image.size()), big),
+                  nullptr);
+    }
+}
+
+// --- reading the list and the money ---
+
+TEST(SkatScoreTest, LastGameValueAndMoney) {
+    Table t;
+    t.settings.storyMode = 2;
+    t.settings.roomStake = 10;
+    t.settings.cashDimes = 1000;
+    t.Book(1, -36);
+    EXPECT_EQ(t.table.GetLastGameValue(), -36);
+    EXPECT_FALSE(t.table.LastGameWon());
+    // The declarer pays twice the difference to the next seat, each other seat receives it.
+    EXPECT_TRUE(t.table.SettleGameMoney(1, 0));
+    EXPECT_EQ(t.settings.cashDimes, 1000 - 72);
+    EXPECT_TRUE(t.table.SettleGameMoney(0, 0));
+    EXPECT_EQ(t.settings.cashDimes, 1000 - 72 + 36);
+    // With tournament points: -36 - 50 against +40.
+    t.settings.skatTournamentPoints = 1;
+    EXPECT_TRUE(t.table.SettleGameMoney(2, 0));
+    EXPECT_EQ(t.settings.cashDimes, 1000 - 72 + 36 + 126);
+    // In a balance-limit series at a single table the loss shows as its amount.
+    t.settings.seriesEnd = 2;
+    t.settings.tableMode = 1;
+    EXPECT_EQ(t.table.GetLastGameValue(), 36);
+}
+
+TEST(SkatScoreTest, LeavingInTheAuctionSettlesItsOwnLossAndNeverTheLastGameAgain) {
+    Table t;
+    t.settings.storyMode = 2;
+    t.settings.roomStake = 1;
+    t.settings.cashDimes = 1000;
+    t.Book(0, 60);
+    const std::vector<std::uint8_t> before = t.Image();
+    EXPECT_TRUE(t.table.SettleTableEvent(0, 1, 2, 0));
+    EXPECT_EQ(t.settings.cashDimes, 1000 - 40); // 2 x 200 in hundredths
+    EXPECT_EQ(t.Image(), before) << "the list keeps its last record";
+    // Events other than the leaving and the paying ones settle nothing.
+    for (int event : {0, 7, 8, 9, 11})
+        EXPECT_TRUE(t.table.SettleTableEvent(0, event, 2, 0));
+    EXPECT_TRUE(t.table.SettleTableEvent(0, 1, 9, 0));
+    EXPECT_EQ(t.settings.cashDimes, 1000 - 40);
+}
+
+TEST(SkatScoreTest, ScoringRaisesTheGamesPlayedCounterAndCountsTheHumansStatistics) {
+    Table t;
+    t.table.statisticsMode = 1;
+    t.settings.individualStats = 1;
+    RandomGame g;
+    std::mt19937 random(7);
+    g.Deal(random, t.table);
+    g.SetUp(t.table);
+    t.table.ScoreGame(false, false);
+    t.table.ScoreGame(false, false);
+    EXPECT_EQ(t.settings.skatGamesPlayed, 2);
+    EXPECT_EQ(t.settings.statistics[0], 2);
+    const int value = t.table.lastBookedValue;
+    EXPECT_EQ(t.settings.statisticsValue, g.declarer == 0 ? 2 * value : 2 * -(value / 2));
+    t.Book(0, 24);
+    EXPECT_EQ(t.settings.statistics[2], 1 + (g.declarer == 0 ? 2 : 0));
+    EXPECT_EQ(t.settings.statistics[3], 1 + (g.declarer == 0 && value >= 0 ? 2 : 0));
+}
+
+} // namespace
