@@ -54,6 +54,12 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     int MapKeyToCommand(int code) override;
     void PlayCardAt(int x, int y, int index, int commit) override;
     // Play (DoppelkopfTablePlay.cpp)
+    void GetTrickState(std::uint8_t cards[4], int* leader) override;
+    void RefreshSeats() override;
+    void ResetForReplay() override;
+    void ApplySettings() override;
+    void Idle(std::uint32_t now, int flag) override;
+    std::int32_t shownClockSeconds = -1; // the game clock as the corner shows it
     void GiveUp(int seat, int messageKind, int flag) override;
     void Suggest() override;
     void FinishScoreList() override;

@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
@@ -18,6 +19,7 @@
 #include "settings/Settings.h"
 #include "views/common/win32/TableServices.h"
 #include "views/common/DoppelkopfGameNames.h"
+#include "views/common/SuitNames.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
@@ -255,4 +257,67 @@ void DoppelkopfTablePane::PreviewGameType(int command) {
     game->SortHandRow(0);
     game->player->gameType = kept;
     InvalidateTable(1);
+}
+
+// ---- The table's state for the four-player drawing ---------------------------------------------
+
+void DoppelkopfTablePane::GetTrickState(std::uint8_t cards[4], int* leader) {
+    auto* game = Doppelkopf();
+    for (int seat = 0; seat < 4; ++seat)
+        cards[seat] = game ? static_cast<std::uint8_t>(game->GetTrickCard(seat)) : 0;
+    *leader = game ? game->GetTrickLeader() : 0;
+}
+
+void DoppelkopfTablePane::RefreshSeats() {
+    if (auto* game = Doppelkopf())
+        for (int seat = 0; seat < 4; ++seat)
+            game->SortHandRow(seat);
+    if (window)
+        InvalidateRect(window, nullptr, FALSE);
+    if (auto& redrawWindows = GetTableServices().redrawWindows)
+        redrawWindows(false, false);
+}
+
+void DoppelkopfTablePane::ResetForReplay() {
+    if (auto* game = Doppelkopf())
+        game->AdjustAfterGame(0, phase == TablePhase::kGameOver);
+}
+
+// ---- Settings and the clock --------------------------------------------------------------------
+
+void DoppelkopfTablePane::ApplySettings() {
+    if (auto* game = Doppelkopf())
+        game->AttachOptions();
+    if (window)
+        for (int suit = 0; suit < 4; ++suit)
+            SetItemTextFromList(window, kDkDiamondButton + suit, kAlertList,
+                                static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
+    StopAllMovies();
+    SelectRoomBackdrop();
+    if (phase != TablePhase::kNoGame) {
+        RefreshSeats();
+    } else {
+        InvalidateTable(1);
+        if (auto& redrawWindows = GetTableServices().redrawWindows)
+            redrawWindows(true, true);
+    }
+    InitTableExtras();
+}
+
+void DoppelkopfTablePane::Idle(std::uint32_t now, int flag) {
+    auto* game = Doppelkopf();
+    if (game)
+        AddElapsedSeconds(game, &game->gameClock);
+    FourPlayerTablePane::Idle(now, flag);
+    if (!game || IsRoomPhase() || game->gameClock == shownClockSeconds || !window)
+        return;
+    // Not while a box or dialog stands in front: drawing would take the keyboard from it.
+    if ((gMainWindow && !IsWindowEnabled(gMainWindow)) || !IsWindowEnabled(window))
+        return;
+    shownClockSeconds = game->gameClock;
+    PortScope port(window);
+    RECT corner = cornerRect;
+    if (IsRectEmpty(&corner))
+        GetCornerRect(&corner);
+    DrawPlayerClock(game->gameClock, &corner);
 }
