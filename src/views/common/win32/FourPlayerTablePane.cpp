@@ -26,6 +26,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/SuitNames.h"
 #include "views/common/win32/GaugePane.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SeatRoleBadge.h"
@@ -1734,4 +1735,40 @@ void FourPlayerTablePane::AwaitPutAway() {
         EnableItem(window, kPutAwayButton);
     trickWaiting = 1;
     ArmAutoContinue();
+}
+
+void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {
+    FourSeatController* game = FourSeat();
+    if (game)
+        AddElapsedSeconds(game, &game->gameClock);
+    FourPlayerTablePane::Idle(now, flag);
+    if (!game || IsRoomPhase() || game->gameClock == *shown || !window)
+        return;
+    // Drawing takes the table as the port, which makes it the active window: while a modal
+    // box or dialog (the file dialogs, the save question) stands in front, the clock would
+    // take the keyboard from it every second. It is drawn again once the dialog is gone.
+    if ((gMainWindow && !IsWindowEnabled(gMainWindow)) || !IsWindowEnabled(window))
+        return;
+    *shown = game->gameClock;
+    PortScope port(window);
+    RECT corner = cornerRect;
+    if (IsRectEmpty(&corner))
+        GetCornerRect(&corner);
+    DrawPlayerClock(game->gameClock, &corner);
+}
+
+void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {
+    if (window)
+        for (int suit = 0; suit < 4; ++suit)
+            SetItemTextFromList(window, firstSuitItem + suit, 1501,
+                                static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
+    StopAllMovies();
+    SelectRoomBackdrop();
+    if (phase != TablePhase::kNoGame) {
+        RefreshSeats();
+    } else {
+        InvalidateTable(1);
+        if (auto& redraw = GetTableServices().redrawWindows)
+            redraw(true, true);
+    }
 }

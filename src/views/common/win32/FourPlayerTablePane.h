@@ -118,6 +118,12 @@ class FourPlayerTablePane : public TablePane {
     void AnnounceClaim(int seat);
     // The complete trick waits for Put Away (only while the game goes on).
     void AwaitPutAway();
+    // The timer tick with the game clock: the clock advanced, the four-player tick, and the
+    // corner's clock drawn again when it changed (shown: the seconds the corner shows).
+    void IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown);
+    // A settings change: the suit radios from firstSuitItem named anew, the scene movies
+    // stopped, the backdrop chosen again, the seats resorted or the whole table redrawn.
+    void ApplyTableSettings(int firstSuitItem);
     // The suggested card selected and drawn in its place in the own hand.
     void HighlightOwnCard(int card);
     void LayoutOpponentRows();

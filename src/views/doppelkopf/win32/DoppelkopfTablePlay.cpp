@@ -6,7 +6,6 @@
 #include <iterator>
 
 #include "games/doppelkopf/DoppelkopfController.h"
-#include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
@@ -19,7 +18,6 @@
 #include "settings/Settings.h"
 #include "views/common/win32/TableServices.h"
 #include "views/common/DoppelkopfGameNames.h"
-#include "views/common/SuitNames.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
@@ -288,36 +286,10 @@ void DoppelkopfTablePane::ResetForReplay() {
 void DoppelkopfTablePane::ApplySettings() {
     if (auto* game = Doppelkopf())
         game->AttachOptions();
-    if (window)
-        for (int suit = 0; suit < 4; ++suit)
-            SetItemTextFromList(window, kDkDiamondButton + suit, kAlertList,
-                                static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
-    StopAllMovies();
-    SelectRoomBackdrop();
-    if (phase != TablePhase::kNoGame) {
-        RefreshSeats();
-    } else {
-        InvalidateTable(1);
-        if (auto& redrawWindows = GetTableServices().redrawWindows)
-            redrawWindows(true, true);
-    }
+    ApplyTableSettings(kDkDiamondButton);
     InitTableExtras();
 }
 
 void DoppelkopfTablePane::Idle(std::uint32_t now, int flag) {
-    auto* game = Doppelkopf();
-    if (game)
-        AddElapsedSeconds(game, &game->gameClock);
-    FourPlayerTablePane::Idle(now, flag);
-    if (!game || IsRoomPhase() || game->gameClock == shownClockSeconds || !window)
-        return;
-    // Not while a box or dialog stands in front: drawing would take the keyboard from it.
-    if ((gMainWindow && !IsWindowEnabled(gMainWindow)) || !IsWindowEnabled(window))
-        return;
-    shownClockSeconds = game->gameClock;
-    PortScope port(window);
-    RECT corner = cornerRect;
-    if (IsRectEmpty(&corner))
-        GetCornerRect(&corner);
-    DrawPlayerClock(game->gameClock, &corner);
+    IdleWithClock(now, flag, &shownClockSeconds);
 }

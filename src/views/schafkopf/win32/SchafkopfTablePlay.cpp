@@ -383,21 +383,5 @@ void SchafkopfTablePane::FinishScoreList() {
 // ---- The timer step ------------------------------------------------------------------------
 
 void SchafkopfTablePane::Idle(std::uint32_t now, int flag) {
-    auto* game = Schafkopf();
-    if (game)
-        AddElapsedSeconds(game, &game->gameClock);
-    FourPlayerTablePane::Idle(now, flag);
-    if (!game || IsRoomPhase() || game->gameClock == shownClockSeconds || !window)
-        return;
-    // Drawing takes the table as the port, which makes it the active window: while a modal
-    // box or dialog (the file dialogs, the save question) stands in front, the clock would
-    // take the keyboard from it every second. It is drawn again once the dialog is gone.
-    if ((gMainWindow && !IsWindowEnabled(gMainWindow)) || !IsWindowEnabled(window))
-        return;
-    shownClockSeconds = game->gameClock;
-    PortScope port(window);
-    RECT corner = cornerRect;
-    if (IsRectEmpty(&corner))
-        GetCornerRect(&corner);
-    DrawPlayerClock(game->gameClock, &corner);
+    IdleWithClock(now, flag, &shownClockSeconds);
 }
