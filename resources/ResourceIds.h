@@ -228,6 +228,10 @@
 #define kDkYesNoPromptItem 113
 #define kDkGameTypesCombo 117
 
+// ==== Doppelkopf table: list 1600 items of its play =========================================
+#define kDkSauQuestion 190      // "Would you say 'Sau'??"
+#define kDkSupersauQuestion 191 // "Would you say 'Supersau'?"
+
 // ==== Items of the side windows ==============================================================
 // Pairings (1560)
 #define kGameDayCombo 200

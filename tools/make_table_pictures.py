@@ -6,8 +6,9 @@ The program's own pictures: 3142 the plain cloth (the table without table pictur
 corner behind the game clock, 3096, 3097, 3098 the status bars of table sizes 1, 0 and 2 (each
 as wide as its table), 3040 and 3041 the turn icons; of the four-player table 3007 the game
 information plate and 3020 to 3023 the small suit marks (Diamonds, Hearts, Spades, Clubs), the
-result panel's tables 3204 (extra points), 3205 (players) and 3206 (the winners' bill), and the
-marks 3210 and 3211 beside the own hand; the
+result panel's tables 3204 (extra points), 3205 (players) and 3206 (the winners' bill), the
+Doppelkopf result panel's 3104 (extra points), 3105 (players), 3106 and 3108 (the bill, short
+and long), and the marks 3210 and 3211 beside the own hand; the
 seat-role badge 3010 (its strip, 90 x 17), 3011 and 3013 (the side markers, 5 x 9) and 3012
 (the middle marker, 9 x 5).
 
@@ -199,6 +200,14 @@ def bill_table():
     # Eleven item rows (28 + 13 x 10 = 158) above the Sum line's base line at 172.
     p = result_table(250, 180, 11)
     p.rect(3, 160, 247, 161, (170, 140, 90))
+    return p
+
+
+def long_bill_table():
+    # Fourteen item rows (28 + 13 x 13 = 197) above the Sum line's base line at 211: the
+    # Doppelkopf bill that the short box cannot hold.
+    p = result_table(250, 220, 14)
+    p.rect(3, 199, 247, 200, (170, 140, 90))
     return p
 
 
@@ -577,6 +586,10 @@ def main():
            3041: turn_icon((220, 60, 40)), 3007: game_info(), 3010: badge_strip(),
            3011: badge_marker(5, 9), 3012: badge_marker(9, 5), 3013: badge_marker(5, 9),
            3204: result_table(350, 36, 1), 3205: result_table(350, 76, 4), 3206: bill_table(),
+           # The Doppelkopf result panel: extra points (six rows), seats, the bill and the
+           # long bill; seats and extra points stacked beside the bill in the closing picture.
+           3104: result_table(350, 104, 6), 3105: result_table(350, 76, 4), 3106: bill_table(),
+           3108: long_bill_table(),
            3210: hand_side_mark((180, 150, 90)), 3211: hand_side_mark((120, 140, 170))}
     for suit, colour in enumerate([(230, 120, 20), (210, 30, 40), (40, 140, 60), (120, 80, 30)]):
         own[3020 + suit] = suit_mark(colour)

@@ -97,6 +97,16 @@ class DoppelkopfDialogueTest : public DoppelkopfTableTest {
         if (Active(kDkContinueButton))
             Click(kDkContinueButton);
     }
+    // A fresh table playing a normal game: nobody reserves, the computer seats play when let.
+    void StartNormalGame(const std::vector<int>& hand, int dealer, bool computerMoves = false) {
+        MakeTable();
+        table->computerMoves = computerMoves;
+        FixHands(hand, dealer);
+        for (int seat = 1; seat < 4; ++seat)
+            game->reservations[seat] = {true, {0, kWordNormal}};
+        Deal();
+        Pass();
+    }
     void Reserve() {
         Press(kDkReservationButton);
         if (Active(kDkContinueButton))
@@ -431,9 +441,18 @@ TEST_F(DoppelkopfDialogueTest, ReservationButtonsComeBeforeTheDealWithoutAnimati
         gSettings->body.soundOn = 1;
         MakeTable();
         FixHands(kOneQueenHand, 3);
+        // A repaint while the cards are dealt (the window grew just before) must not paint
+        // the table over a box that already stands: the prompt is drawn with it.
+        int promptsWhileDealing = 0;
+        SetTextRecorder([&](const DrawnText& text) {
+            if (table->phase == TablePhase::kDealing && text.text == "Reservations?")
+                ++promptsWhileDealing;
+        });
         Deal();
+        SetTextRecorder(nullptr);
         ASSERT_NE(table->buttonsAtDeal, -1) << "the deal was drawn";
         EXPECT_EQ(table->buttonsAtDeal, animate ? 0 : 1);
+        EXPECT_EQ(promptsWhileDealing > 0, animate == 0);
         EXPECT_TRUE(Active(kDkPassButton));
     }
 }
@@ -860,6 +879,136 @@ TEST_F(DoppelkopfDialogueTest, SauIsRefusedUnlessTheAceIsPlayableNowAndTheStrict
     gStoryMode = 0;
 }
 
+// ---- The human's card and the menus -----------------------------------------------------------
+
+TEST_F(DoppelkopfDialogueTest, TheDiamondAceAsksForSauOnceAndOnlyWhenItMayBeSaid) {
+    options.diamondAcesTop = 1;
+    std::vector<int> sauHand = kQueensHand;
+    *std::find(sauHand.begin(), sauHand.end(), Card(kDiamonds, kTen)) = Card(kDiamonds, kAce);
+    const std::string question = "Would you say 'Sau'??";
+    struct Case {
+        int answer;       // to the question
+        int sauSeat;      // afterwards
+    };
+    for (const Case& c : {Case{kAnswerOk, 0}, Case{kAnswerCancel, -1}}) {
+        SCOPED_TRACE(c.answer);
+        StartNormalGame(sauHand, 3);
+        ASSERT_EQ(table->phase, TablePhase::kPlay);
+        ResetAlertRecorder();
+        ScriptAlertAnswers({c.answer});
+        bool redraw = false;
+        EXPECT_TRUE(table->DoppelkopfTablePane::HumanPlaysCard(Card(kDiamonds, kAce), &redraw,
+                                                               false));
+        ASSERT_FALSE(AlertTexts().empty());
+        EXPECT_EQ(AlertTexts().front(), question);
+        EXPECT_EQ(game->diamondAcesSeat, c.sauSeat);
+        EXPECT_EQ(game->GetTrickCard(0), Card(kDiamonds, kAce));
+    }
+    // A card out of turn asks nothing and stays in the hand.
+    StartNormalGame(sauHand, 0);
+    ResetAlertRecorder();
+    bool redraw = true;
+    EXPECT_FALSE(
+        table->DoppelkopfTablePane::HumanPlaysCard(Card(kDiamonds, kAce), &redraw, false));
+    EXPECT_FALSE(redraw);
+    EXPECT_TRUE(AlertTexts().empty());
+    EXPECT_EQ(game->diamondAcesSeat, -1);
+}
+
+TEST_F(DoppelkopfDialogueTest, ACardNotFollowingSuitStaysOrUnderTheRuleEndsTheGame) {
+    for (int rule : {0, 1}) {
+        SCOPED_TRACE(rule);
+        options.misplayLoses = static_cast<std::int16_t>(rule);
+        StartNormalGame(kQueensHand, 0, true);
+        ASSERT_EQ(table->phase, TablePhase::kPlay);
+        // Seats 1 to 3 have played; the human is to follow.
+        for (int seat = 1; seat < 4; ++seat)
+            EXPECT_NE(game->GetTrickCard(seat), 0) << "seat " << seat;
+        EXPECT_NE(table->turnStartTick, 0);
+        int wrong = 0;
+        for (int card : Hand(0))
+            if (game->player->IsLegalCard(0, card) != 1)
+                wrong = card;
+        ASSERT_NE(wrong, 0) << "the hand follows suit with every card";
+        ResetAlertRecorder();
+        bool redraw = true;
+        EXPECT_FALSE(table->DoppelkopfTablePane::HumanPlaysCard(wrong, &redraw, false));
+        ASSERT_FALSE(AlertTexts().empty());
+        if (rule) {
+            EXPECT_EQ(AlertTexts().back(),
+                      "Since you've not followed suit, the remaining tricks go to your "
+                      "opponent(s).");
+            EXPECT_EQ(table->phase, TablePhase::kGameOver);
+        } else {
+            EXPECT_EQ(AlertTexts().back(), "This card cannot be played. You must follow suit!");
+            EXPECT_EQ(table->phase, TablePhase::kPlay);
+            EXPECT_EQ(game->GetTrickCard(0), 0);
+            EXPECT_EQ(Hand(0).size(), 12u);
+        }
+    }
+}
+
+TEST_F(DoppelkopfDialogueTest, MenuItemsFollowThePhaseAndTheAnnouncementsTheirOrder) {
+    HMENU menu = CreateMenu();
+    std::vector<int> ids = {704};
+    for (auto [first, last] : {std::pair{1201, 1211}, std::pair{1301, 1309},
+                               std::pair{1402, 1414}, std::pair{1601, 1624}})
+        for (int id = first; id <= last; ++id)
+            ids.push_back(id);
+    for (int id : ids)
+        AppendMenuA(menu, MF_STRING, id, "item");
+    HMENU kept = GetMenu(gMainWindow);
+    SetMenu(gMainWindow, menu);
+    auto on = [&](int id) { return !(GetMenuState(menu, id, MF_BYCOMMAND) & MF_GRAYED); };
+    options.announcementsOn = 1;
+    options.allowedGames = kWordSuitSolo | kWordUnterSolo | kWordNoTrumps;
+    // Choosing the game: the previews of the allowed types only, no announcement, no hints.
+    MakeTable();
+    FixHands(kQueensHand, 3);
+    for (int seat = 1; seat < 4; ++seat)
+        game->reservations[seat] = {true, {0, kWordNormal}};
+    Deal();
+    table->UpdateMenus();
+    for (int id = 1601; id <= 1624; ++id) {
+        const bool allowed = (id >= 1601 && id <= 1604) || id == 1609 || id == 1619;
+        EXPECT_EQ(on(id), allowed) << id;
+    }
+    for (int id : {1301, 1302, 1303, 1304, 1305, 1306, 1308, 1309, 1407})
+        EXPECT_FALSE(on(id)) << id;
+    EXPECT_TRUE(on(1405));
+    EXPECT_TRUE(on(704));
+    // Play, the human of the Re party (both Club Queens): Re, then no 90 to Schwarz; never
+    // Contra. After Re the party goes on from no 90.
+    Pass();
+    ASSERT_EQ(table->phase, TablePhase::kPlay);
+    table->UpdateMenus();
+    const int published[] = {1302, 1303, 1304, 1305, 1306};
+    for (int id : published)
+        EXPECT_TRUE(on(id)) << id;
+    EXPECT_FALSE(on(1301));
+    EXPECT_TRUE(on(1407));
+    for (int id = 1601; id <= 1624; ++id)
+        EXPECT_FALSE(on(id)) << id;
+    table->Announce(1);
+    table->UpdateMenus();
+    EXPECT_FALSE(on(1302));
+    EXPECT_TRUE(on(1303));
+    // The room: no game items but the way back; leaving: nothing of the game or windows.
+    table->SetPhaseValue(TablePhase::kRoom);
+    table->UpdateMenus();
+    for (int id : {1201, 1204, 1207, 1210, 1301, 1302, 1303, 1403, 1405, 1414})
+        EXPECT_FALSE(on(id)) << id;
+    EXPECT_TRUE(on(1211));
+    table->SetPhaseValue(TablePhase::kLeaving);
+    EnableMenuItem(menu, 1402, MF_BYCOMMAND | MF_ENABLED);
+    table->UpdateMenus();
+    for (int id : {1201, 1205, 1211, 1402, 1405, 1414})
+        EXPECT_FALSE(on(id)) << id;
+    table->SetPhaseValue(TablePhase::kNoGame);
+    SetMenu(gMainWindow, kept);
+    DestroyMenu(menu);
+}
+
 // ---- Words and voices --------------------------------------------------------------------------
 
 TEST_F(DoppelkopfDialogueTest, EachStepWritesAndSpeaksTheSeatsAnswer) {
@@ -1006,18 +1155,34 @@ TEST_F(DoppelkopfDialogueTest, GroupsLieInsideTheirBoxesAtEverySize) {
             table->DrawBidding();
             EXPECT_TRUE(inside(drawnBox(p.text), p.box)) << p.text;
         }
-        game->biddingPhase = kDkPhaseReservations;
-        for (int seat = 1; seat < 4; ++seat) {
-            drawn.clear();
-            table->transientBoxCount = 0;
-            game->GetSeatReservation(seat);
-            table->DrawSeatWord(seat);
-            ASSERT_GT(table->transientBoxCount, 0);
-            // The plate the word went on, kept to be cleared with the trick.
-            const RECT plate = table->transientBoxes[table->transientBoxCount - 1];
-            ASSERT_FALSE(drawn.empty());
-            EXPECT_TRUE(inside(drawn.back().box, plate)) << "seat " << seat;
+        // The longest word, "Card Exchange", too: every line of it on the plate.
+        for (int step : {kDkPhaseReservations, kDkPhaseExchange}) {
+            game->biddingPhase = static_cast<std::int16_t>(step);
+            for (int seat = 1; seat < 4; ++seat) {
+                SCOPED_TRACE(step);
+                drawn.clear();
+                table->transientBoxCount = 0;
+                game->exchangeSeat = static_cast<std::int16_t>(seat);
+                game->GetSeatReservation(seat);
+                table->DrawSeatWord(seat);
+                ASSERT_GT(table->transientBoxCount, 0);
+                // The plate the word went on, kept to be cleared with the trick.
+                const RECT plate = table->transientBoxes[table->transientBoxCount - 1];
+                ASSERT_FALSE(drawn.empty());
+                std::string shown;
+                for (const DrawnText& d : drawn) {
+                    EXPECT_TRUE(inside(d.box, plate)) << "seat " << seat << " " << d.text;
+                    shown += (shown.empty() ? "" : " ") + d.text;
+                }
+                if (step == kDkPhaseExchange) {
+                    EXPECT_EQ(shown, "Card Exchange");
+                }
+                for (std::size_t i = 0; i + 1 < drawn.size(); ++i)
+                    EXPECT_TRUE(apart(drawn[i].box, drawn[i + 1].box)) << "lines overlap";
+            }
         }
+        game->exchangeSeat = -1;
+        game->biddingPhase = kDkPhaseReservations;
         SetTextRecorder(nullptr);
         for (const RECT& place : table->exchangePlaces) {
             EXPECT_TRUE(inside(place, play));

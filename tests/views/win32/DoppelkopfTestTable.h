@@ -39,6 +39,14 @@ class DoppelkopfTestTable : public DoppelkopfTableWin {
         return Doppelkopf()->PlayHumanCard(card, 0) == 1;
     }
     void GiveUp(int seat, int, int) override { gaveUp.push_back(seat); }
+    // The computer seats play only when a test lets them: else play stops at the first card.
+    void RunComputerMoves() override {
+        if (computerMoves)
+            DoppelkopfTablePane::RunComputerMoves();
+        else
+            FourPlayerTablePane::RunComputerMoves();
+    }
+    bool computerMoves = false;
     void Draw(const RECT* rect) override {
         // Which reservation buttons the deal's drawing saw: shown before or after the deal.
         if (phase == TablePhase::kDealing)

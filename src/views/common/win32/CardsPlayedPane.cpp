@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "engine/TrickGameCore.h"
 #include "media/DeckManager.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
@@ -27,6 +28,19 @@ int CardsPlayedSeatStyle(int seat, bool led) {
     if (seat < 0 || seat > 3)
         return 0;
     return kSeatStyles[seat] | (led ? kStyleItalic : 0);
+}
+
+int CardsPlayedPane::TrickCardOf(const TrickGameCore* game, int tricks, int trick, int seat) {
+    if (!game || trick < 0 || trick >= tricks || trick >= kTrickCount || seat < 0 || seat > 3)
+        return 0;
+    const int card = game->tricks[trick].cards[seat];
+    return card >= 1 && card <= 32 ? card : 0;
+}
+
+int CardsPlayedPane::TrickLeaderOf(const TrickGameCore* game, int tricks, int trick) {
+    if (!game || trick < 0 || trick >= tricks || trick >= kTrickCount)
+        return -1;
+    return game->tricks[trick].leader;
 }
 
 int CardsPlayedPane::GetColumnX(int column) {

@@ -29,6 +29,10 @@ class CardsPlayedPane : public Pane {
     virtual void WriteHeader(const RECT* grid);
 
   protected:
+    // A trick's card of the seat (0 for none or out of range) and its leader (-1), read from
+    // the game's trick records; tricks: how many the game has.
+    static int TrickCardOf(const TrickGameCore* game, int tricks, int trick, int seat);
+    static int TrickLeaderOf(const TrickGameCore* game, int tricks, int trick);
     // The grid's measures, the same for every game.
     static constexpr int kGridTextSize = 10;
     static constexpr int kFirstColumnLine = 55; // the line left of the first rank column

@@ -26,6 +26,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/SuitNames.h"
 #include "views/common/win32/GaugePane.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SeatRoleBadge.h"
@@ -1657,5 +1658,117 @@ void FourPlayerTablePane::UpdateMenus() {
     } else {
         SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[4]);
         SetMenuItemEnabled(menu, kMenuRuleNotes, !gStoryMode);
+    }
+}
+
+// ---- Giving up, the end of a list and the suggested card -------------------------------------
+
+void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::uint8_t& earlyEnd) {
+    constexpr int kAlertList = 1501, kGiveUpQuestion = 9, kSeatGivesUp = 96, kSeatFailed = 136;
+    FourSeatController* game = FourSeat();
+    // Only a game being bid or played can be given up: a finished game is settled already.
+    if (!game ||
+        (phase != TablePhase::kDeal && phase != TablePhase::kBidding && phase != TablePhase::kPlay))
+        return;
+    if (seat == 0 && !flag && !AskOkCancel(kAlertList, kGiveUpQuestion, ""))
+        return;
+    earlyEnd = 1;
+    if (phase == TablePhase::kPlay)
+        earlyEnd = game->AwardRemainingPoints(seat, flag != 0) ? 1 : 0;
+    if (seat != 0) {
+        char name[kStringBufferSize] = {};
+        game->GetPlayerNameC(name, seat);
+        NoteAlert(kAlertList, messageKind ? kSeatFailed : kSeatGivesUp, name);
+    }
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
+    auto* game = dynamic_cast<DoppelkopfController*>(controller);
+    if (!game)
+        return;
+    std::int32_t totals[4] = {0, 0, 0, 0};
+    if (GameListHeader* head = game->gameListHandle ? GameListHead(game->gameListHandle) : nullptr)
+        std::copy(std::begin(head->totals), std::end(head->totals), totals);
+    // The places by the totals, highest first; equal totals keep the order of the seats.
+    std::int32_t places[4] = {0, 1, 2, 3};
+    std::stable_sort(std::begin(places), std::end(places),
+                     [&](std::int32_t a, std::int32_t b) { return totals[a] > totals[b]; });
+    char names[3][kStringBufferSize] = {};
+    for (int i = 0; i < 3; ++i)
+        game->GetPlayerNameC(names[i], places[i]);
+    game->CountGameStatistics(places, 0, 1, doppelkopf);
+    const int humanPlace =
+        static_cast<int>(std::find(std::begin(places), std::end(places), 0) - std::begin(places));
+    SetStakeState(humanPlace + 1);
+    if (auto& theEnd = GetTableServices().showTheEnd)
+        theEnd(names[0], names[1], names[2], 1);
+}
+
+void FourPlayerTablePane::HighlightOwnCard(int card) {
+    PortScope port(window);
+    SetSelection(card);
+    std::uint8_t cards[kMaxHandCards];
+    CopyOwnHand(cards);
+    for (int i = 0; i < cardsPerHand; ++i) {
+        if (cards[i] != card)
+            continue;
+        selectionRect = ownCardRects[i];
+        DrawCard(static_cast<std::int16_t>(card), &ownCardRects[i]);
+        break;
+    }
+}
+
+void FourPlayerTablePane::AnnounceClaim(int seat) {
+    constexpr int kClaimList = 1503, kIGetAllRest = 78;
+    char name[kStringBufferSize] = {};
+    if (controller)
+        controller->GetPlayerNameC(name, seat);
+    NoteAlert(kClaimList, kIGetAllRest, name);
+    ClaimRestFor(seat);
+}
+
+void FourPlayerTablePane::AwaitPutAway() {
+    if (phase != TablePhase::kPlay)
+        return;
+    if (window)
+        EnableItem(window, kPutAwayButton);
+    trickWaiting = 1;
+    ArmAutoContinue();
+}
+
+void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {
+    FourSeatController* game = FourSeat();
+    if (game)
+        AddElapsedSeconds(game, &game->gameClock);
+    FourPlayerTablePane::Idle(now, flag);
+    if (!game || IsRoomPhase() || game->gameClock == *shown || !window)
+        return;
+    // Drawing takes the table as the port, which makes it the active window: while a modal
+    // box or dialog (the file dialogs, the save question) stands in front, the clock would
+    // take the keyboard from it every second. It is drawn again once the dialog is gone.
+    if ((gMainWindow && !IsWindowEnabled(gMainWindow)) || !IsWindowEnabled(window))
+        return;
+    *shown = game->gameClock;
+    PortScope port(window);
+    RECT corner = cornerRect;
+    if (IsRectEmpty(&corner))
+        GetCornerRect(&corner);
+    DrawPlayerClock(game->gameClock, &corner);
+}
+
+void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {
+    if (window)
+        for (int suit = 0; suit < 4; ++suit)
+            SetItemTextFromList(window, firstSuitItem + suit, 1501,
+                                static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
+    StopAllMovies();
+    SelectRoomBackdrop();
+    if (phase != TablePhase::kNoGame) {
+        RefreshSeats();
+    } else {
+        InvalidateTable(1);
+        if (auto& redraw = GetTableServices().redrawWindows)
+            redraw(true, true);
     }
 }

@@ -108,6 +108,24 @@ class FourPlayerTablePane : public TablePane {
 
     // A claim of the remaining tricks by the seat (0 the human), judged by the computer player.
     void ClaimRestFor(int seat);
+    // Giving up in phases 1 to 3: the human confirms unless flag; a computer seat is named
+    // ("gives up", or "failed to follow" with messageKind); the early end noted; phase 4.
+    void GiveUpGame(int seat, int messageKind, int flag, std::uint8_t& earlyEnd);
+    // The end of a list: the places by the totals, the human's counted once in the statistic
+    // of the list's kind, the stake state by that place, "The End" with the first three.
+    void FinishFourSeatList(bool doppelkopf);
+    // "^1: I get all rest cards." for the seat, and its claim judged.
+    void AnnounceClaim(int seat);
+    // The complete trick waits for Put Away (only while the game goes on).
+    void AwaitPutAway();
+    // The timer tick with the game clock: the clock advanced, the four-player tick, and the
+    // corner's clock drawn again when it changed (shown: the seconds the corner shows).
+    void IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown);
+    // A settings change: the suit radios from firstSuitItem named anew, the scene movies
+    // stopped, the backdrop chosen again, the seats resorted or the whole table redrawn.
+    void ApplyTableSettings(int firstSuitItem);
+    // The suggested card selected and drawn in its place in the own hand.
+    void HighlightOwnCard(int card);
     void LayoutOpponentRows();
     // The area the hand and the card rows are laid out in (the pane, bottom from the window).
     void GetHandArea(RECT* area);

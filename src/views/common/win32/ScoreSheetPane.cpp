@@ -14,6 +14,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "views/common/win32/TableServices.h"
+#include "views/common/DoppelkopfGameNames.h"
 
 namespace {
 
@@ -288,8 +289,9 @@ void DoppelkopfScorePane::Refresh() {
         replaced(list);
 }
 
-void DoppelkopfScorePane::GetGameText(char* text, std::int32_t, std::int32_t) {
-    text[0] = '\0'; // the Doppelkopf table names its games
+// As the table names the game; a word naming no game gets an empty text, without a beep.
+void DoppelkopfScorePane::GetGameText(char* text, std::int32_t word, std::int32_t suit) {
+    DoppelkopfGameTypeName(text, static_cast<GameTypeWord>(word), suit);
 }
 
 void DoppelkopfScorePane::AppendTotalSuffix(char*) {}

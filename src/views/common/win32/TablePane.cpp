@@ -13,6 +13,7 @@
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringLists.h"
 #include "platform/Ticks.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -805,9 +806,44 @@ void TablePane::DrawNamePlateText(int element, const char* text, bool record) {
             TextSize(size);
     }
     SetBkMode(GetPortDC(), TRANSPARENT);
+    if (StringWidth(text) > width - 5 && DrawPlateTextInTwoLines(text, plate))
+        return;
     MoveTo(plate.left + (width - StringWidth(text)) / 2,
            plate.bottom + offset - (plate.bottom - plate.top) / 2);
     DrawString(text, false);
+}
+
+// Words of two or more parts ("Card Exchange") that fit no small plate on one line are
+// broken at the blank nearest their middle, the two lines centred one above the other.
+bool TablePane::DrawPlateTextInTwoLines(const char* text, const RECT& plate) {
+    const std::size_t length = std::strlen(text);
+    auto fromMiddle = [&](std::size_t i) { return i > length / 2 ? i - length / 2 : length / 2 - i; };
+    std::size_t cut = 0;
+    for (std::size_t i = 1; i + 1 < length; ++i)
+        if (text[i] == ' ' && (cut == 0 || fromMiddle(i) < fromMiddle(cut)))
+            cut = i;
+    if (cut == 0 || cut >= 255)
+        return false;
+    char first[256] = {};
+    std::snprintf(first, sizeof first, "%.*s", static_cast<int>(cut), text);
+    const char* second = text + cut + 1;
+    const int width = plate.right - plate.left;
+    const int height = plate.bottom - plate.top;
+    for (int size : {10, 9, 8, 7}) {
+        TextSize(size);
+        const int line = GetTextSize(); // the cell's height
+        if ((StringWidth(first) > width - 5 || StringWidth(second) > width - 5 ||
+             2 * line > height) &&
+            size > 7)
+            continue;
+        const int firstBase = plate.top + (height - 2 * line) / 2 + line - 3;
+        MoveTo(plate.left + (width - StringWidth(first)) / 2, firstBase);
+        DrawString(first, false);
+        MoveTo(plate.left + (width - StringWidth(second)) / 2, firstBase + line);
+        DrawString(second, false);
+        return true;
+    }
+    return false;
 }
 
 void TablePane::RecordTransientBox(const RECT* rect) {
@@ -1078,6 +1114,15 @@ bool TablePane::PlayPhaseAnimations(int dealer) {
     }
     ResetIdleSounds();
     return started;
+}
+
+void ShowSuggestionBox(const char* text) {
+    char game[256] = {};
+    GetIndString(game, 1501, 34); // "Game"
+    char line[512];
+    std::snprintf(line, sizeof line, "%s: %s", game, text ? text : "");
+    constexpr std::uint32_t kTaskModal = 0x2000; // MB_TASKMODAL
+    ShowTextBox(nullptr, "Vorschlag", line, kBoxOk | kBoxIconInformation | kTaskModal);
 }
 
 bool IsPubStoryTable(TablePane* pane) {

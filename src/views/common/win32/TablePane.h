@@ -120,6 +120,7 @@ class TablePane : public Pane, public DirectedTable {
     // Name plates and the speech boxes to clear when a trick is put away.
     void DrawNamePlate(int element, RECT* rect);
     void DrawNamePlateText(int element, const char* text, bool record);
+    bool DrawPlateTextInTwoLines(const char* text, const RECT& plate);
     void RecordTransientBox(const RECT* rect);
     // The player-information box of a seat area (elements 4 to 7).
     void ShowPlayerBox(int element);
@@ -173,6 +174,8 @@ class TablePane : public Pane, public DirectedTable {
     std::uint8_t directorRun = 0;
 };
 
+// The suggestion for the bidding ("Game: " and the text), in a task-modal information box.
+void ShowSuggestionBox(const char* text);
 bool IsPubStoryTable(TablePane* pane);
 void ClearTransientBoxes(TablePane* pane);
 void SetGaugePane(TablePane* pane, GaugePane* gaugePane);

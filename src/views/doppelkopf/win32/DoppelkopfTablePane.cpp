@@ -86,7 +86,9 @@ int NextAnnouncementKind(bool reParty, int highest) {
 
 // ---- Lifetime ------------------------------------------------------------------------------
 
-DoppelkopfTablePane::~DoppelkopfTablePane() = default;
+DoppelkopfTablePane::~DoppelkopfTablePane() {
+    ReleaseResultPictures();
+}
 
 DoppelkopfController* DoppelkopfTablePane::Doppelkopf() const {
     return dynamic_cast<DoppelkopfController*>(controller);
@@ -103,12 +105,12 @@ void DoppelkopfTablePane::InitDoppelkopf(DoppelkopfController* game, Settings* g
     settings = gameSettings;
     gameTypesItem = kDkGameTypesCombo;
     GetIndString(promptText, kNoteList, kIBidText);
-    // The result pictures (3104 to 3108) come with the result panel that draws them.
     earlyEnd = 0;
     std::fill(std::begin(gameTypeRows), std::end(gameTypeRows), std::int16_t{-1});
     std::fill(std::begin(exchangeChoice), std::end(exchangeChoice), std::int16_t{-1});
     InitGame(game, gameSettings, tableWindow, gameDocument, kMaxHandCards, phaseFlag, panel,
              resetClock);
+    LoadResultPictures();
     if (window)
         for (int suit = 0; suit < 4; ++suit)
             SetItemTextFromList(window, kDkDiamondButton + suit, kSuitNameList,
@@ -165,8 +167,6 @@ void DoppelkopfTablePane::ClearPickUpMark() {
         CheckItem(window, kPutAwayButton, false);
 }
 
-void DoppelkopfTablePane::PlayAnnouncementSounds(int) {}
-void DoppelkopfTablePane::DrawAnnouncementBadges() {}
 
 // ---- Phases --------------------------------------------------------------------------------
 
@@ -322,6 +322,13 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
     default:
         break;
     }
+}
+
+void DoppelkopfTablePane::Draw(const RECT* rect) {
+    FourPlayerTablePane::Draw(rect);
+    if (phase == TablePhase::kDealing && window && Step() == kDkPhaseReservations &&
+        IsWindowVisible(GetDlgItem(window, kDkPassButton)))
+        DrawBidding();
 }
 
 // ---- Control groups --------------------------------------------------------------------------
@@ -855,6 +862,7 @@ void DoppelkopfTablePane::DrawSpecialPhase() {
     auto* game = Doppelkopf();
     if (!game || !window)
         return;
+    DrawExchangeLine();
     PortScope port(window);
     const int count = std::min<int>(game->exchangeCount, kExchangePlaceCount);
     for (int n = 0; n < count; ++n) {

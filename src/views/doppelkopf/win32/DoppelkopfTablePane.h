@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "ResourceIds.h" // the table's dialogue controls (items of the table window)
 #include "engine/CardCodes.h"
@@ -25,7 +26,11 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     ~DoppelkopfTablePane() override;
 
     // Pane
+    // A repaint while the cards are dealt keeps the reservation box that stands before the
+    // deal (without animations): the dealing step draws only the table under the cards.
+    void Draw(const RECT* rect) override;
     void SetPhase(TablePhase phase, int flag) override;
+    void UpdateMenus() override;
     void LayoutControls(int computeScale) override;
     void HandleRightClick() override;
     void HandleMiddleClick() override;
@@ -48,6 +53,41 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     int GetVisibleCardWidth(int cardWidth) override;
     int MapKeyToCommand(int code) override;
     void PlayCardAt(int x, int y, int index, int commit) override;
+    // Play (DoppelkopfTablePlay.cpp)
+    void GetTrickState(std::uint8_t cards[4], int* leader) override;
+    void RefreshSeats() override;
+    void ResetForReplay() override;
+    void ApplySettings() override;
+    void Idle(std::uint32_t now, int flag) override;
+    std::int32_t shownClockSeconds = -1; // the game clock as the corner shows it
+    void GiveUp(int seat, int messageKind, int flag) override;
+    void Suggest() override;
+    void FinishScoreList() override;
+    void ShowGameStart() override;
+    bool HumanPlaysCard(int card, bool* redraw, bool secondCopy) override;
+    // The menu's game-type items 1601 to 1624 preview the game's order of the own hand.
+    void HandleDoppelkopfCommand(int id) override;
+    virtual void PreviewGameType(int command);
+    // Announcements in play (DoppelkopfTableAnnounce.cpp)
+    void RunComputerMoves() override;
+    void TrickHook(int value) override;
+    bool SuppressIdleSounds() override;
+    void DrawGameInfo(int first, int second) override;
+    virtual void RedrawGameInfo();
+    // One seat's announcement word in its trick place and, for a computer seat, its plate.
+    void DrawAnnouncementBadge(int seat, int entry);
+    void RedrawOwnHand();
+    // Drawing (DoppelkopfTableDraw.cpp)
+    // The result panel: the headline, then the bill, the seats and the extra points in their
+    // boxes (3106, or 3108 for a bill longer than 3106 holds; 3105; 3104).
+    void DrawResult(RECT* rect) override;
+    // "Bock rounds" on the status bar while bock games remain.
+    void DrawBiddingStatus() override;
+    bool HasBockGames();
+    void ResultBoxes(const RECT& panel, RECT* bill, RECT* seats, RECT* extras);
+    // A game word's name in list 1600; an unknown word beeps and answers 0.
+    virtual int GetGameTypeTextIndex(GameTypeWord word, bool* needsSuit);
+    virtual void GetGameTypeName(char* text, GameTypeWord word, int suit);
 
     // Operations this level adds, in slot order.
     virtual void InitDoppelkopf(DoppelkopfController* controller, Settings* settings, HWND window,
@@ -136,6 +176,23 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void RedrawChoice(int index);
     // A seat's answer spoken, with the idle sounds started afresh around it.
     void PlayAnswerSound(int event, int seat);
+    void AskSpecialPair(int card);
+    void ShowNewAnnouncements(int* shown);
+    void ShowSpecialPairs(int* sauSeat, int* supersauSeat);
+    bool AnswerComputerClaim(int seat);
+    void LoadResultPictures();
+    void ReleaseResultPictures();
+    std::string SeatName(int seat);
+    void DrawResultHeadline(const RECT& panel);
+    void DrawBillBox(const RECT& box);
+    void DrawSeatsBox(const RECT& box);
+    void DrawExtrasBox(const RECT& box);
+    // The status bar's text line: its distance from the bar's bottom by table size.
+    int StatusBarInset();
+    // Phase 6's line: how many cards to choose, or that there is no trump to give.
+    void DrawExchangeLine();
+    // A line on the status bar, inset from its left edge, at the table size's height.
+    void WriteStatusLine(int inset, const std::string& text);
 
   private:
     void ReadGameCode(int code, int checkedSuit, GameType* type);
@@ -150,6 +207,9 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 // Test seam: sees every word written on a seat's plate (the seat and the text).
 using SeatWordObserver = std::function<void(int seat, const char* text)>;
 void SetSeatWordObserver(SeatWordObserver observer); // empty to stop
+
+// The game word a preview item (1601 to 1624) shows; 0 for another item.
+GameTypeWord PreviewGameWord(int command);
 
 // The kind of the next announcement of a party (Re party: the declaring side) above its
 // highest announcement so far (-1 none; 0 Contra, 1 Re, 2 no 90 ... 5 Schwarz); -1 for none.

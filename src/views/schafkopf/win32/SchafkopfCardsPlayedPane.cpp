@@ -27,18 +27,11 @@ bool SchafkopfCardsPlayedPane::PlayStarted() const {
 }
 
 int SchafkopfCardsPlayedPane::GetTrickCard(int trick, int seat) {
-    TrickGameCore* game = Game();
-    if (!game || trick < 0 || trick >= kTrickCount || seat < 0 || seat > 3)
-        return 0;
-    const int card = game->tricks[trick].cards[seat];
-    return card >= 1 && card <= 32 ? card : 0;
+    return TrickCardOf(Game(), kTrickCount, trick, seat);
 }
 
 int SchafkopfCardsPlayedPane::GetTrickLeader(int trick) {
-    TrickGameCore* game = Game();
-    if (!game || trick < 0 || trick >= kTrickCount)
-        return -1;
-    return game->tricks[trick].leader;
+    return TrickLeaderOf(Game(), kTrickCount, trick);
 }
 
 void SchafkopfCardsPlayedPane::WriteCellNumber(int card, int number, const RECT* grid) {

@@ -141,18 +141,7 @@ GameKind SchafkopfTablePane::GetGameKind() {
 void SchafkopfTablePane::ApplySettings() {
     if (auto* game = Schafkopf())
         game->SetOptions(game->schafkopfRules);
-    if (window)
-        for (int suit = 0; suit < 4; ++suit)
-            SetItemTextFromList(window, kDiamondButton + suit, 1501,
-                                static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
-    StopAllMovies();
-    SelectRoomBackdrop();
-    if (phase != TablePhase::kNoGame) {
-        RefreshSeats();
-    } else {
-        InvalidateTable(1);
-        RedrawAll(true, true);
-    }
+    ApplyTableSettings(kDiamondButton);
     AfterInit();
     InitTableExtras();
 }

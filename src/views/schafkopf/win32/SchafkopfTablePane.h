@@ -135,8 +135,6 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     std::optional<int> WriteSoloHeadline(SchafkopfController& game);
 };
 
-// The suggestion for the bidding, in a task-modal information box.
-void ShowSuggestionBox(const char* text);
 
 // Test seam: sees every answer written on a seat's plate (the seat and the text).
 using BidObserver = std::function<void(int seat, const char* text)>;

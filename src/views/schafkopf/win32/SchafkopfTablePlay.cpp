@@ -5,7 +5,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/win32/SoundManager.h"
@@ -25,13 +24,9 @@ namespace {
 constexpr int kAlertList = 1501;
 constexpr int kClaimList = 1503;
 constexpr int kNameList = 1700;
-constexpr int kGameText = 34;          // list 1501 "Game"
-constexpr int kGiveUpQuestion = 9;     // list 1501 "Do you really want to give up the game?"
 constexpr int kMustFollowSuit = 31;    // list 1501 "This card cannot be played. You must follow suit!"
 constexpr int kMisplayToOpponents = 75; // list 1501 "... the remaining tricks go to your opponent(s)."
 constexpr int kMisplayToYou = 190;     // list 1501 "... the remaining tricks go to you."
-constexpr int kSeatGivesUp = 96;       // list 1501 "Mr./Ms. ^1 gives up!"
-constexpr int kSeatFailed = 136;       // list 1501 "Mr./Ms ^1 failed to follow and has lost!"
 constexpr int kAllRestForYou = 77;     // list 1503 "You get all rest card."
 constexpr int kIGetAllRest = 78;       // list 1503 "^1: I get all rest cards."
 constexpr int kGiveYouUp = 79;         // list 1503 "^1: I get all rest cards. Give you up?"
@@ -41,7 +36,6 @@ constexpr int kNoText = 2;             // list 1700
 constexpr std::int16_t kCalledAceRefusals[4] = {102, 103, 104, 107};
 constexpr int kProgrammingErrorList = 192;
 constexpr int kProgrammingError = 4;
-constexpr std::uint32_t kTaskModal = 0x2000;
 constexpr int kMisplayWonSound = 1515;  // the misplayer is on the declaring side
 constexpr int kMisplayLostSound = 1502; // the misplayer defends
 constexpr int kTableEventTurn = 4;
@@ -304,21 +298,12 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
         const int seat = player->seatToMove;
         ShowPlayedCard(seat, game->GetTrickCard(seat), 1, 1);
-        if (IsSeatNumber(claim) && !game->seatIsComputer[claim]) {
-            char name[kStringBufferSize] = {};
-            game->GetPlayerNameC(name, claim);
-            NoteAlert(kClaimList, kIGetAllRest, name);
-            ClaimRestFor(claim);
-        }
+        if (IsSeatNumber(claim) && !game->seatIsComputer[claim])
+            AnnounceClaim(claim);
     }
     // The trick is complete and waits for Put Away (the network table sends the card instead,
     // which this build does not play).
-    if (phase == TablePhase::kPlay) {
-        if (window)
-            EnableItem(window, kPutAwayButton);
-        trickWaiting = 1;
-        ArmAutoContinue();
-    }
+    AwaitPutAway();
     RedrawAll();
     ResetIdleSounds();
     return true;
@@ -327,33 +312,10 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
 // ---- Giving up -------------------------------------------------------------------------------
 
 void SchafkopfTablePane::GiveUp(int seat, int failed, int silent) {
-    auto* game = Schafkopf();
-    // Only a game being bid or played can be given up: a finished game is settled already.
-    if (!game ||
-        (phase != TablePhase::kDeal && phase != TablePhase::kBidding && phase != TablePhase::kPlay))
-        return;
-    if (seat == 0 && !silent && !AskOkCancel(kAlertList, kGiveUpQuestion, ""))
-        return;
-    earlyEnd = 1;
-    if (phase == TablePhase::kPlay)
-        earlyEnd = game->AwardRemainingPoints(seat, silent != 0) ? 1 : 0;
-    if (seat != 0) {
-        char name[kStringBufferSize] = {};
-        game->GetPlayerNameC(name, seat);
-        NoteAlert(kAlertList, failed ? kSeatFailed : kSeatGivesUp, name);
-    }
-    SetPhase(TablePhase::kGameOver, 0);
+    GiveUpGame(seat, failed, silent, earlyEnd);
 }
 
 // ---- Suggestion ------------------------------------------------------------------------------
-
-void ShowSuggestionBox(const char* text) {
-    char game[kStringBufferSize] = {};
-    GetIndString(game, kAlertList, kGameText);
-    char line[kStringBufferSize * 2];
-    std::snprintf(line, sizeof line, "%s: %s", game, text ? text : "");
-    ShowTextBox(nullptr, "Vorschlag", line, kBoxOk | kBoxIconInformation | kTaskModal);
-}
 
 void SchafkopfTablePane::Suggest() {
     if (WaitDepthNow() > 0)
@@ -404,17 +366,7 @@ void SchafkopfTablePane::Suggest() {
             StopAlert(kProgrammingErrorList, kProgrammingError, "Vorschlag-Karten Err");
             return;
         }
-        PortScope port(window);
-        SetSelection(card);
-        std::uint8_t cards[kMaxHandCards];
-        CopyOwnHand(cards);
-        for (int i = 0; i < cardsPerHand; ++i) {
-            if (cards[i] != card)
-                continue;
-            selectionRect = ownCardRects[i];
-            DrawCard(static_cast<std::int16_t>(card), &ownCardRects[i]);
-            break;
-        }
+        HighlightOwnCard(card);
         break;
     }
     default:
@@ -425,45 +377,11 @@ void SchafkopfTablePane::Suggest() {
 // ---- The end of a series -------------------------------------------------------------------
 
 void SchafkopfTablePane::FinishScoreList() {
-    auto* game = Schafkopf();
-    if (!game)
-        return;
-    std::int32_t totals[4] = {0, 0, 0, 0};
-    if (GameListHeader* head = game->gameListHandle ? GameListHead(game->gameListHandle) : nullptr)
-        std::copy(std::begin(head->totals), std::end(head->totals), totals);
-    // The places by the totals, highest first; equal totals keep the order of the seats.
-    std::int32_t places[4] = {0, 1, 2, 3};
-    std::stable_sort(std::begin(places), std::end(places),
-                     [&](std::int32_t a, std::int32_t b) { return totals[a] > totals[b]; });
-    char names[3][kStringBufferSize] = {};
-    for (int i = 0; i < 3; ++i)
-        game->GetPlayerNameC(names[i], places[i]);
-    game->CountGameStatistics(places, 0, 1, false);
-    const int humanPlace =
-        static_cast<int>(std::find(std::begin(places), std::end(places), 0) - std::begin(places));
-    SetStakeState(humanPlace + 1);
-    if (auto& theEnd = GetTableServices().showTheEnd)
-        theEnd(names[0], names[1], names[2], 1);
+    FinishFourSeatList(false);
 }
 
 // ---- The timer step ------------------------------------------------------------------------
 
 void SchafkopfTablePane::Idle(std::uint32_t now, int flag) {
-    auto* game = Schafkopf();
-    if (game)
-        AddElapsedSeconds(game, &game->gameClock);
-    FourPlayerTablePane::Idle(now, flag);
-    if (!game || IsRoomPhase() || game->gameClock == shownClockSeconds || !window)
-        return;
-    // Drawing takes the table as the port, which makes it the active window: while a modal
-    // box or dialog (the file dialogs, the save question) stands in front, the clock would
-    // take the keyboard from it every second. It is drawn again once the dialog is gone.
-    if ((gMainWindow && !IsWindowEnabled(gMainWindow)) || !IsWindowEnabled(window))
-        return;
-    shownClockSeconds = game->gameClock;
-    PortScope port(window);
-    RECT corner = cornerRect;
-    if (IsRectEmpty(&corner))
-        GetCornerRect(&corner);
-    DrawPlayerClock(game->gameClock, &corner);
+    IdleWithClock(now, flag, &shownClockSeconds);
 }

@@ -1,0 +1,301 @@
+// The Doppelkopf table's announcements as play shows them: the computer seats' moves with their
+// announcements, pauses, voices and badges, Sau and Supersau, their claims; the game
+// information line on the status bar.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "media/win32/SoundManager.h"
+#include "platform/Alerts.h"
+#include "platform/StringLists.h"
+#include "platform/Ticks.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Ports.h"
+#include "records/OptionRecordLayouts.h"
+#include "settings/Settings.h"
+#include "views/common/win32/TableServices.h"
+#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+
+namespace {
+
+constexpr int kNoteList = 1600;
+constexpr int kAlertList = 1501;
+constexpr int kClaimList = 1503;
+constexpr int kGiveYouUp = 79;
+constexpr int kAnnouncementSounds[6] = {1530, 1531, 1600, 1601, 1602, 1524};
+constexpr int kSauSound = 1650;
+constexpr int kSupersauSound = 1651;
+constexpr int kTurnEvent = 4;
+
+bool IsSeat(int seat) {
+    return seat >= 0 && seat < 4;
+}
+
+std::string Note(int index) {
+    char text[256] = {};
+    GetIndString(text, kNoteList, static_cast<std::int16_t>(index));
+    return text;
+}
+
+void WaitTicks(std::uint32_t ticks) {
+    if (auto& wait = GetTableServices().waitTicks)
+        wait(ticks);
+}
+
+} // namespace
+
+// ---- Voices and badges -------------------------------------------------------------------------
+
+void DoppelkopfTablePane::PlayAnnouncementSounds(int count) {
+    auto* game = Doppelkopf();
+    if (!game || !game->player || count <= 0)
+        return;
+    const ComputerPlayer& player = *game->player;
+    const int total = std::min<int>(player.announcementCount, kMaxAnnouncements);
+    ResetIdleSounds();
+    for (int i = std::max(0, total - count); i < total; ++i) {
+        const AnnouncementEntry& entry = player.announcements[i];
+        if (entry.kind >= 0 && entry.kind <= 5)
+            PlayEventSound(kAnnouncementSounds[entry.kind], entry.seat);
+    }
+    ResetIdleSounds();
+}
+
+void DoppelkopfTablePane::DrawAnnouncementBadges() {
+    auto* game = Doppelkopf();
+    if (!game || !game->player || game->player->announcementCount <= 0)
+        return;
+    const int newest = std::min<int>(game->player->announcementCount, kMaxAnnouncements) - 1;
+    DrawAnnouncementBadge(game->player->announcements[newest].seat, newest);
+}
+
+// The word in the seat's trick place beside its card, and for the computer seats on the plate.
+void DoppelkopfTablePane::DrawAnnouncementBadge(int seat, int entry) {
+    auto* game = Doppelkopf();
+    if (!game || !game->player || !window || !IsSeat(seat) || entry < 0 ||
+        entry >= kMaxAnnouncements)
+        return;
+    const int kind = game->player->announcements[entry].kind;
+    if (kind < 0 || kind > 5)
+        return;
+    const std::string word = Note(51 + kind);
+    PortScope port(window);
+    SetBkMode(GetPortDC(), TRANSPARENT);
+    if (game->GetTrickCard(seat) != 0) {
+        const RECT& place = trickPlaces[TrickPlaceOfSeat(seat)];
+        TextFont(kFontCourierNew);
+        TextFace(kStyleBold);
+        TextSize(14);
+        int width = StringWidth(word.c_str());
+        const bool wide = width >= 25;
+        int h = place.left + (place.right - place.left - width) / (wide ? 4 : 5);
+        if (TableSize() == 1 && wide) {
+            TextSize(10);
+            h = place.left + 2;
+        }
+        MoveTo(h, (place.top + place.bottom) / 2);
+        DrawString(word.c_str(), false);
+        TextFace(0);
+    }
+    if (seat > 0)
+        DrawNamePlateText(32 + seat, word.c_str(), true);
+}
+
+void DoppelkopfTablePane::TrickHook(int) {
+    RedrawGameInfo();
+    PlayAnnouncementSounds(1);
+    DrawAnnouncementBadges();
+}
+
+bool DoppelkopfTablePane::SuppressIdleSounds() {
+    auto* game = Doppelkopf();
+    if (!game)
+        return false;
+    bool added = false;
+    const bool answer = game->CheckHumanTurn(&added);
+    if (added)
+        TrickHook(0);
+    return answer;
+}
+
+// New announcements since shown: the line, their voices and the newest badge; a pause of the
+// table's announcement delay before the next seat goes on.
+void DoppelkopfTablePane::ShowNewAnnouncements(int* shown) {
+    auto* game = Doppelkopf();
+    if (!game || !game->player || game->player->announcementCount <= *shown)
+        return;
+    const int count = game->player->announcementCount - *shown;
+    *shown = game->player->announcementCount;
+    RedrawGameInfo();
+    PlayAnnouncementSounds(count);
+    DrawAnnouncementBadges();
+    if (DoppelkopfOptions* options = Options())
+        WaitTicks(static_cast<std::uint32_t>(std::max<int>(options->announceDelay, 0) * 6));
+}
+
+// Sau or Supersau shown by a seat since the last look: its voice, the own hand and the line.
+void DoppelkopfTablePane::ShowSpecialPairs(int* sauSeat, int* supersauSeat) {
+    auto* game = Doppelkopf();
+    if (!game)
+        return;
+    const int sau = game->diamondAcesSeat, supersau = game->specialPairSeat;
+    if (sau != *sauSeat && IsSeat(sau))
+        PlayEventSound(kSauSound, sau);
+    if (supersau != *supersauSeat && IsSeat(supersau))
+        PlayEventSound(kSupersauSound, supersau);
+    if (sau != *sauSeat || supersau != *supersauSeat) {
+        *sauSeat = sau;
+        *supersauSeat = supersau;
+        RedrawOwnHand();
+    }
+}
+
+void DoppelkopfTablePane::RedrawOwnHand() {
+    if (!window)
+        return;
+    std::uint8_t cards[kMaxHandCards];
+    CopyOwnHand(cards);
+    RedrawGameInfo();
+    DrawOwnHand(cards);
+}
+
+// ---- The computer seats' moves -----------------------------------------------------------------
+
+void DoppelkopfTablePane::RunComputerMoves() {
+    auto* game = Doppelkopf();
+    if (!game || !game->player) {
+        FourPlayerTablePane::RunComputerMoves();
+        return;
+    }
+    ComputerPlayer& player = *game->player;
+    int shown = player.announcementCount;
+    int sau = game->diamondAcesSeat, supersau = game->specialPairSeat;
+    FourPlayerTablePane::RunComputerMoves();
+    int seat = game->GetTrickLeader();
+    char text[kNameTextSize], second[kNameTextSize];
+    for (int step = 0; step < 4 && phase == TablePhase::kPlay; ++step) {
+        int claim = -1;
+        if (game->StepComputerPlay(text, second, &claim))
+            break;
+        const bool stopped = game->announceStop != 0;
+        if (!stopped)
+            ShowNewAnnouncements(&shown);
+        ShowSpecialPairs(&sau, &supersau);
+        ShowPlayedCard(seat, game->GetTrickCard(seat), 1, 1);
+        if (stopped) {
+            // The seat said its word before its card and waited: the word comes after it.
+            WaitTicks(50);
+            ShowNewAnnouncements(&shown);
+        }
+        seat = (seat + 1) % 4;
+        if (IsSeat(claim) && !game->claimMade && AnswerComputerClaim(claim))
+            return;
+    }
+    if (phase != TablePhase::kPlay)
+        return;
+    // The human leads and may announce: the computer seats say theirs first.
+    int next = -1;
+    if (game->GetTrickCard(0) == 0 && game->GetTrickLeader() == 0 && game->MayAnnounce(0, &next)) {
+        game->CollectAnnouncements(text, 0);
+        ShowNewAnnouncements(&shown);
+    }
+    if (auto& notify = GetTableServices().notifyTableEvent)
+        notify(kTurnEvent);
+    turnStartTick = static_cast<std::int32_t>(TickCount());
+    ResetIdleSounds();
+}
+
+// A computer seat claims the rest: against computer seats only the game ends at once; the human
+// of the other party is asked to give up, and on Cancel the claim is checked. True when the
+// game ended.
+bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
+    auto* game = Doppelkopf();
+    ComputerPlayer& player = *game->player;
+    char name[kStringBufferSize] = {};
+    game->GetPlayerNameC(name, seat);
+    const bool humanAgainst = player.seats[0].inDeclarerParty != player.seats[seat].inDeclarerParty;
+    if (!humanAgainst) {
+        AnnounceClaim(seat);
+        ResetIdleSounds();
+        earlyEnd = game->AwardRemainingPoints(game->FindOpponentSeat(seat), false) ? 1 : 0;
+        SetPhase(TablePhase::kGameOver, 0);
+        return true;
+    }
+    if (auto& open = GetTableServices().openPlayerWindow)
+        open(seat);
+    if (!AskOkCancel(kClaimList, kGiveYouUp, name)) {
+        ClaimRestFor(seat);
+        return false;
+    }
+    ResetIdleSounds();
+    earlyEnd = game->AwardRemainingPoints(0, true) ? 1 : 0;
+    SetPhase(TablePhase::kGameOver, 0);
+    return true;
+}
+
+// ---- The game information line -----------------------------------------------------------------
+
+void DoppelkopfTablePane::RedrawGameInfo() {
+    DrawStatusBarFrame();
+    DrawGameInfo(0, 0);
+}
+
+void DoppelkopfTablePane::DrawGameInfo(int, int) {
+    auto* game = Doppelkopf();
+    if (!game || !game->player || !window)
+        return;
+    ComputerPlayer& player = *game->player;
+    PortScope port(window);
+    UseSmallTextStyle();
+    SetBkMode(GetPortDC(), TRANSPARENT);
+    RECT bar;
+    GetStatusBarRect(&bar);
+    const int limit = bar.right - 5 - GetSideColumnWidth();
+    char name[kStringBufferSize] = {};
+    GetGameTypeName(name, player.gameType.word, player.gameType.trumpSuit);
+    char gameWord[kStringBufferSize] = {};
+    GetIndString(gameWord, kAlertList, 34); // "Game"
+    std::string line = std::string(gameWord) + ": " + name;
+    const GameTypeWord word = player.gameType.word & ~(kModSoloChoice | kWordYou);
+    if (word == kWordMarriage || word == kModExchange || player.IsSoloGame()) {
+        std::string parties;
+        for (int i = 0; i < 2; ++i)
+            if (IsSeat(player.partyLists[i]))
+                parties += (parties.empty() ? "" : ";") + SeatName(player.partyLists[i]);
+        if (!parties.empty())
+            line += " (" + parties + ")";
+    }
+    // Each seat's newest announcement, newest first; the party letter after no 90 and higher
+    // once both parties have announced.
+    bool seen[4] = {};
+    const bool bothParties = player.GetHighestAnnouncement(true) >= 0 &&
+                             player.GetHighestAnnouncement(false) >= 0;
+    for (int i = std::min<int>(player.announcementCount, kMaxAnnouncements) - 1; i >= 0; --i) {
+        const AnnouncementEntry& entry = player.announcements[i];
+        if (!IsSeat(entry.seat) || seen[entry.seat] || entry.kind < 0 || entry.kind > 5)
+            continue;
+        seen[entry.seat] = true;
+        line += ", " + Note(51 + entry.kind);
+        if (bothParties && entry.kind > 1)
+            line += std::string("(") + (player.seats[entry.seat].inDeclarerParty ? "R" : "C") + ")";
+        line += " (" + SeatName(entry.seat) + ")";
+    }
+    if (HasBockGames())
+        line += ", " + Note(57);
+    if (IsSeat(game->diamondAcesSeat))
+        line += ", " + Note(124) + "(" + SeatName(game->diamondAcesSeat) + ")";
+    if (IsSeat(game->specialPairSeat))
+        line += ", " + Note(125) + "(" + SeatName(game->specialPairSeat) + ")";
+    if (game->claimMade && IsSeat(game->claimSeat))
+        line += ", " + Note(game->claimSeat == 0 ? 58 : 59);
+    // What does not fit before the side column is left off.
+    while (!line.empty() && bar.left + 7 + StringWidth(line.c_str()) > limit)
+        line.pop_back();
+    MoveTo(bar.left + 7, bar.bottom - StatusBarInset());
+    DrawString(line.c_str(), false);
+    if (DoppelkopfOptions* options = Options())
+        DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
+                      options->timeLimitMinutes, game);
+}

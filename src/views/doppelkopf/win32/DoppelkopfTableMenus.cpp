@@ -1,0 +1,87 @@
+// The Doppelkopf table's menu items: what may be chosen in each phase, the announcements by
+// the human's party and its level, and the game types a preview may show.
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "platform/win32/Menus.h"
+#include "platform/win32/WindowsGlobals.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "settings/Settings.h"
+#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+
+namespace {
+
+constexpr int kHousePartyAnnouncements = 1 << 1;
+constexpr int kSkatSmallCardsItem = 704;
+
+// The game type each preview item shows, in menu order (1601 on); the suit items come four
+// in a row.
+constexpr GameTypeWord kPreviewWords[24] = {
+    kWordSuitSolo,  kWordSuitSolo,  kWordSuitSolo,      kWordSuitSolo,  kWordPureSuitSolo,
+    kWordPureSuitSolo, kWordPureSuitSolo, kWordPureSuitSolo, kWordUnterSolo, kWordOberSolo,
+    kWordSuitUnter, kWordSuitUnter, kWordSuitUnter,     kWordSuitUnter, kWordSuitOber,
+    kWordSuitOber,  kWordSuitOber,  kWordSuitOber,      kWordNoTrumps,  kWordUnterKing,
+    kWordOberUnter, kWordUnterOber, kWordKingSolo,      kWordOberUnterKing};
+
+} // namespace
+
+GameTypeWord PreviewGameWord(int command) {
+    return command >= 1601 && command <= 1624 ? kPreviewWords[command - 1601] : 0;
+}
+
+void DoppelkopfTablePane::UpdateMenus() {
+    HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
+    auto* game = Doppelkopf();
+    if (!menu || !settings)
+        return;
+    auto enable = [&](int id, bool on) { SetMenuItemEnabled(menu, id, on); };
+    auto range = [&](int first, int last, bool on) {
+        for (int id = first; id <= last; ++id)
+            enable(id, on);
+    };
+    if (phase == TablePhase::kLeaving) {
+        range(1201, 1211, false);
+        range(1402, 1414, false);
+        return;
+    }
+    const bool choosing = phase == TablePhase::kDeal || phase == TablePhase::kBidding;
+    const std::uint32_t allowed = Options() ? Options()->allowedGames : 0;
+    for (int id = 1601; id <= 1624; ++id)
+        enable(id, choosing && (allowed & PreviewGameWord(id)) != 0);
+    const bool playing = phase == TablePhase::kPlay;
+    enable(1407, playing);
+    ComputerPlayer* player = game ? game->player : nullptr;
+    enable(1308, playing && !trickWaiting && player && player->CanShowDiamondAces(0));
+    enable(1309, playing && !trickWaiting && player && player->CanShowSpecialPair(0));
+    enable(kSkatSmallCardsItem, true);
+    if (phase == TablePhase::kRoom) {
+        enable(1201, false);
+        range(1204, 1210, false);
+        range(1403, 1414, false);
+        enable(1211, true);
+        range(1301, 1306, false);
+        return;
+    }
+    enable(1405, true);
+    enable(1210, gStoryMode != 0);
+    enable(1211, gStoryMode != 0);
+    range(1301, 1306, false);
+    if (gStoryMode && (settings->body.pubState[1] & kHousePartyAnnouncements) && player) {
+        // The pub's rule: a wrong announcement loses, so every one is offered.
+        const bool reParty = player->seats[0].inDeclarerParty != 0;
+        enable(1301, !reParty);
+        enable(1302, reParty);
+        range(1303, 1306, true);
+    } else if (playing && player && Options() && Options()->announcementsOn) {
+        int next = -1;
+        if (game->MayAnnounce(0, &next)) {
+            const bool reParty = player->seats[0].inDeclarerParty != 0;
+            const int level = player->GetHighestAnnouncement(reParty);
+            enable(reParty ? 1302 : 1301, reParty ? level <= 0 : level < 0);
+            enable(1303, level < 2);
+            enable(1304, level < 3);
+            enable(1305, level < 4);
+            enable(1306, level < 5);
+        }
+    }
+    FourPlayerTablePane::UpdateMenus();
+}

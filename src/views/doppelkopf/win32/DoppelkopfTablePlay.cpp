@@ -1,0 +1,295 @@
+// The Doppelkopf table's play: the human's card with the Sau and Supersau questions and the
+// misplay rule, the rest of the trick with its claims, the voice that starts a computer seat's
+// game, the suggestion, giving up, the end of a list and the preview of a game type.
+#include <algorithm>
+#include <cstdio>
+#include <iterator>
+
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "media/win32/SoundManager.h"
+#include "platform/Alerts.h"
+#include "platform/StringLists.h"
+#include "platform/Ticks.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Ports.h"
+#include "platform/win32/WindowsGlobals.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "settings/Settings.h"
+#include "views/common/win32/TableServices.h"
+#include "views/common/DoppelkopfGameNames.h"
+#include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+
+namespace {
+
+constexpr int kNoteList = 1600;
+constexpr int kAlertList = 1501;
+constexpr int kClaimList = 1503;
+constexpr int kProgrammingErrorList = 192;
+constexpr int kProgrammingError = 4;
+constexpr int kMustFollowSuit = 31;
+constexpr int kMisplayToOpponents = 75;
+constexpr int kAllRestForYou = 77;
+constexpr int kFirstSau = 127;
+constexpr int kFirstSupersau = 128;
+constexpr int kDiamondAceCard = 8;
+constexpr int kMisplayKnownSound = 1502;
+constexpr int kMisplaySound = 1515;
+constexpr int kNormalGameSound = 1605;
+constexpr double kMillisecondsPerTick = 16.66;
+
+bool IsSeat(int seat) {
+    return seat >= 0 && seat < 4;
+}
+
+void MarkChanged() {
+    if (auto& mark = GetTableServices().markGameChanged)
+        mark();
+}
+
+} // namespace
+
+// ---- Names -----------------------------------------------------------------------------------
+
+int DoppelkopfTablePane::GetGameTypeTextIndex(GameTypeWord word, bool* needsSuit) {
+    const int index = DoppelkopfGameTypeTextIndex(word, needsSuit);
+    if (index == 0)
+        SysBeep(1);
+    return index;
+}
+
+void DoppelkopfTablePane::GetGameTypeName(char* text, GameTypeWord word, int suit) {
+    bool needsSuit = false;
+    text[0] = '\0';
+    if (GetGameTypeTextIndex(word, &needsSuit) != 0)
+        DoppelkopfGameTypeName(text, word, suit);
+}
+
+// ---- The start of play -------------------------------------------------------------------------
+
+void DoppelkopfTablePane::ShowGameStart() {
+    auto* game = Doppelkopf();
+    if (!game || !game->player)
+        return;
+    const int declarer = game->player->declarer;
+    if (declarer <= 0 || declarer > 3)
+        return;
+    ResetIdleSounds();
+    const GameType type = game->player->gameType;
+    const int event = DoppelkopfStartSoundEvent(type.word, type.trumpSuit);
+    if (event >= 0)
+        PlayEventSound(event, event == kNormalGameSound ? -1 : declarer);
+    ResetIdleSounds();
+}
+
+// ---- The human's card ------------------------------------------------------------------------
+
+// Asks for Sau (or Supersau) before the card that shows it: only for a card that is legal now
+// and while no seat has shown the pair.
+void DoppelkopfTablePane::AskSpecialPair(int card) {
+    auto* game = Doppelkopf();
+    ComputerPlayer& player = *game->player;
+    if (player.IsLegalCard(0, card) != 1)
+        return;
+    if (card == kDiamondAceCard && !IsSeat(game->diamondAcesSeat) &&
+        !IsSeat(player.diamondAcesSeat) && player.CanShowDiamondAces(0)) {
+        if (AskOkCancel(kNoteList, kDkSauQuestion, "")) {
+            game->NoteDiamondAcesSeat(0);
+            InvalidateTable(0);
+        }
+        return;
+    }
+    DoppelkopfOptions* options = Options();
+    if (options && card == options->specialTopCard && !IsSeat(game->specialPairSeat) &&
+        !IsSeat(player.specialPairSeat) && player.CanShowSpecialPair(0) &&
+        AskOkCancel(kNoteList, kDkSupersauQuestion, "")) {
+        game->NoteSpecialPairSeat(0);
+        InvalidateTable(0);
+    }
+}
+
+bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy) {
+    auto* game = Doppelkopf();
+    *redraw = true;
+    if (!game || !game->player)
+        return false;
+    ComputerPlayer& player = *game->player;
+    MarkChanged();
+    if (IsHumansTurn())
+        AskSpecialPair(card);
+    const bool declarerKnown = IsSeat(player.declarer);
+    const int shownBefore = player.announcementCount;
+    const int sauBefore = game->diamondAcesSeat, supersauBefore = game->specialPairSeat;
+    const int answer = game->PlayHumanCopy(card, 0, secondCopy);
+    if (answer == kHumanCardOutOfTurn) {
+        *redraw = false;
+        return false;
+    }
+    if (answer != 1) {
+        DoppelkopfOptions* options = Options();
+        const bool loses = (options && options->misplayLoses) ||
+                           (gStoryMode && settings && (settings->body.pubState[1] & 1));
+        if (!loses) {
+            StopAlert(kAlertList, kMustFollowSuit, "");
+            return false;
+        }
+        const bool partiesKnown = player.partyLists[0] >= 0 && player.partyLists[2] >= 0;
+        PlayEventSound(partiesKnown ? kMisplayKnownSound : kMisplaySound, -1);
+        NoteAlert(kAlertList, kMisplayToOpponents, "");
+        earlyEnd = game->ClaimRest(0) ? 1 : 0;
+        SetPhase(TablePhase::kGameOver, 0);
+        *redraw = false;
+        return false;
+    }
+    game->NotePlayTime(0, static_cast<std::int32_t>(
+                              static_cast<std::int32_t>(TickCount() - turnStartTick) *
+                              kMillisecondsPerTick));
+    PortScope port(window);
+    if (!declarerKnown && IsSeat(player.declarer))
+        InvalidateTable(0);
+    if (settings && settings->body.ownCardsFullSize) {
+        std::uint8_t cards[kMaxHandCards];
+        CopyOwnHand(cards);
+        DrawOwnHand(cards);
+    }
+    const bool animate = settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
+    ShowPlayedCard(0, card, 1, animate ? 1 : 0);
+    char text[kNameTextSize], second[kNameTextSize];
+    int claim = -1;
+    int shown = shownBefore, sau = sauBefore, supersau = supersauBefore;
+    ShowNewAnnouncements(&shown);
+    for (int step = 0; step < 4 && phase == TablePhase::kPlay &&
+                       !game->PlayRestOfTrick(text, second, &claim);
+         ++step) {
+        const int seat = player.seatToMove;
+        ShowNewAnnouncements(&shown);
+        ShowSpecialPairs(&sau, &supersau);
+        ShowPlayedCard(seat, game->GetTrickCard(seat), 1, animate ? 1 : 0);
+        if (IsSeat(claim))
+            AnnounceClaim(claim);
+    }
+    AwaitPutAway();
+    if (auto& redrawWindows = GetTableServices().redrawWindows)
+        redrawWindows(false, false);
+    ResetIdleSounds();
+    return true;
+}
+
+// ---- Giving up ---------------------------------------------------------------------------------
+
+void DoppelkopfTablePane::GiveUp(int seat, int messageKind, int flag) {
+    GiveUpGame(seat, messageKind, flag, earlyEnd);
+}
+
+// ---- Suggestion --------------------------------------------------------------------------------
+
+void DoppelkopfTablePane::Suggest() {
+    if (WaitRunning())
+        return;
+    TablePane::Suggest();
+    auto* game = Doppelkopf();
+    if (!game || !game->player)
+        return;
+    if (phase == TablePhase::kDeal || phase == TablePhase::kBidding) {
+        GameType type{4, 0};
+        game->GetSeatGameType(0, &type);
+        char text[kStringBufferSize] = {};
+        GetGameTypeName(text, type.word, type.trumpSuit);
+        ShowSuggestionBox(text);
+        return;
+    }
+    if (phase != TablePhase::kPlay)
+        return;
+    int kind = -1, timing = 0;
+    bool claim = false;
+    char text[kNameTextSize] = {}, second[kNameTextSize] = {};
+    const int card = game->ProposeHumanCard(&kind, text, second, &timing, &claim);
+    if (claim)
+        NoteAlert(kClaimList, kAllRestForYou, "");
+    if (card == 0) {
+        SysBeep(1);
+        StopAlert(kProgrammingErrorList, kProgrammingError, "Vorschlag-Karten Err");
+        return;
+    }
+    char timingText[kStringBufferSize] = {};
+    const bool marriage = (game->player->gameType.word & ~kWordYou) == kWordMarriage;
+    if (const int index = DoppelkopfTimingTextIndex(kind, timing, marriage))
+        GetIndString(timingText, kNoteList, static_cast<std::int16_t>(index));
+    if (const int note = DoppelkopfAdviceNoteIndex(kind, timing))
+        NoteAlert(kNoteList, static_cast<std::int16_t>(note), timingText);
+    int pairFlag = 0;
+    if (game->MayShowDiamondAces(0, card)) {
+        NoteAlert(kNoteList, kFirstSau, "");
+        InvalidateTable(0);
+    } else if (game->MayShowSpecialPair(0, card, &pairFlag)) {
+        NoteAlert(kNoteList, pairFlag ? kFirstSau : kFirstSupersau, "");
+        InvalidateTable(0);
+    }
+    HighlightOwnCard(card);
+}
+
+// ---- The end of a list -------------------------------------------------------------------------
+
+void DoppelkopfTablePane::FinishScoreList() {
+    FinishFourSeatList(true);
+}
+
+// ---- Preview of a game type --------------------------------------------------------------------
+
+void DoppelkopfTablePane::HandleDoppelkopfCommand(int id) {
+    if (id >= kMenuDoppelkopfCommandFirst && id <= kMenuDoppelkopfCommandLast)
+        PreviewGameType(id);
+}
+
+// The human's hand sorted as the game would sort it; the game itself stays as it is.
+void DoppelkopfTablePane::PreviewGameType(int command) {
+    auto* game = Doppelkopf();
+    if (!game || !game->player || command < 1601 || command > 1624)
+        return;
+    // The suit items come four in a row: 1601 to 1608 and 1611 to 1618.
+    const int n = command - 1601;
+    const bool suitItem = n < 8 || (n >= 10 && n < 18);
+    const GameType preview{suitItem ? (n < 8 ? n : n - 10) % 4 : 4, PreviewGameWord(command)};
+    const GameType kept = game->player->gameType;
+    game->player->gameType = preview;
+    game->SortHandRow(0);
+    game->player->gameType = kept;
+    InvalidateTable(1);
+}
+
+// ---- The table's state for the four-player drawing ---------------------------------------------
+
+void DoppelkopfTablePane::GetTrickState(std::uint8_t cards[4], int* leader) {
+    auto* game = Doppelkopf();
+    for (int seat = 0; seat < 4; ++seat)
+        cards[seat] = game ? static_cast<std::uint8_t>(game->GetTrickCard(seat)) : 0;
+    *leader = game ? game->GetTrickLeader() : 0;
+}
+
+void DoppelkopfTablePane::RefreshSeats() {
+    if (auto* game = Doppelkopf())
+        for (int seat = 0; seat < 4; ++seat)
+            game->SortHandRow(seat);
+    if (window)
+        InvalidateRect(window, nullptr, FALSE);
+    if (auto& redrawWindows = GetTableServices().redrawWindows)
+        redrawWindows(false, false);
+}
+
+void DoppelkopfTablePane::ResetForReplay() {
+    if (auto* game = Doppelkopf())
+        game->AdjustAfterGame(0, phase == TablePhase::kGameOver);
+}
+
+// ---- Settings and the clock --------------------------------------------------------------------
+
+void DoppelkopfTablePane::ApplySettings() {
+    if (auto* game = Doppelkopf())
+        game->AttachOptions();
+    ApplyTableSettings(kDkDiamondButton);
+    InitTableExtras();
+}
+
+void DoppelkopfTablePane::Idle(std::uint32_t now, int flag) {
+    IdleWithClock(now, flag, &shownClockSeconds);
+}
