@@ -7,6 +7,7 @@
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/doppelkopf/win32/DoppelkopfCardsPlayedPane.h"
 #include "views/schafkopf/win32/SchafkopfCardsPlayedPane.h"
 #include "views/schafkopf/win32/SchafkopfScorePane.h"
 
@@ -47,6 +48,11 @@ Pane* MakeOpenCardsPane(GameKind kind, HWND window) {
 
 // The Doppelkopf grid waits for the Doppelkopf game.
 Pane* MakeCardsPlayedPane(GameKind kind, HWND window) {
+    if (kind == GameKind::kDoppelkopf) {
+        auto* pane = new DoppelkopfCardsPlayedPane;
+        pane->Init(TableController(), gSettings, window, nullptr);
+        return pane;
+    }
     SkatCardsPlayedPane* pane = nullptr;
     if (kind == GameKind::kSkat)
         pane = new SkatCardsPlayedPane;
