@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <set>
 #include <string>
 #include <vector>
@@ -171,8 +172,13 @@ class Series {
                     const int seat = (leader + n) % 3;
                     if (c.SeatToPlay() != seat)
                         Fail("seat " + std::to_string(seat) + " not to move");
+                    if (beforeCard)
+                        beforeCard(*this, seat);
                     std::uint8_t claim = 0;
                     c.PlayComputerSeatCard(seat, &claim);
+                    if (expectedCard && FromSkatRankOrder(s.trickCards[seat]) != expectedCard)
+                        ++unexpectedCards;
+                    expectedCard = 0;
                     CheckViews(tricks, n + 1, "card " + std::to_string(n + 1));
                 }
             } else {
@@ -255,6 +261,12 @@ class Series {
     }
 
     bool Ok() const { return failures.empty(); }
+
+    // Called before each card of a game played card by card, with the seat to play.
+    std::function<void(Series&, int)> beforeCard;
+    // A card the hook expects the seat to play, and the count of cards that were not it.
+    int expectedCard = 0;
+    int unexpectedCards = 0;
 
     Options options;
     SettingsBody settings{};
