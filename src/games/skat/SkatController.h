@@ -5,7 +5,10 @@
 //
 // Its operations are the base's slots 0..57 (a slot the base declares with the same arguments
 // is overridden under the base's name: 9 GetOwnGameKind, 15 SetSeatProfile, 17 NewSeries,
-// 18 Shuffle, 27 CopyHand, 54 NewGameList, 57 GetBidValue, ...) followed by the Skat slots
+// 18 Shuffle, 27 CopyHand, 28 GetTrickNumber, 29 IsGameDecided, 35 ClearTrick, 40
+// DidHumanWinTrick, 41 CompleteTrick, 46 AwardRemainingPoints, 47 ClaimRest, 48 RecordClaim,
+// 54 NewGameList, 57 GetBidValue, ...; the trick play's slots with arguments of their own
+// carry their own names) followed by the Skat slots
 // 58 Initialize, 60 SetSeatKinds, 61 GetHandCounts, 62-64 GetSkatCards, 66 GetDeclarationWord,
 // 67 GetOneFlag.
 #pragma once
@@ -13,7 +16,7 @@
 #include <cstdint>
 
 #include "games/common/GameController.h"
-#include "games/fourseat/CardFallbackCounts.h"
+#include "games/common/CardFallbackCounts.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatGameValues.h"
 #include "platform/Handles.h"
@@ -175,10 +178,10 @@ class SkatController : public GameController {
     // The seat lays its cards open and claims the rest (the first argument is not used).
     void RecordClaim(bool ignored, int seat) override;
     // In Null, the suit of seat 0's first lead as a defender.
-    void NoteNullLead(SkatDealState& state, int card);
+    virtual void NoteNullLead(SkatDealState& state, int card); // 68
     // CompleteTrick, then the seat leads.
-    void SetTrickWinner(int seat);
-    void GetLastTrick(int* first, int* second, int* third);
+    virtual void SetTrickWinner(int seat); // 69
+    virtual void GetLastTrick(int* first, int* second, int* third); // 70
     // Claim reset, void clearing and, on the main table with trick statistics on, the
     // statistics trick; with clearFirst the trick places emptied.
     void BeginTurn(bool clearFirst);

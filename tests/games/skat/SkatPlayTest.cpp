@@ -57,15 +57,17 @@ TEST(SkatPlayTest, NullTrickWinnerCountsTheLedSuitInTheNullOrder) {
 struct HumanTable {
     SettingsBody settings = skat_hands::TableSettings(10, 10);
     SkatController c;
-    explicit HumanTable(std::uint32_t seed, int leader) {
+    explicit HumanTable(std::uint32_t seed, int leader,
+                        SkatDeclarationWord word = kDeclClubs | kDeclHand) {
         c.Initialize(&settings, 0);
         c.SetSeatKinds(0, 1, 1);
         SeedRandom(seed);
         c.NewDeal(false);
         c.dealer = static_cast<std::int16_t>((leader + 2) % 3);
-        c.bid = 18;
-        c.EndBidding(0, true);
-        c.DeclareGame(c.deck[30], c.deck[31], kDeclClubs | kDeclHand);
+        // A word of 0 leaves the game to nobody: Ramsch.
+        c.bid = word ? 18 : 17;
+        c.EndBidding(0, word != 0);
+        c.DeclareGame(c.deck[30], c.deck[31], word);
     }
     std::multiset<int> Hand(int seat) const { return skat_series::RecordCards(c, seat); }
     Rules GameRules() const { return {kSkatSuitGame, 3}; }
@@ -139,6 +141,115 @@ TEST(SkatPlayTest, AfterTheHumansLeadBothComputerSeatsAnswer) {
     EXPECT_NE(u.c.dealState->trickCards[1], 0);
     EXPECT_NE(u.c.dealState->trickCards[2], 0);
     EXPECT_EQ(u.c.SeatToPlay(), 0);
+}
+
+TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
+    using R = SkatCardRoute;
+    struct Case {
+        const char* name;
+        SkatDeclarationWord word;
+        int group;
+        int code;
+        R bySlot33, bySlot32;
+    };
+    const Case cases[] = {
+        {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
+        {"Grand, code 12", kDeclGrand | kDeclHand, kSkatGrand, 12, R::kDefenderCard,
+         R::kDefenderCard},
+        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer},
+        // A code below 9 plays as the engine's codes do rather than leave the table waiting.
+        {"Clubs, code 8", kDeclClubs | kDeclHand, kSkatSuitGame, 8, R::kDefenderCard,
+         R::kDefenderCard},
+        {"Clubs, code 1", kDeclClubs | kDeclHand, kSkatSuitGame, 1, R::kDefenderCard,
+         R::kDefenderCard},
+        {"Null, code 25", kDeclNullHand, kSkatNull, 25, R::kDefenderNullCard,
+         R::kDefenderNullCard},
+    };
+    const int defender = static_cast<int>(SkatCardRole::kDefender);
+    for (const Case& k : cases) {
+        HumanTable t(11, 1, k.word);
+        ASSERT_EQ(t.c.dealState->gameType, k.group) << k.name;
+        t.c.SetSeatProfile(k.code, 1);
+        t.c.SetSeatProfile(k.code, 2);
+        const CardFallbackCounts& counts = t.c.playFallbacks;
+        auto cell = [&](R route) {
+            return counts.Fallbacks(k.group, 0, defender, static_cast<int>(route));
+        };
+        std::uint8_t claim = 0;
+        t.c.BeginTurn(true);
+        // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
+        ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
+        EXPECT_EQ(cell(k.bySlot33), 1u) << k.name;
+        ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
+        EXPECT_EQ(cell(k.bySlot32), k.bySlot32 == k.bySlot33 ? 2u : 1u) << k.name;
+        EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
+        EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
+        // The human's seat is never played for.
+        EXPECT_FALSE(t.c.PlayComputerSeatCard(0, &claim)) << k.name;
+    }
+}
+
+// One trick at the human table: the computer seats before seat 0, seat 0's first legal card,
+// the seats after it, the end of the trick. Answers the winner.
+int PlayTrick(HumanTable& t, const Rules& rules) {
+    std::uint8_t claim = 0;
+    int claimer = -1;
+    t.c.PlayComputerTurns(&claim, &claimer);
+    const SkatDealState& s = *t.c.dealState;
+    const int led = s.trickLeader == 0 ? 0 : FromSkatRankOrder(s.trickCards[s.trickLeader]);
+    const std::multiset<int> hand = t.Hand(0);
+    for (int card : hand)
+        if (rules.IsLegal(hand, led, card)) {
+            EXPECT_TRUE(t.c.PlayHumanCard(card, &claimer));
+            break;
+        }
+    t.c.CompleteTrick();
+    return s.trickLeader;
+}
+
+TEST(SkatPlayTest, ABrokenClaimEndsTheGameWithThePointsAtTheClaim) {
+    {
+        // The declarer (seat 0) claims at the start; the first trick it loses ends the game.
+        HumanTable t(5, 1);
+        SkatDealState& s = *t.c.dealState;
+        const int contract = s.workRecord.contractByte;
+        t.c.RecordClaim(false, 0);
+        EXPECT_EQ(t.c.claimContract, contract);
+        EXPECT_EQ(s.seatRecords[0].contractByte & 0x70, 0x70);
+        int lost = 0;
+        while (!t.c.IsGameOver() && !lost)
+            lost = PlayTrick(t, t.GameRules()) != 0;
+        ASSERT_TRUE(lost) << "the declarer took every trick";
+        EXPECT_EQ(s.trickNumber, 11);
+        EXPECT_EQ(s.cardPoints[0], 0);
+        EXPECT_EQ(s.cardPoints[1], 120);
+        EXPECT_EQ(s.tookTrick[1], 1);
+    }
+    // Ramsch: seat 0 claims; the tricks it takes go on (a deal where it takes the first is
+    // found by walking the seeds), the first another seat takes ends the game with seat 0
+    // given every point still out.
+    for (std::uint32_t seed = 1; seed < 300; ++seed) {
+        HumanTable t(seed, 1, 0);
+        SkatDealState& s = *t.c.dealState;
+        ASSERT_EQ(s.gameType, kSkatRamsch);
+        t.c.RecordClaim(false, 0);
+        const Rules rules{kSkatRamsch, 0};
+        int winner = 0, tricks = 0;
+        while (!t.c.IsGameOver() && winner == 0) {
+            winner = PlayTrick(t, rules);
+            ++tricks;
+            if (winner == 0) {
+                EXPECT_EQ(s.trickNumber, tricks + 1);
+            }
+        }
+        if (tricks < 2 || winner == 0)
+            continue;
+        EXPECT_EQ(s.trickNumber, 11);
+        EXPECT_EQ(s.cardPoints[0] + s.cardPoints[1] + s.cardPoints[2], 120);
+        EXPECT_EQ(s.tookTrick[0], 1);
+        return;
+    }
+    FAIL() << "no Ramsch deal in which seat 0 takes the first trick";
 }
 
 TEST(SkatPlayTest, DefenderConcedingAtFortyPointsGivesTheLeastWinningResult) {
