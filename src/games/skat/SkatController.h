@@ -298,6 +298,7 @@ class SkatController : public GameController {
   private:
     // The card play's steps: the card of a route into every view, the lowest legal card when
     // the route chose none, a card from outside (human or peer) checked and taken.
+    int ActingSeat(int seat, bool actForSeat, std::uint8_t* claim) const;
     bool PlayByRoute(int seat, SkatCardRoute route, SkatCardRole role, SkatSeatRecord& record,
                      std::uint8_t* claim);
     bool TransferPlayerCard(int seat, SkatSeatRecord& record);

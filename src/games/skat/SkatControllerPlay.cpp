@@ -255,19 +255,26 @@ bool SkatController::PlayComputerSeatCard(int seat, std::uint8_t* claim) {
     return true;
 }
 
-bool SkatController::PlayDeclarerCard(int seat, bool actForSeat, std::uint8_t* claim) {
+// The seat whose card slots 30 and 31 play (the given one or the seat after it), or -1 when
+// it is not that seat's turn.
+int SkatController::ActingSeat(int seat, bool actForSeat, std::uint8_t* claim) const {
     if (claim)
         *claim = 0;
     if (!dealState || !player || !IsSeat(seat))
+        return -1;
+    const int acting = actForSeat ? seat : NextSkatSeat(seat);
+    return SeatToPlay() == acting ? acting : -1;
+}
+
+bool SkatController::PlayDeclarerCard(int seat, bool actForSeat, std::uint8_t* claim) {
+    const int acting = ActingSeat(seat, actForSeat, claim);
+    if (acting < 0)
         return false;
     SkatDealState& state = *dealState;
     if (state.gameType == kSkatRamsch) {
         ProgrammingError("Ramsch 1");
         return false;
     }
-    const int acting = actForSeat ? seat : NextSkatSeat(seat);
-    if (SeatToPlay() != acting)
-        return false;
     state.workRecord = state.seatRecords[acting];
     state.handledSeat = static_cast<std::uint8_t>(acting);
     const SkatCardRoute route = RouteOf(state.gameType, true, strategyCodes[acting], actForSeat);
@@ -278,14 +285,10 @@ bool SkatController::PlayDeclarerCard(int seat, bool actForSeat, std::uint8_t* c
 }
 
 bool SkatController::PlayOtherCard(int seat, bool actForSeat, std::uint8_t* claim) {
-    if (claim)
-        *claim = 0;
-    if (!dealState || !player || !IsSeat(seat))
+    const int acting = ActingSeat(seat, actForSeat, claim);
+    if (acting < 0)
         return false;
     SkatDealState& state = *dealState;
-    const int acting = actForSeat ? seat : NextSkatSeat(seat);
-    if (SeatToPlay() != acting)
-        return false;
     const bool ramsch = state.gameType == kSkatRamsch;
     // The engine's defenders read the declarer's hand in workRecord.
     if (!ramsch && IsSeat(state.declarerSeat))
