@@ -8,6 +8,10 @@
 // their median deal is the floor that dealing, bidding and the seats' card memory cost, and
 // deal_ratio, the computer's median over it, shows what the card choice adds.
 //
+// The Skat line is timed the same way before them: three computer seats from the deal through
+// the auction and the declaration to the last trick, each card choice and each deal, printed
+// as skat_card_choice_us, skat_deal_us and skat_deals_per_s.
+//
 // Usage: schafkopf_bench [DEALS [PASSES]] (default 5000 deals, 3 passes). Every pass plays
 // the same deals and cards (checked); each time counts with its fastest pass, as the
 // machine is shared and a wall-clock time also holds the moments another process had the
@@ -24,6 +28,9 @@
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/skat/SkatAuction.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
 #include "platform/Random.h"
 #include "bench/BenchTiming.h"
 #include "records/OptionRecordLayouts.h"
@@ -190,6 +197,72 @@ bool PlayPasses(long deals, int passes, Run* computer, Run* random) {
     return true;
 }
 
+// --- Skat ---
+
+struct SkatRun {
+    std::vector<double> cardTimes; // microseconds
+    std::vector<double> dealTimes; // microseconds, deal to the last trick of the deals played
+    double seconds = 0.0;
+};
+
+// Seeded computer-only Skat deals; all passed is Ramsch. The seats' strategy codes take turns
+// over the engine's and the computer player's groups.
+SkatRun PlaySkatDeals(long deals) {
+    SkatRun run;
+    SeedRandom(kSeed);
+    auto settings = std::make_unique<SettingsBody>();
+    settings->grandOuvertValue = 24;
+    settings->skatGrandBase24 = 1;
+    settings->skatDefaultStrategy = 7;
+    settings->skatRamschOnPass = 1;
+    auto table = std::make_unique<SkatController>();
+    if (!table->Initialize(settings.get(), 0))
+        return run;
+    table->SetSeatKinds(1, 1, 1);
+    constexpr int kCodes[] = {10, 20, 27, 7, 15, 24};
+    const Clock::time_point start = Clock::now();
+    for (long d = 0; d < deals; ++d) {
+        for (int seat = 0; seat < 3; ++seat)
+            table->SetSeatProfile(kCodes[(d + seat) % std::size(kCodes)], seat);
+        const Clock::time_point dealStart = Clock::now();
+        table->NewDeal(false);
+        RunComputerAuction(*table);
+        if (!table->DeclareGame(table->deck[30], table->deck[31], 0))
+            continue;
+        while (!table->IsGameOver()) {
+            table->BeginTurn(true);
+            for (int n = 0; n < 3; ++n) {
+                const int seat = table->SeatToPlay();
+                std::uint8_t claim = 0;
+                const Clock::time_point cardStart = Clock::now();
+                table->PlayComputerSeatCard(seat, &claim);
+                run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
+            }
+            table->CompleteTrick();
+        }
+        run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
+    }
+    run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return run;
+}
+
+// The Skat deals in several passes, each time kept at its fastest pass.
+SkatRun PlaySkatPasses(long deals, int passes) {
+    SkatRun best = PlaySkatDeals(deals);
+    for (int pass = 1; pass < passes; ++pass) {
+        const SkatRun again = PlaySkatDeals(deals);
+        if (again.cardTimes.size() != best.cardTimes.size() ||
+            again.dealTimes.size() != best.dealTimes.size())
+            break;
+        for (std::size_t i = 0; i < again.cardTimes.size(); ++i)
+            best.cardTimes[i] = std::min(best.cardTimes[i], again.cardTimes[i]);
+        for (std::size_t i = 0; i < again.dealTimes.size(); ++i)
+            best.dealTimes[i] = std::min(best.dealTimes[i], again.dealTimes[i]);
+        best.seconds = std::min(best.seconds, again.seconds);
+    }
+    return best;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
@@ -210,6 +283,13 @@ int main(int argc, char** argv) {
     const double randomMedian = Percentile(random.dealTimes, 0.5);
     std::printf("deals %ld, played %zu, cards %zu\n", deals, computer.dealTimes.size(),
                 computer.cardTimes.size());
+    const SkatRun skat = PlaySkatPasses(deals, passes);
+    std::printf("skat_card_choice_us median=%.1f p99=%.1f\n", Percentile(skat.cardTimes, 0.5),
+                Percentile(skat.cardTimes, 0.99));
+    std::printf("skat_deal_us median=%.1f p99=%.1f\n", Percentile(skat.dealTimes, 0.5),
+                Percentile(skat.dealTimes, 0.99));
+    std::printf("skat_deals_per_s %.1f\n",
+                skat.seconds > 0 ? static_cast<double>(deals) / skat.seconds : 0.0);
     std::printf("random_deal_us median=%.1f\n", randomMedian);
     std::printf("deal_ratio %.2f\n", randomMedian > 0 ? dealMedian / randomMedian : 0.0);
     std::printf("card_choice_us median=%.1f p99=%.1f\n", Percentile(computer.cardTimes, 0.5),

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/CardCodes.h"
-#include "games/fourseat/CardFallbackCounts.h"
+#include "games/common/CardFallbackCounts.h"
 
 // The solos grouped for the card play, by the game bits of the word (word & kGameBitsMask).
 enum class SoloTypeGroup : std::uint8_t {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "games/fourseat/CardFallbackCounts.h"
+#include "games/common/CardFallbackCounts.h"
 
 // The routines a fall-back is booked to: the one the dispatcher reached or, when a routine
 // hands the seat on to a narrower one and notes it, that one.

@@ -38,17 +38,111 @@ bool SkatPhasedPlayer::PlayEndGame(int) {
     return false;
 }
 
-int SkatComputerPlayer::GetTrickWinnerSoFar(int seat) {
-    return SkatPhasedPlayer::GetTrickWinnerSoFar(seat);
+namespace {
+
+// A card's place in the Null order within its suit: 7 8 9 Ten Jack Queen King Ace.
+int NullRank(int card) {
+    // CardCode k: 1 7, 2 8, 3 9, 4 Jack, 5 Queen, 6 King, 7 Ten, 8 Ace.
+    constexpr int kRank[9] = {0, 1, 2, 3, 5, 6, 7, 4, 8};
+    return kRank[(card - 1) % 8 + 1];
 }
+
+} // namespace
+
+int SkatComputerPlayer::GetTrickWinnerSoFar(int seat) {
+    if (!IsSeat(leader) || seat == leader)
+        return leader;
+    if (!(gameType.word & (kWordNull | kWordNullHand | kWordNullOuvert | kWordNullOuvertHand)))
+        return SkatPhasedPlayer::GetTrickWinnerSoFar(seat);
+    const int led = trickCards[leader];
+    if (!IsCardCode(led))
+        return leader;
+    int best = led;
+    int winner = leader;
+    for (int s = NextSeat(leader), n = 0; n < 2; s = NextSeat(s), ++n) {
+        const int card = trickCards[s];
+        if (IsCardCode(card) && SuitOf(card) == SuitOf(led) && NullRank(card) > NullRank(best)) {
+            best = card;
+            winner = s;
+        }
+        if (s == seat)
+            break;
+    }
+    return winner;
+}
+
+void SkatComputerPlayer::PrepareSeat(int seat) {
+    if (!IsSeat(seat))
+        return;
+    seatToMove = static_cast<std::int16_t>(seat);
+    dryRun = 0;
+    diamondAcesSeat = -1;
+    specialPairSeat = -1;
+    watchPlaces = seats[seat].profile >= 6 ? 1 : 0;
+}
+
+void SkatComputerPlayer::ChooseAndPlayCard(int seat, std::uint8_t* claim) {
+    if (claim)
+        *claim = 0;
+    if (!IsSeat(seat))
+        return;
+    // While the declarer decides, the two cards it put away count as played.
+    const bool declarerSeat = seat == partyLists[0];
+    if (declarerSeat) {
+        for (int k = 0; k < 8; ++k) {
+            savedPlayedMasks[k] = static_cast<std::int16_t>(playedMasks[k]);
+            playedMasks[k] = static_cast<std::uint16_t>(declarerViewMasks[k]);
+        }
+    }
+    BuildGroupEvaluation(seats[seat], gameType.trumpSuit, gameType.word, seat, true);
+    AnalysePartners(seat);
+    const bool takesRest = CanTakeRestWithTrumps(seat);
+    if (claim)
+        *claim = takesRest ? 1 : 0;
+    if (trickNumber <= 3) {
+        if (seat != leader)
+            RunStrategyScript(seat);
+        PlayOpening(seat);
+    } else if (trickNumber < GetEndgameTrick()) {
+        PlayMiddleGame(seat);
+    } else {
+        PlayEndGame(seat);
+    }
+    if (declarerSeat) {
+        for (int k = 0; k < 8; ++k) {
+            declarerViewMasks[k] = static_cast<std::int16_t>(playedMasks[k]);
+            playedMasks[k] = static_cast<std::uint16_t>(savedPlayedMasks[k]);
+        }
+    }
+}
+
 ComputerPlayer* SkatComputerPlayer::PrepareSeatToMove(int seat) {
-    return SkatPhasedPlayer::PrepareSeatToMove(seat);
+    PrepareSeat(seat);
+    return this;
 }
 ComputerPlayer* SkatComputerPlayer::ChooseAndPlay(int seat, std::uint8_t* claim) {
-    return SkatPhasedPlayer::ChooseAndPlay(seat, claim);
+    ChooseAndPlayCard(seat, claim);
+    return this;
 }
 ComputerPlayer* SkatComputerPlayer::EndTrick(std::uint8_t* gameTypeChanged) {
-    return SkatPhasedPlayer::EndTrick(gameTypeChanged);
+    if (gameTypeChanged)
+        *gameTypeChanged = 0;
+    if (!IsSeat(leader))
+        return this;
+    const int winner = GetTrickWinnerSoFar(PreviousSeat(leader));
+    if (!IsSeat(winner))
+        return this;
+    int points = 0;
+    for (int seat = 0; seat < 3; ++seat)
+        points += GetCardPoints(trickCards[seat]);
+    ++tricksWon[winner];
+    cardPoints[winner] = static_cast<std::int16_t>(cardPoints[winner] + points);
+    if (trickNumber >= 1 && trickNumber <= kTrickCount)
+        tricks[trickNumber - 1].winner = static_cast<std::int16_t>(winner);
+    leader = static_cast<std::int16_t>(winner);
+    seatToMove = leader;
+    ++trickNumber;
+    return this;
 }
 bool SkatComputerPlayer::PlayOpening(int seat) {
     return SkatPhasedPlayer::PlayOpening(seat);

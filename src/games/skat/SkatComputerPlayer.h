@@ -40,10 +40,20 @@ class SkatPhasedPlayer : public SkatIntermediatePlayer {
 
 class SkatComputerPlayer : public SkatPhasedPlayer {
   public:
+    // The seat whose card wins the trick among the cards from the leader up to the seat. In
+    // Null only cards of the led suit count, in the order 7 8 9 Ten Jack Queen King Ace.
     int GetTrickWinnerSoFar(int seat) override;
-    ComputerPlayer* PrepareSeatToMove(int seat) override;
-    ComputerPlayer* ChooseAndPlay(int seat, std::uint8_t* claim) override;
+    ComputerPlayer* PrepareSeatToMove(int seat) override; // PrepareSeat
+    ComputerPlayer* ChooseAndPlay(int seat, std::uint8_t* claim) override; // ChooseAndPlayCard
+    // Books the complete trick to its winner, who leads the next one.
     ComputerPlayer* EndTrick(std::uint8_t* gameTypeChanged) override;
+    // The seat becomes the seat to move, out of any dry run; a strong seat (strength 6 on)
+    // reads the places the cards came from.
+    virtual void PrepareSeat(int seat);
+    // Chooses and plays the seat's card by the phase of the game (tricks 1-3, 4-7, 8 on); the
+    // declarer decides with the skat counted as played. The claim byte tells whether the seat's
+    // trumps take the rest. A phase that declines plays nothing: the controller falls back.
+    virtual void ChooseAndPlayCard(int seat, std::uint8_t* claim);
     bool PlayOpening(int seat) override;
     bool PlayMiddleGame(int seat) override;
     bool PlayEndGame(int seat) override;

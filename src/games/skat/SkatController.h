@@ -5,7 +5,10 @@
 //
 // Its operations are the base's slots 0..57 (a slot the base declares with the same arguments
 // is overridden under the base's name: 9 GetOwnGameKind, 15 SetSeatProfile, 17 NewSeries,
-// 18 Shuffle, 27 CopyHand, 54 NewGameList, 57 GetBidValue, ...) followed by the Skat slots
+// 18 Shuffle, 27 CopyHand, 28 GetTrickNumber, 29 IsGameDecided, 35 ClearTrick, 40
+// DidHumanWinTrick, 41 CompleteTrick, 46 AwardRemainingPoints, 47 ClaimRest, 48 RecordClaim,
+// 54 NewGameList, 57 GetBidValue, ...; the trick play's slots with arguments of their own
+// carry their own names) followed by the Skat slots
 // 58 Initialize, 60 SetSeatKinds, 61 GetHandCounts, 62-64 GetSkatCards, 66 GetDeclarationWord,
 // 67 GetOneFlag.
 #pragma once
@@ -13,6 +16,7 @@
 #include <cstdint>
 
 #include "games/common/GameController.h"
+#include "games/common/CardFallbackCounts.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatGameValues.h"
 #include "platform/Handles.h"
@@ -21,11 +25,29 @@ class ByteOrderCursor;
 enum class CashCause : std::uint8_t;
 struct SkatDealState;
 struct SkatScoreRecord;
+struct SkatSeatRecord;
 class SkatRulesPlayer;
 
 inline constexpr int kSkatDeckSize = 32;
 inline constexpr int kSkatControllerRunSize = 160; // deal copy through the reserved bytes
 inline constexpr int kSkatScoreListFreshSize = 62;  // the 40-byte header and one record of room
+
+// Who chose a computer seat's card: the computer player, or the engine routine of the seat's
+// role and game. The fall-back count books the cards no route chose by game (SkatGameType),
+// role and route.
+enum class SkatCardRoute : std::uint8_t {
+    kNone, // no route (a declarer's card asked for in Ramsch)
+    kPlayer,
+    kDeclarerNullCard,
+    kDeclarerGrandCard,
+    kDeclarerSuitCard,
+    kDefenderNullCard,
+    kDefenderCard,
+    kRamschCard,
+    kCount,
+};
+enum class SkatCardRole : std::uint8_t { kDeclarer, kDefender, kRamschSeat, kCount };
+extern const FallbackNames kSkatFallbackNames;
 
 class SkatController : public GameController {
   public:
@@ -110,6 +132,70 @@ class SkatController : public GameController {
     void GetSkat(int* cardA, int* cardB);
     void SetUpPlayerForGame(int cardA, int cardB);
     void ClearTrickPlaces();
+
+    // --- trick play ---
+    // The views of a card kept in step: the deal state (the seat records, trick places and
+    // memory of the engine), the computer player's hands and trick, and the display rows.
+    using GameController::PlayComputerSeat;
+    using GameController::PlayComputerSeatCard;
+    using GameController::PlayComputerTurns;
+    using GameController::PlayNetworkCard;
+    int GetTrickNumber() override;
+    // Over after the tenth trick, in Null once the declarer took a trick, in an open suit game
+    // or Grand once the defenders have points.
+    bool IsGameDecided() override;
+    bool IsGameOver() { return IsGameDecided(); }
+    // The card of a computer seat by its role: the declarer's (never in Ramsch) or another
+    // seat's. With actForSeat false the seat after the given one plays. The claim byte tells
+    // whether the seat can take the rest.
+    bool PlayDeclarerCard(int seat, bool actForSeat, std::uint8_t* claim);
+    bool PlayOtherCard(int seat, bool actForSeat, std::uint8_t* claim);
+    // False for a human seat; else the card of the seat after it (32) or of the seat (33).
+    bool PlayComputerSeat(int seat, std::uint8_t* claim);
+    bool PlayComputerSeatCard(int seat, std::uint8_t* claim);
+    void ClearTrick() override;
+    // Starts a turn and plays the computer seats due, from the seat to move up to the first
+    // seat that is not a computer's (none over the network). A claim shows only in claimer
+    // (-1 none); the claim byte stays 0.
+    bool PlayComputerTurns(std::uint8_t* claim, int* claimer);
+    // The local human's card (seat 0, NaturalRankOrder): refused (false, nothing changed) when
+    // seat 0 is not to move, does not hold it or may not play it; else played, and the
+    // computer seats after it answer.
+    bool PlayHumanCard(int card, int* claimer);
+    // A peer's card for its seat: an illegal one is refused with "Richtige Karte".
+    bool PlayNetworkCard(int card, int seat);
+    // Whether seat 0's card holds the trick so far; changes nothing.
+    bool DidHumanWinTrick() override;
+    // Books the complete trick to its winner (who leads next) and counts its points.
+    void CompleteTrick() override;
+    // The card the computer would play for seat 0 (NaturalRankOrder; 0 when seat 0 is not to
+    // move); changes nothing.
+    int SuggestCard(std::uint8_t* found);
+    // The seat gives up the remaining tricks (46; answers whether it was the declarer), or
+    // concedes the rest of the game (47).
+    bool AwardRemainingPoints(int seat, bool all) override;
+    bool ConcedeTricks(int seat, bool all) { return AwardRemainingPoints(seat, all); }
+    bool ClaimRest(int seat) override;
+    void ConcedeRest(int seat) { ClaimRest(seat); }
+    // The seat lays its cards open and claims the rest (the first argument is not used).
+    void RecordClaim(bool ignored, int seat) override;
+    // In Null, the suit of seat 0's first lead as a defender.
+    virtual void NoteNullLead(SkatDealState& state, int card); // 68
+    // CompleteTrick, then the seat leads.
+    virtual void SetTrickWinner(int seat); // 69
+    virtual void GetLastTrick(int* first, int* second, int* third); // 70
+    // Claim reset, void clearing and, on the main table with trick statistics on, the
+    // statistics trick; with clearFirst the trick places emptied.
+    void BeginTurn(bool clearFirst);
+    // The computer player's route for the seat; false when it played nothing.
+    bool PlayWithPlayer(int seat, bool declarer, std::uint8_t* claim);
+    // What the computer would have taken in seat 0's place this trick, into the statistics
+    // counters 58-63; changes nothing else.
+    void RunStatisticsTrick();
+    // Whether the seat's trumps and cards take every remaining trick.
+    bool CanTakeRest(int seat);
+    // The seat whose card is due in the current trick, -1 when the trick is complete.
+    int SeatToPlay() const;
 
     // --- encodings ---
     static int ToEngineCard(int card) { return ToSkatRankOrder(card); }
@@ -258,8 +344,22 @@ class SkatController : public GameController {
     bool lostOverbidAtValue = true;
     bool nullOverbidAtBid = true;
     bool ownLevelsOnAnnounced = true;
+    // The computer cards no route chose, by game, phase, role and route.
+    CardFallbackCounts playFallbacks{kSkatFallbackNames};
 
   private:
+    // The card play's steps: the card of a route into every view, the lowest legal card when
+    // the route chose none, a card from outside (human or peer) checked and taken.
+    int ActingSeat(int seat, bool actForSeat, std::uint8_t* claim) const;
+    bool PlayByRoute(int seat, SkatCardRoute route, SkatCardRole role, SkatSeatRecord& record,
+                     std::uint8_t* claim);
+    bool TransferPlayerCard(int seat, SkatSeatRecord& record);
+    bool PlayLowestLegalCard(int seat, SkatSeatRecord& record);
+    void AfterSeatCard(int seat);
+    bool TakeOutsideCard(int seat, int card, bool network);
+    int PlayAnsweringSeats();
+    void CountTrickStatistics(int winner, int points, bool simulated);
+
     static constexpr std::int16_t kBidPassValue = 17;
     bool IsSeat(int seat) const { return seat >= 0 && seat < kSkatSeats; }
     int GrandOuvertSetting() const;

@@ -1,5 +1,5 @@
-// The count of computer cards that no card routine chose, so that the dispatcher of a four-seat
-// line played the lowest legal card instead: kept by game group, phase, role and the routine
+// The count of computer cards that no card routine chose, so that the dispatcher of a game line
+// played the lowest legal card instead: kept by game group, phase, role and the routine
 // that ended without a card. Tests, the headless series and the debug report read it to see
 // where the play still falls back. Each line names its own groups, roles and routines.
 #pragma once

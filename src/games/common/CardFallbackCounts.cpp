@@ -1,5 +1,5 @@
 // The fall-back count of a card dispatcher and its debug report.
-#include "games/fourseat/CardFallbackCounts.h"
+#include "games/common/CardFallbackCounts.h"
 
 #include <cstdio>
 #include <cstring>

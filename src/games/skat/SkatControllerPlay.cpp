@@ -1,0 +1,750 @@
+// The Skat controller from the first trick to the last: the card of a computer seat chosen by
+// its route and played into every view, the card of the human or a peer checked and taken, the
+// completed trick booked, concessions and claims, and the helpers of the table pane (the
+// suggested card, the trick winner so far, the last trick) that change nothing.
+#include <algorithm>
+#include <cstring>
+#include <iterator>
+#include <vector>
+
+#include "engine/ReasonCodes.h"
+#include "games/skat/SkatComputerPlayer.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatDealStatePlay.h"
+#include "platform/Alerts.h"
+#include "platform/Handles.h"
+#include "records/SettingsLayout.h"
+
+namespace {
+
+constexpr std::int16_t kProgrammingErrorList = 192;
+constexpr std::int16_t kProgrammingErrorIndex = 4;
+constexpr int kGroups = 4; // by SkatGameType
+constexpr int kRoles = static_cast<int>(SkatCardRole::kCount);
+constexpr int kRoutes = static_cast<int>(SkatCardRoute::kCount);
+
+const char* const kGroupNames[kGroups] = {"Null", "Grand", "suit game", "Ramsch"};
+const char* const kRoleNames[kRoles] = {"declarer", "defender", "Ramsch seat"};
+const char* const kRouteNames[kRoutes] = {
+    "none",           "ChooseAndPlayCard", "DeclarerNullCard", "DeclarerGrandCard",
+    "DeclarerSuitCard", "DefenderNullCard", "DefenderCard",    "RamschCard",
+};
+static_assert(kGroups <= CardFallbackCounts::kMaxGroups);
+static_assert(kRoles <= CardFallbackCounts::kMaxRoles);
+static_assert(kRoutes <= CardFallbackCounts::kMaxRoutines);
+
+void ProgrammingError(const char* tag) {
+    StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, tag);
+}
+
+bool IsPlainCard(int card) {
+    return card >= 1 && card <= 32;
+}
+int SuitOfCard(int card) {
+    return (card - 1) / 8;
+}
+
+// Which route chooses the card: codes below 9 go the engine's way as 9-18 do, since a seat
+// that nobody chooses for would keep the table waiting.
+SkatCardRoute RouteOf(int gameType, bool declarer, int code, bool actForSeat) {
+    switch (gameType) {
+    case kSkatNull:
+        return declarer ? SkatCardRoute::kDeclarerNullCard : SkatCardRoute::kDefenderNullCard;
+    case kSkatGrand:
+        if (declarer)
+            return code > 18 ? SkatCardRoute::kPlayer : SkatCardRoute::kDeclarerGrandCard;
+        return code >= 19 && actForSeat ? SkatCardRoute::kPlayer : SkatCardRoute::kDefenderCard;
+    case kSkatSuitGame:
+        if (declarer)
+            return code >= 19 ? SkatCardRoute::kPlayer : SkatCardRoute::kDeclarerSuitCard;
+        return code > 18 ? SkatCardRoute::kPlayer : SkatCardRoute::kDefenderCard;
+    case kSkatRamsch:
+        if (declarer)
+            return SkatCardRoute::kNone;
+        return code >= 24 ? SkatCardRoute::kPlayer : SkatCardRoute::kRamschCard;
+    default:
+        return SkatCardRoute::kNone;
+    }
+}
+
+bool RunEngineRoute(SkatCardRoute route, SkatDealState& state) {
+    switch (route) {
+    case SkatCardRoute::kDeclarerNullCard:
+        return DeclarerNullCard(state);
+    case SkatCardRoute::kDeclarerGrandCard:
+        return DeclarerGrandCard(state);
+    case SkatCardRoute::kDeclarerSuitCard:
+        return DeclarerSuitCard(state);
+    case SkatCardRoute::kDefenderNullCard:
+        return DefenderNullCard(state);
+    case SkatCardRoute::kDefenderCard:
+        return DefenderCard(state, state.gameType == kSkatSuitGame);
+    case SkatCardRoute::kRamschCard:
+        return RamschCard(state);
+    default:
+        return false;
+    }
+}
+
+int PhaseOfTrick(int trick) {
+    return trick <= 3 ? 0 : trick < 8 ? 1 : 2;
+}
+
+// The place of a card (SkatRankOrder) among the record's twelve; the record holds the
+// natural order in Null. -1 when it is not there.
+int FindPlace(const SkatSeatRecord& record, int skatCard, bool natural) {
+    const int wanted = natural ? FromSkatRankOrder(skatCard) : skatCard;
+    for (int p = 0; p < kSkatRecordPlaces; ++p)
+        if (IsPlainCard(wanted) && record.Places()[p] == wanted)
+            return p;
+    return -1;
+}
+
+// A card's rank in the order the fall-back plays from: plain cards before trumps, low before
+// high (7 8 9 Queen King Ten Ace Jack outside Null, 7 8 9 Ten Jack Queen King Ace in Null),
+// Diamonds before Clubs on a tie.
+int FallbackOrder(ComputerPlayer& player, int playerCard, bool nullGame) {
+    const int natural = FromSkatRankOrder(FromPlayerCardCode(playerCard));
+    const int suit = SuitOfCard(natural);
+    if (nullGame)
+        return ((natural - 1) % 8) * 4 + suit;
+    const int skatK = (ToSkatRankOrder(natural) - 1) % 8;
+    return (player.IsTrump(playerCard) ? 100 : 0) + skatK * 4 + suit;
+}
+
+// Everything a dry run of the table can change, to be put back byte for byte: the deal state,
+// the whole computer player with its play logs' bytes, and the controller's run and play
+// fields.
+class PlaySnapshot {
+  public:
+    explicit PlaySnapshot(SkatController& controller)
+        : live(controller), state(*controller.dealState),
+          player(*static_cast<SkatComputerPlayer*>(controller.player)),
+          fallbacks(controller.playFallbacks) {
+        const auto* first = reinterpret_cast<const std::uint8_t*>(&controller.dealCopy);
+        const auto* last = reinterpret_cast<const std::uint8_t*>(&controller.reservedBytes) +
+                           sizeof controller.reservedBytes;
+        run.assign(first, last);
+        std::memcpy(seatKinds, controller.seatKinds, sizeof seatKinds);
+        conceded = controller.conceded;
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const Handle log = player.playLogs[seat];
+            const std::int32_t size = GetHandleSize(log);
+            if (log && size > 0)
+                logs[seat].assign(static_cast<const std::uint8_t*>(log),
+                                  static_cast<const std::uint8_t*>(log) + size);
+        }
+    }
+    PlaySnapshot(const PlaySnapshot&) = delete;
+    PlaySnapshot& operator=(const PlaySnapshot&) = delete;
+    ~PlaySnapshot() {
+        // The copy shares the live play logs: it must not dispose of them.
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            player.playLogs[seat] = nullptr;
+            player.seats[seat].playLog = nullptr;
+        }
+    }
+
+    void Restore() {
+        *live.dealState = state;
+        auto& game = *static_cast<SkatComputerPlayer*>(live.player);
+        game = player;
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            const Handle log = game.playLogs[seat];
+            if (log && GetHandleSize(log) == static_cast<std::int32_t>(logs[seat].size()))
+                std::memcpy(log, logs[seat].data(), logs[seat].size());
+        }
+        std::memcpy(&live.dealCopy, run.data(), run.size());
+        std::memcpy(live.seatKinds, seatKinds, sizeof seatKinds);
+        live.conceded = conceded;
+        live.playFallbacks = fallbacks;
+    }
+
+  private:
+    SkatController& live;
+    SkatDealState state;
+    SkatComputerPlayer player;
+    CardFallbackCounts fallbacks;
+    std::vector<std::uint8_t> run;
+    std::uint8_t seatKinds[kSkatSeats] = {};
+    std::uint8_t conceded = 0;
+    std::vector<std::uint8_t> logs[kSeatCount];
+};
+
+} // namespace
+
+const FallbackNames kSkatFallbackNames = {kGroupNames, kGroups,       kRoleNames,
+                                          kRoles,      kRouteNames,   kRoutes};
+
+// --- the state of play ---
+
+int SkatController::GetTrickNumber() {
+    return dealState ? dealState->trickNumber : 0;
+}
+
+bool SkatController::IsGameDecided() {
+    if (!dealState)
+        return false;
+    const SkatDealState& state = *dealState;
+    if (state.trickNumber > 10)
+        return true;
+    if (state.gameType == kSkatNull)
+        return state.tookTrick[0] != 0;
+    if (state.gameType == kSkatRamsch)
+        return false;
+    return (declaration & kDeclOuvert) && state.cardPoints[1] > 0;
+}
+
+int SkatController::SeatToPlay() const {
+    if (!dealState || !IsSeat(dealState->trickLeader))
+        return -1;
+    for (int n = 0; n < kSkatSeats; ++n) {
+        const int seat = (dealState->trickLeader + n) % kSkatSeats;
+        if (!dealState->trickCards[seat])
+            return seat;
+    }
+    return -1;
+}
+
+void SkatController::ClearTrick() {
+    if (dealState) {
+        std::memset(dealState->trickCards, 0, sizeof dealState->trickCards);
+        std::memset(dealState->trickCardsNatural, 0, sizeof dealState->trickCardsNatural);
+    }
+    if (player)
+        std::fill(std::begin(player->trickCards), std::end(player->trickCards), std::int16_t{0});
+}
+
+void SkatController::BeginTurn(bool clearFirst) {
+    if (!dealState)
+        return;
+    dealState->claimDepth = 0;
+    if (statisticsMode == 1 && settings && settings->individualStats && !IsGameDecided())
+        RunStatisticsTrick();
+    if (dealState->gameType == kSkatNull && dealState->trickNumber == 1)
+        dealState->nullLeadSuit = 7;
+    if (clearFirst)
+        ClearTrick();
+}
+
+// --- a computer seat's card ---
+
+bool SkatController::PlayComputerSeat(int seat, std::uint8_t* claim) {
+    if (claim)
+        *claim = 0;
+    if (!dealState || !IsSeat(seat) || seatKinds[seat] == 0)
+        return false;
+    const int acting = NextSkatSeat(seat);
+    if (acting != dealState->declarerSeat || dealState->gameType == kSkatRamsch)
+        PlayOtherCard(seat, false, claim);
+    else
+        PlayDeclarerCard(seat, false, claim);
+    return true;
+}
+
+bool SkatController::PlayComputerSeatCard(int seat, std::uint8_t* claim) {
+    if (claim)
+        *claim = 0;
+    if (!dealState || !IsSeat(seat) || seatKinds[seat] == 0)
+        return false;
+    if (seat != dealState->declarerSeat || dealState->gameType == kSkatRamsch)
+        PlayOtherCard(seat, true, claim);
+    else
+        PlayDeclarerCard(seat, true, claim);
+    return true;
+}
+
+// The seat whose card slots 30 and 31 play (the given one or the seat after it), or -1 when
+// it is not that seat's turn.
+int SkatController::ActingSeat(int seat, bool actForSeat, std::uint8_t* claim) const {
+    if (claim)
+        *claim = 0;
+    if (!dealState || !player || !IsSeat(seat))
+        return -1;
+    const int acting = actForSeat ? seat : NextSkatSeat(seat);
+    return SeatToPlay() == acting ? acting : -1;
+}
+
+bool SkatController::PlayDeclarerCard(int seat, bool actForSeat, std::uint8_t* claim) {
+    const int acting = ActingSeat(seat, actForSeat, claim);
+    if (acting < 0)
+        return false;
+    SkatDealState& state = *dealState;
+    if (state.gameType == kSkatRamsch) {
+        ProgrammingError("Ramsch 1");
+        return false;
+    }
+    state.workRecord = state.seatRecords[acting];
+    state.handledSeat = static_cast<std::uint8_t>(acting);
+    const SkatCardRoute route = RouteOf(state.gameType, true, strategyCodes[acting], actForSeat);
+    const bool played =
+        PlayByRoute(acting, route, SkatCardRole::kDeclarer, state.workRecord, claim);
+    state.seatRecords[acting] = state.workRecord;
+    return played;
+}
+
+bool SkatController::PlayOtherCard(int seat, bool actForSeat, std::uint8_t* claim) {
+    const int acting = ActingSeat(seat, actForSeat, claim);
+    if (acting < 0)
+        return false;
+    SkatDealState& state = *dealState;
+    const bool ramsch = state.gameType == kSkatRamsch;
+    // The engine's defenders read the declarer's hand in workRecord.
+    if (!ramsch && IsSeat(state.declarerSeat))
+        state.workRecord = state.seatRecords[state.declarerSeat];
+    state.secondWorkRecord = state.seatRecords[acting];
+    state.handledSeat = static_cast<std::uint8_t>(acting);
+    const SkatCardRoute route = RouteOf(state.gameType, false, strategyCodes[seat], actForSeat);
+    const SkatCardRole role = ramsch ? SkatCardRole::kRamschSeat : SkatCardRole::kDefender;
+    const bool played = PlayByRoute(acting, route, role, state.secondWorkRecord, claim);
+    state.seatRecords[acting] = state.secondWorkRecord;
+    if (played && claim && state.gameType == kSkatNull)
+        *claim = player->CheckNullGameSuits() ? 1 : 0;
+    return played;
+}
+
+bool SkatController::PlayByRoute(int seat, SkatCardRoute route, SkatCardRole role,
+                                 SkatSeatRecord& record, std::uint8_t* claim) {
+    SkatDealState& state = *dealState;
+    auto* computer = static_cast<SkatComputerPlayer*>(player);
+    bool played = false;
+    if (route == SkatCardRoute::kPlayer) {
+        played = PlayWithPlayer(seat, role == SkatCardRole::kDeclarer, claim);
+    } else if (route != SkatCardRoute::kNone) {
+        RunEngineRoute(route, state);
+        if (state.gameType == kSkatNull && state.trickCardsNatural[seat])
+            state.trickCards[seat] =
+                static_cast<std::uint8_t>(ToSkatRankOrder(state.trickCardsNatural[seat]));
+        played = IsPlainCard(state.trickCards[seat]);
+        // The engine chose: the computer player learns the card.
+        if (played && !player->trickCards[seat]) {
+            computer->PrepareSeat(seat);
+            computer->dryRun = 0;
+            if (!computer->PlayCardIfHeld(seat, ToPlayerCardCode(state.trickCards[seat]),
+                                          Reason(ReasonCode::Human)))
+                ProgrammingError("ESP card OOP");
+        }
+    }
+    playFallbacks.CountCard(state.gameType, PhaseOfTrick(state.trickNumber), role, route,
+                            !played);
+    if (!played)
+        played = PlayLowestLegalCard(seat, record);
+    if (played)
+        AfterSeatCard(seat);
+    return played;
+}
+
+bool SkatController::PlayWithPlayer(int seat, bool declarer, std::uint8_t* claim) {
+    if (!dealState || !player || !IsSeat(seat))
+        return false;
+    SkatDealState& state = *dealState;
+    const int type = state.gameType;
+    const bool served = type == kSkatSuitGame || type == kSkatGrand ||
+                        (!declarer && type == kSkatRamsch);
+    if (served) {
+        auto* computer = static_cast<SkatComputerPlayer*>(player);
+        computer->PrepareSeat(seat);
+        computer->ChooseAndPlayCard(seat, claim);
+    }
+    return TransferPlayerCard(seat, declarer ? state.workRecord : state.secondWorkRecord);
+}
+
+// The card the computer player put into its trick place for the seat, played from the record.
+bool SkatController::TransferPlayerCard(int seat, SkatSeatRecord& record) {
+    SkatDealState& state = *dealState;
+    const int card = player->trickCards[seat];
+    if (!IsCardCode(card))
+        return false;
+    const int skatCard = FromPlayerCardCode(card);
+    const int place = FindPlace(record, skatCard, state.gameType == kSkatNull);
+    if (place < 0) {
+        DebugBox(" wrong transfer :", skatCard);
+        return false;
+    }
+    state.handledSeat = static_cast<std::uint8_t>(seat);
+    PlayCardAtPlace(state, record, place);
+    return true;
+}
+
+// The last resort: the seat's lowest legal card in the game's order, into both views.
+bool SkatController::PlayLowestLegalCard(int seat, SkatSeatRecord& record) {
+    auto* computer = static_cast<SkatComputerPlayer*>(player);
+    const bool nullGame = dealState->gameType == kSkatNull;
+    if (player->trickCards[seat])
+        return TransferPlayerCard(seat, record);
+    int best = 0;
+    int bestOrder = 0;
+    for (std::uint8_t card : player->seats[seat].hand) {
+        if (!IsCardCode(card) || player->IsLegalCard(seat, card) != 1)
+            continue;
+        const int order = FallbackOrder(*player, card, nullGame);
+        if (!best || order < bestOrder) {
+            best = card;
+            bestOrder = order;
+        }
+    }
+    if (!best) {
+        DebugBox("No legal card", seat);
+        return false;
+    }
+    computer->PrepareSeat(seat);
+    if (!computer->PlayCardIfHeld(seat, best, Reason(ReasonCode::Lowest)))
+        return false;
+    return TransferPlayerCard(seat, record);
+}
+
+// After a seat's card reached both views: the void it shows, the Null lead, and its place
+// in the display row emptied.
+void SkatController::AfterSeatCard(int seat) {
+    SkatDealState& state = *dealState;
+    state.handledSeat = static_cast<std::uint8_t>(seat);
+    NoteVoidAfterCard(state);
+    const int natural = FromSkatRankOrder(state.trickCards[seat]);
+    NoteNullLead(state, natural);
+    for (int p = 0; p < 10; ++p)
+        if (deck[seat * 10 + p] == natural)
+            deck[seat * 10 + p] = 0;
+}
+
+bool SkatController::PlayComputerTurns(std::uint8_t* claim, int* claimerOut) {
+    if (claim)
+        *claim = 0;
+    if (claimerOut)
+        *claimerOut = -1;
+    if (!dealState || !player)
+        return false;
+    BeginTurn(true);
+    if (IsRemoteTable(0))
+        return true;
+    const int claimed = PlayAnsweringSeats();
+    if (claimerOut)
+        *claimerOut = claimed;
+    return true;
+}
+
+// The computer seats due, from the seat to move to the first seat that is not a computer's;
+// answers the last seat that claimed (the declarer for a Null claim), or -1.
+int SkatController::PlayAnsweringSeats() {
+    int claimed = -1;
+    for (int seat = SeatToPlay(); seat >= 0 && seatKinds[seat] != 0; seat = SeatToPlay()) {
+        std::uint8_t claim = 0;
+        if (!PlayComputerSeatCard(seat, &claim) || !dealState->trickCards[seat])
+            break;
+        if (claim)
+            claimed = dealState->gameType == kSkatNull ? dealState->declarerSeat : seat;
+    }
+    return claimed;
+}
+
+// --- a card from outside ---
+
+bool SkatController::PlayHumanCard(int card, int* claimerOut) {
+    if (claimerOut)
+        *claimerOut = -1;
+    if (!TakeOutsideCard(0, card, false))
+        return false;
+    if (IsRemoteTable(0))
+        return true;
+    const int claimed = PlayAnsweringSeats();
+    if (claimerOut)
+        *claimerOut = claimed;
+    return true;
+}
+
+bool SkatController::PlayNetworkCard(int card, int seat) {
+    if (!TakeOutsideCard(seat, card, true))
+        return false;
+    dealState->reserved129 = 255;
+    return true;
+}
+
+bool SkatController::TakeOutsideCard(int seat, int card, bool network) {
+    if (!dealState || !player || !IsSeat(seat) || !IsPlainCard(card) || IsGameDecided() ||
+        SeatToPlay() != seat)
+        return false;
+    SkatDealState& state = *dealState;
+    const int skatCard = ToSkatRankOrder(card);
+    const int playerCard = ToPlayerCardCode(skatCard);
+    SkatSeatRecord& record = state.seatRecords[seat];
+    const int place = FindPlace(record, skatCard, state.gameType == kSkatNull);
+    if (place < 0)
+        return false;
+    if (player->IsLegalCard(seat, playerCard) != 1) {
+        if (network)
+            ProgrammingError("Richtige Karte");
+        return false;
+    }
+    state.handledSeat = static_cast<std::uint8_t>(seat);
+    PlayCardAtPlace(state, record, place);
+    if (seat != state.declarerSeat || state.gameType == kSkatRamsch)
+        state.secondWorkRecord = record;
+    else
+        state.workRecord = record;
+    AfterSeatCard(seat);
+    auto* computer = static_cast<SkatComputerPlayer*>(player);
+    computer->PrepareSeat(seat);
+    computer->AnalysePartners(seat);
+    computer->dryRun = 0;
+    if (!computer->PlayCardIfHeld(seat, playerCard, Reason(ReasonCode::Human)))
+        ProgrammingError(network ? "Human card OOP Netz" : "Human card OOP");
+    return true;
+}
+
+void SkatController::NoteNullLead(SkatDealState& state, int card) {
+    if (state.gameType != kSkatNull || state.trickLeader != 0 || state.declarerSeat == 0 ||
+        state.nullLeadSuit != 7 || !IsPlainCard(card) || !state.trickCards[0])
+        return;
+    state.nullLeadSuit = static_cast<std::uint8_t>(SuitOfCard(card));
+}
+
+// --- the end of a trick ---
+
+void SkatController::CompleteTrick() {
+    if (!dealState || !player || SeatToPlay() != -1)
+        return;
+    SkatDealState& state = *dealState;
+    for (int seat = 0; seat < kSkatSeats; ++seat)
+        lastTrickCards[seat] = static_cast<std::int16_t>(FromSkatRankOrder(state.trickCards[seat]));
+    lastTrickLeader = state.trickLeader;
+    player->EndTrick(nullptr);
+    const int winner = player->leader;
+    if (!IsSeat(winner))
+        return;
+    state.trickLeader = static_cast<std::uint8_t>(winner);
+    const bool ramsch = state.gameType == kSkatRamsch;
+    const int party = ramsch ? winner : (winner == state.declarerSeat ? 0 : 1);
+    state.lastTrickPlace = 2;
+    state.pointsParty = static_cast<std::uint8_t>(party);
+    const int points = CountTrickPoints(state);
+    if (!IsRemoteTable(0))
+        lastTrickWinner = static_cast<std::int16_t>(winner);
+    ++state.trickNumber;
+    if (statisticsMode == 1 && settings && settings->individualStats)
+        CountTrickStatistics(winner, points, false);
+    // A claim the trick broke ends the game with the points as they stood at the claim.
+    if (claimActive && state.gameType != kSkatNull && winner != claimer) {
+        state.trickNumber = 11;
+        if (ramsch) {
+            if (IsSeat(claimer)) {
+                const int booked = state.cardPoints[0] + state.cardPoints[1] + state.cardPoints[2];
+                state.cardPoints[claimer] =
+                    static_cast<std::uint8_t>(state.cardPoints[claimer] + 120 - booked);
+                state.tookTrick[claimer] = 1;
+            }
+        } else {
+            state.cardPoints[0] = static_cast<std::uint8_t>(claimDeclarerPoints);
+            state.cardPoints[1] = static_cast<std::uint8_t>(120 - claimDeclarerPoints);
+            state.tookTrick[1] = 1;
+        }
+    }
+}
+
+// The trick's count for seat 0's statistics: seat 0 as declarer, as a defender, or its fellow
+// defender took it. The statistics trick books into the counters what the computer would have
+// taken in seat 0's place.
+void SkatController::CountTrickStatistics(int winner, int points, bool simulated) {
+    const SkatDealState& state = *dealState;
+    if (state.gameType == kSkatRamsch)
+        return;
+    int entry = -1;
+    if (winner == 0)
+        entry = state.declarerSeat == 0 ? 0 : 1;
+    else if (winner != state.declarerSeat && state.declarerSeat != 0)
+        entry = 2;
+    if (entry < 0)
+        return;
+    const bool withPoints = state.gameType == kSkatSuitGame || state.gameType == kSkatGrand;
+    if (simulated) {
+        ++settings->statisticsCounters[58 + entry];
+        if (withPoints)
+            settings->statisticsCounters[61 + entry] += points;
+    } else {
+        ++settings->statistics[4 + entry];
+        if (withPoints)
+            settings->statistics[7 + entry] += points;
+    }
+}
+
+void SkatController::SetTrickWinner(int seat) {
+    if (!dealState || !IsSeat(seat))
+        return;
+    CompleteTrick();
+    dealState->trickLeader = static_cast<std::uint8_t>(seat);
+    lastTrickWinner = static_cast<std::int16_t>(seat);
+    if (player) {
+        player->leader = static_cast<std::int16_t>(seat);
+        player->seatToMove = static_cast<std::int16_t>(seat);
+    }
+}
+
+void SkatController::GetLastTrick(int* first, int* second, int* third) {
+    if (first)
+        *first = lastTrickCards[0];
+    if (second)
+        *second = lastTrickCards[1];
+    if (third)
+        *third = lastTrickCards[2];
+}
+
+// --- the pane's helpers, which leave everything as it was ---
+
+bool SkatController::DidHumanWinTrick() {
+    if (!dealState || !player)
+        return false;
+    PlaySnapshot snapshot(*this);
+    int last = -1;
+    for (int n = 0; n < kSkatSeats; ++n) {
+        const int seat = (dealState->trickLeader + n) % kSkatSeats;
+        if (dealState->trickCards[seat])
+            last = seat;
+    }
+    const bool won = last >= 0 && player->GetTrickWinnerSoFar(last) == 0;
+    snapshot.Restore();
+    return won;
+}
+
+int SkatController::SuggestCard(std::uint8_t* found) {
+    if (found)
+        *found = 0;
+    if (!dealState || !player || SeatToPlay() != 0 || IsGameDecided())
+        return 0;
+    PlaySnapshot snapshot(*this);
+    dealState->handledSeat = 0;
+    seatKinds[0] = 1;
+    std::uint8_t claim = 0;
+    PlayComputerSeatCard(0, &claim);
+    const int card = FromSkatRankOrder(dealState->trickCards[0]);
+    snapshot.Restore();
+    if (found)
+        *found = card ? 1 : 0;
+    return card;
+}
+
+void SkatController::RunStatisticsTrick() {
+    if (!dealState || !player || !settings)
+        return;
+    PlaySnapshot snapshot(*this);
+    std::fill(std::begin(seatKinds), std::end(seatKinds), std::uint8_t{1});
+    ClearTrick();
+    for (int n = 0; n < kSkatSeats; ++n) {
+        std::uint8_t claim = 0;
+        PlayComputerSeatCard((dealState->trickLeader + n) % kSkatSeats, &claim);
+    }
+    if (SeatToPlay() == -1) {
+        const int winner = player->GetTrickWinnerSoFar(player->PreviousSeat(player->leader));
+        int points = 0;
+        for (std::uint8_t card : dealState->trickCards)
+            points += SkatCardPoints(card);
+        snapshot.Restore();
+        CountTrickStatistics(winner, points, true);
+        return;
+    }
+    snapshot.Restore();
+}
+
+bool SkatController::CanTakeRest(int seat) {
+    if (!player || !IsSeat(seat))
+        return false;
+    auto* computer = static_cast<SkatComputerPlayer*>(player);
+    computer->PrepareSeat(seat);
+    computer->BuildGroupEvaluation(player->seats[seat], player->gameType.trumpSuit,
+                                   player->gameType.word, seat, true);
+    computer->AnalysePartners(seat);
+    return computer->CanTakeRestWithTrumps(seat);
+}
+
+// --- concessions and claims ---
+
+bool SkatController::AwardRemainingPoints(int seat, bool all) {
+    if (!dealState || !IsSeat(seat))
+        return false;
+    SkatDealState& state = *dealState;
+    if (state.gameType == kSkatRamsch) {
+        const int taker = claimActive && IsSeat(claimer) ? claimer : seat;
+        const int booked = state.cardPoints[0] + state.cardPoints[1] + state.cardPoints[2];
+        state.cardPoints[taker] = static_cast<std::uint8_t>(state.cardPoints[taker] + 120 - booked);
+        state.tookTrick[taker] = 1;
+        return false;
+    }
+    if (seat == state.declarerSeat) {
+        state.tookTrick[1] = 1;
+        if (all)
+            state.cardPoints[0] = 0;
+        return true;
+    }
+    if (state.gameType != kSkatNull) {
+        state.cardPoints[0] = static_cast<std::uint8_t>(all ? 120 : 120 - state.cardPoints[1]);
+        state.tookTrick[0] = 1;
+    }
+    return false;
+}
+
+bool SkatController::ClaimRest(int seat) {
+    if (!dealState || !IsSeat(seat))
+        return false;
+    SkatDealState& state = *dealState;
+    state.trickNumber = 10;
+    conceded = 1;
+    if (state.gameType == kSkatRamsch || seat == state.declarerSeat) {
+        AwardRemainingPoints(seat, false);
+        return true;
+    }
+    // A defender concedes the declarer the least result that wins and reaches the bid.
+    int p = state.cardPoints[0];
+    AwardRemainingPoints(seat, false);
+    if (state.gameType == kSkatNull)
+        return true;
+    const int contract = state.workRecord.contractByte;
+    if (p > 119 || (contract & kContractSchwarzAnnounced)) {
+        state.schneiderFlag = 1;
+        state.schwarzFlag = state.tookTrick[1] ? 0 : 1;
+    } else {
+        state.schneiderFlag = p > 89 || (contract & kContractSchneiderAnnounced) ? 1 : 0;
+        if (!state.schneiderFlag && p < 61)
+            p = 61;
+        state.schwarzFlag = 0;
+        state.tookTrick[1] = 1;
+    }
+    auto value = [&](int points) {
+        state.cardPoints[0] = static_cast<std::uint8_t>(points);
+        const SkatSeatRecord kept = state.workRecord;
+        ComputeGameResult(false, true);
+        state.workRecord = kept;
+        return exactGameValue >= bid && state.gameWon == 1;
+    };
+    if (value(p))
+        return true;
+    state.schneiderFlag = 1;
+    if (value(std::max(p, 91)))
+        return true;
+    state.schwarzFlag = 1;
+    state.tookTrick[1] = 0;
+    value(120);
+    return true;
+}
+
+void SkatController::RecordClaim(bool, int seat) {
+    if (!dealState || !IsSeat(seat))
+        return;
+    SkatDealState& state = *dealState;
+    claimActive = 1;
+    claimer = static_cast<std::int16_t>(seat);
+    claimDeclarerPoints = state.cardPoints[0];
+    claimPointsOut = static_cast<std::int16_t>(120 - state.cardPoints[0] - state.cardPoints[1] -
+                                               state.cardPoints[2]);
+    claimContract = state.workRecord.contractByte;
+    claimNullVariant = state.workRecord.nullVariant;
+    // Scoring puts the kept contract back.
+    auto open = [&](SkatSeatRecord& record) {
+        if (state.gameType == kSkatNull)
+            record.nullVariant = static_cast<std::uint8_t>(record.nullVariant | kNullOuvert);
+        else
+            record.contractByte = static_cast<std::uint8_t>(
+                record.contractByte | kContractSchneiderAnnounced | kContractSchwarzAnnounced |
+                kContractOuvert);
+    };
+    open(state.workRecord);
+    if (IsSeat(state.declarerSeat) && state.gameType != kSkatRamsch)
+        open(state.seatRecords[state.declarerSeat]);
+}

@@ -1,0 +1,368 @@
+// The Skat controller's trick play: the Null trick winner, the human's and a peer's card
+// checked before anything changes, the computer seats that answer the human, the lowest legal
+// card of a seat that no route chose for, a defender's concession, and the pane's helpers
+// (suggested card, trick winner so far, statistics trick) leaving every view byte for byte.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "SkatHands.h"
+#include "SkatSeries.h"
+#include "support/AlertRecorder.h"
+
+namespace {
+
+using skat_series::Rules;
+using skat_series::Series;
+
+// --- the Null trick winner ---
+
+TEST(SkatPlayTest, NullTrickWinnerCountsTheLedSuitInTheNullOrder) {
+    struct Case {
+        const char* trick; // the cards from the leader on
+        int leader;
+        int winner;
+    };
+    const Case cases[] = {
+        {"H9 H10 SA", 0, 1},  // the Ten beats the 9; another suit's Ace does not count
+        {"H10 HJ H8", 1, 2},  // the Jack beats the Ten
+        {"H10 H8 H9", 2, 2},  // the Ten holds against the 8 and 9
+        {"HK HA HQ", 0, 1},   // the Ace on top
+        {"D7 CA HA", 1, 1},   // nobody follows
+    };
+    SkatComputerPlayer player;
+    player.Initialize(nullptr);
+    player.gameType = {4, kWordNull};
+    for (const Case& k : cases) {
+        const std::vector<int> cards = skat_hands::PlayerCards(k.trick);
+        player.leader = static_cast<std::int16_t>(k.leader);
+        for (int n = 0; n < 3; ++n)
+            player.trickCards[(k.leader + n) % 3] = static_cast<std::int16_t>(cards[n]);
+        EXPECT_EQ(player.GetTrickWinnerSoFar((k.leader + 2) % 3), k.winner) << k.trick;
+    }
+    // Outside Null the Jacks are trumps: the Heart Jack takes the Heart Ace in Grand.
+    player.gameType = {4, kWordGrand};
+    const std::vector<int> grand = skat_hands::PlayerCards("HA HJ H10");
+    for (int seat = 0; seat < 3; ++seat)
+        player.trickCards[seat] = static_cast<std::int16_t>(grand[seat]);
+    player.leader = 0;
+    EXPECT_EQ(player.GetTrickWinnerSoFar(2), 1);
+}
+
+// --- a table with the human in seat 0 ---
+
+// Seat 0 declares a Clubs hand game at 18; the dealer is chosen so that the given seat leads.
+struct HumanTable {
+    SettingsBody settings = skat_hands::TableSettings(10, 10);
+    SkatController c;
+    explicit HumanTable(std::uint32_t seed, int leader,
+                        SkatDeclarationWord word = kDeclClubs | kDeclHand) {
+        c.Initialize(&settings, 0);
+        c.SetSeatKinds(0, 1, 1);
+        SeedRandom(seed);
+        c.NewDeal(false);
+        c.dealer = static_cast<std::int16_t>((leader + 2) % 3);
+        // A word of 0 leaves the game to nobody: Ramsch.
+        c.bid = word ? 18 : 17;
+        c.EndBidding(0, word != 0);
+        c.DeclareGame(c.deck[30], c.deck[31], word);
+    }
+    std::multiset<int> Hand(int seat) const { return skat_series::RecordCards(c, seat); }
+    Rules GameRules() const { return {kSkatSuitGame, 3}; }
+};
+
+TEST(SkatPlayTest, HumanCardsAreCheckedAndTheSeatsAfterThemAnswer) {
+    // A deal in which seat 0, second to play after seat 2's lead, holds a card it may not
+    // play: found by walking the seeds.
+    for (std::uint32_t seed = 1; seed < 200; ++seed) {
+        HumanTable t(seed, 2);
+        ASSERT_EQ(t.c.dealState->gameType, kSkatSuitGame);
+        std::uint8_t claim = 0;
+        int claimer = -1;
+        // Out of turn: seat 2 leads.
+        const int anyCard = *t.Hand(0).begin();
+        EXPECT_FALSE(t.c.PlayHumanCard(anyCard, &claimer));
+        t.c.PlayComputerTurns(&claim, &claimer);
+        // Seat 2 led, and the table waits for seat 0.
+        ASSERT_NE(t.c.dealState->trickCards[2], 0);
+        ASSERT_EQ(t.c.dealState->trickCards[1], 0);
+        ASSERT_EQ(t.c.SeatToPlay(), 0);
+        const int led = FromSkatRankOrder(t.c.dealState->trickCards[2]);
+        const Rules rules = t.GameRules();
+        const std::multiset<int> hand = t.Hand(0);
+        int illegal = 0, legal = 0;
+        for (int card : hand)
+            (rules.IsLegal(hand, led, card) ? legal : illegal) = card;
+        if (!illegal)
+            continue;
+        const SkatDealState before = *t.c.dealState;
+        EXPECT_FALSE(t.c.PlayHumanCard(illegal, &claimer));
+        EXPECT_EQ(std::memcmp(&before, t.c.dealState, sizeof before), 0);
+        EXPECT_EQ(t.c.player->trickCards[0], 0);
+        // A card seat 0 does not hold.
+        int notHeld = 1;
+        while (hand.count(notHeld))
+            ++notHeld;
+        EXPECT_FALSE(t.c.PlayHumanCard(notHeld, &claimer));
+        EXPECT_EQ(std::memcmp(&before, t.c.dealState, sizeof before), 0);
+        // A peer's illegal card is refused with the alert, not played.
+        ResetAlertRecorder();
+        EXPECT_FALSE(t.c.PlayNetworkCard(illegal, 0));
+        ASSERT_EQ(RecordedAlerts().size(), 1u);
+        EXPECT_NE(RecordedAlerts()[0].text.find("Richtige Karte"), std::string::npos);
+        EXPECT_EQ(std::memcmp(&before, t.c.dealState, sizeof before), 0);
+        // The legal card is played; seat 1 answers and the trick is complete.
+        EXPECT_TRUE(t.c.PlayHumanCard(legal, &claimer));
+        EXPECT_EQ(FromSkatRankOrder(t.c.dealState->trickCards[0]), legal);
+        EXPECT_NE(t.c.dealState->trickCards[1], 0);
+        EXPECT_EQ(t.c.SeatToPlay(), -1);
+        EXPECT_EQ(t.Hand(0).count(legal), 0u);
+        EXPECT_EQ(skat_series::RowCards(t.c, 0), t.Hand(0));
+        return;
+    }
+    FAIL() << "no deal with an illegal card for seat 0";
+}
+
+TEST(SkatPlayTest, AfterTheHumansLeadBothComputerSeatsAnswer) {
+    HumanTable t(7, 0);
+    std::uint8_t claim = 0;
+    int claimer = -1;
+    t.c.PlayComputerTurns(&claim, &claimer);
+    EXPECT_EQ(t.c.SeatToPlay(), 0); // nothing played for seat 0
+    const int card = *t.Hand(0).begin();
+    ASSERT_TRUE(t.c.PlayHumanCard(card, &claimer));
+    EXPECT_NE(t.c.dealState->trickCards[1], 0);
+    EXPECT_NE(t.c.dealState->trickCards[2], 0);
+    // With seat 1 leading, seats 1 and 2 play and the table waits for seat 0.
+    HumanTable u(7, 1);
+    u.c.PlayComputerTurns(&claim, &claimer);
+    EXPECT_NE(u.c.dealState->trickCards[1], 0);
+    EXPECT_NE(u.c.dealState->trickCards[2], 0);
+    EXPECT_EQ(u.c.SeatToPlay(), 0);
+}
+
+TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
+    using R = SkatCardRoute;
+    struct Case {
+        const char* name;
+        SkatDeclarationWord word;
+        int group;
+        int code;
+        R bySlot33, bySlot32;
+    };
+    const Case cases[] = {
+        {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
+        {"Grand, code 12", kDeclGrand | kDeclHand, kSkatGrand, 12, R::kDefenderCard,
+         R::kDefenderCard},
+        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer},
+        // A code below 9 plays as the engine's codes do rather than leave the table waiting.
+        {"Clubs, code 8", kDeclClubs | kDeclHand, kSkatSuitGame, 8, R::kDefenderCard,
+         R::kDefenderCard},
+        {"Clubs, code 1", kDeclClubs | kDeclHand, kSkatSuitGame, 1, R::kDefenderCard,
+         R::kDefenderCard},
+        {"Null, code 25", kDeclNullHand, kSkatNull, 25, R::kDefenderNullCard,
+         R::kDefenderNullCard},
+    };
+    const int defender = static_cast<int>(SkatCardRole::kDefender);
+    for (const Case& k : cases) {
+        HumanTable t(11, 1, k.word);
+        ASSERT_EQ(t.c.dealState->gameType, k.group) << k.name;
+        t.c.SetSeatProfile(k.code, 1);
+        t.c.SetSeatProfile(k.code, 2);
+        const CardFallbackCounts& counts = t.c.playFallbacks;
+        auto cell = [&](R route) {
+            return counts.Fallbacks(k.group, 0, defender, static_cast<int>(route));
+        };
+        std::uint8_t claim = 0;
+        t.c.BeginTurn(true);
+        // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
+        ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
+        EXPECT_EQ(cell(k.bySlot33), 1u) << k.name;
+        ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
+        EXPECT_EQ(cell(k.bySlot32), k.bySlot32 == k.bySlot33 ? 2u : 1u) << k.name;
+        EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
+        EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
+        // The human's seat is never played for.
+        EXPECT_FALSE(t.c.PlayComputerSeatCard(0, &claim)) << k.name;
+    }
+}
+
+// One trick at the human table: the computer seats before seat 0, seat 0's first legal card,
+// the seats after it, the end of the trick. Answers the winner.
+int PlayTrick(HumanTable& t, const Rules& rules) {
+    std::uint8_t claim = 0;
+    int claimer = -1;
+    t.c.PlayComputerTurns(&claim, &claimer);
+    const SkatDealState& s = *t.c.dealState;
+    const int led = s.trickLeader == 0 ? 0 : FromSkatRankOrder(s.trickCards[s.trickLeader]);
+    const std::multiset<int> hand = t.Hand(0);
+    for (int card : hand)
+        if (rules.IsLegal(hand, led, card)) {
+            EXPECT_TRUE(t.c.PlayHumanCard(card, &claimer));
+            break;
+        }
+    t.c.CompleteTrick();
+    return s.trickLeader;
+}
+
+TEST(SkatPlayTest, ABrokenClaimEndsTheGameWithThePointsAtTheClaim) {
+    {
+        // The declarer (seat 0) claims at the start; the first trick it loses ends the game.
+        HumanTable t(5, 1);
+        SkatDealState& s = *t.c.dealState;
+        const int contract = s.workRecord.contractByte;
+        t.c.RecordClaim(false, 0);
+        EXPECT_EQ(t.c.claimContract, contract);
+        EXPECT_EQ(s.seatRecords[0].contractByte & 0x70, 0x70);
+        int lost = 0;
+        while (!t.c.IsGameOver() && !lost)
+            lost = PlayTrick(t, t.GameRules()) != 0;
+        ASSERT_TRUE(lost) << "the declarer took every trick";
+        EXPECT_EQ(s.trickNumber, 11);
+        EXPECT_EQ(s.cardPoints[0], 0);
+        EXPECT_EQ(s.cardPoints[1], 120);
+        EXPECT_EQ(s.tookTrick[1], 1);
+    }
+    // Ramsch: seat 0 claims; the tricks it takes go on (a deal where it takes the first is
+    // found by walking the seeds), the first another seat takes ends the game with seat 0
+    // given every point still out.
+    for (std::uint32_t seed = 1; seed < 300; ++seed) {
+        HumanTable t(seed, 1, 0);
+        SkatDealState& s = *t.c.dealState;
+        ASSERT_EQ(s.gameType, kSkatRamsch);
+        t.c.RecordClaim(false, 0);
+        const Rules rules{kSkatRamsch, 0};
+        int winner = 0, tricks = 0;
+        while (!t.c.IsGameOver() && winner == 0) {
+            winner = PlayTrick(t, rules);
+            ++tricks;
+            if (winner == 0) {
+                EXPECT_EQ(s.trickNumber, tricks + 1);
+            }
+        }
+        if (tricks < 2 || winner == 0)
+            continue;
+        EXPECT_EQ(s.trickNumber, 11);
+        EXPECT_EQ(s.cardPoints[0] + s.cardPoints[1] + s.cardPoints[2], 120);
+        EXPECT_EQ(s.tookTrick[0], 1);
+        return;
+    }
+    FAIL() << "no Ramsch deal in which seat 0 takes the first trick";
+}
+
+TEST(SkatPlayTest, DefenderConcedingAtFortyPointsGivesTheLeastWinningResult) {
+    HumanTable t(3, 1);
+    SkatDealState& s = *t.c.dealState;
+    s.cardPoints[0] = 40;
+    s.cardPoints[1] = 20;
+    t.c.ConcedeRest(1);
+    EXPECT_EQ(s.cardPoints[0], 61);
+    EXPECT_EQ(s.schneiderFlag, 0);
+    EXPECT_EQ(s.schwarzFlag, 0);
+    EXPECT_EQ(s.gameWon, 1);
+    EXPECT_EQ(t.c.conceded, 1);
+}
+
+// --- the series with probes between the cards ---
+
+// Every byte a dry run of the table could change.
+std::vector<std::uint8_t> Fingerprint(SkatController& c) {
+    std::vector<std::uint8_t> bytes;
+    auto add = [&](const void* data, std::size_t size) {
+        const auto* p = static_cast<const std::uint8_t*>(data);
+        bytes.insert(bytes.end(), p, p + size);
+    };
+    std::uint8_t run[kSavedRegionSize];
+    c.WriteRun(run);
+    add(run, kSkatControllerRunSize);
+    add(c.seatKinds, sizeof c.seatKinds);
+    add(c.strategyCodes, sizeof c.strategyCodes);
+    add(&c.conceded, 1);
+    add(c.dealState, sizeof(SkatDealState));
+    auto& p = *static_cast<SkatComputerPlayer*>(c.player);
+    p.WriteSavedRegion(run);
+    add(run, kSavedRegionSize);
+    p.WriteTail(run);
+    add(run, kSkatTailSize);
+    add(p.savedPlayedMasks, sizeof p.savedPlayedMasks);
+    add(&p.dryRun, sizeof p.dryRun);
+    add(p.moverPartners, sizeof p.moverPartners);
+    add(p.moverOpponents, sizeof p.moverOpponents);
+    for (Handle log : p.playLogs)
+        if (log)
+            add(log, GetHandleSize(log));
+    const std::uint32_t counts[2] = {c.playFallbacks.TotalCards(),
+                                     c.playFallbacks.TotalFallbacks()};
+    add(counts, sizeof counts);
+    return bytes;
+}
+
+// The lowest legal card in the order the fall-back plays from.
+int LowestLegal(const Rules& rules, const std::multiset<int>& hand, int led) {
+    int best = 0, bestKey = 0;
+    for (int card : hand) {
+        if (!rules.IsLegal(hand, led, card))
+            continue;
+        const int key = (rules.IsTrump(card) ? 1000 : 0) + rules.Strength(card) * 4 +
+                        skat_series::SuitOf(card);
+        if (!best || key < bestKey) {
+            best = card;
+            bestKey = key;
+        }
+    }
+    return best;
+}
+
+TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
+    const skat_series::Options options = {"probes", true, {1, 6, 7, 12, 20, 27}, 6};
+    Series series(options, 4242);
+    std::uint32_t coin = 99;
+    int probes = 0, suggestions = 0;
+    series.beforeCard = [&](Series& s, int seat) {
+        SkatController& c = s.c;
+        const SkatDealState& state = *c.dealState;
+        coin = coin * 1103515245u + 12345u;
+        if ((coin >> 16) % 3 == 0) {
+            ++probes;
+            c.seatKinds[0] = 0; // the probes play for a human seat 0
+            const std::vector<std::uint8_t> before = Fingerprint(c);
+            c.DidHumanWinTrick();
+            EXPECT_EQ(before, Fingerprint(c)) << "DidHumanWinTrick";
+            const std::int32_t tricks = s.settings.statisticsCounters[58] +
+                                        s.settings.statisticsCounters[59] +
+                                        s.settings.statisticsCounters[60];
+            c.RunStatisticsTrick();
+            EXPECT_EQ(before, Fingerprint(c)) << "RunStatisticsTrick";
+            EXPECT_LE(s.settings.statisticsCounters[58] + s.settings.statisticsCounters[59] +
+                          s.settings.statisticsCounters[60],
+                      tricks + 1);
+            if (seat == 0) {
+                ++suggestions;
+                std::uint8_t found = 0;
+                const int card = c.SuggestCard(&found);
+                EXPECT_EQ(before, Fingerprint(c)) << "SuggestCard";
+                const int led =
+                    state.trickLeader == 0 ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
+                EXPECT_TRUE(found);
+                EXPECT_TRUE(s.rules.IsLegal(skat_series::RecordCards(c, 0), led, card)) << card;
+            }
+            c.seatKinds[0] = 1;
+        }
+        // No route chooses a card yet: each is the seat's lowest legal one.
+        const int led =
+            seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
+        const int expected = LowestLegal(s.rules, skat_series::RecordCards(c, seat), led);
+        s.expectedCard = expected;
+    };
+    for (int n = 0; n < 120 && series.Ok(); ++n)
+        series.PlayGame(true);
+    for (const std::string& failure : series.failures)
+        ADD_FAILURE() << failure;
+    EXPECT_GT(probes, 100);
+    EXPECT_GT(suggestions, 20);
+    EXPECT_EQ(series.unexpectedCards, 0);
+}
+
+} // namespace

@@ -1,0 +1,56 @@
+// Computer-only Skat games over option sets (Ramsch on and off, every group of strategy codes,
+// the codes below 9 and the adaptive 1, 6 and 7): every card legal and held by the seat to
+// move, the views of the deal in step, every trick to the reference's winner, the points of a
+// game the tricks'. The default run plays about 2,000 games; SKAT_SERIES_GAMES asks for more.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "SkatSeries.h"
+
+namespace {
+
+using skat_series::Options;
+using skat_series::Series;
+
+const Options kOptionSets[] = {
+    {"codes below 9, Ramsch", true, {0, 1, 6, 7, 8, 2, 3, 4, 5}, 9},
+    {"codes 9-18", false, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 10},
+    {"codes 19-23, Ramsch", true, {19, 20, 21, 22, 23}, 5},
+    {"codes 24-32", false, {24, 26, 28, 30, 32, 25, 27, 29, 31}, 9},
+    {"mixed, Ramsch", true, {1, 6, 7, 12, 20, 27}, 6},
+};
+
+int GamesWanted() {
+    const char* text = std::getenv("SKAT_SERIES_GAMES");
+    const int wanted = text ? std::atoi(text) : 0;
+    return wanted > 0 ? wanted : 2000;
+}
+
+TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
+    const int perSet = GamesWanted() / static_cast<int>(std::size(kOptionSets)) + 1;
+    int setIndex = 0;
+    for (const Options& options : kOptionSets) {
+        Series series(options, 5900u + static_cast<std::uint32_t>(setIndex++));
+        for (int n = 0; n < perSet && series.Ok(); ++n)
+            series.PlayGame(n % 2 == 0);
+        for (const std::string& failure : series.failures)
+            ADD_FAILURE() << failure;
+        std::printf("%s: %d games, %d passed, %d given up, Null %d Grand %d suit %d Ramsch %d, "
+                    "%d played out\n",
+                    options.name, series.games, series.passed, series.givenUp,
+                    series.played[kSkatNull], series.played[kSkatGrand],
+                    series.played[kSkatSuitGame], series.played[kSkatRamsch],
+                    series.playedOut);
+        // Every game kind the set can reach was played.
+        EXPECT_GT(series.played[kSkatSuitGame], 0) << options.name;
+        EXPECT_EQ(series.played[kSkatRamsch] > 0, options.ramschOnPass) << options.name;
+        char report[4096];
+        series.c.playFallbacks.WriteReport(report, sizeof report);
+        std::printf("fall-backs by game, phase, role and route:\n%s", report);
+    }
+}
+
+} // namespace
