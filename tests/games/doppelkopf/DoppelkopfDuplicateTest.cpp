@@ -1,7 +1,8 @@
 // Whole Doppelkopf deals over the normal-game rules: normal games and marriages from both
 // decks, computer seats of every level beside random-legal ones, every card legal and all 240
 // points taken. The same deals measure a strong Re party against random-legal Re seats in the
-// same seats; the difference is reported, not gated (DOPPELKOPF_DUPLICATE_DEALS sets the
+// same seats, and strong solo defenders against random-legal ones behind a random-legal
+// soloist; the differences are reported, not gated (DOPPELKOPF_DUPLICATE_DEALS sets the
 // number of deals).
 #include <gtest/gtest.h>
 
@@ -58,11 +59,11 @@ TEST(DoppelkopfDuplicate, StrongReAgainstRandomLegalReOnTheSameDeals) {
         const bool withoutNines = d % 2 == 1;
         std::string failure;
         SCOPED_TRACE("deal " + std::to_string(d));
-        const int strong = RePoints(seed, withoutNines, kWordNormal, -1, playout::Computer(21),
-                                    &failure);
+        const int strong =
+            RePoints(seed, withoutNines, kWordNormal, -1, playout::Computer(21), &failure);
         ASSERT_GE(strong, 0) << failure;
-        const int random = RePoints(seed, withoutNines, kWordNormal, -1, playout::RandomLegal(),
-                                    &failure);
+        const int random =
+            RePoints(seed, withoutNines, kWordNormal, -1, playout::RandomLegal(), &failure);
         ASSERT_GE(random, 0) << failure;
         differences.push_back(strong - random);
         // A marriage of the same cards, its holder among the computer seats of every level.
@@ -71,7 +72,58 @@ TEST(DoppelkopfDuplicate, StrongReAgainstRandomLegalReOnTheSameDeals) {
         ASSERT_GE(marriage, 0) << failure;
     }
     const playout::Interval interval = playout::MeanInterval(differences);
-    std::printf("strong Re minus random-legal Re over %ld deals: %.1f +- %.1f card points\n",
+    std::printf("strong Re minus random-legal Re over %ld deals: %.1f +- %.1f card points\n", deals,
+                interval.mean, interval.half);
+}
+
+// The defenders' card points of a solo deal: a random-legal soloist, its three defenders
+// played as asked; -1 after a failed check.
+int DefenderPoints(std::uint32_t seed, bool withoutNines, GameTypeWord word, int soloist,
+                   playout::SeatKind defenders, std::string* failure) {
+    playout::DoppelkopfSetup setup;
+    setup.seed = seed;
+    setup.withoutNines = withoutNines;
+    setup.word = word;
+    setup.holder = soloist;
+    setup.soloSuit = word == kWordSuitSolo ? static_cast<int>(seed % 4) : kNoTrumpSuit;
+    setup.leader = static_cast<int>(seed % 4);
+    for (int s = 0; s < 4; ++s)
+        setup.seats[s] = s == soloist ? playout::RandomLegal() : defenders;
+    playout::DoppelkopfPlayout p(setup);
+    p.Start();
+    const std::vector<int> points = p.Run();
+    if (points.empty()) {
+        *failure = p.failure;
+        return -1;
+    }
+    int sum = 0;
+    for (int s = 0; s < 4; ++s)
+        sum += s == soloist ? 0 : points[s];
+    return sum;
+}
+
+TEST(DoppelkopfDuplicate, StrongSoloDefendersAgainstRandomLegalDefenders) {
+    const long deals = DealsToPlay(60);
+    const GameTypeWord words[] = {kWordSuitSolo, kWordOberSolo, kWordUnterSolo};
+    std::vector<double> differences;
+    for (long d = 0; d < deals; ++d) {
+        const auto seed = static_cast<std::uint32_t>(12000 + d);
+        const bool withoutNines = d % 2 == 1;
+        const GameTypeWord word = words[d % 3];
+        const int soloist = static_cast<int>((d / 3) % 4);
+        std::string failure;
+        SCOPED_TRACE("deal " + std::to_string(d));
+        const int strong =
+            DefenderPoints(seed, withoutNines, word, soloist, playout::Computer(21), &failure);
+        ASSERT_GE(strong, 0) << failure;
+        const int random =
+            DefenderPoints(seed, withoutNines, word, soloist, playout::RandomLegal(), &failure);
+        ASSERT_GE(random, 0) << failure;
+        differences.push_back(strong - random);
+    }
+    const playout::Interval interval = playout::MeanInterval(differences);
+    std::printf("strong solo defenders minus random-legal defenders over %ld deals: %.1f +- %.1f "
+                "card points\n",
                 deals, interval.mean, interval.half);
 }
 
