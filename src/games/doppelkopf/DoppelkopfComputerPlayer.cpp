@@ -168,8 +168,7 @@ bool DoppelkopfComputerPlayer::PlayOpenMarriage(int seat) {
     const int s = seat;
     if (!IsSeatInPlay(s))
         return false;
-    const int scripted = RunStrategyScript(s);
-    if (scripted != 0 && PlayCardIfHeld(s, scripted, Reason(ReasonCode::Strategy)))
+    if (PlayStrategyCard(s))
         return true;
     if (SecondHeartTenWins() || seats[s].profile <= kSkilledProfile || !IsSeat(declarer))
         return DoppelkopfGameChoice::PlayOpenMarriage(s);

@@ -2,8 +2,6 @@
 // weigh their trumps against the soloist's from the first trick on.
 #include "games/doppelkopf/DoppelkopfCardPlay.h"
 
-#include "engine/ReasonCodes.h"
-
 namespace {
 constexpr int kTrump = kTrumpGroup;
 constexpr int kSkilled = 5;
@@ -13,8 +11,7 @@ bool DoppelkopfCardPlay::LeadAsSoloDefender() {
     const int s = seatToMove;
     if (!IsSeatInPlay(s) || s != leader)
         return false;
-    const int scripted = RunStrategyScript(s);
-    if (scripted != 0 && PlayCardIfHeld(s, scripted, Reason(ReasonCode::Strategy)))
+    if (PlayStrategyCard(s))
         return true;
     return LeadTrumpFromStrength(s) || LeadLastTrump(s) || PlaySingletonSideAce(s, false) ||
            PlayMostLikelyWinner(s, false) || PlaySureWinner(s, true) ||

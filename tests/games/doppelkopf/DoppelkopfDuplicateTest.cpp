@@ -21,6 +21,22 @@ long DealsToPlay(long fallback) {
     return asked > 0 ? asked : fallback;
 }
 
+// The card points the seats of the party took in the deal played out; -1 after a failed check.
+int PartyPoints(const playout::DoppelkopfSetup& setup, const bool (&party)[4],
+                std::string* failure) {
+    playout::DoppelkopfPlayout p(setup);
+    p.Start();
+    const std::vector<int> points = p.Run();
+    if (points.empty()) {
+        *failure = p.failure;
+        return -1;
+    }
+    int sum = 0;
+    for (int s = 0; s < 4; ++s)
+        sum += party[s] ? points[s] : 0;
+    return sum;
+}
+
 // The Re party's card points of the deal, its Re seats played as asked (the others at a
 // middle profile); -1 after a failed check.
 int RePoints(std::uint32_t seed, bool withoutNines, GameTypeWord word, int holder,
@@ -38,17 +54,7 @@ int RePoints(std::uint32_t seed, bool withoutNines, GameTypeWord word, int holde
             reSeat[s] = reSeat[s] || card == dk::Card("C-Q");
         setup.seats[s] = reSeat[s] ? re : playout::Computer(11);
     }
-    playout::DoppelkopfPlayout p(setup);
-    p.Start();
-    const std::vector<int> points = p.Run();
-    if (points.empty()) {
-        *failure = p.failure;
-        return -1;
-    }
-    int sum = 0;
-    for (int s = 0; s < 4; ++s)
-        sum += reSeat[s] ? points[s] : 0;
-    return sum;
+    return PartyPoints(setup, reSeat, failure);
 }
 
 TEST(DoppelkopfDuplicate, StrongReAgainstRandomLegalReOnTheSameDeals) {
@@ -89,17 +95,10 @@ int DefenderPoints(std::uint32_t seed, bool withoutNines, GameTypeWord word, int
     setup.leader = static_cast<int>(seed % 4);
     for (int s = 0; s < 4; ++s)
         setup.seats[s] = s == soloist ? playout::RandomLegal() : defenders;
-    playout::DoppelkopfPlayout p(setup);
-    p.Start();
-    const std::vector<int> points = p.Run();
-    if (points.empty()) {
-        *failure = p.failure;
-        return -1;
-    }
-    int sum = 0;
+    bool defender[4] = {};
     for (int s = 0; s < 4; ++s)
-        sum += s == soloist ? 0 : points[s];
-    return sum;
+        defender[s] = s != soloist;
+    return PartyPoints(setup, defender, failure);
 }
 
 TEST(DoppelkopfDuplicate, StrongSoloDefendersAgainstRandomLegalDefenders) {
@@ -125,6 +124,34 @@ TEST(DoppelkopfDuplicate, StrongSoloDefendersAgainstRandomLegalDefenders) {
     std::printf("strong solo defenders minus random-legal defenders over %ld deals: %.1f +- %.1f "
                 "card points\n",
                 deals, interval.mean, interval.half);
+}
+
+// The share of marriages decided in the first three tricks, all four seats of one profile:
+// the holder loses an early trick, the other seats try to win one.
+TEST(DoppelkopfDuplicate, MarriagesDecidedEarlyByProfile) {
+    const long deals = DealsToPlay(60);
+    for (const int profile : {1, 21}) {
+        long decided = 0;
+        for (long d = 0; d < deals; ++d) {
+            playout::DoppelkopfSetup setup;
+            setup.seed = static_cast<std::uint32_t>(15000 + d);
+            setup.withoutNines = d % 2 == 1;
+            setup.word = kWordMarriage;
+            setup.holder = static_cast<int>(d % 4);
+            setup.leader = static_cast<int>((d / 4) % 4);
+            for (auto& seat : setup.seats)
+                seat = playout::Computer(profile);
+            playout::DoppelkopfPlayout p(setup);
+            p.Start();
+            ASSERT_FALSE(p.Run().empty()) << p.failure;
+            const int trick = p.Game().marriageTrick;
+            decided += trick >= 1 && trick <= 3 ? 1 : 0;
+        }
+        std::printf("profile %d: %ld of %ld marriages decided in tricks 1 to 3 (%.1f%%)\n", profile,
+                    decided, deals,
+                    100.0 * static_cast<double>(decided) / static_cast<double>(deals));
+        EXPECT_GT(decided, 0);
+    }
 }
 
 } // namespace

@@ -64,16 +64,7 @@ class NormalPlay {
         }
         if (spot.partiesKnown)
             g.ListPartiesFromFlags();
-        int seat = spot.leader;
-        for (int card : dk::Cards(spot.before)) {
-            g.seatToMove = static_cast<std::int16_t>(seat);
-            for (int p = 0; p < kHandPlaces; ++p)
-                if (g.seats[seat].hand[p] == card) {
-                    g.PlayCard(seat, p, Reason(ReasonCode::Human));
-                    break;
-                }
-            seat = (seat + 1) % 4;
-        }
+        table.PlayBefore(spot.leader, spot.before);
     }
 
     // The card the seat put into the trick (0 none).

@@ -13,9 +13,10 @@ namespace {
 
 using G = DoppelkopfComputerPlayer;
 
-// What the seat is asked: its whole move as the table asks for it, or one routine alone with
-// the partner decisions set as the row says.
-enum class Ask { kMove, kFollowLedGroup };
+// What the seat is asked: its whole move as the table asks for it, or one routine alone (the
+// partner decisions set as the row says), so that a card the dispatcher's last resort would
+// also play shows the rule.
+enum class Ask { kMove, kFollowLedGroup, kPlayWhenVoid, kOpenMarriage };
 
 struct Spot {
     const char* name;
@@ -57,16 +58,7 @@ class Position {
         g.trickNumber = static_cast<std::int16_t>(spot.trick);
         for (int card : dk::Cards(spot.gone))
             AddToRankMask(&g.playedMasks[RankCodeOf(card)], SuitOf(card));
-        int seat = spot.leader;
-        for (int card : dk::Cards(spot.before)) {
-            g.seatToMove = static_cast<std::int16_t>(seat);
-            for (int p = 0; p < kHandPlaces; ++p)
-                if (g.seats[seat].hand[p] == card) {
-                    g.PlayCard(seat, p, Reason(ReasonCode::Human));
-                    break;
-                }
-            seat = (seat + 1) % 4;
-        }
+        table.PlayBefore(spot.leader, spot.before);
     }
 
     int Run(const Spot& spot) {
@@ -78,197 +70,80 @@ class Position {
         g.AnalysePartners(s);
         if (spot.playForPartner >= 0)
             g.playForPartner = static_cast<std::int16_t>(spot.playForPartner);
-        g.FollowLedGroup(g.trickCards[g.leader]);
+        switch (spot.ask) {
+        case Ask::kFollowLedGroup:
+            answered = g.FollowLedGroup(g.trickCards[g.leader]);
+            break;
+        case Ask::kPlayWhenVoid:
+            answered = g.PlayWhenVoid(g.GetBestCardSoFar());
+            break;
+        case Ask::kOpenMarriage:
+            answered = g.PlayOpenMarriage(s);
+            break;
+        case Ask::kMove:
+            break;
+        }
         return g.trickCards[s];
     }
 
     dk::Table<> table;
+    bool answered = false;
 };
 
 constexpr int kNone = 0;
 constexpr const char* kAllQueensGone = "C-Q C-Q S-Q S-Q H-Q H-Q D-Q D-Q";
 constexpr int kTakeTrick = Reason(ReasonCode::TakeTrick);
 
+// clang-format off
 const Spot kSpots[] = {
     // Against a Queens solo: the soloist has trumped the suit, so a defender playing for no
     // partner keeps its points.
-    {"soloist trumped: the defender's lowest card of the suit",
-     kWordOberSolo,
-     2,
-     {"C-A C-A C-K", "S-A H-9 H-9", "C-Q C-Q H-A", "S-10 S-K S-9"},
-     "",
-     10,
-     1,
-     "S-A C-Q",
-     3,
-     11,
-     false,
-     Ask::kFollowLedGroup,
-     0,
-     "S-9",
-     -1},
+    {"soloist trumped: the defender's lowest card of the suit", kWordOberSolo, 2,
+     {"C-A C-A C-K", "S-A H-9 H-9", "C-Q C-Q H-A", "S-10 S-K S-9"}, "", 10, 1, "S-A C-Q", 3, 11,
+     false, Ask::kFollowLedGroup, 0, "S-9", -1},
     // The partner's trick is safe: the defender smears its highest card of the suit.
-    {"partner's safe trick: the highest card",
-     kWordOberSolo,
-     2,
-     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-K S-J S-9"},
-     "",
-     10,
-     0,
-     "S-10 S-9 S-K",
-     3,
-     11,
-     false,
-     Ask::kFollowLedGroup,
-     0,
-     "S-K",
-     -1},
+    {"partner's safe trick: the highest card", kWordOberSolo, 2,
+     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-K S-J S-9"}, "", 10, 0, "S-10 S-9 S-K", 3,
+     11, false, Ask::kFollowLedGroup, 0, "S-K", -1},
     // Holding the master: the second highest when the suit lead allows it (no trump out)...
-    {"partner's safe trick, master held, no trump out: the second highest",
-     kWordOberSolo,
-     2,
-     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-A S-10 S-9"},
-     kAllQueensGone,
-     10,
-     0,
-     "S-10 S-9 S-K",
-     3,
-     11,
-     false,
-     Ask::kFollowLedGroup,
-     0,
-     "S-10",
-     -1},
+    {"partner's safe trick, master held, no trump out: the second highest", kWordOberSolo, 2,
+     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-A S-10 S-9"}, kAllQueensGone, 10, 0,
+     "S-10 S-9 S-K", 3, 11, false, Ask::kFollowLedGroup, 0, "S-10", -1},
     // ...and the top card when the second highest is master too, which the lead assessment
     // keeps for a trick of its own.
-    {"partner's safe trick, the second highest master too: the highest",
-     kWordOberSolo,
-     2,
-     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-A S-10 S-9"},
-     "C-Q C-Q S-Q S-Q S-A",
-     10,
-     0,
-     "S-10 S-9 S-K",
-     3,
-     11,
-     false,
-     Ask::kFollowLedGroup,
-     0,
-     "S-A",
-     -1},
+    {"partner's safe trick, the second highest master too: the highest", kWordOberSolo, 2,
+     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-A S-10 S-9"}, "C-Q C-Q S-Q S-Q S-A", 10,
+     0, "S-10 S-9 S-K", 3, 11, false, Ask::kFollowLedGroup, 0, "S-A", -1},
     // Against a Jacks solo, void and last with fewer trumps than tricks left.
-    {"soloist's trick of 21 points: the cheapest trump that wins",
-     kWordUnterSolo,
-     0,
-     {"S-A C-A C-K", "S-10 H-A H-K", "S-9 H-9 H-9", "C-J D-J H-10"},
-     "",
-     10,
-     0,
-     "S-A S-10 S-9",
-     3,
-     11,
-     false,
-     Ask::kMove,
-     -1,
-     "D-J",
-     kTakeTrick},
-    {"partner's safe trick: a side card, no trump",
-     kWordUnterSolo,
-     1,
-     {"S-A C-A C-K", "S-K H-A H-K", "S-9 H-9 H-9", "C-J D-J H-10"},
-     "",
-     10,
-     0,
-     "S-A S-K S-9",
-     3,
-     11,
-     false,
-     Ask::kMove,
-     -1,
-     "H-10",
-     -1},
+    {"soloist's trick of 21 points: the cheapest trump that wins", kWordUnterSolo, 0,
+     {"S-A C-A C-K", "S-10 H-A H-K", "S-9 H-9 H-9", "C-J D-J H-10"}, "", 10, 0, "S-A S-10 S-9", 3,
+     11, false, Ask::kMove, -1, "D-J", kTakeTrick},
+    {"partner's safe trick: a side card, no trump", kWordUnterSolo, 1,
+     {"S-A C-A C-K C-K", "S-K H-A H-K C-9", "S-9 H-9 H-9 C-9", "C-J D-J H-10 H-K"}, "", 9, 0,
+     "S-A S-K S-9", 3, 11, false, Ask::kPlayWhenVoid, -1, "H-10", -1},
     // As many trumps as tricks left: the partner's trick is trumped all the same.
-    {"as many trumps as tricks: the partner's trick trumped",
-     kWordUnterSolo,
-     1,
-     {"S-A C-A C-K", "S-K H-A H-K", "S-9 H-9 H-9", "C-J D-J H-J"},
-     "",
-     10,
-     0,
-     "S-A S-K S-9",
-     3,
-     11,
-     false,
-     Ask::kMove,
-     -1,
-     "D-J",
-     -1},
+    {"as many trumps as tricks: the partner's trick trumped", kWordUnterSolo, 1,
+     {"S-A C-A C-K", "S-K H-A H-K", "S-9 H-9 H-9", "C-J D-J H-J"}, "", 10, 0, "S-A S-K S-9", 3,
+     11, false, Ask::kPlayWhenVoid, -1, "D-J", -1},
     // The open marriage (holder seat 0): the first trick won by another seat makes it the
     // partner, so the other seats take a plain trick they can win with their top card...
-    {"open marriage: another seat takes the plain trick with its Ace",
-     kWordMarriage,
-     0,
-     {"C-Q C-Q S-A", "H-K S-9 S-9", "H-9 C-9 C-9", "H-A H-K H-9"},
-     "",
-     1,
-     1,
-     "H-K H-9",
-     3,
-     11,
-     false,
-     Ask::kMove,
-     -1,
-     "H-A",
-     -1},
+    {"open marriage: another seat takes the plain trick with its Ace", kWordMarriage, 0,
+     {"C-Q C-Q S-A", "H-K S-9 S-9", "H-9 C-9 C-9", "H-A H-K H-9"}, "", 1, 1, "H-K H-9", 3, 11,
+     false, Ask::kMove, -1, "H-A", -1},
     // ...unless the trick is trumped already...
-    {"open marriage: a trumped trick gets the low card",
-     kWordMarriage,
-     0,
-     {"C-Q C-Q S-A", "H-K S-9 S-9", "D-9 C-9 C-9", "H-A H-K H-9"},
-     "",
-     1,
-     1,
-     "H-K D-9",
-     3,
-     11,
-     false,
-     Ask::kMove,
-     -1,
-     "H-9",
-     -1},
+    {"open marriage: a trumped trick gets the low card", kWordMarriage, 0,
+     {"C-Q C-Q S-A", "H-K S-9 S-9", "D-9 C-9 C-9", "H-A H-K H-9"}, "", 1, 1, "H-K D-9", 3, 11,
+     false, Ask::kOpenMarriage, -1, "H-9", -1},
     // ...while the holder in the same place keeps out of it.
-    {"open marriage: the holder plays low under a trick it could win",
-     kWordMarriage,
-     0,
-     {"C-Q C-Q H-A H-K H-9", "H-K S-9 S-9", "H-9 C-9 C-9", "H-9 C-K C-K"},
-     "",
-     1,
-     1,
-     "H-K H-9 H-9",
-     0,
-     11,
-     false,
-     Ask::kMove,
-     -1,
-     "H-9",
-     -1},
+    {"open marriage: the holder plays low under a trick it could win", kWordMarriage, 0,
+     {"C-Q C-Q H-A H-K H-9", "H-K S-9 S-9", "H-9 C-9 C-9", "H-9 C-K C-K"}, "", 1, 1,
+     "H-K H-9 H-9", 0, 11, false, Ask::kOpenMarriage, -1, "H-9", -1},
     // A strong holder with both Heart Tens and six trumps leads its Queen of Clubs at once.
-    {"open marriage: the strong holder leads the Club Queen",
-     kWordMarriage,
-     0,
-     {"C-Q C-Q H-10 H-10 D-A D-10 S-A S-9 H-A H-9 C-A C-9", "", "", ""},
-     "",
-     1,
-     0,
-     "",
-     0,
-     16,
-     false,
-     Ask::kMove,
-     -1,
-     "C-Q",
-     Reason(ReasonCode::PointLead)},
+    {"open marriage: the strong holder leads the Club Queen", kWordMarriage, 0,
+     {"C-Q C-Q H-10 H-10 D-A D-10 S-A S-9 H-A H-9 C-A C-9", "", "", ""}, "", 1, 0, "", 0, 16,
+     false, Ask::kMove, -1, "C-Q", Reason(ReasonCode::PointLead)},
 };
+// clang-format on
 
 TEST(DoppelkopfSharedPlay, HandWorkedPositions) {
     for (const Spot& spot : kSpots) {
@@ -278,6 +153,9 @@ TEST(DoppelkopfSharedPlay, HandWorkedPositions) {
         const int card = position.Run(spot);
         const int expected = *spot.expected ? dk::Card(spot.expected) : kNone;
         EXPECT_EQ(card, expected);
+        if (spot.ask != Ask::kMove) {
+            EXPECT_EQ(position.answered, card != kNone);
+        }
         if (expected != kNone && spot.reason >= 0) {
             EXPECT_EQ(position.table.LastReason(spot.seat), spot.reason);
         }
