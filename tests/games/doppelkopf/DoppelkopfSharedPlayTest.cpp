@@ -16,7 +16,7 @@ using G = DoppelkopfComputerPlayer;
 // What the seat is asked: its whole move as the table asks for it, or one routine alone (the
 // partner decisions set as the row says), so that a card the dispatcher's last resort would
 // also play shows the rule.
-enum class Ask { kMove, kFollowLedGroup, kPlayWhenVoid, kOpenMarriage };
+enum class Ask { kMove, kFollowLedGroup, kFollowPlainSuit, kPlayWhenVoid, kOpenMarriage };
 
 struct Spot {
     const char* name;
@@ -74,6 +74,9 @@ class Position {
         case Ask::kFollowLedGroup:
             answered = g.FollowLedGroup(g.trickCards[g.leader]);
             break;
+        case Ask::kFollowPlainSuit:
+            answered = g.FollowPlainSuit(g.trickCards[g.leader]);
+            break;
         case Ask::kPlayWhenVoid:
             answered = g.PlayWhenVoid(g.GetBestCardSoFar());
             break;
@@ -114,6 +117,14 @@ const Spot kSpots[] = {
     {"partner's safe trick, the second highest master too: the highest", kWordOberSolo, 2,
      {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-A S-10 S-9"}, "C-Q C-Q S-Q S-Q S-A", 10,
      0, "S-10 S-9 S-K", 3, 11, false, Ask::kFollowLedGroup, 0, "S-A", -1},
+    // The last defender behind the soloist's trick it cannot take: its top card when it plays
+    // for a partner, its low card when not.
+    {"last defender for a partner under the soloist's Ace: the top card", kWordOberSolo, 2,
+     {"C-A C-A C-K", "S-K S-J S-9", "S-A H-A H-A", "S-9 H-9 H-9"}, "", 10, 2, "S-A S-9 C-A", 1,
+     11, false, Ask::kFollowPlainSuit, 1, "S-K", -1},
+    {"last defender for no partner under the soloist's Ace: the low card", kWordOberSolo, 2,
+     {"C-A C-A C-K", "S-K S-J S-9", "S-A H-A H-A", "S-9 H-9 H-9"}, "", 10, 2, "S-A S-9 C-A", 1,
+     11, false, Ask::kFollowPlainSuit, 0, "S-9", -1},
     // Against a Jacks solo, void and last with fewer trumps than tricks left.
     {"soloist's trick of 21 points: the cheapest trump that wins", kWordUnterSolo, 0,
      {"S-A C-A C-K", "S-10 H-A H-K", "S-9 H-9 H-9", "C-J D-J H-10"}, "", 10, 0, "S-A S-10 S-9", 3,
@@ -181,10 +192,30 @@ TEST(DoppelkopfSharedPlay, OnlyAStrongHolderWithTheSwitchOffSignals) {
     }
 }
 
+// The follow and void routines are for a seat that follows or cannot: asked of the leader
+// they decline and change nothing.
+TEST(DoppelkopfSharedPlay, TheFollowAndVoidRoutinesDeclineForTheLeader) {
+    const Spot& spot = kSpots[sizeof(kSpots) / sizeof(kSpots[0]) - 1];
+    Position position(spot);
+    G& g = position.table.game;
+    g.SetSeatToAct(0);
+    g.AnalysePartners(0);
+    EXPECT_FALSE(g.FollowLedGroup(0));
+    EXPECT_FALSE(g.FollowPlainSuit(0));
+    EXPECT_FALSE(g.FollowTrumpLeadCard(0));
+    EXPECT_FALSE(g.PlayWhenVoid(0));
+    EXPECT_FALSE(g.DiscardNoTrumpDefender(0));
+    EXPECT_EQ(g.trickCards[0], kNone);
+    EXPECT_EQ(position.table.Hand(0).size(), 12u);
+}
+
 // A marriage whose holder nobody knows (a damaged saved game) is played by the normal game's
 // rules: the seat still plays one card.
 TEST(DoppelkopfSharedPlay, AnOpenMarriageWithoutHolderPlaysByTheNormalRules) {
-    const Spot& spot = kSpots[7];
+    const Spot* marriage = kSpots;
+    while (marriage->word != kWordMarriage)
+        ++marriage;
+    const Spot& spot = *marriage;
     Position position(spot);
     G& g = position.table.game;
     g.declarer = -1;
