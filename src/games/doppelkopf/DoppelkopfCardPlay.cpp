@@ -783,8 +783,3 @@ bool DoppelkopfCardPlay::PlayLowestStrongTrump(int seat, int card) {
         return TrumpToWin(seat, card, true) || PlayHighestOfGroup(seat, kTrump);
     return PlayTrumpAt(seat, stop + 1, Reason(ReasonCode::SureWinner));
 }
-
-// The routines whose rules come with the open marriage decline.
-bool DoppelkopfCardPlay::PlayOpenMarriage(int) {
-    return false;
-}

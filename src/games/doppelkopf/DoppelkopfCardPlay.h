@@ -1,7 +1,7 @@
-// The fourth Doppelkopf level: the card play of the normal game and the marriage. The three
-// phase operations split the seat's card by whether it leads, can follow or cannot; an open
-// marriage has its own routine in the first tricks. The rules behind the routines decline
-// until they are written, and the dispatcher then plays the lowest legal card.
+// The fourth Doppelkopf level: the card play of the normal game and the marriage, and the
+// follow and void routines every game shares. The three phase operations split the seat's
+// card by whether it leads, can follow or cannot; an open marriage has its own routine in the
+// first tricks; the defenders of a solo with trumps play as one party.
 #pragma once
 
 #include "games/doppelkopf/DoppelkopfPlayHooks.h"
@@ -38,7 +38,76 @@ class DoppelkopfCardPlay : public DoppelkopfPlayHooks {
     virtual bool KeepTrumpForPointTarget(int seat, int card);
     virtual bool PlayTrumpKeepCharlie(int seat);
 
+    // --- the follow and void routines every game shares ---
+    bool FollowLedGroup(int led) override;
+    bool FollowPlainSuit(int led) override;
+    bool FollowTrumpLeadCard(int led) override;
+    // A trump led and the trick the partner's; notLast tells that an opponent still plays after.
+    virtual bool FollowTrumpForPartner(int best, bool notLast);
+    // A trump led and the trick held by the other party.
+    virtual bool FollowTrumpAgainstOpponents(int best);
+    bool FollowTrumpAsLastOpponent(int best) override;
+    bool PlayWhenVoid(int best) override;
+    // The discard of a seat that cannot follow, the last resort of every void routine.
+    bool DiscardNoTrumpDefender(int best) override;
+    // A skilled defender's discard on the declarer's lead.
+    virtual bool DiscardForDeclarerLead(int seat);
+
+    // --- the defenders of a solo with trumps ---
+    bool LeadAsSoloDefender() override;
+    bool FollowSuitSoloDefender(int led, int best) override;
+    bool PlayVoidSuitSoloDefender(int best) override;
+
   protected:
+    // What the follow and void routines read of the seat to move and the trick.
+    struct TrickFacts {
+        int seat = -1;
+        int profile = 0;
+        int best = 0;       // b, the best card so far
+        int bestGroup = -1; // its SuitGroup
+        bool bestTrump = false;
+        int pos = 0;         // 1 leads .. 4 last
+        int trumps = 0;      // T
+        int points = 0;      // the card points in the trick so far
+        bool pf = false;     // plays for the partner
+        bool ph = false;     // the partner wants the trick contested
+        bool strong = false; // the other party is strong in trumps
+        bool toPartner = false;
+        bool safe = false;
+        bool lastOpponent = false;
+        bool canBeat = false; // a legal card of the seat beats the best card
+        bool solo = false;
+    };
+    TrickFacts ReadTrickFacts(int seat);
+    // A legal card of the seat beats the card.
+    bool CanBeatCard(int seat, int card);
+    // The extra-point card the capture test names (the fox or the Club Jack), played.
+    bool PlayNamedSpecial(int seat);
+    // Whether extra-point cards lie in the current trick.
+    bool TrickHoldsSpecials();
+    // The seat to move plays before its partner (in a solo, before the soloist).
+    bool IsBeforePartner();
+    // With two trumps and none above the card out, the one with fewer points.
+    bool PlayTwoTrumpsByPoints(int seat, int card);
+    // The lowest card of the highest group the seat holds: the end of every discard.
+    bool PlayLowOfAnyGroup(int seat);
+    // The steps of the void routine by the seat's place and the partner's hold of the trick.
+    bool VoidSecondOrThird(const TrickFacts& f);
+    bool VoidAgainstOpponents(const TrickFacts& f, bool allOpponents);
+    bool VoidOnPartnersTrick(const TrickFacts& f);
+    bool VoidOnContestedTrick(const TrickFacts& f);
+    bool VoidLast(const TrickFacts& f);
+    bool TakeOpponentsTrumpTrick(const TrickFacts& f);
+    // The steps of the last opponent's follow of a led trump.
+    bool LastOpponentForPartner(const TrickFacts& f);
+    bool LastOpponentContesting(const TrickFacts& f);
+    bool LastOpponentQuiet(const TrickFacts& f);
+    // A finished trick's record (number 1 up to the current trick), or null.
+    const TrickRecord* FinishedTrick(int number);
+    // The steps of the open marriage by the seat's place.
+    bool LeadOpenMarriage(int seat, bool holder);
+    bool FollowOpenMarriage(int seat, bool holder);
+
     // The first tricks of a marriage whose partner has not shown yet.
     bool IsMarriageStillOpen();
     // Whether the end-game trump operations may play at all: the seat is the seat to move in a
@@ -55,18 +124,18 @@ class DoppelkopfCardPlay : public DoppelkopfPlayHooks {
     struct EndFacts {
         int seat = -1;
         int profile = 0;
-        int card = 0;     // the card to beat, 0 on the lead
+        int card = 0; // the card to beat, 0 on the lead
         bool follows = false;
-        int trumps = 0;   // T
-        int tricks = 0;   // n, the current trick included
-        int sure = 0;     // S, the seat's sure trump tricks
+        int trumps = 0;        // T
+        int tricks = 0;        // n, the current trick included
+        int sure = 0;          // S, the seat's sure trump tricks
         int partnerTrumps = 0; // Q, the partner's estimated trumps
         int partner = -1;
-        int pos = 0;      // 1 leads .. 4 last
+        int pos = 0;                                   // 1 leads .. 4 last
         int lowest = 0, second = 0, top = 0, next = 0; // 0 where the seat lacks the trump
-        int c0 = 0, c1 = 0; // the first two cards of the hand
-        int last = 0;       // the last card of the hand
-        int specials = 0;   // the extra-point cards held (1, 2 the fox; 4, 8 the Club Jack)
+        int c0 = 0, c1 = 0;                            // the first two cards of the hand
+        int last = 0;                                  // the last card of the hand
+        int specials = 0; // the extra-point cards held (1, 2 the fox; 4, 8 the Club Jack)
         int trickPoints = 0;
         bool partnerAfter = false;
         bool canBeat = false; // the seat's top trump takes the card

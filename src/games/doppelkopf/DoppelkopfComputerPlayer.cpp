@@ -162,9 +162,122 @@ int DoppelkopfComputerPlayer::CountSidePoints(const SeatBlock& block, int suit, 
     return points;
 }
 
-// The open marriage's rules are not written yet.
+// The strategy card and the signals between the holder and the other seats come in front of
+// the level below; they need a strong seat and the two-Heart-Ten switch off.
 bool DoppelkopfComputerPlayer::PlayOpenMarriage(int seat) {
-    return DoppelkopfGameChoice::PlayOpenMarriage(seat);
+    const int s = seat;
+    if (!IsSeatInPlay(s))
+        return false;
+    if (PlayStrategyCard(s))
+        return true;
+    if (SecondHeartTenWins() || seats[s].profile <= kSkilledProfile || !IsSeat(declarer))
+        return DoppelkopfGameChoice::PlayOpenMarriage(s);
+    const bool played = s == declarer ? MarriageHolderSignal(s) : MarriageSeatSignal(s);
+    return played || DoppelkopfGameChoice::PlayOpenMarriage(s);
+}
+
+bool DoppelkopfComputerPlayer::LedInTrick(int number, int card) {
+    const TrickRecord* record = FinishedTrick(number);
+    return record != nullptr && record->cards[record->leader] == card;
+}
+
+// The holder led the trick and won it with a Queen of Clubs or of Spades.
+bool DoppelkopfComputerPlayer::HolderTookTrickWithQueen(int number) {
+    const TrickRecord* record = FinishedTrick(number);
+    if (record == nullptr || record->leader != declarer || record->winner != declarer)
+        return false;
+    const int card = record->cards[declarer];
+    return card == kEichelOber || card == kGrasOber;
+}
+
+bool DoppelkopfComputerPlayer::MarriageSeatSignal(int s) {
+    const bool leads = s == leader;
+    const int top = TopTrump(s);
+    const bool masterTrump = IsCardCode(top) && IsMaster(s, top);
+    if (!leads || trickNumber >= 3) {
+        const int led = leads ? 0 : LedCard();
+        const bool trumpLed = IsCardCode(led) && IsTrump(led);
+        const bool queenShown =
+            HolderTookTrickWithQueen(1) || (trickNumber == 3 && HolderTookTrickWithQueen(2));
+        if (!leads && HeldCopies(s, kGrasOber) > 0 && leader == declarer &&
+            HasMarriageSpadeQueenStyle(declarer) && trumpLed && trickNumber > 1 && queenShown &&
+            CanBeatCard(s, GetBestCardSoFar()) && PlayHighestOfGroup(s, kTrump))
+            return true;
+        if (!leads && leader == declarer && trickNumber <= 2 && led == kGrasOber &&
+            HasSpadeQueenStyle(declarer) && masterTrump && PlayTrumpSuitByValue(s, true))
+            return true;
+    }
+    if (leads && trickNumber <= 2 && HeldCopies(s, kHeartTen) == 2) {
+        if (HeldCopies(s, kSchellenAce) > 0 && HasDiamondAceStyle(declarer) &&
+            PlayCardIfHeld(s, kSchellenAce, Reason(ReasonCode::Strategy)))
+            return true;
+        if (HasSpadeQueenStyle(declarer) &&
+            PlayCardIfHeld(s, kGrasOber, Reason(ReasonCode::Strategy)))
+            return true;
+    }
+    return false;
+}
+
+bool DoppelkopfComputerPlayer::MarriageHolderSignal(int s) {
+    if (s != leader) {
+        // The holder answers a partner's Ace of Diamonds by taking the trick.
+        const int best = GetBestCardSoFar();
+        if (LedCard() != kSchellenAce || !HasDiamondAceStyle(s) || !CanBeatCard(s, best))
+            return false;
+        if (GetTrickPosition(s) == 4 && TrumpToWin(s, best, true))
+            return true;
+        return PlayHighestOfGroup(s, kTrump);
+    }
+    if (trickNumber > 1 && (LedInTrick(1, kSchellenAce) || LedInTrick(2, kSchellenAce)) &&
+        HasDiamondAceStyle(s) && PlayTrumpSuitByValue(s, true))
+        return true;
+    if (trickNumber <= 2) {
+        const TrickRecord* first = FinishedTrick(1);
+        if (first != nullptr && first->cards[first->leader] == kHeartTen) {
+            if (MayShowSpadeQueen(s) && PlayCardIfHeld(s, kGrasOber, Reason(ReasonCode::Strategy)))
+                return true;
+            if (PlayTrumpSuitByValue(s, true))
+                return true;
+        }
+    } else if (LedInTrick(1, kHeartTen) || LedInTrick(2, kHeartTen)) {
+        if (PlayTrumpSuitByValue(s, true))
+            return true;
+    }
+    const int tens = HeldCopies(s, kHeartTen);
+    const int trumps = TrumpsHeldAndPlayed(s);
+    if (tens == 1)
+        return PlaySingletonSideAce(s, true) || (trumps >= 7 && PlayIfHeldPointLead(s, kHeartTen));
+    if (tens == 2 && trumps >= 6) {
+        if (trickNumber == 1)
+            return PlayIfHeldPointLead(s, kEichelOber);
+        return PlaySingletonSideAce(s, true) || PlayTrumpSuitByValue(s, true);
+    }
+    if (tens != 0)
+        return false;
+    if (PlaySingletonSideAce(s, false))
+        return true;
+    if (trumps > 6) {
+        if (ShowDiamondAceToPartner(s) || PlayMostLikelyWinner(s, false) ||
+            PlaySureWinner(s, false) || LeadSuitPartnerCanRuff(s))
+            return true;
+    } else if (PlayMostLikelyWinner(s, false) || DiscardByLine(s, 1)) {
+        return true;
+    }
+    return PlayTrumpSuitByValue(s, true);
+}
+
+// In the second trick the holder shows its Queen of Spades when every seat that may become its
+// partner follows the Spade-Queen convention.
+bool DoppelkopfComputerPlayer::MayShowSpadeQueen(int s) {
+    if (trickNumber != 2)
+        return false;
+    const int partner = moverPartners[0];
+    if (IsSeat(partner))
+        return HasSpadeQueenStyle(partner);
+    for (int x = 0; x < kSeatCount; ++x)
+        if (x != s && !HasSpadeQueenStyle(x))
+            return false;
+    return true;
 }
 
 // The skilled Re seat's signals and answers come in front of the level below.

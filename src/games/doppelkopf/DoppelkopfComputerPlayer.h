@@ -35,6 +35,13 @@ class DoppelkopfComputerPlayer : public DoppelkopfGameChoice {
     bool LeadTopOfAllTrumps(int seat);
     // Whether the hand carries "Re" with its Queen signal, by its trumps and outside Aces.
     bool CarriesReWithSignal(int seat);
+    // The open marriage's signals: of a seat that is not the holder, and of the holder.
+    bool MarriageSeatSignal(int seat);
+    bool MarriageHolderSignal(int seat);
+    bool MayShowSpadeQueen(int seat);
+    // The card the leader of a finished trick led was the card.
+    bool LedInTrick(int number, int card);
+    bool HolderTookTrickWithQueen(int number);
 
   private:
     // The level by the long suit, -1 where the shared evaluator decides.

@@ -1,4 +1,4 @@
-// The defenders' entries split by place, and the shared routines, declining until written.
+// The defenders' entries split by place, and the shared routines, declining at this level.
 #include "games/doppelkopf/DoppelkopfPlayShared.h"
 
 using Routine = DoppelkopfRoutine;

@@ -1,7 +1,8 @@
 // The second Doppelkopf level: the card play the defenders of a solo share with the normal
 // game: the defenders' entries split by place, the general follow and void routines, and the
-// no-trump defence with its Ace signals. The routines of each place decline until their
-// rules are written.
+// no-trump defence with its Ace signals. Here the routines of each place decline; the card
+// play level gives the follow and void routines and the solo defence their rules, and the
+// no-trump defence and its signal plan still decline.
 #pragma once
 
 #include "games/doppelkopf/DoppelkopfSoloPlay.h"

@@ -528,6 +528,24 @@ TEST(DoppelkopfRandomDeals, EveryGameIsPlayedToItsEndWithLegalCards) {
             }
             const CardFallbackCounts& counts = run.table.game.fallbackCounts;
             EXPECT_EQ(counts.TotalCards(), static_cast<std::uint32_t>(run.cards));
+            // Every seat of the normal game and the open marriage and every defender of a solo
+            // with trumps plays by the rules; the soloist and the defence of the solo without
+            // trumps may still fall back.
+            using Group = DoppelkopfPlayGroup;
+            const int kontra = static_cast<int>(DoppelkopfRole::kKontra);
+            for (const Group group : {Group::kNormal, Group::kOpenMarriage, Group::kSoloGroup1,
+                                      Group::kSoloGroup2, Group::kSoloGroup3}) {
+                const bool solo = group != Group::kNormal && group != Group::kOpenMarriage;
+                for (int phase = 0; phase < CardFallbackCounts::kPhases; ++phase)
+                    for (int role = 0; role < static_cast<int>(DoppelkopfRole::kCount); ++role)
+                        for (int r = 0; r < static_cast<int>(DoppelkopfRoutine::kCount); ++r)
+                            if (!solo || role == kontra) {
+                                EXPECT_EQ(counts.Fallbacks(static_cast<int>(group), phase, role, r),
+                                          0u)
+                                    << counts.GroupName(static_cast<int>(group)) << " "
+                                    << counts.RoutineName(r);
+                            }
+            }
             deals += run.deals;
             cards += run.cards;
             fallbacks += static_cast<long>(counts.TotalFallbacks());

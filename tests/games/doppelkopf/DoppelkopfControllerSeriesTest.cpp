@@ -5,10 +5,10 @@
 // random seat says whatever the deadlines allow. After every reservation step, card, trick and
 // game the table's invariants are checked (legal cards, trick winners, the extra points after
 // every trick, the bill, the money, the list, the solo counts and the bock games against the
-// references); a failure names the option set, its seed and the deal. DOPPELKOPF_SERIES_DEALS sets the deals per option set;
-// DOPPELKOPF_SERIES_SET runs the one option set of that name. With DOPPELKOPF_SERIES_DEALS set the
-// run also prints where the computer seats' cards still fell back to the lowest legal card, by
-// game group, phase, role and routine.
+// references); a failure names the option set, its seed and the deal. DOPPELKOPF_SERIES_DEALS sets
+// the deals per option set; DOPPELKOPF_SERIES_SET runs the one option set of that name. With
+// DOPPELKOPF_SERIES_DEALS set the run also prints where the computer seats' cards still fell back
+// to the lowest legal card, by game group, phase, role and routine.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -869,6 +869,45 @@ struct FallbackTally {
         }
     }
 
+    // The cells the card rules cover: every seat of the normal game and the open marriage,
+    // and the defenders of the solos with trumps. The soloist and the defence of the solo
+    // without trumps are still waiting for their rules.
+    static bool Covered(int g, int r) {
+        using Group = DoppelkopfPlayGroup;
+        const auto group = static_cast<Group>(g);
+        if (group == Group::kNormal || group == Group::kOpenMarriage)
+            return true;
+        const bool trumpSolo = group == Group::kSoloGroup1 || group == Group::kSoloGroup2 ||
+                               group == Group::kSoloGroup3;
+        return trumpSolo && r == static_cast<int>(DoppelkopfRole::kKontra);
+    }
+    long Sum(bool covered) const {
+        long sum = 0;
+        for (int g = 0; g < kGroups; ++g)
+            for (int p = 0; p < kPhases; ++p)
+                for (int r = 0; r < kRoles; ++r)
+                    if (Covered(g, r) == covered)
+                        for (int x = 0; x < kRoutines; ++x)
+                            sum += fallbacks[g][p][r][x];
+        return sum;
+    }
+    // A line per waiting cell that fell back.
+    void PrintWaiting() const {
+        const CardFallbackCounts names(kDoppelkopfFallbackNames);
+        for (int g = 0; g < names.Groups(); ++g)
+            for (int r = 0; r < kRoles; ++r) {
+                if (Covered(g, r))
+                    continue;
+                long sum = 0;
+                for (int p = 0; p < kPhases; ++p)
+                    for (int x = 0; x < kRoutines; ++x)
+                        sum += fallbacks[g][p][r][x];
+                if (sum > 0)
+                    std::printf("waiting: %s | %s | %ld fall-backs\n", names.GroupName(g),
+                                names.RoleName(r), sum);
+            }
+    }
+
     // A line per group with cards, then a line per cell of the normal game and the open
     // marriage that fell back.
     void Print() const {
@@ -930,6 +969,8 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
         std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);
     if (std::getenv("DOPPELKOPF_SERIES_DEALS"))
         tally.Print();
+    tally.PrintWaiting();
+    EXPECT_EQ(tally.Sum(true), 0) << "a seat the card rules cover fell back";
     if (perSet < 2000 || only)
         return;
     // The long run over every option set reaches every path.

@@ -64,16 +64,7 @@ class NormalPlay {
         }
         if (spot.partiesKnown)
             g.ListPartiesFromFlags();
-        int seat = spot.leader;
-        for (int card : dk::Cards(spot.before)) {
-            g.seatToMove = static_cast<std::int16_t>(seat);
-            for (int p = 0; p < kHandPlaces; ++p)
-                if (g.seats[seat].hand[p] == card) {
-                    g.PlayCard(seat, p, Reason(ReasonCode::Human));
-                    break;
-                }
-            seat = (seat + 1) % 4;
-        }
+        table.PlayBefore(spot.leader, spot.before);
     }
 
     // The card the seat put into the trick (0 none).
@@ -163,11 +154,11 @@ const Spot kSpots[] = {
     {"without trumps the Ace is smeared, not a King", true,
      {"S-A", "S-K", "S-10", "H-A H-K C-K C-K"}, "", 7, 0, "S-A S-K S-10", 3, 11, kReSeats03, true,
      {}, true, Ask::kMove, "H-A", -1},
-    // With every trump gone the smear is left to the weakest seats: a skilled seat keeps its
-    // Ace for a trick of its own.
-    {"every trump gone: the skilled seat keeps its Ace", false,
+    // With every trump gone the end phase's own smear is left to the weakest seats; a skilled
+    // seat hands the card to the void routine, which smears onto the partner's trick too.
+    {"every trump gone: the skilled seat smears through the void routine", false,
      {"S-A", "S-K", "S-10", "H-A H-K"}, kAllTrumpsGone, 10, 0, "S-A S-K S-10", 3, 11, kReSeats03,
-     true, {}, true, Ask::kMove, "H-K", -1},
+     true, {}, true, Ask::kMove, "H-A", -1},
     {"every trump gone: a weak seat still smears", false,
      {"S-A", "S-K", "S-10", "H-A H-K"}, kAllTrumpsGone, 10, 0, "S-A S-K S-10", 3, 5, kReSeats03,
      true, {}, true, Ask::kMove, "H-A", -1},

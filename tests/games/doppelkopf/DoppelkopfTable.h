@@ -127,6 +127,20 @@ template <class Player = DoppelkopfComputerPlayer> class Table {
             card = 0;
     }
 
+    // The cards of the current trick from the leader on, each played as the human's card is.
+    void PlayBefore(int leader, const std::string& names) {
+        int seat = leader;
+        for (int card : Cards(names)) {
+            game.seatToMove = static_cast<std::int16_t>(seat);
+            for (int p = 0; p < kHandPlaces; ++p)
+                if (game.seats[seat].hand[p] == card) {
+                    game.PlayCard(seat, p, Reason(ReasonCode::Human));
+                    break;
+                }
+            seat = (seat + 1) % 4;
+        }
+    }
+
     // The computer seat plays its card; answers the card it put into the trick.
     int Move(int seat, std::uint8_t* claim = nullptr) {
         game.SetSeatToAct(seat);

@@ -390,7 +390,8 @@ class DoppelkopfPlayout {
         }
         const bool solo = setup.word != kWordNormal && setup.word != kWordMarriage;
         const GameType type = {solo ? setup.soloSuit : kSuitSchellen, setup.word};
-        table.Deal({kSuitSchellen, kWordNormal}, hands, setup.leader);
+        // A solo's hands are sorted and counted for the solo, as the controller has them.
+        table.Deal(solo ? type : GameType{kSuitSchellen, kWordNormal}, hands, setup.leader);
         if (setup.word == kWordNormal || setup.holder < 0)
             g.StartPlay(-1, false, false, -1);
         else

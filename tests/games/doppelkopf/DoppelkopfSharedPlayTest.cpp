@@ -1,0 +1,229 @@
+// The follow and void routines, the solo defence and the open marriage on positions worked out
+// by hand: the game, the hands the seats hold, the cards gone in earlier tricks, the cards of
+// the current trick before the seat asked, and the card and reason expected of it.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DoppelkopfTable.h"
+#include "support/AlertRecorder.h"
+
+namespace {
+
+using G = DoppelkopfComputerPlayer;
+
+// What the seat is asked: its whole move as the table asks for it, or one routine alone (the
+// partner decisions set as the row says), so that a card the dispatcher's last resort would
+// also play shows the rule.
+enum class Ask { kMove, kFollowLedGroup, kFollowPlainSuit, kPlayWhenVoid, kOpenMarriage };
+
+struct Spot {
+    const char* name;
+    GameTypeWord word;
+    int declarer;         // the soloist or the marriage holder
+    const char* hands[4]; // what each seat holds now, the cards of the current trick included
+    const char* gone;     // the cards of the earlier tricks
+    int trick;
+    int leader;
+    const char* before; // the cards of the current trick from the leader, before the seat asked
+    int seat;
+    int profile;
+    bool secondHeartTenWins;
+    Ask ask;
+    int playForPartner; // with Ask::kFollowLedGroup; -1 as the partner analysis left it
+    const char* expected;
+    int reason; // -1: not checked
+};
+
+class Position {
+  public:
+    explicit Position(const Spot& spot) {
+        table.options.foxCaughtPoint = 1;
+        table.options.secondHeartTenWins = spot.secondHeartTenWins ? 1 : 0;
+        std::vector<std::vector<int>> hands(4);
+        for (int s = 0; s < 4; ++s)
+            hands[s] = dk::Cards(spot.hands[s]);
+        const bool noTrumpSuit = spot.word == kWordOberSolo || spot.word == kWordUnterSolo;
+        const GameType type = {noTrumpSuit ? kNoTrumpSuit : kSuitSchellen, spot.word};
+        table.Deal(type, hands, spot.leader);
+        G& g = table.game;
+        for (int s = 0; s < 4; ++s) {
+            g.seats[s].profile = static_cast<std::int16_t>(s == spot.seat ? spot.profile : 11);
+            g.InitSeatStyle(s);
+        }
+        table.Declare(spot.declarer, type, false);
+        g.leader = static_cast<std::int16_t>(spot.leader);
+        g.seatToMove = g.leader;
+        g.trickNumber = static_cast<std::int16_t>(spot.trick);
+        for (int card : dk::Cards(spot.gone))
+            AddToRankMask(&g.playedMasks[RankCodeOf(card)], SuitOf(card));
+        table.PlayBefore(spot.leader, spot.before);
+    }
+
+    int Run(const Spot& spot) {
+        G& g = table.game;
+        const int s = spot.seat;
+        if (spot.ask == Ask::kMove)
+            return table.Move(s);
+        g.SetSeatToAct(s);
+        g.AnalysePartners(s);
+        if (spot.playForPartner >= 0)
+            g.playForPartner = static_cast<std::int16_t>(spot.playForPartner);
+        switch (spot.ask) {
+        case Ask::kFollowLedGroup:
+            answered = g.FollowLedGroup(g.trickCards[g.leader]);
+            break;
+        case Ask::kFollowPlainSuit:
+            answered = g.FollowPlainSuit(g.trickCards[g.leader]);
+            break;
+        case Ask::kPlayWhenVoid:
+            answered = g.PlayWhenVoid(g.GetBestCardSoFar());
+            break;
+        case Ask::kOpenMarriage:
+            answered = g.PlayOpenMarriage(s);
+            break;
+        case Ask::kMove:
+            break;
+        }
+        return g.trickCards[s];
+    }
+
+    dk::Table<> table;
+    bool answered = false;
+};
+
+constexpr int kNone = 0;
+constexpr const char* kAllQueensGone = "C-Q C-Q S-Q S-Q H-Q H-Q D-Q D-Q";
+constexpr int kTakeTrick = Reason(ReasonCode::TakeTrick);
+
+// clang-format off
+const Spot kSpots[] = {
+    // Against a Queens solo: the soloist has trumped the suit, so a defender playing for no
+    // partner keeps its points.
+    {"soloist trumped: the defender's lowest card of the suit", kWordOberSolo, 2,
+     {"C-A C-A C-K", "S-A H-9 H-9", "C-Q C-Q H-A", "S-10 S-K S-9"}, "", 10, 1, "S-A C-Q", 3, 11,
+     false, Ask::kFollowLedGroup, 0, "S-9", -1},
+    // The partner's trick is safe: the defender smears its highest card of the suit.
+    {"partner's safe trick: the highest card", kWordOberSolo, 2,
+     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-K S-J S-9"}, "", 10, 0, "S-10 S-9 S-K", 3,
+     11, false, Ask::kFollowLedGroup, 0, "S-K", -1},
+    // Holding the master: the second highest when the suit lead allows it (no trump out)...
+    {"partner's safe trick, master held, no trump out: the second highest", kWordOberSolo, 2,
+     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-A S-10 S-9"}, kAllQueensGone, 10, 0,
+     "S-10 S-9 S-K", 3, 11, false, Ask::kFollowLedGroup, 0, "S-10", -1},
+    // ...and the top card when the second highest is master too, which the lead assessment
+    // keeps for a trick of its own.
+    {"partner's safe trick, the second highest master too: the highest", kWordOberSolo, 2,
+     {"S-10 H-9 H-9", "S-9 C-A C-K", "S-K H-A H-A", "S-A S-10 S-9"}, "C-Q C-Q S-Q S-Q S-A", 10,
+     0, "S-10 S-9 S-K", 3, 11, false, Ask::kFollowLedGroup, 0, "S-A", -1},
+    // The last defender behind the soloist's trick it cannot take: its top card when it plays
+    // for a partner, its low card when not.
+    {"last defender for a partner under the soloist's Ace: the top card", kWordOberSolo, 2,
+     {"C-A C-A C-K", "S-K S-J S-9", "S-A H-A H-A", "S-9 H-9 H-9"}, "", 10, 2, "S-A S-9 C-A", 1,
+     11, false, Ask::kFollowPlainSuit, 1, "S-K", -1},
+    {"last defender for no partner under the soloist's Ace: the low card", kWordOberSolo, 2,
+     {"C-A C-A C-K", "S-K S-J S-9", "S-A H-A H-A", "S-9 H-9 H-9"}, "", 10, 2, "S-A S-9 C-A", 1,
+     11, false, Ask::kFollowPlainSuit, 0, "S-9", -1},
+    // Against a Jacks solo, void and last with fewer trumps than tricks left.
+    {"soloist's trick of 21 points: the cheapest trump that wins", kWordUnterSolo, 0,
+     {"S-A C-A C-K", "S-10 H-A H-K", "S-9 H-9 H-9", "C-J D-J H-10"}, "", 10, 0, "S-A S-10 S-9", 3,
+     11, false, Ask::kMove, -1, "D-J", kTakeTrick},
+    {"partner's safe trick: a side card, no trump", kWordUnterSolo, 1,
+     {"S-A C-A C-K C-K", "S-K H-A H-K C-9", "S-9 H-9 H-9 C-9", "C-J D-J H-10 H-K"}, "", 9, 0,
+     "S-A S-K S-9", 3, 11, false, Ask::kPlayWhenVoid, -1, "H-10", -1},
+    // As many trumps as tricks left: the partner's trick is trumped all the same.
+    {"as many trumps as tricks: the partner's trick trumped", kWordUnterSolo, 1,
+     {"S-A C-A C-K", "S-K H-A H-K", "S-9 H-9 H-9", "C-J D-J H-J"}, "", 10, 0, "S-A S-K S-9", 3,
+     11, false, Ask::kPlayWhenVoid, -1, "D-J", -1},
+    // The open marriage (holder seat 0): the first trick won by another seat makes it the
+    // partner, so the other seats take a plain trick they can win with their top card...
+    {"open marriage: another seat takes the plain trick with its Ace", kWordMarriage, 0,
+     {"C-Q C-Q S-A", "H-K S-9 S-9", "H-9 C-9 C-9", "H-A H-K H-9"}, "", 1, 1, "H-K H-9", 3, 11,
+     false, Ask::kMove, -1, "H-A", -1},
+    // ...unless the trick is trumped already...
+    {"open marriage: a trumped trick gets the low card", kWordMarriage, 0,
+     {"C-Q C-Q S-A", "H-K S-9 S-9", "D-9 C-9 C-9", "H-A H-K H-9"}, "", 1, 1, "H-K D-9", 3, 11,
+     false, Ask::kOpenMarriage, -1, "H-9", -1},
+    // ...while the holder in the same place keeps out of it.
+    {"open marriage: the holder plays low under a trick it could win", kWordMarriage, 0,
+     {"C-Q C-Q H-A H-K H-9", "H-K S-9 S-9", "H-9 C-9 C-9", "H-9 C-K C-K"}, "", 1, 1,
+     "H-K H-9 H-9", 0, 11, false, Ask::kOpenMarriage, -1, "H-9", -1},
+    // A strong holder with both Heart Tens and six trumps leads its Queen of Clubs at once.
+    {"open marriage: the strong holder leads the Club Queen", kWordMarriage, 0,
+     {"C-Q C-Q H-10 H-10 D-A D-10 S-A S-9 H-A H-9 C-A C-9", "", "", ""}, "", 1, 0, "", 0, 16,
+     false, Ask::kMove, -1, "C-Q", Reason(ReasonCode::PointLead)},
+};
+// clang-format on
+
+TEST(DoppelkopfSharedPlay, HandWorkedPositions) {
+    for (const Spot& spot : kSpots) {
+        SCOPED_TRACE(spot.name);
+        ResetAlertRecorder();
+        Position position(spot);
+        const int card = position.Run(spot);
+        const int expected = *spot.expected ? dk::Card(spot.expected) : kNone;
+        EXPECT_EQ(card, expected);
+        if (spot.ask != Ask::kMove) {
+            EXPECT_EQ(position.answered, card != kNone);
+        }
+        if (expected != kNone && spot.reason >= 0) {
+            EXPECT_EQ(position.table.LastReason(spot.seat), spot.reason);
+        }
+        EXPECT_TRUE(RecordedAlerts().empty());
+    }
+}
+
+// The holder's Queen lead belongs to the strong seat with the two-Heart-Ten switch off: a
+// holder of profile 15, or the switch on, plays the card level's rules and no signal card.
+TEST(DoppelkopfSharedPlay, OnlyAStrongHolderWithTheSwitchOffSignals) {
+    const Spot& strong = kSpots[sizeof(kSpots) / sizeof(kSpots[0]) - 1];
+    for (const bool weaker : {true, false}) {
+        Spot spot = strong;
+        spot.profile = weaker ? 15 : 16;
+        spot.secondHeartTenWins = !weaker;
+        SCOPED_TRACE(weaker ? "profile 15" : "switch on");
+        Position position(spot);
+        const int card = position.Run(spot);
+        const int reason = position.table.LastReason(0);
+        EXPECT_NE(card, kNone);
+        EXPECT_NE(reason, Reason(ReasonCode::Strategy));
+        EXPECT_FALSE(card == dk::Card("C-Q") && reason == Reason(ReasonCode::PointLead));
+    }
+}
+
+// The follow and void routines are for a seat that follows or cannot: asked of the leader
+// they decline and change nothing.
+TEST(DoppelkopfSharedPlay, TheFollowAndVoidRoutinesDeclineForTheLeader) {
+    const Spot& spot = kSpots[sizeof(kSpots) / sizeof(kSpots[0]) - 1];
+    Position position(spot);
+    G& g = position.table.game;
+    g.SetSeatToAct(0);
+    g.AnalysePartners(0);
+    EXPECT_FALSE(g.FollowLedGroup(0));
+    EXPECT_FALSE(g.FollowPlainSuit(0));
+    EXPECT_FALSE(g.FollowTrumpLeadCard(0));
+    EXPECT_FALSE(g.PlayWhenVoid(0));
+    EXPECT_FALSE(g.DiscardNoTrumpDefender(0));
+    EXPECT_EQ(g.trickCards[0], kNone);
+    EXPECT_EQ(position.table.Hand(0).size(), 12u);
+}
+
+// A marriage whose holder nobody knows (a damaged saved game) is played by the normal game's
+// rules: the seat still plays one card.
+TEST(DoppelkopfSharedPlay, AnOpenMarriageWithoutHolderPlaysByTheNormalRules) {
+    const Spot* marriage = kSpots;
+    while (marriage->word != kWordMarriage)
+        ++marriage;
+    const Spot& spot = *marriage;
+    Position position(spot);
+    G& g = position.table.game;
+    g.declarer = -1;
+    g.marriageTrick = 0;
+    g.SetSeatToAct(spot.seat);
+    g.AnalysePartners(spot.seat);
+    EXPECT_TRUE(g.PlayOpenMarriage(spot.seat));
+    EXPECT_NE(g.trickCards[spot.seat], kNone);
+}
+
+} // namespace
