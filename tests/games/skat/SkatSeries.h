@@ -216,6 +216,13 @@ class Series {
         rules.trumpSuit = s.workRecord.trumpSuit;
         ++played[s.gameType & 3];
         const int declarer = s.declarerSeat;
+        // The computer seats seldom say Contra: in a share of games a defender says it as a
+        // peer would, and the declarer answers Re in half of those.
+        if (options.contraOn && s.gameType != kSkatRamsch && !c.contra && events() % 4 == 0) {
+            c.DeclareContra((declarer + 1 + static_cast<int>(events() % 2)) % 3);
+            if (!c.re && events() % 2 == 0)
+                c.DeclareContra(declarer);
+        }
         const int contractByte = s.workRecord.contractByte;
         const int nullVariant = s.workRecord.nullVariant;
         // The game's end: the party points (the declarer's, the defenders'; in Ramsch by
@@ -322,7 +329,11 @@ class Series {
         // Lost hand games count half unless counted in full; Contra, Re and a running doubling
         // series double.
         const int doublings = (c.contra != 0) + (c.re != 0) + (c.doublingGames > 0);
+        withContra += c.contra != 0;
+        withRe += c.re != 0;
+        inDoublingSeries += c.doublingGames > 0;
         for (auto& [seat, value] : expected) {
+            lostHand += value < 0 && hand;
             if (value < 0 && hand && !options.lostHandFull)
                 value /= 2;
             value *= 1 << doublings;
@@ -552,6 +563,7 @@ class Series {
     Rules rules;
     int games = 0, passed = 0, givenUp = 0, playedOut = 0;
     int claims = 0, concessions = 0, bookingChecks = 0, undoChecks = 0;
+    int withContra = 0, withRe = 0, inDoublingSeries = 0, lostHand = 0;
     int lastTrickPoints = 0;
     std::mt19937 events;
     int played[4] = {}; // by SkatGameType

@@ -52,6 +52,9 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
         std::printf("  %d claims, %d concessions; %d bookings checked against the official "
                     "value, %d undone and restored\n",
                     series.claims, series.concessions, series.bookingChecks, series.undoChecks);
+        std::printf("  of them %d with Contra, %d with Re, %d in a doubling series, %d lost hand "
+                    "games\n",
+                    series.withContra, series.withRe, series.inDoublingSeries, series.lostHand);
         // Every game kind the set can reach was played.
         EXPECT_GT(series.played[kSkatSuitGame], 0) << options.name;
         EXPECT_EQ(series.played[kSkatRamsch] > 0, options.ramschOnPass) << options.name;
