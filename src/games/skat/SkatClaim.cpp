@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <cstring>
+#include <iterator>
+#include <optional>
 #include <vector>
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatDealStatePlay.h"
+#include "games/skat/SkatPlaySnapshot.h"
 #include "platform/Handles.h"
 
 namespace {
@@ -15,7 +19,7 @@ constexpr int kJackRank = 8; // k of a Jack in SkatRankOrder
 bool IsCardByte(int card) {
     return card >= 1 && card <= 32;
 }
-int SuitOf(int card) {
+int SuitOfSkatCard(int card) {
     return (card - 1) / 8;
 }
 int RankOf(int card) {
@@ -36,30 +40,6 @@ int HandCard(const SkatDealState& state, int seat, int index) {
     return IsNull(state) ? ToSkatRankOrder(card) : card;
 }
 
-bool IsTrump(const SkatDealState& state, int card) {
-    if (IsNull(state))
-        return false;
-    if (RankOf(card) == kJackRank)
-        return true;
-    return state.gameType == kSkatSuitGame && SuitOf(card) == state.workRecord.trumpSuit;
-}
-
-// What a card follows: 4 the trumps, else its suit.
-int GroupOf(const SkatDealState& state, int card) {
-    return IsTrump(state, card) ? 4 : SuitOf(card);
-}
-
-// How strongly a card takes a trick led in the group; -1 when it cannot.
-int Strength(const SkatDealState& state, int card, int ledGroup) {
-    if (IsNull(state))
-        return SuitOf(card) == ledGroup ? RankOf(FromSkatRankOrder(card)) : -1;
-    if (RankOf(card) == kJackRank)
-        return 100 + SuitOf(card);
-    if (IsTrump(state, card))
-        return 50 + RankOf(card);
-    return GroupOf(state, card) == ledGroup ? RankOf(card) : -1;
-}
-
 int LedCard(const SkatDealState& state) {
     return IsSeat(state.trickLeader) ? state.trickCards[state.trickLeader] : 0;
 }
@@ -76,105 +56,28 @@ bool IsTrickInProgress(const SkatDealState& state) {
     return IsCardByte(LedCard(state)) && n < kSkatSeats;
 }
 
-int TrickWinner(const SkatDealState& state) {
-    const int led = LedCard(state);
-    if (!IsCardByte(led))
-        return -1;
-    const int group = GroupOf(state, led);
-    int winner = state.trickLeader;
-    for (int seat = 0; seat < kSkatSeats; ++seat) {
-        const int card = state.trickCards[seat];
-        if (IsCardByte(card) &&
-            Strength(state, card, group) > Strength(state, state.trickCards[winner], group))
-            winner = seat;
-    }
-    return winner;
+// A seat's card by the controller's own computer move; false when none was played.
+bool PlaySimulatedCard(SkatController& game, int seat) {
+    std::uint8_t claim = 0;
+    game.PlayComputerSeatCard(seat, &claim);
+    return IsCardByte(game.dealState->trickCards[seat]);
 }
 
-bool IsLegal(const SkatDealState& state, int seat, int card) {
-    const int led = LedCard(state);
-    if (!IsCardByte(led) || seat == state.trickLeader)
-        return true;
-    const int group = GroupOf(state, led);
-    if (GroupOf(state, card) == group)
-        return true;
-    for (int i = 0; i < kSkatHandPlaces; ++i) {
-        const int held = HandCard(state, seat, i);
-        if (IsCardByte(held) && GroupOf(state, held) == group)
-            return false;
-    }
-    return true;
-}
-
-// Whether the declarer holds a card of the card's suit above it (Null order).
-bool DeclarerHoldsAbove(const SkatDealState& state, int card) {
-    const int suit = SuitOf(card);
-    const int rank = RankOf(FromSkatRankOrder(card));
-    for (int i = 0; i < kSkatHandPlaces; ++i) {
-        const int held = HandCard(state, state.declarerSeat, i);
-        if (IsCardByte(held) && SuitOf(held) == suit && RankOf(FromSkatRankOrder(held)) > rank)
-            return true;
-    }
-    return false;
-}
-
-// The computer move of a simulation. Outside Null each side takes the trick as cheaply as it
-// can and otherwise gives the least; in Null the declarer ducks as high as he can and the
-// defenders keep low so that he must take the trick.
-int ChooseIndex(const SkatDealState& state, int seat) {
-    const int declarer = state.declarerSeat;
-    const int led = LedCard(state);
-    const int group = IsCardByte(led) ? GroupOf(state, led) : -1;
-    const int winner = TrickWinner(state);
-    const int best = winner >= 0 ? Strength(state, state.trickCards[winner], group) : -1;
-    const bool ownSideWins = winner >= 0 && (winner == declarer) == (seat == declarer);
-    int chosen = -1;
-    int chosenKey = 0;
-    for (int i = 0; i < kSkatHandPlaces; ++i) {
-        const int card = HandCard(state, seat, i);
-        if (!IsCardByte(card) || !IsLegal(state, seat, card))
-            continue;
-        const int own = Strength(state, card, group >= 0 ? group : GroupOf(state, card));
-        int key = 0; // the smallest key is played
-        if (IsNull(state)) {
-            const bool ducks = winner >= 0 && own < best;
-            if (seat == declarer)
-                key = ducks ? -own : 100 + own;
-            else if (group < 0 && DeclarerHoldsAbove(state, card))
-                key = own - 100; // a lead the declarer may have to take
-            else
-                key = own;
-        } else if (group < 0 || ownSideWins) {
-            key = own;
-        } else {
-            key = own > best ? own : 1000 + own;
-        }
-        if (chosen < 0 || key < chosenKey) {
-            chosen = i;
-            chosenKey = key;
-        }
-    }
-    return chosen;
-}
-
-bool PlaySimulatedCard(SkatDealState& state, int seat) {
-    const int index = ChooseIndex(state, seat);
-    if (index < 0)
-        return false;
-    state.handledSeat = static_cast<std::uint8_t>(seat);
-    PlayHandCard(state, state.seatRecords[seat], index);
-    NoteVoidAfterCard(state);
-    return true;
-}
-
-// The seats after the leader that have not played make their moves; answers the winner.
-int FinishTrick(SkatDealState& state) {
+// The seats after the leader that have not played make their moves, and the trick is closed
+// in the computer player and the deal state; answers the winner the computer player names,
+// -1 when a seat played nothing.
+int FinishTrick(SkatController& game) {
+    SkatDealState& state = *game.dealState;
+    int last = state.trickLeader;
     for (int n = 1; n < kSkatSeats; ++n) {
-        const int seat = (state.trickLeader + n) % kSkatSeats;
-        if (!IsCardByte(state.trickCards[seat]) && !PlaySimulatedCard(state, seat))
+        last = (state.trickLeader + n) % kSkatSeats;
+        if (!IsCardByte(state.trickCards[last]) && !PlaySimulatedCard(game, last))
             return -1;
     }
-    const int winner = TrickWinner(state);
+    const int winner = game.player->GetTrickWinnerSoFar(last);
+    if (!IsSeat(winner))
+        return -1;
+    game.player->EndTrick(nullptr);
     state.trickLeader = static_cast<std::uint8_t>(winner);
     state.lastTrickPlace = 2;
     state.pointsParty = winner == state.declarerSeat ? 0 : 1;
@@ -182,21 +85,23 @@ int FinishTrick(SkatDealState& state) {
     return winner;
 }
 
-// Everything a simulation changes, put back by its destructor.
+// Everything a simulation changes (deal state, computer player, the controller's seat kinds,
+// codes and run), put back by its destructor. Without the room for the computer player's
+// state, or without a computer player, nothing is simulated.
 class SimulationScope {
   public:
-    SimulationScope(SkatController& game, SkatDealState& state)
-        : game_(game), state_(state), saved_(state),
-          block_(MayAllocateObject() ? NewBlock(kClaimPlayerStateSize) : nullptr) {
-        std::memcpy(kinds_, game.seatKinds, sizeof kinds_);
-        std::memcpy(codes_, game.strategyCodes, sizeof codes_);
-        std::memcpy(styles_, game.playStyles, sizeof styles_);
+    explicit SimulationScope(SkatController& game)
+        : block_(game.player && game.dealState && MayAllocateObject()
+                     ? NewBlock(kClaimPlayerStateSize)
+                     : nullptr) {
+        if (block_)
+            snapshot_.emplace(game);
+        if (block_)
+            std::fill(std::begin(game.seatKinds), std::end(game.seatKinds), std::uint8_t{1});
     }
     ~SimulationScope() {
-        state_ = saved_;
-        std::memcpy(game_.seatKinds, kinds_, sizeof kinds_);
-        std::memcpy(game_.strategyCodes, codes_, sizeof codes_);
-        std::memcpy(game_.playStyles, styles_, sizeof styles_);
+        if (snapshot_)
+            snapshot_->Restore();
         DisposeBlock(block_);
     }
     SimulationScope(const SimulationScope&) = delete;
@@ -204,13 +109,8 @@ class SimulationScope {
     bool Ready() const { return block_ != nullptr; }
 
   private:
-    SkatController& game_;
-    SkatDealState& state_;
-    const SkatDealState saved_;
     void* block_;
-    std::uint8_t kinds_[kSkatSeats];
-    std::uint8_t codes_[kSkatSeats];
-    std::int16_t styles_[kSkatSeats];
+    std::optional<SkatPlaySnapshot> snapshot_;
 };
 
 // The cards of a suit (SkatRankOrder, ascending) a seat holds, Jacks left out outside Null.
@@ -218,7 +118,7 @@ std::vector<int> SuitCards(const SkatDealState& state, int seat, int suit) {
     std::vector<int> cards;
     for (int i = 0; i < kSkatHandPlaces; ++i) {
         const int card = HandCard(state, seat, i);
-        if (IsCardByte(card) && SuitOf(card) == suit && (IsNull(state) || RankOf(card) != kJackRank))
+        if (IsCardByte(card) && SuitOfSkatCard(card) == suit && (IsNull(state) || RankOf(card) != kJackRank))
             cards.push_back(card);
     }
     std::sort(cards.begin(), cards.end());
@@ -226,7 +126,7 @@ std::vector<int> SuitCards(const SkatDealState& state, int seat, int suit) {
 }
 
 bool IsPlayed(const SkatDealState& state, int card) {
-    return (state.playedByRank[RankOf(card) & 7] >> SuitOf(card)) & 1;
+    return (state.playedByRank[RankOf(card) & 7] >> SuitOfSkatCard(card)) & 1;
 }
 
 bool Holds(const SkatDealState& state, int seat, int card) {
@@ -364,38 +264,33 @@ bool IsNullSuitSecure(SkatController& game, SkatDealState& state, int suit) {
 bool SimulateCurrentTrick(SkatController& game, SkatDealState& state) {
     if (!IsTrickInProgress(state))
         return false;
-    SimulationScope scope(game, state);
+    SimulationScope scope(game);
     if (!scope.Ready())
         return true; // without the room to simulate, a defender may win it
-    for (int seat = 0; seat < kSkatSeats; ++seat) {
-        game.seatKinds[seat] = 1;
-        if (game.strategyCodes[seat] > 18)
-            game.strategyCodes[seat] = 15;
-    }
+    for (std::uint8_t& code : game.strategyCodes)
+        if (code > 18)
+            code = 15;
     state.tookTrick[1] = 0;
     state.seatRecords[state.declarerSeat].contractByte |= 0x70;
-    return FinishTrick(state) != state.declarerSeat;
+    return FinishTrick(game) != state.declarerSeat;
 }
 
 bool SimulateRestOfGame(SkatController& game, SkatDealState& state) {
-    SimulationScope scope(game, state);
+    SimulationScope scope(game);
     if (!scope.Ready())
         return true;
-    for (int seat = 0; seat < kSkatSeats; ++seat)
-        game.seatKinds[seat] = 1;
     const int declarer = state.declarerSeat;
     state.workRecord.nullVariant = kNullOuvert;
     state.seatRecords[declarer].nullVariant = kNullOuvert;
     if (state.trickNumber <= 1)
         state.nullLeadSuit = 7;
-    for (bool first = true; state.trickNumber <= 10; first = false) {
-        if (!first || !IsCardByte(LedCard(state))) {
-            std::memset(state.trickCards, 0, sizeof state.trickCards);
-            std::memset(state.trickCardsNatural, 0, sizeof state.trickCardsNatural);
-            if (!PlaySimulatedCard(state, state.trickLeader))
+    for (bool first = true; state.trickNumber <= 10 && !state.tookTrick[0]; first = false) {
+        if (!first || !IsTrickInProgress(state)) {
+            game.ClearTrick();
+            if (!PlaySimulatedCard(game, state.trickLeader))
                 break;
         }
-        if (FinishTrick(state) < 0)
+        if (FinishTrick(game) < 0)
             break;
         state.trickNumber += 1;
     }
@@ -415,13 +310,14 @@ bool IsClaimSecure(SkatController& game, SkatDealState& state, int* outSuit) {
     const int led = LedCard(state);
     if (!IsNull(state)) {
         if (SimulateCurrentTrick(game, state)) {
-            out = SuitOf(led);
+            out = SuitOfSkatCard(led);
             return false;
         }
     } else if (IsTrickInProgress(state)) {
-        SimulationScope scope(game, state);
-        if (!scope.Ready() || FinishTrick(state) == state.declarerSeat) {
-            out = SuitOf(led);
+        SimulationScope scope(game);
+        const int winner = scope.Ready() ? FinishTrick(game) : -1;
+        if (winner < 0 || winner == state.declarerSeat) {
+            out = SuitOfSkatCard(led);
             return false;
         }
     }

@@ -1,7 +1,9 @@
 // Whether a declarer who claims the remaining tricks is safe: the deal state is examined suit
 // by suit against the cards played so far, and where a quick test does not settle it the
-// current trick (or the rest of a Null game) is played through by the computer seats on the
-// state and everything is put back before the answer.
+// current trick (or the rest of a Null game) is played through by the controller's own
+// computer move, the computer player naming each trick's winner, and everything (deal state,
+// computer player, the controller's run, seat kinds and codes) is put back before the answer.
+// The state is always the controller's own deal state.
 #pragma once
 
 #include <cstdint>
@@ -16,8 +18,8 @@ inline constexpr int kClaimJacks = 28;
 inline constexpr int kClaimPlayerStateSize = 3244;
 
 // Answers whether the declarer's remaining cards take every trick (in Null: none). When not,
-// outSuit names the suit 0..3 that is not safe, or kClaimJacks. The controller's seat kinds,
-// codes and styles and the state are left byte for byte as they were, claimDepth included.
+// outSuit names the suit 0..3 that is not safe, or kClaimJacks. The controller, the computer
+// player and the state are left byte for byte as they were, claimDepth included.
 bool IsClaimSecure(SkatController& game, SkatDealState& state, int* outSuit);
 
 // The trick in progress played out by the computer seats (the declarer's cards open):

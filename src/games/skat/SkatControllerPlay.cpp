@@ -12,6 +12,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatDealStatePlay.h"
+#include "games/skat/SkatPlaySnapshot.h"
 #include "platform/Alerts.h"
 #include "platform/Handles.h"
 #include "records/SettingsLayout.h"
@@ -112,65 +113,6 @@ int FallbackOrder(ComputerPlayer& player, int playerCard, bool nullGame) {
     const int skatK = (ToSkatRankOrder(natural) - 1) % 8;
     return (player.IsTrump(playerCard) ? 100 : 0) + skatK * 4 + suit;
 }
-
-// Everything a dry run of the table can change, to be put back byte for byte: the deal state,
-// the whole computer player with its play logs' bytes, and the controller's run and play
-// fields.
-class PlaySnapshot {
-  public:
-    explicit PlaySnapshot(SkatController& controller)
-        : live(controller), state(*controller.dealState),
-          player(*static_cast<SkatComputerPlayer*>(controller.player)),
-          fallbacks(controller.playFallbacks) {
-        const auto* first = reinterpret_cast<const std::uint8_t*>(&controller.dealCopy);
-        const auto* last = reinterpret_cast<const std::uint8_t*>(&controller.reservedBytes) +
-                           sizeof controller.reservedBytes;
-        run.assign(first, last);
-        std::memcpy(seatKinds, controller.seatKinds, sizeof seatKinds);
-        conceded = controller.conceded;
-        for (int seat = 0; seat < kSeatCount; ++seat) {
-            const Handle log = player.playLogs[seat];
-            const std::int32_t size = GetHandleSize(log);
-            if (log && size > 0)
-                logs[seat].assign(static_cast<const std::uint8_t*>(log),
-                                  static_cast<const std::uint8_t*>(log) + size);
-        }
-    }
-    PlaySnapshot(const PlaySnapshot&) = delete;
-    PlaySnapshot& operator=(const PlaySnapshot&) = delete;
-    ~PlaySnapshot() {
-        // The copy shares the live play logs: it must not dispose of them.
-        for (int seat = 0; seat < kSeatCount; ++seat) {
-            player.playLogs[seat] = nullptr;
-            player.seats[seat].playLog = nullptr;
-        }
-    }
-
-    void Restore() {
-        *live.dealState = state;
-        auto& game = *static_cast<SkatComputerPlayer*>(live.player);
-        game = player;
-        for (int seat = 0; seat < kSeatCount; ++seat) {
-            const Handle log = game.playLogs[seat];
-            if (log && GetHandleSize(log) == static_cast<std::int32_t>(logs[seat].size()))
-                std::memcpy(log, logs[seat].data(), logs[seat].size());
-        }
-        std::memcpy(&live.dealCopy, run.data(), run.size());
-        std::memcpy(live.seatKinds, seatKinds, sizeof seatKinds);
-        live.conceded = conceded;
-        live.playFallbacks = fallbacks;
-    }
-
-  private:
-    SkatController& live;
-    SkatDealState state;
-    SkatComputerPlayer player;
-    CardFallbackCounts fallbacks;
-    std::vector<std::uint8_t> run;
-    std::uint8_t seatKinds[kSkatSeats] = {};
-    std::uint8_t conceded = 0;
-    std::vector<std::uint8_t> logs[kSeatCount];
-};
 
 } // namespace
 
@@ -592,7 +534,7 @@ void SkatController::GetLastTrick(int* first, int* second, int* third) {
 bool SkatController::DidHumanWinTrick() {
     if (!dealState || !player)
         return false;
-    PlaySnapshot snapshot(*this);
+    SkatPlaySnapshot snapshot(*this);
     int last = -1;
     for (int n = 0; n < kSkatSeats; ++n) {
         const int seat = (dealState->trickLeader + n) % kSkatSeats;
@@ -609,7 +551,7 @@ int SkatController::SuggestCard(std::uint8_t* found) {
         *found = 0;
     if (!dealState || !player || SeatToPlay() != 0 || IsGameDecided())
         return 0;
-    PlaySnapshot snapshot(*this);
+    SkatPlaySnapshot snapshot(*this);
     dealState->handledSeat = 0;
     seatKinds[0] = 1;
     std::uint8_t claim = 0;
@@ -624,7 +566,7 @@ int SkatController::SuggestCard(std::uint8_t* found) {
 void SkatController::RunStatisticsTrick() {
     if (!dealState || !player || !settings)
         return;
-    PlaySnapshot snapshot(*this);
+    SkatPlaySnapshot snapshot(*this);
     std::fill(std::begin(seatKinds), std::end(seatKinds), std::uint8_t{1});
     ClearTrick();
     for (int n = 0; n < kSkatSeats; ++n) {

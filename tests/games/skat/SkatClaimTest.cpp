@@ -7,11 +7,14 @@
 #include <cstdio>
 #include <cstring>
 #include <random>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "games/skat/SkatClaim.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "SkatSeries.h"
 #include "games/skat/SkatOfficialValues.h"
 #include "records/SettingsLayout.h"
 
@@ -169,61 +172,64 @@ void BuildState(const Position& p, const std::vector<int>& gone, const std::vect
     }
 }
 
-struct Snapshot {
-    SkatDealState state;
-    std::uint8_t kinds[3], codes[3];
-    std::int16_t styles[3];
-    explicit Snapshot(const SkatController& game) : state(*game.dealState) {
-        std::memcpy(kinds, game.seatKinds, 3);
-        std::memcpy(codes, game.strategyCodes, 3);
-        std::memcpy(styles, game.playStyles, sizeof styles);
-    }
-    bool Same(const SkatController& game) const {
-        return std::memcmp(&state, game.dealState, sizeof state) == 0 &&
-               std::memcmp(kinds, game.seatKinds, 3) == 0 &&
-               std::memcmp(codes, game.strategyCodes, 3) == 0 &&
-               std::memcmp(styles, game.playStyles, sizeof styles) == 0;
-    }
-};
+// Everything of the table the claim check may touch, as bytes: the deal state, the
+// controller's run (deck and rows included), seat kinds and codes, and the computer player's
+// saved region.
+std::vector<std::uint8_t> TableBytes(const SkatController& game) {
+    std::vector<std::uint8_t> bytes(sizeof(SkatDealState) + kSkatControllerRunSize + 6 +
+                                    kSavedRegionSize);
+    std::uint8_t* at = bytes.data();
+    std::memcpy(at, game.dealState, sizeof(SkatDealState));
+    at += sizeof(SkatDealState);
+    game.WriteRun(at);
+    at += kSkatControllerRunSize;
+    std::memcpy(at, game.seatKinds, 3);
+    std::memcpy(at + 3, game.strategyCodes, 3);
+    game.player->WriteSavedRegion(at + 6);
+    return bytes;
+}
 
-Position RandomPosition(std::mt19937& random, std::vector<int>* gone, std::vector<int>* skat) {
-    std::vector<int> deck(32);
-    for (int i = 0; i < 32; ++i)
-        deck[i] = i + 1;
-    std::shuffle(deck.begin(), deck.end(), random);
+// The position the deal state shows, in natural cards.
+Position PositionOf(const SkatController& game) {
+    const SkatDealState& state = *game.dealState;
     Position p;
-    p.kind = static_cast<Kind>(random() % 3);
-    p.trumpSuit = static_cast<int>(random() % 4);
-    p.declarer = static_cast<int>(random() % 3);
-    p.leader = static_cast<int>(random() % 3);
-    const int left = 1 + static_cast<int>(random() % 4);
-    for (int seat = 0; seat < 3; ++seat)
-        p.hands[seat].assign(deck.begin() + seat * left, deck.begin() + (seat + 1) * left);
-    skat->assign(deck.begin() + 3 * left, deck.begin() + 3 * left + 2);
-    gone->assign(deck.begin() + 3 * left + 2, deck.end());
-    if (random() % 3 == 0) { // the leader has led
-        std::vector<int>& hand = p.hands[p.leader];
-        const int index = static_cast<int>(random() % hand.size());
-        p.table[p.leader] = hand[index];
-        hand.erase(hand.begin() + index);
+    p.kind = state.gameType == kSkatNull ? kNull : state.gameType == kSkatGrand ? kGrand : kSuit;
+    p.trumpSuit = state.workRecord.trumpSuit;
+    p.declarer = state.declarerSeat;
+    p.leader = state.trickLeader;
+    for (int seat = 0; seat < 3; ++seat) {
+        const std::multiset<int> held = skat_series::RecordCards(game, seat);
+        p.hands[seat].assign(held.begin(), held.end());
+        p.table[seat] = state.trickCards[seat] ? FromSkatRankOrder(state.trickCards[seat]) : 0;
     }
     return p;
 }
 
-TEST(SkatClaimTest, RandomEndPositionsAgainstAFullSearch) {
-    Table t;
+// Real end positions: seeded computer games of the series' set-up, stopped before a random
+// card with at most four tricks left, where the declarer claims. Each game is also stopped
+// once at an earlier card: the check leaves the table as it was, byte for byte.
+TEST(SkatClaimTest, EndPositionsOfRealGamesAgainstAFullSearch) {
+    const skat_series::Options options = {"claims", true, {9, 12, 15, 20, 24, 27, 30, 1, 7}, 9};
+    skat_series::Series series(options, 11900u);
     std::mt19937 random(119);
     int wrongSecure[3] = {}, wrongNotSecure[3] = {}, positions[3] = {};
-    for (int n = 0; n < 4000; ++n) {
-        std::vector<int> gone, skat;
-        const Position p = RandomPosition(random, &gone, &skat);
-        BuildState(p, gone, skat, *t.game.dealState);
-        t.game.strategyCodes[1] = 25;
-        t.game.seatKinds[0] = 0;
-        const Snapshot before(t.game);
+    int card = 0, askEarly = 0, askAtEnd = 0, unchanged = 0;
+    series.beforeCard = [&](skat_series::Series& s, int) {
+        ++card;
+        SkatController& game = s.c;
+        if ((card != askEarly && card != askAtEnd) || game.dealState->gameType == kSkatRamsch)
+            return;
+        const std::vector<std::uint8_t> before = TableBytes(game);
         int suit = -1;
-        const bool secure = IsClaimSecure(t.game, *t.game.dealState, &suit);
-        ASSERT_TRUE(before.Same(t.game)) << "position " << n;
+        const bool secure = IsClaimSecure(game, *game.dealState, &suit);
+        ++unchanged;
+        ASSERT_EQ(TableBytes(game), before) << "game " << s.games << " card " << card;
+        if (!secure) {
+            EXPECT_TRUE((suit >= 0 && suit <= 3) || suit == kClaimJacks) << suit;
+        }
+        if (card != askAtEnd)
+            return;
+        const Position p = PositionOf(game);
         const bool holds = ClaimHolds(p);
         positions[p.kind] += 1;
         wrongSecure[p.kind] += secure && !holds;
@@ -231,15 +237,22 @@ TEST(SkatClaimTest, RandomEndPositionsAgainstAFullSearch) {
         // The suit tests are made for a suit game or Grand at the declarer's own lead: there a
         // claim they call secure must hold.
         if (p.kind != kNull && p.leader == p.declarer && !p.table[p.leader]) {
-            EXPECT_FALSE(secure && !holds) << "position " << n;
+            EXPECT_FALSE(secure && !holds) << "game " << s.games << " card " << card;
         }
-        if (!secure) {
-            EXPECT_TRUE((suit >= 0 && suit <= 3) || suit == kClaimJacks) << suit;
-        }
+    };
+    for (int n = 0; n < 1500 && series.Ok() && !testing::Test::HasFatalFailure(); ++n) {
+        card = 0;
+        askEarly = 1 + static_cast<int>(random() % 18);
+        askAtEnd = 19 + static_cast<int>(random() % 12); // the seventh trick on
+        series.PlayGame(true);
     }
+    for (const std::string& failure : series.failures)
+        ADD_FAILURE() << failure;
     for (int kind = 0; kind < 3; ++kind)
         std::printf("claim check %-5s: %d positions, %d wrong secure, %d wrong not secure\n",
                     kKindNames[kind], positions[kind], wrongSecure[kind], wrongNotSecure[kind]);
+    std::printf("claim check: the table unchanged after %d checks\n", unchanged);
+    EXPECT_GT(positions[kSuit] + positions[kGrand], 0);
 }
 
 // Every card no seat holds: played in the tricks before.
@@ -299,15 +312,17 @@ TEST(SkatClaimTest, AnUncoveredNullCardIsDecidedByPlayingOnAndAFailedBlockIsNotS
     std::vector<int> gone = CardsNotHeld(p), skat;
     BuildState(p, gone, skat, *t.game.dealState);
     ASSERT_FALSE(ClaimHolds(p)); // the Hearts 7 led forces the 8
+    t.game.SetUpPlayerForGame(0, 0);
     int suit = -1;
-    const Snapshot before(t.game);
+    const std::vector<std::uint8_t> before = TableBytes(t.game);
     EXPECT_FALSE(IsClaimSecure(t.game, *t.game.dealState, &suit));
     EXPECT_EQ(suit, 1);
-    EXPECT_TRUE(before.Same(t.game));
+    EXPECT_EQ(TableBytes(t.game), before);
     // With the Hearts 9 in place of the 7 the 8 is covered.
     p.hands[1] = {H + k9, S + kA};
     std::replace(gone.begin(), gone.end(), H + k9, H + k7);
     BuildState(p, gone, skat, *t.game.dealState);
+    t.game.SetUpPlayerForGame(0, 0);
     ASSERT_TRUE(ClaimHolds(p));
     EXPECT_TRUE(IsClaimSecure(t.game, *t.game.dealState, &suit));
     // A trick in progress cannot be played through without the block: not secure.

@@ -8,16 +8,19 @@
 #include <cstdint>
 #include <cstdio>
 #include <functional>
+#include <random>
 #include <set>
 #include <string>
 #include <vector>
 
 #include "SkatHands.h"
+#include "SkatOfficialValues.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatComputerPlayer.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatScoreList.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
 
@@ -114,7 +117,49 @@ struct Options {
     bool ramschOnPass;
     int codes[10]; // the strategy codes the seats walk through, shifted by the game number
     int codeCount;
+    // The scoring rules of the set.
+    bool lostHandFull = false;
+    bool contraOn = true;
+    int doublingTriggers = 0;
+    bool tournamentPoints = false;
+    // One game in this many has a random seat claim or concede at a random trick (0: never).
+    int eventEvery = 0;
 };
+
+// The official Ramsch rule with nothing but tricks counted: the seat with the most card points
+// loses, ties going by the last trick; it pays its points and the skat's, twice when a seat
+// took no trick; a seat that took every trick wins 120 unless it had claimed; a seat tied with
+// the loser pays the same.
+inline std::vector<std::pair<int, int>> RefRamschBookings(const int points[3],
+                                                          const bool took[3], int lastWinner,
+                                                          bool claim) {
+    const int top = std::max({points[0], points[1], points[2]});
+    const bool at[3] = {points[0] == top, points[1] == top, points[2] == top};
+    int loser;
+    if (at[0] && at[1] && at[2])
+        loser = lastWinner == 1 ? 1 : 2;
+    else if (at[0] && at[1])
+        loser = 1;
+    else if (at[0] && at[2])
+        loser = lastWinner == 0 ? 0 : 2;
+    else if (at[1] && at[2])
+        loser = lastWinner == 1 ? 1 : 2;
+    else
+        loser = at[0] ? 0 : at[1] ? 1 : 2;
+    const int takers = took[0] + took[1] + took[2];
+    const int value = points[loser] + 120 - points[0] - points[1] - points[2];
+    const int booking = takers == 1 && !claim ? 120 : takers <= 2 ? -2 * value : -value;
+    std::vector<std::pair<int, int>> bookings;
+    for (int n = 0; n < 3; ++n) {
+        const int seat = (loser + n) % 3;
+        if (points[seat] == points[loser])
+            bookings.push_back({seat, booking});
+    }
+    return bookings;
+}
+
+// How a game ended early: a seat claimed the rest (play goes on) or conceded it.
+enum class Ending { kPlayed, kClaim, kDeclarerConceded, kDefenderConceded };
 
 // One option set's games, with their counts and failures.
 class Series {
@@ -122,12 +167,19 @@ class Series {
     explicit Series(const Options& o, std::uint32_t seed) : options(o) {
         settings = skat_hands::TableSettings(10, 10);
         settings.skatRamschOnPass = o.ramschOnPass ? 1 : 0;
-        settings.skatContraOn = 1;
+        settings.skatContraOn = o.contraOn ? 1 : 0;
+        settings.skatLostHandFull = o.lostHandFull ? 1 : 0;
+        settings.skatDoublingTriggers = o.doublingTriggers;
+        settings.skatDoublingGames = 3;
+        settings.skatTournamentPoints = o.tournamentPoints ? 1 : 0;
         settings.individualStats = 1;
         settings.cardDelay = 0;
         c.Initialize(&settings, 1);
         c.SetSeatKinds(1, 1, 1);
+        // The official values, so that the reference is the rules' own.
+        c.lostOverbidAtValue = c.ownLevelsOnAnnounced = false;
         SeedRandom(seed);
+        events.seed(seed);
     }
 
     void Fail(const std::string& what) {
@@ -136,7 +188,7 @@ class Series {
                                ": " + what);
     }
 
-    // Deals and plays one game; byCard plays every card on its own (the steps of
+    // Deals, plays and scores one game; byCard plays every card on its own (the steps of
     // PlayComputerTurns) and checks after each.
     void PlayGame(bool byCard) {
         ++games;
@@ -146,93 +198,330 @@ class Series {
         const int outcome = RunComputerAuction(c);
         if (outcome < 0 && !options.ramschOnPass) {
             ++passed;
-            return;
-        }
-        if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
-            ++givenUp;
+            Score([&] { c.BookPassedGame(); }, {});
+            if (LastRecord().declarationWord != kDeclAllPassed)
+                Fail("a passed game's record");
             return;
         }
         const SkatDealState& s = *c.dealState;
+        if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
+            ++givenUp;
+            const int declarer = s.declarerSeat;
+            Score([&] { c.EndGame(1, 0); }, {});
+            if (c.lastBookedValue >= 0 || LastRecord().declarer != declarer)
+                Fail("a declarer who gave up booked " + std::to_string(c.lastBookedValue));
+            return;
+        }
         rules.gameType = s.gameType;
         rules.trumpSuit = s.workRecord.trumpSuit;
         ++played[s.gameType & 3];
-        const int baseline = s.cardPoints[0];
-        int trickPoints[3] = {}; // by party: the declarer, the defenders; in Ramsch by seat
-        int tricks = 0;
-        std::string what;
+        const int declarer = s.declarerSeat;
+        // The computer seats seldom say Contra: in a share of games a defender says it as a
+        // peer would, and the declarer answers Re in half of those.
+        if (options.contraOn && s.gameType != kSkatRamsch && !c.contra && events() % 4 == 0) {
+            c.DeclareContra((declarer + 1 + static_cast<int>(events() % 2)) % 3);
+            if (!c.re && events() % 2 == 0)
+                c.DeclareContra(declarer);
+        }
+        const int contractByte = s.workRecord.contractByte;
+        const int nullVariant = s.workRecord.nullVariant;
+        // The game's end: the party points (the declarer's, the defenders'; in Ramsch by
+        // seat), who took a trick, the last trick's winner.
+        int points[3] = {s.cardPoints[0], 0, 0};
+        bool took[3] = {};
+        int lastWinner = -1;
+        int tricks = 0, trickSum = 0;
+        // A claim or a concession in a share of games, at a random trick.
+        Ending ending = Ending::kPlayed;
+        const bool event = options.eventEvery && events() % options.eventEvery == 0;
+        const int eventTrick = event ? static_cast<int>(1 + events() % 9) : -1;
+        const int eventSeat = static_cast<int>(events() % 3);
+        const bool eventClaims = events() % 2 == 0;
+        int claimer = -1, pointsAtClaim = 0;
+        bool claimBroken = false;
         CheckViews(0, -1, "after the declaration");
         while (!c.IsGameOver() && Ok()) {
-            const int leader = s.trickLeader;
-            std::multiset<int> hands[3];
-            for (int seat = 0; seat < 3; ++seat)
-                hands[seat] = RecordCards(c, seat);
-            if (byCard) {
-                c.BeginTurn(true);
-                for (int n = 0; n < 3; ++n) {
-                    const int seat = (leader + n) % 3;
-                    if (c.SeatToPlay() != seat)
-                        Fail("seat " + std::to_string(seat) + " not to move");
-                    if (beforeCard)
-                        beforeCard(*this, seat);
-                    std::uint8_t claim = 0;
-                    c.PlayComputerSeatCard(seat, &claim);
-                    if (expectedCard && FromSkatRankOrder(s.trickCards[seat]) != expectedCard)
-                        ++unexpectedCards;
-                    expectedCard = 0;
-                    CheckViews(tricks, n + 1, "card " + std::to_string(n + 1));
+            if (tricks == eventTrick) {
+                if (eventClaims) {
+                    ending = Ending::kClaim;
+                    claimer = eventSeat;
+                    pointsAtClaim = s.cardPoints[0];
+                    c.RecordClaim(false, claimer);
+                    ++claims;
+                } else {
+                    ending = eventSeat == declarer && s.gameType != kSkatRamsch
+                                 ? Ending::kDeclarerConceded
+                                 : Ending::kDefenderConceded;
+                    ++concessions;
+                    if (s.gameType == kSkatRamsch) {
+                        points[eventSeat] += 120 - points[0] - points[1] - points[2];
+                        took[eventSeat] = true;
+                    }
+                    c.ConcedeRest(eventSeat);
+                    break;
                 }
-            } else {
-                std::uint8_t claim = 0;
-                int claimer = -1;
-                c.PlayComputerTurns(&claim, &claimer);
-                CheckViews(tricks, 3, "after the computer turns");
             }
-            int cards[3] = {};
-            for (int seat = 0; seat < 3; ++seat)
-                cards[seat] = FromSkatRankOrder(s.trickCards[seat]);
-            const int led = cards[leader];
-            for (int seat = 0; seat < 3; ++seat) {
-                const int card = cards[seat];
-                if (!card) {
-                    Fail("seat " + std::to_string(seat) + " played no card");
-                    return;
-                }
-                if (!rules.IsLegal(hands[seat], seat == leader ? 0 : led, card))
-                    Fail("seat " + std::to_string(seat) + " played " + std::to_string(card) +
-                         (hands[seat].count(card) ? " illegally" : " not held"));
-            }
-            const int winner = rules.Winner(leader, cards);
-            const int points = Points(cards[0]) + Points(cards[1]) + Points(cards[2]);
-            c.CompleteTrick();
+            PlayTrick(byCard, tricks);
+            if (!Ok())
+                return;
+            const int winner = s.trickLeader;
+            const int party = s.gameType == kSkatRamsch ? winner : winner == declarer ? 0 : 1;
+            points[party] += lastTrickPoints;
+            trickSum += lastTrickPoints;
+            took[party] = true;
+            lastWinner = winner;
             ++tricks;
-            if (s.trickLeader != winner || c.player->leader != winner ||
-                c.lastTrickWinner != winner)
-                Fail("trick " + std::to_string(tricks) + " went to " +
-                     std::to_string(s.trickLeader) + ", not " + std::to_string(winner));
-            const int party = s.gameType == kSkatRamsch ? winner : winner == s.declarerSeat ? 0 : 1;
-            trickPoints[party] += points;
-            for (int seat = 0; seat < 3; ++seat)
-                if (c.lastTrickCards[seat] != cards[seat])
-                    Fail("last trick");
+            if (claimer >= 0 && winner != claimer && s.gameType != kSkatNull) {
+                // A broken claim ends the game at once.
+                claimBroken = true;
+                if (s.gameType == kSkatRamsch) {
+                    points[claimer] += 120 - points[0] - points[1] - points[2];
+                    took[claimer] = true;
+                } else {
+                    points[0] = pointsAtClaim;
+                    points[1] = 120 - pointsAtClaim;
+                    took[1] = true;
+                }
+                if (!c.IsGameOver())
+                    Fail("a broken claim did not end the game");
+                break;
+            }
         }
-        // The points: each party's are its tricks' (the declarer's with the skat it put away);
-        // a game played out holds 120 with the skat.
-        const int skat = Points(c.deck[30]) + Points(c.deck[31]);
+        if (!Ok())
+            return;
+        CheckPoints(points, took, tricks, trickSum, ending, claimBroken);
+
+        const bool hand = s.gameType == kSkatNull ? (nullVariant & 1) != 0 : (contractByte & 8);
+        std::vector<std::pair<int, int>> expected;
+        if (s.gameType == kSkatRamsch) {
+            expected = RefRamschBookings(points, took, lastWinner, claimer >= 0);
+        } else if (s.gameType == kSkatNull) {
+            constexpr int kNullValues[4] = {23, 35, 46, 59};
+            const int value = kNullValues[nullVariant & 3];
+            const bool lost = took[0] || ending == Ending::kDeclarerConceded;
+            expected = {{declarer, c.bid > value ? -2 * c.bid : lost ? -2 * value : value}};
+            if (!hand && value < c.bid)
+                Fail("a Null game below the bid");
+        } else {
+            std::vector<int> twelve(c.dealCopy + declarer * 10, c.dealCopy + declarer * 10 + 10);
+            twelve.push_back(c.dealCopy[30]);
+            twelve.push_back(c.dealCopy[31]);
+            skat_official::Contract contract;
+            contract.trumpSuit = contractByte & 2 ? -1 : s.workRecord.trumpSuit;
+            contract.hand = hand;
+            contract.schneiderAnnounced = contractByte & 0x10;
+            contract.schwarzAnnounced = contractByte & 0x20;
+            contract.ouvert = contractByte & 0x40;
+            // Played out, the declarer holds what the defenders do not; a broken claim keeps
+            // the points at the claim.
+            skat_official::Outcome result = {claimBroken ? points[0] : 120 - points[1], took[0],
+                                             took[1]};
+            if (ending == Ending::kDeclarerConceded)
+                result = {points[0] > 60 ? 62 : 59, true, true};
+            if (ending == Ending::kDefenderConceded)
+                result = ConcededOutcome(twelve, contract, points, took[1]);
+            expected = {{declarer, skat_official::RefBooking(twelve, contract, result, c.bid)}};
+            const int atZero = skat_official::RefBooking(twelve, contract, result, 0);
+            if (!hand && (atZero > 0 ? atZero : -atZero / 2) < c.bid)
+                Fail("the game's value " + std::to_string(atZero) + " is below the bid " +
+                     std::to_string(c.bid));
+        }
+        // Lost hand games count half unless counted in full; Contra, Re and a running doubling
+        // series double.
+        const int doublings = (c.contra != 0) + (c.re != 0) + (c.doublingGames > 0);
+        withContra += c.contra != 0;
+        withRe += c.re != 0;
+        inDoublingSeries += c.doublingGames > 0;
+        for (auto& [seat, value] : expected) {
+            lostHand += value < 0 && hand;
+            if (value < 0 && hand && !options.lostHandFull)
+                value /= 2;
+            value *= 1 << doublings;
+        }
+        const bool conceded = ending == Ending::kDefenderConceded;
+        const bool gaveUp = ending == Ending::kDeclarerConceded;
+        Score([&] { c.EndGame(gaveUp, conceded); }, expected);
+    }
+
+    // The trick's three cards by the computer seats, each checked, and its end.
+    void PlayTrick(bool byCard, int tricksDone) {
+        const SkatDealState& s = *c.dealState;
+        const int leader = s.trickLeader;
+        std::multiset<int> hands[3];
+        for (int seat = 0; seat < 3; ++seat)
+            hands[seat] = RecordCards(c, seat);
+        if (byCard) {
+            c.BeginTurn(true);
+            for (int n = 0; n < 3; ++n) {
+                const int seat = (leader + n) % 3;
+                if (c.SeatToPlay() != seat)
+                    Fail("seat " + std::to_string(seat) + " not to move");
+                if (beforeCard)
+                    beforeCard(*this, seat);
+                std::uint8_t claim = 0;
+                c.PlayComputerSeatCard(seat, &claim);
+                if (expectedCard && FromSkatRankOrder(s.trickCards[seat]) != expectedCard)
+                    ++unexpectedCards;
+                expectedCard = 0;
+                CheckViews(tricksDone, n + 1, "card " + std::to_string(n + 1));
+            }
+        } else {
+            std::uint8_t claim = 0;
+            int claimer = -1;
+            c.PlayComputerTurns(&claim, &claimer);
+            CheckViews(tricksDone, 3, "after the computer turns");
+        }
+        int cards[3] = {};
+        for (int seat = 0; seat < 3; ++seat)
+            cards[seat] = FromSkatRankOrder(s.trickCards[seat]);
+        const int led = cards[leader];
+        for (int seat = 0; seat < 3; ++seat) {
+            const int card = cards[seat];
+            if (!card) {
+                Fail("seat " + std::to_string(seat) + " played no card");
+                return;
+            }
+            if (!rules.IsLegal(hands[seat], seat == leader ? 0 : led, card))
+                Fail("seat " + std::to_string(seat) + " played " + std::to_string(card) +
+                     (hands[seat].count(card) ? " illegally" : " not held"));
+        }
+        const int winner = rules.Winner(leader, cards);
+        lastTrickPoints = Points(cards[0]) + Points(cards[1]) + Points(cards[2]);
+        c.CompleteTrick();
+        if (s.trickLeader != winner || c.player->leader != winner || c.lastTrickWinner != winner)
+            Fail("trick " + std::to_string(tricksDone + 1) + " went to " +
+                 std::to_string(s.trickLeader) + ", not " + std::to_string(winner));
+        for (int seat = 0; seat < 3; ++seat)
+            if (c.lastTrickCards[seat] != cards[seat])
+                Fail("last trick");
+    }
+
+    // The points of the skat as it lies after the declaration.
+    int SkatPoints() const { return Points(c.deck[30]) + Points(c.deck[31]); }
+
+    // Each party's points are its tricks' (the declarer's with the skat); a game played out
+    // holds 120 with the skat. Early ends as their rules say.
+    void CheckPoints(const int points[3], const bool took[3], int tricks, int trickSum,
+                     Ending ending, bool claimBroken) {
+        const SkatDealState& s = *c.dealState;
         if (s.gameType == kSkatRamsch) {
             for (int seat = 0; seat < 3; ++seat)
-                if (s.cardPoints[seat] != trickPoints[seat])
+                if (s.cardPoints[seat] != points[seat] || (s.tookTrick[seat] != 0) != took[seat])
                     Fail("Ramsch points of seat " + std::to_string(seat));
-        } else if (s.cardPoints[0] != baseline + trickPoints[0] ||
-                   s.cardPoints[1] != trickPoints[1]) {
-            Fail("party points");
+        } else if (ending == Ending::kPlayed || ending == Ending::kClaim) {
+            if (s.cardPoints[0] != points[0] || s.cardPoints[1] != points[1] ||
+                (s.tookTrick[1] != 0) != took[1])
+                Fail("party points");
         }
+        const bool early = ending == Ending::kDeclarerConceded ||
+                           ending == Ending::kDefenderConceded || claimBroken;
         if (tricks == 10) {
             ++playedOut;
-            if (trickPoints[0] + trickPoints[1] + trickPoints[2] + skat != 120)
+            if (!claimBroken && trickSum + SkatPoints() != 120)
                 Fail("the tricks and the skat do not hold 120 points");
-        } else if (!(s.gameType == kSkatNull && s.tookTrick[0])) {
+        } else if (!early && !(s.gameType == kSkatNull && took[0])) {
             Fail("ended after " + std::to_string(tricks) + " tricks");
         }
+    }
+
+    // A defender concedes: the declarer gets the least result that wins and reaches the bid,
+    // 61 without Schneider, else Schneider, else Schwarz.
+    skat_official::Outcome ConcededOutcome(const std::vector<int>& twelve,
+                                           const skat_official::Contract& contract,
+                                           const int parties[3], bool defendersTook) const {
+        const int points = parties[0];
+        if (contract.schwarzAnnounced)
+            return {120 - parties[1], true, defendersTook};
+        const bool schneider = points > 89 || contract.schneiderAnnounced;
+        skat_official::Outcome result = {schneider ? points : std::max(points, 61), true, true};
+        if (skat_official::RefBooking(twelve, contract, result, c.bid) > 0)
+            return result;
+        result.points = std::max(points, 91);
+        if (skat_official::RefBooking(twelve, contract, result, c.bid) > 0)
+            return result;
+        return {120, true, false};
+    }
+
+    const SkatScoreRecord& LastRecord() const {
+        static const SkatScoreRecord kNone{};
+        const SkatScoreRecord* last = LastSkatScoreRecord(c.listHandle);
+        return last ? *last : kNone;
+    }
+    std::vector<std::uint8_t> ListImage() const {
+        const auto* at = static_cast<const std::uint8_t*>(c.listHandle);
+        return {at, at + GetHandleSize(c.listHandle)};
+    }
+
+    // Scores the game by the given step and checks the booking against the expected values
+    // by seat (none: only the list), the list's header against its records, and in a share
+    // of games that undoing the record restores the list byte for byte (then it is booked
+    // again).
+    void Score(const std::function<void()>& score,
+               const std::vector<std::pair<int, int>>& expected) {
+        const std::vector<std::uint8_t> before = ListImage();
+        const int count = SkatScoreHead(c.listHandle)->count;
+        score();
+        if (SkatScoreHead(c.listHandle)->count != count + 1) {
+            Fail("the game was not listed");
+            return;
+        }
+        if (!expected.empty()) {
+            ++bookingChecks;
+            const SkatScoreRecord& r = LastRecord();
+            int values[3] = {};
+            for (const auto& [seat, value] : expected)
+                values[seat] = value;
+            if (c.lastBookedValue != expected.back().second || r.declarer != expected[0].first)
+                Fail("booked " + std::to_string(c.lastBookedValue) + " for seat " +
+                     std::to_string(r.declarer) + ", not " + std::to_string(expected.back().second) +
+                     " for seat " + std::to_string(expected[0].first));
+            for (int seat = 0; seat < 3; ++seat)
+                if (r.seatValue[seat] != values[seat])
+                    Fail("seat " + std::to_string(seat) + " booked " +
+                         std::to_string(r.seatValue[seat]) + ", not " +
+                         std::to_string(values[seat]));
+        }
+        CheckList();
+        if (games % 5 == 0) {
+            const std::vector<std::uint8_t> after = ListImage();
+            c.UndoLastScoreRecord();
+            if (ListImage() != before)
+                Fail("undoing the last record does not restore the list");
+            ++undoChecks;
+            c.listHandle = SetHandleSize(c.listHandle, static_cast<std::int32_t>(after.size()));
+            std::copy(after.begin(), after.end(), static_cast<std::uint8_t*>(c.listHandle));
+        }
+    }
+
+    // The header holds the sums of the records: values, won and lost games by declarer, and
+    // tournament totals with Seeger-Fabian points (won +50, lost -50 and +40 to each other
+    // seat, a passed game nothing).
+    void CheckList() {
+        const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
+        std::int32_t total[3] = {}, tournament[3] = {};
+        int won[3] = {}, lost[3] = {};
+        for (int n = 0; n < head.count; ++n) {
+            const SkatScoreRecord& r = *SkatScoreRecordAt(c.listHandle, n);
+            for (int seat = 0; seat < 3; ++seat) {
+                total[seat] += r.seatValue[seat];
+                tournament[seat] += r.seatValue[seat];
+            }
+            if (static_cast<std::uint16_t>(r.declarationWord) == kDeclAllPassed)
+                continue;
+            if (r.won) {
+                won[r.declarer] += 1;
+                tournament[r.declarer] += 50;
+            } else {
+                lost[r.declarer] += 1;
+                for (int seat = 0; seat < 3; ++seat)
+                    tournament[seat] += seat == r.declarer ? -50 : 40;
+            }
+        }
+        for (int seat = 0; seat < 3; ++seat)
+            if (head.total[seat] != total[seat] || head.tournamentTotal[seat] != tournament[seat] ||
+                head.won[seat] != won[seat] || head.lost[seat] != lost[seat])
+                Fail("the list's header disagrees with its records at seat " +
+                     std::to_string(seat));
     }
 
     // Deal state, computer player and display rows hold the same hands and trick, each hand
@@ -273,6 +562,10 @@ class Series {
     SkatController c;
     Rules rules;
     int games = 0, passed = 0, givenUp = 0, playedOut = 0;
+    int claims = 0, concessions = 0, bookingChecks = 0, undoChecks = 0;
+    int withContra = 0, withRe = 0, inDoublingSeries = 0, lostHand = 0;
+    int lastTrickPoints = 0;
+    std::mt19937 events;
     int played[4] = {}; // by SkatGameType
     std::vector<std::string> failures;
 };

@@ -1,7 +1,10 @@
 // Computer-only Skat games over option sets (Ramsch on and off, every group of strategy codes,
-// the codes below 9 and the adaptive 1, 6 and 7): every card legal and held by the seat to
-// move, the views of the deal in step, every trick to the reference's winner, the points of a
-// game the tricks'. The default run plays about 2,000 games; SKAT_SERIES_GAMES asks for more.
+// the codes below 9 and the adaptive 1, 6 and 7, lost hand games halved or in full, Contra on
+// and off, doubling triggers, tournament points, claims and concessions): every card legal and
+// held by the seat to move, the views of the deal in step, every trick to the reference's
+// winner, the points of a game the tricks', every booking the official value with its
+// doublings, the list's header the sum of its records. The default run plays about 2,000
+// games; SKAT_SERIES_GAMES asks for more.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -16,11 +19,13 @@ using skat_series::Options;
 using skat_series::Series;
 
 const Options kOptionSets[] = {
-    {"codes below 9, Ramsch", true, {0, 1, 6, 7, 8, 2, 3, 4, 5}, 9},
-    {"codes 9-18", false, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 10},
-    {"codes 19-23, Ramsch", true, {19, 20, 21, 22, 23}, 5},
-    {"codes 24-32", false, {24, 26, 28, 30, 32, 25, 27, 29, 31}, 9},
-    {"mixed, Ramsch", true, {1, 6, 7, 12, 20, 27}, 6},
+    // name, Ramsch, codes, lost hand in full, Contra, doubling triggers, tournament points,
+    // one claim or concession in so many games
+    {"codes below 9, Ramsch", true, {0, 1, 6, 7, 8, 2, 3, 4, 5}, 9, false, true, 0x04, false, 5},
+    {"codes 9-18", false, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 10, true, true, 0xC0, true, 4},
+    {"codes 19-23, Ramsch", true, {19, 20, 21, 22, 23}, 5, false, false, 0, false, 0},
+    {"codes 24-32", false, {24, 26, 28, 30, 32, 25, 27, 29, 31}, 9, true, true, 0x130, false, 4},
+    {"mixed, Ramsch", true, {1, 6, 7, 12, 20, 27}, 6, false, true, 0x0A, true, 5},
 };
 
 int GamesWanted() {
@@ -44,6 +49,12 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
                     series.played[kSkatNull], series.played[kSkatGrand],
                     series.played[kSkatSuitGame], series.played[kSkatRamsch],
                     series.playedOut);
+        std::printf("  %d claims, %d concessions; %d bookings checked against the official "
+                    "value, %d undone and restored\n",
+                    series.claims, series.concessions, series.bookingChecks, series.undoChecks);
+        std::printf("  of them %d with Contra, %d with Re, %d in a doubling series, %d lost hand "
+                    "games\n",
+                    series.withContra, series.withRe, series.inDoublingSeries, series.lostHand);
         // Every game kind the set can reach was played.
         EXPECT_GT(series.played[kSkatSuitGame], 0) << options.name;
         EXPECT_EQ(series.played[kSkatRamsch] > 0, options.ramschOnPass) << options.name;
