@@ -387,13 +387,13 @@ def run(args):
         harness.wait(lambda s: "doppelkopf" in s, "the Doppelkopf table")
         dialogues = Run(harness)
         # Every dialogue once, each prompt at every size: the reservations' at each deal, the
-        # game choice's with the solo and the marriages, the pick-up's with the exchange. Only
-        # the large plates hold "Card Exchange"; on the others it overhangs, as a name too long
-        # for its plate does.
+        # game choice's with the solo and the marriages, the pick-up's with the exchange. The
+        # small plates hold "Card Exchange" on two lines, the large ones on one.
         dialogues.no_reservation(0)
         dialogues.human_solo(0)
         dialogues.marriage(1)
         dialogues.marriage(2)
+        dialogues.exchange(0)
         dialogues.exchange(2)
     finally:
         harness.close()

@@ -903,13 +903,21 @@ struct DkWord {
 DkWord gDkWords[4] = {};
 long gDkWordCount = 0;
 
-// A seat's word, with the box of the text the plate just got (the last drawn).
+// A seat's word, with the box of the text the plate just got (the last drawn; a word a small
+// plate breaks into two lines, the box around both).
 void NoteSeatWord(int seat, const char* text) {
     if (seat < 0 || seat > 3)
         return;
     RECT box = {0, 0, 0, 0};
-    if (!gTexts.empty() && gTexts.back().text == text)
+    const std::size_t n = gTexts.size();
+    if (n >= 1 && gTexts.back().text == text) {
         box = gTexts.back().box;
+    } else if (n >= 2 && gTexts[n - 2].text + " " + gTexts[n - 1].text == text) {
+        const RECT& a = gTexts[n - 2].box;
+        const RECT& b = gTexts[n - 1].box;
+        box = {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
+               std::max(a.bottom, b.bottom)};
+    }
     gDkWords[seat] = {++gDkWordCount, box, text};
     std::string out;
     for (int s = 0; s < 4; ++s)
