@@ -190,6 +190,16 @@ bool DoppelkopfComputerPlayer::HolderTookTrickWithQueen(int number) {
     return card == kEichelOber || card == kGrasOber;
 }
 
+// The card the marriage holder's style asks for when the Heart Tens are accounted for: the Ace of
+// Diamonds, else the Queen of Spades.
+bool DoppelkopfComputerPlayer::PlayHolderStyleCard(int s) {
+    if (HeldCopies(s, kSchellenAce) > 0 && HasDiamondAceStyle(declarer) &&
+        PlayCardIfHeld(s, kSchellenAce, Reason(ReasonCode::Strategy)))
+        return true;
+    return HasSpadeQueenStyle(declarer) &&
+           PlayCardIfHeld(s, kGrasOber, Reason(ReasonCode::Strategy));
+}
+
 bool DoppelkopfComputerPlayer::MarriageSeatSignal(int s) {
     const bool leads = s == leader;
     const int top = TopTrump(s);
@@ -208,11 +218,7 @@ bool DoppelkopfComputerPlayer::MarriageSeatSignal(int s) {
             return true;
     }
     if (leads && trickNumber <= 2 && HeldCopies(s, kHeartTen) == 2) {
-        if (HeldCopies(s, kSchellenAce) > 0 && HasDiamondAceStyle(declarer) &&
-            PlayCardIfHeld(s, kSchellenAce, Reason(ReasonCode::Strategy)))
-            return true;
-        if (HasSpadeQueenStyle(declarer) &&
-            PlayCardIfHeld(s, kGrasOber, Reason(ReasonCode::Strategy)))
+        if (PlayHolderStyleCard(s))
             return true;
     }
     return false;
@@ -348,11 +354,7 @@ bool DoppelkopfComputerPlayer::AnswerPartnerAnnouncement(int s) {
     const bool marriage = (GameBits(gameType.word) & kWordMarriage) != 0;
     if (marriage && s != declarer && trickNumber <= 4 && IsSeat(declarer) &&
         PlayedCopies(kHeartTen) + HeldCopies(s, kHeartTen) == 2) {
-        if (HeldCopies(s, kSchellenAce) > 0 && HasDiamondAceStyle(declarer) &&
-            PlayCardIfHeld(s, kSchellenAce, Reason(ReasonCode::Strategy)))
-            return true;
-        if (HasSpadeQueenStyle(declarer) &&
-            PlayCardIfHeld(s, kGrasOber, Reason(ReasonCode::Strategy)))
+        if (PlayHolderStyleCard(s))
             return true;
     }
     const int partnerKind = GetPartnerAnnouncement(s);

@@ -39,6 +39,7 @@ class DoppelkopfComputerPlayer : public DoppelkopfGameChoice {
     bool MarriageSeatSignal(int seat);
     bool MarriageHolderSignal(int seat);
     bool MayShowSpadeQueen(int seat);
+    bool PlayHolderStyleCard(int seat);
     // The card the leader of a finished trick led was the card.
     bool LedInTrick(int number, int card);
     bool HolderTookTrickWithQueen(int number);
