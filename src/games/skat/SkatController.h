@@ -184,6 +184,11 @@ class SkatController : public GameController {
     // CompleteTrick, then the seat leads.
     virtual void SetTrickWinner(int seat); // 69
     virtual void GetLastTrick(int* first, int* second, int* third); // 70
+    // The seat's card in the current trick, natural order (0 none or a seat off the table).
+    virtual void GetTrickCard(int seat, int* card); // 65
+    // The table's deal and auction fields and the whole computer player into another
+    // controller, for a simulation: the copy's play logs stay its own.
+    virtual void CopyForSimulation(SkatController& other) const; // 59
     // Claim reset, void clearing and, on the main table with trick statistics on, the
     // statistics trick; with clearFirst the trick places emptied.
     void BeginTurn(bool clearFirst);

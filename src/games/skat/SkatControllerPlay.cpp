@@ -529,6 +529,34 @@ void SkatController::GetLastTrick(int* first, int* second, int* third) {
         *third = lastTrickCards[2];
 }
 
+void SkatController::GetTrickCard(int seat, int* card) {
+    if (!card)
+        return;
+    *card = 0;
+    if (!IsSeat(seat) || !dealState)
+        return;
+    const SkatDealState& state = *dealState;
+    *card = state.gameType == kSkatNull ? state.trickCardsNatural[seat]
+                                        : FromSkatRankOrder(state.trickCards[seat]);
+}
+
+void SkatController::CopyForSimulation(SkatController& other) const {
+    other.dealer = dealer;
+    std::copy(std::begin(bidLimits), std::end(bidLimits), std::begin(other.bidLimits));
+    other.bid = bid;
+    other.contra = contra;
+    other.re = re;
+    other.gameDeclared = gameDeclared;
+    other.declaration = declaration;
+    other.gamesCount = gamesCount;
+    other.lastTrickWinner = lastTrickWinner;
+    other.lastTrickLeader = lastTrickLeader;
+    other.doublingGames = doublingGames;
+    if (player && other.player && player != other.player)
+        SkatPlayerCopy(static_cast<SkatComputerPlayer*>(other.player),
+                       static_cast<const SkatComputerPlayer*>(player));
+}
+
 // --- the pane's helpers, which leave everything as it was ---
 
 bool SkatController::DidHumanWinTrick() {

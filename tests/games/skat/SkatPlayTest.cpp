@@ -366,3 +366,57 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
 }
 
 } // namespace
+
+namespace {
+
+// The trick as the table reads it, card by card, in the natural order a Null record keeps and
+// the picture order of every other game; the simulation copy carries the deal's fields and the
+// player's knowledge but writes into no log of the table.
+TEST(SkatPlayTest, TrickCardsAndTheSimulationCopy) {
+    for (const SkatDeclarationWord word : {SkatDeclarationWord(kDeclClubs | kDeclHand),
+                                           SkatDeclarationWord(kDeclNullHand)}) {
+        HumanTable t(7, 1, word);
+        // Seats 1 and 2 play before the person at seat 0.
+        std::multiset<int> before[3];
+        for (int seat = 1; seat < 3; ++seat)
+            before[seat] = skat_series::RecordCards(t.c, seat);
+        std::uint8_t claim = 0;
+        int claimer = -1;
+        t.c.PlayComputerTurns(&claim, &claimer);
+        for (int seat = 1; seat < 3; ++seat) {
+            std::multiset<int> gone = before[seat];
+            for (int held : skat_series::RecordCards(t.c, seat))
+                gone.erase(gone.find(held));
+            ASSERT_EQ(gone.size(), 1u) << word << " seat " << seat;
+            int card = -1;
+            t.c.GetTrickCard(seat, &card);
+            EXPECT_EQ(card, *gone.begin()) << word << " seat " << seat;
+        }
+        for (int seat : {0, 3, -1}) {
+            int card = -1;
+            t.c.GetTrickCard(seat, &card);
+            EXPECT_EQ(card, 0) << seat;
+        }
+
+        SettingsBody settings = skat_hands::TableSettings(10, 10);
+        SkatController copy;
+        copy.Initialize(&settings, 0);
+        Handle logs[kSeatCount];
+        std::copy(std::begin(t.c.player->playLogs), std::end(t.c.player->playLogs), logs);
+        t.c.CopyForSimulation(copy);
+        EXPECT_EQ(copy.dealer, t.c.dealer);
+        EXPECT_EQ(copy.bid, t.c.bid);
+        EXPECT_EQ(copy.declaration, t.c.declaration);
+        EXPECT_EQ(copy.gameDeclared, 1);
+        EXPECT_EQ(copy.player->declarer, t.c.player->declarer);
+        EXPECT_EQ(std::memcmp(copy.player->seats[1].hand, t.c.player->seats[1].hand,
+                              sizeof copy.player->seats[1].hand),
+                  0);
+        for (int seat = 0; seat < kSeatCount; ++seat) {
+            EXPECT_EQ(copy.player->playLogs[seat], nullptr);
+            EXPECT_EQ(t.c.player->playLogs[seat], logs[seat]);
+        }
+    }
+}
+
+} // namespace
