@@ -334,6 +334,21 @@ TEST(SkatDealTest, DisplayOrderSwitches) {
         t.c.SortHandForDisplay(k.seat);
         EXPECT_EQ(Row(t.c, k.seat), k.row ? std::string(k.row) : before) << k.name;
     }
+    // All eight Hearts, the Jack among them: the Hearts block does not change places with the
+    // Spades.
+    Table t;
+    t.settings = skat_hands::TableSettings(10, 10);
+    t.settings.cardSorting = 1;
+    t.settings.skatSortHand = 1;
+    t.settings.skatJacksInSuits = 1;
+    t.settings.diamondsLeft = 1;
+    t.settings.suitsLeft = 0;
+    t.settings.clubsSpadesOrder = 0;
+    SeedRandom(8);
+    t.c.NewDeal(false);
+    GiveSeat(t.c, 1, "H7 H8 H9 H10 HJ HQ HK HA S7 S8");
+    t.c.SortHandForDisplay(1);
+    EXPECT_EQ(Row(t.c, 1), "H7 H8 H9 HQ HK H10 HA HJ S7 S8");
 }
 
 TEST(SkatDealTest, EverySortingCombinationKeepsBlocksWhole) {
