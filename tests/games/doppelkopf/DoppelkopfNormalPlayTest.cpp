@@ -39,6 +39,9 @@ struct Spot {
     Ask ask;
     const char* expected; // "" for no card
     int reason;           // -1: not checked
+    // The trump the seat's partners have shown (by an earlier Queen or announcement): what
+    // the seat reads of its partner's trumps. Empty when nothing is shown.
+    const char* partnerShows = "";
 };
 
 class NormalPlay {
@@ -64,6 +67,16 @@ class NormalPlay {
         }
         if (spot.partiesKnown)
             g.ListPartiesFromFlags();
+        if (*spot.partnerShows) {
+            const int mine = (spot.reSeats >> spot.seat) & 1;
+            for (int s = 0; s < 4; ++s) {
+                if (s == spot.seat || ((spot.reSeats >> s) & 1) != mine)
+                    continue;
+                TrumpEvidence& shown = g.announceRecords[s].trumpEvidence;
+                shown.shownCard = static_cast<std::int16_t>(dk::Card(spot.partnerShows));
+                shown.shownBoth = 0;
+            }
+        }
         table.PlayBefore(spot.leader, spot.before);
     }
 
@@ -295,6 +308,12 @@ const Spot kSpots[] = {
     {"end game, three trumps before a partner without trumps: no card", false,
      {"S-A H-9 C-K", "D-9 C-A C-10", "D-K S-10 S-K", "D-10 D-A D-J"}, "", 10, 1, "D-9 D-K", 3, 11,
      kReSeats03, true, {}, true, Ask::kEndGame, "", -1},
+    // The same with a partner who showed a Queen of Clubs: the fox goes in for the partner to
+    // bring home.
+    {"end game, three trumps before a partner with trumps: the fox goes in", false,
+     {"S-A H-9 C-K", "D-9 C-A C-10", "D-K S-10 S-K", "D-10 D-A D-J"}, "H-10 H-10", 10, 1,
+     "D-9 D-K", 3, 16, kReSeats03, true, {}, true, Ask::kEndGame, "D-A",
+     Reason(ReasonCode::HighestValuedTrump), "C-Q"},
 };
 
 TEST(DoppelkopfNormalPlay, HandWorkedPositions) {
