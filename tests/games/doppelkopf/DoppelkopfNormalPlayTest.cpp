@@ -39,6 +39,9 @@ struct Spot {
     Ask ask;
     const char* expected; // "" for no card
     int reason;           // -1: not checked
+    // The trump the seat's partners have shown (by an earlier Queen or announcement): what
+    // the seat reads of its partner's trumps. Empty when nothing is shown.
+    const char* partnerShows = "";
 };
 
 class NormalPlay {
@@ -64,6 +67,16 @@ class NormalPlay {
         }
         if (spot.partiesKnown)
             g.ListPartiesFromFlags();
+        if (*spot.partnerShows) {
+            const int mine = (spot.reSeats >> spot.seat) & 1;
+            for (int s = 0; s < 4; ++s) {
+                if (s == spot.seat || ((spot.reSeats >> s) & 1) != mine)
+                    continue;
+                TrumpEvidence& shown = g.announceRecords[s].trumpEvidence;
+                shown.shownCard = static_cast<std::int16_t>(dk::Card(spot.partnerShows));
+                shown.shownBoth = 0;
+            }
+        }
         table.PlayBefore(spot.leader, spot.before);
     }
 
@@ -132,6 +145,12 @@ constexpr const char* kTopPairKingAceOut =
 constexpr const char* kHeartTenOut =
     "H-10 C-Q C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-A D-10 D-10 D-K "
     "D-K D-9 D-9 C-A";
+// Out: the seat's Heart Ten and a Nine of Diamonds, the last two trumps.
+constexpr const char* kHeartTenAndNineOut =
+    "H-10 C-Q C-Q S-Q S-Q H-Q H-Q D-Q D-Q C-J C-J S-J S-J H-J H-J D-J D-J D-A D-A D-10 D-10 D-K "
+    "D-K D-9";
+// Every Spade gone but the three in the current trick.
+constexpr const char* kSpadesGone = "S-A S-10 S-K S-9 S-9";
 // Every trump gone.
 constexpr const char* kAllTrumpsGone = DK_QUEENS_JACKS_GONE "D-A D-A D-10 D-10 D-K D-K D-9 D-9";
 #undef DK_QUEENS_JACKS_GONE
@@ -255,6 +274,46 @@ const Spot kSpots[] = {
     {"second seat with two sure trumps, 10 points in the trick: the high trump", false,
      {"S-10 H-9", "H-10 C-Q", "S-9 H-A", "S-A C-9"}, kAllButTopPairGone, 11, 0, "S-10", 1, 11,
      0b0011, true, {}, true, Ask::kTwoTricksLeft, "H-10", Reason(ReasonCode::Highest)},
+    // The third seat whose second trump is no cheaper: a King is too dear to take the trick
+    // with, the lowest trump goes.
+    {"third seat, the second trump a King: the lowest goes", false,
+     {"H-9 S-9", "C-10 H-A", "D-9 S-K", "D-9 D-K"}, "H-10 H-10", 11, 1, "C-10 D-9", 3, 11,
+     kReSeats03, false, {}, true, Ask::kTwoTricksLeft, "D-9", 42},
+    // Third with a single sure trump, void behind the partner's safe Ace: the side card goes
+    // and the routine says it played.
+    {"third seat, one sure trump, the partner's trick safe: the side card", false,
+     {"C-A S-A", "C-K H-9", "H-10 S-9", "C-10 S-K"}, kHeartTenOut, 11, 0, "C-A C-K", 2, 11,
+     kReSeats02, true, {}, true, Ask::kTwoTricksLeft, "S-9", -1},
+    // Last on the partner's trick with two trumps and none sure: a strong seat following
+    // trumps gives the cheaper one.
+    {"last seat on the partner's trick, two weak trumps: the cheaper one", false,
+     {"D-9 C-A", "D-K S-9", "D-A H-9", "D-10 D-J"}, "", 11, 0, "D-9 D-K D-A", 3, 16, 0b0011, true,
+     {}, true, Ask::kTwoTricksLeft, "D-J", Reason(ReasonCode::PointLead)},
+    // Last, void, the opponents' trick, two weak trumps that both take it: the cheaper one.
+    {"last seat ruffs the opponents' trick with the cheaper trump", false,
+     {"S-A H-9", "S-K C-9", "S-9 C-K", "D-9 D-K"}, "", 11, 0, "S-A S-K S-9", 3, 11, 0b0011, true,
+     {}, true, Ask::kTwoTricksLeft, "D-9", Reason(ReasonCode::PointLead)},
+    // Leading with one sure trump while the partner has none: no card from the trump rules.
+    {"lead, one sure trump, the partner without trumps: no card", false,
+     {"H-10 C-A", "S-A S-9", "H-A H-9", "D-9 C-9"}, kHeartTenAndNineOut, 11, 0, "", 0, 16,
+     0b0011, true, {}, true, Ask::kTwoTricksLeft, "", -1},
+    // Three tricks left, last and void on a suit nobody can follow any more, a single weak
+    // trump and low side cards: the trump goes.
+    {"end game, last with a single trump, the led suit safe: the trump", false,
+     {"S-A C-A C-10", "S-K H-A H-K", "S-10 H-9 C-K", "D-9 C-9 C-K"}, kSpadesGone, 10, 0,
+     "S-A S-K S-10", 3, 11, 0b0011, true, {}, true, Ask::kEndGame, "D-9",
+     Reason(ReasonCode::Highest)},
+    // Three trumps and the fox before the partner who plays last but is thought to hold no
+    // trump: the end game leaves the trick to the caller's rules.
+    {"end game, three trumps before a partner without trumps: no card", false,
+     {"S-A H-9 C-K", "D-9 C-A C-10", "D-K S-10 S-K", "D-10 D-A D-J"}, "", 10, 1, "D-9 D-K", 3, 11,
+     kReSeats03, true, {}, true, Ask::kEndGame, "", -1},
+    // The same with a partner who showed a Queen of Clubs: the fox goes in for the partner to
+    // bring home.
+    {"end game, three trumps before a partner with trumps: the fox goes in", false,
+     {"S-A H-9 C-K", "D-9 C-A C-10", "D-K S-10 S-K", "D-10 D-A D-J"}, "H-10 H-10", 10, 1,
+     "D-9 D-K", 3, 16, kReSeats03, true, {}, true, Ask::kEndGame, "D-A",
+     Reason(ReasonCode::HighestValuedTrump), "C-Q"},
 };
 
 TEST(DoppelkopfNormalPlay, HandWorkedPositions) {
