@@ -12,58 +12,14 @@
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "SkatAuctionReference.h"
 #include "games/skat/SkatHands.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
 
 namespace {
 
-struct Result {
-    int declarer; // -1 passed game
-    int bid;
-};
-
-// The limit as the auction counts it: the highest ladder value not above it.
-int OnLadder(int limit) {
-    int value = 17;
-    for (int i = 0; i < gBidValueCount; ++i)
-        if (gBidValues[i] <= limit)
-            value = gBidValues[i];
-    return value;
-}
-
-int NextValue(int bid) {
-    for (int i = 0; i < gBidValueCount; ++i)
-        if (gBidValues[i] > bid)
-            return gBidValues[i];
-    return 100000;
-}
-
-Result Reference(int dealer, const std::int16_t* raw) {
-    int limit[3];
-    for (int s = 0; s < 3; ++s)
-        limit[s] = OnLadder(raw[s]);
-    const int fore = (dealer + 1) % 3, middle = (dealer + 2) % 3, rear = dealer;
-    int bid = 17;
-    // The bidder says the next value while its limit allows; the listener holds while its
-    // limit allows. Answers the survivor.
-    auto duel = [&](int bidder, int listener) {
-        for (;;) {
-            const int next = NextValue(bid);
-            if (next > limit[bidder])
-                return listener;
-            bid = next;
-            if (bid > limit[listener])
-                return bidder;
-        }
-    };
-    const int survivor = duel(rear, duel(middle, fore));
-    if (bid > 17)
-        return {survivor, bid};
-    if (limit[fore] >= 18)
-        return {fore, 18};
-    return {-1, 17};
-}
+using namespace skat_auction_reference;
 
 // What every run of the core must keep: bids rise, nobody bids or holds above its limit, a
 // duel of two computers takes at most ten bids and goes at most one step past the listener.

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "SkatAuctionReference.h"
 #include "SkatHands.h"
 #include "SkatOfficialValues.h"
 #include "games/skat/SkatAuction.h"
@@ -195,7 +196,14 @@ class Series {
         for (int seat = 0; seat < 3; ++seat)
             c.SetSeatProfile(options.codes[(games + seat) % options.codeCount], seat);
         c.NewDeal(false);
+        // The auction follows the published rules from the limits the deal left.
+        const skat_auction_reference::Result auction =
+            skat_auction_reference::Reference(c.dealer, c.bidLimits);
         const int outcome = RunComputerAuction(c);
+        if (outcome != auction.declarer || c.bid != auction.bid)
+            Fail("the auction gave seat " + std::to_string(outcome) + " at " +
+                 std::to_string(c.bid) + ", the rules seat " + std::to_string(auction.declarer) +
+                 " at " + std::to_string(auction.bid));
         if (outcome < 0 && !options.ramschOnPass) {
             ++passed;
             Score([&] { c.BookPassedGame(); }, {});
