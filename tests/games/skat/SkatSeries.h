@@ -125,6 +125,7 @@ struct Options {
     bool tournamentPoints = false;
     // One game in this many has a random seat claim or concede at a random trick (0: never).
     int eventEvery = 0;
+    int grandOuvertValue = 36; // per level of a Grand ouvert: 24, 30 or 36; it picks the ladder
 };
 
 // The official Ramsch rule with nothing but tricks counted: the seat with the most card points
@@ -168,6 +169,7 @@ class Series {
     explicit Series(const Options& o, std::uint32_t seed) : options(o) {
         settings = skat_hands::TableSettings(10, 10);
         settings.skatRamschOnPass = o.ramschOnPass ? 1 : 0;
+        settings.grandOuvertValue = static_cast<std::int16_t>(o.grandOuvertValue);
         settings.skatContraOn = o.contraOn ? 1 : 0;
         settings.skatLostHandFull = o.lostHandFull ? 1 : 0;
         settings.skatDoublingTriggers = o.doublingTriggers;

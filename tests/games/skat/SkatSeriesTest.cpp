@@ -20,10 +20,12 @@ using skat_series::Series;
 
 const Options kOptionSets[] = {
     // name, Ramsch, codes, lost hand in full, Contra, doubling triggers, tournament points,
-    // one claim or concession in so many games
-    {"codes below 9, Ramsch", true, {0, 1, 6, 7, 8, 2, 3, 4, 5}, 9, false, true, 0x04, false, 5},
-    {"codes 9-18", false, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 10, true, true, 0xC0, true, 4},
-    {"codes 19-23, Ramsch", true, {19, 20, 21, 22, 23}, 5, false, false, 0, false, 0},
+    // one claim or concession in so many games, Grand-ouvert value (36 unless given)
+    {"codes below 9, Ramsch", true, {0, 1, 6, 7, 8, 2, 3, 4, 5}, 9, false, true, 0x04, false, 5,
+     24},
+    {"codes 9-18", false, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 10, true, true, 0xC0, true, 4,
+     30},
+    {"codes 19-23, Ramsch", true, {19, 20, 21, 22, 23}, 5, false, false, 0, false, 0, 24},
     {"codes 24-32", false, {24, 26, 28, 30, 32, 25, 27, 29, 31}, 9, true, true, 0x130, false, 4},
     {"mixed, Ramsch", true, {1, 6, 7, 12, 20, 27}, 6, false, true, 0x0A, true, 5},
 };
