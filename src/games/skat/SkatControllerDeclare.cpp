@@ -368,35 +368,11 @@ void SkatController::PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, 
             GiveUpDeclaration(state);
             return;
         }
-        for (int style = keptStyle - 1; style >= 1; --style) {
-            r.playStyle = static_cast<std::uint8_t>(style);
-            EvaluateHandForBid(*this, state, ramschOnPass, code, seat);
-            StripHandAfterSkat(r);
-            value = valueNow();
-            if (value < finalBid)
-                break;
-        }
-        r.playStyle = static_cast<std::uint8_t>(keptStyle);
+        value = JudgeAtLowerStyles(*this, state, ramschOnPass, code, seat, finalBid, value);
     }
     if (value < finalBid) {
-        r.contractByte = static_cast<std::uint8_t>(bidding);
-        r.nullVariant = static_cast<std::uint8_t>(keptVariant);
-        StripHandAfterSkat(r);
-        CountSuitsAcesTens(state);
-        CountJacks(state);
-        ChooseTrumpSuit(state);
-        if (keptTrump < 4) {
-            int keptCount = r.jackCount + r.suitCount[keptTrump] -
-                            ((r.jackMask >> keptTrump) & 1);
-            const bool stay = (bidding & 7) == kContractSuit && value == kBidPassValue &&
-                              keptCount < r.trumpCount;
-            if (!stay) {
-                r.trumpSuit = static_cast<std::uint8_t>(keptTrump);
-                r.trumpCount = static_cast<std::uint8_t>(keptCount);
-            }
-        }
-        MarkTrumpAceTen(state);
-        value = r.contractByte ? valueNow() : 0;
+        value = ReturnToBiddingContract(*this, state, seat, bidding, keptVariant, keptTrump,
+                                        value);
         if (value < finalBid) {
             GiveUpDeclaration(state);
             return;

@@ -1103,6 +1103,44 @@ bool PutAwayForContract(SkatDealState& state, int code) {
     return true;
 }
 
+int JudgeAtLowerStyles(SkatController& controller, SkatDealState& state, bool ramschOnPass,
+                       int code, int seat, int finalBid, int value) {
+    SkatSeatRecord& r = state.workRecord;
+    const int keptStyle = r.playStyle;
+    for (int style = keptStyle - 1; style >= 1; --style) {
+        r.playStyle = static_cast<std::uint8_t>(style);
+        EvaluateHandForBid(controller, state, ramschOnPass, code, seat);
+        StripHandAfterSkat(r);
+        value = ValueOf(controller, seat);
+        if (value < finalBid)
+            break;
+    }
+    r.playStyle = static_cast<std::uint8_t>(keptStyle);
+    return value;
+}
+
+int ReturnToBiddingContract(SkatController& controller, SkatDealState& state, int seat,
+                            int bidding, int keptVariant, int keptTrump, int value) {
+    SkatSeatRecord& r = state.workRecord;
+    r.contractByte = static_cast<std::uint8_t>(bidding);
+    r.nullVariant = static_cast<std::uint8_t>(keptVariant);
+    StripHandAfterSkat(r);
+    CountSuitsAcesTens(state);
+    CountJacks(state);
+    ChooseTrumpSuit(state);
+    if (keptTrump < 4) {
+        const int keptCount = r.jackCount + LengthWithoutJack(r, keptTrump);
+        const bool stay =
+            (bidding & 7) == kContractSuit && value == kBidPass && keptCount < r.trumpCount;
+        if (!stay) {
+            r.trumpSuit = static_cast<std::uint8_t>(keptTrump);
+            r.trumpCount = static_cast<std::uint8_t>(keptCount);
+        }
+    }
+    MarkTrumpAceTen(state);
+    return r.contractByte ? ValueOf(controller, seat) : 0;
+}
+
 void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool ramschOnPass,
                         int code, int seat) {
     SkatSeatRecord& r = state.workRecord;
@@ -1148,34 +1186,11 @@ void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool r
             GiveUpDeclaration(state);
             return;
         } else {
-            for (int style = keptStyle - 1; style >= 1; --style) {
-                r.playStyle = static_cast<std::uint8_t>(style);
-                EvaluateHandForBid(controller, state, ramschOnPass, code, seat);
-                StripHandAfterSkat(r);
-                value = ValueOf(controller, seat);
-                if (value < finalBid)
-                    break;
-            }
-            r.playStyle = static_cast<std::uint8_t>(keptStyle);
+            value = JudgeAtLowerStyles(controller, state, ramschOnPass, code, seat, finalBid, value);
         }
         if (value < finalBid) {
-            r.contractByte = static_cast<std::uint8_t>(bidding);
-            r.nullVariant = static_cast<std::uint8_t>(keptVariant);
-            StripHandAfterSkat(r);
-            CountSuitsAcesTens(state);
-            CountJacks(state);
-            ChooseTrumpSuit(state);
-            if (keptTrump < 4) {
-                const int keptCount = r.jackCount + LengthWithoutJack(r, keptTrump);
-                const bool stay = (bidding & 7) == kContractSuit && value == kBidPass &&
-                                  keptCount < r.trumpCount;
-                if (!stay) {
-                    r.trumpSuit = static_cast<std::uint8_t>(keptTrump);
-                    r.trumpCount = static_cast<std::uint8_t>(keptCount);
-                }
-            }
-            MarkTrumpAceTen(state);
-            value = ValueOf(controller, seat);
+            value = ReturnToBiddingContract(controller, state, seat, bidding, keptVariant,
+                                            keptTrump, value);
             if (value < finalBid) {
                 GiveUpDeclaration(state);
                 return;

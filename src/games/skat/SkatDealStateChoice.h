@@ -50,6 +50,14 @@ bool PutAwayForContract(SkatDealState& state, int strategyCode);
 // After the skat no hand game is left to announce: a Null keeps its kind and variant without
 // the hand, every other contract only its kind (the Null variant byte is left as it was).
 void StripHandAfterSkat(SkatSeatRecord& record);
+// After the skat, while no game reaches the bid: the hand judged again at each lower style
+// (the style put back after); answers the last value found.
+int JudgeAtLowerStyles(SkatController& controller, SkatDealState& state, bool ramschOnPass,
+                       int code, int seat, int finalBid, int value);
+// Back to the bidding's contract and its trump suit (kept unless a suit game worth nothing
+// found more trumps in another suit); answers its value, 0 without a contract.
+int ReturnToBiddingContract(SkatController& controller, SkatDealState& state, int seat,
+                            int bidding, int keptVariant, int keptTrump, int value);
 void DiscardByNullMarks(SkatDealState& state);
 void DiscardForNull(SkatDealState& state);
 void DiscardForSuitGame(SkatDealState& state, int strategyCode);
