@@ -509,3 +509,47 @@ TEST(SkatDealStateChoiceTest, NullIsPlayableBySumsOfItsMarks) {
         }
     }
 }
+
+namespace {
+
+// Back to the bidding's contract after the skat: the suit bid for comes back as trump with its
+// Jacks counted, and its value is the game's (Hearts with two, game three: 30); a suit game
+// that reached nothing lets a longer suit keep the trump instead.
+TEST(SkatDealStateChoiceTest, BackToTheBiddingContract) {
+    const char* hand = "CJ SJ H7 H8 H9 HK HA S7 S8 D7";
+    const struct {
+        const char* name;
+        int keptTrump, valueBefore;
+        int trump, trumps, value;
+    } rows[] = {
+        {"Hearts kept", 1, 18, 1, 7, 30},
+        {"Diamonds kept though short", 0, 18, 0, 3, -1},
+        {"nothing reached: the long Hearts stay trump", 0, 17, 1, 7, -1},
+    };
+    for (const auto& row : rows) {
+        Table t;
+        SkatSeatRecord& r = t.Load(10, hand, "C7 C8");
+        r.contractByte = 0x0A; // a suit game, Hand: the hand goes after the skat
+        r.nullVariant = 1;
+        const int value = ReturnToBiddingContract(t.controller, *t.state, 1, 0x09, 1,
+                                                  row.keptTrump, row.valueBefore);
+        EXPECT_EQ(r.contractByte, 1) << row.name;
+        EXPECT_EQ(r.trumpSuit, row.trump) << row.name;
+        EXPECT_EQ(r.trumpCount, row.trumps) << row.name;
+        if (row.value >= 0) {
+            EXPECT_EQ(value, row.value) << row.name;
+        }
+    }
+    // Without a contract there is no value.
+    Table t;
+    t.Load(10, hand, "C7 C8");
+    EXPECT_EQ(ReturnToBiddingContract(t.controller, *t.state, 1, 0, 0, 4, 18), 0);
+    // The lower styles: the style the hand was judged at comes back.
+    Table u;
+    SkatSeatRecord& r = u.Load(24, hand, "C7 C8");
+    const int style = r.playStyle;
+    JudgeAtLowerStyles(u.controller, *u.state, false, 24, 1, 500, 0);
+    EXPECT_EQ(r.playStyle, style);
+}
+
+} // namespace
