@@ -181,6 +181,14 @@ const Spot kSpots[] = {
     {"contested trick, one trump above and many out: the Jack takes it", kWordNormal, -1,
      {"D-J S-A H-9 C-9", "D-9 C-A C-K S-9", "H-J D-K D-9 S-10", "D-10 D-K H-K H-K"}, "", 2, 0,
      "D-J D-9", 2, 16, false, Ask::kFollowTrumpAsLastOpponent, -1, "H-J", kTakeTrick, 0b0110, 1},
+    // A seat below the master level, or second in the trick, keeps the single trump above
+    // single and plays low.
+    {"contested trick, one trump above, profile 15: the low trump", kWordNormal, -1,
+     {"D-J S-A H-9 C-9", "D-9 C-A C-K S-9", "H-J D-K D-9 S-10", "D-10 D-K H-K H-K"}, "", 2, 0,
+     "D-J D-9", 2, 15, false, Ask::kFollowTrumpAsLastOpponent, -1, "D-9", -1, 0b0110, 1},
+    {"contested trick, one trump above, second in the trick: the low trump", kWordNormal, -1,
+     {"D-J S-A H-9 C-9", "H-J D-K D-9 S-10", "D-9 C-A C-K S-9", "D-10 D-K H-K H-K"}, "", 2, 0,
+     "D-J", 1, 16, false, Ask::kFollowTrumpAsLastOpponent, -1, "D-9", -1, 0b0110, 1},
     // Void third before the partner, the opponents' plain trick not weak (10 points and the
     // known opponent's trick): a Jack goes as the middle trump; without one, and not against
     // strong trumps, no top trump but the small trump.
