@@ -22,6 +22,7 @@ enum class Ask {
     kFollowPlainSuit,
     kFollowTrumpAsLastOpponent,
     kPlayWhenVoid,
+    kSuitSoloDefender,
     kOpenMarriage,
 };
 
@@ -100,6 +101,9 @@ class Position {
             break;
         case Ask::kPlayWhenVoid:
             answered = g.PlayWhenVoid(g.GetBestCardSoFar());
+            break;
+        case Ask::kSuitSoloDefender:
+            answered = g.PlaySuitSoloDefender();
             break;
         case Ask::kOpenMarriage:
             answered = g.PlayOpenMarriage(s);
@@ -211,6 +215,16 @@ const Spot kSpots[] = {
      {"S-9 C-A C-9 H-Q", "S-A H-A H-9 D-Q", "C-Q C-Q S-Q H-K C-10", "S-K D-10 C-K H-Q"},
      "S-A S-10 S-10 S-K S-J S-J S-9", 4, 0, "S-9 S-A", 2, 11, false, Ask::kPlayWhenVoid, 0, "C-Q",
      Reason(ReasonCode::Highest), 0, 0},
+    // A Diamonds solo, void behind the soloist's Spade Ace: with two tricks left the two-trick
+    // rule gives the cheaper of two trumps that both take it...
+    {"suit solo, two tricks left, void: the cheaper trump", kWordSuitSolo, 0,
+     {"S-A C-A", "S-9 H-9", "D-9 D-K", "S-K C-9"}, "", 11, 0, "S-A S-9", 2, 11, false,
+     Ask::kSuitSoloDefender, -1, "D-9", Reason(ReasonCode::PointLead)},
+    // ...and with three left, last with a single low trump on a suit nobody holds any more, the
+    // end game plays the trump where the void routine would throw a side card off.
+    {"suit solo, three tricks left, last with a single trump: the trump", kWordSuitSolo, 1,
+     {"D-9 H-K C-9", "S-K C-A C-K", "S-9 H-9 H-K", "S-9 C-9 C-10"}, "S-A S-A S-10 S-10 S-K", 10, 1,
+     "S-K S-9 S-9", 0, 11, false, Ask::kSuitSoloDefender, -1, "D-9", Reason(ReasonCode::Highest)},
     // The open marriage (holder seat 0): the first trick won by another seat makes it the
     // partner, so the other seats take a plain trick they can win with their top card...
     {"open marriage: another seat takes the plain trick with its Ace", kWordMarriage, 0,
@@ -224,6 +238,37 @@ const Spot kSpots[] = {
     {"open marriage: the holder plays low under a trick it could win", kWordMarriage, 0,
      {"C-Q C-Q H-A H-K H-9", "H-K S-9 S-9", "H-9 C-9 C-9", "H-9 C-K C-K"}, "", 1, 1,
      "H-K H-9 H-9", 0, 11, false, Ask::kOpenMarriage, -1, "H-9", -1},
+    // The holder void in trick 1: a strong holder trumps with its most valuable Diamond, so
+    // that it keeps the trick and the partner is found later.
+    {"open marriage: the strong holder void in trick 1 trumps", kWordMarriage, 0,
+     {"C-Q C-Q D-10 D-K S-9", "H-A S-9 S-9", "H-9 C-9 C-9", "H-K H-K H-9"}, "", 1, 1,
+     "H-A H-9 H-K", 0, 16, false, Ask::kOpenMarriage, -1, "D-10",
+     Reason(ReasonCode::HighestValuedTrump)},
+    // A trump led by the holder: a weak seat second follows by the last-opponent rules (its
+    // most valuable Diamond for a partner), a skilled one second plays low.
+    {"open marriage: a weak seat second on the holder's trump", kWordMarriage, 0,
+     {"C-Q C-Q D-K S-9", "D-10 D-9 H-J S-9", "H-9 C-9 C-9 D-J", "H-K H-K H-9 S-Q"}, "", 1, 0,
+     "D-K", 1, 5, false, Ask::kOpenMarriage, 1, "D-10", Reason(ReasonCode::HighestValuedTrump), 0,
+     0},
+    {"open marriage: a skilled seat second on the holder's trump plays low", kWordMarriage, 0,
+     {"C-Q C-Q D-K S-9", "D-10 D-9 H-J S-9", "H-9 C-9 C-9 D-J", "H-K H-K H-9 S-Q"}, "", 1, 0,
+     "D-K", 1, 6, false, Ask::kOpenMarriage, 1, "D-9", -1, 0, 0},
+    // Last with the master trump over the holder's trump: a master seat wins with the most
+    // valuable trump that takes it, a lower one plays its lowest sure trump.
+    {"open marriage: a master seat last wins with the valuable Diamond", kWordMarriage, 0,
+     {"C-Q C-Q D-K S-9", "D-9 S-9", "D-9 C-9", "H-10 D-J D-10 S-A"}, "", 1, 0, "D-K D-9 D-9", 3,
+     16, false, Ask::kOpenMarriage, -1, "D-10", Reason(ReasonCode::HighestValuedTrump)},
+    {"open marriage: profile 15 last plays the sure Heart Ten", kWordMarriage, 0,
+     {"C-Q C-Q D-K S-9", "D-9 S-9", "D-9 C-9", "H-10 D-J D-10 S-A"}, "", 1, 0, "D-K D-9 D-9", 3,
+     15, false, Ask::kOpenMarriage, -1, "H-10", Reason(ReasonCode::SureWinner)},
+    // Leading with the two-Heart-Ten switch on: a single Heart Ten is no reason to lead trumps,
+    // the likely winner goes; from trick 3 on the lead plan comes before the trumps.
+    {"open marriage, switch on: one Heart Ten, the Ace leads", kWordMarriage, 0,
+     {"C-Q C-Q D-K S-9", "H-10 S-Q D-9 D-K H-K H-9 C-K C-9 S-A S-A S-9 S-K", "", ""}, "", 1, 1, "",
+     1, 11, true, Ask::kOpenMarriage, -1, "S-A", Reason(ReasonCode::LikelyWinner)},
+    {"open marriage, switch on, trick 3: the planned low side card", kWordMarriage, 0,
+     {"C-Q C-Q D-K S-9", "D-10 D-9 H-A H-K H-9 C-9 C-K S-K S-9", "", ""}, "", 3, 1, "", 1, 11,
+     true, Ask::kOpenMarriage, -1, "S-9", -1},
     // A strong holder with both Heart Tens and six trumps leads its Queen of Clubs at once.
     {"open marriage: the strong holder leads the Club Queen", kWordMarriage, 0,
      {"C-Q C-Q H-10 H-10 D-A D-10 S-A S-9 H-A H-9 C-A C-9", "", "", ""}, "", 1, 0, "", 0, 16,
@@ -282,6 +327,19 @@ TEST(DoppelkopfSharedPlay, TheFollowAndVoidRoutinesDeclineForTheLeader) {
     EXPECT_FALSE(g.DiscardNoTrumpDefender(0));
     EXPECT_EQ(g.trickCards[0], kNone);
     EXPECT_EQ(position.table.Hand(0).size(), 12u);
+}
+
+// The solo defender's lead is for the seat that leads: asked of a follower it declines.
+TEST(DoppelkopfSharedPlay, TheSoloDefenceLeadDeclinesForAFollower) {
+    const Spot* solo = kSpots;
+    while (solo->word != kWordSuitSolo)
+        ++solo;
+    Position position(*solo);
+    G& g = position.table.game;
+    g.SetSeatToAct(solo->seat);
+    g.AnalysePartners(solo->seat);
+    EXPECT_FALSE(g.LeadAsSoloDefender());
+    EXPECT_EQ(g.trickCards[solo->seat], kNone);
 }
 
 // A marriage whose holder nobody knows (a damaged saved game) is played by the normal game's
