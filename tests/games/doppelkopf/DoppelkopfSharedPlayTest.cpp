@@ -215,6 +215,17 @@ const Spot kSpots[] = {
      {"S-9 C-A C-9 H-Q", "S-A H-A H-9 D-Q", "C-Q C-Q S-Q H-K C-10", "S-K D-10 C-K H-Q"},
      "S-A S-10 S-10 S-K S-J S-J S-9", 4, 0, "S-9 S-A", 2, 11, false, Ask::kPlayWhenVoid, 0, "C-Q",
      Reason(ReasonCode::Highest), 0, 0},
+    // A Queens-solo defender's lead. Ace and Ten of Hearts with one Heart out: too few out for
+    // a likely winner, but both are masters and the lower one is cashed first...
+    {"Queens solo, defender's lead: the lower of two Heart masters", kWordOberSolo, 0,
+     {"C-Q C-Q S-Q S-Q H-Q", "H-A H-10 C-9 C-K C-J S-9 S-K", "", ""},
+     "H-A H-10 H-K H-K H-J H-J H-9", 6, 1, "", 1, 11, false, Ask::kMove, -1, "H-10",
+     Reason(ReasonCode::SureWinner)},
+    // ...and with no winner the lead plan's low card of the suit without Ace or Ten comes before
+    // the lowest card of the hand.
+    {"Queens solo, defender's lead: the low card of the suit without Ace or Ten", kWordOberSolo, 0,
+     {"C-Q C-Q S-Q S-Q H-Q", "C-K C-J S-9 S-10 S-K", "", ""}, "", 6, 1, "", 1, 11, false,
+     Ask::kMove, -1, "C-J", -1},
     // A Diamonds solo, void behind the soloist's Spade Ace: with two tricks left the two-trick
     // rule gives the cheaper of two trumps that both take it...
     {"suit solo, two tricks left, void: the cheaper trump", kWordSuitSolo, 0,
