@@ -280,6 +280,11 @@ const Spot kSpots[] = {
     {"open marriage, switch on, trick 3: the planned low side card", kWordMarriage, 0,
      {"C-Q C-Q D-K S-9", "D-10 D-9 H-A H-K H-9 C-9 C-K S-K S-9", "", ""}, "", 3, 1, "", 1, 11,
      true, Ask::kOpenMarriage, -1, "S-9", -1},
+    // The holder leading trick 2 with the Ace and King of Hearts, the other Ace gone and one
+    // Heart out: no likely winner, but both are masters and the lower goes first.
+    {"open marriage: the holder leads its lower Heart master", kWordMarriage, 0,
+     {"C-Q C-Q H-A H-K D-9 D-K S-K S-9 C-9 C-K C-10", "", "", ""}, "H-A H-9 H-K S-9", 2, 0, "", 0,
+     11, false, Ask::kOpenMarriage, -1, "H-K", Reason(ReasonCode::SureWinner)},
     // A strong holder with both Heart Tens and six trumps leads its Queen of Clubs at once.
     {"open marriage: the strong holder leads the Club Queen", kWordMarriage, 0,
      {"C-Q C-Q H-10 H-10 D-A D-10 S-A S-9 H-A H-9 C-A C-9", "", "", ""}, "", 1, 0, "", 0, 16,
