@@ -273,6 +273,8 @@ bool DoppelkopfCardPlay::FollowTrumpAsLastOpponent(int best) {
         return false;
     const TrickFacts f = ReadTrickFacts(s);
     bool played = false;
+    // Behind a last opponent sit only its partners, and they endanger no trump: this branch
+    // serves the open marriage's follow, where the seats behind are not yet known.
     if (IsGroupEndangered(kTrump)) {
         if (f.toPartner)
             played = LastOpponentForPartner(f);
