@@ -18,8 +18,6 @@ namespace {
 // The process-wide current Skat computer player (the main table's).
 SkatRulesPlayer* gSkatComputerPlayer = nullptr;
 
-constexpr int kScoreListHeaderSize = 40;
-
 } // namespace
 
 SkatController::~SkatController() {
@@ -133,7 +131,7 @@ void SkatController::NewGameList() {
         RequestQuit();
         return;
     }
-    std::memset(listHandle, 0, kScoreListHeaderSize);
+    std::memset(listHandle, 0, kSkatScoreListFreshSize); // the spare record too: it is saved
     gamesCount = 0;
     doublingGames = 0;
 }

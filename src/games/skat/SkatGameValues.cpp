@@ -93,13 +93,14 @@ SkatGiveUpGame GiveUpGame(int multiplier, int bid, bool hand, int grandBase) {
         game.trumpSuit = kNoSkatTrumpSuit;
         game.gameType = kSkatGrand;
     }
-    // A Null game that reaches the bid and costs less replaces it.
+    // A Null game that reaches the bid and costs less replaces it; a Null value equal to the
+    // bid reaches it, as a suit value does.
     const int first = hand ? 35 : 23;
     const int second = hand ? 59 : 46;
     int nullValue = 0;
-    if (bid < first && game.value > first)
+    if (bid <= first && game.value > first)
         nullValue = first;
-    else if (bid < second && game.value > second)
+    else if (bid <= second && game.value > second)
         nullValue = second;
     if (nullValue != 0) {
         game.value = nullValue;
