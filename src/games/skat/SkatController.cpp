@@ -18,8 +18,6 @@ namespace {
 // The process-wide current Skat computer player (the main table's).
 SkatRulesPlayer* gSkatComputerPlayer = nullptr;
 
-constexpr int kScoreListHeaderSize = 40;
-
 } // namespace
 
 SkatController::~SkatController() {
@@ -133,7 +131,7 @@ void SkatController::NewGameList() {
         RequestQuit();
         return;
     }
-    std::memset(listHandle, 0, kScoreListHeaderSize);
+    std::memset(listHandle, 0, kSkatScoreListFreshSize); // the spare record too: it is saved
     gamesCount = 0;
     doublingGames = 0;
 }
@@ -399,12 +397,24 @@ int SkatController::ComputeGiveUpLoss(SkatDealState* state, int bidValue) {
         return 0;
     SkatSeatRecord& work = state->workRecord;
     const bool hand = state->handGame == 1;
-    work.contractByte = hand ? kContractSuit | kContractHand : kContractSuit;
-    ComputeDeclaredValue(state->declarerSeat);
+    // Each game counts its own matadors: in a suit game the run goes on into the trump suit.
+    int multipliers[5] = {};
+    std::uint8_t figures[5] = {};
+    for (int game = 0; game < 5; ++game) {
+        work.contractByte = static_cast<std::uint8_t>((game < 4 ? kContractSuit : kContractGrand) |
+                                                      (hand ? kContractHand : 0));
+        work.trumpSuit = static_cast<std::uint8_t>(game < 4 ? game : kNoSkatTrumpSuit);
+        ComputeDeclaredValue(state->declarerSeat);
+        multipliers[game] = work.gameMultiplier;
+        figures[game] = state->spitzenFigure;
+    }
     state->withClubJack = work.jackMask & 8;
-    state->spitzenFigure = static_cast<std::uint8_t>(state->spitzenFigure - 1);
     const SkatGiveUpGame game =
-        GiveUpGame(work.gameMultiplier, bidValue, hand, state->grandBase24 ? 24 : 20);
+        GiveUpGame(multipliers, bidValue, hand, state->grandBase24 ? 24 : 20);
+    const int shown = game.gameType == kSkatGrand ? 4
+                      : game.gameType == kSkatSuitGame ? game.trumpSuit
+                                                        : 0;
+    state->spitzenFigure = static_cast<std::uint8_t>(figures[shown] - 1);
     if (game.gameType != kSkatUndeclared) {
         work.contractByte = game.contract;
         work.trumpSuit = game.trumpSuit;

@@ -77,29 +77,29 @@ int BookedNullValue(int variant, int bid, bool declarerTook, bool gaveUp,
 }
 
 SkatGiveUpGame GiveUpGame(int multiplier, int bid, bool hand, int grandBase) {
+    const int multipliers[5] = {multiplier, multiplier, multiplier, multiplier, multiplier};
+    return GiveUpGame(multipliers, bid, hand, grandBase);
+}
+
+SkatGiveUpGame GiveUpGame(const int multipliers[5], int bid, bool hand, int grandBase) {
     SkatGiveUpGame game = {0, kNothingReaches, 0, 0, 0, kSkatUndeclared};
-    for (int suit = 0; suit < 4; ++suit) {
-        if (multiplier * (9 + suit) >= bid) {
-            game.value = multiplier * (9 + suit);
-            game.contract = kContractSuit;
-            game.trumpSuit = static_cast<std::uint8_t>(suit);
-            game.gameType = kSkatSuitGame;
-            break;
-        }
+    for (int suit = 0; suit < 5; ++suit) {
+        const int value = multipliers[suit] * (suit < 4 ? 9 + suit : grandBase);
+        if (value < bid || value >= game.value)
+            continue;
+        game.value = value;
+        game.contract = suit < 4 ? kContractSuit : kContractGrand;
+        game.trumpSuit = static_cast<std::uint8_t>(suit < 4 ? suit : kNoSkatTrumpSuit);
+        game.gameType = suit < 4 ? kSkatSuitGame : kSkatGrand;
     }
-    if (game.value == kNothingReaches && multiplier * grandBase >= bid) {
-        game.value = multiplier * grandBase;
-        game.contract = kContractGrand;
-        game.trumpSuit = kNoSkatTrumpSuit;
-        game.gameType = kSkatGrand;
-    }
-    // A Null game that reaches the bid and costs less replaces it.
+    // A Null game that reaches the bid and costs less replaces it; a Null value equal to the
+    // bid reaches it, as a suit value does.
     const int first = hand ? 35 : 23;
     const int second = hand ? 59 : 46;
     int nullValue = 0;
-    if (bid < first && game.value > first)
+    if (bid <= first && game.value > first)
         nullValue = first;
-    else if (bid < second && game.value > second)
+    else if (bid <= second && game.value > second)
         nullValue = second;
     if (nullValue != 0) {
         game.value = nullValue;

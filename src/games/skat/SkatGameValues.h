@@ -46,8 +46,9 @@ int NullGameValue(int variant);
 int BookedNullValue(int variant, int bid, bool declarerTook, bool gaveUp,
                     const SkatValueRules& rules);
 
-// The cheapest game a declarer who gives up before declaring is charged: the first of the
-// suit games and Grand at the multiplier that reaches the bid, or a cheaper Null game.
+// The cheapest game a declarer who gives up before declaring is charged: the cheapest of the
+// suit games and Grand, each at its own multiplier (the four suits', then Grand's), that
+// reaches the bid, or a cheaper Null game.
 struct SkatGiveUpGame {
     int loss;           // negative
     int value;          // 400: nothing reached the bid
@@ -56,6 +57,8 @@ struct SkatGiveUpGame {
     std::uint8_t nullVariant;
     std::uint8_t gameType;
 };
+SkatGiveUpGame GiveUpGame(const int multipliers[5], int bid, bool hand, int grandBase);
+// The same with one multiplier for every game.
 SkatGiveUpGame GiveUpGame(int multiplier, int bid, bool hand, int grandBase);
 
 struct SkatRamschResult {

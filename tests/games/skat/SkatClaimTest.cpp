@@ -335,4 +335,38 @@ TEST(SkatClaimTest, AnUncoveredNullCardIsDecidedByPlayingOnAndAFailedBlockIsNotS
     EXPECT_EQ(t.game.dealState->claimDepth, 0);
 }
 
+// Null suits worked out by hand against the full search: a low card covers one missing card
+// above it, and an uncovered card whose holder has a card under it is decided by playing on.
+TEST(SkatClaimTest, NullSuitsWorkedOutByHand) {
+    const struct {
+        const char* name;
+        std::vector<int> hands[3];
+        bool secure;
+    } cases[] = {
+        // The Hearts 7 covers the 8, but the 9 is left under the Ten: led last, it loses.
+        {"7 and 10 against 8 and 9", {{H + k7, H + kT}, {H + k8, H + k9}, {S + k7, S + k8}}, false},
+        // The Hearts 8 is uncovered, but the Ten behind it takes the 7 lead whatever happens.
+        {"8 under the Ten", {{H + k8, D + k7}, {H + k7, S + k7}, {H + kT, C + k7}}, true},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Table t;
+        Position p;
+        p.kind = kNull;
+        p.declarer = 0;
+        p.leader = 1;
+        for (int seat = 0; seat < 3; ++seat)
+            p.hands[seat] = k.hands[seat];
+        const std::vector<int> gone = CardsNotHeld(p), skat;
+        BuildState(p, gone, skat, *t.game.dealState);
+        ASSERT_EQ(ClaimHolds(p), k.secure);
+        t.game.SetUpPlayerForGame(0, 0);
+        int suit = -1;
+        EXPECT_EQ(IsClaimSecure(t.game, *t.game.dealState, &suit), k.secure);
+        if (!k.secure) {
+            EXPECT_EQ(suit, 1);
+        }
+    }
+}
+
 } // namespace

@@ -305,6 +305,10 @@ TEST(SkatGameValuesTest, GiveUpBeforeDeclaring) {
         {2, 30, false, -92, kSkatNull},     // Grand 48, Null ouvert 46 cheaper
         {2, 30, true, -70, kSkatNull},      // Grand 48, Null Hand 35 cheaper
         {3, 40, false, -92, kSkatNull},     // Grand 72, Null ouvert 46 cheaper
+        {2, 23, false, -46, kSkatNull},     // Clubs 24, Null 23 reaches the bid of 23
+        {3, 46, false, -92, kSkatNull},     // Grand 72, Null ouvert 46 reaches 46
+        {3, 35, true, -70, kSkatNull},      // Clubs Hand 36, Null Hand 35 reaches 35
+        {4, 59, true, -118, kSkatNull},     // Grand Hand 96, Null ouvert Hand 59 reaches 59
         {5, 100, false, -240, kSkatGrand},  // Grand 120, no Null reaches 100
         {2, 200, false, -400, kSkatUndeclared}, // nothing reaches: the bid doubled
     };

@@ -71,4 +71,21 @@ inline int RefBooking(const std::vector<int>& twelve, const Contract& c, const O
     return won ? value : -2 * value;
 }
 
+// A declarer who gives up after the skat, before declaring, loses the cheapest game the twelve
+// cards allow that reaches the bid: a suit game or Grand with the hand's own matadors for that
+// trump and one level for the game (one more from the hand), or Null (23, ouvert 46; from the
+// hand 35 and 59). The loss counts double; when no game reaches the bid, the bid counts.
+inline int RefGiveUpBooking(const std::vector<int>& twelve, int bid, bool hand) {
+    std::vector<int> values = hand ? std::vector<int>{35, 59} : std::vector<int>{23, 46};
+    for (int trumpSuit = -1; trumpSuit < 4; ++trumpSuit) {
+        const int base = trumpSuit < 0 ? 24 : 9 + trumpSuit;
+        values.push_back(base * (RefMatadors(twelve, trumpSuit) + 1 + hand));
+    }
+    int cheapest = 0;
+    for (int value : values)
+        if (value >= bid && (!cheapest || value < cheapest))
+            cheapest = value;
+    return -2 * (cheapest ? cheapest : bid);
+}
+
 } // namespace skat_official

@@ -73,6 +73,37 @@ struct HumanTable {
     Rules GameRules() const { return {kSkatSuitGame, 3}; }
 };
 
+// Slot 69 puts the trick away and lets the named seat lead, whoever took the trick; a seat
+// outside the table changes nothing.
+TEST(SkatPlayTest, SetTrickWinnerPutsTheTrickAwayAndTheSeatLeads) {
+    HumanTable t(7, 1);
+    t.c.SetSeatKinds(1, 1, 1);
+    const SkatDealState& s = *t.c.dealState;
+    t.c.BeginTurn(true);
+    for (int n = 0; n < 3; ++n) {
+        std::uint8_t claim = 0;
+        t.c.PlayComputerSeatCard((1 + n) % 3, &claim);
+    }
+    const SkatDealState before = s;
+    t.c.SetTrickWinner(3);
+    EXPECT_EQ(std::memcmp(&before, &s, sizeof before), 0);
+    for (int seat = 0; seat < 3; ++seat) {
+        HumanTable u(7, 1);
+        u.c.SetSeatKinds(1, 1, 1);
+        u.c.BeginTurn(true);
+        for (int n = 0; n < 3; ++n) {
+            std::uint8_t claim = 0;
+            u.c.PlayComputerSeatCard((1 + n) % 3, &claim);
+        }
+        u.c.SetTrickWinner(seat);
+        EXPECT_EQ(u.c.dealState->trickNumber, before.trickNumber + 1);
+        EXPECT_EQ(u.c.dealState->trickLeader, seat);
+        EXPECT_EQ(u.c.lastTrickWinner, seat);
+        EXPECT_EQ(u.c.player->leader, seat);
+        EXPECT_EQ(u.c.player->seatToMove, seat);
+    }
+}
+
 TEST(SkatPlayTest, HumanCardsAreCheckedAndTheSeatsAfterThemAnswer) {
     // A deal in which seat 0, second to play after seat 2's lead, holds a card it may not
     // play: found by walking the seeds.
@@ -252,17 +283,51 @@ TEST(SkatPlayTest, ABrokenClaimEndsTheGameWithThePointsAtTheClaim) {
     FAIL() << "no Ramsch deal in which seat 0 takes the first trick";
 }
 
-TEST(SkatPlayTest, DefenderConcedingAtFortyPointsGivesTheLeastWinningResult) {
-    HumanTable t(3, 1);
-    SkatDealState& s = *t.c.dealState;
-    s.cardPoints[0] = 40;
-    s.cardPoints[1] = 20;
-    t.c.ConcedeRest(1);
-    EXPECT_EQ(s.cardPoints[0], 61);
-    EXPECT_EQ(s.schneiderFlag, 0);
-    EXPECT_EQ(s.schwarzFlag, 0);
-    EXPECT_EQ(s.gameWon, 1);
-    EXPECT_EQ(t.c.conceded, 1);
+TEST(SkatPlayTest, DefenderConcedingGivesTheLeastWinningResult) {
+    const struct {
+        int declarerPoints, defenderPoints, points, schneider;
+    } cases[] = {
+        {40, 20, 61, 0}, // at bid 18: 61 wins, without Schneider
+        {95, 20, 95, 1}, // a Schneider already reached stays
+        {89, 20, 89, 0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.declarerPoints);
+        HumanTable t(3, 1);
+        SkatDealState& s = *t.c.dealState;
+        s.cardPoints[0] = static_cast<std::uint8_t>(k.declarerPoints);
+        s.cardPoints[1] = static_cast<std::uint8_t>(k.defenderPoints);
+        t.c.ConcedeRest(1);
+        EXPECT_EQ(s.cardPoints[0], k.points);
+        EXPECT_EQ(s.schneiderFlag, k.schneider);
+        EXPECT_EQ(s.schwarzFlag, 0);
+        EXPECT_EQ(s.gameWon, 1);
+        EXPECT_EQ(t.c.conceded, 1);
+    }
+}
+
+// Seat 0's first lead as a defender in Null is remembered by its suit, once; a declarer's lead,
+// another seat's and a lead in another game are not.
+TEST(SkatPlayTest, TheNullLeadIsNotedForSeatZeroLeadingAsADefender) {
+    const struct {
+        int gameType, leader, declarer, noted, expected;
+    } cases[] = {
+        {kSkatNull, 0, 1, 7, 1},   {kSkatNull, 0, 2, 7, 1}, {kSkatNull, 0, 0, 7, 7},
+        {kSkatNull, 1, 2, 7, 7},   {kSkatGrand, 0, 1, 7, 7}, {kSkatNull, 0, 1, 3, 3},
+    };
+    SkatController c;
+    for (const auto& k : cases) {
+        SkatDealState s{};
+        s.gameType = static_cast<std::uint8_t>(k.gameType);
+        s.trickLeader = static_cast<std::uint8_t>(k.leader);
+        s.declarerSeat = static_cast<std::uint8_t>(k.declarer);
+        s.nullLeadSuit = static_cast<std::uint8_t>(k.noted);
+        const int card = 1 * 8 + 3; // a Heart
+        s.trickCards[0] = static_cast<std::uint8_t>(card);
+        c.NoteNullLead(s, card);
+        EXPECT_EQ(s.nullLeadSuit, k.expected)
+            << k.gameType << " " << k.leader << " " << k.declarer << " " << k.noted;
+    }
 }
 
 // --- the series with probes between the cards ---

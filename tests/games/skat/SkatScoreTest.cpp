@@ -323,6 +323,106 @@ TEST(SkatScoreTest, RandomFinishedGamesBookTheRulesValueWithEveryDoubling) {
     }
 }
 
+// A declarer who gives up after the skat, before declaring, loses the cheapest game the
+// twelve cards allow that reaches the bid (from the hand: the hand's games, the loss halved).
+TEST(SkatScoreTest, AGiveUpBeforeDeclaringLosesTheCheapestGameThatReachesTheBid) {
+    std::mt19937 random(5959);
+    Table t;
+    for (int game = 0; game < 600; ++game) {
+        RandomGame g;
+        g.Deal(random, t.table);
+        g.SetUp(t.table);
+        SkatDealState& s = *t.table.dealState;
+        s.gameType = kSkatUndeclared;
+        s.grandBase24 = 1;
+        t.table.gameDeclared = 0;
+        t.table.declaration = 0;
+        t.table.contra = t.table.re = 0;
+        t.table.doublingGames = 0;
+        t.table.ScoreGame(true, false);
+        int expected = RefGiveUpBooking(g.twelve, g.bid, g.contract.hand);
+        if (g.contract.hand)
+            expected /= 2;
+        EXPECT_EQ(t.table.lastBookedValue, expected)
+            << "game " << game << " bid " << g.bid << " hand " << g.contract.hand << " kept trump "
+            << g.contract.trumpSuit;
+        EXPECT_EQ(t.Last().declarer, g.declarer);
+    }
+}
+
+// A result reported from outside is booked as it comes. Only a loss of a game never declared
+// changes the deal: it shows the cheapest game the give-up cost, as the give-up itself does.
+TEST(SkatScoreTest, AReportedResultIsBookedAsItComes) {
+    std::mt19937 random(5960);
+    for (int game = 0; game < 60; ++game) {
+        SCOPED_TRACE(game);
+        RandomGame g;
+        Table t;
+        g.Deal(random, t.table);
+        g.SetUp(t.table);
+        const bool declared = game % 3 != 0;
+        const int value = game % 2 ? 48 : -46;
+        if (!declared)
+            t.table.dealState->gameType = kSkatUndeclared;
+        t.table.declaration = 0;
+        const SkatDealState before = *t.table.dealState;
+        t.table.BookReportedResult(g.declarer, value);
+        EXPECT_EQ(t.table.reported, 1);
+        EXPECT_EQ(t.Last().seatValue[g.declarer], value);
+        EXPECT_EQ(t.Last().declarer, g.declarer);
+        EXPECT_EQ(t.Head().total[g.declarer], value);
+        EXPECT_EQ(t.Head().tournamentTotal[g.declarer], value + (value > 0 ? 50 : -50));
+        const bool unchanged = std::memcmp(&before, t.table.dealState, sizeof before) == 0;
+        if (declared || value > 0) {
+            EXPECT_TRUE(unchanged);
+            continue;
+        }
+        // The same deal given up at the table shows the same game.
+        Table given;
+        g.SetUp(given.table);
+        std::memcpy(given.table.dealCopy, t.table.dealCopy, sizeof given.table.dealCopy);
+        *given.table.dealState = before;
+        given.table.gameDeclared = 0;
+        given.table.declaration = 0;
+        given.table.ScoreGame(true, false);
+        EXPECT_EQ(std::memcmp(given.table.dealState, t.table.dealState, sizeof before), 0);
+    }
+}
+
+// The statistics of a list's end: kind 8, kind 1 and any other kind each raise their own
+// counters, and a place outside 1 to 3 or a seat outside the table counts nothing.
+TEST(SkatScoreTest, PlacingStatisticsCountTheSeatsRelativePlace) {
+    const struct {
+        int places[2], seat, kind;
+        std::vector<int> raised; // counters raised; 100 + n is entry n of the statistics
+    } cases[] = {
+        {{1, 3}, 0, 8, {3, 5}},    // second place
+        {{2, 3}, 1, 1, {110, 0}},  // first place
+        {{1, 2}, 2, 4, {7, 10}},   // third place
+        {{0, 2}, 0, 8, {}},        {{1, 4}, 0, 8, {}},
+        {{1, 3}, 3, 8, {}},        {{1, 3}, -1, 8, {}},
+        {{3, 3}, 0, 8, {}},        {{1, 1}, 0, 8, {}}, // no place left for the seat
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.places[0] << " " << c.places[1] << " " << c.seat);
+        Table t;
+        t.settings.individualStats = 1;
+        t.table.CountPlacingStatistic(c.places, c.seat, c.kind);
+        for (int n = 0; n < 12; ++n) {
+            const bool raised = std::count(c.raised.begin(), c.raised.end(), n) > 0;
+            EXPECT_EQ(t.settings.statisticsCounters[n], raised ? 1 : 0) << n;
+        }
+        for (int n = 0; n < 11; ++n) {
+            const bool raised = std::count(c.raised.begin(), c.raised.end(), 100 + n) > 0;
+            EXPECT_EQ(t.settings.statistics[n], raised ? 1 : 0) << n;
+        }
+    }
+    // Without individual statistics nothing is counted.
+    Table t;
+    t.table.CountStatistic(1, 8);
+    EXPECT_EQ(t.settings.statisticsCounters[3], 0);
+}
+
 TEST(SkatScoreTest, UndoRestoresTheHeaderForEveryKindOfRecord) {
     struct Row {
         const char* name;
@@ -412,6 +512,10 @@ TEST(SkatScoreTest, AWholeListRoundTripsInBothByteOrdersAndAWrongLengthIsRefused
         image[big ? 3 : 0] = 4;
         EXPECT_EQ(ReadSkatScoreList(image.data(), static_cast<std::int32_t>(image.size()), big),
                   nullptr);
+        // A count of -1 would fit a bare header of 40 bytes; it is refused all the same.
+        std::vector<std::uint8_t> negative(kSkatScoreHeaderSize, 0);
+        std::fill(negative.begin(), negative.begin() + 4, 0xFF);
+        EXPECT_EQ(ReadSkatScoreList(negative.data(), kSkatScoreHeaderSize, big), nullptr);
     }
 }
 
@@ -438,6 +542,41 @@ TEST(SkatScoreTest, LastGameValueAndMoney) {
     t.settings.seriesEnd = 2;
     t.settings.tableMode = 1;
     EXPECT_EQ(t.table.GetLastGameValue(), 36);
+}
+
+// Outside free play the game's money is the series' amount, credited only to seat 0 and only
+// under settlement mode 1, and only for a list the director accepts or at a league or
+// tournament table.
+TEST(SkatScoreTest, MoneyOutsideFreePlayFollowsTheDirectorAndTheTableKind) {
+    static bool accepts = false;
+    const struct {
+        bool accepted;
+        int tableMode, settlementMode, seat, credited;
+    } cases[] = {
+        {false, 1, 1, 0, 0},                       // a single table's list not accepted
+        {true, 1, 1, 0, 25},                        // accepted
+        {true, 1, 0, 0, 0},                         // accepted, but no settlement
+        {true, 1, 1, 1, 0},                         // another seat's money does not move
+        {false, kTableModeLeague, 1, 0, 25},        // a league table settles anyway
+        {false, kTableModeTournament, 1, 0, 25},    // so does a tournament table
+        {false, kTableModeTournament, -1, 0, 0},    // unless settlement is off
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.accepted << " " << c.tableMode << " "
+                                        << c.settlementMode << " " << c.seat);
+        Table t;
+        t.settings.storyMode = 2;
+        t.settings.seriesEnd = 2;
+        t.settings.tableMode = static_cast<std::int16_t>(c.tableMode);
+        t.settings.cashDimes = 1000;
+        t.Book(0, 48);
+        accepts = c.accepted;
+        SkatController::directorAcceptsList = [](Handle) { return accepts; };
+        t.table.SetSettlementMode(c.settlementMode);
+        EXPECT_TRUE(t.table.SettleGameMoney(c.seat, 250));
+        SkatController::directorAcceptsList = nullptr;
+        EXPECT_EQ(t.settings.cashDimes, 1000 + c.credited);
+    }
 }
 
 TEST(SkatScoreTest, LeavingInTheAuctionSettlesItsOwnLossAndNeverTheLastGameAgain) {

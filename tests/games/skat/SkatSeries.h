@@ -126,6 +126,9 @@ struct Options {
     // One game in this many has a random seat claim or concede at a random trick (0: never).
     int eventEvery = 0;
     int grandOuvertValue = 36; // per level of a Grand ouvert: 24, 30 or 36; it picks the ladder
+    // A balance-limit series ending when a seat's total falls to this limit (0: an open series
+    // without end). A won game is booked against the two others, a lost one to the declarer.
+    int balanceLimit = 0;
 };
 
 // The official Ramsch rule with nothing but tricks counted: the seat with the most card points
@@ -177,6 +180,10 @@ class Series {
         settings.skatTournamentPoints = o.tournamentPoints ? 1 : 0;
         settings.individualStats = 1;
         settings.cardDelay = 0;
+        if (o.balanceLimit) {
+            settings.seriesEnd = 2;
+            settings.seriesBalanceLimit = o.balanceLimit;
+        }
         c.Initialize(&settings, 1);
         c.SetSeatKinds(1, 1, 1);
         // The official values, so that the reference is the rules' own.
@@ -208,18 +215,20 @@ class Series {
                  " at " + std::to_string(auction.bid));
         if (outcome < 0 && !options.ramschOnPass) {
             ++passed;
-            Score([&] { c.BookPassedGame(); }, {});
+            Score([&] { c.BookPassedGame(); }, {{0, 0}});
             if (LastRecord().declarationWord != kDeclAllPassed)
                 Fail("a passed game's record");
             return;
         }
         const SkatDealState& s = *c.dealState;
         if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
+            // A computer declarer gives up only after looking at the skat.
             ++givenUp;
             const int declarer = s.declarerSeat;
-            Score([&] { c.EndGame(1, 0); }, {});
-            if (c.lastBookedValue >= 0 || LastRecord().declarer != declarer)
-                Fail("a declarer who gave up booked " + std::to_string(c.lastBookedValue));
+            std::vector<std::pair<int, int>> expected = {
+                {declarer, skat_official::RefGiveUpBooking(DealtTwelve(declarer), c.bid, false)}};
+            ApplyDoublings(expected, false);
+            Score([&] { c.EndGame(1, 0); }, expected);
             return;
         }
         rules.gameType = s.gameType;
@@ -313,9 +322,7 @@ class Series {
             if (!hand && value < c.bid)
                 Fail("a Null game below the bid");
         } else {
-            std::vector<int> twelve(c.dealCopy + declarer * 10, c.dealCopy + declarer * 10 + 10);
-            twelve.push_back(c.dealCopy[30]);
-            twelve.push_back(c.dealCopy[31]);
+            const std::vector<int> twelve = DealtTwelve(declarer);
             skat_official::Contract contract;
             contract.trumpSuit = contractByte & 2 ? -1 : s.workRecord.trumpSuit;
             contract.hand = hand;
@@ -336,8 +343,23 @@ class Series {
                 Fail("the game's value " + std::to_string(atZero) + " is below the bid " +
                      std::to_string(c.bid));
         }
-        // Lost hand games count half unless counted in full; Contra, Re and a running doubling
-        // series double.
+        ApplyDoublings(expected, hand);
+        const bool conceded = ending == Ending::kDefenderConceded;
+        const bool gaveUp = ending == Ending::kDeclarerConceded;
+        Score([&] { c.EndGame(gaveUp, conceded); }, expected);
+    }
+
+    // The declarer's ten cards and the skat as dealt.
+    std::vector<int> DealtTwelve(int declarer) const {
+        std::vector<int> twelve(c.dealCopy + declarer * 10, c.dealCopy + declarer * 10 + 10);
+        twelve.push_back(c.dealCopy[30]);
+        twelve.push_back(c.dealCopy[31]);
+        return twelve;
+    }
+
+    // Lost hand games count half unless counted in full; Contra, Re and a running doubling
+    // series double.
+    void ApplyDoublings(std::vector<std::pair<int, int>>& expected, bool hand) {
         const int doublings = (c.contra != 0) + (c.re != 0) + (c.doublingGames > 0);
         withContra += c.contra != 0;
         withRe += c.re != 0;
@@ -348,9 +370,6 @@ class Series {
                 value /= 2;
             value *= 1 << doublings;
         }
-        const bool conceded = ending == Ending::kDefenderConceded;
-        const bool gaveUp = ending == Ending::kDeclarerConceded;
-        Score([&] { c.EndGame(gaveUp, conceded); }, expected);
     }
 
     // The trick's three cards by the computer seats, each checked, and its end.
@@ -481,6 +500,10 @@ class Series {
             int values[3] = {};
             for (const auto& [seat, value] : expected)
                 values[seat] = value;
+            // In a balance-limit series a won game is booked to the two others, negated.
+            if (options.balanceLimit && expected.size() == 1 && expected[0].second > 0)
+                for (int seat = 0; seat < 3; ++seat)
+                    values[seat] = seat == expected[0].first ? 0 : -expected[0].second;
             if (c.lastBookedValue != expected.back().second || r.declarer != expected[0].first)
                 Fail("booked " + std::to_string(c.lastBookedValue) + " for seat " +
                      std::to_string(r.declarer) + ", not " + std::to_string(expected.back().second) +
@@ -501,11 +524,31 @@ class Series {
             c.listHandle = SetHandleSize(c.listHandle, static_cast<std::int32_t>(after.size()));
             std::copy(after.begin(), after.end(), static_cast<std::uint8_t*>(c.listHandle));
         }
+        if (options.balanceLimit)
+            EndSeriesAtBalanceLimit();
+    }
+
+    // A balance-limit series is over once a seat's total (its tournament total when tournament
+    // points are kept) is at or below the limit; the table then starts a new list.
+    void EndSeriesAtBalanceLimit() {
+        const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
+        const std::int32_t* totals =
+            options.tournamentPoints ? head.tournamentTotal : head.total;
+        if (std::none_of(totals, totals + 3,
+                         [&](std::int32_t total) { return total <= options.balanceLimit; }))
+            return;
+        ++seriesEnded;
+        seriesGames.push_back(head.count);
+        c.NewGameList();
+        // Empty to the last byte: the spare record is saved with the list as well.
+        if (ListImage() != std::vector<std::uint8_t>(SkatScoreListSize(0), 0) || c.doublingGames)
+            Fail("a new list after the series' end is not empty");
     }
 
     // The header holds the sums of the records: values, won and lost games by declarer, and
     // tournament totals with Seeger-Fabian points (won +50, lost -50 and +40 to each other
-    // seat, a passed game nothing).
+    // seat, a passed game nothing). In a balance-limit series a won game costs each other seat
+    // 50 more in the tournament total and a lost one the declarer 40 more.
     void CheckList() {
         const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
         std::int32_t total[3] = {}, tournament[3] = {};
@@ -518,13 +561,17 @@ class Series {
             }
             if (static_cast<std::uint16_t>(r.declarationWord) == kDeclAllPassed)
                 continue;
+            const bool balance = options.balanceLimit != 0;
             if (r.won) {
                 won[r.declarer] += 1;
-                tournament[r.declarer] += 50;
+                for (int seat = 0; seat < 3; ++seat)
+                    tournament[seat] += seat == r.declarer ? (balance ? 0 : 50)
+                                                           : (balance ? -50 : 0);
             } else {
                 lost[r.declarer] += 1;
                 for (int seat = 0; seat < 3; ++seat)
-                    tournament[seat] += seat == r.declarer ? -50 : 40;
+                    tournament[seat] += seat == r.declarer ? (balance ? -40 : -50)
+                                                           : (balance ? 0 : 40);
             }
         }
         for (int seat = 0; seat < 3; ++seat)
@@ -574,6 +621,8 @@ class Series {
     int games = 0, passed = 0, givenUp = 0, playedOut = 0;
     int claims = 0, concessions = 0, bookingChecks = 0, undoChecks = 0;
     int withContra = 0, withRe = 0, inDoublingSeries = 0, lostHand = 0;
+    int seriesEnded = 0;
+    std::vector<int> seriesGames; // the games of each balance-limit series that ended
     int lastTrickPoints = 0;
     std::mt19937 events;
     int played[4] = {}; // by SkatGameType

@@ -1,12 +1,14 @@
 // Computer-only Skat games over option sets (Ramsch on and off, every group of strategy codes,
 // the codes below 9 and the adaptive 1, 6 and 7, lost hand games halved or in full, Contra on
-// and off, doubling triggers, tournament points, claims and concessions): every card legal and
-// held by the seat to move, the views of the deal in step, every trick to the reference's
-// winner, the points of a game the tricks', every booking the official value with its
-// doublings, the list's header the sum of its records. The default run plays about 2,000
-// games; SKAT_SERIES_GAMES asks for more.
+// and off, doubling triggers, tournament points, claims and concessions, open and
+// balance-limit series): every card legal and held by the seat to move, the views of the deal
+// in step, every trick to the reference's winner, the points of a game the tricks', every
+// booking the official value with its doublings, the list's header the sum of its records, a
+// balance-limit series ended at its limit. The default run plays about 2,000 games;
+// SKAT_SERIES_GAMES asks for more.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -20,7 +22,8 @@ using skat_series::Series;
 
 const Options kOptionSets[] = {
     // name, Ramsch, codes, lost hand in full, Contra, doubling triggers, tournament points,
-    // one claim or concession in so many games, Grand-ouvert value (36 unless given)
+    // one claim or concession in so many games, Grand-ouvert value (36 unless given), balance
+    // limit (none unless given)
     {"codes below 9, Ramsch", true, {0, 1, 6, 7, 8, 2, 3, 4, 5}, 9, false, true, 0x04, false, 5,
      24},
     {"codes 9-18", false, {9, 10, 11, 12, 13, 14, 15, 16, 17, 18}, 10, true, true, 0xC0, true, 4,
@@ -28,6 +31,11 @@ const Options kOptionSets[] = {
     {"codes 19-23, Ramsch", true, {19, 20, 21, 22, 23}, 5, false, false, 0, false, 0, 24},
     {"codes 24-32", false, {24, 26, 28, 30, 32, 25, 27, 29, 31}, 9, true, true, 0x130, false, 4},
     {"mixed, Ramsch", true, {1, 6, 7, 12, 20, 27}, 6, false, true, 0x0A, true, 5},
+    // Balance-limit series, ended at the limit and begun again on a new list.
+    {"balance limit", false, {9, 14, 19, 24, 30, 1, 7}, 7, false, true, 0x10, false, 4, 36,
+     -501},
+    {"balance limit, tournament points, Ramsch", true, {12, 17, 22, 28, 6}, 5, true, true, 0x44,
+     true, 5, 30, -1500},
 };
 
 int GamesWanted() {
@@ -57,6 +65,14 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
         std::printf("  of them %d with Contra, %d with Re, %d in a doubling series, %d lost hand "
                     "games\n",
                     series.withContra, series.withRe, series.inDoublingSeries, series.lostHand);
+        if (options.balanceLimit) {
+            int longest = 0;
+            for (int count : series.seriesGames)
+                longest = std::max(longest, count);
+            std::printf("  %d series ended at the balance limit %d, the longest after %d games\n",
+                        series.seriesEnded, options.balanceLimit, longest);
+            EXPECT_GT(series.seriesEnded, 0) << options.name;
+        }
         // Every game kind the set can reach was played.
         EXPECT_GT(series.played[kSkatSuitGame], 0) << options.name;
         EXPECT_EQ(series.played[kSkatRamsch] > 0, options.ramschOnPass) << options.name;
