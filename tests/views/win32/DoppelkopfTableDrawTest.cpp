@@ -19,6 +19,17 @@
 namespace dk_table {
 namespace {
 
+// A picture drawn alone, to be found again on the table.
+std::unique_ptr<Surface> PictureAlone(HBITMAP picture) {
+    RECT bounds;
+    GetPictureBounds(picture, &bounds);
+    auto alone = std::make_unique<Surface>(bounds.right, bounds.bottom);
+    alone->Begin();
+    DrawPicture(picture, &bounds);
+    alone->End();
+    return alone;
+}
+
 class DoppelkopfDrawTest : public DoppelkopfTableTest {
   public:
     std::string Name(int seat) {
@@ -163,15 +174,12 @@ TEST_F(DoppelkopfDrawTest, TheMarksBesideTheHandFollowTheSizePhaseAndTrick) {
             ASSERT_NE(picture, nullptr);
             RECT bounds;
             GetPictureBounds(picture, &bounds);
-            Surface alone(bounds.right, bounds.bottom);
-            alone.Begin();
-            DrawPicture(picture, &bounds);
-            alone.End();
+            const auto alone = PictureAlone(picture);
             ReleaseResource(picture, kPictureResource);
             // Left: centred between the pane's edge and the hand; right: 45 px right of the
             // first row's last card; both 30 px below the cards' top.
             const int left = which == 0 ? (first.left - bounds.right) / 2 : sixth.right + 45;
-            const bool there = surface.SameAs(alone, left, first.top + 30, 0, 0, bounds.right,
+            const bool there = surface.SameAs(*alone, left, first.top + 30, 0, 0, bounds.right,
                                               bounds.bottom);
             EXPECT_EQ(there, which == 0 ? c.left : c.right) << id;
         }
@@ -225,11 +233,8 @@ TEST_F(DoppelkopfDrawTest, TheInformationLineMarksTheSuitAndTheSoloStandsOnItsPl
         ASSERT_NE(picture, nullptr);
         RECT bounds;
         GetPictureBounds(picture, &bounds);
-        Surface alone(bounds.right, bounds.bottom);
-        alone.Begin();
-        DrawPicture(picture, &bounds);
-        alone.End();
-        const bool marked = surface.SameAs(alone, drawn[1].h, drawn[1].v - bounds.bottom + 1, 0,
+        const auto alone = PictureAlone(picture);
+        const bool marked = surface.SameAs(*alone, drawn[1].h, drawn[1].v - bounds.bottom + 1, 0,
                                            0, bounds.right, bounds.bottom);
         EXPECT_EQ(marked, c.mark);
         RECT plate;
