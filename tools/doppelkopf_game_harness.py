@@ -4,7 +4,8 @@
 The player closes the Schafkopf table (File > Close), picks Doppelkopf in File > New..., lets
 the next deal give fixed hands (one Club Queen for the human, who leads), answers the
 reservations by clicks, announces Re from the Announce menu and "no 90" with F5 held and a key,
-and plays every card by a click, answering the table's questions as they come. At the end the
+and plays its cards by a click, a double click, a drag to the middle and the keys (Ctrl+H, Return)
+in turn, putting the finished tricks away by a right click and answering the table's questions. At the end the
 bill's value and the seats' totals must equal a reference worked out here from the trick record
 the table published, by the published tournament rules: won 1, each of under 90, 60, 30 and
 schwarz 1, Re and Contra announced 2 each, each further level announced 1, against the Club
@@ -27,6 +28,8 @@ MENU_NEW, MENU_CLOSE, MENU_RE = 1001, 1003, 1302
 NO_GAME, DEAL, BIDDING, PLAY, GAME_OVER = 0, 1, 2, 3, 4
 PASS, CONTINUE = 101, 100
 KEY_YES = 6
+# The ways the human plays its cards, in turn.
+WAYS = ("single", "double", "drag", "keys")
 GIVE_UP_QUESTION = "Give you up?"
 SAU_QUESTION = "Would you say"
 CLAIM_NOTE = "I get all rest cards."
@@ -126,6 +129,8 @@ class Game:
     def __init__(self, harness):
         self.h = harness
         self.put = 0
+        self.played = 0
+        self.ways = set()
 
     def state(self):
         return self.h.state()
@@ -183,6 +188,15 @@ class Game:
                 if not any(th.inside(rects[j], x, y) for j in range(place + 1, 12)):
                     return s["origin"][0] + x, s["origin"][1] + y
         return self.point(s, r)
+
+    def drag(self, start, target):
+        (x, y), (tx, ty) = start, target
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
+        for i in range(1, 6):
+            subprocess.run(["xdotool", "mousemove", str(x + (tx - x) * i // 5), str(y + (ty - y) * i // 5)],
+                           check=True)
+            time.sleep(0.05)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
 
     def put_away(self, s):
         self.put += 1
@@ -243,12 +257,25 @@ class Game:
             c = s["dklegal"][0]
             place = s["dkrow"].index(c)
             before = sum(1 for v in s["dkhand0"] if v)
-            self.h.click(*self.card_point(s, place))
+            way = WAYS[self.played % len(WAYS)]
+            self.played += 1
+            self.h.send("click", 1 if way == "single" else 0)
+            if way == "keys":
+                # Ctrl+H selects the suggested card, Return plays it.
+                self.h.key("ctrl+h")
+                time.sleep(0.5)
+                self.answer_boxes()
+                self.h.key("Return")
+            elif way == "drag":
+                self.drag(self.card_point(s, place), self.point(s, s["bounds"]))
+            else:
+                self.h.click(*self.card_point(s, place), repeat=2 if way == "double" else 1)
             deadline = time.time() + 10
             while time.time() < deadline:
                 self.answer_boxes()
                 t = self.state()
                 if t["dkphase"][0] != PLAY or sum(1 for v in t["dkhand0"] if v) < before:
+                    self.ways.add(way)
                     break
                 time.sleep(0.1)
         sys.exit("the game did not end")
@@ -287,6 +314,8 @@ class Game:
         s = self.deal()
         s = self.announce(s)
         s = self.play()
+        check(self.ways == set(WAYS), f"cards played by {sorted(self.ways)}, not every way of {WAYS}")
+        check(self.put >= 3, f"tricks put away by a right click {self.put} times")
         self.settle(s, totals_before)
 
 
