@@ -10,7 +10,9 @@ bill's value and the seats' totals must equal a reference worked out here from t
 the table published, by the published tournament rules: won 1, each of under 90, 60, 30 and
 schwarz 1, Re and Contra announced 2 each, each further level announced 1, against the Club
 Queens 1, and the extra points (fox, Doppelkopf, Charlie) netted between the parties; the
-winners take the value from the losers, and the totals sum to 0.
+winners take the value from the losers, and the totals sum to 0. A second deal by Game > New
+Deal gives seat 1 a solo hand: the solo is played out and settled the same way, three times to
+the soloist.
 """
 import argparse
 import os
@@ -23,7 +25,8 @@ import table_harness as th  # noqa: E402
 
 check = th.check
 
-FILE_MENU, ANNOUNCE_MENU = 0, 3
+FILE_MENU, GAME_MENU, ANNOUNCE_MENU = 0, 2, 3
+MENU_NEW_DEAL = 1204
 MENU_NEW, MENU_CLOSE, MENU_RE = 1001, 1003, 1302
 NO_GAME, DEAL, BIDDING, PLAY, GAME_OVER = 0, 1, 2, 3, 4
 PASS, CONTINUE = 101, 100
@@ -53,7 +56,7 @@ CLUB_QUEEN, FOX, CHARLIE = card(CLUBS, QUEEN), card(DIAMONDS, ACE), card(CLUBS, 
 
 # ---- The reference: the published tournament rules ---------------------------------------------
 
-def reference(tricks, re_party, announcements):
+def reference(tricks, re_party, announcements, solo=False):
     """Bill value and each seat's amount of a normal game from its twelve tricks (cards by seat,
     winner), the Re party's seats and the announcements (kind, seat): 0 Contra, 1 Re, 2 no 90,
     3 no 60, 4 no 30, 5 schwarz."""
@@ -93,7 +96,7 @@ def reference(tricks, re_party, announcements):
     loser_points = contra_points if winners_re else re_points
     loser_tricks = 12 - re_tricks if winners_re else re_tricks
     value = 1
-    if not winners_re:
+    if not winners_re and not solo:
         value += 1  # against the Club Queens
     value += sum(1 for limit in (90, 60, 30) if loser_points < limit)
     value += 1 if loser_tricks == 0 else 0
@@ -107,9 +110,9 @@ def reference(tricks, re_party, announcements):
     for kind, limit in ((2, 120), (3, 90), (4, 60), (5, 30)):
         if loser_level >= kind and winner_points >= limit:
             value += 1
-    # Extra points, netted between the parties.
+    # Extra points, netted between the parties; a solo has none.
     extras = 0
-    for number, (cards, winner) in enumerate(tricks):
+    for number, (cards, winner) in enumerate([] if solo else tricks):
         sign = 1 if (winner in re_party) == winners_re else -1
         if sum(points(c) for c in cards) >= 40:
             extras += sign
@@ -119,7 +122,9 @@ def reference(tricks, re_party, announcements):
         if number == 11 and cards[winner] == CHARLIE:
             extras += sign
     value += extras
-    amounts = [value if (seat in re_party) == winners_re else -value for seat in range(4)]
+    # The soloist wins or pays the value against each of the three.
+    factor = [3 if solo and seat in re_party else 1 for seat in range(4)]
+    amounts = [f * value if (seat in re_party) == winners_re else -f * value for seat, f in enumerate(factor)]
     return value, amounts
 
 
@@ -280,7 +285,7 @@ class Game:
                 time.sleep(0.1)
         sys.exit("the game did not end")
 
-    def settle(self, s, totals_before):
+    def settle(self, s, totals_before, solo=False):
         s = self.h.wait(lambda s: s["dkphase"][0] == GAME_OVER and self.at_rest(s), "the bill")
         flat = s["dktricks"][1:]
         tricks = [(flat[6 * i:6 * i + 4], flat[6 * i + 5]) for i in range(12)]
@@ -291,7 +296,7 @@ class Game:
         re_party = {seat for seat in range(4) if s["reparty"][seat]}
         count = s["dkannounce"][0]
         announcements = [tuple(s["dkannounce"][1 + 2 * i:3 + 2 * i]) for i in range(count)]
-        ref = reference(tricks, re_party, announcements)
+        ref = reference(tricks, re_party, announcements, solo)
         bill = s["dkbill"]
         print(f"tricks {tricks}\nRe {sorted(re_party)}, announcements {announcements}\nbill {bill}\n"
               f"totals {s['dktotals']}\nreference {ref}", flush=True)
@@ -303,9 +308,10 @@ class Game:
         moved = [a - b for a, b in zip(totals, totals_before)]
         check(moved == amounts, f"the seats' values {moved}, the rules give {amounts}")
         check(sum(totals) == 0, f"the totals sum to {sum(totals)}")
+        return totals
 
     def run(self):
-        self.h.send("dkseries", 1)
+        self.h.send("dkseries", 2)
         self.h.send("putaway", 0)
         self.h.send("click", 1)
         self.h.send("delay", 0)
@@ -316,7 +322,24 @@ class Game:
         s = self.play()
         check(self.ways == set(WAYS), f"cards played by {sorted(self.ways)}, not every way of {WAYS}")
         check(self.put >= 3, f"tricks put away by a right click {self.put} times")
-        self.settle(s, totals_before)
+        totals = self.settle(s, totals_before)
+        # The second game: seat 1's solo.
+        self.h.send("dksolo", 0)
+        self.menu(GAME_MENU, MENU_NEW_DEAL, "Game > New Deal")
+        s = self.h.wait(lambda s: s["dkphase"][0] == DEAL and self.at_rest(s) and s["dkitem101"][0]
+                        and s["dkitem101"][1], "the second deal's reservations asked")
+        self.h.click(*self.point(s, s["dkitem101"][3:7]))
+        s = self.h.wait(lambda s: self.at_rest(s) and (s["dkitem100"][0] and s["dkitem100"][1]
+                                                       or s["dkphase"][0] != DEAL), "the others' reservations")
+        if s["dkphase"][0] == DEAL:
+            self.h.click(*self.point(s, s["dkitem100"][3:7]))
+        s = self.h.wait(lambda s: s["dkphase"][0] in (PLAY, GAME_OVER) and self.at_rest(s), "the solo's play")
+        word = s["dkgame"][0] & 0x1FFF
+        check(s["declarer"][0] == 1 and 2 <= word < 0x2000, f"seat 1 plays a solo: {s['dkgame']}, "
+                                                            f"declarer {s['declarer']}")
+        s = self.play()
+        totals = self.settle(s, totals, solo=True)
+
 
 
 def main():

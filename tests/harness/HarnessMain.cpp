@@ -84,6 +84,7 @@
 #include "settings/Edition.h"
 #include "settings/Environment.h"
 #include "settings/OptionRecords.h"
+#include "tournament/TournamentDirector.h"
 #include "settings/Settings.h"
 #include "shell/Installation.h"
 #include "shell/win32/Startup.h"
@@ -1625,7 +1626,11 @@ void TakeCommand(long number, const char* word, int value, int read) {
         // The rules of the next Doppelkopf table: a series of value games, no required solos;
         // the start's notes closed.
         EnumThreadWindows(GetCurrentThreadId(), CloseNote, 0);
-        if (DoppelkopfOptions* rules = DoppelkopfOptionsRecord()) {
+        // The table's rules and the record the end of a list is judged by.
+        for (DoppelkopfOptions* rules :
+             {DoppelkopfOptionsRecord(), gDirector ? gDirector->optionsA : nullptr}) {
+            if (!rules)
+                continue;
             rules->seriesEnd = 8;
             rules->seriesGameCount = value;
             rules->requiredSolos = 0;
@@ -1639,6 +1644,29 @@ void TakeCommand(long number, const char* word, int value, int read) {
             const DkDeal& deal = kDkDeals[value];
             dk_table::FixDoppelkopfHands(*table->Doppelkopf(),
                                          std::vector<int>(deal.human, deal.human + 12), 3);
+            table->keepCardsNextDeal = 1;
+        }
+    } else if (std::strcmp(word, "dksolo") == 0) {
+        // The next deal gives seat 1 the eight Queens and the Club and Spade Aces, a solo hand;
+        // the rest goes to seats 0, 2 and 3 in the deck's order, the human leading.
+        auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+        if (table && table->Doppelkopf()) {
+            std::vector<int> soloist, rest;
+            for (int suit = 0; suit < 4; ++suit)
+                for (int step = kDkNine; step <= kDkAce; ++step)
+                    for (int copy = 0; copy < 2; ++copy) {
+                        const bool strong = step == kDkQueen ||
+                                            (step == kDkAce && (suit == kDkClubs || suit == kDkSpades));
+                        (strong ? soloist : rest).push_back(Card(suit, step));
+                    }
+            DoppelkopfController& game = *table->Doppelkopf();
+            for (int p = 0; p < 12; ++p) {
+                game.dealtCards[p] = static_cast<std::uint8_t>(rest[p]);
+                game.dealtCards[12 + p] = static_cast<std::uint8_t>(soloist[p]);
+                game.dealtCards[24 + p] = static_cast<std::uint8_t>(rest[12 + p]);
+                game.dealtCards[36 + p] = static_cast<std::uint8_t>(rest[24 + p]);
+            }
+            game.dealer = 3;
             table->keepCardsNextDeal = 1;
         }
     } else if (std::strcmp(word, "dksize") == 0) {
