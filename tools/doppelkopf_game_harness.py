@@ -21,6 +21,7 @@ import time
 import subprocess
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import doppelkopf_table_harness as dth  # noqa: E402
 import table_harness as th  # noqa: E402
 
 check = th.check
@@ -185,14 +186,8 @@ class Game:
                 th.answer_box(self.h, text, button)
                 return
 
-    def card_point(self, s, place):
-        rects = [s[f"dkown{i}"] for i in range(12)]
-        r = rects[place]
-        for y in range(r[1] + 4, r[3] - 2, 6):
-            for x in range(r[0] + 3, r[2] - 2, 3):
-                if not any(th.inside(rects[j], x, y) for j in range(place + 1, 12)):
-                    return s["origin"][0] + x, s["origin"][1] + y
-        return self.point(s, r)
+    # A point of the hand's card place that no later card covers.
+    card_point = dth.Run.card_point
 
     def drag(self, start, target):
         (x, y), (tx, ty) = start, target
