@@ -84,6 +84,7 @@
 #include "settings/Edition.h"
 #include "settings/Environment.h"
 #include "settings/OptionRecords.h"
+#include "tournament/TournamentDirector.h"
 #include "settings/Settings.h"
 #include "shell/Installation.h"
 #include "shell/win32/Startup.h"
@@ -987,8 +988,9 @@ void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
     table->GetChoiceBoxRect(&box);
     Line(out, "dkchoicebox", box);
     out += "dkkeys";
+    const DoppelkopfOptions* rules = table->Options() ? table->Options() : &gDkOptions;
     for (int i = 0; i < 17; ++i)
-        out += " " + std::to_string(static_cast<unsigned char>(gDkOptions.keys[i]));
+        out += " " + std::to_string(static_cast<unsigned char>(rules->keys[i]));
     out += "\ndkannounce " + std::to_string(player.announcementCount);
     for (int i = 0; i < player.announcementCount && i < kMaxAnnouncements; ++i)
         out += " " + std::to_string(player.announcements[i].kind) + " " +
@@ -999,6 +1001,47 @@ void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
         out += text;
         Line(out, "", gDkWords[seat].box);
     }
+}
+
+// The play of a Doppelkopf game for the whole-game run: "dkturn" the seat to move and the
+// current trick's cards by seat, "dklegal" the human's cards it may play now, "dktricks" the
+// trick number, then cards, leader and winner of each of the twelve tricks, "dkpoints" the
+// seats' card points, "dkbill" perOpponent, the listed seats, card points, value and the
+// items (kind, value), "dktotals" the games of the list and the seats' totals.
+void PublishDoppelkopfPlay(DoppelkopfTablePane* table, std::string& out) {
+    auto* game = table->Doppelkopf();
+    ComputerPlayer& player = *game->player;
+    out += "dkturn " + std::to_string(player.seatToMove);
+    for (int seat = 0; seat < 4; ++seat)
+        out += " " + std::to_string(game->GetTrickCard(seat));
+    out += "\ndklegal";
+    for (std::uint8_t card : player.seats[0].hand)
+        if (card && player.IsLegalCard(0, card) > 0)
+            out += " " + std::to_string(card);
+    out += "\ndktricks " + std::to_string(player.trickNumber);
+    for (const TrickRecord& trick : player.tricks) {
+        for (std::int16_t card : trick.cards)
+            out += " " + std::to_string(card);
+        out += " " + std::to_string(trick.leader) + " " + std::to_string(trick.winner);
+    }
+    out += "\ndkpoints";
+    for (std::int16_t points : player.cardPoints)
+        out += " " + std::to_string(points);
+    const GameBill& bill = game->bill;
+    out += "\ndkbill " + std::to_string(bill.perOpponent);
+    for (std::int16_t seat : bill.listedSeats)
+        out += " " + std::to_string(seat);
+    out += " " + std::to_string(bill.cardPoints) + " " + std::to_string(bill.value);
+    for (int i = 0; i < bill.itemCount && i < kBillMaxItems; ++i)
+        out += " " + std::to_string(bill.items[i].kind) + " " + std::to_string(bill.items[i].value);
+    out += "\ndktotals";
+    if (game->gameListHandle && IsGameListSound(game->gameListHandle)) {
+        const GameListHeader* head = GameListHead(game->gameListHandle);
+        out += " " + std::to_string(head->count);
+        for (int seat = 0; seat < 4; ++seat)
+            out += " " + std::to_string(head->totals[seat]);
+    }
+    out += "\n";
 }
 // ---- End of the Doppelkopf table's state ----------------------------------------------------
 
@@ -1278,8 +1321,11 @@ void Publish() {
         PublishFour(four, out);
     if (gStoryMode || Panel())
         PublishPub(table, out);
-    if (auto* doppelkopf = dynamic_cast<DoppelkopfTablePane*>(table))
+    if (auto* doppelkopf = dynamic_cast<DoppelkopfTablePane*>(table)) {
         PublishDoppelkopf(doppelkopf, out);
+        if (doppelkopf->Doppelkopf() && doppelkopf->Doppelkopf()->player)
+            PublishDoppelkopfPlay(doppelkopf, out);
+    }
     if (auto* schafkopf = dynamic_cast<SchafkopfTableWin*>(table)) {
         PublishSchafkopf(schafkopf, out);
         PublishPlay(schafkopf, out);
@@ -1576,6 +1622,53 @@ void TakeCommand(long number, const char* word, int value, int read) {
         UseFourPlayerTable(value);
     } else if (std::strcmp(word, "dktable") == 0) {
         UseDoppelkopfTable(value);
+    } else if (std::strcmp(word, "dkseries") == 0) {
+        // The rules of the next Doppelkopf table: a series of value games, no required solos;
+        // the start's notes closed.
+        EnumThreadWindows(GetCurrentThreadId(), CloseNote, 0);
+        // The table's rules and the record the end of a list is judged by.
+        for (DoppelkopfOptions* rules :
+             {DoppelkopfOptionsRecord(), gDirector ? gDirector->optionsA : nullptr}) {
+            if (!rules)
+                continue;
+            rules->seriesEnd = 8;
+            rules->seriesGameCount = value;
+            rules->requiredSolos = 0;
+            rules->requiredSoloCount = 0;
+            rules->announceDelay = 1;
+        }
+    } else if (std::strcmp(word, "dkfix") == 0) {
+        // The next deal of the open Doppelkopf table gives fixed hands, the human leading.
+        auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+        if (table && table->Doppelkopf() && value >= 0 && value < int(std::size(kDkDeals))) {
+            const DkDeal& deal = kDkDeals[value];
+            dk_table::FixDoppelkopfHands(*table->Doppelkopf(),
+                                         std::vector<int>(deal.human, deal.human + 12), 3);
+            table->keepCardsNextDeal = 1;
+        }
+    } else if (std::strcmp(word, "dksolo") == 0) {
+        // The next deal gives seat 1 the eight Queens and the Club and Spade Aces, a solo hand;
+        // the rest goes to seats 0, 2 and 3 in the deck's order, the human leading.
+        auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+        if (table && table->Doppelkopf()) {
+            std::vector<int> soloist, rest;
+            for (int suit = 0; suit < 4; ++suit)
+                for (int step = kDkNine; step <= kDkAce; ++step)
+                    for (int copy = 0; copy < 2; ++copy) {
+                        const bool strong = step == kDkQueen ||
+                                            (step == kDkAce && (suit == kDkClubs || suit == kDkSpades));
+                        (strong ? soloist : rest).push_back(Card(suit, step));
+                    }
+            DoppelkopfController& game = *table->Doppelkopf();
+            for (int p = 0; p < 12; ++p) {
+                game.dealtCards[p] = static_cast<std::uint8_t>(rest[p]);
+                game.dealtCards[12 + p] = static_cast<std::uint8_t>(soloist[p]);
+                game.dealtCards[24 + p] = static_cast<std::uint8_t>(rest[12 + p]);
+                game.dealtCards[36 + p] = static_cast<std::uint8_t>(rest[24 + p]);
+            }
+            game.dealer = 3;
+            table->keepCardsNextDeal = 1;
+        }
     } else if (std::strcmp(word, "dksize") == 0) {
         SizeDoppelkopfTable(value);
     } else if (std::strcmp(word, "dkdeal") == 0) {

@@ -7,6 +7,7 @@
 
 #include "platform/win32/Fonts.h"
 
+#include "views/common/SuitNames.h"
 #include "views/win32/DoppelkopfTestTable.h"
 
 namespace dk_table {
@@ -973,6 +974,23 @@ TEST_F(DoppelkopfDialogueTest, MenuItemsFollowThePhaseAndTheAnnouncementsTheirOr
         const bool allowed = (id >= 1601 && id <= 1604) || id == 1609 || id == 1619;
         EXPECT_EQ(on(id), allowed) << id;
     }
+    // The preview items read as the table names the games, with the suit names in use.
+    auto label = [&](int id) {
+        char text[256] = {};
+        GetMenuStringA(menu, static_cast<UINT>(id), text, sizeof text, MF_BYCOMMAND);
+        return std::string(text);
+    };
+    auto suitName = [](int suit) {
+        char text[256] = {};
+        GetSuitName(suit, text);
+        return std::string(text);
+    };
+    EXPECT_EQ(label(1601), suitName(0) + "-Solo");
+    EXPECT_EQ(label(1606), "Pure " + suitName(1) + "-Solo");
+    EXPECT_EQ(label(1609), "Jacks Solo");
+    EXPECT_EQ(label(1614), suitName(3) + " Jacks Solo");
+    EXPECT_EQ(label(1617), suitName(2) + " Queens Solo");
+    EXPECT_EQ(label(1624), "Q-J-K Solo");
     for (int id : {1301, 1302, 1303, 1304, 1305, 1306, 1308, 1309, 1407})
         EXPECT_FALSE(on(id)) << id;
     EXPECT_TRUE(on(1405));

@@ -443,5 +443,65 @@ TEST_F(DoppelkopfPlayTest, TheResultPanelNamesEachOutcomeAndEveryTextStaysInItsB
     }
 }
 
+TEST_F(DoppelkopfPlayTest, AComputerWordIsPacedByTheStateOfItsPlayerAndARepeatHeldBack) {
+    options.announceDelay = 3; // x 6 = 18 ticks of hesitation, x 2 = 6 after the answers
+    // One log of the pauses and the voices, in the order the table makes them.
+    std::vector<std::string> log;
+    TableServices services = GetTableServices();
+    services.waitTicks = [&](std::uint32_t ticks) { log.push_back("wait " + std::to_string(ticks)); };
+    SetTableServices(services);
+    SetEventSoundObserver([&](int event, int seat) {
+        log.push_back("sound " + std::to_string(event) + "/" + std::to_string(seat));
+    });
+    struct Case {
+        const char* what;
+        int reWord, recordSeat, recordState;
+        int mover; // the seat to move; seat 0 leads
+        std::vector<AnnouncementEntry> fresh; // kind, seat, -, -, trick
+        std::vector<std::string> expected;
+    };
+    const AnnouncementEntry re1{1, 1, 0, 0, 1};
+    const AnnouncementEntry re3{1, 3, 0, 0, 1};
+    const Case cases[] = {
+        {"no hesitation", 0, -1, 0, 1, {re1}, {"sound 1531/1", "wait 30", "wait 6"}},
+        {"a waiting Re before the trick's second seat", 8, -1, 0, 1, {re1},
+         {"wait 18", "sound 1531/1", "wait 30", "wait 6"}},
+        {"a waiting Re before the third seat", 8, -1, 0, 2, {re1},
+         {"sound 1531/1", "wait 30", "wait 6"}},
+        {"a record on the mover in state 12", 0, 2, 12, 2, {re1},
+         {"wait 18", "sound 1531/1", "wait 30", "wait 6"}},
+        {"a record on the mover in state 3", 0, 2, 3, 2, {re1},
+         {"wait 18", "sound 1531/1", "wait 30", "wait 6"}},
+        {"a record on the mover in another state", 0, 2, 5, 2, {re1},
+         {"sound 1531/1", "wait 30", "wait 6"}},
+        {"a record on another seat", 0, 3, 12, 2, {re1}, {"sound 1531/1", "wait 30", "wait 6"}},
+        {"the partner's repeat comes after the pause", 0, -1, 0, 1, {re1, re3},
+         {"sound 1531/1", "wait 30", "sound 1531/3", "wait 6"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ComputerPlayer& player = *game->player;
+        player.gameType = {4, kWordNormal};
+        for (int seat = 0; seat < 4; ++seat)
+            player.seats[seat].inDeclarerParty = seat == 1 || seat == 3;
+        player.leader = 0;
+        player.trickNumber = 1;
+        player.seatToMove = static_cast<std::int16_t>(c.mover);
+        player.reStyle = static_cast<std::int16_t>(c.reWord);
+        player.contraStyleSeat = static_cast<std::int16_t>(c.recordSeat);
+        player.contraStyle = static_cast<std::int16_t>(c.recordState);
+        player.announcementCount = 0;
+        for (const AnnouncementEntry& entry : c.fresh)
+            player.announcements[player.announcementCount++] = entry;
+        log.clear();
+        int shown = 0;
+        table->PaceNewAnnouncements(&shown, c.fresh.back().seat);
+        EXPECT_EQ(shown, static_cast<int>(c.fresh.size()));
+        EXPECT_EQ(log, c.expected);
+    }
+    game->player->announcementCount = 0;
+    SetEventSoundObserver([this](int event, int seat) { sounds.push_back({event, seat}); });
+}
+
 } // namespace
 } // namespace dk_table

@@ -47,6 +47,7 @@ class DoppelkopfTestTable : public DoppelkopfTableWin {
             FourPlayerTablePane::RunComputerMoves();
     }
     bool computerMoves = false;
+    using DoppelkopfTablePane::PaceNewAnnouncements;
     void Draw(const RECT* rect) override {
         // Which reservation buttons the deal's drawing saw: shown before or after the deal.
         if (phase == TablePhase::kDealing)

@@ -12,6 +12,7 @@
 #include "platform/Ticks.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/Settings.h"
@@ -28,6 +29,10 @@ constexpr int kAnnouncementSounds[6] = {1530, 1531, 1600, 1601, 1602, 1524};
 constexpr int kSauSound = 1650;
 constexpr int kSupersauSound = 1651;
 constexpr int kTurnEvent = 4;
+// The computer player's announcement states that make the table hesitate before a word.
+constexpr int kWaitingReWord = 8;
+constexpr int kAnswerState = 12;
+constexpr int kWaitingContraState = 3;
 
 bool IsSeat(int seat) {
     return seat >= 0 && seat < 4;
@@ -37,11 +42,6 @@ std::string Note(int index) {
     char text[256] = {};
     GetIndString(text, kNoteList, static_cast<std::int16_t>(index));
     return text;
-}
-
-void WaitTicks(std::uint32_t ticks) {
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(ticks);
 }
 
 } // namespace
@@ -120,8 +120,7 @@ bool DoppelkopfTablePane::SuppressIdleSounds() {
     return answer;
 }
 
-// New announcements since shown: the line, their voices and the newest badge; a pause of the
-// table's announcement delay before the next seat goes on.
+// New announcements since shown: the line, their voices and the newest badge.
 void DoppelkopfTablePane::ShowNewAnnouncements(int* shown) {
     auto* game = Doppelkopf();
     if (!game || !game->player || game->player->announcementCount <= *shown)
@@ -131,8 +130,51 @@ void DoppelkopfTablePane::ShowNewAnnouncements(int* shown) {
     RedrawGameInfo();
     PlayAnnouncementSounds(count);
     DrawAnnouncementBadges();
-    if (DoppelkopfOptions* options = Options())
-        WaitTicks(static_cast<std::uint32_t>(std::max<int>(options->announceDelay, 0) * 6));
+}
+
+int DoppelkopfTablePane::AnnouncePause() {
+    DoppelkopfOptions* options = Options();
+    return options ? std::max<int>(options->announceDelay, 0) : 0;
+}
+
+// Whether the computer player makes the table hesitate before a seat's announcement: a Re
+// that waits for the second seat of the trick, or a record that concerns the seat to move.
+bool DoppelkopfTablePane::HesitatesBeforeAnnouncement() {
+    ComputerPlayer& player = *Doppelkopf()->player;
+    const int mover = player.seatToMove;
+    if (player.reStyle == kWaitingReWord && player.GetTrickPosition(mover) == 2)
+        return true;
+    return player.contraStyleSeat == mover &&
+           (player.contraStyle == kAnswerState || player.contraStyle == kWaitingContraState);
+}
+
+// A computer seat's new announcements as play paces them: the hesitation, the words (a word
+// that repeats its partner's of this trick comes a moment later), then the other computer
+// seats' answers.
+void DoppelkopfTablePane::PaceNewAnnouncements(int* shown, int seat) {
+    auto* game = Doppelkopf();
+    ComputerPlayer& player = *game->player;
+    if (player.announcementCount <= *shown)
+        return;
+    const std::uint32_t pause = static_cast<std::uint32_t>(AnnouncePause());
+    if (HesitatesBeforeAnnouncement())
+        WaitTicks(pause * 6);
+    const bool holdBack = game->IsRepeatedAnnouncement();
+    const int all = player.announcementCount;
+    if (holdBack) {
+        // The held-back word stays out of the line and the badge until its turn.
+        player.announcementCount = static_cast<std::int16_t>(all - 1);
+        ShowNewAnnouncements(shown);
+        player.announcementCount = static_cast<std::int16_t>(all);
+    } else {
+        ShowNewAnnouncements(shown);
+    }
+    WaitTicks(30);
+    ShowNewAnnouncements(shown);
+    char text[kNameTextSize];
+    game->CollectAnnouncements(text, seat);
+    ShowNewAnnouncements(shown);
+    WaitTicks(pause * 2);
 }
 
 // Sau or Supersau shown by a seat since the last look: its voice, the own hand and the line.
@@ -175,21 +217,33 @@ void DoppelkopfTablePane::RunComputerMoves() {
     FourPlayerTablePane::RunComputerMoves();
     int seat = game->GetTrickLeader();
     char text[kNameTextSize], second[kNameTextSize];
-    for (int step = 0; step < 4 && phase == TablePhase::kPlay; ++step) {
+    // A seat that stopped before its card for the human's answer shows its word after it.
+    bool stoppedWord = false;
+    for (int step = 0; step < 8 && phase == TablePhase::kPlay; ++step) {
         int claim = -1;
         if (game->StepComputerPlay(text, second, &claim))
             break;
         const bool stopped = game->announceStop != 0;
-        if (!stopped)
-            ShowNewAnnouncements(&shown);
-        ShowSpecialPairs(&sau, &supersau);
-        ShowPlayedCard(seat, game->GetTrickCard(seat), 1, 1);
-        if (stopped) {
-            // The seat said its word before its card and waited: the word comes after it.
-            WaitTicks(50);
-            ShowNewAnnouncements(&shown);
+        if (player.announcementCount > shown) {
+            if (stopped)
+                stoppedWord = true;
+            else if (!stoppedWord)
+                PaceNewAnnouncements(&shown, seat);
+        } else if (text[0] || second[0]) {
+            WaitTicks(static_cast<std::uint32_t>(AnnouncePause() * 8));
         }
-        seat = (seat + 1) % 4;
+        ShowSpecialPairs(&sau, &supersau);
+        if (!stopped) {
+            ShowPlayedCard(seat, game->GetTrickCard(seat), 1, 1);
+            if (stoppedWord) {
+                WaitTicks(50);
+                ShowNewAnnouncements(&shown);
+                stoppedWord = false;
+            }
+            if (game->IsAnnounced(seat))
+                DrawAnnouncementBadges();
+            seat = (seat + 1) % 4;
+        }
         if (IsSeat(claim) && !game->claimMade && AnswerComputerClaim(claim))
             return;
     }
@@ -237,6 +291,35 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
 
 // ---- The game information line -----------------------------------------------------------------
 
+namespace {
+
+// Text from the pen on; what does not fit before limit is left off.
+void WriteFitting(std::string text, int limit) {
+    while (!text.empty() && gPenLocation.h + StringWidth(text.c_str()) > limit)
+        text.pop_back();
+    DrawString(text.c_str(), false);
+}
+
+} // namespace
+
+// In the first trick a computer seat's solo or marriage stands on its plate, unless a speech
+// box holds the table.
+void DoppelkopfTablePane::DrawSoloNameOnPlate() {
+    auto* game = Doppelkopf();
+    ComputerPlayer& player = *game->player;
+    const int declarer = player.declarer;
+    const GameTypeWord word = player.gameType.word & ~(kModSoloChoice | kWordYou);
+    if (player.trickNumber > 1 || !IsSeat(declarer) || declarer == 0 || transientBoxCount > 0)
+        return;
+    // The German-named deck's mark is no part of the game: its solos are solos too.
+    const bool solo = word >= kWordPureSuitSolo && word < kWordMarriage;
+    if (word != kWordMarriage && !solo)
+        return;
+    char name[kStringBufferSize] = {};
+    GetGameTypeName(name, player.gameType.word, player.gameType.trumpSuit);
+    DrawNamePlateText(36 + declarer, name, false);
+}
+
 void DoppelkopfTablePane::RedrawGameInfo() {
     DrawStatusBarFrame();
     DrawGameInfo(0, 0);
@@ -257,7 +340,24 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
     GetGameTypeName(name, player.gameType.word, player.gameType.trumpSuit);
     char gameWord[kStringBufferSize] = {};
     GetIndString(gameWord, kAlertList, 34); // "Game"
-    std::string line = std::string(gameWord) + ": " + name;
+    MoveTo(bar.left + 7, bar.bottom - StatusBarInset());
+    WriteFitting(std::string(gameWord) + ": ", limit);
+    // The French deck shows the trump suit's mark before a suit game's name.
+    bool needsSuit = false;
+    GetGameTypeTextIndex(player.gameType.word, &needsSuit);
+    const int suit = player.gameType.trumpSuit;
+    std::string line;
+    if (needsSuit && !(player.gameType.word & kWordYou) && suit >= 0 && suit < 4 &&
+        smallGameInfoPictures[suit] && gPenLocation.h + StringWidth("    ") <= limit) {
+        RECT mark;
+        GetPictureBounds(smallGameInfoPictures[suit], &mark);
+        OffsetRect(&mark, gPenLocation.h, gPenLocation.v - mark.bottom + 1);
+        const PenLocation pen = gPenLocation;
+        DrawPicture(smallGameInfoPictures[suit], &mark);
+        MoveTo(pen.h, pen.v);
+        line = "    ";
+    }
+    line += name;
     const GameTypeWord word = player.gameType.word & ~(kModSoloChoice | kWordYou);
     if (word == kWordMarriage || word == kModExchange || player.IsSoloGame()) {
         std::string parties;
@@ -290,11 +390,8 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
         line += ", " + Note(125) + "(" + SeatName(game->specialPairSeat) + ")";
     if (game->claimMade && IsSeat(game->claimSeat))
         line += ", " + Note(game->claimSeat == 0 ? 58 : 59);
-    // What does not fit before the side column is left off.
-    while (!line.empty() && bar.left + 7 + StringWidth(line.c_str()) > limit)
-        line.pop_back();
-    MoveTo(bar.left + 7, bar.bottom - StatusBarInset());
-    DrawString(line.c_str(), false);
+    WriteFitting(line, limit);
+    DrawSoloNameOnPlate();
     if (DoppelkopfOptions* options = Options())
         DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
                       options->timeLimitMinutes, game);

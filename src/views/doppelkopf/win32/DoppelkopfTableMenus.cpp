@@ -1,6 +1,7 @@
 // The Doppelkopf table's menu items: what may be chosen in each phase, the announcements by
 // the human's party and its level, and the game types a preview may show.
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "platform/StringLists.h"
 #include "platform/win32/Menus.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "records/OptionRecordLayouts.h"
@@ -28,6 +29,28 @@ GameTypeWord PreviewGameWord(int command) {
     return command >= 1601 && command <= 1624 ? kPreviewWords[command - 1601] : 0;
 }
 
+GameType PreviewGameTypeOf(int command) {
+    // The suit items come four in a row: 1601 to 1608 and 1611 to 1618.
+    const int n = command - 1601;
+    const bool suitItem = (n >= 0 && n < 8) || (n >= 10 && n < 18);
+    return GameType{suitItem ? (n < 8 ? n : n - 10) % 4 : 4,
+                    PreviewGameWord(command)};
+}
+
+// The preview items read as the table names the games, with the suit names of the moment.
+void DoppelkopfTablePane::NamePreviewItems(HMENU menu) {
+    for (int id = 1601; id <= 1624; ++id) {
+        const GameType type = PreviewGameTypeOf(id);
+        char name[kStringBufferSize] = {};
+        GetGameTypeName(name, type.word, type.trumpSuit);
+        MENUITEMINFOA item = {};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STRING;
+        item.dwTypeData = name;
+        SetMenuItemInfoA(menu, static_cast<UINT>(id), FALSE, &item);
+    }
+}
+
 void DoppelkopfTablePane::UpdateMenus() {
     HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
     auto* game = Doppelkopf();
@@ -43,6 +66,7 @@ void DoppelkopfTablePane::UpdateMenus() {
         range(1402, 1414, false);
         return;
     }
+    NamePreviewItems(menu);
     const bool choosing = phase == TablePhase::kDeal || phase == TablePhase::kBidding;
     const std::uint32_t allowed = Options() ? Options()->allowedGames : 0;
     for (int id = 1601; id <= 1624; ++id)

@@ -88,6 +88,12 @@ int NextAnnouncementKind(bool reParty, int highest) {
 
 DoppelkopfTablePane::~DoppelkopfTablePane() {
     ReleaseResultPictures();
+    ReleaseHandPictures();
+}
+
+void DoppelkopfTablePane::WaitTicks(std::uint32_t ticks) {
+    if (auto& wait = GetTableServices().waitTicks)
+        wait(ticks);
 }
 
 DoppelkopfController* DoppelkopfTablePane::Doppelkopf() const {
@@ -865,10 +871,27 @@ void DoppelkopfTablePane::DrawSpecialPhase() {
     DrawExchangeLine();
     PortScope port(window);
     const int count = std::min<int>(game->exchangeCount, kExchangePlaceCount);
-    for (int n = 0; n < count; ++n) {
-        bool chosen = false;
-        for (int i = 0; i < count; ++i)
-            chosen = chosen || exchangeChoice[i] == 12 + n;
-        DrawCardFace(chosen ? 33 : game->exchangeCards[n], &exchangePlaces[n]);
+    for (int n = 0; n < count; ++n)
+        DrawCardFace(game->exchangeCards[n], &exchangePlaces[n]);
+    const std::int16_t savedPen = gPenSize;
+    const COLORREF savedColour = gForeColor;
+    PenSize(2, 2);
+    gForeColor = RGB(0, 0, 0);
+    for (int i = 0; i < count; ++i) {
+        const int choice = exchangeChoice[i];
+        if (choice >= 0 && choice < cardsPerHand && choice < kMaxHandCards)
+            DrawCross(ownCardRects[choice]);
+        else if (choice >= 12 && choice < 12 + count)
+            DrawCross(exchangePlaces[choice - 12]);
     }
+    PenSize(savedPen, savedPen);
+    gForeColor = savedColour;
+}
+
+// Corner to corner both ways, inside the card's edge.
+void DoppelkopfTablePane::DrawCross(const RECT& card) {
+    MoveTo(card.left + 2, card.top + 2);
+    LineToWithPen(card.right - 3, card.bottom - 3);
+    MoveTo(card.right - 3, card.top + 2);
+    LineToWithPen(card.left + 2, card.bottom - 3);
 }

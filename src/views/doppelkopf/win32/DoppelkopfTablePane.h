@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "ResourceIds.h" // the table's dialogue controls (items of the table window)
 #include "engine/CardCodes.h"
@@ -46,8 +47,8 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void ApplyCardScale(double scale) override;
     void BidBoxHook(int withMarriage) override; // the game choice
     void DrawBidding() override;
-    // Phase 6: the received cards in the exchange places; a card chosen to go back shows its
-    // back.
+    // Phase 6: the received cards in the exchange places; a cross over each card chosen to go
+    // back, own or received.
     void DrawSpecialPhase() override;
     void DoCommand(int command) override;
     int GetVisibleCardWidth(int cardWidth) override;
@@ -68,12 +69,14 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // The menu's game-type items 1601 to 1624 preview the game's order of the own hand.
     void HandleDoppelkopfCommand(int id) override;
     virtual void PreviewGameType(int command);
+    void NamePreviewItems(HMENU menu);
     // Announcements in play (DoppelkopfTableAnnounce.cpp)
     void RunComputerMoves() override;
     void TrickHook(int value) override;
     bool SuppressIdleSounds() override;
     void DrawGameInfo(int first, int second) override;
     virtual void RedrawGameInfo();
+    void DrawSoloNameOnPlate();
     // One seat's announcement word in its trick place and, for a computer seat, its plate.
     void DrawAnnouncementBadge(int seat, int entry);
     void RedrawOwnHand();
@@ -88,6 +91,14 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // A game word's name in list 1600; an unknown word beeps and answers 0.
     virtual int GetGameTypeTextIndex(GameTypeWord word, bool* needsSuit);
     virtual void GetGameTypeName(char* text, GameTypeWord word, int suit);
+    // The player box (DoppelkopfTableSeatBox.cpp): a clicked seat's lines, then the stakes in
+    // the story and the dealer's mark.
+    void DrawPlayerBox(RECT* rect) override;
+    std::vector<std::string> PlayerBoxLines(int seat);
+    // The marks beside the own hand (3210 left, 3211 right in the first trick) at the large
+    // size; with full-size cards only the cloth right of the hand.
+    void DrawDecorations() override;
+    RECT HandPictureRect(int which);
 
     // Operations this level adds, in slot order.
     virtual void InitDoppelkopf(DoppelkopfController* controller, Settings* settings, HWND window,
@@ -147,6 +158,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     std::uint8_t earlyEnd = 0;
     std::int32_t gameTypesItem = kDkGameTypesCombo;
     HBITMAP resultPictures[4] = {}; // 3104, 3105, 3106, 3108: they come with the result panel
+    HBITMAP handPictures[2] = {};   // 3210, 3211: loaded when first drawn
     // The cards chosen to give back: 0 to 11 own hand places, 12 + n exchange place n; -1 none.
     std::int16_t exchangeChoice[kExchangePlaceCount] = {-1, -1, -1, -1};
     RECT exchangePlaces[kExchangePlaceCount] = {};
@@ -155,6 +167,8 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
   protected:
     const char* KeyCharacters() override;
+    // The table's pauses go through the services, which tests count.
+    static void WaitTicks(std::uint32_t ticks);
     int Leader();
     int Step();
     bool IsComputerSeat(int seat);
@@ -178,10 +192,16 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void PlayAnswerSound(int event, int seat);
     void AskSpecialPair(int card);
     void ShowNewAnnouncements(int* shown);
+    void PaceNewAnnouncements(int* shown, int seat);
+    bool HesitatesBeforeAnnouncement();
+    // The rules' announcement pause, in units of 6 ticks.
+    int AnnouncePause();
     void ShowSpecialPairs(int* sauSeat, int* supersauSeat);
     bool AnswerComputerClaim(int seat);
     void LoadResultPictures();
     void ReleaseResultPictures();
+    void ReleaseHandPictures();
+    void ClearRightOf(const RECT& card);
     std::string SeatName(int seat);
     void DrawResultHeadline(const RECT& panel);
     void DrawBillBox(const RECT& box);
@@ -191,6 +211,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     int StatusBarInset();
     // Phase 6's line: how many cards to choose, or that there is no trump to give.
     void DrawExchangeLine();
+    void DrawCross(const RECT& card);
     // A line on the status bar, inset from its left edge, at the table size's height.
     void WriteStatusLine(int inset, const std::string& text);
 
@@ -210,6 +231,8 @@ void SetSeatWordObserver(SeatWordObserver observer); // empty to stop
 
 // The game word a preview item (1601 to 1624) shows; 0 for another item.
 GameTypeWord PreviewGameWord(int command);
+// The game type, with its suit (4 for none), a preview item shows.
+GameType PreviewGameTypeOf(int command);
 
 // The kind of the next announcement of a party (Re party: the declaring side) above its
 // highest announcement so far (-1 none; 0 Contra, 1 Re, 2 no 90 ... 5 Schwarz); -1 for none.

@@ -162,7 +162,10 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
                        !game->PlayRestOfTrick(text, second, &claim);
          ++step) {
         const int seat = player.seatToMove;
-        ShowNewAnnouncements(&shown);
+        if (player.announcementCount > shown)
+            PaceNewAnnouncements(&shown, seat);
+        else if (text[0] || second[0])
+            WaitTicks(static_cast<std::uint32_t>(AnnouncePause() * 8));
         ShowSpecialPairs(&sau, &supersau);
         ShowPlayedCard(seat, game->GetTrickCard(seat), 1, animate ? 1 : 0);
         if (IsSeat(claim))
@@ -246,10 +249,7 @@ void DoppelkopfTablePane::PreviewGameType(int command) {
     auto* game = Doppelkopf();
     if (!game || !game->player || command < 1601 || command > 1624)
         return;
-    // The suit items come four in a row: 1601 to 1608 and 1611 to 1618.
-    const int n = command - 1601;
-    const bool suitItem = n < 8 || (n >= 10 && n < 18);
-    const GameType preview{suitItem ? (n < 8 ? n : n - 10) % 4 : 4, PreviewGameWord(command)};
+    const GameType preview = PreviewGameTypeOf(command);
     const GameType kept = game->player->gameType;
     game->player->gameType = preview;
     game->SortHandRow(0);

@@ -35,11 +35,6 @@ constexpr GameTypeWord kAnySoloBits = 0x1ffe;
 // Bits of a word that "No" to a solo answers with: the marriage, the exchange, the throw-in.
 constexpr GameTypeWord kOtherReservationBits = 0x1a000;
 
-void WaitTicks(std::uint32_t ticks) {
-    if (auto& wait = GetTableServices().waitTicks)
-        wait(ticks);
-}
-
 SeatWordObserver& ObserverSlot() {
     static SeatWordObserver observer;
     return observer;

@@ -1,0 +1,367 @@
+#!/usr/bin/env python3
+"""A whole Doppelkopf game at the drawn table, by real X input on the harness program.
+
+The player closes the Schafkopf table (File > Close), picks Doppelkopf in File > New..., lets
+the next deal give fixed hands (one Club Queen for the human, who leads), answers the
+reservations by clicks, announces Re from the Announce menu and "no 90" with F5 held and a key,
+and plays its cards by a click, a double click, a drag to the middle and the keys (Ctrl+H, Return)
+in turn, putting the finished tricks away by a right click and answering the table's questions. At the end the
+bill's value and the seats' totals must equal a reference worked out here from the trick record
+the table published, by the published tournament rules: won 1, each of under 90, 60, 30 and
+schwarz 1, Re and Contra announced 2 each, each further level announced 1, against the Club
+Queens 1, and the extra points (fox, Doppelkopf, Charlie) netted between the parties; the
+winners take the value from the losers, and the totals sum to 0. A second deal by Game > New
+Deal gives seat 1 a solo hand: the solo is played out and settled the same way, three times to
+the soloist.
+"""
+import argparse
+import os
+import sys
+import time
+import subprocess
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import doppelkopf_table_harness as dth  # noqa: E402
+import table_harness as th  # noqa: E402
+
+check = th.check
+
+FILE_MENU, GAME_MENU, ANNOUNCE_MENU = 0, 2, 3
+MENU_NEW_DEAL = 1204
+MENU_NEW, MENU_CLOSE, MENU_RE = 1001, 1003, 1302
+NO_GAME, DEAL, BIDDING, PLAY, GAME_OVER = 0, 1, 2, 3, 4
+PASS, CONTINUE = 101, 100
+KEY_YES = 6
+# The ways the human plays its cards, in turn.
+WAYS = ("single", "double", "drag", "keys")
+GIVE_UP_QUESTION = "Give you up?"
+SAU_QUESTION = "Would you say"
+CLAIM_NOTE = "I get all rest cards."
+
+# Cards: suit x 8 + step; suits Diamonds, Hearts, Spades, Clubs; steps 3 nine ... 8 Ace.
+DIAMONDS, HEARTS, SPADES, CLUBS = 0, 1, 2, 3
+NINE, JACK, QUEEN, KING, TEN, ACE = 3, 4, 5, 6, 7, 8
+POINTS = {NINE: 0, JACK: 2, QUEEN: 3, KING: 4, TEN: 10, ACE: 11}
+
+
+def card(suit, step):
+    return suit * 8 + step
+
+
+def points(c):
+    return POINTS[(c - 1) % 8 + 1] if c else 0
+
+
+CLUB_QUEEN, FOX, CHARLIE = card(CLUBS, QUEEN), card(DIAMONDS, ACE), card(CLUBS, JACK)
+
+
+# ---- The reference: the published tournament rules ---------------------------------------------
+
+def reference(tricks, re_party, announcements, solo=False):
+    """Bill value and each seat's amount of a normal game from its twelve tricks (cards by seat,
+    winner), the Re party's seats and the announcements (kind, seat): 0 Contra, 1 Re, 2 no 90,
+    3 no 60, 4 no 30, 5 schwarz."""
+    re_points = sum(points(c) for cards, winner in tricks if winner in re_party for c in cards)
+    contra_points = 240 - re_points
+    re_tricks = sum(1 for _, winner in tricks if winner in re_party)
+
+    def level(party_is_re):
+        kinds = [k for k, seat in announcements if (seat in re_party) == party_is_re]
+        return max(kinds) if kinds else -1
+
+    re_level, contra_level = level(True), level(False)
+    re_said = re_level >= 0
+    contra_said = contra_level >= 0
+    # What each party needs: 121 (120 when only the other party announced), 151, 181, 211 or every
+    # trick by its own refusal; against the other's refusal 90, 60, 30 or one trick suffice.
+    targets = {2: 151, 3: 181, 4: 211}
+
+    def makes(points_, tricks_, own, other, own_said, other_said):
+        if own >= 5:
+            return tricks_ == 12
+        if own >= 2:
+            return points_ >= targets[own]
+        if other >= 5:
+            return tricks_ >= 1
+        if other >= 2:
+            return points_ >= {2: 90, 3: 60, 4: 30}[other]
+        return points_ >= (120 if other_said and not own_said else 121)
+
+    re_wins = makes(re_points, re_tricks, re_level if re_level >= 2 else (1 if re_said else -1),
+                    contra_level if contra_level >= 2 else (0 if contra_said else -1), re_said, contra_said)
+    contra_wins = makes(contra_points, 12 - re_tricks, contra_level if contra_level >= 2 else (0 if contra_said else -1),
+                        re_level if re_level >= 2 else (1 if re_said else -1), contra_said, re_said)
+    if re_wins == contra_wins:
+        return None
+    winners_re = re_wins
+    loser_points = contra_points if winners_re else re_points
+    loser_tricks = 12 - re_tricks if winners_re else re_tricks
+    value = 1
+    if not winners_re and not solo:
+        value += 1  # against the Club Queens
+    value += sum(1 for limit in (90, 60, 30) if loser_points < limit)
+    value += 1 if loser_tricks == 0 else 0
+    value += 2 if re_said else 0
+    value += 2 if contra_said else 0
+    for party_level in (re_level, contra_level):
+        value += max(0, party_level - 1)
+    # Against a refusal: the winners reached 120, 90, 60 or 30 against the losers' no 90 to schwarz.
+    loser_level = contra_level if winners_re else re_level
+    winner_points = re_points if winners_re else contra_points
+    for kind, limit in ((2, 120), (3, 90), (4, 60), (5, 30)):
+        if loser_level >= kind and winner_points >= limit:
+            value += 1
+    # Extra points, netted between the parties; a solo has none.
+    extras = 0
+    for number, (cards, winner) in enumerate([] if solo else tricks):
+        sign = 1 if (winner in re_party) == winners_re else -1
+        if sum(points(c) for c in cards) >= 40:
+            extras += sign
+        for seat, c in enumerate(cards):
+            if c == FOX and (seat in re_party) != (winner in re_party):
+                extras += sign
+        if number == 11 and cards[winner] == CHARLIE:
+            extras += sign
+    value += extras
+    # The soloist wins or pays the value against each of the three.
+    factor = [3 if solo and seat in re_party else 1 for seat in range(4)]
+    amounts = [f * value if (seat in re_party) == winners_re else -f * value for seat, f in enumerate(factor)]
+    return value, amounts
+
+
+# ---- The run ------------------------------------------------------------------------------------
+
+class Game:
+    def __init__(self, harness):
+        self.h = harness
+        self.put = 0
+        self.played = 0
+        self.ways = set()
+
+    def state(self):
+        return self.h.state()
+
+    def menu(self, bar, item, what):
+        """A menu item by two clicks: the bar's title, then the item."""
+        title = th.wait_windows(self.h, lambda v: v["bar"].get(bar), f"{what}: the menu bar")
+        self.h.click(*th.centre(title))
+        rect = th.wait_windows(self.h, lambda v: v["popup"] == bar and v["items"].get(item), f"{what}: the menu")
+        self.h.click(*th.centre(rect))
+
+    def control(self, text, what):
+        """A control of a dialog by its text, once shown."""
+        def find(view):
+            for window in view["windows"]:
+                for c in window["controls"]:
+                    if c["text"].replace("&", "").strip() == text:
+                        return c
+            return None
+        return th.wait_windows(self.h, find, what)
+
+    def open_doppelkopf(self):
+        self.menu(FILE_MENU, MENU_CLOSE, "File > Close")
+        time.sleep(1)
+        view = th.read_windows(self.h)
+        if view and th.find_box(view, "save"):
+            th.answer_box(self.h, "save", "No")
+        self.menu(FILE_MENU, MENU_NEW, "File > New...")
+        self.h.click(*th.centre(self.control("Doppelkopf", "the game choice")["rect"]))
+        time.sleep(0.5)
+        self.h.click(*th.centre(self.control("OK", "the game choice's OK")["rect"]))
+        return self.h.wait(lambda s: "doppelkopf" in s and s["dkphase"][0] == NO_GAME, "the Doppelkopf table")
+
+    def point(self, s, rect):
+        x, y = th.centre(rect)
+        return s["origin"][0] + x, s["origin"][1] + y
+
+    def at_rest(self, s):
+        return s["waitdepth"][0] == 0
+
+    def answer_boxes(self):
+        view = th.read_windows(self.h)
+        if not view:
+            return
+        for text, button in ((GIVE_UP_QUESTION, "Cancel"), (SAU_QUESTION, "Cancel"), (CLAIM_NOTE, "OK")):
+            if th.find_box(view, text):
+                th.answer_box(self.h, text, button)
+                return
+
+    # A point of the hand's card place that no later card covers.
+    card_point = dth.Run.card_point
+
+    def drag(self, start, target):
+        (x, y), (tx, ty) = start, target
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
+        for i in range(1, 6):
+            subprocess.run(["xdotool", "mousemove", str(x + (tx - x) * i // 5), str(y + (ty - y) * i // 5)],
+                           check=True)
+            time.sleep(0.05)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+
+    def put_away(self, s):
+        self.put += 1
+        trick = s["dktricks"][0]
+        self.h.click(s["origin"][0] + 20, s["origin"][1] + 200, button=3)
+        deadline = time.time() + 10
+        while time.time() < deadline:
+            self.answer_boxes()
+            t = self.state()
+            if t["dkphase"][0] != PLAY or t["dktricks"][0] != trick or not all(t["dkturn"][1:5]):
+                return
+            time.sleep(0.1)
+
+    def deal(self):
+        self.h.send("dkfix", 0)
+        s = self.state()
+        self.h.click(*self.point(s, s["bounds"]))
+        s = self.h.wait(lambda s: s["dkphase"][0] == DEAL and self.at_rest(s) and s["dkitem101"][0]
+                        and s["dkitem101"][1], "the reservations asked")
+        self.h.click(*self.point(s, s["dkitem101"][3:7]))
+        s = self.h.wait(lambda s: self.at_rest(s) and (s["dkitem100"][0] and s["dkitem100"][1]
+                                                       or s["dkphase"][0] != DEAL), "the others' reservations")
+        if s["dkphase"][0] == DEAL:
+            self.h.click(*self.point(s, s["dkitem100"][3:7]))
+        return self.h.wait(lambda s: s["dkphase"][0] == PLAY and self.at_rest(s), "play")
+
+    def announce(self, s):
+        check(s["reparty"][0] == 1, "the human holds a Club Queen: Re")
+        count = s["dkannounce"][0]
+        self.menu(ANNOUNCE_MENU, MENU_RE, "Announce > Re")
+        s = self.h.wait(lambda s: s["dkannounce"][0] > count, "Re from the menu")
+        check(s["dkannounce"][1 + 2 * count:3 + 2 * count] == [1, 0], f"Re for the human: {s['dkannounce']}")
+        count = s["dkannounce"][0]
+        names = {ord("+"): "plus", ord("-"): "minus", ord(" "): "space", 13: "Return"}
+        key = names.get(s["dkkeys"][KEY_YES], chr(s["dkkeys"][KEY_YES]))
+        subprocess.run(["xdotool", "keydown", "F5", "key", key, "keyup", "F5"], check=True)
+        s = self.h.wait(lambda s: s["dkannounce"][0] > count, "no 90 by F5 and a key")
+        check(s["dkannounce"][1 + 2 * count:3 + 2 * count] == [2, 0], f"no 90 for the human: {s['dkannounce']}")
+        return s
+
+    def play(self):
+        end = time.time() + 150
+        while time.time() < end:
+            self.answer_boxes()
+            s = self.state()
+            if s["dkphase"][0] != PLAY:
+                return s
+            if self.at_rest(s) and all(s["dkturn"][1:5]):
+                # The finished trick waits: a right click puts it away.
+                self.put_away(s)
+                continue
+            # Play goes round 0, 1, 2, 3: the human follows seat 3, or leads an empty trick.
+            trick = s["dkturn"][1:5]
+            humans_turn = trick[0] == 0 and (trick[3] != 0 or not any(trick))
+            if not self.at_rest(s) or not humans_turn or not s["dklegal"]:
+                time.sleep(0.1)
+                continue
+            c = s["dklegal"][0]
+            place = s["dkrow"].index(c)
+            before = sum(1 for v in s["dkhand0"] if v)
+            way = WAYS[self.played % len(WAYS)]
+            self.played += 1
+            self.h.send("click", 1 if way == "single" else 0)
+            if way == "keys":
+                # Ctrl+H selects the suggested card, Return plays it.
+                self.h.key("ctrl+h")
+                time.sleep(0.5)
+                self.answer_boxes()
+                self.h.key("Return")
+            elif way == "drag":
+                self.drag(self.card_point(s, place), self.point(s, s["bounds"]))
+            else:
+                self.h.click(*self.card_point(s, place), repeat=2 if way == "double" else 1)
+            deadline = time.time() + 10
+            while time.time() < deadline:
+                self.answer_boxes()
+                t = self.state()
+                if t["dkphase"][0] != PLAY or sum(1 for v in t["dkhand0"] if v) < before:
+                    self.ways.add(way)
+                    break
+                time.sleep(0.1)
+        sys.exit("the game did not end")
+
+    def settle(self, s, totals_before, solo=False):
+        s = self.h.wait(lambda s: s["dkphase"][0] == GAME_OVER and self.at_rest(s), "the bill")
+        flat = s["dktricks"][1:]
+        tricks = [(flat[6 * i:6 * i + 4], flat[6 * i + 5]) for i in range(12)]
+        check(all(all(cards) and 0 <= winner < 4 for cards, winner in tricks), f"twelve whole tricks: {tricks}")
+        check(sorted(c for cards, _ in tricks for c in cards) == sorted(2 * [card(su, st) for su in range(4)
+                                                                             for st in POINTS]),
+              "every card twice in the tricks")
+        re_party = {seat for seat in range(4) if s["reparty"][seat]}
+        count = s["dkannounce"][0]
+        announcements = [tuple(s["dkannounce"][1 + 2 * i:3 + 2 * i]) for i in range(count)]
+        ref = reference(tricks, re_party, announcements, solo)
+        bill = s["dkbill"]
+        print(f"tricks {tricks}\nRe {sorted(re_party)}, announcements {announcements}\nbill {bill}\n"
+              f"totals {s['dktotals']}\nreference {ref}", flush=True)
+        if not check(ref is not None, "a party won by the rules"):
+            return
+        value, amounts = ref
+        check(bill[5] == value, f"the bill's value {bill[5]}, the rules give {value}")
+        totals = s["dktotals"][1:]
+        moved = [a - b for a, b in zip(totals, totals_before)]
+        check(moved == amounts, f"the seats' values {moved}, the rules give {amounts}")
+        check(sum(totals) == 0, f"the totals sum to {sum(totals)}")
+        return totals
+
+    def run(self):
+        self.h.send("dkseries", 2)
+        self.h.send("putaway", 0)
+        self.h.send("click", 1)
+        self.h.send("delay", 0)
+        s = self.open_doppelkopf()
+        totals_before = s["dktotals"][1:] if len(s.get("dktotals", [])) > 1 else [0, 0, 0, 0]
+        s = self.deal()
+        s = self.announce(s)
+        s = self.play()
+        check(self.ways == set(WAYS), f"cards played by {sorted(self.ways)}, not every way of {WAYS}")
+        check(self.put >= 3, f"tricks put away by a right click {self.put} times")
+        totals = self.settle(s, totals_before)
+        # The second game: seat 1's solo.
+        self.h.send("dksolo", 0)
+        self.menu(GAME_MENU, MENU_NEW_DEAL, "Game > New Deal")
+        s = self.h.wait(lambda s: s["dkphase"][0] == DEAL and self.at_rest(s) and s["dkitem101"][0]
+                        and s["dkitem101"][1], "the second deal's reservations asked")
+        self.h.click(*self.point(s, s["dkitem101"][3:7]))
+        s = self.h.wait(lambda s: self.at_rest(s) and (s["dkitem100"][0] and s["dkitem100"][1]
+                                                       or s["dkphase"][0] != DEAL), "the others' reservations")
+        if s["dkphase"][0] == DEAL:
+            self.h.click(*self.point(s, s["dkitem100"][3:7]))
+        s = self.h.wait(lambda s: s["dkphase"][0] in (PLAY, GAME_OVER) and self.at_rest(s), "the solo's play")
+        word = s["dkgame"][0] & 0x1FFF
+        check(s["declarer"][0] == 1 and 2 <= word < 0x2000, f"seat 1 plays a solo: {s['dkgame']}, "
+                                                            f"declarer {s['declarer']}")
+        s = self.play()
+        totals = self.settle(s, totals, solo=True)
+
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--wine", required=True)
+    parser.add_argument("--program", required=True)
+    parser.add_argument("--work", required=True)
+    parser.add_argument("--screen", help="a virtual screen, Wine prefix and program folder of its own")
+    args = parser.parse_args()
+    os.makedirs(args.work, exist_ok=True)
+    for name in os.listdir(args.work):
+        if name.endswith((".txt", ".png", ".tmp")):
+            os.remove(os.path.join(args.work, name))
+    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+    os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
+    with th.own_run(args, args.screen):
+        harness = th.Harness(args)
+        try:
+            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
+            Game(harness).run()
+        finally:
+            harness.close()
+    if th.failures:
+        print(f"{len(th.failures)} checks failed", flush=True)
+        sys.exit(1)
+    print("all checks passed", flush=True)
+
+
+if __name__ == "__main__":
+    main()
