@@ -132,10 +132,6 @@ void SayRefused(const std::string& name, ReadOutcome outcome) {
         ShowFileProblem(file + " holds a Skat game. This program plays Schafkopf only and cannot "
                                "open it.");
         return;
-    case ReadOutcome::kDoppelkopfGame:
-        ShowFileProblem(file + " holds a Doppelkopf game. This program plays Schafkopf only and "
-                               "cannot open it.");
-        return;
     case ReadOutcome::kTooLarge:
         ShowFileProblem(file + " is far too large to be a saved game and was not opened.");
         return;
