@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "SavedDoppelkopfTable.h"
+#include "SavedGameReads.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
 #include "records/RecordTransfers.h"
@@ -112,18 +113,7 @@ void PlayOn(DkTable& t, const MomentCase& c) {
     t.PlayDeal();
 }
 
-std::size_t FirstDifference(const ByteImage& a, const ByteImage& b) {
-    const auto [at, other] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return static_cast<std::size_t>(at - a.begin());
-}
 
-ByteImage ReadInto(const ByteImage& file, DkTable& target, bool shift = true) {
-    StagedGame staged;
-    EXPECT_EQ(ReadGameFile(file, target.Set(), &staged), ReadOutcome::kRead);
-    if (staged.doppelkopf)
-        CommitGameFile(staged, target.Set(), shift);
-    return target.Save();
-}
 
 std::int32_t ListCount(const DkTable& t) {
     return t.table->gameListHandle ? GameListHead(t.table->gameListHandle)->count : -1;
@@ -210,26 +200,7 @@ TEST(SavedDoppelkopfTest, ShiftDecidesWhetherTheRulesStatisticsComeFromTheFile) 
     }
 }
 
-// The next draws of the program's random numbers.
-std::vector<int> NextDraws() {
-    std::vector<int> draws;
-    for (int i = 0; i < 4; ++i)
-        draws.push_back(Random());
-    return draws;
-}
 
-// Reads with the random numbers seeded; a refusal leaves them as the seed left them.
-ReadOutcome ReadSeeded(const ByteImage& file, DkTable& live, StagedGame* staged) {
-    constexpr std::uint32_t kSeed = 2024;
-    SeedRandom(kSeed);
-    const std::vector<int> asSeeded = NextDraws();
-    SeedRandom(kSeed);
-    const ReadOutcome outcome = ReadGameFile(file, live.Set(), staged);
-    if (outcome != ReadOutcome::kRead) {
-        EXPECT_EQ(NextDraws(), asSeeded) << "a refused file drew random numbers";
-    }
-    return outcome;
-}
 
 TEST(SavedDoppelkopfTest, EveryProperPrefixIsRefusedInBothOrders) {
     DkTable first(53);

@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "SavedGameReads.h"
 #include "SavedGameTable.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
@@ -69,19 +70,7 @@ void Reach(Table& t, Moment moment) {
         ASSERT_TRUE(s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled));
 }
 
-// The first offset where two images differ (their common size when one is a prefix).
-std::size_t FirstDifference(const ByteImage& a, const ByteImage& b) {
-    const auto [at, other] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return static_cast<std::size_t>(at - a.begin());
-}
 
-ByteImage ReadInto(const ByteImage& file, Table& target, bool shift = true) {
-    StagedGame staged;
-    EXPECT_EQ(ReadGameFile(file, target.Set(), &staged), ReadOutcome::kRead);
-    if (staged.table)
-        CommitGameFile(staged, target.Set(), shift);
-    return target.Save();
-}
 
 constexpr Moment kMoments[] = {Moment::kBeforeDeal, Moment::kBidding, Moment::kMidTrick,
                                Moment::kGameOver};
@@ -347,27 +336,7 @@ TEST(SavedGameFileTest, SettingsTakeTheirKeptRangesOnlyWithShift) {
     EXPECT_EQ(second.series.settings.statistics[2], 1234);
 }
 
-// The next draws of the program's random numbers.
-std::vector<int> NextDraws() {
-    std::vector<int> draws;
-    for (int i = 0; i < 4; ++i)
-        draws.push_back(Random());
-    return draws;
-}
 
-// Reads the file with the random numbers seeded: a refusal leaves them as the seed left them
-// (the scratch table draws its dealer), so that the next deal is the one it would have been.
-ReadOutcome ReadSeeded(const ByteImage& file, Table& live, StagedGame* staged) {
-    constexpr std::uint32_t kSeed = 2024;
-    SeedRandom(kSeed);
-    const std::vector<int> asSeeded = NextDraws();
-    SeedRandom(kSeed);
-    const ReadOutcome outcome = ReadGameFile(file, live.Set(), staged);
-    if (outcome != ReadOutcome::kRead) {
-        EXPECT_EQ(NextDraws(), asSeeded) << "a refused file drew random numbers";
-    }
-    return outcome;
-}
 
 // Refused with the live table untouched, or read whole and playable.
 void ExpectRefusedOrPlayable(const ByteImage& file, Table& live, const ByteImage& liveImage) {
