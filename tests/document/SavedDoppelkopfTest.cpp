@@ -277,6 +277,20 @@ TEST(SavedDoppelkopfTest, DamagedGamesAreRefused) {
                  trick.cards[0] == trick.cards[1] ? trick.cards[2] : trick.cards[1]);
          }},
         {"a card missing", [](DkTable& t) { t.G().tricks[1].cards[2] = 0; }},
+        {"a held card three times",
+         [](DkTable& t) {
+             // Seat 0's first card becomes one played in the first trick, in the table's row
+             // and in the game object's hand alike, its ranks counted anew: only the count of
+             // the deck's cards shows it.
+             ComputerPlayer& g = t.G();
+             const std::uint8_t old = g.seats[0].hand[0];
+             const auto played = static_cast<std::uint8_t>(
+                 g.tricks[0].cards[1] != old ? g.tricks[0].cards[1] : g.tricks[0].cards[2]);
+             g.seats[0].hand[0] = played;
+             g.ComputeRankStats(g.seats[0]);
+             std::uint8_t* row = t.table->hands;
+             *std::find(row, row + kRowPlaces, old) = played;
+         }},
         {"a Nine in a game without Nines",
          [](DkTable& t) {
              t.rules.withoutNines = 1; // the file's deal has Nines
