@@ -335,9 +335,7 @@ bool IsShortDeckCard(int card) {
     return (card - 1) % 8 >= 2;
 }
 
-// The cards in the hands and in the tricks played so far: each card of the deck exactly once,
-// or none at all before the first deal. Whether the deck is the one the rules deal is checked
-// with the play state, once the rules are read.
+// How often each card lies in the hands and in the tricks played so far.
 void CountDealtCards(const TrickGameCore& game, int (&seen)[kLastCard + 1]) {
     for (const SeatBlock& seat : game.seats)
         for (std::uint8_t card : seat.hand)
@@ -349,6 +347,8 @@ void CountDealtCards(const TrickGameCore& game, int (&seen)[kLastCard + 1]) {
                 ++seen[card];
 }
 
+// The Schafkopf deck: each card exactly once, or none at all before the first deal. Whether the
+// deck is the one the rules deal is checked with the play state, once the rules are read.
 bool IsEachCardOnce(const TrickGameCore& game) {
     int seen[kLastCard + 1] = {};
     CountDealtCards(game, seen);
@@ -816,13 +816,10 @@ bool TurnSchafkopfPart(ImageTurner& io) {
 }
 
 bool TurnDoppelkopfPart(ImageTurner& io) {
-    return TurnGameList(io) &&
-           io.Record(kDoppelkopfOptionsSize,
-                     [](ByteOrderCursor& c) {
-                         DoppelkopfOptions scratch{};
-                         TransferDoppelkopfOptions(scratch, c);
-                     }) &&
-           TurnFourSeatRuns(io);
+    return TurnGameList(io) && io.Record(kDoppelkopfOptionsSize, [](ByteOrderCursor& c) {
+        DoppelkopfOptions scratch{};
+        TransferDoppelkopfOptions(scratch, c);
+    }) && TurnFourSeatRuns(io);
 }
 
 // The game part after the signature, by the signature; false for another one.

@@ -1,5 +1,5 @@
-// The saved game as a byte image: writing the running Schafkopf or Doppelkopf game, reading a file into a
-// staging set that is checked whole before anything live changes, committing a staged game,
+// The saved game as a byte image: writing the running Schafkopf or Doppelkopf game, reading a file
+// into a staging set that is checked whole before anything live changes, committing a staged game,
 // and turning an image into the other byte order. The document moves the image to and from
 // its file.
 #pragma once
@@ -59,7 +59,7 @@ struct StagedGame {
     DoppelkopfOptions recordA{};
     SeriesBlock series{};
     SettingsBody settings{};
-    std::unique_ptr<SchafkopfController> table;      // a Schafkopf game's
+    std::unique_ptr<SchafkopfController> table;       // a Schafkopf game's
     std::unique_ptr<DoppelkopfController> doppelkopf; // a Doppelkopf game's
     std::int32_t version = 0;
     bool otherOrder = false;

@@ -61,18 +61,17 @@ void TransferDoppelkopfOptions(DoppelkopfOptions& o, ByteOrderCursor& io) {
           &o.requiredSolos, &o.requiredSoloCount, &o.misplayLoses, &o.suggestionStyle})
         io.Field(*field);
     io.Field(o.opponentStyles);
-    for (std::int16_t* field : {&o.showRuleNotes, &o.diamondAcesTop, &o.specialPairTop,
-                                &o.throwInAllowed, &o.throwInKings, &o.throwInNines, &o.bockOn,
-                                &o.bockGames})
+    for (std::int16_t* field :
+         {&o.showRuleNotes, &o.diamondAcesTop, &o.specialPairTop, &o.throwInAllowed,
+          &o.throwInKings, &o.throwInNines, &o.bockOn, &o.bockGames})
         io.Field(*field);
     io.Field(o.bockEvents);
     io.Field(o.allowedGames);
-    for (std::int32_t* field : {&o.seriesEnd, &o.seriesGameCount, &o.seriesTarget,
-                                &o.timeLimitMode, &o.timeLimitMinutes})
+    for (std::int32_t* field :
+         {&o.seriesEnd, &o.seriesGameCount, &o.seriesTarget, &o.timeLimitMode, &o.timeLimitMinutes})
         io.Field(*field);
-    for (std::int16_t* field :
-         {&o.foxCaughtPoint, &o.foxLastTrickPoint, &o.charlieLastTrickPoint,
-          &o.charlieCaughtPoint, &o.fortyPointTrickPoint, &o.ruleValue78})
+    for (std::int16_t* field : {&o.foxCaughtPoint, &o.foxLastTrickPoint, &o.charlieLastTrickPoint,
+                                &o.charlieCaughtPoint, &o.fortyPointTrickPoint, &o.ruleValue78})
         io.Field(*field);
     io.Bytes(o.unused80, 4);
     io.Bytes(o.keys, kOptionKeysSize);

@@ -1,6 +1,6 @@
 // The walks over the stored records that a saved game carries besides the game's own state:
-// the rules records of the four-player games and the settings body. Each walk serves writing, reading,
-// turning an image into the other byte order and listing the layout (the cursor's mode).
+// the rules records of the four-player games and the settings body. Each walk serves writing,
+// reading, turning an image into the other byte order and listing the layout (the cursor's mode).
 #pragma once
 
 #include "platform/ByteOrderCursor.h"

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "DoppelkopfComputerPlay.h"
 #include "SavedGameTable.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Random.h"
@@ -64,69 +65,12 @@ struct DkTable {
             table->GetSeatReservation((table->dealer + 1 + n) % 4);
         table->StepBidding(0);
     }
-    // From wherever the questions stand: play starts (true) or the deal ends without play.
-    bool Settle() {
-        const int phase = table->biddingPhase;
-        if (phase == kDkPhaseThrowIn) {
-            table->FinishReservations();
-            return false;
-        }
-        if (phase == kDkPhaseExchange) {
-            int partner = -1;
-            table->FindExchangePartner(&partner);
-            const int taken = table->StepBidding(0);
-            if (taken == 2) {
-                std::uint8_t cards[4] = {};
-                int seat = -1;
-                table->ExchangeCards(cards, &seat);
-            } else if (taken == 3 && rules.exchangeRule != 1) {
-                return false;
-            }
-        }
-        table->FinishReservations();
-        return table->playStarted != 0;
-    }
-    // The cards of the current trick from the one given on; false once the rest was claimed.
-    bool PlayTrick(int from, int to) {
-        if (from == 0)
-            table->BeginTrick(true);
-        const int leader = G().leader;
-        char text[kNameTextSize];
-        char second[kNameTextSize];
-        for (int n = from; n < to; ++n) {
-            const int seat = (leader + n) % 4;
-            bool claim = false;
-            for (int tries = 0; tries < 3 && !table->PlayComputerTurn(seat, text, second, &claim);
-                 ++tries) {
-            }
-            table->RemoveHandCard(seat);
-            if (table->restClaimed)
-                return false;
-        }
-        return true;
-    }
-    void EndTrick() {
-        bool changed = false;
-        table->DoppelkopfController::EndTrick(&changed);
-    }
-    // The cards of the current trick so far.
-    int CardsInTrick() {
-        ComputerPlayer& g = G();
-        if (g.trickNumber < 1 || g.trickNumber > kTrickCount)
-            return 0;
-        int cards = 0;
-        for (std::int16_t card : g.tricks[g.trickNumber - 1].cards)
-            cards += card != 0 ? 1 : 0;
-        return cards;
-    }
+    bool Settle() { return dk_play::Settle(*table); }
+    bool PlayTrick(int from, int to) { return dk_play::PlayTrick(*table, from, to); }
+    void EndTrick() { dk_play::EndTrick(*table); }
     // Plays from where play stands to the end of the game and books it.
     void PlayOut() {
-        for (int guard = 0; guard <= kTrickCount && !table->IsGameDecided(); ++guard) {
-            const int cards = CardsInTrick();
-            if (cards == 4 || !PlayTrick(cards, 4))
-                break;
-            EndTrick();
-        }
+        dk_play::PlayToDecision(*table);
         table->EndGame(0, 1);
     }
     // A whole deal, as the director plays it.

@@ -113,8 +113,6 @@ void PlayOn(DkTable& t, const MomentCase& c) {
     t.PlayDeal();
 }
 
-
-
 std::int32_t ListCount(const DkTable& t) {
     return t.table->gameListHandle ? GameListHead(t.table->gameListHandle)->count : -1;
 }
@@ -199,8 +197,6 @@ TEST(SavedDoppelkopfTest, ShiftDecidesWhetherTheRulesStatisticsComeFromTheFile) 
         EXPECT_EQ(second.rules.changedMark, 1);
     }
 }
-
-
 
 TEST(SavedDoppelkopfTest, EveryProperPrefixIsRefusedInBothOrders) {
     DkTable first(53);

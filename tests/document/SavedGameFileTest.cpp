@@ -70,8 +70,6 @@ void Reach(Table& t, Moment moment) {
         ASSERT_TRUE(s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled));
 }
 
-
-
 constexpr Moment kMoments[] = {Moment::kBeforeDeal, Moment::kBidding, Moment::kMidTrick,
                                Moment::kGameOver};
 
@@ -335,8 +333,6 @@ TEST(SavedGameFileTest, SettingsTakeTheirKeptRangesOnlyWithShift) {
     EXPECT_EQ(std::memcmp(&second.series.settings.windowRects[0], &own, sizeof own), 0);
     EXPECT_EQ(second.series.settings.statistics[2], 1234);
 }
-
-
 
 // Refused with the live table untouched, or read whole and playable.
 void ExpectRefusedOrPlayable(const ByteImage& file, Table& live, const ByteImage& liveImage) {

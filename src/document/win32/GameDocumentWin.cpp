@@ -200,8 +200,8 @@ void GameDocumentWin::LinkSeries(SeriesBlock* block, DirectorLists* directorList
 
 SavedGameSet GameDocumentWin::LiveSet() {
     SchafkopfController* table = schafkopfGame;
-    SavedGameSet set{&header,  table,      nullptr, nullptr, &Series(),
-                     nullptr,  listsLink_, doppelkopfGame};
+    SavedGameSet set{&header,   table,   nullptr,    nullptr,
+                     &Series(), nullptr, listsLink_, doppelkopfGame};
     if (table) {
         set.recordB = table->schafkopfRules;
         set.recordA = table->fourSeatRules;

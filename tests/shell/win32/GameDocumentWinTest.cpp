@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "ResourceIds.h"
+#include "document/DoppelkopfComputerPlay.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/fourseat/GameList.h"
 #include "games/fourseat/SeriesEnd.h"
@@ -574,6 +575,45 @@ TEST_F(GameDocumentWinTest, OpeningASavedDoppelkopfGameBringsBackItsTable) {
     EXPECT_EQ(gGameDocument->recordHandle, gDoppelkopfGame->gameListHandle);
     EXPECT_EQ(gGameDocument->path, Path("doppel.dat"));
     EXPECT_TRUE(RecordedAlerts().size() == 1u) << "only the question about the running game";
+}
+
+// A game saved at its end was booked when it ended: opened again, the table shows its end and
+// books nothing a second time.
+TEST_F(GameDocumentWinTest, ADoppelkopfGameOpenedAtItsEndIsNotBookedAgain) {
+    OpenDoppelkopfTable();
+    DoppelkopfController& table = *gDoppelkopfGame;
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    table.SetSeatKinds(computers);
+    bool played = false;
+    for (int deal = 0; deal < 10 && !played; ++deal) {
+        table.NewDeal(false);
+        for (int n = 0; n < 4; ++n)
+            table.GetSeatReservation((table.dealer + 1 + n) % 4);
+        table.StepBidding(0);
+        played = dk_play::Settle(table);
+    }
+    ASSERT_TRUE(played);
+    dk_play::PlayToDecision(table);
+    // The human takes seat 0 back, and the seats their styles from the rules, as at the table.
+    const std::uint8_t atTheTable[4] = {0, 1, 1, 1};
+    table.SetSeatKinds(atTheTable);
+    table.PassDealInfo();
+    GetTablePane()->SetPhase(TablePhase::kGameOver, 0); // the table books the game
+    ASSERT_NE(table.gameListHandle, nullptr);
+    const std::int32_t listed = GameListHead(table.gameListHandle)->count;
+    ASSERT_GE(listed, 1);
+    const auto saved = DoppelkopfLiveBytes();
+    gGameDirty = 1;
+    SaveFirst("end.dat");
+
+    ResetAlertRecorder();
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back(Path("end.dat"));
+    ASSERT_TRUE(OpenGame());
+    ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kGameOver);
+    EXPECT_EQ(GameListHead(gDoppelkopfGame->gameListHandle)->count, listed);
+    EXPECT_EQ(DoppelkopfLiveBytes(), saved) << FirstDifference(DoppelkopfLiveBytes(), saved);
 }
 
 TEST_F(GameDocumentWinTest, ACutDoppelkopfFileIsRefusedWithTheTableKept) {
