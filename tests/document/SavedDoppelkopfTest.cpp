@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -352,39 +353,11 @@ TEST(SavedDoppelkopfTest, EachAllocationFailedInTurnIsRefusedAndChangesNothing) 
         }
         DkTable live(5);
         ASSERT_TRUE(Reach(live, kMoments[0]));
-        const ByteImage before = live.Save();
-        gQuitRequested = 0;
-        ResetAlertRecorder();
-        int refused = 0;
-        for (int n = 1;; ++n) {
-            ASSERT_LT(n, 100);
-            StagedGame staged;
-            FailAllocationNumber(n);
-            const ReadOutcome outcome = ReadSeeded(file, live, &staged);
-            const bool allDone = AllocationFailurePending();
-            FailAllocationNumber(0);
-            ASSERT_EQ(live.Save(), before) << n;
-            EXPECT_EQ(gDoppelkopfComputerPlayer, live.table->player);
-            if (outcome == ReadOutcome::kRead) {
-                {
-                    DkTable scratch(9);
-                    CommitGameFile(staged, scratch.Set(), true);
-                    EXPECT_EQ(scratch.Save(), saved) << n;
-                }
-                gDoppelkopfComputerPlayer = live.table->player;
-            } else {
-                EXPECT_EQ(outcome, ReadOutcome::kNoMemory) << n;
-                ++refused;
-            }
-            if (allDone) {
-                EXPECT_EQ(outcome, ReadOutcome::kRead);
-                break;
-            }
-        }
+        const int refused = ReadWithEachAllocationFailing(
+            file, saved, live, [] { return std::make_unique<DkTable>(9); },
+            gDoppelkopfComputerPlayer, live.table->player);
         // The table, its game object, its game list and the file's game list at least.
         EXPECT_GE(refused, 4);
-        EXPECT_TRUE(RecordedAlerts().empty());
-        EXPECT_FALSE(QuitRequested());
     }
 }
 

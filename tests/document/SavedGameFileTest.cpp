@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -485,40 +486,11 @@ TEST(SavedGameFileTest, EachAllocationFailedInTurnIsRefusedAndChangesNothing) {
         }
         Table live(5);
         Reach(live, Moment::kBidding);
-        const ByteImage before = live.Save();
-        gQuitRequested = 0;
-        ResetAlertRecorder();
-        int refused = 0;
-        for (int n = 1;; ++n) {
-            ASSERT_LT(n, 100);
-            StagedGame staged;
-            FailAllocationNumber(n);
-            const ReadOutcome outcome = ReadSeeded(file, live, &staged);
-            const bool allDone = AllocationFailurePending();
-            FailAllocationNumber(0);
-            ASSERT_EQ(live.Save(), before) << n;
-            EXPECT_EQ(gSchafkopfComputerPlayer, live.series.table->Game());
-            if (outcome == ReadOutcome::kRead) {
-                {
-                    Table scratch(9);
-                    CommitGameFile(staged, scratch.Set(), true);
-                    EXPECT_EQ(scratch.Save(), saved) << n;
-                }
-                // The second table took the program's game object with it.
-                gSchafkopfComputerPlayer = live.series.table->Game();
-            } else {
-                EXPECT_EQ(outcome, ReadOutcome::kNoMemory) << n;
-                ++refused;
-            }
-            if (allDone) {
-                EXPECT_EQ(outcome, ReadOutcome::kRead);
-                break;
-            }
-        }
+        const int refused = ReadWithEachAllocationFailing(
+            file, saved, live, [] { return std::make_unique<Table>(9); }, gSchafkopfComputerPlayer,
+            live.series.table->Game());
         // The table, its game object, its game list and the file's game list at least.
         EXPECT_GE(refused, 4);
-        EXPECT_TRUE(RecordedAlerts().empty());
-        EXPECT_FALSE(QuitRequested());
     }
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "document/SavedGameFile.h"
+#include "platform/Handles.h"
 #include "platform/Random.h"
+#include "support/AlertRecorder.h"
 
 // The first offset where two images differ (their common size when one is a prefix).
 inline std::size_t FirstDifference(const ByteImage& a, const ByteImage& b) {
@@ -48,4 +50,47 @@ ReadOutcome ReadSeeded(const ByteImage& file, TableType& live, StagedGame* stage
         EXPECT_EQ(NextDraws(), asSeeded) << "a refused file drew random numbers";
     }
     return outcome;
+}
+
+// Reads the file into staging with each of the read's allocations failing in turn (the scratch
+// table, its game object, the lists and logs): each failure is refused quietly with the live
+// table as it was and the program's game object its own (liveGame), or the read copes and the
+// game commits into a fresh table (made by makeScratch) as saved. Answers the refusals.
+template <class TableType, class MakeScratch, class GamePointer>
+int ReadWithEachAllocationFailing(const ByteImage& file, const ByteImage& saved, TableType& live,
+                                  MakeScratch makeScratch, GamePointer& programGame,
+                                  GamePointer liveGame) {
+    const ByteImage before = live.Save();
+    gQuitRequested = 0;
+    ResetAlertRecorder();
+    int refused = 0;
+    bool allTried = false;
+    for (int n = 1; n < 100 && !allTried; ++n) {
+        StagedGame staged;
+        FailAllocationNumber(n);
+        const ReadOutcome outcome = ReadSeeded(file, live, &staged);
+        allTried = AllocationFailurePending();
+        FailAllocationNumber(0);
+        EXPECT_EQ(live.Save(), before) << n;
+        EXPECT_EQ(programGame, liveGame);
+        if (outcome == ReadOutcome::kRead) {
+            {
+                auto scratch = makeScratch();
+                CommitGameFile(staged, scratch->Set(), true);
+                EXPECT_EQ(scratch->Save(), saved) << n;
+            }
+            // The scratch table took the program's game object with it.
+            programGame = liveGame;
+        } else {
+            EXPECT_EQ(outcome, ReadOutcome::kNoMemory) << n;
+            ++refused;
+        }
+        if (allTried) {
+            EXPECT_EQ(outcome, ReadOutcome::kRead);
+        }
+    }
+    EXPECT_TRUE(allTried) << "the read still failed after 99 allocations";
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_FALSE(QuitRequested());
+    return refused;
 }
