@@ -182,6 +182,9 @@ TEST(SavedDoppelkopfTest, ShiftDecidesWhetherTheRulesStatisticsComeFromTheFile) 
     first.rules.expectedValues[3] = 12;
     first.rules.humanBalance = 13;
     first.rules.bockGames = 3;
+    // The rules on either side of the kept ranges always come from the file.
+    first.rules.soloistLeads = 1;
+    first.rules.styleSettings[0] = 7;
     first.rules.changedMark = 0;
     const ByteImage saved = first.Save();
     for (bool shift : {false, true}) {
@@ -190,11 +193,15 @@ TEST(SavedDoppelkopfTest, ShiftDecidesWhetherTheRulesStatisticsComeFromTheFile) 
         second.rules.statistics[3] = 21;
         second.rules.expectedValues[3] = 22;
         second.rules.humanBalance = 23;
+        second.rules.soloistLeads = 0;
+        second.rules.styleSettings[0] = 3;
         ReadInto(saved, second, shift);
         EXPECT_EQ(second.rules.statistics[3], shift ? 11 : 21);
         EXPECT_EQ(second.rules.expectedValues[3], shift ? 12 : 22);
         EXPECT_EQ(second.rules.humanBalance, shift ? 13 : 23);
         EXPECT_EQ(second.rules.bockGames, 3);
+        EXPECT_EQ(second.rules.soloistLeads, 1);
+        EXPECT_EQ(second.rules.styleSettings[0], 7);
         EXPECT_EQ(second.rules.changedMark, 1);
     }
 }
