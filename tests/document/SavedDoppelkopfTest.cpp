@@ -211,19 +211,7 @@ TEST(SavedDoppelkopfTest, EveryProperPrefixIsRefusedInBothOrders) {
     ASSERT_TRUE(Reach(first, kMoments[4]));
     const ByteImage saved = first.Save();
     for (bool otherOrder : {false, true}) {
-        SCOPED_TRACE(otherOrder);
-        ByteImage file = saved;
-        if (otherOrder) {
-            ASSERT_TRUE(SwapGameFile(file, false));
-        }
-        for (std::size_t size = 0; size < file.size(); ++size) {
-            const ByteImage prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
-            StagedGame staged;
-            ASSERT_NE(ReadSeeded(prefix, first, &staged), ReadOutcome::kRead) << size;
-            ByteImage turned = prefix;
-            ASSERT_FALSE(SwapGameFile(turned, otherOrder)) << size;
-        }
-        ASSERT_EQ(first.Save(), saved);
+        EXPECT_TRUE(RefusesEveryPrefix(saved, otherOrder, first)) << otherOrder;
         EXPECT_EQ(gDoppelkopfComputerPlayer, first.table->player);
     }
 }

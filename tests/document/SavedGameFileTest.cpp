@@ -352,20 +352,8 @@ TEST(SavedGameFileTest, EveryTruncationIsRefusedAndChangesNothing) {
     Reach(first, Moment::kMidTrick);
     FillLists(first.lists, 1);
     const ByteImage saved = first.Save();
-    const ByteImage live = first.Save();
     for (bool otherOrder : {false, true}) {
-        ByteImage file = saved;
-        if (otherOrder) {
-            ASSERT_TRUE(SwapGameFile(file, false));
-        }
-        for (std::size_t size = 0; size < file.size(); ++size) {
-            const ByteImage prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
-            StagedGame staged;
-            ASSERT_NE(ReadSeeded(prefix, first, &staged), ReadOutcome::kRead) << size;
-            ByteImage turned = prefix;
-            ASSERT_FALSE(SwapGameFile(turned, otherOrder)) << size;
-        }
-        ASSERT_EQ(first.Save(), live);
+        EXPECT_TRUE(RefusesEveryPrefix(saved, otherOrder, first)) << otherOrder;
         EXPECT_EQ(gSchafkopfComputerPlayer, first.series.table->Game());
     }
 }

@@ -94,3 +94,25 @@ int ReadWithEachAllocationFailing(const ByteImage& file, const ByteImage& saved,
     EXPECT_FALSE(QuitRequested());
     return refused;
 }
+
+// Every proper prefix of the image, in this machine's order or (otherOrder) turned into the
+// other: refused by the reader and by the turning, the live table untouched. False at the first
+// prefix that was not.
+template <class TableType>
+bool RefusesEveryPrefix(const ByteImage& saved, bool otherOrder, TableType& live) {
+    ByteImage file = saved;
+    if (otherOrder && !SwapGameFile(file, false))
+        return false;
+    const ByteImage before = live.Save();
+    for (std::size_t size = 0; size < file.size(); ++size) {
+        const ByteImage prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
+        StagedGame staged;
+        ByteImage turned = prefix;
+        if (ReadSeeded(prefix, live, &staged) == ReadOutcome::kRead ||
+            SwapGameFile(turned, otherOrder)) {
+            ADD_FAILURE() << "a prefix of " << size << " bytes was taken";
+            return false;
+        }
+    }
+    return live.Save() == before;
+}
