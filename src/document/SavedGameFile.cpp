@@ -7,6 +7,7 @@
 #include "document/StagedPlayCheck.h"
 #include "engine/TrickGameCore.h"
 #include "games/common/TablePhase.h"
+#include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "platform/Random.h"
@@ -16,6 +17,11 @@
 namespace {
 
 constexpr char kSchafkopfSignature[8] = {'3', 'S', 'c', 'h', 'a', 'f', ' ', 0};
+constexpr char kDoppelkopfSignature[8] = {'2', 'D', 'o', 'p', 'p', 'e', 'l', 0};
+// Record A's statistics and the human's balance: an open without Shift keeps them.
+constexpr int kKeptRulesFrom = 104;
+constexpr int kKeptRulesTo = 408;
+constexpr int kKeptBalanceAt = 608;
 constexpr int kFullSettingsBody = kSettingsBodySize - 4;
 constexpr int kOldSettingsBody = 2392;
 constexpr int kBodyUpToRects = 2888;
@@ -88,25 +94,49 @@ class ImageWriter {
 
 } // namespace
 
-ByteImage WriteGameFile(const SavedGameSet& live) {
-    ByteImage image;
-    ImageWriter out(image);
-    SchafkopfController& table = *live.table;
-    SchafkopfComputerPlayer& game = *table.Game();
-    out.I32(kSavedGameVersion);
-    out.Record(kDocumentHeaderSize,
-               [&](ByteOrderCursor& io) { TransferDocumentHeader(*live.header, io); });
-    std::memcpy(out.Grow(8), kSchafkopfSignature, 8);
-    out.HandleBytes(table.gameListHandle);
+namespace {
+
+// The two controller runs, the game object's block and its play logs.
+void WriteFourSeatRuns(ImageWriter& out, const DoppelkopfController& table) {
+    const TrickGameCore& game = *table.player;
     table.WriteFirstRun(out.Grow(kFirstRunSize));
     table.WriteSecondRun(out.Grow(kSecondRunSize));
     game.WriteSavedRegion(out.Grow(kSavedRegionSize));
     for (Handle log : game.playLogs)
         out.HandleBytes(log);
+}
+
+void WriteSchafkopfPart(ImageWriter& out, const SavedGameSet& live) {
+    SchafkopfController& table = *live.table;
+    std::memcpy(out.Grow(8), kSchafkopfSignature, 8);
+    out.HandleBytes(table.gameListHandle);
+    WriteFourSeatRuns(out, table);
     out.Record(kSchafkopfOptionsSize,
                [&](ByteOrderCursor& io) { TransferSchafkopfOptions(*live.recordB, io); });
     table.WriteThirdRun(out.Grow(kThirdRunSize));
-    game.WriteTail(out.Grow(kSchafkopfTailSize));
+    table.Game()->WriteTail(out.Grow(kSchafkopfTailSize));
+}
+
+void WriteDoppelkopfPart(ImageWriter& out, const SavedGameSet& live) {
+    std::memcpy(out.Grow(8), kDoppelkopfSignature, 8);
+    out.HandleBytes(live.doppelkopf->gameListHandle);
+    out.Record(kDoppelkopfOptionsSize,
+               [&](ByteOrderCursor& io) { TransferDoppelkopfOptions(*live.recordA, io); });
+    WriteFourSeatRuns(out, *live.doppelkopf);
+}
+
+} // namespace
+
+ByteImage WriteGameFile(const SavedGameSet& live) {
+    ByteImage image;
+    ImageWriter out(image);
+    out.I32(kSavedGameVersion);
+    out.Record(kDocumentHeaderSize,
+               [&](ByteOrderCursor& io) { TransferDocumentHeader(*live.header, io); });
+    if (HeaderGameKind(*live.header) == GameKind::kDoppelkopf)
+        WriteDoppelkopfPart(out, live);
+    else
+        WriteSchafkopfPart(out, live);
     out.Record(kSeriesBlockSize,
                [&](ByteOrderCursor& io) { TransferSeriesBlock(*live.series, io); });
     for (int list = 0; list < kDirectorListCount; ++list) {
@@ -193,16 +223,20 @@ ReadOutcome ClassifyVersion(const ByteImage& file, StagedGame* staged) {
     return ReadOutcome::kUnknownVersion;
 }
 
-ReadOutcome ReadSignature(ImageReader& in) {
+ReadOutcome ReadSignature(ImageReader& in, GameKind* kind) {
     const std::uint8_t* signature = in.Take(8);
     if (!signature)
         return ReadOutcome::kShort;
-    if (std::memcmp(signature, kSchafkopfSignature, 8) == 0)
+    if (std::memcmp(signature, kSchafkopfSignature, 8) == 0) {
+        *kind = GameKind::kSchafkopf;
         return ReadOutcome::kRead;
+    }
+    if (std::memcmp(signature, kDoppelkopfSignature, 8) == 0) {
+        *kind = GameKind::kDoppelkopf;
+        return ReadOutcome::kRead;
+    }
     if (signature[0] == '1')
         return ReadOutcome::kSkatGame;
-    if (signature[0] == '2')
-        return ReadOutcome::kDoppelkopfGame;
     return ReadOutcome::kBadSignature;
 }
 
@@ -216,7 +250,7 @@ ReadOutcome ReadLengthBlock(ImageReader& in, const std::uint8_t** bytes, std::in
     return (*length && !*bytes) ? ReadOutcome::kShort : ReadOutcome::kRead;
 }
 
-ReadOutcome ReadGameList(ImageReader& in, SchafkopfController& table) {
+ReadOutcome ReadGameList(ImageReader& in, FourSeatController& table) {
     const std::uint8_t* bytes = nullptr;
     std::int32_t length = 0;
     if (ReadOutcome o = ReadLengthBlock(in, &bytes, &length); o != ReadOutcome::kRead)
@@ -272,8 +306,8 @@ bool IsSoundGameObject(const TrickGameCore& g) {
 }
 
 // Each seat's cards as the table holds them and as the game object holds them are the same,
-// and no card lies in two hands.
-bool AreHandsSound(const SchafkopfController& table, const SchafkopfComputerPlayer& game) {
+// and no card lies in more hands than the deck has copies of it.
+bool AreHandsSound(const FourSeatController& table, const TrickGameCore& game, int copies) {
     int inHands[256] = {};
     for (int seat = 0; seat < kTableSeats; ++seat) {
         int tableCards[256] = {};
@@ -291,7 +325,7 @@ bool AreHandsSound(const SchafkopfController& table, const SchafkopfComputerPlay
         }
     }
     for (int card = 1; card < 256; ++card)
-        if (inHands[card] > 1)
+        if (inHands[card] > copies)
             return false;
     return true;
 }
@@ -301,11 +335,8 @@ bool IsShortDeckCard(int card) {
     return (card - 1) % 8 >= 2;
 }
 
-// The cards in the hands and in the tricks played so far: each card of the deck exactly once,
-// or none at all before the first deal. Whether the deck is the one the rules deal is checked
-// with the play state, once the rules are read.
-bool IsEachCardOnce(const SchafkopfComputerPlayer& game) {
-    int seen[kLastCard + 1] = {};
+// How often each card lies in the hands and in the tricks played so far.
+void CountDealtCards(const TrickGameCore& game, int (&seen)[kLastCard + 1]) {
     for (const SeatBlock& seat : game.seats)
         for (std::uint8_t card : seat.hand)
             if (card >= kFirstCard && card <= kLastCard)
@@ -314,6 +345,13 @@ bool IsEachCardOnce(const SchafkopfComputerPlayer& game) {
         for (std::int16_t card : trick.cards)
             if (card != kNoCard)
                 ++seen[card];
+}
+
+// The Schafkopf deck: each card exactly once, or none at all before the first deal. Whether the
+// deck is the one the rules deal is checked with the play state, once the rules are read.
+bool IsEachCardOnce(const TrickGameCore& game) {
+    int seen[kLastCard + 1] = {};
+    CountDealtCards(game, seen);
     int cards = 0;
     int shortDeckCards = 0;
     for (int card = kFirstCard; card <= kLastCard; ++card) {
@@ -325,7 +363,22 @@ bool IsEachCardOnce(const SchafkopfComputerPlayer& game) {
     return cards == 0 || cards == kLastCard || (cards == 24 && shortDeckCards == 24);
 }
 
-ReadOutcome ReadPlayLogs(ImageReader& in, SchafkopfComputerPlayer& game) {
+// The Doppelkopf deck: each card from the Nine (the Jack without Nines) to the Ace twice; or
+// no card at all before the first deal.
+bool IsEachCardTwice(const TrickGameCore& game, bool withoutNines) {
+    int seen[kLastCard + 1] = {};
+    CountDealtCards(game, seen);
+    const int lowestStep = withoutNines ? 3 : 2; // steps from the Seven: Nine 2, Jack 3
+    int cards = 0;
+    bool whole = true;
+    for (int card = kFirstCard; card <= kLastCard; ++card) {
+        cards += seen[card];
+        whole = whole && seen[card] == ((card - 1) % 8 >= lowestStep ? 2 : 0);
+    }
+    return cards == 0 || whole;
+}
+
+ReadOutcome ReadPlayLogs(ImageReader& in, TrickGameCore& game) {
     for (int seat = 0; seat < kSeatCount; ++seat) {
         const std::uint8_t* bytes = nullptr;
         std::int32_t length = 0;
@@ -351,9 +404,11 @@ ReadOutcome ReadPlayLogs(ImageReader& in, SchafkopfComputerPlayer& game) {
     return ReadOutcome::kRead;
 }
 
-ReadOutcome ReadTableRuns(ImageReader& in, StagedGame& staged) {
-    SchafkopfController& table = *staged.table;
-    SchafkopfComputerPlayer& game = *table.Game();
+// The controller's runs and the game object's block with its play logs; the cards in them must
+// be the deck's, as the file's rules deal it.
+ReadOutcome ReadTableRuns(ImageReader& in, DoppelkopfController& table, const StagedGame& staged) {
+    TrickGameCore& game = *table.player;
+    const bool doppelkopf = HeaderGameKind(staged.header) == GameKind::kDoppelkopf;
     const std::uint8_t* first = in.Take(kFirstRunSize);
     const std::uint8_t* second = in.Take(kSecondRunSize);
     const std::uint8_t* region = in.Take(kSavedRegionSize);
@@ -362,7 +417,9 @@ ReadOutcome ReadTableRuns(ImageReader& in, StagedGame& staged) {
     if (!table.ReadFirstRun(first, in.Big()) || !table.ReadSecondRun(second, in.Big()))
         return ReadOutcome::kDamaged;
     game.ReadSavedRegion(region, in.Big());
-    if (!IsSoundGameObject(game) || !AreHandsSound(table, game) || !IsEachCardOnce(game))
+    if (!IsSoundGameObject(game) || !AreHandsSound(table, game, doppelkopf ? 2 : 1) ||
+        !(doppelkopf ? IsEachCardTwice(game, staged.recordA.withoutNines != 0)
+                     : IsEachCardOnce(game)))
         return ReadOutcome::kDamaged;
     return ReadPlayLogs(in, game);
 }
@@ -370,7 +427,7 @@ ReadOutcome ReadTableRuns(ImageReader& in, StagedGame& staged) {
 ReadOutcome ReadSchafkopfPart(ImageReader& in, StagedGame& staged) {
     if (ReadOutcome o = ReadGameList(in, *staged.table); o != ReadOutcome::kRead)
         return o;
-    if (ReadOutcome o = ReadTableRuns(in, staged); o != ReadOutcome::kRead)
+    if (ReadOutcome o = ReadTableRuns(in, *staged.table, staged); o != ReadOutcome::kRead)
         return o;
     if (!in.Record(kSchafkopfOptionsSize,
                    [&](ByteOrderCursor& io) { TransferSchafkopfOptions(staged.recordB, io); }))
@@ -385,6 +442,22 @@ ReadOutcome ReadSchafkopfPart(ImageReader& in, StagedGame& staged) {
         return ReadOutcome::kDamaged;
     // With the rules of the file in place: the deck they deal and the play state.
     if (!IsPlayStateSound(*staged.table))
+        return ReadOutcome::kDamaged;
+    return ReadOutcome::kRead;
+}
+
+ReadOutcome ReadDoppelkopfPart(ImageReader& in, StagedGame& staged) {
+    DoppelkopfController& table = *staged.doppelkopf;
+    if (ReadOutcome o = ReadGameList(in, table); o != ReadOutcome::kRead)
+        return o;
+    // The rules come first: the deck of the hands is the one they deal.
+    if (!in.Record(kDoppelkopfOptionsSize,
+                   [&](ByteOrderCursor& io) { TransferDoppelkopfOptions(staged.recordA, io); }))
+        return ReadOutcome::kShort;
+    CleanUpDoppelkopfOptions(&staged.recordA);
+    if (ReadOutcome o = ReadTableRuns(in, table, staged); o != ReadOutcome::kRead)
+        return o;
+    if (!IsFourSeatPlayStateSound(*table.player))
         return ReadOutcome::kDamaged;
     return ReadOutcome::kRead;
 }
@@ -485,6 +558,35 @@ ReadOutcome ReadSettings(ImageReader& in, StagedGame& staged) {
     return ReadOutcome::kRead;
 }
 
+// The scratch table of the file's kind, on the staged records; it must not become the
+// program's game object of its kind.
+bool MakeStagingTable(StagedGame& staged, GameKind kind) {
+    SchafkopfComputerPlayer* const liveSchafkopf = gSchafkopfComputerPlayer;
+    ComputerPlayer* const liveDoppelkopf = gDoppelkopfComputerPlayer;
+    DoppelkopfController* table = nullptr;
+    bool made = false;
+    if (!MayAllocateObject())
+        return false;
+    if (kind == GameKind::kDoppelkopf) {
+        staged.doppelkopf.reset(new (std::nothrow) DoppelkopfController);
+        table = staged.doppelkopf.get();
+        if (table) {
+            table->quietOnNoMemory = true;
+            made = table->Init(&staged.settings, &staged.recordA, false, true);
+        }
+    } else {
+        staged.table.reset(new (std::nothrow) SchafkopfController);
+        table = staged.table.get();
+        if (table) {
+            table->quietOnNoMemory = true;
+            made = staged.table->Init(&staged.settings, &staged.recordB, &staged.recordA, false);
+        }
+    }
+    gSchafkopfComputerPlayer = liveSchafkopf;
+    gDoppelkopfComputerPlayer = liveDoppelkopf;
+    return made && table->gameListHandle;
+}
+
 ReadOutcome ReadStaged(const ByteImage& file, const SavedGameSet& live, StagedGame& staged) {
     if (ReadOutcome o = ClassifyVersion(file, &staged); o != ReadOutcome::kRead)
         return o;
@@ -495,27 +597,19 @@ ReadOutcome ReadStaged(const ByteImage& file, const SavedGameSet& live, StagedGa
         return ReadOutcome::kShort;
     if (TablePhase phase; !TablePhaseFromSaved(staged.header.phase, &phase))
         return ReadOutcome::kDamaged;
-    if (ReadOutcome o = ReadSignature(in); o != ReadOutcome::kRead)
+    GameKind kind = GameKind::kNone;
+    if (ReadOutcome o = ReadSignature(in, &kind); o != ReadOutcome::kRead)
         return o;
-    SetHeaderGameKind(staged.header, GameKind::kSchafkopf);
+    SetHeaderGameKind(staged.header, kind);
     staged.recordB = *live.recordB;
     staged.recordA = *live.recordA;
     staged.settings = *live.settings;
     staged.series = *live.series;
-    // The scratch table must not become the program's Schafkopf game object.
-    SchafkopfComputerPlayer* const liveGame = gSchafkopfComputerPlayer;
-    if (!MayAllocateObject())
-        return ReadOutcome::kNoMemory;
-    staged.table.reset(new (std::nothrow) SchafkopfController);
-    if (!staged.table)
-        return ReadOutcome::kNoMemory;
-    staged.table->quietOnNoMemory = true;
-    const bool made = staged.table->Init(&staged.settings, &staged.recordB, &staged.recordA, false);
-    gSchafkopfComputerPlayer = liveGame;
-    if (!made || !staged.table->gameListHandle)
+    if (!MakeStagingTable(staged, kind))
         return ReadOutcome::kNoMemory;
     for (ReadOutcome (*step)(ImageReader&, StagedGame&) :
-         {ReadSchafkopfPart, ReadSeries, ReadLists, ReadSettings})
+         {kind == GameKind::kDoppelkopf ? ReadDoppelkopfPart : ReadSchafkopfPart, ReadSeries,
+          ReadLists, ReadSettings})
         if (ReadOutcome o = step(in, staged); o != ReadOutcome::kRead)
             return o;
     return ReadOutcome::kRead;
@@ -531,12 +625,14 @@ ReadOutcome ReadGameFile(const ByteImage& file, const SavedGameSet& live, Staged
     // puts them back, so that the next deal comes out as if nothing had been opened.
     const std::uint32_t randomState = RandomState();
     staged->table.reset();
+    staged->doppelkopf.reset();
     staged->lists.Clear();
     staged->otherOrder = false;
     staged->settingsInFile = false;
     const ReadOutcome outcome = ReadStaged(file, live, *staged);
     if (outcome != ReadOutcome::kRead) {
         staged->table.reset();
+        staged->doppelkopf.reset();
         staged->lists.Clear();
         SeedRandom(randomState);
     }
@@ -547,26 +643,33 @@ namespace {
 
 // --- commit ---
 
-void CommitTable(SchafkopfController& from, SchafkopfController& to) {
+// The runs and the game object's block by copies, the play logs and the game list by
+// exchange.
+void CommitFourSeat(DoppelkopfController& from, DoppelkopfController& to) {
     std::uint8_t bytes[kSavedRegionSize];
     from.WriteFirstRun(bytes);
     to.ReadFirstRun(bytes);
     from.WriteSecondRun(bytes);
     to.ReadSecondRun(bytes);
-    from.WriteThirdRun(bytes);
-    to.ReadThirdRun(bytes);
-    SchafkopfComputerPlayer& source = *from.Game();
-    SchafkopfComputerPlayer& target = *to.Game();
+    TrickGameCore& source = *from.player;
+    TrickGameCore& target = *to.player;
     source.WriteSavedRegion(bytes);
     target.ReadSavedRegion(bytes);
-    source.WriteTail(bytes);
-    target.ReadTail(bytes);
     for (int seat = 0; seat < kSeatCount; ++seat) {
         std::swap(source.playLogs[seat], target.playLogs[seat]);
         source.seats[seat].playLog = source.playLogs[seat];
         target.seats[seat].playLog = target.playLogs[seat];
     }
     std::swap(from.gameListHandle, to.gameListHandle);
+}
+
+void CommitTable(SchafkopfController& from, SchafkopfController& to) {
+    CommitFourSeat(from, to);
+    std::uint8_t bytes[kSavedRegionSize];
+    from.WriteThirdRun(bytes);
+    to.ReadThirdRun(bytes);
+    from.Game()->WriteTail(bytes);
+    to.Game()->ReadTail(bytes);
 }
 
 void CommitSettings(const StagedGame& staged, SettingsBody& live, bool shiftHeld) {
@@ -586,13 +689,26 @@ void CommitSettings(const StagedGame& staged, SettingsBody& live, bool shiftHeld
 } // namespace
 
 void CommitGameFile(StagedGame& staged, const SavedGameSet& live, bool shiftHeld) {
+    if (staged.doppelkopf ? !live.doppelkopf : !staged.table)
+        return; // no table of the game's kind to take it
     *live.header = staged.header;
-    CommitTable(*staged.table, *live.table);
-    SchafkopfOptions rules = staged.recordB;
-    if (!shiftHeld)
-        KeepRange(*live.recordB, rules, 384, 696); // statistics, places and balance
-    rules.changedMark = 1;
-    *live.recordB = rules;
+    if (staged.doppelkopf) {
+        CommitFourSeat(*staged.doppelkopf, *live.doppelkopf);
+        DoppelkopfOptions rules = staged.recordA;
+        if (!shiftHeld) {
+            KeepRange(*live.recordA, rules, kKeptRulesFrom, kKeptRulesTo);
+            KeepRange(*live.recordA, rules, kKeptBalanceAt, kKeptBalanceAt + 4);
+        }
+        rules.changedMark = 1;
+        *live.recordA = rules;
+    } else {
+        CommitTable(*staged.table, *live.table);
+        SchafkopfOptions rules = staged.recordB;
+        if (!shiftHeld)
+            KeepRange(*live.recordB, rules, 384, 696); // statistics, places and balance
+        rules.changedMark = 1;
+        *live.recordB = rules;
+    }
     *live.series = staged.series;
     if (live.lists)
         live.lists->Exchange(staged.lists);
@@ -657,7 +773,7 @@ bool TurnPlayLogs(ImageTurner& io) {
     return true;
 }
 
-bool TurnSchafkopfPart(ImageTurner& io) {
+bool TurnGameList(ImageTurner& io) {
     std::int32_t length = 0;
     if (!io.Length(&length))
         return false;
@@ -674,6 +790,10 @@ bool TurnSchafkopfPart(ImageTurner& io) {
             return false;
         io.Record(length, [&](ByteOrderCursor& c) { TransferGameListLayout(c, count + 1); });
     }
+    return true;
+}
+
+bool TurnFourSeatRuns(ImageTurner& io) {
     return io.Record(kFirstRunSize, FourSeatController::TransferFirstRunLayout) &&
            io.Record(kSecondRunSize, DoppelkopfController::TransferSecondRunLayout) &&
            io.Record(kSavedRegionSize,
@@ -681,7 +801,11 @@ bool TurnSchafkopfPart(ImageTurner& io) {
                          TrickGameCore scratch;
                          TransferSavedRegion(scratch, c);
                      }) &&
-           TurnPlayLogs(io) &&
+           TurnPlayLogs(io);
+}
+
+bool TurnSchafkopfPart(ImageTurner& io) {
+    return TurnGameList(io) && TurnFourSeatRuns(io) &&
            io.Record(kSchafkopfOptionsSize,
                      [](ByteOrderCursor& c) {
                          SchafkopfOptions scratch{};
@@ -689,6 +813,24 @@ bool TurnSchafkopfPart(ImageTurner& io) {
                      }) &&
            io.Record(kThirdRunSize, SchafkopfController::TransferThirdRunLayout) &&
            io.Record(kSchafkopfTailSize, SchafkopfComputerBase::TransferTailLayout);
+}
+
+bool TurnDoppelkopfPart(ImageTurner& io) {
+    return TurnGameList(io) && io.Record(kDoppelkopfOptionsSize, [](ByteOrderCursor& c) {
+        DoppelkopfOptions scratch{};
+        TransferDoppelkopfOptions(scratch, c);
+    }) && TurnFourSeatRuns(io);
+}
+
+// The game part after the signature, by the signature; false for another one.
+bool TurnGamePart(ImageTurner& io) {
+    if (io.Left() < 8)
+        return false;
+    const bool schafkopf = std::memcmp(io.Here(), kSchafkopfSignature, 8) == 0;
+    const bool doppelkopf = std::memcmp(io.Here(), kDoppelkopfSignature, 8) == 0;
+    if (!(schafkopf || doppelkopf) || !io.Record(8, [](ByteOrderCursor& c) { c.Opaque(8); }))
+        return false;
+    return schafkopf ? TurnSchafkopfPart(io) : TurnDoppelkopfPart(io);
 }
 
 bool TurnLists(ImageTurner& io) {
@@ -724,9 +866,7 @@ bool SwapGameFile(ByteImage& image, bool sourceBigEndian) {
                                      DocumentHeader scratch{};
                                      TransferDocumentHeader(scratch, c);
                                  }) &&
-                       io.Left() >= 8 && std::memcmp(io.Here(), kSchafkopfSignature, 8) == 0 &&
-                       io.Record(8, [](ByteOrderCursor& c) { c.Opaque(8); }) &&
-                       TurnSchafkopfPart(io) &&
+                       TurnGamePart(io) &&
                        io.Record(version <= 112 ? kShortSeriesBlockSize : kSeriesBlockSize,
                                  [&](ByteOrderCursor& c) {
                                      SeriesBlock scratch{};

@@ -1,5 +1,5 @@
-// The saved game as a byte image: writing the running Schafkopf game, reading a file into a
-// staging set that is checked whole before anything live changes, committing a staged game,
+// The saved game as a byte image: writing the running Schafkopf or Doppelkopf game, reading a file
+// into a staging set that is checked whole before anything live changes, committing a staged game,
 // and turning an image into the other byte order. The document moves the image to and from
 // its file.
 #pragma once
@@ -25,10 +25,12 @@ struct SavedGameSet {
     DocumentHeader* header;
     SchafkopfController* table; // with its game object, play logs and game list
     SchafkopfOptions* recordB;
-    DoppelkopfOptions* recordA; // only lent to the staging table
+    DoppelkopfOptions* recordA; // the Doppelkopf table's rules; lent to the Schafkopf one
     SeriesBlock* series;
     SettingsBody* settings;
     DirectorLists* lists = nullptr; // the director's; none: written empty, not committed
+    // The Doppelkopf table on recordA; written when the header names a Doppelkopf game.
+    DoppelkopfController* doppelkopf = nullptr;
 };
 
 enum class ReadOutcome {
@@ -39,7 +41,6 @@ enum class ReadOutcome {
     kOtherPlatform,  // version 110 of the other order
     kUnknownVersion, // any other version, newer ones included
     kSkatGame,       // a game of a kind this program cannot open yet
-    kDoppelkopfGame,
     kBadSignature,
     kDamaged, // a length, count or value that its owner refuses
     kNoMemory,
@@ -58,7 +59,8 @@ struct StagedGame {
     DoppelkopfOptions recordA{};
     SeriesBlock series{};
     SettingsBody settings{};
-    std::unique_ptr<SchafkopfController> table;
+    std::unique_ptr<SchafkopfController> table;       // a Schafkopf game's
+    std::unique_ptr<DoppelkopfController> doppelkopf; // a Doppelkopf game's
     std::int32_t version = 0;
     bool otherOrder = false;
     bool settingsInFile = false;
@@ -69,11 +71,12 @@ struct StagedGame {
 ByteImage WriteGameFile(const SavedGameSet& live);
 // Reads the image into *staged (made anew) and checks it whole; nothing live changes.
 ReadOutcome ReadGameFile(const ByteImage& file, const SavedGameSet& live, StagedGame* staged);
-// Moves a read game into the live objects: copies the fixed records and exchanges the handles
-// (game list, play logs, the director's lists); nothing here can fail. Without Shift the kept
-// ranges of record B and the settings from 2590 on stay as they are.
+// Moves a read game into the live objects (a Doppelkopf game needs live.doppelkopf): copies the
+// fixed records and exchanges the handles (game list, play logs, the director's lists); nothing
+// here can fail. Without Shift the kept ranges of the game's rules record (statistics and
+// balance) and the settings from 2590 on stay as they are.
 void CommitGameFile(StagedGame& staged, const SavedGameSet& live, bool shiftHeld);
 // Turns every 16-bit and 32-bit value of an image into the other byte order; sourceBigEndian
-// says in which order the image is now. False for an image that is not a whole Schafkopf file
-// (the image may then be turned in part).
+// says in which order the image is now. False for an image that is not a whole Schafkopf or
+// Doppelkopf file (the image may then be turned in part).
 bool SwapGameFile(ByteImage& image, bool sourceBigEndian);

@@ -113,7 +113,7 @@ struct PlayedCards {
 
 // The tricks so far: all full up to the last one begun, whose cards run from its leader; the
 // tricks after it are empty.
-bool ReadTricks(const SchafkopfComputerPlayer& game, PlayedCards* played) {
+bool ReadTricks(const TrickGameCore& game, PlayedCards* played) {
     bool ended = false;
     for (int t = 0; t < kTrickCount; ++t) {
         const TrickRecord& trick = game.tricks[t];
@@ -143,7 +143,7 @@ bool ReadTricks(const SchafkopfComputerPlayer& game, PlayedCards* played) {
 // The trick under way and the seats at it: the trick number is the last trick begun (or the
 // next one once it has ended), the leader leads it (or won the one that ended), and the
 // trick's cards on the table are its cards (or none once the next has begun).
-bool IsTrickInStep(const SchafkopfComputerPlayer& game, const PlayedCards& played, int perHand) {
+bool IsTrickInStep(const TrickGameCore& game, const PlayedCards& played, int perHand) {
     // Until the first card of the deal there is no seat to move.
     const int lowestMover = played.tricksBegun == 0 ? -1 : 0;
     if (game.seatToMove < lowestMover || game.seatToMove >= kSeatCount)
@@ -174,7 +174,7 @@ bool IsTrickInStep(const SchafkopfComputerPlayer& game, const PlayedCards& playe
 }
 
 // The cards each seat played, in trick order, are its play log's entries.
-bool DoLogsMatch(const SchafkopfComputerPlayer& game, const PlayedCards& played) {
+bool DoLogsMatch(const TrickGameCore& game, const PlayedCards& played) {
     if (!game.keepPlayLogs)
         return true;
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -195,7 +195,66 @@ bool DoLogsMatch(const SchafkopfComputerPlayer& game, const PlayedCards& played)
     return true;
 }
 
+// The group counts split the hand: the card play finds a group's places from the counts before
+// it.
+bool AreGroupsWhole(const SeatBlock& block, int held) {
+    int places = 0;
+    for (std::int16_t count : block.groupCount) {
+        if (count < 0)
+            return false;
+        places += count;
+    }
+    return places == held;
+}
+
+// The seats' held cards; false when a hand's places do not hold its cards first.
+bool CountAllHeld(const TrickGameCore& game, int* held, int* cards) {
+    *cards = 0;
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        held[seat] = CountHeld(game.seats[seat]);
+        if (held[seat] < 0)
+            return false;
+        *cards += held[seat];
+    }
+    return true;
+}
+
 } // namespace
+
+bool IsTrickStateSound(TrickGameCore& game) {
+    PlayedCards played;
+    int held[kSeatCount];
+    int cards = 0;
+    if (!ReadTricks(game, &played) || !CountAllHeld(game, held, &cards))
+        return false;
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        cards += played.bySeat[seat];
+    if (cards == 0)
+        return true; // before the first deal
+    const int perHand = game.GetCardsPerHand();
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        if (held[seat] + played.bySeat[seat] != perHand ||
+            !AreRanksFromCards(game.seats[seat], held[seat]) ||
+            !AreGroupsWhole(game.seats[seat], held[seat]))
+            return false;
+    return IsTrickInStep(game, played, perHand) && DoLogsMatch(game, played);
+}
+
+bool IsFourSeatPlayStateSound(TrickGameCore& game) {
+    // A game of the four-seat tables: no game or one game bit, with any modifiers, and a trump
+    // suit, none (4) or not yet known (-1).
+    auto known = [](const GameType& type) {
+        const GameTypeWord bits = type.word & kGameBitsMask;
+        return !(type.word & ~(kGameBitsMask | kModifierBits)) && !(bits & (bits - 1)) &&
+               type.trumpSuit >= -1 && type.trumpSuit <= kNoTrumpSuit;
+    };
+    if (!known(game.gameType))
+        return false;
+    for (const SeatBlock& block : game.seats)
+        if (!known(block.bid))
+            return false;
+    return IsTrickStateSound(game);
+}
 
 bool IsPlayStateSound(SchafkopfController& table) {
     SchafkopfComputerPlayer& game = *table.Game();
@@ -204,25 +263,18 @@ bool IsPlayStateSound(SchafkopfController& table) {
     for (const SeatBlock& block : game.seats)
         if (!IsKnownGameType(block.bid))
             return false;
-    PlayedCards played;
-    if (!ReadTricks(game, &played))
-        return false;
     int held[kSeatCount];
     int cards = 0;
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        held[seat] = CountHeld(game.seats[seat]);
-        if (held[seat] < 0)
-            return false;
-        cards += held[seat] + played.bySeat[seat];
-    }
+    if (!IsTrickStateSound(game) || !CountAllHeld(game, held, &cards))
+        return false;
+    for (const TrickRecord& trick : game.tricks)
+        for (std::int16_t card : trick.cards)
+            cards += card != kNoCard ? 1 : 0;
     if (cards == 0)
         return true; // before the first deal
-    const int perHand = game.GetCardsPerHand();
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        const SeatBlock& block = game.seats[seat];
-        if (held[seat] + played.bySeat[seat] != perHand || !AreRanksFromCards(block, held[seat]) ||
+    for (int seat = 0; seat < kSeatCount; ++seat)
+        if (!AreRanksFromCards(game.seats[seat], held[seat]) ||
             !AreGroupsFromCards(game, table, seat, held[seat]))
             return false;
-    }
-    return IsTrickInStep(game, played, perHand) && DoLogsMatch(game, played);
+    return true;
 }

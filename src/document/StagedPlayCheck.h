@@ -5,6 +5,14 @@
 #pragma once
 
 class SchafkopfController;
+class TrickGameCore;
+
+// The game object's tricks, the trick under way and the play logs, read whole with its rules
+// record: each seat has held the cards of a hand, the tricks run in order from their leaders
+// and the logs list the cards played. Nothing is changed.
+bool IsTrickStateSound(TrickGameCore& game);
+// The same, and the game played and the seats' bids are games the table knows.
+bool IsFourSeatPlayStateSound(TrickGameCore& game);
 
 // The table's game object, read whole with its rules record: answers false at the first value
 // that does not agree with the others. Nothing is changed.

@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 static_assert(sizeof(SchafkopfOptions) == kSchafkopfOptionsSize);
+static_assert(sizeof(DoppelkopfOptions) == kDoppelkopfOptionsSize);
 static_assert(sizeof(SettingsBody) == kSettingsBodySize);
 
 namespace {
@@ -51,6 +52,47 @@ void TransferSchafkopfOptions(SchafkopfOptions& o, ByteOrderCursor& io) {
          {&o.withSuitSolo, &o.firstTrick, &o.calledSuitLeadBan, &o.catchTheFox, &o.shortDeck})
         io.Field(*field);
     io.Field(o.values714);
+}
+
+void TransferDoppelkopfOptions(DoppelkopfOptions& o, ByteOrderCursor& io) {
+    io.Kept(o.changedMark);
+    for (std::int16_t* field :
+         {&o.ruleValue2, &o.announcementsOn, &o.secondHeartTenWins, &o.cardExchange,
+          &o.requiredSolos, &o.requiredSoloCount, &o.misplayLoses, &o.suggestionStyle})
+        io.Field(*field);
+    io.Field(o.opponentStyles);
+    for (std::int16_t* field :
+         {&o.showRuleNotes, &o.diamondAcesTop, &o.specialPairTop, &o.throwInAllowed,
+          &o.throwInKings, &o.throwInNines, &o.bockOn, &o.bockGames})
+        io.Field(*field);
+    io.Field(o.bockEvents);
+    io.Field(o.allowedGames);
+    for (std::int32_t* field :
+         {&o.seriesEnd, &o.seriesGameCount, &o.seriesTarget, &o.timeLimitMode, &o.timeLimitMinutes})
+        io.Field(*field);
+    for (std::int16_t* field : {&o.foxCaughtPoint, &o.foxLastTrickPoint, &o.charlieLastTrickPoint,
+                                &o.charlieCaughtPoint, &o.fortyPointTrickPoint, &o.ruleValue78})
+        io.Field(*field);
+    io.Bytes(o.unused80, 4);
+    io.Bytes(o.keys, kOptionKeysSize);
+    io.Field(o.statistics);
+    io.Field(o.placeStatistics);
+    io.Field(o.expectedValues);
+    for (std::int16_t* field :
+         {&o.soloistLeads, &o.exchangeRule, &o.exchangeTrumpLimit, &o.throwInPenalty,
+          &o.withoutNines, &o.specialTopCard, &o.heartsTrickPoint, &o.throwInNeedsBoth})
+        io.Field(*field);
+    for (PlayerTimeRecord& seat : o.playerTimes) {
+        io.Field(seat.reliable);
+        io.Field(seat.forcedTimes);
+        io.Field(seat.forcedReference);
+        io.Field(seat.choiceTimes);
+        io.Field(seat.choiceReference);
+    }
+    io.Field(o.humanBalance);
+    io.Field(o.styleSettings);
+    io.Field(o.announceDelay);
+    io.Bytes(reinterpret_cast<std::uint8_t*>(o.values690), static_cast<int>(sizeof o.values690));
 }
 
 namespace {

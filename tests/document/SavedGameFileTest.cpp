@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
+#include "SavedGameReads.h"
 #include "SavedGameTable.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
@@ -67,20 +69,6 @@ void Reach(Table& t, Moment moment) {
     const int leader = s.Game().leader;
     for (int n = 0; n < 2; ++n)
         ASSERT_TRUE(s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled));
-}
-
-// The first offset where two images differ (their common size when one is a prefix).
-std::size_t FirstDifference(const ByteImage& a, const ByteImage& b) {
-    const auto [at, other] = std::mismatch(a.begin(), a.end(), b.begin(), b.end());
-    return static_cast<std::size_t>(at - a.begin());
-}
-
-ByteImage ReadInto(const ByteImage& file, Table& target, bool shift = true) {
-    StagedGame staged;
-    EXPECT_EQ(ReadGameFile(file, target.Set(), &staged), ReadOutcome::kRead);
-    if (staged.table)
-        CommitGameFile(staged, target.Set(), shift);
-    return target.Save();
 }
 
 constexpr Moment kMoments[] = {Moment::kBeforeDeal, Moment::kBidding, Moment::kMidTrick,
@@ -347,28 +335,6 @@ TEST(SavedGameFileTest, SettingsTakeTheirKeptRangesOnlyWithShift) {
     EXPECT_EQ(second.series.settings.statistics[2], 1234);
 }
 
-// The next draws of the program's random numbers.
-std::vector<int> NextDraws() {
-    std::vector<int> draws;
-    for (int i = 0; i < 4; ++i)
-        draws.push_back(Random());
-    return draws;
-}
-
-// Reads the file with the random numbers seeded: a refusal leaves them as the seed left them
-// (the scratch table draws its dealer), so that the next deal is the one it would have been.
-ReadOutcome ReadSeeded(const ByteImage& file, Table& live, StagedGame* staged) {
-    constexpr std::uint32_t kSeed = 2024;
-    SeedRandom(kSeed);
-    const std::vector<int> asSeeded = NextDraws();
-    SeedRandom(kSeed);
-    const ReadOutcome outcome = ReadGameFile(file, live.Set(), staged);
-    if (outcome != ReadOutcome::kRead) {
-        EXPECT_EQ(NextDraws(), asSeeded) << "a refused file drew random numbers";
-    }
-    return outcome;
-}
-
 // Refused with the live table untouched, or read whole and playable.
 void ExpectRefusedOrPlayable(const ByteImage& file, Table& live, const ByteImage& liveImage) {
     StagedGame staged;
@@ -386,20 +352,8 @@ TEST(SavedGameFileTest, EveryTruncationIsRefusedAndChangesNothing) {
     Reach(first, Moment::kMidTrick);
     FillLists(first.lists, 1);
     const ByteImage saved = first.Save();
-    const ByteImage live = first.Save();
     for (bool otherOrder : {false, true}) {
-        ByteImage file = saved;
-        if (otherOrder) {
-            ASSERT_TRUE(SwapGameFile(file, false));
-        }
-        for (std::size_t size = 0; size < file.size(); ++size) {
-            const ByteImage prefix(file.begin(), file.begin() + static_cast<std::ptrdiff_t>(size));
-            StagedGame staged;
-            ASSERT_NE(ReadSeeded(prefix, first, &staged), ReadOutcome::kRead) << size;
-            ByteImage turned = prefix;
-            ASSERT_FALSE(SwapGameFile(turned, otherOrder)) << size;
-        }
-        ASSERT_EQ(first.Save(), live);
+        EXPECT_TRUE(RefusesEveryPrefix(saved, otherOrder, first)) << otherOrder;
         EXPECT_EQ(gSchafkopfComputerPlayer, first.series.table->Game());
     }
 }
@@ -520,40 +474,11 @@ TEST(SavedGameFileTest, EachAllocationFailedInTurnIsRefusedAndChangesNothing) {
         }
         Table live(5);
         Reach(live, Moment::kBidding);
-        const ByteImage before = live.Save();
-        gQuitRequested = 0;
-        ResetAlertRecorder();
-        int refused = 0;
-        for (int n = 1;; ++n) {
-            ASSERT_LT(n, 100);
-            StagedGame staged;
-            FailAllocationNumber(n);
-            const ReadOutcome outcome = ReadSeeded(file, live, &staged);
-            const bool allDone = AllocationFailurePending();
-            FailAllocationNumber(0);
-            ASSERT_EQ(live.Save(), before) << n;
-            EXPECT_EQ(gSchafkopfComputerPlayer, live.series.table->Game());
-            if (outcome == ReadOutcome::kRead) {
-                {
-                    Table scratch(9);
-                    CommitGameFile(staged, scratch.Set(), true);
-                    EXPECT_EQ(scratch.Save(), saved) << n;
-                }
-                // The second table took the program's game object with it.
-                gSchafkopfComputerPlayer = live.series.table->Game();
-            } else {
-                EXPECT_EQ(outcome, ReadOutcome::kNoMemory) << n;
-                ++refused;
-            }
-            if (allDone) {
-                EXPECT_EQ(outcome, ReadOutcome::kRead);
-                break;
-            }
-        }
+        const int refused = ReadWithEachAllocationFailing(
+            file, saved, live, [] { return std::make_unique<Table>(9); }, gSchafkopfComputerPlayer,
+            live.series.table->Game());
         // The table, its game object, its game list and the file's game list at least.
         EXPECT_GE(refused, 4);
-        EXPECT_TRUE(RecordedAlerts().empty());
-        EXPECT_FALSE(QuitRequested());
     }
 }
 

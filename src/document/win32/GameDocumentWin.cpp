@@ -8,6 +8,7 @@
 #include <cstring>
 #include <utility>
 
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "platform/Alerts.h"
 #include "platform/FileReplace.h"
@@ -129,12 +130,7 @@ void SayRefused(const std::string& name, ReadOutcome outcome) {
                                "version of the program may have saved it.");
         return;
     case ReadOutcome::kSkatGame:
-        ShowFileProblem(file + " holds a Skat game. This program plays Schafkopf only and cannot "
-                               "open it.");
-        return;
-    case ReadOutcome::kDoppelkopfGame:
-        ShowFileProblem(file + " holds a Doppelkopf game. This program plays Schafkopf only and "
-                               "cannot open it.");
+        ShowFileProblem(file + " holds a Skat game, which this program cannot open.");
         return;
     case ReadOutcome::kTooLarge:
         ShowFileProblem(file + " is far too large to be a saved game and was not opened.");
@@ -204,11 +200,14 @@ void GameDocumentWin::LinkSeries(SeriesBlock* block, DirectorLists* directorList
 
 SavedGameSet GameDocumentWin::LiveSet() {
     SchafkopfController* table = schafkopfGame;
-    SavedGameSet set{&header, table, nullptr, nullptr, &Series(), nullptr, listsLink_};
+    SavedGameSet set{&header,   table,   nullptr,    nullptr,
+                     &Series(), nullptr, listsLink_, doppelkopfGame};
     if (table) {
         set.recordB = table->schafkopfRules;
         set.recordA = table->fourSeatRules;
     }
+    if (doppelkopfGame && doppelkopfGame->fourSeatRules)
+        set.recordA = doppelkopfGame->fourSeatRules;
     if (settings)
         set.settings = &settings->body;
     return set;
@@ -217,11 +216,16 @@ SavedGameSet GameDocumentWin::LiveSet() {
 bool GameDocumentWin::SaveAs(TablePhase phase, int) {
     header.phase = SavedTablePhase(phase);
     const SavedGameSet live = LiveSet();
-    if (!live.table || !live.recordB || !live.recordA || !live.settings ||
-        HeaderGameKind(header) != GameKind::kSchafkopf) {
-        ShowFileProblem("Only a Schafkopf game at the table can be saved.");
+    const GameKind kind = HeaderGameKind(header);
+    DoppelkopfController* table = kind == GameKind::kDoppelkopf ? live.doppelkopf : live.table;
+    if (!table || !table->player || !live.recordB || !live.recordA || !live.settings ||
+        (kind != GameKind::kSchafkopf && kind != GameKind::kDoppelkopf)) {
+        ShowFileProblem("Only a Schafkopf or Doppelkopf game at the table can be saved.");
         return false;
     }
+    // The seconds of the series since the table last counted them go into the file.
+    if (table->stopwatchSeconds != 0)
+        AddElapsedSeconds(table, &table->gameClock);
     std::string target = path;
     if (target.empty() && !AskFile(true, HeaderGameKind(header), &target))
         return false;
@@ -277,14 +281,18 @@ bool GameDocumentWin::Open(int) {
     if (!ReadImage(chosen, &image))
         return false;
     const SavedGameSet live = LiveSet();
-    if (!live.table || !live.recordB || !live.recordA || !live.settings) {
-        ShowFileProblem("There is no Schafkopf table to open \"" + chosen + "\" at.");
+    if (!live.recordB || !live.recordA || !live.settings) {
+        ShowFileProblem("There is no table to open \"" + chosen + "\" at.");
         return false;
     }
     auto staged = std::make_unique<StagedGame>();
     const ReadOutcome outcome = Decode(image, live, staged.get());
     if (outcome != ReadOutcome::kRead) {
         SayRefused(chosen, outcome);
+        return false;
+    }
+    if (staged->doppelkopf ? !live.doppelkopf : !live.table) {
+        ShowFileProblem("There is no table for the game in \"" + chosen + "\".");
         return false;
     }
     staged_ = std::move(staged);

@@ -279,8 +279,12 @@ bool LoadGameFile() {
     body.soundOn = 0;
     gDirectorRunsTables = 0;
     gGameDocument->CommitOpened(gShiftKeyHeld != 0 || GetKeyState(VK_SHIFT) < 0);
-    if (gSchafkopfGame)
+    if (HeaderGameKind(gGameDocument->header) == GameKind::kDoppelkopf) {
+        if (gDoppelkopfGame)
+            gGameDocument->SetRecordHandle(gDoppelkopfGame->gameListHandle);
+    } else if (gSchafkopfGame) {
         gGameDocument->SetRecordHandle(gSchafkopfGame->gameListHandle);
+    }
 
     gWaitDepth = 0;
     body.suitNameChoice[6] = kept.suitNameChoice;

@@ -16,6 +16,8 @@
 #include <vector>
 
 #include "ResourceIds.h"
+#include "document/DoppelkopfComputerPlay.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/fourseat/GameList.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
@@ -29,11 +31,13 @@
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "shell/win32/FolderFiles.h"
+#include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/ProcessResources.h"
 #include "shell/win32/RunningShell.h"
 #include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
+#include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 
 namespace {
 
@@ -48,31 +52,52 @@ void PutFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
               static_cast<std::streamsize>(bytes.size()));
 }
 
-// The table's game as its objects hold it: the controller's saved runs, the game object's
-// region and tail, and the game list.
-std::vector<std::uint8_t> LiveBytes() {
+void AddBytes(std::vector<std::uint8_t>& bytes, const void* data, std::size_t size) {
+    const auto* p = static_cast<const std::uint8_t*>(data);
+    bytes.insert(bytes.end(), p, p + size);
+}
+
+// A four-seat table's game as its objects hold it: the controller's two saved runs, the game
+// object's region and the game list; a Schafkopf table adds its third run and its tail.
+std::vector<std::uint8_t> FourSeatBytes(DoppelkopfController& table) {
     std::vector<std::uint8_t> bytes;
-    auto add = [&](const void* data, std::size_t size) {
-        const auto* p = static_cast<const std::uint8_t*>(data);
-        bytes.insert(bytes.end(), p, p + size);
-    };
-    SchafkopfController& table = *gSchafkopfGame;
     std::uint8_t run[kSavedRegionSize];
     table.WriteFirstRun(run);
     // The game clock goes on while the table is open and is brought up to date by a save.
     std::memset(run + 2 * kDeckPlaces, 0, sizeof table.gameClock);
-    add(run, kFirstRunSize);
+    AddBytes(bytes, run, kFirstRunSize);
     table.WriteSecondRun(run);
-    add(run, kSecondRunSize);
-    table.WriteThirdRun(run);
-    add(run, kThirdRunSize);
-    table.Game()->WriteSavedRegion(run);
-    add(run, kSavedRegionSize);
-    table.Game()->WriteTail(run);
-    add(run, kSchafkopfTailSize);
+    AddBytes(bytes, run, kSecondRunSize);
+    table.player->WriteSavedRegion(run);
+    AddBytes(bytes, run, kSavedRegionSize);
     if (table.gameListHandle)
-        add(table.gameListHandle, GetHandleSize(table.gameListHandle));
+        AddBytes(bytes, table.gameListHandle, GetHandleSize(table.gameListHandle));
     return bytes;
+}
+
+std::vector<std::uint8_t> LiveBytes() {
+    SchafkopfController& table = *gSchafkopfGame;
+    std::vector<std::uint8_t> bytes = FourSeatBytes(table);
+    std::uint8_t run[kSavedRegionSize];
+    table.WriteThirdRun(run);
+    AddBytes(bytes, run, kThirdRunSize);
+    table.Game()->WriteTail(run);
+    AddBytes(bytes, run, kSchafkopfTailSize);
+    return bytes;
+}
+
+std::vector<std::uint8_t> DoppelkopfLiveBytes() {
+    return FourSeatBytes(*gDoppelkopfGame);
+}
+
+// The Doppelkopf table, opened as the player opens it (File > New..., Doppelkopf).
+void OpenDoppelkopfTable() {
+    gGameDirty = 0;
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
+    ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
+    GameChoiceAnswer answer(kGameChoiceDoppelkopf);
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
+    ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
 }
 
 // The cards of the last deal, place by place, and its dealer.
@@ -514,6 +539,102 @@ TEST_F(GameDocumentWinTest, AnOpenedGameShowsItsMotiveAndKeepsThePlayersCounters
     gDeckManager->SelectExtension(&body.motive);
 }
 
+// A Doppelkopf game opens as a Schafkopf game does: the running game is asked about first,
+// Cancel changes nothing, OK brings back the Doppelkopf table with the game as saved.
+TEST_F(GameDocumentWinTest, OpeningASavedDoppelkopfGameBringsBackItsTable) {
+    OpenDoppelkopfTable();
+    NewDeal();
+    const auto saved = DoppelkopfLiveBytes();
+    const TablePhase phase = GetTablePane()->phase;
+    const auto file = SaveFirst("doppel.dat");
+    EXPECT_EQ(dialogs_.back(), "save Doppelkopf.dat");
+    ASSERT_GT(file.size(), 150u);
+    EXPECT_EQ(std::memcmp(file.data() + 142, "2Doppel", 8), 0);
+    NewDeal();
+    const auto later = DoppelkopfLiveBytes();
+    ASSERT_NE(later, saved);
+    HWND table = gWindowSlots[kTableSlot];
+
+    ScriptAlertAnswers({kAnswerCancel});
+    EXPECT_FALSE(OpenGame());
+    ResetAlertRecorder();
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back("");
+    EXPECT_FALSE(OpenGame());
+    EXPECT_EQ(gWindowSlots[kTableSlot], table);
+    EXPECT_EQ(DoppelkopfLiveBytes(), later);
+
+    ResetAlertRecorder();
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back(Path("doppel.dat"));
+    ASSERT_TRUE(OpenGame());
+    ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+    EXPECT_EQ(gTableKind, GameKind::kDoppelkopf);
+    EXPECT_EQ(DoppelkopfLiveBytes(), saved) << FirstDifference(DoppelkopfLiveBytes(), saved);
+    EXPECT_EQ(GetTablePane()->phase, phase);
+    EXPECT_EQ(gGameDocument->recordHandle, gDoppelkopfGame->gameListHandle);
+    EXPECT_EQ(gGameDocument->path, Path("doppel.dat"));
+    EXPECT_TRUE(RecordedAlerts().size() == 1u) << "only the question about the running game";
+}
+
+// A game saved at its end was booked when it ended: opened again, the table shows its end and
+// books nothing a second time.
+TEST_F(GameDocumentWinTest, ADoppelkopfGameOpenedAtItsEndIsNotBookedAgain) {
+    OpenDoppelkopfTable();
+    DoppelkopfController& table = *gDoppelkopfGame;
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    table.SetSeatKinds(computers);
+    bool played = false;
+    for (int deal = 0; deal < 10 && !played; ++deal) {
+        table.NewDeal(false);
+        for (int n = 0; n < 4; ++n)
+            table.GetSeatReservation((table.dealer + 1 + n) % 4);
+        table.StepBidding(0);
+        played = dk_play::Settle(table);
+    }
+    ASSERT_TRUE(played);
+    dk_play::PlayToDecision(table);
+    // The human takes seat 0 back, and the seats their styles from the rules, as at the table.
+    const std::uint8_t atTheTable[4] = {0, 1, 1, 1};
+    table.SetSeatKinds(atTheTable);
+    table.PassDealInfo();
+    GetTablePane()->SetPhase(TablePhase::kGameOver, 0); // the table books the game
+    ASSERT_NE(table.gameListHandle, nullptr);
+    const std::int32_t listed = GameListHead(table.gameListHandle)->count;
+    ASSERT_GE(listed, 1);
+    const auto saved = DoppelkopfLiveBytes();
+    gGameDirty = 1;
+    SaveFirst("end.dat");
+
+    ResetAlertRecorder();
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back(Path("end.dat"));
+    ASSERT_TRUE(OpenGame());
+    ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kGameOver);
+    EXPECT_EQ(GameListHead(gDoppelkopfGame->gameListHandle)->count, listed);
+    EXPECT_EQ(DoppelkopfLiveBytes(), saved) << FirstDifference(DoppelkopfLiveBytes(), saved);
+}
+
+TEST_F(GameDocumentWinTest, ACutDoppelkopfFileIsRefusedWithTheTableKept) {
+    OpenDoppelkopfTable();
+    NewDeal();
+    auto bytes = SaveFirst("doppel.dat");
+    bytes.resize(bytes.size() - 100);
+    PutFile(Path("cut.dat"), bytes);
+    NewDeal();
+    const auto running = DoppelkopfLiveBytes();
+    HWND table = gWindowSlots[kTableSlot];
+    gGameDirty = 0;
+    ResetAlertRecorder();
+    answers_.push_back(Path("cut.dat"));
+    EXPECT_FALSE(OpenGame());
+    EXPECT_EQ(AlertsNaming(Path("cut.dat")), 1);
+    EXPECT_EQ(gWindowSlots[kTableSlot], table);
+    EXPECT_EQ(DoppelkopfLiveBytes(), running);
+    EXPECT_EQ(gGameDocument->path, Path("doppel.dat"));
+}
+
 struct RefusedCase {
     const char* name;
     void (*damage)(std::vector<std::uint8_t>& bytes);
@@ -594,7 +715,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OldVersionOtherOrder", [](auto& b) { SetVersion(b, 110, true); },
                     "This file is from a PC."},
         RefusedCase{"SkatGame", [](auto& b) { b[142] = '1'; }, "Skat"},
-        RefusedCase{"DoppelkopfGame", [](auto& b) { b[142] = '2'; }, "Doppelkopf"}),
+        RefusedCase{"ForeignSignature", [](auto& b) { b[142] = '2'; }, ""}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
 } // namespace
