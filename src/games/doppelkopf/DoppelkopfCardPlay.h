@@ -85,6 +85,8 @@ class DoppelkopfCardPlay : public DoppelkopfPlayHooks {
     // Where the last open entry's signal starts: its index, one more when the entry before it
     // is of another suit; -1 when the plan holds no open entry at its end.
     int CountSignalsLeft(int seat);
+    // The soloist's cards of the suit as the planning seat knows them, -1 unknown.
+    int SoloistSuitCount(int seat, int suit);
 
     // --- the defenders of a solo with trumps ---
     bool LeadAsSoloDefender() override;

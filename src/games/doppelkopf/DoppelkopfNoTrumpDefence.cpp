@@ -13,6 +13,7 @@ namespace {
 constexpr int kSuits = 4;
 constexpr int kKnowing = 10;      // a profile above it plans and plays signals
 constexpr int kDeclarerShort = 5; // a suit of the soloist with fewer cards offers a pair
+constexpr int kOpenHands = 5;     // a profile above it reads the other hands
 
 int PointsOf(int card) {
     return IsCardCode(card) ? GetCardPoints(card) : 0;
@@ -88,6 +89,17 @@ void DoppelkopfCardPlay::CountSignalCards(int seat, bool keepTens, int* spare) {
     }
 }
 
+// A planning seat knows the soloist's suits: the count the card memory gives, else the open
+// hand a seat above profile 5 reads.
+int DoppelkopfCardPlay::SoloistSuitCount(int seat, int suit) {
+    if (!IsSeat(declarer))
+        return -1;
+    const int count = GetSuitCount(declarer, suit);
+    if (count >= 0 || seats[seat].profile <= kOpenHands)
+        return count;
+    return seats[declarer].groupCount[suit];
+}
+
 DoppelkopfCardPlay::SignalPair DoppelkopfCardPlay::ChooseSignalPair(int seat, const int* spare,
                                                                     const int* aces, int singles,
                                                                     bool keepTens) {
@@ -130,7 +142,7 @@ DoppelkopfCardPlay::SignalPair DoppelkopfCardPlay::ChooseSignalPair(int seat, co
     for (int suit = 0; suit < kSuits; ++suit) {
         const std::vector<int>& c = cards[suit];
         if ((aces[suit] == 0 || aces[suit] == 2) && spare[suit] > 1 && c.size() >= 2) {
-            const int soloist = IsSeat(declarer) ? GetSuitCount(declarer, suit) : -1;
+            const int soloist = SoloistSuitCount(seat, suit);
             const int next = NextOtherCode(c, 0, 1);
             if (soloist >= 0 && soloist < kDeclarerShort && next != 0)
                 candidates.push_back({suit, c[0], next});
