@@ -1,16 +1,64 @@
 #!/usr/bin/env bash
 # Builds the engine and the four-player library natively with optimisation and runs the
-# duplicate match of the computer player (tools/match_schafkopf.cpp; not a test): level 5
-# against random-legal seats and against level 0, every deal played four times with the
-# tested seat moving round the table. The last lines are the results, one per pairing:
+# duplicate match of the computer player (not a test): level 5 against random-legal seats and
+# against level 0, every deal played four times with the tested seat moving round the table.
+# The last lines are the results, one per pairing:
 #   match <tested>-vs-<opponent> deals=<n> per_game=<mean> ci95=<low>..<high>
-# Arguments go to the program: the deals per pairing (default 5000), --seed=N, --reasons, and
-# --pair=A,B (repeatable) to play level A against level B (0 to 5, or random) instead, e.g.
-#   scripts/match.sh --seed=1 --pair=5,3 --pair=3,0 2000
+#   scripts/match.sh [--game schafkopf|doppelkopf|skat|all] [program arguments]
+# --game chooses the game (default all: every game whose match is built, in the order
+# Doppelkopf, Skat, Schafkopf, so that the Schafkopf lines come last). A game whose match is not
+# built yet is refused. The other arguments go to the program: the deals per pairing (default
+# 5000), --seed=N, --reasons, and --pair=A,B (repeatable) to play level A against level B (0 to
+# 5, or random) instead, e.g.
+#   scripts/match.sh --game schafkopf --seed=1 --pair=5,3 --pair=3,0 2000
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 
+usage() {
+    echo "usage: scripts/match.sh [--game schafkopf|doppelkopf|skat|all] [DEALS] [--seed=N]" \
+         "[--pair=A,B]... [--reasons]" >&2
+    exit 2
+}
+
+game=all
+args=()
+while [ $# -gt 0 ]; do
+    case "$1" in
+    --game=*) game=${1#--game=} ;;
+    --game)
+        [ $# -ge 2 ] || usage
+        game=$2
+        shift
+        ;;
+    *) args+=("$1") ;;
+    esac
+    shift
+done
+
+# The games whose duplicate match is built.
+built() { [ "$1" = schafkopf ]; }
+
+case "$game" in
+all) games=(doppelkopf skat schafkopf) ;;
+schafkopf | doppelkopf | skat)
+    if ! built "$game"; then
+        echo "match: the $game match is not built yet" >&2
+        exit 2
+    fi
+    games=("$game")
+    ;;
+*)
+    echo "match: unknown game '$game'" >&2
+    usage
+    ;;
+esac
+
 dir="$BUILD/bench"
 configure_build "$dir" -DCMAKE_BUILD_TYPE=Release -DSCHAFKOPF_BENCH=ON || exit 2
-cmake --build "$dir" -j "$JOBS" --target schafkopf_match >/dev/null || exit 2
-"$dir/tools/bench/schafkopf_match" "$@"
+status=0
+for g in "${games[@]}"; do
+    built "$g" || continue
+    cmake --build "$dir" -j "$JOBS" --target "${g}_match" >/dev/null || exit 2
+    "$dir/tools/bench/${g}_match" "${args[@]+"${args[@]}"}" || status=$?
+done
+exit $status

@@ -99,11 +99,6 @@ bool DoppelkopfCardPlay::MayPlayEndGameTrump(int seat, bool follows) {
     return !follows || (IsCardCode(led) && GetSuitGroup(led) == kTrump);
 }
 
-// The soloist's void play in the end phase is its own (3.164 steps come with the solo play).
-bool DoppelkopfCardPlay::PlayDeclarerVoidEndGame(int best) {
-    return DoppelkopfSoloPlay::PlayDeclarerVoidEndGame(best);
-}
-
 int DoppelkopfCardPlay::Cheaper(int first, int second) {
     return PointsOf(second) < PointsOf(first) ? second : first;
 }

@@ -1,5 +1,5 @@
-// The fourth Doppelkopf level: the card play of the normal game and the marriage, and the
-// follow and void routines every game shares. The three phase operations split the seat's
+// The fourth Doppelkopf level: the card play of the normal game, the marriage and the solos,
+// and the follow and void routines every game shares. The three phase operations split the seat's
 // card by whether it leads, can follow or cannot; an open marriage has its own routine in the
 // first tricks; the defenders of a solo with trumps play as one party.
 #pragma once
@@ -52,6 +52,41 @@ class DoppelkopfCardPlay : public DoppelkopfPlayHooks {
     bool DiscardNoTrumpDefender(int best) override;
     // A skilled defender's discard on the declarer's lead.
     virtual bool DiscardForDeclarerLead(int seat);
+
+    // --- the soloist ---
+    bool LeadAsSoloDeclarer() override;
+    bool LeadAsSoloDeclarerEnd() override;
+    bool FollowAsSoloDeclarer(int best) override;
+    bool FollowAsSoloDeclarerEnd(int best) override;
+    bool PlaySoloDeclarerVoid(int best) override;
+    bool LeadNoTrumpDeclarer() override;
+    bool FollowNoTrumpDeclarer(int best) override;
+
+    // --- the defenders of the solo without trumps and their Ace signals ---
+    bool LeadNoTrumpDefender() override;
+    void PlanAceSignals(int seat) override;
+    bool PlayPlannedSignal(int seat) override;
+    void UpdateSignalPlan(int seat) override;
+    // Two cards of one suit that close a plan (second 0 when one card closes it), or none
+    // (suit -1).
+    struct SignalPair {
+        int suit = -1;
+        int first = 0;
+        int second = 0;
+    };
+    // The Aces the seat holds per suit (0, 1 or 2).
+    void CountAcesPerSuit(int seat, int* aces);
+    // The cards per suit the seat may discard without giving up an Ace, with or without
+    // keeping the Tens.
+    void CountSignalCards(int seat, bool keepTens, int* spare);
+    // The pair that closes the plan; singles is the number of suits with exactly one Ace.
+    SignalPair ChooseSignalPair(int seat, const int* spare, const int* aces, int singles,
+                                bool keepTens);
+    // Where the last open entry's signal starts: its index, one more when the entry before it
+    // is of another suit; -1 when the plan holds no open entry at its end.
+    int CountSignalsLeft(int seat);
+    // The soloist's cards of the suit as the planning seat knows them, -1 unknown.
+    int SoloistSuitCount(int seat, int suit);
 
     // --- the defenders of a solo with trumps ---
     bool LeadAsSoloDefender() override;

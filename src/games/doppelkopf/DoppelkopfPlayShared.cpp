@@ -34,6 +34,9 @@ bool DoppelkopfPlayShared::PlaySuitSoloDefender() {
 }
 
 bool DoppelkopfPlayShared::PlayNoTrumpDefender() {
+    // The plan is made at the seat's first card, from the hand as dealt.
+    if (trickNumber == 1 && dryRun == 0 && IsSeat(seatToMove))
+        PlanAceSignals(seatToMove);
     switch (PlaceOf(seatToMove)) {
     case Place::kLead:
         NoteRoutine(Routine::kLeadNoTrumpDefender);

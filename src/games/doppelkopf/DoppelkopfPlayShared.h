@@ -1,8 +1,7 @@
 // The second Doppelkopf level: the card play the defenders of a solo share with the normal
 // game: the defenders' entries split by place, the general follow and void routines, and the
 // no-trump defence with its Ace signals. Here the routines of each place decline; the card
-// play level gives the follow and void routines and the solo defence their rules, and the
-// no-trump defence and its signal plan still decline.
+// play level gives them their rules.
 #pragma once
 
 #include "games/doppelkopf/DoppelkopfSoloPlay.h"
@@ -38,4 +37,11 @@ class DoppelkopfPlayShared : public DoppelkopfSoloPlay {
     virtual void PlanAceSignals(int seat);
     virtual bool PlayPlannedSignal(int seat);
     virtual void UpdateSignalPlan(int seat);
+
+    // A seat's plan of Ace signals, kept in the seat's line bytes (cleared at each deal, saved
+    // with the game): up to six card codes in the order they are to be discarded; 0 ends the
+    // plan and kSignalUsed marks an entry already played.
+    static constexpr int kSignalPlanSize = 6;
+    static constexpr std::uint8_t kSignalUsed = 255;
+    std::uint8_t* SignalPlan(int seat) { return lineBytes[seat]; }
 };

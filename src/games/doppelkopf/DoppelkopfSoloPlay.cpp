@@ -58,10 +58,8 @@ bool DoppelkopfSoloPlay::PlayNoTrumpDeclarer() {
     return DiscardWhenVoid(GetBestCardSoFar());
 }
 
-// The rules of the places are not written yet: each declines.
-bool DoppelkopfSoloPlay::PlayDeclarerVoidEndGame(int) {
-    return false;
-}
+// The rules of the places come with the card play level above; here each declines. The
+// end phase's void play of this level is in DoppelkopfSoloDeclarer.cpp.
 bool DoppelkopfSoloPlay::LeadAsSoloDeclarer() {
     return false;
 }
@@ -83,6 +81,6 @@ bool DoppelkopfSoloPlay::LeadNoTrumpDeclarer() {
 bool DoppelkopfSoloPlay::FollowNoTrumpDeclarer(int) {
     return false;
 }
-bool DoppelkopfSoloPlay::DiscardWhenVoid(int) {
-    return false;
+bool DoppelkopfSoloPlay::DiscardWhenVoid(int best) {
+    return FourSeatComputerPlayer::DiscardWhenVoid(best);
 }

@@ -233,3 +233,29 @@ bool FourSeatComputerPlayer::HasOnlyLowPoints(int seat) {
     }
     return true;
 }
+
+bool FourSeatComputerPlayer::DiscardWhenVoid(int) {
+    const int s = seatToMove;
+    if (!IsSeat(s))
+        return false;
+    const int pos = GetTrickPosition(s);
+    if (pos >= 2 && pos <= 4 && (ChooseDiscard(s, true) || DiscardByLine(s, pos)))
+        return true;
+    return PlayLowOfFirstGroupHeld(s);
+}
+
+bool FourSeatComputerPlayer::PlayLowOfFirstGroupHeld(int seat) {
+    const int s = seat;
+    if (!IsSeat(s) || s != seatToMove)
+        return false;
+    for (int g = kTrumpGroup; g >= 0; --g)
+        if (seats[s].groupCount[g] > 0 && IsLegalCard(s, seats[s].hand[GetGroupStart(s, g)]) == 1 &&
+            PlayLowOfGroup(s, g))
+            return true;
+    // A low card the hooks turned into one the seat may not play yet: any card it may play.
+    for (int p = 0; p < CountHandPlaces(); ++p)
+        if (IsCardCode(seats[s].hand[p]) && IsLegalCard(s, seats[s].hand[p]) == 1 &&
+            PlayRuleCard(s, p, Reason(ReasonCode::Lowest)))
+            return true;
+    return false;
+}

@@ -43,6 +43,13 @@ class FourSeatComputerPlayer : public ComputerPlayer {
     bool PlayLowestWinnerForParty(int seat, int card);
     // Every plain card of the seat is worth less than 10.
     bool HasOnlyLowPoints(int seat);
+    // The card of a seat to move that cannot follow and is not asked to trump: from the second
+    // place on the discard rules, then the lowest card of the first group it holds, the trumps
+    // first (the best card so far is not read).
+    bool DiscardWhenVoid(int best);
+    // The lowest card of the first group the seat holds, from the trumps down; any card the
+    // seat may play when the hooks turned that one into a card it may not play yet.
+    bool PlayLowOfFirstGroupHeld(int seat);
     // Runs a rule in a dry run of its own and answers the card it chose (0 none) with its
     // place and reason; an outer dry run stays on.
     template <class Rule> int DryRunCard(int seat, Rule rule, int* place, int* reason) {

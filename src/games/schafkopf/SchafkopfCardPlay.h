@@ -85,6 +85,7 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     virtual bool LeadSoloDefender(int seat);
     virtual bool FollowSoloDefender(int led);
     virtual bool FollowSoloDefenderPlain(int led);
+    // The shared discard of a seat without the led suit, the slot the solo routines call.
     virtual bool DiscardWhenVoid(int best);
 
     // --- the Beg: declarer and defenders ---
@@ -129,7 +130,6 @@ class SchafkopfCardPlay : public SchafkopfCardChoice {
     bool LeadLowTrumpOrLast(int seat);
     // The last resort of the discards: the low card of the first group held, trumps first, and
     // failing that any card the seat may play.
-    bool PlayLowOfFirstGroupHeld(int seat);
 
     // What the trump decision reads of the seat to move and the trick, for the card to beat.
     struct TrumpFacts {

@@ -238,14 +238,8 @@ bool SchafkopfCardPlay::DiscardSoloDeclarerEndPhase(int best) {
     return DiscardSoloDeclarer(best);
 }
 
-bool SchafkopfCardPlay::DiscardWhenVoid(int) {
-    const int s = seatToMove;
-    if (!IsSeat(s))
-        return false;
-    const int pos = GetTrickPosition(s);
-    if (pos >= 2 && pos <= 4 && (ChooseDiscard(s, true) || DiscardByLine(s, pos)))
-        return true;
-    return PlayLowOfFirstGroupHeld(s);
+bool SchafkopfCardPlay::DiscardWhenVoid(int best) {
+    return FourSeatComputerPlayer::DiscardWhenVoid(best);
 }
 
 // --- the defenders ---

@@ -455,22 +455,6 @@ bool SchafkopfCardPlay::DiscardByPosition(int) {
     return ChooseDiscard(s, true) || ThrowOffTenOrAce(s) || PlayLowOfFirstGroupHeld(s);
 }
 
-bool SchafkopfCardPlay::PlayLowOfFirstGroupHeld(int seat) {
-    const int s = seat;
-    if (!IsSeat(s) || s != seatToMove)
-        return false;
-    for (int g = kTrumpGroupIndex; g >= 0; --g)
-        if (seats[s].groupCount[g] > 0 && IsLegalCard(s, seats[s].hand[GetGroupStart(s, g)]) == 1 &&
-            PlayLowOfGroup(s, g))
-            return true;
-    // A low card the hooks turned into one the seat may not play yet: any card it may play.
-    for (int p = 0; p < CountHandPlaces(); ++p)
-        if (IsCardCode(seats[s].hand[p]) && IsLegalCard(s, seats[s].hand[p]) == 1 &&
-            PlayRuleCard(s, p, Reason(ReasonCode::Lowest)))
-            return true;
-    return false;
-}
-
 // The library smears the Ten of a suit whose Ace the seat holds only while another Ace of the
 // suit may still beat it. With one copy of each card the seat's own Ace is the only card above
 // its Ten, so that test never holds: here the Ten beside its Ace goes onto the partner's

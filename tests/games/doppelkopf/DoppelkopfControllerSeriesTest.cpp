@@ -869,18 +869,8 @@ struct FallbackTally {
         }
     }
 
-    // The cells the card rules cover: every seat of the normal game and the open marriage,
-    // and the defenders of the solos with trumps. The soloist and the defence of the solo
-    // without trumps are still waiting for their rules.
-    static bool Covered(int g, int r) {
-        using Group = DoppelkopfPlayGroup;
-        const auto group = static_cast<Group>(g);
-        if (group == Group::kNormal || group == Group::kOpenMarriage)
-            return true;
-        const bool trumpSolo = group == Group::kSoloGroup1 || group == Group::kSoloGroup2 ||
-                               group == Group::kSoloGroup3;
-        return trumpSolo && r == static_cast<int>(DoppelkopfRole::kKontra);
-    }
+    // The cells the card rules cover: every seat of every game with a group.
+    static bool Covered(int g, int) { return g != static_cast<int>(DoppelkopfPlayGroup::kNone); }
     long Sum(bool covered) const {
         long sum = 0;
         for (int g = 0; g < kGroups; ++g)
@@ -908,8 +898,7 @@ struct FallbackTally {
             }
     }
 
-    // A line per group with cards, then a line per cell of the normal game and the open
-    // marriage that fell back.
+    // A line per group with cards, then a line per cell that fell back.
     void Print() const {
         const CardFallbackCounts names(kDoppelkopfFallbackNames);
         for (int g = 0; g < names.Groups(); ++g) {
@@ -922,9 +911,7 @@ struct FallbackTally {
                 std::printf("fall-backs in %s: %ld of %ld computer cards\n", names.GroupName(g),
                             sum, cards[g]);
         }
-        for (DoppelkopfPlayGroup group :
-             {DoppelkopfPlayGroup::kNormal, DoppelkopfPlayGroup::kOpenMarriage}) {
-            const int g = static_cast<int>(group);
+        for (int g = 0; g < names.Groups(); ++g) {
             for (int p = 0; p < kPhases; ++p)
                 for (int r = 0; r < kRoles; ++r)
                     for (int x = 0; x < kRoutines; ++x)
@@ -967,8 +954,7 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
     }
     for (const auto& [path, count] : paths)
         std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);
-    if (std::getenv("DOPPELKOPF_SERIES_DEALS"))
-        tally.Print();
+    tally.Print();
     tally.PrintWaiting();
     EXPECT_EQ(tally.Sum(true), 0) << "a seat the card rules cover fell back";
     if (perSet < 2000 || only)

@@ -1,9 +1,9 @@
 // Whole Doppelkopf deals over the normal-game rules: normal games and marriages from both
 // decks, computer seats of every level beside random-legal ones, every card legal and all 240
 // points taken. The same deals measure a strong Re party against random-legal Re seats in the
-// same seats, and strong solo defenders against random-legal ones behind a random-legal
-// soloist; the differences are reported, not gated (DOPPELKOPF_DUPLICATE_DEALS sets the
-// number of deals).
+// same seats, strong solo defenders against random-legal ones behind a random-legal soloist,
+// and a strong soloist against a random-legal one; the differences are reported
+// (DOPPELKOPF_DUPLICATE_DEALS sets the number of deals; the long run gates the soloist's).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -82,23 +82,31 @@ TEST(DoppelkopfDuplicate, StrongReAgainstRandomLegalReOnTheSameDeals) {
                 interval.mean, interval.half);
 }
 
-// The defenders' card points of a solo deal: a random-legal soloist, its three defenders
-// played as asked; -1 after a failed check.
-int DefenderPoints(std::uint32_t seed, bool withoutNines, GameTypeWord word, int soloist,
-                   playout::SeatKind defenders, std::string* failure) {
+// The card points of one side of a solo deal, the soloist and its three defenders played as
+// asked: the defenders' points, or the soloist's with forSoloist; -1 after a failed check.
+int SoloSidePoints(std::uint32_t seed, bool withoutNines, GameTypeWord word, int soloist,
+                   playout::SeatKind soloistKind, playout::SeatKind defenders, bool forSoloist,
+                   std::string* failure) {
     playout::DoppelkopfSetup setup;
     setup.seed = seed;
     setup.withoutNines = withoutNines;
     setup.word = word;
     setup.holder = soloist;
-    setup.soloSuit = word == kWordSuitSolo ? static_cast<int>(seed % 4) : kNoTrumpSuit;
+    const bool suitGame = word == kWordSuitSolo || word == kWordPureSuitSolo;
+    setup.soloSuit = suitGame ? static_cast<int>(seed % 4) : kNoTrumpSuit;
     setup.leader = static_cast<int>(seed % 4);
     for (int s = 0; s < 4; ++s)
-        setup.seats[s] = s == soloist ? playout::RandomLegal() : defenders;
-    bool defender[4] = {};
+        setup.seats[s] = s == soloist ? soloistKind : defenders;
+    bool side[4] = {};
     for (int s = 0; s < 4; ++s)
-        defender[s] = s != soloist;
-    return PartyPoints(setup, defender, failure);
+        side[s] = (s == soloist) == forSoloist;
+    return PartyPoints(setup, side, failure);
+}
+
+int DefenderPoints(std::uint32_t seed, bool withoutNines, GameTypeWord word, int soloist,
+                   playout::SeatKind defenders, std::string* failure) {
+    return SoloSidePoints(seed, withoutNines, word, soloist, playout::RandomLegal(), defenders,
+                          false, failure);
 }
 
 TEST(DoppelkopfDuplicate, StrongSoloDefendersAgainstRandomLegalDefenders) {
@@ -124,6 +132,48 @@ TEST(DoppelkopfDuplicate, StrongSoloDefendersAgainstRandomLegalDefenders) {
     std::printf("strong solo defenders minus random-legal defenders over %ld deals: %.1f +- %.1f "
                 "card points\n",
                 deals, interval.mean, interval.half);
+}
+
+// A level-5 soloist against a random-legal one on the same deals and behind the same level-5
+// defenders, per solo group and the solo without trumps: the soloist's card points. With
+// DOPPELKOPF_DUPLICATE_DEALS at 2,000 or more the 95% interval of the difference must lie
+// above zero.
+TEST(DoppelkopfDuplicate, StrongSoloistAgainstRandomLegalSoloist) {
+    const long deals = DealsToPlay(40);
+    constexpr int kLevelFive = 27;
+    const struct {
+        const char* name;
+        GameTypeWord word;
+    } games[] = {{"pure suit solo", kWordPureSuitSolo},
+                 {"suit solo", kWordSuitSolo},
+                 {"Queens solo", kWordOberSolo},
+                 {"solo without trumps", kWordNoTrumps}};
+    for (const auto& game : games) {
+        std::vector<double> differences;
+        for (long d = 0; d < deals; ++d) {
+            const auto seed = static_cast<std::uint32_t>(20000 + d);
+            const bool withoutNines = d % 2 == 1;
+            const int soloist = static_cast<int>(d % 4);
+            std::string failure;
+            SCOPED_TRACE(std::string(game.name) + " deal " + std::to_string(d));
+            const int strong =
+                SoloSidePoints(seed, withoutNines, game.word, soloist, playout::Computer(kLevelFive),
+                               playout::Computer(kLevelFive), true, &failure);
+            ASSERT_GE(strong, 0) << failure;
+            const int random =
+                SoloSidePoints(seed, withoutNines, game.word, soloist, playout::RandomLegal(),
+                               playout::Computer(kLevelFive), true, &failure);
+            ASSERT_GE(random, 0) << failure;
+            differences.push_back(strong - random);
+        }
+        const playout::Interval interval = playout::MeanInterval(differences);
+        std::printf("%s: level-5 soloist minus random-legal soloist over %ld deals: %.1f +- %.1f "
+                    "card points\n",
+                    game.name, deals, interval.mean, interval.half);
+        if (deals >= 2000) {
+            EXPECT_GT(interval.mean - interval.half, 0.0) << game.name;
+        }
+    }
 }
 
 // The share of marriages decided in the first three tricks, all four seats of one profile:
