@@ -237,7 +237,9 @@ class Game:
         check(s["dkannounce"][1 + 2 * count:3 + 2 * count] == [2, 0], f"no 90 for the human: {s['dkannounce']}")
         return s
 
-    def play(self):
+    def play(self, stop=None):
+        """Plays the human's cards and puts the tricks away until the game ends, or until the
+        human is to play and stop holds on the table (answers that table)."""
         end = time.time() + 150
         while time.time() < end:
             self.answer_boxes()
@@ -254,6 +256,8 @@ class Game:
             if not self.at_rest(s) or not humans_turn or not s["dklegal"]:
                 time.sleep(0.1)
                 continue
+            if stop and stop(s):
+                return s
             c = s["dklegal"][0]
             place = s["dkrow"].index(c)
             before = sum(1 for v in s["dkhand0"] if v)

@@ -19,6 +19,13 @@ Preferences > Settings is enabled and opens its dialog (Cancel closes it). Last,
 the file cut in half: File > Open asks about the finished game (No), then shows a message that
 names the file; after its OK the table is drawn as before with its game, and File > Save
 writes the old file again without a dialog, leaving the cut copy as it was.
+
+Then a Doppelkopf game: the player closes the table, picks Doppelkopf in File > New..., deals
+fixed hands, announces Re and no 90 and plays until it is to play to a begun trick, two tricks
+taken; File > Save to a typed path, File > Quit. Started again, File > Open of that file shows
+the Doppelkopf table with the title, every seat's cards (the hand's pixels included), the trick,
+the tricks taken, the announcements, the card points and the totals as saved; played on, the
+bill and the seats' values equal the tournament rules' reference from the trick record.
 """
 import argparse
 import os
@@ -27,6 +34,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import doppelkopf_game_harness as dgh  # noqa: E402
 import series_harness as sh  # noqa: E402
 import table_harness as th  # noqa: E402
 
@@ -42,6 +50,12 @@ GAME_STATE = ("phase", "bphase", "hand0", "seathand0", "seathand1", "seathand2",
               "trickleader", "tricknumber", "mover", "waiting", "bids", "first", "dealer", "leader", "declarer",
               "game", "humangame", "called", "parties", "pot", "points", "won", "tricks", "announcements",
               "totals", "cash")
+# What the Doppelkopf table shows of its game: the reservations, the parties, the exchange,
+# every seat's cards, the trick on the table and the tricks taken, the announcements, the card
+# points and the list's totals.
+DK_STATE = ("dkphase", "step", "dealer", "declarer", "dkgame", "reparty", "exchange", "dkbids", "dkhand0",
+            "dkhand1", "dkhand2", "dkhand3", "dkrow", "dkturn", "dklegal", "dktricks", "dkannounce", "dkpoints",
+            "dktotals")
 # The controllers tell the table's title the document's file through this link; a build
 # without it shows "..." for every game.
 DOCUMENT_LINK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "games", "common",
@@ -334,6 +348,12 @@ class SaveOpen:
         self.play_on(s, before)
         self.open_cut_copy()
 
+        doppelkopf = DoppelkopfPass(self)
+        doppelkopf.play_and_save()
+        self.quit()
+        self.start()
+        doppelkopf.open_and_play_on()
+
     def save_twice(self, before):
         """File > Save with the path typed into the save dialog; Save again: no dialog, the same
         file and no other. Answers the table's title."""
@@ -468,6 +488,106 @@ class SaveOpen:
             time.sleep(0.2)
         check(os.stat(self.path).st_mtime_ns != stamp, "File > Save after the refused file did not write the old file")
         check(read(cut) == data[:len(data) // 2], "File > Save after the refused file wrote the cut file")
+
+
+class DoppelkopfPass:
+    """A Doppelkopf game from fixed hands saved in the middle of a trick, opened again after a
+    restart and played on to its bill."""
+
+    def __init__(self, run):
+        self.run = run
+        self.path = os.path.join(os.path.abspath(run.args.work), "doppelkopf.dat")
+        self.before = None
+        self.shown = None
+        self.title = None
+        self.totals = None
+
+    def prepare(self):
+        """The harness's settings for the Doppelkopf play: the tricks wait for a right click,
+        one click plays a card, no card delay."""
+        self.run.h.send_all([("putaway", 0), ("click", 1), ("delay", 0)])
+
+    def give_table_the_keys(self, s):
+        """A click where the table draws nothing, until the window under it has the keys: after
+        a file dialog the keys may still be elsewhere."""
+        h = self.run.h
+        h.click(s["origin"][0] + 20, s["origin"][1] + 200)
+        h.wait_key_focus("the keys with the Doppelkopf table")
+
+    def hand_pixels(self, s):
+        """The pixels of each card place of the human's hand that holds a card."""
+        screen = self.run.h.screenshot()
+        o = s["origin"]
+        return {i: [screen.at(o[0] + x, o[1] + y) for y in range(r[1], r[3]) for x in range(r[0], r[2])]
+                for i, r in ((i, s[f"dkown{i}"]) for i in range(12) if s["dkrow"][i])}
+
+    def settled(self, condition, what):
+        h = self.run.h
+        return h.wait_twice(lambda s: "doppelkopf" in s and s["waitdepth"][0] == 0 and condition(s), what)
+
+    def play_and_save(self):
+        """Doppelkopf picked in New..., the fixed deal, Re and no 90 announced, play until the
+        human is to play to a begun trick after two tricks; then File > Save to a typed path."""
+        run = self.run
+        h = run.h
+        h.send("dkseries", 2)
+        self.prepare()
+        game = dgh.Game(h)
+        s = game.open_doppelkopf()
+        self.totals = s["dktotals"][1:] if len(s.get("dktotals", [])) > 1 else [0, 0, 0, 0]
+        s = game.deal()
+        s = game.announce(s)
+        s = game.play(stop=lambda s: any(s["dkturn"][1:5]) and sum(1 for c in s["dkhand0"] if c) <= 10)
+        if s["dkphase"][0] != dgh.PLAY:
+            sys.exit("Doppelkopf: the game ended with no begun trick at the human's turn")
+        s = self.settled(lambda s: s["dkphase"][0] == dgh.PLAY, "Doppelkopf: the half trick at rest")
+        self.before = {key: s.get(key) for key in DK_STATE}
+        print(f"Doppelkopf: the human to play to {s['dkturn'][1:5]}, announcements {s['dkannounce']}, "
+              f"points {s['dkpoints']}", flush=True)
+        self.shown = self.hand_pixels(s)
+        untitled = run.title()
+        run.choose(SAVE)
+        run.type_path(windows_path(self.path), "Doppelkopf: File > Save")
+        check(os.path.isfile(self.path), f"Doppelkopf: File > Save wrote no file {self.path}")
+        self.give_table_the_keys(s)
+        self.title = th.wait_windows(h, lambda v: v["title"], "the title")
+        print(f"Doppelkopf: saved {os.path.getsize(self.path)} bytes; title {untitled!r} -> {self.title!r}",
+              flush=True)
+        s = self.settled(lambda s: True, "Doppelkopf: the table after the save")
+        check({key: s.get(key) for key in DK_STATE} == self.before, "Doppelkopf: saving changed the game")
+
+    def open_and_play_on(self):
+        """File > Open of the saved game on the restarted program: the Doppelkopf table with the
+        title, the cards and their pixels, the announcements and the scores as saved; played on,
+        the bill and the seats' values are the tournament rules' from the trick record."""
+        run = self.run
+        h = run.h
+        self.prepare()
+        run.choose(OPEN)
+        run.type_path(windows_path(self.path), "Doppelkopf: File > Open")
+        s = self.settled(lambda s: s["dkphase"][0] == dgh.PLAY and any(s["dkhand0"]),
+                         "Doppelkopf: the opened game at the table")
+        self.give_table_the_keys(s)
+        shown = th.wait_windows(h, lambda v: v["title"], "the title")
+        check(shown == self.title, f"Doppelkopf: after the open the title is {shown!r}, after the save it was "
+                                   f"{self.title!r}")
+        check(windows_path(self.path).lower() in shown.lower(), f"Doppelkopf: the title {shown!r} names no file")
+        s = self.settled(lambda s: s["dkphase"][0] == dgh.PLAY, "Doppelkopf: the opened game at rest")
+        after = {key: s.get(key) for key in DK_STATE}
+        for key in DK_STATE:
+            check(after[key] == self.before[key], f"Doppelkopf: after the open {key} is {after[key]}, before the "
+                                                  f"save it was {self.before[key]}")
+        now = self.hand_pixels(s)
+        check(sorted(now) == sorted(self.shown), f"Doppelkopf: card places {sorted(now)} after the open, "
+                                                 f"{sorted(self.shown)} before the save")
+        for place in sorted(set(now) & set(self.shown)):
+            wrong = sum(1 for a, b in zip(self.shown[place], now[place]) if a != b)
+            wrong += abs(len(self.shown[place]) - len(now[place]))
+            check(wrong == 0, f"Doppelkopf: after the open {wrong} pixels of card place {place} differ from before "
+                              f"the save")
+        game = dgh.Game(h)
+        s = game.play()
+        game.settle(s, self.totals)
 
 
 def clock_only(first, second, seconds):
