@@ -82,4 +82,41 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
     }
 }
 
+// Chosen Ramsch deals at codes 24 to 32, among them a seat that plays uniformly random legal
+// cards: the player chooses every card of its seats itself (no fall-back), and its phase
+// slots are reached in the opening, the middle game and the end game.
+TEST(SkatSeries, ChosenRamschIsPlayedWithoutFallBack) {
+    Options options = {"chosen Ramsch, codes 24-32", true, {24, 26, 28, 30, 32, 25, 27, 29, 31},
+                       9, false, true, 0, false, 0};
+    options.chosenRamsch = true;
+    const int games = GamesWanted() / 4;
+    for (unsigned randomSeats : {0u, 2u}) {
+        options.randomLegalSeats = randomSeats;
+        Series series(options, 6000u + randomSeats);
+        int reached[11] = {};
+        int served = 0;
+        series.afterCard = [&](Series& s, int seat, int trick) {
+            if (randomSeats >> seat & 1)
+                return;
+            ++served;
+            const auto* player = static_cast<const SkatComputerPlayer*>(s.c.player);
+            if (player->lastRoutine != SkatPlayRoutine::kNone)
+                ++reached[trick];
+        };
+        for (int n = 0; n < games && series.Ok(); ++n)
+            series.PlayGame(true);
+        for (const std::string& failure : series.failures)
+            ADD_FAILURE() << failure;
+        EXPECT_EQ(series.played[kSkatRamsch], series.games);
+        EXPECT_EQ(series.c.playFallbacks.FallbacksOfGroup(kSkatRamsch), 0u);
+        EXPECT_GT(series.c.playFallbacks.CardsOfGroup(kSkatRamsch), 0u);
+        for (int trick : {1, 4, 8})
+            EXPECT_GT(reached[trick], 0) << "trick " << trick;
+        char report[4096];
+        series.c.playFallbacks.WriteReport(report, sizeof report);
+        std::printf("%s, random-legal seats 0x%x: %d games, %d player cards\n%s", options.name,
+                    randomSeats, series.games, served, report);
+    }
+}
+
 } // namespace
