@@ -21,6 +21,13 @@ int StepOf(int card) {
     return (card - 1) % 8 + 1;
 }
 
+int CountJacksPlayed(const SkatComputerPlayer& player) {
+    int played = 0;
+    for (int suit = 0; suit < 4; ++suit)
+        played += player.IsCardPlayed(suit * 8 + kJackStep, false) ? 1 : 0;
+    return played;
+}
+
 } // namespace
 
 bool SkatComputerPlayer::IsSuitLikelyVoid(int seat, int other, int group) {
@@ -216,9 +223,7 @@ bool SkatComputerPlayer::PlayHighestLosingCard(int seat, int group, int bestCard
 bool SkatComputerPlayer::FollowTrumpInRamsch(int seat, int bestCard) {
     const SeatBlock& block = seats[seat];
     const int jacks = block.groupCount[kTrumpGroup];
-    int jacksPlayed = 0;
-    for (int suit = 0; suit < 4; ++suit)
-        jacksPlayed += IsCardPlayed(suit * 8 + kJackStep, false) ? 1 : 0;
+    const int jacksPlayed = CountJacksPlayed(*this);
     if (jacks == 2 && jacksPlayed < 2) {
         const int start = GetGroupStart(seat, kTrumpGroup);
         const int highJack = block.hand[start + 1];
@@ -248,9 +253,7 @@ bool SkatComputerPlayer::DiscardInRamsch(int seat, int bestCard) {
     const int points = PointsSoFar();
     const int jacks = block.groupCount[kTrumpGroup];
     if (jacks > 0 && summary.duck[4] > 0 && points < 8) {
-        int jacksPlayed = 0;
-        for (int suit = 0; suit < 4; ++suit)
-            jacksPlayed += IsCardPlayed(suit * 8 + kJackStep, false) ? 1 : 0;
+        const int jacksPlayed = CountJacksPlayed(*this);
         const bool jacksSafe = jacks >= 2 || jacksPlayed >= 2;
         const int topJack = block.hand[GetGroupEnd(seat, kTrumpGroup)];
         const int bestGroup = GetSuitGroup(bestCard);
