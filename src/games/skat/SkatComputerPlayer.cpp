@@ -28,15 +28,6 @@ bool SkatTacticalPlayer::PlayWhenVoid(int) {
     return false;
 }
 
-bool SkatPhasedPlayer::PlayOpening(int) {
-    return false;
-}
-bool SkatPhasedPlayer::PlayMiddleGame(int) {
-    return false;
-}
-bool SkatPhasedPlayer::PlayEndGame(int) {
-    return false;
-}
 
 namespace {
 
@@ -84,6 +75,7 @@ void SkatComputerPlayer::PrepareSeat(int seat) {
 void SkatComputerPlayer::ChooseAndPlayCard(int seat, std::uint8_t* claim) {
     if (claim)
         *claim = 0;
+    lastRoutine = SkatPlayRoutine::kNone;
     if (!IsSeat(seat))
         return;
     // While the declarer decides, the two cards it put away count as played.
@@ -143,15 +135,6 @@ ComputerPlayer* SkatComputerPlayer::EndTrick(std::uint8_t* gameTypeChanged) {
     seatToMove = leader;
     ++trickNumber;
     return this;
-}
-bool SkatComputerPlayer::PlayOpening(int seat) {
-    return SkatPhasedPlayer::PlayOpening(seat);
-}
-bool SkatComputerPlayer::PlayMiddleGame(int seat) {
-    return SkatPhasedPlayer::PlayMiddleGame(seat);
-}
-bool SkatComputerPlayer::PlayEndGame(int seat) {
-    return SkatPhasedPlayer::PlayEndGame(seat);
 }
 void SkatComputerPlayer::StartGame(GameType type, int declarerSeat, int skatA, int skatB) {
     if (declarerSeat < 0 || declarerSeat > 2)

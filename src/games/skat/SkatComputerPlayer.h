@@ -4,16 +4,56 @@
 // Skat line's table reads rules (187-194), trump lead (195), defenders (196-201), phases
 // (202-204) and the start of play (205).
 //
-// The card-play bodies of these levels come with the Skat card play; until then each operation
-// keeps the core's answer or declines (answers false, plays nothing).
+// The declarer's and the defenders' card rules of suit games and Grand come later; until then
+// each of their routines declines (answers false, plays nothing) and the controller's
+// fall-back plays. Ramsch is played in full (SkatRamschPlay.cpp).
 #pragma once
 
+#include <cstdint>
+
 #include "games/skat/SkatRulesPlayer.h"
+
+// The routine a phase slot handed the seat's card to, innermost first, kept so that the
+// controller books a card that no routine chose to the routine that declined it.
+enum class SkatPlayRoutine : std::uint8_t {
+    kNone,
+    kPlaySuitGameAsDeclarer,
+    kPlaySuitGameEndAsDeclarer,
+    kPlayGrandAsDeclarer,
+    kChooseCard,
+    kFollowAsDefender,
+    kPlayWhenVoid,
+    kLeadInEndGame,
+    kFollowInEndGame,
+    kPlayVoidInEndGame,
+    kLeadAgainstGrand,
+    kFollowAgainstGrand,
+    kFollowInMiddleGame,
+    kLeadInRamsch,
+    kFollowSuitInRamsch,
+    kDiscardInRamsch,
+    kNoGameKind, // a contract word of no game kind
+    kCount,
+};
+
+// The index under which the controller's fall-back count books a card that the routine
+// declined (after the engine's own routes).
+int SkatFallbackRoutine(SkatPlayRoutine routine);
+
+// Reason codes of the Skat card play that the shared table does not name.
+inline constexpr int kReasonRamschPlay = 35;    // "play the card that takes the fewest points"
+inline constexpr int kReasonLowestJack = 39;    // the lowest Jack
+inline constexpr int kReasonHighestLosing = 47; // the highest card under the best one
 
 class SkatEvaluatingPlayer : public SkatRulesPlayer {
   public:
     // Whether the declarer leads trumps now.
     virtual bool DecideTrumpLead(int seat);
+    // The declarer's card in a suit game (opening and middle), in the end game of a suit game
+    // or Grand, and in Grand (opening and middle).
+    virtual bool PlaySuitGameAsDeclarer(int seat);
+    virtual bool PlaySuitGameEndAsDeclarer(int seat);
+    virtual bool PlayGrandAsDeclarer(int seat);
 };
 
 class SkatTacticalPlayer : public SkatEvaluatingPlayer {
@@ -26,6 +66,28 @@ class SkatTacticalPlayer : public SkatEvaluatingPlayer {
     virtual bool FollowAgainstGrand(int seat);
     virtual bool RuffOrDiscard(int seat);
     virtual bool PlayWhenVoid(int seat);
+    // The defenders' follows (led card, best card so far) and the void play of the end game
+    // (best card so far).
+    virtual bool FollowAsDefender(int seat, int ledCard, int bestCard);
+    virtual bool FollowInMiddleGame(int seat, int ledCard, int bestCard);
+    virtual bool FollowInEndGame(int seat, int ledCard, int bestCard);
+    virtual bool PlayVoidInEndGame(int seat, int bestCard);
+
+    // The routine the last phase slot handed the card to (kNone before the first).
+    SkatPlayRoutine lastRoutine = SkatPlayRoutine::kNone;
+
+  protected:
+    // A routine is about to choose the seat's card: it is the one booked if none is played.
+    void Enter(SkatPlayRoutine routine) { lastRoutine = routine; }
+    // The three ways a defender's choice splits: the seat leads, it can follow the led group,
+    // or it cannot; lead, follow and void name the routine of each.
+    bool PlayBySituation(int seat, SkatPlayRoutine lead, SkatPlayRoutine follow,
+                         SkatPlayRoutine voidPlay);
+    // Runs one routine by its name with the led card and the best card so far.
+    bool RunRoutine(SkatPlayRoutine routine, int seat, int ledCard, int bestCard);
+    // A seat that may choose a card now: a seat of the table, the seat to move, with a card
+    // (else a debug report).
+    bool IsSeatReadyToPlay(int seat);
 };
 
 class SkatIntermediatePlayer : public SkatTacticalPlayer {};
@@ -33,6 +95,7 @@ class SkatIntermediatePlayer : public SkatTacticalPlayer {};
 class SkatPhasedPlayer : public SkatIntermediatePlayer {
   public:
     // Card play by phase of the deal: the first tricks, the middle, the end game (trick 8 on).
+    // These versions play Null for either side: lead, follow or play void by the phase.
     virtual bool PlayOpening(int seat);
     virtual bool PlayMiddleGame(int seat);
     virtual bool PlayEndGame(int seat);
@@ -57,11 +120,44 @@ class SkatComputerPlayer : public SkatPhasedPlayer {
     bool PlayOpening(int seat) override;
     bool PlayMiddleGame(int seat) override;
     bool PlayEndGame(int seat) override;
+    // The defenders of suit games (opening and middle, end game) and of Grand.
+    virtual bool PlaySuitGameAsDefender(int seat);
+    virtual bool PlaySuitGameEndAsDefender(int seat);
+    virtual bool PlayGrandAsDefender(int seat);
+
+    // Ramsch: every seat for itself, taking as few card points as it can. The seat leads,
+    // follows the led group or, void in it, discards or takes the trick with a Jack.
+    bool PlayRamschCard(int seat);
+    // Per plain suit (0-3, 4 the total of the four): sure the cards that must take tricks (9
+    // for a suit the seat lacks), duck 0-2 how well the suit can stay under, beatable 1 when
+    // a card out beats the seat's lowest.
+    struct RamschSummary {
+        int sure[5] = {};
+        int duck[5] = {};
+        int beatable[5] = {};
+    };
+    RamschSummary SummarizeRamschSuits(int seat);
+    bool LeadInRamsch(int seat);
+    bool FollowSuitInRamsch(int seat, int ledCard, int bestCard);
+    bool FollowTrumpInRamsch(int seat, int bestCard);
+    bool DiscardInRamsch(int seat, int bestCard);
+    // The seat's lowest Jack (39); false without one.
+    bool PlayLowestJack(int seat);
+    // The highest card of the group that the best card beats or equals (47); without one a
+    // low card of the group.
+    bool PlayHighestLosingCard(int seat, int group, int bestCard);
+    // Whether the other seat is likely void in the group by the seat's reading.
+    bool IsSuitLikelyVoid(int seat, int other, int group);
+
     // The start of the card play once the game is declared: the game type, the parties (the
     // declarer alone against the two others), the announcements cleared, every seat's counts
     // and evaluation for the game, and, outside Null, the two skat cards (CardCode; 0 none)
     // as the declarer alone knows them.
     virtual void StartGame(GameType type, int declarerSeat, int skatA, int skatB);
+
+  private:
+    // The phase slots' common dispatch (phase 0 opening, 1 middle game, 2 end game).
+    bool DispatchPhase(int seat, int phase);
 };
 
 // The whole player copied, the Skat fields and the core's fields, for a simulation. The copy

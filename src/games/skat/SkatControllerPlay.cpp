@@ -27,13 +27,22 @@ constexpr int kRoutes = static_cast<int>(SkatCardRoute::kCount);
 
 const char* const kGroupNames[kGroups] = {"Null", "Grand", "suit game", "Ramsch"};
 const char* const kRoleNames[kRoles] = {"declarer", "defender", "Ramsch seat"};
-const char* const kRouteNames[kRoutes] = {
+// The engine's routes, then the computer player's routines: a card of the player's route is
+// booked to the routine that declined it.
+constexpr int kPlayerRoutines = static_cast<int>(SkatPlayRoutine::kCount);
+const char* const kRouteNames[kRoutes + kPlayerRoutines] = {
     "none",           "ChooseAndPlayCard", "DeclarerNullCard", "DeclarerGrandCard",
     "DeclarerSuitCard", "DefenderNullCard", "DefenderCard",    "RamschCard",
+    // SkatPlayRoutine
+    "ChooseAndPlayCard", "PlaySuitGameAsDeclarer", "PlaySuitGameEndAsDeclarer",
+    "PlayGrandAsDeclarer", "ChooseCard", "FollowAsDefender", "PlayWhenVoid", "LeadInEndGame",
+    "FollowInEndGame", "PlayVoidInEndGame", "LeadAgainstGrand", "FollowAgainstGrand",
+    "FollowInMiddleGame", "LeadInRamsch", "FollowSuitInRamsch", "DiscardInRamsch",
+    "no game kind",
 };
 static_assert(kGroups <= CardFallbackCounts::kMaxGroups);
 static_assert(kRoles <= CardFallbackCounts::kMaxRoles);
-static_assert(kRoutes <= CardFallbackCounts::kMaxRoutines);
+static_assert(kRoutes + kPlayerRoutines <= CardFallbackCounts::kMaxRoutines);
 
 void ProgrammingError(const char* tag) {
     StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, tag);
@@ -116,8 +125,12 @@ int FallbackOrder(ComputerPlayer& player, int playerCard, bool nullGame) {
 
 } // namespace
 
-const FallbackNames kSkatFallbackNames = {kGroupNames, kGroups,       kRoleNames,
-                                          kRoles,      kRouteNames,   kRoutes};
+const FallbackNames kSkatFallbackNames = {kGroupNames, kGroups, kRoleNames,
+                                          kRoles,      kRouteNames, kRoutes + kPlayerRoutines};
+
+int SkatFallbackRoutine(SkatPlayRoutine routine) {
+    return kRoutes + static_cast<int>(routine);
+}
 
 // --- the state of play ---
 
@@ -268,8 +281,11 @@ bool SkatController::PlayByRoute(int seat, SkatCardRoute route, SkatCardRole rol
                 ProgrammingError("ESP card OOP");
         }
     }
-    playFallbacks.CountCard(state.gameType, PhaseOfTrick(state.trickNumber), role, route,
-                            !played);
+    const int routine = route == SkatCardRoute::kPlayer
+                            ? SkatFallbackRoutine(computer->lastRoutine)
+                            : static_cast<int>(route);
+    playFallbacks.CountCard(state.gameType, PhaseOfTrick(state.trickNumber),
+                            static_cast<int>(role), routine, !played);
     if (!played)
         played = PlayLowestLegalCard(seat, record);
     if (played)

@@ -203,8 +203,15 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         t.c.SetSeatProfile(k.code, 1);
         t.c.SetSeatProfile(k.code, 2);
         const CardFallbackCounts& counts = t.c.playFallbacks;
+        // The player's cards are booked to the routine that declined them.
         auto cell = [&](R route) {
-            return counts.Fallbacks(k.group, 0, defender, static_cast<int>(route));
+            if (route != R::kPlayer)
+                return counts.Fallbacks(k.group, 0, defender, static_cast<int>(route));
+            std::uint32_t sum = 0;
+            for (int r = 0; r < static_cast<int>(SkatPlayRoutine::kCount); ++r)
+                sum += counts.Fallbacks(k.group, 0, defender,
+                                        SkatFallbackRoutine(static_cast<SkatPlayRoutine>(r)));
+            return sum;
         };
         std::uint8_t claim = 0;
         t.c.BeginTurn(true);
@@ -415,7 +422,10 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
             }
             c.seatKinds[0] = 1;
         }
-        // No route chooses a card yet: each is the seat's lowest legal one.
+        // Only the player's Ramsch chooses cards yet (codes 24 on); every other card is the
+        // seat's lowest legal one.
+        if (state.gameType == kSkatRamsch && c.strategyCodes[seat] >= 24)
+            return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
         const int expected = LowestLegal(s.rules, skat_series::RecordCards(c, seat), led);

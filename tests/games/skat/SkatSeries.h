@@ -129,6 +129,12 @@ struct Options {
     // A balance-limit series ending when a seat's total falls to this limit (0: an open series
     // without end). A won game is booked against the two others, a lost one to the declarer.
     int balanceLimit = 0;
+    // Every game a chosen Ramsch: all three seats pass, whatever their cards (Ramsch on).
+    bool chosenRamsch = false;
+    // Seats (bit per seat) that bid, declare and double by their strategy code but play a
+    // card drawn uniformly from their legal cards by their own generator, as a peer's card.
+    // Their games are played card by card.
+    unsigned randomLegalSeats = 0;
 };
 
 // The official Ramsch rule with nothing but tricks counted: the seat with the most card points
@@ -207,8 +213,17 @@ class Series {
         c.NewDeal(false);
         // The auction follows the published rules from the limits the deal left.
         const skat_auction_reference::Result auction =
-            skat_auction_reference::Reference(c.dealer, c.bidLimits);
-        const int outcome = RunComputerAuction(c);
+            options.chosenRamsch ? skat_auction_reference::Result{kSkatAuctionAllPassed, 0}
+                                 : skat_auction_reference::Reference(c.dealer, c.bidLimits);
+        int outcome = kSkatAuctionAllPassed;
+        if (options.chosenRamsch) {
+            c.bid = 0;
+            c.EndBidding(outcome, false);
+        } else {
+            outcome = RunComputerAuction(c);
+        }
+        if (options.randomLegalSeats)
+            byCard = true;
         if (outcome != auction.declarer || c.bid != auction.bid)
             Fail("the auction gave seat " + std::to_string(outcome) + " at " +
                  std::to_string(c.bid) + ", the rules seat " + std::to_string(auction.declarer) +
@@ -388,7 +403,21 @@ class Series {
                 if (beforeCard)
                     beforeCard(*this, seat);
                 std::uint8_t claim = 0;
-                c.PlayComputerSeatCard(seat, &claim);
+                if (options.randomLegalSeats >> seat & 1) {
+                    const int led = n ? FromSkatRankOrder(s.trickCards[leader]) : 0;
+                    std::vector<int> legal;
+                    for (int card : hands[seat])
+                        if (rules.IsLegal(hands[seat], led, card) &&
+                            std::find(legal.begin(), legal.end(), card) == legal.end())
+                            legal.push_back(card);
+                    if (legal.empty() ||
+                        !c.PlayNetworkCard(legal[randomSeats() % legal.size()], seat))
+                        Fail("seat " + std::to_string(seat) + " had no legal card taken");
+                } else {
+                    c.PlayComputerSeatCard(seat, &claim);
+                }
+                if (afterCard)
+                    afterCard(*this, seat, tricksDone + 1);
                 if (expectedCard && FromSkatRankOrder(s.trickCards[seat]) != expectedCard)
                     ++unexpectedCards;
                 expectedCard = 0;
@@ -610,6 +639,8 @@ class Series {
 
     // Called before each card of a game played card by card, with the seat to play.
     std::function<void(Series&, int)> beforeCard;
+    // Called after each such card with the seat that played it and the trick number.
+    std::function<void(Series&, int, int)> afterCard;
     // A card the hook expects the seat to play, and the count of cards that were not it.
     int expectedCard = 0;
     int unexpectedCards = 0;
@@ -625,6 +656,7 @@ class Series {
     std::vector<int> seriesGames; // the games of each balance-limit series that ended
     int lastTrickPoints = 0;
     std::mt19937 events;
+    std::mt19937 randomSeats{4711u}; // the random-legal seats' own generator
     int played[4] = {}; // by SkatGameType
     std::vector<std::string> failures;
 };

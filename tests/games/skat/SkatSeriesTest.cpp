@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
+#include <cstring>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -80,6 +82,89 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
         series.c.playFallbacks.WriteReport(report, sizeof report);
         std::printf("fall-backs by game, phase, role and route:\n%s", report);
     }
+}
+
+// Chosen Ramsch deals at codes 24 to 32, among them a seat that plays uniformly random legal
+// cards: the player chooses every card of its seats itself (no fall-back), and its phase
+// slots are reached in the opening, the middle game and the end game.
+TEST(SkatSeries, ChosenRamschIsPlayedWithoutFallBack) {
+    Options options = {"chosen Ramsch, codes 24-32", true, {24, 26, 28, 30, 32, 25, 27, 29, 31},
+                       9, false, true, 0, false, 0};
+    options.chosenRamsch = true;
+    const int games = GamesWanted() / 4;
+    for (unsigned randomSeats : {0u, 2u}) {
+        options.randomLegalSeats = randomSeats;
+        Series series(options, 6000u + randomSeats);
+        int reached[11] = {};
+        int served = 0;
+        series.afterCard = [&](Series& s, int seat, int trick) {
+            if (randomSeats >> seat & 1)
+                return;
+            ++served;
+            const auto* player = static_cast<const SkatComputerPlayer*>(s.c.player);
+            if (player->lastRoutine != SkatPlayRoutine::kNone)
+                ++reached[trick];
+        };
+        for (int n = 0; n < games && series.Ok(); ++n)
+            series.PlayGame(true);
+        for (const std::string& failure : series.failures)
+            ADD_FAILURE() << failure;
+        EXPECT_EQ(series.played[kSkatRamsch], series.games);
+        EXPECT_EQ(series.c.playFallbacks.FallbacksOfGroup(kSkatRamsch), 0u);
+        EXPECT_GT(series.c.playFallbacks.CardsOfGroup(kSkatRamsch), 0u);
+        for (int trick : {1, 4, 8})
+            EXPECT_GT(reached[trick], 0) << "trick " << trick;
+        char report[4096];
+        series.c.playFallbacks.WriteReport(report, sizeof report);
+        std::printf("%s, random-legal seats 0x%x: %d games, %d player cards\n%s", options.name,
+                    randomSeats, series.games, served, report);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The Ramsch strength figure, run when SKAT_RAMSCH_STRENGTH_DEALS asks for it (2,000 for the
+// published figure): on each chosen Ramsch deal seat 0 plays once at code 30 and once as a
+// random-legal seat, the two other seats random-legal both times. The code-30 seat should
+// take fewer card points; the 95% interval of the mean difference must lie below zero.
+TEST(SkatSeries, RamschStrengthAgainstRandomLegalSeats) {
+    const char* text = std::getenv("SKAT_RAMSCH_STRENGTH_DEALS");
+    const int deals = text ? std::atoi(text) : 0;
+    if (deals <= 0)
+        GTEST_SKIP() << "set SKAT_RAMSCH_STRENGTH_DEALS to run";
+    Options options = {"Ramsch strength", true, {30}, 1, false, false, 0, false, 0};
+    options.chosenRamsch = true;
+    options.randomLegalSeats = 6;
+    Series player(options, 7000u);
+    options.randomLegalSeats = 7;
+    Series random(options, 7000u);
+    double sum = 0.0, squares = 0.0;
+    for (int n = 0; n < deals; ++n) {
+        int taken[2] = {};
+        Series* both[2] = {&player, &random};
+        for (int k = 0; k < 2; ++k) {
+            // The same dealer and the same shuffle: the same deal for both.
+            both[k]->c.dealer = static_cast<std::int16_t>(n % 3);
+            SeedRandom(91000u + static_cast<std::uint32_t>(n));
+            both[k]->PlayGame(true);
+            taken[k] = both[k]->c.player->cardPoints[0];
+        }
+        ASSERT_TRUE(player.Ok() && random.Ok());
+        ASSERT_EQ(std::memcmp(player.c.dealCopy, random.c.dealCopy, sizeof player.c.dealCopy), 0)
+            << "deal " << n << " differs";
+        const double difference = taken[0] - taken[1];
+        sum += difference;
+        squares += difference * difference;
+    }
+    const double mean = sum / deals;
+    const double variance = (squares - sum * mean) / (deals > 1 ? deals - 1 : 1);
+    const double half = 1.96 * std::sqrt(variance / deals);
+    std::printf("Ramsch, code 30 against random-legal seats over %d deals: %.2f card points "
+                "(95%% interval %.2f to %.2f)\n",
+                deals, mean, mean - half, mean + half);
+    EXPECT_LT(mean + half, 0.0);
 }
 
 } // namespace

@@ -1,0 +1,210 @@
+// The Skat computer player's card play by phase: which routine each phase slot hands the card
+// to by game, role and the seat's situation, what a seat that may not play gets, and Ramsch
+// positions worked out by hand (the card chosen and the reason given for it).
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "engine/ReasonCodes.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatComputerPlayer.h"
+#include "records/SettingsLayout.h"
+#include "games/skat/SkatHands.h"
+
+namespace {
+
+using skat_hands::PlayerCards;
+using R = SkatPlayRoutine;
+
+int Card(const char* name) {
+    return PlayerCards(name)[0];
+}
+
+// A position: the three hands, the game, the trick's leader and the cards already on the
+// trick (in play order from the leader), cards played in earlier tricks, the trick number.
+struct Position {
+    SettingsBody settings = skat_hands::TableSettings(22, 22);
+    SkatComputerPlayer p;
+
+    Position(GameType type, int declarerSeat, const std::vector<std::string>& hands, int lead,
+             const std::vector<std::string>& onTrick, int trick = 5,
+             const std::string& playedBefore = "") {
+        p.Initialize(&settings);
+        p.NewDeal(false);
+        for (int seat = 0; seat < 3; ++seat) {
+            SeatBlock& block = p.seats[seat];
+            std::memset(block.hand, 0, sizeof block.hand);
+            int place = 0;
+            for (int card : PlayerCards(hands[seat]))
+                block.hand[place++] = static_cast<std::uint8_t>(card);
+            block.profile = 22;
+        }
+        p.StartGame(type, declarerSeat, 0, 0);
+        for (int card : PlayerCards(playedBefore))
+            p.playedMasks[RankCodeOf(card)] |= static_cast<std::uint16_t>(1u << (2 * SuitOf(card)));
+        p.trickNumber = static_cast<std::int16_t>(trick);
+        p.leader = static_cast<std::int16_t>(lead);
+        int seat = lead;
+        for (const std::string& name : onTrick) {
+            p.PrepareSeat(seat);
+            EXPECT_TRUE(p.PlayCardIfHeld(seat, Card(name.c_str()), Reason(ReasonCode::Human)))
+                << name;
+            seat = p.NextSeat(seat);
+        }
+        p.PrepareSeat(seat);
+        mover = seat;
+    }
+    // The card the mover put on the trick and the reason it logged (0, 0: none).
+    int Played() const { return p.trickCards[mover]; }
+    int mover = -1;
+};
+
+GameType Ramsch() {
+    return GameType{4, kWordRamsch};
+}
+
+// The reason of the mover's last card in its play log.
+int LastReason(SkatComputerPlayer& p, int seat) {
+    const auto* record = static_cast<const PlayLog*>(p.playLogs[seat]);
+    if (!record)
+        return -1;
+    return record->count > 0 ? record->entries[record->count - 1].reason : -1;
+}
+
+} // namespace
+
+TEST(SkatPhasedPlayTest, ThePhaseSlotsHandTheCardToTheRoutineOfGameAndRole) {
+    struct Case {
+        const char* name;
+        GameType type;
+        int declarerSeat;
+        int trick;
+        R expected;
+    };
+    const GameType clubs{3, kWordSuit};
+    const GameType grand{4, kWordGrand};
+    // Seat 0 leads every trick; it declares or defends by the declarer seat.
+    const Case cases[] = {
+        {"suit, declarer, opening", clubs, 0, 1, R::kPlaySuitGameAsDeclarer},
+        {"suit, declarer, middle", clubs, 0, 4, R::kPlaySuitGameAsDeclarer},
+        {"suit, declarer, end", clubs, 0, 8, R::kPlaySuitGameEndAsDeclarer},
+        {"suit, defender, middle", clubs, 1, 7, R::kChooseCard},
+        {"suit, defender, end", clubs, 1, 8, R::kLeadInEndGame},
+        {"Grand, declarer, middle", grand, 0, 4, R::kPlayGrandAsDeclarer},
+        {"Grand, declarer, end", grand, 0, 8, R::kPlaySuitGameEndAsDeclarer},
+        {"Grand, defender, opening", grand, 2, 3, R::kLeadAgainstGrand},
+        {"Grand, defender, end", grand, 2, 9, R::kLeadAgainstGrand},
+        {"Null, declarer, opening", GameType{4, kWordNull}, 0, 1, R::kChooseCard},
+        {"Null, defender, end", GameType{4, kWordNull}, 1, 8, R::kLeadInEndGame},
+        {"Ramsch, opening", Ramsch(), 0, 2, R::kLeadInRamsch},
+        {"Ramsch, end", Ramsch(), 0, 10, R::kLeadInRamsch},
+    };
+    for (const Case& k : cases) {
+        Position pos(k.type, k.declarerSeat, {"C7 S8", "D7 H8", "H7 D8"}, 0, {}, k.trick);
+        std::uint8_t claim = 0;
+        pos.p.ChooseAndPlayCard(0, &claim);
+        EXPECT_EQ(pos.p.lastRoutine, k.expected) << k.name;
+        // Only Ramsch has its rules yet; the other routines leave the card to the controller.
+        EXPECT_EQ(pos.Played() != 0, k.expected == R::kLeadInRamsch) << k.name;
+    }
+}
+
+TEST(SkatPhasedPlayTest, DefendersAndNullSplitByLeadFollowAndVoid) {
+    struct Case {
+        const char* name;
+        GameType type;
+        int trick;
+        const char* led; // seat 0 leads; seat 1 (a defender) answers
+        R expected;
+    };
+    const GameType spades{2, kWordSuit};
+    const GameType grand{4, kWordGrand};
+    const GameType null{4, kWordNull};
+    // Seat 1 holds Diamonds and Hearts only.
+    const Case cases[] = {
+        {"suit, follows", spades, 2, "D9", R::kFollowAsDefender},
+        {"suit, void", spades, 5, "C9", R::kPlayWhenVoid},
+        {"suit end, follows", spades, 8, "H9", R::kFollowInEndGame},
+        {"suit end, void", spades, 9, "S9", R::kPlayVoidInEndGame},
+        {"Grand, follows", grand, 4, "D9", R::kFollowAgainstGrand},
+        {"Grand, void", grand, 8, "C9", R::kPlayWhenVoid},
+        {"Null opening, follows", null, 1, "H9", R::kFollowAsDefender},
+        {"Null middle, follows", null, 6, "H9", R::kFollowInMiddleGame},
+        {"Null middle, void", null, 6, "C9", R::kPlayWhenVoid},
+        {"Null end, follows", null, 8, "D9", R::kFollowInEndGame},
+        {"Null end, void", null, 10, "C9", R::kPlayVoidInEndGame},
+    };
+    for (const Case& k : cases) {
+        Position pos(k.type, 0, {std::string(k.led) + " C10", "D7 H8", "H7 D8"}, 0, {k.led},
+                     k.trick);
+        ASSERT_EQ(pos.mover, 1) << k.name;
+        std::uint8_t claim = 0;
+        pos.p.ChooseAndPlayCard(1, &claim);
+        EXPECT_EQ(pos.p.lastRoutine, k.expected) << k.name;
+        EXPECT_EQ(pos.Played(), 0) << k.name;
+    }
+}
+
+TEST(SkatPhasedPlayTest, ASeatThatMayNotPlayOrAWordOfNoGameGetsNothing) {
+    Position pos(Ramsch(), 0, {"C7 S8", "D7 H8", "H7 D8"}, 0, {"C7"});
+    ASSERT_EQ(pos.mover, 1);
+    const SkatComputerPlayer before = pos.p;
+    // Not the seat to move, already played, outside the table.
+    for (int seat : {2, 0, 3, -1}) {
+        EXPECT_FALSE(pos.p.PlayMiddleGame(seat)) << seat;
+        EXPECT_EQ(std::memcmp(pos.p.trickCards, before.trickCards, sizeof before.trickCards), 0);
+        EXPECT_EQ(std::memcmp(pos.p.seats[1].hand, before.seats[1].hand, kHandPlaces), 0);
+    }
+    // A word of no game kind plays nothing and names itself for the fall-back count.
+    pos.p.gameType.word = 0x800;
+    EXPECT_FALSE(pos.p.PlayMiddleGame(1));
+    EXPECT_EQ(pos.p.lastRoutine, R::kNoGameKind);
+    EXPECT_EQ(pos.p.trickCards[1], 0);
+}
+
+TEST(SkatPhasedPlayTest, RamschPositionsWorkedOutByHand) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> hands;
+        int leader;
+        std::vector<std::string> onTrick;
+        const char* expected;
+        int reason;
+        const char* playedBefore = "";
+    };
+    const int highest = Reason(ReasonCode::Highest);
+    const int lowest = Reason(ReasonCode::Lowest);
+    const Case cases[] = {
+        // Seat 2 plays last; the Club Jack holds the trick, so the Ace goes under it.
+        {"a Jack holds the trick: the highest of the led suit",
+         {"H7 D8 S7", "CJ S8 D9", "H8 HK HA D7"}, 0, {"H7", "CJ"}, "HA", highest},
+        // 10 points on the trick: the King is the highest card the Ten still beats.
+        {"points on the trick: the highest card under the best",
+         {"H10 D8 S7", "H7 S8 D9", "H8 HK HA D7"}, 0, {"H10", "H7"}, "HK", kReasonHighestLosing},
+        {"a single card of the led suit goes at once",
+         {"H7 D8 S7", "HA S8 D9 SJ", "H8 HK D7"}, 0, {"H7"}, "HA", lowest},
+        {"void without plain cards: the highest Jack",
+         {"H7 D8 S7", "H8 S8 D9", "DJ SJ"}, 0, {"H7", "H8"}, "SJ", highest},
+        {"three Jacks against a led Jack: the lowest",
+         {"CJ D8 S7", "DJ HJ SJ D9", "H8 HK D7"}, 0, {"CJ"}, "DJ", kReasonLowestJack},
+        {"two Jacks without the Club Jack: the lower one",
+         {"DJ D8 S7", "HJ SJ D9", "H8 HK D7"}, 0, {"DJ"}, "HJ", kReasonLowestJack},
+        {"two Jacks with the Club Jack: the Club Jack takes the cheap trick",
+         {"DJ D8 S7", "HJ CJ D9", "H8 HK D7"}, 0, {"DJ"}, "CJ", highest},
+        // The lead: the Spade King alone is caught by the Ten or the Ace if kept.
+        {"a singleton below the Ten is led", {"D7 D8 DA SK", "H7 H8", "H9 HK"}, 0, {}, "SK",
+         kReasonRamschPlay},
+        // Void in Hearts and no Jack: the short suit's Ace goes before the Diamond Ten.
+        {"void: the Ace of a short suit goes first",
+         {"H7 C8", "SA S7 D10 D9 DQ", "H8 HK D7"}, 0, {"H7"}, "SA", kReasonRamschPlay},
+    };
+    for (const Case& k : cases) {
+        Position pos(Ramsch(), 0, k.hands, k.leader, k.onTrick, 5, k.playedBefore);
+        std::uint8_t claim = 0;
+        pos.p.ChooseAndPlayCard(pos.mover, &claim);
+        EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
+        EXPECT_EQ(LastReason(pos.p, pos.mover), k.reason) << k.name;
+    }
+}
