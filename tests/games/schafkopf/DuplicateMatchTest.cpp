@@ -5,11 +5,33 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "engine/SeatBlock.h"
 #include "match/DuplicateMatch.h"
 
 namespace {
+
+// The last deal's cards of the first replay, sorted, each hand of the size given; the other
+// replays hold the same hands, dealer and first leader, and the dealer moved on with the deal
+// number, as at the table.
+std::vector<int> ExpectAlikeReplays(const duplicate::Result& r, long deals, std::size_t perHand,
+                                    const std::string& name) {
+    std::vector<int> deck;
+    for (const auto& hand : r.lastHands[0]) {
+        EXPECT_EQ(hand.size(), perHand);
+        deck.insert(deck.end(), hand.begin(), hand.end());
+    }
+    std::sort(deck.begin(), deck.end());
+    for (int tested = 1; tested < 4; ++tested) {
+        EXPECT_EQ(r.lastHands[tested], r.lastHands[0]) << name << " " << tested;
+        EXPECT_EQ(r.lastDealer[tested], r.lastDealer[0]);
+        EXPECT_EQ(r.lastLeader[tested], r.lastLeader[0]);
+    }
+    EXPECT_EQ(r.lastDealer[0], (deals - 1) % 4);
+    return deck;
+}
 
 TEST(DuplicateMatch, TheFourReplaysOfADealHoldTheSameHandsDealerAndLead) {
     for (const duplicate::Opponent& opponent :
@@ -21,20 +43,8 @@ TEST(DuplicateMatch, TheFourReplaysOfADealHoldTheSameHandsDealerAndLead) {
             const duplicate::Result r = match.Run(opponent, deals, 99);
             EXPECT_EQ(r.failures, 0);
             EXPECT_EQ(r.games, 4 * deals);
-            std::vector<int> deck;
-            for (const auto& hand : r.lastHands[0]) {
-                EXPECT_EQ(hand.size(), 8u);
-                deck.insert(deck.end(), hand.begin(), hand.end());
-            }
-            std::sort(deck.begin(), deck.end());
+            std::vector<int> deck = ExpectAlikeReplays(r, deals, 8, opponent.name);
             EXPECT_EQ(std::unique(deck.begin(), deck.end()) - deck.begin(), 32);
-            for (int tested = 1; tested < 4; ++tested) {
-                EXPECT_EQ(r.lastHands[tested], r.lastHands[0]) << opponent.name << " " << tested;
-                EXPECT_EQ(r.lastDealer[tested], r.lastDealer[0]);
-                EXPECT_EQ(r.lastLeader[tested], r.lastLeader[0]);
-            }
-            // The dealer moves on with the deal number, as at the table.
-            EXPECT_EQ(r.lastDealer[0], (deals - 1) % 4);
         }
     }
 }
@@ -98,21 +108,10 @@ TEST(DuplicateMatch, DoppelkopfReplaysHoldTheSameHandsDealerAndLead) {
             EXPECT_EQ(r.games, 4 * deals);
             EXPECT_EQ(r.testedCards, 12 * r.games);
             EXPECT_EQ(r.fallbacks, 0);
-            std::vector<int> deck;
-            for (const auto& hand : r.lastHands[0]) {
-                EXPECT_EQ(hand.size(), 12u);
-                deck.insert(deck.end(), hand.begin(), hand.end());
-            }
-            std::sort(deck.begin(), deck.end());
-            for (std::size_t i = 0; i < deck.size(); i += 2)
+            std::vector<int> deck = ExpectAlikeReplays(r, deals, 12, opponent.name);
+            for (std::size_t i = 0; i + 1 < deck.size(); i += 2)
                 EXPECT_EQ(deck[i], deck[i + 1]) << "card " << deck[i] << " not held twice";
             EXPECT_EQ(std::unique(deck.begin(), deck.end()) - deck.begin(), 24);
-            for (int tested = 1; tested < 4; ++tested) {
-                EXPECT_EQ(r.lastHands[tested], r.lastHands[0]) << opponent.name << " " << tested;
-                EXPECT_EQ(r.lastDealer[tested], r.lastDealer[0]);
-                EXPECT_EQ(r.lastLeader[tested], r.lastLeader[0]);
-            }
-            EXPECT_EQ(r.lastDealer[0], (deals - 1) % 4);
             // Without a solo for the lead rule the seat after the dealer leads.
             EXPECT_EQ(r.lastLeader[0], deals % 4);
         }
