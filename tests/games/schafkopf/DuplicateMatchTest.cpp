@@ -33,6 +33,17 @@ std::vector<int> ExpectAlikeReplays(const duplicate::Result& r, long deals, std:
     return deck;
 }
 
+// A level against itself replays the same game from every seat, so the score nets out exactly.
+template <class GameMatch>
+void ExpectLevelZeroAgainstItselfNetsOut(long deals) {
+    const duplicate::Opponent levelZero{"level0", false, duplicate::kLevelZero};
+    GameMatch same;
+    const duplicate::Result even = same.Run(levelZero, deals, 5, duplicate::kLevelZero);
+    EXPECT_EQ(even.failures, 0);
+    EXPECT_EQ(even.perDeal.mean, 0.0);
+    EXPECT_EQ(even.perDeal.HalfWidth(), 0.0);
+}
+
 TEST(DuplicateMatch, TheFourReplaysOfADealHoldTheSameHandsDealerAndLead) {
     for (const duplicate::Opponent& opponent :
          {duplicate::Opponent{"random", true, duplicate::kLevelFive},
@@ -82,12 +93,8 @@ TEST(DuplicateMatch, LevelsMapToTheNormalStyleProfileOfThatLevel) {
 // The tested seat plays at the profile of the pairing: a level against itself replays the same
 // game from every seat, so the money nets out exactly; level 5 against level 0 does not.
 TEST(DuplicateMatch, TheTestedSeatPlaysAtThePairingsLevel) {
+    ExpectLevelZeroAgainstItselfNetsOut<duplicate::Match>(40);
     const duplicate::Opponent levelZero{"level0", false, duplicate::kLevelZero};
-    duplicate::Match same;
-    const duplicate::Result even = same.Run(levelZero, 40, 5, duplicate::kLevelZero);
-    EXPECT_EQ(even.failures, 0);
-    EXPECT_EQ(even.perDeal.mean, 0.0);
-    EXPECT_EQ(even.perDeal.HalfWidth(), 0.0);
     duplicate::Match apart;
     const duplicate::Result uneven = apart.Run(levelZero, 40, 5, duplicate::kLevelFive);
     EXPECT_NE(uneven.perDeal.HalfWidth(), 0.0);
@@ -116,12 +123,8 @@ TEST(DuplicateMatch, DoppelkopfReplaysHoldTheSameHandsDealerAndLead) {
             EXPECT_EQ(r.lastLeader[0], deals % 4);
         }
     }
+    ExpectLevelZeroAgainstItselfNetsOut<duplicate::DoppelkopfMatch>(12);
     const duplicate::Opponent levelZero{"level0", false, duplicate::kLevelZero};
-    duplicate::DoppelkopfMatch same;
-    const duplicate::Result even = same.Run(levelZero, 12, 5, duplicate::kLevelZero);
-    EXPECT_EQ(even.failures, 0);
-    EXPECT_EQ(even.perDeal.mean, 0.0);
-    EXPECT_EQ(even.perDeal.HalfWidth(), 0.0);
     duplicate::DoppelkopfMatch first;
     duplicate::DoppelkopfMatch second;
     const duplicate::Result a = first.Run(levelZero, 12, 5);
