@@ -36,7 +36,7 @@ while [ $# -gt 0 ]; do
 done
 
 # The games whose duplicate match is built.
-built() { [ "$1" = schafkopf ]; }
+built() { [ "$1" = schafkopf ] || [ "$1" = doppelkopf ]; }
 
 case "$game" in
 all) games=(doppelkopf skat schafkopf) ;;
@@ -57,8 +57,15 @@ dir="$BUILD/bench"
 configure_build "$dir" -DCMAKE_BUILD_TYPE=Release -DSCHAFKOPF_BENCH=ON || exit 2
 status=0
 for g in "${games[@]}"; do
-    built "$g" || continue
+    if ! built "$g"; then
+        echo "match: the $g match is not built yet; skipped" >&2
+        continue
+    fi
     cmake --build "$dir" -j "$JOBS" --target "${g}_match" >/dev/null || exit 2
-    "$dir/tools/bench/${g}_match" "${args[@]+"${args[@]}"}" || status=$?
+    "$dir/tools/bench/${g}_match" "${args[@]+"${args[@]}"}"
+    rc=$?
+    # Bad arguments are refused by the first game already; its usage is enough.
+    [ $rc -eq 2 ] && exit 2
+    [ $rc -ne 0 ] && status=$rc
 done
 exit $status

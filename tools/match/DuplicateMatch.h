@@ -1,12 +1,14 @@
-// A duplicate match of Schafkopf players: every seeded deal is played four times with the same
-// cards, dealer and first lead, the tested player in one seat and the opponent type in the other
-// three, the tested seat moving round the table, so that the tested player plays every hand of
-// the deal once. Luck of the cards cancels out; what is left is the difference in play.
+// A duplicate match of Schafkopf or Doppelkopf players: every seeded deal is played four times
+// with the same cards, dealer and first lead, the tested player in one seat and the opponent
+// type in the other three, the tested seat moving round the table, so that the tested player
+// plays every hand of the deal once. Luck of the cards cancels out; what is left is the
+// difference in play.
 //
 // The tested player is the computer player at a profile. Opponents are the computer player at
-// a profile, or random-legal seats: they bid, call and announce as the tested player does, but
-// play a card drawn uniformly from their legal cards by their own generator, entered like a
-// human's card.
+// a profile, or random-legal seats: they bid (reserve), call, exchange and announce as the
+// tested player does, but play a card drawn uniformly from their legal cards by their own
+// generator, entered like a human's card. A replay scores the tested seat's value in the
+// game's list record.
 #pragma once
 
 #include <cmath>
@@ -16,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "games/doppelkopf/DoppelkopfComputerPlayer.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/Random.h"
@@ -87,9 +92,18 @@ inline std::uint32_t DealSeed(std::uint32_t seed, long deal) {
     return x;
 }
 
-class Match {
-  public:
-    Match() {
+// The Schafkopf table of the match: German call in Herz, every game allowed, Ramsch when all
+// pass, no pot and no bock games.
+struct SchafkopfTable {
+    using Player = SchafkopfComputerPlayer;
+    static constexpr int kCardsPerHand = 8;
+
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    SchafkopfOptions options{};
+    SchafkopfController table;
+
+    bool Init() {
         SetSchafkopfOptionDefaults(&options);
         options.partnershipMode = 2; // German call
         options.trumpSuit = 1;       // Herz
@@ -103,10 +117,74 @@ class Match {
         settings.tableMode = 1;
         settings.cardDelay = 0;
         rules.seriesEnd = 1;
-        ok = table.Init(&settings, &options, &rules, false);
+        return table.Init(&settings, &options, &rules, false);
+    }
+    Player& Game() { return *table.Game(); }
+    // The bidding of the four seats up to the start of play; false when no game is played.
+    bool Reserve() {
+        table.bids[0] = 0;
+        for (int n = 0; n < 4; ++n) {
+            int suit = 0;
+            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
+        }
+        table.StepBidding(0);
+        CopyGameType(&table.humanGameType, &Game().seats[0].bid);
+        return table.StartPlay();
+    }
+};
+
+// The Doppelkopf table of the match: the default rules (announcements on, card exchange and
+// throw-in off, the full deck) with every solo and the game without trumps allowed.
+struct DoppelkopfTable {
+    using Player = DoppelkopfComputerPlayer;
+    static constexpr int kCardsPerHand = 12;
+
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    DoppelkopfController table;
+
+    bool Init() {
+        SetDoppelkopfOptionDefaults(&rules);
+        rules.allowedGames = 0x1fff | kWordMarriage;
+        rules.seriesEnd = kSeriesEndNever;
+        settings.seriesEnd = 1;
+        settings.tableMode = 1;
+        settings.cardDelay = 0;
+        return table.Init(&settings, &rules, false, true);
+    }
+    Player& Game() { return *static_cast<Player*>(table.player); }
+    // The reservations of the four seats up to the start of play; false when no game is played
+    // (a throw-in or an exchange, which these rules do not deal).
+    bool Reserve() {
+        for (int n = 0; n < 4; ++n)
+            table.GetSeatReservation((table.dealer + 1 + n) % 4);
+        table.StepBidding(0);
+        for (int step = 0; step < 8; ++step) {
+            switch (table.biddingPhase) {
+            case kDkPhaseSettled:
+            case kDkPhaseRequiredSolo:
+            case kDkPhaseSolo:
+                table.FinishReservations();
+                return table.playStarted != 0;
+            case kDkPhaseThrowIn:
+            case kDkPhaseExchange:
+                return false;
+            default:
+                table.StepBidding(0);
+            }
+        }
+        return false;
+    }
+};
+
+template <class Table>
+class BasicMatch {
+  public:
+    BasicMatch() {
+        ok = t.Init();
         const std::uint8_t computers[4] = {1, 1, 1, 1};
-        table.SetSeatKinds(computers);
-        table.listGames = 0;
+        t.table.SetSeatKinds(computers);
+        t.table.listGames = 0;
     }
 
     bool ok = false;
@@ -132,7 +210,7 @@ class Match {
                 if (d == deals - 1) {
                     for (int s = 0; s < 4; ++s)
                         result.lastHands[tested].push_back(hands[s]);
-                    result.lastDealer[tested] = table.dealer;
+                    result.lastDealer[tested] = t.table.dealer;
                     result.lastLeader[tested] = firstLeader;
                 }
                 money += won;
@@ -156,13 +234,10 @@ class Match {
     }
 
   private:
-    SettingsBody settings{};
-    DoppelkopfOptions rules{};
-    SchafkopfOptions options{};
-    SchafkopfController table;
+    Table t;
     int firstLeader = -1;
 
-    SchafkopfComputerPlayer& Game() { return *table.Game(); }
+    typename Table::Player& Game() { return t.Game(); }
 
     const PlayLog* Log(int seat) { return static_cast<const PlayLog*>(Game().playLogs[seat]); }
     int LogCount(int seat) {
@@ -182,52 +257,45 @@ class Match {
         SeedRandom(dealSeed);
         std::mt19937 cardDraws(dealSeed ^ (0x9e3779b9u * static_cast<std::uint32_t>(tested + 1)));
         for (int seat = 0; seat < 4; ++seat)
-            table.SetSeatProfile(
+            t.table.SetSeatProfile(
                 seat == tested || opponent.random ? testedProfile : opponent.profile, seat);
-        table.dealer = static_cast<std::int16_t>((dealer + 3) % 4); // the deal moves it on one
-        table.NewDeal(false);
-        SchafkopfComputerPlayer& g = Game();
+        t.table.dealer = static_cast<std::int16_t>((dealer + 3) % 4); // the deal moves it on one
+        t.table.NewDeal(false);
+        auto& g = Game();
         for (int seat = 0; seat < 4; ++seat)
             for (std::uint8_t card : g.seats[seat].hand)
                 if (card != 0)
                     hands[seat].push_back(card);
-        table.bids[0] = 0;
-        for (int n = 0; n < 4; ++n) {
-            int suit = 0;
-            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
-        }
-        table.StepBidding(0);
-        CopyGameType(&table.humanGameType, &g.seats[0].bid);
-        if (!table.StartPlay())
+        if (!t.Reserve())
             return false;
         firstLeader = g.leader;
-        // The dispatcher's game groups: partner game, the two solo groups, Beg, all passed.
+        // The dispatcher's game groups as play starts (an open marriage is its own group).
         const std::string group = g.fallbackCounts.GroupName(static_cast<int>(g.GetPlayGroup()));
         GroupFigures& figures = result.groups[group];
         char text[kNameTextSize];
         char second[kNameTextSize];
         const int cardsPerHand = g.GetCardsPerHand();
         int tricks = 0;
-        while (!table.IsGameDecided()) {
+        while (!t.table.IsGameDecided()) {
             if (++tricks > cardsPerHand)
                 return false;
-            table.BeginTrick(true);
+            t.table.BeginTrick(true);
             int seat = g.leader;
             for (int n = 0; n < 4; ++n) {
                 const bool randomSeat = opponent.random && seat != tested;
                 if (randomSeat) {
-                    table.CollectAnnouncements(text, -1);
+                    t.table.CollectAnnouncements(text, -1);
                     if (!PlayRandomCard(seat, cardDraws))
                         return false;
                 } else {
                     const int logCount = LogCount(seat);
                     const long fallbacksBefore = g.fallbackCounts.TotalFallbacks();
                     bool claim = false;
-                    table.PlayComputerTurn(seat, text, second, &claim);
+                    t.table.PlayComputerTurn(seat, text, second, &claim);
                     if (g.trickCards[seat] == 0)
                         return false;
-                    table.RemoveHandCard(seat);
-                    table.NotePlayTime(seat, -1);
+                    t.table.RemoveHandCard(seat);
+                    t.table.NotePlayTime(seat, -1);
                     if (seat == tested) {
                         ++result.testedCards;
                         result.fallbacks += g.fallbackCounts.TotalFallbacks() - fallbacksBefore;
@@ -238,17 +306,17 @@ class Match {
                 seat = (seat + 1) % 4;
             }
             bool changed = false;
-            table.DoppelkopfController::EndTrick(&changed);
+            t.table.DoppelkopfController::EndTrick(&changed);
         }
-        table.EndGame(0, 1);
-        *won = table.ScoredRecord()->values[tested];
+        t.table.EndGame(0, 1);
+        *won = t.table.ScoredRecord()->values[tested];
         figures.money.Add(*won);
         return true;
     }
 
     // A card drawn uniformly from the seat's legal cards, entered as a human's card.
     bool PlayRandomCard(int seat, std::mt19937& draws) {
-        SchafkopfComputerPlayer& g = Game();
+        auto& g = Game();
         std::vector<int> legal;
         const std::int16_t mover = g.seatToMove;
         g.seatToMove = static_cast<std::int16_t>(seat);
@@ -259,8 +327,13 @@ class Match {
         if (legal.empty())
             return false;
         const int card = legal[draws() % legal.size()];
-        return table.PlayHumanCard(card, seat) == 1;
+        return t.table.PlayHumanCard(card, seat) == 1;
     }
 };
+
+
+// The match of each game.
+using Match = BasicMatch<SchafkopfTable>;
+using DoppelkopfMatch = BasicMatch<DoppelkopfTable>;
 
 } // namespace duplicate

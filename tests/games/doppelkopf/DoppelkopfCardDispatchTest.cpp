@@ -528,24 +528,16 @@ TEST(DoppelkopfRandomDeals, EveryGameIsPlayedToItsEndWithLegalCards) {
             }
             const CardFallbackCounts& counts = run.table.game.fallbackCounts;
             EXPECT_EQ(counts.TotalCards(), static_cast<std::uint32_t>(run.cards));
-            // Every seat of the normal game and the open marriage and every defender of a solo
-            // with trumps plays by the rules; the soloist and the defence of the solo without
-            // trumps may still fall back.
-            using Group = DoppelkopfPlayGroup;
-            const int kontra = static_cast<int>(DoppelkopfRole::kKontra);
-            for (const Group group : {Group::kNormal, Group::kOpenMarriage, Group::kSoloGroup1,
-                                      Group::kSoloGroup2, Group::kSoloGroup3}) {
-                const bool solo = group != Group::kNormal && group != Group::kOpenMarriage;
+            // Every seat of every game plays by the rules: no cell of any group, phase, role or
+            // routine falls back to the lowest legal card.
+            for (int group = 0; group < static_cast<int>(DoppelkopfPlayGroup::kCount); ++group)
                 for (int phase = 0; phase < CardFallbackCounts::kPhases; ++phase)
                     for (int role = 0; role < static_cast<int>(DoppelkopfRole::kCount); ++role)
                         for (int r = 0; r < static_cast<int>(DoppelkopfRoutine::kCount); ++r)
-                            if (!solo || role == kontra) {
-                                EXPECT_EQ(counts.Fallbacks(static_cast<int>(group), phase, role, r),
-                                          0u)
-                                    << counts.GroupName(static_cast<int>(group)) << " "
-                                    << counts.RoutineName(r);
-                            }
-            }
+                            EXPECT_EQ(counts.Fallbacks(group, phase, role, r), 0u)
+                                << counts.GroupName(group) << " phase " << phase << " role "
+                                << role << " " << counts.RoutineName(r);
+            EXPECT_EQ(counts.TotalFallbacks(), 0u);
             deals += run.deals;
             cards += run.cards;
             fallbacks += static_cast<long>(counts.TotalFallbacks());

@@ -1,0 +1,160 @@
+// The duplicate match program of one game (scripts/match.sh): by default the level-5 player
+// against random-legal seats and against the level-0 player; --pair plays any level against
+// any level (or random seats) instead. Each seeded deal is played four times with the tested
+// seat moving round the table. A game's score is the tested seat's value in its list record.
+// The same arguments give the same output.
+#pragma once
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "match/DuplicateMatch.h"
+
+namespace duplicate {
+
+inline int Usage(const char* program) {
+    std::fprintf(stderr, "usage: %s [DEALS] [--seed=N] [--pair=A,B]... [--reasons]\n", program);
+    std::fprintf(
+        stderr,
+        "  DEALS      deals per pairing, a whole number above 0 (default 5000)\n"
+        "  --seed=N   the seed of the deals (default 2026)\n"
+        "  --pair=A,B the level-A player (0 to 5) against level-B seats (0 to 5, or random);\n"
+        "             repeat it for several pairings (default: 5,random and 5,0)\n"
+        "  --reasons  also print the tested player's ReasonCode counts by game group and\n"
+        "             the fall-backs of all computer seats by group, phase, role, routine\n");
+    return 2;
+}
+
+inline bool ReadCount(const char* text, long* value) {
+    if (*text == '\0')
+        return false;
+    char* end = nullptr;
+    const long n = std::strtol(text, &end, 10);
+    if (*end != '\0' || n <= 0)
+        return false;
+    *value = n;
+    return true;
+}
+
+// A pairing of the match: the tested player's level and the seats it meets.
+struct Pairing {
+    int level = kHighestLevel;
+    Opponent opponent;
+};
+
+inline bool ReadLevel(const char* text, int* level) {
+    if (text[0] < '0' || text[0] > '0' + kHighestLevel || text[1] != '\0')
+        return false;
+    *level = text[0] - '0';
+    return true;
+}
+
+// "A,B": the tested level A against level B or "random".
+inline bool ReadPairing(const char* text, Pairing* pairing) {
+    const char* comma = std::strchr(text, ',');
+    if (!comma)
+        return false;
+    const std::string tested(text, comma);
+    if (!ReadLevel(tested.c_str(), &pairing->level))
+        return false;
+    const char* other = comma + 1;
+    if (std::strcmp(other, "random") == 0) {
+        pairing->opponent = {"random", true, LevelProfile(pairing->level)};
+        return true;
+    }
+    int level = 0;
+    if (!ReadLevel(other, &level))
+        return false;
+    pairing->opponent = {"level" + std::to_string(level), false, LevelProfile(level)};
+    return true;
+}
+
+inline void PrintFigures(const std::string& pairing, const Result& r, std::uint32_t seed,
+                  bool reasons) {
+    std::printf("pairing %s seed=%u deals=%ld games=%ld failed=%ld\n", pairing.c_str(), seed,
+                r.deals, r.games, r.failures);
+    const double half = r.perDeal.HalfWidth();
+    std::printf("  per_game=%.2f ci95=%.2f..%.2f (the deal as the unit)\n", r.perDeal.mean,
+                r.perDeal.mean - half, r.perDeal.mean + half);
+    for (const auto& [group, figures] : r.groups) {
+        const double h = figures.money.HalfWidth();
+        std::printf("  group %-12s games=%ld per_game=%.2f ci95=%.2f..%.2f%s\n", group.c_str(),
+                    figures.money.count, figures.money.mean, figures.money.mean - h,
+                    figures.money.mean + h,
+                    figures.money.count > 1 && figures.money.mean + h < 0 ? " deficit" : "");
+    }
+    std::printf("  tested_cards=%ld fallbacks=%ld\n", r.testedCards, r.fallbacks);
+    if (!reasons)
+        return;
+    for (const auto& [group, figures] : r.groups) {
+        std::printf("  reasons %s:", group.c_str());
+        for (const auto& [reason, count] : figures.reasons)
+            std::printf(" %d=%ld", reason, count);
+        std::printf("\n");
+    }
+}
+
+
+// Runs the match of the game (Match: Match or DoppelkopfMatch); prefix starts each pairing's
+// name, e.g. "doppelkopf-". Answers the exit code: 2 for bad arguments (after the usage).
+template <class GameMatch>
+int RunMatchProgram(int argc, char** argv, const char* program, const std::string& prefix) {
+    long deals = 5000;
+    long seed = 2026;
+    bool reasons = false;
+    bool dealsGiven = false;
+    std::vector<Pairing> pairings;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--seed=", 7) == 0) {
+            if (!ReadCount(arg + 7, &seed))
+                return Usage(program);
+        } else if (std::strncmp(arg, "--pair=", 7) == 0) {
+            Pairing pairing;
+            if (!ReadPairing(arg + 7, &pairing))
+                return Usage(program);
+            pairings.push_back(pairing);
+        } else if (std::strcmp(arg, "--reasons") == 0) {
+            reasons = true;
+        } else if (!dealsGiven && arg[0] != '-') {
+            if (!ReadCount(arg, &deals))
+                return Usage(program);
+            dealsGiven = true;
+        } else {
+            return Usage(program);
+        }
+    }
+    const std::uint32_t matchSeed = static_cast<std::uint32_t>(seed);
+    if (pairings.empty()) {
+        pairings.push_back({kHighestLevel, {"random", true, kLevelFive}});
+        pairings.push_back({kHighestLevel, {"level0", false, kLevelZero}});
+    }
+    std::vector<std::string> lines;
+    for (const Pairing& p : pairings) {
+        GameMatch match;
+        if (!match.ok) {
+            std::fprintf(stderr, "the table could not be set up\n");
+            return 1;
+        }
+        const Result r =
+            match.Run(p.opponent, deals, matchSeed, LevelProfile(p.level));
+        const std::string pairing = prefix + "level" + std::to_string(p.level) + "-vs-" + p.opponent.name;
+        PrintFigures(pairing, r, matchSeed, reasons);
+        if (reasons)
+            std::printf("  fall-backs of all computer seats:\n%s", match.FallbackReport().c_str());
+        const double half = r.perDeal.HalfWidth();
+        char line[200];
+        std::snprintf(line, sizeof line, "match %s deals=%ld per_game=%.2f ci95=%.2f..%.2f",
+                      pairing.c_str(), r.deals, r.perDeal.mean, r.perDeal.mean - half,
+                      r.perDeal.mean + half);
+        lines.push_back(line);
+    }
+    for (const std::string& line : lines)
+        std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+} // namespace duplicate
