@@ -12,7 +12,11 @@ schwarz 1, Re and Contra announced 2 each, each further level announced 1, again
 Queens 1, and the extra points (fox, Doppelkopf, Charlie) netted between the parties; the
 winners take the value from the losers, and the totals sum to 0. A second deal by Game > New
 Deal gives seat 1 a solo hand: the solo is played out and settled the same way, three times to
-the soloist.
+the soloist. Then Cards Played opens from the Windows menu, and
+the trick numbers it writes into each card's cell must be the tricks the game recorded; Last
+Trick and Score open by their keys. The series ends after two games: New Deal then shows "The
+End" with the first three places by the totals, and a new Doppelkopf table with an empty list
+follows.
 """
 import argparse
 import os
@@ -26,8 +30,15 @@ import table_harness as th  # noqa: E402
 
 check = th.check
 
-FILE_MENU, GAME_MENU, ANNOUNCE_MENU = 0, 2, 3
+FILE_MENU, GAME_MENU, ANNOUNCE_MENU, WINDOWS_MENU = 0, 2, 3, 4
 MENU_NEW_DEAL = 1204
+MENU_CARDS_PLAYED = 1404
+# Side windows by slot.
+LAST_TRICK, CARDS_PLAYED, SCORE = 1, 2, 3
+SAVE_QUESTION = "Should I save the current game?"
+# The Cards Played pane's rows by the suit names a deck may give them.
+SUIT_WORDS = (("diamond", "karo", "schell"), ("heart", "herz", "rot"), ("spade", "pik", "gr", "laub", "blatt"),
+              ("club", "kreuz", "eichel", "acorn"))
 MENU_NEW, MENU_CLOSE, MENU_RE = 1001, 1003, 1302
 NO_GAME, DEAL, BIDDING, PLAY, GAME_OVER = 0, 1, 2, 3, 4
 PASS, CONTINUE = 101, 100
@@ -338,6 +349,134 @@ class Game:
                                                             f"declarer {s['declarer']}")
         s = self.play()
         totals = self.settle(s, totals, solo=True)
+        self.side_windows(s)
+        self.the_end(totals)
+
+    # ---- Side windows -------------------------------------------------------------------------
+
+    def side(self, s, slot):
+        values = s.get(f"side{slot}")
+        return values if values and values[0] else None
+
+    def keys_to_table(self, s):
+        """A click on the table's status bar gives it the keys (no window manager runs)."""
+        bar = s["statusbar"]
+        self.h.click(s["origin"][0] + bar[0] + 4, s["origin"][1] + (bar[1] + bar[3]) // 2)
+        self.h.wait_key_focus("the keys with the table after a click on its status bar")
+
+    def drawn_in(self, slot):
+        """The texts of the slot's window drawn by its last paint: (left, top, text)."""
+        with open(os.path.join(self.h.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
+            rows = [line.split("\t") for line in f.read().split("\n") if line]
+        rows = [r for r in rows if len(r) > 4 and r[1] == str(slot)]
+        if not rows:
+            return []
+        last = rows[-1][2]
+        return [(*[int(v) for v in r[3].split()[:2]], r[4]) for r in rows if r[2] == last]
+
+    def read_cards_played(self):
+        """The Cards Played pane read back from its drawn texts: (suit, step) -> the trick numbers
+        written in that card's cell. The rank letters head the columns (Nine to Ace), the suit
+        names begin the rows; a number belongs to the nearest letter on its left or right."""
+        texts = self.drawn_in(CARDS_PLAYED)
+        if not texts:
+            return None, "nothing drawn"
+        header_top = min(top for _, top, _ in texts)
+        letters = sorted(left for left, top, _ in texts if top == header_top)
+        rows = {}
+        for left, top, text in texts:
+            if top != header_top and not text.strip().isdigit():
+                rows[top] = text.strip().lower()
+        if len(letters) != 6 or len(rows) != 4:
+            return None, f"columns {letters}, rows {rows}"
+        suit_of_row = {}
+        for top, name in rows.items():
+            suits = [i for i, words in enumerate(SUIT_WORDS) if any(name.startswith(w) for w in words)]
+            if len(suits) != 1:
+                return None, f"the row {name!r} names no suit"
+            suit_of_row[top] = suits[0]
+        cells = {}
+        for left, top, text in texts:
+            if top == header_top or not text.strip().isdigit():
+                continue
+            # A glyph reaching out of its cell moves the box's top by a pixel or two.
+            row = min(suit_of_row, key=lambda r: abs(r - top))
+            if abs(row - top) > 5:
+                return None, f"the number {text} at {left} {top} lies in no row"
+            column = min(range(6), key=lambda i: abs(letters[i] - left))
+            cells.setdefault((suit_of_row[row], NINE + column), []).append(int(text))
+        return {k: sorted(v) for k, v in cells.items()}, None
+
+    def check_cards_played(self, s, how):
+        """The pane's numbers equal the tricks as the game recorded them."""
+        flat = s["dktricks"][1:]
+        expected = {}
+        for number in range(12):
+            for c in flat[6 * number:6 * number + 4]:
+                if c:
+                    expected.setdefault(((c - 1) // 8, (c - 1) % 8 + 1), []).append(number + 1)
+        expected = {k: sorted(v) for k, v in expected.items()}
+        end = time.time() + 10
+        while True:
+            self.h.wait_texts()
+            shown, problem = self.read_cards_played()
+            if shown == expected or time.time() > end:
+                break
+            time.sleep(0.3)
+        check(problem is None, f"Cards Played opened by {how}: {problem}")
+        if shown is not None:
+            wrong = {k: (shown.get(k), expected.get(k)) for k in set(shown) | set(expected)
+                     if shown.get(k) != expected.get(k)}
+            check(not wrong, f"Cards Played opened by {how}: cells (shown, in the tricks) differ: {wrong}")
+
+    def side_windows(self, s):
+        """After the last game: Cards Played by the Windows menu, Last Trick and Score by their
+        keys. Cards Played is offered at a practice table."""
+        self.h.send("tablemode", 4)
+        self.menu(WINDOWS_MENU, MENU_CARDS_PLAYED, "Windows > Cards Played")
+        s = self.h.wait(lambda s: self.side(s, CARDS_PLAYED), "Cards Played by the menu")
+        self.check_cards_played(s, "the menu")
+        for key, slot, what in (("ctrl+2", LAST_TRICK, "Last Trick"), ("ctrl+4", SCORE, "Score")):
+            self.keys_to_table(s)
+            self.h.key(key)
+            s = self.h.wait(lambda s: self.side(s, slot), f"{what} by {key}")
+
+    # ---- The end of the series ----------------------------------------------------------------
+
+    def the_end(self, totals):
+        """New Deal after the series' last game: "The End" with the first three places by the
+        totals, then a new Doppelkopf table with an empty list."""
+        with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
+            names = f.read().split("\n")[:4]
+        self.menu(GAME_MENU, MENU_NEW_DEAL, "Game > New Deal after the last game")
+
+        def end_box(view):
+            for window in view["windows"]:
+                shown = [c["text"].strip() for c in window["controls"]]
+                if window["kind"] == "#32770" and sum(1 for t in shown if t in names) >= 3:
+                    return window
+            return None
+
+        window = th.wait_windows(self.h, end_box, '"The End" with three names', timeout=30)
+        shown = sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in window["controls"]
+                       if c["text"].strip() in names)
+        places = [totals[names.index(text)] for _, _, text in shown[:3]]
+        check(places == sorted(totals, reverse=True)[:3],
+              f'"The End" shows {[t for _, _, t in shown]}; by the totals {totals} of {names} the first '
+              f"three places have {sorted(totals, reverse=True)[:3]}")
+        ok = next((c for c in window["controls"] if c["kind"] == "Button" and
+                   c["text"].replace("&", "").strip() == "OK"), None)
+        if not check(ok is not None, '"The End" has no OK button'):
+            return
+        self.h.click(*th.centre(ok["rect"]))
+        th.wait_windows(self.h, lambda v: not end_box(v), '"The End" closed by OK')
+        time.sleep(1)
+        view = th.read_windows(self.h)
+        if view and th.find_box(view, SAVE_QUESTION):
+            th.answer_box(self.h, SAVE_QUESTION, "No")
+        s = self.h.wait(lambda s: "doppelkopf" in s and s["dkphase"][0] == NO_GAME and s.get("dktotals")
+                        and s["dktotals"][0] == 0, "a new Doppelkopf table with an empty list", timeout=30)
+        check(s["dktotals"] == [0, 0, 0, 0, 0], f"the new table's list: {s['dktotals']}")
 
 
 

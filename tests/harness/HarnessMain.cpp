@@ -1007,7 +1007,8 @@ void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
 // current trick's cards by seat, "dklegal" the human's cards it may play now, "dktricks" the
 // trick number, then cards, leader and winner of each of the twelve tricks, "dkpoints" the
 // seats' card points, "dkbill" perOpponent, the listed seats, card points, value and the
-// items (kind, value), "dktotals" the games of the list and the seats' totals.
+// items (kind, value), "dktotals" the games of the list and the seats' totals; the seats' names
+// go to dknames.txt.
 void PublishDoppelkopfPlay(DoppelkopfTablePane* table, std::string& out) {
     auto* game = table->Doppelkopf();
     ComputerPlayer& player = *game->player;
@@ -1042,6 +1043,14 @@ void PublishDoppelkopfPlay(DoppelkopfTablePane* table, std::string& out) {
             out += " " + std::to_string(head->totals[seat]);
     }
     out += "\n";
+    // The seats' names, one a line, as "The End" shows them.
+    std::string names;
+    for (int seat = 0; seat < 4; ++seat) {
+        char name[64] = {};
+        game->GetPlayerNameC(name, seat);
+        names += std::string(name) + "\n";
+    }
+    WriteAtomically("dknames.txt", names);
 }
 // ---- End of the Doppelkopf table's state ----------------------------------------------------
 

@@ -240,6 +240,7 @@ enum class TableAction {
     DoppelkopfCommand, // the Doppelkopf pane's own commands
     Suggest,
     NewDeal,
+    NewDealButton, // as the table's New Deal button: a finished series ends instead of dealing
     Replay,
     Claim,
     GiveUp,
@@ -323,7 +324,7 @@ constexpr TableCommand kDoppelkopfCommands[] = {
     {117, 117, A::PaneOnSelect},
     {105, 108, A::Nothing},
     {kMenuDoppelkopfSuggestion, kMenuDoppelkopfSuggestion, A::Suggest},
-    {kMenuDoppelkopfNewDeal, kMenuDoppelkopfNewDeal, A::NewDeal},
+    {kMenuDoppelkopfNewDeal, kMenuDoppelkopfNewDeal, A::NewDealButton},
     {kMenuDoppelkopfOldGameAgain, kMenuDoppelkopfOldGameAgain, A::Replay},
     {kMenuDoppelkopfRestMine, kMenuDoppelkopfRestMine, A::Claim},
     {kMenuDoppelkopfGiveUp, kMenuDoppelkopfGiveUp, A::GiveUp},
@@ -434,6 +435,10 @@ void RunTableAction(GameKind kind, const TableCommand& command, int id, int noti
         break;
     case A::NewDeal:
         pane->SetPhase(TablePhase::kDeal, 0);
+        break;
+    case A::NewDealButton:
+        pane->HandleCommand(kNewDealButton);
+        RedrawWindows(false, false);
         break;
     case A::Replay:
         pane->ReplayGame(1);

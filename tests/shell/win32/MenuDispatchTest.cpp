@@ -263,7 +263,8 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
         {kDoppelkopf, 117, 0, {}},
         {kDoppelkopf, 117, CBN_SELENDOK, {"HandleCommand 117"}},
         {kDoppelkopf, kMenuDoppelkopfSuggestion, 0, {"Suggest"}},
-        {kDoppelkopf, kMenuDoppelkopfNewDeal, 0, {"SetPhase 1 0"}},
+        // The table's New Deal, which ends a series whose end rule is met.
+        {kDoppelkopf, kMenuDoppelkopfNewDeal, 0, {"HandleCommand 116"}},
         {kDoppelkopf, kMenuDoppelkopfOldGameAgain, 0, {"ReplayGame 1"}},
         {kDoppelkopf, kMenuDoppelkopfGiveUp, 0, {"GiveUp 0 0 0"}},
         {kDoppelkopf, kMenuDoppelkopfAnnounceFirst, 0, {"Announce 0"}},
@@ -527,7 +528,7 @@ TEST_F(MenuDispatchTest, EachDoppelkopfMenuItemReachesItsOwnTarget) {
     std::map<int, Log> expected = {
         {kMenuDoppelkopfSuggestion, {"Suggest"}},
         {kMenuSuperSmallCards, {"ApplySettings"}},
-        {kMenuDoppelkopfNewDeal, {"SetPhase 1 0"}},
+        {kMenuDoppelkopfNewDeal, {"HandleCommand 116"}}, // as the New Deal button
         {kMenuDoppelkopfOldGameAgain, {"ReplayGame 1"}},
         {kMenuDoppelkopfRestMine, {"box Are your remaining cards really secure?"}},
         {kMenuDoppelkopfGiveUp, {"GiveUp 0 0 0"}},

@@ -263,6 +263,54 @@ TEST_F(DoppelkopfDrawTest, TheInformationLineMarksTheSuitAndTheSoloStandsOnItsPl
     table->transientBoxCount = 0;
 }
 
+// After the name the parties, the announcements and the special cards are written in size 9,
+// the bock round and the claim in size 10, whatever the table's size; each piece starts where
+// the one before it ended.
+TEST_F(DoppelkopfDrawTest, TheInformationLineWritesItsPiecesInSizesNineAndTen) {
+    SetGame();
+    table->SetPhaseValue(TablePhase::kPlay);
+    ComputerPlayer& player = *game->player;
+    player.gameType = {4, kWordMarriage};
+    player.declarer = 2;
+    player.trickNumber = 3;
+    player.announcementCount = 1;
+    player.announcements[0].kind = 1; // Re
+    player.announcements[0].seat = 2;
+    game->bockGamesLeft = 1;
+    game->diamondAcesSeat = 3;
+    game->claimMade = 1;
+    game->claimSeat = 0;
+    for (int size : {0, 2}) {
+        SCOPED_TRACE(size);
+        UseTableSize(size);
+        std::vector<DrawnText> drawn;
+        SetTextRecorder([&](const DrawnText& t) { drawn.push_back(t); });
+        table->DrawGameInfo(0, 0);
+        SetTextRecorder(nullptr);
+        char name[256] = {};
+        table->GetGameTypeName(name, kWordMarriage, 4);
+        ASSERT_GE(drawn.size(), 6u);
+        const int small = size >= 2 ? 12 : 10;
+        const struct {
+            const char* starts;
+            int size;
+        } pieces[] = {{"Game: ", small}, {name, small}, {" (", 9},
+                      {", Bock", 10},    {", Sau", 9},  {", Rest mine", 10}};
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(drawn[i].text.rfind(pieces[i].starts, 0), 0u) << drawn[i].text;
+            EXPECT_EQ(drawn[i].size, pieces[i].size) << drawn[i].text;
+            if (i > 0) {
+                EXPECT_EQ(drawn[i].h, drawn[i - 1].cell.right) << drawn[i].text;
+                EXPECT_EQ(drawn[i].v, drawn[0].v) << drawn[i].text;
+            }
+        }
+        EXPECT_NE(drawn[2].text.find(", Re"), std::string::npos) << "the announcement in size 9";
+    }
+    game->bockGamesLeft = 0;
+    game->diamondAcesSeat = -1;
+    game->claimMade = 0;
+}
+
 TEST_F(DoppelkopfDrawTest, EachCardChosenToGoBackIsCrossedOwnOrReceived) {
     UseTableSize(1);
     game->exchangeCount = 2;

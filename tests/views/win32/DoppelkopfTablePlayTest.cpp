@@ -1,14 +1,17 @@
 // The Doppelkopf table's play and names: every game word's name with its suit, as the table
 // and the score sheet show it; the voice that starts each computer game; the suggestion's
 // advice texts; the style labels; and the preview of a game type, which reorders only the
-// human's hand.
+// human's hand; New Deal after a series' last game.
 #include <algorithm>
 #include <cctype>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Fonts.h"
+#include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
 #include "views/doppelkopf/win32/DoppelkopfCardsPlayedPane.h"
 #include "views/common/DoppelkopfGameNames.h"
@@ -501,6 +504,66 @@ TEST_F(DoppelkopfPlayTest, AComputerWordIsPacedByTheStateOfItsPlayerAndARepeatHe
     }
     game->player->announcementCount = 0;
     SetEventSoundObserver([this](int event, int seat) { sounds.push_back({event, seat}); });
+}
+
+} // namespace
+} // namespace dk_table
+
+namespace dk_table {
+namespace {
+
+// A series that ends after two games: New Deal after the first deals the second; after the
+// second "The End" names the first three places by the totals, and the next table is asked
+// for only after that.
+TEST_F(DoppelkopfPlayTest, NewDealAfterTheSeriesLastGameShowsTheEndAndAsksForANewTable) {
+    options.seriesEnd = 8;
+    options.seriesGameCount = 2;
+    DoppelkopfOptions* keptA = gDirector ? gDirector->optionsA : nullptr;
+    SchafkopfOptions* keptB = gDirector ? gDirector->optionsB : nullptr;
+    ASSERT_NE(CreateDirector(nullptr, nullptr, &options, keptB), nullptr);
+    std::vector<std::string> log;
+    std::vector<std::function<void()>> later;
+    TableServices services = GetTableServices();
+    services.showTheEnd = [&](const char* a, const char* b, const char* c, int) {
+        log.push_back(std::string("the end: ") + a + ", " + b + ", " + c);
+    };
+    services.afterCommand = [&](std::function<void()> next) { later.push_back(std::move(next)); };
+    services.closeWindows = [&](bool) {
+        log.push_back("close");
+        return true;
+    };
+    services.newGame = [&](bool, bool) { log.push_back("new table"); };
+    SetTableServices(services);
+    MakeTable();
+    auto name = [&](int seat) {
+        char text[256] = {};
+        game->GetPlayerNameC(text, seat);
+        return std::string(text);
+    };
+    game->gameListHandle = ResetGameList(game->gameListHandle);
+    const GameRecord record = {};
+    for (int games = 1; games <= 2; ++games) {
+        SCOPED_TRACE(games);
+        ASSERT_TRUE(AppendGameRecord(&game->gameListHandle, record));
+        const std::int32_t totals[4] = {-3, 9, -5, -1};
+        std::copy(std::begin(totals), std::end(totals), GameListHead(game->gameListHandle)->totals);
+        table->SetPhaseValue(TablePhase::kGameOver);
+        EnableWindow(GetDlgItem(window, kNewDealButton), TRUE);
+        table->HandleCommand(kNewDealButton);
+        if (games == 1) {
+            EXPECT_EQ(table->phase, TablePhase::kDeal) << "one game of two: the next deal";
+            EXPECT_TRUE(log.empty());
+            continue;
+        }
+        EXPECT_NE(table->phase, TablePhase::kDeal) << "two games of two: no third deal";
+        EXPECT_EQ(log, (std::vector<std::string>{"the end: " + name(1) + ", " + name(3) + ", " +
+                                                 name(0)}));
+        ASSERT_EQ(later.size(), 1u);
+        later[0]();
+        EXPECT_EQ(log.size(), 3u);
+        EXPECT_EQ(log.back(), "new table");
+    }
+    CreateDirector(nullptr, nullptr, keptA, keptB);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "media/win32/SoundManager.h"
@@ -293,12 +294,19 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
 
 namespace {
 
-// Text from the pen on; what does not fit before limit is left off.
-void WriteFitting(std::string text, int limit) {
+// Text from the pen on; what does not fit before limit is left off. False when some was.
+bool WriteFitting(std::string text, int limit) {
+    const std::size_t whole = text.size();
     while (!text.empty() && gPenLocation.h + StringWidth(text.c_str()) > limit)
         text.pop_back();
     DrawString(text.c_str(), false);
+    return text.size() == whole;
 }
+
+// The information line's smaller pieces: the parties, the announcements and the special cards
+// in size 9, the bock round and the claim in size 10.
+constexpr int kInfoDetailSize = 9;
+constexpr int kInfoNoteSize = 10;
 
 } // namespace
 
@@ -358,14 +366,21 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
         line = "    ";
     }
     line += name;
+    // The line's pieces after the name, each in its own size.
+    struct Piece {
+        std::string text;
+        int size;
+    };
+    std::vector<Piece> pieces;
     const GameTypeWord word = player.gameType.word & ~(kModSoloChoice | kWordYou);
+    std::string details;
     if (word == kWordMarriage || word == kModExchange || player.IsSoloGame()) {
         std::string parties;
         for (int i = 0; i < 2; ++i)
             if (IsSeat(player.partyLists[i]))
                 parties += (parties.empty() ? "" : ";") + SeatName(player.partyLists[i]);
         if (!parties.empty())
-            line += " (" + parties + ")";
+            details += " (" + parties + ")";
     }
     // Each seat's newest announcement, newest first; the party letter after no 90 and higher
     // once both parties have announced.
@@ -377,20 +392,33 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
         if (!IsSeat(entry.seat) || seen[entry.seat] || entry.kind < 0 || entry.kind > 5)
             continue;
         seen[entry.seat] = true;
-        line += ", " + Note(51 + entry.kind);
+        details += ", " + Note(51 + entry.kind);
         if (bothParties && entry.kind > 1)
-            line += std::string("(") + (player.seats[entry.seat].inDeclarerParty ? "R" : "C") + ")";
-        line += " (" + SeatName(entry.seat) + ")";
+            details +=
+                std::string("(") + (player.seats[entry.seat].inDeclarerParty ? "R" : "C") + ")";
+        details += " (" + SeatName(entry.seat) + ")";
     }
+    pieces.push_back({details, kInfoDetailSize});
     if (HasBockGames())
-        line += ", " + Note(57);
+        pieces.push_back({", " + Note(57), kInfoNoteSize});
+    std::string specials;
     if (IsSeat(game->diamondAcesSeat))
-        line += ", " + Note(124) + "(" + SeatName(game->diamondAcesSeat) + ")";
+        specials += ", " + Note(124) + "(" + SeatName(game->diamondAcesSeat) + ")";
     if (IsSeat(game->specialPairSeat))
-        line += ", " + Note(125) + "(" + SeatName(game->specialPairSeat) + ")";
+        specials += ", " + Note(125) + "(" + SeatName(game->specialPairSeat) + ")";
+    pieces.push_back({specials, kInfoDetailSize});
     if (game->claimMade && IsSeat(game->claimSeat))
-        line += ", " + Note(game->claimSeat == 0 ? 58 : 59);
-    WriteFitting(line, limit);
+        pieces.push_back({", " + Note(game->claimSeat == 0 ? 58 : 59), kInfoNoteSize});
+    if (WriteFitting(line, limit)) {
+        for (const Piece& piece : pieces) {
+            if (piece.text.empty())
+                continue;
+            TextSize(piece.size);
+            if (!WriteFitting(piece.text, limit))
+                break;
+        }
+    }
+    UseSmallTextStyle();
     DrawSoloNameOnPlate();
     if (DoppelkopfOptions* options = Options())
         DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
