@@ -108,8 +108,9 @@ TEST(DoppelkopfDeclarerPlay, HandWorkedPositions) {
         const int card = table.Move(spot.soloist);
         EXPECT_EQ(card, dk::Card(spot.expected))
             << "played " << card << " for " << table.LastReason(spot.soloist);
-        if (spot.reason != 0)
+        if (spot.reason != 0) {
             EXPECT_EQ(table.LastReason(spot.soloist), spot.reason);
+        }
         EXPECT_TRUE(RecordedAlerts().empty());
     }
 }

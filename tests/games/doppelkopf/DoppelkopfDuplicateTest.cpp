@@ -150,6 +150,7 @@ TEST(DoppelkopfDuplicate, StrongSoloistAgainstRandomLegalSoloist) {
                  {"solo without trumps", kWordNoTrumps}};
     for (const auto& game : games) {
         std::vector<double> differences;
+        std::vector<double> wins;
         for (long d = 0; d < deals; ++d) {
             const auto seed = static_cast<std::uint32_t>(20000 + d);
             const bool withoutNines = d % 2 == 1;
@@ -165,15 +166,48 @@ TEST(DoppelkopfDuplicate, StrongSoloistAgainstRandomLegalSoloist) {
                                playout::Computer(kLevelFive), true, &failure);
             ASSERT_GE(random, 0) << failure;
             differences.push_back(strong - random);
+            // The soloist wins with more than half of the 240 points.
+            wins.push_back((strong > 120 ? 1.0 : 0.0) - (random > 120 ? 1.0 : 0.0));
         }
         const playout::Interval interval = playout::MeanInterval(differences);
+        const playout::Interval won = playout::MeanInterval(wins);
         std::printf("%s: level-5 soloist minus random-legal soloist over %ld deals: %.1f +- %.1f "
-                    "card points\n",
-                    game.name, deals, interval.mean, interval.half);
+                    "card points, %.3f +- %.3f games won\n",
+                    game.name, deals, interval.mean, interval.half, won.mean, won.half);
         if (deals >= 2000) {
             EXPECT_GT(interval.mean - interval.half, 0.0) << game.name;
+            EXPECT_GT(won.mean - won.half, 0.0) << game.name;
         }
     }
+}
+
+// A level-5 soloist without trumps against level-5 defenders who show their Aces by planned
+// discards and against the same defenders without their conventions: the soloist's card points
+// on the same deals, reported.
+TEST(DoppelkopfDuplicate, NoTrumpSoloistAgainstSignallingDefenders) {
+    const long deals = DealsToPlay(40);
+    constexpr int kLevelFive = 27;
+    std::vector<double> differences;
+    for (long d = 0; d < deals; ++d) {
+        const auto seed = static_cast<std::uint32_t>(30000 + d);
+        const bool withoutNines = d % 2 == 1;
+        const int soloist = static_cast<int>(d % 4);
+        std::string failure;
+        SCOPED_TRACE("deal " + std::to_string(d));
+        const int signalled =
+            SoloSidePoints(seed, withoutNines, kWordNoTrumps, soloist, playout::Computer(kLevelFive),
+                           playout::ComputerWithConventions(kLevelFive, true), true, &failure);
+        ASSERT_GE(signalled, 0) << failure;
+        const int plain =
+            SoloSidePoints(seed, withoutNines, kWordNoTrumps, soloist, playout::Computer(kLevelFive),
+                           playout::ComputerWithConventions(kLevelFive, false), true, &failure);
+        ASSERT_GE(plain, 0) << failure;
+        differences.push_back(signalled - plain);
+    }
+    const playout::Interval interval = playout::MeanInterval(differences);
+    std::printf("soloist without trumps against signalling defenders minus against defenders "
+                "without conventions over %ld deals: %.1f +- %.1f card points\n",
+                deals, interval.mean, interval.half);
 }
 
 // The share of marriages decided in the first three tricks, all four seats of one profile:

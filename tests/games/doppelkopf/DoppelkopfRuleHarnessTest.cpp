@@ -67,7 +67,8 @@ std::vector<Routine> Routines() {
         {"FollowNormalGame", Follows,
          [](G& g, int, int b) { return g.FollowNormalGame(Led(g), b); }},
         {"PlayVoidEndPhase", Void, [](G& g, int, int b) { return g.PlayVoidEndPhase(b); }},
-        {"PlayLowestStrongTrump", Anywhere,
+        // Its callers ask it on their lead or on a trump lead.
+        {"PlayLowestStrongTrump", [](G& g, int s) { return Leads(g, s) || FollowsTrump(g, s); },
          [](G& g, int s, int b) { return g.PlayLowestStrongTrump(s, b); }},
         // The slots with the flag their callers pass: set when the seat follows the led group.
         {"PlayTrumpTwoTricksLeft", Anywhere,

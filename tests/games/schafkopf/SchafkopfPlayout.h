@@ -29,9 +29,13 @@ namespace playout {
 struct SeatKind {
     int profile = 11;
     bool random = false;
+    int conventions = -1; // -1 as the rules record says; 0 without, 1 with the profile's style
 };
 inline SeatKind Computer(int profile) {
     return {profile, false};
+}
+inline SeatKind ComputerWithConventions(int profile, bool on) {
+    return {profile, false, on ? 1 : 0};
 }
 inline SeatKind RandomLegal() {
     return {0, true};
@@ -377,11 +381,6 @@ class DoppelkopfPlayout {
     // Deals and starts the play.
     void Start() {
         DoppelkopfComputerPlayer& g = table.game;
-        for (int seat = 0; seat < 4; ++seat) {
-            g.seats[seat].profile =
-                static_cast<std::int16_t>(setup.seats[seat].random ? 1 : setup.seats[seat].profile);
-            g.InitSeatStyle(seat);
-        }
         std::vector<std::vector<int>> hands = setup.hands;
         if (hands.empty()) {
             hands = DealDoppelkopfHands(setup.seed, setup.withoutNines);
@@ -392,6 +391,16 @@ class DoppelkopfPlayout {
         const GameType type = {solo ? setup.soloSuit : kSuitSchellen, setup.word};
         // A solo's hands are sorted and counted for the solo, as the controller has them.
         table.Deal(solo ? type : GameType{kSuitSchellen, kWordNormal}, hands, setup.leader);
+        // The deal clears the seats' profiles and styles: they are set after it, as the
+        // controller sets them.
+        for (int seat = 0; seat < 4; ++seat) {
+            g.seats[seat].profile =
+                static_cast<std::int16_t>(setup.seats[seat].random ? 1 : setup.seats[seat].profile);
+            g.seats[seat].usesProfileStyle = setup.seats[seat].conventions >= 0 ? 1 : 0;
+            g.InitSeatStyle(seat);
+            if (setup.seats[seat].conventions == 0)
+                g.seats[seat].styleLead[0] = 0;
+        }
         if (setup.word == kWordNormal || setup.holder < 0)
             g.StartPlay(-1, false, false, -1);
         else
