@@ -176,3 +176,10 @@ void GetPictureBounds(HBITMAP picture, RECT* bounds) {
     }
     SetRect(bounds, 0, 0, info.bmWidth, info.bmHeight);
 }
+
+void DrawPictureInCorner(HBITMAP picture, const RECT& box, int inset) {
+    RECT at;
+    GetPictureBounds(picture, &at);
+    OffsetRect(&at, box.right - inset - at.right, box.bottom - inset - at.bottom);
+    DrawPicture(picture, &at);
+}

@@ -40,3 +40,5 @@ void DrawBitmapInDC(HDC dc, HBITMAP picture, int h, int v);
 void DrawBitmapButton(int ignored, HBITMAP picture, const DRAWITEMSTRUCT* item);
 // left 0, top 0, right = width, bottom = height.
 void GetPictureBounds(HBITMAP picture, RECT* bounds);
+// At its own size, its bottom-right corner inset pixels inside the box's.
+void DrawPictureInCorner(HBITMAP picture, const RECT& box, int inset);

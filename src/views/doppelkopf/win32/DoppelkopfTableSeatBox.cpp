@@ -52,14 +52,6 @@ bool IsSeat(int seat) {
     return seat >= 0 && seat < 4;
 }
 
-// A picture with its bottom-right corner 7 pixels inside the box's.
-void DrawInBoxCorner(HBITMAP picture, const RECT& box) {
-    RECT at;
-    GetPictureBounds(picture, &at);
-    OffsetRect(&at, box.right - 7 - at.right, box.bottom - 7 - at.bottom);
-    DrawPicture(picture, &at);
-}
-
 } // namespace
 
 // ---- The player box ----------------------------------------------------------------------------
@@ -147,7 +139,7 @@ void DoppelkopfTablePane::DrawPlayerBox(RECT* rect) {
                    : seat == (dealer + 1) % 4 ? turnIcons[0]
                                               : nullptr;
     if (icon)
-        DrawInBoxCorner(icon, *rect);
+        DrawPictureInCorner(icon, *rect, 7); // 7 pixels inside the box's corner
 }
 
 // ---- Beside the own hand -----------------------------------------------------------------------

@@ -462,14 +462,6 @@ void WriteStakes(int h, int v, const Settings* settings, const SchafkopfOptions*
     WriteAt(h, v, text);
 }
 
-// A picture with its bottom-right corner 7 pixels inside the box's.
-void DrawInBoxCorner(HBITMAP picture, const RECT& box) {
-    RECT at;
-    GetPictureBounds(picture, &at);
-    OffsetRect(&at, box.right - 7 - at.right, box.bottom - 7 - at.bottom);
-    DrawPicture(picture, &at);
-}
-
 } // namespace
 
 void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
@@ -538,7 +530,7 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     const int dealer = game->dealer;
     HBITMAP icon = seat == dealer ? turnIcons[1] : seat == (dealer + 1) % 4 ? turnIcons[0] : nullptr;
     if (icon)
-        DrawInBoxCorner(icon, *rect);
+        DrawPictureInCorner(icon, *rect, 7); // 7 pixels inside the box's corner
 }
 
 // ---- The result panel ----------------------------------------------------------------------
