@@ -55,6 +55,8 @@ esac
 
 dir="$BUILD/bench"
 configure_build "$dir" -DCMAKE_BUILD_TYPE=Release -DSCHAFKOPF_BENCH=ON || exit 2
+# A folder configured before a game's match program was added learns of it here.
+cmake -B "$dir" >/dev/null || exit 2
 status=0
 for g in "${games[@]}"; do
     if ! built "$g"; then
