@@ -68,9 +68,13 @@ std::string ReasonTextOf(int code) {
 
 // Every reason the seats logged is one the hints can show.
 void ExpectReasonTexts(const Series& series) {
-    for (const auto& [reason, count] : series.reasons)
+    std::string codes;
+    for (const auto& [reason, count] : series.reasons) {
         EXPECT_FALSE(ReasonTextOf(reason).empty())
             << series.options.name << ": reason " << reason << " (" << count << " times)";
+        codes += " " + std::to_string(reason);
+    }
+    std::printf("  reasons logged:%s; %d games replayed\n", codes.c_str(), series.replays);
 }
 
 int GamesWanted() {
@@ -148,11 +152,16 @@ TEST(SkatSeries, ChosenRamschIsPlayedWithoutFallBack) {
             if (player->lastRoutine != SkatPlayRoutine::kNone)
                 ++reached[trick];
         };
-        for (int n = 0; n < games && series.Ok(); ++n)
-            series.PlayGame(true);
+        for (int n = 0; n < games && series.Ok(); ++n) {
+            if (n % 50 == 25)
+                series.PlayGameAndReplay(true, 81000u + static_cast<std::uint32_t>(n));
+            else
+                series.PlayGame(true);
+        }
         for (const std::string& failure : series.failures)
             ADD_FAILURE() << failure;
         ExpectReasonTexts(series);
+        EXPECT_GT(series.replays, 0);
         EXPECT_EQ(series.played[kSkatRamsch], series.games);
         EXPECT_EQ(series.c.playFallbacks.FallbacksOfGroup(kSkatRamsch), 0u);
         EXPECT_GT(series.c.playFallbacks.CardsOfGroup(kSkatRamsch), 0u);
