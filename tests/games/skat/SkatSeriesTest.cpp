@@ -96,7 +96,6 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
         }
         for (const std::string& failure : series.failures)
             ADD_FAILURE() << failure;
-        ExpectReasonTexts(series);
         EXPECT_GT(series.replays, 0) << options.name;
         std::printf("%s: %d games, %d passed, %d given up, Null %d Grand %d suit %d Ramsch %d, "
                     "%d played out\n",
@@ -110,6 +109,7 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
         std::printf("  of them %d with Contra, %d with Re, %d in a doubling series, %d lost hand "
                     "games\n",
                     series.withContra, series.withRe, series.inDoublingSeries, series.lostHand);
+        ExpectReasonTexts(series);
         if (options.balanceLimit) {
             int longest = 0;
             for (int count : series.seriesGames)
