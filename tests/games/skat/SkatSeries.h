@@ -5,9 +5,14 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <functional>
+#include <iterator>
+#include <map>
+#include <numeric>
 #include <random>
 #include <set>
 #include <string>
@@ -22,6 +27,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
+#include "engine/GameRecords.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
 
@@ -113,6 +119,13 @@ inline std::multiset<int> PlayerCards(const SkatController& c, int seat) {
     return cards;
 }
 
+// A contract chosen for the series: the seat that declares and its word (with kDeclHand a hand
+// game).
+struct ChosenContract {
+    int declarer;
+    SkatDeclarationWord word;
+};
+
 struct Options {
     const char* name;
     bool ramschOnPass;
@@ -135,7 +148,23 @@ struct Options {
     // card drawn uniformly from their legal cards by their own generator, as a peer's card.
     // Their games are played card by card.
     unsigned randomLegalSeats = 0;
+    // Every game one of these contracts in turn, declared as a person declares it at the bid of
+    // 18 (the declarer's two cheapest cards outside trumps put away); the seat then plays it
+    // as a computer seat.
+    const ChosenContract* chosenContracts = nullptr;
+    int chosenContractCount = 0;
 };
+
+// The played-mask layout of the computer player: per rank code (CardCode & 7) a mask with
+// bit 2 x suit for each card of the list.
+inline std::array<std::uint16_t, 8> PlayedMasksOf(const std::vector<int>& naturalCards) {
+    std::array<std::uint16_t, 8> masks{};
+    for (int card : naturalCards) {
+        const int code = ToPlayerCardCode(ToSkatRankOrder(card));
+        masks[code & 7] = static_cast<std::uint16_t>(masks[code & 7] | 1u << 2 * ((code - 1) / 8));
+    }
+    return masks;
+}
 
 // The official Ramsch rule with nothing but tricks counted: the seat with the most card points
 // loses, ties going by the last trick; it pays its points and the skat's, twice when a seat
@@ -210,15 +239,35 @@ class Series {
         ++games;
         for (int seat = 0; seat < 3; ++seat)
             c.SetSeatProfile(options.codes[(games + seat) % options.codeCount], seat);
-        c.NewDeal(false);
+        cardSequence.clear();
+        playedCards.clear();
+        const ChosenContract* chosen =
+            options.chosenContractCount
+                ? &options.chosenContracts[games % options.chosenContractCount]
+                : nullptr;
+        if (options.chosenRamsch || chosen) {
+            // A chosen game is played on the cards dealt, never dealt again.
+            std::iota(std::begin(c.deck), std::end(c.deck), std::uint8_t{1});
+            c.AdvanceDealer();
+            c.Shuffle();
+            ++c.gamesCount;
+            c.NewDeal(true);
+        } else {
+            c.NewDeal(false);
+        }
         // The auction follows the published rules from the limits the deal left.
         const skat_auction_reference::Result auction =
             options.chosenRamsch ? skat_auction_reference::Result{kSkatAuctionAllPassed, 0}
+            : chosen             ? skat_auction_reference::Result{chosen->declarer, 18}
                                  : skat_auction_reference::Reference(c.dealer, c.bidLimits);
         int outcome = kSkatAuctionAllPassed;
         if (options.chosenRamsch) {
             c.bid = 0;
             c.EndBidding(outcome, false);
+        } else if (chosen) {
+            outcome = chosen->declarer;
+            c.bid = 18;
+            c.EndBidding(outcome, (chosen->word & kDeclHandGameMask) != 0);
         } else {
             outcome = RunComputerAuction(c);
         }
@@ -236,7 +285,12 @@ class Series {
             return;
         }
         const SkatDealState& s = *c.dealState;
-        if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
+        if (chosen) {
+            if (!DeclareAsPerson(*chosen)) {
+                Fail("the chosen declaration was refused");
+                return;
+            }
+        } else if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
             // A computer declarer gives up only after looking at the skat.
             ++givenUp;
             const int declarer = s.declarerSeat;
@@ -323,6 +377,7 @@ class Series {
         }
         if (!Ok())
             return;
+        CollectReasons();
         CheckPoints(points, took, tricks, trickSum, ending, claimBroken);
 
         const bool hand = s.gameType == kSkatNull ? (nullVariant & 1) != 0 : (contractByte & 8);
@@ -362,6 +417,82 @@ class Series {
         const bool conceded = ending == Ending::kDefenderConceded;
         const bool gaveUp = ending == Ending::kDeclarerConceded;
         Score([&] { c.EndGame(gaveUp, conceded); }, expected);
+    }
+
+    // The chosen contract declared through the table's door for a person: the seat is a
+    // person's while it declares, and puts away the two cards of its twelve that are worth
+    // least outside trumps (a hand game the skat as it lies).
+    bool DeclareAsPerson(const ChosenContract& chosen) {
+        const int d = chosen.declarer;
+        int discards[2] = {c.deck[30], c.deck[31]};
+        if (!(chosen.word & kDeclHandGameMask)) {
+            Rules contract;
+            contract.gameType = chosen.word & kDeclGrand ? kSkatGrand : kSkatSuitGame;
+            for (int suit = 0; suit < 4; ++suit)
+                if (chosen.word & (kDeclDiamonds << suit))
+                    contract.trumpSuit = suit;
+            const std::multiset<int> ten = RowCards(c, d);
+            std::vector<int> twelve(ten.begin(), ten.end());
+            twelve.push_back(c.deck[30]);
+            twelve.push_back(c.deck[31]);
+            auto cost = [&](int card) {
+                return (contract.IsTrump(card) ? 1000 : 0) + Points(card) * 10 +
+                       contract.Strength(card) % 100;
+            };
+            std::sort(twelve.begin(), twelve.end(),
+                      [&](int a, int b) { return cost(a) < cost(b); });
+            discards[0] = twelve[0];
+            discards[1] = twelve[1];
+        }
+        std::uint8_t kinds[3] = {1, 1, 1};
+        kinds[d] = 0;
+        c.SetSeatKinds(kinds[0], kinds[1], kinds[2]);
+        const bool declared = c.DeclareGame(discards[0], discards[1], chosen.word);
+        c.SetSeatKinds(1, 1, 1);
+        if (declared && (c.deck[30] != discards[0] || c.deck[31] != discards[1] ||
+                         c.declaration != static_cast<std::int16_t>(chosen.word)))
+            Fail("the declaration did not take the chosen word and discards");
+        return declared;
+    }
+
+    // Every generator of the game from one seed: the shuffle and the computer seats', the
+    // events', the random-legal seats'.
+    void SeedGame(std::uint32_t seed) {
+        SeedRandom(seed);
+        events.seed(seed);
+        randomSeats.seed(seed + 1);
+    }
+
+    // Plays the next game from its own seed, then the same game once more at a new table with
+    // the same settings, seats, dealer, styles and doubling series: it must repeat every card
+    // in the same order.
+    void PlayGameAndReplay(bool byCard, std::uint32_t seed) {
+        const std::int16_t dealer = c.dealer;
+        const std::int16_t doubling = c.doublingGames;
+        const std::int16_t dealt = c.gamesCount;
+        std::int16_t styles[3];
+        std::copy(std::begin(c.playStyles), std::end(c.playStyles), styles);
+        SeedGame(seed);
+        PlayGame(byCard);
+        if (!Ok())
+            return;
+        Series again(options, seed);
+        again.games = games - 1;
+        again.c.dealer = dealer;
+        again.c.doublingGames = doubling;
+        again.c.gamesCount = dealt;
+        std::copy(std::begin(styles), std::end(styles), again.c.playStyles);
+        again.SeedGame(seed);
+        again.PlayGame(byCard);
+        ++replays;
+        if (!again.Ok())
+            Fail("the replay failed: " + again.failures.front());
+        else if (std::memcmp(again.c.dealCopy, c.dealCopy, sizeof c.dealCopy) != 0)
+            Fail("the game replayed from seed " + std::to_string(seed) + " dealt other cards");
+        else if (again.cardSequence != cardSequence)
+            Fail("the game replayed from seed " + std::to_string(seed) + " played " +
+                 std::to_string(again.cardSequence.size()) + " cards, " +
+                 std::to_string(cardSequence.size()) + " at first, and not the same");
     }
 
     // The declarer's ten cards and the skat as dealt.
@@ -416,6 +547,7 @@ class Series {
                 } else {
                     c.PlayComputerSeatCard(seat, &claim);
                 }
+                NoteCard(FromSkatRankOrder(s.trickCards[seat]));
                 if (afterCard)
                     afterCard(*this, seat, tricksDone + 1);
                 if (expectedCard && FromSkatRankOrder(s.trickCards[seat]) != expectedCard)
@@ -427,6 +559,8 @@ class Series {
             std::uint8_t claim = 0;
             int claimer = -1;
             c.PlayComputerTurns(&claim, &claimer);
+            for (int n = 0; n < 3; ++n)
+                NoteCard(FromSkatRankOrder(s.trickCards[(leader + n) % 3]));
             CheckViews(tricksDone, 3, "after the computer turns");
         }
         int cards[3] = {};
@@ -633,6 +767,45 @@ class Series {
         }
         if (cardsInTrick >= 0 && inTrick != cardsInTrick)
             Fail(when + ": " + std::to_string(inTrick) + " cards in the trick");
+        CheckPlayedMasks(when);
+    }
+
+    // The series' record of a card as it came to the trick.
+    void NoteCard(int card) {
+        cardSequence.push_back(card);
+        playedCards.push_back(card);
+    }
+
+    // Between decisions the computer player's played masks hold exactly the cards played so
+    // far; the declarer's view of them holds the skat as well, in Null nothing more.
+    void CheckPlayedMasks(const std::string& when) {
+        const SkatDealState& s = *c.dealState;
+        const std::array<std::uint16_t, 8> played = PlayedMasksOf(playedCards);
+        std::vector<int> seen = playedCards;
+        if (s.gameType == kSkatSuitGame || s.gameType == kSkatGrand) {
+            seen.push_back(c.deck[30]);
+            seen.push_back(c.deck[31]);
+        }
+        const std::array<std::uint16_t, 8> view = PlayedMasksOf(seen);
+        for (int rank = 0; rank < 8; ++rank) {
+            if (c.player->playedMasks[rank] != played[rank])
+                Fail(when + ": the played mask of rank code " + std::to_string(rank));
+            if (s.gameType != kSkatRamsch &&
+                static_cast<std::uint16_t>(c.player->declarerViewMasks[rank]) != view[rank])
+                Fail(when + ": the declarer's view of rank code " + std::to_string(rank));
+        }
+    }
+
+    // Every reason the seats' play logs hold, with how often.
+    void CollectReasons() {
+        for (int seat = 0; seat < 3; ++seat) {
+            const Handle log = c.player->playLogs[seat];
+            if (!log)
+                continue;
+            const auto& entries = *static_cast<const PlayLog*>(log);
+            for (int n = 0; n < entries.count && n < kPlayLogEntries; ++n)
+                ++reasons[entries.entries[n].reason];
+        }
     }
 
     bool Ok() const { return failures.empty(); }
@@ -653,11 +826,15 @@ class Series {
     int claims = 0, concessions = 0, bookingChecks = 0, undoChecks = 0;
     int withContra = 0, withRe = 0, inDoublingSeries = 0, lostHand = 0;
     int seriesEnded = 0;
+    int replays = 0; // games played a second time from their seed
     std::vector<int> seriesGames; // the games of each balance-limit series that ended
     int lastTrickPoints = 0;
     std::mt19937 events;
     std::mt19937 randomSeats{4711u}; // the random-legal seats' own generator
     int played[4] = {}; // by SkatGameType
+    std::vector<int> cardSequence; // the game's cards in the order played
+    std::vector<int> playedCards;  // the cards played so far in the game
+    std::map<int, long> reasons;   // the logged reasons of every game, by code
     std::vector<std::string> failures;
 };
 

@@ -4,8 +4,12 @@
 // balance-limit series): every card legal and held by the seat to move, the views of the deal
 // in step, every trick to the reference's winner, the points of a game the tricks', every
 // booking the official value with its doublings, the list's header the sum of its records, a
-// balance-limit series ended at its limit. The default run plays about 2,000 games;
-// SKAT_SERIES_GAMES asks for more.
+// balance-limit series ended at its limit; the computer player's played masks the cards
+// played, its declarer's view those and the skat; a sample of games replayed from their seed
+// repeats every card; every reason logged has its hint text. Two sets at codes 24 to 32 play
+// chosen games: every deal a Ramsch (no fall-back card), or suit and Grand contracts declared
+// as a person declares them. The default run plays about 2,000 games; SKAT_SERIES_GAMES asks
+// for more.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,11 +20,20 @@
 #include <string>
 
 #include "SkatSeries.h"
+#include "engine/ReasonCodes.h"
+#include "platform/StringLists.h"
 
 namespace {
 
+using skat_series::ChosenContract;
 using skat_series::Options;
 using skat_series::Series;
+
+// Suit and Grand games by every seat, from the hand among them.
+const ChosenContract kChosenContracts[] = {
+    {0, kDeclClubs},  {1, kDeclGrand}, {2, kDeclHearts | kDeclHand}, {0, kDeclDiamonds},
+    {1, kDeclSpades}, {2, kDeclGrand | kDeclHand}, {1, kDeclClubs | kDeclHand},
+};
 
 const Options kOptionSets[] = {
     // name, Ramsch, codes, lost hand in full, Contra, doubling triggers, tournament points,
@@ -38,7 +51,31 @@ const Options kOptionSets[] = {
      -501},
     {"balance limit, tournament points, Ramsch", true, {12, 17, 22, 28, 6}, 5, true, true, 0x44,
      true, 5, 30, -1500},
+    // Every game a Ramsch: all three seats pass.
+    {"codes 24-32, chosen Ramsch", true, {24, 26, 28, 30, 32, 25, 27, 29, 31}, 9, false, true, 0,
+     false, 5, 36, 0, true},
+    // Every game a chosen contract, declared as a person declares it.
+    {"codes 24-32, chosen suit and Grand games", false, {24, 26, 28, 30, 32, 25, 27, 29, 31}, 9,
+     false, true, 0x04, false, 4, 36, 0, false, 0, kChosenContracts,
+     static_cast<int>(std::size(kChosenContracts))},
 };
+
+std::string ReasonTextOf(int code) {
+    char text[kStringBufferSize];
+    GetIndString(text, kReasonTextList, static_cast<std::int16_t>(code));
+    return text;
+}
+
+// Every reason the seats logged is one the hints can show.
+void ExpectReasonTexts(const Series& series) {
+    std::string codes;
+    for (const auto& [reason, count] : series.reasons) {
+        EXPECT_FALSE(ReasonTextOf(reason).empty())
+            << series.options.name << ": reason " << reason << " (" << count << " times)";
+        codes += " " + std::to_string(reason);
+    }
+    std::printf("  reasons logged:%s; %d games replayed\n", codes.c_str(), series.replays);
+}
 
 int GamesWanted() {
     const char* text = std::getenv("SKAT_SERIES_GAMES");
@@ -51,10 +88,15 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
     int setIndex = 0;
     for (const Options& options : kOptionSets) {
         Series series(options, 5900u + static_cast<std::uint32_t>(setIndex++));
-        for (int n = 0; n < perSet && series.Ok(); ++n)
-            series.PlayGame(n % 2 == 0);
+        for (int n = 0; n < perSet && series.Ok(); ++n) {
+            if (n % 50 == 25)
+                series.PlayGameAndReplay(n % 2 == 0, 80000u + static_cast<std::uint32_t>(n));
+            else
+                series.PlayGame(n % 2 == 0);
+        }
         for (const std::string& failure : series.failures)
             ADD_FAILURE() << failure;
+        EXPECT_GT(series.replays, 0) << options.name;
         std::printf("%s: %d games, %d passed, %d given up, Null %d Grand %d suit %d Ramsch %d, "
                     "%d played out\n",
                     options.name, series.games, series.passed, series.givenUp,
@@ -67,6 +109,7 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
         std::printf("  of them %d with Contra, %d with Re, %d in a doubling series, %d lost hand "
                     "games\n",
                     series.withContra, series.withRe, series.inDoublingSeries, series.lostHand);
+        ExpectReasonTexts(series);
         if (options.balanceLimit) {
             int longest = 0;
             for (int count : series.seriesGames)
@@ -76,8 +119,12 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
             EXPECT_GT(series.seriesEnded, 0) << options.name;
         }
         // Every game kind the set can reach was played.
-        EXPECT_GT(series.played[kSkatSuitGame], 0) << options.name;
+        EXPECT_EQ(series.played[kSkatSuitGame] > 0, !options.chosenRamsch) << options.name;
         EXPECT_EQ(series.played[kSkatRamsch] > 0, options.ramschOnPass) << options.name;
+        // The computer player's own seats choose every Ramsch card themselves.
+        if (options.codes[0] >= 24) {
+            EXPECT_EQ(series.c.playFallbacks.FallbacksOfGroup(kSkatRamsch), 0u) << options.name;
+        }
         char report[4096];
         series.c.playFallbacks.WriteReport(report, sizeof report);
         std::printf("fall-backs by game, phase, role and route:\n%s", report);
@@ -105,10 +152,16 @@ TEST(SkatSeries, ChosenRamschIsPlayedWithoutFallBack) {
             if (player->lastRoutine != SkatPlayRoutine::kNone)
                 ++reached[trick];
         };
-        for (int n = 0; n < games && series.Ok(); ++n)
-            series.PlayGame(true);
+        for (int n = 0; n < games && series.Ok(); ++n) {
+            if (n % 50 == 25)
+                series.PlayGameAndReplay(true, 81000u + static_cast<std::uint32_t>(n));
+            else
+                series.PlayGame(true);
+        }
         for (const std::string& failure : series.failures)
             ADD_FAILURE() << failure;
+        ExpectReasonTexts(series);
+        EXPECT_GT(series.replays, 0);
         EXPECT_EQ(series.played[kSkatRamsch], series.games);
         EXPECT_EQ(series.c.playFallbacks.FallbacksOfGroup(kSkatRamsch), 0u);
         EXPECT_GT(series.c.playFallbacks.CardsOfGroup(kSkatRamsch), 0u);
