@@ -158,6 +158,8 @@ int ChooseLastTry(SkatRulesPlayer& player, int seat, const RatedSuits& suits, bo
                    (IsRank(s.top, kRankAce) && player.HasSeatPlayedCard(seat, s.top));
         },
         &ratio);
+    // A Ten this low went in the step before, and the Ace test asks whether the seat has played
+    // that Ace already (never so with one copy of each card): kept as the general rule's test.
     if (g >= 0 && ratio < 0.55) {
         const RatedSuit& s = suits[g];
         if (IsRank(s.top, kRankTen) && s.count > 1 && !player.DoesTrickGoToPartner() &&

@@ -37,6 +37,7 @@ struct Lead {
     int voidSeat = -1; // an opponent of the mover with a void estimate for one group
     int voidGroup = 0;
     int voidEstimate = 0;
+    const char* partnerShown = ""; // the card the mover's partner played to the first trick
 };
 
 std::vector<std::string> HandsFor(int mover, const std::string& hand) {
@@ -54,6 +55,9 @@ void Check(const Lead& k, const GameType& type = kClubs, int declarerSeat = 0) {
     if (k.voidSeat >= 0)
         pos.p.seatEstimates[k.voidSeat].voidEstimate[k.voidGroup] =
             static_cast<std::int16_t>(k.voidEstimate);
+    if (std::string(k.partnerShown).size() > 0)
+        pos.p.tricks[0].cards[pos.p.moverPartners[0]] =
+            static_cast<std::int16_t>(Card(k.partnerShown));
     const bool played = pos.p.LeadByOutRatio(k.mover, k.flag);
     const bool expectPlay = std::string(k.expected).size() > 0;
     EXPECT_EQ(played, expectPlay) << k.name;
@@ -123,13 +127,15 @@ TEST(SkatOutRatioLeadsTest, AceTenSuitsByStrengthAndFlag) {
 
 TEST(SkatOutRatioLeadsTest, TheLastTriesLateDefenceAcesOnlyAndLongAceSuits) {
     const Lead cases[] = {
-        // Spades A 7 with King and Queen played: 3/7 = 0.43; trick 7 leaves 4 tricks.
-        {"late defence: the Ace", 1, 10, false, "SA S7 D7 H7", "SK SQ", 7, "SA", kRatioReason},
-        {"too early for it", 1, 10, false, "SA S7 D7 H7", "SK SQ", 6, "", 0},
+        // Diamonds A 7 with King and Queen played: 3/7 = 0.43; trick 7 leaves 4 tricks.
+        {"late defence: the Ace", 1, 10, false, "DA D7 S7 H7", "DK DQ", 7, "DA", kRatioReason},
+        {"too early for it", 1, 10, false, "DA D7 S7 H7", "DK DQ", 6, "", 0},
+        {"the partner has shown the suit", 1, 10, false, "DA D7 S7 H7", "DK DQ", 7, "", 0, -1, 0, 0,
+         "D9"},
         // Ten of eleven trumps played: one out, fewer than the 4 tricks left less 2.
-        {"too few trumps out", 1, 10, false, "SA S7 D7 H7", "SK SQ CJ SJ HJ DJ CA C10 CK CQ C9 C8",
+        {"too few trumps out", 1, 10, false, "DA D7 S7 H7", "DK DQ CJ SJ HJ DJ CA C10 CK CQ C9 C8",
          7, "", 0},
-        {"the declarer known void in trumps", 1, 10, false, "SA S7 D7 H7", "SK SQ", 7, "", 0, 0, 4,
+        {"the declarer known void in trumps", 1, 10, false, "DA D7 S7 H7", "DK DQ", 7, "", 0, 0, 4,
          100},
         // The declarer holds Aces only for its two tricks: the Spade Ace at 2/7.
         {"a declarer with Aces only", 0, 22, false, "SA DA", "SK SQ S10 S9", 9, "SA", kRatioReason},
