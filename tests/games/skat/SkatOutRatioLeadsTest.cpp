@@ -139,6 +139,7 @@ TEST(SkatOutRatioLeadsTest, TheLastTriesLateDefenceAcesOnlyAndLongAceSuits) {
          100},
         // The declarer holds Aces only for its two tricks: the Spade Ace at 2/7.
         {"a declarer with Aces only", 0, 22, false, "SA DA", "SK SQ S10 S9", 9, "SA", kRatioReason},
+        {"a declarer with Aces only, both suits 6/7 out", 0, 22, false, "SA DA", "", 9, "", 0},
         {"a declarer with a card besides", 0, 22, false, "SA D7", "SK SQ S10 S9", 9, "", 0},
         // Hearts A 9 8 7: 3/7 = 0.43; the declarer does not sit after seat 1.
         {"flag: a long Ace suit", 1, 10, true, "HA H9 H8 H7 D7", "", 5, "HA", kRatioReason},
