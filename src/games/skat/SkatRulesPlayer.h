@@ -125,8 +125,12 @@ class SkatRulesPlayer : public ComputerPlayer {
     virtual bool ReservedAnswerTrue() { return true; }
     virtual void ReservedHookA() {}
     virtual void ReservedHookB() {}
-    // The suit-ratio lead of the Skat card play (declines until that play is in place).
+    // The Ten or Ace of the suit least out goes (the flag lets the Ten under an Ace and a
+    // long Ace suit go too); see SkatOutRatioLeads.cpp.
     virtual bool LeadByOutRatio(int seat, bool flag);
+    // A defender before the declarer in Grand leads an Ace-Ten suit, or a long suit it is
+    // master in; false for any other seat.
+    bool LeadAceTenAgainstGrand(int seat);
 
     // The bid evaluation's steps (on the seat's block; the candidate is the block's bid).
     int RateSuitGame(int seat, SeatBlock& block, bool afterSkat, bool ramschOnPass,

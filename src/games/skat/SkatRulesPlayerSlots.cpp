@@ -147,6 +147,3 @@ bool SkatRulesPlayer::ThrowOffMiddlePoints(int seat) {
 int SkatRulesPlayer::ReplaceCardChoiceNext(int seat, int card, int bestCard) {
     return ComputerPlayer::ReplaceCardChoiceNext(seat, card, bestCard);
 }
-bool SkatRulesPlayer::LeadByOutRatio(int, bool) {
-    return false;
-}
