@@ -165,28 +165,29 @@ bool SkatRulesPlayer::PlayMostLikelyWinner(int seat, bool defensive) {
     return ComputerPlayer::PlayMostLikelyWinner(seat, defensive);
 }
 
-// Slot 145. A defender throws the top of a suit that the declarer still follows: Ace or Ten
-// first; the lower tops when the seat has exactly one free trick or the end game has come;
-// with no free trick a suit the declarer is known void in.
+// Slot 145. A defender gives the top of a suit the declarer is likely out of, so that it
+// cannot fall to the declarer: Ace or Ten first; the lower tops when the seat has exactly one
+// free trick or the end game has come; with no free trick any top of a suit the declarer is
+// known void in.
 bool SkatRulesPlayer::ChooseSideSuitCard(int seat, bool flag) {
     if (!IsSkatSeat(declarer) || seat == declarer || !IsSkatSeat(seat))
         return ComputerPlayer::ChooseSideSuitCard(seat, flag);
     auto held = [&](int suit) {
         return suit != gameType.trumpSuit && seats[seat].groupCount[suit] > 0;
     };
-    auto followed = [&](int suit) { return !AreSuitEstimatesBelow(suit, 40); };
+    auto declarerLikelyOut = [&](int suit) { return !AreSuitEstimatesBelow(suit, 40); };
     for (int suit = 0; suit < 4; ++suit) {
         if (!held(suit))
             continue;
         const int top = TopRankOf(*this, seat, suit);
-        if ((top == kRankTen || top == kRankAce) && followed(suit))
+        if ((top == kRankTen || top == kRankAce) && declarerLikelyOut(suit))
             return PlayHighestOfGroup(seat, suit);
     }
     const int free = CountFreeTricks(seat);
     if (free == 1 || trickNumber >= 8)
         for (int rank : {kRankKing, kRankOber, kRankUnter})
             for (int suit = 0; suit < 4; ++suit)
-                if (held(suit) && TopRankOf(*this, seat, suit) == rank && followed(suit))
+                if (held(suit) && TopRankOf(*this, seat, suit) == rank && declarerLikelyOut(suit))
                     return PlayHighestOfGroup(seat, suit);
     if (free == 0)
         for (int rank : {kRankAce, kRankTen, kRankKing, kRankOber, kRankUnter})

@@ -312,8 +312,7 @@ TEST(SkatSideSuitRulesTest, TheLeadMostLikelyToGoThroughIsRatedByCardsOutAndFoll
         EXPECT_EQ(played, expected != 0) << k.name;
         EXPECT_EQ(lead.pos.Played(), expected) << k.name;
         if (expected != 0) {
-            EXPECT_EQ(LastReason(lead.pos.p, k.mover), Reason(ReasonCode::LikelyWinner))
-                << k.name;
+            EXPECT_EQ(LastReason(lead.pos.p, k.mover), Reason(ReasonCode::LikelyWinner)) << k.name;
         }
     }
 }
