@@ -435,3 +435,15 @@ TEST(SkatSideSuitRulesTest, TheDefendersSideSuitChainThrowsThenSmearsThenGivesPo
         EXPECT_EQ(LastReason(lead.pos.p, 2), Reason(k.reason)) << k.name;
     }
 }
+
+TEST(SkatSideSuitRulesTest, ASeatOutsideTheTablePlaysNothing) {
+    for (int seat : {-1, 3}) {
+        Lead lead(kClubs, 0, 2, "HA H10 SK SQ", "SA S10", 5, {});
+        SkatComputerPlayer& p = lead.pos.p;
+        EXPECT_FALSE(p.PlayMostLikelyWinner(seat, false)) << seat;
+        EXPECT_FALSE(p.ChooseSideSuitCard(seat, false)) << seat;
+        EXPECT_FALSE(p.PlayHighSideCard(seat)) << seat;
+        EXPECT_EQ(p.seats[2].groupCount[1] + p.seats[2].groupCount[2], 4) << seat;
+        EXPECT_EQ(lead.pos.Played(), 0) << seat;
+    }
+}
