@@ -339,23 +339,17 @@ TEST(SkatSideSuitRulesTest, ADefenderWhoseDeclarerShowedTwoSideSuitsKeepsItsLead
         const char* expected;
     };
     // Seat 2 defends against seat 0; Hearts go through as in the main case (0.75).
+    const char* out1 = "H10 HQ H9 H8";
+    const std::vector<std::string> four{"D7", "D8", "S7", "S8"};
+    const std::vector<std::string> three{"D7", "D8", "S7", "CJ"};
+    const std::vector<std::string> oneSuit{"D7", "D8", "DK", "DQ"};
     const Case cases[] = {
-        {"two suits, four cards", kClubs, "HA HK", "H10 HQ H9 H8", {"D7", "D8", "S7", "S8"}, "-"},
-        {"two suits, four cards, Hand game",
-         kClubsHand,
-         "HA HK",
-         "H10 HQ H9 H8",
-         {"D7", "D8", "S7", "S8"},
-         "HA"},
-        {"two suits, three cards", kClubs, "HA HK", "H10 HQ H9 H8", {"D7", "D8", "S7", "CJ"}, "HA"},
+        {"two suits, four cards", kClubs, "HA HK", out1, four, "-"},
+        {"two suits, four cards, Hand game", kClubsHand, "HA HK", out1, four, "HA"},
+        {"two suits, three cards", kClubs, "HA HK", out1, three, "HA"},
         // With three Hearts in the hand three shown cards are enough.
-        {"two suits, three cards, three held",
-         kClubs,
-         "HA HK H7",
-         "H10 HQ H9",
-         {"D7", "D8", "S7", "CJ"},
-         "-"},
-        {"one suit, four cards", kClubs, "HA HK", "H10 HQ H9 H8", {"D7", "D8", "DK", "DQ"}, "HA"},
+        {"two suits, three cards, three held", kClubs, "HA HK H7", "H10 HQ H9", three, "-"},
+        {"one suit, four cards", kClubs, "HA HK", out1, oneSuit, "HA"},
     };
     for (const Case& k : cases) {
         Lead lead(k.type, 0, 2, k.hand, k.played, 5, {});
