@@ -131,6 +131,10 @@ class SkatRulesPlayer : public ComputerPlayer {
     // A defender before the declarer in Grand leads an Ace-Ten suit, or a long suit it is
     // master in; false for any other seat.
     bool LeadAceTenAgainstGrand(int seat);
+    // What the declarer has shown of its side suits in the completed tricks: how many side
+    // suits it played cards of and how many such cards, a mask of those suits (the low bit of
+    // each suit's two), and how many side suits it is known void in.
+    void CountDeclarerSideCards(int* suitsShown, int* suitsVoid, int* cardsShown, int* suitMask);
 
     // The bid evaluation's steps (on the seat's block; the candidate is the block's bid).
     int RateSuitGame(int seat, SeatBlock& block, bool afterSkat, bool ramschOnPass,

@@ -123,9 +123,6 @@ int SkatRulesPlayer::RateCardRole(int card) {
 bool SkatRulesPlayer::PlayTrumpSuitByValue(int seat, bool fromTop) {
     return ComputerPlayer::PlayTrumpSuitByValue(seat, fromTop);
 }
-bool SkatRulesPlayer::PlayMostLikelyWinner(int seat, bool defensive) {
-    return ComputerPlayer::PlayMostLikelyWinner(seat, defensive);
-}
 bool SkatRulesPlayer::LeadMiddleTrump(int seat, bool flag, bool lowest) {
     return ComputerPlayer::LeadMiddleTrump(seat, flag, lowest);
 }
@@ -134,12 +131,6 @@ bool SkatRulesPlayer::DiscardByLine(int seat, int number) {
 }
 bool SkatRulesPlayer::ThrowOffTenOrAce(int seat) {
     return LeadByOutRatio(seat, true);
-}
-bool SkatRulesPlayer::ChooseSideSuitCard(int seat, bool flag) {
-    return ComputerPlayer::ChooseSideSuitCard(seat, flag);
-}
-bool SkatRulesPlayer::PlayHighSideCard(int seat) {
-    return ComputerPlayer::PlayHighSideCard(seat);
 }
 bool SkatRulesPlayer::ThrowOffMiddlePoints(int seat) {
     return ComputerPlayer::ThrowOffMiddlePoints(seat);
