@@ -179,4 +179,6 @@ class SkatRulesPlayer : public ComputerPlayer {
   private:
     bool Holds(int seat, int card) const;
     int TrumpCountOf(int seat) const;
+    // The low trump play of a seat in second place that starts below the Ace and the Ten.
+    bool StartsTrumpWalkAtKing(int seat);
 };

@@ -114,20 +114,8 @@ void SkatRulesPlayer::PlayCard(int seat, int place, int reason) {
 
 // --- card play kept at the core's answers for now ---
 
-int SkatRulesPlayer::GetPointTarget(int seat) {
-    return ComputerPlayer::GetPointTarget(seat);
-}
-int SkatRulesPlayer::RateCardRole(int card) {
-    return ComputerPlayer::RateCardRole(card);
-}
-bool SkatRulesPlayer::PlayTrumpSuitByValue(int seat, bool fromTop) {
-    return ComputerPlayer::PlayTrumpSuitByValue(seat, fromTop);
-}
 bool SkatRulesPlayer::PlayMostLikelyWinner(int seat, bool defensive) {
     return ComputerPlayer::PlayMostLikelyWinner(seat, defensive);
-}
-bool SkatRulesPlayer::LeadMiddleTrump(int seat, bool flag, bool lowest) {
-    return ComputerPlayer::LeadMiddleTrump(seat, flag, lowest);
 }
 bool SkatRulesPlayer::DiscardByLine(int seat, int number) {
     return ComputerPlayer::DiscardByLine(seat, number);
@@ -143,9 +131,6 @@ bool SkatRulesPlayer::PlayHighSideCard(int seat) {
 }
 bool SkatRulesPlayer::ThrowOffMiddlePoints(int seat) {
     return ComputerPlayer::ThrowOffMiddlePoints(seat);
-}
-int SkatRulesPlayer::ReplaceCardChoiceNext(int seat, int card, int bestCard) {
-    return ComputerPlayer::ReplaceCardChoiceNext(seat, card, bestCard);
 }
 bool SkatRulesPlayer::LeadByOutRatio(int, bool) {
     return false;
