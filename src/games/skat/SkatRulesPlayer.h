@@ -97,8 +97,8 @@ class SkatRulesPlayer : public ComputerPlayer {
     bool CanShowDiamondAces(int) override { return false; }
     bool CanShowSpecialPair(int) override { return false; }
 
-    // Card-play rules whose Skat bodies come with the Skat card play: until then each keeps
-    // the core's answer (or declines where the core has none).
+    // The Skat versions of the core's card-play rules (SkatTrumpRules.cpp, SkatSideSuitRules.cpp,
+    // SkatOutRatioLeads.cpp); the discard by line and the middle points keep the core's answer.
     int GetPointTarget(int seat) override;
     int RateCardRole(int card) override;
     bool PlayTrumpSuitByValue(int seat, bool fromTop) override;
@@ -187,4 +187,6 @@ class SkatRulesPlayer : public ComputerPlayer {
   private:
     bool Holds(int seat, int card) const;
     int TrumpCountOf(int seat) const;
+    // The low trump play of a seat in second place that starts below the Ace and the Ten.
+    bool StartsTrumpWalkAtKing(int seat);
 };

@@ -112,20 +112,8 @@ void SkatRulesPlayer::PlayCard(int seat, int place, int reason) {
     }
 }
 
-// --- card play kept at the core's answers for now ---
+// --- card play: slot 143 leads by the out ratio; 140 and 149 keep the core's answers ---
 
-int SkatRulesPlayer::GetPointTarget(int seat) {
-    return ComputerPlayer::GetPointTarget(seat);
-}
-int SkatRulesPlayer::RateCardRole(int card) {
-    return ComputerPlayer::RateCardRole(card);
-}
-bool SkatRulesPlayer::PlayTrumpSuitByValue(int seat, bool fromTop) {
-    return ComputerPlayer::PlayTrumpSuitByValue(seat, fromTop);
-}
-bool SkatRulesPlayer::LeadMiddleTrump(int seat, bool flag, bool lowest) {
-    return ComputerPlayer::LeadMiddleTrump(seat, flag, lowest);
-}
 bool SkatRulesPlayer::DiscardByLine(int seat, int number) {
     return ComputerPlayer::DiscardByLine(seat, number);
 }
@@ -134,7 +122,4 @@ bool SkatRulesPlayer::ThrowOffTenOrAce(int seat) {
 }
 bool SkatRulesPlayer::ThrowOffMiddlePoints(int seat) {
     return ComputerPlayer::ThrowOffMiddlePoints(seat);
-}
-int SkatRulesPlayer::ReplaceCardChoiceNext(int seat, int card, int bestCard) {
-    return ComputerPlayer::ReplaceCardChoiceNext(seat, card, bestCard);
 }

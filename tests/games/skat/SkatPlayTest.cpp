@@ -423,13 +423,24 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
             c.seatKinds[0] = 1;
         }
         // Only the player's Ramsch chooses cards yet (codes 24 on); every other card is the
-        // seat's lowest legal one.
+        // seat's lowest legal one, or, for a trump, the seat's next trump up that the touching-
+        // trump replacement may put on the table in its place.
         if (state.gameType == kSkatRamsch && c.strategyCodes[seat] >= 24)
             return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
-        const int expected = LowestLegal(s.rules, skat_series::RecordCards(c, seat), led);
+        const std::multiset<int> hand = skat_series::RecordCards(c, seat);
+        const int expected = LowestLegal(s.rules, hand, led);
         s.expectedCard = expected;
+        if (s.rules.IsTrump(expected)) {
+            auto key = [&](int card) {
+                return s.rules.Strength(card) * 4 + skat_series::SuitOf(card);
+            };
+            for (int card : hand)
+                if (s.rules.IsTrump(card) && key(card) > key(expected) &&
+                    (!s.alsoExpectedCard || key(card) < key(s.alsoExpectedCard)))
+                    s.alsoExpectedCard = card;
+        }
     };
     for (int n = 0; n < 120 && series.Ok(); ++n)
         series.PlayGame(true);

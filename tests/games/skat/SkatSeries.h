@@ -550,9 +550,12 @@ class Series {
                 NoteCard(FromSkatRankOrder(s.trickCards[seat]));
                 if (afterCard)
                     afterCard(*this, seat, tricksDone + 1);
-                if (expectedCard && FromSkatRankOrder(s.trickCards[seat]) != expectedCard)
+                const int playedCard = FromSkatRankOrder(s.trickCards[seat]);
+                if (expectedCard && playedCard != expectedCard &&
+                    (!alsoExpectedCard || playedCard != alsoExpectedCard))
                     ++unexpectedCards;
                 expectedCard = 0;
+                alsoExpectedCard = 0;
                 CheckViews(tricksDone, n + 1, "card " + std::to_string(n + 1));
             }
         } else {
@@ -816,6 +819,7 @@ class Series {
     std::function<void(Series&, int, int)> afterCard;
     // A card the hook expects the seat to play, and the count of cards that were not it.
     int expectedCard = 0;
+    int alsoExpectedCard = 0; // a second card accepted in its place (0: none)
     int unexpectedCards = 0;
 
     Options options;
