@@ -146,8 +146,6 @@ class SkatComputerPlayer : public SkatPhasedPlayer {
     // The highest card of the group that the best card beats or equals (47); without one a
     // low card of the group.
     bool PlayHighestLosingCard(int seat, int group, int bestCard);
-    // Whether the other seat is likely void in the group by the seat's reading.
-    bool IsSuitLikelyVoid(int seat, int other, int group);
 
     // The start of the card play once the game is declared: the game type, the parties (the
     // declarer alone against the two others), the announcements cleared, every seat's counts

@@ -30,13 +30,6 @@ int CountJacksPlayed(const SkatComputerPlayer& player) {
 
 } // namespace
 
-bool SkatComputerPlayer::IsSuitLikelyVoid(int seat, int other, int group) {
-    if (!IsSeat(seat) || !IsSeat(other) || group < 0 || group >= kGroupCount)
-        return false;
-    return PassesThreshold(seats[seat].profile, seatEstimates[other].voidEstimate[group], 45, 50,
-                           55, 65);
-}
-
 SkatComputerPlayer::RamschSummary SkatComputerPlayer::SummarizeRamschSuits(int seat) {
     RamschSummary summary;
     if (!IsSeat(seat))

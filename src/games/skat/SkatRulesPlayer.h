@@ -131,6 +131,8 @@ class SkatRulesPlayer : public ComputerPlayer {
     // A defender before the declarer in Grand leads an Ace-Ten suit, or a long suit it is
     // master in; false for any other seat.
     bool LeadAceTenAgainstGrand(int seat);
+    // Whether the other seat is likely void in the group by the seat's reading.
+    bool IsSuitLikelyVoid(int seat, int other, int group);
     // What the declarer has shown of its side suits in the completed tricks: how many side
     // suits it played cards of and how many such cards, a mask of those suits (the low bit of
     // each suit's two), and how many side suits it is known void in.

@@ -210,12 +210,17 @@ bool SkatRulesPlayer::PlayHighSideCard(int seat) {
         return SmearPoints(seat) || LeadPointsDownFromKing(seat);
     bool declarerFollowsAll = IsSkatSeat(declarer);
     for (int suit = 0; suit < 4 && declarerFollowsAll; ++suit)
-        if (block.groupCount[suit] > 0 &&
-            PassesThreshold(block.profile, seatEstimates[declarer].voidEstimate[suit], 45, 50, 55,
-                            65))
+        if (block.groupCount[suit] > 0 && IsSuitLikelyVoid(seat, declarer, suit))
             declarerFollowsAll = false;
     if (leader == declarer && CountGroupOut(kTrumpGroup) >= 9 - trickNumber && declarerFollowsAll &&
         block.aceMask == 0 && block.tenMask == 0)
         return LeadPointsDownFromKing(seat) || SmearPoints(seat);
     return SmearPoints(seat) || LeadPointsDownFromKing(seat);
+}
+
+bool SkatRulesPlayer::IsSuitLikelyVoid(int seat, int other, int group) {
+    if (!IsSeat(seat) || !IsSeat(other) || group < 0 || group >= kGroupCount)
+        return false;
+    return PassesThreshold(seats[seat].profile, seatEstimates[other].voidEstimate[group], 45, 50,
+                           55, 65);
 }
