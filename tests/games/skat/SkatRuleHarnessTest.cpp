@@ -84,6 +84,9 @@ bool FreeChoice(G& g, int seat) {
 bool TrumpPlayable(G& g, int seat) {
     return FreeChoice(g, seat) || GroupOf(g.gameType, g.trickCards[g.leader]) == kTrumpGroup;
 }
+bool Always(G&, int) {
+    return true;
+}
 bool Ramsch(G& g, int) {
     return g.gameType.word == kWordRamsch;
 }
@@ -137,6 +140,10 @@ std::vector<NamedRule> Rules() {
          [](G& g, int s) { return g.LeadByOutRatio(s, true); }},
         // {"LeadAceTenAgainstGrand", Leads, false,
         //  [](G& g, int s) { return g.LeadAceTenAgainstGrand(s); }},
+        // The phase slots: whatever routine they hand the card to, a true answer is a card.
+        {"PlayOpening", Always, false, [](G& g, int s) { return g.PlayOpening(s); }},
+        {"PlayMiddleGame", Always, false, [](G& g, int s) { return g.PlayMiddleGame(s); }},
+        {"PlayEndGame", Always, false, [](G& g, int s) { return g.PlayEndGame(s); }},
         {"PlayRamschCard", Ramsch, true, [](G& g, int s) { return g.PlayRamschCard(s); }},
         {"LeadInRamsch", [](G& g, int s) { return Ramsch(g, s) && Leads(g, s); }, true,
          [](G& g, int s) { return g.LeadInRamsch(s); }},
