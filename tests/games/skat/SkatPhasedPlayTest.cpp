@@ -175,6 +175,11 @@ TEST(SkatPhasedPlayTest, RamschPositionsWorkedOutByHand) {
         // Last seat, void, the Club Jack cannot be beaten: it takes the pointless trick.
         {"last seat void with the top Jack: it takes a cheap trick",
          {"H7 D8 C7", "H8 S9 D9", "CJ S7 S8 D7"}, 0, {"H7", "H8"}, "CJ", highest},
+        // Middle seat, void: two Jacks are gone and only the Queen and King of Hearts are
+        // left to come, so the Heart Jack takes the cheap trick while it is safe.
+        {"middle seat void, two Jacks out: a Jack takes the cheap trick",
+         {"H7 D8 C7", "HJ S7 S8 D9", "H8 H9 HQ D7"}, 0, {"H7"}, "HJ", highest,
+         "HA H10 CJ SJ"},
     };
     for (const Case& k : cases) {
         Position pos(Ramsch(), 0, k.hands, k.leader, k.onTrick, 5, k.playedBefore);

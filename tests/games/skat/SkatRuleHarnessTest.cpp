@@ -402,21 +402,21 @@ TEST(SkatRuleHarness, CountsAndAnswersChangeNothingAndStayInRange) {
             const int out = g.CountGroupOut(group);
             EXPECT_TRUE(out >= 0 && out <= 11) << group << ": " << out;
         }
+        auto where = [&](const char* what, int which, int answer) {
+            return std::string(kind.name) + " deal " + std::to_string(deal) + " " + what + " " +
+                   std::to_string(which) + ": " + std::to_string(answer);
+        };
         for (int s = 0; s < 3; ++s) {
             const int target = g.GetPointTarget(s);
             ownTarget = ownTarget || target != g.ComputerPlayer::GetPointTarget(s);
             if (target < 0 || target > 120)
-                targetFaults.push_back(std::string(kind.name) + " deal " + std::to_string(deal) +
-                                       " seat " + std::to_string(s) + ": " +
-                                       std::to_string(target));
+                targetFaults.push_back(where("seat", s, target));
         }
         for (int card = kFirstCard; card <= kLastCard; ++card) {
             const int role = g.RateCardRole(card);
             ownRole = ownRole || role != g.ComputerPlayer::RateCardRole(card);
             if (role < 1 || role > 3)
-                roleFaults.push_back(std::string(kind.name) + " deal " + std::to_string(deal) +
-                                     " card " + std::to_string(card) + ": " +
-                                     std::to_string(role));
+                roleFaults.push_back(where("card", card, role));
         }
         // A replacement is one of the seat's own trumps.
         const auto hand = HandOf(g, seat);
