@@ -119,6 +119,7 @@ TEST(SkatPhasedPlayTest, RamschPositionsWorkedOutByHand) {
         const char* expected;
         int reason;
         const char* playedBefore = "";
+        int likelyVoidGroup = -1; // seat 1 is read as likely void in this group
     };
     const int highest = Reason(ReasonCode::Highest);
     const int lowest = Reason(ReasonCode::Lowest);
@@ -145,9 +146,45 @@ TEST(SkatPhasedPlayTest, RamschPositionsWorkedOutByHand) {
         // Void in Hearts and no Jack: the short suit's Ace goes before the Diamond Ten.
         {"void: the Ace of a short suit goes first",
          {"H7 C8", "SA S7 D10 D9 DQ", "H8 HK D7"}, 0, {"H7"}, "SA", kReasonRamschPlay},
+        // Only the Eight stays under the Nine: it is still the highest losing card.
+        {"last seat: the lowest card is the only one under the best",
+         {"H9 D8 S7", "H7 S8 D9", "H8 HA D7"}, 0, {"H9", "H7"}, "H8", kReasonHighestLosing},
+        // The singleton Ten would be caught by the Ace: the Hearts, with cards out above
+        // both, are led low instead.
+        {"a singleton Ten is not led", {"S10 H7 H8", "SA H9 HK", "S7 HQ HA"}, 0, {}, "H7",
+         kReasonRamschPlay},
+        // Two Jacks are out already: the lower one goes, the Heart Jack is kept.
+        {"two Jacks played: the lowest Jack", {"SJ D8 S7", "CJ H9 D9", "HJ DJ H8"}, 0,
+         {"SJ", "CJ"}, "DJ", kReasonLowestJack},
+        // The seat after the leader likely void: the Seven and the Eight have the same two
+        // cards out above them (King, Ten), so the Seven goes.
+        {"last seat, next seat void: the lower of two cards as safe",
+         {"H9 D8 S7", "HQ S8 D9", "H7 H8 HA"}, 0, {"H9", "HQ"}, "H7", kReasonRamschPlay, "", 1},
+        // 4 points on the trick and the Ace is master: both Hearts win, the Ace takes it now
+        // rather than the King later.
+        {"last seat, 4 points: the master Ace over the King",
+         {"H9 D8 S7", "SK S8 D9", "HK HA D7"}, 0, {"H9", "SK"}, "HA", kReasonRamschPlay, "", 1},
+        // Middle seat, the leader out of Hearts: of 7 9 King the Nine is the candidate, but
+        // it stands too close above the Seven to be worth keeping the Seven: the Seven goes.
+        {"middle seat, three cards: the lowest below the middle one",
+         {"HQ D8 S7", "H7 H9 HK D9", "H8 H10 HA D7"}, 0, {"HQ"}, "H7", kReasonRamschPlay},
+        // Middle seat with 8 and Ten: the Ten may be overtaken only by the Ace, the Eight by
+        // four cards; the Eight goes though it beats the Seven.
+        {"middle seat: the card below a Ten", {"H7 D8 S7", "H8 H10 D9", "H9 HK HA D7"}, 0,
+         {"H7"}, "H8", kReasonRamschPlay},
+        // Last seat, void, the Club Jack cannot be beaten: it takes the pointless trick.
+        {"last seat void with the top Jack: it takes a cheap trick",
+         {"H7 D8 C7", "H8 S9 D9", "CJ S7 S8 D7"}, 0, {"H7", "H8"}, "CJ", highest},
+        // Middle seat, void: two Jacks are gone and only the Queen and King of Hearts are
+        // left to come, so the Heart Jack takes the cheap trick while it is safe.
+        {"middle seat void, two Jacks out: a Jack takes the cheap trick",
+         {"H7 D8 C7", "HJ S7 S8 D9", "H8 H9 HQ D7"}, 0, {"H7"}, "HJ", highest,
+         "HA H10 CJ SJ"},
     };
     for (const Case& k : cases) {
         Position pos(Ramsch(), 0, k.hands, k.leader, k.onTrick, 5, k.playedBefore);
+        if (k.likelyVoidGroup >= 0)
+            pos.p.seatEstimates[1].voidEstimate[k.likelyVoidGroup] = 80;
         std::uint8_t claim = 0;
         pos.p.ChooseAndPlayCard(pos.mover, &claim);
         EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
