@@ -73,7 +73,10 @@ void TrickGameCore::SortHand(std::uint8_t* hand, int count, int trumpSuit, GameT
     for (int i = 0; i < length; ++i)
         for (int suit = kSuitEichel; suit >= kSuitSchellen; --suit)
             take(CardOfRank(suit, ranks[i]));
-    if (pullTrumpSuit && PullsTrumpSuit(bits) && IsPlainSuit(trumpSuit))
+    // The three-seat game names its suit game by its own word, which the four-seat game bits
+    // do not know; the trump suit joins the Jacks there as it does in a four-seat suit solo.
+    const bool pulls = GetSeatCount() == 3 ? HasTrumpSuit(word) : PullsTrumpSuit(bits);
+    if (pullTrumpSuit && pulls && IsPlainSuit(trumpSuit))
         takeSuit(trumpSuit);
     takeSuit(kSuitEichel);
     if (!plainOrder)

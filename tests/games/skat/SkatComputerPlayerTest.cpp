@@ -5,14 +5,15 @@
 
 #include <cstring>
 #include <map>
+#include <vector>
 
 #include "engine/ReasonCodes.h"
 #include "games/skat/SkatComputerPlayer.h"
 #include "games/skat/SkatController.h"
+#include "games/skat/SkatHands.h"
 #include "platform/LibraryResources.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
-#include "games/skat/SkatHands.h"
 
 namespace {
 
@@ -218,5 +219,35 @@ TEST(SkatComputerPlayerTest, NoCardsOutOnceBothOtherSeatsAreKnownVoid) {
         const int core = p.ComputerPlayer::CountGroupOut(2);
         EXPECT_EQ(p.CountGroupOut(2), row.none ? 0 : core);
         EXPECT_EQ(p.CountGroupOut(1), p.ComputerPlayer::CountGroupOut(1));
+    }
+}
+
+// The trump group is the last block of a sorted hand: in a suit game the trump suit's cards
+// stand with the Jacks, the Jacks on top, so that the group's places and its count agree.
+TEST(SkatComputerPlayerTest, TheTrumpSuitJoinsTheJacksAtTheEndOfTheHand) {
+    Table t;
+    ASSERT_TRUE(t.controller.Initialize(&t.settings, 0));
+    SkatRulesPlayer& p = *t.controller.player;
+    struct Case {
+        GameType type;
+        const char* trumpsLowToHigh; // the hand's last places, in order
+        int plainCards;
+    };
+    const Case cases[] = {
+        {GameType{2, kWordSuit}, "S7 S8 S9 DJ CJ", 5}, // Spades
+        {GameType{2, kWordSuit | kWordHand}, "S7 S8 S9 DJ CJ", 5},
+        {GameType{2, kWordSuit | kWordHand | kWordSchneider | kWordSchwarz}, "S7 S8 S9 DJ CJ", 5},
+        {GameType{1, kWordSuit | kWordHand | kWordSchneider}, "H7 H8 DJ CJ", 6}, // Hearts
+        {GameType{0, kWordSuit | kWordHand}, "DJ CJ", 8}, // Diamonds: none held
+        {GameType{4, kWordGrand}, "DJ CJ", 8},            // Grand: the Jacks alone
+    };
+    for (const Case& c : cases) {
+        Deal(p.seats[0], "H7 H8 S7 S8 S9 C7 CQ CK DJ CJ");
+        p.BuildEvaluation(p.seats[0], kHandPlaces, c.type.trumpSuit, c.type.word, 0);
+        const std::vector<int> trumps = PlayerCards(c.trumpsLowToHigh);
+        const int n = static_cast<int>(trumps.size());
+        EXPECT_EQ(p.seats[0].groupCount[kTrumpGroup], n) << c.trumpsLowToHigh;
+        for (int k = 0; k < n; ++k)
+            EXPECT_EQ(p.seats[0].hand[c.plainCards + k], trumps[k]) << c.trumpsLowToHigh;
     }
 }
