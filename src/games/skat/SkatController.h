@@ -351,6 +351,8 @@ class SkatController : public GameController {
     bool ownLevelsOnAnnounced = true;
     // The computer cards no route chose, by game, phase, role and route.
     CardFallbackCounts playFallbacks{kSkatFallbackNames};
+    // The engine's cards refused for breaking the follow rule (each then fell back).
+    int engineRefusals = 0;
 
   private:
     // The card play's steps: the card of a route into every view, the lowest legal card when

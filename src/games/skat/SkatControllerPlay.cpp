@@ -78,7 +78,7 @@ SkatCardRoute RouteOf(int gameType, bool declarer, int code, bool actForSeat) {
     }
 }
 
-bool RunEngineRoute(SkatCardRoute route, SkatDealState& state) {
+int RunEngineRoute(SkatCardRoute route, SkatDealState& state) {
     switch (route) {
     case SkatCardRoute::kDeclarerNullCard:
         return DeclarerNullCard(state);
@@ -93,7 +93,7 @@ bool RunEngineRoute(SkatCardRoute route, SkatDealState& state) {
     case SkatCardRoute::kRamschCard:
         return RamschCard(state);
     default:
-        return false;
+        return 0;
     }
 }
 
@@ -267,7 +267,8 @@ bool SkatController::PlayByRoute(int seat, SkatCardRoute route, SkatCardRole rol
     if (route == SkatCardRoute::kPlayer) {
         played = PlayWithPlayer(seat, role == SkatCardRole::kDeclarer, claim);
     } else if (route != SkatCardRoute::kNone) {
-        RunEngineRoute(route, state);
+        if (RunEngineRoute(route, state) == kSkatCardRefused)
+            ++engineRefusals;
         if (state.gameType == kSkatNull && state.trickCardsNatural[seat])
             state.trickCards[seat] =
                 static_cast<std::uint8_t>(ToSkatRankOrder(state.trickCardsNatural[seat]));
