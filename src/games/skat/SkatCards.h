@@ -23,6 +23,13 @@ int FromSkatRankOrder(int card);
 int ToPlayerCardCode(int card);
 int FromPlayerCardCode(int card);
 
+// The ranks of the computer player's CardCode (k of suit x 8 + k).
+inline constexpr int kCodeJackStep = 4;
+inline constexpr int kCodeQueenStep = 5;
+inline constexpr int kCodeKingStep = 6;
+inline constexpr int kCodeTenStep = 7;
+inline constexpr int kCodeAceStep = 8;
+
 // 0 -> 1 -> 2 -> 0 and back; the seat after the dealer leads and speaks first.
 inline int NextSkatSeat(int seat) {
     return (seat + 1) % kSkatSeats;

@@ -8,23 +8,14 @@
 
 namespace {
 
-constexpr int kJackStep = 4;
-constexpr int kQueenStep = 5;
-constexpr int kKingStep = 6;
-constexpr int kTenStep = 7;
-constexpr int kAceStep = 8;
-constexpr int kDiamondJack = 0 * 8 + kJackStep;
-constexpr int kSpadeJack = 2 * 8 + kJackStep;
-constexpr int kClubJack = 3 * 8 + kJackStep;
-
-int StepOf(int card) {
-    return (card - 1) % 8 + 1;
-}
+constexpr int kDiamondJack = 0 * 8 + kCodeJackStep;
+constexpr int kSpadeJack = 2 * 8 + kCodeJackStep;
+constexpr int kClubJack = 3 * 8 + kCodeJackStep;
 
 int CountJacksPlayed(const SkatComputerPlayer& player) {
     int played = 0;
     for (int suit = 0; suit < 4; ++suit)
-        played += player.IsCardPlayed(suit * 8 + kJackStep, false) ? 1 : 0;
+        played += player.IsCardPlayed(suit * 8 + kCodeJackStep, false) ? 1 : 0;
     return played;
 }
 
@@ -91,14 +82,14 @@ bool SkatComputerPlayer::LeadInRamsch(int seat) {
     for (int suit = 0; suit < 4; ++suit) {
         if (summary.sure[suit] != 0 || block.groupCount[suit] != 1)
             continue;
-        const int step = StepOf(block.hand[lowestPlace(suit)]);
-        if (step != kTenStep && step != kAceStep)
+        const int step = RankStepOf(block.hand[lowestPlace(suit)]);
+        if (step != kCodeTenStep && step != kCodeAceStep)
             return PlayRuleCard(seat, lowestPlace(suit), kReasonRamschPlay);
     }
     if (jacks > 0 && jacksOut == 1) {
         const int lowestJack = block.hand[GetGroupStart(seat, kTrumpGroup)];
         for (int suit = 0; suit < 4; ++suit) {
-            const int jack = suit * 8 + kJackStep;
+            const int jack = suit * 8 + kCodeJackStep;
             const int first = GetGroupStart(seat, kTrumpGroup);
             bool held = false;
             for (int k = 0; k < jacks; ++k)
@@ -113,9 +104,8 @@ bool SkatComputerPlayer::LeadInRamsch(int seat) {
     // The lowest card, or the second lowest where both are beaten by as many cards out.
     auto leadLow = [&](int suit) {
         const int place = lowestPlace(suit);
-        if (block.groupCount[suit] > 1 &&
-            CountHigherCardsOut(seat, block.hand[place]) ==
-                CountHigherCardsOut(seat, block.hand[place + 1]))
+        if (block.groupCount[suit] > 1 && CountHigherCardsOut(seat, block.hand[place]) ==
+                                              CountHigherCardsOut(seat, block.hand[place + 1]))
             return PlayRuleCard(seat, place + 1, kReasonRamschPlay);
         return PlayRuleCard(seat, place, kReasonRamschPlay);
     };
@@ -177,7 +167,7 @@ bool SkatComputerPlayer::FollowSuitInRamsch(int seat, int ledCard, int bestCard)
             return PlayRuleCard(seat, top, kReasonHighestLosing);
         int n = count;
         int chosen = top;
-        if (StepOf(block.hand[top]) == kAceStep) {
+        if (RankStepOf(block.hand[top]) == kCodeAceStep) {
             --n;
             --chosen;
         }
@@ -192,9 +182,10 @@ bool SkatComputerPlayer::FollowSuitInRamsch(int seat, int ledCard, int bestCard)
             if (a + 2 < b)
                 takeBelow = (n == count || n != 2 || CountPlayedInGroup(group) > 1) &&
                             (beatsOrEquals(bestCard, block.hand[below]) ||
-                             StepOf(block.hand[chosen]) == kTenStep);
+                             RankStepOf(block.hand[chosen]) == kCodeTenStep);
             else
-                takeBelow = (StepOf(block.hand[chosen]) != kKingStep || points > 2) && n == count;
+                takeBelow =
+                    (RankStepOf(block.hand[chosen]) != kCodeKingStep || points > 2) && n == count;
             return PlayRuleCard(seat, takeBelow ? below : chosen, kReasonRamschPlay);
         }
     }
@@ -260,24 +251,24 @@ bool SkatComputerPlayer::DiscardInRamsch(int seat, int bestCard) {
             return true;
     }
     auto topPlace = [&](int suit) { return GetGroupEnd(seat, suit); };
-    auto topStep = [&](int suit) { return StepOf(block.hand[topPlace(suit)]); };
+    auto topStep = [&](int suit) { return RankStepOf(block.hand[topPlace(suit)]); };
     auto open = [&](int suit) {
         const int count = block.groupCount[suit];
         return count > 0 && summary.sure[suit] == 0 && summary.duck[suit] != count;
     };
     auto discard = [&](int suit) { return PlayRuleCard(seat, topPlace(suit), kReasonRamschPlay); };
     for (int suit = 0; suit < 4; ++suit)
-        if (open(suit) && block.groupCount[suit] == 1 && topStep(suit) >= kQueenStep)
+        if (open(suit) && block.groupCount[suit] == 1 && topStep(suit) >= kCodeQueenStep)
             return discard(suit);
-    for (int step : {kAceStep, kTenStep, kKingStep})
+    for (int step : {kCodeAceStep, kCodeTenStep, kCodeKingStep})
         for (int suit = 0; suit < 4; ++suit)
             if (open(suit) && block.groupCount[suit] <= 2 && topStep(suit) == step)
                 return discard(suit);
-    for (int step : {kAceStep, kTenStep})
+    for (int step : {kCodeAceStep, kCodeTenStep})
         for (int suit = 0; suit < 4; ++suit)
             if (open(suit) && block.groupCount[suit] == 3 && topStep(suit) == step)
                 return discard(suit);
-    for (int step : {kAceStep, kTenStep, kKingStep, kQueenStep})
+    for (int step : {kCodeAceStep, kCodeTenStep, kCodeKingStep, kCodeQueenStep})
         for (int suit = 0; suit < 4; ++suit)
             if (block.groupCount[suit] > 0 && topStep(suit) == step)
                 return discard(suit);

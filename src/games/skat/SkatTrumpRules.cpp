@@ -9,10 +9,6 @@
 
 namespace {
 
-constexpr int kJackStep = 4;
-constexpr int kKingStep = 6;
-constexpr int kTenStep = 7;
-constexpr int kAceStep = 8;
 constexpr int kDiamonds = 0;
 constexpr int kHearts = 1;
 constexpr int kSpades = 2;
@@ -22,7 +18,7 @@ int KindOf(GameTypeWord word) {
 }
 
 int JackOf(int suit) {
-    return suit * 8 + kJackStep;
+    return suit * 8 + kCodeJackStep;
 }
 
 bool IsSuitCode(int suit) {
@@ -46,9 +42,9 @@ bool SkatRulesPlayer::StartsTrumpWalkAtKing(int seat) {
         return false;
     const int out = CountGroupOut(kTrumpGroup);
     const int trumps = TrumpCount(seat);
-    const int ace = suit * 8 + kAceStep;
+    const int ace = suit * 8 + kCodeAceStep;
     const bool holdsAce = Holds(seat, ace);
-    const bool holdsTen = Holds(seat, suit * 8 + kTenStep);
+    const bool holdsTen = Holds(seat, suit * 8 + kCodeTenStep);
     if (out <= 1 && (trumps > 3 || (trumps > 2 && !(holdsAce && holdsTen))))
         return true;
     return out == 2 && IsSeatToMoveAbove15() && jacksHeld > 0 && jacksSeen == 3 && trumps > 3 &&
@@ -65,7 +61,8 @@ bool SkatRulesPlayer::PlayTrumpSuitByValue(int seat, bool fromTop) {
         int ranks[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
         int length = 0;
         GetTrumpRanks(gameType.word, ranks, &length);
-        for (int step = fromTop ? kAceStep : kKingStep; step >= GetLowestRankStep(); --step) {
+        for (int step = fromTop ? kCodeAceStep : kCodeKingStep; step >= GetLowestRankStep();
+             --step) {
             const int card = suit * 8 + step;
             if (IsRankInTrumpList(card, ranks) || !Holds(seat, card))
                 continue;
@@ -99,7 +96,7 @@ int SkatRulesPlayer::RateCardRole(int card) {
     const int kind = KindOf(gameType.word);
     if (!IsCardCode(card) || (kind != kWordSuit && kind != kWordGrand && kind != kWordRamsch))
         return ComputerPlayer::RateCardRole(card);
-    const bool jack = RankStepOf(card) == kJackStep;
+    const bool jack = RankStepOf(card) == kCodeJackStep;
     const int suit = SuitOf(card);
     if (kind == kWordSuit)
         return !jack ? 1 : suit == kDiamonds || suit == kHearts ? 2 : 3;
