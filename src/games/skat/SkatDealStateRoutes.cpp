@@ -20,7 +20,3 @@ bool ChooseDefenderCard(SkatDealState&, bool) {
 bool ChooseDefenderNullCard(SkatDealState&) {
     return false;
 }
-
-bool ChooseRamschCard(SkatDealState&) {
-    return false;
-}
