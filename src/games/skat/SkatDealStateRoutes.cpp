@@ -1,10 +1,6 @@
 // Routines whose rules are not in place yet choose no card: the controller's fall-back plays.
 #include "games/skat/SkatDealStateRoutes.h"
 
-bool ChooseDeclarerNullCard(SkatDealState&) {
-    return false;
-}
-
 bool ChooseDeclarerGrandCard(SkatDealState&) {
     return false;
 }
@@ -18,9 +14,5 @@ bool ChooseDefenderCard(SkatDealState&, bool) {
 }
 
 bool ChooseDefenderNullCard(SkatDealState&) {
-    return false;
-}
-
-bool ChooseRamschCard(SkatDealState&) {
     return false;
 }

@@ -422,10 +422,12 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
             }
             c.seatKinds[0] = 1;
         }
-        // Only the player's Ramsch chooses cards yet (codes 24 on); every other card is the
-        // seat's lowest legal one, or, for a trump, the seat's next trump up that the touching-
-        // trump replacement may put on the table in its place.
-        if (state.gameType == kSkatRamsch && c.strategyCodes[seat] >= 24)
+        // Ramsch cards (the player's from code 24 on, the engine's below) and the Null
+        // declarer's are chosen; every other card is the seat's lowest legal one, or, for a
+        // trump, the seat's next trump up that the touching-trump replacement may put on the
+        // table in its place.
+        if (state.gameType == kSkatRamsch ||
+            (state.gameType == kSkatNull && seat == state.declarerSeat))
             return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
