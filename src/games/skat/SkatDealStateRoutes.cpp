@@ -5,14 +5,6 @@ bool ChooseDeclarerNullCard(SkatDealState&) {
     return false;
 }
 
-bool ChooseDeclarerGrandCard(SkatDealState&) {
-    return false;
-}
-
-bool ChooseDeclarerSuitCard(SkatDealState&) {
-    return false;
-}
-
 bool ChooseDefenderCard(SkatDealState&, bool) {
     return false;
 }
