@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <random>
 #include <string>
@@ -207,83 +208,129 @@ void ExpectCountsAgree(const SkatSeatRecord& record) {
     EXPECT_EQ(record.jackMask & 0x0F, mask);
 }
 
-} // namespace
-
-// Grand and every trump suit, the declarer on each seat's lead: the engine always finds a
-// legal card of its own hand, and the defenders' random cards never upset it.
-TEST(SkatEngineDeclarer, RandomPlayOutsKeepEveryCardLegalAndTheStateInStep) {
-    std::mt19937 random(61);
-    for (int deal = 0; deal < 400; ++deal) {
-        std::vector<int> deck(32);
-        for (int i = 0; i < 32; ++i)
-            deck[i] = i + 1;
-        std::shuffle(deck.begin(), deck.end(), random);
-        const int trumpSuit = static_cast<int>(random() % 5); // 4: Grand
-        const bool grand = trumpSuit == 4;
-        SkatDealState state{};
-        state.workRecordPlace = kWorkRecordPlace;
-        state.secondRecordPlace = kSecondRecordPlace;
-        state.gameType = grand ? kSkatGrand : kSkatSuitGame;
-        for (int seat = 0; seat < 3; ++seat) {
-            std::sort(deck.begin() + seat * 10, deck.begin() + seat * 10 + 10);
-            state.workRecord = SkatSeatRecord{};
-            for (int p = 0; p < 10; ++p)
-                state.workRecord.handPlaces[p] = static_cast<std::uint8_t>(deck[seat * 10 + p]);
-            state.workRecord.trumpSuit = static_cast<std::uint8_t>(grand ? 5 : trumpSuit);
-            state.workRecord.contractByte = grand ? kContractGrand : kContractSuit;
-            if (random() % 4 == 0)
-                state.workRecord.contractByte |= kContractSchwarzAnnounced;
-            CountSuitsAcesTens(state);
-            CountJacks(state);
-            state.seatRecords[seat] = state.workRecord;
-        }
-        MarkGone(state, deck[30]); // the skat, put away by the declarer
-        MarkGone(state, deck[31]);
-        state.trickLeader = static_cast<std::uint8_t>(random() % 3);
-        const int gameTrump = grand ? 5 : trumpSuit;
-        for (int trick = 1; trick <= 10; ++trick) {
-            state.trickNumber = static_cast<std::uint8_t>(trick);
-            for (int n = 0, seat = state.trickLeader; n < 3; ++n, seat = NextSkatSeat(seat)) {
-                state.handledSeat = static_cast<std::uint8_t>(seat);
-                SkatSeatRecord& record = state.seatRecords[seat];
-                if (seat == 0) {
-                    state.workRecord = record;
-                    const SkatDealState before = state;
-                    const int card = grand ? DeclarerGrandCard(state) : DeclarerSuitCard(state);
-                    ASSERT_GT(card, 0) << "deal " << deal << " trick " << trick;
-                    EXPECT_EQ(state.trickCards[0], card);
-                    EXPECT_TRUE(FollowsSuitRule(before, before.workRecord, card));
-                    int left = 0;
-                    for (int p = 0; p < kSkatHandPlaces; ++p) {
-                        left += state.workRecord.handPlaces[p] != 0;
-                        EXPECT_NE(state.workRecord.handPlaces[p], card);
-                    }
-                    EXPECT_EQ(left, 10 - trick);
-                    ExpectCountsAgree(state.workRecord);
-                    ExpectOnlyCardBytesChanged(before, state);
-                    const std::uint8_t voids = state.voidSuits[0];
-                    for (int p = 0; p < kSkatHandPlaces; ++p) {
-                        const int held = state.workRecord.handPlaces[p];
-                        if (held != 0 && (held & 7) != 0 && (held - 1) / 8 != gameTrump) {
-                            EXPECT_EQ(voids & (1 << ((held - 1) / 8)), 0);
-                        }
-                    }
-                    state.workRecord.trumpSuit = record.trumpSuit;
-                    record = state.workRecord;
-                    continue;
-                }
-                std::vector<int> legal;
-                for (int p = 0; p < kSkatHandPlaces; ++p)
-                    if (record.handPlaces[p] != 0 &&
-                        FollowsSuitRule(state, record, record.handPlaces[p]))
-                        legal.push_back(p);
-                ASSERT_FALSE(legal.empty());
-                const int index = legal[random() % legal.size()];
-                PlayHandCard(state, record, index);
-                NoteVoidAfterCard(state);
-            }
-            state.trickLeader = static_cast<std::uint8_t>(TrickWinner(state, gameTrump));
-            state.trickCards[0] = state.trickCards[1] = state.trickCards[2] = 0;
+// Checks one engine card: legal, out of the hand, counts in step, nothing else touched.
+void ExpectEngineCard(const SkatDealState& before, const SkatDealState& after, int card,
+                      int gameTrump) {
+    EXPECT_EQ(after.trickCards[0], card);
+    EXPECT_TRUE(FollowsSuitRule(before, before.workRecord, card));
+    int left = 0, was = 0;
+    for (int p = 0; p < kSkatHandPlaces; ++p) {
+        was += before.workRecord.handPlaces[p] != 0;
+        left += after.workRecord.handPlaces[p] != 0;
+        EXPECT_NE(after.workRecord.handPlaces[p], card);
+    }
+    EXPECT_EQ(left, was - 1);
+    ExpectCountsAgree(after.workRecord);
+    ExpectOnlyCardBytesChanged(before, after);
+    for (int p = 0; p < kSkatHandPlaces; ++p) {
+        const int held = after.workRecord.handPlaces[p];
+        if (held != 0 && (held & 7) != 0 && (held - 1) / 8 != gameTrump) {
+            EXPECT_EQ(after.voidSuits[0] & (1 << ((held - 1) / 8)), 0);
         }
     }
+}
+
+// One deal from the seed: the declarer (seat 0) in Grand or its longest suit, played by the
+// engine or at random; the defenders play random legal cards. Answers the declarer's card
+// points, the skat included.
+int PlayOut(unsigned seed, bool engineDeclarer) {
+    std::mt19937 random(seed);
+    std::vector<int> deck(32);
+    for (int i = 0; i < 32; ++i)
+        deck[i] = i + 1;
+    std::shuffle(deck.begin(), deck.end(), random);
+    const bool grand = random() % 5 == 0;
+    const bool schwarz = random() % 4 == 0;
+    std::mt19937 defenders(seed * 7 + 1); // the same defenders' draws for either declarer
+    SkatDealState state{};
+    state.workRecordPlace = kWorkRecordPlace;
+    state.secondRecordPlace = kSecondRecordPlace;
+    state.gameType = grand ? kSkatGrand : kSkatSuitGame;
+    for (int seat = 0; seat < 3; ++seat) {
+        std::sort(deck.begin() + seat * 10, deck.begin() + seat * 10 + 10);
+        state.workRecord = SkatSeatRecord{};
+        for (int p = 0; p < 10; ++p)
+            state.workRecord.handPlaces[p] = static_cast<std::uint8_t>(deck[seat * 10 + p]);
+        CountSuitsAcesTens(state);
+        CountJacks(state);
+        state.seatRecords[seat] = state.workRecord;
+    }
+    state.workRecord = state.seatRecords[0];
+    ChooseTrumpSuit(state);
+    const int gameTrump = grand ? kNoSkatTrumpSuit : state.workRecord.trumpSuit;
+    for (SkatSeatRecord& record : state.seatRecords) {
+        record.trumpSuit = static_cast<std::uint8_t>(gameTrump);
+        record.contractByte = grand ? kContractGrand : kContractSuit;
+        if (schwarz)
+            record.contractByte |= kContractSchwarzAnnounced;
+    }
+    MarkGone(state, deck[30]); // the skat, put away by the declarer
+    MarkGone(state, deck[31]);
+    int points = SkatCardPoints(deck[30]) + SkatCardPoints(deck[31]);
+    state.trickLeader = static_cast<std::uint8_t>(seed % 3);
+    for (int trick = 1; trick <= 10; ++trick) {
+        state.trickNumber = static_cast<std::uint8_t>(trick);
+        for (int n = 0, seat = state.trickLeader; n < 3; ++n, seat = NextSkatSeat(seat)) {
+            state.handledSeat = static_cast<std::uint8_t>(seat);
+            SkatSeatRecord& record = state.seatRecords[seat];
+            if (seat == 0 && engineDeclarer) {
+                state.workRecord = record;
+                const SkatDealState before = state;
+                const int card = grand ? DeclarerGrandCard(state) : DeclarerSuitCard(state);
+                EXPECT_GT(card, 0) << "seed " << seed << " trick " << trick;
+                if (card <= 0)
+                    return -1;
+                ExpectEngineCard(before, state, card, gameTrump);
+                state.workRecord.trumpSuit = record.trumpSuit;
+                record = state.workRecord;
+                continue;
+            }
+            state.workRecord = state.seatRecords[0]; // the trump suit for the void notes
+            std::vector<int> legal;
+            for (int p = 0; p < kSkatHandPlaces; ++p)
+                if (record.handPlaces[p] != 0 &&
+                    FollowsSuitRule(state, record, record.handPlaces[p]))
+                    legal.push_back(p);
+            std::mt19937& draw = seat == 0 ? random : defenders;
+            PlayHandCard(state, record, legal[draw() % legal.size()]);
+            NoteVoidAfterCard(state);
+        }
+        const int winner = TrickWinner(state, gameTrump);
+        if (winner == 0)
+            for (int seat = 0; seat < 3; ++seat)
+                points += SkatCardPoints(state.trickCards[seat]);
+        state.trickLeader = static_cast<std::uint8_t>(winner);
+        state.trickCards[0] = state.trickCards[1] = state.trickCards[2] = 0;
+    }
+    return points;
+}
+
+} // namespace
+
+// Grand and every trump suit, Schwarz announced or not, each seat leading first: the engine
+// always finds a legal card of its own hand and touches nothing a card may not touch.
+TEST(SkatEngineDeclarer, RandomPlayOutsKeepEveryCardLegalAndTheStateInStep) {
+    for (unsigned seed = 1; seed <= 400; ++seed) {
+        const int points = PlayOut(seed, true);
+        ASSERT_GE(points, 0) << "seed " << seed;
+        ASSERT_LE(points, 120);
+    }
+}
+
+// The engine declarer takes more card points than a random one on the same deals: the 95%
+// interval of the mean difference per deal lies above zero.
+TEST(SkatEngineDeclarer, TakesMorePointsThanARandomDeclarer) {
+    const int deals = 2000;
+    double sum = 0, squares = 0;
+    for (unsigned seed = 1; seed <= deals; ++seed) {
+        const int engine = PlayOut(seed, true);
+        ASSERT_GE(engine, 0);
+        const double d = engine - PlayOut(seed, false);
+        sum += d;
+        squares += d * d;
+    }
+    const double mean = sum / deals;
+    const double spread = std::sqrt((squares / deals - mean * mean) / deals);
+    RecordProperty("meanGain", std::to_string(mean));
+    EXPECT_GT(mean - 1.96 * spread, 0.0) << "mean " << mean << " +- " << 1.96 * spread;
 }
