@@ -427,6 +427,10 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         // trump replacement may put on the table in its place.
         if (state.gameType == kSkatRamsch && c.strategyCodes[seat] >= 24)
             return;
+        // The engine's declarer (codes up to 18) chooses its Grand and suit-game cards.
+        if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
+            seat == state.declarerSeat && c.strategyCodes[seat] <= 18)
+            return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
         const std::multiset<int> hand = skat_series::RecordCards(c, seat);
