@@ -153,6 +153,22 @@ class DeclarerPlay {
     bool PlayLowestJack() { return PlayJack(state_, hand_, false) != 0; }
     bool PlayHighestJack() { return PlayJack(state_, hand_, true) != 0; }
 
+    // The Jacks held from the Club Jack down, gone ones skipped, up to the first one still
+    // out; allAccounted tells whether none is out.
+    int MasterJacks(bool& allAccounted) const {
+        int masters = 0;
+        allAccounted = true;
+        for (int suit = 3; suit >= 0; --suit) {
+            if (HoldsJack(suit)) {
+                ++masters;
+            } else if (!Gone(CardOf(suit, 0))) {
+                allAccounted = false;
+                break;
+            }
+        }
+        return masters;
+    }
+
     // --- the steps ---
     bool DeclarerSafeLead(const TrumpCounts& t);
     bool DeclarerTrumpLead(int masters, const TrumpCounts& t, int p, bool allAccounted);
@@ -225,16 +241,8 @@ bool DeclarerPlay::DeclarerSuitCard() {
         return DeclarerSafeLead(t);
     // Master trumps: the Jacks held from the top, gone ones skipped; with every Jack placed,
     // the trump suit's highest card when nothing above it is out.
-    int masters = 0;
     bool allAccounted = true;
-    for (int suit = 3; suit >= 0; --suit) {
-        if (HoldsJack(suit))
-            ++masters;
-        else if (!Gone(CardOf(suit, 0))) {
-            allAccounted = false;
-            break;
-        }
-    }
+    int masters = MasterJacks(allAccounted);
     int p = Lowest(trumpSuit_);
     if (allAccounted) {
         p = Highest(trumpSuit_);
@@ -531,16 +539,8 @@ bool DeclarerPlay::DeclarerRuff() {
 bool DeclarerPlay::DeclarerTrumpSequence() {
     if (!HasTrumpSuitCards())
         return DeclarerPlayTrump();
-    int masters = 0;
     bool allAccounted = true;
-    for (int suit = 3; suit >= 0; --suit) {
-        if (HoldsJack(suit))
-            ++masters;
-        else if (!Gone(CardOf(suit, 0))) {
-            allAccounted = false;
-            break;
-        }
-    }
+    int masters = MasterJacks(allAccounted);
     int p = Highest(trumpSuit_);
     if (allAccounted) {
         // Each trump-suit card that is the highest still out in its turn is a master too.

@@ -80,6 +80,13 @@ int Play(SkatDealState& state) {
     return state.gameType == kSkatGrand ? DeclarerGrandCard(state) : DeclarerSuitCard(state);
 }
 
+template <std::size_t N> void ExpectPlays(const Position (&cases)[N]) {
+    for (const Position& c : cases) {
+        SkatDealState state = Build(c);
+        EXPECT_EQ(Play(state), SkatOrderCards(c.expected)[0]) << c.name;
+    }
+}
+
 constexpr int G = kSkatGrand;
 constexpr int S = kSkatSuitGame;
 
@@ -110,10 +117,7 @@ TEST(SkatEngineDeclarer, LeadsFromTheTrumpsAndSideSuitsItHolds) {
         // Side suits only: a master King (Ace and Ten gone) before a small card.
         {"master king", G, 5, "SK S7 D8 D9", "SA S10 CJ SJ HJ DJ", 0, "", 0, 0, "SK"},
     };
-    for (const Position& c : cases) {
-        SkatDealState state = Build(c);
-        EXPECT_EQ(Play(state), SkatOrderCards(c.expected)[0]) << c.name;
-    }
+    ExpectPlays(cases);
 }
 
 TEST(SkatEngineDeclarer, FollowsWinsDucksRuffsAndDiscards) {
@@ -139,10 +143,7 @@ TEST(SkatEngineDeclarer, FollowsWinsDucksRuffsAndDiscards) {
         // ...else the small card beside a bare Ace.
         {"grand, throw beside ace", G, 5, "CJ SA S9 D7 D8 DK", "", 1, "H7 H8", 0, 0, "S9"},
     };
-    for (const Position& c : cases) {
-        SkatDealState state = Build(c);
-        EXPECT_EQ(Play(state), SkatOrderCards(c.expected)[0]) << c.name;
-    }
+    ExpectPlays(cases);
 }
 
 TEST(SkatEngineDeclarer, AVoidDeclarerIsMarkedVoidInTheLedSuit) {
