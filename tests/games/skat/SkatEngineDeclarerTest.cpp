@@ -136,6 +136,10 @@ TEST(SkatEngineDeclarer, FollowsWinsDucksRuffsAndDiscards) {
         {"third, over the trump", S, 3, "SJ C9 H8", "", 1, "C7 C8", 0, 0, "C9"},
         // Void in the led Ace, seat 3 still holds the suit: ruff high.
         {"ruff an ace", S, 3, "CJ C9 C8 SA S7 D7 D8 D9", "", 2, "HA", 0, 0, "C9"},
+        // A small card led, its Ace and Ten gone, seat 3 may still ruff over: no ruff, a
+        // small card beside an Ace goes; with the Ten still out the declarer ruffs high.
+        {"no ruff, ace and ten gone", S, 3, "CJ C9 S7 SK D8 DA", "HA H10", 2, "H7", 0, 0, "D8"},
+        {"ruff, ten out", S, 3, "CJ C9 S7 SK D8 DA", "HA", 2, "H7", 0, 0, "C9"},
         // Third, the middle seat ruffed an Ace: over-ruff with the highest trump-suit card.
         {"over-ruff", S, 3, "SJ C9 C8 D7", "", 1, "HA C7", 0, 0, "C9"},
         // Grand, void, nothing on the trick: a small singleton under an outstanding Ace...
