@@ -1,14 +1,6 @@
 // Routines whose rules are not in place yet choose no card: the controller's fall-back plays.
 #include "games/skat/SkatDealStateRoutes.h"
 
-bool ChooseDeclarerGrandCard(SkatDealState&) {
-    return false;
-}
-
-bool ChooseDeclarerSuitCard(SkatDealState&) {
-    return false;
-}
-
 bool ChooseDefenderCard(SkatDealState&, bool) {
     return false;
 }

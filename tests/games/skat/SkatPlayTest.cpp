@@ -429,6 +429,10 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         if (state.gameType == kSkatRamsch ||
             (state.gameType == kSkatNull && seat == state.declarerSeat))
             return;
+        // The engine's declarer (codes up to 18) chooses its Grand and suit-game cards.
+        if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
+            seat == state.declarerSeat && c.strategyCodes[seat] <= 18)
+            return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
         const std::multiset<int> hand = skat_series::RecordCards(c, seat);
