@@ -17,10 +17,6 @@ bool ChooseDefenderCard(SkatDealState&, bool) {
     return false;
 }
 
-bool ChooseDefenderNullCard(SkatDealState&) {
-    return false;
-}
-
 bool ChooseRamschCard(SkatDealState&) {
     return false;
 }
