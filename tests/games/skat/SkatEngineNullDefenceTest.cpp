@@ -204,6 +204,12 @@ TEST(SkatEngineNullDefence, OpenNullJudgesTheDeclarersSuits) {
          "", 1, "D7", 0, 0, 7, 7, true, "DA"},
         {"the declarer out of the led suit: the lowest", 1, 2, "D7 S7", "D9 DA C7", "D10 C8", "", 1,
          "D7", 0, 0, 7, 7, true, "D9"},
+        // Diamonds: the declarer's 8 and Jack against the seat's Queen and Ace, the 7 out; the
+        // seat's Clubs 7 lies under the declarer's 8.
+        {"void: the card that lets the declarer through goes", 1, 2, "H7 D8 DJ C8", "DQ DA C7 S7",
+         "H8 D9 C9", "", 1, "H7", 0, 0, 7, 7, true, "DA"},
+        {"a suit for the partner: the seat leads its safe suit", 1, 2, "H7 H8 D8 DJ C8",
+         "H9 DQ DA C7 S7", "D9 C9 H10", "", 2, "", 0, 0, 7, 7, true, "H9"},
     };
     for (const Position& p : cases)
         ExpectCard(p);
