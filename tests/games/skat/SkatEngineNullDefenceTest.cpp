@@ -208,6 +208,10 @@ TEST(SkatEngineNullDefence, OpenNullJudgesTheDeclarersSuits) {
         // seat's Clubs 7 lies under the declarer's 8.
         {"void: the card that lets the declarer through goes", 1, 2, "H7 D8 DJ C8", "DQ DA C7 S7",
          "H8 D9 C9", "", 1, "H7", 0, 0, 7, 7, true, "DA"},
+        // The declarer's 7 and Ace with the 8 to 10 out: the seat leads into the gap from the
+        // seat before the declarer (seat 0 here, the partner seat 2).
+        {"a lone card under a wide gap is led", 1, 0, "D7 DA H7 H8", "D8 H9", "D9 H10", "", 0, "",
+         0, 0, 7, 7, true, "D8"},
         {"a suit for the partner: the seat leads its safe suit", 1, 2, "H7 H8 D8 DJ C8",
          "H9 DQ DA C7 S7", "D9 C9 H10", "", 2, "", 0, 0, 7, 7, true, "H9"},
     };
