@@ -271,33 +271,40 @@ int NaturalRank(int card) {
     return (card - 1) % 8;
 }
 
+// A Null deal with a random declarer, closed or open, and a random first leader; each hand
+// sorted by natural code with its suit counts.
+SkatDealState NullDeal(std::mt19937& random) {
+    std::vector<int> deck(32);
+    for (int i = 0; i < 32; ++i)
+        deck[i] = i + 1;
+    std::shuffle(deck.begin(), deck.end(), random);
+    SkatDealState state{};
+    state.workRecordPlace = kWorkRecordPlace;
+    state.secondRecordPlace = kSecondRecordPlace;
+    state.gameType = kSkatNull;
+    state.declarerSeat = static_cast<std::uint8_t>(random() % 3);
+    for (int seat = 0; seat < 3; ++seat) {
+        std::vector<int> hand(deck.begin() + seat * 10, deck.begin() + seat * 10 + 10);
+        std::sort(hand.begin(), hand.end());
+        SkatSeatRecord& record = state.seatRecords[seat];
+        for (int p = 0; p < 10; ++p) {
+            record.handPlaces[p] = static_cast<std::uint8_t>(hand[p]);
+            ++record.suitCount[(hand[p] - 1) / 8];
+        }
+    }
+    SkatSeatRecord& declarer = state.seatRecords[state.declarerSeat];
+    declarer.contractByte = kContractNull;
+    declarer.nullVariant = static_cast<std::uint8_t>(random() % 4);
+    state.trickLeader = static_cast<std::uint8_t>(random() % 3);
+    return state;
+}
+
 } // namespace
 
 TEST(SkatEngineNullDefence, SeededPlayOutKeepsTheStateWhole) {
     std::mt19937 random(61);
     for (int deal = 0; deal < 300; ++deal) {
-        std::vector<int> deck(32);
-        for (int i = 0; i < 32; ++i)
-            deck[i] = i + 1;
-        std::shuffle(deck.begin(), deck.end(), random);
-        SkatDealState state{};
-        state.workRecordPlace = kWorkRecordPlace;
-        state.secondRecordPlace = kSecondRecordPlace;
-        state.gameType = kSkatNull;
-        state.declarerSeat = static_cast<std::uint8_t>(random() % 3);
-        for (int seat = 0; seat < 3; ++seat) {
-            std::vector<int> hand(deck.begin() + seat * 10, deck.begin() + seat * 10 + 10);
-            std::sort(hand.begin(), hand.end());
-            SkatSeatRecord& record = state.seatRecords[seat];
-            for (int p = 0; p < 10; ++p) {
-                record.handPlaces[p] = static_cast<std::uint8_t>(hand[p]);
-                ++record.suitCount[(hand[p] - 1) / 8];
-            }
-        }
-        SkatSeatRecord& declarer = state.seatRecords[state.declarerSeat];
-        declarer.contractByte = kContractNull;
-        declarer.nullVariant = static_cast<std::uint8_t>(random() % 4);
-        state.trickLeader = static_cast<std::uint8_t>(random() % 3);
+        SkatDealState state = NullDeal(random);
         state.nullLeadSuit = 7;
         for (int trick = 1; trick <= 10; ++trick) {
             state.trickNumber = static_cast<std::uint8_t>(trick);
