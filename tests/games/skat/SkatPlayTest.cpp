@@ -182,6 +182,7 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         int group;
         int code;
         R bySlot33, bySlot32;
+        bool routeChooses = false; // the route plays its own card: no fall-back is booked
     };
     const Case cases[] = {
         {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
@@ -194,7 +195,7 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         {"Clubs, code 1", kDeclClubs | kDeclHand, kSkatSuitGame, 1, R::kDefenderCard,
          R::kDefenderCard},
         {"Null, code 25", kDeclNullHand, kSkatNull, 25, R::kDefenderNullCard,
-         R::kDefenderNullCard},
+         R::kDefenderNullCard, true},
     };
     const int defender = static_cast<int>(SkatCardRole::kDefender);
     for (const Case& k : cases) {
@@ -217,9 +218,10 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         t.c.BeginTurn(true);
         // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
         ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
-        EXPECT_EQ(cell(k.bySlot33), 1u) << k.name;
+        EXPECT_EQ(cell(k.bySlot33), k.routeChooses ? 0u : 1u) << k.name;
         ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
-        EXPECT_EQ(cell(k.bySlot32), k.bySlot32 == k.bySlot33 ? 2u : 1u) << k.name;
+        const std::uint32_t second = k.bySlot32 == k.bySlot33 ? 2u : 1u;
+        EXPECT_EQ(cell(k.bySlot32), k.routeChooses ? 0u : second) << k.name;
         EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
         EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
         // The human's seat is never played for.
@@ -422,10 +424,12 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
             }
             c.seatKinds[0] = 1;
         }
-        // Only the player's Ramsch chooses cards yet (codes 24 on); every other card is the
-        // seat's lowest legal one, or, for a trump, the seat's next trump up that the touching-
-        // trump replacement may put on the table in its place.
+        // Only the player's Ramsch (codes 24 on) and the Null defence choose cards yet; every
+        // other card is the seat's lowest legal one, or, for a trump, the seat's next trump up
+        // that the touching-trump replacement may put on the table in its place.
         if (state.gameType == kSkatRamsch && c.strategyCodes[seat] >= 24)
+            return;
+        if (state.gameType == kSkatNull && seat != state.declarerSeat)
             return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
