@@ -4,7 +4,3 @@
 bool ChooseDefenderCard(SkatDealState&, bool) {
     return false;
 }
-
-bool ChooseDefenderNullCard(SkatDealState&) {
-    return false;
-}

@@ -26,11 +26,11 @@ TEST(SkatPlayTest, NullTrickWinnerCountsTheLedSuitInTheNullOrder) {
         int winner;
     };
     const Case cases[] = {
-        {"H9 H10 SA", 0, 1},  // the Ten beats the 9; another suit's Ace does not count
-        {"H10 HJ H8", 1, 2},  // the Jack beats the Ten
-        {"H10 H8 H9", 2, 2},  // the Ten holds against the 8 and 9
-        {"HK HA HQ", 0, 1},   // the Ace on top
-        {"D7 CA HA", 1, 1},   // nobody follows
+        {"H9 H10 SA", 0, 1}, // the Ten beats the 9; another suit's Ace does not count
+        {"H10 HJ H8", 1, 2}, // the Jack beats the Ten
+        {"H10 H8 H9", 2, 2}, // the Ten holds against the 8 and 9
+        {"HK HA HQ", 0, 1},  // the Ace on top
+        {"D7 CA HA", 1, 1},  // nobody follows
     };
     SkatComputerPlayer player;
     player.Initialize(nullptr);
@@ -182,6 +182,7 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         int group;
         int code;
         R bySlot33, bySlot32;
+        bool routeChooses = false; // the route plays its own card: no fall-back is booked
     };
     const Case cases[] = {
         {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
@@ -193,8 +194,8 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
          R::kDefenderCard},
         {"Clubs, code 1", kDeclClubs | kDeclHand, kSkatSuitGame, 1, R::kDefenderCard,
          R::kDefenderCard},
-        {"Null, code 25", kDeclNullHand, kSkatNull, 25, R::kDefenderNullCard,
-         R::kDefenderNullCard},
+        {"Null, code 25", kDeclNullHand, kSkatNull, 25, R::kDefenderNullCard, R::kDefenderNullCard,
+         true},
     };
     const int defender = static_cast<int>(SkatCardRole::kDefender);
     for (const Case& k : cases) {
@@ -217,9 +218,10 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         t.c.BeginTurn(true);
         // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
         ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
-        EXPECT_EQ(cell(k.bySlot33), 1u) << k.name;
+        EXPECT_EQ(cell(k.bySlot33), k.routeChooses ? 0u : 1u) << k.name;
         ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
-        EXPECT_EQ(cell(k.bySlot32), k.bySlot32 == k.bySlot33 ? 2u : 1u) << k.name;
+        const std::uint32_t second = k.bySlot32 == k.bySlot33 ? 2u : 1u;
+        EXPECT_EQ(cell(k.bySlot32), k.routeChooses ? 0u : second) << k.name;
         EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
         EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
         // The human's seat is never played for.
@@ -319,8 +321,8 @@ TEST(SkatPlayTest, TheNullLeadIsNotedForSeatZeroLeadingAsADefender) {
     const struct {
         int gameType, leader, declarer, noted, expected;
     } cases[] = {
-        {kSkatNull, 0, 1, 7, 1},   {kSkatNull, 0, 2, 7, 1}, {kSkatNull, 0, 0, 7, 7},
-        {kSkatNull, 1, 2, 7, 7},   {kSkatGrand, 0, 1, 7, 7}, {kSkatNull, 0, 1, 3, 3},
+        {kSkatNull, 0, 1, 7, 1}, {kSkatNull, 0, 2, 7, 1},  {kSkatNull, 0, 0, 7, 7},
+        {kSkatNull, 1, 2, 7, 7}, {kSkatGrand, 0, 1, 7, 7}, {kSkatNull, 0, 1, 3, 3},
     };
     SkatController c;
     for (const auto& k : cases) {
@@ -377,8 +379,8 @@ int LowestLegal(const Rules& rules, const std::multiset<int>& hand, int led) {
     for (int card : hand) {
         if (!rules.IsLegal(hand, led, card))
             continue;
-        const int key = (rules.IsTrump(card) ? 1000 : 0) + rules.Strength(card) * 4 +
-                        skat_series::SuitOf(card);
+        const int key =
+            (rules.IsTrump(card) ? 1000 : 0) + rules.Strength(card) * 4 + skat_series::SuitOf(card);
         if (!best || key < bestKey) {
             best = card;
             bestKey = key;
@@ -415,19 +417,19 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
                 std::uint8_t found = 0;
                 const int card = c.SuggestCard(&found);
                 EXPECT_EQ(before, Fingerprint(c)) << "SuggestCard";
-                const int led =
-                    state.trickLeader == 0 ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
+                const int led = state.trickLeader == 0
+                                    ? 0
+                                    : FromSkatRankOrder(state.trickCards[state.trickLeader]);
                 EXPECT_TRUE(found);
                 EXPECT_TRUE(s.rules.IsLegal(skat_series::RecordCards(c, 0), led, card)) << card;
             }
             c.seatKinds[0] = 1;
         }
-        // Ramsch cards (the player's from code 24 on, the engine's below) and the Null
-        // declarer's are chosen; every other card is the seat's lowest legal one, or, for a
+        // Ramsch cards (the player's from code 24 on, the engine's below) and every Null card
+        // are chosen; every other card is the seat's lowest legal one, or, for a
         // trump, the seat's next trump up that the touching-trump replacement may put on the
         // table in its place.
-        if (state.gameType == kSkatRamsch ||
-            (state.gameType == kSkatNull && seat == state.declarerSeat))
+        if (state.gameType == kSkatRamsch || state.gameType == kSkatNull)
             return;
         // The engine's declarer (codes up to 18) chooses its Grand and suit-game cards.
         if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
@@ -465,8 +467,8 @@ namespace {
 // the picture order of every other game; the simulation copy carries the deal's fields and the
 // player's knowledge but writes into no log of the table.
 TEST(SkatPlayTest, TrickCardsAndTheSimulationCopy) {
-    for (const SkatDeclarationWord word : {SkatDeclarationWord(kDeclClubs | kDeclHand),
-                                           SkatDeclarationWord(kDeclNullHand)}) {
+    for (const SkatDeclarationWord word :
+         {SkatDeclarationWord(kDeclClubs | kDeclHand), SkatDeclarationWord(kDeclNullHand)}) {
         HumanTable t(7, 1, word);
         // Seats 1 and 2 play before the person at seat 0.
         std::multiset<int> before[3];
