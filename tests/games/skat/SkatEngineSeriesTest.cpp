@@ -454,13 +454,16 @@ Interval IntervalOf(const std::vector<double>& differences) {
     return {mean, mean - half, mean + half};
 }
 
-// Plays each deal twice from the same seed, dealer and random-legal generator: once with the
-// measured seat at the engine's code, once random-legal; answers the per-deal differences of
-// its points as pointsOf reads them.
-std::vector<double> PairedDifferences(Options options, unsigned measuredSeatBit, int deals,
-                                      const std::function<int(const Series&)>& pointsOf) {
+// Plays each deal twice from the same seed, dealer and random-legal generator, seats 1 and 2
+// random-legal: once with seat 0 at code 14 (the engine's), once random-legal too; prints and
+// answers the 95% interval of the per-deal difference of seat 0's card points (the
+// declarer's with the skat, in Ramsch its own).
+Interval SeatZeroStrength(Options options, int deals) {
+    options.codes[0] = 14;
+    options.codeCount = 1;
+    options.randomLegalSeats = 6;
     Series engine(options, 7100u);
-    options.randomLegalSeats |= measuredSeatBit;
+    options.randomLegalSeats = 7;
     Series random(options, 7100u);
     std::vector<double> differences;
     for (int n = 0; n < deals; ++n) {
@@ -471,7 +474,7 @@ std::vector<double> PairedDifferences(Options options, unsigned measuredSeatBit,
             both[k]->randomSeats.seed(93000u + static_cast<std::uint32_t>(n));
             SeedRandom(92000u + static_cast<std::uint32_t>(n));
             both[k]->PlayGame(true);
-            taken[k] = pointsOf(*both[k]);
+            taken[k] = both[k]->lastPoints[0];
         }
         EXPECT_TRUE(engine.Ok() && random.Ok());
         EXPECT_EQ(std::memcmp(engine.c.dealCopy, random.c.dealCopy, sizeof engine.c.dealCopy), 0)
@@ -480,7 +483,11 @@ std::vector<double> PairedDifferences(Options options, unsigned measuredSeatBit,
             break;
         differences.push_back(taken[0] - taken[1]);
     }
-    return differences;
+    const Interval figure = IntervalOf(differences);
+    std::printf("%s, engine (code 14) against random-legal over %d deals: %.2f card points "
+                "(95%% interval %.2f to %.2f)\n",
+                options.name, deals, figure.mean, figure.low, figure.high);
+    return figure;
 }
 
 // The strength figures, run when SKAT_ENGINE_STRENGTH_DEALS asks for them (2,000 for the
@@ -492,28 +499,14 @@ TEST(SkatSeries, EngineStrengthAgainstRandomLegalSeats) {
     const int deals = text ? std::atoi(text) : 0;
     if (deals <= 0)
         GTEST_SKIP() << "set SKAT_ENGINE_STRENGTH_DEALS to run";
-    Options suit = EngineOptions("declarer strength");
-    suit.codes[0] = 14;
-    suit.codeCount = 1;
+    Options suit = EngineOptions("suit and Grand declarer");
     suit.chosenContracts = kSuitAndGrand;
     suit.chosenContractCount = static_cast<int>(std::size(kSuitAndGrand));
-    suit.randomLegalSeats = 6;
-    const Interval declarer = IntervalOf(
-        PairedDifferences(suit, 1u, deals, [](const Series& s) { return s.lastPoints[0]; }));
-    std::printf("suit and Grand declarer, engine (code 14) against random-legal over %d deals: "
-                "%.2f card points (95%% interval %.2f to %.2f)\n",
-                deals, declarer.mean, declarer.low, declarer.high);
-    Options ramsch = EngineOptions("Ramsch strength");
-    ramsch.codes[0] = 14;
-    ramsch.codeCount = 1;
+    const Interval declarer = SeatZeroStrength(suit, deals);
+    Options ramsch = EngineOptions("Ramsch seat");
     ramsch.ramschOnPass = true;
     ramsch.chosenRamsch = true;
-    ramsch.randomLegalSeats = 6;
-    const Interval seat = IntervalOf(
-        PairedDifferences(ramsch, 1u, deals, [](const Series& s) { return s.lastPoints[0]; }));
-    std::printf("Ramsch seat, engine (code 14) against random-legal over %d deals: %.2f card "
-                "points (95%% interval %.2f to %.2f)\n",
-                deals, seat.mean, seat.low, seat.high);
+    const Interval seat = SeatZeroStrength(ramsch, deals);
     EXPECT_GT(declarer.low, 0.0);
     EXPECT_LT(seat.high, 0.0);
 }
