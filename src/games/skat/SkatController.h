@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "games/common/GameController.h"
 #include "games/common/CardFallbackCounts.h"
@@ -353,6 +354,10 @@ class SkatController : public GameController {
     CardFallbackCounts playFallbacks{kSkatFallbackNames};
     // The engine's cards refused for breaking the follow rule (each then fell back).
     int engineRefusals = 0;
+    // Sees the deal state just before and just after each engine route's turn (the series'
+    // checks of what a route may write); empty in play.
+    std::function<void(SkatCardRoute, const SkatDealState& before, const SkatDealState& after)>
+        engineTurnObserver;
 
   private:
     // The card play's steps: the card of a route into every view, the lowest legal card when

@@ -267,8 +267,13 @@ bool SkatController::PlayByRoute(int seat, SkatCardRoute route, SkatCardRole rol
     if (route == SkatCardRoute::kPlayer) {
         played = PlayWithPlayer(seat, role == SkatCardRole::kDeclarer, claim);
     } else if (route != SkatCardRoute::kNone) {
+        SkatDealState before{};
+        if (engineTurnObserver)
+            before = state;
         if (RunEngineRoute(route, state) == kSkatCardRefused)
             ++engineRefusals;
+        if (engineTurnObserver)
+            engineTurnObserver(route, before, state);
         if (state.gameType == kSkatNull && state.trickCardsNatural[seat])
             state.trickCards[seat] =
                 static_cast<std::uint8_t>(ToSkatRankOrder(state.trickCardsNatural[seat]));

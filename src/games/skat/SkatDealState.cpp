@@ -322,7 +322,9 @@ void NoteVoidAfterCard(SkatDealState& state) {
     if (!isTrump(led)) {
         if (isTrump(own) || SuitOfCard(own) != ledSuit)
             state.voidSuits[seat] |= static_cast<std::uint8_t>(1 << ledSuit);
-    } else if (!isTrump(own) && trumpSuit < 8) {
+    } else if (!isTrump(own) && trumpSuit < 4 && state.gameType == kSkatSuitGame) {
+        // Only a suit game has a trump suit to be void in; in Grand and Ramsch the working
+        // record's trump byte is not the game's.
         state.voidSuits[seat] |= static_cast<std::uint8_t>(1 << trumpSuit);
     }
 }

@@ -379,6 +379,7 @@ class Series {
             return;
         CollectReasons();
         CheckPoints(points, took, tricks, trickSum, ending, claimBroken);
+        std::copy(points, points + 3, lastPoints);
 
         const bool hand = s.gameType == kSkatNull ? (nullVariant & 1) != 0 : (contractByte & 8);
         std::vector<std::pair<int, int>> expected;
@@ -614,7 +615,10 @@ class Series {
             ++playedOut;
             if (!claimBroken && trickSum + SkatPoints() != 120)
                 Fail("the tricks and the skat do not hold 120 points");
-        } else if (!early && !(s.gameType == kSkatNull && took[0])) {
+        } else if (!early && !(s.gameType == kSkatNull && took[0]) &&
+                   !((c.declaration & kDeclOuvert) && took[1])) {
+            // A Null game ends with the declarer's first trick, an open game with the
+            // defenders' first.
             Fail("ended after " + std::to_string(tricks) + " tricks");
         }
     }
@@ -833,6 +837,9 @@ class Series {
     int replays = 0; // games played a second time from their seed
     std::vector<int> seriesGames; // the games of each balance-limit series that ended
     int lastTrickPoints = 0;
+    // The last game's card points: the declarer's (with the skat) and the defenders'; in Ramsch
+    // by seat.
+    int lastPoints[3] = {};
     std::mt19937 events;
     std::mt19937 randomSeats{4711u}; // the random-legal seats' own generator
     int played[4] = {}; // by SkatGameType
