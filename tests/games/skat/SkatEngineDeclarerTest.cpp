@@ -146,6 +146,11 @@ TEST(SkatEngineDeclarer, FollowsWinsDucksRuffsAndDiscards) {
         {"grand, throw singleton", G, 5, "CJ SA S9 D7 D8 DK C7", "", 1, "H7 H8", 0, 0, "C7"},
         // ...else the small card beside a bare Ace.
         {"grand, throw beside ace", G, 5, "CJ SA S9 D7 D8 DK", "", 1, "H7 H8", 0, 0, "S9"},
+        // A singleton Ten is no small card; a small singleton goes while its Ace is out, even
+        // with the Ten gone.
+        {"grand, singleton ten kept", G, 5, "CJ SA S9 D7 D8 DK C10", "", 1, "H7 H8", 0, 0, "S9"},
+        {"grand, singleton under the ace", G, 5, "CJ SA S9 D7 D8 DK C9", "C10", 1, "H7 H8", 0, 0,
+         "C9"},
     };
     ExpectPlays(cases);
 }

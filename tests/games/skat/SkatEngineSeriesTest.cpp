@@ -29,14 +29,18 @@ using skat_series::Rules;
 using skat_series::Series;
 
 constexpr int kRoutes = static_cast<int>(SkatCardRoute::kCount);
-const char* const kRouteNames[kRoutes] = {"none",          "player",          "DeclarerNullCard",
-                                          "DeclarerGrandCard", "DeclarerSuitCard",
-                                          "DefenderNullCard",  "DefenderCard", "RamschCard"};
+const char* const kRouteNames[kRoutes] = {"none",
+                                          "player",
+                                          "DeclarerNullCard",
+                                          "DeclarerGrandCard",
+                                          "DeclarerSuitCard",
+                                          "DefenderNullCard",
+                                          "DefenderCard",
+                                          "RamschCard"};
 
 bool IsDeclarerRoute(SkatCardRoute route) {
     return route == SkatCardRoute::kDeclarerNullCard ||
-           route == SkatCardRoute::kDeclarerGrandCard ||
-           route == SkatCardRoute::kDeclarerSuitCard;
+           route == SkatCardRoute::kDeclarerGrandCard || route == SkatCardRoute::kDeclarerSuitCard;
 }
 
 // The record a route plays from: the declarer's working record, or the second one.
@@ -102,8 +106,8 @@ std::string RecordFault(const SkatDealState& s, const SkatSeatRecord& r) {
                     ++n;
                 }
             }
-            masksOver[skatToo ? 0 : 1] = masksOver[skatToo ? 0 : 1] &&
-                                         (masks[k] & 0x0F) == mask && counts[k] == n;
+            masksOver[skatToo ? 0 : 1] =
+                masksOver[skatToo ? 0 : 1] && (masks[k] & 0x0F) == mask && counts[k] == n;
         }
     }
     if (!countsOver[0] && !countsOver[1])
@@ -124,8 +128,7 @@ std::string TablesFault(const SkatDealState& s, const std::vector<int>& played) 
     }
     for (int k = 0; k < 8; ++k) {
         if ((s.playedByRank[k] & expected[k]) != expected[k])
-            return "a played card missing from the played table at rank byte " +
-                   std::to_string(k);
+            return "a played card missing from the played table at rank byte " + std::to_string(k);
         if ((s.goneByRank[k] & s.playedByRank[k]) != s.playedByRank[k])
             return "a played card not gone at rank byte " + std::to_string(k);
     }
@@ -136,8 +139,7 @@ std::string TablesFault(const SkatDealState& s, const std::vector<int>& played) 
 // while the route plays).
 std::string VoidFault(const SkatDealState& s, int handledSeat, const SkatSeatRecord* handled) {
     for (int seat = 0; seat < 3; ++seat) {
-        const SkatSeatRecord& r =
-            seat == handledSeat && handled ? *handled : s.seatRecords[seat];
+        const SkatSeatRecord& r = seat == handledSeat && handled ? *handled : s.seatRecords[seat];
         for (int suit = 0; suit < 4; ++suit)
             if ((s.voidSuits[seat] >> suit & 1) && HoldsSuit(s, r, suit))
                 return "seat " + std::to_string(seat) + " marked void in suit " +
@@ -171,7 +173,7 @@ std::string EngineTurnFault(SkatCardRoute route, const SkatDealState& before,
     const bool playedCard = null ? after.trickCardsNatural[seat] != 0 : after.trickCards[seat] != 0;
     if (!playedCard)
         return std::memcmp(&before, &after, sizeof before) == 0 ? std::string{}
-                                                                 : "no card, yet bytes changed";
+                                                                : "no card, yet bytes changed";
     if (before.trickCards[seat] || (null && before.trickCardsNatural[seat]))
         return "the trick place was taken";
     const auto* b = reinterpret_cast<const std::uint8_t*>(&before);
@@ -207,8 +209,8 @@ std::string EngineTurnFault(SkatCardRoute route, const SkatDealState& before,
         return "card " + std::to_string(NaturalOf(before, trickCard)) + " breaks the follow rule";
     std::vector<int> played = playedBefore;
     played.push_back(NaturalOf(before, trickCard));
-    for (const std::string& fault : {TablesFault(after, played), VoidFault(after, seat, &is),
-                                     RecordFault(after, is)})
+    for (const std::string& fault :
+         {TablesFault(after, played), VoidFault(after, seat, &is), RecordFault(after, is)})
         if (!fault.empty())
             return fault;
     // The card and nothing else joins both tables; a Jack (in Null an Ace) both Jack counts.
@@ -237,8 +239,8 @@ struct RouteTally {
 // the tables and the seat records as the controller keeps them.
 void WatchSeries(Series& series, RouteTally& tally) {
     series.c.engineTurnObserver = [&series, &tally](SkatCardRoute route,
-                                                   const SkatDealState& before,
-                                                   const SkatDealState& after) {
+                                                    const SkatDealState& before,
+                                                    const SkatDealState& after) {
         const int r = static_cast<int>(route);
         ++tally.turns[r];
         const int seat = before.handledSeat;
@@ -280,13 +282,14 @@ const ChosenContract kSuitAndGrand[] = {
     {0, kDeclHearts | kDeclHand},
     {0, kDeclClubs | kDeclHand | kDeclSchneider},
     {0, kDeclGrand | kDeclHand | kDeclSchneider | kDeclSchwarz},
+    {0, kDeclGrand | kDeclHand | kDeclSchneider | kDeclSchwarz | kDeclOuvert},
     {0, kDeclSpades | kDeclHand | kDeclSchneider | kDeclSchwarz | kDeclOuvert},
 };
 // The four Null games by every seat, both sides the engine's.
 const ChosenContract kNullGames[] = {
-    {0, kDeclNull},       {1, kDeclNullHand}, {2, kDeclNullOuvert}, {0, kDeclNullOuvertHand},
-    {1, kDeclNull},       {2, kDeclNullHand}, {0, kDeclNullOuvert}, {1, kDeclNullOuvertHand},
-    {2, kDeclNull},       {0, kDeclNullHand}, {1, kDeclNullOuvert}, {2, kDeclNullOuvertHand},
+    {0, kDeclNull}, {1, kDeclNullHand}, {2, kDeclNullOuvert}, {0, kDeclNullOuvertHand},
+    {1, kDeclNull}, {2, kDeclNullHand}, {0, kDeclNullOuvert}, {1, kDeclNullOuvertHand},
+    {2, kDeclNull}, {0, kDeclNullHand}, {1, kDeclNullOuvert}, {2, kDeclNullOuvertHand},
 };
 
 Options EngineOptions(const char* name) {
@@ -396,8 +399,9 @@ TEST(SkatSeries, EngineTurnChecksNameEachWrongWrite) {
         {"a seat record", [](SkatDealState& s) { s.seatRecords[1].playStyle ^= 1; }, "byte"},
         {"the defender's working record",
          [](SkatDealState& s) { s.secondWorkRecord.trumpCount ^= 1; }, "byte"},
-        {"the played table", [&](SkatDealState& s) {
-             std::memcpy(s.playedByRank, before.playedByRank, 8); }, "played table"},
+        {"the played table",
+         [&](SkatDealState& s) { std::memcpy(s.playedByRank, before.playedByRank, 8); },
+         "played table"},
         {"the Jack count", [](SkatDealState& s) { ++s.jacksPlayed; }, "Jack counts"},
         {"a void of a held suit",
          [&](SkatDealState& s) {
@@ -409,12 +413,10 @@ TEST(SkatSeries, EngineTurnChecksNameEachWrongWrite) {
         {"the suit count", [&](SkatDealState& s) { ++s.workRecord.suitCount[suit]; },
          "suit counts"},
         {"the Ace mask", [](SkatDealState& s) { s.workRecord.aceMask ^= 1; }, "masks"},
-        {"a second card gone",
-         [](SkatDealState& s) { s.workRecord.handPlaces[0] = 0; }, "hand"},
+        {"a second card gone", [](SkatDealState& s) { s.workRecord.handPlaces[0] = 0; }, "hand"},
         {"the skat places", [](SkatDealState& s) { s.workRecord.skatPlaces[0] ^= 1; },
          "skat places"},
-        {"another trick place", [](SkatDealState& s) { s.trickCards[1] ^= 1; },
-         "another seat"},
+        {"another trick place", [](SkatDealState& s) { s.trickCards[1] ^= 1; }, "another seat"},
     };
     for (const auto& row : kCases) {
         SkatDealState spoilt = good;
@@ -432,9 +434,9 @@ TEST(SkatSeries, EngineTurnChecksNameEachWrongWrite) {
     }
     SkatDealState refusedButWritten = before;
     refusedButWritten.overtakeMark ^= 1;
-    EXPECT_NE(EngineTurnFault(SkatCardRoute::kDeclarerSuitCard, before, refusedButWritten, rules,
-                              played),
-              "");
+    EXPECT_NE(
+        EngineTurnFault(SkatCardRoute::kDeclarerSuitCard, before, refusedButWritten, rules, played),
+        "");
 }
 
 // The 95% interval of a mean over per-deal differences.

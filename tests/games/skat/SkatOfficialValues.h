@@ -26,6 +26,9 @@ struct Contract {
     bool schneiderAnnounced = false;
     bool schwarzAnnounced = false;
     bool ouvert = false;
+    // The program's own value per level of a Grand ouvert (24, 30 or 36; 0: the official
+    // Grand base). Above 24 it stands for the Ouvert level, which then counts no more.
+    int grandOuvertValue = 0;
 
     int Byte() const {
         return (trumpSuit < 0 ? 2 : 1) | (hand ? 8 : 0) | (schneiderAnnounced ? 0x10 : 0) |
@@ -55,10 +58,12 @@ inline int RefMatadors(const std::vector<int>& twelve, int trumpSuit) {
 // The official booking of a suit game or Grand.
 inline int RefBooking(const std::vector<int>& twelve, const Contract& c, const Outcome& o,
                       int bid) {
-    const int base = c.trumpSuit < 0 ? 24 : 9 + c.trumpSuit;
+    const bool ownGrandOuvert = c.trumpSuit < 0 && c.ouvert && c.grandOuvertValue > 0;
+    const int base = ownGrandOuvert ? c.grandOuvertValue : c.trumpSuit < 0 ? 24 : 9 + c.trumpSuit;
     const bool schneider = o.points >= 90 || o.points <= 30;
     const bool schwarz = !o.declarerTook || !o.defendersTook;
-    const int levels = RefMatadors(twelve, c.trumpSuit) + 1 + c.hand + c.ouvert +
+    const bool ouvertLevel = c.ouvert && !(ownGrandOuvert && c.grandOuvertValue != 24);
+    const int levels = RefMatadors(twelve, c.trumpSuit) + 1 + c.hand + ouvertLevel +
                        (schneider || c.schneiderAnnounced) + c.schneiderAnnounced +
                        (schwarz || c.schwarzAnnounced) + c.schwarzAnnounced;
     int value = base * levels;

@@ -21,13 +21,13 @@
 #include "SkatAuctionReference.h"
 #include "SkatHands.h"
 #include "SkatOfficialValues.h"
+#include "engine/GameRecords.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatComputerPlayer.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
-#include "engine/GameRecords.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
 
@@ -73,8 +73,8 @@ struct Rules {
             return false;
         if (!led)
             return true;
-        const bool canFollow = std::any_of(hand.begin(), hand.end(),
-                                           [&](int c) { return Group(c) == Group(led); });
+        const bool canFollow =
+            std::any_of(hand.begin(), hand.end(), [&](int c) { return Group(c) == Group(led); });
         return !canFollow || Group(card) == Group(led);
     }
     int Winner(int leader, const int* cards) const {
@@ -170,9 +170,8 @@ inline std::array<std::uint16_t, 8> PlayedMasksOf(const std::vector<int>& natura
 // loses, ties going by the last trick; it pays its points and the skat's, twice when a seat
 // took no trick; a seat that took every trick wins 120 unless it had claimed; a seat tied with
 // the loser pays the same.
-inline std::vector<std::pair<int, int>> RefRamschBookings(const int points[3],
-                                                          const bool took[3], int lastWinner,
-                                                          bool claim) {
+inline std::vector<std::pair<int, int>> RefRamschBookings(const int points[3], const bool took[3],
+                                                          int lastWinner, bool claim) {
     const int top = std::max({points[0], points[1], points[2]});
     const bool at[3] = {points[0] == top, points[1] == top, points[2] == top};
     int loser;
@@ -229,8 +228,8 @@ class Series {
 
     void Fail(const std::string& what) {
         if (failures.size() < 20)
-            failures.push_back(std::string(options.name) + " game " + std::to_string(games) +
-                               ": " + what);
+            failures.push_back(std::string(options.name) + " game " + std::to_string(games) + ": " +
+                               what);
     }
 
     // Deals, plays and scores one game; byCard plays every card on its own (the steps of
@@ -400,6 +399,7 @@ class Series {
             contract.schneiderAnnounced = contractByte & 0x10;
             contract.schwarzAnnounced = contractByte & 0x20;
             contract.ouvert = contractByte & 0x40;
+            contract.grandOuvertValue = options.grandOuvertValue;
             // Played out, the declarer holds what the defenders do not; a broken claim keeps
             // the points at the claim.
             skat_official::Outcome result = {claimBroken ? points[0] : 120 - points[1], took[0],
@@ -676,8 +676,9 @@ class Series {
                     values[seat] = seat == expected[0].first ? 0 : -expected[0].second;
             if (c.lastBookedValue != expected.back().second || r.declarer != expected[0].first)
                 Fail("booked " + std::to_string(c.lastBookedValue) + " for seat " +
-                     std::to_string(r.declarer) + ", not " + std::to_string(expected.back().second) +
-                     " for seat " + std::to_string(expected[0].first));
+                     std::to_string(r.declarer) + ", not " +
+                     std::to_string(expected.back().second) + " for seat " +
+                     std::to_string(expected[0].first));
             for (int seat = 0; seat < 3; ++seat)
                 if (r.seatValue[seat] != values[seat])
                     Fail("seat " + std::to_string(seat) + " booked " +
@@ -702,8 +703,7 @@ class Series {
     // points are kept) is at or below the limit; the table then starts a new list.
     void EndSeriesAtBalanceLimit() {
         const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
-        const std::int32_t* totals =
-            options.tournamentPoints ? head.tournamentTotal : head.total;
+        const std::int32_t* totals = options.tournamentPoints ? head.tournamentTotal : head.total;
         if (std::none_of(totals, totals + 3,
                          [&](std::int32_t total) { return total <= options.balanceLimit; }))
             return;
@@ -735,13 +735,13 @@ class Series {
             if (r.won) {
                 won[r.declarer] += 1;
                 for (int seat = 0; seat < 3; ++seat)
-                    tournament[seat] += seat == r.declarer ? (balance ? 0 : 50)
-                                                           : (balance ? -50 : 0);
+                    tournament[seat] +=
+                        seat == r.declarer ? (balance ? 0 : 50) : (balance ? -50 : 0);
             } else {
                 lost[r.declarer] += 1;
                 for (int seat = 0; seat < 3; ++seat)
-                    tournament[seat] += seat == r.declarer ? (balance ? -40 : -50)
-                                                           : (balance ? 0 : 40);
+                    tournament[seat] +=
+                        seat == r.declarer ? (balance ? -40 : -50) : (balance ? 0 : 40);
             }
         }
         for (int seat = 0; seat < 3; ++seat)
@@ -834,7 +834,7 @@ class Series {
     int claims = 0, concessions = 0, bookingChecks = 0, undoChecks = 0;
     int withContra = 0, withRe = 0, inDoublingSeries = 0, lostHand = 0;
     int seriesEnded = 0;
-    int replays = 0; // games played a second time from their seed
+    int replays = 0;              // games played a second time from their seed
     std::vector<int> seriesGames; // the games of each balance-limit series that ended
     int lastTrickPoints = 0;
     // The last game's card points: the declarer's (with the skat) and the defenders'; in Ramsch
@@ -842,10 +842,10 @@ class Series {
     int lastPoints[3] = {};
     std::mt19937 events;
     std::mt19937 randomSeats{4711u}; // the random-legal seats' own generator
-    int played[4] = {}; // by SkatGameType
-    std::vector<int> cardSequence; // the game's cards in the order played
-    std::vector<int> playedCards;  // the cards played so far in the game
-    std::map<int, long> reasons;   // the logged reasons of every game, by code
+    int played[4] = {};              // by SkatGameType
+    std::vector<int> cardSequence;   // the game's cards in the order played
+    std::vector<int> playedCards;    // the cards played so far in the game
+    std::map<int, long> reasons;     // the logged reasons of every game, by code
     std::vector<std::string> failures;
 };
 
