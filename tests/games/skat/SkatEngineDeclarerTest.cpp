@@ -132,6 +132,10 @@ TEST(SkatEngineDeclarer, FollowsWinsDucksRuffsAndDiscards) {
         {"third, middle threw, too low", S, 3, "S8 SQ CJ C8 D9", "", 1, "SK D7", 0, 0, "S8"},
         // A trump Ten led: over it with the highest Jack.
         {"trump ten led", S, 3, "DJ C7 H8 H9", "", 2, "C10", 0, 0, "DJ"},
+        // Third behind a Jack on a trump lead, no higher Jack: the lowest trump, not the Ace.
+        {"third, under the jack", S, 3, "DJ CA C9 H7 H8", "", 1, "C7 SJ", 0, 0, "C9"},
+        // Third, void, the middle ruffed a rich trick with the top Jack: a side card goes.
+        {"third, ruffed over, throw", S, 3, "C7 C8 D7 D8 DK S9", "", 1, "HA CJ", 0, 0, "S9"},
         // Third, trumps led and beaten in the middle: over it when it can.
         {"third, over the trump", S, 3, "SJ C9 H8", "", 1, "C7 C8", 0, 0, "C9"},
         // Void in the led Ace, seat 3 still holds the suit: ruff high.
