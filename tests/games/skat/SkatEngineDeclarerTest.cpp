@@ -32,6 +32,7 @@ struct Position {
     std::uint8_t voidSeat1;
     std::uint8_t voidSeat2;
     const char* expected;
+    int declarerPoints = 0; // card points the declarer took before this trick
 };
 
 void MarkGone(SkatDealState& state, int card) {
@@ -73,6 +74,7 @@ SkatDealState Build(const Position& p) {
     }
     state.voidSuits[1] = p.voidSeat1;
     state.voidSuits[2] = p.voidSeat2;
+    state.cardPoints[0] = static_cast<std::uint8_t>(p.declarerPoints);
     return state;
 }
 
@@ -132,6 +134,16 @@ TEST(SkatEngineDeclarer, FollowsWinsDucksRuffsAndDiscards) {
         {"third, middle threw, too low", S, 3, "S8 SQ CJ C8 D9", "", 1, "SK D7", 0, 0, "S8"},
         // A trump Ten led: over it with the highest Jack.
         {"trump ten led", S, 3, "DJ C7 H8 H9", "", 2, "C10", 0, 0, "DJ"},
+        // Third behind a Jack on a trump lead, no higher Jack: the lowest trump, not the Ace.
+        {"third, under the jack", S, 3, "DJ CA C9 H7 H8", "", 1, "C7 SJ", 0, 0, "C9"},
+        // Third, void, the middle ruffed a rich trick with the top Jack: a side card goes.
+        {"third, ruffed over, throw", S, 3, "C7 C8 D7 D8 DK S9", "", 1, "HA CJ", 0, 0, "S9"},
+        // Third, a King in the middle of its own suit: from 50 to 60 points the Ace takes it;
+        // below 50 the second-lowest goes under it.
+        {"grand, 50 points, ace over king", G, 5, "CJ SJ HJ DJ DA D9 D7 S7", "", 1, "D8 DK", 0, 0,
+         "DA", 46},
+        {"grand, 49 points, under the king", G, 5, "CJ SJ HJ DJ DA D9 D7 S7", "", 1, "D8 DK", 0, 0,
+         "D9", 45},
         // Third, trumps led and beaten in the middle: over it when it can.
         {"third, over the trump", S, 3, "SJ C9 H8", "", 1, "C7 C8", 0, 0, "C9"},
         // Void in the led Ace, seat 3 still holds the suit: ruff high.
