@@ -13,6 +13,7 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatDealStatePlay.h"
+#include "games/skat/SkatEngineFixtures.h"
 #include "games/skat/SkatHands.h"
 
 namespace {
@@ -272,26 +273,10 @@ int NaturalRank(int card) {
 }
 
 // A Null deal with a random declarer, closed or open, and a random first leader; each hand
-// sorted by natural code with its suit counts.
+// sorted by natural code with its counts, the skat gone.
 SkatDealState NullDeal(std::mt19937& random) {
-    std::vector<int> deck(32);
-    for (int i = 0; i < 32; ++i)
-        deck[i] = i + 1;
-    std::shuffle(deck.begin(), deck.end(), random);
-    SkatDealState state{};
-    state.workRecordPlace = kWorkRecordPlace;
-    state.secondRecordPlace = kSecondRecordPlace;
-    state.gameType = kSkatNull;
-    state.declarerSeat = static_cast<std::uint8_t>(random() % 3);
-    for (int seat = 0; seat < 3; ++seat) {
-        std::vector<int> hand(deck.begin() + seat * 10, deck.begin() + seat * 10 + 10);
-        std::sort(hand.begin(), hand.end());
-        SkatSeatRecord& record = state.seatRecords[seat];
-        for (int p = 0; p < 10; ++p) {
-            record.handPlaces[p] = static_cast<std::uint8_t>(hand[p]);
-            ++record.suitCount[(hand[p] - 1) / 8];
-        }
-    }
+    const int declarerSeat = static_cast<int>(random() % 3);
+    SkatDealState state = skat_engine_fixtures::RandomDeal(random, kSkatNull, declarerSeat);
     SkatSeatRecord& declarer = state.seatRecords[state.declarerSeat];
     declarer.contractByte = kContractNull;
     declarer.nullVariant = static_cast<std::uint8_t>(random() % 4);
