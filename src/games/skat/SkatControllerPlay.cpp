@@ -78,7 +78,7 @@ SkatCardRoute RouteOf(int gameType, bool declarer, int code, bool actForSeat) {
     }
 }
 
-int RunEngineRoute(SkatCardRoute route, SkatDealState& state) {
+int RunEngineRoute(SkatController& game, SkatCardRoute route, SkatDealState& state) {
     switch (route) {
     case SkatCardRoute::kDeclarerNullCard:
         return DeclarerNullCard(state);
@@ -89,7 +89,7 @@ int RunEngineRoute(SkatCardRoute route, SkatDealState& state) {
     case SkatCardRoute::kDefenderNullCard:
         return DefenderNullCard(state);
     case SkatCardRoute::kDefenderCard:
-        return DefenderCard(state, state.gameType == kSkatSuitGame);
+        return DefenderCard(game, state, state.gameType == kSkatSuitGame);
     case SkatCardRoute::kRamschCard:
         return RamschCard(state);
     default:
@@ -270,7 +270,7 @@ bool SkatController::PlayByRoute(int seat, SkatCardRoute route, SkatCardRole rol
         SkatDealState before{};
         if (engineTurnObserver)
             before = state;
-        if (RunEngineRoute(route, state) == kSkatCardRefused)
+        if (RunEngineRoute(*this, route, state) == kSkatCardRefused)
             ++engineRefusals;
         if (engineTurnObserver)
             engineTurnObserver(route, before, state);

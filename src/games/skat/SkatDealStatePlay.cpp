@@ -106,9 +106,10 @@ int DeclarerGrandCard(SkatDealState& state) {
 int DeclarerSuitCard(SkatDealState& state) {
     return PlayChecked(state, true, "Suit declarer card", ChooseDeclarerSuitCard);
 }
-int DefenderCard(SkatDealState& state, bool suitGame) {
-    return PlayChecked(state, false, "Defender card",
-                       [suitGame](SkatDealState& s) { return ChooseDefenderCard(s, suitGame); });
+int DefenderCard(SkatController& game, SkatDealState& state, bool suitGame) {
+    return PlayChecked(state, false, "Defender card", [&game, suitGame](SkatDealState& s) {
+        return ChooseDefenderCard(game, s, suitGame);
+    });
 }
 int DefenderNullCard(SkatDealState& state) {
     return PlayChecked(state, false, "Null defender card", ChooseDefenderNullCard);

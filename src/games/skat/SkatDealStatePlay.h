@@ -10,6 +10,7 @@
 // fails the consistency check or a handled seat without a card.
 #pragma once
 
+class SkatController;
 struct SkatDealState;
 
 inline constexpr int kSkatCardRefused = -1;
@@ -17,8 +18,9 @@ inline constexpr int kSkatCardRefused = -1;
 int DeclarerNullCard(SkatDealState& state);
 int DeclarerGrandCard(SkatDealState& state);
 int DeclarerSuitCard(SkatDealState& state);
-// A defender in Grand (suitGame false) or in a suit game.
-int DefenderCard(SkatDealState& state, bool suitGame);
+// A defender in Grand (suitGame false) or in a suit game. The controller is the one playing the
+// deal: the defender's claim check plays its simulations there and nowhere else.
+int DefenderCard(SkatController& game, SkatDealState& state, bool suitGame);
 int DefenderNullCard(SkatDealState& state);
 int RamschCard(SkatDealState& state);
 

@@ -3,11 +3,12 @@
 // SkatDealState.h and answers true, or answers false having played nothing.
 #pragma once
 
+class SkatController;
 struct SkatDealState;
 
 bool ChooseDeclarerNullCard(SkatDealState& state);
 bool ChooseDeclarerGrandCard(SkatDealState& state);
 bool ChooseDeclarerSuitCard(SkatDealState& state);
-bool ChooseDefenderCard(SkatDealState& state, bool suitGame);
+bool ChooseDefenderCard(SkatController& game, SkatDealState& state, bool suitGame);
 bool ChooseDefenderNullCard(SkatDealState& state);
 bool ChooseRamschCard(SkatDealState& state);
