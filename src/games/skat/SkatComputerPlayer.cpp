@@ -5,30 +5,6 @@
 
 #include "games/skat/SkatCards.h"
 
-bool SkatEvaluatingPlayer::DecideTrumpLead(int) {
-    return false;
-}
-
-bool SkatTacticalPlayer::ChooseCard(int) {
-    return false;
-}
-bool SkatTacticalPlayer::LeadInEndGame(int) {
-    return false;
-}
-bool SkatTacticalPlayer::LeadAgainstGrand(int) {
-    return false;
-}
-bool SkatTacticalPlayer::FollowAgainstGrand(int) {
-    return false;
-}
-bool SkatTacticalPlayer::RuffOrDiscard(int) {
-    return false;
-}
-bool SkatTacticalPlayer::PlayWhenVoid(int) {
-    return false;
-}
-
-
 namespace {
 
 // A card's place in the Null order within its suit: 7 8 9 Ten Jack Queen King Ace.

@@ -1,34 +1,10 @@
 // Card play by phase: the phase slots hand the seat's choice to the routines of its role and
 // game, and the defenders' routines split it by whether the seat leads, can follow or is
-// void. The declarer's and the defenders' rules of suit games and Grand decline for now; the
-// controller's fall-back then plays and books the routine that declined.
+// void.
 #include "games/skat/SkatComputerPlayer.h"
 
 #include "games/skat/SkatCards.h"
 #include "platform/Alerts.h"
-
-bool SkatEvaluatingPlayer::PlaySuitGameAsDeclarer(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::PlaySuitGameEndAsDeclarer(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::PlayGrandAsDeclarer(int) {
-    return false;
-}
-
-bool SkatTacticalPlayer::FollowAsDefender(int, int, int) {
-    return false;
-}
-bool SkatTacticalPlayer::FollowInMiddleGame(int, int, int) {
-    return false;
-}
-bool SkatTacticalPlayer::FollowInEndGame(int, int, int) {
-    return false;
-}
-bool SkatTacticalPlayer::PlayVoidInEndGame(int, int) {
-    return false;
-}
 
 bool SkatTacticalPlayer::IsSeatReadyToPlay(int seat) {
     if (!IsSeat(seat) || seat > 2 || seat != seatToMove) {

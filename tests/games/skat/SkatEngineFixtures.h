@@ -87,6 +87,25 @@ inline SkatDealState InPlay(int gameType, int trickNumber, int seat, int leader,
     return state;
 }
 
+// A defender to move in a Grand (trumpSuit 5) or a suit game: the seat's hand in its seat
+// record and in secondWorkRecord, the declarer's trump suit and contract byte (kContractSuit or
+// kContractGrand with any announcement bits) in the declarer's seat record and in workRecord.
+inline SkatDealState DefenderInPlay(int trumpSuit, int trickNumber, int seat, int declarer,
+                                    int leader, const std::string& hand,
+                                    std::uint8_t extraContractBits = 0) {
+    const bool grand = trumpSuit > 3;
+    SkatDealState state =
+        InPlay(grand ? kSkatGrand : kSkatSuitGame, trickNumber, seat, leader, false, hand);
+    state.declarerSeat = static_cast<std::uint8_t>(declarer);
+    state.seatRecords[seat] = state.secondWorkRecord;
+    SkatSeatRecord& declared = state.seatRecords[declarer];
+    declared.trumpSuit = static_cast<std::uint8_t>(trumpSuit);
+    declared.contractByte =
+        static_cast<std::uint8_t>((grand ? kContractGrand : kContractSuit) | extraContractBits);
+    state.workRecord = declared;
+    return state;
+}
+
 // Puts a card into the trick place of a seat (and marks it played), as the controller does.
 inline void PutInTrick(SkatDealState& state, int seat, const std::string& name) {
     const int card = skat_hands::SkatOrderCards(name)[0];
