@@ -15,6 +15,15 @@ bool SkatEvaluatingPlayer::PlaySuitGameEndAsDeclarer(int) {
 bool SkatEvaluatingPlayer::PlayGrandAsDeclarer(int) {
     return false;
 }
+bool SkatEvaluatingPlayer::PlayTrumpSecondOrThird(int, int, bool) {
+    return false;
+}
+bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdLong(int, int, bool) {
+    return false;
+}
+bool SkatEvaluatingPlayer::TakeTrickWithPoints(int, int, bool) {
+    return false;
+}
 
 // The defenders' leads.
 bool SkatTacticalPlayer::ChooseCard(int) {
@@ -24,6 +33,12 @@ bool SkatTacticalPlayer::LeadInEndGame(int) {
     return false;
 }
 bool SkatTacticalPlayer::LeadAgainstGrand(int) {
+    return false;
+}
+bool SkatEvaluatingPlayer::LeadAceTenSuit(int) {
+    return false;
+}
+bool SkatEvaluatingPlayer::LeadLongSideSuit(int, bool) {
     return false;
 }
 
@@ -47,5 +62,11 @@ bool SkatTacticalPlayer::FollowInEndGame(int, int, int) {
     return false;
 }
 bool SkatTacticalPlayer::PlayVoidInEndGame(int, int) {
+    return false;
+}
+bool SkatEvaluatingPlayer::DiscardToVoidSuit(int) {
+    return false;
+}
+bool SkatEvaluatingPlayer::FollowWithPoints(int, int, int, int) {
     return false;
 }

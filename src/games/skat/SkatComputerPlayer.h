@@ -54,6 +54,27 @@ class SkatEvaluatingPlayer : public SkatRulesPlayer {
     virtual bool PlaySuitGameAsDeclarer(int seat);
     virtual bool PlaySuitGameEndAsDeclarer(int seat);
     virtual bool PlayGrandAsDeclarer(int seat);
+
+    // Rules the declarer and the defenders share. A trump in second or third place with two
+    // cards (resp. more) left in the hand, flag: a trump was led and the seat follows in
+    // trumps; taking or smearing the last points with two cards left.
+    bool PlayTrumpSecondOrThird(int seat, int bestCard, bool flag);
+    bool PlayTrumpSecondOrThirdLong(int seat, int bestCard, bool flag);
+    bool TakeTrickWithPoints(int seat, int bestCard, bool flag);
+    // Leads: a side suit with its Ace and Ten (or the Ten behind the seat's own Ace); a long
+    // side suit for a strong seat.
+    bool LeadAceTenSuit(int seat);
+    bool LeadLongSideSuit(int seat, bool flag);
+    // Discards: a card toward a void suit; following with the Ace of a suit whose Ten is out
+    // (position 2 or 3, the led group, the best card so far).
+    bool DiscardToVoidSuit(int seat);
+    bool FollowWithPoints(int seat, int position, int group, int bestCard);
+
+    // --- the declarer's rules ---
+
+    // --- the defenders' lead rules ---
+
+    // --- the defenders' follow and discard rules ---
 };
 
 class SkatTacticalPlayer : public SkatEvaluatingPlayer {
