@@ -10,7 +10,9 @@
 //
 // The Skat line is timed the same way before them: three computer seats from the deal through
 // the auction and the declaration to the last trick, each card choice and each deal, printed
-// as skat_card_choice_us, skat_deal_us and skat_deals_per_s.
+// as skat_card_choice_us, skat_deal_us and skat_deals_per_s; then the engine defenders' card
+// choices in Hand games with Schwarz announced, where the claim check nests, as
+// skat_claim_choice_us.
 //
 // Usage: schafkopf_bench [DEALS [PASSES]] (default 5000 deals, 3 passes). Every pass plays
 // the same deals and cards (checked); each time counts with its fastest pass, as the
@@ -246,6 +248,52 @@ SkatRun PlaySkatDeals(long deals) {
     return run;
 }
 
+// Seeded Hand games with Schwarz announced (Grand and Spades in turn) declared by seat 0 at
+// 18, every seat at code 14, so that both defenders are the engine's: the times of the
+// defenders' card choices, where a defender without a trick asks whether the declarer's cards
+// are safe and that check plays the trick out by the same seats, nesting to its depth guard.
+std::vector<double> PlaySkatSchwarzDefence(long deals) {
+    std::vector<double> times;
+    SeedRandom(kSeed + 1);
+    auto settings = std::make_unique<SettingsBody>();
+    settings->grandOuvertValue = 24;
+    settings->skatGrandBase24 = 1;
+    settings->skatDefaultStrategy = 7;
+    auto table = std::make_unique<SkatController>();
+    if (!table->Initialize(settings.get(), 0))
+        return times;
+    for (int seat = 0; seat < 3; ++seat)
+        table->SetSeatProfile(14, seat);
+    constexpr SkatDeclarationWord kWords[] = {
+        kDeclGrand | kDeclHand | kDeclSchneider | kDeclSchwarz,
+        kDeclSpades | kDeclHand | kDeclSchneider | kDeclSchwarz};
+    for (long d = 0; d < deals; ++d) {
+        table->SetSeatKinds(1, 1, 1);
+        table->NewDeal(false);
+        table->bid = 18;
+        table->EndBidding(0, true);
+        table->SetSeatKinds(0, 1, 1);
+        const bool declared =
+            table->DeclareGame(table->deck[30], table->deck[31], kWords[d % std::size(kWords)]);
+        table->SetSeatKinds(1, 1, 1);
+        if (!declared)
+            continue;
+        while (!table->IsGameOver()) {
+            table->BeginTurn(true);
+            for (int n = 0; n < 3; ++n) {
+                const int seat = table->SeatToPlay();
+                std::uint8_t claim = 0;
+                const Clock::time_point cardStart = Clock::now();
+                table->PlayComputerSeatCard(seat, &claim);
+                if (seat != 0)
+                    times.push_back(Microseconds(Clock::now() - cardStart));
+            }
+            table->CompleteTrick();
+        }
+    }
+    return times;
+}
+
 // The Skat deals in several passes, each time kept at its fastest pass.
 SkatRun PlaySkatPasses(long deals, int passes) {
     SkatRun best = PlaySkatDeals(deals);
@@ -290,6 +338,10 @@ int main(int argc, char** argv) {
                 Percentile(skat.dealTimes, 0.99));
     std::printf("skat_deals_per_s %.1f\n",
                 skat.seconds > 0 ? static_cast<double>(deals) / skat.seconds : 0.0);
+    // The claim-check defence is slow by design: a tenth of the deals.
+    const std::vector<double> claimTimes = PlaySkatSchwarzDefence(std::max(1L, deals / 10));
+    std::printf("skat_claim_choice_us median=%.1f p99=%.1f\n", Percentile(claimTimes, 0.5),
+                Percentile(claimTimes, 0.99));
     std::printf("random_deal_us median=%.1f\n", randomMedian);
     std::printf("deal_ratio %.2f\n", randomMedian > 0 ? dealMedian / randomMedian : 0.0);
     std::printf("card_choice_us median=%.1f p99=%.1f\n", Percentile(computer.cardTimes, 0.5),

@@ -176,7 +176,11 @@ bool SkatController::DeclareGame(int cardA, int cardB, SkatDeclarationWord word)
                                    state.handGame == 1);
     }
     declaration = static_cast<std::int16_t>(word);
-    work.skatPlaces[0] = work.skatPlaces[1] = 0;
+    // A computer's Null put-away leaves the skat in its record's count.
+    if (naturalDone)
+        DropWorkRecordSkat(state, true);
+    else
+        work.skatPlaces[0] = work.skatPlaces[1] = 0;
     state.seatRecords[d] = work;
     GameTypeFromContract(state);
     // The declarer's row shows the ten cards it plays with.
@@ -313,7 +317,7 @@ void SkatController::PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, 
     if ((bidding & kContractNullChosen) && (r.nullVariant & kNullHand)) {
         state.handGame = 1;
         state.gameType = kSkatNull;
-        r.skatPlaces[0] = r.skatPlaces[1] = 0;
+        DropWorkRecordSkat(state, false);
         ToNaturalSorted(state);
         return;
     }

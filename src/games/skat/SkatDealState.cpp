@@ -390,6 +390,21 @@ void CountJacks(SkatDealState& state) {
     }
 }
 
+void DropWorkRecordSkat(SkatDealState& state, bool naturalOrder) {
+    SkatSeatRecord& record = state.workRecord;
+    record.skatPlaces[0] = record.skatPlaces[1] = 0;
+    // The masks read the cards in the Skat order whatever order the places hold.
+    std::uint8_t* places = record.Places();
+    if (naturalOrder)
+        for (int p = 0; p < kSkatRecordPlaces; ++p)
+            places[p] = static_cast<std::uint8_t>(ToSkatRankOrder(places[p]));
+    CountSuitsAcesTens(state);
+    CountJacks(state);
+    if (naturalOrder)
+        for (int p = 0; p < kSkatRecordPlaces; ++p)
+            places[p] = static_cast<std::uint8_t>(FromSkatRankOrder(places[p]));
+}
+
 void ChooseTrumpSuit(SkatDealState& state) {
     SkatSeatRecord& record = state.workRecord;
     int numbers[4];

@@ -171,6 +171,10 @@ int CountTrickPoints(SkatDealState& state);
 void SortWorkRecord(SkatDealState& state);
 void CountSuitsAcesTens(SkatDealState& state);
 void CountJacks(SkatDealState& state);
+// The skat leaves the declarer's hand (put away, or a Hand game played without it):
+// workRecord's skat places are emptied and its suit counts and its Jack, Ace and Ten masks and
+// counts describe the ten hand cards alone. naturalOrder: the places hold the Null order.
+void DropWorkRecordSkat(SkatDealState& state, bool naturalOrder);
 void ChooseTrumpSuit(SkatDealState& state);
 void MarkTrumpAceTen(SkatDealState& state);
 void RecordToSkatOrder(SkatDealState& state);

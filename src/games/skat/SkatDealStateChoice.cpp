@@ -1154,7 +1154,7 @@ void ChooseDeclaredGame(SkatController& controller, SkatDealState& state, bool r
     if ((bidding & kContractNullChosen) && (r.nullVariant & kNullHand)) {
         state.handGame = 1;
         state.gameType = kSkatNull;
-        r.skatPlaces[0] = r.skatPlaces[1] = 0;
+        DropWorkRecordSkat(state, false);
         ToNaturalSorted(state);
         return;
     }

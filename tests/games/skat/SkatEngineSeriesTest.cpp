@@ -1,13 +1,15 @@
 // The deal-state engine's card routes in the headless series: chosen suit, Grand and Null
-// contracts and Ramsch at codes 9 to 18 (every play style), the defenders of suit and Grand
-// games random-legal. Around every engine turn the controller shows the deal state before and
+// contracts and Ramsch at codes 9 to 18 (every play style), and games the auction of three
+// such seats decides. Around every engine turn the controller shows the deal state before and
 // after; a card the route played must have left the handled working record alone and lie in
 // its trick place, follow the series' own follow rule, be marked in the gone and played tables
 // and Jack counts, leave the void marks true and the record's counts and masks agreeing with
-// its places, and no byte outside what a route may write may have changed. A route that
-// played any card must have needed no fall-back. The default run plays about 2,000 games;
-// SKAT_SERIES_GAMES asks for more. With SKAT_ENGINE_STRENGTH_DEALS the engine's declarer and
-// Ramsch seat are measured against random-legal seats on the same deals.
+// its places, and no byte outside what a route may write may have changed; the overtake mark
+// changes only where a defender follows the declarer's trump lead in second place. A route
+// that played any card must have needed no fall-back. The default run plays about 2,500
+// games; SKAT_SERIES_GAMES asks for more. The engine's defenders are measured against
+// random-legal ones on the same deals; with SKAT_ENGINE_STRENGTH_DEALS also the engine's
+// declarer and Ramsch seat.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -112,8 +114,16 @@ std::string RecordFault(const SkatDealState& s, const SkatSeatRecord& r) {
     }
     if (!countsOver[0] && !countsOver[1])
         return "suit counts disagree with the places";
-    if (!masksOver[0] && !masksOver[1])
-        return "Jack, Ace or Ten masks disagree with the places";
+    if (!masksOver[0] && !masksOver[1]) {
+        std::string fault = "Jack, Ace or Ten masks disagree with the places:";
+        for (int p = 0; p < kSkatRecordPlaces; ++p)
+            fault += " " + std::to_string(r.Places()[p]);
+        const int masks[3][2] = {
+            {r.jackMask, r.jackCount}, {r.aceMask, r.aceCount}, {r.tenMask, r.tenCount}};
+        for (const auto& mask : masks)
+            fault += ", " + std::to_string(mask[0]) + "/" + std::to_string(mask[1]);
+        return fault;
+    }
     return {};
 }
 
@@ -235,6 +245,24 @@ struct RouteTally {
     long cards[kRoutes] = {};
 };
 
+// The overtake mark is the defender's note that it went over the declarer's trump lead in
+// second place holding Jacks: no other turn may change it.
+std::string OvertakeMarkFault(SkatCardRoute route, const SkatDealState& before,
+                              const SkatDealState& after) {
+    if (after.overtakeMark == before.overtakeMark)
+        return {};
+    const int seat = before.handledSeat;
+    const int declarer = before.declarerSeat;
+    const int led = before.trickCards[before.trickLeader];
+    const int trumpSuit = declarer <= 2 ? before.seatRecords[declarer].trumpSuit : -1;
+    const bool trumpSuitLead = led >= 1 && led <= 32 && (led & 7) != 0 && (led - 1) / 8 == trumpSuit;
+    if (route != SkatCardRoute::kDefenderCard || before.gameType != kSkatSuitGame ||
+        before.trickLeader != declarer || seat != NextEngineSeat(declarer) || !trumpSuitLead ||
+        before.secondWorkRecord.jackCount == 0 || after.overtakeMark == 0)
+        return "the overtake mark changed outside a defender's turn after a trump lead";
+    return {};
+}
+
 // Checks every engine turn of the series and, after every card of any kind, the void marks,
 // the tables and the seat records as the controller keeps them.
 void WatchSeries(Series& series, RouteTally& tally) {
@@ -246,8 +274,9 @@ void WatchSeries(Series& series, RouteTally& tally) {
         const int seat = before.handledSeat;
         if (seat <= 2 && (after.trickCards[seat] || after.trickCardsNatural[seat]))
             ++tally.cards[r];
-        const std::string fault =
-            EngineTurnFault(route, before, after, series.rules, series.playedCards);
+        std::string fault = EngineTurnFault(route, before, after, series.rules, series.playedCards);
+        if (fault.empty())
+            fault = OvertakeMarkFault(route, before, after);
         if (!fault.empty())
             series.Fail(std::string(kRouteNames[r]) + " at trick " +
                         std::to_string(before.trickNumber) + ": " + fault);
@@ -270,7 +299,7 @@ int GamesWanted() {
     return wanted > 0 ? wanted : 2000;
 }
 
-// Suit and Grand games declared by seat 0 (the defenders random-legal): each trump suit, Grand
+// Suit and Grand games declared by seat 0: each trump suit, Grand
 // with and without the Hand, and the Schneider, Schwarz and Ouvert announcements.
 const ChosenContract kSuitAndGrand[] = {
     {0, kDeclDiamonds},
@@ -302,17 +331,18 @@ TEST(SkatSeries, EngineRoutesKeepTheDealState) {
         Options options;
         int games;
     };
-    Options suit = EngineOptions("engine: suit and Grand games, random-legal defenders");
+    Options suit = EngineOptions("engine: suit and Grand games");
     suit.chosenContracts = kSuitAndGrand;
     suit.chosenContractCount = static_cast<int>(std::size(kSuitAndGrand));
-    suit.randomLegalSeats = 6;
+    const Options auction = EngineOptions("engine: games of the auction");
     Options null = EngineOptions("engine: Null games");
     null.chosenContracts = kNullGames;
     null.chosenContractCount = static_cast<int>(std::size(kNullGames));
     Options ramsch = EngineOptions("engine: Ramsch");
     ramsch.ramschOnPass = true;
     ramsch.chosenRamsch = true;
-    const Family families[] = {{suit, total / 2}, {null, total / 4}, {ramsch, total / 4}};
+    const Family families[] = {
+        {suit, total / 2}, {auction, total / 4}, {null, total / 4}, {ramsch, total / 4}};
     std::uint32_t seed = 6100u;
     for (const Family& family : families) {
         Series series(family.options, seed++);
@@ -456,21 +486,22 @@ Interval IntervalOf(const std::vector<double>& differences) {
     return {mean, mean - half, mean + half};
 }
 
-// Plays each deal twice from the same seed, dealer and random-legal generator, seats 1 and 2
-// random-legal: once with seat 0 at code 14 (the engine's), once random-legal too; prints and
-// answers the 95% interval of the per-deal difference of seat 0's card points (the
-// declarer's with the skat, in Ramsch its own).
-Interval SeatZeroStrength(Options options, int deals) {
+// Plays each deal twice from the same seed, dealer and random-legal generator, every seat at
+// code 14 (the engine's) except the random-legal seats of each run (a bit per seat); prints and
+// answers the 95% interval of the per-deal difference of what seat 0 takes (the declarer's
+// card points with the skat, in Ramsch its own), first run less second, times sign.
+Interval SameDealsDifference(Options options, int deals, unsigned randomFirst,
+                             unsigned randomSecond, int sign, const char* what) {
     options.codes[0] = 14;
     options.codeCount = 1;
-    options.randomLegalSeats = 6;
-    Series engine(options, 7100u);
-    options.randomLegalSeats = 7;
-    Series random(options, 7100u);
+    options.randomLegalSeats = randomFirst;
+    Series first(options, 7100u);
+    options.randomLegalSeats = randomSecond;
+    Series second(options, 7100u);
     std::vector<double> differences;
     for (int n = 0; n < deals; ++n) {
         int taken[2] = {};
-        Series* both[2] = {&engine, &random};
+        Series* both[2] = {&first, &second};
         for (int k = 0; k < 2; ++k) {
             both[k]->c.dealer = static_cast<std::int16_t>(n % 3);
             both[k]->randomSeats.seed(93000u + static_cast<std::uint32_t>(n));
@@ -478,18 +509,32 @@ Interval SeatZeroStrength(Options options, int deals) {
             both[k]->PlayGame(true);
             taken[k] = both[k]->lastPoints[0];
         }
-        EXPECT_TRUE(engine.Ok() && random.Ok());
-        EXPECT_EQ(std::memcmp(engine.c.dealCopy, random.c.dealCopy, sizeof engine.c.dealCopy), 0)
+        EXPECT_TRUE(first.Ok() && second.Ok());
+        EXPECT_EQ(std::memcmp(first.c.dealCopy, second.c.dealCopy, sizeof first.c.dealCopy), 0)
             << "deal " << n << " differs";
-        if (!engine.Ok() || !random.Ok())
+        if (!first.Ok() || !second.Ok())
             break;
-        differences.push_back(taken[0] - taken[1]);
+        differences.push_back(sign * (taken[0] - taken[1]));
     }
     const Interval figure = IntervalOf(differences);
-    std::printf("%s, engine (code 14) against random-legal over %d deals: %.2f card points "
-                "(95%% interval %.2f to %.2f)\n",
-                options.name, deals, figure.mean, figure.low, figure.high);
+    std::printf("%s, %s over %d deals: %.2f card points (95%% interval %.2f to %.2f)\n",
+                options.name, what, deals, figure.mean, figure.low, figure.high);
     return figure;
+}
+
+// The engine's defenders of suit and Grand games against the engine's declarer take more card
+// points than random-legal defenders in their seats on the same deals and contracts.
+TEST(SkatSeries, EngineDefendersTakeMoreThanRandomLegalOnes) {
+    const char* text = std::getenv("SKAT_ENGINE_STRENGTH_DEALS");
+    const int deals = text && std::atoi(text) > 0 ? std::atoi(text) : 0;
+    if (deals <= 0)
+        GTEST_SKIP() << "set SKAT_ENGINE_STRENGTH_DEALS to run";
+    Options suit = EngineOptions("suit and Grand defenders");
+    suit.chosenContracts = kSuitAndGrand;
+    suit.chosenContractCount = static_cast<int>(std::size(kSuitAndGrand));
+    const Interval defenders = SameDealsDifference(
+        suit, deals, 0, 6, -1, "engine defenders (code 14) against random-legal ones");
+    EXPECT_GT(defenders.low, 0.0);
 }
 
 // The strength figures, run when SKAT_ENGINE_STRENGTH_DEALS asks for them (2,000 for the
@@ -504,11 +549,13 @@ TEST(SkatSeries, EngineStrengthAgainstRandomLegalSeats) {
     Options suit = EngineOptions("suit and Grand declarer");
     suit.chosenContracts = kSuitAndGrand;
     suit.chosenContractCount = static_cast<int>(std::size(kSuitAndGrand));
-    const Interval declarer = SeatZeroStrength(suit, deals);
+    const Interval declarer = SameDealsDifference(
+        suit, deals, 6, 7, 1, "engine declarer (code 14) against a random-legal one");
     Options ramsch = EngineOptions("Ramsch seat");
     ramsch.ramschOnPass = true;
     ramsch.chosenRamsch = true;
-    const Interval seat = SeatZeroStrength(ramsch, deals);
+    const Interval seat = SameDealsDifference(
+        ramsch, deals, 6, 7, 1, "engine seat (code 14) against a random-legal one");
     EXPECT_GT(declarer.low, 0.0);
     EXPECT_LT(seat.high, 0.0);
 }
