@@ -162,8 +162,7 @@ bool DefenderPlay::DefenderCard() {
     if (!Leading())
         return DefenderFollow();
     return LeadWithJacks(*this) || LeadTrumps(*this) || LeadThroughDeclarer(*this) ||
-           (!DeclarerPlaysNext() && SuitGame() &&
-            (DefenderLeadShort(1) || DefenderLeadShort(2))) ||
+           (!DeclarerPlaysNext() && SuitGame() && (DefenderLeadShort(1) || DefenderLeadShort(2))) ||
            LeadMaster(*this) || LeadLowOfSpentSuit(*this) || LeadLast(*this);
 }
 
@@ -202,8 +201,7 @@ bool DefenderPlay::DefenderLeadShort(int length) {
 }
 
 bool DefenderPlay::DefenderLowLead() {
-    const bool noTrumpToDraw =
-        Jacks() == 0 || (SuitGame() && Held(TrumpSuit()) == 0);
+    const bool noTrumpToDraw = Jacks() == 0 || (SuitGame() && Held(TrumpSuit()) == 0);
     if (SchwarzOrOuvert() && !DefendersHaveTrick() && noTrumpToDraw)
         return DefenderTrumpOrSafe();
     for (int rank = kSevenRank; rank <= kHighestLowRank; ++rank)

@@ -46,8 +46,8 @@ struct Lead {
 };
 
 SkatDealState Build(const Lead& c) {
-    SkatDealState state = DefenderInPlay(c.trumpSuit, 4, kSeat, c.declarer, kSeat, c.hand,
-                                         c.contractBits);
+    SkatDealState state =
+        DefenderInPlay(c.trumpSuit, 4, kSeat, c.declarer, kSeat, c.hand, c.contractBits);
     MarkPlayed(state, c.played);
     state.voidSuits[c.declarer] = static_cast<std::uint8_t>(c.declarerVoids);
     state.tookTrick[1] = c.defendersTrick ? 1 : 0;
@@ -76,18 +76,18 @@ TEST(SkatEngineDefenderLead, TheEntryPointLeadsByTheRulesOfTheDefence) {
         {"grand, ace through", kGrand, kDeclarerNext, "CJ DJ HA H7 S9 S8 S7 SK D7 D8", "", 0, 0,
          false, "HA"},
         // Every Jack left is the seat's: the declarer has no trump, his void suit wins.
-        {"grand, all jacks ours", kGrand, kPartnerNext, "CJ SJ SA S9 S7 H7 H8 D7 D8 D9",
-         "HJ DJ", 0b0100, 0, false, "SA"},
-        {"grand, void suit, jacks out", kGrand, kPartnerNext, "CJ SJ SA S9 S7 H7 H8 D7 D8 D9",
-         "HJ", 0b0100, 0, false, "S9"},
+        {"grand, all jacks ours", kGrand, kPartnerNext, "CJ SJ SA S9 S7 H7 H8 D7 D8 D9", "HJ DJ",
+         0b0100, 0, false, "SA"},
+        {"grand, void suit, jacks out", kGrand, kPartnerNext, "CJ SJ SA S9 S7 H7 H8 D7 D8 D9", "HJ",
+         0b0100, 0, false, "S9"},
         {"grand, three jacks", kGrand, kPartnerNext, "CJ SJ HJ HA H7 S7 S8 D7 D8 D9", "", 0, 0,
          false, "CJ"},
-        {"grand, three jacks, one played", kGrand, kPartnerNext,
-         "CJ SJ HJ HA H7 S7 S8 D7 D8 D9", "DJ", 0, 0, false, "HA"},
+        {"grand, three jacks, one played", kGrand, kPartnerNext, "CJ SJ HJ HA H7 S7 S8 D7 D8 D9",
+         "DJ", 0, 0, false, "HA"},
         // Diamonds with its Jack seen: played 4 + held 3 is more than 6: the Eight, not the
         // singleton Club.
-        {"grand, spent suit", kGrand, kPartnerNext, "DJ D8 D7 H9 H8 H7 S9 S8 S7 C7",
-         "DA D10 DQ D9", 0, 0, false, "D8"},
+        {"grand, spent suit", kGrand, kPartnerNext, "DJ D8 D7 H9 H8 H7 S9 S8 S7 C7", "DA D10 DQ D9",
+         0, 0, false, "D8"},
         // Ace, Ten, King of trumps with every Jack played cover the three trumps out.
         {"suit, draw with masters", kClubsTrump, kPartnerNext, "CA C10 CK C7 H7 H8 D7 D8 D9 S7",
          "CJ SJ HJ DJ", 0, 0, false, "CA"},
@@ -100,16 +100,16 @@ TEST(SkatEngineDefenderLead, TheEntryPointLeadsByTheRulesOfTheDefence) {
          "SJ HJ DJ", 0, 0, false, "S7"},
         // Declarer next, no void known: the long suit from the top; a Ten whose Ace is out
         // stays home and the lowest goes.
-        {"suit, long suit", kClubsTrump, kDeclarerNext, "SA S8 H7 H8 H9 HQ D7 D8 C7 C8", "", 0,
-         0, false, "HQ"},
+        {"suit, long suit", kClubsTrump, kDeclarerNext, "SA S8 H7 H8 H9 HQ D7 D8 C7 C8", "", 0, 0,
+         false, "HQ"},
         {"suit, long suit under the ten", kClubsTrump, kDeclarerNext,
          "S10 S9 S7 H7 H8 D7 D8 C7 C8 C9", "", 0, 0, false, "S7"},
         // Partner next in a suit game: a doubleton, its master King.
         {"suit, doubleton master", kClubsTrump, kPartnerNext, "DK D7 HQ H8 H7 S9 S8 S7 C7 C8",
          "DA D10", 0, 0, false, "DK"},
         // A side suit topped by a master.
-        {"grand, master king", kGrand, kPartnerNext, "SK S7 S8 H9 H8 H7 D7 D8 D9 C9", "SA S10",
-         0, 0, false, "SK"},
+        {"grand, master king", kGrand, kPartnerNext, "SK S7 S8 H9 H8 H7 D7 D8 D9 C9", "SA S10", 0,
+         0, false, "SK"},
         // Finally the low lead: a Seven that guards a Ten with the Ace out stays.
         {"suit, low lead", kClubsTrump, kPartnerNext, "D10 D7 HQ H8 H7 S9 S8 S7 C7 C8", "", 0, 0,
          false, "H7"},
@@ -118,9 +118,8 @@ TEST(SkatEngineDefenderLead, TheEntryPointLeadsByTheRulesOfTheDefence) {
         SkatController game;
         SkatDealState state = Build(c);
         const bool suitGame = c.trumpSuit != kGrand;
-        const int card = EngineCard(state, kSeat, false, [&](SkatDealState& s) {
-            return DefenderCard(game, s, suitGame);
-        });
+        const int card = EngineCard(
+            state, kSeat, false, [&](SkatDealState& s) { return DefenderCard(game, s, suitGame); });
         EXPECT_EQ(card, Expected(c)) << c.what;
     }
 }
@@ -141,11 +140,9 @@ TEST(SkatEngineDefenderLead, LeadTopAndLeadShortKeepTensWhoseAceIsOut) {
         {{"short, ten, ace played", kGrand, kDeclarerNext, "H10 S8 D7 D8", "HA", 0, 0, false,
           "H10"},
          1},
-        {{"short, declarer void", kGrand, kDeclarerNext, "H9 S8 D7 D8", "", 0b0010, 0, false,
-          "S8"},
+        {{"short, declarer void", kGrand, kDeclarerNext, "H9 S8 D7 D8", "", 0b0010, 0, false, "S8"},
          1},
-        {{"short, trump suit skipped", kClubsTrump, kDeclarerNext, "C9 D7 D8", "", 0, 0, false,
-          ""},
+        {{"short, trump suit skipped", kClubsTrump, kDeclarerNext, "C9 D7 D8", "", 0, 0, false, ""},
          1},
         {{"pair, ace", kGrand, kDeclarerNext, "DA D7 H8 H9 H7", "", 0, 0, false, "DA"}, 2},
         {{"pair, ten, ace played", kGrand, kDeclarerNext, "D10 D7", "DA", 0, 0, false, "D10"}, 2},
@@ -172,44 +169,54 @@ TEST(SkatEngineDefenderLead, CardOfRankGivesNothingAwayAgainstSchwarz) {
     const char* const aceTen = "HA H10 H7 S8 S9 D8 D9 DQ C8 C9";
     const Case cases[] = {
         // Without an announcement any Seven outside the trumps; the trump suit never.
-        {{"plain", kClubsTrump, kPartnerNext, longHearts, "SA S10 SK", 0, 0, false, "H7"}, false,
+        {{"plain", kClubsTrump, kPartnerNext, longHearts, "SA S10 SK", 0, 0, false, "H7"},
+         false,
          false},
         {{"trump seven", kClubsTrump, kPartnerNext, "C7 D8", "", 0, 0, false, ""}, false, false},
-        {{"grand seven of clubs", kGrand, kPartnerNext, "C7 D8", "", 0, 0, false, "C7"}, false,
+        {{"grand seven of clubs", kGrand, kPartnerNext, "C7 D8", "", 0, 0, false, "C7"},
+         false,
          false},
         // Against Schwarz without a trick: Hearts could still cost a trick, Spades are spent.
         {{"schwarz, safe suit", kClubsTrump, kPartnerNext, longHearts, "SA S10 SK", 0, kSchwarz,
           false, "S7"},
-         false, false},
-        {{"schwarz, forced", kClubsTrump, kPartnerNext, longHearts, "SA S10 SK", 0, kSchwarz,
-          false, "H7"},
-         false, true},
+         false,
+         false},
+        {{"schwarz, forced", kClubsTrump, kPartnerNext, longHearts, "SA S10 SK", 0, kSchwarz, false,
+          "H7"},
+         false,
+         true},
         // Ace, Ten and Seven: the Seven only once the King is played.
-        {{"schwarz, ace ten seven", kClubsTrump, kPartnerNext, aceTen, "", 0, kSchwarz, false,
-          ""},
-         false, false},
+        {{"schwarz, ace ten seven", kClubsTrump, kPartnerNext, aceTen, "", 0, kSchwarz, false, ""},
+         false,
+         false},
         {{"schwarz, ace ten seven, king played", kClubsTrump, kPartnerNext, aceTen, "HK", 0,
           kSchwarz, false, "H7"},
-         false, false},
+         false,
+         false},
         // The Ten check: the Seven below a Ten stays while the Ace is out.
         {{"ten check", kGrand, kPartnerNext, "D7 D10 H7 H8", "", 0, 0, false, "H7"}, true, false},
-        {{"ten check, ace played", kGrand, kPartnerNext, "D7 D10 H7 H8", "DA", 0, 0, false,
-          "D7"},
-         true, false},
+        {{"ten check, ace played", kGrand, kPartnerNext, "D7 D10 H7 H8", "DA", 0, 0, false, "D7"},
+         true,
+         false},
         {{"ten check, ace held", kGrand, kPartnerNext, "D7 D10 DA H7", "", 0, 0, false, "D7"},
-         true, false},
-        {{"no ten check", kGrand, kPartnerNext, "D7 D10 H7 H8", "", 0, 0, false, "D7"}, false,
+         true,
+         false},
+        {{"no ten check", kGrand, kPartnerNext, "D7 D10 H7 H8", "", 0, 0, false, "D7"},
+         false,
          false},
         // With a defenders' trick, the trump Ten beside the trump Jack is cashed first.
         {{"trick, trump ten", kClubsTrump, kPartnerNext, "CJ C10 C8 H7 H8", "", 0, kSchwarz, true,
           "C10"},
-         false, false},
+         false,
+         false},
         {{"trick, three trump cards", kClubsTrump, kPartnerNext, "CJ C10 C8 C9 H7 H8", "", 0,
           kSchwarz, true, "H7"},
-         false, false},
+         false,
+         false},
         {{"trick, no trump jack", kClubsTrump, kPartnerNext, "SJ C10 C8 H7 H8", "", 0, kSchwarz,
           true, "H7"},
-         false, false},
+         false,
+         false},
     };
     for (const Case& c : cases) {
         const int card = RunStep(c.lead, [&](DefenderPlay& p) {
@@ -226,13 +233,11 @@ TEST(SkatEngineDefenderLead, TrumpOrSafeAndTopCard) {
                   // Clubs, 3 unforced on Clubs
     };
     const Case cases[] = {
-        {{"lowest trump card", kClubsTrump, kPartnerNext, "CJ C8 C7 H7", "", 0, 0, false, "C7"},
-         0},
+        {{"lowest trump card", kClubsTrump, kPartnerNext, "CJ C8 C7 H7", "", 0, 0, false, "C7"}, 0},
         {{"lowest jack", kClubsTrump, kPartnerNext, "SJ HJ H7", "", 0, 0, false, "HJ"}, 0},
         {{"declarer void", kGrand, kPartnerNext, "D7 H8 S9 SK", "", 0b0100, 0, false, "S9"}, 0},
         // Two Hearts held and five played: none left elsewhere.
-        {{"suit spent", kGrand, kPartnerNext, "D7 H9 HK", "HA H10 HQ H8 H7", 0, 0, false, "H9"},
-         0},
+        {{"suit spent", kGrand, kPartnerNext, "D7 H9 HK", "HA H10 HQ H8 H7", 0, 0, false, "H9"}, 0},
         {{"first card", kGrand, kPartnerNext, "D8 H9 HK", "HA H10 HQ H8", 0, 0, false, "D8"}, 0},
         {{"top ace", kGrand, kPartnerNext, "SA S7 D7", "", 0, 0, false, "SA"}, 1},
         {{"top king", kGrand, kPartnerNext, "SK S7 D7", "", 0, 0, false, ""}, 1},
@@ -262,13 +267,11 @@ namespace {
 void BuildClaimPosition(SkatController& game) {
     SkatDealState& state = *game.dealState;
     state = DefenderInPlay(kClubsTrump, 7, kSeat, 0, kSeat, "D7 D9 H7 H8", kSchwarz);
-    skat_engine_fixtures::FillRecord(state, state.seatRecords[0],
-                                     SkatOrderCards("CJ SJ HJ D8"));
+    skat_engine_fixtures::FillRecord(state, state.seatRecords[0], SkatOrderCards("CJ SJ HJ D8"));
     state.seatRecords[0].trumpSuit = kClubsTrump;
     state.seatRecords[0].contractByte = kContractSuit | kSchwarz;
     state.workRecord = state.seatRecords[0];
-    skat_engine_fixtures::FillRecord(state, state.seatRecords[2],
-                                     SkatOrderCards("S7 S8 HA DA"));
+    skat_engine_fixtures::FillRecord(state, state.seatRecords[2], SkatOrderCards("S7 S8 HA DA"));
     MarkPlayed(state, "DJ C7 C8 C9 CQ CK C10 CA S9 SQ SK S10 SA H9 HQ HK H10 DQ DK D10");
 }
 
