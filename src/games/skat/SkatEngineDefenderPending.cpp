@@ -2,16 +2,6 @@
 // and where none does the controller's fall-back plays.
 #include "games/skat/SkatEngineDefender.h"
 
-// leads
-bool DefenderPlay::DefenderCard() { return false; }
-bool DefenderPlay::DefenderLeadTop(int) { return false; }
-bool DefenderPlay::DefenderLeadShort(int) { return false; }
-bool DefenderPlay::DefenderLowLead() { return false; }
-bool DefenderPlay::DefenderTrumpOrSafe() { return false; }
-bool DefenderPlay::DefenderCardOfRank(bool, int, bool) { return false; }
-bool DefenderPlay::DefenderTrumpCheck() { return false; }
-bool DefenderPlay::DefenderTopCard(int, bool) { return false; }
-
 // follows
 bool DefenderPlay::DefenderFollow() { return false; }
 bool DefenderPlay::FollowInTrumps(int) { return false; }

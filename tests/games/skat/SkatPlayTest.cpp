@@ -183,17 +183,18 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         int code;
         R bySlot33, bySlot32;
         bool routeChooses = false; // the route plays its own card: no fall-back is booked
+        bool leadChosen = false;   // the engine defender leads by its own rules
     };
     const Case cases[] = {
         {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
         {"Grand, code 12", kDeclGrand | kDeclHand, kSkatGrand, 12, R::kDefenderCard,
-         R::kDefenderCard},
+         R::kDefenderCard, false, true},
         {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer},
         // A code below 9 plays as the engine's codes do rather than leave the table waiting.
         {"Clubs, code 8", kDeclClubs | kDeclHand, kSkatSuitGame, 8, R::kDefenderCard,
-         R::kDefenderCard},
+         R::kDefenderCard, false, true},
         {"Clubs, code 1", kDeclClubs | kDeclHand, kSkatSuitGame, 1, R::kDefenderCard,
-         R::kDefenderCard},
+         R::kDefenderCard, false, true},
         {"Null, code 25", kDeclNullHand, kSkatNull, 25, R::kDefenderNullCard, R::kDefenderNullCard,
          true},
     };
@@ -218,9 +219,9 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         t.c.BeginTurn(true);
         // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
         ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
-        EXPECT_EQ(cell(k.bySlot33), k.routeChooses ? 0u : 1u) << k.name;
+        EXPECT_EQ(cell(k.bySlot33), k.routeChooses || k.leadChosen ? 0u : 1u) << k.name;
         ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
-        const std::uint32_t second = k.bySlot32 == k.bySlot33 ? 2u : 1u;
+        const std::uint32_t second = k.bySlot32 == k.bySlot33 && !k.leadChosen ? 2u : 1u;
         EXPECT_EQ(cell(k.bySlot32), k.routeChooses ? 0u : second) << k.name;
         EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
         EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
@@ -434,6 +435,11 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         // The engine's declarer (codes up to 18) chooses its Grand and suit-game cards.
         if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
             seat == state.declarerSeat && c.strategyCodes[seat] <= 18)
+            return;
+        // So does its defender on lead (Grand defenders of any code may reach it).
+        if ((state.gameType == kSkatGrand ||
+             (state.gameType == kSkatSuitGame && c.strategyCodes[seat] <= 18)) &&
+            seat != state.declarerSeat && seat == state.trickLeader)
             return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
