@@ -2,16 +2,6 @@
 // and where none does the controller's fall-back plays.
 #include "games/skat/SkatEngineDefender.h"
 
-// follows
-bool DefenderPlay::DefenderFollow() { return false; }
-bool DefenderPlay::FollowInTrumps(int) { return false; }
-bool DefenderPlay::DefenderOvertrump() { return false; }
-bool DefenderPlay::DefenderFollowSide(int) { return false; }
-bool DefenderPlay::DefenderTakeAce(int, int, int) { return false; }
-bool DefenderPlay::DefenderPlayHigh(int, int) { return false; }
-bool DefenderPlay::DefenderSmear(int) { return false; }
-bool DefenderPlay::DefenderTrumpSecond(int, int) { return false; }
-bool DefenderPlay::DefenderTrumpAfterDeclarer(int, int) { return false; }
 
 // discards
 bool DefenderPlay::DefenderDiscard() { return false; }
