@@ -22,10 +22,3 @@ bool DefenderPlay::DefenderPlayHigh(int, int) { return false; }
 bool DefenderPlay::DefenderSmear(int) { return false; }
 bool DefenderPlay::DefenderTrumpSecond(int, int) { return false; }
 bool DefenderPlay::DefenderTrumpAfterDeclarer(int, int) { return false; }
-
-// discards
-bool DefenderPlay::DefenderDiscard() { return false; }
-bool DefenderPlay::DefenderOverJack(int) { return false; }
-bool DefenderPlay::DefenderTrumpFromTop(int) { return false; }
-bool DefenderPlay::DefenderSchmier() { return false; }
-bool DefenderPlay::DefenderDiscardSecond() { return false; }
