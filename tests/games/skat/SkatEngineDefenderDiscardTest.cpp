@@ -38,8 +38,9 @@ struct Discard {
     bool defendersTrick;
     std::uint8_t contractBits;
     const char* expected;
-    // Reaches the low lead, whose rules another part of the engine brings.
-    bool throughLowLead = false;
+    // Reaches the lead steps (the low lead, a card of a rank, the top card), which another part
+    // of the engine brings.
+    bool throughLeadSteps = false;
 };
 
 std::string Name(int card) {
@@ -67,18 +68,20 @@ SkatDealState Build(const Discard& row) {
     return state;
 }
 
-// Whether the low lead plays yet: a plain hand with no announcement throws its seven.
-bool LowLeadPlays() {
+// Whether the lead steps play yet: a plain hand with no announcement throws its seven, and a
+// forced top card is the Ace.
+bool LeadStepsPlay() {
     SkatController game;
-    SkatDealState state = DefenderInPlay(kClubsTrumps, 5, 0, 1, 0, "D7 D8 HK HA C9 CJ");
-    DefenderPlay play(game, state, true);
-    return play.DefenderLowLead();
+    SkatDealState low = DefenderInPlay(kClubsTrumps, 5, 0, 1, 0, "D7 D8 HK HA C9 CJ");
+    SkatDealState top = low;
+    return DefenderPlay(game, low, true).DefenderLowLead() &&
+           DefenderPlay(game, top, true).DefenderTopCard(1, true);
 }
 
 void Check(const Discard& row) {
     SCOPED_TRACE(row.name);
-    if (row.throughLowLead && !LowLeadPlays())
-        GTEST_SKIP() << row.name << ": the low lead plays nothing yet";
+    if (row.throughLeadSteps && !LeadStepsPlay())
+        GTEST_SKIP() << row.name << ": the lead steps play nothing yet";
     SkatController game;
     SkatDealState state = Build(row);
     const SkatDealState before = state;
@@ -110,6 +113,29 @@ TEST(SkatEngineDefenderDiscard, GivesPointsToAWinningPartner) {
         {"the side Ten's Ace is played: the top trump is given at 49 with the Ace",
          kClubsTrumps, false, false, 5, "H10 C7 C8 CA DJ CJ", "HA SJ HJ", "SA S7", 0, 0, 49,
          true, 0, "CA"},
+    };
+    for (const Discard& row : rows)
+        Check(row);
+}
+
+// Without a bare Ten the seat gives a top card where the declarer cannot take it back, keeps
+// Aces and Tens in a Grand below the thresholds, and else gives from the Ace down.
+TEST(SkatEngineDefenderDiscard, GivesTheBestPointsItCan) {
+    const Discard rows[] = {
+        {"the Ace of a suit the declarer lacks before an earlier Ace", kClubsTrumps, false,
+         false, 4, "H8 H9 HA S7 SA C8 C9", "", "DA H7", 0x05, 0, 20, true, 0, "SA", true},
+        {"Grand, an Ace from 49 points", kGrand, false, false, 4, "H7 HA S8 S9 SK D8 D9", "",
+         "CA C7", 0, 0, 49, true, 0, "HA", true},
+        {"Grand, from 79 points", kGrand, false, false, 4, "H7 HA S8 S9 SK D8 D9", "", "CA C7",
+         0, 0, 79, true, 0, "HA", true},
+        {"Grand, below 49 points the King first", kGrand, false, false, 4,
+         "H7 HA S8 S9 SK D8 D9", "", "CA C7", 0, 0, 48, true, 0, "SK", true},
+        {"Grand, at 78 points the King first", kGrand, false, false, 4, "H7 HA S8 S9 SK D8 D9",
+         "", "CA C7", 0, 0, 78, true, 0, "SK", true},
+        {"Grand, after the eighth trick the Ace first", kGrand, false, false, 9, "HA SK", "",
+         "CA C7", 0, 0, 30, true, 0, "HA", true},
+        {"Grand, in the eighth trick the King first", kGrand, false, false, 8, "HA SK S9", "",
+         "CA C7", 0, 0, 30, true, 0, "SK", true},
     };
     for (const Discard& row : rows)
         Check(row);
