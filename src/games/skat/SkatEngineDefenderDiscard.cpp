@@ -195,7 +195,8 @@ bool DefenderPlay::DefenderSchmier() {
             if (DefenderCardOfRank(false, rank, true))
                 return true;
     }
-    return PlayLowestJack();
+    // A seat left with trump-suit cards alone and no Jack still plays: its low lead.
+    return PlayLowestJack() || DefenderLowLead();
 }
 
 bool DefenderPlay::DefenderDiscardSecond() {

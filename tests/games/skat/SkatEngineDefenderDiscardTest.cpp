@@ -18,6 +18,7 @@ using skat_engine_fixtures::DefenderInPlay;
 using skat_engine_fixtures::MarkPlayed;
 using skat_engine_fixtures::PutInTrick;
 
+constexpr int kDiamondsTrumps = 0;
 constexpr int kClubsTrumps = 3;
 constexpr int kGrand = 5;
 constexpr std::uint8_t kSchwarz = kContractSchwarzAnnounced;
@@ -38,9 +39,6 @@ struct Discard {
     bool defendersTrick;
     std::uint8_t contractBits;
     const char* expected;
-    // Reaches the lead steps (the low lead, a card of a rank, the top card), which another part
-    // of the engine brings.
-    bool throughLeadSteps = false;
 };
 
 std::string Name(int card) {
@@ -68,20 +66,8 @@ SkatDealState Build(const Discard& row) {
     return state;
 }
 
-// Whether the lead steps play yet: a plain hand with no announcement throws its seven, and a
-// forced top card is the Ace.
-bool LeadStepsPlay() {
-    SkatController game;
-    SkatDealState low = DefenderInPlay(kClubsTrumps, 5, 0, 1, 0, "D7 D8 HK HA C9 CJ");
-    SkatDealState top = low;
-    return DefenderPlay(game, low, true).DefenderLowLead() &&
-           DefenderPlay(game, top, true).DefenderTopCard(1, true);
-}
-
 void Check(const Discard& row) {
     SCOPED_TRACE(row.name);
-    if (row.throughLeadSteps && !LeadStepsPlay())
-        GTEST_SKIP() << row.name << ": the lead steps play nothing yet";
     SkatController game;
     SkatDealState state = Build(row);
     const SkatDealState before = state;
@@ -123,19 +109,19 @@ TEST(SkatEngineDefenderDiscard, GivesPointsToAWinningPartner) {
 TEST(SkatEngineDefenderDiscard, GivesTheBestPointsItCan) {
     const Discard rows[] = {
         {"the Ace of a suit the declarer lacks before an earlier Ace", kClubsTrumps, false,
-         false, 4, "H8 H9 HA S7 SA C8 C9", "", "DA H7", 0x05, 0, 20, true, 0, "SA", true},
+         false, 4, "H8 H9 HA S7 SA C8 C9", "", "DA H7", 0x05, 0, 20, true, 0, "SA"},
         {"Grand, an Ace from 49 points", kGrand, false, false, 4, "H7 HA S8 S9 SK D8 D9", "",
-         "CA C7", 0, 0, 49, true, 0, "HA", true},
+         "CA C7", 0, 0, 49, true, 0, "HA"},
         {"Grand, from 79 points", kGrand, false, false, 4, "H7 HA S8 S9 SK D8 D9", "", "CA C7",
-         0, 0, 79, true, 0, "HA", true},
+         0, 0, 79, true, 0, "HA"},
         {"Grand, below 49 points the King first", kGrand, false, false, 4,
-         "H7 HA S8 S9 SK D8 D9", "", "CA C7", 0, 0, 48, true, 0, "SK", true},
+         "H7 HA S8 S9 SK D8 D9", "", "CA C7", 0, 0, 48, true, 0, "SK"},
         {"Grand, at 78 points the King first", kGrand, false, false, 4, "H7 HA S8 S9 SK D8 D9",
-         "", "CA C7", 0, 0, 78, true, 0, "SK", true},
+         "", "CA C7", 0, 0, 78, true, 0, "SK"},
         {"Grand, after the eighth trick the Ace first", kGrand, false, false, 9, "HA SK", "",
-         "CA C7", 0, 0, 30, true, 0, "HA", true},
+         "CA C7", 0, 0, 30, true, 0, "HA"},
         {"Grand, in the eighth trick the King first", kGrand, false, false, 8, "HA SK S9", "",
-         "CA C7", 0, 0, 30, true, 0, "SK", true},
+         "CA C7", 0, 0, 30, true, 0, "SK"},
     };
     for (const Discard& row : rows)
         Check(row);
@@ -251,6 +237,9 @@ TEST(SkatEngineDefenderDiscard, SecondToPlay) {
          "H10 D7 D8 C7 CK", "", "S9", 0, 0x04, 20, true, 0, "H10"},
         {"suit game, the partner without trumps: ruff", kClubsTrumps, true, true, 3,
          "H10 D7 D8 C7 CK", "", "S9", 0, 0x0C, 20, true, 0, "CK"},
+        // Nothing to give and no Jack: the low lead, here the lowest trump.
+        {"only trump-suit cards left, no Jack, a higher Club out", kDiamondsTrumps, true, true, 9,
+         "D9 DA", "DJ HJ SJ CJ D10 DK DQ", "CK", 0, 0, 30, true, 0, "D9"},
     };
     for (const Discard& row : rows)
         Check(row);
@@ -260,12 +249,11 @@ TEST(SkatEngineDefenderDiscard, SecondToPlay) {
 TEST(SkatEngineDefenderDiscard, ThrowsLowOtherwise) {
     const Discard rows[] = {
         {"the declarer's Club Jack in trick 1: a low card, not the bare Ten", kClubsTrumps,
-         false, true, 1, "H10 S7 S8 S9 SQ SK D7 D8 D9 DQ", "", "CJ C8", 0, 0, 0, false, 0, "D7",
-         true},
+         false, true, 1, "H10 S7 S8 S9 SQ SK D7 D8 D9 DQ", "", "CJ C8", 0, 0, 0, false, 0, "D7"},
         {"the declarer's small trick, only two trumps: nothing ruffed", kClubsTrumps, false,
-         true, 3, "D7 D8 HK C7 CK", "", "SK S7", 0, 0, 0, false, 0, "D7", true},
+         true, 3, "D7 D8 HK C7 CK", "", "SK S7", 0, 0, 0, false, 0, "D7"},
         {"the partner's Jack with a higher one played", kGrand, true, false, 3,
-         "H10 S7 S8 SK D8 DQ DK", "CJ", "SJ", 0, 0, 20, true, 0, "S7", true},
+         "H10 S7 S8 SK D8 DQ DK", "CJ", "SJ", 0, 0, 20, true, 0, "S7"},
     };
     for (const Discard& row : rows)
         Check(row);

@@ -339,8 +339,9 @@ TEST(SkatEngineDefenderFollow, CannotFollowMarksTheVoid) {
         DefenderPlay play(game, state, true);
         const bool played = play.DefenderFollow();
         EXPECT_EQ(state.voidSuits[c.seat] & 0x0F, c.expectedVoid);
-        // A bare Ten whose Ace is out never goes to the declarer's trick.
-        if (played && c.leader == 0) {
+        // A bare Ten whose Ace is out never goes to a trick the declarer has won (third, after
+        // the partner); second, it may go to the partner still to play.
+        if (played && c.leader == 0 && NextEngineSeat(c.seat) == c.leader) {
             EXPECT_NE(state.trickCards[c.seat], SkatOrderCards("H10")[0]);
         }
     }

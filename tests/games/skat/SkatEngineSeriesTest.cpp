@@ -526,9 +526,7 @@ Interval SameDealsDifference(Options options, int deals, unsigned randomFirst,
 // points than random-legal defenders in their seats on the same deals and contracts.
 TEST(SkatSeries, EngineDefendersTakeMoreThanRandomLegalOnes) {
     const char* text = std::getenv("SKAT_ENGINE_STRENGTH_DEALS");
-    const int deals = text && std::atoi(text) > 0 ? std::atoi(text) : 0;
-    if (deals <= 0)
-        GTEST_SKIP() << "set SKAT_ENGINE_STRENGTH_DEALS to run";
+    const int deals = text && std::atoi(text) > 0 ? std::atoi(text) : 2000;
     Options suit = EngineOptions("suit and Grand defenders");
     suit.chosenContracts = kSuitAndGrand;
     suit.chosenContractCount = static_cast<int>(std::size(kSuitAndGrand));

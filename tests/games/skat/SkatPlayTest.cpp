@@ -182,21 +182,18 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         int group;
         int code;
         R bySlot33, bySlot32;
-        bool routeChooses = false; // the route plays its own card: no fall-back is booked
-        bool leadChosen = false;   // the engine defender leads by its own rules
     };
     const Case cases[] = {
         {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
         {"Grand, code 12", kDeclGrand | kDeclHand, kSkatGrand, 12, R::kDefenderCard,
-         R::kDefenderCard, false, true},
+         R::kDefenderCard},
         {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer},
         // A code below 9 plays as the engine's codes do rather than leave the table waiting.
         {"Clubs, code 8", kDeclClubs | kDeclHand, kSkatSuitGame, 8, R::kDefenderCard,
-         R::kDefenderCard, false, true},
+         R::kDefenderCard},
         {"Clubs, code 1", kDeclClubs | kDeclHand, kSkatSuitGame, 1, R::kDefenderCard,
-         R::kDefenderCard, false, true},
-        {"Null, code 25", kDeclNullHand, kSkatNull, 25, R::kDefenderNullCard, R::kDefenderNullCard,
-         true},
+         R::kDefenderCard},
+        {"Null, code 25", kDeclNullHand, kSkatNull, 25, R::kDefenderNullCard, R::kDefenderNullCard},
     };
     const int defender = static_cast<int>(SkatCardRole::kDefender);
     for (const Case& k : cases) {
@@ -219,10 +216,14 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         t.c.BeginTurn(true);
         // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
         ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
-        EXPECT_EQ(cell(k.bySlot33), k.routeChooses || k.leadChosen ? 0u : 1u) << k.name;
+        // The engine's routes choose every card; the player's chains of suit games and Grand
+        // decline for now, and the fall-back books the card to them.
+        auto booked = [](R route) { return route == R::kPlayer ? 1u : 0u; };
+        EXPECT_EQ(cell(k.bySlot33), booked(k.bySlot33)) << k.name;
         ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
-        const std::uint32_t second = k.bySlot32 == k.bySlot33 && !k.leadChosen ? 2u : 1u;
-        EXPECT_EQ(cell(k.bySlot32), k.routeChooses ? 0u : second) << k.name;
+        const std::uint32_t both = booked(k.bySlot32) + booked(k.bySlot33);
+        EXPECT_EQ(cell(k.bySlot32), k.bySlot32 == k.bySlot33 ? both : booked(k.bySlot32))
+            << k.name;
         EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
         EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
         // The human's seat is never played for.
@@ -436,10 +437,10 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
             seat == state.declarerSeat && c.strategyCodes[seat] <= 18)
             return;
-        // So does its defender on lead (Grand defenders of any code may reach it).
+        // So do its defenders (Grand defenders of any code may reach it).
         if ((state.gameType == kSkatGrand ||
              (state.gameType == kSkatSuitGame && c.strategyCodes[seat] <= 18)) &&
-            seat != state.declarerSeat && seat == state.trickLeader)
+            seat != state.declarerSeat)
             return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
