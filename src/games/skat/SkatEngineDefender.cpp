@@ -2,6 +2,8 @@
 // SkatEngineDefenderLead.cpp, SkatEngineDefenderFollow.cpp and SkatEngineDefenderDiscard.cpp.
 #include "games/skat/SkatEngineDefender.h"
 
+#include <cstring>
+
 #include "games/skat/SkatDealStateRoutes.h"
 
 using namespace skat_defender;
@@ -95,6 +97,16 @@ int DefenderPlay::MasterJacks() const {
         ++masters;
     }
     return masters;
+}
+
+int DefenderPlay::TrickPoints() {
+    std::uint8_t cards[sizeof state_.trickCards];
+    std::memcpy(cards, state_.trickCards, sizeof cards);
+    const std::uint8_t lastPlace = state_.lastTrickPlace;
+    const int points = TrickPointsSoFar(state_);
+    std::memcpy(state_.trickCards, cards, sizeof cards);
+    state_.lastTrickPlace = lastPlace;
+    return points;
 }
 
 bool DefenderPlay::Play(int index) {

@@ -168,7 +168,9 @@ class DefenderPlay {
                (suitGame_ && skat_defender::IsCard(card) &&
                 skat_defender::SuitOf(card) == trumpSuit_);
     }
-    int TrickPoints() { return TrickPointsSoFar(state_); }
+    // The trick's card points so far; the trick places and the point bookkeeping are left as
+    // they were.
+    int TrickPoints();
 
     // --- the game ---
     bool SuitGame() const { return suitGame_; }

@@ -4,25 +4,7 @@
 // and leaves the card to the discard rules.
 #include "games/skat/SkatEngineDefender.h"
 
-#include <cstring>
-
 using namespace skat_defender;
-
-namespace {
-
-// The trick's points so far, leaving every trick place and the trick count as they were.
-int TrickPointsHere(DefenderPlay& play) {
-    SkatDealState& state = play.State();
-    std::uint8_t cards[sizeof state.trickCards];
-    std::memcpy(cards, state.trickCards, sizeof cards);
-    const std::uint8_t lastPlace = state.lastTrickPlace;
-    const int points = play.TrickPoints();
-    std::memcpy(state.trickCards, cards, sizeof cards);
-    state.lastTrickPlace = lastPlace;
-    return points;
-}
-
-} // namespace
 
 bool DefenderPlay::DefenderFollow() {
     const int led = Led();
@@ -68,7 +50,7 @@ bool DefenderPlay::FollowInTrumps(int trumpSuit) {
     const int r = PartnerCard();
     const int top = Card(x);
     auto common = [&] {
-        if (TrickPointsHere(*this) < 7)
+        if (TrickPoints() < 7)
             return DefenderPlayHigh(trumpSuit, x);
         if (IsCard(d) && !IsJack(d) && d < top)
             return Play(x);
@@ -111,7 +93,7 @@ bool DefenderPlay::FollowInTrumps(int trumpSuit) {
 
 bool DefenderPlay::DefenderOvertrump() {
     const int d = DeclarerCard();
-    if (TrickPointsHere(*this) > 9 && IsJack(d) && (JackMask() >> (SuitOf(d) + 1)) != 0)
+    if (TrickPoints() > 9 && IsJack(d) && (JackMask() >> (SuitOf(d) + 1)) != 0)
         return SuitOf(d) == kDiamonds ? PlayLowestJack() : PlayHighestJack();
     return DefenderSmear(TrumpSuit());
 }
@@ -171,7 +153,7 @@ bool DefenderPlay::DefenderTakeAce(int place, int playedCount, int heldCount) {
     if (DeclarerContract() >= 32 && !DefendersHaveTrick())
         return false;
     if (Second()) {
-        const int points = TrickPointsHere(*this) + DefendersPoints();
+        const int points = TrickPoints() + DefendersPoints();
         if (points >= 49 && points <= 59)
             return false;
     }
