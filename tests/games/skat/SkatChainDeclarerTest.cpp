@@ -297,3 +297,109 @@ TEST(SkatChainDeclarer, TakeTrickWithPointsSmearsOrGivesTheLowestTrump) {
         EXPECT_EQ(pos.Reason(), k.reason) << k.name;
     }
 }
+
+TEST(SkatChainDeclarer, LeadTrumpAsDeclarerPicksTheDrawingTrump) {
+    struct Case {
+        const char* name;
+        const char* declarer;
+        bool master;
+        const char* expected; // nullptr: declines
+        int reason;
+    };
+    // The defenders hold the other Jacks and Clubs.
+    const Case cases[] = {
+        // Two Jacks: the lower one draws.
+        {"two Jacks", "SJ DJ CA C9 C8 H7 H8", false, "DJ", kReasonLowestJack},
+        // One Jack under the Club Jack: neither the Ace (three Jacks out above it) nor the
+        // Ten stands better than the Spade Jack, so the Jack goes.
+        {"the Jack over the Ace and Ten", "SJ CA C10 C9 C8 H7 H8", false, "SJ",
+         Reason(ReasonCode::PointLead)},
+        // Taken as master, the Spade Jack and the Ace stand two apart: nothing is led.
+        {"master flag, top trumps far apart", "SJ CA C10 C9 C8 H7 H8", true, nullptr, 0},
+    };
+    for (const Case& k : cases) {
+        const std::string jacks = std::string(k.declarer).find("DJ") != std::string::npos
+                                      ? "CJ HJ"
+                                      : "CJ HJ DJ";
+        Strong pos(kClubs, 0, {k.declarer, jacks + " CK H9 H10", "CQ C7 HA HK D7 D8"}, 0, {}, 2);
+        const bool played = pos.p.LeadTrumpAsDeclarer(0, k.master);
+        EXPECT_EQ(played, k.expected != nullptr) << k.name;
+        if (k.expected) {
+            EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
+            EXPECT_EQ(pos.Reason(), k.reason) << k.name;
+        }
+    }
+}
+
+TEST(SkatChainDeclarer, LastWithTheLedSuitsAceAndTenTheDeclarerTakesWithTheAce) {
+    // Seven trumps against four out: the declarer takes; last on a low Spade trick with the
+    // Ace and the Ten of Spades it plays the Ace.
+    Strong pos(kClubs, 0,
+               {"SA S10 S9 CJ SJ HJ DJ CA C10 CK", "S7 CQ H7 H8 H9 HA H10 D7 D8 D9",
+                "S8 C9 HK HQ DA D10 DK DQ C8 C7"},
+               1, {"S7", "S8"}, 2);
+    ASSERT_TRUE(pos.p.FollowAsDeclarer(0, Card("S8")));
+    EXPECT_EQ(pos.Played(), Card("SA"));
+    EXPECT_EQ(pos.Reason(), Reason(ReasonCode::Highest));
+}
+
+TEST(SkatChainDeclarer, DiscardLowSingletonLeavesAShortSuitByItsLowCard) {
+    struct Case {
+        const char* name;
+        const char* declarer;
+        const char* expected; // nullptr: declines
+    };
+    const Case cases[] = {
+        {"Ace and a low card, the Ten out", "DA D7 CJ SJ", "D7"},
+        {"two small cards", "D10 D7 CJ SJ", "D7"},
+        {"three cards are no short suit", "DK DQ D9 CJ", nullptr},
+    };
+    for (const Case& k : cases) {
+        Strong pos(kClubs, 0, {k.declarer, "HJ C7 S7 S8", "DJ C8 S9 H7"}, 0, {}, 7);
+        const bool played = pos.p.DiscardLowSingleton(0, 1);
+        EXPECT_EQ(played, k.expected != nullptr) << k.name;
+        if (k.expected) {
+            EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
+        }
+    }
+}
+
+TEST(SkatChainDeclarer, TheLastTrumpDecisionsInSecondAndThirdPlace) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> hands; // the declarer is seat 0, void in Spades
+        int lead;
+        std::vector<std::string> onTrick;
+        const char* expected; // nullptr: declines
+    };
+    const Case cases[] = {
+        // Second place, no sure trump trick (the Club Jack is out): the lone trump goes on
+        // the Spade unless the other card is a master Ace.
+        {"second, the side card is not master", {"C7 H7", "CJ HA", "S7 D7"}, 2, {"S7"}, "C7"},
+        {"second, the side card is a master Ace", {"C7 HA", "CJ H7", "S7 D7"}, 2, {"S7"},
+         nullptr},
+        // Third place with the master Jack and a trump still out, nothing on the trick: the
+        // Jack takes the last trick anyway, so the side card goes now.
+        {"third, a sure trump keeps for later", {"CJ H7", "S7 D7", "S8 C9"}, 1, {"S7", "S8"},
+         "H7"},
+    };
+    for (const Case& k : cases) {
+        Strong pos(kClubs, 0, k.hands, k.lead, k.onTrick, 9);
+        const bool played = pos.p.PlayTrumpSecondOrThird(0, pos.p.GetBestCardSoFar(), false);
+        EXPECT_EQ(played, k.expected != nullptr) << k.name;
+        if (k.expected) {
+            EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
+        }
+    }
+}
+
+TEST(SkatChainDeclarer, TakeTrickWithPointsTakesWhenTheTrickOutweighsThePointsStillOut) {
+    // 95 points are booked, the declarer's two cards count 2 and the trick holds the Spade Ace
+    // and Ten (21): at most 2 points are still out, so the Club Jack takes.
+    Strong pos(kClubs, 0, {"CJ H7", "SA D7", "S10 D8"}, 1, {"SA", "S10"}, 9);
+    pos.p.cardPoints[0] = 60;
+    pos.p.cardPoints[1] = 20;
+    pos.p.cardPoints[2] = 15;
+    ASSERT_TRUE(pos.p.TakeTrickWithPoints(0, Card("SA"), false));
+    EXPECT_EQ(pos.Played(), Card("CJ"));
+}
