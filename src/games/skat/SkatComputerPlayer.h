@@ -113,8 +113,11 @@ class SkatEvaluatingPlayer : public SkatRulesPlayer {
     bool PlayVoidSecondAsDeclarer(int seat, int bestCard);
     bool PlayVoidLastStep(int seat, int bestCard);
     bool PlayVoidThirdAsDeclarer(int seat, int bestCard);
-    bool PlayTrumpSecondOrThirdPosition2(int seat, int bestCard, bool flag, int sure, int partner);
-    bool PlayTrumpSecondOrThirdPosition3(int seat, int bestCard, bool flag, int sure, int partner);
+    // Two cards left in second, resp. third place; sure: the seat's sure trump tricks, q: the
+    // partner's trumps as the engine knows them (0 for the declarer).
+    bool PlayTrumpSecondOrThirdPosition2(int seat, int bestCard, bool flag, int sure, int q,
+                                         int partner);
+    bool PlayTrumpSecondOrThirdPosition3(int seat, int bestCard, bool flag, int sure, int q);
 
   public:
 

@@ -848,17 +848,13 @@ bool SkatEvaluatingPlayer::PlayVoidInEndGameAsDeclarer(int seat, int bestCard) {
 // seats' points, the seat's own two cards, the trick's points and, for the declarer, the skat.
 
 bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdPosition2(int seat, int bestCard, bool flag,
-                                                           int sure, int partner) {
+                                                           int sure, int q, int partner) {
     const int held = TrumpCount(seat);
     const int high = TopTrump(seat);
     const int low = TrumpAt(seat, 0);
     const int pointLead = Reason(ReasonCode::PointLead);
     const bool canBeat = CanBeatWithGroup(bestCard);
     const bool lowBeats = IsCardHigher(low, bestCard) && low != bestCard;
-    int q = 0;
-    CountSureTrumpsWithPartner(seat, partner, nullptr, &q);
-    if (!IsSeat(partner))
-        q = 0;
     if (sure == 0 && q > 0 && held == 2) {
         if (IsPartnerStillToPlay() || DoesTrickGoToPartner())
             return false;
@@ -927,17 +923,13 @@ bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdPosition2(int seat, int bestCar
 }
 
 bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdPosition3(int seat, int bestCard, bool flag,
-                                                           int sure, int partner) {
+                                                           int sure, int q) {
     const int held = TrumpCount(seat);
     const int high = TopTrump(seat);
     const int low = TrumpAt(seat, 0);
     const int pointLead = Reason(ReasonCode::PointLead);
     const bool canBeat = CanBeatWithGroup(bestCard);
     const bool lowBeaten = IsCardHigher(bestCard, low);
-    int q = 0;
-    CountSureTrumpsWithPartner(seat, partner, nullptr, &q);
-    if (!IsSeat(partner))
-        q = 0;
     if (sure == 0) {
         if (PartnersHoldTopTrump())
             return canBeat && TrumpToWinPlain(seat, bestCard);
@@ -993,11 +985,14 @@ bool SkatEvaluatingPlayer::PlayTrumpSecondOrThird(int seat, int bestCard, bool f
     }
     const int partner = seat == declarer ? -1 : 3 - seat - declarer;
     int sure = 0;
-    CountSureTrumpsWithPartner(seat, partner, &sure, nullptr);
+    int q = 0;
+    CountSureTrumpsWithPartner(seat, partner, &sure, &q);
+    if (!IsSeat(partner))
+        q = 0;
     const int position = GetTrickPosition(seat);
-    if (position == 2 && PlayTrumpSecondOrThirdPosition2(seat, bestCard, flag, sure, partner))
+    if (position == 2 && PlayTrumpSecondOrThirdPosition2(seat, bestCard, flag, sure, q, partner))
         return true;
-    if (position == 3 && PlayTrumpSecondOrThirdPosition3(seat, bestCard, flag, sure, partner))
+    if (position == 3 && PlayTrumpSecondOrThirdPosition3(seat, bestCard, flag, sure, q))
         return true;
     const int left = CountCardsHeld(seat);
     if (left == 2 && (flag || held == left))
