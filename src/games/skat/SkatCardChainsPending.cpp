@@ -2,29 +2,6 @@
 // nothing, and the controller's fall-back plays and books the routine that declined.
 #include "games/skat/SkatComputerPlayer.h"
 
-// The declarer.
-bool SkatEvaluatingPlayer::DecideTrumpLead(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::PlaySuitGameAsDeclarer(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::PlaySuitGameEndAsDeclarer(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::PlayGrandAsDeclarer(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::PlayTrumpSecondOrThird(int, int, bool) {
-    return false;
-}
-bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdLong(int, int, bool) {
-    return false;
-}
-bool SkatEvaluatingPlayer::TakeTrickWithPoints(int, int, bool) {
-    return false;
-}
-
 // The defenders' leads.
 bool SkatTacticalPlayer::ChooseCard(int) {
     return false;

@@ -44,6 +44,7 @@ int SkatFallbackRoutine(SkatPlayRoutine routine);
 inline constexpr int kReasonRamschPlay = 35;    // "play the card that takes the fewest points"
 inline constexpr int kReasonLowestJack = 39;    // the lowest Jack
 inline constexpr int kReasonHighestLosing = 47; // the highest card under the best one
+inline constexpr int kReasonTrumpForPoints = 42; // a trump given up for the trick's points
 
 class SkatEvaluatingPlayer : public SkatRulesPlayer {
   public:
@@ -71,6 +72,54 @@ class SkatEvaluatingPlayer : public SkatRulesPlayer {
     bool FollowWithPoints(int seat, int position, int group, int bestCard);
 
     // --- the declarer's rules ---
+    // The trump-lead decision with what it worked out: the trumps out as the seat counts them
+    // and whether its party is strong enough to draw trumps.
+    bool DecideTrumpLead(int seat, int* trumpsOut, bool* drawFlag);
+    // Which trump the declarer draws with (master: the top trump counts as master).
+    bool LeadTrumpAsDeclarer(int seat, bool master);
+    // The last completed trick the seat led with a trump drew no trump from the other seats.
+    bool WereTrumpsShownOut(int seat);
+    // With two free tricks, a side suit of one sure trick whose second card nearly stands.
+    bool HasNearlySureSideTrick(int seat, int freeTricks);
+    bool LeadAsDeclarer(int seat);
+    bool LeadBestPointSuit(int seat, int freeTricks);
+    bool LeadLongSuitInGrand(int seat);
+    bool LeadGrandAsDeclarer(int seat);
+    bool FollowAsDeclarer(int seat, int bestCard);
+    bool OvertrumpAsDeclarer(int seat, int* trumpsOut, bool* drawFlag);
+    bool PlayCheapestWinner(int seat, int card, int position);
+    bool FollowInEndGameAsDeclarer(int seat, int bestCard);
+    bool PlayVoidAsDeclarer(int seat, int bestCard);
+    bool PlayVoidInEndGameAsDeclarer(int seat, int bestCard);
+    bool PlayWithoutTrumpsSecondOrThird(int seat, int bestCard, bool flag);
+    bool PlayLowestAnyCard(int seat);
+    bool RuffWithTrumpAce(int seat, int bestCard);
+    bool RuffIfLeadSuitBack(int seat, int trumpsOut, int points, int rating, bool ledEndangered,
+                            bool trumpEndangered);
+    bool DiscardLowSingleton(int seat, int count);
+    bool DiscardSingletonTen(int seat);
+
+  private:
+    // The seat's cards of the group, lowest first; answers how many.
+    int CardsOfGroup(int seat, int group, int* cards);
+    bool HoldsCard(int seat, int card);
+    int CountCardsHeld(int seat);
+    int CountJacksHeld(int seat);
+    bool PlayLowestHeldJack(int seat);
+    // Runs a rule in a dry run of its own: the card it would play (0: none) with its hand
+    // place and reason, for a later PlayRuleCard.
+    int AskRule(int seat, bool (*rule)(SkatEvaluatingPlayer&, int), int* place, int* reason);
+    // The declarer's void play, position 2 (the declarer between the defenders).
+    bool PlayVoidSecondAsDeclarer(int seat, int bestCard);
+    bool PlayVoidLastStep(int seat, int bestCard);
+    bool PlayVoidThirdAsDeclarer(int seat, int bestCard);
+    // Two cards left in second, resp. third place; sure: the seat's sure trump tricks, q: the
+    // partner's trumps as the engine knows them (0 for the declarer).
+    bool PlayTrumpSecondOrThirdPosition2(int seat, int bestCard, bool flag, int sure, int q,
+                                         int partner);
+    bool PlayTrumpSecondOrThirdPosition3(int seat, int bestCard, bool flag, int sure, int q);
+
+  public:
 
     // --- the defenders' lead rules ---
 

@@ -52,8 +52,13 @@ TEST(SkatPhasedPlayTest, ThePhaseSlotsHandTheCardToTheRoutineOfGameAndRole) {
         std::uint8_t claim = 0;
         pos.p.ChooseAndPlayCard(0, &claim);
         EXPECT_EQ(pos.p.lastRoutine, k.expected) << k.name;
-        // Only Ramsch has its rules yet; the other routines leave the card to the controller.
-        EXPECT_EQ(pos.Played() != 0, k.expected == R::kLeadInRamsch) << k.name;
+        // Ramsch and the declarer's chains have their rules; the other routines leave the
+        // card to the controller.
+        const bool chains = k.expected == R::kLeadInRamsch ||
+                            k.expected == R::kPlaySuitGameAsDeclarer ||
+                            k.expected == R::kPlaySuitGameEndAsDeclarer ||
+                            k.expected == R::kPlayGrandAsDeclarer;
+        EXPECT_EQ(pos.Played() != 0, chains) << k.name;
     }
 }
 

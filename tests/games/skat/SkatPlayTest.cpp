@@ -433,9 +433,10 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         // table in its place.
         if (state.gameType == kSkatRamsch || state.gameType == kSkatNull)
             return;
-        // The engine's declarer (codes up to 18) chooses its Grand and suit-game cards.
+        // The declarer chooses its Grand and suit-game cards: the engine's (codes up to 18)
+        // and the player's (from code 19 on).
         if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
-            seat == state.declarerSeat && c.strategyCodes[seat] <= 18)
+            seat == state.declarerSeat)
             return;
         // So do its defenders (Grand defenders of any code may reach it).
         if ((state.gameType == kSkatGrand ||

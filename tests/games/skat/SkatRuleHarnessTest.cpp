@@ -97,6 +97,27 @@ bool RamschFollowsJack(G& g, int seat) {
     return RamschFollows(g, seat) && GroupOf(g.gameType, g.trickCards[g.leader]) == kTrumpGroup;
 }
 
+// The declarer's chains: suit games and Grand, the declarer to move.
+bool Trumps(G& g, int) {
+    return KindOf(g.gameType) == kWordSuit || KindOf(g.gameType) == kWordGrand;
+}
+bool DeclarerLeads(G& g, int seat) {
+    return Trumps(g, seat) && seat == g.declarer && Leads(g, seat);
+}
+bool DeclarerFollows(G& g, int seat) {
+    return Trumps(g, seat) && seat == g.declarer && !FreeChoice(g, seat);
+}
+bool DeclarerVoid(G& g, int seat) {
+    return Trumps(g, seat) && seat == g.declarer && Void(g, seat);
+}
+// The trump decisions in second or third place: any seat that does not lead.
+bool SecondOrThird(G& g, int seat) {
+    return Trumps(g, seat) && !Leads(g, seat);
+}
+bool TrumpLeadFollowed(G& g, int seat) {
+    return SecondOrThird(g, seat) && GroupOf(g.gameType, g.trickCards[g.leader]) == kTrumpGroup;
+}
+
 using Situation = bool (*)(G&, int seat);
 struct NamedRule {
     const char* name;
@@ -138,6 +159,47 @@ std::vector<NamedRule> Rules() {
          [](G& g, int s) { return g.LeadByOutRatio(s, false); }},
         {"LeadByOutRatioFlag", FreeChoice, false,
          [](G& g, int s) { return g.LeadByOutRatio(s, true); }},
+        // The declarer's card play and the trump decisions in second and third place.
+        {"DecideTrumpLead", [](G& g, int s) { return Trumps(g, s) && Leads(g, s); }, false,
+         [](G& g, int s) { return g.DecideTrumpLead(s); }},
+        {"PlaySuitGameAsDeclarer", [](G& g, int s) { return Trumps(g, s) && s == g.declarer; },
+         false, [](G& g, int s) { return g.PlaySuitGameAsDeclarer(s); }},
+        {"PlayGrandAsDeclarer", [](G& g, int s) { return Trumps(g, s) && s == g.declarer; },
+         false, [](G& g, int s) { return g.PlayGrandAsDeclarer(s); }},
+        {"PlaySuitGameEndAsDeclarer",
+         [](G& g, int s) { return Trumps(g, s) && s == g.declarer; }, false,
+         [](G& g, int s) { return g.PlaySuitGameEndAsDeclarer(s); }},
+        {"LeadTrumpAsDeclarer", DeclarerLeads, false,
+         [](G& g, int s) { return g.LeadTrumpAsDeclarer(s, false); }},
+        {"LeadTrumpAsDeclarerMaster", DeclarerLeads, false,
+         [](G& g, int s) { return g.LeadTrumpAsDeclarer(s, true); }},
+        {"LeadBestPointSuit", DeclarerLeads, false,
+         [](G& g, int s) { return g.LeadBestPointSuit(s, g.CountFreeTricks(s)); }},
+        {"LeadLongSuitInGrand", DeclarerLeads, false,
+         [](G& g, int s) { return g.LeadLongSuitInGrand(s); }},
+        {"FollowAsDeclarer", DeclarerFollows, false,
+         [](G& g, int s) { return g.FollowAsDeclarer(s, g.GetBestCardSoFar()); }},
+        {"FollowInEndGameAsDeclarer", DeclarerFollows, false,
+         [](G& g, int s) { return g.FollowInEndGameAsDeclarer(s, g.GetBestCardSoFar()); }},
+        {"PlayCheapestWinner", DeclarerFollows, false,
+         [](G& g, int s) {
+             return g.PlayCheapestWinner(s, g.GetBestCardSoFar(), g.GetTrickPosition(s));
+         }},
+        {"PlayVoidAsDeclarer", DeclarerVoid, false,
+         [](G& g, int s) { return g.PlayVoidAsDeclarer(s, g.GetBestCardSoFar()); }},
+        {"PlayVoidInEndGameAsDeclarer", DeclarerVoid, false,
+         [](G& g, int s) { return g.PlayVoidInEndGameAsDeclarer(s, g.GetBestCardSoFar()); }},
+        {"PlayTrumpSecondOrThird", [](G& g, int s) { return SecondOrThird(g, s) && Void(g, s); },
+         false, [](G& g, int s) { return g.PlayTrumpSecondOrThird(s, g.GetBestCardSoFar(), false); }},
+        {"PlayTrumpSecondOrThirdFollowing", TrumpLeadFollowed, false,
+         [](G& g, int s) { return g.PlayTrumpSecondOrThird(s, g.GetBestCardSoFar(), true); }},
+        {"PlayTrumpSecondOrThirdLong",
+         [](G& g, int s) { return SecondOrThird(g, s) && Void(g, s); }, false,
+         [](G& g, int s) { return g.PlayTrumpSecondOrThirdLong(s, g.GetBestCardSoFar(), false); }},
+        {"PlayTrumpSecondOrThirdLongFollowing", TrumpLeadFollowed, false,
+         [](G& g, int s) { return g.PlayTrumpSecondOrThirdLong(s, g.GetBestCardSoFar(), true); }},
+        {"TakeTrickWithPoints", [](G& g, int s) { return SecondOrThird(g, s) && Void(g, s); },
+         false, [](G& g, int s) { return g.TakeTrickWithPoints(s, g.GetBestCardSoFar(), false); }},
         // {"LeadAceTenAgainstGrand", Leads, false,
         //  [](G& g, int s) { return g.LeadAceTenAgainstGrand(s); }},
         // The phase slots: whatever routine they hand the card to, a true answer is a card.
