@@ -25,23 +25,6 @@ bool SkatEvaluatingPlayer::TakeTrickWithPoints(int, int, bool) {
     return false;
 }
 
-// The defenders' leads.
-bool SkatTacticalPlayer::ChooseCard(int) {
-    return false;
-}
-bool SkatTacticalPlayer::LeadInEndGame(int) {
-    return false;
-}
-bool SkatTacticalPlayer::LeadAgainstGrand(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::LeadAceTenSuit(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::LeadLongSideSuit(int, bool) {
-    return false;
-}
-
 // The defenders' follows and discards.
 bool SkatTacticalPlayer::FollowAgainstGrand(int) {
     return false;

@@ -52,8 +52,11 @@ TEST(SkatPhasedPlayTest, ThePhaseSlotsHandTheCardToTheRoutineOfGameAndRole) {
         std::uint8_t claim = 0;
         pos.p.ChooseAndPlayCard(0, &claim);
         EXPECT_EQ(pos.p.lastRoutine, k.expected) << k.name;
-        // Only Ramsch has its rules yet; the other routines leave the card to the controller.
-        EXPECT_EQ(pos.Played() != 0, k.expected == R::kLeadInRamsch) << k.name;
+        // Ramsch and the defenders' (and Null's) leads have their rules; the declarer's
+        // routines leave the card to the controller.
+        const bool chooses = k.expected == R::kLeadInRamsch || k.expected == R::kChooseCard ||
+                             k.expected == R::kLeadInEndGame || k.expected == R::kLeadAgainstGrand;
+        EXPECT_EQ(pos.Played() != 0, chooses) << k.name;
     }
 }
 

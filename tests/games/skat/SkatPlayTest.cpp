@@ -183,12 +183,15 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         int code;
         R bySlot33, bySlot32;
         bool routeChooses = false; // the route plays its own card: no fall-back is booked
+        bool leadChosen = false;   // seat 1 leads and the defenders' lead chain chooses
     };
     const Case cases[] = {
-        {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
+        {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard,
+         false, true},
         {"Grand, code 12", kDeclGrand | kDeclHand, kSkatGrand, 12, R::kDefenderCard,
          R::kDefenderCard},
-        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer},
+        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer,
+         false, true},
         // A code below 9 plays as the engine's codes do rather than leave the table waiting.
         {"Clubs, code 8", kDeclClubs | kDeclHand, kSkatSuitGame, 8, R::kDefenderCard,
          R::kDefenderCard},
@@ -218,9 +221,10 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         t.c.BeginTurn(true);
         // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
         ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
-        EXPECT_EQ(cell(k.bySlot33), k.routeChooses ? 0u : 1u) << k.name;
+        const std::uint32_t first = k.routeChooses || k.leadChosen ? 0u : 1u;
+        EXPECT_EQ(cell(k.bySlot33), first) << k.name;
         ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
-        const std::uint32_t second = k.bySlot32 == k.bySlot33 ? 2u : 1u;
+        const std::uint32_t second = k.bySlot32 == k.bySlot33 ? first + 1u : 1u;
         EXPECT_EQ(cell(k.bySlot32), k.routeChooses ? 0u : second) << k.name;
         EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
         EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
@@ -431,9 +435,13 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         // table in its place.
         if (state.gameType == kSkatRamsch || state.gameType == kSkatNull)
             return;
-        // The engine's declarer (codes up to 18) chooses its Grand and suit-game cards.
+        // The engine's declarer (codes up to 18) chooses its Grand and suit-game cards, and
+        // the player's defenders (codes from 19) choose their leads.
         if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
             seat == state.declarerSeat && c.strategyCodes[seat] <= 18)
+            return;
+        if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
+            seat != state.declarerSeat && seat == state.trickLeader && c.strategyCodes[seat] >= 19)
             return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
