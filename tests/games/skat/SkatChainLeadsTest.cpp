@@ -301,3 +301,117 @@ TEST(SkatChainLeads, TheChainsAlwaysLead) {
         }
     }
 }
+
+namespace {
+
+const Rule kSmear = [](SkatComputerPlayer& p, int s) { return p.LeadWithSmear(s, false, false); };
+const Rule kSmearKeepTen = [](SkatComputerPlayer& p, int s) {
+    return p.LeadWithSmear(s, false, true);
+};
+const Rule kIntoWeakness = [](SkatComputerPlayer& p, int s) { return p.LeadAceIntoWeakness(s); };
+const Rule kLowDoubleton = [](SkatComputerPlayer& p, int s) { return p.LeadLowDoubleton(s); };
+const Rule kAceKing = [](SkatComputerPlayer& p, int s) { return p.LeadAceKingCombination(s); };
+const Rule kAceTenShort = [](SkatComputerPlayer& p, int s) { return p.LeadAceTenShortSuit(s); };
+const Rule kPartnerSuitAce = [](SkatComputerPlayer& p, int s) {
+    return p.LeadPartnerSuitAce(s);
+};
+const Rule kPartnerVoid = [](SkatComputerPlayer& p, int s) { return p.LeadPartnerAce(s); };
+const Rule kAceSuitAgain = [](SkatComputerPlayer& p, int s) { return p.ContinueAceSuit(s); };
+const Rule kLongSide = [](SkatComputerPlayer& p, int s) { return p.LeadLongSideSuit(s, false); };
+const Rule kLongSideFlag = [](SkatComputerPlayer& p, int s) {
+    return p.LeadLongSideSuit(s, true);
+};
+
+// Three tricks of trumps only, to reach the rules that start from trick 4.
+const std::vector<Done> kThreeTrumpTricks = {
+    {1, {"C8", "C9", "CQ"}, 1}, {1, {"SJ", "HJ", "DJ"}, 1}, {1, {"CK", "CA", "C10"}, 1}};
+
+} // namespace
+
+TEST(SkatChainLeads, PointLeadsThroughTheDeclarer) {
+    const Case cases[] = {
+        {"smear: the master Ace of the longest Ace suit", kClubs, 1, 0, "CJ C7 HA HK H8 S7", "",
+         {}, {}, kSmear, "HA", ReasonCode::LongSuitPartnerLast},
+        {"smear: a short Ten under a played Ace at once", kClubs, 1, 0, "CJ C7 H10 H8 S7 S8",
+         "HA", {}, {}, kSmear, "H10", ReasonCode::LongSuitPartnerLast},
+        {"no Ace held or played, no long suit: nothing", kClubs, 1, 0, "CJ C7 D7 D8 S7", "", {},
+         {}, kSmear, "-", ReasonCode::Highest},
+        // A Ten on top of four with the Ace still out: the partner playing last may ruff.
+        {"Ten on top: the Ten for a partner who can ruff", kClubs, 1, 0, "CJ C7 H10 H9 H8 H7",
+         "", {}, {}, kSmear, "H10", ReasonCode::LongSuitPartnerLast},
+        {"Ten on top, partner out of trumps: a low card", kClubs, 1, 0, "CJ C7 H10 H9 H8 H7", "",
+         {}, {{2, kTrumps, 100}}, kSmear, "H7", ReasonCode::LongSuitPartnerLast},
+        {"Ten on top, partner out of trumps, the Ten kept back: nothing", kClubs, 1, 0,
+         "CJ C7 H10 H9 H8 H7", "", {}, {{2, kTrumps, 100}}, kSmearKeepTen, "-",
+         ReasonCode::Highest},
+        {"Ten on top, partner void in the suit: the second card", kClubs, 1, 0,
+         "CJ C7 H10 H9 H8 H7", "", {}, {{2, 1, 100}}, kSmear, "H9", ReasonCode::SecondHighest},
+        {"Ten on top, partner void in the suit, a Queen third of four", kClubs, 1, 0,
+         "CJ C7 H10 HK HQ H7", "", {}, {{2, 1, 100}}, kSmear, "HQ",
+         ReasonCode::LongSuitPartnerLast},
+        // Two Hearts out, one for each other seat: the suit is in danger, the declarer short.
+        {"an Ace into the declarer's shortness", kClubs, 1, 0, "CJ C7 HA H8 S7", "H7 H9 HQ", {},
+         {}, kIntoWeakness, "HA", ReasonCode::Highest},
+        {"no Ace into a suit with five out", kClubs, 1, 0, "CJ C7 HA H8 S7", "", {}, {},
+         kIntoWeakness, "-", ReasonCode::Highest},
+        {"the partner's void suit: its highest card", kClubs, 1, 0, "CJ C7 H8 HK S7", "",
+         kThreeTrumpTricks, {{2, 1, 100}}, kPartnerVoid, "HK", ReasonCode::Highest},
+        {"a partner void in the suit and in trumps needs a winning top", kClubs, 1, 0,
+         "CJ C7 H8 HK S7", "", kThreeTrumpTricks, {{2, 1, 100}, {2, kTrumps, 100}}, kPartnerVoid,
+         "-", ReasonCode::Highest},
+        {"before trick 4 no void suit is sought", kClubs, 1, 0, "CJ C7 H8 HK S7", "", {},
+         {{2, 1, 100}}, kPartnerVoid, "-", ReasonCode::Highest},
+        // The seat's Ace drew the partner's 7: the suit goes on.
+        {"the Ace suit again after the partner's 7", kClubs, 1, 0, "CJ C7 HK H9", "",
+         {{0, {"HA", "H8", "H7"}, 0}}, {}, kAceSuitAgain, "HK", ReasonCode::Highest},
+        {"the Ace suit again, the declarer ruffed: the card under the Ten", kClubs, 1, 0,
+         "CJ C7 H10 H9", "", {{0, {"HA", "C8", "H7"}, 1}}, {}, kAceSuitAgain, "H9",
+         ReasonCode::SecondHighest},
+        {"long suits: an Ace-three suit only with the flag", kClubs, 1, 0,
+         "CJ C7 C8 SA S9 S8 HA", "", {}, {}, kLongSide, "-", ReasonCode::Highest},
+        {"long suits: with the flag its low card", kClubs, 1, 0, "CJ C7 C8 SA S9 S8 HA", "", {},
+         {}, kLongSideFlag, "S8", ReasonCode::Lowest},
+        {"long suits: a four-card Ace suit before the declarer", kClubs, 1, 0,
+         "CJ C7 C8 SA S9 S8 S7 HA H7", "", {}, {}, kLongSide, "S7", ReasonCode::Lowest},
+    };
+    for (const Case& k : cases)
+        Check(k);
+}
+
+TEST(SkatChainLeads, ShortSuitLeadsThroughThePartner) {
+    const Case cases[] = {
+        {"a low doubleton: its lowest card", kClubs, 1, 2, "CJ C7 S9 SQ HA H10 H8", "", {}, {},
+         kLowDoubleton, "S9", ReasonCode::DiscardLowest},
+        {"a doubleton under a King: the King", kClubs, 1, 2, "CJ C7 S9 SK HA H10 H8", "", {}, {},
+         kLowDoubleton, "SK", ReasonCode::PointLead},
+        {"a doubleton of a suit whose Ace is gone: the higher card", kClubs, 1, 2,
+         "CJ C7 S9 SQ HA H10 H8", "SA", {}, {}, kLowDoubleton, "SQ", ReasonCode::PointLead},
+        {"no doubleton: a three-card suit's lowest", kClubs, 1, 2, "CJ C7 S7 S8 S9 HA H10", "",
+         {}, {}, kLowDoubleton, "S7", ReasonCode::DiscardLowest},
+        {"after trick 5 no more", kClubs, 1, 2, "CJ C7 S9 SQ HA H10 H8", "",
+         {{1, {"C8", "C9", "CQ"}, 1},
+          {1, {"SJ", "HJ", "DJ"}, 1},
+          {1, {"CK", "CA", "C10"}, 1},
+          {1, {"D7", "D8", "D9"}, 1},
+          {1, {"DQ", "DK", "D10"}, 1}},
+         {}, kLowDoubleton, "-", ReasonCode::Highest},
+        {"a short Ace-Ten suit", kClubs, 1, 2, "CJ C7 HA H10 S7 S8 S9 S10", "", {}, {},
+         kAceTenShort, "HA", ReasonCode::Highest},
+        {"no Ace-Ten suit of four", kClubs, 1, 2, "CJ C7 HA H10 H9 H8 S7", "", {}, {},
+         kAceTenShort, "-", ReasonCode::Highest},
+        {"the partner's suit with its Ace gone", kClubs, 1, 2, "CJ C7 SK S9 D8", "",
+         {{0, {"S7", "S8", "SA"}, 2}}, {}, kPartnerSuitAce, "SK", ReasonCode::Highest},
+        {"the partner's suit with its Ace still out: nothing", kClubs, 1, 2, "CJ C7 SK S9 D8", "",
+         {{0, {"S7", "S8", "SQ"}, 2}}, {}, kPartnerSuitAce, "-", ReasonCode::Highest},
+        // One Ace suit that also holds its King, the Ten still out.
+        {"Ace and King with the declarer last: the second card of the other suit", kClubs, 1, 2,
+         "CJ C7 HA HK H7 D8 D9", "", {}, {}, kAceKing, "D8", ReasonCode::SecondHighest},
+        {"Ace and King with the declarer second: two such suits needed", kClubs, 1, 0,
+         "CJ C7 HA HK H7 D8 D9", "", {}, {}, kAceKing, "-", ReasonCode::Highest},
+        {"after the seat's own Ace: the suit again, low under a Ten still out", kClubs, 1, 2,
+         "CJ C7 HK H7 D8 D9", "", {{2, {"H8", "H9", "HA"}, 2}}, {}, kAceKing, "H7",
+         ReasonCode::Lowest},
+    };
+    for (const Case& k : cases)
+        Check(k);
+}
