@@ -89,6 +89,19 @@ int JacksPlayed(const ComputerPlayer& p) {
     return played;
 }
 
+// The first side suit the partner led in a completed trick that the seat still holds, of
+// which at most 4 cards are played and that passes the test; -1 for none.
+template <class Test> int PartnerLedSuit(ComputerPlayer& p, int seat, int partner, Test test) {
+    for (int t = 0; t < CompletedTricks(p); ++t) {
+        if (p.tricks[t].leader != partner)
+            continue;
+        const int g = GroupOfCard(p, p.tricks[t].cards[partner]);
+        if (IsSideSuit(p, g) && Held(p, seat, g) > 0 && p.CountPlayedInGroup(g) <= 4 && test(g))
+            return g;
+    }
+    return -1;
+}
+
 int Code(ReasonCode code) {
     return Reason(code);
 }
@@ -403,14 +416,8 @@ bool SkatEvaluatingPlayer::ReturnPartnerSuit(int seat) {
     const int partner = PartnerOf(*this, seat);
     if (!IsSkatSeat(partner) || NextSeat(seat) != declarer || trickNumber > 4)
         return false;
-    for (int t = 0; t < CompletedTricks(*this); ++t) {
-        if (tricks[t].leader != partner)
-            continue;
-        const int g = GroupOfCard(*this, tricks[t].cards[partner]);
-        if (IsSideSuit(*this, g) && Held(*this, seat, g) > 0 && CountPlayedInGroup(g) <= 4)
-            return PlayHighestOfGroup(seat, g);
-    }
-    return false;
+    const int g = PartnerLedSuit(*this, seat, partner, [](int) { return true; });
+    return g >= 0 && PlayHighestOfGroup(seat, g);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -594,15 +601,9 @@ bool SkatEvaluatingPlayer::LeadPartnerSuitAce(int seat) {
     const int partner = PartnerOf(*this, seat);
     if (!IsSkatSeat(partner) || NextSeat(seat) != partner || trickNumber > 5)
         return false;
-    for (int t = 0; t < CompletedTricks(*this); ++t) {
-        if (tricks[t].leader != partner)
-            continue;
-        const int g = GroupOfCard(*this, tricks[t].cards[partner]);
-        if (IsSideSuit(*this, g) && Held(*this, seat, g) > 0 && RankPlayed(*this, g, kRankAce) &&
-            CountPlayedInGroup(g) <= 4)
-            return PlayHighestOfGroup(seat, g);
-    }
-    return false;
+    const int g = PartnerLedSuit(*this, seat, partner,
+                                 [&](int suit) { return RankPlayed(*this, suit, kRankAce); });
+    return g >= 0 && PlayHighestOfGroup(seat, g);
 }
 
 bool SkatEvaluatingPlayer::LeadLowDoubleton(int seat) {
