@@ -2,23 +2,6 @@
 // nothing, and the controller's fall-back plays and books the routine that declined.
 #include "games/skat/SkatComputerPlayer.h"
 
-// The defenders' leads.
-bool SkatTacticalPlayer::ChooseCard(int) {
-    return false;
-}
-bool SkatTacticalPlayer::LeadInEndGame(int) {
-    return false;
-}
-bool SkatTacticalPlayer::LeadAgainstGrand(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::LeadAceTenSuit(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::LeadLongSideSuit(int, bool) {
-    return false;
-}
-
 // The defenders' follows and discards.
 bool SkatTacticalPlayer::FollowAgainstGrand(int) {
     return false;

@@ -122,6 +122,44 @@ class SkatEvaluatingPlayer : public SkatRulesPlayer {
   public:
 
     // --- the defenders' lead rules ---
+    // The lead chains' steps: the seat before the declarer, the seat before its partner, and
+    // the last resorts every lead chain ends in (again: the trump estimate once more before
+    // the final low trump).
+    bool LeadBeforeDeclarer(int seat);
+    bool LeadBeforePartner(int seat);
+    bool LeadLastResorts(int seat, bool again);
+    // Leads through the declarer: a short side suit (flag: any suit held), the suit of the
+    // partner's Ten the seat overtook, the suit the partner is void in (the cards of it out go
+    // to outCount, its suit to suit), the seat's own Ace suit again, the partner's suit.
+    bool LeadShortSuitThrough(int seat, bool flag);
+    bool ContinueAfterOvertakingTen(int seat);
+    bool FindPartnerVoidSuit(int seat, int* outCount, int* suit = nullptr);
+    bool LeadPartnerAce(int seat);
+    bool ContinueAceSuit(int seat);
+    bool ReturnPartnerSuit(int seat);
+    // Point leads: smearing a suit for the partner (flag: an unendangered suit will do; flag2:
+    // the partner's trump void may keep the Ten), an Ace from a suit of at least m cards and n
+    // held and played, an Ace into the declarer's short suit, an Ace-suit lead against a
+    // declarer short of trumps.
+    bool LeadWithSmear(int seat, bool flag, bool flag2);
+    bool LeadAceFirst(int seat, bool flag, int n, int m, bool flag2);
+    bool LeadAceIntoWeakness(int seat);
+    bool LeadAgainstTrumpShortness(int seat);
+    // Leads through the partner: singletons, the suit the declarer discarded in, a short
+    // Ace-Ten suit, the partner's suit with its Ace gone, a low doubleton or three-card suit.
+    bool LeadSingletonAce(int seat);
+    bool LeadSingletonTen(int seat);
+    bool LeadLowSingleton(int seat);
+    bool ReturnDeclarerDiscardSuit(int seat);
+    bool LeadAceTenShortSuit(int seat);
+    bool LeadPartnerSuitAce(int seat);
+    bool LeadLowDoubleton(int seat);
+    // Later leads: a suit for a partner void in trumps (flag: a Ten or Ace may go too), Ace and
+    // King suits, a low card away from the group, a long Ten suit for the partner in Grand.
+    bool LeadMostLikelyThrough(int seat, bool flag);
+    bool LeadAceKingCombination(int seat);
+    bool LeadLowFromOtherSuit(int seat, int group);
+    bool LeadLongSuitForPartner(int seat);
 
     // --- the defenders' follow and discard rules ---
 };

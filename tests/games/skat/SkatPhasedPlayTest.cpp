@@ -52,13 +52,14 @@ TEST(SkatPhasedPlayTest, ThePhaseSlotsHandTheCardToTheRoutineOfGameAndRole) {
         std::uint8_t claim = 0;
         pos.p.ChooseAndPlayCard(0, &claim);
         EXPECT_EQ(pos.p.lastRoutine, k.expected) << k.name;
-        // Ramsch and the declarer's chains have their rules; the other routines leave the
-        // card to the controller.
-        const bool chains = k.expected == R::kLeadInRamsch ||
-                            k.expected == R::kPlaySuitGameAsDeclarer ||
-                            k.expected == R::kPlaySuitGameEndAsDeclarer ||
-                            k.expected == R::kPlayGrandAsDeclarer;
-        EXPECT_EQ(pos.Played() != 0, chains) << k.name;
+        // Ramsch, the declarer's chains and the defenders' (and Null's) leads have their
+        // rules; the other routines leave the card to the controller.
+        const bool chooses = k.expected == R::kLeadInRamsch || k.expected == R::kChooseCard ||
+                             k.expected == R::kLeadInEndGame || k.expected == R::kLeadAgainstGrand ||
+                             k.expected == R::kPlaySuitGameAsDeclarer ||
+                             k.expected == R::kPlaySuitGameEndAsDeclarer ||
+                             k.expected == R::kPlayGrandAsDeclarer;
+        EXPECT_EQ(pos.Played() != 0, chooses) << k.name;
     }
 }
 

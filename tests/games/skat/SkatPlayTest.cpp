@@ -216,14 +216,12 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         t.c.BeginTurn(true);
         // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
         ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
-        // The engine's routes choose every card; the player's chains of suit games and Grand
-        // decline for now, and the fall-back books the card to them.
-        auto booked = [](R route) { return route == R::kPlayer ? 1u : 0u; };
-        EXPECT_EQ(cell(k.bySlot33), booked(k.bySlot33)) << k.name;
+        // Seat 1 leads: the engine's routes and the player's lead chains choose. Seat 2
+        // follows: the player's follows in suit games and Grand decline for now, and the
+        // fall-back books the card to them.
+        EXPECT_EQ(cell(k.bySlot33), 0u) << k.name;
         ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
-        const std::uint32_t both = booked(k.bySlot32) + booked(k.bySlot33);
-        EXPECT_EQ(cell(k.bySlot32), k.bySlot32 == k.bySlot33 ? both : booked(k.bySlot32))
-            << k.name;
+        EXPECT_EQ(cell(k.bySlot32), k.bySlot32 == R::kPlayer ? 1u : 0u) << k.name;
         EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
         EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
         // The human's seat is never played for.
@@ -442,6 +440,10 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         if ((state.gameType == kSkatGrand ||
              (state.gameType == kSkatSuitGame && c.strategyCodes[seat] <= 18)) &&
             seat != state.declarerSeat)
+            return;
+        // And the player's defenders their leads.
+        if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
+            seat != state.declarerSeat && seat == state.trickLeader && c.strategyCodes[seat] >= 19)
             return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);

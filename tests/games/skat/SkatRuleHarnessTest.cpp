@@ -118,6 +118,10 @@ bool TrumpLeadFollowed(G& g, int seat) {
     return SecondOrThird(g, seat) && GroupOf(g.gameType, g.trickCards[g.leader]) == kTrumpGroup;
 }
 
+bool LeadsOutsideRamsch(G& g, int seat) {
+    return Leads(g, seat) && !Ramsch(g, seat);
+}
+
 using Situation = bool (*)(G&, int seat);
 struct NamedRule {
     const char* name;
@@ -222,6 +226,55 @@ std::vector<NamedRule> Rules() {
          [](G& g, int s) { return g.PlayLowestJack(s); }},
         {"DiscardInRamsch", [](G& g, int s) { return Ramsch(g, s) && Void(g, s); }, true,
          [](G& g, int s) { return g.DiscardInRamsch(s, g.GetBestCardSoFar()); }},
+        // The defenders' lead chains and their lead rules.
+        {"ChooseCard", LeadsOutsideRamsch, true, [](G& g, int s) { return g.ChooseCard(s); }},
+        {"LeadInEndGame", LeadsOutsideRamsch, true,
+         [](G& g, int s) { return g.LeadInEndGame(s); }},
+        {"LeadAgainstGrand", LeadsOutsideRamsch, true,
+         [](G& g, int s) { return g.LeadAgainstGrand(s); }},
+        {"LeadLastResorts", LeadsOutsideRamsch, true,
+         [](G& g, int s) { return g.LeadLastResorts(s, true); }},
+        {"LeadBeforeDeclarer", Leads, false, [](G& g, int s) { return g.LeadBeforeDeclarer(s); }},
+        {"LeadBeforePartner", Leads, false, [](G& g, int s) { return g.LeadBeforePartner(s); }},
+        {"LeadShortSuitThrough", Leads, false,
+         [](G& g, int s) { return g.LeadShortSuitThrough(s, false); }},
+        {"LeadShortSuitThroughAny", Leads, false,
+         [](G& g, int s) { return g.LeadShortSuitThrough(s, true); }},
+        {"ContinueAfterOvertakingTen", Leads, false,
+         [](G& g, int s) { return g.ContinueAfterOvertakingTen(s); }},
+        {"LeadPartnerAce", Leads, false, [](G& g, int s) { return g.LeadPartnerAce(s); }},
+        {"ContinueAceSuit", Leads, false, [](G& g, int s) { return g.ContinueAceSuit(s); }},
+        {"ReturnPartnerSuit", Leads, false, [](G& g, int s) { return g.ReturnPartnerSuit(s); }},
+        {"LeadWithSmear", Leads, false,
+         [](G& g, int s) { return g.LeadWithSmear(s, false, false); }},
+        {"LeadWithSmearFlags", Leads, false,
+         [](G& g, int s) { return g.LeadWithSmear(s, true, true); }},
+        {"LeadAceFirst", Leads, false,
+         [](G& g, int s) { return g.LeadAceFirst(s, true, 3, 1, false); }},
+        {"LeadAceIntoWeakness", Leads, false,
+         [](G& g, int s) { return g.LeadAceIntoWeakness(s); }},
+        {"LeadAgainstTrumpShortness", Leads, false,
+         [](G& g, int s) { return g.LeadAgainstTrumpShortness(s); }},
+        {"LeadSingletonAce", Leads, false, [](G& g, int s) { return g.LeadSingletonAce(s); }},
+        {"LeadSingletonTen", Leads, false, [](G& g, int s) { return g.LeadSingletonTen(s); }},
+        {"LeadLowSingleton", Leads, false, [](G& g, int s) { return g.LeadLowSingleton(s); }},
+        {"ReturnDeclarerDiscardSuit", Leads, false,
+         [](G& g, int s) { return g.ReturnDeclarerDiscardSuit(s); }},
+        {"LeadAceTenShortSuit", Leads, false,
+         [](G& g, int s) { return g.LeadAceTenShortSuit(s); }},
+        {"LeadPartnerSuitAce", Leads, false,
+         [](G& g, int s) { return g.LeadPartnerSuitAce(s); }},
+        {"LeadLowDoubleton", Leads, false, [](G& g, int s) { return g.LeadLowDoubleton(s); }},
+        {"LeadMostLikelyThrough", Leads, false,
+         [](G& g, int s) { return g.LeadMostLikelyThrough(s, true); }},
+        {"LeadAceTenSuit", Leads, false, [](G& g, int s) { return g.LeadAceTenSuit(s); }},
+        {"LeadAceKingCombination", Leads, false,
+         [](G& g, int s) { return g.LeadAceKingCombination(s); }},
+        {"LeadLowFromOtherSuit", Leads, false,
+         [](G& g, int s) { return g.LeadLowFromOtherSuit(s, 0); }},
+        {"LeadLongSuitForPartner", Leads, false,
+         [](G& g, int s) { return g.LeadLongSuitForPartner(s); }},
+        {"LeadLongSideSuit", Leads, false, [](G& g, int s) { return g.LeadLongSideSuit(s, true); }},
     };
 }
 
