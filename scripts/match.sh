@@ -36,7 +36,7 @@ while [ $# -gt 0 ]; do
 done
 
 # The games whose duplicate match is built.
-built() { [ "$1" = schafkopf ] || [ "$1" = doppelkopf ]; }
+built() { [ "$1" = schafkopf ] || [ "$1" = doppelkopf ] || [ "$1" = skat ]; }
 
 case "$game" in
 all) games=(doppelkopf skat schafkopf) ;;
