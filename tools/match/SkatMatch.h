@@ -8,7 +8,7 @@
 // the deal copy, so the table never deals afresh when all would pass (that would depend on
 // who sits where). A replay scores the tested seat's tournament total in the score list:
 // the game's value with the Seeger-Fabian points (won +50, lost -50 and +40 to each other
-// seat; a passed game 0).
+// seat; a passed game 0). A Ramsch, played only on request, counts by the values it books.
 //
 // Opponents are computer seats at a strategy code, or random-legal seats: they bid, declare
 // and say Contra by the tested player's code, but play a card drawn uniformly from their
@@ -198,7 +198,10 @@ class SkatMatch {
         const SkatScoreRecord* record = LastSkatScoreRecord(c.listHandle);
         if (!record)
             return false;
-        *won = SkatScoreHead(c.listHandle)->tournamentTotal[tested];
+        // A Ramsch has no declarer to win or lose the tournament points: it counts by the
+        // values the list books.
+        const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
+        *won = group == kSkatGroupRamsch ? head.total[tested] : head.tournamentTotal[tested];
         SkatGroupFigures& figures = result.groups[group];
         figures.money.Add(*won);
         if (group != kSkatGroupPassed && group != kSkatGroupRamsch && record->declarer == tested) {
