@@ -45,10 +45,12 @@ inline constexpr int SkatLevelCode(int level) {
 }
 
 // The game groups of a Skat pairing, in the order they are printed.
-enum SkatMatchGroup { kSkatGroupSuit, kSkatGroupGrand, kSkatGroupNull, kSkatGroupPassed,
-                      kSkatGroupRamsch, kSkatGroupCount };
-inline constexpr const char* kSkatGroupNames[kSkatGroupCount] = {"suit", "Grand", "Null",
-                                                                 "passed", "Ramsch"};
+// A declarer that gives up after looking at the skat has declared no game: its loss is a
+// group of its own.
+enum SkatMatchGroup { kSkatGroupSuit, kSkatGroupGrand, kSkatGroupNull, kSkatGroupGivenUp,
+                      kSkatGroupPassed, kSkatGroupRamsch, kSkatGroupCount };
+inline constexpr const char* kSkatGroupNames[kSkatGroupCount] = {"suit",   "Grand",  "Null",
+                                                                 "given up", "passed", "Ramsch"};
 
 inline int SkatGroupOf(int gameType) {
     switch (gameType) {
@@ -64,7 +66,7 @@ inline int SkatGroupOf(int gameType) {
 }
 
 struct SkatGroupFigures : GroupFigures {
-    long declared = 0;    // games the tested seat declared (given up ones among them)
+    long declared = 0;    // games the tested seat declared
     long declaredWon = 0; // and won
 };
 
@@ -184,10 +186,7 @@ class SkatMatch {
         if (outcome < 0 && !settings.skatRamschOnPass) {
             c.BookPassedGame();
         } else if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
-            // The declarer gave up after looking at the skat: the game it had in mind.
-            SkatDealState chosen = s;
-            GameTypeFromContract(chosen);
-            group = SkatGroupOf(chosen.gameType);
+            group = kSkatGroupGivenUp;
             c.EndGame(1, 0);
         } else {
             group = SkatGroupOf(s.gameType);
@@ -272,7 +271,7 @@ inline void PrintSkatFigures(const std::string& pairing, const SkatResult& r, st
         const SkatGroupFigures& figures = r.groups[group];
         const Sample& points = figures.money;
         const double h = points.HalfWidth();
-        std::printf("  group %-7s games=%ld per_game=%.2f ci95=%.2f..%.2f%s", kSkatGroupNames[group],
+        std::printf("  group %-8s games=%ld per_game=%.2f ci95=%.2f..%.2f%s", kSkatGroupNames[group],
                     points.count, points.mean, points.mean - h, points.mean + h,
                     points.count > 1 && points.mean + h < 0 ? " deficit" : "");
         if (group != kSkatGroupPassed && group != kSkatGroupRamsch)

@@ -78,7 +78,7 @@ TEST(SkatDuplicateMatch, PassedDealsScoreNothingUnlessRamschIsPlayed) {
         // Level 0 in every seat replays the same game three times, once from the declarer's
         // seat: a replay that dealt or drew otherwise would break the count.
         for (int group : {duplicate::kSkatGroupSuit, duplicate::kSkatGroupGrand,
-                          duplicate::kSkatGroupNull})
+                          duplicate::kSkatGroupNull, duplicate::kSkatGroupGivenUp})
             EXPECT_EQ(3 * r.groups[group].declared, r.groups[group].money.count)
                 << duplicate::kSkatGroupNames[group];
     }
