@@ -128,13 +128,19 @@ inline std::string MatchLine(const std::string& pairing, long deals, const Sampl
     return line;
 }
 
-inline void PrintFigures(const std::string& pairing, const Result& r, std::uint32_t seed,
-                  bool reasons) {
+// The first lines of a pairing's figures: its size and the tested player's score per game.
+template <class AnyResult>
+void PrintPairingHead(const std::string& pairing, const AnyResult& r, std::uint32_t seed) {
     std::printf("pairing %s seed=%u deals=%ld games=%ld failed=%ld\n", pairing.c_str(), seed,
                 r.deals, r.games, r.failures);
     const double half = r.perDeal.HalfWidth();
     std::printf("  per_game=%.2f ci95=%.2f..%.2f (the deal as the unit)\n", r.perDeal.mean,
                 r.perDeal.mean - half, r.perDeal.mean + half);
+}
+
+inline void PrintFigures(const std::string& pairing, const Result& r, std::uint32_t seed,
+                  bool reasons) {
+    PrintPairingHead(pairing, r, seed);
     for (const auto& [group, figures] : r.groups) {
         const double h = figures.money.HalfWidth();
         std::printf("  group %-12s games=%ld per_game=%.2f ci95=%.2f..%.2f%s\n", group.c_str(),

@@ -260,11 +260,7 @@ class SkatMatch {
 
 inline void PrintSkatFigures(const std::string& pairing, const SkatResult& r, std::uint32_t seed,
                              bool ramsch, bool reasons) {
-    std::printf("pairing %s seed=%u deals=%ld games=%ld failed=%ld\n", pairing.c_str(), seed,
-                r.deals, r.games, r.failures);
-    const double half = r.perDeal.HalfWidth();
-    std::printf("  per_game=%.2f ci95=%.2f..%.2f (the deal as the unit)\n", r.perDeal.mean,
-                r.perDeal.mean - half, r.perDeal.mean + half);
+    PrintPairingHead(pairing, r, seed);
     for (int group = 0; group < kSkatGroupCount; ++group) {
         if (group == kSkatGroupRamsch && !ramsch)
             continue;
