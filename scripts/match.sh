@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds the engine and the four-player library natively with optimisation and runs the
-# duplicate match of the computer player (not a test): level 5 against random-legal seats and
-# against level 0, every deal played four times with the tested seat moving round the table.
+# Builds the engine and the game libraries natively with optimisation and runs the duplicate
+# match of the computer player (not a test): level 5 against random-legal seats and against
+# level 0, every deal played once per seat (four times, in Skat three) with the tested seat
+# moving round the table.
 # The last lines are the results, one per pairing:
 #   match <tested>-vs-<opponent> deals=<n> per_game=<mean> ci95=<low>..<high>
 #   scripts/match.sh [--game schafkopf|doppelkopf|skat|all] [program arguments]
