@@ -15,8 +15,10 @@
 
 namespace duplicate {
 
-inline int Usage(const char* program) {
-    std::fprintf(stderr, "usage: %s [DEALS] [--seed=N] [--pair=A,B]... [--reasons]\n", program);
+// The usage, and the exit code of bad arguments; ramschLine adds the option of the Skat match.
+inline int Usage(const char* program, bool ramschLine = false) {
+    std::fprintf(stderr, "usage: %s [DEALS] [--seed=N] [--pair=A,B]... [--reasons]%s\n", program,
+                 ramschLine ? " [--ramsch]" : "");
     std::fprintf(
         stderr,
         "  DEALS      deals per pairing, a whole number above 0 (default 5000)\n"
@@ -25,6 +27,9 @@ inline int Usage(const char* program) {
         "             repeat it for several pairings (default: 5,random and 5,0)\n"
         "  --reasons  also print the tested player's ReasonCode counts by game group and\n"
         "             the fall-backs of all computer seats by group, phase, role, routine\n");
+    if (ramschLine)
+        std::fprintf(stderr, "  --ramsch   play Ramsch when all pass (default: a passed deal "
+                             "scores 0)\n");
     return 2;
 }
 
@@ -72,13 +77,70 @@ inline bool ReadPairing(const char* text, Pairing* pairing) {
     return true;
 }
 
-inline void PrintFigures(const std::string& pairing, const Result& r, std::uint32_t seed,
-                  bool reasons) {
+// The program's arguments; the default pairings when none is named.
+struct Arguments {
+    long deals = 5000;
+    long seed = 2026;
+    bool reasons = false;
+    bool ramsch = false; // only where the game takes the option
+    std::vector<Pairing> pairings;
+};
+
+// False for an argument the program does not take.
+inline bool ReadArguments(int argc, char** argv, bool ramschOption, Arguments* a) {
+    bool dealsGiven = false;
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strncmp(arg, "--seed=", 7) == 0) {
+            if (!ReadCount(arg + 7, &a->seed))
+                return false;
+        } else if (std::strncmp(arg, "--pair=", 7) == 0) {
+            Pairing pairing;
+            if (!ReadPairing(arg + 7, &pairing))
+                return false;
+            a->pairings.push_back(pairing);
+        } else if (std::strcmp(arg, "--reasons") == 0) {
+            a->reasons = true;
+        } else if (ramschOption && std::strcmp(arg, "--ramsch") == 0) {
+            a->ramsch = true;
+        } else if (!dealsGiven && arg[0] != '-') {
+            if (!ReadCount(arg, &a->deals))
+                return false;
+            dealsGiven = true;
+        } else {
+            return false;
+        }
+    }
+    if (a->pairings.empty()) {
+        a->pairings.push_back({kHighestLevel, {"random", true, kLevelFive}});
+        a->pairings.push_back({kHighestLevel, {"level0", false, kLevelZero}});
+    }
+    return true;
+}
+
+// The closing line of a pairing.
+inline std::string MatchLine(const std::string& pairing, long deals, const Sample& perDeal) {
+    const double half = perDeal.HalfWidth();
+    char line[200];
+    std::snprintf(line, sizeof line, "match %s deals=%ld per_game=%.2f ci95=%.2f..%.2f",
+                  pairing.c_str(), deals, perDeal.mean, perDeal.mean - half,
+                  perDeal.mean + half);
+    return line;
+}
+
+// The first lines of a pairing's figures: its size and the tested player's score per game.
+template <class AnyResult>
+void PrintPairingHead(const std::string& pairing, const AnyResult& r, std::uint32_t seed) {
     std::printf("pairing %s seed=%u deals=%ld games=%ld failed=%ld\n", pairing.c_str(), seed,
                 r.deals, r.games, r.failures);
     const double half = r.perDeal.HalfWidth();
     std::printf("  per_game=%.2f ci95=%.2f..%.2f (the deal as the unit)\n", r.perDeal.mean,
                 r.perDeal.mean - half, r.perDeal.mean + half);
+}
+
+inline void PrintFigures(const std::string& pairing, const Result& r, std::uint32_t seed,
+                  bool reasons) {
+    PrintPairingHead(pairing, r, seed);
     for (const auto& [group, figures] : r.groups) {
         const double h = figures.money.HalfWidth();
         std::printf("  group %-12s games=%ld per_game=%.2f ci95=%.2f..%.2f%s\n", group.c_str(),
@@ -102,36 +164,13 @@ inline void PrintFigures(const std::string& pairing, const Result& r, std::uint3
 // name, e.g. "doppelkopf-". Answers the exit code: 2 for bad arguments (after the usage).
 template <class GameMatch>
 int RunMatchProgram(int argc, char** argv, const char* program, const std::string& prefix) {
-    long deals = 5000;
-    long seed = 2026;
-    bool reasons = false;
-    bool dealsGiven = false;
-    std::vector<Pairing> pairings;
-    for (int i = 1; i < argc; ++i) {
-        const char* arg = argv[i];
-        if (std::strncmp(arg, "--seed=", 7) == 0) {
-            if (!ReadCount(arg + 7, &seed))
-                return Usage(program);
-        } else if (std::strncmp(arg, "--pair=", 7) == 0) {
-            Pairing pairing;
-            if (!ReadPairing(arg + 7, &pairing))
-                return Usage(program);
-            pairings.push_back(pairing);
-        } else if (std::strcmp(arg, "--reasons") == 0) {
-            reasons = true;
-        } else if (!dealsGiven && arg[0] != '-') {
-            if (!ReadCount(arg, &deals))
-                return Usage(program);
-            dealsGiven = true;
-        } else {
-            return Usage(program);
-        }
-    }
-    const std::uint32_t matchSeed = static_cast<std::uint32_t>(seed);
-    if (pairings.empty()) {
-        pairings.push_back({kHighestLevel, {"random", true, kLevelFive}});
-        pairings.push_back({kHighestLevel, {"level0", false, kLevelZero}});
-    }
+    Arguments a;
+    if (!ReadArguments(argc, argv, false, &a))
+        return Usage(program);
+    const std::uint32_t matchSeed = static_cast<std::uint32_t>(a.seed);
+    const long deals = a.deals;
+    const bool reasons = a.reasons;
+    const std::vector<Pairing>& pairings = a.pairings;
     std::vector<std::string> lines;
     for (const Pairing& p : pairings) {
         GameMatch match;
@@ -145,12 +184,7 @@ int RunMatchProgram(int argc, char** argv, const char* program, const std::strin
         PrintFigures(pairing, r, matchSeed, reasons);
         if (reasons)
             std::printf("  fall-backs of all computer seats:\n%s", match.FallbackReport().c_str());
-        const double half = r.perDeal.HalfWidth();
-        char line[200];
-        std::snprintf(line, sizeof line, "match %s deals=%ld per_game=%.2f ci95=%.2f..%.2f",
-                      pairing.c_str(), r.deals, r.perDeal.mean, r.perDeal.mean - half,
-                      r.perDeal.mean + half);
-        lines.push_back(line);
+        lines.push_back(MatchLine(pairing, r.deals, r.perDeal));
     }
     for (const std::string& line : lines)
         std::printf("%s\n", line.c_str());

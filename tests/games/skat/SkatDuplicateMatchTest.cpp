@@ -1,0 +1,148 @@
+// The Skat duplicate match deals each seed three times: every replay must hold the same cards
+// with the same dealer and forehand, so that the tested player, moving round the table, plays
+// every hand of the deal once; a passed deal scores nothing unless Ramsch is asked for; a run
+// repeats itself to the byte; bad arguments get the usage and exit code 2.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "match/SkatMatch.h"
+
+namespace {
+
+using duplicate::SkatMatch;
+using duplicate::SkatResult;
+
+constexpr int kLevelFiveCode = 30;
+constexpr int kLevelZeroCode = 6;
+
+TEST(SkatDuplicateMatch, TheThreeReplaysOfADealHoldTheSameHandsDealerAndForehand) {
+    for (const bool random : {true, false}) {
+        for (long deals : {1L, 2L, 6L}) {
+            SkatMatch match;
+            ASSERT_TRUE(match.ok);
+            const SkatResult r = match.Run(kLevelFiveCode, kLevelZeroCode, random, deals, 99);
+            EXPECT_EQ(r.failures, 0);
+            EXPECT_EQ(r.games, 3 * deals);
+            std::vector<int> deck;
+            for (std::size_t seat = 0; seat < r.lastHands[0].size(); ++seat) {
+                const auto& hand = r.lastHands[0][seat];
+                EXPECT_EQ(hand.size(), seat < 3 ? 10u : 2u) << "seat " << seat;
+                deck.insert(deck.end(), hand.begin(), hand.end());
+            }
+            std::sort(deck.begin(), deck.end());
+            std::vector<int> whole(32);
+            for (int card = 1; card <= 32; ++card)
+                whole[card - 1] = card;
+            EXPECT_EQ(deck, whole);
+            for (int tested = 1; tested < 3; ++tested) {
+                EXPECT_EQ(r.lastHands[tested], r.lastHands[0]) << random << " " << tested;
+                EXPECT_EQ(r.lastDealer[tested], r.lastDealer[0]);
+                EXPECT_EQ(r.lastForehand[tested], r.lastForehand[0]);
+            }
+            // The dealer moves on with the deal, as at the table; forehand sits after it.
+            EXPECT_EQ(r.lastDealer[0], (deals - 1) % 3);
+            EXPECT_EQ(r.lastForehand[0], deals % 3);
+        }
+    }
+}
+
+// Every replay lands in one group; a passed deal books 0 without Ramsch, and with Ramsch on
+// no deal stays passed: all-pass deals become a group of their own.
+TEST(SkatDuplicateMatch, PassedDealsScoreNothingUnlessRamschIsPlayed) {
+    constexpr long kDeals = 60;
+    for (const bool ramsch : {false, true}) {
+        SkatMatch match(ramsch);
+        const SkatResult r = match.Run(kLevelZeroCode, kLevelZeroCode, false, kDeals, 3);
+        EXPECT_EQ(r.failures, 0);
+        long games = 0;
+        for (const auto& figures : r.groups) {
+            games += figures.money.count;
+            EXPECT_LE(figures.declaredWon, figures.declared);
+        }
+        EXPECT_EQ(games, 3 * kDeals);
+        const auto& passed = r.groups[duplicate::kSkatGroupPassed].money;
+        const auto& ramschGames = r.groups[duplicate::kSkatGroupRamsch].money;
+        if (ramsch) {
+            EXPECT_EQ(passed.count, 0);
+            EXPECT_GT(ramschGames.count, 0);
+        } else {
+            EXPECT_GT(passed.count, 0);
+            EXPECT_EQ(passed.mean, 0.0);
+            EXPECT_EQ(passed.HalfWidth(), 0.0);
+            EXPECT_EQ(ramschGames.count, 0);
+        }
+        // Level 0 in every seat replays the same game three times, once from the declarer's
+        // seat: a replay that dealt or drew otherwise would break the count.
+        for (int group : {duplicate::kSkatGroupSuit, duplicate::kSkatGroupGrand,
+                          duplicate::kSkatGroupNull, duplicate::kSkatGroupGivenUp})
+            EXPECT_EQ(3 * r.groups[group].declared, r.groups[group].money.count)
+                << duplicate::kSkatGroupNames[group];
+    }
+}
+
+std::string ProgramOutput(std::vector<std::string> args, int* exitCode) {
+    args.insert(args.begin(), "skat_match");
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
+    *exitCode = duplicate::RunSkatMatchProgram(static_cast<int>(argv.size()), argv.data(),
+                                               "skat_match");
+    std::fflush(stdout);
+    std::fflush(stderr);
+    testing::internal::GetCapturedStderr();
+    return testing::internal::GetCapturedStdout();
+}
+
+TEST(SkatDuplicateMatch, TheSameArgumentsGiveTheSameOutput) {
+    int code = -1;
+    const std::string first = ProgramOutput({"4", "--seed=11", "--reasons"}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(ProgramOutput({"4", "--seed=11", "--reasons"}, &code), first);
+    EXPECT_NE(ProgramOutput({"4", "--seed=12", "--reasons"}, &code), first);
+    // The two default pairings close the output, one line each, in this order.
+    const std::size_t random = first.find("\nmatch skat-level5-vs-random deals=4 per_game=");
+    const std::size_t levelZero = first.find("\nmatch skat-level5-vs-level0 deals=4 per_game=");
+    ASSERT_NE(random, std::string::npos) << first;
+    ASSERT_NE(levelZero, std::string::npos) << first;
+    EXPECT_LT(random, levelZero);
+    EXPECT_EQ(first.find('\n', levelZero + 1), first.size() - 1);
+    EXPECT_NE(first.find("seed=11"), std::string::npos);
+    EXPECT_NE(first.find("fallbacks="), std::string::npos);
+    EXPECT_NE(first.find("refusals="), std::string::npos);
+    // Ramsch has its group only when it is played.
+    EXPECT_EQ(first.find("group Ramsch"), std::string::npos);
+    const std::string ramsch = ProgramOutput({"2", "--ramsch", "--pair=0,0"}, &code);
+    EXPECT_EQ(code, 0);
+    EXPECT_NE(ramsch.find("group Ramsch"), std::string::npos) << ramsch;
+    EXPECT_NE(ramsch.find("\nmatch skat-level0-vs-level0 deals=2 "), std::string::npos);
+}
+
+TEST(SkatDuplicateMatch, BadArgumentsGetTheUsageAndExitCodeTwo) {
+    const std::vector<std::vector<std::string>> bad = {
+        {"0"},           {"-3"},         {"many"},         {"12x"},
+        {"5", "6"},      {"--seed="},    {"--seed=x"},     {"--pair=5"},
+        {"--pair=6,0"},  {"--pair=5,4"}, {"--pair=4,random"}, {"--ramsch=1"},
+        {"--game=skat"}, {"--verbose"},
+    };
+    for (const auto& args : bad) {
+        int code = -1;
+        const std::string out = ProgramOutput(args, &code);
+        EXPECT_EQ(code, 2) << args[0];
+        EXPECT_EQ(out, "") << args[0];
+    }
+    // The four-seat games do not take the Skat option.
+    char name[] = "schafkopf_match";
+    char ramsch[] = "--ramsch";
+    char* argv[] = {name, ramsch};
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(duplicate::RunMatchProgram<duplicate::Match>(2, argv, name, ""), 2);
+    EXPECT_NE(testing::internal::GetCapturedStderr().find("usage:"), std::string::npos);
+}
+
+} // namespace

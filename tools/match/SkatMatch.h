@@ -1,0 +1,356 @@
+// The duplicate match of Skat players: every seeded deal is played three times with the same
+// cards, dealer and forehand, the tested player in one seat and the opponent type in the two
+// others, the tested seat moving round the table, so that the tested player plays every hand
+// of the deal once.
+//
+// Each replay starts from the same fresh table: an empty score list, the seats' styles as
+// their codes give them, the generator reseeded from the deal. The cards are dealt again from
+// the deal copy, so the table never deals afresh when all would pass (that would depend on
+// who sits where). A replay scores the tested seat's tournament total in the score list:
+// the game's value with the Seeger-Fabian points (won +50, lost -50 and +40 to each other
+// seat; a passed game 0). A Ramsch, played only on request, counts by the values it books.
+//
+// Opponents are computer seats at a strategy code, or random-legal seats: they bid, declare
+// and say Contra by the tested player's code, but play a card drawn uniformly from their
+// legal cards by their own generator, entered as a peer's card.
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdint>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/GameRecords.h"
+#include "games/skat/SkatAuction.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
+#include "games/skat/SkatScoreList.h"
+#include "match/MatchProgram.h"
+#include "platform/Random.h"
+#include "records/SettingsLayout.h"
+
+namespace duplicate {
+
+// The Skat strategy code of each level in the normal style: the code whose profile is the
+// level's (5 x level + 2). No code carries the profile of level 4.
+inline constexpr int kSkatNoCode = -1;
+inline constexpr int kSkatLevelCodes[kHighestLevel + 1] = {6, 15, 20, 25, kSkatNoCode, 30};
+inline constexpr int SkatLevelCode(int level) {
+    return level >= 0 && level <= kHighestLevel ? kSkatLevelCodes[level] : kSkatNoCode;
+}
+
+// The game groups of a Skat pairing, in the order they are printed.
+// A declarer that gives up after looking at the skat has declared no game: its loss is a
+// group of its own.
+enum SkatMatchGroup { kSkatGroupSuit, kSkatGroupGrand, kSkatGroupNull, kSkatGroupGivenUp,
+                      kSkatGroupPassed, kSkatGroupRamsch, kSkatGroupCount };
+inline constexpr const char* kSkatGroupNames[kSkatGroupCount] = {"suit",   "Grand",  "Null",
+                                                                 "given up", "passed", "Ramsch"};
+
+inline int SkatGroupOf(int gameType) {
+    switch (gameType) {
+    case kSkatGrand:
+        return kSkatGroupGrand;
+    case kSkatNull:
+        return kSkatGroupNull;
+    case kSkatRamsch:
+        return kSkatGroupRamsch;
+    default:
+        return kSkatGroupSuit;
+    }
+}
+
+struct SkatGroupFigures : GroupFigures {
+    long declared = 0;    // games the tested seat declared
+    long declaredWon = 0; // and won
+};
+
+struct SkatResult {
+    long deals = 0;
+    long games = 0;
+    Sample perDeal; // the tested seat's points per game, averaged over a deal's replays
+    std::array<SkatGroupFigures, kSkatGroupCount> groups;
+    long testedCards = 0;
+    long fallbacks = 0; // the tested seat's cards that no route chose
+    long refusals = 0;  // the tested seat's engine cards refused for breaking the follow rule
+    long failures = 0;  // replays that could not be played (none expected)
+    // What each replay of the last deal started from: the hands by seat (the skat last),
+    // dealer and forehand.
+    std::vector<std::vector<int>> lastHands[kSkatSeats];
+    int lastDealer[kSkatSeats] = {-1, -1, -1};
+    int lastForehand[kSkatSeats] = {-1, -1, -1};
+};
+
+// The program's default settings of everything the Skat table reads (the settings object
+// itself brings the card pictures with it, which the match has no use for); no pause between
+// cards.
+inline void SetSkatTableDefaults(SettingsBody* b) {
+    *b = SettingsBody{};
+    b->tableMode = kTableModeFourPerson;
+    b->skatRamschOnPass = 1;
+    b->skatGrandBase24 = 1;
+    b->skatContraOn = 1;
+    b->seatStyles[1] = 25;
+    b->seatStyles[2] = 24;
+    b->skatDefaultStrategy = 26;
+    b->skatSortHand = 1;
+    b->seriesEnd = 1;
+    b->seriesBalanceLimit = -501;
+    b->seriesGameCount = 30;
+    b->seriesTarget = 600;
+    b->skatDoublingGames = 3;
+    b->skatAlternateColours = 1;
+    b->diamondsLeft = 1;
+    b->individualStats = 1;
+    b->cardSorting = 1;
+    b->grandOuvertValue = 36;
+    b->cashDimes = 1000;
+    b->storyMode = 2;
+    b->cardDelay = 0;
+}
+
+// The table of the match: the settings' defaults, Ramsch when all pass only on request.
+class SkatMatch {
+  public:
+    explicit SkatMatch(bool ramsch = false) {
+        SetSkatTableDefaults(&settings);
+        settings.skatRamschOnPass = ramsch ? 1 : 0;
+        ok = c.Initialize(&settings, 0);
+        c.SetSeatKinds(1, 1, 1);
+    }
+
+    bool ok = false;
+
+    // Plays the deals of one pairing, the tested seat at the code given (the opponents'
+    // code, or with random seats the tested one, for the auction), and answers its figures.
+    SkatResult Run(int testedCode, int opponentCode, bool randomOpponents, long deals,
+                   std::uint32_t seed) {
+        SkatResult result;
+        c.playFallbacks.Reset();
+        for (long d = 0; d < deals; ++d) {
+            const std::uint32_t dealSeed = DealSeed(seed, d);
+            double points = 0.0;
+            int games = 0;
+            for (int tested = 0; tested < kSkatSeats; ++tested) {
+                int won = 0;
+                std::vector<int> hands[kSkatSeats + 1];
+                if (!PlayReplay(testedCode, randomOpponents ? testedCode : opponentCode,
+                                randomOpponents, dealSeed, static_cast<int>(d % kSkatSeats),
+                                tested, &won, hands, result)) {
+                    ++result.failures;
+                    continue;
+                }
+                if (d == deals - 1) {
+                    result.lastHands[tested].assign(std::begin(hands), std::end(hands));
+                    result.lastDealer[tested] = c.dealer;
+                    result.lastForehand[tested] = forehand;
+                }
+                points += won;
+                ++games;
+            }
+            ++result.deals;
+            if (games > 0) {
+                result.games += games;
+                result.perDeal.Add(points / games);
+            }
+        }
+        return result;
+    }
+
+    // The fall-backs of all computer seats of the pairing, by game, phase, role and route.
+    std::string FallbackReport() const {
+        char text[4096];
+        c.playFallbacks.WriteReport(text, sizeof text);
+        return text;
+    }
+
+  private:
+    SettingsBody settings{};
+    SkatController c;
+    int forehand = -1;
+
+    int LogCount(int seat) const {
+        const auto* log = static_cast<const PlayLog*>(c.player->playLogs[seat]);
+        return log ? log->count : 0;
+    }
+    int LastReason(int seat) const {
+        const auto* log = static_cast<const PlayLog*>(c.player->playLogs[seat]);
+        return log && log->count > 0 && log->count <= kPlayLogEntries
+                   ? log->entries[log->count - 1].reason
+                   : -1;
+    }
+
+    // One replay of the deal with the tested player in the seat; false when it could not be
+    // played to its end.
+    bool PlayReplay(int testedCode, int opponentCode, bool randomOpponents,
+                    std::uint32_t dealSeed, int dealer, int tested, int* won,
+                    std::vector<int> hands[kSkatSeats + 1], SkatResult& result) {
+        c.NewGameList();
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            c.SetSeatProfile(seat == tested ? testedCode : opponentCode, seat);
+        // The same seed gives the same shuffle and the same draws of the computer seats.
+        SeedRandom(dealSeed);
+        std::mt19937 cardDraws(dealSeed ^ (0x9e3779b9u * static_cast<std::uint32_t>(tested + 1)));
+        c.dealer = static_cast<std::int16_t>(dealer);
+        for (int place = 0; place < kSkatDeckSize; ++place)
+            c.deck[place] = static_cast<std::uint8_t>(place + 1);
+        c.Shuffle();
+        c.NewDeal(true);
+        for (int seat = 0; seat <= kSkatSeats; ++seat)
+            hands[seat].assign(c.deck + seat * 10, c.deck + std::min(seat * 10 + 10, 32));
+        SkatDealState& s = *c.dealState;
+        forehand = s.trickLeader;
+
+        const int outcome = RunComputerAuction(c);
+        int group = kSkatGroupPassed;
+        if (outcome < 0 && !settings.skatRamschOnPass) {
+            c.BookPassedGame();
+        } else if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
+            group = kSkatGroupGivenUp;
+            c.EndGame(1, 0);
+        } else {
+            group = SkatGroupOf(s.gameType);
+            if (!PlayOut(tested, randomOpponents, cardDraws, result, result.groups[group]))
+                return false;
+            c.EndGame(0, 0);
+        }
+        const SkatScoreRecord* record = LastSkatScoreRecord(c.listHandle);
+        if (!record)
+            return false;
+        // A Ramsch has no declarer to win or lose the tournament points: it counts by the
+        // values the list books.
+        const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
+        *won = group == kSkatGroupRamsch ? head.total[tested] : head.tournamentTotal[tested];
+        SkatGroupFigures& figures = result.groups[group];
+        figures.money.Add(*won);
+        if (group != kSkatGroupPassed && group != kSkatGroupRamsch && record->declarer == tested) {
+            ++figures.declared;
+            figures.declaredWon += record->won ? 1 : 0;
+        }
+        return true;
+    }
+
+    // The tricks of a declared game (or a Ramsch) to its end.
+    bool PlayOut(int tested, bool randomOpponents, std::mt19937& draws, SkatResult& result,
+                 SkatGroupFigures& figures) {
+        int tricks = 0;
+        while (!c.IsGameOver()) {
+            if (++tricks > 10)
+                return false;
+            c.BeginTurn(true);
+            for (int n = 0; n < kSkatSeats; ++n) {
+                const int seat = c.SeatToPlay();
+                if (seat < 0)
+                    return false;
+                if (randomOpponents && seat != tested) {
+                    if (!PlayRandomCard(seat, draws))
+                        return false;
+                    continue;
+                }
+                const int logCount = LogCount(seat);
+                const std::uint32_t fallbacksBefore = c.playFallbacks.TotalFallbacks();
+                const int refusalsBefore = c.engineRefusals;
+                std::uint8_t claim = 0;
+                if (!c.PlayComputerSeatCard(seat, &claim))
+                    return false;
+                if (seat == tested) {
+                    ++result.testedCards;
+                    result.fallbacks += c.playFallbacks.TotalFallbacks() - fallbacksBefore;
+                    result.refusals += c.engineRefusals - refusalsBefore;
+                    if (LogCount(seat) > logCount)
+                        ++figures.reasons[LastReason(seat)];
+                }
+            }
+            c.CompleteTrick();
+        }
+        return true;
+    }
+
+    // A card drawn uniformly from the seat's legal cards, entered as a peer's card.
+    bool PlayRandomCard(int seat, std::mt19937& draws) {
+        std::vector<int> legal;
+        for (std::uint8_t card : c.player->seats[seat].hand)
+            if (card != 0 && c.player->IsLegalCard(seat, card) == 1)
+                legal.push_back(FromSkatRankOrder(FromPlayerCardCode(card)));
+        if (legal.empty())
+            return false;
+        return c.PlayNetworkCard(legal[draws() % legal.size()], seat);
+    }
+};
+
+inline void PrintSkatFigures(const std::string& pairing, const SkatResult& r, std::uint32_t seed,
+                             bool ramsch, bool reasons) {
+    PrintPairingHead(pairing, r, seed);
+    for (int group = 0; group < kSkatGroupCount; ++group) {
+        if (group == kSkatGroupRamsch && !ramsch)
+            continue;
+        const SkatGroupFigures& figures = r.groups[group];
+        const Sample& points = figures.money;
+        const double h = points.HalfWidth();
+        std::printf("  group %-8s games=%ld per_game=%.2f ci95=%.2f..%.2f%s", kSkatGroupNames[group],
+                    points.count, points.mean, points.mean - h, points.mean + h,
+                    points.count > 1 && points.mean + h < 0 ? " deficit" : "");
+        if (group != kSkatGroupPassed && group != kSkatGroupRamsch)
+            std::printf(" declared=%ld won=%.1f%%", figures.declared,
+                        figures.declared ? 100.0 * static_cast<double>(figures.declaredWon) /
+                                               static_cast<double>(figures.declared)
+                                         : 0.0);
+        std::printf("\n");
+    }
+    std::printf("  tested_cards=%ld fallbacks=%ld refusals=%ld\n", r.testedCards, r.fallbacks,
+                r.refusals);
+    if (!reasons)
+        return;
+    for (int group = 0; group < kSkatGroupCount; ++group) {
+        if (r.groups[group].reasons.empty())
+            continue;
+        std::printf("  reasons %s:", kSkatGroupNames[group]);
+        for (const auto& [reason, count] : r.groups[group].reasons)
+            std::printf(" %d=%ld", reason, count);
+        std::printf("\n");
+    }
+}
+
+// The Skat match program: as the other games' (RunMatchProgram), with --ramsch. A level
+// without a Skat code is refused like any bad argument. Answers the exit code.
+inline int RunSkatMatchProgram(int argc, char** argv, const char* program) {
+    Arguments a;
+    if (!ReadArguments(argc, argv, true, &a))
+        return Usage(program, true);
+    for (const Pairing& p : a.pairings) {
+        const int opponentLevel = (p.opponent.profile - kNormalStyle) / 5;
+        if (SkatLevelCode(p.level) == kSkatNoCode ||
+            (!p.opponent.random && SkatLevelCode(opponentLevel) == kSkatNoCode)) {
+            std::fprintf(stderr, "%s: no Skat player plays at level 4\n", program);
+            return Usage(program, true);
+        }
+    }
+    const std::uint32_t seed = static_cast<std::uint32_t>(a.seed);
+    std::vector<std::string> lines;
+    for (const Pairing& p : a.pairings) {
+        SkatMatch match(a.ramsch);
+        if (!match.ok) {
+            std::fprintf(stderr, "the table could not be set up\n");
+            return 1;
+        }
+        const int opponentLevel = (p.opponent.profile - kNormalStyle) / 5;
+        const SkatResult r = match.Run(SkatLevelCode(p.level), SkatLevelCode(opponentLevel),
+                                       p.opponent.random, a.deals, seed);
+        const std::string pairing =
+            "skat-level" + std::to_string(p.level) + "-vs-" + p.opponent.name;
+        PrintSkatFigures(pairing, r, seed, a.ramsch, a.reasons);
+        if (a.reasons)
+            std::printf("  fall-backs of all computer seats:\n%s", match.FallbackReport().c_str());
+        lines.push_back(MatchLine(pairing, r.deals, r.perDeal));
+    }
+    for (const std::string& line : lines)
+        std::printf("%s\n", line.c_str());
+    return 0;
+}
+
+} // namespace duplicate
