@@ -41,32 +41,3 @@ bool SkatEvaluatingPlayer::LeadAceTenSuit(int) {
 bool SkatEvaluatingPlayer::LeadLongSideSuit(int, bool) {
     return false;
 }
-
-// The defenders' follows and discards.
-bool SkatTacticalPlayer::FollowAgainstGrand(int) {
-    return false;
-}
-bool SkatTacticalPlayer::RuffOrDiscard(int) {
-    return false;
-}
-bool SkatTacticalPlayer::PlayWhenVoid(int) {
-    return false;
-}
-bool SkatTacticalPlayer::FollowAsDefender(int, int, int) {
-    return false;
-}
-bool SkatTacticalPlayer::FollowInMiddleGame(int, int, int) {
-    return false;
-}
-bool SkatTacticalPlayer::FollowInEndGame(int, int, int) {
-    return false;
-}
-bool SkatTacticalPlayer::PlayVoidInEndGame(int, int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::DiscardToVoidSuit(int) {
-    return false;
-}
-bool SkatEvaluatingPlayer::FollowWithPoints(int, int, int, int) {
-    return false;
-}
