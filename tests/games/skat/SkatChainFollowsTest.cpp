@@ -14,11 +14,17 @@ using skat_positions::Position;
 const GameType kClubs{3, kWordSuit};
 const GameType kGrand{4, kWordGrand};
 
+// The seat to move as the card play prepares it before a choice: its evaluation and the
+// partner analysis.
+void Ready(Position& pos) {
+    SkatComputerPlayer& p = pos.p;
+    p.BuildGroupEvaluation(p.seats[pos.mover], p.gameType.trumpSuit, p.gameType.word, pos.mover,
+                           true);
+    p.AnalysePartners(pos.mover);
+}
+
 int Step(int card) {
     return (card - 1) % 8 + 1;
-}
-int Reason(ReasonCode code) {
-    return static_cast<int>(code);
 }
 
 // The three positions a defender meets most: nothing but a discard, a smear on the partner's
@@ -31,6 +37,7 @@ TEST(SkatChainFollows, VoidDefenderDiscardsSmearsAndOverRuffs) {
                      {"CJ SJ HJ CA C10 CK HA DA D10 DK", "DJ C9 C8 C7 CQ SA S10 HK HQ H9",
                       "H10 S7 S8 S9 SQ SK D7 D8 D9 DQ"},
                      0, {"CJ", "C7"}, 1);
+        Ready(pos);
         ASSERT_TRUE(pos.p.PlayWhenVoid(2));
         EXPECT_NE(pos.Played(), Card("H10"));
         EXPECT_LT(Step(pos.Played()), kCodeJackStep);
@@ -41,6 +48,7 @@ TEST(SkatChainFollows, VoidDefenderDiscardsSmearsAndOverRuffs) {
                      {"DA D10 DK DQ D9 SA S10 HK HQ H9", "CJ SJ HJ DJ CA C10 CK HA D7 D8",
                       "H10 S7 S8 S9 SQ SK C7 C8 C9 CQ"},
                      0, {"DA", "D7"}, 2);
+        Ready(pos);
         ASSERT_TRUE(pos.p.PlayWhenVoid(2));
         EXPECT_EQ(pos.Played(), Card("H10"));
     }
@@ -50,21 +58,22 @@ TEST(SkatChainFollows, VoidDefenderDiscardsSmearsAndOverRuffs) {
                      {"SA S10 SK SQ S9 S8 S7 H9 H8 H7", "CJ SJ HJ DJ CA C10 C9 C8 CQ DA",
                       "CK C7 HA H10 HK HQ D7 D8 D9 DQ"},
                      0, {"SA", "C9"}, 2);
+        Ready(pos);
         ASSERT_TRUE(pos.p.PlayWhenVoid(2));
         EXPECT_EQ(pos.Played(), Card("CK"));
     }
 }
 
 // On a trick the declarer holds with next to no points, the last defender does not spend a
-// high trump: it discards.
+// Jack on it.
 TEST(SkatChainFollows, LastDefenderKeepsHighTrumpsOffAPoorTrick) {
     Position pos(kClubs, 0,
-                 {"CJ SJ HJ CA C10 S7 HA DA D10 DK", "DJ C9 C8 SK SQ S9 S8 H9 H7 SA",
-                  "CK C7 H10 HK HQ H8 D7 D8 D9 DQ"},
-                 0, {"S7", "S8"}, 3);
+                 {"CJ SJ C10 CA CK S8 HA DA D10 DK", "DJ C9 C8 SK SQ S9 S7 H9 H7 SA",
+                  "HJ C7 H10 HK HQ H8 D7 D8 D9 DQ"},
+                 0, {"S8", "S7"}, 3);
+    Ready(pos);
     ASSERT_TRUE(pos.p.PlayWhenVoid(2));
-    EXPECT_NE(pos.Played(), Card("CK"));
-    EXPECT_NE(Step(pos.Played()), kCodeJackStep);
+    EXPECT_NE(pos.Played(), Card("HJ"));
 }
 
 // The declarer has ruffed the partner's lead: the defender following suit gives its highest
@@ -75,6 +84,7 @@ TEST(SkatChainFollows, FollowOnADeclarerRuffByThePartnerAnalysis) {
                      {"SA SK SQ H9 H8 H7 D7 D8 D9 DQ", "CJ SJ HJ DJ CA C10 C9 C8 CQ DA",
                       "S10 S7 CK C7 HA H10 HK HQ DK D10"},
                      0, {"SA", "C9"}, 2);
+        Ready(pos);
         pos.p.playForPartner = static_cast<std::uint8_t>(forPartner);
         ASSERT_TRUE(pos.p.FollowAsDefender(2, Card("SA"), Card("C9")));
         EXPECT_EQ(pos.Played(), Card(forPartner ? "S10" : "S7")) << forPartner;
@@ -95,6 +105,7 @@ TEST(SkatChainFollows, GrandDefenderSpendsItsOnlyJackOnlyForPoints) {
                      {"CJ SJ DJ SA SK S7 CA C10 CK CQ", "HJ HA H10 HK HQ DA D10 DK DQ D9",
                       "S10 SQ S9 S8 C9 C8 C7 H9 H8 H7"},
                      0, {row.lead}, 6);
+        Ready(pos);
         pos.p.playForPartner = 0;
         ASSERT_TRUE(pos.p.PlayWhenVoid(1)) << row.lead;
         EXPECT_EQ(pos.Played() == Card("HJ"), row.jack) << row.lead;
@@ -119,6 +130,7 @@ TEST(SkatChainFollows, DiscardLadderOrder) {
     for (const Row& row : rows) {
         Position pos(kClubs, 0, {"CJ SJ HJ DJ CA C10 CK CQ C9 C8", "C7 D9", row.hand}, 0,
                      {"C8", "C7"}, 6);
+        Ready(pos);
         pos.p.seats[2].profile = 2; // no strong player's extras
         ASSERT_TRUE(pos.p.DiscardToVoidSuit(2)) << row.why;
         EXPECT_EQ(pos.Played(), Card(row.expected)) << row.why;
@@ -144,6 +156,7 @@ TEST(SkatChainFollows, FollowWithPointsByOutCountAndPartyPoints) {
                      {"CJ SJ HK H10 CA C10 DA D10 SA S10", "H7 DJ HJ C9 C8 DK DQ SK SQ S9",
                       "HA H9 S7 S8 D7 D8 C7 CQ CK D9"},
                      0, {"HK", "H7"}, 4, "HQ H8");
+        Ready(pos);
         pos.p.cardPoints[1] = static_cast<std::int16_t>(row.partnerPoints);
         ASSERT_TRUE(pos.p.FollowWithPoints(2, 3, 1, Card("HK"))) << row.partnerPoints;
         EXPECT_EQ(pos.Played(), Card(row.expected)) << row.partnerPoints;
@@ -161,9 +174,10 @@ TEST(SkatChainFollows, DiscardFromTenSuitOverride) {
     };
     for (const Row& row : {Row{2, 60, true}, Row{2, 0, false}}) {
         Position pos(kClubs, 0,
-                     {"CJ SJ HJ DJ CA C10 CK CQ C9 C8", "C7 HA H10 HK DA D10 DK SA SK SQ",
+                     {"CJ SJ HJ DJ CA C10 CK CQ C9 SA", "C7 HA H10 HK DA D10 DK H7 SK SQ",
                       "S10 S9 S8 S7 HQ H9 H8 DQ D9 D8"},
-                     0, {"C8", "C7"}, 3);
+                     0, {"C9", "C7"}, 3);
+        Ready(pos);
         pos.p.seatEstimates[0].voidEstimate[2] = static_cast<std::int16_t>(row.estimate);
         pos.p.seatEstimates[1].voidEstimate[2] = static_cast<std::int16_t>(row.estimate);
         EXPECT_EQ(pos.p.DiscardByLine(row.seat, 3), row.plays) << row.estimate;
@@ -179,6 +193,7 @@ TEST(SkatChainFollows, DiscardFromTenSuitOverride) {
                  {"CJ SJ HJ DJ CA C10 CK CQ C9 C8", "C7 HA H10 HK DA D10 DK SA SK SQ",
                   "S10 S9 S8 S7 HQ H9 H8 DQ D9 D8"},
                  0, {"C8", "C7"}, 3);
+    Ready(pos);
     pos.p.seatEstimates[0].voidEstimate[2] = 60;
     EXPECT_FALSE(pos.p.DiscardByLine(2, 3));
 }

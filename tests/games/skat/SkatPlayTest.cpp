@@ -183,12 +183,14 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         int code;
         R bySlot33, bySlot32;
         bool routeChooses = false; // the route plays its own card: no fall-back is booked
+        bool defenderChooses = false; // seat 2, a defender, plays its chain's own card
     };
     const Case cases[] = {
         {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
         {"Grand, code 12", kDeclGrand | kDeclHand, kSkatGrand, 12, R::kDefenderCard,
          R::kDefenderCard},
-        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer},
+        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer,
+         false, true},
         // A code below 9 plays as the engine's codes do rather than leave the table waiting.
         {"Clubs, code 8", kDeclClubs | kDeclHand, kSkatSuitGame, 8, R::kDefenderCard,
          R::kDefenderCard},
@@ -220,7 +222,8 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
         EXPECT_EQ(cell(k.bySlot33), k.routeChooses ? 0u : 1u) << k.name;
         ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
-        const std::uint32_t second = k.bySlot32 == k.bySlot33 ? 2u : 1u;
+        const std::uint32_t second =
+            (k.bySlot32 == k.bySlot33 ? 2u : 1u) - (k.defenderChooses ? 1u : 0u);
         EXPECT_EQ(cell(k.bySlot32), k.routeChooses ? 0u : second) << k.name;
         EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
         EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
@@ -434,6 +437,10 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         // The engine's declarer (codes up to 18) chooses its Grand and suit-game cards.
         if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
             seat == state.declarerSeat && c.strategyCodes[seat] <= 18)
+            return;
+        // The player's defenders (codes 19 on) choose theirs by their chains.
+        if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
+            seat != state.declarerSeat && c.strategyCodes[seat] >= 19)
             return;
         const int led =
             seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
