@@ -390,34 +390,31 @@ static bool LowestUpTo(SkatEvaluatingPlayer& p, int seat, int suit, int rank) {
     return RankStepOf(low) <= rank && p.PlayLowOfGroup(seat, suit);
 }
 
-bool SkatEvaluatingPlayer::DiscardUnderTen(int seat, int rank) {
-    if (!IsSeat(seat))
+// A low card up to the rank limit from the first side suit that holds the guarding card (a
+// step) and whose length passes the test (cards held, suit).
+static bool DiscardUnderGuard(SkatEvaluatingPlayer& p, int seat, int rank, int guardStep,
+                              const std::function<bool(int, int)>& lengthOk) {
+    if (!IsTableSeat(seat))
         return false;
-    const Facts f{*this, seat};
-    for (int suit = 0; suit < 4; ++suit) {
-        if (!IsHeldSideSuit(*this, seat, suit) || !f.Holds(suit * 8 + kCodeTenStep))
-            continue;
-        const int n = f.Count(suit);
-        const bool acePlayed = f.Played(suit * 8 + kCodeAceStep);
-        if (((n == 2 && acePlayed) || (n > 2 && !acePlayed)) && LowestUpTo(*this, seat, suit, rank))
+    const Facts f{p, seat};
+    for (int suit = 0; suit < 4; ++suit)
+        if (IsHeldSideSuit(p, seat, suit) && f.Holds(suit * 8 + guardStep) &&
+            lengthOk(f.Count(suit), suit) && LowestUpTo(p, seat, suit, rank))
             return true;
-    }
     return false;
 }
 
+bool SkatEvaluatingPlayer::DiscardUnderTen(int seat, int rank) {
+    return DiscardUnderGuard(*this, seat, rank, kCodeTenStep, [&](int n, int suit) {
+        const bool acePlayed = IsCardPlayed(suit * 8 + kCodeAceStep, false);
+        return (n == 2 && acePlayed) || (n > 2 && !acePlayed);
+    });
+}
+
 bool SkatEvaluatingPlayer::DiscardUnderAce(int seat, int rank, bool any) {
-    if (!IsSeat(seat))
-        return false;
-    const Facts f{*this, seat};
-    for (int suit = 0; suit < 4; ++suit) {
-        if (!IsHeldSideSuit(*this, seat, suit) || !f.Holds(suit * 8 + kCodeAceStep))
-            continue;
-        const int n = f.Count(suit);
-        const bool ok = n > 2 || (n == 2 && (f.Played(suit * 8 + kCodeTenStep) || any));
-        if (ok && LowestUpTo(*this, seat, suit, rank))
-            return true;
-    }
-    return false;
+    return DiscardUnderGuard(*this, seat, rank, kCodeAceStep, [&](int n, int suit) {
+        return n > 2 || (n == 2 && (any || IsCardPlayed(suit * 8 + kCodeTenStep, false)));
+    });
 }
 
 bool SkatEvaluatingPlayer::DiscardFromBareSuit(int seat, int rank, bool keep) {

@@ -199,3 +199,25 @@ TEST(SkatChainFollows, DiscardFromTenSuitOverride) {
 }
 
 } // namespace
+
+namespace {
+
+// Low singletons go, the lowest rank first; a singleton Ten or Ace stays.
+TEST(SkatChainFollows, DiscardLowSingletons) {
+    struct Row {
+        const char* hand;
+        const char* expected; // nullptr: no card
+    };
+    const Row rows[] = {{"SK HQ D7 D8", "HQ"}, {"S10 HK D7 D8", "HK"}, {"SA H10 D7 D8", nullptr}};
+    for (const Row& row : rows) {
+        Position pos(kClubs, 0, {"CJ SJ HJ DJ CA C10 CK CQ C9 C8", "C7 D9", row.hand}, 0,
+                     {"C8", "C7"}, 6);
+        Ready(pos);
+        EXPECT_EQ(pos.p.DiscardLowSingletons(2), row.expected != nullptr) << row.hand;
+        EXPECT_EQ(pos.Played(), row.expected ? Card(row.expected) : 0) << row.hand;
+        if (row.expected)
+            EXPECT_EQ(LastReason(pos.p, 2), Reason(ReasonCode::LowestCandidate)) << row.hand;
+    }
+}
+
+} // namespace
