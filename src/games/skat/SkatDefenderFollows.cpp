@@ -630,6 +630,29 @@ bool SkatEvaluatingPlayer::PartnerShowedHighTrump(int b) {
 
 // --- following a plain suit ---
 
+// Second in the trick with a card that beats b: the Ace-follow rule (with the partner behind
+// or with the partner analysis not playing behind it), the top card while the trick stays
+// under 10 points, the second highest on a poor trick; then the top card when it is master
+// and the suit is fresh enough that it cannot be ruffed yet.
+static bool FollowSecondAndTake(SkatEvaluatingPlayer& p, int seat, int g, int b) {
+    const Facts f{p, seat};
+    const int points = p.CountTrickPoints(false);
+    const int n = f.Count(g);
+    if (p.contestTrick == 0 || p.IsGroupEndangered(g)) {
+        if (p.IsPartnerStillToPlay() && p.FollowWithPoints(seat, 2, g, b))
+            return true;
+    } else {
+        if (p.FollowWithPoints(seat, 2, g, b))
+            return true;
+        if (points + GetCardPoints(f.Top(g)) < 10)
+            return p.PlayHighestOfGroup(seat, g);
+        if (points <= 4 && n > 1 && GetCardPoints(f.At(g, n - 2)) < 10)
+            return p.PlaySecondHighestOfGroup(seat, g);
+    }
+    return p.CountPlayedInGroup(g) < f.Position() && p.HasWinningTopCard(g) &&
+           p.contestTrick == 0 && p.PlayHighestOfGroup(seat, g);
+}
+
 bool SkatTacticalPlayer::FollowAsDefender(int seat, int c, int b) {
     if (!IsSeat(seat) || !IsCardCode(c) || !IsCardCode(b))
         return false;
@@ -651,25 +674,12 @@ bool SkatTacticalPlayer::FollowAsDefender(int seat, int c, int b) {
             return PlayLowOfGroup(seat, g);
         if (CanBeatWithGroup(b)) {
             const int position = f.Position();
-            const int p = PointsSoFar();
             if (position == 3) {
                 return FollowWithPoints(seat, 3, g, b) || FollowWithPointsLast(seat, 3, g, b) ||
                        PlayHighestOfGroup(seat, g);
             }
-            if (contestTrick == 0 || IsGroupEndangered(g)) {
-                if (IsPartnerStillToPlay() && FollowWithPoints(seat, 2, g, b))
-                    return true;
-            } else {
-                if (FollowWithPoints(seat, 2, g, b))
-                    return true;
-                const int top = f.Top(g);
-                if (p + GetCardPoints(top) < 10)
-                    return PlayHighestOfGroup(seat, g);
-                if (p <= 4 && f.Count(g) > 1 && GetCardPoints(f.At(g, f.Count(g) - 2)) < 10)
-                    return PlaySecondHighestOfGroup(seat, g);
-            }
-            if (CountPlayedInGroup(g) < position && HasWinningTopCard(g) && contestTrick == 0)
-                return PlayHighestOfGroup(seat, g);
+            if (FollowSecondAndTake(*this, seat, g, b))
+                return true;
         }
     }
     return FollowLowAsDefender(seat, c, b);
@@ -898,20 +908,8 @@ bool SkatTacticalPlayer::FollowAgainstGrand(int seat) {
         }
         return PlayHighestOfGroup(seat, g);
     }
-    const int p = PointsSoFar();
-    if (contestTrick == 0 || IsGroupEndangered(g)) {
-        if (IsPartnerStillToPlay() && FollowWithPoints(seat, 2, g, b))
-            return true;
-    } else {
-        if (FollowWithPoints(seat, 2, g, b))
-            return true;
-        if (p + GetCardPoints(f.Top(g)) < 10)
-            return PlayHighestOfGroup(seat, g);
-        if (p <= 4 && n > 1 && GetCardPoints(f.At(g, n - 2)) < 10)
-            return PlaySecondHighestOfGroup(seat, g);
-    }
-    if (CountPlayedInGroup(g) < position && HasWinningTopCard(g) && contestTrick == 0)
-        return PlayHighestOfGroup(seat, g);
+    if (FollowSecondAndTake(*this, seat, g, b))
+        return true;
     return FollowLowInGrand(seat, c, b) || PlayHighestOfGroup(seat, g);
 }
 
