@@ -162,6 +162,39 @@ class SkatEvaluatingPlayer : public SkatRulesPlayer {
     bool LeadLongSuitForPartner(int seat);
 
     // --- the defenders' follow and discard rules ---
+    // A plain suit followed low, in suit games and in Grand; the declarer's short side suits
+    // as the seat reads them (count, first and second suit; -1 none).
+    bool FollowLowAsDefender(int seat, int ledCard, int bestCard);
+    bool FollowLowInGrand(int seat, int ledCard, int bestCard);
+    void FindDeclarerShortSuits(int seat, int* count, int* first, int* second);
+    // Following a trump lead: the chooser and its three branches (flag: the trump-play test
+    // is not to be asked).
+    bool FollowTrump(int seat, int bestCard);
+    bool FollowTrumpLow(int seat, int bestCard, bool flag);
+    bool FollowTrumpLast(int seat, int bestCard);
+    bool FollowTrumpBehind(int seat, int bestCard);
+    bool OvertrumpCheaply(int seat, int bestCard);
+    bool TrumpOverWithMaster(int seat, int bestCard);
+    bool TrumpOverCheaply(int seat, int bestCard);
+    bool TrumpHighIfTwoLeft(int seat, int bestCard);
+    bool TrumpIfShownOut(int seat, int bestCard);
+    // Ruff or discard when void (the seat holds trumps, the trick's points, cards per hand).
+    bool RuffOrDiscardWith(int seat, int bestCard, bool hasTrumps, int points, int cardsPerHand);
+    // Discards of a seat that cannot follow; the rank limit is a CardCode step (3 the 9, 5 the
+    // Queen, 6 the King).
+    bool DiscardAsDefender(int seat);
+    bool DiscardUnderTen(int seat, int rank);
+    bool DiscardUnderAce(int seat, int rank, bool any);
+    bool DiscardFromBareSuit(int seat, int rank, bool keep);
+    bool DiscardLowInDeclarerSuit(int seat);
+    bool DiscardLowSingletons(int seat);
+    bool DiscardSingletonTen(int seat);
+    bool TrumpWithJackAgainstGrand(int seat, int trumpsOut);
+    // What the seat has seen of the trumps: the declarer's trump is strong, the partner has
+    // shown a high trump.
+    bool DeclarerTrumpIsStrong(int bestCard, int group);
+    bool PartnerShowedHighTrump(int bestCard);
+    bool FollowWithPointsLast(int seat, int position, int group, int bestCard);
 };
 
 class SkatTacticalPlayer : public SkatEvaluatingPlayer {

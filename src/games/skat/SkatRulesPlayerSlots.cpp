@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "engine/ReasonCodes.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatRulesPlayer.h"
 #include "platform/LibraryResources.h"
@@ -112,14 +113,65 @@ void SkatRulesPlayer::PlayCard(int seat, int place, int reason) {
     }
 }
 
-// --- card play: slot 143 leads by the out ratio; 140 and 149 keep the core's answers ---
+// --- card play: slot 143 leads by the out ratio; 140 discards under a guarded Ten, 149 smears
+// before the declarer's last trumps ---
 
+// A defender discards low from a long side suit that guards its Ten (the Ace not held), and
+// only a card below the rank limit (CardCode step less one); the core's discard from an Ace
+// suit wins when its card is worth no more points.
 bool SkatRulesPlayer::DiscardByLine(int seat, int number) {
-    return ComputerPlayer::DiscardByLine(seat, number);
+    if (!IsSeat(seat) || seat == partyLists[0])
+        return false;
+    const bool suitGame = (gameType.word & kSkatGameMask) == kWordSuit;
+    int choice = 0;
+    for (int suit = 0; suit < 4; ++suit) {
+        if ((suitGame && suit == gameType.trumpSuit) || seats[seat].groupCount[suit] <= 2 ||
+            !Holds(seat, suit * 8 + kCodeTenStep) || Holds(seat, suit * 8 + kCodeAceStep) ||
+            AreSuitEstimatesBelow(suit, 50))
+            continue;
+        const int low = seats[seat].hand[GetGroupStart(seat, suit)];
+        if (choice == 0 || RankStepOf(low) < RankStepOf(choice))
+            choice = low;
+    }
+    if (choice == 0)
+        return false;
+    const int mover = seatToMove;
+    const std::int16_t savedIndex = dryRunIndex;
+    const std::int16_t savedReason = dryRunReason;
+    const std::int16_t mode = BeginDryRun();
+    dryRunIndex = -1;
+    dryRunReason = -1;
+    const bool aceSuit = DiscardFromAceSuit(seat, false);
+    const int aceCard = trickCards[mover];
+    const int acePlace = dryRunIndex;
+    const int aceReason = dryRunReason;
+    EndDryRun(mover, mode);
+    dryRunIndex = savedIndex;
+    dryRunReason = savedReason;
+    const int own = Reason(ReasonCode::LowestCandidate);
+    if (!aceSuit || !IsCardCode(aceCard) || acePlace < 0)
+        return PlayCardIfHeld(seat, choice, own);
+    if (((choice - 1) & 7) >= number)
+        return false;
+    if (GetCardPoints(choice) < GetCardPoints(aceCard))
+        return PlayCardIfHeld(seat, choice, own);
+    return PlayRuleCard(mover, acePlace, aceReason);
 }
 bool SkatRulesPlayer::ThrowOffTenOrAce(int seat) {
     return LeadByOutRatio(seat, true);
 }
+// A strong defender last on the trick smears its Ten, then its Ace, while the declarer's
+// trumps would take every trick left but about one.
 bool SkatRulesPlayer::ThrowOffMiddlePoints(int seat) {
-    return ComputerPlayer::ThrowOffMiddlePoints(seat);
+    const int declarerSeat = partyLists[0];
+    if (!IsSeat(seat) || !IsSeat(declarerSeat) || seat == declarerSeat ||
+        !IsSeatToMoveAbove15() || GetTrickPosition(seat) != 3)
+        return false;
+    int tricksLeft = 0;
+    for (std::uint8_t card : seats[seat].hand)
+        tricksLeft += IsCardCode(card) ? 1 : 0;
+    const int trumps = EstimateSuitCount(declarerSeat, kTrumpGroup);
+    if (trumps <= 1 || tricksLeft - 1 - trumps > 1)
+        return false;
+    return ThrowOffRank(seat, kCodeTenStep, true) || ThrowOffRank(seat, 0, true);
 }

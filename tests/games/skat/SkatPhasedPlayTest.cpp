@@ -95,7 +95,8 @@ TEST(SkatPhasedPlayTest, DefendersAndNullSplitByLeadFollowAndVoid) {
         std::uint8_t claim = 0;
         pos.p.ChooseAndPlayCard(1, &claim);
         EXPECT_EQ(pos.p.lastRoutine, k.expected) << k.name;
-        EXPECT_EQ(pos.Played(), 0) << k.name;
+        // The defenders' chains choose their own card.
+        EXPECT_NE(pos.Played(), 0) << k.name;
     }
 }
 

@@ -187,7 +187,8 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
         {"Grand, code 12", kDeclGrand | kDeclHand, kSkatGrand, 12, R::kDefenderCard,
          R::kDefenderCard},
-        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer},
+        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer,
+         false, true},
         // A code below 9 plays as the engine's codes do rather than leave the table waiting.
         {"Clubs, code 8", kDeclClubs | kDeclHand, kSkatSuitGame, 8, R::kDefenderCard,
          R::kDefenderCard},
@@ -216,12 +217,10 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         t.c.BeginTurn(true);
         // Seat 1 for itself (33), then seat 2 as the seat after seat 1 (32).
         ASSERT_TRUE(t.c.PlayComputerSeatCard(1, &claim)) << k.name;
-        // Seat 1 leads: the engine's routes and the player's lead chains choose. Seat 2
-        // follows: the player's follows in suit games and Grand decline for now, and the
-        // fall-back books the card to them.
+        // The engine's routes and the player's chains choose every card: no fall-back.
         EXPECT_EQ(cell(k.bySlot33), 0u) << k.name;
         ASSERT_TRUE(t.c.PlayComputerSeat(1, &claim)) << k.name;
-        EXPECT_EQ(cell(k.bySlot32), k.bySlot32 == R::kPlayer ? 1u : 0u) << k.name;
+        EXPECT_EQ(cell(k.bySlot32), 0u) << k.name;
         EXPECT_EQ(counts.TotalCards(), 2u) << k.name;
         EXPECT_NE(t.c.dealState->trickCards[2], 0) << k.name;
         // The human's seat is never played for.
@@ -373,23 +372,7 @@ std::vector<std::uint8_t> Fingerprint(SkatController& c) {
     return bytes;
 }
 
-// The lowest legal card in the order the fall-back plays from.
-int LowestLegal(const Rules& rules, const std::multiset<int>& hand, int led) {
-    int best = 0, bestKey = 0;
-    for (int card : hand) {
-        if (!rules.IsLegal(hand, led, card))
-            continue;
-        const int key =
-            (rules.IsTrump(card) ? 1000 : 0) + rules.Strength(card) * 4 + skat_series::SuitOf(card);
-        if (!best || key < bestKey) {
-            best = card;
-            bestKey = key;
-        }
-    }
-    return best;
-}
-
-TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
+TEST(SkatPlayTest, SeriesProbesChangeNothing) {
     const skat_series::Options options = {"probes", true, {1, 6, 7, 12, 20, 27}, 6};
     Series series(options, 4242);
     std::uint32_t coin = 99;
@@ -425,40 +408,6 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
             }
             c.seatKinds[0] = 1;
         }
-        // Ramsch cards (the player's from code 24 on, the engine's below) and every Null card
-        // are chosen; every other card is the seat's lowest legal one, or, for a
-        // trump, the seat's next trump up that the touching-trump replacement may put on the
-        // table in its place.
-        if (state.gameType == kSkatRamsch || state.gameType == kSkatNull)
-            return;
-        // The declarer chooses its Grand and suit-game cards: the engine's (codes up to 18)
-        // and the player's (from code 19 on).
-        if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
-            seat == state.declarerSeat)
-            return;
-        // So do its defenders (Grand defenders of any code may reach it).
-        if ((state.gameType == kSkatGrand ||
-             (state.gameType == kSkatSuitGame && c.strategyCodes[seat] <= 18)) &&
-            seat != state.declarerSeat)
-            return;
-        // And the player's defenders their leads.
-        if ((state.gameType == kSkatGrand || state.gameType == kSkatSuitGame) &&
-            seat != state.declarerSeat && seat == state.trickLeader && c.strategyCodes[seat] >= 19)
-            return;
-        const int led =
-            seat == state.trickLeader ? 0 : FromSkatRankOrder(state.trickCards[state.trickLeader]);
-        const std::multiset<int> hand = skat_series::RecordCards(c, seat);
-        const int expected = LowestLegal(s.rules, hand, led);
-        s.expectedCard = expected;
-        if (s.rules.IsTrump(expected)) {
-            auto key = [&](int card) {
-                return s.rules.Strength(card) * 4 + skat_series::SuitOf(card);
-            };
-            for (int card : hand)
-                if (s.rules.IsTrump(card) && key(card) > key(expected) &&
-                    (!s.alsoExpectedCard || key(card) < key(s.alsoExpectedCard)))
-                    s.alsoExpectedCard = card;
-        }
     };
     for (int n = 0; n < 120 && series.Ok(); ++n)
         series.PlayGame(true);
@@ -466,7 +415,6 @@ TEST(SkatPlayTest, SeriesProbesChangeNothingAndUnchosenCardsAreTheLowestLegal) {
         ADD_FAILURE() << failure;
     EXPECT_GT(probes, 100);
     EXPECT_GT(suggestions, 20);
-    EXPECT_EQ(series.unexpectedCards, 0);
 }
 
 } // namespace

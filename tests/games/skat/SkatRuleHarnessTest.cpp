@@ -122,6 +122,17 @@ bool LeadsOutsideRamsch(G& g, int seat) {
     return Leads(g, seat) && !Ramsch(g, seat);
 }
 
+// A defender of a suit game, Grand or Null that follows the led group, or cannot.
+bool Defends(G& g, int seat) {
+    return g.gameType.word != kWordRamsch && seat != g.partyLists[0] && !Leads(g, seat);
+}
+bool DefenderFollows(G& g, int seat) {
+    return Defends(g, seat) && !Void(g, seat);
+}
+bool DefenderVoid(G& g, int seat) {
+    return Defends(g, seat) && Void(g, seat);
+}
+
 using Situation = bool (*)(G&, int seat);
 struct NamedRule {
     const char* name;
@@ -275,6 +286,38 @@ std::vector<NamedRule> Rules() {
         {"LeadLongSuitForPartner", Leads, false,
          [](G& g, int s) { return g.LeadLongSuitForPartner(s); }},
         {"LeadLongSideSuit", Leads, false, [](G& g, int s) { return g.LeadLongSideSuit(s, true); }},
+        // The defenders' follows and discards (suit games and Grand, and Null by fallback).
+        {"FollowAsDefender", DefenderFollows, true,
+         [led](G& g, int s) { return g.FollowAsDefender(s, led(g), g.GetBestCardSoFar()); }},
+        {"FollowInMiddleGame", DefenderFollows, true,
+         [led](G& g, int s) { return g.FollowInMiddleGame(s, led(g), g.GetBestCardSoFar()); }},
+        {"FollowInEndGame", DefenderFollows, true,
+         [led](G& g, int s) { return g.FollowInEndGame(s, led(g), g.GetBestCardSoFar()); }},
+        {"FollowAgainstGrand", DefenderFollows, true,
+         [](G& g, int s) { return g.FollowAgainstGrand(s); }},
+        {"FollowTrump", DefenderFollows, false,
+         [](G& g, int s) { return g.FollowTrump(s, g.GetBestCardSoFar()); }},
+        {"PlayWhenVoid", DefenderVoid, true, [](G& g, int s) { return g.PlayWhenVoid(s); }},
+        {"PlayVoidInEndGame", DefenderVoid, true,
+         [](G& g, int s) { return g.PlayVoidInEndGame(s, g.GetBestCardSoFar()); }},
+        {"RuffOrDiscard", DefenderVoid, false, [](G& g, int s) { return g.RuffOrDiscard(s); }},
+        {"DiscardAsDefender", DefenderVoid, false,
+         [](G& g, int s) { return g.DiscardAsDefender(s); }},
+        {"DiscardToVoidSuit", FreeChoice, false,
+         [](G& g, int s) { return g.DiscardToVoidSuit(s); }},
+        {"FollowWithPoints", DefenderFollows, false,
+         [led](G& g, int s) {
+             return g.FollowWithPoints(s, g.GetTrickPosition(s), GroupOf(g.gameType, led(g)),
+                                       g.GetBestCardSoFar());
+         }},
+        {"FollowWithPointsLast", DefenderFollows, false,
+         [led](G& g, int s) {
+             return g.FollowWithPointsLast(s, g.GetTrickPosition(s), GroupOf(g.gameType, led(g)),
+                                           g.GetBestCardSoFar());
+         }},
+        {"DiscardByLine", FreeChoice, false, [](G& g, int s) { return g.DiscardByLine(s, 3); }},
+        {"ThrowOffMiddlePoints", FreeChoice, false,
+         [](G& g, int s) { return g.ThrowOffMiddlePoints(s); }},
     };
 }
 
