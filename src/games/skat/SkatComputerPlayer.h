@@ -97,6 +97,8 @@ class SkatEvaluatingPlayer : public SkatRulesPlayer {
     bool RuffIfLeadSuitBack(int seat, int trumpsOut, int points, int rating, bool ledEndangered,
                             bool trumpEndangered);
     bool DiscardLowSingleton(int seat, int count);
+    // A singleton Ten of a side suit whose Ace is not played (the declarer's void play and the
+    // defenders' ruff-or-discard share it; SkatDefenderFollows.cpp).
     bool DiscardSingletonTen(int seat);
 
   private:
@@ -188,7 +190,6 @@ class SkatEvaluatingPlayer : public SkatRulesPlayer {
     bool DiscardFromBareSuit(int seat, int rank, bool keep);
     bool DiscardLowInDeclarerSuit(int seat);
     bool DiscardLowSingletons(int seat);
-    bool DiscardSingletonTen(int seat);
     bool TrumpWithJackAgainstGrand(int seat, int trumpsOut);
     // What the seat has seen of the trumps: the declarer's trump is strong, the partner has
     // shown a high trump.

@@ -651,14 +651,6 @@ bool SkatEvaluatingPlayer::DiscardLowSingleton(int seat, int count) {
     return false;
 }
 
-bool SkatEvaluatingPlayer::DiscardSingletonTen(int seat) {
-    for (int g = 0; g < 4; ++g)
-        if (seats[seat].groupCount[g] == 1 && HoldsCard(seat, g * 8 + kCodeTenStep) &&
-            !IsCardPlayed(g * 8 + kCodeAceStep, false))
-            return PlayLowOfGroup(seat, g);
-    return false;
-}
-
 bool SkatEvaluatingPlayer::PlayVoidLastStep(int seat, int bestCard) {
     const int u = CountGroupOut(kTrumpGroup);
     const int held = TrumpCount(seat);

@@ -187,8 +187,7 @@ TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {
         {"Grand, code 20", kDeclGrand | kDeclHand, kSkatGrand, 20, R::kPlayer, R::kDefenderCard},
         {"Grand, code 12", kDeclGrand | kDeclHand, kSkatGrand, 12, R::kDefenderCard,
          R::kDefenderCard},
-        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer,
-         false, true},
+        {"Clubs, code 20", kDeclClubs | kDeclHand, kSkatSuitGame, 20, R::kPlayer, R::kPlayer},
         // A code below 9 plays as the engine's codes do rather than leave the table waiting.
         {"Clubs, code 8", kDeclClubs | kDeclHand, kSkatSuitGame, 8, R::kDefenderCard,
          R::kDefenderCard},

@@ -295,7 +295,12 @@ std::vector<NamedRule> Rules() {
          [led](G& g, int s) { return g.FollowInEndGame(s, led(g), g.GetBestCardSoFar()); }},
         {"FollowAgainstGrand", DefenderFollows, true,
          [](G& g, int s) { return g.FollowAgainstGrand(s); }},
-        {"FollowTrump", DefenderFollows, false,
+        {"FollowTrump",
+         [](G& g, int s) {
+             return DefenderFollows(g, s) &&
+                    GroupOf(g.gameType, g.trickCards[g.leader]) == kTrumpGroup;
+         },
+         false,
          [](G& g, int s) { return g.FollowTrump(s, g.GetBestCardSoFar()); }},
         {"PlayWhenVoid", DefenderVoid, true, [](G& g, int s) { return g.PlayWhenVoid(s); }},
         {"PlayVoidInEndGame", DefenderVoid, true,
