@@ -98,7 +98,9 @@ class SkatRulesPlayer : public ComputerPlayer {
     bool CanShowSpecialPair(int) override { return false; }
 
     // The Skat versions of the core's card-play rules (SkatTrumpRules.cpp, SkatSideSuitRules.cpp,
-    // SkatOutRatioLeads.cpp); the discard by line and the middle points keep the core's answer.
+    // SkatOutRatioLeads.cpp); the discard by line is the defender's discard from a long Ten
+    // suit and the middle points its smear before the declarer's trumps take the rest
+    // (SkatRulesPlayerSlots.cpp).
     int GetPointTarget(int seat) override;
     int RateCardRole(int card) override;
     bool PlayTrumpSuitByValue(int seat, bool fromTop) override;
