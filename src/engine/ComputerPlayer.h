@@ -301,6 +301,23 @@ class ComputerPlayer : public TrickGameKnowledge {
     // restores it, so an inner dry run never turns an outer one into real play.
     std::int16_t BeginDryRun();
     void EndDryRun(int seat, std::int16_t savedMode);
+    // Runs a rule in a dry run of its own and answers the card it chose for the seat (0 none)
+    // with its hand place and reason; nothing is played, and an outer dry run stays on.
+    template <class Rule> int DryRunCard(int seat, Rule rule, int* place, int* reason) {
+        const std::int16_t savedIndex = dryRunIndex;
+        const std::int16_t savedReason = dryRunReason;
+        const std::int16_t mode = BeginDryRun();
+        dryRunIndex = -1;
+        dryRunReason = -1;
+        const bool chosen = rule();
+        const int card = IsSeat(seat) ? trickCards[seat] : 0;
+        *place = dryRunIndex;
+        *reason = dryRunReason;
+        EndDryRun(seat, mode);
+        dryRunIndex = savedIndex;
+        dryRunReason = savedReason;
+        return chosen && IsCardCode(card) ? card : 0;
+    }
     void AppendPlayLog(int seat, int card, int reason);
     int GetGroupStart(int seat, int group);
     int GetGroupEnd(int seat, int group);

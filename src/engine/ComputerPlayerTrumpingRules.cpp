@@ -523,19 +523,10 @@ bool ComputerPlayer::PlayTrumpOnTrick(int seat, int card) {
 // run the replay only records the choice as well.
 bool ComputerPlayer::PlayTrumpOnTrickByDryRun(int seat, int card) {
     const int mover = seatToMove;
-    const std::int16_t savedIndex = dryRunIndex;
-    const std::int16_t savedReason = dryRunReason;
-    const std::int16_t mode = BeginDryRun();
-    dryRunIndex = -1;
-    dryRunReason = -1;
-    const bool chosen = PlayLowOfGroup(seat, kTrumpGroup);
-    const int low = trickCards[mover];
-    const int place = dryRunIndex;
-    const int reason = dryRunReason;
-    EndDryRun(mover, mode);
-    dryRunIndex = savedIndex;
-    dryRunReason = savedReason;
-    if (!chosen || !IsCardCode(low))
+    int place = -1, reason = -1;
+    const int low =
+        DryRunCard(mover, [&] { return PlayLowOfGroup(seat, kTrumpGroup); }, &place, &reason);
+    if (!low)
         return false;
     if (GetCardPoints(low) >= 10)
         return PlayHighTrumpOver(seat, card, PointsSoFar() > ScaleCardCount(15));

@@ -50,23 +50,6 @@ class FourSeatComputerPlayer : public ComputerPlayer {
     // The lowest card of the first group the seat holds, from the trumps down; any card the
     // seat may play when the hooks turned that one into a card it may not play yet.
     bool PlayLowOfFirstGroupHeld(int seat);
-    // Runs a rule in a dry run of its own and answers the card it chose (0 none) with its
-    // place and reason; an outer dry run stays on.
-    template <class Rule> int DryRunCard(int seat, Rule rule, int* place, int* reason) {
-        const std::int16_t savedIndex = dryRunIndex;
-        const std::int16_t savedReason = dryRunReason;
-        const std::int16_t mode = BeginDryRun();
-        dryRunIndex = -1;
-        dryRunReason = -1;
-        const bool chosen = rule();
-        const int card = IsSeat(seat) ? trickCards[seat] : 0;
-        *place = dryRunIndex;
-        *reason = dryRunReason;
-        EndDryRun(seat, mode);
-        dryRunIndex = savedIndex;
-        dryRunReason = savedReason;
-        return chosen && IsCardCode(card) ? card : 0;
-    }
 
   protected:
     // The cards over the seat's hand places (the line's hand capacity).

@@ -58,20 +58,8 @@ bool SkatEvaluatingPlayer::PlayLowestHeldJack(int seat) {
 
 int SkatEvaluatingPlayer::AskRule(int seat, bool (*rule)(SkatEvaluatingPlayer&, int), int* place,
                                   int* reason) {
-    const int mover = seatToMove;
-    const std::int16_t savedIndex = dryRunIndex;
-    const std::int16_t savedReason = dryRunReason;
-    const std::int16_t mode = BeginDryRun();
-    dryRunIndex = -1;
-    dryRunReason = -1;
-    const bool chosen = rule(*this, seat);
-    const int card = IsSeat(mover) ? trickCards[mover] : 0;
-    *place = dryRunIndex;
-    *reason = dryRunReason;
-    EndDryRun(mover, mode);
-    dryRunIndex = savedIndex;
-    dryRunReason = savedReason;
-    return chosen && IsCardCode(card) && *place >= 0 ? card : 0;
+    const int card = DryRunCard(seatToMove, [&] { return rule(*this, seat); }, place, reason);
+    return *place >= 0 ? card : 0;
 }
 
 // --- the trump-lead decision ---

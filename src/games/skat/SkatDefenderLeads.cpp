@@ -252,19 +252,9 @@ bool SkatEvaluatingPlayer::LeadLastResorts(int seat, bool again) {
         return true;
     const int trumps = Held(*this, seat, kTrumpGroup);
     // The cheapest side card, unless it is a Ten or an Ace and a trump can go instead.
-    const std::int16_t savedIndex = dryRunIndex;
-    const std::int16_t savedReason = dryRunReason;
-    const std::int16_t mode = BeginDryRun();
-    dryRunIndex = -1;
-    dryRunReason = -1;
-    const bool found = PlayLowestPointSideCard(seat);
-    const int card = trickCards[seat];
-    const int place = dryRunIndex;
-    const int reason = dryRunReason;
-    EndDryRun(seat, mode);
-    dryRunIndex = savedIndex;
-    dryRunReason = savedReason;
-    if (found && IsCardCode(card)) {
+    int place = -1, reason = -1;
+    const int card = DryRunCard(seat, [&] { return PlayLowestPointSideCard(seat); }, &place, &reason);
+    if (card) {
         if (Points(card) > 9 && trumps > 0) {
             if (PlayLowOfGroup(seat, kTrumpGroup))
                 return true;

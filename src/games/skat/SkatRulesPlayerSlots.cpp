@@ -136,20 +136,11 @@ bool SkatRulesPlayer::DiscardByLine(int seat, int number) {
     if (choice == 0)
         return false;
     const int mover = seatToMove;
-    const std::int16_t savedIndex = dryRunIndex;
-    const std::int16_t savedReason = dryRunReason;
-    const std::int16_t mode = BeginDryRun();
-    dryRunIndex = -1;
-    dryRunReason = -1;
-    const bool aceSuit = DiscardFromAceSuit(seat, false);
-    const int aceCard = trickCards[mover];
-    const int acePlace = dryRunIndex;
-    const int aceReason = dryRunReason;
-    EndDryRun(mover, mode);
-    dryRunIndex = savedIndex;
-    dryRunReason = savedReason;
+    int acePlace = -1, aceReason = -1;
+    const int aceCard =
+        DryRunCard(mover, [&] { return DiscardFromAceSuit(seat, false); }, &acePlace, &aceReason);
     const int own = Reason(ReasonCode::LowestCandidate);
-    if (!aceSuit || !IsCardCode(aceCard) || acePlace < 0)
+    if (!aceCard || acePlace < 0)
         return PlayCardIfHeld(seat, choice, own);
     if (((choice - 1) & 7) >= number)
         return false;
