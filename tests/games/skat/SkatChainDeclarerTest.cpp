@@ -434,3 +434,24 @@ TEST(SkatChainDeclarer, AVoidDeclarerWithTrumpsAloneStillPlaysOne) {
         EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
     }
 }
+
+TEST(SkatChainDeclarer, ANearlySureSideTrickNeedsTwoFreeTricksTwoTrumpsAndACloseSecondCard) {
+    // Spades: the Ace is a sure trick; the King has only the Ten above it, the Nine three.
+    struct Case {
+        const char* name;
+        const char* declarerHand;
+        int freeTricks;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Ace and King, two free tricks", "CJ C7 SA SK H7", 2, true},
+        {"three free tricks", "CJ C7 SA SK H7", 3, false},
+        {"one free trick", "CJ C7 SA SK H7", 1, false},
+        {"one trump", "CJ H8 SA SK H7", 2, false},
+        {"Ace and Nine", "CJ C7 SA S9 H7", 2, false},
+    };
+    for (const Case& k : cases) {
+        Strong pos(kClubs, 0, {k.declarerHand, "C8 S10 SQ HA D7", "C9 S8 HK D8 D9"}, 0, {}, 6);
+        EXPECT_EQ(pos.p.HasNearlySureSideTrick(0, k.freeTricks), k.expected) << k.name;
+    }
+}
