@@ -563,14 +563,20 @@ bool SkatEvaluatingPlayer::FollowInEndGameAsDeclarer(int seat, int bestCard) {
 
 // --- the declarer cannot follow ---
 
+// The low card of the seat's highest group held, trumps first: a legal card for a seat that
+// cannot follow.
+static bool PlayLowOfHighestGroup(SkatEvaluatingPlayer& p, int seat) {
+    for (int g : {static_cast<int>(kTrumpGroup), 3, 2, 1, 0})
+        if (p.seats[seat].groupCount[g] > 0)
+            return p.PlayLowOfGroup(seat, g);
+    return false;
+}
+
 bool SkatEvaluatingPlayer::PlayLowestAnyCard(int seat) {
     const int position = GetTrickPosition(seat);
     if ((position == 2 || position == 3) && (ChooseDiscard(seat, true) || LeadByOutRatio(seat, false)))
         return true;
-    for (int g : {static_cast<int>(kTrumpGroup), 3, 2, 1, 0})
-        if (seats[seat].groupCount[g] > 0)
-            return PlayLowOfGroup(seat, g);
-    return false;
+    return PlayLowOfHighestGroup(*this, seat);
 }
 
 bool SkatEvaluatingPlayer::RuffWithTrumpAce(int seat, int bestCard) {
@@ -787,7 +793,11 @@ bool SkatEvaluatingPlayer::PlayVoidAsDeclarer(int seat, int bestCard) {
     bool empty = true;
     for (int s = 0; s < 3; ++s)
         empty = empty && !IsCardCode(trickCards[s]);
-    return empty ? PlayTrumpOnTrick(seat, bestCard) : PlayLowestPointSideCard(seat);
+    if (empty ? PlayTrumpOnTrick(seat, bestCard) : PlayLowestPointSideCard(seat))
+        return true;
+    // A seat left with trumps alone has no side card, and the trump play keeps back a trump
+    // worth 10 or more: its low trump still goes.
+    return PlayLowOfHighestGroup(*this, seat);
 }
 
 int SkatEvaluatingPlayer::CountCardsHeld(int seat) {

@@ -128,7 +128,11 @@ bool SkatTacticalPlayer::PlayWhenVoid(int seat) {
     const int g = GetSuitGroup(trickCards[leader]);
     const bool toPartner = DoesTrickGoToPartner();
     const bool test = IsPartyStrongInTrumps();
-    auto lastResort = [&] { return ChooseDiscard(seat, true) || PlayLowestPointSideCard(seat); };
+    // A seat left with trumps alone has no side card to give: its low trump goes.
+    auto lastResort = [&] {
+        return ChooseDiscard(seat, true) || PlayLowestPointSideCard(seat) ||
+               PlayLowOfGroup(seat, kTrumpGroup);
+    };
     if (f.Position() == 3) {
         if (trumps == 0)
             return DiscardAsDefender(seat) || lastResort();

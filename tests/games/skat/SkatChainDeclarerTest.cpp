@@ -403,3 +403,55 @@ TEST(SkatChainDeclarer, TakeTrickWithPointsTakesWhenTheTrickOutweighsThePointsSt
     ASSERT_TRUE(pos.p.TakeTrickWithPoints(0, Card("SA"), false));
     EXPECT_EQ(pos.Played(), Card("CJ"));
 }
+
+TEST(SkatChainDeclarer, AVoidDeclarerWithTrumpsAloneStillPlaysOne) {
+    // The last trick: the declarer cannot follow and holds one trump. A trump worth 10 or more
+    // is one the trump play keeps back, and there is no side card to give.
+    struct Case {
+        const char* name;
+        GameType type;
+        int declarer;
+        std::vector<std::string> hands;
+        int lead;
+        std::vector<std::string> onTrick;
+        const char* played;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"second, the trump Ten on a Diamond", {2, kWordSuit}, 1, {"D7", "S10", "DK"}, 0, {"D7"},
+         "C9 CA SA DJ SQ S7 S8 SJ SK CQ CK S9 CJ D9 HJ H7 HA H9 H8 H10 HQ C8 D8 HK DA D10 DQ",
+         "S10"},
+        {"second, the trump Ace on a Spade", {1, kWordSuit}, 0, {"HA", "CK", "S9"}, 2, {"S9"},
+         "H8 H9 DJ D8 D9 DA H7 SJ H10 C7 C10 CA HQ DQ HK SK SA S7 CJ C8 HJ D7 S10 D10 SQ DK S8",
+         "HA"},
+        {"last, overtrumped in Grand", {4, kWordGrand}, 0, {"SJ", "CQ", "CJ"}, 1, {"CQ", "CJ"},
+         "DK DA D7 HA H7 H8 CA C7 C9 H10 DJ H9 D10 DQ HJ C10 C8 CK HK D9 HQ SA S9 SQ S7 S10 SK",
+         "SJ"},
+    };
+    for (const Case& k : cases) {
+        Strong pos(k.type, k.declarer, k.hands, k.lead, k.onTrick, 10, k.played);
+        EXPECT_TRUE(pos.p.PlaySuitGameEndAsDeclarer(k.declarer)) << k.name;
+        EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
+    }
+}
+
+TEST(SkatChainDeclarer, ANearlySureSideTrickNeedsTwoFreeTricksTwoTrumpsAndACloseSecondCard) {
+    // Spades: the Ace is a sure trick; the King has only the Ten above it, the Nine three.
+    struct Case {
+        const char* name;
+        const char* declarerHand;
+        int freeTricks;
+        bool expected;
+    };
+    const Case cases[] = {
+        {"Ace and King, two free tricks", "CJ C7 SA SK H7", 2, true},
+        {"three free tricks", "CJ C7 SA SK H7", 3, false},
+        {"one free trick", "CJ C7 SA SK H7", 1, false},
+        {"one trump", "CJ H8 SA SK H7", 2, false},
+        {"Ace and Nine", "CJ C7 SA S9 H7", 2, false},
+    };
+    for (const Case& k : cases) {
+        Strong pos(kClubs, 0, {k.declarerHand, "C8 S10 SQ HA D7", "C9 S8 HK D8 D9"}, 0, {}, 6);
+        EXPECT_EQ(pos.p.HasNearlySureSideTrick(0, k.freeTricks), k.expected) << k.name;
+    }
+}

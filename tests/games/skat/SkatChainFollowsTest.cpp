@@ -221,3 +221,25 @@ TEST(SkatChainFollows, DiscardLowSingletons) {
 }
 
 } // namespace
+
+// A defender last on the trick, void in the led suit and left with trumps alone, still plays
+// one: its lowest when the declarer's trump is out of reach, its trump Ace on the last trick.
+TEST(SkatChainFollows, LastDefenderWithTrumpsAloneStillPlaysOne) {
+    const GameType hearts{1, kWordSuit};
+    {
+        // The partner led the Diamond King, the declarer ruffed with the Heart Jack.
+        Position pos(hearts, 2, {"DJ H9 H10 HQ", "DK DQ C7 SQ", "HJ CJ H7 CK"}, 1, {"DK", "HJ"},
+                     7, "CA HA CQ SA S9 S7 S10 S8 SJ C9 HK C10 DA D7 D9 D8 SK D10");
+        Ready(pos);
+        EXPECT_TRUE(pos.p.PlayVoidInEndGame(0, Card("HJ")));
+        EXPECT_EQ(pos.Played(), Card("H9"));
+    }
+    {
+        Position pos(hearts, 0, {"H9", "HA", "S8"}, 2, {"S8", "H9"}, 10,
+                     "SA H10 SK DA D9 D7 D10 D8 DK DQ S10 HQ SQ DJ C7 CA C9 C8 CK C10 CQ H7 HJ "
+                     "CJ H8 HK SJ");
+        Ready(pos);
+        EXPECT_TRUE(pos.p.PlayVoidInEndGame(1, Card("H9")));
+        EXPECT_EQ(pos.Played(), Card("HA"));
+    }
+}

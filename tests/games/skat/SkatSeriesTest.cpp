@@ -17,7 +17,10 @@
 #include <cstring>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
+#include <set>
 #include <string>
+#include <vector>
 
 #include "SkatSeries.h"
 #include "engine/ReasonCodes.h"
@@ -172,6 +175,92 @@ TEST(SkatSeries, ChosenRamschIsPlayedWithoutFallBack) {
         std::printf("%s, random-legal seats 0x%x: %d games, %d player cards\n%s", options.name,
                     randomSeats, series.games, served, report);
     }
+}
+
+// A card's name as the position fixtures write it ("C10", "HJ"): suits 0 Diamonds .. 3 Clubs,
+// natural ranks 7 8 9 Ten Jack Queen King Ace.
+std::string CardName(int card) {
+    static const char* const kRanks[9] = {"?", "7", "8", "9", "10", "J", "Q", "K", "A"};
+    return std::string(1, "DHSC"[skat_series::SuitOf(card)]) + kRanks[skat_series::KOf(card)];
+}
+
+std::string CardList(const std::vector<int>& cards) {
+    std::string names;
+    for (int card : cards)
+        names += (names.empty() ? "" : " ") + CardName(card);
+    return names;
+}
+
+// Games the auction decides at codes 19 to 32 on every seat, Ramsch on, played card by card:
+// the player's seats choose every card of suit games, Grand and Ramsch themselves (no
+// fall-back card). A card that fell back is reported with its position, so that it can be
+// worked out by hand. The reasons that never occurred are printed.
+TEST(SkatSeries, CodesFrom19ChooseEveryCardOfSuitGamesGrandAndRamsch) {
+    const Options sets[] = {
+        {"auction, codes 19-25, Ramsch", true, {19, 20, 21, 22, 23, 24, 25}, 7, false, true, 0,
+         false, 0},
+        {"auction, codes 26-32, Ramsch", true, {26, 27, 28, 29, 30, 31, 32}, 7, false, true, 0,
+         false, 0},
+    };
+    const int perSet = GamesWanted() / static_cast<int>(std::size(sets));
+    std::map<int, long> reasons;
+    std::uint32_t seed = 6100u;
+    for (const Options& options : sets) {
+        Series series(options, seed++);
+        std::vector<std::string> declines;
+        std::uint32_t fallbacksBefore = 0;
+        std::multiset<int> handBefore;
+        series.beforeCard = [&](Series& s, int seat) {
+            fallbacksBefore = s.c.playFallbacks.TotalFallbacks();
+            handBefore = skat_series::RecordCards(s.c, seat);
+        };
+        series.afterCard = [&](Series& s, int seat, int trick) {
+            const SkatDealState& state = *s.c.dealState;
+            if (s.c.playFallbacks.TotalFallbacks() == fallbacksBefore ||
+                state.gameType == kSkatNull || declines.size() >= 10)
+                return;
+            const auto* player = static_cast<const SkatComputerPlayer*>(s.c.player);
+            std::vector<int> onTrick;
+            for (int n = state.trickLeader; n != seat; n = (n + 1) % 3)
+                onTrick.push_back(FromSkatRankOrder(state.trickCards[n]));
+            std::vector<int> before(s.playedCards.begin(),
+                                    s.playedCards.end() - 1 - static_cast<long>(onTrick.size()));
+            declines.push_back(
+                "game " + std::to_string(s.games) + " type " + std::to_string(state.gameType) +
+                " trump suit " + std::to_string(s.rules.trumpSuit) + " declarer " +
+                std::to_string(state.declarerSeat) + ", trick " + std::to_string(trick) +
+                ", seat " + std::to_string(seat) + " (code " +
+                std::to_string(s.c.strategyCodes[seat]) + ") in " +
+                s.c.playFallbacks.RoutineName(SkatFallbackRoutine(player->lastRoutine)) +
+                ": hand " + CardList({handBefore.begin(), handBefore.end()}) + "; trick " +
+                CardList(onTrick) + "; played before " + CardList(before));
+        };
+        for (int n = 0; n < perSet && series.Ok(); ++n)
+            series.PlayGame(true);
+        for (const std::string& failure : series.failures)
+            ADD_FAILURE() << failure;
+        for (const std::string& decline : declines)
+            ADD_FAILURE() << "fell back: " << decline;
+        for (int group : {int{kSkatSuitGame}, int{kSkatGrand}, int{kSkatRamsch}}) {
+            EXPECT_GT(series.played[group], 0) << options.name << ", game type " << group;
+            EXPECT_EQ(series.c.playFallbacks.FallbacksOfGroup(group), 0u)
+                << options.name << ", game type " << group;
+        }
+        for (const auto& [reason, count] : series.reasons)
+            reasons[reason] += count;
+        std::printf("%s: %d games, Grand %d suit %d Ramsch %d\n", options.name, series.games,
+                    series.played[kSkatGrand], series.played[kSkatSuitGame],
+                    series.played[kSkatRamsch]);
+    }
+    std::string never;
+    for (ReasonCode code : kReasonCodes)
+        if (!reasons.count(Reason(code)))
+            never += " " + std::to_string(Reason(code));
+    for (int code : {kReasonRamschPlay, kReasonLowestJack, kReasonHighestLosing,
+                     kReasonTrumpForPoints})
+        if (!reasons.count(code))
+            never += " " + std::to_string(code);
+    std::printf("  reasons never logged:%s\n", never.c_str());
 }
 
 } // namespace
