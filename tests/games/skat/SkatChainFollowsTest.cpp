@@ -43,6 +43,10 @@ TEST(SkatChainFollows, VoidDefenderDiscardsSmearsAndOverRuffs) {
         ASSERT_TRUE(pos.p.PlayWhenVoid(2));
         EXPECT_NE(pos.Played(), Card("H10"));
         EXPECT_LT(Step(pos.Played()), kCodeJackStep);
+        int left = 0; // one card, not two, leaves the hand
+        for (std::uint8_t c : pos.p.seats[2].hand)
+            left += IsCardCode(c) ? 1 : 0;
+        EXPECT_EQ(left, 9);
     }
     {
         // The partner's Diamond Ace holds the trick: the bare Heart Ten goes on it.
@@ -316,6 +320,21 @@ TEST(SkatChainFollows, TrumpIfShownOutOnEitherTopJack) {
         EXPECT_EQ(pos.Played(), Card("DJ")) << row.now;
         EXPECT_EQ(LastReason(pos.p, 1), kReasonLowestJack) << row.now;
     }
+}
+
+// Against Grand, last behind the partner's Jack on the declarer's side-suit lead: a seat that
+// is no strong player keeps its Ace and gives the small card, whatever the suit's prospects.
+TEST(SkatChainFollows, GrandLastKeepsItsAceUnderThePartnersJack) {
+    Position pos(kGrand, 0,
+                 {"CJ SJ SK S8 S10 CA C10 CK DA D10", "DJ HJ H10 HK HQ C9 C8 CQ D9 D8",
+                  "SA S7 HA H9 H8 H7 C7 DQ D7 DK"},
+                 0, {"SK", "DJ"}, 1);
+    Ready(pos);
+    pos.p.seats[2].profile = 2; // no strong player
+    pos.p.playForPartner = 0;
+    pos.p.contestTrick = 0;
+    ASSERT_TRUE(pos.p.FollowAgainstGrand(2));
+    EXPECT_EQ(pos.Played(), Card("S7"));
 }
 
 } // namespace
