@@ -3,6 +3,8 @@
 // the rule text, worked out by hand.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "games/skat/SkatPosition.h"
 
 namespace {
@@ -41,6 +43,10 @@ TEST(SkatChainFollows, VoidDefenderDiscardsSmearsAndOverRuffs) {
         ASSERT_TRUE(pos.p.PlayWhenVoid(2));
         EXPECT_NE(pos.Played(), Card("H10"));
         EXPECT_LT(Step(pos.Played()), kCodeJackStep);
+        int left = 0; // one card, not two, leaves the hand
+        for (std::uint8_t c : pos.p.seats[2].hand)
+            left += IsCardCode(c) ? 1 : 0;
+        EXPECT_EQ(left, 9);
     }
     {
         // The partner's Diamond Ace holds the trick: the bare Heart Ten goes on it.
@@ -243,3 +249,92 @@ TEST(SkatChainFollows, LastDefenderWithTrumpsAloneStillPlaysOne) {
         EXPECT_EQ(pos.Played(), Card("HA"));
     }
 }
+
+namespace {
+
+// Against Grand, third behind the declarer's lead with two cards of the suit: the lower card
+// when it beats the trick while the top card stays master, but only with an Ace of another
+// suit in hand; without one, the top card takes.
+TEST(SkatChainFollows, GrandThirdKeepsItsMasterOnlyWithAnAce) {
+    struct Row {
+        const char* otherSuits;
+        const char* expected;
+        int reason;
+    };
+    const Row rows[] = {
+        {"HA H9 H8 H7 C7 DQ", "SQ", Reason(ReasonCode::SecondHighest)},
+        {"HK H9 H8 H7 C7 DQ", "S10", Reason(ReasonCode::Highest)},
+    };
+    for (const Row& row : rows) {
+        const std::string mover = std::string("DJ S10 SQ ") + row.otherSuits;
+        const std::string partner = row.otherSuits[1] == 'A' ? "HJ S7 SK H10 HK HQ C9 C8 CQ"
+                                                             : "HJ S7 SK H10 HA HQ C9 C8 CQ";
+        Position pos(kGrand, 0, {"CJ SJ S8 CA C10 CK DA D10 DK", partner, mover}, 0,
+                     {"S8", "S7"}, 2, "SA S9 D7");
+        Ready(pos);
+        ASSERT_TRUE(pos.p.FollowAgainstGrand(2)) << row.otherSuits;
+        EXPECT_EQ(pos.Played(), Card(row.expected)) << row.otherSuits;
+        EXPECT_EQ(LastReason(pos.p, 2), row.reason) << row.otherSuits;
+    }
+}
+
+// The lowest Jack over the declarer's top Jack: third with two trumps and the Diamond Jack,
+// when the partner put the trump Ten on the declarer's Spade Jack (a bid of 18, so the high
+// bid's reading does not apply); a small trump of the partner's leaves it.
+TEST(SkatChainFollows, TrumpHighIfTwoLeftOnThePartnersTen) {
+    const GameType hearts{1, kWordSuit};
+    for (const char* mate : {"H10", "H8"}) {
+        Position pos(hearts, 0,
+                     {"SJ CJ HA HK HQ CA C10 DA D10 DK", "H10 H8 H7 SA S10 SK C7 C8 C9 CQ",
+                      "DJ H9 SQ S9 S8 S7 CK DQ D9 D8"},
+                     0, {"SJ", mate}, 1);
+        Ready(pos);
+        pos.p.bidValue = 18;
+        const bool ten = std::string(mate) == "H10";
+        EXPECT_EQ(pos.p.TrumpHighIfTwoLeft(2, Card("SJ")), ten) << mate;
+        EXPECT_EQ(pos.Played(), ten ? Card("DJ") : 0) << mate;
+        if (ten)
+            EXPECT_EQ(LastReason(pos.p, 2), kReasonLowestJack);
+    }
+}
+
+// The Diamond Jack goes on the declarer's second top Jack once the declarer has led the other
+// one: either of the Spade and Club Jacks on the trick.
+TEST(SkatChainFollows, TrumpIfShownOutOnEitherTopJack) {
+    const GameType hearts{1, kWordSuit};
+    struct Row {
+        const char* earlier;
+        const char* now;
+    };
+    for (const Row& row : {Row{"SJ", "CJ"}, Row{"CJ", "SJ"}}) {
+        const std::string declarer = std::string(row.now) + " HA H10 HK CA C10 CK DA D10";
+        Position pos(hearts, 0,
+                     {declarer, "DJ H8 SA S10 SK SQ C7 C8 C9", "HJ HQ H9 S9 CQ DK DQ D9 D8"}, 0,
+                     {row.now}, 2, std::string(row.earlier) + " S8 H7");
+        pos.p.tricks[0].leader = 0;
+        pos.p.tricks[0].cards[0] = static_cast<std::int16_t>(Card(row.earlier));
+        pos.p.tricks[0].cards[1] = static_cast<std::int16_t>(Card("S8"));
+        pos.p.tricks[0].cards[2] = static_cast<std::int16_t>(Card("H7"));
+        Ready(pos);
+        ASSERT_TRUE(pos.p.TrumpIfShownOut(1, Card(row.now))) << row.now;
+        EXPECT_EQ(pos.Played(), Card("DJ")) << row.now;
+        EXPECT_EQ(LastReason(pos.p, 1), kReasonLowestJack) << row.now;
+    }
+}
+
+// Against Grand, last behind the partner's Jack on the declarer's side-suit lead: a seat that
+// is no strong player keeps its Ace and gives the small card, whatever the suit's prospects.
+TEST(SkatChainFollows, GrandLastKeepsItsAceUnderThePartnersJack) {
+    Position pos(kGrand, 0,
+                 {"CJ SJ SK S8 S10 CA C10 CK DA D10", "DJ HJ H10 HK HQ C9 C8 CQ D9 D8",
+                  "SA S7 HA H9 H8 H7 C7 DQ D7 DK"},
+                 0, {"SK", "DJ"}, 1);
+    Ready(pos);
+    pos.p.seats[2].profile = 2; // no strong player
+    pos.p.playForPartner = 0;
+    pos.p.contestTrick = 0;
+    ASSERT_TRUE(pos.p.FollowAgainstGrand(2));
+    EXPECT_EQ(pos.Played(), Card("S7"));
+}
+
+} // namespace
