@@ -488,3 +488,18 @@ TEST(SkatChainDeclarer, ThreeTrumpsUnderOneHigherCardOut) {
             EXPECT_EQ(pos.Reason(), k.reason) << k.name;
     }
 }
+
+TEST(SkatChainDeclarer, DrawingWithOneJackAgainstThreeTrumpsTheJackGoesBeforeTheSeven) {
+    // Trick 6: four trumps against the other three Jacks draw. With one Jack and three out
+    // the declarer's trump lead decides: the Ace and Ten stand no better than the Spade Jack,
+    // so the Jack goes, not the cheap Seven a lone trump out would send.
+    Strong pos(kClubs, 0, {"SJ CA C10 C7 HA", "CJ HJ S7 S8 H7", "DJ S9 H8 H9 D7"}, 0, {}, 6,
+               "CK CQ C9 C8 SA S10 SK SQ H10 HK HQ DA D10 DK DQ D9 D8");
+    int out = -1;
+    bool draw = false;
+    ASSERT_TRUE(pos.p.DecideTrumpLead(0, &out, &draw));
+    EXPECT_EQ(out, 3);
+    EXPECT_TRUE(draw);
+    EXPECT_EQ(pos.Played(), Card("SJ"));
+    EXPECT_EQ(pos.Reason(), Reason(ReasonCode::PointLead));
+}
