@@ -455,3 +455,51 @@ TEST(SkatChainDeclarer, ANearlySureSideTrickNeedsTwoFreeTricksTwoTrumpsAndAClose
         EXPECT_EQ(pos.p.HasNearlySureSideTrick(0, k.freeTricks), k.expected) << k.name;
     }
 }
+
+TEST(SkatChainDeclarer, ThreeTrumpsUnderOneHigherCardOut) {
+    // Trick 6: the declarer holds the Spade and Heart Jacks and the Club Seven, the Club Jack
+    // is out. Against two trumps out the party draws: the Heart Jack is no cheaper than the
+    // Spade Jack, so the top trump goes. Against three it does not draw: only two out would
+    // send a second trump, so a low trump goes.
+    struct Case {
+        const char* name;
+        const char* seat2;
+        const char* played;
+        int out;
+        bool draw;
+        const char* expected;
+        int reason; // -2: any
+    };
+    const char* rest = "DJ CA C10 CK CQ S10 SK SQ H10 HK HQ DA D10 DK DQ D9";
+    const Case cases[] = {
+        {"two out", "S9 H8 H9 D7 D8", "C9", 2, true, "SJ", Reason(ReasonCode::Highest)},
+        {"three out", "C9 S9 H8 H9 D7", "D8", 3, false, "C7", -2},
+    };
+    for (const Case& k : cases) {
+        Strong pos(kClubs, 0, {"SJ HJ C7 SA HA", "CJ C8 S7 S8 H7", k.seat2}, 0, {}, 6,
+                   std::string(rest) + " " + k.played);
+        int out = -1;
+        bool draw = !k.draw;
+        ASSERT_TRUE(pos.p.DecideTrumpLead(0, &out, &draw)) << k.name;
+        EXPECT_EQ(out, k.out) << k.name;
+        EXPECT_EQ(draw, k.draw) << k.name;
+        EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
+        if (k.reason != -2)
+            EXPECT_EQ(pos.Reason(), k.reason) << k.name;
+    }
+}
+
+TEST(SkatChainDeclarer, DrawingWithOneJackAgainstThreeTrumpsTheJackGoesBeforeTheSeven) {
+    // Trick 6: four trumps against the other three Jacks draw. With one Jack and three out
+    // the declarer's trump lead decides: the Ace and Ten stand no better than the Spade Jack,
+    // so the Jack goes, not the cheap Seven a lone trump out would send.
+    Strong pos(kClubs, 0, {"SJ CA C10 C7 HA", "CJ HJ S7 S8 H7", "DJ S9 H8 H9 D7"}, 0, {}, 6,
+               "CK CQ C9 C8 SA S10 SK SQ H10 HK HQ DA D10 DK DQ D9 D8");
+    int out = -1;
+    bool draw = false;
+    ASSERT_TRUE(pos.p.DecideTrumpLead(0, &out, &draw));
+    EXPECT_EQ(out, 3);
+    EXPECT_TRUE(draw);
+    EXPECT_EQ(pos.Played(), Card("SJ"));
+    EXPECT_EQ(pos.Reason(), Reason(ReasonCode::PointLead));
+}
