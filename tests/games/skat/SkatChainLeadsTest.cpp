@@ -22,12 +22,6 @@ const GameType kClubs{3, kWordSuit};
 const GameType kGrand{4, kWordGrand};
 constexpr int kTrumps = 4;
 
-struct Estimate {
-    int seat;
-    int group; // 0 Diamonds .. 3 Clubs, 4 trumps
-    int value;
-};
-
 // A completed trick: its leader, the cards of seats 0, 1, 2 ("-" none) and its winner.
 struct Done {
     int leader;
@@ -45,7 +39,7 @@ struct Lead {
     Lead(GameType type, int declarerSeat, int moverSeat, const std::string& hand,
          const std::string& played, const std::vector<Done>& done,
          const std::vector<Estimate>& estimates = {}, int profile = 27)
-        : pos(type, declarerSeat, Hands(moverSeat, hand), moverSeat, {},
+        : pos(type, declarerSeat, MoverHand(moverSeat, hand), moverSeat, {},
               static_cast<int>(done.size()) + 1, played),
           p(pos.p), mover(moverSeat) {
         for (std::size_t t = 0; t < done.size(); ++t) {
@@ -63,19 +57,7 @@ struct Lead {
                 ++p.playedCounts[s][p.GetSuitGroup(card)];
             }
         }
-        p.seats[mover].profile = static_cast<std::int16_t>(profile);
-        p.watchPlaces = 0;
-        for (const Estimate& e : estimates)
-            p.seatEstimates[e.seat].voidEstimate[e.group] = static_cast<std::int16_t>(e.value);
-        p.BuildGroupEvaluation(p.seats[mover], type.trumpSuit, type.word, mover, true);
-        p.AnalysePartners(mover);
-        for (const Estimate& e : estimates)
-            p.seatEstimates[e.seat].voidEstimate[e.group] = static_cast<std::int16_t>(e.value);
-    }
-    static std::vector<std::string> Hands(int mover, const std::string& hand) {
-        std::vector<std::string> hands(3);
-        hands[mover] = hand;
-        return hands;
+        PrepareMoverByEstimates(p, type, mover, profile, estimates);
     }
     int Played() const { return pos.Played(); }
     int Reason() { return LastReason(p, mover); }
@@ -292,7 +274,7 @@ TEST(SkatChainLeads, TheChainsAlwaysLead) {
     };
     for (const Chain& c : chains) {
         for (int mover : {0, 2}) {
-            Position pos(c.type, 1, Lead::Hands(mover, "CJ HA H10 S7 D8"), mover, {}, c.trick);
+            Position pos(c.type, 1, MoverHand(mover, "CJ HA H10 S7 D8"), mover, {}, c.trick);
             EXPECT_TRUE(c.run(pos.p, mover)) << c.name << " seat " << mover;
             const int card = pos.Played();
             EXPECT_TRUE(card == Card("CJ") || card == Card("HA") || card == Card("H10") ||

@@ -66,6 +66,35 @@ inline GameType Ramsch() {
     return GameType{4, kWordRamsch};
 }
 
+// A reading of a seat's void estimate for a group (0 Diamonds .. 3 Clubs, 4 trumps).
+struct Estimate {
+    int seat;
+    int group;
+    int value;
+};
+
+// Only the mover's hand is dealt; the other seats speak through the estimates.
+inline std::vector<std::string> MoverHand(int mover, const std::string& hand) {
+    std::vector<std::string> hands(3);
+    hands[mover] = hand;
+    return hands;
+}
+
+// The mover as a seat of the given profile that does not see the other hands: its group
+// evaluation and partner analysis built on the estimates, which are set again afterwards (the
+// evaluation overwrites them).
+inline void PrepareMoverByEstimates(SkatComputerPlayer& p, const GameType& type, int mover,
+                                    int profile, const std::vector<Estimate>& estimates) {
+    p.seats[mover].profile = static_cast<std::int16_t>(profile);
+    p.watchPlaces = 0;
+    for (const Estimate& e : estimates)
+        p.seatEstimates[e.seat].voidEstimate[e.group] = static_cast<std::int16_t>(e.value);
+    p.BuildGroupEvaluation(p.seats[mover], type.trumpSuit, type.word, mover, true);
+    p.AnalysePartners(mover);
+    for (const Estimate& e : estimates)
+        p.seatEstimates[e.seat].voidEstimate[e.group] = static_cast<std::int16_t>(e.value);
+}
+
 // The reason of the mover's last card in its play log.
 inline int LastReason(SkatComputerPlayer& p, int seat) {
     const auto* record = static_cast<const PlayLog*>(p.playLogs[seat]);

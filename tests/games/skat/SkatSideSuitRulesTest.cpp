@@ -21,12 +21,6 @@ const GameType kClubsHand{3, kWordSuit | kWordHand};
 const GameType kGrand{4, kWordGrand};
 constexpr int kTrumps = 4;
 
-struct Estimate {
-    int seat;
-    int group; // 0 Diamonds .. 3 Clubs, 4 trumps
-    int value;
-};
-
 // The mover leads with the given hand at the trick number; the evaluation and the parties are
 // made as the card play makes them before a rule runs.
 struct Lead {
@@ -35,22 +29,9 @@ struct Lead {
     Lead(GameType type, int declarerSeat, int mover, const std::string& hand,
          const std::string& played, int trick, const std::vector<Estimate>& estimates,
          int profile = 22)
-        : pos(type, declarerSeat, Hands(mover, hand), mover, {}, trick, played) {
+        : pos(type, declarerSeat, MoverHand(mover, hand), mover, {}, trick, played) {
         SkatComputerPlayer& p = pos.p;
-        p.seats[mover].profile = static_cast<std::int16_t>(profile);
-        // The other seats' hands speak only through the estimates.
-        p.watchPlaces = 0;
-        for (const Estimate& e : estimates)
-            p.seatEstimates[e.seat].voidEstimate[e.group] = static_cast<std::int16_t>(e.value);
-        p.BuildGroupEvaluation(p.seats[mover], type.trumpSuit, type.word, mover, true);
-        p.AnalysePartners(mover);
-        for (const Estimate& e : estimates)
-            p.seatEstimates[e.seat].voidEstimate[e.group] = static_cast<std::int16_t>(e.value);
-    }
-    static std::vector<std::string> Hands(int mover, const std::string& hand) {
-        std::vector<std::string> hands(3);
-        hands[mover] = hand;
-        return hands;
+        PrepareMoverByEstimates(p, type, mover, profile, estimates);
     }
     // The declarer's cards of completed tricks 1, 2, ... (the other seats play nothing).
     void DeclarerPlayed(const std::vector<std::string>& cards) {
