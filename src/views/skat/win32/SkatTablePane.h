@@ -1,0 +1,195 @@
+// The Skat table: the human at seat 0 against seats 1 and 2. The pane owns the table's phase,
+// the controls beside the own hand (the auction buttons and the bid list, the skat and
+// declaration controls, the trick and game buttons), the commands and the end of a list of
+// games; it drives the Skat controller and reads its deal state. The drawing is in
+// SkatTableDraw.cpp and SkatTableLayout.cpp; the window adapter (SkatTableWin) adds what
+// touches the window system.
+#pragma once
+
+#include <cstdint>
+
+#include "ResourceIds.h"
+#include "views/common/win32/TablePane.h"
+
+class SeatRoleBadge;
+class SkatController;
+
+// The table's controls (items of dialog 1406).
+inline constexpr int kSkatContinue = 201;
+inline constexpr int kSkatRaise = 202;
+inline constexpr int kSkatPass = 203;
+inline constexpr int kSkatBidList = 204;
+inline constexpr int kSkatPutAway = 205;
+inline constexpr int kSkatPlay = 206;
+inline constexpr int kSkatHandBox = 207;
+inline constexpr int kSkatOuvertBox = 208;
+inline constexpr int kSkatSchneiderBox = 209;
+inline constexpr int kSkatSchwarzBox = 210;
+inline constexpr int kSkatGameList = 211;
+inline constexpr int kSkatTakeSkat = 212;
+inline constexpr int kSkatHandButton = 213;
+inline constexpr int kSkatHold = 214;
+inline constexpr int kSkatDeclareHand = 215;
+inline constexpr int kSkatControlRectCount = 216; // items 1 to 215 by id
+
+inline constexpr int kSkatSpeechTextCount = 5; // "I bid:", "I hear:", "I pass!", "I have it!", "Bid value: "
+inline constexpr int kSkatTextSize = 256;
+
+class SkatTablePane : public TablePane {
+  public:
+    ~SkatTablePane() override;
+
+    // --- Pane ---
+    void LayoutControls(int flag) override; // SkatTableLayout.cpp
+    void GetBounds(RECT* bounds) override;
+    void SetSelection(int card) override;                     // SkatTableDraw.cpp
+    void Draw(const RECT* rect) override;                     // SkatTableDraw.cpp
+    void DrawCard(std::int16_t card, const RECT* rect) override; // SkatTableDraw.cpp
+    void HandleRightClick() override;                         // table input (later)
+    void HandleMiddleClick() override;                        // table input (later)
+    void HandleClick(int x, int y, int doubleClick) override; // table input (later)
+    void HandleKey(std::int8_t key) override;                 // table input (later)
+    void HandleCommand(int id) override;
+    void ApplyClaim(int flag, int seat) override; // the play (later)
+    void GiveUp(int a, int b, int c) override;    // the play (later)
+    void SetPhase(TablePhase phase, int flag) override;
+    void UpdateMenus() override; // table input (later)
+    void ApplySettings() override;
+
+    // --- TablePane ---
+    GameKind GetGameCode() override;
+    GameKind GetGameKind() override;
+    int GetPlayerCount() override; // 3
+    void HideControls(int flag) override;
+    void DrawStatusBar() override;
+    void DrawStatusBarFrame() override; // SkatTableDraw.cpp
+    int GetSideColumnWidth() override;
+    void DrawPlayerBox(RECT* rect) override; // SkatTableDraw.cpp
+    int GetRoom() override;
+    int HitTest(int x, int y) override; // table input (later)
+    std::uint32_t GetKindCode() override; // 'skat'
+    bool IsGameRunning() override;
+    void GetPlayArea(RECT* rect) override;
+    void SetRoom(int room) override;
+    void FinishScoreList() override;
+    // The base's trick, hint, seat-refresh, replay and Contra slots under the Skat names.
+    void PutAwayTrick() override { CompleteTrick(); }
+    void Suggest() override; // the play (later)
+    void RefreshSeats() override { ToggleSorting(0); }
+    void ReplayGame(int ask) override; // the play (later)
+    void ContraCommand() override { AskContra(); }
+    void DrawGauges() override; // SkatTableDraw.cpp
+    void Idle(std::uint32_t now, int flag) override; // table input (later)
+    void LeaveTable() override;                      // the play (later)
+
+    // --- operations of the Skat table, in slot order ---
+    virtual void CompleteTrick(); // the play (later)
+    virtual void ToggleSorting(int toggle);
+    virtual void AskContra(); // the play (later)
+    virtual bool UsesGameCountEnd();
+    virtual void RecordPlacing(int placing);
+    virtual void InitGame(SkatController* controller, Settings* settings, HWND window,
+                          void* document, int keep, RoomPanel* roomPanel, int clearClock);
+    virtual void FillBidList();
+    // Layout helpers (SkatTableLayout.cpp).
+    virtual double GetCardScale();
+    virtual int GetCardOverlap();
+    virtual int GetHandRowInset();
+    virtual void LayoutHandFullSize();
+    virtual void FillGameList();
+    virtual void ResetForDeal(); // the auction (later)
+    virtual void DrawBidSpeech(int seat, const char* text); // the auction (later)
+    virtual void ClearSkatMarks(int redraw);
+    virtual void ShowDeclaration(int word);
+    virtual int ReadDeclaration();
+    virtual void ShowTrick(int live); // SkatTableDraw.cpp
+    virtual void DrawBackground(int flag);       // SkatTableDraw.cpp
+    virtual void DrawOpponentHand(int seat);     // SkatTableDraw.cpp
+    virtual void DrawOpponentHands();            // SkatTableDraw.cpp
+    virtual void ReapplySorting() { ToggleSorting(0); }
+    // Dragging a card of the hand (the window adapter shows it; the pane places nothing).
+    virtual void DragCard(int x, int y, int index);
+
+    // --- helpers of the controls (SkatTablePane.cpp) ---
+    // The check boxes' linkage after box `id` changed to `checked` (both the window procedure
+    // and HandleCommand apply it).
+    void ApplyCheckBoxLinkage(int id, bool checked);
+    // Removes the Null entries the bid and the hand flag exclude (entry numbers of the full
+    // list).
+    void RemoveExcludedNullGames(bool handGame, int bid);
+    void MarkSkatCard(int card, const RECT* rect);
+    // The dialog items of the table window (none in headless tests: each does nothing).
+    HWND Item(int id);
+    void ShowItem(int id, bool show);
+    void EnableItem(int id, bool enable);
+    void CheckItem(int id, bool checked);
+    bool IsItemChecked(int id);
+
+    // --- drawing (SkatTableDraw.cpp, SkatTableResult.cpp) ---
+    void DrawOwnHand(const std::uint8_t* cards);
+    void DrawGameInfo(int x, int y);
+    void DrawResult();
+    void DrawGameCount();
+    void DrawSkatArea();
+    void DrawDeclarationCaption();
+    void DrawSortMarker();
+    void DrawLastGameNote();
+    void DrawBadgeAtTrick();
+    void GetSkatArea(RECT* rect);
+    void GetTrickCardRect(int seat, RECT* rect);
+    int GameNameIndex();
+    int GetSeatMovieState(int seat);
+    void LayoutOpponentHands();
+
+    SkatController* Skat();
+
+    // --- fields, in order ---
+    HBITMAP closingPicture = nullptr; // 1504, behind Continue
+    void* document = nullptr;
+    // The phase is the base's `phase` (SetPhaseValue stores it).
+    RECT handRects[10] = {};
+    RECT skatPlaces[2] = {};
+    RECT speechRects[2] = {}; // seats 1 and 2
+    RECT lastSelectedRect = {};
+    std::uint8_t sortFlag = 0;
+    std::uint8_t earlyEnd = 0;
+    std::uint8_t trickDone = 0;
+    char speechTexts[kSkatSpeechTextCount][kSkatTextSize] = {};
+    std::uint8_t passed[3] = {};
+    std::uint8_t waiting[3] = {};
+    std::uint8_t bidControlsPending = 0;
+    std::uint8_t answerControlsPending = 0;
+    std::uint8_t skatMarks[2] = {}; // NaturalRankOrder, 0 when empty
+    RECT skatMarkRects[2] = {};
+    char skatWord[kSkatTextSize] = {};
+    RECT trickRects[3] = {}; // seats 1, 0, 2
+    std::uint8_t putAway = 0;
+    std::int32_t bidListId = kSkatBidList;
+    std::int32_t gameListId = kSkatGameList;
+    std::int16_t bidValueCount = 0;
+    std::uint8_t newTrickCard[3] = {};
+    std::uint8_t scaledLayout = 0;
+    std::uint8_t cardEntry = 0;
+    std::uint8_t auctionShown = 0;
+    std::uint8_t speechOn = 0;
+    SeatRoleBadge* badge = nullptr;
+    HBITMAP gameInfoPicture = nullptr; // 3007
+    HBITMAP suitPictures[4] = {};      // 3020 to 3023
+    HBITMAP skatAreaPicture = nullptr; // 1508
+    RECT handDrawRects[10] = {};
+    RECT opponentRects[2][10] = {}; // seats 1 and 2
+    std::uint8_t cardSoundPlayed[3] = {};
+    std::uint8_t bockFlag = 0;
+    char myRemainingCards[kSkatTextSize] = {};
+    char remainingCards[kSkatTextSize] = {};
+    RECT controlRects[kSkatControlRectCount] = {};
+    // Loaded once, at the first drawing that needs them.
+    HBITMAP sortMarkers[2] = {}; // 3210, 3211
+};
+
+// The game names the table shows: 0-3 the suit names, 4-17 "Grand" ... "All pass", 18-21 the
+// suit names of the other deck, 22 "Bock Round".
+inline constexpr int kSkatGameNameCount = 23;
+inline constexpr int kSkatGameNameSize = 33;
+extern char gSkatGameNames[kSkatGameNameCount][kSkatGameNameSize];
+void FillSkatGameNames();
