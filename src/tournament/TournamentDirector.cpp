@@ -2,7 +2,9 @@
 
 #include "games/fourseat/SeriesEnd.h"
 #include "records/OptionRecordLayouts.h"
+#include "settings/Settings.h"
 #include "tournament/DirectedTable.h"
+#include "tournament/Standings.h"
 
 TournamentDirector* gDirector = nullptr;
 
@@ -16,10 +18,11 @@ void TournamentDirector::SetSeriesParameters(std::int32_t value, std::int32_t) {
 void TournamentDirector::BeginPlay(int) {}
 void TournamentDirector::IdleTick() {}
 
-TournamentDirector* CreateDirector(SkatDocumentController*, Settings*, DoppelkopfOptions* optionsA,
-                                   SchafkopfOptions* optionsB) {
+TournamentDirector* CreateDirector(SkatDocumentController*, Settings* settings,
+                                   DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB) {
     if (!gDirector)
         gDirector = new TournamentDirector;
+    gDirector->settings = settings;
     gDirector->optionsA = optionsA;
     gDirector->optionsB = optionsB;
     return gDirector;
@@ -46,8 +49,11 @@ void SetTableCommandObserver(TableCommandObserver observer) {
 }
 
 bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, GameKind gameCode) {
-    if (!director || gameCode == GameKind::kSkat)
+    if (!director)
         return false;
+    if (gameCode == GameKind::kSkat)
+        return director->settings &&
+               IsSkatSeriesOver(gameList, director->settings->body, director->series.seriesMode);
     SeriesEndRule rule;
     if (gameCode == GameKind::kDoppelkopf && director->optionsA)
         rule = {director->optionsA->seriesEnd, director->optionsA->seriesGameCount,

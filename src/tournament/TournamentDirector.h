@@ -39,6 +39,8 @@ class TournamentDirector : public RootObject {
     // The option records whose end rules end a plain series (A Doppelkopf, B Schafkopf).
     DoppelkopfOptions* optionsA = nullptr;
     SchafkopfOptions* optionsB = nullptr;
+    // The settings whose end rule ends a single-table Skat series.
+    Settings* settings = nullptr;
 };
 
 extern TournamentDirector* gDirector;
@@ -47,9 +49,9 @@ TournamentDirector* CreateDirector(SkatDocumentController* skat, Settings* setti
                                    DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB);
 // Attaches the local table to the director, or detaches it (null).
 void SetLocalTable(TournamentDirector* director, DirectedTable* pane, int zero);
-// Whether the series a table plays (its game list and game kind) is over by the end rule of
-// its option record: only a plain series (series mode 1) ends so; the Skat table has no such
-// rule until tournaments are built.
+// Whether the series a table plays (its game list and game kind) is over: only a plain series
+// (series mode 1) ends so, a four-seat table's by the end rule of its option record, the Skat
+// table's (its score list) by the end rule of the settings.
 bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, GameKind gameCode);
 // A table command of the own seat: 3 a new pairing now (value 1) or wait (value 0), 4 change
 // the game day. Until network tables are built no table hears it; tests can watch it.

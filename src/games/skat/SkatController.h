@@ -341,6 +341,11 @@ class SkatController : public GameController {
     std::uint8_t conceded = 0;
     std::uint8_t statisticsMode = 0;
     std::uint8_t reported = 0;
+    // What the table keeps here and no saved game holds: the pub story's room, the game clock
+    // (seconds of the series) and the human's place at the end of the last list (1 the best).
+    std::int16_t room = 0;
+    std::int32_t gameClock = 0;
+    std::int16_t placing = 0;
     // The exact value of the game being scored (the packed byte cannot hold 312, nor tell 264
     // from 300 or 360 without the setting), and the booking BookGame takes.
     std::int16_t exactGameValue = 0;

@@ -143,6 +143,17 @@ class SkatTablePane : public TablePane {
 
     SkatController* Skat();
 
+    // --- phases and controls (SkatTablePane.cpp) ---
+    // A click of an announcement box: the box toggled, then the linkage. The boxes are drawn
+    // by the table window, which keeps no check: IsItemChecked answers what to draw.
+    void ToggleCheckBox(int id);
+    void EnterDeclaration(const RECT& play); // phase 2's controls
+    void ShowGameOver(); // the end of a game as it stands: Continue and the result
+    void ScoreGameEnd(); // the end of a game played: scored and booked (the play, later)
+    void Continue();     // command 201
+    void Declare();      // commands 206 and 215
+    std::uint8_t boxChecks[4] = {}; // boxes 207 to 210
+
     // --- fields, in order ---
     HBITMAP closingPicture = nullptr; // 1504, behind Continue
     void* document = nullptr;

@@ -5,46 +5,7 @@
 #include "games/skat/SkatController.h"
 
 // ---- phases and controls (SkatTablePane.cpp) ----
-char gSkatGameNames[kSkatGameNameCount][kSkatGameNameSize] = {};
-void FillSkatGameNames() {}
-SkatTablePane::~SkatTablePane() = default;
-void SkatTablePane::GetBounds(RECT* bounds) { Pane::GetBounds(bounds); }
-void SkatTablePane::HandleCommand(int) {}
-void SkatTablePane::SetPhase(TablePhase phase, int flag) { TablePane::SetPhase(phase, flag); }
-void SkatTablePane::ApplySettings() {}
-GameKind SkatTablePane::GetGameCode() { return GameKind::kSkat; }
-GameKind SkatTablePane::GetGameKind() { return GameKind::kSkat; }
-int SkatTablePane::GetPlayerCount() { return 3; }
-void SkatTablePane::HideControls(int) {}
-void SkatTablePane::DrawStatusBar() { TablePane::DrawStatusBar(); }
-int SkatTablePane::GetSideColumnWidth() { return 0; }
-int SkatTablePane::GetRoom() { return 0; }
-std::uint32_t SkatTablePane::GetKindCode() { return 0x736B6174; } // 'skat'
-bool SkatTablePane::IsGameRunning() { return phase != TablePhase::kNoGame; }
-void SkatTablePane::GetPlayArea(RECT* rect) { TablePane::GetPlayArea(rect); }
-void SkatTablePane::SetRoom(int) {}
-void SkatTablePane::FinishScoreList() {}
-void SkatTablePane::ToggleSorting(int) {}
-bool SkatTablePane::UsesGameCountEnd() { return false; }
-void SkatTablePane::RecordPlacing(int) {}
-void SkatTablePane::InitGame(SkatController* controller, Settings* settings, HWND window, void*,
-                             int, RoomPanel* roomPanel, int) {
-    TablePane::InitTable(controller, settings, window, roomPanel);
-}
-void SkatTablePane::FillBidList() {}
-void SkatTablePane::FillGameList() {}
-void SkatTablePane::ClearSkatMarks(int) {}
-void SkatTablePane::ShowDeclaration(int) {}
-int SkatTablePane::ReadDeclaration() { return -1; }
-void SkatTablePane::ApplyCheckBoxLinkage(int, bool) {}
-void SkatTablePane::RemoveExcludedNullGames(bool, int) {}
-void SkatTablePane::MarkSkatCard(int, const RECT*) {}
-HWND SkatTablePane::Item(int) { return nullptr; }
-void SkatTablePane::ShowItem(int, bool) {}
-void SkatTablePane::EnableItem(int, bool) {}
-void SkatTablePane::CheckItem(int, bool) {}
-bool SkatTablePane::IsItemChecked(int) { return false; }
-SkatController* SkatTablePane::Skat() { return static_cast<SkatController*>(controller); }
+void SkatTablePane::ScoreGameEnd() { ShowGameOver(); }
 
 // ---- drawing and layout (SkatTableDraw.cpp, SkatTableLayout.cpp, SkatTableResult.cpp) ----
 void SkatTablePane::LayoutControls(int) {}
