@@ -203,9 +203,9 @@ TEST_F(ExtensionManagerTest, MotivesOfMissingLibrariesFallBackToTheDefault) {
 
 // The edition ships only the four-seat figure family: a Skat table takes a motive's side
 // layout, figure sexes and backdrop from it. The shipped libraries' first backdrop (size 0,
-// scene 0, picture 1540) has the cloth (0, 100, 50) in library 0 and, shifted by
-// (60, 20, -30), (60, 120, 20) in library 1, whose motives seat the opponents at the sides;
-// every shipped motive gives its figures as "either" (3).
+// scene 0, picture 1540) has the cloth (1, 100, 50) in library 0 (a figure library's colours
+// have no part 0) and, shifted by (60, 20, -30), (60, 120, 20) in library 1, whose motives
+// seat the opponents at the sides; every shipped motive gives its figures as "either" (3).
 TEST_F(ExtensionManagerTest, ASkatTableTakesTheMotiveOfTheFourSeatFamily) {
     const std::int16_t savedKind = gTableGameKind;
     PlacedManager manager;
@@ -217,7 +217,7 @@ TEST_F(ExtensionManagerTest, ASkatTableTakesTheMotiveOfTheFourSeatFamily) {
         std::uint8_t side;
         COLORREF cloth;
     };
-    const Case cases[] = {{0, 7, 1, RGB(60, 120, 20)}, {0, 1, 0, RGB(0, 100, 50)},
+    const Case cases[] = {{0, 7, 1, RGB(60, 120, 20)}, {0, 1, 0, RGB(1, 100, 50)},
                           {9, 12, 1, RGB(60, 120, 20)}, {2, 7, 1, RGB(60, 120, 20)}};
     for (const Case& c : cases) {
         gTableGameKind = c.kind;
