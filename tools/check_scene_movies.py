@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 """Checks the film tree the build wrote and the foyer pictures the clips play over:
 
-  - the tree holds exactly the clips the four-seat table, the foyer and the pub dialogs ask
-    for, by the names the movie list builds (a copy beside the test programs is the same);
+  - the tree holds exactly the clips the four-seat table, the Skat table, the foyer and the pub
+    dialogs ask for, by the names the movie list builds (a copy beside the test programs is the same);
   - every clip is a whole, uncompressed 8-bit AVI file: its headers, frames and index agree;
   - a figure clip starts at the top-left corner of its table layout element (read from the
     table pane's source), lasts at most a second and stays inside the table above the status
@@ -48,6 +48,9 @@ FIGURE_TYPES = [
     (36, "Beide", "Aus3P3R", "d", 31), (41, "Beide", "Aus3P6R", "d", 31),
     (27, "Beide", "Ass3P1R", "d", 31), (32, "Beide", "Ass3P2R", "d", 31),
     (37, "Beide", "Ass3P3R", "d", 31), (42, "Beide", "Ass3P6R", "d", 31),
+    # The Skat table's seat 1 playing a card (its seat 2 takes the Beide clips above).
+    (23, "Person3", "SAu1P1R", "d", 29), (28, "Person3", "SAu1P2R", "d", 29),
+    (33, "Person3", "SAu1P3R", "d", 29), (38, "Person3", "SAu1P6R", "d", 29),
 ]
 # Foyer clips: name -> (top, left) per table size.
 FOYER = {"Reden.sor": {1: (33, 131), 0: (25, 183), 2: (33, 258)},

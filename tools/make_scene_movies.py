@@ -15,6 +15,9 @@ the film tree the movie list opens (the parts of a clip's name joined by folders
   table above the status bar, lasts a second (four frames) and ends on the bare table of its
   scene, so that nothing is left standing where no repaint follows. A talking or card-playing
   figure is cut short where it would reach a trick card's place, a trick stack or a name plate.
+- Figure clips of the Skat table, Person3/ (the Beide/ clips serve it too): seat 1 playing a
+  card, drawn as the four-seat table's left figure at the same element (the Skat table seats
+  its first opponent on the left), so it keeps as clear of the cards and plates.
 
 Usage: make_scene_movies.py STAMP FILM_DIR [FILM_DIR ...]
 Writes the tree into every FILM_DIR (unchanged files are left alone), then STAMP.
@@ -76,8 +79,8 @@ STATUS_BAR_HEIGHT = {size: height for size, (_, height) in pictures.STATUS_BAR.i
 
 # What a figure clip shows: width, height at the small table (scaled with the table's width).
 FIGURE_KINDS = {"shuffle": (52, 40), "deal": (56, 40), "talk": (48, 56), "play": (64, 60)}
-# Figure clips of the four-seat table: type, folder, name, whether the scene digit and a "D"
-# follow the name, layout element, kind, seat (0 the player). Names without the digit lie in
+# Figure clips of the tables: type, folder, name, whether the scene digit and a "D" follow the
+# name, layout element, kind, seat (0 the player). Names without the digit lie in
 # R1 only.
 FIGURE_CLIPS = [
     (0, "Person4", "MiLDaR", "d", 9, "shuffle", 1),
@@ -101,6 +104,7 @@ for _n, _play in enumerate(("P1R", "P2R", "P3R", "P6R")):
         (25 + 5 * _n, "Person4", "Aus2" + _play, "d", 30, "play", 2),
         (26 + 5 * _n, "Beide", "Aus3" + _play, "d", 31, "play", 3),
         (27 + 5 * _n, "Beide", "Ass3" + _play, "d", 31, "play", 3),
+        (23 + 5 * _n, "Person3", "SAu1" + _play, "d", 29, "play", 1),
     ]
 
 SEAT_COLOURS = {0: (200, 170, 40), 1: (180, 60, 50), 2: (60, 90, 160), 3: (60, 130, 70)}

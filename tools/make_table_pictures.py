@@ -10,13 +10,19 @@ result panel's tables 3204 (extra points), 3205 (players) and 3206 (the winners'
 Doppelkopf result panel's 3104 (extra points), 3105 (players), 3106 and 3108 (the bill, short
 and long), and the marks 3210 and 3211 beside the own hand; the
 seat-role badge 3010 (its strip, 90 x 17), 3011 and 3013 (the side markers, 5 x 9) and 3012
-(the middle marker, 9 x 5).
+(the middle marker, 9 x 5); of the Skat table the owner-drawn controls: 3304 a button's face,
+3305 a pressed button, 3306 a disabled button, 3310 a check box, 3309 a focused check box,
+3307 a disabled check box, 3308 a checked box, and 3300 the panel the control groups stand on
+(each drawn at its control's top-left corner and cut to the control, so each is larger than the
+largest control of its kind; a check box's text starts 40 pixels in).
 
 Persona library 0 (its pictures lie 10000 above their ids): name plates 1500 to 1503, the
 player box 1505, the closing picture 1504 under New Deal, the bid box 1506 and the choice box
 1507, the trick stacks of the four seats at the three table sizes (1534-1537,
-1554-1557, 1574-1577) and the backgrounds of room scenes 0 to 5 at the three sizes (1520,
-1540, 1560 plus 100 per scene; 1320, 1340, 1360 for scene 5). The backgrounds mark the
+1554-1557, 1574-1577), the backgrounds of room scenes 0 to 5 at the three sizes (1520,
+1540, 1560 plus 100 per scene; 1320, 1340, 1360 for scene 5), and of the Skat table the skat
+area 1508 (behind the two skat cards and the declaration) and the extra pictures 1538, 1558,
+1578 of sizes 1, 0, 2 (the skat laid aside: two backs). The backgrounds mark the
 opponents' places. The same library holds the pub's foyer of the room panel for the three
 table sizes (upper 1402, right 1403, lower 1404, plus 20 and 40 for sizes 0 and 2; the English
 right pictures, whose sign speaks English, 10000 above those) and the gauge frame 1405. No
@@ -250,6 +256,77 @@ def trick_stack(width, height):
     return p
 
 
+# The Skat table's owner-drawn controls: face, frame and the box of a check box.
+CONTROL_FACE = (226, 222, 208)
+CONTROL_SHADE = (150, 140, 120)
+CONTROL_LIGHT = (250, 248, 240)
+CONTROL_GREY = (190, 186, 176)
+BUTTON_SIZE = (200, 40)
+CHECK_SIZE = (220, 24)
+
+
+def button_face(pressed=False, disabled=False):
+    """A raised face (sunken when pressed); the table writes the button's text on it."""
+    width, height = BUTTON_SIZE
+    p = Picture(width, height, CONTROL_GREY if disabled else CONTROL_FACE)
+    top_left, bottom_right = (CONTROL_SHADE, CONTROL_LIGHT) if pressed else (CONTROL_LIGHT, CONTROL_SHADE)
+    p.rect(0, 0, width, 2, top_left)
+    p.rect(0, 0, 2, height, top_left)
+    p.rect(0, height - 2, width, height, bottom_right)
+    p.rect(width - 2, 0, width, height, bottom_right)
+    return p
+
+
+def check_box(focused=False, disabled=False, checked=False):
+    """The box 12 x 12 at (12, 4) on the plain face; the text follows 40 pixels in. A focused
+    box carries a frame round the whole face, a disabled one a grey box."""
+    width, height = CHECK_SIZE
+    p = Picture(width, height, CONTROL_FACE)
+    p.rect(12, 4, 24, 16, CONTROL_SHADE)
+    p.rect(13, 5, 23, 15, CONTROL_GREY if disabled else CONTROL_LIGHT)
+    if checked:
+        # A tick: down from (15, 9) to (17, 11), then up to (20, 6), two pixels thick.
+        for x, y in ((15, 9), (16, 10), (17, 11), (18, 10), (19, 8), (20, 7), (20, 6)):
+            p.rect(x, y, x + 2, y + 2, (40, 110, 50))
+    if focused:
+        p.frame(0, 0, width, height, (90, 110, 170), 1)
+    return p
+
+
+def control_panel():
+    p = Picture(*BUTTON_SIZE, CONTROL_FACE)
+    p.frame(0, 0, BUTTON_SIZE[0], BUTTON_SIZE[1], CONTROL_SHADE, 1)
+    return p
+
+
+def skat_control_pictures():
+    return {3300: control_panel(), 3304: button_face(), 3305: button_face(pressed=True),
+            3306: button_face(disabled=True), 3307: check_box(disabled=True), 3308: check_box(checked=True),
+            3309: check_box(focused=True), 3310: check_box()}
+
+
+# The skat area holds the two skat cards of the largest own set (116 wide) side by side with
+# room round them; the table places it 2 pixels in from the pane's bottom-right corner.
+SKAT_AREA_SIZE = (300, 120)
+
+
+def skat_area(shift):
+    width, height = SKAT_AREA_SIZE
+    p = Picture(width, height, shifted((214, 204, 170), shift))
+    p.frame(0, 0, width, height, shifted((120, 90, 50), shift), 2)
+    p.rect(6, 6, width - 6, 7, shifted((180, 160, 120), shift))
+    return p
+
+
+def laid_aside_skat(width, height, shift):
+    """Two card backs on the cloth, the second 3 pixels lower and to the right."""
+    p = Picture(width + 3, height + 3, shifted(SCENE_CLOTH[0], shift))
+    for offset in (0, 3):
+        p.rect(offset, offset, offset + width, offset + height, (40, 60, 130))
+        p.frame(offset, offset, offset + width, offset + height, (230, 230, 230), 1)
+    return p
+
+
 def shifted(colour, shift):
     return tuple(max(1, min(255, c + d)) for c, d in zip(colour, shift))
 
@@ -275,6 +352,12 @@ def figure_pictures(shift):
         for scene in range(6):
             first = 1300 if scene == 5 else 1500 + 100 * scene
             pictures[first + SIZE_OFFSET[size]] = background(size, scene, shift)
+    # The Skat table's pictures: the skat area and, per size, the skat laid aside in the size
+    # of that size's trick stacks.
+    pictures[1508] = skat_area(shift)
+    for size in TABLE_SIZES:
+        top, left, bottom, right = TRICK_STACKS[size][0]
+        pictures[SIZE_OFFSET[size] + 1518] = laid_aside_skat(right - left, bottom - top, shift)
     pictures.update(foyer_pictures())
     pictures.update(entry_pictures.pictures(sys.modules[__name__]))
     pictures.update(pub_pictures.pictures(sys.modules[__name__]))
@@ -594,6 +677,7 @@ def main():
     for suit, colour in enumerate([(230, 120, 20), (210, 30, 40), (40, 140, 60), (120, 80, 30)]):
         own[3020 + suit] = suit_mark(colour)
     own.update(pub_pictures.program_pictures(sys.modules[__name__]))
+    own.update(skat_control_pictures())
     for size, (picture_id, height) in STATUS_BAR.items():
         own[picture_id] = status_bar(TABLE_SIZES[size][0], height)
 

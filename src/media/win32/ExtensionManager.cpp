@@ -183,8 +183,13 @@ void ExtensionManager::LoadPersonaLibraries() {
             name = base.substr(0, base.size() - 4) + char('0' + library) + ".dll";
         personaModules[library] = static_cast<HMODULE>(source.OpenLibrary(name.c_str()));
         ClearLibraryMotives(library);
-        if (personaModules[library])
-            ReadLibraryMotives(library, table, personaModules[library], source);
+        if (!personaModules[library])
+            continue;
+        ReadLibraryMotives(library, table, personaModules[library], source);
+        // With no three-seat family of its own, a Skat table seats its figures as the
+        // four-seat motive does: the same side layout, backdrop and figure sexes.
+        if (!threeSeat)
+            ReadLibraryMotives(library, threeSeatMotives, personaModules[library], source);
     }
     SetPersonaLibrary(personaModules[motiveIndex]);
     if (!personaModules[motiveIndex]) {

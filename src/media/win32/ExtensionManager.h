@@ -45,6 +45,8 @@ class ExtensionManager : public FigureManager {
     // Selects the motive and makes its figure library the current one. A stored motive whose
     // library is not loaded falls back to the default motive.
     void SelectExtension(std::int16_t* motive);
+    // Loads the figure family of the edition (libraries 0 to 7) and reads their motives; the
+    // four-seat family also fills the three-seat motive table.
     void LoadPersonaLibraries();
     // Whether the motive (1 to 48) may be chosen: its figure library is loaded.
     bool IsMotiveAvailable(int motive) const;

@@ -289,6 +289,8 @@ bool LoadGameFile() {
     gWaitDepth = 0;
     body.suitNameChoice[6] = kept.suitNameChoice;
     gTableKind = HeaderGameKind(gGameDocument->header);
+    // The motives of a three-seat table differ from a four-seat one's.
+    gTableGameKind = static_cast<std::int16_t>(gTableKind);
     gTableOpen = 1;
     body.cardSize = kept.cardSize;
     body.superSmallCards = kept.superSmallCards;

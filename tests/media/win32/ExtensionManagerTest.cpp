@@ -201,6 +201,46 @@ TEST_F(ExtensionManagerTest, MotivesOfMissingLibrariesFallBackToTheDefault) {
     EXPECT_STREQ(manager.GetMotiveName(12, name), "");
 }
 
+// The edition ships only the four-seat figure family: a Skat table takes a motive's side
+// layout, figure sexes and backdrop from it. The shipped libraries' first backdrop (size 0,
+// scene 0, picture 1540) has the cloth (1, 100, 50) in library 0 (a figure library's colours
+// have no part 0) and, shifted by (60, 20, -30), (60, 120, 20) in library 1, whose motives
+// seat the opponents at the sides; every shipped motive gives its figures as "either" (3).
+TEST_F(ExtensionManagerTest, ASkatTableTakesTheMotiveOfTheFourSeatFamily) {
+    const std::int16_t savedKind = gTableGameKind;
+    PlacedManager manager;
+    manager.names = {"f01.dll"};
+    manager.LoadExtensions(nullptr);
+    ASSERT_NE(manager.personaModules[1], nullptr) << "the shipped figure library 1";
+    struct Case {
+        std::int16_t kind, motive;
+        std::uint8_t side;
+        COLORREF cloth;
+    };
+    const Case cases[] = {{0, 7, 1, RGB(60, 120, 20)}, {0, 1, 0, RGB(1, 100, 50)},
+                          {9, 12, 1, RGB(60, 120, 20)}, {2, 7, 1, RGB(60, 120, 20)}};
+    for (const Case& c : cases) {
+        gTableGameKind = c.kind;
+        std::int16_t motive = c.motive;
+        manager.SelectExtension(&motive);
+        EXPECT_EQ(motive, c.motive) << c.kind << ' ' << c.motive;
+        EXPECT_EQ(manager.altTableLayout, c.side) << c.kind << ' ' << c.motive;
+        for (int seat = 1; seat <= 3; ++seat)
+            EXPECT_EQ(manager.GetFigureGender(seat), kFigureEither) << c.motive << ' ' << seat;
+        char name[kMotiveNameSize];
+        EXPECT_STREQ(manager.GetMotiveName(6, name), "Books (side)") << c.kind;
+        auto backdrop = static_cast<HBITMAP>(manager.GetPicture(1540));
+        ASSERT_NE(backdrop, nullptr) << c.kind << ' ' << c.motive;
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, backdrop);
+        EXPECT_EQ(GetPixel(dc, 0, 0), c.cloth) << c.kind << ' ' << c.motive;
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        ReleaseResource(backdrop, kPictureResource);
+    }
+    gTableGameKind = savedKind;
+}
+
 TEST_F(ExtensionManagerTest, AMissingFigureLibraryZeroStopsTheStart) {
     PlacedManager manager;
     manager.names = {"f01.dll"};

@@ -1,13 +1,15 @@
 // The scene clips and foyer pictures the build ships, as the program reaches them on Windows:
 // clips below "film\" beside the program by their Windows names (folders joined by '\', the
 // head-shake's u-umlaut as the Windows-1252 byte 0xFC), opened and read whole by the movie
-// layer; the foyer pictures in both figure libraries, the English right pictures among them.
+// layer; the foyer pictures in both figure libraries, the English right pictures among them, and
+// the Skat table's pictures.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "media/MovieNames.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Ports.h"
 #include "support/ProgramFolder.h"
@@ -81,10 +83,35 @@ TEST_F(SceneFilmTest, ClipsOpenByTheirWindowsNamesAndFitTheirPlaces) {
         << "no room scene beyond R6";
 }
 
-TEST(SceneFilmPictures, BothFigureLibrariesHoldTheFoyerAndTheEnglishSigns) {
+// The figure movies of the Skat table's card play: seat 1's (23, 28, 33, 38, its own three-seat
+// clips) and seat 2's (26, 31, 36, 41 and one higher, shared with the four-seat table), in
+// every room scene and table size, by the names the movie list builds.
+TEST_F(SceneFilmTest, EveryClipOfTheSkatTablesCardPlayOpens) {
+    MovieNameContext context;
+    std::string name;
+    MoviePosition position;
+    context.cardSize = 1;
+    ASSERT_TRUE(BuildMovieName(&name, &position, 23, 2, context));
+    EXPECT_EQ(name, "Person3:G636:R3:SAu1P1R3.sor");
+    for (int type : {23, 28, 33, 38, 26, 27, 31, 32, 36, 37, 41, 42}) {
+        for (int cardSize : {0, 1, 2}) {
+            for (int scene = 0; scene <= 5; ++scene) {
+                context.cardSize = cardSize;
+                ASSERT_TRUE(BuildMovieName(&name, &position, type, scene, context));
+                const std::string path = MoviePathOf("", name);
+                SIZE size{};
+                EXPECT_EQ(OpenClip(path, &size), 0) << type << ' ' << path;
+                EXPECT_TRUE(size.cx > 0 && size.cy > 0) << type << ' ' << path;
+            }
+        }
+    }
+}
+
+TEST(SceneFilmPictures, BothFigureLibrariesHoldTheFoyerTheEnglishSignsAndTheSkatPictures) {
     // Library ids lie 10000 above the picture ids; the English right pictures 10000 above those.
-    const int ids[] = {11402, 11403, 11404, 11405, 11422, 11423, 11424,
-                       11442, 11443, 11444, 21403, 21423, 21443};
+    // The Skat table's skat area (1508) and its extra pictures of sizes 1, 0, 2 with them.
+    const int ids[] = {11402, 11403, 11404, 11405, 11422, 11423, 11424, 11442, 11443,
+                       11444, 21403, 21423, 21443, 11508, 11538, 11558, 11578};
     for (const char* library : {"persona0.dll", "persona01.dll"}) {
         HMODULE module = LoadLibraryA((TestProgramFolder() + library).c_str());
         ASSERT_TRUE(module) << library;
@@ -93,6 +120,9 @@ TEST(SceneFilmPictures, BothFigureLibrariesHoldTheFoyerAndTheEnglishSigns) {
                 << library << " " << id; // RT_BITMAP
         FreeLibrary(module);
     }
+    // The Skat table's own buttons and check boxes, in the program.
+    for (int id : {3300, 3304, 3305, 3306, 3307, 3308, 3309, 3310})
+        EXPECT_TRUE(FindResourceA(nullptr, MAKEINTRESOURCEA(id), MAKEINTRESOURCEA(2))) << id;
 }
 
 } // namespace

@@ -567,9 +567,11 @@ TEST_F(GameDocumentWinTest, OpeningASavedDoppelkopfGameBringsBackItsTable) {
     ResetAlertRecorder();
     ScriptAlertAnswers({kAnswerNo});
     answers_.push_back(Path("doppel.dat"));
+    gTableGameKind = 0; // as a Skat table left it: the opened table's motives are four-seat
     ASSERT_TRUE(OpenGame());
     ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
     EXPECT_EQ(gTableKind, GameKind::kDoppelkopf);
+    EXPECT_EQ(gTableGameKind, 1);
     EXPECT_EQ(DoppelkopfLiveBytes(), saved) << FirstDifference(DoppelkopfLiveBytes(), saved);
     EXPECT_EQ(GetTablePane()->phase, phase);
     EXPECT_EQ(gGameDocument->recordHandle, gDoppelkopfGame->gameListHandle);
