@@ -19,7 +19,7 @@
 
 namespace {
 
-class SkatDrawTest : public TableTest {
+class SkatTableDrawTest : public TableTest {
   protected:
     void SetUp() override {
         TableTest::SetUp();
@@ -55,7 +55,7 @@ class SkatDrawTest : public TableTest {
 
 // The skat x and the trick's y of seat 1 by table size; seat 0 lies five sixths of a card plus
 // 10 right and an eighth of y plus a card lower, seat 2 as far right again at seat 1's height.
-TEST_F(SkatDrawTest, SkatAndTrickPlacesFollowTheLayoutNumbersAtEverySize) {
+TEST_F(SkatTableDrawTest, SkatAndTrickPlacesFollowTheLayoutNumbersAtEverySize) {
     struct Row {
         int size;
         double scale;
@@ -94,7 +94,7 @@ TEST_F(SkatDrawTest, SkatAndTrickPlacesFollowTheLayoutNumbersAtEverySize) {
 }
 
 // Full size: one row of ten from x = 3, the step the row width less the inset over ten.
-TEST_F(SkatDrawTest, FullSizeCardsLieInOneRowWithTheOverlapOfSizeAndPhase) {
+TEST_F(SkatTableDrawTest, FullSizeCardsLieInOneRowWithTheOverlapOfSizeAndPhase) {
     struct Row {
         int size;
         TablePhase phase;
@@ -107,7 +107,7 @@ TEST_F(SkatDrawTest, FullSizeCardsLieInOneRowWithTheOverlapOfSizeAndPhase) {
                         {1, TablePhase::kPlay, (636 - 60) / 10},
                         {2, TablePhase::kDeal, (1016 - 175) / 10},
                         {2, TablePhase::kPlay, (1016 - 30) / 10}};
-    gSettings->body.storyMode = 1;
+    gSettings->body.storyMode = 1; // table only: the story insets stay off
     for (const Row& row : rows) {
         SCOPED_TRACE(row.size * 100 + static_cast<int>(row.phase));
         pane_.phase = row.phase;
@@ -126,7 +126,7 @@ TEST_F(SkatDrawTest, FullSizeCardsLieInOneRowWithTheOverlapOfSizeAndPhase) {
 
 // Card delay 2: seat 1 waits 12 ticks before its card unless it led, seat 2 always; the card
 // sound of each seat plays once, however often the trick is redrawn.
-TEST_F(SkatDrawTest, TheTrickWaitsBeforeEachComputerCardButSeatOnesLeadAndSoundsOncePerSeat) {
+TEST_F(SkatTableDrawTest, TheTrickWaitsBeforeEachComputerCardButSeatOnesLeadAndSoundsOncePerSeat) {
     Size(1);
     gSettings->body.cardDelay = 2;
     gSettings->body.animationOn = 0;
@@ -165,7 +165,7 @@ TEST_F(SkatDrawTest, TheTrickWaitsBeforeEachComputerCardButSeatOnesLeadAndSounds
 // Suit and Grand games by the official rules: base 9 to 12, Grand 24; with or without n
 // matadors gives n + 1 for the game; each of Schneider, announced, Schwarz, announced, Hand and
 // Ouvert adds one level.
-TEST_F(SkatDrawTest, TheFactorListCountsTheLevelsOfTheOfficialValuation) {
+TEST_F(SkatTableDrawTest, TheFactorListCountsTheLevelsOfTheOfficialValuation) {
     Size(1);
     gSettings->body.skatGrandBase24 = 1;
     struct Row {
@@ -224,10 +224,10 @@ TEST_F(SkatDrawTest, TheFactorListCountsTheLevelsOfTheOfficialValuation) {
         int right = -1;
         for (const DrawnText& t : texts)
             if (t.text == "Scoring: ")
-                right = t.box.right, any = t.box;
+                right = t.cell.right, any = t.cell;
         ASSERT_GT(right, 0);
         for (const DrawnText& t : texts)
-            if (t.box.right == right && t.text != "Scoring: " && t.v > any.top)
+            if (t.cell.right == right && t.text != "Scoring: " && t.v > any.top)
                 numbers.push_back(std::stoi(t.text));
         std::vector<int> expected = row.levels;
         expected.push_back(value);
@@ -236,7 +236,7 @@ TEST_F(SkatDrawTest, TheFactorListCountsTheLevelsOfTheOfficialValuation) {
 }
 
 // In phase 2 a card marked for the skat carries "Skat" and a cross; unmarked cards do not.
-TEST_F(SkatDrawTest, AMarkedSkatCardShowsSkatAndACross) {
+TEST_F(SkatTableDrawTest, AMarkedSkatCardShowsSkatAndACross) {
     Size(1);
     game_.NewDeal(false);
     game_.EndBidding(0, false);
@@ -269,7 +269,7 @@ TEST_F(SkatDrawTest, AMarkedSkatCardShowsSkatAndACross) {
 
 // In the default layout the opponents' hands are not drawn; in the alternative layout they
 // are, as backs.
-TEST_F(SkatDrawTest, OpponentsHandsAreDrawnOnlyInTheAlternativeLayout) {
+TEST_F(SkatTableDrawTest, OpponentsHandsAreDrawnOnlyInTheAlternativeLayout) {
     Size(1);
     game_.NewDeal(false);
     pane_.phase = TablePhase::kPlay;

@@ -45,9 +45,9 @@ int SkatTablePane::GetHandRowInset() {
     case 0:
         return auction ? 195 : skat ? 310 : InStory(settings, 2) ? 90 : 60;
     case 1:
-        return auction || skat ? 0 : InStory(settings, 1) ? 80 : 60;
+        return auction || skat ? 0 : InStory(settings, 2) ? 80 : 60;
     default:
-        return auction ? 175 : skat ? 280 : InStory(settings, 1) ? 60 : 30;
+        return auction ? 175 : skat ? 280 : InStory(settings, 2) ? 60 : 30;
     }
 }
 
