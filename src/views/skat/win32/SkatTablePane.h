@@ -141,6 +141,27 @@ class SkatTablePane : public TablePane {
     int GetSeatMovieState(int seat);
     void LayoutOpponentHands();
 
+    // --- drawing: the steps of the layout and the drawing (SkatTableLayout.cpp,
+    // SkatTableDraw.cpp, SkatTableResult.cpp) ---
+    void LayoutSkatAndTrick(const RECT& bounds);
+    void LayoutSpeechRects(double scale);
+    void MoveControlsBeside(const RECT& bounds);
+    void RecordControlRects();
+    void DrawSkatMark(const RECT& card);
+    void ShowComputerCard(int seat, int card, const RECT& place, bool led, bool& movies,
+                          bool& movieFailed, int delay);
+    void PlayCardSoundOnce(int seat);
+    int SeatBalance(int seat);
+    void DrawBaseValue(int x, int y);
+    void DrawFactorList(int right, int y);
+    void DrawRamschPoints(int left, int right, int y);
+    void DrawResultLine(const RECT& picture);
+    // A network table waits for the others: the result panel shows only "Please wait!".
+    std::uint8_t controlsLocked = 0;
+    // The last game of a pairing has been reached (set by the series' end check).
+    std::uint8_t lastGameNote = 0;
+    // --- end of drawing ---
+
     SkatController* Skat();
 
     // --- phases and controls (SkatTablePane.cpp) ---

@@ -7,37 +7,6 @@
 // ---- phases and controls (SkatTablePane.cpp) ----
 void SkatTablePane::ScoreGameEnd() { ShowGameOver(); }
 
-// ---- drawing and layout (SkatTableDraw.cpp, SkatTableLayout.cpp, SkatTableResult.cpp) ----
-void SkatTablePane::LayoutControls(int) {}
-void SkatTablePane::SetSelection(int card) { selection = static_cast<std::int16_t>(card); }
-void SkatTablePane::Draw(const RECT*) {}
-void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) { Pane::DrawCard(card, rect); }
-void SkatTablePane::DrawStatusBarFrame() { TablePane::DrawStatusBarFrame(); }
-void SkatTablePane::DrawPlayerBox(RECT* rect) { TablePane::DrawPlayerBox(rect); }
-void SkatTablePane::DrawGauges() {}
-double SkatTablePane::GetCardScale() { return 1.0; }
-int SkatTablePane::GetCardOverlap() { return 0; }
-int SkatTablePane::GetHandRowInset() { return 0; }
-void SkatTablePane::LayoutHandFullSize() {}
-void SkatTablePane::ShowTrick(int) {}
-void SkatTablePane::DrawBackground(int) {}
-void SkatTablePane::DrawOpponentHand(int) {}
-void SkatTablePane::DrawOpponentHands() {}
-void SkatTablePane::DrawOwnHand(const std::uint8_t*) {}
-void SkatTablePane::DrawGameInfo(int, int) {}
-void SkatTablePane::DrawResult() {}
-void SkatTablePane::DrawGameCount() {}
-void SkatTablePane::DrawSkatArea() {}
-void SkatTablePane::DrawDeclarationCaption() {}
-void SkatTablePane::DrawSortMarker() {}
-void SkatTablePane::DrawLastGameNote() {}
-void SkatTablePane::DrawBadgeAtTrick() {}
-void SkatTablePane::GetSkatArea(RECT* rect) { SetRectEmpty(rect); }
-void SkatTablePane::GetTrickCardRect(int, RECT* rect) { SetRectEmpty(rect); }
-int SkatTablePane::GameNameIndex() { return 0; }
-int SkatTablePane::GetSeatMovieState(int) { return 0; }
-void SkatTablePane::LayoutOpponentHands() {}
-
 // ---- the auction, the play and the game end ----
 void SkatTablePane::ApplyClaim(int, int) {}
 void SkatTablePane::GiveUp(int, int, int) {}

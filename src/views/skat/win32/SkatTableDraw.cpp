@@ -1,0 +1,720 @@
+// What the Skat table draws: the table by phase, the own hand with its skat marks, the
+// opponents' rows of the alternative layout, the trick with the figures' moves and the card
+// sounds, the game line, the player box, the game count and the skat area.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatScoreList.h"
+#include "media/DeckManager.h"
+#include "media/SoundEventPlayback.h"
+#include "media/win32/MovieList.h"
+#include "media/win32/SoundManager.h"
+#include "platform/StringLists.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Pictures.h"
+#include "platform/win32/Ports.h"
+#include "platform/win32/Resources.h"
+#include "records/SettingsLayout.h"
+#include "settings/Settings.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/SeatRoleBadge.h"
+#include "views/common/win32/TableServices.h"
+#include "views/skat/win32/SkatTablePane.h"
+#include "views/skat/win32/SkatTableText.h"
+
+namespace {
+
+constexpr int kPlayCardEvent = 1503;
+constexpr int kSkatAreaPicture = 1508;
+constexpr int kSortMarkerPicture = 3210;
+constexpr int kSuitPicture = 3020;
+
+constexpr int kGamesText = 1131;
+constexpr int kOfText = 1132;
+constexpr int kWhatDoYouPlayText = 1019;
+constexpr int kForehandText = 2374; // 2375 Middlehand, 2376 Rearhand
+constexpr int kGameText = 1634;
+constexpr int kGamePointsText = 1185;
+constexpr int kBalanceText = 1186;
+constexpr int kStrengthText = 1187;
+constexpr int kPartnerPointsText = 1188;
+constexpr int kTrumpsText = 1189;
+constexpr int kStakesText = 758;
+constexpr int kWagerText = 638;
+constexpr int kLastGameNoteText = 1710;
+
+bool IsCard(int code) {
+    return code >= 1 && code <= 32;
+}
+
+HBITMAP LoadOwnPicture(int id) {
+    return static_cast<HBITMAP>(GetResource(kPictType, static_cast<std::int16_t>(id)));
+}
+
+void WaitTableTicks(std::uint32_t ticks) {
+    if (auto& wait = GetTableServices().waitTicks)
+        wait(ticks);
+}
+
+int WaitDepth() {
+    auto& depth = GetTableServices().waitDepth;
+    return depth ? depth() : 0;
+}
+
+void WriteNumber(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%d", value);
+    DrawString(text, false);
+}
+
+} // namespace
+
+void LoadSkatText(char* text, int id) {
+    GetIndString(text, 0, static_cast<std::int16_t>(id));
+}
+
+void WriteSkatText(int id) {
+    char text[kStringBufferSize];
+    LoadSkatText(text, id);
+    DrawString(text, false);
+}
+
+// ---- by phase ----------------------------------------------------------------------------
+
+void SkatTablePane::Draw(const RECT* rect) {
+    if (phase == TablePhase::kRoom || phase == TablePhase::kLeaving) {
+        if (roomPanel)
+            roomPanel->Draw(rect);
+        return;
+    }
+    PortScope port(window);
+    DrawBackground(0);
+    DrawSortMarker();
+    TextFont(kFontArial);
+    TextSize(12);
+    TablePane::Draw(rect);
+    DrawStatusBarFrame();
+    DrawPlayerClock(0, &cornerRect);
+    DrawOpponentHands();
+    if (playerBoxShown) {
+        RECT box;
+        DrawPlayerBox(&box);
+    }
+    std::uint8_t cards[10] = {};
+    if (Skat())
+        Skat()->GetHandRow(cards, 0);
+    switch (phase) {
+    case TablePhase::kNoGame:
+        DrawStatusBar();
+        DrawOwnHand(cards);
+        break;
+    case TablePhase::kDeal:
+        // The auction area comes with the auction; the hand is shown meanwhile.
+        DrawOwnHand(cards);
+        break;
+    case TablePhase::kBidding:
+        DrawSkatArea();
+        DrawOwnHand(cards);
+        break;
+    case TablePhase::kPlay:
+        DrawBadgeAtTrick();
+        DrawGameInfo(0, 0);
+        ShowTrick(0);
+        DrawOwnHand(cards);
+        break;
+    case TablePhase::kGameOver:
+    case TablePhase::kListOver:
+        DrawResult();
+        break;
+    case TablePhase::kDealing:
+        return;
+    default:
+        DrawOwnHand(cards);
+        break;
+    }
+    AfterDraw();
+}
+
+// ---- cards -------------------------------------------------------------------------------
+
+void SkatTablePane::DrawOwnHand(const std::uint8_t* cards) {
+    PortScope port(window);
+    const bool full = settings && settings->body.ownCardsFullSize;
+    const bool suitsLeft = settings && settings->body.suitsLeft;
+    fullSize = full ? 1 : 0;
+    const int cut = GetCardOverlap() + 1;
+    const bool trickWaits = phase == TablePhase::kPlay && putAway;
+    RECT lastDrawn = {0, 0, 0, 0};
+    for (int step = 0; step < 10; ++step) {
+        const int i = suitsLeft ? 9 - step : step;
+        const int card = cards[i];
+        if (full) {
+            // A card under the next one drawn keeps only the strip the next leaves.
+            RECT visible = handRects[i];
+            const int over = suitsLeft ? i - 1 : i + 1;
+            if (over >= 0 && over < 10 && IsCard(cards[over])) {
+                if (suitsLeft)
+                    visible.left = std::max<LONG>(visible.left, visible.right - cut);
+                else
+                    visible.right = std::min<LONG>(visible.right, visible.left + cut);
+            }
+            handDrawRects[i] = visible;
+            if (!IsCard(card)) {
+                RECT erase = visible;
+                if (!IsRectEmpty(&lastDrawn)) {
+                    if (suitsLeft)
+                        erase.right = std::min(erase.right, lastDrawn.left);
+                    else
+                        erase.left = std::max(erase.left, lastDrawn.right);
+                }
+                if (erase.right > erase.left)
+                    DrawClothUnder(&erase);
+                lastDrawn = {0, 0, 0, 0};
+                continue;
+            }
+            lastDrawn = handRects[i];
+        }
+        if (!IsCard(card)) {
+            DrawClothUnder(&handRects[i]);
+            continue;
+        }
+        const bool played = trickWaits && card == selection;
+        DrawCard(static_cast<std::int16_t>(played ? 0 : card), &handRects[i]);
+    }
+}
+
+void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
+    PortScope port(window);
+    const bool suitsLeft = settings && settings->body.suitsLeft;
+    const bool handCard = rect->bottom - rect->top > rect->right - rect->left + 24;
+    HDC dc = GetPortDC();
+    const int saved = dc ? SaveDC(dc) : 0;
+    if (handCard) {
+        for (int i = 0; i < 10; ++i) {
+            const bool match = suitsLeft ? handRects[i].right == rect->right
+                                         : handRects[i].left == rect->left;
+            if (match) {
+                ClipRect(&handDrawRects[i]);
+                break;
+            }
+        }
+    }
+    // A code outside the deck draws an empty cell.
+    Pane::DrawCard(static_cast<std::int16_t>(card >= 1 && card <= 33 ? card : 0), rect);
+    RECT play;
+    GetPlayArea(&play);
+    if (IsCard(card) && card == selection &&
+        (phase == TablePhase::kBidding || rect->top >= play.bottom)) {
+        PenSize(3, 3);
+        FramePortRect(rect);
+        PenSize(1, 1);
+    }
+    const bool marked = IsCard(card) && (card == skatMarks[0] || card == skatMarks[1]);
+    if (phase == TablePhase::kBidding && marked && !(Skat() && Skat()->IsHandGame()))
+        DrawSkatMark(*rect);
+    if (dc)
+        RestoreDC(dc, saved);
+}
+
+// "Skat" on a white box in the card's upper part, and a cross from corner to corner.
+void SkatTablePane::DrawSkatMark(const RECT& card) {
+    TextFont(kFontArial);
+    TextSize(10);
+    const int x = card.left + (card.right - card.left - 30) / 2;
+    const int y = card.top + 25;
+    RECT box = {x, y - 12, x + 30, y + 3};
+    EraseRect(&box);
+    MoveTo(x + 2, y);
+    DrawString(skatWord[0] ? skatWord : "Skat", false);
+    PenSize(2, 2);
+    MoveTo(card.left + 2, card.top + 2);
+    LineToWithPen(card.right - 3, card.bottom - 3);
+    MoveTo(card.right - 3, card.top + 2);
+    LineToWithPen(card.left + 2, card.bottom - 3);
+    PenSize(1, 1);
+}
+
+void SkatTablePane::SetSelection(int card) {
+    const int previous = selection;
+    selection = static_cast<std::int16_t>(card);
+    if (previous > 0 && previous != card && !IsRectEmpty(&lastSelectedRect))
+        DrawCard(static_cast<std::int16_t>(previous), &lastSelectedRect);
+    else
+        SetRectEmpty(&lastSelectedRect);
+}
+
+void SkatTablePane::DrawBackground(int flag) {
+    if (!emptyBackground)
+        return;
+    std::int16_t counts16[4] = {0, 0, 12, 0};
+    if (Skat())
+        Skat()->GetHandCounts(counts16);
+    const int counts[4] = {counts16[0], counts16[1], counts16[2], counts16[3]};
+    RECT picture;
+    GetPictureBounds(emptyBackground, &picture);
+    DrawTableBackground(&picture, flag, phase, counts);
+}
+
+void SkatTablePane::DrawOpponentHand(int seat) {
+    if (!IsAltTableLayout(this) || phase == TablePhase::kNoGame || seat < 1 || seat > 2 ||
+        !Skat())
+        return;
+    SkatController* game = Skat();
+    PortScope port(window);
+    if (sortFlag)
+        game->SortHandForDisplay(seat);
+    else
+        game->ArrangeHandForDisplay(seat);
+    std::uint8_t cards[10] = {};
+    game->GetHandRow(cards, seat);
+    RECT* places = opponentRects[seat - 1];
+    const int held = std::clamp(game->CountHandCards(seat), 0, 10);
+    for (int i = 0; i < 10 - held; ++i)
+        DrawClothUnder(&places[i]);
+    const SkatDeclarationWord word = game->GetDeclarationWord();
+    const bool ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
+    const bool open = (ouvert && game->GetDeclarer() == seat) || openCardsShown[seat - 1];
+    const std::uint8_t saved = secondSet;
+    secondSet = 1;
+    // The cards fill the last places, the row's last card in the last place.
+    int place = 9;
+    for (int i = 9; i >= 0 && place >= 10 - held; --i) {
+        if (!IsCard(cards[i]))
+            continue;
+        Pane::DrawCard(static_cast<std::int16_t>(open ? cards[i] : 33), &places[place--]);
+    }
+    secondSet = saved;
+}
+
+void SkatTablePane::DrawOpponentHands() {
+    DrawOpponentHand(1);
+    DrawOpponentHand(2);
+}
+
+// ---- the trick -----------------------------------------------------------------------------
+
+int SkatTablePane::GetSeatMovieState(int) {
+    return 0;
+}
+
+void SkatTablePane::ShowTrick(int live) {
+    if (WaitDepth() > 0 || !Skat())
+        return;
+    SkatController* game = Skat();
+    PortScope port(window);
+    for (int seat = 1; seat < 3; ++seat)
+        if (GetSeatMovieState(seat) > 0) {
+            RECT plate;
+            DrawNamePlate(seat == 1 ? 33 : 35, &plate);
+        }
+    TextSize(9);
+    bool movies = settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
+    bool movieFailed = false;
+    const int delay = settings ? settings->body.cardDelay * 6 : 0;
+    const int leader = game->dealState ? game->dealState->trickLeader : 0;
+    int seat = leader >= 0 && leader < 3 ? leader : 0;
+    for (int k = 0; k < 3; ++k, seat = NextSkatSeat(seat)) {
+        int card = 0;
+        game->GetTrickCard(seat, &card);
+        RECT place;
+        GetTrickCardRect(seat, &place);
+        if (seat == 0) {
+            if (selection > 0 && IsCard(card)) {
+                DrawCard(selection, &place);
+                PlayCardSoundOnce(0);
+            }
+        } else {
+            ShowComputerCard(seat, card, place, seat == leader, movies, movieFailed, delay);
+        }
+        if (live)
+            SetPort(window);
+    }
+}
+
+// A computer seat's card: the figure's pose by the cards left, its movie or the wait, the
+// card, its hand and its sound.
+void SkatTablePane::ShowComputerCard(int seat, int card, const RECT& place, bool led,
+                                     bool& movies, bool& movieFailed, int delay) {
+    SkatController* game = Skat();
+    const int variant = game->CountHandCards(seat);
+    const bool isNew = newTrickCard[seat] != 0;
+    if (isNew && (seat == 1 || IsCard(card))) {
+        if (variant <= 3) {
+            const int element = (seat == 1 ? 40 : 42) + 3 * std::max(variant, 0);
+            if (elementPictures[element]) {
+                RECT figure, picture;
+                GetElementRect(element, &figure);
+                GetPictureBounds(elementPictures[element], &picture);
+                OffsetRect(&picture, figure.left, figure.top);
+                DrawPicture(elementPictures[element], &picture);
+            }
+        }
+        const int v = std::clamp(variant, 0, 3);
+        int movie = (seat == 1 ? 23 : 26) + 5 * v;
+        if (seat == 2 && GetSeatMovieState(2) > 0)
+            ++movie;
+        bool shown = false;
+        if (movies) {
+            ResetIdleSounds();
+            shown = PlayEventMovie(window, movie, GetRoomScene(this), kPlayCardEvent, seat, 1, 0);
+            if (!shown) {
+                movies = false;
+                movieFailed = true;
+            }
+        }
+        if (seat == 2 && GetSeatMovieState(2) > 0) {
+            RECT plate;
+            DrawNamePlate(35, &plate);
+        }
+        // Seat 1's lead comes at once; seat 2 always waits.
+        if (!shown && (seat == 2 || !led))
+            WaitTableTicks(static_cast<std::uint32_t>(delay));
+        newTrickCard[seat] = 0;
+    }
+    const int natural = IsCard(card) ? card : 0;
+    if (!natural)
+        return;
+    DrawCard(static_cast<std::int16_t>(natural), &place);
+    DrawOpponentHand(seat);
+    if (!movies || movieFailed)
+        PlayCardSoundOnce(seat);
+}
+
+void SkatTablePane::PlayCardSoundOnce(int seat) {
+    if (cardSoundPlayed[seat])
+        return;
+    PlayEventSound(kPlayCardEvent, seat);
+    cardSoundPlayed[seat] = 1;
+}
+
+void SkatTablePane::DrawBadgeAtTrick() {
+    if (!badge)
+        return;
+    RECT left, right;
+    GetTrickCardRect(1, &left);
+    GetTrickCardRect(2, &right);
+    const int x = (left.right + right.left - 90) / 2;
+    badge->Draw(x, left.top);
+}
+
+// ---- texts ---------------------------------------------------------------------------------
+
+int SkatTablePane::GameNameIndex() {
+    if (!Skat() || !Skat()->dealState)
+        return 0;
+    const SkatDealState& state = *Skat()->dealState;
+    switch (state.gameType) {
+    case kSkatNull:
+        return 5 + (state.workRecord.nullVariant & 3);
+    case kSkatGrand:
+        return 4;
+    case kSkatRamsch:
+        return 16;
+    default:
+        return (gDeckVariant ? 18 : 0) + std::min<int>(state.workRecord.trumpSuit, 3);
+    }
+}
+
+void SkatTablePane::DrawGameInfo(int x, int y) {
+    SkatController* game = Skat();
+    if (!game || !game->dealState || game->dealState->gameType > 10)
+        return;
+    PortScope port(window);
+    const SkatDealState& state = *game->dealState;
+    if (x == 0) {
+        static constexpr int kAbove[4] = {6, 4, 8, 8};
+        x = statusBarRect.left + 7;
+        y = statusBarRect.bottom - kAbove[std::clamp(TableSize(), 0, 3)];
+    }
+    TextFont(kFontArial);
+    TextSize(12);
+    MoveTo(x, y);
+    WriteSkatText(kGameText);
+    DrawString(": ", false);
+    DrawString(gSkatGameNames[GameNameIndex()], false);
+    if (phase == TablePhase::kGameOver || phase == TablePhase::kListOver)
+        return;
+    const int trump = state.workRecord.trumpSuit;
+    if (state.gameType == kSkatSuitGame && gDeckVariant == 0 && trump < 4) {
+        if (!suitPictures[trump])
+            suitPictures[trump] = LoadOwnPicture(kSuitPicture + trump);
+        if (suitPictures[trump]) {
+            RECT at;
+            GetPictureBounds(suitPictures[trump], &at);
+            const int h = gPenLocation.h + 2;
+            OffsetRect(&at, h, y - at.bottom + 6);
+            DrawPicture(suitPictures[trump], &at);
+            MoveTo(at.right + 2, y);
+        }
+    }
+    char name[kStringBufferSize];
+    if (state.gameType != kSkatRamsch) {
+        game->GetPlayerNameC(name, game->GetDeclarer());
+        DrawString(" (", false);
+        DrawString(name, false);
+        DrawString(")", false);
+    }
+    auto item = [](const char* text) {
+        DrawString(", ", false);
+        DrawString(text, false);
+    };
+    const SkatDeclarationWord word = game->GetDeclarationWord();
+    if (game->IsHandGame()) {
+        item(gSkatGameNames[9]);
+        if (word & kDeclSchneider)
+            item(gSkatGameNames[10]);
+        if (word & kDeclSchwarz)
+            item(gSkatGameNames[11]);
+        if (word & kDeclOuvert)
+            item(gSkatGameNames[12]);
+    }
+    if (game->re)
+        item(gSkatGameNames[14]);
+    if (game->contra) {
+        item(gSkatGameNames[13]);
+        if (!game->re && game->contraSeat >= 0) {
+            game->GetPlayerNameC(name, game->contraSeat);
+            DrawString(" (", false);
+            DrawString(name, false);
+            DrawString(")", false);
+        }
+    }
+    if (game->doublingGames > 0)
+        item(gSkatGameNames[22]);
+    if (game->claimActive)
+        item(game->claimer == 0 ? myRemainingCards : remainingCards);
+}
+
+void SkatTablePane::DrawStatusBarFrame() {
+    TablePane::DrawStatusBarFrame();
+    DrawGameCount();
+}
+
+void SkatTablePane::DrawGameCount() {
+    SkatController* game = Skat();
+    if (!game || !settings)
+        return;
+    PortScope port(window);
+    TextFont(kFontArial);
+    TextSize(10);
+    char text[kStringBufferSize * 2];
+    char part[kStringBufferSize];
+    std::snprintf(text, sizeof text, "%d", game->gamesCount);
+    LoadSkatText(part, kGamesText);
+    std::strncat(text, part, sizeof text - std::strlen(text) - 1);
+    if (settings->body.seriesEnd == 8) {
+        LoadSkatText(part, kOfText);
+        std::strncat(text, part, sizeof text - std::strlen(text) - 1);
+        std::snprintf(part, sizeof part, "%d", static_cast<int>(settings->body.seriesGameCount));
+        std::strncat(text, part, sizeof text - std::strlen(text) - 1);
+    }
+    const int right = statusBarRect.right - GetSideColumnWidth() - 5;
+    const int baseline = statusBarRect.bottom - GetStatusTextInset() - 4;
+    MoveTo(right - StringWidth(text), baseline);
+    DrawString(text, false);
+    const int room = GetRoom();
+    if (IsPubStoryTable(this) && room >= 6 && room <= 8)
+        return;
+    if (phase != TablePhase::kDeal && phase != TablePhase::kBidding)
+        return;
+    // Forehand is the seat after the dealer: dealer 2 makes seat 0 forehand.
+    const int dealer = std::clamp<int>(game->dealer, 0, 2);
+    LoadSkatText(part, dealer == 0 ? kForehandText + 2 : dealer == 1 ? kForehandText + 1
+                                                                     : kForehandText);
+    const int free = statusBarRect.right - GetSideColumnWidth() - StringWidth(text) -
+                     statusBarRect.left;
+    const int x = statusBarRect.left + free / (game->doublingGames > 0 ? 3 : 2);
+    MoveTo(x, baseline);
+    DrawString(part, false);
+}
+
+void SkatTablePane::DrawSkatArea() {
+    DrawDeclarationCaption();
+    SkatController* game = Skat();
+    if (game && !game->IsHandGame()) {
+        std::int16_t first = 0, second = 0;
+        game->GetSkatCards(&first, &second);
+        DrawCard(first, &skatPlaces[0]);
+        DrawCard(second, &skatPlaces[1]);
+    }
+}
+
+void SkatTablePane::DrawDeclarationCaption() {
+    PortScope port(window);
+    if (!skatAreaPicture)
+        skatAreaPicture = LoadOwnPicture(kSkatAreaPicture);
+    if (TableSize() == 1 && skatAreaPicture) {
+        RECT area;
+        GetSkatArea(&area);
+        DrawPicture(skatAreaPicture, &area);
+    }
+    RECT list = {0, 0, 0, 0};
+    if (Item(gameListId)) {
+        GetItemRectInClient(window, gameListId, &list);
+    } else {
+        GetSkatArea(&list);
+        list.left += 40;
+        list.top += 40;
+    }
+    const int extra = TableSize() == 0 ? 7 : 0;
+    RECT box = {list.left - 39, list.top - 27 - extra, list.left - 39 + 30 +
+                                                           (list.right - list.left), list.top};
+    TextFont(kFontCourierNew);
+    TextSize(12);
+    char text[kStringBufferSize];
+    LoadSkatText(text, kWhatDoYouPlayText);
+    DrawTextInRect(text, &box);
+}
+
+void SkatTablePane::DrawSortMarker() {
+    if (settings && settings->body.ownCardsFullSize)
+        return;
+    for (int i = 0; i < 2; ++i)
+        if (!sortMarkers[i])
+            sortMarkers[i] = LoadOwnPicture(kSortMarkerPicture + i);
+    PortScope port(window);
+    const int size = TableSize();
+    if (size >= 2 && sortMarkers[0]) {
+        RECT at;
+        GetPictureBounds(sortMarkers[0], &at);
+        const RECT& first = handRects[0];
+        OffsetRect(&at, (first.left - at.right) / 2, first.top + 30);
+        DrawPicture(sortMarkers[0], &at);
+    }
+    if (!sortMarkers[1])
+        return;
+    RECT at;
+    GetPictureBounds(sortMarkers[1], &at);
+    const RECT& fifth = handRects[4];
+    if ((size == 0 && phase == TablePhase::kPlay) || size >= 2)
+        OffsetRect(&at, fifth.right + 45, fifth.top + 30);
+    else if (size == 1 && (phase == TablePhase::kNoGame || phase == TablePhase::kPlay))
+        OffsetRect(&at, fifth.right + 5, fifth.top + 10);
+    else
+        return;
+    DrawPicture(sortMarkers[1], &at);
+}
+
+void SkatTablePane::DrawGauges() {
+    const bool shown = phase == TablePhase::kNoGame || phase == TablePhase::kPlay ||
+                       (phase == TablePhase::kGameOver && TableSize() != 1);
+    if (shown)
+        TablePane::DrawGauges();
+}
+
+void SkatTablePane::DrawLastGameNote() {
+    if (!lastGameNote)
+        return;
+    PortScope port(window);
+    const bool null = Skat() && Skat()->dealState && Skat()->dealState->gameType == kSkatNull;
+    TextFont(null ? kFontCourierNew : kFontArial);
+    TextSize(12);
+    TextFace(null ? 0 : 1);
+    MoveTo(130, 20);
+    WriteSkatText(kLastGameNoteText);
+    TextFace(0);
+}
+
+int SkatTablePane::SeatBalance(int seat) {
+    const SkatScoreHeader* head = Skat() ? SkatScoreHead(Skat()->listHandle) : nullptr;
+    if (!head || seat < 0 || seat > 2)
+        return 0;
+    return settings && settings->body.skatTournamentPoints ? head->tournamentTotal[seat]
+                                                          : head->total[seat];
+}
+
+// ---- the player box ------------------------------------------------------------------------
+
+void SkatTablePane::DrawPlayerBox(RECT* rect) {
+    TablePane::DrawPlayerBox(rect);
+    SkatController* game = Skat();
+    if (!playerBoxShown || !game || playerBoxSeat < 0 || playerBoxSeat > 2)
+        return;
+    PortScope port(window);
+    const int seat = playerBoxSeat;
+    TextFont(kFontArial);
+    TextSize(10);
+    const int x = rect->left + 14;
+    int y = rect->top + 20;
+    const int room = GetRoom();
+    const bool story = IsPubStoryTable(this);
+    const bool hidden = story && room >= 6 && room <= 8;
+    const bool bidOnly = story && (room == 4 || room == 5);
+    auto line = [&](int id, int value, bool show) {
+        MoveTo(x, y);
+        WriteSkatText(id);
+        if (show)
+            WriteNumber(value);
+        else
+            DrawString("---", false);
+        y += 15;
+    };
+    char name[kStringBufferSize];
+    game->GetPlayerNameC(name, seat);
+    MoveTo(x, y);
+    DrawString(name, false);
+    y += 15;
+    MoveTo(x, y);
+    DrawString(speechTexts[4][0] ? speechTexts[4] : "Bid value: ", false);
+    if (hidden)
+        DrawString("---", false);
+    else
+        WriteNumber(game->bidLimits[seat]);
+    y += 15;
+    const SkatDealState* state = game->dealState;
+    const int declarer = game->GetDeclarer();
+    const bool ramsch = state && state->gameType == kSkatRamsch;
+    auto pointsOf = [&](int s) {
+        if (!state)
+            return 0;
+        if (ramsch)
+            return static_cast<int>(state->cardPoints[s]);
+        return static_cast<int>(state->cardPoints[s == declarer ? 0 : 1]);
+    };
+    line(kGamePointsText, pointsOf(seat), !hidden && !bidOnly);
+    const bool played = state && (state->gameType == kSkatSuitGame || state->gameType == kSkatGrand);
+    if (played && seat != declarer)
+        line(kPartnerPointsText, pointsOf(3 - seat - declarer), !hidden && !bidOnly);
+    line(kBalanceText, SeatBalance(seat), !hidden && !bidOnly);
+    MoveTo(x, y);
+    WriteSkatText(kStrengthText);
+    char style[kStringBufferSize] = {};
+    GetStyleName(style, game->strategyCodes[seat]);
+    DrawString(hidden || bidOnly ? "---" : style, false);
+    y += 15;
+    if (phase == TablePhase::kPlay && seat == declarer && !ramsch) {
+        MoveTo(x, y);
+        DrawString(gLanguageEnglish ? "*S*" : "ESP", false);
+        y += 15;
+    }
+    if (phase == TablePhase::kPlay && state && state->seatRecords[seat].trumpCount > 0) {
+        MoveTo(x, y);
+        WriteSkatText(kTrumpsText);
+        char text[32];
+        std::snprintf(text, sizeof text, "  %hd/%hd",
+                      static_cast<short>(state->jacksPlayed),
+                      static_cast<short>(state->seatRecords[seat].trumpCount));
+        DrawString(text, false);
+        y += 15;
+    }
+    if (seat == 0 && story) {
+        y += 5;
+        MoveTo(x, y);
+        WriteSkatText(kStakesText);
+        y += 15;
+        MoveTo(x, y);
+        WriteSkatText(kWagerText);
+        char text[32];
+        std::snprintf(text, sizeof text, "%8.2f", settings ? settings->body.roomStake / 100.0 : 0.0);
+        DrawString(text, false);
+    }
+    const int markSeat = NextSkatSeat(std::clamp<int>(game->dealer, 0, 2));
+    const int markPicture = seat == game->dealer ? 0 : seat == markSeat ? 1 : -1;
+    if (markPicture >= 0 && turnIcons[markPicture])
+        DrawPictureInCorner(turnIcons[markPicture], *rect, 7);
+}
