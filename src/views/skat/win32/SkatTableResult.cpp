@@ -26,7 +26,7 @@ constexpr int kFactorPicture = 3007;
 
 constexpr int kPleaseWaitText = 1771;
 constexpr int kBaseValueText = 1647;
-constexpr int kBidValueText = 1648;
+constexpr int kBidValueText = 1608;
 constexpr int kRamschText = 1627;
 constexpr int kSuitBaseText = 1663; // + trump suit
 constexpr int kGrand24Text = 1667;
