@@ -139,7 +139,7 @@
 #define kFlightClassDialog 1009 // "Flay back": the choice of the class
 #define kSuitNamesDialog 1011
 #define kStylesComparisonDialog 1012
-#define kSkatTableTemplate 1406 // also the window of no game; not in these resources
+#define kSkatTableTemplate 1406 // the Skat table (skat_table.rc)
 #define kAboutDialog 1500
 #define kScreenViewDialog 1501
 #define kKeyboardDialog 1502
@@ -227,6 +227,24 @@
 #define kDkYesButton 112
 #define kDkYesNoPromptItem 113
 #define kDkGameTypesCombo 117
+
+// ==== Items of the Skat table (1406) =========================================================
+// The room controls (254 to 267, 271) as on the Schafkopf table.
+#define kSkatContinueItem 201
+#define kSkatRaiseItem 202
+#define kSkatPassItem 203
+#define kSkatBidListItem 204
+#define kSkatPutAwayItem 205
+#define kSkatPlayItem 206
+#define kSkatHandBoxItem 207
+#define kSkatOuvertBoxItem 208
+#define kSkatSchneiderBoxItem 209
+#define kSkatSchwarzBoxItem 210
+#define kSkatGameListItem 211
+#define kSkatTakeSkatItem 212
+#define kSkatHandButtonItem 213
+#define kSkatHoldItem 214
+#define kSkatDeclareHandItem 215
 
 // ==== Doppelkopf table: list 1600 items of its play =========================================
 #define kDkSauQuestion 190      // "Would you say 'Sau'??"
