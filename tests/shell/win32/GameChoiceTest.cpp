@@ -1,6 +1,7 @@
-// File > New... without a table: the player chooses Schafkopf or Doppelkopf (Skat has no table
-// yet), the last game offered first; the table of that game opens with its controller, its game
-// list in the document and its menu on the main window. Cancel opens nothing.
+// File > New... without a table: the player chooses Schafkopf, Doppelkopf or Skat, the last game
+// offered first; the table of that game opens with its controller, its list of games in the
+// document, its menu on the main window and the figures' seat layout of its kind. Cancel opens
+// nothing.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,8 @@
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/skat/SkatDocumentController.h"
+#include "media/FigureManager.h"
 #include "platform/win32/DialogItems.h"
 #include "settings/Edition.h"
 #include "shell/win32/DrivenDialogs.h"
@@ -16,6 +19,7 @@
 #include "views/common/win32/SideWindows.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "views/skat/win32/SkatTableWin.h"
 
 namespace {
 
@@ -56,8 +60,9 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
         {kGameChoiceDoppelkopf, true, kDoppelkopf},
         {IDCANCEL, false, kNone},
         {kGameChoiceSchafkopf, true, kSchafkopf},
-        {kGameChoiceSkat, false, kNone}, // greyed in the dialog: no table to open
+        {kGameChoiceSkat, true, kSkat},
         {kGameChoiceDoppelkopf, true, kDoppelkopf},
+        {kGameChoiceSkat, true, kSkat},
     };
     for (const Case& c : cases) {
         CloseTable();
@@ -73,14 +78,24 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
         EXPECT_EQ(GetCurrentGameKind(), c.kind);
         EXPECT_EQ(GetGameKind(), kSchafkopf) << "the edition stays";
         const bool doppelkopf = c.kind == kDoppelkopf;
+        const bool skat = c.kind == kSkat;
         EXPECT_EQ(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()) != nullptr, doppelkopf);
-        EXPECT_EQ(dynamic_cast<SchafkopfTableWin*>(GetTablePane()) != nullptr, !doppelkopf);
-        EXPECT_EQ(GetTablePane()->controller, doppelkopf
-                                                  ? static_cast<GameController*>(gDoppelkopfGame)
-                                                  : static_cast<GameController*>(gSchafkopfGame));
-        EXPECT_EQ(gGameDocument->recordHandle,
-                  doppelkopf ? gDoppelkopfGame->gameListHandle : gSchafkopfGame->gameListHandle);
-        EXPECT_EQ(gFourPlayerTableOpen, 1);
+        EXPECT_EQ(dynamic_cast<SkatTableWin*>(GetTablePane()) != nullptr, skat);
+        EXPECT_EQ(dynamic_cast<SchafkopfTableWin*>(GetTablePane()) != nullptr,
+                  c.kind == kSchafkopf);
+        GameController* controller = gSchafkopfGame;
+        Handle list = gSchafkopfGame->gameListHandle;
+        if (doppelkopf) {
+            controller = gDoppelkopfGame;
+            list = gDoppelkopfGame->gameListHandle;
+        } else if (skat) {
+            controller = gSkatGame;
+            list = gSkatGame->listHandle;
+        }
+        EXPECT_EQ(GetTablePane()->controller, controller);
+        EXPECT_EQ(gGameDocument->recordHandle, list);
+        EXPECT_EQ(gFourPlayerTableOpen, skat ? 0 : 1);
+        EXPECT_EQ(gTableGameKind, static_cast<std::int16_t>(c.kind));
         EXPECT_EQ(ShowsDoppelkopfMenu(), doppelkopf);
     }
 
@@ -89,7 +104,7 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
     ASSERT_TRUE(CloseWindows(true));
     NewGame(true, true);
     EXPECT_TRUE(none.preselected.empty());
-    EXPECT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+    EXPECT_NE(dynamic_cast<SkatTableWin*>(GetTablePane()), nullptr);
     // With a table open New only brings it to the front.
     HWND table = gWindowSlots[kTableSlot];
     ChooseNew();
@@ -97,11 +112,11 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
     EXPECT_EQ(gWindowSlots[kTableSlot], table);
 }
 
-// The dialog itself, driven: the game last played is checked, Skat cannot be chosen, OK answers
-// the checked game and Cancel nothing.
+// The dialog itself, driven: the game last played is checked, every game can be chosen, OK
+// answers the checked game and Cancel nothing.
 using GameChoiceDialogTest = DrivenDialogs;
 
-TEST_F(GameChoiceDialogTest, TheLastGameIsCheckedAndSkatIsGreyed) {
+TEST_F(GameChoiceDialogTest, TheLastGameIsCheckedAndEveryGameOffered) {
     struct Seen {
         bool checked[3];
         bool enabled[3];
@@ -147,7 +162,7 @@ TEST_F(GameChoiceDialogTest, TheLastGameIsCheckedAndSkatIsGreyed) {
     for (const Seen& s : {seen[1], seen[2]})
         EXPECT_TRUE(!s.checked[0] && s.checked[1] && !s.checked[2]) << "the last game opened";
     for (const Seen& s : seen)
-        EXPECT_TRUE(s.enabled[0] && s.enabled[1] && !s.enabled[2]);
+        EXPECT_TRUE(s.enabled[0] && s.enabled[1] && s.enabled[2]);
 }
 
 namespace {
