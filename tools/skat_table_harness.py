@@ -141,6 +141,17 @@ class Run:
                            f"size {size} backdrop")
 
 
+def answer_startup_notes(harness):
+    """The start-up notes hold the whole program until a player answers them."""
+    end = time.time() + 15
+    while time.time() < end:
+        view = th.read_windows(harness)
+        if view and th.find_box(view, th.STARTUP_NOTES):
+            th.answer_box(harness, th.STARTUP_NOTES, "OK")
+            return
+        time.sleep(harness.poll)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wine", required=True)
@@ -156,6 +167,7 @@ def main():
         harness = th.Harness(args)
         try:
             harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
+            answer_startup_notes(harness)
             run = Run(harness)
             run.open_skat()
             for size in (0, 1, 2):
