@@ -21,8 +21,6 @@ import table_harness as th  # noqa: E402
 
 check = th.check
 
-FILE_MENU = 0
-MENU_NEW, MENU_CLOSE = 1001, 1003
 NO_GAME = 0
 CONTINUE = 201
 CLOSING_PICTURE = 1504
@@ -49,33 +47,8 @@ class Run:
     def __init__(self, harness):
         self.h = harness
 
-    def menu(self, bar, entry, what):
-        """A menu item by two clicks: the bar's title, then the item."""
-        title = th.wait_windows(self.h, lambda v: v["bar"].get(bar), f"{what}: the menu bar")
-        self.h.click(*th.centre(title))
-        rect = th.wait_windows(self.h, lambda v: v["popup"] == bar and v["items"].get(entry), f"{what}: the menu")
-        self.h.click(*th.centre(rect))
-
-    def control(self, text, what):
-        """A control of a dialog by its text, once shown."""
-        def find(view):
-            for window in view["windows"]:
-                for c in window["controls"]:
-                    if c["text"].replace("&", "").strip() == text:
-                        return c
-            return None
-        return th.wait_windows(self.h, find, what)
-
     def open_skat(self):
-        self.menu(FILE_MENU, MENU_CLOSE, "File > Close")
-        time.sleep(1)
-        view = th.read_windows(self.h)
-        if view and th.find_box(view, "save"):
-            th.answer_box(self.h, "save", "No")
-        self.menu(FILE_MENU, MENU_NEW, "File > New...")
-        self.h.click(*th.centre(self.control("Skat", "Skat in the game choice")["rect"]))
-        time.sleep(0.5)
-        self.h.click(*th.centre(self.control("OK", "the game choice's OK")["rect"]))
+        th.choose_new_game(self.h, "Skat")
         state = self.h.wait(lambda s: "skat" in s, "the Skat table")
         check(state["skat"][0] == NO_GAME, f"the Skat table opens with no game (phase {state['skat'][0]})")
 
@@ -141,17 +114,6 @@ class Run:
                            f"size {size} backdrop")
 
 
-def answer_startup_notes(harness):
-    """The start-up notes hold the whole program until a player answers them."""
-    end = time.time() + 15
-    while time.time() < end:
-        view = th.read_windows(harness)
-        if view and th.find_box(view, th.STARTUP_NOTES):
-            th.answer_box(harness, th.STARTUP_NOTES, "OK")
-            return
-        time.sleep(harness.poll)
-
-
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wine", required=True)
@@ -167,7 +129,7 @@ def main():
         harness = th.Harness(args)
         try:
             harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
-            answer_startup_notes(harness)
+            th.answer_startup_notes(harness)
             run = Run(harness)
             run.open_skat()
             for size in (0, 1, 2):
