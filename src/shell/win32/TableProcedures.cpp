@@ -32,10 +32,10 @@
 #include "shell/win32/WindowManager.h"
 #include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/TableWin.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/common/win32/TableWin.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 #include "views/skat/win32/SkatTablePane.h"
 
@@ -655,8 +655,7 @@ void DrawSkatButton(const DRAWITEMSTRUCT& item) {
         if (!pressed)
             FrameRect(item.hDC, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     } else {
-        DrawFrameControl(item.hDC, &box, DFC_BUTTON,
-                         DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+        DrawFrameControl(item.hDC, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
     }
     DrawItemText(item, box, DT_CENTER, false);
 }
@@ -688,7 +687,8 @@ void DrawSkatBox(const DRAWITEMSTRUCT& item, bool checked) {
 // Answers whether the item was one of the Skat table's own.
 bool DrawSkatItem(const DRAWITEMSTRUCT& item) {
     const int id = static_cast<int>(item.CtlID);
-    if (item.CtlType != ODT_BUTTON || !(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS)))
+    if (item.CtlType != ODT_BUTTON ||
+        !(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS)))
         return false;
     if (IsSkatButton(id)) {
         DrawSkatButton(item);

@@ -100,8 +100,7 @@ GameKind GetCurrentGameKind() {
 }
 
 bool TableKindPlayable(GameKind kind) {
-    return kind == GameKind::kSchafkopf || kind == GameKind::kDoppelkopf ||
-           kind == GameKind::kSkat;
+    return kind == GameKind::kSchafkopf || kind == GameKind::kDoppelkopf || kind == GameKind::kSkat;
 }
 
 GameKind ForwardingKind() {

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "games/skat/SkatController.h"
 #include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatController.h"
 #include "records/ProgramFlags.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatTableWin.h"
@@ -46,8 +46,8 @@ class SkatTableWinTest : public ::testing::Test {
         window_ = CreateWindowExA(0, "STATIC", "", WS_POPUP, 0, 0, 640, 480, nullptr, nullptr,
                                   GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(window_, nullptr);
-        list_ = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | CBS_DROPDOWNLIST | WS_VSCROLL, 10,
-                                10, 80, 200, window_, reinterpret_cast<HMENU>(kSkatBidList),
+        list_ = CreateWindowExA(0, "COMBOBOX", "", WS_CHILD | CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10,
+                                80, 200, window_, reinterpret_cast<HMENU>(kSkatBidList),
                                 GetModuleHandleA(nullptr), nullptr);
         ASSERT_NE(list_, nullptr);
         table_.window = window_;
@@ -106,8 +106,7 @@ TEST_F(SkatTableWinTest, AHeldCardIsPlayedWhereItIsLetGo) {
         EXPECT_EQ(table_.dragCurrent.y, 300);
         Mouse(c.release.x, c.release.y, WM_LBUTTONUP);
         EXPECT_EQ(table_.dragging, 0);
-        EXPECT_EQ(table_.placed,
-                  (std::vector<Placed>{{c.release.x, c.release.y, 3, c.dropped}}));
+        EXPECT_EQ(table_.placed, (std::vector<Placed>{{c.release.x, c.release.y, 3, c.dropped}}));
         // After the release the mouse is the table's click again, not the drag's.
         table_.placed.clear();
         Mouse(c.release.x, c.release.y, WM_MOUSEMOVE);
@@ -152,9 +151,9 @@ TEST_F(SkatTableWinTest, APressWithTheHumansTrickWaitingPutsItAwayFirst) {
 // multiplier (four matadors, game, Hand, Schneider, announced, Schwarz, announced, Ouvert: 11)
 // times the Grand Ouvert value in use.
 TEST_F(SkatTableWinTest, TheBidListHoldsNoBidThenTheLadder) {
-    const std::vector<std::string> start = {"***", "18", "20", "22", "23", "24", "27", "30",
-                                            "33",  "35", "36", "40", "44", "45", "46", "48",
-                                            "50",  "54", "55", "59", "60"};
+    const std::vector<std::string> start = {"***", "18", "20", "22", "23", "24", "27",
+                                            "30",  "33", "35", "36", "40", "44", "45",
+                                            "46",  "48", "50", "54", "55", "59", "60"};
     struct Case {
         int grandOuvert;
         std::string last;
@@ -172,8 +171,7 @@ TEST_F(SkatTableWinTest, TheBidListHoldsNoBidThenTheLadder) {
             SendMessageA(list_, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
             entries.emplace_back(text);
         }
-        EXPECT_EQ(std::vector<std::string>(entries.begin(), entries.begin() + start.size()),
-                  start);
+        EXPECT_EQ(std::vector<std::string>(entries.begin(), entries.begin() + start.size()), start);
         EXPECT_EQ(entries.back(), c.last);
     }
 }

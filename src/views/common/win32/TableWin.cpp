@@ -80,7 +80,7 @@ void TableWin::EndDrag(int x, int y) {
 // ---- Drawing -------------------------------------------------------------------------------
 
 void TableWin::DrawClippedBackground(const RECT* rect, int clip, TablePhase phase,
-                                               const int cardCounts[4]) {
+                                     const int cardCounts[4]) {
     HDC dc = GetPortDC();
     HRGN saved = nullptr;
     bool hadClip = false;
