@@ -5,6 +5,9 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+
 #include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
@@ -16,6 +19,7 @@
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/RunningShell.h"
+#include "shell/win32/TableProcedures.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
@@ -226,4 +230,53 @@ TEST_F(GameChoiceTest, TheEndOfAListDealsTheSameGameAgain) {
     EXPECT_FALSE(IsWindow(first));
     EXPECT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
     EXPECT_EQ(gTableKind, GameKind::kDoppelkopf);
+}
+
+// The Skat table draws its own buttons and boxes (with their pictures, or plainly without): a
+// disabled button not at all (the table shows through), an enabled one and every box, disabled
+// or not.
+TEST_F(GameChoiceTest, TheSkatTableDrawsItsButtonsAndBoxesItself) {
+    CloseTable();
+    GameChoiceAnswer answer(kGameChoiceSkat);
+    ChooseNew();
+    ASSERT_NE(dynamic_cast<SkatTableWin*>(GetTablePane()), nullptr);
+    HWND table = gWindowSlots[kTableSlot];
+    constexpr int kSide = 60;
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    struct Case {
+        int item;
+        UINT state;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {kSkatContinueItem, ODS_DISABLED, false},
+        {kSkatContinueItem, 0, true},
+        {kSkatPutAwayItem, ODS_SELECTED, true},
+        {kSkatHandBoxItem, ODS_DISABLED, true},
+        {kSkatOuvertBoxItem, 0, true},
+        {kSkatSchwarzBoxItem, ODS_SELECTED, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item << " state " << c.state);
+        std::fill_n(static_cast<std::uint32_t*>(bits), kSide * kSide, 0x123456u);
+        DRAWITEMSTRUCT item = {ODT_BUTTON, static_cast<UINT>(c.item), 0,  ODA_DRAWENTIRE,
+                               c.state,    GetDlgItem(table, c.item), dc, {0, 0, kSide, kSide},
+                               0};
+        EXPECT_EQ(TableProcForKind(GameKind::kSkat)(table, WM_DRAWITEM, c.item,
+                                                    reinterpret_cast<LPARAM>(&item)),
+                  TRUE);
+        GdiFlush();
+        int changed = 0;
+        for (int i = 0; i < kSide * kSide; ++i)
+            changed += (static_cast<std::uint32_t*>(bits)[i] & 0xFFFFFF) != 0x123456u;
+        EXPECT_EQ(changed > 0, c.drawn);
+    }
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }
