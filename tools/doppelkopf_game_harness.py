@@ -39,7 +39,7 @@ SAVE_QUESTION = "Should I save the current game?"
 # The Cards Played pane's rows by the suit names a deck may give them.
 SUIT_WORDS = (("diamond", "karo", "schell"), ("heart", "herz", "rot"), ("spade", "pik", "gr", "laub", "blatt"),
               ("club", "kreuz", "eichel", "acorn"))
-MENU_NEW, MENU_CLOSE, MENU_RE = 1001, 1003, 1302
+MENU_RE = 1302
 NO_GAME, DEAL, BIDDING, PLAY, GAME_OVER = 0, 1, 2, 3, 4
 PASS, CONTINUE = 101, 100
 KEY_YES = 6
@@ -153,32 +153,10 @@ class Game:
         return self.h.state()
 
     def menu(self, bar, item, what):
-        """A menu item by two clicks: the bar's title, then the item."""
-        title = th.wait_windows(self.h, lambda v: v["bar"].get(bar), f"{what}: the menu bar")
-        self.h.click(*th.centre(title))
-        rect = th.wait_windows(self.h, lambda v: v["popup"] == bar and v["items"].get(item), f"{what}: the menu")
-        self.h.click(*th.centre(rect))
-
-    def control(self, text, what):
-        """A control of a dialog by its text, once shown."""
-        def find(view):
-            for window in view["windows"]:
-                for c in window["controls"]:
-                    if c["text"].replace("&", "").strip() == text:
-                        return c
-            return None
-        return th.wait_windows(self.h, find, what)
+        th.click_menu(self.h, bar, item, what)
 
     def open_doppelkopf(self):
-        self.menu(FILE_MENU, MENU_CLOSE, "File > Close")
-        time.sleep(1)
-        view = th.read_windows(self.h)
-        if view and th.find_box(view, "save"):
-            th.answer_box(self.h, "save", "No")
-        self.menu(FILE_MENU, MENU_NEW, "File > New...")
-        self.h.click(*th.centre(self.control("Doppelkopf", "the game choice")["rect"]))
-        time.sleep(0.5)
-        self.h.click(*th.centre(self.control("OK", "the game choice's OK")["rect"]))
+        th.choose_new_game(self.h, "Doppelkopf")
         return self.h.wait(lambda s: "doppelkopf" in s and s["dkphase"][0] == NO_GAME, "the Doppelkopf table")
 
     def point(self, s, rect):

@@ -936,6 +936,53 @@ def answer_box(harness, text, button):
     sys.exit(f'the box "{text}" has no button {button}')
 
 
+def click_menu(harness, bar, item, what):
+    """A menu item by two clicks: the bar's title, then the item."""
+    title = wait_windows(harness, lambda v: v["bar"].get(bar), f"{what}: the menu bar")
+    harness.click(*centre(title))
+    rect = wait_windows(harness, lambda v: v["popup"] == bar and v["items"].get(item), f"{what}: the menu")
+    harness.click(*centre(rect))
+
+
+def find_control(harness, text, what):
+    """A control of a dialog by its text, once shown."""
+    def find(view):
+        for window in view["windows"]:
+            for c in window["controls"]:
+                if c["text"].replace("&", "").strip() == text:
+                    return c
+        return None
+    return wait_windows(harness, find, what)
+
+
+FILE_MENU, MENU_NEW, MENU_CLOSE = 0, 1001, 1003
+
+
+def choose_new_game(harness, game):
+    """File > Close (the save question answered No), then the game picked in File > New... and
+    OK, all by clicks."""
+    click_menu(harness, FILE_MENU, MENU_CLOSE, "File > Close")
+    time.sleep(1)
+    view = read_windows(harness)
+    if view and find_box(view, "save"):
+        answer_box(harness, "save", "No")
+    click_menu(harness, FILE_MENU, MENU_NEW, "File > New...")
+    harness.click(*centre(find_control(harness, game, f"{game} in the game choice")["rect"]))
+    time.sleep(0.5)
+    harness.click(*centre(find_control(harness, "OK", "the game choice's OK")["rect"]))
+
+
+def answer_startup_notes(harness):
+    """The start-up notes hold the whole program until a player answers them."""
+    end = time.time() + 15
+    while time.time() < end:
+        view = read_windows(harness)
+        if view and find_box(view, STARTUP_NOTES):
+            answer_box(harness, STARTUP_NOTES, "OK")
+            return
+        time.sleep(harness.poll)
+
+
 def choose_rest_mine(harness):
     """Game > Rest Mine by two clicks, the menu bar's title and the item."""
     bar = wait_windows(harness, lambda v: v["bar"].get(GAME_MENU), "the menu bar")
@@ -1054,15 +1101,7 @@ def run(args):
     harness = Harness(args)
     try:
         harness.wait(lambda s: True, "the table", timeout=120)
-        # The start-up notes hold the whole program until they are answered: a player answers
-        # them first.
-        end = time.time() + 15
-        while time.time() < end:
-            view = read_windows(harness)
-            if view and find_box(view, STARTUP_NOTES):
-                answer_box(harness, STARTUP_NOTES, "OK")
-                break
-            time.sleep(harness.poll)
+        answer_startup_notes(harness)
         sizes = [int(s) for s in args.sizes.split(",")]
         if not args.claims_only:
             for size in sizes:

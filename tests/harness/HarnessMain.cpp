@@ -96,6 +96,7 @@
 #include "views/common/win32/RoomPanel.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "views/skat/win32/SkatTablePane.h"
 #include "views/win32/SchafkopfTestTable.h"
 #include "views/win32/ScriptedDoppelkopf.h"
 #include "views/common/win32/TableServices.h"
@@ -617,6 +618,17 @@ void PublishItems(HWND window, const char* prefix, int first, int last, std::str
                       long(rect.left), long(rect.top), long(rect.right), long(rect.bottom));
         out += text;
     }
+}
+
+// The Skat table: its phase, its items 201 to 215 and the play area above the hand's rows.
+void PublishSkat(SkatTablePane* table, std::string& out) {
+    char text[32];
+    std::snprintf(text, sizeof text, "skat %d\n", int(table->phase));
+    out += text;
+    PublishItems(table->window, "skitem", kSkatContinue, kSkatDeclareHand, out);
+    RECT play;
+    table->GetPlayArea(&play);
+    Line(out, "skplay", play);
 }
 
 void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
@@ -1335,6 +1347,8 @@ void Publish() {
         if (doppelkopf->Doppelkopf() && doppelkopf->Doppelkopf()->player)
             PublishDoppelkopfPlay(doppelkopf, out);
     }
+    if (auto* skat = dynamic_cast<SkatTablePane*>(table))
+        PublishSkat(skat, out);
     if (auto* schafkopf = dynamic_cast<SchafkopfTableWin*>(table)) {
         PublishSchafkopf(schafkopf, out);
         PublishPlay(schafkopf, out);

@@ -3,7 +3,9 @@
 #include <mmsystem.h>
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <iterator>
 
 #include "ResourceIds.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
@@ -18,6 +20,7 @@
 #include "platform/win32/Menus.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Palette.h"
+#include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Edition.h"
@@ -29,11 +32,12 @@
 #include "shell/win32/WindowManager.h"
 #include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/FourPlayerTableWin.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/common/win32/TableWin.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+#include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
@@ -92,7 +96,7 @@ void PaintTable(HWND window) {
 void PassMouse(UINT message) {
     MacPoint point;
     GetMouse(&point);
-    if (auto* table = dynamic_cast<FourPlayerTableWin*>(GetTablePane()))
+    if (auto* table = dynamic_cast<TableWin*>(GetTablePane()))
         table->HandleMouseEvent(point.h, point.v, 0, message);
 }
 
@@ -245,6 +249,7 @@ enum class TableAction {
     Claim,
     GiveUp,
     Beep,
+    SkatBox, // a Skat check box: toggled when the table draws it, then the pane's command
     PlayRatingWindow,
     LastTrickWindow,
     CardsPlayedWindow,
@@ -351,6 +356,7 @@ constexpr TableCommand kSkatCommands[] = {
     {204, 204, A::PaneOnSelect},
     {211, 211, A::PaneOnSelect},
     {207, 207, A::Nothing},
+    {kSkatOuvertBox, kSkatSchwarzBox, A::SkatBox},
     {kMenuSkatSuggestion, kMenuSkatSuggestion, A::Suggest},
     {kMenuSkatNewDeal, kMenuSkatNewDeal, A::NewDeal},
     {kMenuSkatOldGameAgain, kMenuSkatOldGameAgain, A::Replay},
@@ -405,6 +411,18 @@ int ActionArgument(const TableCommand& command, int id) {
     return command.first == command.last ? command.offset : id - command.offset;
 }
 
+bool IsOwnerDrawn(HWND control) {
+    return control && (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
+}
+
+// A box the table draws itself keeps no check of its own: the click turns it over here, as
+// Windows does for an ordinary check box, before the table links the boxes.
+void ToggleOwnerDrawnBox(TablePane* pane, int id) {
+    auto* skat = dynamic_cast<SkatTablePane*>(pane);
+    if (skat && pane->window && IsOwnerDrawn(GetDlgItem(pane->window, id)))
+        skat->CheckItem(id, !skat->IsItemChecked(id));
+}
+
 void RunTableAction(GameKind kind, const TableCommand& command, int id, int notification) {
     TablePane* pane = GetTablePane();
     switch (command.action) {
@@ -451,6 +469,10 @@ void RunTableAction(GameKind kind, const TableCommand& command, int id, int noti
         break;
     case A::Beep:
         SysBeep(1);
+        break;
+    case A::SkatBox:
+        ToggleOwnerDrawnBox(pane, id);
+        pane->HandleCommand(id);
         break;
     case A::PlayRatingWindow:
         OpenPlayRatingWindow();
@@ -573,10 +595,6 @@ INT_PTR CALLBACK NoGameTableProc(HWND window, UINT message, WPARAM wParam, LPARA
     }
 }
 
-INT_PTR CALLBACK SkatTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    return GameTableProc(GameKind::kSkat, window, message, wParam, lParam);
-}
-
 namespace {
 
 // The keyboard stays with the table window, never with a button it once gave it to (the
@@ -592,7 +610,107 @@ bool KeepTableKeyboard(HWND window, UINT message, WPARAM wParam) {
     return false;
 }
 
+// The pictures of the Skat table's own buttons and boxes, loaded once: 3300, then 3304 to 3310.
+constexpr int kSkatPictureIds[] = {3300, 3304, 3305, 3306, 3307, 3308, 3309, 3310};
+HBITMAP sSkatPictures[std::size(kSkatPictureIds)] = {};
+bool sSkatPicturesLoaded = false;
+
+HBITMAP SkatPicture(int id) {
+    for (std::size_t i = 0; i < std::size(kSkatPictureIds); ++i)
+        if (kSkatPictureIds[i] == id)
+            return sSkatPictures[i];
+    return nullptr;
+}
+
+bool IsSkatButton(int id) {
+    return (id >= kSkatContinue && id <= kSkatPass) || id == kSkatPutAway || id == kSkatPlay ||
+           id == kSkatHold || id == kSkatDeclareHand;
+}
+
+bool IsSkatBox(int id) {
+    return id >= kSkatHandBox && id <= kSkatSchwarzBox;
+}
+
+void DrawItemText(const DRAWITEMSTRUCT& item, RECT box, UINT format, bool greyed) {
+    char text[128] = {};
+    GetWindowTextA(item.hwndItem, text, sizeof text);
+    HGDIOBJ font = reinterpret_cast<HGDIOBJ>(SendMessageA(item.hwndItem, WM_GETFONT, 0, 0));
+    HGDIOBJ previous = font ? SelectObject(item.hDC, font) : nullptr;
+    SetBkMode(item.hDC, TRANSPARENT);
+    SetTextColor(item.hDC, greyed ? GetSysColor(COLOR_GRAYTEXT) : RGB(0, 0, 0));
+    DrawTextA(item.hDC, text, -1, &box, format | DT_SINGLELINE | DT_VCENTER);
+    if (previous)
+        SelectObject(item.hDC, previous);
+}
+
+// A button: nothing while disabled, pressed its pressed picture, else its picture framed in
+// black; the text centred on one line. Without the pictures it is drawn as a plain button.
+void DrawSkatButton(const DRAWITEMSTRUCT& item) {
+    if (item.itemState & ODS_DISABLED)
+        return;
+    const bool pressed = (item.itemState & ODS_SELECTED) != 0;
+    RECT box = item.rcItem;
+    if (HBITMAP picture = SkatPicture(pressed ? 3305 : 3304)) {
+        DrawBitmapButton(0, picture, &item);
+        if (!pressed)
+            FrameRect(item.hDC, &box, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    } else {
+        DrawFrameControl(item.hDC, &box, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
+    }
+    DrawItemText(item, box, DT_CENTER, false);
+}
+
+// A check box: its disabled picture, inverted while pressed, else the checked or clear picture;
+// the text from x 40. Without the pictures it is drawn as a plain check box.
+void DrawSkatBox(const DRAWITEMSTRUCT& item, bool checked) {
+    const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+    if (item.itemState & ODS_SELECTED && !disabled) {
+        InvertRect(item.hDC, &item.rcItem);
+        return;
+    }
+    if (HBITMAP picture = SkatPicture(disabled ? 3307 : checked ? 3309 : 3310)) {
+        DrawBitmapButton(0, picture, &item);
+    } else {
+        FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+        const int side = std::min<int>(13, item.rcItem.bottom - item.rcItem.top);
+        const int top = (item.rcItem.top + item.rcItem.bottom - side) / 2;
+        RECT mark = {item.rcItem.left + 2, top, item.rcItem.left + 2 + side, top + side};
+        DrawFrameControl(item.hDC, &mark, DFC_BUTTON,
+                         DFCS_BUTTONCHECK | (checked ? DFCS_CHECKED : 0) |
+                             (disabled ? DFCS_INACTIVE : 0));
+    }
+    RECT text = item.rcItem;
+    text.left += 40;
+    DrawItemText(item, text, DT_LEFT, disabled);
+}
+
+// Answers whether the item was one of the Skat table's own.
+bool DrawSkatItem(const DRAWITEMSTRUCT& item) {
+    const int id = static_cast<int>(item.CtlID);
+    if (item.CtlType != ODT_BUTTON ||
+        !(item.itemAction & (ODA_DRAWENTIRE | ODA_SELECT | ODA_FOCUS)))
+        return false;
+    if (IsSkatButton(id)) {
+        DrawSkatButton(item);
+        return true;
+    }
+    if (!IsSkatBox(id))
+        return false;
+    auto* skat = dynamic_cast<SkatTablePane*>(GetTablePane());
+    DrawSkatBox(item, skat && skat->IsItemChecked(id));
+    return true;
+}
+
 } // namespace
+
+INT_PTR CALLBACK SkatTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (KeepTableKeyboard(window, message, wParam))
+        return TRUE;
+    if (message == WM_DRAWITEM && gPaneSlots[kTableSlot] &&
+        DrawSkatItem(*reinterpret_cast<const DRAWITEMSTRUCT*>(lParam)))
+        return TRUE;
+    return GameTableProc(GameKind::kSkat, window, message, wParam, lParam);
+}
 
 INT_PTR CALLBACK DoppelkopfTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (KeepTableKeyboard(window, message, wParam))
@@ -621,10 +739,16 @@ DLGPROC TableProcForKind(GameKind kind) {
     }
 }
 
-// The Skat table's owner-drawn buttons need their pictures; they come with the Skat table.
+// The pictures of the Skat table's own buttons and boxes; a missing one leaves its control
+// drawn plainly.
 void LoadSkatTablePictures(HWND window) {
     SetPort(window);
     TextFont(3);
+    if (sSkatPicturesLoaded)
+        return;
+    sSkatPicturesLoaded = true;
+    for (std::size_t i = 0; i < std::size(kSkatPictureIds); ++i)
+        sSkatPictures[i] = LoadBitmapResource(gPortDC, kSkatPictureIds[i], true);
 }
 
 // The announce button takes the human's next announcement by the same rule as F5 with a key.

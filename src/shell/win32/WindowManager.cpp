@@ -4,6 +4,7 @@
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
+#include "media/FigureManager.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
@@ -30,6 +31,7 @@
 #include "views/common/win32/SideWindows.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "views/skat/win32/SkatTableWin.h"
 
 GameKind gTableKind = GameKind::kNone;
 std::uint8_t gTableOpen = 0;
@@ -98,7 +100,7 @@ GameKind GetCurrentGameKind() {
 }
 
 bool TableKindPlayable(GameKind kind) {
-    return kind == GameKind::kSchafkopf || kind == GameKind::kDoppelkopf;
+    return kind == GameKind::kSchafkopf || kind == GameKind::kDoppelkopf || kind == GameKind::kSkat;
 }
 
 GameKind ForwardingKind() {
@@ -203,6 +205,8 @@ void OpenTableWindow(bool fresh, bool show) {
 
     gTableKind = kind;
     gChosenGameKind = kind;
+    // The figures' seat layout follows the table now open (three seats or four).
+    gTableGameKind = static_cast<std::int16_t>(kind);
     // The Skat table counts seats 2 and 3 the other way.
     gFourPlayerTableOpen = kind != GameKind::kSkat;
     POINT origin = {0, 0};
@@ -247,6 +251,12 @@ void OpenTableWindow(bool fresh, bool show) {
         if (gGameDocument && gDoppelkopfGame)
             gGameDocument->SetRecordHandle(gDoppelkopfGame->gameListHandle);
         pane = doppelkopf;
+    } else if (kind == GameKind::kSkat) {
+        auto* skat = new SkatTableWin;
+        skat->InitGame(gSkatGame, gSettings, table, gGameDocument, restored, panel, fresh ? 1 : 0);
+        if (gGameDocument && gSkatGame)
+            gGameDocument->SetRecordHandle(gSkatGame->listHandle);
+        pane = skat;
     }
     if (QuitRequested()) {
         delete pane;

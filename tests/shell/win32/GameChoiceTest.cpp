@@ -1,21 +1,29 @@
-// File > New... without a table: the player chooses Schafkopf or Doppelkopf (Skat has no table
-// yet), the last game offered first; the table of that game opens with its controller, its game
-// list in the document and its menu on the main window. Cancel opens nothing.
+// File > New... without a table: the player chooses Schafkopf, Doppelkopf or Skat, the last game
+// offered first; the table of that game opens with its controller, its list of games in the
+// document, its menu on the main window and the figures' seat layout of its kind. Cancel opens
+// nothing.
 #include <windows.h>
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
 
 #include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/skat/SkatDocumentController.h"
+#include "media/FigureManager.h"
 #include "platform/win32/DialogItems.h"
 #include "settings/Edition.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/RunningShell.h"
+#include "shell/win32/TableProcedures.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "views/skat/win32/SkatTableWin.h"
 
 namespace {
 
@@ -56,8 +64,9 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
         {kGameChoiceDoppelkopf, true, kDoppelkopf},
         {IDCANCEL, false, kNone},
         {kGameChoiceSchafkopf, true, kSchafkopf},
-        {kGameChoiceSkat, false, kNone}, // greyed in the dialog: no table to open
+        {kGameChoiceSkat, true, kSkat},
         {kGameChoiceDoppelkopf, true, kDoppelkopf},
+        {kGameChoiceSkat, true, kSkat},
     };
     for (const Case& c : cases) {
         CloseTable();
@@ -73,14 +82,24 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
         EXPECT_EQ(GetCurrentGameKind(), c.kind);
         EXPECT_EQ(GetGameKind(), kSchafkopf) << "the edition stays";
         const bool doppelkopf = c.kind == kDoppelkopf;
+        const bool skat = c.kind == kSkat;
         EXPECT_EQ(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()) != nullptr, doppelkopf);
-        EXPECT_EQ(dynamic_cast<SchafkopfTableWin*>(GetTablePane()) != nullptr, !doppelkopf);
-        EXPECT_EQ(GetTablePane()->controller, doppelkopf
-                                                  ? static_cast<GameController*>(gDoppelkopfGame)
-                                                  : static_cast<GameController*>(gSchafkopfGame));
-        EXPECT_EQ(gGameDocument->recordHandle,
-                  doppelkopf ? gDoppelkopfGame->gameListHandle : gSchafkopfGame->gameListHandle);
-        EXPECT_EQ(gFourPlayerTableOpen, 1);
+        EXPECT_EQ(dynamic_cast<SkatTableWin*>(GetTablePane()) != nullptr, skat);
+        EXPECT_EQ(dynamic_cast<SchafkopfTableWin*>(GetTablePane()) != nullptr,
+                  c.kind == kSchafkopf);
+        GameController* controller = gSchafkopfGame;
+        Handle list = gSchafkopfGame->gameListHandle;
+        if (doppelkopf) {
+            controller = gDoppelkopfGame;
+            list = gDoppelkopfGame->gameListHandle;
+        } else if (skat) {
+            controller = gSkatGame;
+            list = gSkatGame->listHandle;
+        }
+        EXPECT_EQ(GetTablePane()->controller, controller);
+        EXPECT_EQ(gGameDocument->recordHandle, list);
+        EXPECT_EQ(gFourPlayerTableOpen, skat ? 0 : 1);
+        EXPECT_EQ(gTableGameKind, static_cast<std::int16_t>(c.kind));
         EXPECT_EQ(ShowsDoppelkopfMenu(), doppelkopf);
     }
 
@@ -89,7 +108,7 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
     ASSERT_TRUE(CloseWindows(true));
     NewGame(true, true);
     EXPECT_TRUE(none.preselected.empty());
-    EXPECT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+    EXPECT_NE(dynamic_cast<SkatTableWin*>(GetTablePane()), nullptr);
     // With a table open New only brings it to the front.
     HWND table = gWindowSlots[kTableSlot];
     ChooseNew();
@@ -97,11 +116,11 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
     EXPECT_EQ(gWindowSlots[kTableSlot], table);
 }
 
-// The dialog itself, driven: the game last played is checked, Skat cannot be chosen, OK answers
-// the checked game and Cancel nothing.
+// The dialog itself, driven: the game last played is checked, every game can be chosen, OK
+// answers the checked game and Cancel nothing.
 using GameChoiceDialogTest = DrivenDialogs;
 
-TEST_F(GameChoiceDialogTest, TheLastGameIsCheckedAndSkatIsGreyed) {
+TEST_F(GameChoiceDialogTest, TheLastGameIsCheckedAndEveryGameOffered) {
     struct Seen {
         bool checked[3];
         bool enabled[3];
@@ -147,7 +166,7 @@ TEST_F(GameChoiceDialogTest, TheLastGameIsCheckedAndSkatIsGreyed) {
     for (const Seen& s : {seen[1], seen[2]})
         EXPECT_TRUE(!s.checked[0] && s.checked[1] && !s.checked[2]) << "the last game opened";
     for (const Seen& s : seen)
-        EXPECT_TRUE(s.enabled[0] && s.enabled[1] && !s.enabled[2]);
+        EXPECT_TRUE(s.enabled[0] && s.enabled[1] && s.enabled[2]);
 }
 
 namespace {
@@ -211,4 +230,53 @@ TEST_F(GameChoiceTest, TheEndOfAListDealsTheSameGameAgain) {
     EXPECT_FALSE(IsWindow(first));
     EXPECT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
     EXPECT_EQ(gTableKind, GameKind::kDoppelkopf);
+}
+
+// The Skat table draws its own buttons and boxes (with their pictures, or plainly without): a
+// disabled button not at all (the table shows through), an enabled one and every box, disabled
+// or not.
+TEST_F(GameChoiceTest, TheSkatTableDrawsItsButtonsAndBoxesItself) {
+    CloseTable();
+    GameChoiceAnswer answer(kGameChoiceSkat);
+    ChooseNew();
+    ASSERT_NE(dynamic_cast<SkatTableWin*>(GetTablePane()), nullptr);
+    HWND table = gWindowSlots[kTableSlot];
+    constexpr int kSide = 60;
+    BITMAPINFO info = {};
+    info.bmiHeader = {sizeof(BITMAPINFOHEADER), kSide, -kSide, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+    void* bits = nullptr;
+    HDC dc = CreateCompatibleDC(nullptr);
+    HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+    HGDIOBJ previous = SelectObject(dc, bitmap);
+    struct Case {
+        int item;
+        UINT state;
+        bool drawn;
+    };
+    const Case cases[] = {
+        {kSkatContinueItem, ODS_DISABLED, false},
+        {kSkatContinueItem, 0, true},
+        {kSkatPutAwayItem, ODS_SELECTED, true},
+        {kSkatHandBoxItem, ODS_DISABLED, true},
+        {kSkatOuvertBoxItem, 0, true},
+        {kSkatSchwarzBoxItem, ODS_SELECTED, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "item " << c.item << " state " << c.state);
+        std::fill_n(static_cast<std::uint32_t*>(bits), kSide * kSide, 0x123456u);
+        DRAWITEMSTRUCT item = {ODT_BUTTON, static_cast<UINT>(c.item), 0,  ODA_DRAWENTIRE,
+                               c.state,    GetDlgItem(table, c.item), dc, {0, 0, kSide, kSide},
+                               0};
+        EXPECT_EQ(TableProcForKind(GameKind::kSkat)(table, WM_DRAWITEM, c.item,
+                                                    reinterpret_cast<LPARAM>(&item)),
+                  TRUE);
+        GdiFlush();
+        int changed = 0;
+        for (int i = 0; i < kSide * kSide; ++i)
+            changed += (static_cast<std::uint32_t*>(bits)[i] & 0xFFFFFF) != 0x123456u;
+        EXPECT_EQ(changed > 0, c.drawn);
+    }
+    SelectObject(dc, previous);
+    DeleteObject(bitmap);
+    DeleteDC(dc);
 }

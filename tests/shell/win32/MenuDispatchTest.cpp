@@ -284,6 +284,9 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
         {kSkat, 204, 0, {}},
         {kSkat, 211, CBN_SELENDOK, {"HandleCommand 211"}},
         {kSkat, 207, 0, {}},
+        // The Ouvert, Schneider and Schwarz boxes are the table's, not the room panel's.
+        {kSkat, 208, 0, {"HandleCommand 208"}},
+        {kSkat, 210, 0, {"HandleCommand 210"}},
         {kSkat, kMenuSkatSuggestion, 0, {"Suggest"}},
         {kSkat, kMenuSkatNewDeal, 0, {"SetPhase 1 0"}},
         {kSkat, kMenuSkatOldGameAgain, 0, {"ReplayGame 1"}},

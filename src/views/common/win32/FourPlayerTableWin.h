@@ -1,54 +1,23 @@
-// What the two four-player tables do alike as table windows, beside their panes: the mouse of
-// the window (a press plays or drags a card, a drag shows an inverting outline until the
-// release), the main window brought forward for a key, the background drawn inside a clip,
-// the visible buttons drawn again over the table, the keyboard kept with the table window and
-// the next table after the end of a list outside the story. Each table window derives from its
-// pane and from this, and calls these steps from the pane's operations.
+// The table window's side of the two four-player tables: their hand, trick places and Put Away
+// button for the steps every table window shares (TableWin).
 #pragma once
 
-#include <windows.h>
-
-#include <cstdint>
-#include <initializer_list>
-
-#include "views/common/win32/TablePane.h"
+#include "views/common/win32/TableWin.h"
 
 class FourPlayerTablePane;
 
-class FourPlayerTableWin {
+class FourPlayerTableWin : public TableWin {
   public:
-    explicit FourPlayerTableWin(FourPlayerTablePane& pane) : table_(pane) {}
-    virtual ~FourPlayerTableWin() = default;
-    FourPlayerTableWin(const FourPlayerTableWin&) = delete;
-    FourPlayerTableWin& operator=(const FourPlayerTableWin&) = delete;
-
-    // Mouse moves, presses and releases of the table window (messages 512 to 514).
-    virtual void HandleMouseEvent(int x, int y, int flag, unsigned message);
-
-    std::uint8_t dragging = 0;
-    POINT dragStart = {0, 0};
-    POINT dragCurrent = {0, 0};
-    std::int16_t dragCard = 0;
+    explicit FourPlayerTableWin(FourPlayerTablePane& pane);
 
   protected:
-    // The keys act on the program's main window, which a side window may have taken them from.
-    void BringMainWindowForward();
-    // The card drag of the play phase; outside it the card is played at once.
-    void DragCardInWindow(int x, int y, int index);
-    void DrawClippedBackground(const RECT* rect, int clip, TablePhase phase,
-                               const int cardCounts[4]);
-    // The visible ones of the items drawn again over the table, then the client area valid.
-    void RedrawItemsOverTable(std::initializer_list<int> items);
-    // The keyboard back to the table window from a button or list (listItem, while it is not
-    // open) that kept it after a click, or from a window that cannot take it.
-    void KeepKeyboardOnTable(int listItem);
-    // Outside the story the table closes and the next one opens once the command is done.
-    void OpenNextTableOutsideStory();
+    void ClickTable(int x, int y) override;
+    RECT HandCardRect(int index) override;
+    RECT TrickArea() override;
+    bool TrickWaits() override;
+    int PutAwayItem() override;
+    void PlaceCard(int x, int y, int index, int dropped) override;
 
   private:
-    void DrawDragOutline();
-    void EndDrag(int x, int y);
-
-    FourPlayerTablePane& table_;
-    bool dragOutlineShown_ = false;
+    FourPlayerTablePane& pane_;
 };

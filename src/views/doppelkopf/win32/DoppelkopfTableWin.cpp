@@ -40,7 +40,7 @@ void DoppelkopfTableWin::AfterDraw() {
 
 void DoppelkopfTableWin::PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) {
     DoppelkopfTablePane::PlayIdleSounds(now, interval, seats);
-    KeepKeyboardOnTable(kDkGameTypesCombo);
+    KeepKeyboardOnTable({kDkGameTypesCombo});
 }
 
 void DoppelkopfTableWin::FinishScoreList() {

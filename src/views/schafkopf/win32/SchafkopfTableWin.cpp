@@ -136,7 +136,7 @@ void SchafkopfTableWin::AfterDraw() {
 
 void SchafkopfTableWin::PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) {
     SchafkopfTablePane::PlayIdleSounds(now, interval, seats);
-    KeepKeyboardOnTable(kSoloTypesList);
+    KeepKeyboardOnTable({kSoloTypesList});
 }
 
 void SchafkopfTableWin::FinishScoreList() {

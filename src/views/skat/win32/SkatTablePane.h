@@ -110,6 +110,11 @@ class SkatTablePane : public TablePane {
     // Dragging a card of the hand (the window adapter shows it; the pane places nothing).
     virtual void DragCard(int x, int y, int index);
 
+    // --- window adapter's hooks into the play (the play builds them) ---
+    // Selects, marks (phase 2) or plays (phase 3) the card at hand place `place` (1 to 10; 11
+    // and 12 the skat places); `commit` when the card was dropped on the trick.
+    virtual void PlayCardAt(int x, int y, int place, int commit);
+
     // --- helpers of the controls (SkatTablePane.cpp) ---
     // The check boxes' linkage after box `id` changed to `checked` (both the window procedure
     // and HandleCommand apply it).

@@ -18,6 +18,7 @@ void SkatTablePane::AskContra() {}
 void SkatTablePane::ResetForDeal() {}
 void SkatTablePane::DrawBidSpeech(int, const char*) {}
 void SkatTablePane::DragCard(int, int, int) {}
+void SkatTablePane::PlayCardAt(int, int, int, int) {}
 
 // ---- input and menus ----
 void SkatTablePane::HandleRightClick() {}

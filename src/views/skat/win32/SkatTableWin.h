@@ -6,9 +6,10 @@
 
 #include <cstdint>
 
+#include "views/common/win32/TableWin.h"
 #include "views/skat/win32/SkatTablePane.h"
 
-class SkatTableWin : public SkatTablePane {
+class SkatTableWin : public SkatTablePane, public TableWin {
   public:
     SkatTableWin();
 
@@ -19,8 +20,15 @@ class SkatTableWin : public SkatTablePane {
     void FinishScoreList() override;
     void AfterDraw() override;
     void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats) override;
+    // Combo 204: "***" for the first bid value (no bid yet), then the ladder's other values.
     void FillBidList() override;
     void DragCard(int x, int y, int index) override;
-    // Mouse moves, presses and releases of the table window (messages 512 to 514).
-    virtual void HandleMouseEvent(int x, int y, int flag, unsigned message);
+
+  protected:
+    void ClickTable(int x, int y) override;
+    RECT HandCardRect(int index) override;
+    RECT TrickArea() override;
+    bool TrickWaits() override;
+    int PutAwayItem() override;
+    void PlaceCard(int x, int y, int index, int dropped) override;
 };
