@@ -249,7 +249,7 @@ enum class TableAction {
     Claim,
     GiveUp,
     Beep,
-    SkatBox, // a Skat check box: toggled when the table draws it, then the pane's command
+    SkatBox, // a Skat check box: the pane turns it over and links the boxes
     PlayRatingWindow,
     LastTrickWindow,
     CardsPlayedWindow,
@@ -411,18 +411,6 @@ int ActionArgument(const TableCommand& command, int id) {
     return command.first == command.last ? command.offset : id - command.offset;
 }
 
-bool IsOwnerDrawn(HWND control) {
-    return control && (GetWindowLongA(control, GWL_STYLE) & BS_TYPEMASK) == BS_OWNERDRAW;
-}
-
-// A box the table draws itself keeps no check of its own: the click turns it over here, as
-// Windows does for an ordinary check box, before the table links the boxes.
-void ToggleOwnerDrawnBox(TablePane* pane, int id) {
-    auto* skat = dynamic_cast<SkatTablePane*>(pane);
-    if (skat && pane->window && IsOwnerDrawn(GetDlgItem(pane->window, id)))
-        skat->CheckItem(id, !skat->IsItemChecked(id));
-}
-
 void RunTableAction(GameKind kind, const TableCommand& command, int id, int notification) {
     TablePane* pane = GetTablePane();
     switch (command.action) {
@@ -471,7 +459,6 @@ void RunTableAction(GameKind kind, const TableCommand& command, int id, int noti
         SysBeep(1);
         break;
     case A::SkatBox:
-        ToggleOwnerDrawnBox(pane, id);
         pane->HandleCommand(id);
         break;
     case A::PlayRatingWindow:
