@@ -522,8 +522,14 @@ void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
         if (IsPubStoryTable(this))
             roomPanel->HideRoomControls();
         break;
+    case TablePhase::kDeal:
+        EnterAuction(keep);
+        break;
     case TablePhase::kBidding:
         EnterDeclaration(play);
+        break;
+    case TablePhase::kPlay:
+        EnterPlay(keep);
         break;
     case TablePhase::kGameOver:
         if (keep)
@@ -630,6 +636,15 @@ void SkatTablePane::HandleCommand(int id) {
         break;
     case kSkatContinue:
         Continue();
+        break;
+    case kSkatRaise:
+    case kSkatPass:
+    case kSkatBidList:
+    case kSkatHold:
+        AuctionCommand(id);
+        break;
+    case kSkatPutAway:
+        PutAwayCommand();
         break;
     case kSkatPlay:
     case kSkatDeclareHand:

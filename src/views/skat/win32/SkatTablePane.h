@@ -169,6 +169,12 @@ class SkatTablePane : public TablePane {
 
     SkatController* Skat();
 
+    // --- the phases' own steps and the commands of the auction and the play ---
+    void EnterAuction(int keep);  // phase 1 (SkatTableAuction.cpp)
+    void AuctionCommand(int id);  // 202, 203, 204, 214
+    void EnterPlay(int keep);     // phase 3 (SkatTablePlay.cpp)
+    void PutAwayCommand();        // 205
+
     // --- phases and controls (SkatTablePane.cpp) ---
     // A click of an announcement box: the box toggled, then the linkage. The boxes are drawn
     // by the table window, which keeps no check: IsItemChecked answers what to draw.

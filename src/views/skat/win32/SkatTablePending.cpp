@@ -4,23 +4,29 @@
 
 #include "games/skat/SkatController.h"
 
-// ---- phases and controls (SkatTablePane.cpp) ----
-void SkatTablePane::ScoreGameEnd() { ShowGameOver(); }
+// ---- skat66a: the auction ----
+void SkatTablePane::EnterAuction(int) {}
+void SkatTablePane::AuctionCommand(int) {}
+void SkatTablePane::ResetForDeal() {}
+void SkatTablePane::DrawBidSpeech(int, const char*) {}
 
-// ---- the auction, the play and the game end ----
-void SkatTablePane::ApplyClaim(int, int) {}
+// ---- skat66b: the play and the game end ----
+void SkatTablePane::EnterPlay(int) {}
+void SkatTablePane::PutAwayCommand() {}
+void SkatTablePane::ScoreGameEnd() { ShowGameOver(); }
 void SkatTablePane::GiveUp(int, int, int) {}
 void SkatTablePane::Suggest() {}
 void SkatTablePane::ReplayGame(int) {}
 void SkatTablePane::LeaveTable() {}
 void SkatTablePane::CompleteTrick() {}
 void SkatTablePane::AskContra() {}
-void SkatTablePane::ResetForDeal() {}
-void SkatTablePane::DrawBidSpeech(int, const char*) {}
 void SkatTablePane::DragCard(int, int, int) {}
 void SkatTablePane::PlayCardAt(int, int, int, int) {}
 
-// ---- input and menus ----
+// ---- skat66c: claims ----
+void SkatTablePane::ApplyClaim(int, int) {}
+
+// ---- input and menus (a later issue) ----
 void SkatTablePane::HandleRightClick() {}
 void SkatTablePane::HandleMiddleClick() {}
 void SkatTablePane::HandleClick(int, int, int) {}
