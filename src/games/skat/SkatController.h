@@ -101,7 +101,7 @@ class SkatController : public GameController {
     // The computer player's bid evaluation of workRecord for codes above 13.
     void PlayerBidEvaluation(SkatDealState& state, bool ramschOnPass, int code, int seat);
     // The auction is over: the declarer (negative: nobody, seat 0 stands in) and the hand flag.
-    void EndBidding(int declarer, bool handGame);
+    virtual void EndBidding(int declarer, bool handGame);
     void GetHandRow(std::uint8_t* cards, int seat) { CopyHand(cards, seat); }
     // The seat's ten cards ordered for display into its row (seat 0 only with card sorting).
     void SortHandForDisplay(int seat);
@@ -116,7 +116,7 @@ class SkatController : public GameController {
     bool CanDeclareGame(int cardA, int cardB, SkatDeclarationWord word) const;
     // Fixes the game; false when a computer declarer gives up or a human's or a peer's
     // declaration is refused (then nothing changed).
-    bool DeclareGame(int cardA, int cardB, SkatDeclarationWord word);
+    virtual bool DeclareGame(int cardA, int cardB, SkatDeclarationWord word);
     int GetDeclarer() override;
     bool IsHandGame() override;
     bool IsGiveUp() const;
@@ -341,6 +341,9 @@ class SkatController : public GameController {
     std::uint8_t conceded = 0;
     std::uint8_t statisticsMode = 0;
     std::uint8_t reported = 0;
+    // A scratch controller (a saved game being read) that runs out of memory fails quietly and
+    // never becomes the program's Skat player.
+    bool quietOnNoMemory = false;
     // The exact value of the game being scored (the packed byte cannot hold 312, nor tell 264
     // from 300 or 360 without the setting), and the booking BookGame takes.
     std::int16_t exactGameValue = 0;
