@@ -866,14 +866,9 @@ namespace {
 
 // The runs and the game object's block by copies, the play logs and the game list by
 // exchange.
-void CommitFourSeat(DoppelkopfController& from, DoppelkopfController& to) {
+// The game object's block by a copy, its play logs by exchange.
+void CommitGameObject(TrickGameCore& source, TrickGameCore& target) {
     std::uint8_t bytes[kSavedRegionSize];
-    from.WriteFirstRun(bytes);
-    to.ReadFirstRun(bytes);
-    from.WriteSecondRun(bytes);
-    to.ReadSecondRun(bytes);
-    TrickGameCore& source = *from.player;
-    TrickGameCore& target = *to.player;
     source.WriteSavedRegion(bytes);
     target.ReadSavedRegion(bytes);
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -881,6 +876,15 @@ void CommitFourSeat(DoppelkopfController& from, DoppelkopfController& to) {
         source.seats[seat].playLog = source.playLogs[seat];
         target.seats[seat].playLog = target.playLogs[seat];
     }
+}
+
+void CommitFourSeat(DoppelkopfController& from, DoppelkopfController& to) {
+    std::uint8_t bytes[kSavedRegionSize];
+    from.WriteFirstRun(bytes);
+    to.ReadFirstRun(bytes);
+    from.WriteSecondRun(bytes);
+    to.ReadSecondRun(bytes);
+    CommitGameObject(*from.player, *to.player);
     std::swap(from.gameListHandle, to.gameListHandle);
 }
 
@@ -900,17 +904,9 @@ void CommitSkat(SkatController& from, SkatController& to) {
     from.WriteRun(bytes);
     to.ReadRun(bytes);
     *to.dealState = *from.dealState;
-    SkatRulesPlayer& source = *from.player;
-    SkatRulesPlayer& target = *to.player;
-    source.WriteSavedRegion(bytes);
-    target.ReadSavedRegion(bytes);
-    source.WriteTail(bytes);
-    target.ReadTail(bytes);
-    for (int seat = 0; seat < kSeatCount; ++seat) {
-        std::swap(source.playLogs[seat], target.playLogs[seat]);
-        source.seats[seat].playLog = source.playLogs[seat];
-        target.seats[seat].playLog = target.playLogs[seat];
-    }
+    CommitGameObject(*from.player, *to.player);
+    from.player->WriteTail(bytes);
+    to.player->ReadTail(bytes);
     std::swap(from.listHandle, to.listHandle);
 }
 
