@@ -777,9 +777,10 @@ bool MakeStagingTable(StagedGame& staged, GameKind kind) {
         SkatController* skat = staged.skat.get();
         if (!skat)
             return false;
-        skat->quietOnNoMemory = true;
-        return skat->Initialize(&staged.settings, 0) && skat->dealState && skat->player &&
-               skat->listHandle;
+        SkatController::quietOnNoMemory = true;
+        const bool made = skat->Initialize(&staged.settings, 0);
+        SkatController::quietOnNoMemory = false;
+        return made && skat->dealState && skat->player && skat->listHandle;
     }
     if (kind == GameKind::kDoppelkopf) {
         staged.doppelkopf.reset(new (std::nothrow) DoppelkopfController);

@@ -289,6 +289,9 @@ class SkatController : public GameController {
     // check whether it takes the list (settling then follows the table's own rule).
     static inline void (*statisticsChanged)() = nullptr;
     static inline bool (*directorAcceptsList)(Handle list) = nullptr;
+    // Set while a scratch controller (a saved game being read) initialises: running out of
+    // memory then fails quietly, and its player never becomes the program's Skat player.
+    static inline bool quietOnNoMemory = false;
     // ===== end of scoring and the score list =====
 
     // --- the saved run ---
@@ -341,9 +344,6 @@ class SkatController : public GameController {
     std::uint8_t conceded = 0;
     std::uint8_t statisticsMode = 0;
     std::uint8_t reported = 0;
-    // A scratch controller (a saved game being read) that runs out of memory fails quietly and
-    // never becomes the program's Skat player.
-    bool quietOnNoMemory = false;
     // The exact value of the game being scored (the packed byte cannot hold 312, nor tell 264
     // from 300 or 360 without the setting), and the booking BookGame takes.
     std::int16_t exactGameValue = 0;
