@@ -90,5 +90,8 @@ void GameDocument::Commit(StagedGame& staged, const SavedGameSet& live, bool shi
     SavedGameSet set = live;
     set.header = &header;
     CommitGameFile(staged, set, shiftHeld);
+    // A Skat game's list is the table's own: the next save writes it.
+    if (HeaderGameKind(header) == GameKind::kSkat && set.skat)
+        recordHandle = set.skat->listHandle;
     path = fromPath;
 }

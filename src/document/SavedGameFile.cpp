@@ -10,6 +10,10 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
+#include "games/skat/SkatScoreList.h"
 #include "platform/Random.h"
 #include "records/RecordTransfers.h"
 #include "settings/RecordCleanUp.h"
@@ -18,6 +22,10 @@ namespace {
 
 constexpr char kSchafkopfSignature[8] = {'3', 'S', 'c', 'h', 'a', 'f', ' ', 0};
 constexpr char kDoppelkopfSignature[8] = {'2', 'D', 'o', 'p', 'p', 'e', 'l', 0};
+constexpr char kSkatSignature[8] = {'1', 'S', 'k', 'a', 't', ' ', ' ', 0};
+// The Skat player's own fields after its game block: none before record version 103, 238
+// bytes in version 103 of this machine's order, else all 240.
+constexpr int kShortSkatTail = 238;
 // Record A's statistics and the human's balance: an open without Shift keeps them.
 constexpr int kKeptRulesFrom = 104;
 constexpr int kKeptRulesTo = 408;
@@ -117,6 +125,22 @@ void WriteSchafkopfPart(ImageWriter& out, const SavedGameSet& live) {
     table.Game()->WriteTail(out.Grow(kSchafkopfTailSize));
 }
 
+void WriteSkatPart(ImageWriter& out, const SavedGameSet& live) {
+    SkatController& table = *live.skat;
+    std::memcpy(out.Grow(8), kSkatSignature, 8);
+    const std::int32_t listSize = table.listHandle ? GetHandleSize(table.listHandle) : 0;
+    out.I32(listSize);
+    if (listSize > 0)
+        WriteSkatScoreList(table.listHandle, out.Grow(listSize), false);
+    out.Record(kSkatDealStateSize,
+               [&](ByteOrderCursor& io) { TransferDealState(*table.dealState, io); });
+    table.WriteRun(out.Grow(kSkatControllerRunSize));
+    table.player->WriteSavedRegion(out.Grow(kSavedRegionSize));
+    for (Handle log : table.player->playLogs)
+        out.HandleBytes(log);
+    table.player->WriteTail(out.Grow(kSkatTailSize));
+}
+
 void WriteDoppelkopfPart(ImageWriter& out, const SavedGameSet& live) {
     std::memcpy(out.Grow(8), kDoppelkopfSignature, 8);
     out.HandleBytes(live.doppelkopf->gameListHandle);
@@ -133,7 +157,9 @@ ByteImage WriteGameFile(const SavedGameSet& live) {
     out.I32(kSavedGameVersion);
     out.Record(kDocumentHeaderSize,
                [&](ByteOrderCursor& io) { TransferDocumentHeader(*live.header, io); });
-    if (HeaderGameKind(*live.header) == GameKind::kDoppelkopf)
+    if (HeaderGameKind(*live.header) == GameKind::kSkat)
+        WriteSkatPart(out, live);
+    else if (HeaderGameKind(*live.header) == GameKind::kDoppelkopf)
         WriteDoppelkopfPart(out, live);
     else
         WriteSchafkopfPart(out, live);
@@ -235,8 +261,10 @@ ReadOutcome ReadSignature(ImageReader& in, GameKind* kind) {
         *kind = GameKind::kDoppelkopf;
         return ReadOutcome::kRead;
     }
-    if (signature[0] == '1')
-        return ReadOutcome::kSkatGame;
+    if (std::memcmp(signature, kSkatSignature, 8) == 0) {
+        *kind = GameKind::kSkat;
+        return ReadOutcome::kRead;
+    }
     return ReadOutcome::kBadSignature;
 }
 
@@ -462,6 +490,183 @@ ReadOutcome ReadDoppelkopfPart(ImageReader& in, StagedGame& staged) {
     return ReadOutcome::kRead;
 }
 
+// A 32-bit value at the bytes in the image's order.
+std::int32_t ImageWord(const std::uint8_t* at, bool big) {
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits |= std::uint32_t{at[big ? 3 - i : i]} << (8 * i);
+    return static_cast<std::int32_t>(bits);
+}
+
+// A read score list the table can go on booking into: totals far from the ends of their range,
+// counts not negative, and the seats of each record seats of the table (or none).
+bool IsSkatListBookable(Handle list) {
+    constexpr std::int32_t kTotalLimit = 1000000000;
+    const SkatScoreHeader& head = *SkatScoreHead(list);
+    for (int seat = 0; seat < kSkatSeats; ++seat)
+        if (head.total[seat] < -kTotalLimit || head.total[seat] > kTotalLimit ||
+            head.tournamentTotal[seat] < -kTotalLimit || head.tournamentTotal[seat] > kTotalLimit ||
+            head.won[seat] < 0 || head.lost[seat] < 0)
+            return false;
+    for (int n = 0; n < head.count; ++n) {
+        const SkatScoreRecord& record = *SkatScoreRecordAt(list, n);
+        if (record.declarer < -1 || record.declarer >= kSkatSeats || record.dealer < -1 ||
+            record.dealer >= kSkatSeats)
+            return false;
+    }
+    return true;
+}
+
+// The score list; an older file's list is not carried over (the table starts a new one).
+ReadOutcome ReadSkatList(ImageReader& in, StagedGame& staged) {
+    SkatController& table = *staged.skat;
+    const std::uint8_t* bytes = nullptr;
+    std::int32_t length = 0;
+    if (ReadOutcome o = ReadLengthBlock(in, &bytes, &length); o != ReadOutcome::kRead)
+        return o;
+    // The table always keeps a list: a file without one is not a Skat table's.
+    if (length < kSkatScoreHeaderSize || !IsSkatScoreListLength(ImageWord(bytes, in.Big()), length))
+        return ReadOutcome::kDamaged;
+    const bool older = staged.version == 113 || (staged.otherOrder && staged.version != 114);
+    Handle list = nullptr;
+    if (older) {
+        list = NewHandle(SkatScoreListSize(0));
+    } else {
+        list = ReadSkatScoreList(bytes, length, in.Big());
+    }
+    if (!list)
+        return ReadOutcome::kNoMemory;
+    if (!IsSkatListBookable(list)) {
+        DisposeHandle(list);
+        return ReadOutcome::kDamaged;
+    }
+    DisposeHandle(table.listHandle);
+    table.listHandle = list;
+    return ReadOutcome::kRead;
+}
+
+// The natural card (1 to 32) a card of the deal state's seat records stands for.
+int RecordCardNatural(const SkatDealState& state, int card) {
+    return state.gameType == kSkatNull ? card : FromSkatRankOrder(card);
+}
+
+// Whether the card (1 to 32) is among the cards the player has seen played.
+bool IsPlayedCard(const SkatRulesPlayer& player, int natural) {
+    const int code = ToPlayerCardCode(ToSkatRankOrder(natural));
+    return (player.playedMasks[code & 7] >> (2 * ((code - 1) / 8)) & 1) != 0;
+}
+
+// A read Skat table whose records agree with each other: a declared game's word is one the
+// table knows; while a deal is under way (dealt, bid or played) each seat's hand is the same in
+// the deal state, the display row and the player's view, and over the hands, the cards played
+// (the trick under way included) and the skat every card lies exactly once. Between games the
+// table plays nothing from the last deal's views (scoring has rebuilt the declarer's dealt
+// hand in them); the next deal replaces them.
+bool IsSkatGameSound(const SkatController& table, std::int16_t phase) {
+    if (table.gameDeclared && !IsValidDeclarationWord(table.declaration))
+        return false;
+    if (phase != SavedTablePhase(TablePhase::kDeal) &&
+        phase != SavedTablePhase(TablePhase::kBidding) &&
+        phase != SavedTablePhase(TablePhase::kPlay))
+        return true;
+    const SkatDealState& state = *table.dealState;
+    const SkatRulesPlayer& player = *table.player;
+    int seen[kSkatDeckSize + 1] = {};
+    int cards = 0;
+    auto note = [&](int natural) {
+        if (natural < 1 || natural > kSkatDeckSize)
+            return false;
+        ++seen[natural];
+        ++cards;
+        return true;
+    };
+    for (int seat = 0; seat < kSkatSeats; ++seat) {
+        int record[kSkatDeckSize + 1] = {};
+        int row[kSkatDeckSize + 1] = {};
+        int view[kSkatDeckSize + 1] = {};
+        for (std::uint8_t card : state.seatRecords[seat].handPlaces)
+            if (card) {
+                const int natural = RecordCardNatural(state, card);
+                if (!note(natural))
+                    return false;
+                ++record[natural];
+            }
+        for (int place = 0; place < kSkatHandPlaces; ++place) {
+            const int card = table.deck[seat * kSkatHandPlaces + place];
+            if (card >= 1 && card <= kSkatDeckSize)
+                ++row[card];
+        }
+        for (std::uint8_t code : player.seats[seat].hand) {
+            if (!code)
+                continue;
+            const int natural = FromSkatRankOrder(FromPlayerCardCode(code));
+            if (natural < 1 || natural > kSkatDeckSize)
+                return false;
+            ++view[natural];
+        }
+        for (int card = 1; card <= kSkatDeckSize; ++card)
+            if (record[card] != row[card] || record[card] != view[card])
+                return false;
+    }
+    for (int card = 1; card <= kSkatDeckSize; ++card)
+        if (IsPlayedCard(player, card))
+            note(card);
+    const int skat[2] = {table.deck[30], table.deck[31]};
+    for (int card : skat)
+        if (card >= 1 && card <= kSkatDeckSize)
+            note(card);
+    for (int card = 1; card <= kSkatDeckSize; ++card)
+        if (seen[card] != 1)
+            return false;
+    return cards == kSkatDeckSize && AreHandsLaidOut(player);
+}
+
+// The table never saves while a game is finished, in its special phase or while the deal is
+// drawn.
+bool IsSkatSavedPhase(std::int16_t saved) {
+    return saved != SavedTablePhase(TablePhase::kFinished) &&
+           saved != SavedTablePhase(TablePhase::kSpecial) &&
+           saved != SavedTablePhase(TablePhase::kDealing);
+}
+
+ReadOutcome ReadSkatPart(ImageReader& in, StagedGame& staged) {
+    SkatController& table = *staged.skat;
+    SkatRulesPlayer& player = *table.player;
+    if (!IsSkatSavedPhase(staged.header.phase))
+        return ReadOutcome::kDamaged;
+    if (ReadOutcome o = ReadSkatList(in, staged); o != ReadOutcome::kRead)
+        return o;
+    const std::uint8_t* state = in.Take(kSkatDealStateSize);
+    const std::uint8_t* run = in.Take(kSkatControllerRunSize);
+    const std::uint8_t* region = in.Take(kSavedRegionSize);
+    if (!state || !run || !region)
+        return ReadOutcome::kShort;
+    if (!ReadDealState(*table.dealState, state) || !table.ReadRun(run, in.Big()))
+        return ReadOutcome::kDamaged;
+    player.ReadSavedRegion(region, in.Big());
+    if (!IsSoundGameObject(player))
+        return ReadOutcome::kDamaged;
+    if (ReadOutcome o = ReadPlayLogs(in, player); o != ReadOutcome::kRead)
+        return o;
+    const int version = player.playerVersion;
+    const int tail = version <= 102                       ? 0
+                     : version == 103 && !in.Big()        ? kShortSkatTail
+                                                          : kSkatTailSize;
+    if (tail) {
+        // A shorter tail leaves the fields after it as a new player has them.
+        std::uint8_t bytes[kSkatTailSize];
+        player.WriteTail(bytes, in.Big());
+        const std::uint8_t* read = in.Take(tail);
+        if (!read)
+            return ReadOutcome::kShort;
+        std::memcpy(bytes, read, static_cast<std::size_t>(tail));
+        if (!player.ReadTail(bytes, in.Big()))
+            return ReadOutcome::kDamaged;
+    }
+    player.playerVersion = kPlayerVersion;
+    return IsSkatGameSound(table, staged.header.phase) ? ReadOutcome::kRead : ReadOutcome::kDamaged;
+}
+
 ReadOutcome ReadSeries(ImageReader& in, StagedGame& staged) {
     const bool shortBlock = staged.version <= 112;
     const bool whole =
@@ -567,6 +772,16 @@ bool MakeStagingTable(StagedGame& staged, GameKind kind) {
     bool made = false;
     if (!MayAllocateObject())
         return false;
+    if (kind == GameKind::kSkat) {
+        staged.skat.reset(new (std::nothrow) SkatController);
+        SkatController* skat = staged.skat.get();
+        if (!skat)
+            return false;
+        SkatController::quietOnNoMemory = true;
+        const bool made = skat->Initialize(&staged.settings, 0);
+        SkatController::quietOnNoMemory = false;
+        return made && skat->dealState && skat->player && skat->listHandle;
+    }
     if (kind == GameKind::kDoppelkopf) {
         staged.doppelkopf.reset(new (std::nothrow) DoppelkopfController);
         table = staged.doppelkopf.get();
@@ -607,8 +822,13 @@ ReadOutcome ReadStaged(const ByteImage& file, const SavedGameSet& live, StagedGa
     staged.series = *live.series;
     if (!MakeStagingTable(staged, kind))
         return ReadOutcome::kNoMemory;
+    ReadOutcome (*part)(ImageReader&, StagedGame&) = ReadSchafkopfPart;
+    if (kind == GameKind::kDoppelkopf)
+        part = ReadDoppelkopfPart;
+    else if (kind == GameKind::kSkat)
+        part = ReadSkatPart;
     for (ReadOutcome (*step)(ImageReader&, StagedGame&) :
-         {kind == GameKind::kDoppelkopf ? ReadDoppelkopfPart : ReadSchafkopfPart, ReadSeries,
+         {part, ReadSeries,
           ReadLists, ReadSettings})
         if (ReadOutcome o = step(in, staged); o != ReadOutcome::kRead)
             return o;
@@ -626,6 +846,7 @@ ReadOutcome ReadGameFile(const ByteImage& file, const SavedGameSet& live, Staged
     const std::uint32_t randomState = RandomState();
     staged->table.reset();
     staged->doppelkopf.reset();
+    staged->skat.reset();
     staged->lists.Clear();
     staged->otherOrder = false;
     staged->settingsInFile = false;
@@ -633,6 +854,7 @@ ReadOutcome ReadGameFile(const ByteImage& file, const SavedGameSet& live, Staged
     if (outcome != ReadOutcome::kRead) {
         staged->table.reset();
         staged->doppelkopf.reset();
+        staged->skat.reset();
         staged->lists.Clear();
         SeedRandom(randomState);
     }
@@ -645,14 +867,9 @@ namespace {
 
 // The runs and the game object's block by copies, the play logs and the game list by
 // exchange.
-void CommitFourSeat(DoppelkopfController& from, DoppelkopfController& to) {
+// The game object's block by a copy, its play logs by exchange.
+void CommitGameObject(TrickGameCore& source, TrickGameCore& target) {
     std::uint8_t bytes[kSavedRegionSize];
-    from.WriteFirstRun(bytes);
-    to.ReadFirstRun(bytes);
-    from.WriteSecondRun(bytes);
-    to.ReadSecondRun(bytes);
-    TrickGameCore& source = *from.player;
-    TrickGameCore& target = *to.player;
     source.WriteSavedRegion(bytes);
     target.ReadSavedRegion(bytes);
     for (int seat = 0; seat < kSeatCount; ++seat) {
@@ -660,6 +877,15 @@ void CommitFourSeat(DoppelkopfController& from, DoppelkopfController& to) {
         source.seats[seat].playLog = source.playLogs[seat];
         target.seats[seat].playLog = target.playLogs[seat];
     }
+}
+
+void CommitFourSeat(DoppelkopfController& from, DoppelkopfController& to) {
+    std::uint8_t bytes[kSavedRegionSize];
+    from.WriteFirstRun(bytes);
+    to.ReadFirstRun(bytes);
+    from.WriteSecondRun(bytes);
+    to.ReadSecondRun(bytes);
+    CommitGameObject(*from.player, *to.player);
     std::swap(from.gameListHandle, to.gameListHandle);
 }
 
@@ -670,6 +896,19 @@ void CommitTable(SchafkopfController& from, SchafkopfController& to) {
     to.ReadThirdRun(bytes);
     from.Game()->WriteTail(bytes);
     to.Game()->ReadTail(bytes);
+}
+
+// The run, the deal state, the player's block and tail by copies; the play logs and the score
+// list by exchange.
+void CommitSkat(SkatController& from, SkatController& to) {
+    std::uint8_t bytes[kSavedRegionSize];
+    from.WriteRun(bytes);
+    to.ReadRun(bytes);
+    *to.dealState = *from.dealState;
+    CommitGameObject(*from.player, *to.player);
+    from.player->WriteTail(bytes);
+    to.player->ReadTail(bytes);
+    std::swap(from.listHandle, to.listHandle);
 }
 
 void CommitSettings(const StagedGame& staged, SettingsBody& live, bool shiftHeld) {
@@ -689,10 +928,13 @@ void CommitSettings(const StagedGame& staged, SettingsBody& live, bool shiftHeld
 } // namespace
 
 void CommitGameFile(StagedGame& staged, const SavedGameSet& live, bool shiftHeld) {
-    if (staged.doppelkopf ? !live.doppelkopf : !staged.table)
+    if (staged.skat ? !(live.skat && live.skat->dealState && live.skat->player)
+                    : staged.doppelkopf ? !live.doppelkopf : !staged.table)
         return; // no table of the game's kind to take it
     *live.header = staged.header;
-    if (staged.doppelkopf) {
+    if (staged.skat) {
+        CommitSkat(*staged.skat, *live.skat);
+    } else if (staged.doppelkopf) {
         CommitFourSeat(*staged.doppelkopf, *live.doppelkopf);
         DoppelkopfOptions rules = staged.recordA;
         if (!shiftHeld) {
@@ -815,6 +1057,29 @@ bool TurnSchafkopfPart(ImageTurner& io) {
            io.Record(kSchafkopfTailSize, SchafkopfComputerBase::TransferTailLayout);
 }
 
+bool TurnSkatPart(ImageTurner& io) {
+    std::int32_t length = 0;
+    if (!io.Length(&length) || length < kSkatScoreHeaderSize)
+        return false;
+    const std::int32_t count = ImageWord(io.Here(), io.Big());
+    if (!IsSkatScoreListLength(count, length))
+        return false;
+    io.Record(length, [&](ByteOrderCursor& c) { TransferSkatScoreListLayout(c, count + 1); });
+    if (!io.Record(kSkatDealStateSize, [](ByteOrderCursor& c) { c.Opaque(kSkatDealStateSize); }) ||
+        !io.Record(kSkatControllerRunSize, SkatController::TransferRunLayout) ||
+        io.Left() < 2)
+        return false;
+    const std::uint8_t* at = io.Here();
+    const int version = io.Big() ? (at[0] << 8 | at[1]) : (at[1] << 8 | at[0]);
+    return io.Record(kSavedRegionSize,
+                     [](ByteOrderCursor& c) {
+                         TrickGameCore scratch;
+                         TransferSavedRegion(scratch, c);
+                     }) &&
+           TurnPlayLogs(io) &&
+           (version <= 102 || io.Record(kSkatTailSize, SkatRulesPlayer::TransferTailLayout));
+}
+
 bool TurnDoppelkopfPart(ImageTurner& io) {
     return TurnGameList(io) && io.Record(kDoppelkopfOptionsSize, [](ByteOrderCursor& c) {
         DoppelkopfOptions scratch{};
@@ -828,8 +1093,12 @@ bool TurnGamePart(ImageTurner& io) {
         return false;
     const bool schafkopf = std::memcmp(io.Here(), kSchafkopfSignature, 8) == 0;
     const bool doppelkopf = std::memcmp(io.Here(), kDoppelkopfSignature, 8) == 0;
-    if (!(schafkopf || doppelkopf) || !io.Record(8, [](ByteOrderCursor& c) { c.Opaque(8); }))
+    const bool skat = std::memcmp(io.Here(), kSkatSignature, 8) == 0;
+    if (!(schafkopf || doppelkopf || skat) ||
+        !io.Record(8, [](ByteOrderCursor& c) { c.Opaque(8); }))
         return false;
+    if (skat)
+        return TurnSkatPart(io);
     return schafkopf ? TurnSchafkopfPart(io) : TurnDoppelkopfPart(io);
 }
 

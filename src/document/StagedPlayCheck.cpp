@@ -221,6 +221,15 @@ bool CountAllHeld(const TrickGameCore& game, int* held, int* cards) {
 
 } // namespace
 
+bool AreHandsLaidOut(const TrickGameCore& game) {
+    for (const SeatBlock& block : game.seats) {
+        const int held = CountHeld(block);
+        if (held < 0 || !AreGroupsWhole(block, held))
+            return false;
+    }
+    return true;
+}
+
 bool IsTrickStateSound(TrickGameCore& game) {
     PlayedCards played;
     int held[kSeatCount];

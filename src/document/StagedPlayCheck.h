@@ -7,6 +7,9 @@
 class SchafkopfController;
 class TrickGameCore;
 
+// Each seat's hand holds its cards in its first places and the group counts split them: the
+// card play finds a group's places from the counts before it.
+bool AreHandsLaidOut(const TrickGameCore& game);
 // The game object's tricks, the trick under way and the play logs, read whole with its rules
 // record: each seat has held the cards of a hand, the tricks run in order from their leaders
 // and the logs list the cards played. Nothing is changed.

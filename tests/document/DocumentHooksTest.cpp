@@ -10,14 +10,11 @@
 #include "document/GameDocument.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/skat/SkatDocumentController.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
-#if defined(_WIN32)
-// The Skat controller is built for Windows only.
-#include "games/skat/SkatDocumentController.h"
-#endif
 
 namespace {
 
@@ -66,10 +63,8 @@ TEST(DocumentHooks, DescriptorIsTheDocumentsFileElseDots) {
     };
     std::vector<Bound> bound = {{&doppelkopf, &doppelkopf.document},
                                 {&schafkopf, &schafkopf.document}};
-#if defined(_WIN32)
     SkatDocumentController skat;
     bound.push_back({&skat, &skat.document});
-#endif
     const std::string longPath = "C:\\" + std::string(300, 'd') + "\\Schaf.dat";
     const struct {
         bool linked;
@@ -172,14 +167,12 @@ TEST(DocumentHooks, SchafkopfDealLeavesTheHeader) {
 // controller does not replace.
 TEST(DocumentHooks, AfterStartUpTheDocumentHoldsTheDoppelkopfList) {
     Records r;
-#if defined(_WIN32)
     SkatDocumentController skat;
     skat.AttachDocument(&r.settings, &r.document, 0);
     EXPECT_EQ(skat.document, &r.document);
     EXPECT_EQ(skat.settings, &r.settings);
     ASSERT_NE(skat.listHandle, nullptr);
     EXPECT_EQ(r.document.recordHandle, skat.listHandle) << "the Skat score list";
-#endif
     DoppelkopfDocumentController doppelkopf;
     ASSERT_TRUE(doppelkopf.AttachDocument(&r.settings, &r.rules, &r.document));
     SchafkopfDocumentController schafkopf;

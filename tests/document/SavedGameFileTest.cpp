@@ -298,10 +298,11 @@ TEST(SavedGameFileTest, VersionsItCannotReadAreRefusedByName) {
         file.resize(4);
         EXPECT_EQ(ReadGameFile(file, first.Set(), &staged), c.outcome) << c.word;
     }
+    // A Skat mark before the rest of another kind's signature is no Skat game.
     ByteImage skat = saved;
     skat[4 + kDocumentHeaderSize] = '1';
     StagedGame staged;
-    EXPECT_EQ(ReadGameFile(skat, first.Set(), &staged), ReadOutcome::kSkatGame);
+    EXPECT_EQ(ReadGameFile(skat, first.Set(), &staged), ReadOutcome::kBadSignature);
 }
 
 TEST(SavedGameFileTest, SettingsTakeTheirKeptRangesOnlyWithShift) {

@@ -10,6 +10,7 @@
 
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/skat/SkatDocumentController.h"
 #include "platform/Alerts.h"
 #include "platform/FileReplace.h"
 #include "platform/StringLists.h"
@@ -129,9 +130,6 @@ void SayRefused(const std::string& name, ReadOutcome outcome) {
         ShowFileProblem(file + " has a file structure this program does not know; a newer "
                                "version of the program may have saved it.");
         return;
-    case ReadOutcome::kSkatGame:
-        ShowFileProblem(file + " holds a Skat game, which this program cannot open.");
-        return;
     case ReadOutcome::kTooLarge:
         ShowFileProblem(file + " is far too large to be a saved game and was not opened.");
         return;
@@ -208,6 +206,7 @@ SavedGameSet GameDocumentWin::LiveSet() {
     }
     if (doppelkopfGame && doppelkopfGame->fourSeatRules)
         set.recordA = doppelkopfGame->fourSeatRules;
+    set.skat = skatGame;
     if (settings)
         set.settings = &settings->body;
     return set;
@@ -218,13 +217,17 @@ bool GameDocumentWin::SaveAs(TablePhase phase, int) {
     const SavedGameSet live = LiveSet();
     const GameKind kind = HeaderGameKind(header);
     DoppelkopfController* table = kind == GameKind::kDoppelkopf ? live.doppelkopf : live.table;
-    if (!table || !table->player || !live.recordB || !live.recordA || !live.settings ||
-        (kind != GameKind::kSchafkopf && kind != GameKind::kDoppelkopf)) {
-        ShowFileProblem("Only a Schafkopf or Doppelkopf game at the table can be saved.");
+    const bool skatReady = kind == GameKind::kSkat && live.skat && live.skat->dealState &&
+                           live.skat->player && live.settings;
+    const bool fourSeatReady = (kind == GameKind::kSchafkopf || kind == GameKind::kDoppelkopf) &&
+                               table && table->player && live.recordB && live.recordA &&
+                               live.settings;
+    if (!skatReady && !fourSeatReady) {
+        ShowFileProblem("Only a game at the table can be saved.");
         return false;
     }
     // The seconds of the series since the table last counted them go into the file.
-    if (table->stopwatchSeconds != 0)
+    if (fourSeatReady && table->stopwatchSeconds != 0)
         AddElapsedSeconds(table, &table->gameClock);
     std::string target = path;
     if (target.empty() && !AskFile(true, HeaderGameKind(header), &target))
@@ -291,7 +294,7 @@ bool GameDocumentWin::Open(int) {
         SayRefused(chosen, outcome);
         return false;
     }
-    if (staged->doppelkopf ? !live.doppelkopf : !live.table) {
+    if (staged->skat ? !live.skat : staged->doppelkopf ? !live.doppelkopf : !live.table) {
         ShowFileProblem("There is no table for the game in \"" + chosen + "\".");
         return false;
     }

@@ -71,19 +71,23 @@ bool SkatController::Initialize(SettingsBody* gameSettings, int mode) {
     if (!dealState) {
         dealState = MayAllocateObject() ? new (std::nothrow) SkatDealState{} : nullptr;
         if (!dealState) {
-            RequestQuit();
+            if (!quietOnNoMemory)
+                RequestQuit();
             return false;
         }
     }
     if (!player) {
         player = MayAllocateObject() ? new (std::nothrow) SkatComputerPlayer : nullptr;
         if (!player) {
-            RequestQuit();
+            if (!quietOnNoMemory)
+                RequestQuit();
             return false;
         }
+        player->quietOnNoMemory = quietOnNoMemory;
         player->Initialize(gameSettings);
         player->AttachRules(DoppelkopfOptionsRecord());
-        gSkatComputerPlayer = player;
+        if (!quietOnNoMemory)
+            gSkatComputerPlayer = player;
     }
     NewGameList();
     if (!listHandle)
@@ -128,7 +132,8 @@ void SkatController::NewGameList() {
     else if (Handle sized = SetHandleSize(listHandle, kSkatScoreListFreshSize))
         listHandle = sized;
     if (!listHandle) {
-        RequestQuit();
+        if (!quietOnNoMemory)
+            RequestQuit();
         return;
     }
     std::memset(listHandle, 0, kSkatScoreListFreshSize); // the spare record too: it is saved

@@ -101,7 +101,7 @@ class SkatController : public GameController {
     // The computer player's bid evaluation of workRecord for codes above 13.
     void PlayerBidEvaluation(SkatDealState& state, bool ramschOnPass, int code, int seat);
     // The auction is over: the declarer (negative: nobody, seat 0 stands in) and the hand flag.
-    void EndBidding(int declarer, bool handGame);
+    virtual void EndBidding(int declarer, bool handGame);
     void GetHandRow(std::uint8_t* cards, int seat) { CopyHand(cards, seat); }
     // The seat's ten cards ordered for display into its row (seat 0 only with card sorting).
     void SortHandForDisplay(int seat);
@@ -116,7 +116,7 @@ class SkatController : public GameController {
     bool CanDeclareGame(int cardA, int cardB, SkatDeclarationWord word) const;
     // Fixes the game; false when a computer declarer gives up or a human's or a peer's
     // declaration is refused (then nothing changed).
-    bool DeclareGame(int cardA, int cardB, SkatDeclarationWord word);
+    virtual bool DeclareGame(int cardA, int cardB, SkatDeclarationWord word);
     int GetDeclarer() override;
     bool IsHandGame() override;
     bool IsGiveUp() const;
@@ -289,6 +289,9 @@ class SkatController : public GameController {
     // check whether it takes the list (settling then follows the table's own rule).
     static inline void (*statisticsChanged)() = nullptr;
     static inline bool (*directorAcceptsList)(Handle list) = nullptr;
+    // Set while a scratch controller (a saved game being read) initialises: running out of
+    // memory then fails quietly, and its player never becomes the program's Skat player.
+    static inline bool quietOnNoMemory = false;
     // ===== end of scoring and the score list =====
 
     // --- the saved run ---

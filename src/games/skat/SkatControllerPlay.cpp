@@ -369,6 +369,10 @@ void SkatController::AfterSeatCard(int seat) {
     for (int p = 0; p < 10; ++p)
         if (deck[seat * 10 + p] == natural)
             deck[seat * 10 + p] = 0;
+    // The game's first card starts the game.
+    if (state.trickNumber == 1 &&
+        (state.trickCards[0] != 0) + (state.trickCards[1] != 0) + (state.trickCards[2] != 0) == 1)
+        OnNextGame();
 }
 
 bool SkatController::PlayComputerTurns(std::uint8_t* claim, int* claimerOut) {

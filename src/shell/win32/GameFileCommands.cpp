@@ -279,7 +279,11 @@ bool LoadGameFile() {
     body.soundOn = 0;
     gDirectorRunsTables = 0;
     gGameDocument->CommitOpened(gShiftKeyHeld != 0 || GetKeyState(VK_SHIFT) < 0);
-    if (HeaderGameKind(gGameDocument->header) == GameKind::kDoppelkopf) {
+    // The next save writes the list of the table the game is opened at.
+    if (HeaderGameKind(gGameDocument->header) == GameKind::kSkat) {
+        if (gSkatGame)
+            gGameDocument->SetRecordHandle(gSkatGame->listHandle);
+    } else if (HeaderGameKind(gGameDocument->header) == GameKind::kDoppelkopf) {
         if (gDoppelkopfGame)
             gGameDocument->SetRecordHandle(gDoppelkopfGame->gameListHandle);
     } else if (gSchafkopfGame) {
