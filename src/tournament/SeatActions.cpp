@@ -20,8 +20,10 @@ int ReportGameEnd(int playedOut) { return Record("ReportGameEnd", playedOut); }
 int SendLeaveTable() { return Record("SendLeaveTable"); }
 int SendBidMove(int value, int code) { return Record("SendBidMove", value, code); }
 int SendBidRaise(int value) { return Record("SendBidRaise", value, 14); }
-int SendBidAnswer(int value, bool hold) { return Record("SendBidAnswer", value, hold ? 16 : 17); }
-int SendGameDeclaration(unsigned word, int second, int third) {
+int SendBidAnswer(int value, bool answering) {
+    return Record("SendBidAnswer", value, answering ? 16 : 17);
+}
+int SendGameDeclaration(std::uint16_t word, int second, int third) {
     return Record("SendGameDeclaration", static_cast<int>(word), second, third);
 }
 int SendCardPlay(int card) { return Record("SendCardPlay", card); }

@@ -4,14 +4,18 @@
 // forced onto the network path can be watched.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
+// playedOut: 1 the game was played out, 0 it was given up.
 int ReportGameEnd(int playedOut);
 int SendLeaveTable();
 int SendBidMove(int value, int code);
-int SendBidRaise(int value);
-int SendBidAnswer(int value, bool hold);
-int SendGameDeclaration(unsigned word, int second, int third);
+int SendBidRaise(int value); // code 14
+// Only a pass is answered: code 16 when the local seat was the one answering the bid, 17 when
+// it was the one bidding.
+int SendBidAnswer(int value, bool answering);
+int SendGameDeclaration(std::uint16_t word, int second, int third);
 int SendCardPlay(int card);
 int SendReadyForNextGame();
 int SendSeatAcknowledge();

@@ -1,10 +1,15 @@
 // "Rest Mine": a player whose cards take every remaining trick ends the game early. The human
 // confirms the claim first; whether the cards really are secure is the computer player's
-// judgement, and an insecure claim only earns a note, play goes on.
+// judgement, and an insecure claim only earns a note, play goes on. At the Skat table only the
+// declarer claims: all the remaining tricks, or in Null that no further trick is his.
 #include <windows.h>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/skat/SkatClaim.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
 #include "platform/Alerts.h"
+#include "platform/StringLists.h"
 #include "records/ProgramFlags.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/FourPlayerTablePane.h"
@@ -15,26 +20,69 @@ namespace {
 
 // Texts of list 1503.
 constexpr std::int16_t kClaimTexts = 1503;
-constexpr std::int16_t kAreYouSure = 21;  // "Are your remaining cards really secure?"
-constexpr std::int16_t kNotSecure = 54;   // "The cards are not secure. Play on!"
-constexpr int kClaimTableCommand = 1;     // the table command "claim the rest"
-constexpr int kClaimTableCommandData = 1; // what the other tables hear with it
+constexpr std::int16_t kAreYouSure = 21; // "Are your remaining cards really secure?"
+constexpr std::int16_t kNotSecure = 54;  // "The cards are not secure. Play on!"
+// The Skat table's notes: a claim of all the remaining tricks, or in Null of no further trick.
+constexpr std::int16_t kAllYours = 8;       // "Okay, the remaining cards are yours."
+constexpr std::int16_t kNoMoreTricks = 9;   // "Okay, you take no more tricks."
+constexpr std::int16_t kNotSecureIn = 10;   // "Your cards are not secure in ^1.  Let's play on!"
+constexpr std::int16_t kNullNotSecure = 11; // "Your cards are not secure. Let's play on!"
+constexpr std::int16_t kFirstGroupName = 1; // "Diamonds" ... "Clubs", then the Jacks at 29
+constexpr int kClaimTableCommand = 1;       // the table command "claim the rest"
+constexpr int kClaimTableCommandData = 1;   // what the other tables hear with it
+
+// The Skat table's game when the human may claim: only the declarer of a game in play has a
+// claim to make (defenders and Ramsch players have none).
+SkatController* SkatClaimGame(Pane* table) {
+    auto* pane = dynamic_cast<TablePane*>(table);
+    auto* skat = pane ? dynamic_cast<SkatController*>(pane->controller) : nullptr;
+    if (!skat || !skat->dealState || pane->phase != TablePhase::kPlay)
+        return nullptr;
+    const SkatDealState& state = *skat->dealState;
+    const bool declared = state.gameType == kSkatNull || state.gameType == kSkatGrand ||
+                          state.gameType == kSkatSuitGame;
+    return declared && state.declarerSeat == 0 ? skat : nullptr;
+}
+
+// The human declarer's claim: all the remaining tricks, or in Null no further trick. A claim
+// that is not secure is still recorded, as only checked; the note names the group at fault.
+void ClaimSkatRest(Pane* table, SkatController& game) {
+    SkatDealState& state = *game.dealState;
+    const bool allTricks = state.gameType != kSkatNull;
+    int group = -1;
+    if (IsClaimSecure(game, state, &group)) {
+        NoteAlert(kClaimTexts, allTricks ? kAllYours : kNoMoreTricks, "");
+        table->ApplyClaim(0, 0);
+        return;
+    }
+    if (allTricks) {
+        char name[256] = {};
+        GetIndString(name, kClaimTexts, static_cast<std::int16_t>(kFirstGroupName + group));
+        NoteAlert(kClaimTexts, kNotSecureIn, name);
+    } else {
+        NoteAlert(kClaimTexts, kNullNotSecure, "");
+    }
+    table->ApplyClaim(1, 0);
+}
 
 } // namespace
 
 void ClaimRest() {
+    TableServices& services = GetTableServices();
+    Pane* table = services.tablePane ? services.tablePane() : nullptr;
+    SkatController* skat = gFourPlayerTableOpen ? nullptr : SkatClaimGame(table);
+    if (!gFourPlayerTableOpen && !skat)
+        return;
     if (!AskOkCancel(kClaimTexts, kAreYouSure, ""))
         return;
-    TableServices& services = GetTableServices();
     if (services.markGameChanged)
         services.markGameChanged();
-    Pane* table = services.tablePane ? services.tablePane() : nullptr;
     if (gFourPlayerTableOpen) {
         if (auto* four = dynamic_cast<FourPlayerTablePane*>(table))
             four->ClaimRestFor(0);
+    } else {
+        ClaimSkatRest(table, *skat);
     }
-    // The Skat table's claim (all tricks, or in a Null game no further trick) comes with the
-    // Skat table.
     if (services.redrawWindows)
         services.redrawWindows(true, true);
     if (table)

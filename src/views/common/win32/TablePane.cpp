@@ -754,15 +754,15 @@ bool TablePane::IsOpenSeries() {
     return false;
 }
 void TablePane::SetStakeState(int) {}
-void TablePane::ApplyRemoteDeclaration(int, int, int, int, int, int, int, int) {}
-void TablePane::ApplyRemoteValue(int) {}
-void TablePane::ApplyRemotePair(int, int) {}
-void TablePane::ReceiveSeatSignal() {}
-void TablePane::ReceiveSecondSignal() {}
+void TablePane::ApplyRemoteResult(int, int, int, int, int, int, int, int) {}
+void TablePane::ApplyRemoteTrickWinner(int) {}
+void TablePane::ApplyRemoteCard(int, int) {}
+void TablePane::EnableCardEntry() {}
+void TablePane::ApplyNextGame() {}
 void TablePane::ApplyRemoteBid(int, int) {}
 void TablePane::ApplyRemoteAnswer(int, int) {}
-void TablePane::ApplyRemoteResult(int, int, int, int) {}
-void TablePane::ApplyRemoteCount(int) {}
+void TablePane::ApplyRemoteDeclarer(int, int, int, int) {}
+void TablePane::ApplyRemoteContra(int) {}
 void TablePane::ApplyRemoteSeatAction(int, int, int) {}
 void TablePane::Announce(int) {}
 void TablePane::HandleDoppelkopfCommand(int) {}

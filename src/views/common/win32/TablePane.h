@@ -94,16 +94,17 @@ class TablePane : public Pane, public DirectedTable {
     virtual void LeaveTable();
     virtual bool IsOpenSeries();
     virtual void SetStakeState(int value);
-    // The tournament director hands remote seats' actions to the table through these.
-    virtual void ApplyRemoteDeclaration(int a, int b, int c, int d, int e, int f, int g, int h);
-    virtual void ApplyRemoteValue(int value);
-    virtual void ApplyRemotePair(int a, int b);
-    virtual void ReceiveSeatSignal();
-    virtual void ReceiveSecondSignal();
+    // The tournament director hands remote seats' actions to the table through these; only a
+    // Skat table acts on them.
+    virtual void ApplyRemoteResult(int a, int b, int c, int d, int e, int f, int g, int h);
+    virtual void ApplyRemoteTrickWinner(int seat);
+    virtual void ApplyRemoteCard(int seat, int card);
+    virtual void EnableCardEntry();
+    virtual void ApplyNextGame();
     virtual void ApplyRemoteBid(int seat, int value);
     virtual void ApplyRemoteAnswer(int seat, int value);
-    virtual void ApplyRemoteResult(int a, int b, int c, int d);
-    virtual void ApplyRemoteCount(int value);
+    virtual void ApplyRemoteDeclarer(int value, int declaration, int third, int seat);
+    virtual void ApplyRemoteContra(int seat);
     virtual void ApplyRemoteSeatAction(int a, int b, int c);
     // The four-player tables' announcement (levels 0 to 9) and the Doppelkopf table's commands
     // 1601 to 1624, which the shell hands to whatever table is open.

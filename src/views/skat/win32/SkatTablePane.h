@@ -175,6 +175,29 @@ class SkatTablePane : public TablePane {
     void EnterPlay(int keep);     // phase 3 (SkatTablePlay.cpp)
     void PutAwayCommand();        // 205
 
+    // --- claims and network (SkatTableClaim.cpp, SkatTableRemote.cpp) ---
+    // The table plays for the tournament director or over the network: the own seat's actions
+    // are sent, and the other seats' moves arrive through the remote operations below.
+    bool IsNetworkTable();
+    // A claim of the remaining tricks that the computer moves reported (the claiming seat;
+    // nothing while a claim is recorded): the human is asked to give up, told, or play goes
+    // on. Answers whether the game ended (phase 4 entered).
+    bool HandleReportedClaim(int seat);
+    // A complete trick waiting for Put Away is taken off the table.
+    void PutAwayWaitingTrick();
+    // A result booked elsewhere: the booked seat (the declarer) and its value, the doubling
+    // games still to run, and the result's flags: with or without the Club Jack, Schneider,
+    // Schwarz, the number of matadors, the Grand base of 24.
+    void ApplyRemoteResult(int seat, int value, int doublingGames, int withClubJack, int schneider,
+                           int schwarz, int spitzen, int grandBase24) override;
+    void ApplyRemoteTrickWinner(int seat) override;
+    // A card refused by the rules of play is not played.
+    void ApplyRemoteCard(int seat, int card) override;
+    void EnableCardEntry() override;
+    void ApplyNextGame() override;
+    void ApplyRemoteContra(int seat) override;
+    // --- end of claims and network ---
+
     // --- phases and controls (SkatTablePane.cpp) ---
     // A click of an announcement box: the box toggled, then the linkage. The boxes are drawn
     // by the table window, which keeps no check: IsItemChecked answers what to draw.

@@ -23,9 +23,6 @@ void SkatTablePane::AskContra() {}
 void SkatTablePane::DragCard(int, int, int) {}
 void SkatTablePane::PlayCardAt(int, int, int, int) {}
 
-// ---- skat66c: claims ----
-void SkatTablePane::ApplyClaim(int, int) {}
-
 // ---- input and menus (a later issue) ----
 void SkatTablePane::HandleRightClick() {}
 void SkatTablePane::HandleMiddleClick() {}

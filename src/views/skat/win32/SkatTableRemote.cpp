@@ -1,0 +1,109 @@
+// The Skat table as the tournament director drives it for the other seats of a network table:
+// their cards and trick winners, the result booked for the game, the next game and Contra.
+#include "views/skat/win32/SkatTablePane.h"
+
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "platform/Alerts.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Ports.h"
+#include "records/SeriesBlock.h"
+#include "tournament/TournamentDirector.h"
+#include "views/common/win32/SeatRoleBadge.h"
+#include "views/common/win32/TableServices.h"
+
+namespace {
+
+constexpr std::int16_t kTextList = 1501; // string 1600 + index
+constexpr int kPairingEnded = 104;       // "This pairing has ended. ..."
+constexpr int kSingleTableMode = 1;
+
+void RefreshScoreAndSideWindows() {
+    if (auto& redraw = GetTableServices().redrawWindows)
+        redraw(true, true);
+}
+
+std::uint8_t Byte(int value) {
+    return static_cast<std::uint8_t>(value);
+}
+
+} // namespace
+
+void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, int withClubJack,
+                                      int schneider, int schwarz, int spitzen, int grandBase24) {
+    SkatController* game = Skat();
+    if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
+        return;
+    game->BookReportedResult(seat, value);
+    game->doublingGames = static_cast<std::int16_t>(doublingGames);
+    SkatDealState& state = *game->dealState;
+    state.declarerSeat = Byte(seat);
+    state.withClubJack = Byte(withClubJack);
+    state.schneiderFlag = Byte(schneider);
+    state.schwarzFlag = Byte(schwarz);
+    state.spitzenFigure = Byte(spitzen);
+    state.grandBase24 = Byte(grandBase24);
+    controlsLocked = 0;
+    EnableItem(kSkatContinue, true);
+    {
+        PortScope port(window);
+        RECT area;
+        GetPlayArea(&area);
+        FillRectBackground(&area);
+    }
+    DrawResult();
+    ArmAutoContinue();
+    ShowStateMessage();
+    RefreshScoreAndSideWindows();
+}
+
+void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
+    SkatController* game = Skat();
+    if (!game || seat < 0 || seat >= kSkatSeats)
+        return;
+    game->SetTrickWinner(seat);
+    EnableItem(kSkatPutAway, true);
+    putAway = 1;
+    ArmAutoContinue();
+    cardEntry = 0;
+    if (badge) {
+        badge->SetRotation(seat, 0);
+        badge->ShowMarker(0, 1);
+    }
+}
+
+void SkatTablePane::ApplyRemoteCard(int seat, int card) {
+    SkatController* game = Skat();
+    if (!game || !game->PlayNetworkCard(card, seat))
+        return;
+    ShowTrick(0);
+    if (badge)
+        badge->SetMarker(NextSkatSeat(seat), 1);
+}
+
+void SkatTablePane::EnableCardEntry() {
+    cardEntry = 1;
+    if (badge)
+        badge->ShowMarker(1, phase != TablePhase::kGameOver);
+}
+
+void SkatTablePane::ApplyNextGame() {
+    lastGameNote = 1;
+    if (Skat())
+        Skat()->OnNextGame();
+    // A single table's list ends with the pairing. A league's or tournament's next pairing is
+    // the server's to give: the player is told to ask for one.
+    if (gDirector && gDirector->series.seriesMode == kSingleTableMode)
+        FinishScoreList();
+    else
+        StopAlert(kTextList, kPairingEnded, "");
+    RefreshScoreAndSideWindows();
+    DrawLastGameNote();
+}
+
+void SkatTablePane::ApplyRemoteContra(int seat) {
+    if (!Skat() || !Skat()->DeclareContra(seat))
+        return;
+    InvalidateTable(1);
+}
