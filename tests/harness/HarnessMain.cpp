@@ -1653,8 +1653,13 @@ void WriteSkatFile(int phase) {
     SeedRandom(static_cast<std::uint32_t>(65 + phase));
     if (!PlaySkatTo(*gSkatGame, *table, static_cast<TablePhase>(phase)))
         return;
-    // The table is drawn anew from the game as it stands now.
+    // In play the declaration's controls are gone, as the table hides them when play begins.
+    if (table->phase == TablePhase::kPlay)
+        table->HideControls(0);
+    // The table is drawn anew from the game as it stands now, before the save, as a player
+    // sees the table before saving it.
     InvalidateRect(table->window, nullptr, FALSE);
+    UpdateWindow(table->window);
     const std::string path = gFolder + "\\skat" + std::to_string(phase) + ".dat";
     SetGameFileDialog([path](bool, const std::string&, std::string* chosen) {
         *chosen = path;
