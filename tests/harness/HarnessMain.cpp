@@ -35,6 +35,10 @@
 //            whose computer seats answer as scripted, in place of the table (once; card delay
 //            0, sound off, animations on as a player's start has them); single-click play V.
 //            Its state is published (below).
+//   skatfile P  a Skat game saved in phase P (2, 3 or 4) as skatP.dat in the folder: the open
+//            Skat table played to that phase by the computer from Random seeded with 65 + P,
+//            written through a second document as Save as writes one; the table then stands
+//            there, the program's document keeps its own file.
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
@@ -68,6 +72,7 @@
 #include "engine/GameRecords.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/SoundEventPlayback.h"
 #include "media/win32/MovieList.h"
@@ -97,6 +102,8 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/skat/win32/SkatTablePane.h"
+#include "document/win32/GameDocumentWin.h"
+#include "shell/win32/SkatTableStates.h"
 #include "views/win32/SchafkopfTestTable.h"
 #include "views/win32/ScriptedDoppelkopf.h"
 #include "views/common/win32/TableServices.h"
@@ -629,6 +636,14 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
     RECT play;
     table->GetPlayArea(&play);
     Line(out, "skplay", play);
+    // Where the player's cards, the trick and the skat are drawn: a game opened from a file
+    // shows there what the table showed when it was saved.
+    for (int i = 0; i < 10; ++i)
+        Line(out, ("skhand" + std::to_string(i)).c_str(), table->handRects[i]);
+    for (int i = 0; i < 3; ++i)
+        Line(out, ("sktrick" + std::to_string(i)).c_str(), table->trickRects[i]);
+    for (int i = 0; i < 2; ++i)
+        Line(out, ("skskat" + std::to_string(i)).c_str(), table->skatPlaces[i]);
 }
 
 void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
@@ -1630,6 +1645,33 @@ void DealDoppelkopf(int index) {
     table->SetPhase(TablePhase::kDeal, 0);
 }
 
+// A Skat game in a phase, saved to the folder for the driver to open (see skatfile).
+void WriteSkatFile(int phase) {
+    auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
+    if (!table || !gSkatGame || !gGameDocument)
+        return;
+    SeedRandom(static_cast<std::uint32_t>(65 + phase));
+    if (!PlaySkatTo(*gSkatGame, *table, static_cast<TablePhase>(phase)))
+        return;
+    // In play the declaration's controls are gone, as the table hides them when play begins.
+    if (table->phase == TablePhase::kPlay)
+        table->HideControls(0);
+    // The table is drawn anew from the game as it stands now, before the save, as a player
+    // sees the table before saving it.
+    InvalidateRect(table->window, nullptr, FALSE);
+    UpdateWindow(table->window);
+    const std::string path = gFolder + "\\skat" + std::to_string(phase) + ".dat";
+    SetGameFileDialog([path](bool, const std::string&, std::string* chosen) {
+        *chosen = path;
+        return true;
+    });
+    GameDocumentWin copy;
+    copy.Reset(gSkatGame, gDoppelkopfGame, gSchafkopfGame, gSettings);
+    copy.CopyHeader(*gGameDocument);
+    copy.SaveAs(table->phase, 0);
+    SetGameFileDialog({});
+}
+
 void TakeCommand(long number, const char* word, int value, int read) {
     if (read < 2 || number <= gCommandDone)
         return;
@@ -1765,6 +1807,8 @@ void TakeCommand(long number, const char* word, int value, int read) {
             else
                 options->requiredSolo = v;
         }
+    } else if (std::strcmp(word, "skatfile") == 0) {
+        WriteSkatFile(value);
     } else if (TakeBiddingCommand(word, value)) {
     } else if (std::strcmp(word, "dump") == 0) {
         DumpCardPictures();

@@ -20,6 +20,8 @@
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/fourseat/GameList.h"
 #include "games/fourseat/SeriesEnd.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatDocumentController.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/win32/ExtensionManager.h"
@@ -35,9 +37,11 @@
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/ProcessResources.h"
 #include "shell/win32/RunningShell.h"
+#include "shell/win32/SkatTableStates.h"
 #include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
+#include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
@@ -98,6 +102,24 @@ void OpenDoppelkopfTable() {
     GameChoiceAnswer answer(kGameChoiceDoppelkopf);
     SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
     ASSERT_NE(dynamic_cast<DoppelkopfTableWin*>(GetTablePane()), nullptr);
+}
+
+// The Skat table, opened as the player opens it (File > New..., Skat).
+void OpenSkatTable() {
+    gGameDirty = 0;
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
+    ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
+    GameChoiceAnswer answer(kGameChoiceSkat);
+    SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
+    ASSERT_NE(dynamic_cast<SkatTablePane*>(GetTablePane()), nullptr);
+}
+
+// The Skat score list as bytes: what booking a game twice would change.
+std::vector<std::uint8_t> SkatListBytes() {
+    std::vector<std::uint8_t> bytes;
+    if (Handle list = gSkatGame->listHandle)
+        AddBytes(bytes, list, GetHandleSize(list));
+    return bytes;
 }
 
 // The cards of the last deal, place by place, and its dealer.
@@ -636,6 +658,116 @@ TEST_F(GameDocumentWinTest, ACutDoppelkopfFileIsRefusedWithTheTableKept) {
     EXPECT_EQ(DoppelkopfLiveBytes(), running);
     EXPECT_EQ(gGameDocument->path, Path("doppel.dat"));
 }
+
+class SkatGameTest : public GameDocumentWinTest,
+                     public testing::WithParamInterface<TablePhase> {};
+
+// A Skat game opens at the Skat table in the phase it was saved in, with its score list as
+// saved: a game that was over is not booked again. Save then writes the same file again
+// without asking for a name.
+TEST_P(SkatGameTest, ASavedSkatGameOpensAsSavedAndSavesTheSameBytes) {
+    OpenSkatTable();
+    SeedRandom(4711);
+    ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), GetParam()));
+    const auto list = SkatListBytes();
+    gGameDirty = 1;
+    const auto file = SaveFirst("skat.dat");
+    EXPECT_EQ(dialogs_.back(), "save Skat.dat");
+    ASSERT_GT(file.size(), 150u);
+    // The next game is begun: another deal, the list emptied.
+    GetTablePane()->SetPhase(TablePhase::kNoGame, 0);
+    gSkatGame->NewDeal(false);
+    gGameDirty = 1;
+
+    ResetAlertRecorder();
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back(Path("skat.dat"));
+    ASSERT_TRUE(OpenGame());
+    ASSERT_NE(dynamic_cast<SkatTablePane*>(GetTablePane()), nullptr);
+    EXPECT_EQ(gTableKind, GameKind::kSkat);
+    EXPECT_EQ(gTableGameKind, 0);
+    EXPECT_EQ(GetTablePane()->phase, GetParam());
+    EXPECT_EQ(SkatListBytes(), list) << FirstDifference(SkatListBytes(), list);
+    EXPECT_EQ(gGameDocument->recordHandle, gSkatGame->listHandle);
+    EXPECT_EQ(gGameDocument->path, Path("skat.dat"));
+    EXPECT_EQ(AlertsNaming("skat.dat"), 0) << "no message about the file";
+
+    const std::size_t asked = dialogs_.size();
+    gGameDirty = 1;
+    ASSERT_TRUE(SaveGame());
+    EXPECT_EQ(dialogs_.size(), asked) << "the opened file is saved again unasked";
+    const auto again = FileBytes(Path("skat.dat"));
+    EXPECT_EQ(again, file) << FirstDifference(again, file);
+}
+
+INSTANTIATE_TEST_SUITE_P(GameDocumentWin, SkatGameTest,
+                         testing::Values(TablePhase::kBidding, TablePhase::kPlay,
+                                         TablePhase::kGameOver, TablePhase::kListOver),
+                         [](const testing::TestParamInfo<TablePhase>& info) {
+                             return "Phase" + std::to_string(int(info.param));
+                         });
+
+struct RefusedSkatCase {
+    const char* name;
+    void (*damage)(std::vector<std::uint8_t>& bytes);
+};
+
+class RefusedSkatFileTest : public GameDocumentWinTest,
+                            public testing::WithParamInterface<RefusedSkatCase> {};
+
+// A Skat file the reader refuses changes nothing: the Skat table stays open with its game in
+// its phase, and the next save writes the table's own file unasked.
+TEST_P(RefusedSkatFileTest, ARefusedSkatFileLeavesTheSkatTableAndItsFile) {
+    OpenSkatTable();
+    SeedRandom(4711);
+    ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kPlay));
+    gGameDirty = 1;
+    auto bytes = SaveFirst("good.dat");
+    GetParam().damage(bytes);
+    PutFile(Path("bad.dat"), bytes);
+    const auto list = SkatListBytes();
+    const auto hands = std::vector<std::uint8_t>(
+        reinterpret_cast<const std::uint8_t*>(gSkatGame->dealState),
+        reinterpret_cast<const std::uint8_t*>(gSkatGame->dealState) + sizeof(SkatDealState));
+    HWND table = gWindowSlots[kTableSlot];
+    gGameDirty = 0;
+    ResetAlertRecorder();
+
+    answers_.push_back(Path("bad.dat"));
+    EXPECT_FALSE(OpenGame());
+    EXPECT_EQ(AlertsNaming(Path("bad.dat")), 1);
+    EXPECT_EQ(gWindowSlots[kTableSlot], table) << "the table stays open";
+    EXPECT_TRUE(IsWindowVisible(table));
+    ASSERT_NE(dynamic_cast<SkatTablePane*>(GetTablePane()), nullptr);
+    EXPECT_EQ(GetTablePane()->phase, TablePhase::kPlay);
+    EXPECT_EQ(SkatListBytes(), list);
+    EXPECT_EQ(0, std::memcmp(gSkatGame->dealState, hands.data(), hands.size()));
+    EXPECT_EQ(gGameDocument->path, Path("good.dat"));
+
+    gGameDirty = 1;
+    ASSERT_TRUE(SaveGame());
+    EXPECT_EQ(dialogs_.size(), 2u) << "the next save writes the old file unasked";
+    EXPECT_EQ(FileBytes(Path("bad.dat")), bytes);
+}
+
+// The header's phase (a 16-bit number after the version word) of a phase no table saves in.
+void SetSavedPhase(std::vector<std::uint8_t>& bytes, std::uint8_t phase) {
+    bytes[4 + 132] = phase;
+    bytes[4 + 133] = 0;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    GameDocumentWin, RefusedSkatFileTest,
+    testing::Values(
+        RefusedSkatCase{"Truncated", [](auto& b) { b.resize(b.size() / 2); }},
+        RefusedSkatCase{"LastByteCut", [](auto& b) { b.pop_back(); }},
+        RefusedSkatCase{"HeaderOnly", [](auto& b) { b.resize(4 + 138); }},
+        RefusedSkatCase{"FinishedPhase", [](auto& b) { SetSavedPhase(b, 5); }},
+        RefusedSkatCase{"SpecialPhase", [](auto& b) { SetSavedPhase(b, 6); }},
+        RefusedSkatCase{"DealBeingDrawn", [](auto& b) { SetSavedPhase(b, 8); }}),
+    [](const testing::TestParamInfo<RefusedSkatCase>& info) {
+        return std::string(info.param.name);
+    });
 
 struct RefusedCase {
     const char* name;
