@@ -570,7 +570,9 @@ namespace {
 // the multipliers of the right column, the recorded score; the Null panel's game line; the
 // Ramsch table's points. Every text of the panel lies on the closing picture, the panel inside
 // the client area, at every size.
-// Off until settled: the played-out games end the test program with an access violation.
+// Off until settled: after a game played out the deal state's figure already counts the Game
+// level, so the panel shows "with 11" and 12, 13, 14 where the booked 156 counts 11, 12, 13
+// (and 6, 7, 8 for a lost Grand without 4).
 TEST_F(SkatTableStateDrawTest, DISABLED_TheResultPanelShowsTheOfficialValuationOfTheGamePlayed) {
     struct Row {
         const char* name;
@@ -582,8 +584,9 @@ TEST_F(SkatTableStateDrawTest, DISABLED_TheResultPanelShowsTheOfficialValuationO
         std::vector<int> column;        // the right column's numbers, top down
         int booked;
     };
-    // Four Jacks and six Clubs: every trick (Schneider and Schwarz reached). Clubs 12 x
-    // (with 4, game 5, Schneider 6, Schwarz 7) = 84.
+    // Four Jacks and Clubs Ace down to the 8: every trick (Schneider and Schwarz reached). The
+    // matadors run on through the trump suit to the missing 7: Clubs 12 x (with 10, game 11,
+    // Schneider 12, Schwarz 13) = 156.
     const std::vector<int> clubs = {Card(kC, kJack), Card(kS, kJack), Card(kH, kJack),
                                     Card(kD, kJack), Card(kC, kAce),  Card(kC, kTen),
                                     Card(kC, kKing), Card(kC, kQueen), Card(kC, k9),
@@ -599,9 +602,9 @@ TEST_F(SkatTableStateDrawTest, DISABLED_TheResultPanelShowsTheOfficialValuationO
                                   Card(kD, k9), Card(kH, k9)};
     const Row rows[] = {
         {"won Clubs", clubs, Card(kD, k7), Card(kD, k8), kDeclClubs, 18,
-         {"12 (Clubs)", "with", " 4 ", "Schneider", "Schwarz", "You have won with 120 Points.",
-          "84"},
-         {5, 6, 7, 84}, 84},
+         {"12 (Clubs)", "with", " 10 ", "Schneider", "Schwarz", "You have won with 120 Points.",
+          "156"},
+         {11, 12, 13, 156}, 156},
         {"lost Grand", weak, Card(kC, k8), Card(kC, k9), kDeclGrand, 18,
          {"24 (Grand)", "without", " 4 ", "Schneider", "Schwarz", "lost:",
           "You have lost with 0 Points.", "-336"},
@@ -620,6 +623,8 @@ TEST_F(SkatTableStateDrawTest, DISABLED_TheResultPanelShowsTheOfficialValuationO
             PlayOut();
             EXPECT_EQ(game->GetLastGameValue(), row.booked) << at;
             table->SetPhaseValue(TablePhase::kGameOver);
+            table->phase = TablePhase::kGameOver;
+    table->phase = TablePhase::kGameOver;
             RecordTexts();
             auto drawn = DrawTable();
             SetTextRecorder(nullptr);
@@ -649,6 +654,8 @@ TEST_F(SkatTableStateDrawTest, DISABLED_TheResultPanelShowsTheOfficialValuationO
             for (const DrawnText& t : texts) {
                 RECT bar;
                 table->GetStatusBarRect(&bar);
+                if (Inside(t.box, table->cornerRect))
+                    continue; // the player's clock
                 EXPECT_TRUE(Inside(t.box, picture) || Inside(t.box, bar))
                     << at << " " << t.text << Show(t.box);
             }
@@ -658,8 +665,7 @@ TEST_F(SkatTableStateDrawTest, DISABLED_TheResultPanelShowsTheOfficialValuationO
 
 // A Ramsch: each seat's name with its card points, the skat's points below (120 less the
 // three), the seats without a trick marked; the line saying who lost.
-// Off with the result panel's test (the same played-out game).
-TEST_F(SkatTableStateDrawTest, DISABLED_TheRamschTableListsEverySeatsPointsAndTheSkat) {
+TEST_F(SkatTableStateDrawTest, TheRamschTableListsEverySeatsPointsAndTheSkat) {
     UseLook({1, false, false, false});
     // The skat: two Aces, 22 points.
     Deal(DealOf({Card(kD, k7), Card(kD, k8), Card(kD, k9), Card(kH, k7), Card(kH, k8),
@@ -671,6 +677,7 @@ TEST_F(SkatTableStateDrawTest, DISABLED_TheRamschTableListsEverySeatsPointsAndTh
     table->SetPhaseValue(TablePhase::kPlay);
     PlayOut();
     table->SetPhaseValue(TablePhase::kGameOver);
+    table->phase = TablePhase::kGameOver;
     RecordTexts();
     auto drawn = DrawTable();
     SetTextRecorder(nullptr);
