@@ -147,6 +147,22 @@ int SkatRulesPlayer::TrumpCountOf(int seat) const {
     return n;
 }
 
+void SkatRulesPlayer::GetTrumpTally(int seat, int* played, int* held) {
+    *played = 0;
+    *held = 0;
+    if (seat < 0 || seat >= kSkatSeats || !GameHasTrumps())
+        return;
+    *played = CountPlayedTrumps();
+    const bool suitGame = Kind(static_cast<int>(gameType.word)) == kWordSuit;
+    const SeatBlock& block = seats[seat];
+    // Places 0 and 1 hold the skat; the hand is the ten after them.
+    for (int p = 2; p < kHandPlaces; ++p) {
+        const int card = block.hand[p];
+        *held += IsCardCode(card) && (RankCodeOf(card) == kJackRank ||
+                                      (suitGame && SuitOf(card) == gameType.trumpSuit));
+    }
+}
+
 int SkatRulesPlayer::CountSpitzen(int seat) {
     if (!IsSeat(seat))
         return 0;

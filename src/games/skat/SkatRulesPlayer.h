@@ -178,6 +178,10 @@ class SkatRulesPlayer : public ComputerPlayer {
     bool ReadTail(const std::uint8_t* bytes, bool bigEndian = false);
     static void TransferTailLayout(ByteOrderCursor& io);
 
+    // The table's player box: the trumps played in the tricks so far and the trumps the seat
+    // still holds (the skat put away does not count); both 0 in a game without trumps.
+    void GetTrumpTally(int seat, int* played, int* held);
+
     // --- Skat fields (reference seat through the scratch counters are saved, 240 bytes) ---
     std::int16_t referenceSeat = -1;
     std::int16_t declarerViewMasks[8] = {};

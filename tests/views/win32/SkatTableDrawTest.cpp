@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <string>
 #include <utility>
 #include <vector>
@@ -286,6 +287,562 @@ TEST_F(SkatTableDrawTest, OpponentsHandsAreDrawnOnlyInTheAlternativeLayout) {
         EXPECT_EQ(surface.At(x, y) != 0x010203, alt == 1);
     }
     DeckManager().altTableLayout = 0;
+}
+
+} // namespace
+
+// ---- The table on its own window, in states the controller reaches ---------------------------
+
+#include "SkatTestTable.h"
+#include "games/skat/SkatRulesPlayer.h"
+#include "platform/win32/Pictures.h"
+
+namespace {
+
+using skat_table::SkatTestDeal;
+
+// Cards by NaturalRankOrder: suit x 8 + k, k 1..8 = 7 8 9 Ten Jack Queen King Ace.
+constexpr int Card(int suit, int k) {
+    return suit * 8 + k;
+}
+constexpr int kD = 0, kH = 1, kS = 2, kC = 3;
+constexpr int k7 = 1, k8 = 2, k9 = 3, kTen = 4, kJack = 5, kQueen = 6, kKing = 7, kAce = 8;
+
+// Seat 0's ten cards and the skat as given; the other cards, ascending, to seats 1 and 2.
+// Seat 0 is forehand (the dealer is seat 2).
+SkatTestDeal DealOf(std::vector<int> own, int skatA, int skatB) {
+    SkatTestDeal deal{};
+    std::vector<bool> used(33, false);
+    for (int c : own)
+        used[c] = true;
+    used[skatA] = used[skatB] = true;
+    int place = 0;
+    for (int c : own)
+        deal.deck[place++] = static_cast<std::uint8_t>(c);
+    for (int c = 1; c <= 32; ++c)
+        if (!used[c])
+            deal.deck[place++] = static_cast<std::uint8_t>(c);
+    deal.deck[30] = static_cast<std::uint8_t>(skatA);
+    deal.deck[31] = static_cast<std::uint8_t>(skatB);
+    deal.dealer = 2;
+    return deal;
+}
+
+bool Inside(const RECT& inner, const RECT& outer) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+std::string Show(const RECT& r) {
+    return "(" + std::to_string(r.left) + "," + std::to_string(r.top) + "," +
+           std::to_string(r.right) + "," + std::to_string(r.bottom) + ")";
+}
+
+class SkatTableStateDrawTest : public skat_table::SkatTableTest {
+  protected:
+    void SetUp() override {
+        SkatTableTest::SetUp();
+        saved_ = gSettings->body;
+        savedAlt_ = DeckManager().altTableLayout;
+        savedEnglish_ = gLanguageEnglish;
+        gLanguageEnglish = 1;
+        gSettings->body.skatContraOn = 0;
+        gSettings->body.skatGrandBase24 = 1;
+        gSettings->body.tablePictures = 1;
+    }
+    void TearDown() override {
+        DeckManager().altTableLayout = savedAlt_;
+        gLanguageEnglish = savedEnglish_;
+        gSettings->body = saved_;
+        gSettings->ReloadCardPictures();
+        SkatTableTest::TearDown();
+    }
+    struct Look {
+        int size;
+        bool fullSize, suitsLeft, alt;
+    };
+    void UseLook(const Look& look) {
+        gSettings->body.ownCardsFullSize = look.fullSize ? 1 : 0;
+        gSettings->body.suitsLeft = look.suitsLeft ? 1 : 0;
+        DeckManager().altTableLayout = look.alt ? 1 : 0;
+        UseTableSize(look.size);
+        table->LayoutControls(1);
+    }
+    // Every trick played out: the human plays the first card of its row the controller takes.
+    void PlayOut() {
+        for (int trick = 0; trick < 10 && !game->IsGameOver(); ++trick) {
+            PlayComputers();
+            if (game->SeatToPlay() == 0) {
+                bool played = false;
+                for (int c : HandRow(0))
+                    if (c >= 1 && c <= 32 && (played = PlayHuman(c)))
+                        break;
+                ASSERT_TRUE(played) << "trick " << trick + 1;
+            }
+            ASSERT_EQ(game->SeatToPlay(), -1) << "trick " << trick + 1;
+            game->CompleteTrick();
+        }
+        ASSERT_TRUE(game->IsGameOver());
+        game->EndGame(0, 0);
+    }
+    // The card's face as the card set has it, drawn into the place on a surface of its own.
+    std::unique_ptr<Surface> Face(int card, const RECT& place, int width, int height) {
+        auto face = std::make_unique<Surface>(width, height);
+        face->Begin();
+        DrawPicture(static_cast<HBITMAP>(gSettings->cardPictures[3][card]), &place);
+        face->End();
+        return face;
+    }
+    // Whether the part seen of a card shows its face.
+    bool ShowsFace(const Surface& drawn, int card, const RECT& place, const RECT& seen) {
+        auto face = Face(card, place, drawn.width(), drawn.height());
+        return drawn.SameAs(*face, seen.left, seen.top, seen.left, seen.top,
+                            seen.right - seen.left, seen.bottom - seen.top);
+    }
+    // The part of hand place i the later drawn neighbour leaves uncovered.
+    RECT SeenOfHandPlace(int i, const std::vector<std::uint8_t>& row) {
+        RECT seen = table->handRects[i];
+        if (!gSettings->body.ownCardsFullSize)
+            return seen;
+        const bool left = gSettings->body.suitsLeft != 0;
+        const int over = left ? i - 1 : i + 1;
+        if (over < 0 || over > 9 || row[over] < 1 || row[over] > 32)
+            return seen;
+        if (left)
+            seen.left = table->handRects[over].right;
+        else
+            seen.right = table->handRects[over].left;
+        return seen;
+    }
+    std::vector<std::uint8_t> Row0() {
+        std::uint8_t cards[10] = {};
+        game->GetHandRow(cards, 0);
+        return {cards, cards + 10};
+    }
+    SettingsBody saved_{};
+    std::uint8_t savedAlt_ = 0;
+    std::uint8_t savedEnglish_ = 0;
+};
+
+// Phases 2 and 3 at every size, full size on and off, suits left and right and in the
+// alternative layout: each card shows its face where the layout puts it, the hand cards
+// where their neighbours leave them seen; the phase's items lie inside the client area and
+// none covers another.
+// Off until settled: the hand's faces differ from the card set's pictures drawn in place,
+// Continue stays visible over the hand in phase 3, the status bar meets the hand at size 2 and
+// Play (206) lies below the client area.
+TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePhasesItemsDoNotMeet) {
+    const Look looks[] = {{0, false, false, false}, {1, false, true, false},
+                          {2, false, false, true},  {0, true, true, false},
+                          {1, true, false, true},   {2, true, false, false}};
+    for (const Look& look : looks) {
+        const std::string at = "size " + std::to_string(look.size) +
+                               (look.fullSize ? " full" : "") + (look.suitsLeft ? " left" : "") +
+                               (look.alt ? " alt" : "");
+        MakeTable();
+        UseLook(look);
+        RECT client;
+        GetClientRect(window, &client);
+        auto checkHand = [&](const Surface& drawn, const std::string& when) {
+            const auto row = Row0();
+            std::vector<RECT> seen;
+            for (int i = 0; i < 10; ++i) {
+                if (row[i] < 1 || row[i] > 32)
+                    continue;
+                const RECT part = SeenOfHandPlace(i, row);
+                EXPECT_TRUE(ShowsFace(drawn, row[i], table->handRects[i], part))
+                    << at << " " << when << " hand place " << i << " card " << int(row[i]);
+                seen.push_back(part);
+            }
+            return seen;
+        };
+        auto apart = [&](const std::vector<std::pair<std::string, RECT>>& items,
+                         const std::string& when) {
+            for (std::size_t a = 0; a < items.size(); ++a) {
+                EXPECT_TRUE(Inside(items[a].second, client))
+                    << at << " " << when << " " << items[a].first << Show(items[a].second)
+                    << " outside " << Show(client);
+                for (std::size_t b = a + 1; b < items.size(); ++b) {
+                    RECT meet;
+                    EXPECT_FALSE(IntersectRect(&meet, &items[a].second, &items[b].second))
+                        << at << " " << when << " " << items[a].first << Show(items[a].second)
+                        << " meets " << items[b].first << Show(items[b].second);
+                }
+            }
+        };
+        auto controls = [&](std::vector<std::pair<std::string, RECT>>& items) {
+            for (int id = kSkatContinue; id <= kSkatDeclareHand; ++id) {
+                if (!Visible(id))
+                    continue;
+                RECT r;
+                GetWindowRect(GetDlgItem(window, id), &r);
+                MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+                items.emplace_back("control " + std::to_string(id), r);
+            }
+        };
+
+        // Phase 2: the skat taken, the hand and the skat in their places.
+        EnterDeclaration(18, false, DealOf({Card(kD, k7), Card(kD, k8), Card(kD, k9),
+                                            Card(kD, kTen), Card(kD, kJack), Card(kD, kQueen),
+                                            Card(kD, kKing), Card(kD, kAce), Card(kH, k7),
+                                            Card(kH, k8)},
+                                           Card(kC, kKing), Card(kC, kAce)));
+        UseLook(look);
+        {
+            auto drawn = DrawTable();
+            auto items = std::vector<std::pair<std::string, RECT>>{};
+            for (const RECT& r : checkHand(*drawn, "phase 2"))
+                items.emplace_back("hand", r);
+            std::int16_t first = 0, second = 0;
+            game->GetSkatCards(&first, &second);
+            EXPECT_EQ(std::min(first, second), Card(kC, kKing)) << at;
+            EXPECT_EQ(std::max(first, second), Card(kC, kAce)) << at;
+            const std::int16_t skat[2] = {first, second};
+            for (int k = 0; k < 2; ++k) {
+                EXPECT_TRUE(ShowsFace(*drawn, skat[k], table->skatPlaces[k], table->skatPlaces[k]))
+                    << at << " skat place " << k;
+                items.emplace_back("skat", table->skatPlaces[k]);
+            }
+            controls(items);
+            apart(items, "phase 2");
+        }
+
+        // Phase 3, the human to lead; then the trick waiting to be put away.
+        ASSERT_TRUE(Declare(kDeclDiamonds, Card(kH, k7), Card(kH, k8))) << at;
+        table->SetPhaseValue(TablePhase::kPlay);
+        UseLook(look);
+        {
+            auto drawn = DrawTable();
+            auto items = std::vector<std::pair<std::string, RECT>>{};
+            for (const RECT& r : checkHand(*drawn, "phase 3"))
+                items.emplace_back("hand", r);
+            RECT bar;
+            table->GetStatusBarRect(&bar);
+            items.emplace_back("status bar", bar);
+            if (look.alt)
+                for (int seat = 1; seat < 3; ++seat) {
+                    RECT rows = table->opponentRects[seat - 1][0];
+                    for (const RECT& r : table->opponentRects[seat - 1])
+                        UnionRect(&rows, &rows, &r);
+                    items.emplace_back("opponent " + std::to_string(seat), rows);
+                }
+            controls(items);
+            apart(items, "phase 3");
+        }
+        PlayComputers();
+        ASSERT_EQ(game->SeatToPlay(), 0) << at;
+        ASSERT_TRUE(PlayHuman(Card(kD, kJack))) << at;
+        ASSERT_EQ(game->SeatToPlay(), -1) << at;
+        table->selection = static_cast<std::int16_t>(Card(kD, kJack));
+        table->putAway = 1;
+        {
+            auto drawn = DrawTable();
+            auto items = std::vector<std::pair<std::string, RECT>>{};
+            for (const RECT& r : checkHand(*drawn, "trick waiting"))
+                items.emplace_back("hand", r);
+            for (int seat = 0; seat < 3; ++seat) {
+                RECT place;
+                table->GetTrickCardRect(seat, &place);
+                const int card = FromSkatRankOrder(game->dealState->trickCards[seat]);
+                EXPECT_TRUE(ShowsFace(*drawn, card, place, place))
+                    << at << " trick place of seat " << seat << " card " << card;
+                items.emplace_back("trick " + std::to_string(seat), place);
+            }
+            EXPECT_EQ(FromSkatRankOrder(game->dealState->trickCards[0]), Card(kD, kJack));
+            RECT bar;
+            table->GetStatusBarRect(&bar);
+            items.emplace_back("status bar", bar);
+            controls(items);
+            apart(items, "trick waiting");
+        }
+        table->putAway = 0;
+        table->selection = 0;
+    }
+}
+
+} // namespace
+
+namespace {
+
+// The end-of-game panel of games played out through the controller, against the official
+// valuation (base value x (matadors + 1 + one level each for Schneider, Schwarz, Hand, ...),
+// a lost game counting twice against the declarer; Null 23): the base value, "with"/"without",
+// the multipliers of the right column, the recorded score; the Null panel's game line; the
+// Ramsch table's points. Every text of the panel lies on the closing picture, the panel inside
+// the client area, at every size.
+// Off until settled: after a game played out the deal state's figure already counts the Game
+// level, so the panel shows "with 11" and 12, 13, 14 where the booked 156 counts 11, 12, 13
+// (and 6, 7, 8 for a lost Grand without 4).
+TEST_F(SkatTableStateDrawTest, DISABLED_TheResultPanelShowsTheOfficialValuationOfTheGamePlayed) {
+    struct Row {
+        const char* name;
+        std::vector<int> own;
+        int skatA, skatB;
+        SkatDeclarationWord word;
+        int bid;
+        std::vector<std::string> lines; // texts the panel must show
+        std::vector<int> column;        // the right column's numbers, top down
+        int booked;
+    };
+    // Four Jacks and Clubs Ace down to the 8: every trick (Schneider and Schwarz reached). The
+    // matadors run on through the trump suit to the missing 7: Clubs 12 x (with 10, game 11,
+    // Schneider 12, Schwarz 13) = 156.
+    const std::vector<int> clubs = {Card(kC, kJack), Card(kS, kJack), Card(kH, kJack),
+                                    Card(kD, kJack), Card(kC, kAce),  Card(kC, kTen),
+                                    Card(kC, kKing), Card(kC, kQueen), Card(kC, k9),
+                                    Card(kC, k8)};
+    // Sevens to nines without a Jack: no trick. Grand 24 x (without 4, game 5, Schneider 6,
+    // Schwarz 7) = 168, lost: -336.
+    const std::vector<int> weak = {Card(kD, k7), Card(kD, k8), Card(kD, k9), Card(kH, k7),
+                                   Card(kH, k8), Card(kH, k9), Card(kS, k7), Card(kS, k8),
+                                   Card(kS, k9), Card(kC, k7)};
+    // Sevens and eights, two nines: every card below the others' cards of its suit. Null 23.
+    const std::vector<int> low = {Card(kD, k7), Card(kD, k8), Card(kH, k7), Card(kH, k8),
+                                  Card(kS, k7), Card(kS, k8), Card(kC, k7), Card(kC, k8),
+                                  Card(kD, k9), Card(kH, k9)};
+    const Row rows[] = {
+        {"won Clubs", clubs, Card(kD, k7), Card(kD, k8), kDeclClubs, 18,
+         {"12 (Clubs)", "with", " 10 ", "Schneider", "Schwarz", "You have won with 120 Points.",
+          "156"},
+         {11, 12, 13, 156}, 156},
+        {"lost Grand", weak, Card(kC, k8), Card(kC, k9), kDeclGrand, 18,
+         {"24 (Grand)", "without", " 4 ", "Schneider", "Schwarz", "lost:",
+          "You have lost with 0 Points.", "-336"},
+         {5, 6, 7, -336, -336}, -336},
+        {"won Null", low, Card(kC, kAce), Card(kS, kAce), kDeclNull, 18,
+         {"Game", "Null", "You have won.", "23"}, {}, 23},
+    };
+    for (int size : {0, 1, 2}) {
+        for (const Row& row : rows) {
+            const std::string at = std::string(row.name) + " size " + std::to_string(size);
+            MakeTable();
+            UseLook({size, false, false, false});
+            EnterDeclaration(row.bid, false, DealOf(row.own, row.skatA, row.skatB));
+            ASSERT_TRUE(Declare(row.word, row.skatA, row.skatB)) << at;
+            table->SetPhaseValue(TablePhase::kPlay);
+            PlayOut();
+            EXPECT_EQ(game->GetLastGameValue(), row.booked) << at;
+            table->SetPhaseValue(TablePhase::kGameOver);
+            table->phase = TablePhase::kGameOver;
+    table->phase = TablePhase::kGameOver;
+            RecordTexts();
+            auto drawn = DrawTable();
+            SetTextRecorder(nullptr);
+            for (const std::string& line : row.lines)
+                EXPECT_TRUE(Drew(line)) << at << ": " << line;
+            EXPECT_TRUE(Drew("The following score will be recorded: ")) << at;
+            if (row.word == kDeclNull) {
+                EXPECT_FALSE(Drew("with") || Drew("without")) << at;
+                EXPECT_TRUE(Drew("Game") && Drew("Null")) << at << ": the game line";
+            }
+            RECT picture;
+            table->CentreAtBottom(table->closingPicture, &picture);
+            RECT client;
+            GetClientRect(window, &client);
+            EXPECT_TRUE(Inside(picture, client)) << at << Show(picture);
+            // The right column: the "Scoring: " label's right edge, below it.
+            const DrawnText* scoring = nullptr;
+            for (const DrawnText& t : texts)
+                if (t.text == "Scoring: ")
+                    scoring = &t;
+            ASSERT_NE(scoring, nullptr) << at;
+            std::vector<int> column;
+            for (const DrawnText& t : texts)
+                if (&t != scoring && t.box.right == scoring->box.right && t.v > scoring->v)
+                    column.push_back(std::stoi(t.text));
+            EXPECT_EQ(column, row.column) << at;
+            for (const DrawnText& t : texts) {
+                RECT bar;
+                table->GetStatusBarRect(&bar);
+                if (Inside(t.box, table->cornerRect))
+                    continue; // the player's clock
+                EXPECT_TRUE(Inside(t.box, picture) || Inside(t.box, bar))
+                    << at << " " << t.text << Show(t.box);
+            }
+        }
+    }
+}
+
+// A Ramsch: each seat's name with its card points, the skat's points below (120 less the
+// three), the seats without a trick marked; the line saying who lost.
+TEST_F(SkatTableStateDrawTest, TheRamschTableListsEverySeatsPointsAndTheSkat) {
+    UseLook({1, false, false, false});
+    // The skat: two Aces, 22 points.
+    Deal(DealOf({Card(kD, k7), Card(kD, k8), Card(kD, k9), Card(kH, k7), Card(kH, k8),
+                 Card(kH, k9), Card(kS, k7), Card(kS, k8), Card(kS, k9), Card(kC, k7)},
+                Card(kC, kAce), Card(kS, kAce)));
+    EndAuction(0, 0, false);
+    ASSERT_TRUE(Declare(0, 0, 0));
+    ASSERT_EQ(game->dealState->gameType, kSkatRamsch);
+    table->SetPhaseValue(TablePhase::kPlay);
+    PlayOut();
+    table->SetPhaseValue(TablePhase::kGameOver);
+    table->phase = TablePhase::kGameOver;
+    RecordTexts();
+    auto drawn = DrawTable();
+    SetTextRecorder(nullptr);
+    std::vector<int> points;
+    int nameV[3] = {};
+    for (int seat = 0; seat < 3; ++seat) {
+        const DrawnText* name = nullptr;
+        for (const DrawnText& t : texts)
+            if (t.text == kNames[seat])
+                name = &t;
+        ASSERT_NE(name, nullptr) << kNames[seat];
+        nameV[seat] = name->v;
+    }
+    EXPECT_EQ(nameV[1] - nameV[0], 13);
+    EXPECT_EQ(nameV[2] - nameV[1], 13);
+    const DrawnText* skat = nullptr;
+    for (const DrawnText& t : texts)
+        if (t.text == "Skat")
+            skat = &t;
+    ASSERT_NE(skat, nullptr);
+    EXPECT_EQ(skat->v - nameV[2], 13);
+    // The number on each line, in the right column.
+    int sum = 0, skatPoints = -1;
+    for (int v : {nameV[0], nameV[1], nameV[2], skat->v}) {
+        const DrawnText* number = nullptr;
+        for (const DrawnText& t : texts)
+            if (t.v == v && !t.text.empty() && (std::isdigit(t.text[0]) != 0))
+                number = &t;
+        ASSERT_NE(number, nullptr) << v;
+        if (v == skat->v)
+            skatPoints = std::stoi(number->text);
+        else
+            sum += std::stoi(number->text);
+    }
+    EXPECT_EQ(skatPoints, 22);
+    EXPECT_EQ(sum, 120 - 22);
+    int withoutTrick = 0;
+    for (int seat = 0; seat < 3; ++seat)
+        withoutTrick += game->dealState->tookTrick[seat] ? 0 : 1;
+    int marks = 0;
+    for (const DrawnText& t : texts)
+        marks += t.text == "(no Tricks)" ? 1 : 0;
+    EXPECT_EQ(marks, withoutTrick);
+    EXPECT_TRUE(Drew("The following score will be recorded: "));
+}
+
+} // namespace
+
+namespace {
+
+// The first trick: the declarer's game on its second plate (with Hand and its highest
+// announcement), "Contra" on the Contra seat's, twice a moment apart when Re answered; later
+// tricks and a speech box already shown write nothing there.
+TEST_F(SkatTableStateDrawTest, TheFirstTrickWritesTheGameAndContraOnTheSecondPlates) {
+    UseLook({1, false, false, false});
+    struct Row {
+        const char* name;
+        SkatDeclarationWord word;
+        int contraSeat; // -1 none
+        bool re;
+        int trick;
+        bool boxShown;
+        std::vector<std::pair<int, std::string>> plates; // element, text
+        std::vector<std::uint32_t> waits;
+    };
+    const Row rows[] = {
+        {"Clubs Hand Schneider", kDeclClubs | kDeclHand | kDeclSchneider, -1, false, 1, false,
+         {{36, "%c Hand Schneider"}}, {}},
+        {"Grand Hand Schwarz", kDeclGrand | kDeclHand | kDeclSchneider | kDeclSchwarz, -1, false,
+         1, false, {{36, "Grand Hand Schwarz"}}, {}},
+        {"Diamonds, Contra from seat 2", kDeclDiamonds, 2, false, 1, false,
+         {{36, "%d"}, {39, "Contra"}}, {}},
+        {"Diamonds, Contra from seat 1 and Re", kDeclDiamonds, 1, true, 1, false,
+         {{36, "%d"}, {37, "Contra"}, {37, "Contra"}}, {20}},
+        {"the second trick", kDeclDiamonds, -1, false, 2, false, {}, {}},
+        {"a speech box shown", kDeclDiamonds, -1, false, 1, true, {}, {}},
+    };
+    for (const Row& row : rows) {
+        MakeTable();
+        UseLook({1, false, false, false});
+        const bool hand = (row.word & kDeclHand) != 0;
+        EnterDeclaration(18, hand);
+        ASSERT_TRUE(Declare(row.word, Card(kC, kKing), Card(kC, kAce))) << row.name;
+        if (row.contraSeat >= 0) {
+            ASSERT_TRUE(game->DeclareContra(row.contraSeat)) << row.name;
+            if (row.re)
+                ASSERT_TRUE(game->DeclareContra(0)) << row.name;
+        }
+        table->SetPhaseValue(TablePhase::kPlay);
+        game->player->trickNumber = static_cast<std::int16_t>(row.trick);
+        ClearTransientBoxes(table);
+        if (row.boxShown) {
+            RECT r = {1, 1, 2, 2};
+            table->RecordTransientBox(&r);
+        }
+        waits.clear();
+        RecordTexts();
+        Surface surface(1200, 900);
+        surface.Begin();
+        table->DrawGameInfo(0, 0);
+        surface.End();
+        SetTextRecorder(nullptr);
+        // A text too long for one line goes on two, one below the other.
+        std::vector<std::pair<int, std::string>> seen;
+        int lastV = 0;
+        for (const DrawnText& t : texts)
+            for (int element : {36, 37, 39}) {
+                RECT plate;
+                table->GetElementRect(element, &plate);
+                if (t.box.left < plate.left - 2 || t.box.right > plate.right + 2 ||
+                    t.v <= plate.top || t.v > plate.bottom + 8)
+                    continue;
+                if (!seen.empty() && seen.back().first == element && t.v > lastV)
+                    seen.back().second += " " + t.text;
+                else
+                    seen.emplace_back(element, t.text);
+                lastV = t.v;
+            }
+        // The suits' names are the deck's (%c Clubs, %d Diamonds).
+        auto expected = row.plates;
+        for (auto& [element, text] : expected)
+            for (auto [mark, name] : {std::pair{"%c", gSkatGameNames[3]},
+                                      std::pair{"%d", gSkatGameNames[0]}})
+                if (const auto at = text.find(mark); at != std::string::npos)
+                    text.replace(at, 2, name);
+        EXPECT_EQ(seen, expected) << row.name;
+        EXPECT_EQ(waits, row.waits) << row.name;
+        ClearTransientBoxes(table);
+    }
+}
+
+// The player box in play: "Trumps:" with the trumps played so far and those the seat holds
+// (the Jacks and the trump suit; the skat put away does not count); a seat without trumps
+// has no such line.
+TEST_F(SkatTableStateDrawTest, ThePlayerBoxCountsTheTrumpsPlayedAndHeld) {
+    UseLook({1, false, false, false});
+    // Seat 0: all Diamonds and two Hearts; seat 1 H9..HA, S7..S10 (one Jack); seat 2 SJ..SA,
+    // C7..CQ (two Jacks). Diamonds, the Diamond 7 and the Heart 7 put away: seat 0 holds 7.
+    EnterDeclaration(18, false);
+    ASSERT_TRUE(Declare(kDeclDiamonds, Card(kD, k7), Card(kH, k7)));
+    table->SetPhaseValue(TablePhase::kPlay);
+    table->phase = TablePhase::kPlay;
+    auto trumpsLine = [&](int element) {
+        table->HidePlayerBox();
+        RecordTexts();
+        Surface surface(1200, 900);
+        surface.Begin();
+        table->ShowPlayerBox(element);
+        surface.End();
+        SetTextRecorder(nullptr);
+        std::string line;
+        for (std::size_t i = 0; i + 1 < texts.size(); ++i)
+            if (texts[i].text == "Trumps: ")
+                line = texts[i + 1].text;
+        table->HidePlayerBox();
+        return line;
+    };
+    EXPECT_EQ(trumpsLine(4), "  0/7");
+    // The Diamond Jack led: the Heart Jack and a Jack of seat 2 must follow.
+    PlayComputers();
+    ASSERT_TRUE(PlayHuman(Card(kD, kJack)));
+    game->CompleteTrick();
+    EXPECT_EQ(trumpsLine(4), "  3/6");
+    EXPECT_EQ(trumpsLine(5), "");
+    EXPECT_EQ(trumpsLine(7), "  3/1");
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatScoreList.h"
 #include "media/DeckManager.h"
 #include "media/SoundEventPlayback.h"
@@ -47,6 +48,15 @@ constexpr int kTrumpsText = 1189;
 constexpr int kStakesText = 758;
 constexpr int kWagerText = 638;
 constexpr int kLastGameNoteText = 1710;
+
+// Entries of gSkatGameNames.
+constexpr int kContraName = 10;
+constexpr int kReName = 11;
+constexpr int kHandName = 12;
+constexpr int kSchneiderName = 13;
+constexpr int kSchwarzName = 14;
+constexpr int kOuvertName = 15;
+constexpr int kBockName = 22;
 
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
@@ -465,18 +475,18 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
     };
     const SkatDeclarationWord word = game->GetDeclarationWord();
     if (game->IsHandGame()) {
-        item(gSkatGameNames[9]);
+        item(gSkatGameNames[kHandName]);
         if (word & kDeclSchneider)
-            item(gSkatGameNames[10]);
+            item(gSkatGameNames[kSchneiderName]);
         if (word & kDeclSchwarz)
-            item(gSkatGameNames[11]);
+            item(gSkatGameNames[kSchwarzName]);
         if (word & kDeclOuvert)
-            item(gSkatGameNames[12]);
+            item(gSkatGameNames[kOuvertName]);
     }
     if (game->re)
-        item(gSkatGameNames[14]);
+        item(gSkatGameNames[kReName]);
     if (game->contra) {
-        item(gSkatGameNames[13]);
+        item(gSkatGameNames[kContraName]);
         if (!game->re && game->contraSeat >= 0) {
             game->GetPlayerNameC(name, game->contraSeat);
             DrawString(" (", false);
@@ -485,9 +495,46 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
         }
     }
     if (game->doublingGames > 0)
-        item(gSkatGameNames[22]);
+        item(gSkatGameNames[kBockName]);
     if (game->claimActive)
         item(game->claimer == 0 ? myRemainingCards : remainingCards);
+    if (transientBoxCount == 0 && game->player && game->player->trickNumber == 1)
+        WriteFirstTrickPlates();
+}
+
+// The first trick: the declarer's game on its second plate, "Contra" on the Contra seat's
+// (twice, a moment apart, when Re answered it). The plates stay until the trick is put away.
+void SkatTablePane::WriteFirstTrickPlates() {
+    SkatController* game = Skat();
+    static constexpr int kSecondPlate[3] = {36, 37, 39};
+    const int declarer = game->GetDeclarer();
+    if (declarer >= 0 && declarer < 3 && game->dealState->gameType != kSkatRamsch) {
+        char text[kStringBufferSize * 2];
+        std::snprintf(text, sizeof text, "%s", gSkatGameNames[GameNameIndex()]);
+        // A Null game's name already says Hand and Ouvert.
+        if (game->IsHandGame() && game->dealState->gameType != kSkatNull) {
+            const SkatDeclarationWord word = game->GetDeclarationWord();
+            const int top = (word & kDeclOuvert)     ? kOuvertName
+                            : (word & kDeclSchwarz)   ? kSchwarzName
+                            : (word & kDeclSchneider) ? kSchneiderName
+                                                      : 0;
+            std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
+            std::strncat(text, gSkatGameNames[kHandName], sizeof text - std::strlen(text) - 1);
+            if (top) {
+                std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
+                std::strncat(text, gSkatGameNames[top], sizeof text - std::strlen(text) - 1);
+            }
+        }
+        DrawNamePlateText(kSecondPlate[declarer], text, true);
+    }
+    const int contraSeat = game->contraSeat;
+    if (game->contra && contraSeat >= 0 && contraSeat < 3) {
+        DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], true);
+        if (game->re) {
+            WaitTableTicks(20);
+            DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], false);
+        }
+    }
 }
 
 void SkatTablePane::DrawStatusBarFrame() {
@@ -633,10 +680,12 @@ int SkatTablePane::SeatBalance(int seat) {
 void SkatTablePane::DrawPlayerBox(RECT* rect) {
     TablePane::DrawPlayerBox(rect);
     SkatController* game = Skat();
-    if (!playerBoxShown || !game || playerBoxSeat < 0 || playerBoxSeat > 2)
+    // The box follows the layout's seat elements: seat 2 sits where the layout's seat 3 does
+    // (box 7); the layout's seat 2 (box 6) is nobody's at three seats.
+    const int seat = playerBoxSeat == 3 ? 2 : playerBoxSeat == 2 ? -1 : playerBoxSeat;
+    if (!playerBoxShown || !game || seat < 0 || seat > 2)
         return;
     PortScope port(window);
-    const int seat = playerBoxSeat;
     TextFont(kFontArial);
     TextSize(10);
     const int x = rect->left + 14;
@@ -692,13 +741,15 @@ void SkatTablePane::DrawPlayerBox(RECT* rect) {
         DrawString(gLanguageEnglish ? "*S*" : "ESP", false);
         y += 15;
     }
-    if (phase == TablePhase::kPlay && state && state->seatRecords[seat].trumpCount > 0) {
+    int trumpsPlayed = 0, trumpsHeld = 0;
+    if (phase == TablePhase::kPlay && game->player)
+        game->player->GetTrumpTally(seat, &trumpsPlayed, &trumpsHeld);
+    if (trumpsHeld > 0) {
         MoveTo(x, y);
         WriteSkatText(kTrumpsText);
         char text[32];
-        std::snprintf(text, sizeof text, "  %hd/%hd",
-                      static_cast<short>(state->jacksPlayed),
-                      static_cast<short>(state->seatRecords[seat].trumpCount));
+        std::snprintf(text, sizeof text, "  %hd/%hd", static_cast<short>(trumpsPlayed),
+                      static_cast<short>(trumpsHeld));
         DrawString(text, false);
         y += 15;
     }

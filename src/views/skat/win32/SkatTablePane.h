@@ -161,6 +161,7 @@ class SkatTablePane : public TablePane {
     void DrawFactorList(int right, int y);
     void DrawRamschPoints(int left, int right, int y);
     void DrawResultLine(const RECT& picture);
+    void WriteFirstTrickPlates();
     // A network table waits for the others: the result panel shows only "Please wait!".
     std::uint8_t controlsLocked = 0;
     // The last game of a pairing has been reached (set by the series' end check).
