@@ -8,7 +8,9 @@
     table pane's source), lasts at most a second and stays inside the table above the status
     bar; a clip that runs while cards lie on the table (a figure talking or playing a card)
     covers no trick card's place, trick stack or name plate with the words that reach past its
-    sides (the places read from the four-seat table pane's source beside the table pane's);
+    sides (the places read from the four-seat table pane's source beside the table pane's; a
+    Skat table's clip those of the Skat table: its three trick places and the opponents' first
+    plates, in the default and the side layout);
     a foyer clip lies inside the foyer's upper picture and its last frame is that picture at
     its place; a dialog clip is at most 200 x 150;
   - the foyer's upper, lower and right pictures tile the client area of their table size, the
@@ -72,6 +74,64 @@ TASKBAR_PLATE_SHIFT = {1: 10, 0: 10, 2: 20}
 # A name plate's word may reach this far past either side of the plate.
 PLATE_MARGIN = 12
 
+# The Skat table's trick places, seats 1, 0 and 2: seat 1's top-left corner at the skat's x and
+# the size's height; seat 0 five sixths of a card width plus 10 pixels to the right and an
+# eighth of that height plus a card height lower; seat 2 the same step to the right of seat 0
+# (plus 7 instead of 10 at the large size) at seat 1's height.
+SKAT_TRICK_ORIGIN = {0: (236, 144), 1: (222, 129), 2: (340, 280)}
+# The side layout moves the three places (seats 1, 0, 2) by these amounts, and the left plate
+# 70 pixels right, the right one 70 pixels left.
+SKAT_SIDE_MOVES = {0: ((10, 0), (13, 0), (18, 0)), 1: ((-4, -6), (6, 0), (16, -6)),
+                   2: ((-5, -15), (23, -5), (54, -15))}
+SKAT_SIDE_PLATE_SHIFT = {33: 70, 35: -70}
+# Skat seat 1 sits at the layout's left seat, seat 2 at its right one.
+SKAT_PLATES = (33, 35)
+# Clips a Skat table plays: its seat 1's (Person3) and its seat 2's (the four-seat table's
+# third seat, Beide), which the four-seat table plays as well.
+SKAT_SEAT_TWO_TYPES = range(26, 43, 5), range(27, 43, 5)
+
+
+def skat_trick_places(size):
+    """The Skat table's three trick places (left, top, right, bottom), seats 1, 0, 2, in the
+    default layout and then moved as the side layout has them."""
+    x, y = SKAT_TRICK_ORIGIN[size]
+    w, h = CARD_SETS[TRICK_CARD_SET[size]]
+    step = 5 * w // 6 + 10
+    step2 = 5 * w // 6 + 7 if size == 2 else step
+    corners = [(x, y), (x + step, y + y // 8 + h), (x + step + step2, y)]
+    places = [(cx, cy, cx + w, cy + h) for cx, cy in corners]
+    moved = [(p[0] + dx, p[1] + dy, p[2] + dx, p[3] + dy) for p, (dx, dy) in zip(places, SKAT_SIDE_MOVES[size])]
+    return places, moved
+
+
+def skat_shown_while_playing(layout, size):
+    """Name -> (left, top, right, bottom) of what the Skat table shows while cards lie on it."""
+    index = SIZES[size][2]
+    places, moved = skat_trick_places(size)
+    areas = {}
+    for seat, place, side in zip((1, 0, 2), places, moved):
+        areas[f"Skat trick place of seat {seat}"] = place
+        areas[f"Skat trick place of seat {seat} in the side layout"] = side
+    for element in SKAT_PLATES:
+        top, left, bottom, right = layout[element][index]
+        areas[f"Skat plate {element}"] = (left - PLATE_MARGIN, top, right + PLATE_MARGIN, bottom)
+        shift = SKAT_SIDE_PLATE_SHIFT[element]
+        areas[f"Skat plate {element} in the side layout"] = (left + shift - PLATE_MARGIN, top,
+                                                            right + shift + PLATE_MARGIN, bottom)
+    return areas
+
+
+def areas_under(clip_type, prefix, shown, skat_shown, size):
+    """What a clip of this type must not cover at a table size: the Skat table's for its seat
+    1, both tables' for the clips of the four-seat third seat that Skat's seat 2 plays."""
+    if prefix == "Person3":
+        return skat_shown[size]
+    if any(clip_type in types for types in SKAT_SEAT_TWO_TYPES):
+        # Seat 2's own place is empty while its card-play clip runs: its card comes after.
+        skat = {name: area for name, area in skat_shown[size].items() if "of seat 2" not in name}
+        return {**shown[size], **skat}
+    return shown[size]
+
 
 def runs_over_cards(clip_type):
     """Talking figures (17-19) and card-playing figures (23-42) run while a deal is on the
@@ -80,7 +140,8 @@ def runs_over_cards(clip_type):
 
 
 def expected_clips():
-    """Relative path -> ("figure", size, element) | ("foyer", size, name) | ("dialog",)."""
+    """Relative path -> ("figure", size, element, type, prefix) | ("foyer", size, name) |
+    ("dialog",)."""
     clips = {name: ("dialog",) for name in DIALOG}
     for size, (_, folder, _, _, _) in SIZES.items():
         for name in FOYER:
@@ -88,7 +149,7 @@ def expected_clips():
         for _type, prefix, name, suffix, element in FIGURE_TYPES:
             for digit in ("123456" if suffix else "1"):
                 clip = name + (digit if "d" in suffix else "") + ("D" if "D" in suffix else "")
-                clips[f"{prefix}/{folder}/R{digit}/{clip}.sor"] = ("figure", size, element, _type)
+                clips[f"{prefix}/{folder}/R{digit}/{clip}.sor"] = ("figure", size, element, _type, prefix)
     return clips
 
 
@@ -232,7 +293,7 @@ def check_pictures(picture_dir, faults):
     return uppers
 
 
-def check_clip(path, data, what, layout, shown, uppers, faults):
+def check_clip(path, data, what, layout, shown, skat_shown, uppers, faults):
     try:
         width, height, rate, palette, frames = read_avi(data)
     except ValueError as fault:
@@ -251,7 +312,7 @@ def check_clip(path, data, what, layout, shown, uppers, faults):
         if not inside(box, (0, 0, client_width, bar_top)):
             faults.append(f"{path}: box {box} leaves the table above the status bar (0, 0, {client_width}, {bar_top})")
         if runs_over_cards(what[3]):
-            for name, area in shown[size].items():
+            for name, area in areas_under(what[3], what[4], shown, skat_shown, size).items():
                 if overlaps(box, area):
                     faults.append(f"{path}: box {box} covers {name} {area}")
         if len(frames) / rate > 1.0:
@@ -290,6 +351,7 @@ def main():
     with open(four_seat, encoding="utf-8") as f:
         four_seat_source = f.read()
     shown = {size: shown_while_playing(layout, four_seat_source, size) for size in SIZES}
+    skat_shown = {size: skat_shown_while_playing(layout, size) for size in SIZES}
     uppers = check_pictures(picture_dir, faults)
     expected, found = expected_clips(), tree_files(film)
     faults += [f"missing: {name}" for name in sorted(set(expected) - set(found))]
@@ -299,7 +361,7 @@ def main():
         with open(found[name], "rb") as f:
             data = f.read()
         total += len(data)
-        check_clip(name, data, expected[name], layout, shown, uppers, faults)
+        check_clip(name, data, expected[name], layout, shown, skat_shown, uppers, faults)
     if total >= MAX_TREE_BYTES:
         faults.append(f"the film tree holds {total} bytes")
     if len(sys.argv) == 5:

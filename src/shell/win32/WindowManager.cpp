@@ -5,6 +5,7 @@
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/FigureManager.h"
+#include "media/win32/ExtensionManager.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
@@ -207,6 +208,10 @@ void OpenTableWindow(bool fresh, bool show) {
     gChosenGameKind = kind;
     // The figures' seat layout follows the table now open (three seats or four).
     gTableGameKind = static_cast<std::int16_t>(kind);
+    // The motive is read again from the table of this kind, before the pane loads its
+    // pictures: its side layout and figures are those of three seats at a Skat table.
+    if (gSettings && gDeckManager)
+        gDeckManager->SelectMotive(&gSettings->body.motive);
     // The Skat table counts seats 2 and 3 the other way.
     gFourPlayerTableOpen = kind != GameKind::kSkat;
     POINT origin = {0, 0};

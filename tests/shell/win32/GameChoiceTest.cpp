@@ -14,6 +14,7 @@
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/FigureManager.h"
+#include "media/win32/ExtensionManager.h"
 #include "platform/win32/DialogItems.h"
 #include "settings/Edition.h"
 #include "shell/win32/DrivenDialogs.h"
@@ -68,6 +69,16 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
         {kGameChoiceDoppelkopf, true, kDoppelkopf},
         {kGameChoiceSkat, true, kSkat},
     };
+    // The motive's entries differ between the two seat families here, so that the table shows
+    // which family it took: a table selects its motive again when it opens.
+    ExtensionManager& deck = DeckManager();
+    const int motive = gSettings->body.motive - 1;
+    deck.fourSeatMotives.sideLayout[motive] = 0;
+    deck.threeSeatMotives.sideLayout[motive] = 1;
+    const std::int16_t fourSexes[3] = {kFigureFemale, kFigureFemale, kFigureMale};
+    const std::int16_t threeSexes[3] = {kFigureMale, kFigureEither, kFigureFemale};
+    std::copy(fourSexes, fourSexes + 3, deck.fourSeatMotives.sexes[motive]);
+    std::copy(threeSexes, threeSexes + 3, deck.threeSeatMotives.sexes[motive]);
     for (const Case& c : cases) {
         CloseTable();
         EXPECT_FALSE(ShowsDoppelkopfMenu()) << "without a table, the program's menu";
@@ -100,6 +111,10 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
         EXPECT_EQ(gGameDocument->recordHandle, list);
         EXPECT_EQ(gFourPlayerTableOpen, skat ? 0 : 1);
         EXPECT_EQ(gTableGameKind, static_cast<std::int16_t>(c.kind));
+        EXPECT_EQ(deck.altTableLayout, skat ? 1 : 0) << "the motive's side layout";
+        for (int seat = 1; seat <= 3; ++seat)
+            EXPECT_EQ(deck.GetFigureGender(seat), (skat ? threeSexes : fourSexes)[seat - 1])
+                << "seat " << seat;
         EXPECT_EQ(ShowsDoppelkopfMenu(), doppelkopf);
     }
 

@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "games/skat/SkatBidValues.h"
+#include "media/FigureManager.h"
+#include "media/win32/ExtensionManager.h"
+#include "platform/win32/Resources.h"
 
 namespace skat_table {
 namespace {
@@ -301,6 +304,45 @@ TEST_F(SkatTableTest, ContinueEndsTheListAtTheSeriesEnd) {
             EXPECT_FALSE(Enabled(kSkatContinue)) << row.what;
         }
     }
+}
+
+// In the story a room brings its own figures: the room, read as a motive, names the figure
+// library (motive m is entry (m - 1) mod 6 + 1 of library (m - 1) div 6) whose pictures the
+// table loads. At the table alone the player's motive stays.
+TEST_F(SkatTableTest, AStoryRoomSelectsItsFigureLibrary) {
+    ExtensionManager& deck = DeckManager();
+    ASSERT_NE(deck.personaModules[1], nullptr) << "the shipped figure library 1";
+    struct Row {
+        std::uint8_t story;
+        int room;
+        std::int16_t library, entry;
+    };
+    const Row rows[] = {{1, 7, 1, 1}, {1, 3, 0, 3}, {1, 8, 1, 2}, {0, 7, 0, 2}};
+    COLORREF cloth[2] = {CLR_INVALID, CLR_INVALID};
+    for (const Row& row : rows) {
+        SCOPED_TRACE(testing::Message() << "story " << int(row.story) << ", room " << row.room);
+        std::int16_t motive = kDefaultMotive;
+        deck.SelectExtension(&motive);
+        gStoryMode = row.story;
+        table->SetRoom(row.room);
+        EXPECT_EQ(game->room, row.room);
+        EXPECT_EQ(deck.motiveIndex, row.library);
+        EXPECT_EQ(deck.tableStyle, row.entry);
+        EXPECT_EQ(gPersonaLibrary, deck.personaModules[row.library]);
+        ASSERT_NE(table->emptyBackground, nullptr);
+        HDC dc = CreateCompatibleDC(nullptr);
+        HGDIOBJ old = SelectObject(dc, table->emptyBackground);
+        const COLORREF pixel = GetPixel(dc, 0, 0);
+        SelectObject(dc, old);
+        DeleteDC(dc);
+        if (row.story && row.room != 8)
+            cloth[row.library] = pixel;
+    }
+    // The backdrops were loaded from the room's library, and the two libraries' cloths differ.
+    EXPECT_NE(cloth[0], cloth[1]);
+    gStoryMode = 0;
+    std::int16_t motive = kDefaultMotive;
+    deck.SelectExtension(&motive);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "games/skat/SkatScoreList.h"
 #include "media/DeckManager.h"
 #include "media/SoundEventPlayback.h"
+#include "media/win32/ExtensionManager.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
@@ -226,6 +227,12 @@ int SkatTablePane::GetRoom() {
 }
 
 void SkatTablePane::SetRoom(int room) {
+    // In the story each room has its own figures: their library supplies the pictures
+    // reloaded below.
+    if (gStoryMode) {
+        std::int16_t motive = static_cast<std::int16_t>(room);
+        DeckManager().SelectExtension(&motive);
+    }
     if (Skat())
         Skat()->room = static_cast<std::int16_t>(room);
     LoadTableGraphics();
