@@ -286,9 +286,8 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
             EndAuction(-1, 17, false);
             table->SetPhase(TablePhase::kPlay, 0);
             EXPECT_NE(table->phase, TablePhase::kPlay);
-            EXPECT_EQ(std::count(AlertTexts().begin(), AlertTexts().end(),
-                                 "All players have passed. There will be a new deal."),
-                      1);
+            EXPECT_EQ(AlertTexts(), std::vector<std::string>{
+                                        "All players have passed. There will be a new deal."});
             continue;
         }
         EndAuction(declarer, declarer < 0 ? 17 : bid, false);
@@ -363,9 +362,8 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
                     const int seat = (leader + n) % 3;
                     ASSERT_NE(trick[seat], 0);
                     const int led = n == 0 ? 0 : trick[leader];
-                    if (!(misplayed && seat == 0))
-                        EXPECT_TRUE(IsLegal(g, hands[seat], led, trick[seat]))
-                            << "seat " << seat << " card " << trick[seat];
+                    EXPECT_TRUE(IsLegal(g, hands[seat], led, trick[seat]))
+                        << "seat " << seat << " card " << trick[seat];
                 }
                 for (int seat = 0; seat < 3; ++seat) {
                     hands[seat].erase(trick[seat]);
@@ -382,8 +380,9 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
                 Click(kSkatPutAway);
                 EXPECT_EQ(CountSound(1506) - before, rich ? 1 : 0) << "trick worth " << gain;
                 richTricks += rich;
-                if (table->phase == TablePhase::kPlay)
+                if (table->phase == TablePhase::kPlay) {
                     EXPECT_EQ(game->dealState->trickLeader, winner);
+                }
                 EXPECT_FALSE(table->putAway);
                 continue;
             }
@@ -434,8 +433,9 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
         EXPECT_NE(table->phase, TablePhase::kPlay) << "the game ends";
         EXPECT_TRUE(table->phase == TablePhase::kGameOver ||
                     table->phase == TablePhase::kListOver);
-        if (g.type == kSkatRamsch)
+        if (g.type == kSkatRamsch) {
             EXPECT_EQ(CountSound(1506), 0);
+        }
         // The game is booked once; the human's suit game played out is won with 61 points.
         EXPECT_EQ(SkatScoreHead(game->listHandle)->count, booked + 1);
         if (d == 0 && g.type == kSkatSuitGame && tricks == 10) {
@@ -672,6 +672,113 @@ TEST_F(SkatTablePlayTest, TheGameEndMovesTheCashOrEndsInTheCemetery) {
         table->roomPanel = &panel_;
         gSettings->body.storyMode = 0;
     }
+}
+
+// While a nested wait runs no card is played, no trick put away and no skat taken.
+TEST_F(SkatTablePlayTest, NothingIsEnteredWhileANestedWaitRuns) {
+    StartPlay(1);
+    int depth = 1;
+    TableServices services = GetTableServices();
+    services.waitDepth = [&depth] { return depth; };
+    SetTableServices(services);
+    const std::set<int> hand = Row(0);
+    for (int place = 1; place <= 10; ++place)
+        table->PlayCardAt(0, 0, place, 1);
+    EXPECT_EQ(Row(0), hand);
+    EXPECT_FALSE(table->putAway);
+    depth = 0;
+    const SkatDealState& s = *game->dealState;
+    const int led = s.trickLeader == 0 ? 0 : TrickCard(s.trickLeader);
+    for (int c : hand)
+        if (IsLegal(Game(), hand, led, c)) {
+            table->PlayCardAt(0, 0, PlaceOf(c), 1);
+            break;
+        }
+    ASSERT_TRUE(table->putAway);
+    depth = 1;
+    Click(kSkatPutAway);
+    EXPECT_TRUE(table->putAway);
+    depth = 0;
+    Click(kSkatPutAway);
+    EXPECT_TRUE(!table->putAway || table->phase != TablePhase::kPlay);
+
+    MakeTable();
+    SetTableServices(services);
+    Deal();
+    game->bid = 18;
+    table->phase = TablePhase::kDeal;
+    depth = 1;
+    Click(kSkatTakeSkat);
+    EXPECT_EQ(table->phase, TablePhase::kDeal);
+    depth = 0;
+    Click(kSkatTakeSkat);
+    EXPECT_EQ(table->phase, TablePhase::kBidding);
+}
+
+// A card that does not follow suit is refused and stays in the hand; a click while another
+// seat's trick waits does nothing, a click while the human's own trick waits puts it away
+// and goes on.
+TEST_F(SkatTablePlayTest, CardEntryFollowsSuitAndWaitsForTheTrick) {
+    bool refused = false, otherTrick = false, ownTrick = false;
+    for (unsigned seed = 2000; seed < 2200 && !(refused && otherTrick && ownTrick); ++seed) {
+        MakeTable();
+        Deal(SeededDeal(seed));
+        EndAuction(1, 18, false);
+        table->SetPhase(TablePhase::kPlay, 0);
+        while (table->phase == TablePhase::kPlay) {
+            if (table->putAway) {
+                const bool won = game->DidHumanWinTrick();
+                if ((won && ownTrick) || (!won && otherTrick)) {
+                    Click(kSkatPutAway);
+                    continue;
+                }
+                const std::set<int> hand = Row(0);
+                ResetAlertRecorder();
+                const int first = HandRow(0)[0];
+                table->PlayCardAt(0, 0, 1, 1);
+                if (won) {
+                    // The trick goes; the click selects the card for the human's lead.
+                    if (table->phase != TablePhase::kPlay)
+                        continue;
+                    EXPECT_FALSE(table->putAway) << seed;
+                    EXPECT_EQ(TrickCard(1) + TrickCard(2), 0) << seed;
+                    EXPECT_EQ(Row(0), hand) << seed;
+                    EXPECT_EQ(table->selection, first) << seed;
+                    ownTrick = true;
+                } else {
+                    table->PlayCardAt(0, 0, 1, 1);
+                    EXPECT_TRUE(table->putAway) << seed;
+                    EXPECT_EQ(Row(0), hand) << seed;
+                    otherTrick = true;
+                }
+                continue;
+            }
+            const SkatDealState& s = *game->dealState;
+            const int led = s.trickLeader == 0 ? 0 : TrickCard(s.trickLeader);
+            const std::set<int> hand = Row(0);
+            int illegal = 0, legal = 0;
+            for (int c : hand) {
+                if (!IsLegal(Game(), hand, led, c) && !illegal)
+                    illegal = c;
+                if (IsLegal(Game(), hand, led, c) && !legal)
+                    legal = c;
+            }
+            if (illegal && !refused) {
+                ResetAlertRecorder();
+                table->PlayCardAt(0, 0, PlaceOf(illegal), 1);
+                EXPECT_EQ(AlertTexts(), std::vector<std::string>{
+                                            "This card cannot be played. You must follow suit!"});
+                EXPECT_EQ(Row(0), hand);
+                EXPECT_EQ(TrickCard(0), 0);
+                EXPECT_EQ(table->phase, TablePhase::kPlay);
+                refused = true;
+            }
+            table->selection = 0;
+            table->PlayCardAt(0, 0, PlaceOf(legal), 1);
+            ASSERT_TRUE(table->putAway || table->phase != TablePhase::kPlay) << seed;
+        }
+    }
+    EXPECT_TRUE(refused && otherTrick && ownTrick);
 }
 
 } // namespace

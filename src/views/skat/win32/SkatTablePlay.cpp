@@ -445,21 +445,15 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
     lastSelectedRect = rect;
 }
 
+// The window adapter follows the mouse with the card's frame and commits the drop itself; the
+// pane only clears a trick the human won and selects the card.
 void SkatTablePane::DragCard(int x, int y, int place) {
-    // The window adapter draws the frame; here the drop is taken as a click, committed when it
-    // met the own trick place (the adapter passes that as a negative place).
-    const bool dropped = place < 0;
-    const int at = dropped ? -place : place;
-    if (phase != TablePhase::kPlay) {
-        PlayCardAt(x, y, at, 0);
-        return;
-    }
-    if (putAway) {
+    if (phase == TablePhase::kPlay && putAway) {
         if (!Skat() || !Skat()->DidHumanWinTrick())
             return;
         PutAwayCommand();
     }
-    PlayCardAt(x, y, at, dropped ? 1 : 0);
+    PlayCardAt(x, y, place, 0);
 }
 
 bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
