@@ -97,10 +97,12 @@ std::pair<int, int> RulesAuction(int dealer, const int limits[3]) {
     const std::vector<int> ladder = BidLadder();
     const int fore = (dealer + 1) % 3, middle = (dealer + 2) % 3, rear = dealer;
     int bid = 17;
-    auto next = [&](int value) { return *std::upper_bound(ladder.begin(), ladder.end(), value); };
     auto duel = [&](int bidder, int hearer) {
         for (;;) {
-            const int v = next(bid);
+            const auto above = std::upper_bound(ladder.begin(), ladder.end(), bid);
+            if (above == ladder.end())
+                return hearer;
+            const int v = *above;
             if (limits[bidder] < v)
                 return hearer;
             if (limits[hearer] < v) {
@@ -123,8 +125,8 @@ std::pair<int, int> RulesAuction(int dealer, const int limits[3]) {
 class SkatTablePlayTest : public SkatTableTest {
   public:
     void SetUp() override {
-        savedBody_ = gSettings->body;
         SkatTableTest::SetUp();
+        savedBody_ = gSettings->body;
         SetSoundSink([](const SoundSinkEntry&) { return true; });
         gSettings->body.soundOn = 1;
         gSettings->body.skatContraOn = 0;
@@ -134,8 +136,8 @@ class SkatTablePlayTest : public SkatTableTest {
     void TearDown() override {
         SetSoundSink(nullptr);
         SkatTablePane::openPairings = nullptr;
-        SkatTableTest::TearDown();
         gSettings->body = savedBody_;
+        SkatTableTest::TearDown();
     }
     SettingsBody savedBody_;
 
@@ -303,18 +305,25 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
         } else {
             table->SetPhase(TablePhase::kPlay, 0);
             if (table->phase != TablePhase::kPlay) {
-                // The computer declarer cannot reach the bid: it says so and the game ends.
+                // The game ended at once: the computer declarer could not reach the bid (it
+                // says so), or a seat claimed the rest before the human's first card.
                 EXPECT_EQ(table->phase, TablePhase::kGameOver);
-                EXPECT_EQ(CountSound(1565), 1);
-                EXPECT_EQ(AlertTexts().back(),
-                          std::string(kNames[declarer]) + ": I give up! I've overbid.");
+                ASSERT_FALSE(AlertTexts().empty());
+                const std::string name = kNames[game->dealState->declarerSeat];
+                if (CountSound(1565) == 1)
+                    EXPECT_EQ(AlertTexts().back(), name + ": I give up! I've overbid.");
+                else
+                    EXPECT_NE(AlertTexts().back().find("I get all rest cards"), std::string::npos);
                 continue;
             }
             if (declarer > 0) {
                 std::set<int> twelve = hands[declarer];
                 twelve.insert(skatA);
                 twelve.insert(skatB);
-                const std::set<int> ten = StateHand(declarer);
+                // The declarer may have led already.
+                std::set<int> ten = StateHand(declarer);
+                if (TrickCard(declarer))
+                    ten.insert(TrickCard(declarer));
                 ASSERT_EQ(ten.size(), 10u);
                 for (int c : ten)
                     EXPECT_TRUE(twelve.count(c)) << c;
@@ -422,9 +431,14 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
                     EXPECT_EQ(s.cardPoints[1], partyPoints[1]);
                     EXPECT_EQ(s.cardPoints[2], partyPoints[2]);
                     EXPECT_EQ(s.cardPoints[0], 120 - partyPoints[1] - partyPoints[2]);
-                } else {
-                    // The misplayer's party loses the game.
-                    EXPECT_EQ(last->won != 0, d != 0) << "declarer " << d;
+                } else if (d == 0) {
+                    // The misplaying declarer loses the game.
+                    EXPECT_EQ(last->won, 0);
+                } else if (g.type != kSkatNull) {
+                    // The rest goes to the declarer: the defenders keep what they took, the
+                    // declarer has at least the 61 of a won game (an overbid may still lose).
+                    EXPECT_EQ(s.cardPoints[1], partyPoints[1]);
+                    EXPECT_GE(s.cardPoints[0], 61);
                 }
                 break;
             }
@@ -442,6 +456,7 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
             const SkatScoreRecord* last = LastSkatScoreRecord(game->listHandle);
             ASSERT_NE(last, nullptr);
             EXPECT_EQ(last->declarer, 0);
+            EXPECT_EQ(game->dealState->cardPoints[0], partyPoints[0]);
             EXPECT_EQ(last->won != 0, partyPoints[0] >= 61) << partyPoints[0] << " points";
         }
         for (const std::string& text : AlertTexts())
