@@ -195,7 +195,7 @@ TEST_F(SkatTableDrawTest, TheFactorListCountsTheLevelsOfTheOfficialValuation) {
         state.workRecord.trumpSuit = static_cast<std::uint8_t>(row.trumpSuit);
         state.workRecord.contractByte = static_cast<std::uint8_t>(row.contract);
         state.withClubJack = static_cast<std::uint8_t>(row.with);
-        state.spitzenFigure = static_cast<std::uint8_t>(row.figure);
+        state.spitzenFigure = static_cast<std::uint8_t>(row.figure + 1); // with the Game level
         state.schneiderFlag = row.schneider;
         state.schwarzFlag = row.schwarz;
         state.declarerSeat = 0;
@@ -570,10 +570,7 @@ namespace {
 // the multipliers of the right column, the recorded score; the Null panel's game line; the
 // Ramsch table's points. Every text of the panel lies on the closing picture, the panel inside
 // the client area, at every size.
-// Off until settled: after a game played out the deal state's figure already counts the Game
-// level, so the panel shows "with 11" and 12, 13, 14 where the booked 156 counts 11, 12, 13
-// (and 6, 7, 8 for a lost Grand without 4).
-TEST_F(SkatTableStateDrawTest, DISABLED_TheResultPanelShowsTheOfficialValuationOfTheGamePlayed) {
+TEST_F(SkatTableStateDrawTest, TheResultPanelShowsTheOfficialValuationOfTheGamePlayed) {
     struct Row {
         const char* name;
         std::vector<int> own;

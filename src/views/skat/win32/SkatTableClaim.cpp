@@ -29,10 +29,6 @@ void OpenPlayerCards(int seat) {
 
 } // namespace
 
-bool SkatTablePane::IsNetworkTable() {
-    return Skat() && Skat()->IsRemoteTable(0);
-}
-
 void SkatTablePane::PutAwayWaitingTrick() {
     if (!putAway)
         return;

@@ -620,6 +620,12 @@ void SkatTablePane::HandleCommand(int id) {
             roomPanel->HandleCommand(id);
         return;
     }
+    // No skat taken, hand kept or game declared while a nested wait runs.
+    auto& depth = GetTableServices().waitDepth;
+    if ((id == kSkatTakeSkat || id == kSkatHandButton || id == kSkatPlay ||
+         id == kSkatDeclareHand) &&
+        depth && depth() > 0)
+        return;
     PortScope port(window);
     MarkChanged();
     switch (id) {

@@ -198,6 +198,26 @@ class SkatTablePane : public TablePane {
     void ApplyNextGame() override;
     void ApplyRemoteContra(int seat) override;
     // --- end of claims and network ---
+    // --- play: the play and the end of a game (SkatTablePlay.cpp, SkatTableEnd.cpp) ---
+    virtual void RunComputerMoves(int redraw);
+    // Plays the human's card; false when refused. `going` ends clear when the card ended the
+    // game (a misplay that loses).
+    virtual bool HumanPlaysCard(int card, bool& going);
+    // The place (1 to 12) the keyboard selects next or before; 0 while a trick waits.
+    virtual int SelectNextCard(int rowSwitch);
+    virtual int SelectPreviousCard(int rowSwitch);
+    virtual int SelectedHandPosition(); // 1 to 10, 11 and 12 the skat places, 0 none
+    virtual bool CanSayContra();
+    // The sound events of the declared game, in the declarer's voice.
+    virtual void AnnounceGameSounds();
+    // The human's turn in the trick: leading with no card yet, or after seat 2's card.
+    bool IsHumansTurn();
+    // The rectangle of hand place 1 to 10 or skat place 11, 12.
+    const RECT& PlaceRect(int place);
+    // The server's check whether pairings of a league or tournament are still running (none
+    // until the network is built).
+    static inline bool (*openPairings)() = nullptr;
+    // --- end of play ---
 
     // --- phases and controls (SkatTablePane.cpp) ---
     // A click of an announcement box: the box toggled, then the linkage. The boxes are drawn

@@ -11,17 +11,6 @@ void SkatTablePane::ResetForDeal() {}
 void SkatTablePane::DrawBidSpeech(int, const char*) {}
 
 // ---- skat66b: the play and the game end ----
-void SkatTablePane::EnterPlay(int) {}
-void SkatTablePane::PutAwayCommand() {}
-void SkatTablePane::ScoreGameEnd() { ShowGameOver(); }
-void SkatTablePane::GiveUp(int, int, int) {}
-void SkatTablePane::Suggest() {}
-void SkatTablePane::ReplayGame(int) {}
-void SkatTablePane::LeaveTable() {}
-void SkatTablePane::CompleteTrick() {}
-void SkatTablePane::AskContra() {}
-void SkatTablePane::DragCard(int, int, int) {}
-void SkatTablePane::PlayCardAt(int, int, int, int) {}
 
 // ---- input and menus (a later issue) ----
 void SkatTablePane::HandleRightClick() {}

@@ -175,7 +175,8 @@ void SkatTablePane::DrawFactorList(int right, int y) {
         DrawPicture(gameInfoPicture, &at);
     }
     const int labels = right - 170;
-    const int figure = state.spitzenFigure;
+    // The deal state's figure counts the Game level with the matadors ("with 2, game 3").
+    const int figure = state.spitzenFigure > 0 ? state.spitzenFigure - 1 : 0;
     int multiplier = figure + 1;
     TextFace(1);
     MoveTo(labels, y);

@@ -1,0 +1,136 @@
+// The end of a game at the Skat table: the game scored and booked, its money moved, the way
+// to the next deal or out of the table, and a deal played again.
+#include "views/skat/win32/SkatTablePane.h"
+
+#include "games/skat/SkatController.h"
+#include "platform/Alerts.h"
+#include "platform/win32/Ports.h"
+#include "records/ProgramFlags.h"
+#include "records/SettingsLayout.h"
+#include "settings/Settings.h"
+#include "tournament/TournamentDirector.h"
+#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/TableServices.h"
+
+namespace {
+
+constexpr std::int16_t kTextList = 1501; // string 1600 + index
+constexpr int kReplayQuestion = 33;      // "Do you want to play this game again with the same cards ?"
+constexpr int kOpenPairings = 135;       // "Still-active pairings on the server. ..."
+constexpr int kEmptyAccountCemetery = 5;
+constexpr int kLeftEarlyCemetery = 4;
+
+void RedrawSideWindows() {
+    if (auto& redraw = GetTableServices().redrawWindows)
+        redraw(false, false);
+}
+
+bool IsEndPhase(TablePhase phase) {
+    return phase == TablePhase::kGameOver || phase == TablePhase::kListOver;
+}
+
+} // namespace
+
+// Phases 4 and 10 entered afresh: the game scored, booked and paid, then Continue.
+void SkatTablePane::ScoreGameEnd() {
+    SkatController* skat = Skat();
+    HideControls(0);
+    bool cemetery = false;
+    if (IsNetworkTable()) {
+        controlsLocked = 1;
+        EnableItem(kSkatContinue, false);
+        DisarmAutoContinue();
+    } else if (skat) {
+        controlsLocked = 0;
+        skat->EndGame(earlyEnd, skat->claimActive);
+        const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+        if (!skat->SettleGameMoney(0, money)) {
+            if (roomPanel)
+                roomPanel->OpenCemetery(kEmptyAccountCemetery);
+            HideControls(0);
+            SetPhase(TablePhase::kLeaving, 0);
+            InvalidateTable(1);
+            cemetery = true;
+        }
+        ArmAutoContinue();
+    }
+    InvalidateTable(settings && settings->body.soundOn ? 0 : 1);
+    RedrawSideWindows();
+    if (!IsNetworkTable() && !cemetery)
+        ShowStateMessage();
+    if (phase != TablePhase::kLeaving)
+        ShowGameOver();
+    SetRectEmpty(&lastSelectedRect);
+}
+
+void SkatTablePane::ReplayGame(int ask) {
+    auto& depth = GetTableServices().waitDepth;
+    if (depth && depth() > 0)
+        return;
+    if (ask && !AskOkCancel(kTextList, kReplayQuestion, ""))
+        return;
+    HideControls(0);
+    // The game played to its end leaves the list as it was before it.
+    if (Skat() && IsEndPhase(phase))
+        Skat()->UndoLastScoreRecord();
+    earlyEnd = 0;
+    SetPhase(TablePhase::kDeal, 1);
+    if (auto& invalidate = GetTableServices().invalidateAllWindows)
+        invalidate();
+}
+
+void SkatTablePane::LeaveTable() {
+    SkatController* skat = Skat();
+    if (!gStoryMode || !skat || !ConfirmLeaveTable(phase))
+        return;
+    auto& services = GetTableServices();
+    if (services.closeChildWindows)
+        services.closeChildWindows();
+    const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+    const int room = GetRoom();
+    const int mode = settings ? settings->body.tableMode : 0;
+    if (mode == kTableModeLeague || mode == kTableModeTournament) {
+        // Cancel keeps the table as it is: the pairings go on.
+        if (openPairings && openPairings() && !AskOkCancel(kTextList, kOpenPairings, ""))
+            return;
+        if (gDirector) {
+            gDirector->EndSeriesCall();
+            gDirector->series.seriesMode = 1;
+        }
+        settings->body.tableMode = 1;
+        gDirectorRunsTables = 0;
+    }
+    const TablePhase left = phase;
+    if (!skat->SettleTableEvent(0, static_cast<int>(left), room, money)) {
+        if (roomPanel)
+            roomPanel->OpenCemetery(kEmptyAccountCemetery);
+        HideControls(0);
+        SetPhase(TablePhase::kLeaving, 0);
+    } else if (room == 7 || room == 8) {
+        HideControls(0);
+        if (UsesGameCountEnd()) {
+            // A series of a number of games: leaving between games is free, leaving a game
+            // costs the cemetery on the way out.
+            const bool between = left == TablePhase::kNoGame || left == TablePhase::kGameOver ||
+                                 left == TablePhase::kFinished || left == TablePhase::kDealing ||
+                                 left == TablePhase::kListOver;
+            if (!between) {
+                if (roomPanel)
+                    roomPanel->OpenCemetery(kLeftEarlyCemetery);
+                SetPhase(TablePhase::kLeaving, 0);
+            }
+            SetPhase(TablePhase::kRoom, 0);
+        } else if (left == TablePhase::kFinished || left == TablePhase::kListOver ||
+                   IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat)) {
+            SetPhase(TablePhase::kRoom, 0);
+        } else {
+            if (roomPanel)
+                roomPanel->OpenCemetery(kLeftEarlyCemetery);
+            SetPhase(TablePhase::kLeaving, 0);
+        }
+    } else {
+        HideControls(0);
+        SetPhase(TablePhase::kRoom, 0);
+    }
+    InvalidateTable(1);
+}

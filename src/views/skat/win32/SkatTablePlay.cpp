@@ -1,0 +1,714 @@
+// The Skat table's play: the declared game taken into play, the computer seats' moves and
+// their claims, the human's cards by click, drag and keyboard, putting tricks away, Contra and
+// Re, giving up and the hints.
+#include "views/skat/win32/SkatTablePane.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "media/DeckManager.h"
+#include "media/SoundEventPlayback.h"
+#include "media/win32/SoundManager.h"
+#include "platform/Alerts.h"
+#include "platform/win32/Ports.h"
+#include "records/ProgramFlags.h"
+#include "settings/Settings.h"
+#include "tournament/SeatActions.h"
+#include "tournament/TournamentDirector.h"
+#include "views/common/win32/SeatRoleBadge.h"
+#include "views/common/win32/TableServices.h"
+
+namespace {
+
+constexpr std::int16_t kTextList = 1501;  // string 1600 + index
+constexpr std::int16_t kTableList = 1503; // string 2300 + index
+constexpr std::int16_t kRuleList = 1400;  // string 600 + index
+constexpr int kGiveUpQuestion = 9;        // "Do you really want to give up the game?"
+constexpr int kNoGameFound = 30;          // "I can't find a game that I would play."
+constexpr int kMustFollow = 31;           // "This card cannot be played. You must follow suit!"
+constexpr int kOverbid = 32;              // "^1: I give up! I've overbid."
+constexpr int kAllPassed = 55;            // "All players have passed. There will be a new deal."
+constexpr int kRestToOpponents = 75;      // the misplay's note in a suit or Grand game
+constexpr int kSeatGivesUp = 96;          // "Mr./Ms. ^1 gives up!"
+constexpr int kNotYourTurn = 101;         // "It's not yet your turn to play a card!"
+constexpr int kSeatFailed = 136;          // "Mr./Ms ^1 failed to follow and has lost!"
+constexpr int kRestToYou = 190;           // the misplay's note in Null and Ramsch
+constexpr int kContraQuestion = 19;       // list 1503: "Do you really want to Contra?"
+constexpr int kReQuestion = 20;           // "Do you really want to Re-double?"
+constexpr int kNullClaim = 52;            // "Okay, ^1 takes no more tricks."
+constexpr int kYouGetTheRest = 77;        // "You get all rest card."
+constexpr int kClaimNote = 78;            // "^1: I get all rest cards."
+constexpr int kClaimQuestion = 79;        // "^1: I get all rest cards. Give you up?"
+constexpr int kWrongTime = 159;           // list 1400: "...at the wrong time and have lost."
+constexpr int kContraTableCommand = 5;
+constexpr int kNoBid = 17; // the bid while nobody has bid
+
+constexpr int kOuvertBits = kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand;
+
+void RedrawSideWindows() {
+    if (auto& redraw = GetTableServices().redrawWindows)
+        redraw(false, false);
+}
+
+void MarkChanged() {
+    if (auto& mark = GetTableServices().markGameChanged)
+        mark();
+}
+
+void OpenSeatWindow(int seat) {
+    if (auto& open = GetTableServices().openPlayerWindow)
+        open(seat);
+}
+
+int NestedWaits() {
+    auto& depth = GetTableServices().waitDepth;
+    return depth ? depth() : 0;
+}
+
+void WaitFor(std::uint32_t ticks) {
+    if (auto& wait = GetTableServices().waitTicks)
+        wait(ticks);
+}
+
+bool IsCardCode(int card) {
+    return card >= 1 && card <= 32;
+}
+
+} // namespace
+
+bool SkatTablePane::IsNetworkTable() {
+    return (controller && controller->IsRemoteTable(0)) || gNetworkTableActive ||
+           gDirectorRunsTables;
+}
+
+bool SkatTablePane::IsHumansTurn() {
+    const SkatDealState* state = Skat() ? Skat()->dealState : nullptr;
+    if (!state || state->trickCards[0])
+        return false;
+    return state->trickLeader == 0 || state->trickCards[2] != 0;
+}
+
+const RECT& SkatTablePane::PlaceRect(int place) {
+    return place > 10 ? skatPlaces[place - 11] : handRects[place - 1];
+}
+
+// ---- phase 3 --------------------------------------------------------------------------------
+
+void SkatTablePane::EnterPlay(int keep) {
+    SkatController* skat = Skat();
+    if (!skat || !skat->dealState)
+        return;
+    SkatDealState& state = *skat->dealState;
+    const bool network = IsNetworkTable();
+    const bool ramsch = skat->bid <= kNoBid;
+    if (keep) {
+        // A game restored in play: the trick as it lies, the human's card in it selected.
+        ClearSkatMarks(0);
+        int own = 0;
+        skat->GetTrickCard(0, &own);
+        putAway = own ? 1 : 0;
+        if (own)
+            selection = static_cast<std::int16_t>(own);
+        ShowItem(kSkatPutAway, true);
+        EnableItem(kSkatPutAway, putAway != 0);
+        if (badge) {
+            badge->SetRotation(state.trickLeader, 0);
+            badge->SetMarker(0, 0);
+        }
+        ReapplySorting();
+        if ((skat->GetDeclarationWord() & kOuvertBits) && state.declarerSeat != 0)
+            OpenSeatWindow(state.declarerSeat);
+        if (!putAway)
+            std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
+        cardEntry = 1;
+        return;
+    }
+    // The human's declaration is checked before anything changes: a refused one keeps the
+    // declaration on the table.
+    if (!ramsch && state.declarerSeat == 0) {
+        const int word = ReadDeclaration();
+        std::int16_t a = 0, b = 0;
+        skat->GetSkatCards(&a, &b);
+        if (!skat->IsHandGame()) {
+            a = skatMarks[0];
+            b = skatMarks[1];
+        }
+        if (word < 1 || !skat->DeclareGame(a, b, static_cast<SkatDeclarationWord>(word))) {
+            phase = TablePhase::kBidding;
+            SysBeep(1);
+            return;
+        }
+        if (network)
+            SendGameDeclaration(static_cast<unsigned>(word), a, b);
+    }
+    ClearTransientBoxes(this);
+    if (window)
+        ValidateRect(window, nullptr);
+    HideControls(0);
+    std::fill(std::begin(newTrickCard), std::end(newTrickCard), 0);
+    cardEntry = 1;
+    if (ramsch && !(settings && settings->body.skatRamschOnPass)) {
+        DrawStatusBarFrame();
+        skat->BookPassedGame();
+        if (network) {
+            CautionAlert(kTextList, kAllPassed, "");
+            return;
+        }
+        NoteAlert(kTextList, kAllPassed, "");
+        // The passed game is booked already: the end shows it as it stands.
+        if (IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat))
+            SetPhase(TablePhase::kGameOver, 1);
+        else
+            SetPhase(TablePhase::kDeal, 0);
+        return;
+    }
+    ShowItem(kSkatPutAway, true);
+    DrawBackground(0);
+    DrawStatusBarFrame();
+    DrawOpponentHands();
+    putAway = 0;
+    EnableItem(kSkatPutAway, false);
+    if (ramsch || state.declarerSeat != 0) {
+        if (!network || ramsch) {
+            std::int16_t a = 0, b = 0;
+            skat->GetSkatCards(&a, &b);
+            if (!skat->DeclareGame(a, b, static_cast<SkatDeclarationWord>(-1))) {
+                const int declarer = state.declarerSeat;
+                char name[kPlayerNameSize] = {};
+                skat->GetPlayerNameC(name, declarer);
+                PlayEventSound(1565, declarer);
+                NoteAlert(kTextList, kOverbid, name);
+                earlyEnd = 1;
+                InvalidateTable(1);
+                if (settings && settings->body.sharedRuleD)
+                    OpenSeatWindow(declarer);
+                phase = TablePhase::kBidding;
+                SetPhase(TablePhase::kGameOver, 0);
+                return;
+            }
+        }
+    }
+    ClearSkatMarks(0);
+    if (badge) {
+        badge->SetRotation(state.trickLeader, 1);
+        if (!network)
+            badge->SetMarker(0, 1);
+    }
+    skat->ClearTrick();
+    if (state.gameType == kSkatNull)
+        sortFlag = 0;
+    ToggleSorting(0);
+    if ((skat->GetDeclarationWord() & kOuvertBits) && state.declarerSeat != 0) {
+        OpenSeatWindow(state.declarerSeat);
+        RedrawSideWindows();
+    }
+    DrawGameInfo(0, 0);
+    DrawSortMarker();
+    DrawGauges();
+    const bool computerDeclarer = skat->seatKinds[state.declarerSeat] != 0;
+    if (settings && ((computerDeclarer && settings->body.animationOn && !ramsch) ||
+                     settings->body.soundOn)) {
+        ShowTrick(0);
+        AnnounceGameSounds();
+    }
+    DrawOpponentHands();
+    if (window)
+        ValidateRect(window, nullptr);
+    RunComputerMoves(0);
+    bockFlag = skat->doublingGames > 0 ? 1 : 0;
+    ClearTransientBoxes(this);
+}
+
+void SkatTablePane::AnnounceGameSounds() {
+    SkatController* skat = Skat();
+    if (!skat || !skat->dealState)
+        return;
+    const SkatDealState& state = *skat->dealState;
+    const int declarer = state.declarerSeat;
+    const SkatDeclarationWord word = skat->GetDeclarationWord();
+    if (skat->seatKinds[declarer] != 0 || state.gameType == kSkatRamsch) {
+        if (state.gameType == kSkatNull) {
+            PlayEventSound(1526 + (state.workRecord.nullVariant & 3), declarer);
+            return;
+        }
+        if (state.gameType == kSkatRamsch) {
+            PlayEventSound(1533, -1);
+            return;
+        }
+        if (state.gameType == kSkatGrand)
+            PlayEventSound(1532, declarer);
+        else
+            PlayEventSound(1518 + std::min<int>(state.workRecord.trumpSuit, 3) +
+                               (gDeckVariant ? 16 : 0),
+                           declarer);
+        if (skat->declaration & kDeclHand)
+            PlayEventSound(1522, declarer);
+        if (word & kDeclSchneider)
+            PlayEventSound(1523, declarer);
+        if (word & kDeclSchwarz)
+            PlayEventSound(1524, declarer);
+        if (word & kDeclOuvert)
+            PlayEventSound(1525, declarer);
+    }
+    if (state.gameType == kSkatNull || state.gameType == kSkatRamsch)
+        return;
+    if (skat->contra) {
+        if (skat->contraSeat >= 0)
+            WaitFor(50);
+        PlayEventSound(1530, skat->contraSeat);
+    }
+    if (skat->re) {
+        WaitFor(50);
+        PlayEventSound(1531, declarer);
+    }
+    if (settings && settings->body.soundOn)
+        WaitFor(33);
+}
+
+// ---- the computer seats ---------------------------------------------------------------------
+
+void SkatTablePane::RunComputerMoves(int redraw) {
+    SkatController* skat = Skat();
+    if (!skat || !skat->dealState)
+        return;
+    std::fill(std::begin(cardSoundPlayed), std::end(cardSoundPlayed), 0);
+    selection = 0;
+    EnableItem(kSkatPutAway, false);
+    putAway = 0;
+    std::uint8_t claim = 0;
+    int claimer = -1;
+    skat->PlayComputerTurns(&claim, &claimer);
+    std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
+    if (redraw) {
+        DrawBackground(skat->dealState->trickNumber != 2);
+        DrawStatusBarFrame();
+        DrawGameInfo(0, 0);
+        DrawPlayerClock(0, &cornerRect);
+    }
+    if (claimer >= 0 && !skat->claimActive && HandleReportedClaim(claimer))
+        return;
+    if (redraw)
+        DrawOpponentHands();
+    ShowTrick(1);
+    if (!redraw && IsAltTableLayout(this)) {
+        ClearTransientBoxes(this);
+        DrawGameInfo(0, 0);
+    }
+    ResetIdleSounds();
+}
+
+// ---- the human's cards ----------------------------------------------------------------------
+
+void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
+    SkatController* skat = Skat();
+    if (!skat || !skat->dealState)
+        return;
+    const int previous = selection;
+    if (!cardEntry) {
+        if (putAway && skat->DidHumanWinTrick())
+            PutAwayCommand();
+        return;
+    }
+    if (NestedWaits() > 0)
+        return;
+    if (phase == TablePhase::kPlay && !putAway && !IsHumansTurn()) {
+        if (commit)
+            StopAlert(kTextList, kNotYourTurn, "");
+        return;
+    }
+    if (phase != TablePhase::kBidding && phase != TablePhase::kPlay)
+        return;
+    const bool singleClick = settings && settings->body.singleClickPlay;
+    if (phase == TablePhase::kBidding) {
+        if (skat->IsHandGame() || place < 1 || place > 12)
+            return;
+        if (place > 10) {
+            std::int16_t skatCards[2] = {};
+            skat->GetSkatCards(&skatCards[0], &skatCards[1]);
+            const int card = skatCards[place - 11];
+            if (!IsCardCode(card))
+                return;
+            selection = static_cast<std::int16_t>(card);
+            if ((commit && card == previous) || singleClick)
+                MarkSkatCard(card, &PlaceRect(place));
+            DrawCard(static_cast<std::int16_t>(card), &PlaceRect(place));
+            lastSelectedRect = PlaceRect(place);
+            return;
+        }
+    }
+    if (phase == TablePhase::kPlay && putAway) {
+        if (!skat->DidHumanWinTrick())
+            return;
+        PutAwayCommand();
+        if (phase != TablePhase::kPlay || !IsHumansTurn())
+            return;
+    }
+    if (place < 1 || place > 10)
+        return;
+    std::uint8_t row[10] = {};
+    skat->GetHandRow(row, 0);
+    const int card = row[place - 1];
+    if (!IsCardCode(card))
+        return;
+    const int before = previous > 0 ? previous : card;
+    const bool committed = (commit && card == before) || singleClick;
+    const RECT rect = PlaceRect(place);
+    if (committed && phase == TablePhase::kBidding) {
+        selection = static_cast<std::int16_t>(card);
+        MarkSkatCard(card, &rect);
+        DrawCard(static_cast<std::int16_t>(card), &rect);
+        lastSelectedRect = rect;
+        return;
+    }
+    if (committed) {
+        if (window) {
+            InvalidateRect(window, &rect, FALSE);
+            const bool suitsLeft = settings && settings->body.suitsLeft;
+            const int neighbour = suitsLeft ? place : place - 2;
+            if (neighbour >= 0 && neighbour < 10)
+                InvalidateRect(window, &handRects[neighbour], FALSE);
+        }
+        selection = static_cast<std::int16_t>(card);
+        bool going = true;
+        if (!HumanPlaysCard(card, going)) {
+            if (window)
+                InvalidateRect(window, &rect, FALSE);
+            return;
+        }
+        if (!going)
+            return;
+        if (window)
+            ValidateRect(window, nullptr);
+        RECT trick;
+        GetTrickCardRect(0, &trick);
+        DrawCard(static_cast<std::int16_t>(card), &trick);
+        return;
+    }
+    SetSelection(card);
+    DrawCard(static_cast<std::int16_t>(card), &rect);
+    lastSelectedRect = rect;
+}
+
+// The window adapter follows the mouse with the card's frame and commits the drop itself; the
+// pane only clears a trick the human won and selects the card.
+void SkatTablePane::DragCard(int x, int y, int place) {
+    if (phase == TablePhase::kPlay && putAway) {
+        if (!Skat() || !Skat()->DidHumanWinTrick())
+            return;
+        PutAwayCommand();
+    }
+    PlayCardAt(x, y, place, 0);
+}
+
+bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
+    SkatController* skat = Skat();
+    MarkChanged();
+    going = true;
+    int claimer = -1;
+    if (!skat->PlayHumanCard(card, &claimer)) {
+        const bool storyRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
+        if (settings && (settings->body.skatIllegalCardLoses || storyRule)) {
+            const int type = skat->dealState->gameType;
+            const int declarer = skat->dealState->declarerSeat;
+            PlayEventSound(declarer == 0 ? 1515 : 1502, 0);
+            const bool toYou = type == kSkatNull || type == kSkatRamsch;
+            NoteAlert(kTextList, toYou ? kRestToYou : kRestToOpponents, "");
+            if (IsNetworkTable())
+                ReportGameEnd(1);
+            earlyEnd = skat->ClaimRest(0) ? 1 : 0;
+            SetPhase(TablePhase::kGameOver, 0);
+            going = false;
+        } else {
+            StopAlert(kTextList, kMustFollow, "");
+        }
+        return false;
+    }
+    const bool network = IsNetworkTable();
+    if (badge) {
+        if (skat->dealState->trickLeader == 1)
+            badge->ShowMarker(0, 1);
+        else if (network)
+            badge->SetMarker(1, 1);
+    }
+    if (network) {
+        cardEntry = 0;
+        SendCardPlay(card);
+    }
+    ShowTrick(1);
+    if (!network) {
+        EnableItem(kSkatPutAway, true);
+        putAway = 1;
+        ArmAutoContinue();
+    }
+    RedrawSideWindows();
+    return true;
+}
+
+void SkatTablePane::PutAwayCommand() {
+    SkatController* skat = Skat();
+    if (!skat || NestedWaits() > 0 || phase != TablePhase::kPlay || !putAway)
+        return;
+    const bool network = IsNetworkTable();
+    if (!network)
+        CompleteTrick();
+    if (window)
+        for (int i = 0; i < transientBoxCount && i < kTransientBoxLimit; ++i)
+            InvalidateRect(window, &transientBoxes[i], FALSE);
+    ClearTransientBoxes(this);
+    RedrawSideWindows();
+    if (skat->IsGameOver()) {
+        SetPhase(TablePhase::kGameOver, 0);
+    } else {
+        if (window)
+            ValidateRect(window, nullptr);
+        RunComputerMoves(1);
+    }
+    if (network)
+        SendReadyForNextGame();
+}
+
+void SkatTablePane::CompleteTrick() {
+    SkatController* skat = Skat();
+    if (!skat || !skat->dealState)
+        return;
+    SkatDealState& state = *skat->dealState;
+    const int before[3] = {state.cardPoints[0], state.cardPoints[1], state.cardPoints[2]};
+    skat->CompleteTrick();
+    const int winner = state.trickLeader;
+    const bool ramsch = state.gameType == kSkatRamsch;
+    const int party = ramsch ? winner : (winner == state.declarerSeat ? 0 : 1);
+    const int gain = state.cardPoints[party] - before[party];
+    const int previous = ramsch ? 120 : before[party];
+    // A rich trick for a party still short of its forty.
+    if (gain > 24 && previous < 40 && !ramsch)
+        PlayEventSound(1506, winner);
+    trickDone = 1;
+    putAway = 0;
+    EnableItem(kSkatPutAway, false);
+    if (badge) {
+        badge->SetRotation(winner, 1);
+        badge->SetMarker(0, 1);
+    }
+    if (window)
+        for (int seat = 0; seat < 3; ++seat)
+            if (seat != winner || winner == 0) {
+                RECT place;
+                GetTrickCardRect(seat, &place);
+                InvalidateRect(window, &place, FALSE);
+            }
+}
+
+// ---- the keyboard's selection ---------------------------------------------------------------
+
+int SkatTablePane::SelectedHandPosition() {
+    if (selection <= 0 || !Skat())
+        return 0;
+    std::uint8_t row[10] = {};
+    Skat()->GetHandRow(row, 0);
+    for (int i = 0; i < 10; ++i)
+        if (row[i] == selection)
+            return i + 1;
+    std::int16_t a = 0, b = 0;
+    Skat()->GetSkatCards(&a, &b);
+    if (phase == TablePhase::kBidding && selection == a)
+        return 11;
+    if (phase == TablePhase::kBidding && selection == b)
+        return 12;
+    return 0;
+}
+
+int SkatTablePane::SelectNextCard(int rowSwitch) {
+    if (phase == TablePhase::kPlay && putAway)
+        return 0;
+    if (phase != TablePhase::kBidding && phase != TablePhase::kPlay)
+        return 1;
+    const bool skatPhase = phase == TablePhase::kBidding;
+    const int current = SelectedHandPosition();
+    if (skatPhase && current == 0)
+        return 11;
+    if (skatPhase && current == 12)
+        return 1;
+    if (skatPhase && current == 11)
+        return 12;
+    std::uint8_t row[10] = {};
+    Skat()->GetHandRow(row, 0);
+    int start;
+    if (current == 0)
+        start = rowSwitch ? 6 : 1;
+    else if (rowSwitch)
+        start = current + 5 > 10 ? current - 5 : current + 5;
+    else
+        start = current + 1;
+    if (skatPhase && rowSwitch && current && start < current)
+        return 11;
+    for (int step = 0; step < 10; ++step) {
+        int place = start + step;
+        if (place > 10) {
+            if (skatPhase)
+                return 11;
+            place -= 10;
+        }
+        if (IsCardCode(row[place - 1]))
+            return place;
+    }
+    return 1;
+}
+
+int SkatTablePane::SelectPreviousCard(int rowSwitch) {
+    if (phase == TablePhase::kPlay && putAway)
+        return 0;
+    if (phase != TablePhase::kBidding && phase != TablePhase::kPlay)
+        return 1;
+    const bool skatPhase = phase == TablePhase::kBidding;
+    const int current = SelectedHandPosition();
+    if (skatPhase && current == 0)
+        return 11;
+    if (skatPhase && current == 12)
+        return 11;
+    if (skatPhase && current == 11)
+        return 10;
+    std::uint8_t row[10] = {};
+    Skat()->GetHandRow(row, 0);
+    int start;
+    if (current == 0)
+        start = 1;
+    else if (rowSwitch)
+        start = current + 5 > 10 ? current - 5 : current + 5;
+    else
+        start = current - 1;
+    if (skatPhase && rowSwitch && current && start > current)
+        return 12;
+    for (int step = 0; step < 10; ++step) {
+        int place = start - step;
+        if (place < 1) {
+            if (skatPhase)
+                return 12;
+            place += 10;
+        }
+        if (IsCardCode(row[place - 1]))
+            return place;
+    }
+    return 1;
+}
+
+// ---- giving up, Contra and the hints --------------------------------------------------------
+
+void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
+    SkatController* skat = Skat();
+    if (!skat || !skat->dealState)
+        return;
+    if (seat == 0 && !withoutQuestion && !AskOkCancel(kTextList, kGiveUpQuestion, ""))
+        return;
+    earlyEnd = 1;
+    if (phase == TablePhase::kPlay)
+        earlyEnd = skat->ConcedeTricks(seat, withoutQuestion != 0) ? 1 : 0;
+    if (seat != 0) {
+        char name[kPlayerNameSize] = {};
+        skat->GetPlayerNameC(name, seat);
+        NoteAlert(kTextList, misplay ? kSeatFailed : kSeatGivesUp, name);
+        if (settings && settings->body.sharedRuleD)
+            OpenSeatWindow(skat->dealState->declarerSeat);
+    }
+    if (IsNetworkTable()) {
+        if (seat == 0)
+            ReportGameEnd(0);
+        else if (phase != TablePhase::kPlay)
+            skat->EndBidding(seat, false);
+    }
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+bool SkatTablePane::CanSayContra() {
+    SkatController* skat = Skat();
+    if (!skat || !skat->dealState || !settings || !settings->body.skatContraOn ||
+        phase != TablePhase::kPlay)
+        return false;
+    const SkatDealState& state = *skat->dealState;
+    if (state.trickNumber > 1 || state.gameType == kSkatRamsch)
+        return false;
+    if (state.declarerSeat != 0) {
+        if (skat->contra)
+            return false;
+        if (settings->body.skatContraWithoutBid)
+            return true;
+        return skat->bidLimits[0] > kNoBid ||
+               (skat->bid > kNoBid && skat->dealer == 0);
+    }
+    return skat->contra && !skat->re;
+}
+
+void SkatTablePane::AskContra() {
+    SkatController* skat = Skat();
+    if (!skat)
+        return;
+    if (!AskOkCancel(kTableList, skat->contra ? kReQuestion : kContraQuestion, ""))
+        return;
+    const bool allowed = CanSayContra();
+    skat->DeclareContra(0);
+    if (IsNetworkTable())
+        SendTableCommand(gDirector, kContraTableCommand, 0);
+    if (!allowed) {
+        StopAlert(kRuleList, kWrongTime, "");
+        GiveUp(0, 0, 1);
+    }
+    InvalidateTable(1);
+}
+
+void SkatTablePane::Suggest() {
+    SkatController* skat = Skat();
+    if (!skat || !skat->dealState)
+        return;
+    TablePane::Suggest();
+    PortScope port(window);
+    if (phase == TablePhase::kBidding) {
+        const int chosen = ReadDeclaration();
+        int word = chosen > 0 ? chosen : -1;
+        int a = 0, b = 0;
+        const std::uint8_t hand = skat->dealState->handGame;
+        skat->SuggestDeclaration(&a, &b, &word);
+        skat->dealState->handGame = hand;
+        if (word <= 0) {
+            NoteAlert(kTextList, kNoGameFound, "");
+            return;
+        }
+        if (chosen <= 0)
+            ShowDeclaration(word);
+        if (skat->IsHandGame() || (word & kDeclHandGameMask))
+            return;
+        ClearSkatMarks(1);
+        std::uint8_t row[10] = {};
+        skat->GetHandRow(row, 0);
+        std::int16_t skatCards[2] = {};
+        skat->GetSkatCards(&skatCards[0], &skatCards[1]);
+        for (int card : {a, b}) {
+            for (int place = 1; place <= 12; ++place) {
+                const int here = place > 10 ? skatCards[place - 11] : row[place - 1];
+                if (IsCardCode(card) && here == card) {
+                    MarkSkatCard(card, &PlaceRect(place));
+                    DrawCard(static_cast<std::int16_t>(card), &PlaceRect(place));
+                    break;
+                }
+            }
+        }
+        return;
+    }
+    if (phase != TablePhase::kPlay)
+        return;
+    std::uint8_t found = 0;
+    const int card = skat->SuggestCard(&found);
+    if (found)
+        NoteAlert(kTableList, kYouGetTheRest, "");
+    if (!IsCardCode(card))
+        return;
+    SetSelection(card);
+    std::uint8_t row[10] = {};
+    skat->GetHandRow(row, 0);
+    for (int i = 0; i < 10; ++i)
+        if (row[i] == card) {
+            DrawCard(static_cast<std::int16_t>(card), &handRects[i]);
+            lastSelectedRect = handRects[i];
+        }
+}
