@@ -147,7 +147,10 @@ void SkatTablePane::LayoutControls(int flag) {
         LayoutHandFullSize();
     } else {
         const int x = size == 0 ? 24 : size == 1 ? 1 : 131;
-        const int top = bounds.bottom - 2 * h - 2;
+        // The rows start where the play area (and with it the status bar) ends.
+        RECT play;
+        GetPlayArea(&play);
+        const int top = play.bottom;
         for (int i = 0; i < 5; ++i) {
             const int left = x + i * (w + 1);
             SetRect(&handRects[i], left, top, left + w, top + h);
