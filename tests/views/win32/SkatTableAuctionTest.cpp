@@ -74,6 +74,13 @@ class SkatTableAuctionTest : public SkatTableTest {
         SkatTableTest::SetUp();
         fixed = UseFixedLimits();
         fixed->humanWorth = 17;
+        // The bid list as the table window fills it: "***", then the ladder.
+        SendDlgItemMessageA(window, kSkatBidList, CB_RESETCONTENT, 0, 0);
+        SendDlgItemMessageA(window, kSkatBidList, CB_ADDSTRING, 0,
+                            reinterpret_cast<LPARAM>("***"));
+        for (int i = 1; i < gBidValueCount; ++i)
+            SendDlgItemMessageA(window, kSkatBidList, CB_ADDSTRING, 0,
+                                reinterpret_cast<LPARAM>(std::to_string(gBidValues[i]).c_str()));
     }
 
     // Plays the human's side as the row says until the auction is over: the table's phase

@@ -438,11 +438,11 @@ void SkatTablePane::AuctionCommand(int id) {
     HWND list = Item(bidListId);
     switch (id) {
     case kSkatRaise: {
-        int row = list ? static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0)) : 0;
-        const int last = (list ? static_cast<int>(SendMessageA(list, CB_GETCOUNT, 0, 0))
-                               : gBidValueCount) - 1;
+        // The list's rows are the ladder's entries ("***" for 17 first).
+        int row = list ? static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0)) : CB_ERR;
         if (row < 0)
-            row = 0;
+            row = SkatAuction::LadderIndexOf(skat->bid);
+        const int last = gBidValueCount - 1;
         if (row >= last)
             SysBeep(1);
         else
