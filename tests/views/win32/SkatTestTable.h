@@ -80,6 +80,25 @@ inline SkatTestDeal PlainDeal() {
     return deal;
 }
 
+// A controller whose seats' bid limits a test fixes: they replace the evaluation's after every
+// deal (0 leaves a seat's own), as does the worth of the human's hand (the deal state's limit
+// of seat 0). It may report a network table.
+class SkatFixedLimitsController : public SkatController {
+  public:
+    void NewDeal(bool keepCards) override {
+        SkatController::NewDeal(keepCards);
+        for (int seat = 0; seat < 3; ++seat)
+            if (limits[seat])
+                bidLimits[seat] = limits[seat];
+        if (humanWorth && dealState)
+            dealState->seatRecords[0].bidLimit = PackBidValue(humanWorth);
+    }
+    bool IsRemoteTable(int) override { return remote; }
+    std::int16_t limits[3] = {};
+    int humanWorth = 0;
+    bool remote = false;
+};
+
 class SkatTableTest : public RunningShell {
   public:
     struct TheEnd {
@@ -147,6 +166,29 @@ class SkatTableTest : public RunningShell {
         waits.clear();
         theEnds.clear();
         ResetAlertRecorder();
+    }
+
+    // The table over a controller whose bid limits the test fixes (see
+    // SkatFixedLimitsController); answers it.
+    SkatFixedLimitsController* UseFixedLimits() {
+        auto fixed = std::make_unique<SkatFixedLimitsController>();
+        SkatFixedLimitsController* raw = fixed.get();
+        EXPECT_TRUE(fixed->Initialize(&gSettings->body, 0));
+        fixed->SetSeatKinds(0, 1, 1);
+        for (int seat = 0; seat < 3; ++seat)
+            fixed->SetPlayerNameC(kNames[seat], seat);
+        game = std::move(fixed);
+        table->InitGame(game.get(), gSettings, window, nullptr, 0, &panel_, 1);
+        sounds.clear();
+        waits.clear();
+        return raw;
+    }
+    // A keep-cards deal of the plain deck by the dealer, through the table: the deal and the
+    // auction's first step.
+    void StartAuction(int dealer) {
+        std::memcpy(game->dealCopy, PlainDeal().deck, sizeof game->dealCopy);
+        game->dealer = static_cast<std::int16_t>(dealer);
+        table->SetPhase(TablePhase::kDeal, 1);
     }
 
     void UseTableSize(int size) {

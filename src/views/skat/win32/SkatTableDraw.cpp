@@ -124,7 +124,7 @@ void SkatTablePane::Draw(const RECT* rect) {
         DrawOwnHand(cards);
         break;
     case TablePhase::kDeal:
-        // The auction area comes with the auction; the hand is shown meanwhile.
+        DrawAuction();
         DrawOwnHand(cards);
         break;
     case TablePhase::kBidding:

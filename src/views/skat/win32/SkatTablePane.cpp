@@ -506,6 +506,7 @@ void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
     }
     RECT play;
     GetPlayArea(&play);
+    previousPhase = phase;
     phase = newPhase;
     MarkChanged();
     if (keep && gStoryMode && roomPanel) {
@@ -670,6 +671,8 @@ void SkatTablePane::HandleCommand(int id) {
         break;
     case kSkatTakeSkat:
     case kSkatHandButton:
+        if (auto& depth = GetTableServices().waitDepth; depth && depth() > 0)
+            break;
         if (SkatController* skat = Skat()) {
             if (skat->bid < 18)
                 skat->bid = 18;

@@ -9,6 +9,7 @@
 #include <cstdint>
 
 #include "ResourceIds.h"
+#include "games/skat/SkatAuction.h"
 #include "views/common/win32/TablePane.h"
 
 class SeatRoleBadge;
@@ -167,6 +168,48 @@ class SkatTablePane : public TablePane {
     // The last game of a pairing has been reached (set by the series' end check).
     std::uint8_t lastGameNote = 0;
     // --- end of drawing ---
+
+
+    // --- auction (SkatTableAuction.cpp) ---
+    // The table's part of the auction after the human's action (0 pass, 1 hold, a bid of 18
+    // or more, 2 the start); answers GetAuctionOutcome.
+    int AuctionStep(int action);
+    // The winning seat, -1 when all passed, -2 while the auction is open.
+    int GetAuctionOutcome();
+    void RunComputerDuel(int bidder, int answerer);
+    void ComputerRaise(int seat);
+    void ComputerAnswer(int seat, int bid);
+    void ShowBidControls();
+    void ShowAnswerControls();
+    void LockAuctionControls(int lock);
+    void UpdateAuctionLock();
+    void ShowControlsForTurn();
+    void SayBid(int value, int seat);
+    void SayPass(int seat, int sound = 1517);
+    void SayHold(int seat, bool withSound = true);
+    void PlayBidSound(int value, int seat);
+    void WriteSeatPlate(int seat, const char* text);
+    void DrawAuction();
+    void DrawBidValue();
+    // A remote seat's bid (17 or less: its pass), its answer (value set: it passes) and the
+    // auction's end with the declaration it brought.
+    void ApplyRemoteBid(int seat, int value) override;
+    void ApplyRemoteAnswer(int seat, int value) override;
+    virtual void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
+                                     int declarer);
+    // Helpers of the auction.
+    void MirrorAuction();
+    bool IsNetworkTable();
+    void HumanMove(int action);
+    void RaiseOrSend(int seat, bool send);
+    bool Enabled(int id);
+    void SelectCurrentBid();
+    void PlayMissedBidSound();
+    // The auction's moves and state; the pane mirrors its passed and waiting flags.
+    SkatAuction auction{0, nullptr};
+    // The phase before the last SetPhase (a replay of a finished game takes back its booking).
+    TablePhase previousPhase = TablePhase::kNoGame;
+    // --- end of auction ---
 
     SkatController* Skat();
 

@@ -5,10 +5,6 @@
 #include "games/skat/SkatController.h"
 
 // ---- skat66a: the auction ----
-void SkatTablePane::EnterAuction(int) {}
-void SkatTablePane::AuctionCommand(int) {}
-void SkatTablePane::ResetForDeal() {}
-void SkatTablePane::DrawBidSpeech(int, const char*) {}
 
 // ---- skat66b: the play and the game end ----
 
