@@ -172,6 +172,14 @@ int SkatTablePane::AuctionStep(int action) {
         return kSkatAuctionOpen;
     const int dealer = skat->dealer;
     const bool send = IsNetworkTable() && action != 2;
+    // The human passes before rearhand entered: rearhand enters and the two others duel.
+    auto passBeforeRearhand = [&](int bidder, int answerer, bool humanListened) {
+        HumanMove(0);
+        DrawAuction();
+        RunComputerDuel(bidder, answerer);
+        if (send)
+            SendBidAnswer(humanListened ? 1 : 2, humanListened);
+    };
     if (waiting[dealer]) {
         if (dealer == 0) {
             RunComputerDuel(2, 1);
@@ -179,11 +187,7 @@ int SkatTablePane::AuctionStep(int action) {
         } else if (dealer == 1) {
             ShowBidControls();
             if (action == 0) {
-                HumanMove(0);
-                DrawAuction();
-                RunComputerDuel(1, 2);
-                if (send)
-                    SendBidAnswer(2, false);
+                passBeforeRearhand(1, 2, false);
             } else {
                 if (action >= 18)
                     HumanMove(action);
@@ -197,11 +201,7 @@ int SkatTablePane::AuctionStep(int action) {
         } else {
             ShowAnswerControls();
             if (action == 0) {
-                HumanMove(0);
-                DrawAuction();
-                RunComputerDuel(2, 1);
-                if (send)
-                    SendBidAnswer(1, true);
+                passBeforeRearhand(2, 1, true);
             } else {
                 if (action == 1)
                     HumanMove(1);
