@@ -140,10 +140,6 @@ void SkatTablePane::MirrorAuction() {
         Skat()->bid = static_cast<std::int16_t>(auction.Bid());
 }
 
-bool SkatTablePane::IsNetworkTable() {
-    return Skat() && Skat()->IsRemoteTable(0);
-}
-
 // The human's move in the core: a bid, a hold or a pass as bidder or as listener.
 void SkatTablePane::HumanMove(int action) {
     int code = action;

@@ -199,7 +199,6 @@ class SkatTablePane : public TablePane {
                                      int declarer);
     // Helpers of the auction.
     void MirrorAuction();
-    bool IsNetworkTable();
     void HumanMove(int action);
     void RaiseOrSend(int seat, bool send);
     bool Enabled(int id);
