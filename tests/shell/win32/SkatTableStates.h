@@ -47,6 +47,7 @@ inline bool PlaySkatTo(SkatDocumentController& c, TablePane& pane, TablePhase ph
         }
     }
     c.SetSeatKinds(0, 1, 1);
-    pane.SetPhase(phase, phase == TablePhase::kGameOver || phase == TablePhase::kListOver);
+    // The game stands as it was played: the table takes it up as a restored game.
+    pane.SetPhase(phase, phase != TablePhase::kBidding);
     return played && pane.phase == phase;
 }
