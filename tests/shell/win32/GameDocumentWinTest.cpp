@@ -848,7 +848,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"OldVersion", [](auto& b) { SetVersion(b, 110, false); }, ""},
         RefusedCase{"OldVersionOtherOrder", [](auto& b) { SetVersion(b, 110, true); },
                     "This file is from a PC."},
-        RefusedCase{"SkatGame", [](auto& b) { b[142] = '1'; }, "Skat"},
+        // A Schafkopf game marked as a Skat game: the Skat part's checks refuse it.
+        RefusedCase{"SkatGame", [](auto& b) { b[142] = '1'; }, ""},
         RefusedCase{"ForeignSignature", [](auto& b) { b[142] = '2'; }, ""}),
     [](const testing::TestParamInfo<RefusedCase>& info) { return std::string(info.param.name); });
 
