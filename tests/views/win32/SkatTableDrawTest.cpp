@@ -385,17 +385,30 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
         ASSERT_TRUE(game->IsGameOver());
         game->EndGame(0, 0);
     }
+    // The picture sets of the places: the own hand shows the first set (the fourth with
+    // full-size own cards), the skat places the first set too, the trick the third.
+    static constexpr int kFirstSet = 0, kTrickSet = 2, kFullSizeSet = 3;
+    static int HandSet() { return gSettings->body.ownCardsFullSize ? kFullSizeSet : kFirstSet; }
     // The card's face as the card set has it, drawn into the place on a surface of its own.
-    std::unique_ptr<Surface> Face(int card, const RECT& place, int width, int height) {
+    std::unique_ptr<Surface> Face(int set, int card, const RECT& place, int width, int height) {
         auto face = std::make_unique<Surface>(width, height);
         face->Begin();
-        DrawPicture(static_cast<HBITMAP>(gSettings->cardPictures[3][card]), &place);
+        DrawPicture(static_cast<HBITMAP>(gSettings->cardPictures[set][card]), &place);
         face->End();
         return face;
     }
-    // Whether the part seen of a card shows its face.
-    bool ShowsFace(const Surface& drawn, int card, const RECT& place, const RECT& seen) {
-        auto face = Face(card, place, drawn.width(), drawn.height());
+    // Whether the part seen of a card shows its face from the set, and the place is the
+    // picture's size.
+    bool ShowsFace(const Surface& drawn, int set, int card, const RECT& place, const RECT& seen) {
+        RECT picture;
+        GetPictureBounds(static_cast<HBITMAP>(gSettings->cardPictures[set][card]), &picture);
+        if (picture.right - picture.left != place.right - place.left ||
+            picture.bottom - picture.top != place.bottom - place.top)
+            return false;
+        const RECT surface = {0, 0, drawn.width(), drawn.height()};
+        if (!Inside(seen, surface))
+            return false;
+        auto face = Face(set, card, place, drawn.width(), drawn.height());
         return drawn.SameAs(*face, seen.left, seen.top, seen.left, seen.top,
                             seen.right - seen.left, seen.bottom - seen.top);
     }
@@ -414,6 +427,17 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
             seen.right = table->handRects[over].left;
         return seen;
     }
+    // The table drawn into a surface of the client area's size: the full-size row reaches
+    // one pixel below the pane.
+    std::unique_ptr<Surface> DrawClient() {
+        RECT client;
+        GetClientRect(window, &client);
+        auto surface = std::make_unique<Surface>(client.right, client.bottom);
+        surface->Begin();
+        table->Draw(&client);
+        surface->End();
+        return surface;
+    }
     std::vector<std::uint8_t> Row0() {
         std::uint8_t cards[10] = {};
         game->GetHandRow(cards, 0);
@@ -427,11 +451,9 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
 // Phases 2 and 3 at every size, full size on and off, suits left and right and in the
 // alternative layout: each card shows its face where the layout puts it, the hand cards
 // where their neighbours leave them seen; the phase's items lie inside the client area and
-// none covers another.
-// Off until settled: the hand's faces differ from the card set's pictures drawn in place,
-// Continue stays visible over the hand in phase 3, the status bar meets the hand at size 2 and
-// Play (206) lies below the client area.
-TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePhasesItemsDoNotMeet) {
+// none covers another. The table gets there as a player does: the deal, Take Skat, two cards
+// marked and Play.
+TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItemsDoNotMeet) {
     const Look looks[] = {{0, false, false, false}, {1, false, true, false},
                           {2, false, false, true},  {0, true, true, false},
                           {1, true, false, true},   {2, true, false, false}};
@@ -450,7 +472,7 @@ TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePh
                 if (row[i] < 1 || row[i] > 32)
                     continue;
                 const RECT part = SeenOfHandPlace(i, row);
-                EXPECT_TRUE(ShowsFace(drawn, row[i], table->handRects[i], part))
+                EXPECT_TRUE(ShowsFace(drawn, HandSet(), row[i], table->handRects[i], part))
                     << at << " " << when << " hand place " << i << " card " << int(row[i]);
                 seen.push_back(part);
             }
@@ -481,7 +503,9 @@ TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePh
             }
         };
 
-        // Phase 2: the skat taken, the hand and the skat in their places.
+        // Phase 2: the skat taken, the hand and the skat in their places. The deal has hidden
+        // Continue and the auction's controls.
+        table->HideControls(0);
         EnterDeclaration(18, false, DealOf({Card(kD, k7), Card(kD, k8), Card(kD, k9),
                                             Card(kD, kTen), Card(kD, kJack), Card(kD, kQueen),
                                             Card(kD, kKing), Card(kD, kAce), Card(kH, k7),
@@ -489,7 +513,7 @@ TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePh
                                            Card(kC, kKing), Card(kC, kAce)));
         UseLook(look);
         {
-            auto drawn = DrawTable();
+            auto drawn = DrawClient();
             auto items = std::vector<std::pair<std::string, RECT>>{};
             for (const RECT& r : checkHand(*drawn, "phase 2"))
                 items.emplace_back("hand", r);
@@ -499,7 +523,8 @@ TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePh
             EXPECT_EQ(std::max(first, second), Card(kC, kAce)) << at;
             const std::int16_t skat[2] = {first, second};
             for (int k = 0; k < 2; ++k) {
-                EXPECT_TRUE(ShowsFace(*drawn, skat[k], table->skatPlaces[k], table->skatPlaces[k]))
+                EXPECT_TRUE(ShowsFace(*drawn, kFirstSet, skat[k], table->skatPlaces[k],
+                                      table->skatPlaces[k]))
                     << at << " skat place " << k;
                 items.emplace_back("skat", table->skatPlaces[k]);
             }
@@ -508,11 +533,20 @@ TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePh
         }
 
         // Phase 3, the human to lead; then the trick waiting to be put away.
-        ASSERT_TRUE(Declare(kDeclDiamonds, Card(kH, k7), Card(kH, k8))) << at;
-        table->SetPhaseValue(TablePhase::kPlay);
+        // Phase 3 as the player reaches it: two cards marked, Diamonds chosen, Play.
+        for (int card : {Card(kH, k7), Card(kH, k8)}) {
+            const auto row = Row0();
+            const auto at_ = std::find(row.begin(), row.end(), card);
+            ASSERT_NE(at_, row.end()) << at;
+            table->MarkSkatCard(card, &table->handRects[at_ - row.begin()]);
+        }
+        ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kD])) << at;
+        Click(kSkatPlay);
+        ASSERT_EQ(table->phase, TablePhase::kPlay) << at;
+        ASSERT_EQ(game->GetDeclarationWord() & kDeclDiamonds, kDeclDiamonds) << at;
         UseLook(look);
         {
-            auto drawn = DrawTable();
+            auto drawn = DrawClient();
             auto items = std::vector<std::pair<std::string, RECT>>{};
             for (const RECT& r : checkHand(*drawn, "phase 3"))
                 items.emplace_back("hand", r);
@@ -536,7 +570,7 @@ TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePh
         table->selection = static_cast<std::int16_t>(Card(kD, kJack));
         table->putAway = 1;
         {
-            auto drawn = DrawTable();
+            auto drawn = DrawClient();
             auto items = std::vector<std::pair<std::string, RECT>>{};
             for (const RECT& r : checkHand(*drawn, "trick waiting"))
                 items.emplace_back("hand", r);
@@ -544,7 +578,7 @@ TEST_F(SkatTableStateDrawTest, DISABLED_CardsShowTheirFacesAtTheirPlacesAndThePh
                 RECT place;
                 table->GetTrickCardRect(seat, &place);
                 const int card = FromSkatRankOrder(game->dealState->trickCards[seat]);
-                EXPECT_TRUE(ShowsFace(*drawn, card, place, place))
+                EXPECT_TRUE(ShowsFace(*drawn, kTrickSet, card, place, place))
                     << at << " trick place of seat " << seat << " card " << card;
                 items.emplace_back("trick " + std::to_string(seat), place);
             }

@@ -214,6 +214,9 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
             }
         }
     }
+    // Only a hand card takes the full-size pictures: a skat or trick place keeps the pictures
+    // of its own size, which a full-size picture would overrun.
+    fullSize = handCard && settings && settings->body.ownCardsFullSize ? 1 : 0;
     // A code outside the deck draws an empty cell.
     Pane::DrawCard(static_cast<std::int16_t>(card >= 1 && card <= 33 ? card : 0), rect);
     RECT play;

@@ -72,6 +72,9 @@ void SkatTablePane::LayoutHandFullSize() {
         handDrawRects[i] = handRects[i];
         left += step;
     }
+    // The row's length follows the phase: the declaration controls keep clear of it.
+    if (phase == TablePhase::kBidding)
+        MoveControlsBeside(bounds);
 }
 
 void SkatTablePane::LayoutOpponentHands() {
@@ -115,23 +118,114 @@ void SkatTablePane::GetSkatArea(RECT* rect) {
     if (size == 1)
         bottom = std::min(bottom, static_cast<int>(handRects[0].top) - 2);
     int left = right - w;
-    if (size == 0) {
+    // At the middle size the area gives up its left strip; its right edge stays inside.
+    if (size == 0)
         left += 25;
-        right += 25;
-    }
     SetRect(rect, left, bottom - h, right, bottom);
 }
 
 namespace {
 
-// The bottom of the table picture (the pane's own when no picture is loaded), less the taskbar
-// correction the pane's size already carries.
-int TablePictureBottom(HBITMAP picture, const RECT& bounds) {
-    if (!picture)
-        return bounds.bottom;
-    RECT at;
-    GetPictureBounds(picture, &at);
-    return std::min(at.bottom, bounds.bottom);
+// The bottom of the table the figures sit at: the table picture's (the pane's own when no
+// picture is loaded, less the taskbar correction the pane's size already carries), but never
+// below the status bar, which lies over the picture just above the hand rows.
+int TableBottom(HBITMAP picture, const RECT& bounds, const RECT& statusBar) {
+    int bottom = bounds.bottom;
+    if (picture) {
+        RECT at;
+        GetPictureBounds(picture, &at);
+        bottom = std::min<int>(at.bottom, bottom);
+    }
+    if (!IsRectEmpty(&statusBar))
+        bottom = std::min<int>(statusBar.top, bottom);
+    return bottom;
+}
+
+RECT ItemRect(HWND table, int id) {
+    RECT r = {0, 0, 0, 0};
+    if (GetDlgItem(table, id))
+        GetItemRectInClient(table, id, &r);
+    return r;
+}
+
+int WidthOf(const RECT& r) {
+    return r.right - r.left;
+}
+
+int HeightOf(const RECT& r) {
+    return r.bottom - r.top;
+}
+
+void PlaceItem(HWND table, int id, int x, int y) {
+    if (GetDlgItem(table, id))
+        MoveItemTo(table, id, x, y);
+}
+
+// The declaration block: the game list, under it the announcements in two columns (Hand and
+// Ouvert, then Schneider and Schwarz) and under them Play and Declare Hand, centred. It starts
+// 40 pixels into the skat area below the caption's room, stays inside the client area and
+// moves right of any card (hand or skat place) it would cover.
+void PlaceDeclarationControls(HWND table, const RECT& area, const RECT& client,
+                              const RECT* cards, int cardCount) {
+    constexpr int kGap = 6, kRowGap = 2, kCaptionRoom = 31, kIndent = 40, kMargin = 2;
+    const RECT list = ItemRect(table, kSkatGameList);
+    const RECT hand = ItemRect(table, kSkatHandBox), ouvert = ItemRect(table, kSkatOuvertBox);
+    const RECT schneider = ItemRect(table, kSkatSchneiderBox);
+    const RECT schwarz = ItemRect(table, kSkatSchwarzBox);
+    const RECT play = ItemRect(table, kSkatPlay);
+    const int firstColumn = std::max(WidthOf(hand), WidthOf(ouvert));
+    const int columns = firstColumn + kGap + std::max(WidthOf(schneider), WidthOf(schwarz));
+    const int boxHeight = std::max({HeightOf(hand), HeightOf(ouvert), HeightOf(schneider),
+                                    HeightOf(schwarz)});
+    const int width = std::max({WidthOf(list), columns, WidthOf(play)});
+    const int height = HeightOf(list) + 4 + 2 * boxHeight + kRowGap + 4 + HeightOf(play);
+    int left = area.left + kIndent;
+    const int top = std::min<int>(area.top + kCaptionRoom, client.bottom - kMargin - height);
+    for (bool moved = true; moved;) {
+        moved = false;
+        const RECT block = {left, top, left + width, top + height};
+        for (int i = 0; i < cardCount; ++i) {
+            RECT meet;
+            if (IntersectRect(&meet, &block, &cards[i])) {
+                left = cards[i].right + kGap;
+                moved = true;
+            }
+        }
+    }
+    left = std::min<int>(left, client.right - kMargin - width);
+    PlaceItem(table, kSkatGameList, left, top);
+    const int firstRow = top + HeightOf(list) + 4;
+    const int secondRow = firstRow + boxHeight + kRowGap;
+    PlaceItem(table, kSkatHandBox, left, firstRow);
+    PlaceItem(table, kSkatOuvertBox, left, secondRow);
+    PlaceItem(table, kSkatSchneiderBox, left + firstColumn + kGap, firstRow);
+    PlaceItem(table, kSkatSchwarzBox, left + firstColumn + kGap, secondRow);
+    const int buttonTop = secondRow + boxHeight + 4;
+    for (int id : {kSkatPlay, kSkatDeclareHand})
+        PlaceItem(table, id, left + (columns - WidthOf(ItemRect(table, id))) / 2, buttonTop);
+}
+
+// Put Away: right-aligned above the status bar, left of whatever of the table it would cover
+// (the trick places, the opponents' rows).
+void PlacePutAway(HWND table, const RECT& client, const RECT& bar, const RECT* avoid,
+                  int avoidCount) {
+    constexpr int kGap = 6, kRightMargin = 10, kAboveBar = 4;
+    const RECT button = ItemRect(table, kSkatPutAway);
+    const int width = WidthOf(button), height = HeightOf(button);
+    int left = client.right - kRightMargin - width;
+    const int top = (IsRectEmpty(&bar) ? client.bottom : bar.top) - kAboveBar - height;
+    for (bool moved = true; moved;) {
+        moved = false;
+        const RECT at = {left, top, left + width, top + height};
+        for (int i = 0; i < avoidCount; ++i) {
+            RECT meet;
+            if (IntersectRect(&meet, &at, &avoid[i])) {
+                left = avoid[i].left - kGap - width;
+                moved = true;
+            }
+        }
+    }
+    PlaceItem(table, kSkatPutAway, std::max(left, 0), top);
 }
 
 } // namespace
@@ -159,6 +253,8 @@ void SkatTablePane::LayoutControls(int flag) {
         std::copy(std::begin(handRects), std::end(handRects), std::begin(handDrawRects));
     }
     LayoutSkatAndTrick(bounds);
+    // The opponents' rows first: Put Away keeps clear of them.
+    LayoutOpponentHands();
     MoveControlsBeside(bounds);
     LayoutSpeechRects(scale);
     if (flag) {
@@ -166,7 +262,6 @@ void SkatTablePane::LayoutControls(int flag) {
         if (settings && !settings->body.tablePictures)
             RecordControlRects();
     }
-    LayoutOpponentHands();
 }
 
 void SkatTablePane::LayoutSkatAndTrick(const RECT& bounds) {
@@ -174,7 +269,9 @@ void SkatTablePane::LayoutSkatAndTrick(const RECT& bounds) {
     int w, h;
     CardSetSize(settings, 0, &w, &h);
     const int skatX = size == 0 ? 236 : size == 1 ? 222 : 340;
-    const int skatBottom = TablePictureBottom(emptyBackground, bounds) - 3;
+    RECT bar;
+    GetStatusBarRect(&bar);
+    const int skatBottom = TableBottom(emptyBackground, bounds, bar) - 3;
     const int skatLeft = size == 1 ? skatX - 15 : skatX;
     SetRect(&skatPlaces[0], skatLeft, skatBottom - h, skatLeft + w, skatBottom);
     skatPlaces[1] = skatPlaces[0];
@@ -204,7 +301,9 @@ void SkatTablePane::LayoutSpeechRects(double scale) {
     CardSetSize(settings, 0, &w, &h);
     RECT bounds;
     GetBounds(&bounds);
-    const int bottom = TablePictureBottom(emptyBackground, bounds) - 93;
+    RECT bar;
+    GetStatusBarRect(&bar);
+    const int bottom = TableBottom(emptyBackground, bounds, bar) - 93;
     const int first = static_cast<int>(215 * scale);
     SetRect(&speechRects[0], first, bottom - h, first + w, bottom);
     const int second = first + w + static_cast<int>(70 * scale);
@@ -247,22 +346,17 @@ void SkatTablePane::MoveControlsBeside(const RECT& bounds) {
     }
     RECT skat;
     GetSkatArea(&skat);
-    int y = skat.top + 4;
-    int lw, lh;
-    size(kSkatGameList, &lw, &lh);
-    place(kSkatGameList, skat.left + 40, y + 27);
-    y += 27 + lh + 4;
-    for (int id = kSkatHandBox; id <= kSkatSchwarzBox; ++id) {
-        int iw, ih;
-        size(id, &iw, &ih);
-        place(id, skat.left + 40, y);
-        y += ih + 2;
-    }
-    for (int id : {kSkatPlay, kSkatDeclareHand}) {
-        int iw, ih;
-        size(id, &iw, &ih);
-        place(id, (skat.left + skat.right - iw) / 2, skat.bottom + 4);
-    }
+    RECT cards[12];
+    std::copy(std::begin(handRects), std::end(handRects), cards);
+    cards[10] = skatPlaces[0];
+    cards[11] = skatPlaces[1];
+    PlaceDeclarationControls(table, skat, client, cards, 12);
+    RECT bar;
+    GetStatusBarRect(&bar);
+    RECT table3[23];
+    std::copy(std::begin(trickRects), std::end(trickRects), table3);
+    std::copy(&opponentRects[0][0], &opponentRects[0][0] + 20, table3 + 3);
+    PlacePutAway(table, client, bar, table3, 23);
     RECT closing;
     CentreAtBottom(closingPicture, &closing);
     int cw, ch;
