@@ -10,9 +10,11 @@ is photographed. Then the table begins anew (another series), and for each file:
 clicks, the path typed into the system's open dialog: the table stands in the saved phase and
 shows, at the layout's places of the player's cards, the trick, the skat and the play area,
 the pixels it showed when the game was saved; File > Save writes the file again without a
-dialog, byte for byte the same. Last, a copy of the phase-3 file cut in half: File > Open
-shows a message that names it; after its OK the table stands in its phase with its pixels as
-before, and File > Save writes the old file again, the cut copy left as it was.
+dialog, byte for byte the same but for the player's statistics, which the games played since
+moved on and which opening a game keeps as the player has them. Last, a copy of the phase-3
+file cut in half: File > Open shows a message that names it; after its OK the table stands in
+its phase with its pixels as before, and File > Save writes the old file again, the cut copy
+left as it was.
 """
 import argparse
 import os
@@ -112,6 +114,9 @@ class SkatSaveOpen(sg.SaveOpen):
         self.type_path(sg.windows_path(path), what)
 
     def open_each(self, shown):
+        # The player's statistics as they stand now: the games played after a file was written
+        # moved them on, and an open without Shift keeps the player's own.
+        statistics = player_statistics(sg.read(os.path.join(self.args.work, f"skat{PHASES[-1]}.dat")))
         for phase in PHASES:
             path = os.path.join(self.args.work, f"skat{phase}.dat")
             data = sg.read(path)
@@ -127,14 +132,9 @@ class SkatSaveOpen(sg.SaveOpen):
                 time.sleep(0.2)
             check(os.stat(path).st_mtime_ns != stamp, f"File > Save did not write the opened phase-{phase} file")
             again = sg.read(path)
-            if phase == 4:
-                check(again == data, f"File > Save of the opened phase-{phase} game wrote other bytes: "
-                                     f"{differences(data, again)}")
-            elif again != data:
-                # A game in the declaration or in play that stood open at the table for a while:
-                # the computer player's part of the file may have moved on meanwhile.
-                print(f"{what}: saved again with other bytes in the player's part: "
-                      f"{differences(data, again)}", flush=True)
+            expected = with_statistics(data, statistics)
+            check(again == expected, f"File > Save of the opened phase-{phase} game wrote other bytes: "
+                                     f"{differences(expected, again)}")
             print(f"{what}: shown as saved, saved again", flush=True)
 
     def open_cut(self):
@@ -179,9 +179,63 @@ class SkatSaveOpen(sg.SaveOpen):
         self.open_cut()
 
 
+# The settings close the file. From offset 2590 of their body on they are the player's own
+# (statistics, window places), which opening a game without Shift leaves as they are; the
+# statistics (2592 up to the window places at 2892) move on with every game played.
+SETTINGS_SIZE = 3532
+STATISTICS = (2592, 2892)
+
+
+def player_statistics(data):
+    body = len(data) - SETTINGS_SIZE
+    return data[body + STATISTICS[0]:body + STATISTICS[1]]
+
+
+def with_statistics(data, statistics):
+    """The file with the player's statistics put in its settings."""
+    body = len(data) - SETTINGS_SIZE
+    return data[:body + STATISTICS[0]] + statistics + data[body + STATISTICS[1]:]
+
+
+# The Skat part after the version word and the header: its signature, the score list (its size
+# first), the deal state, the controller's run, the computer player's region, its four play
+# logs (each its size first) and its own fields at the end.
+SKAT_PART_START = 4 + 138
+FIXED_RECORDS = (("deal state", 250), ("controller run", 160), ("player region", 2556))
+
+
+def skat_parts(data):
+    """The records of a Skat file as (name, start, end), by the sizes the file gives."""
+    parts, at = [("header", 0, SKAT_PART_START)], SKAT_PART_START + 8
+    parts.append(("signature", SKAT_PART_START, at))
+
+    def sized(name):
+        nonlocal at
+        size = int.from_bytes(data[at:at + 4], "little", signed=True) if at + 4 <= len(data) else 0
+        parts.append((name, at, at + 4 + max(size, 0)))
+        at += 4 + max(size, 0)
+
+    sized("score list")
+    for name, size in FIXED_RECORDS:
+        parts.append((name, at, at + size))
+        at += size
+    for seat in range(4):
+        sized(f"play log {seat}")
+    parts.append(("player tail", at, at + 240))
+    parts.append(("series and director lists", at + 240, len(data) - SETTINGS_SIZE))
+    parts.append(("settings", len(data) - SETTINGS_SIZE, len(data)))
+    return parts
+
+
 def differences(a, b):
-    """Where two files part: the first offsets with both bytes, and the sizes."""
-    places = [f"{i}: {x} {y}" for i, (x, y) in enumerate(zip(a, b)) if x != y][:12]
+    """Where two files part: the first offsets with both bytes, each with the record it lies in
+    and its offset there, and the sizes."""
+    parts = skat_parts(a)
+
+    def place(i):
+        return next((f"{name}+{i - start}" for name, start, end in parts if start <= i < end), "?")
+
+    places = [f"{i} ({place(i)}): {x} {y}" for i, (x, y) in enumerate(zip(a, b)) if x != y][:12]
     return "; ".join(places) + f"; sizes {len(a)} {len(b)}"
 
 

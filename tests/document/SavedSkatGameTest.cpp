@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+#include <set>
 #include <string>
 
 #include "SavedGameReads.h"
@@ -113,6 +115,31 @@ TEST(SavedSkatGame, ReadAtEveryMomentWritesTheSameAndPlaysOnTheSame) {
         EXPECT_EQ(reading->stalls + saving->stalls, 0);
         const ByteImage a = saving->Save(), b = reading->Save();
         EXPECT_EQ(a, b) << "first difference at " << FirstDifference(a, b);
+    }
+}
+
+// A game saved at any card of a series (suit games, Grand, Null and Ramsch, with the trick
+// empty, begun or waiting for its last card) is read back: the checks across the records hold
+// for every deal, not only for one.
+TEST(SavedSkatGame, EveryMomentInPlayOfASeriesIsRead) {
+    for (std::uint32_t seed : {kSeed, kSeed + 1, kSeed + 2}) {
+        auto t = std::make_unique<SkatTable>(seed);
+        SkatTable reader(seed + 100);
+        std::set<int> gameTypes;
+        for (int steps = 0; steps < 700; ++steps, t->Step()) {
+            // The game over is saved by the table at its end, not in play.
+            if (t->cursor.step != Step::kCard || t->table.IsGameOver())
+                continue;
+            gameTypes.insert(t->table.dealState->gameType);
+            const ByteImage saved = t->Save();
+            StagedGame staged;
+            ASSERT_EQ(GameDocument::Decode(saved, reader.Set(), &staged), ReadOutcome::kRead)
+                << "seed " << seed << ", step " << steps << ", game type "
+                << int(t->table.dealState->gameType) << ", trick "
+                << int(t->table.dealState->trickNumber) << ", cards in it "
+                << t->cursor.cardsInTrick;
+        }
+        EXPECT_GE(gameTypes.size(), 2u) << "seed " << seed;
     }
 }
 

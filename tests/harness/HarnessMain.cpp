@@ -1808,6 +1808,10 @@ void TakeCommand(long number, const char* word, int value, int read) {
                 options->requiredSolo = v;
         }
     } else if (std::strcmp(word, "skatfile") == 0) {
+        // Playing to the phase waits in message loops of its own (the deal, the trick), where
+        // this timer runs again: the command counts as taken before, or it would run again
+        // inside itself and play on the game the outer run is still saving.
+        gCommandDone = number;
         WriteSkatFile(value);
     } else if (TakeBiddingCommand(word, value)) {
     } else if (std::strcmp(word, "dump") == 0) {

@@ -12,6 +12,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -706,6 +707,139 @@ INSTANTIATE_TEST_SUITE_P(GameDocumentWin, SkatGameTest,
                          [](const testing::TestParamInfo<TablePhase>& info) {
                              return "Phase" + std::to_string(int(info.param));
                          });
+
+// What the Skat table shows of a game, as a player sees and may act on it: the phase, the
+// cards in the rows, the auction's state and seat to speak, the trick and the selected card, Put Away, the
+// controls beside the hand and the score list.
+struct SkatTableView {
+    TablePhase phase;
+    std::vector<int> deck;
+    int dealer, bid;
+    int auctionBid, seatToSpeak, answers;
+    std::vector<int> passed;
+    std::vector<int> trick;
+    int trickNumber, seatToPlay, selection, putAway;
+    std::vector<int> controls; // 201..215: 2 shown, 1 enabled
+    std::vector<std::uint8_t> list;
+    bool operator==(const SkatTableView&) const = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const std::vector<int>& values) {
+    for (int value : values)
+        out << value << ' ';
+    return out;
+}
+
+std::ostream& operator<<(std::ostream& out, const SkatTableView& v) {
+    return out << "phase " << int(v.phase) << "; deck " << v.deck << "; dealer " << v.dealer
+               << " bid " << v.bid << "; auction bid " << v.auctionBid << " to speak "
+               << v.seatToSpeak << " answers " << v.answers << " passed " << v.passed
+               << "; trick " << v.trick << "number " << v.trickNumber << " to play "
+               << v.seatToPlay << " selection " << v.selection << " put away " << v.putAway
+               << "; controls " << v.controls << "; list of " << v.list.size() << " bytes";
+}
+
+SkatTableView ViewOfSkatTable() {
+    auto& table = dynamic_cast<SkatTablePane&>(*GetTablePane());
+    SkatDocumentController& game = *gSkatGame;
+    SkatTableView v{};
+    v.phase = table.phase;
+    // Each row's cards in their order; a restored game sorts the rows anew, which closes the
+    // place of a card that lies in the trick.
+    for (std::uint8_t card : game.deck)
+        if (card)
+            v.deck.push_back(card);
+    v.dealer = game.dealer;
+    v.bid = game.bid;
+    if (table.phase == TablePhase::kDeal) {
+        v.auctionBid = table.auction.Bid();
+        v.seatToSpeak = table.auction.SeatToMove();
+        v.answers = table.auction.AwaitsAnswer();
+        for (int seat = 0; seat < 3; ++seat)
+            v.passed.push_back(table.auction.HasPassed(seat));
+    }
+    if (table.phase == TablePhase::kPlay) {
+        for (int seat = 0; seat < 3; ++seat) {
+            int card = 0;
+            game.GetTrickCard(seat, &card);
+            v.trick.push_back(card);
+        }
+        v.trickNumber = game.dealState->trickNumber;
+        v.seatToPlay = game.SeatToPlay();
+        v.selection = table.selection;
+        v.putAway = table.putAway;
+    }
+    for (int id = kSkatContinue; id <= kSkatDeclareHand; ++id) {
+        HWND item = table.Item(id);
+        const bool shown = item && (GetWindowLongA(item, GWL_STYLE) & WS_VISIBLE);
+        v.controls.push_back(shown ? 1 + (IsWindowEnabled(item) ? 1 : 0) : 0);
+    }
+    v.list = SkatListBytes();
+    return v;
+}
+
+// The human's card that the table's hint suggests (a legal one), played by the table.
+void PlaySuggestedCard() {
+    auto& table = dynamic_cast<SkatTablePane&>(*GetTablePane());
+    table.Suggest();
+    const int place = table.SelectedHandPosition();
+    ASSERT_GE(place, 1);
+    table.PlayCardAt(0, 0, place, 1);
+}
+
+struct SkatReopenCase {
+    const char* name;
+    TablePhase phase;
+    void (*reach)(); // brings the open Skat table to the state that is saved
+};
+
+// A Skat game saved in the auction, in play and at its end opens into a fresh table as it was:
+// the same auction with the same seat to speak and its controls, the same trick with Put Away
+// as it stood, the same result with the list booked once.
+TEST_F(GameDocumentWinTest, SavedSkatGamesReopenAsTheTableShowedThem) {
+    const SkatReopenCase cases[] = {
+        {"the auction at the human's first word", TablePhase::kDeal,
+         [] { GetTablePane()->SetPhase(TablePhase::kDeal, 0); }},
+        {"a trick waiting for the human's card", TablePhase::kPlay,
+         [] { ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kPlay)); }},
+        {"a full trick waiting for Put Away", TablePhase::kPlay,
+         [] {
+             ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kPlay));
+             PlaySuggestedCard();
+         }},
+        {"the game over and booked", TablePhase::kGameOver,
+         [] { ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kGameOver)); }},
+    };
+    int seed = 4711;
+    for (const SkatReopenCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        OpenSkatTable();
+        SeedRandom(static_cast<std::uint32_t>(++seed));
+        row.reach();
+        const SkatTableView shown = ViewOfSkatTable();
+        ASSERT_EQ(shown.phase, row.phase);
+        gGameDirty = 1;
+        answers_.push_back(Path("skat.dat"));
+        ASSERT_TRUE(SaveGame());
+        answers_.clear();
+        // A fresh table with another deal before the file is opened.
+        OpenSkatTable();
+        GetTablePane()->SetPhase(TablePhase::kDeal, 0);
+        gGameDirty = 0;
+        ResetAlertRecorder();
+        answers_.push_back(Path("skat.dat"));
+        ASSERT_TRUE(OpenGame());
+        EXPECT_EQ(AlertsNaming("skat.dat"), 0);
+        EXPECT_EQ(ViewOfSkatTable(), shown);
+        // The opened table stands for a while as a player sees it: drawn, its timers running.
+        for (DWORD end = GetTickCount() + 1500; GetTickCount() < end; Sleep(20)) {
+            UpdateWindow(gWindowSlots[kTableSlot]);
+            Pump();
+        }
+        EXPECT_EQ(ViewOfSkatTable(), shown) << "after standing open";
+        DeleteFileA(Path("skat.dat").c_str());
+    }
+}
 
 struct RefusedSkatCase {
     const char* name;
