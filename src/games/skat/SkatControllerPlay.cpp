@@ -686,11 +686,12 @@ bool SkatController::ClaimRest(int seat) {
         AwardRemainingPoints(seat, false);
         return true;
     }
-    // A defender concedes the declarer the least result that wins and reaches the bid.
+    // A defender concedes the declarer the least result that wins and reaches the bid. The
+    // answer says whether the declarer gave up: here never, in Null as in the other games.
     int p = state.cardPoints[0];
     AwardRemainingPoints(seat, false);
     if (state.gameType == kSkatNull)
-        return true;
+        return false;
     const int contract = state.workRecord.contractByte;
     if (p > 119 || (contract & kContractSchwarzAnnounced)) {
         state.schneiderFlag = 1;
@@ -710,14 +711,14 @@ bool SkatController::ClaimRest(int seat) {
         return exactGameValue >= bid && state.gameWon == 1;
     };
     if (value(p))
-        return true;
+        return false;
     state.schneiderFlag = 1;
     if (value(std::max(p, 91)))
-        return true;
+        return false;
     state.schwarzFlag = 1;
     state.tookTrick[1] = 0;
     value(120);
-    return true;
+    return false;
 }
 
 void SkatController::RecordClaim(bool, int seat) {

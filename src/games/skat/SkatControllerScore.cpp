@@ -66,7 +66,8 @@ void SkatController::ScoreGame(bool gaveUp, bool conceded) {
     } else if (type == kSkatNull) {
         ScoreNullGame(gaveUp);
     } else if (type == kSkatSuitGame || type == kSkatGrand) {
-        ComputeGameResult(gaveUp, conceded);
+        // A defender's concession has set the least winning result already: keep its levels.
+        ComputeGameResult(gaveUp, conceded || this->conceded != 0);
         ScoreDeclarerGame();
     } else if (gaveUp || type != kSkatRamsch) {
         ScoreGivenUpRamsch();

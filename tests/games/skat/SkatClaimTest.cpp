@@ -369,4 +369,125 @@ TEST(SkatClaimTest, NullSuitsWorkedOutByHand) {
     }
 }
 
+
+// --- the controller's own claim test: the seat on lead takes every trick, whatever the split ---
+
+// The claimer's question answered by the search for every split of the cards it does not see
+// between the two other seats.
+bool HoldsForEverySplit(Position p, const std::vector<int>& unseen, int firstSeat) {
+    const int secondSeat = 3 - p.declarer - firstSeat;
+    const std::size_t firstCount = p.hands[firstSeat].size();
+    const std::size_t n = unseen.size();
+    for (unsigned mask = 0; mask < (1u << n); ++mask) {
+        if (static_cast<std::size_t>(__builtin_popcount(mask)) != firstCount)
+            continue;
+        p.hands[firstSeat].clear();
+        p.hands[secondSeat].clear();
+        for (std::size_t i = 0; i < n; ++i)
+            p.hands[mask & (1u << i) ? firstSeat : secondSeat].push_back(unseen[i]);
+        if (!ClaimHolds(p))
+            return false;
+    }
+    return true;
+}
+
+TEST(SkatClaimTest, TheDeclarerOnLeadTakesTheRestOnlyWithEveryTrickSure) {
+    const std::vector<int> grandDefence = {C + k7, S + kA, S + kT, S + kK, S + kQ, S + k9, S + k8,
+                                           S + k7, H + kA, H + kT};
+    const std::vector<int> secondDefence = {H + kK, H + kQ, H + k9, H + k8, H + k7,
+                                            D + kA, D + kT, D + kK, D + kQ, D + k9};
+    const struct {
+        const char* name;
+        Kind kind;
+        std::vector<int> declarer, first, second;
+        bool takesRest; // worked out by hand
+    } cases[] = {
+        // The Jacks draw no trumps; then the Clubs from the Ace down are all masters.
+        {"Grand: four Jacks and six Clubs from the Ace",
+         kGrand,
+         {C + kJ, S + kJ, H + kJ, D + kJ, C + kA, C + kT, C + kK, C + kQ, C + k9, C + k8},
+         grandDefence,
+         secondDefence,
+         true},
+        // The Clubs Ace is out: a Club trick is lost.
+        {"Grand: four Jacks and six Clubs without the Ace",
+         kGrand,
+         {C + kJ, S + kJ, H + kJ, D + kJ, C + k7, C + kT, C + kK, C + kQ, C + k9, C + k8},
+         {C + kA, S + kA, S + kT, S + kK, S + kQ, S + k9, S + k8, S + k7, H + kA, H + kT},
+         secondDefence,
+         false},
+        // Seven top trumps draw the four out; the three Aces follow.
+        {"Clubs: seven top trumps and three Aces",
+         kSuit,
+         {C + kJ, S + kJ, H + kJ, D + kJ, C + kA, C + kT, C + kK, S + kA, H + kA, D + kA},
+         {C + kQ, C + k9, S + kT, S + kK, S + kQ, S + k9, H + kT, H + kK, H + kQ, H + k9},
+         {C + k8, C + k7, S + k8, S + k7, H + k8, H + k7, D + kT, D + kK, D + kQ, D + k9},
+         true},
+        // Five trumps out against the declarer's four: a side Ace may be ruffed.
+        {"Clubs: side Aces that need the others to follow",
+         kSuit,
+         {C + kJ, S + kJ, C + kA, C + kT, S + kA, S + kT, S + kK, H + kA, D + kA, D + kT},
+         {H + kJ, D + kJ, C + kK, S + kQ, S + k9, S + k8, S + k7, H + kT, H + kK, H + kQ},
+         {C + kQ, C + k9, C + k8, H + k9, H + k8, H + k7, D + kK, D + kQ, D + k9, D + k8},
+         false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Table t;
+        Position p;
+        p.kind = k.kind;
+        p.trumpSuit = 3;
+        p.hands[0] = k.declarer;
+        p.hands[1] = k.first;
+        p.hands[2] = k.second;
+        const std::vector<int> skat = CardsNotHeld(p);
+        ASSERT_EQ(skat.size(), 2u);
+        BuildState(p, {}, skat, *t.game.dealState);
+        t.game.SetUpPlayerForGame(skat[0], skat[1]);
+        EXPECT_EQ(t.game.CanTakeRest(0), k.takesRest);
+    }
+    // Late positions, the answer searched over every split of the unseen cards.
+    const struct {
+        const char* name;
+        Kind kind;
+        std::vector<int> declarer, first, second;
+    } late[] = {
+        {"Grand: two Jacks out, three masters", kGrand,
+         {C + kJ, S + kJ, C + kA, C + kT}, {H + kJ, C + k7, D + k7, D + k8},
+         {D + kJ, S + k7, S + k8, S + k9}},
+        {"Grand: a master Jack, then the Clubs", kGrand,
+         {C + kJ, C + kA, C + kT, C + kK}, {D + kJ, C + k7, D + k7, D + k8},
+         {S + k7, S + k8, S + k9, H + k7}},
+        {"Grand: the Clubs 9 under an outstanding King", kGrand,
+         {C + kJ, C + kA, C + kT, C + k9}, {C + kK, D + k7, D + k8, D + k9},
+         {S + k7, S + k8, S + k9, H + k7}},
+        {"Clubs: top trumps and an Ace", kSuit,
+         {C + kJ, S + kJ, C + kA, H + kA}, {C + k7, D + k7, D + k8, D + k9},
+         {C + k8, S + k8, S + k9, H + k7}},
+    };
+    for (const auto& k : late) {
+        SCOPED_TRACE(k.name);
+        Table t;
+        Position p;
+        p.kind = k.kind;
+        p.trumpSuit = 3;
+        p.hands[0] = k.declarer;
+        p.hands[1] = k.first;
+        p.hands[2] = k.second;
+        std::vector<int> unseen = k.first;
+        unseen.insert(unseen.end(), k.second.begin(), k.second.end());
+        const std::vector<int> gone = CardsNotHeld(p);
+        BuildState(p, gone, {}, *t.game.dealState);
+        t.game.SetUpPlayerForGame(0, 0);
+        // The claimer remembers the tricks before.
+        ComputerPlayer& player = *t.game.player;
+        player.trickNumber = t.game.dealState->trickNumber;
+        for (int natural : gone) {
+            const int card = ToPlayerCardCode(ToSkatRankOrder(natural));
+            player.playedMasks[RankCodeOf(card)] |= static_cast<std::uint16_t>(1u << (2 * ::SuitOf(card)));
+        }
+        EXPECT_EQ(t.game.CanTakeRest(0), HoldsForEverySplit(p, unseen, 1));
+    }
+}
+
 } // namespace

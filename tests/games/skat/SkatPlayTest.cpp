@@ -313,6 +313,63 @@ TEST(SkatPlayTest, DefenderConcedingGivesTheLeastWinningResult) {
     }
 }
 
+// A seeded deal in which the given seat declares the given game at bid 18 (declared as a
+// person would, so that the game is the one asked for); seats 1 and 2 are computer seats.
+struct DeclaredTable {
+    SettingsBody settings = skat_hands::TableSettings(10, 10);
+    SkatController c;
+    DeclaredTable(int declarer, SkatDeclarationWord word) {
+        c.Initialize(&settings, 0);
+        c.SetSeatKinds(0, 0, 0);
+        SeedRandom(11);
+        c.NewDeal(false);
+        c.bid = 18;
+        c.EndBidding(declarer, false);
+        c.DeclareGame(c.deck[30], c.deck[31], word);
+        c.SetSeatKinds(0, 1, 1);
+    }
+    // The human misplays: the table ends the game with the controller's answer as the
+    // declarer's give-up, and books it.
+    const SkatScoreRecord& HumanMisplays() {
+        const bool declarerGaveUp = c.ClaimRest(0);
+        c.EndGame(declarerGaveUp, c.claimActive);
+        return *LastSkatScoreRecord(c.listHandle);
+    }
+};
+
+// A revoke loses only for the declarer: a defender's revoke gives the declarer the game, in
+// Null as in a suit game. Null is worth 23; lost, twice that.
+TEST(SkatPlayTest, AMisplayLosesOnlyTheDeclarersOwnGame) {
+    const struct {
+        int declarer;
+        int booked;
+    } cases[] = {{1, 23}, {2, 23}, {0, -46}};
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.declarer);
+        DeclaredTable t(k.declarer, kDeclNull);
+        ASSERT_EQ(t.c.dealState->gameType, kSkatNull);
+        const SkatScoreRecord& last = t.HumanMisplays();
+        EXPECT_EQ(last.declarer, k.declarer);
+        EXPECT_EQ(last.won, k.booked > 0 ? 1 : 0);
+        EXPECT_EQ(last.seatValue[k.declarer], k.booked);
+    }
+}
+
+// A defender's misplay when only Schneider reaches the bid: the conceded Schneider is booked,
+// and the declarer wins at the bid.
+TEST(SkatPlayTest, ADefendersMisplayBooksTheSchneiderThatReachesTheBid) {
+    DeclaredTable t(1, kDeclClubs);
+    ASSERT_EQ(t.c.dealState->gameType, kSkatSuitGame);
+    t.c.ComputeDeclaredValue(1);
+    const int levels = t.c.exactGameValue / 12; // matadors and game
+    ASSERT_GT(levels, 1);
+    t.c.bid = static_cast<std::int16_t>(12 * (levels + 1));
+    const SkatScoreRecord& last = t.HumanMisplays();
+    EXPECT_EQ(last.won, 1);
+    EXPECT_EQ(last.seatValue[1], 12 * (levels + 1));
+    EXPECT_EQ(t.c.dealState->schneiderFlag, 1);
+}
+
 // Seat 0's first lead as a defender in Null is remembered by its suit, once; a declarer's lead,
 // another seat's and a lead in another game are not.
 TEST(SkatPlayTest, TheNullLeadIsNotedForSeatZeroLeadingAsADefender) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatGameValues.h"
 #include "records/SettingsLayout.h"
 
 namespace skat_table {
@@ -434,7 +435,13 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
                 } else if (d == 0) {
                     // The misplaying declarer loses the game.
                     EXPECT_EQ(last->won, 0);
-                } else if (g.type != kSkatNull) {
+                } else if (g.type == kSkatNull) {
+                    // A defender's revoke gives the Null declarer the game, unless the bid was
+                    // above the Null game's value.
+                    const int value = NullGameValue(s.workRecord.nullVariant);
+                    EXPECT_EQ(last->won, game->bid <= value ? 1 : 0) << "bid " << game->bid;
+                    EXPECT_EQ(last->declarer, d);
+                } else {
                     // The rest goes to the declarer: the defenders keep what they took, the
                     // declarer has at least the 61 of a won game (an overbid may still lose).
                     EXPECT_EQ(s.cardPoints[1], partyPoints[1]);
