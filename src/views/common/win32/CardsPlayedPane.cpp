@@ -17,6 +17,7 @@ constexpr int kLabelX = 5;
 constexpr int kRowLine = 12;
 constexpr int kSuitNameList = 1501;
 constexpr int kFirstSuitName = 11;
+constexpr int kNumberX = 62; // the trick numbers' left end in the first column
 
 // The style of each seat's numbers, and of the same seat when it led the trick.
 constexpr int kSeatStyles[4] = {0, kStyleUnderline, kStyleBold | kStyleUnderline,
@@ -70,6 +71,16 @@ void CardsPlayedPane::DrawFitted(const char* text, int x, int baseLine, int limi
     MoveTo(x, baseLine);
     DrawString(text, false);
     TextSize(kGridTextSize);
+}
+
+void CardsPlayedPane::WriteColumnNumber(int number, int column, int row, const RECT* grid) {
+    char text[16];
+    NumToString(number, text);
+    const int width = GetColumnWidth();
+    const int limit =
+        column + 1 < kColumns ? grid->left + kFirstColumnLine + width * (column + 1) : grid->right;
+    DrawFitted(text, grid->left + kNumberX + width * column,
+               grid->top + kRowBaseLine + kRowHeight * row, limit - 1, kGridTextSize);
 }
 
 // The base implementation writes nothing; each game places its cards.

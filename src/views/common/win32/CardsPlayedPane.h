@@ -44,6 +44,8 @@ class CardsPlayedPane : public Pane {
     // Writes the rank letters over the eight columns, each fitted into its column, and the
     // lines between the columns.
     void WriteColumnLetters(const char* const letters[kColumns], const RECT* grid);
+    // Writes the trick number into a cell: column 0 to 7 from the left, row by suit.
+    void WriteColumnNumber(int number, int column, int row, const RECT* grid);
     // Draws the text with its left end at (x, baseLine) at the size, or at the largest smaller
     // size at which it ends before limit.
     void DrawFitted(const char* text, int x, int baseLine, int limit, int size);

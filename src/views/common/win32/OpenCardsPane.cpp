@@ -4,11 +4,13 @@
 
 #include "engine/CardCodes.h"
 #include "games/fourseat/FourSeatController.h"
+#include "games/skat/SkatController.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
 #include "settings/Settings.h"
+#include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
@@ -42,8 +44,18 @@ void OpenCardsPane::InitSide(GameController* gameController, int seat, Settings*
     PrepareHand();
 }
 
-// The Skat hand's display order belongs to the Skat game, which keeps no hands yet.
-void OpenCardsPane::PrepareHand() {}
+// The Skat hand is ordered as the table orders the hands: by rank with its sort toggle on,
+// else in the dealt order with the suits arranged.
+void OpenCardsPane::PrepareHand() {
+    auto* skat = dynamic_cast<SkatController*>(controller);
+    if (!skat)
+        return;
+    auto* table = dynamic_cast<SkatTablePane*>(tablePane);
+    if (table && table->sortFlag)
+        skat->SortHandForDisplay(player);
+    else
+        skat->ArrangeHandForDisplay(player);
+}
 
 RECT OpenCardsPane::CardCell(int* set) {
     smallFaces = settings && settings->body.superSmallCards ? 1 : 0;
@@ -113,8 +125,7 @@ void OpenCardsPane::Draw(const RECT*) {
 }
 
 // The picture comes from the set the cell was measured from, whatever the cell's shape.
-void FourSeatOpenCardsPane::DrawCard(std::int16_t code, const RECT* rect) {
-    const int picture = code >= 1 && code <= 32 ? ConvertToPictureOrder(code) : 0;
+void OpenCardsPane::DrawCard(std::int16_t picture, const RECT* rect) {
     if (picture < 1 || picture > 32 || !settings) {
         Pane::DrawCard(0, rect);
         return;
@@ -124,6 +135,11 @@ void FourSeatOpenCardsPane::DrawCard(std::int16_t code, const RECT* rect) {
         DrawPicture(bitmap, rect);
     else
         EraseRect(rect);
+}
+
+void FourSeatOpenCardsPane::DrawCard(std::int16_t code, const RECT* rect) {
+    const int picture = code >= 1 && code <= 32 ? ConvertToPictureOrder(code) : 0;
+    OpenCardsPane::DrawCard(static_cast<std::int16_t>(picture), rect);
 }
 
 void FourSeatOpenCardsPane::PrepareHand() {

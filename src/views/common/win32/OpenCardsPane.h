@@ -17,6 +17,8 @@ class OpenCardsPane : public Pane {
   public:
     void GetBounds(RECT* bounds) override; // the content size
     void Draw(const RECT* rect) override;  // the rectangle is not used
+    // The card is a picture code (the Skat hand's own); drawn from the cell's picture set.
+    void DrawCard(std::int16_t picture, const RECT* rect) override;
 
     // The table pane is the Skat table's (its sort toggle orders the Skat hand); null for the
     // four-seat games. The window is set by the caller afterwards.
@@ -43,7 +45,7 @@ class OpenCardsPane : public Pane {
 
 class FourSeatOpenCardsPane : public OpenCardsPane {
   public:
-    // The card is a CardCode; it is drawn as its picture from the cell's set.
+    // The card is a CardCode; it is drawn as its picture.
     void DrawCard(std::int16_t code, const RECT* rect) override;
     void PrepareHand() override;
 };

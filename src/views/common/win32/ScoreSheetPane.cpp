@@ -5,16 +5,23 @@
 #include <cstring>
 
 #include "engine/CardCodes.h"
+#include "games/common/GameDocumentLink.h"
 #include "games/fourseat/FourSeatController.h"
 #include "games/fourseat/GameList.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDocumentController.h"
+#include "games/skat/SkatScoreList.h"
+#include "media/DeckManager.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Ports.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
+#include "settings/Settings.h"
 #include "views/common/win32/TableServices.h"
 #include "views/common/DoppelkopfGameNames.h"
+#include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
@@ -34,13 +41,36 @@ constexpr int kSkatX0 = 240;
 constexpr int kFourSeatContent = 595;
 constexpr int kSkatContent = 570;
 constexpr int kFourSeatTextSize = 9;
-constexpr int kSkatTextSize = 10;
+constexpr int kSkatSheetTextSize = 10;
 constexpr int kNumLabel = 1635;
 constexpr int kGameLabel = 1634;
 // Offsets from a seat column's left line.
 constexpr int kPointsX = 3;
 constexpr int kValueRight = 105;
 constexpr int kPotRight = 89;
+// The Skat sheet: the seats' value columns end at 340 + 110 seat; the opponents' playing
+// styles stand at 358 + 110 (seat - 1); the tournament footer's won and lost games end at 270
+// and 295 + 110 seat.
+constexpr int kSkatValueRight = 340;
+constexpr int kSkatStyleX = 358;
+constexpr int kSkatWonRight = 270;
+constexpr int kSkatLostRight = 295;
+constexpr int kSkatTournamentFooter = 29;
+constexpr int kPlainFooter = 16;
+constexpr int kTotalsBaseLine = 13;  // below the footer's line
+constexpr int kSecondTotalsRise = 3; // the tournament line's base line above the bottom
+constexpr int kMarkedNameWidth = 90; // narrower names carry the style mark
+constexpr int kMarkRoom = 15;
+constexpr int kReText = 1622;
+constexpr int kContraText = 1621;
+constexpr int kBockRoundText = 1057;
+// Entries of the Skat game names.
+constexpr int kFirstNullName = 5;
+constexpr int kSecondSuitNames = 18;
+constexpr int kGrandName = 4;
+constexpr int kRamschName = 16;
+constexpr int kPassedName = 17;
+constexpr int kHandName = 12; // 13 Schneider, 14 Schwarz, 15 Ouvert follow
 
 ScoreSheetFetcher& Fetcher() {
     static ScoreSheetFetcher fetcher;
@@ -73,7 +103,65 @@ int RecordsPresent(Handle list) {
     return std::clamp(count, 0, room);
 }
 
+// The entry of the Skat game names of a list's declaration word; -1 for none.
+int GetSkatGameNameIndex(int word) {
+    static constexpr int kNullBits[4] = {0x200, 0x400, 0x800, 0x1000};
+    for (int k = 0; k < 4; ++k)
+        if (word & kNullBits[k])
+            return kFirstNullName + k;
+    for (int suit = 0; suit < 4; ++suit)
+        if (word & (1 << suit))
+            return (gDeckVariant == 1 ? kSecondSuitNames : 0) + suit;
+    if (word & 0x10)
+        return kGrandName;
+    if (word & 0x4000)
+        return kRamschName;
+    if (word & 0x2000)
+        return kPassedName;
+    return -1;
+}
+
+void AppendItem(char* text, int size, const char* item) {
+    const std::size_t used = std::strlen(text);
+    if (used + 1 < static_cast<std::size_t>(size))
+        std::snprintf(text + used, size - used, ", %s", item);
+}
+
+// The adaptive styles' marks of the strategy codes.
+const char* StyleMark(int code) {
+    if (code >= 19 && code <= 22)
+        return " (E)";
+    if (code >= 29 && code <= 32)
+        return " (P)";
+    return "";
+}
+
 } // namespace
+
+void SkatScoreGameText(char* text, int size, int word, int flags) {
+    text[0] = '\0';
+    const int index = GetSkatGameNameIndex(word);
+    if (index < 0)
+        return;
+    if (gSkatGameNames[kGrandName][0] == '\0')
+        FillSkatGameNames();
+    std::snprintf(text, size, "%s", gSkatGameNames[index]);
+    static constexpr int kAnnounced[4] = {0x20, 0x40, 0x80, 0x100};
+    for (int k = 0; k < 4; ++k)
+        if (word & kAnnounced[k])
+            AppendItem(text, size, gSkatGameNames[kHandName + k]);
+    char item[256];
+    auto appendString = [&](int id) {
+        GetIndString(item, static_cast<std::int16_t>(id), 0);
+        AppendItem(text, size, item);
+    };
+    if (flags & kScoreFlagRe)
+        appendString(kReText);
+    if (flags & (kScoreFlagContraSeat0 | 2 | 4))
+        appendString(kContraText);
+    if (flags & kScoreFlagDoubling)
+        appendString(kBockRoundText);
+}
 
 void SetScoreSheetFetcher(ScoreSheetFetcher fetcher) {
     Fetcher() = std::move(fetcher);
@@ -126,11 +214,12 @@ void ScoreSheetPane::SetScrollRange(int lines) {
 }
 
 int ScoreSheetPane::GetFooterHeight() {
-    return 16;
+    return settings && settings->body.skatTournamentPoints ? kSkatTournamentFooter : kPlainFooter;
 }
 
 int ScoreSheetPane::GetLineCount() {
-    return 0; // the Skat game keeps no score list yet
+    Handle list = SkatList();
+    return list ? SkatScoreHead(list)->count : 0;
 }
 
 void ScoreSheetPane::PrepareDraw(int footerHeight, RECT* rect) {
@@ -194,8 +283,27 @@ bool ScoreSheetPane::DrawPage(const RECT* rect, int page) {
 
 void ScoreSheetPane::HandleClick(int, int, int) {}
 
-// The director's sheet replaces the controller's; without one the controller keeps its own.
-void ScoreSheetPane::Refresh() {}
+// The director's sheet replaces the controller's (and the document's); without one, or with a
+// damaged one, the controller keeps its own.
+void ScoreSheetPane::Refresh() {
+    auto& fetch = Fetcher();
+    auto* skat = dynamic_cast<SkatController*>(controller);
+    if (!fetch || !skat)
+        return;
+    Handle list = fetch(controller);
+    if (!list)
+        return;
+    if (!IsSkatScoreListSound(list)) {
+        DisposeHandle(list);
+        return;
+    }
+    if (skat->listHandle)
+        DisposeHandle(skat->listHandle);
+    skat->listHandle = list;
+    auto* linked = dynamic_cast<SkatDocumentController*>(skat);
+    if (linked && linked->document)
+        linked->document->SetRecordHandle(list);
+}
 
 void ScoreSheetPane::DrawNameCentred(const char* name, int left, int width, int baseLine,
                                      int textSize) {
@@ -229,13 +337,89 @@ void ScoreSheetPane::DrawHeader(const RECT& rect, int seats, int x0, int textSiz
     DrawAt(text, rect.left + kGameX + shift, rect.top + kHeaderBaseLine);
     for (int seat = 0; seat < seats; ++seat) {
         const int left = rect.left + x0 + kColumnWidth * seat;
-        char name[kNameTextSize] = "";
-        if (controller)
-            controller->GetPlayerNameC(name, seat);
-        DrawNameCentred(name, left, kNameWidth, rect.top + kHeaderBaseLine, textSize);
+        DrawSeatName(seat, left, rect.top + kHeaderBaseLine, textSize);
         Line(left, rect.top, left, rect.bottom);
     }
     Line(rect.left, rect.top + kHeaderLine, rect.right, rect.top + kHeaderLine);
+}
+
+void ScoreSheetPane::DrawSeatName(int seat, int left, int baseLine, int textSize) {
+    char name[kNameTextSize] = "";
+    if (controller)
+        controller->GetPlayerNameC(name, seat);
+    const SkatScoreRecord* last = LastSkatScoreRecord(SkatList());
+    TextSize(textSize);
+    const int width = StringWidth(name);
+    if (!last || width >= kMarkedNameWidth) {
+        DrawNameCentred(name, left, kNameWidth, baseLine, textSize);
+        return;
+    }
+    DrawAt(name, left + (kNameWidth - (width + kMarkRoom)) / 2, baseLine);
+    if (const char* mark = StyleMark(last->strategyCode[seat]); *mark)
+        DrawString(mark, false);
+}
+
+void ScoreSheetPane::DrawGameLines(const RECT& rect, int footer, int lines, int shift,
+                                   const std::function<void(int, int)>& drawLine) {
+    int index = std::max(0, static_cast<int>(GetControlValue(verticalBar)));
+    for (int base = rect.top + kFirstLineBase; base < rect.bottom - footer && index < lines;
+         base += kScoreLineHeight, ++index) {
+        char text[16];
+        std::snprintf(text, sizeof text, "%d", index + 1);
+        DrawAt(text, rect.left + (index + 1 >= 1000 ? kWideNumberX : kNumberX) + shift, base);
+        drawLine(index, base);
+    }
+}
+
+Handle ScoreSheetPane::SkatList() const {
+    auto* skat = dynamic_cast<SkatController*>(controller);
+    return skat && IsSkatScoreListSound(skat->listHandle) ? skat->listHandle : nullptr;
+}
+
+void ScoreSheetPane::DrawSkatLine(const RECT& rect, int index, int baseLine, int shift,
+                                  bool firstShown) {
+    Handle list = SkatList();
+    const SkatScoreRecord& record = *SkatScoreRecordAt(list, index);
+    char text[256];
+    SkatScoreGameText(text, sizeof text, record.declarationWord, record.flags);
+    DrawAt(text, rect.left + kGameX + shift, baseLine);
+    for (int seat = 0; seat < 3; ++seat) {
+        std::snprintf(text, sizeof text, "%d", record.seatValue[seat]);
+        DrawRightAligned(text, rect.left + kSkatValueRight + kColumnWidth * seat + shift, baseLine);
+    }
+    // A style is written where it starts: on the first line shown and where it changes.
+    const SkatScoreRecord* before = index > 0 ? SkatScoreRecordAt(list, index - 1) : nullptr;
+    for (int seat = 1; seat < 3; ++seat) {
+        const int code = record.strategyCode[seat];
+        if (!firstShown && before && before->strategyCode[seat] == code)
+            continue;
+        if (*GetStyleName(text, code))
+            DrawAt(text, rect.left + kSkatStyleX + kColumnWidth * (seat - 1) + shift, baseLine);
+    }
+}
+
+void ScoreSheetPane::DrawSkatTotals(const RECT& rect, int footer, int shift) {
+    Handle list = SkatList();
+    const SkatScoreHeader* head = list ? SkatScoreHead(list) : nullptr;
+    const int base = rect.bottom - footer + kTotalsBaseLine;
+    const bool tournament = GetFooterHeight() == kSkatTournamentFooter;
+    for (int seat = 0; seat < 3; ++seat) {
+        const int right = rect.left + kSkatValueRight + kColumnWidth * seat + shift;
+        const int offset = kColumnWidth * seat + shift;
+        char text[32];
+        std::snprintf(text, sizeof text, "%ld", static_cast<long>(head ? head->total[seat] : 0));
+        DrawRightAligned(text, right, base);
+        if (!tournament)
+            continue;
+        const int second = rect.bottom - kSecondTotalsRise;
+        std::snprintf(text, sizeof text, "%d", head ? head->won[seat] : 0);
+        DrawRightAligned(text, rect.left + kSkatWonRight + offset, second);
+        std::snprintf(text, sizeof text, "%d", head ? head->lost[seat] : 0);
+        DrawRightAligned(text, rect.left + kSkatLostRight + offset, second);
+        std::snprintf(text, sizeof text, "%ld",
+                      static_cast<long>(head ? head->tournamentTotal[seat] : 0));
+        DrawRightAligned(text, right, second);
+    }
 }
 
 void ScoreSheetPane::Draw(const RECT*) {
@@ -243,14 +427,19 @@ void ScoreSheetPane::Draw(const RECT*) {
     const int footer = GetFooterHeight();
     RECT rect;
     PrepareDraw(footer, &rect);
+    const int shift = -ScrollOffset();
     TextFont(kFontArial);
-    TextSize(kSkatTextSize);
+    TextSize(kSkatSheetTextSize);
     TextFace(0);
-    DrawHeader(rect, 3, kSkatX0 - ScrollOffset(), kSkatTextSize);
+    DrawHeader(rect, 3, kSkatX0 + shift, kSkatSheetTextSize);
+    int first = -1;
+    DrawGameLines(rect, footer, GetLineCount(), shift, [&](int index, int base) {
+        if (first < 0)
+            first = index;
+        DrawSkatLine(rect, index, base, shift, index == first);
+    });
     Line(rect.left, rect.bottom - footer, rect.right, rect.bottom - footer);
-    for (int seat = 0; seat < 3; ++seat)
-        DrawRightAligned("0", rect.left + 340 + kColumnWidth * seat - ScrollOffset(),
-                         rect.bottom - footer + 13);
+    DrawSkatTotals(rect, footer, shift);
     ClipToWindow();
 }
 
@@ -334,14 +523,10 @@ void DoppelkopfScorePane::Draw(const RECT*) {
 
     Handle list = List();
     const int n = RecordsPresent(list);
-    const int top = rect.top, bottom = rect.bottom, left = rect.left;
-    int index = std::max(0, static_cast<int>(GetControlValue(verticalBar)));
-    for (int base = top + kFirstLineBase; base < bottom - footer && index < n;
-         base += kScoreLineHeight, ++index) {
+    const int bottom = rect.bottom, left = rect.left;
+    DrawGameLines(rect, footer, n, shift, [&](int index, int base) {
         const GameRecord& record = *GameListRecord(list, index);
         char text[256];
-        std::snprintf(text, sizeof text, "%d", index + 1);
-        DrawAt(text, left + (index + 1 >= 1000 ? kWideNumberX : kNumberX) + shift, base);
         LineGameText(text, record);
         DrawAt(text, left + kGameX + shift, base);
         for (int seat = 0; seat < kListSeats; ++seat) {
@@ -360,7 +545,7 @@ void DoppelkopfScorePane::Draw(const RECT*) {
                 DrawAt(text, column + kPotRight - valueWidth - StringWidth(amount), base);
             }
         }
-    }
+    });
 
     Line(left, bottom - footer, rect.right, bottom - footer);
     const GameListHeader* header =

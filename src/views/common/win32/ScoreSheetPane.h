@@ -24,6 +24,10 @@ inline constexpr int kScoreColumnStep = 4;
 using ScoreSheetFetcher = std::function<Handle(GameController* controller)>;
 void SetScoreSheetFetcher(ScoreSheetFetcher fetcher);
 
+// The Skat score list's game text of a declaration word and the record's flags: the game,
+// the announcements, then Re, Contra and a Bock round; empty for a word that names no game.
+void SkatScoreGameText(char* text, int size, int word, int flags);
+
 class ScoreSheetPane : public Pane {
   public:
     void GetBounds(RECT* bounds) override;
@@ -59,6 +63,19 @@ class ScoreSheetPane : public Pane {
     // each name at most 105 pixels wide.
     void DrawHeader(const RECT& rect, int seats, int x0, int textSize);
     void DrawNameCentred(const char* name, int left, int width, int baseLine, int textSize);
+    // The seat's name in the header, centred in its column; the Skat sheet marks the
+    // opponents' adaptive styles after narrow names.
+    virtual void DrawSeatName(int seat, int left, int baseLine, int textSize);
+    // Draws the number of every game line that fits from the vertical bar's position on, and
+    // hands each line's index and base line to drawLine.
+    void DrawGameLines(const RECT& rect, int footer, int lines, int shift,
+                       const std::function<void(int index, int baseLine)>& drawLine);
+
+  private:
+    // The Skat sheet's parts.
+    Handle SkatList() const;
+    void DrawSkatLine(const RECT& rect, int index, int baseLine, int shift, bool firstShown);
+    void DrawSkatTotals(const RECT& rect, int footer, int shift);
 };
 
 // The four-seat sheet from the controller's game list.

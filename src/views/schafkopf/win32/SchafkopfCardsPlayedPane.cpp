@@ -11,7 +11,6 @@
 
 namespace {
 
-constexpr int kNumberX = 62; // the trick numbers' left end in the first column
 constexpr int kTricks = 8;
 
 } // namespace
@@ -37,14 +36,7 @@ int SchafkopfCardsPlayedPane::GetTrickLeader(int trick) {
 void SchafkopfCardsPlayedPane::WriteCellNumber(int card, int number, const RECT* grid) {
     if (card < 1 || card > 32)
         return;
-    const int row = (card - 1) / 8, step = (card - 1) % 8;
-    char text[16];
-    NumToString(number, text);
-    const int x = grid->left + kNumberX + GetColumnWidth() * step;
-    const int limit = step + 1 < kColumns
-                          ? grid->left + kFirstColumnLine + GetColumnWidth() * (step + 1)
-                          : grid->right;
-    DrawFitted(text, x, grid->top + kRowBaseLine + kRowHeight * row, limit - 1, kGridTextSize);
+    WriteColumnNumber(number, (card - 1) % 8, (card - 1) / 8, grid);
 }
 
 void SchafkopfCardsPlayedPane::WriteHeader(const RECT* grid) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "games/common/GameController.h"
+#include "games/skat/SkatController.h"
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
@@ -14,7 +15,9 @@
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
 #include "platform/win32/WindowsGlobals.h"
+#include "platform/win32/WindowSlots.h"
 #include "settings/Settings.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 
@@ -76,9 +79,18 @@ void ManualDealPane::InitSide(GameController* game, Settings* paneSettings, HWND
     fullGrid = full.bottom - full.top < gScreenRect.bottom - gScreenRect.top - 30 ? 1 : 0;
     ClearGrid();
     std::memset(placedCards, 0, sizeof placedCards);
-    // The Skat table keeps no deal buffer for this window yet: it starts from the whole deck.
-    if (seatCount == 3)
-        BuildDeck();
+    // Three seats: the Skat game's current deal in the places. Without a whole deal to show
+    // (no Skat game, or no deal yet) the window starts from the whole deck in the grid.
+    if (seatCount == 3) {
+        auto* skat = dynamic_cast<SkatController*>(controller);
+        if (skat && skat->IsDealCopyComplete()) {
+            std::uint8_t source[kDealCells] = {};
+            std::memcpy(source, skat->dealCopy, sizeof skat->dealCopy);
+            LoadDeal(source);
+        } else {
+            BuildDeck();
+        }
+    }
     shownSuitRow = 0;
     LayoutGrid();
     LayoutPlaces();
@@ -342,8 +354,16 @@ void ManualDealPane::HandleCommand(int id) {
     dealTaken = 1;
 }
 
-// The Skat table takes the deal with its own deal buffer, which comes with the Skat game.
-void ManualDealPane::TakeDeal() {}
+// The Skat game deals the laid cards again: the first leader is the seat after the dealer.
+void ManualDealPane::TakeDeal() {
+    auto* skat = dynamic_cast<SkatController*>(controller);
+    if (!skat)
+        return;
+    std::memcpy(skat->dealCopy, placedCards, sizeof skat->dealCopy);
+    skat->dealer = static_cast<std::int16_t>(PreviousSkatSeat(ChosenLeader()));
+    if (auto* table = static_cast<TablePane*>(gPaneSlots[0]))
+        table->ReplayGame(0);
+}
 
 void ManualDealPane::UpdateMenus() {}
 
@@ -388,8 +408,10 @@ void ManualDealPane::ReceiveValue(int command) {
     InvalidateAll();
 }
 
+// The seat after the Skat game's dealer.
 int ManualDealPane::FirstLeader() {
-    return 0;
+    auto* skat = dynamic_cast<SkatController*>(controller);
+    return skat ? NextSkatSeat(skat->dealer) : 0;
 }
 
 int ManualDealPane::ChosenLeader() {

@@ -1,8 +1,23 @@
 #include "views/skat/win32/SkatCardsPlayedPane.h"
 
+#include "document/GameDocument.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatDocumentController.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Ports.h"
+
+namespace {
+
+constexpr int kTricks = 10;
+constexpr int kSkatMark = 0; // the number the human declarer sees on the skat's cards
+constexpr int kNullWords = 0x200 | 0x400 | 0x800 | 0x1000;
+
+bool IsCard(int card) {
+    return card >= 1 && card <= 32;
+}
+
+} // namespace
 
 void SkatCardsPlayedPane::InitSide(GameController* gameController, HWND paneWindow,
                                   Settings* paneSettings) {
@@ -11,31 +26,84 @@ void SkatCardsPlayedPane::InitSide(GameController* gameController, HWND paneWind
     document = GetDocument();
 }
 
-// The Skat game keeps no document yet, so the Skat grid stays empty.
-void* SkatCardsPlayedPane::GetDocument() {
-    return nullptr;
+SkatController* SkatCardsPlayedPane::Skat() const {
+    return dynamic_cast<SkatController*>(controller);
 }
 
-int SkatCardsPlayedPane::GetSkatCard(int) {
-    return 0;
+GameDocument* SkatCardsPlayedPane::GetDocument() {
+    auto* skat = dynamic_cast<SkatDocumentController*>(controller);
+    return skat ? dynamic_cast<GameDocument*>(skat->document) : nullptr;
 }
 
-int SkatCardsPlayedPane::GetTrickCard(int, int) {
-    return 0;
+bool SkatCardsPlayedPane::GameDeclared() const {
+    return Skat() && Skat()->gameDeclared != 0;
 }
 
-int SkatCardsPlayedPane::GetTrickLeader(int) {
-    return -1;
+bool SkatCardsPlayedPane::NullDeclared() const {
+    return GameDeclared() && (Skat()->GetDeclarationWord() & kNullWords) != 0;
+}
+
+int SkatCardsPlayedPane::GetSkatCard(int index) {
+    if (!document || index < 0 || index > 1)
+        return 0;
+    const int card = document->header.skatCards[index];
+    return IsCard(card) ? card : 0;
+}
+
+int SkatCardsPlayedPane::GetTrickCard(int trick, int seat) {
+    if (!document || trick < 0 || trick >= kTricks || seat < 0 || seat >= kSkatSeats)
+        return 0;
+    const int card = document->header.trickEntries[trick][seat];
+    return IsCard(card) ? card : 0;
+}
+
+// The first trick has no earlier winner: its leader is never recorded.
+int SkatCardsPlayedPane::GetTrickLeader(int trick) {
+    if (!document || trick < 1 || trick >= kTricks)
+        return -1;
+    const int seat = document->header.trickWinners[trick];
+    return seat >= 0 && seat < kSkatSeats ? seat : -1;
+}
+
+// Skat rank order: the Jack (step 8) stands first, then 7 to Ace. In Null the natural order:
+// the Ace first, then 7 to King.
+void SkatCardsPlayedPane::WriteCellNumber(int card, int number, const RECT* grid) {
+    if (!IsCard(card))
+        return;
+    if (NullDeclared())
+        card = FromSkatRankOrder(card);
+    WriteColumnNumber(number, card % 8, (card - 1) / 8, grid);
 }
 
 void SkatCardsPlayedPane::Draw(const RECT* rect) {
     PortScope port(window);
-    EraseRect(rect);
+    document = GetDocument();
+    const bool declared = GameDeclared();
+    const bool null = NullDeclared();
+    // The Null order puts other letters over the columns: none of the old ones may stay.
+    if (!declared || (null && !nullLayout))
+        EraseRect(rect);
+    nullLayout = null ? 1 : 0;
     TextFont(kFontArial);
     TextSize(kGridTextSize);
     TextFace(0);
     WriteRowLabels(rect);
-    const char* letters[kColumns] = {UnterLabel(), " 7", " 8", " 9",
-                                     OberLabel(),  " K", "10", AceLabel()};
-    WriteColumnLetters(letters, rect);
+    const char* suitLetters[kColumns] = {UnterLabel(), " 7", " 8", " 9",
+                                         OberLabel(),  " K", "10", AceLabel()};
+    const char* nullLetters[kColumns] = {AceLabel(),   " 7",        " 8",       " 9",
+                                         "10",         UnterLabel(), OberLabel(), " K"};
+    WriteColumnLetters(null ? nullLetters : suitLetters, rect);
+    if (declared) {
+        if (Skat()->GetDeclarer() == 0) {
+            TextFace(kStyleBold);
+            WriteCellNumber(GetSkatCard(0), kSkatMark, rect);
+            WriteCellNumber(GetSkatCard(1), kSkatMark, rect);
+        }
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            for (int trick = 0; trick < kTricks; ++trick) {
+                TextFace(CardsPlayedSeatStyle(seat, GetTrickLeader(trick) == seat));
+                WriteCellNumber(GetTrickCard(trick, seat), trick + 1, rect);
+            }
+    }
+    TextFace(0);
 }

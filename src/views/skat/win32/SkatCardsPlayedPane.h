@@ -7,17 +7,29 @@
 
 #include "views/common/win32/CardsPlayedPane.h"
 
+class GameDocument;
+class SkatController;
+
 // The Skat level (three seats, ten tricks, the two skat cards); also the base of the Schafkopf
-// pane. Its game cards come from the Skat game document, which the Skat game fills.
+// pane. Its cards come from the header of the Skat game's document, where the cards are in
+// Skat rank order and each trick's winner is kept as the next trick's leader.
 class SkatCardsPlayedPane : public CardsPlayedPane {
   public:
     void Draw(const RECT* rect) override;
+    void WriteCellNumber(int card, int number, const RECT* grid) override;
     virtual void InitSide(GameController* controller, HWND window, Settings* settings);
-    virtual void* GetDocument();
-    virtual int GetSkatCard(int index);       // 0 or 1
+    // The document of the Skat game the pane shows; null when it has none.
+    virtual GameDocument* GetDocument();
+    virtual int GetSkatCard(int index);       // 0 or 1; 0 none
     virtual int GetTrickCard(int trick, int seat);
     virtual int GetTrickLeader(int trick);    // -1 none
 
-    void* document = nullptr;
-    std::uint8_t nullLayout = 0;
+    GameDocument* document = nullptr;
+    std::uint8_t nullLayout = 0; // the last drawing used the Null game's column order
+
+  private:
+    SkatController* Skat() const;
+    // A game is declared, and it is a Null game.
+    bool GameDeclared() const;
+    bool NullDeclared() const;
 };
