@@ -1540,24 +1540,13 @@ void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
         }
         PlayIdleSounds(tick, 1000, 3);
     } else if (phase == TablePhase::kPlay) {
-        if (putAwayOn && trickWaiting) {
-            if (autoContinueStart == 0) {
-                autoContinueStart = tick;
-            } else if (autoContinueStart > 0 && tick - autoContinueStart > limit) {
-                DisarmAutoContinue();
-                PressButton(kPutAwayButton);
-            }
-        }
+        if (putAwayOn && trickWaiting && AutoContinueDue(tick, limit, true))
+            PressButton(kPutAwayButton);
         if (!SuppressIdleSounds())
             PlayIdleSounds(tick, 1000, 3);
     }
     // The gauges ran out and the starved player has seen the cemetery: the story is over.
-    const GaugePane* gauges = roomPanel ? roomPanel->GetGaugePane() : nullptr;
-    if (gauges && gauges->IsCemeteryShown()) {
-        HideControls(0);
-        SetPhase(TablePhase::kLeaving, 0);
-        InvalidateAll();
-    }
+    LeaveWhenStarved(roomPanel ? roomPanel->GetGaugePane() : nullptr);
 }
 
 void FourPlayerTablePane::LeaveTable() {
@@ -1742,19 +1731,8 @@ void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_
     if (game)
         AddElapsedSeconds(game, &game->gameClock);
     FourPlayerTablePane::Idle(now, flag);
-    if (!game || IsRoomPhase() || game->gameClock == *shown || !window)
-        return;
-    // Drawing takes the table as the port, which makes it the active window: while a modal
-    // box or dialog (the file dialogs, the save question) stands in front, the clock would
-    // take the keyboard from it every second. It is drawn again once the dialog is gone.
-    if ((gMainWindow && !IsWindowEnabled(gMainWindow)) || !IsWindowEnabled(window))
-        return;
-    *shown = game->gameClock;
-    PortScope port(window);
-    RECT corner = cornerRect;
-    if (IsRectEmpty(&corner))
-        GetCornerRect(&corner);
-    DrawPlayerClock(game->gameClock, &corner);
+    if (game && !IsRoomPhase())
+        RedrawPlayerClock(game->gameClock, shown);
 }
 
 void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {

@@ -749,6 +749,42 @@ void TablePane::Idle(std::uint32_t now, int) {
         DrawGauges();
 }
 
+bool TablePane::AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire) {
+    if (autoContinueStart == 0) {
+        autoContinueStart = tick;
+        return false;
+    }
+    if (autoContinueStart < 0 || !mayFire || tick - autoContinueStart <= limit)
+        return false;
+    DisarmAutoContinue();
+    return true;
+}
+
+void TablePane::RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) {
+    if (clock == *shown || !window)
+        return;
+    // Drawing takes the table as the port, which makes it the active window: while a modal
+    // box or dialog (the file dialogs, the save question) stands in front, the clock would
+    // take the keyboard from it every second. It is drawn again once the dialog is gone.
+    if ((gMainWindow && !IsWindowEnabled(gMainWindow)) || !IsWindowEnabled(window))
+        return;
+    *shown = clock;
+    PortScope port(window);
+    RECT corner = cornerRect;
+    if (IsRectEmpty(&corner))
+        GetCornerRect(&corner);
+    DrawPlayerClock(clock, &corner);
+}
+
+bool TablePane::LeaveWhenStarved(const GaugePane* gauges) {
+    if (!gauges || !gauges->IsCemeteryShown())
+        return false;
+    HideControls(0);
+    SetPhase(TablePhase::kLeaving, 0);
+    InvalidateAll();
+    return true;
+}
+
 void TablePane::LeaveTable() {}
 bool TablePane::IsOpenSeries() {
     return false;

@@ -91,6 +91,16 @@ class TablePane : public Pane, public DirectedTable {
     virtual void SetIdleSoundStart(std::int32_t tick);
     virtual void PlayIdleSounds(std::int32_t now, std::int32_t interval, int seats);
     virtual void Idle(std::uint32_t now, int flag); // every timer tick
+    // The timer's step of an automatic continue (a trick put away, a button pressed) while
+    // the table waits for it: the first step after arming starts the wait; once more than
+    // `limit` ticks have passed since the start and `mayFire` holds, the wait is disarmed and
+    // true answered. A disarmed wait answers false.
+    bool AutoContinueDue(std::int32_t tick, std::int32_t limit, bool mayFire);
+    // The player clock drawn again when the game clock has moved past the value shown.
+    void RedrawPlayerClock(std::int32_t clock, std::int32_t* shown);
+    // The gauges ran out and the starved player has seen the cemetery: the controls go and the
+    // table leaves (phase 9). Answers whether it left.
+    bool LeaveWhenStarved(const GaugePane* gauges);
     virtual void LeaveTable();
     virtual bool IsOpenSeries();
     virtual void SetStakeState(int value);

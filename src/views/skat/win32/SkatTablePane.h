@@ -46,10 +46,10 @@ class SkatTablePane : public TablePane {
     void SetSelection(int card) override;                     // SkatTableDraw.cpp
     void Draw(const RECT* rect) override;                     // SkatTableDraw.cpp
     void DrawCard(std::int16_t card, const RECT* rect) override; // SkatTableDraw.cpp
-    void HandleRightClick() override;                         // table input (later)
-    void HandleMiddleClick() override;                        // table input (later)
-    void HandleClick(int x, int y, int doubleClick) override; // table input (later)
-    void HandleKey(std::int8_t key) override;                 // table input (later)
+    void HandleRightClick() override;                         // SkatTableInput.cpp
+    void HandleMiddleClick() override;                        // SkatTableInput.cpp
+    void HandleClick(int x, int y, int doubleClick) override; // SkatTableInput.cpp
+    void HandleKey(std::int8_t key) override;                 // SkatTableInput.cpp
     void HandleCommand(int id) override;
     void ApplyClaim(int flag, int seat) override; // the play (later)
     void GiveUp(int a, int b, int c) override;    // the play (later)
@@ -67,7 +67,7 @@ class SkatTablePane : public TablePane {
     int GetSideColumnWidth() override;
     void DrawPlayerBox(RECT* rect) override; // SkatTableDraw.cpp
     int GetRoom() override;
-    int HitTest(int x, int y) override; // table input (later)
+    int HitTest(int x, int y) override; // SkatTableInput.cpp
     std::uint32_t GetKindCode() override; // 'skat'
     bool IsGameRunning() override;
     void GetPlayArea(RECT* rect) override;
@@ -80,7 +80,7 @@ class SkatTablePane : public TablePane {
     void ReplayGame(int ask) override; // the play (later)
     void ContraCommand() override { AskContra(); }
     void DrawGauges() override; // SkatTableDraw.cpp
-    void Idle(std::uint32_t now, int flag) override; // table input (later)
+    void Idle(std::uint32_t now, int flag) override; // SkatTableInput.cpp
     void LeaveTable() override;                      // the play (later)
 
     // --- operations of the Skat table, in slot order ---
@@ -211,6 +211,24 @@ class SkatTablePane : public TablePane {
     // --- end of auction ---
 
     SkatController* Skat();
+
+    // --- input (SkatTableInput.cpp) ---
+    // The character as the table keys read it in this phase: the canonical key of the first
+    // table key that equals it and is taken now (the arrows as codes 28 to 31), else itself.
+    int MapTableKey(int key);
+    // A control is active while it is visible and enabled; pressing it runs its command.
+    bool IsActive(int id);
+    bool PressIfActive(int id);
+    void BiddingKey(int key);     // phase 1
+    void DeclarationKey(int key); // phase 2
+    void PlayKey(int key);        // phase 3, and phase 2's other keys
+    // Enter on the selected card: marked for the skat (phase 2) or played (phase 3).
+    void CommitSelectedCard();
+    // The keyboard's selection moved to hand place 1 to 10 or skat place 11, 12: shown, never
+    // played.
+    void ShowSelectionAt(int place);
+    // The room panel's clock and the player clock as last drawn.
+    std::int32_t shownClockSeconds = -1;
 
     // --- the phases' own steps and the commands of the auction and the play ---
     void EnterAuction(int keep);  // phase 1 (SkatTableAuction.cpp)

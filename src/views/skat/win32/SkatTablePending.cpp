@@ -8,11 +8,5 @@
 
 // ---- skat66b: the play and the game end ----
 
-// ---- input and menus (a later issue) ----
-void SkatTablePane::HandleRightClick() {}
-void SkatTablePane::HandleMiddleClick() {}
-void SkatTablePane::HandleClick(int, int, int) {}
-void SkatTablePane::HandleKey(std::int8_t) {}
+// ---- menus (a later issue) ----
 void SkatTablePane::UpdateMenus() {}
-int SkatTablePane::HitTest(int, int) { return 0; }
-void SkatTablePane::Idle(std::uint32_t now, int flag) { TablePane::Idle(now, flag); }
