@@ -13,6 +13,5 @@ void SkatTablePane::HandleRightClick() {}
 void SkatTablePane::HandleMiddleClick() {}
 void SkatTablePane::HandleClick(int, int, int) {}
 void SkatTablePane::HandleKey(std::int8_t) {}
-void SkatTablePane::UpdateMenus() {}
 int SkatTablePane::HitTest(int, int) { return 0; }
 void SkatTablePane::Idle(std::uint32_t now, int flag) { TablePane::Idle(now, flag); }
