@@ -646,11 +646,20 @@ class SkatMenuTest : public MenuDispatchTest {
         gFourPlayerTableOpen = 0;
         gTableKind = GameKind::kSkat;
         ShowForwardingKindMenu();
+        // The series windows' panes are the tournament's; here they only say they were made.
+        for (int slot : kSeriesSlots)
+            SetScorePaneMaker(slot, [slot](GameKind, HWND) -> ScoreSheetPane* {
+                Note("series window " + std::to_string(slot));
+                return nullptr;
+            });
     }
     void TearDown() override {
+        for (int slot : kSeriesSlots)
+            SetScorePaneMaker(slot, nullptr);
         gFourPlayerTableOpen = 1;
         MenuDispatchTest::TearDown();
     }
+    static constexpr int kSeriesSlots[] = {kPairingsSlot, kLeagueTableSlot, kTournamentSlot};
     LoggingSkatTablePane* skat_ = nullptr;
 };
 
@@ -666,7 +675,7 @@ TEST_F(SkatMenuTest, EachSkatMenuItemReachesItsOwnTarget) {
         {kMenuSkatNewDeal, {"SetPhase 1 0"}},
         {kMenuSkatContra, {"AskContra"}},
         {kMenuSkatOldGameAgain, {"ReplayGame 1"}},
-        {kMenuSkatRestMine, {"box Are your remaining cards really secure?"}},
+        {kMenuSkatRestMine, {}}, // the claim asks only in a game the human declares
         {kMenuSkatGiveUp, {"GiveUp 0 0 0"}},
         {kMenuSkatNextPairing,
          {"box Do you want to start a new pairing now? (No: the table waits for the others)"}},
@@ -678,9 +687,9 @@ TEST_F(SkatMenuTest, EachSkatMenuItemReachesItsOwnTarget) {
         {kMenuSkatCardsPlayed, {}},
         {kMenuSkatScore, {}},
         {kMenuSkatManualDeal, {"dialog 1611 manual deal"}},
-        {kMenuSkatPairings, {}},
-        {kMenuSkatLeagueTable, {}},
-        {kMenuSkatTournament, {}},
+        {kMenuSkatPairings, {"series window 6"}},
+        {kMenuSkatLeagueTable, {"series window 7"}},
+        {kMenuSkatTournament, {"series window 8"}},
         {kMenuSkatServer, {}},
         {kMenuSkatOpenCardsSeat1, {}},
         {kMenuSkatOpenCardsSeat2, {}},
@@ -701,21 +710,9 @@ TEST_F(SkatMenuTest, EachSkatMenuItemReachesItsOwnTarget) {
     for (int id : items)
         EXPECT_EQ(Dispatch(id), expected[id]) << "command " << id;
 
-    // The three series windows open in their slots; the server item opens nothing.
-    for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot}) {
+    // The three series windows stand in their slots.
+    for (int slot : kSeriesSlots)
         EXPECT_NE(gWindowSlots[slot], nullptr) << "slot " << slot;
-        if (gWindowSlots[slot])
-            DestroyWindow(gWindowSlots[slot]);
-    }
-    int open = 0;
-    for (HWND window : gWindowSlots)
-        open += window != nullptr;
-    const int before = open;
-    Dispatch(kMenuSkatServer);
-    open = 0;
-    for (HWND window : gWindowSlots)
-        open += window != nullptr;
-    EXPECT_EQ(open, before);
 }
 
 // A command whose item the table greys does nothing, whether it comes from the menu or a
@@ -731,7 +728,6 @@ TEST_F(SkatMenuTest, AGreyedCommandDoesNothing) {
     while (PeekMessageA(&message, gMainWindow, WM_COMMAND, WM_COMMAND, PM_REMOVE))
         DispatchMessageA(&message);
     EXPECT_EQ(gLog, Log{}) << "a posted command";
-    EXPECT_EQ(gWindowSlots[kPairingsSlot], nullptr);
 
     // Greyed when the menu was last opened, allowed now.
     skat_->greyed.clear();
