@@ -2,9 +2,6 @@
 // tables, in the pub story and in practice, and the two room phases that take the menu away.
 #include <windows.h>
 
-#include <algorithm>
-#include <iterator>
-
 #include "ResourceIds.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
