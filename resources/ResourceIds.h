@@ -12,9 +12,9 @@
 
 // ==== Menu commands ==========================================================================
 // An id is the menu's number x 100 + the item's place. The program's menu (shell.rc) carries
-// the Schafkopf table's Game, Announce and Windows items. The Doppelkopf and Skat tables answer
-// the ids of menus of their own, which this program does not carry; two keyboard shortcuts
-// send Skat ids.
+// the Schafkopf table's Game, Announce and Windows items. The Doppelkopf and Skat tables have
+// menus of their own (doppelkopf_menu.rc, skat_menu.rc), shown while such a table is open; two
+// keyboard shortcuts of the program's menu send Skat ids.
 
 // File
 #define kMenuNew 1001
@@ -112,7 +112,9 @@
 
 // The Skat table's Game and Windows commands
 #define kMenuSkatSuggestion 701
+#define kMenuSkatSorting 702 // checked while the hand is sorted
 #define kMenuSkatNewDeal 703
+#define kMenuSkatContra 704 // Contra, or Re for the declarer
 #define kMenuSkatOldGameAgain 705
 #define kMenuSkatRestMine 706
 #define kMenuSkatGiveUp 707
@@ -129,6 +131,7 @@
 #define kMenuSkatPairings 808
 #define kMenuSkatLeagueTable 809
 #define kMenuSkatTournament 810
+#define kMenuSkatServer 811 // the server window, which this program lacks: no action
 #define kMenuSkatOpenCardsSeat1 814 // the open cards of seats 1 and 2
 #define kMenuSkatOpenCardsSeat2 815
 
@@ -535,6 +538,13 @@
 
 // The keyboard shortcuts of that menu.
 #define kDoppelkopfAccelerators 101
+
+// The menu the main window shows at the Skat table (skat_menu.rc); its commands are those of
+// the Skat table above.
+#define kSkatMenu 102
+
+// The keyboard shortcuts of that menu.
+#define kSkatAccelerators 102
 
 // "New...": which game the new table plays (game_choice.rc).
 #define kGameChoiceDialog 1013

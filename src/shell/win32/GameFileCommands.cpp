@@ -380,8 +380,14 @@ void UpdateMenus() {
 void UpdatePlayerMenuNames() {
     if (!gMainMenu || !gSkatGame)
         return;
+    // The Skat table's own menu names its two opponents' items; the program's menu keeps
+    // the third name while a Skat table is open.
+    const bool skat = gTableKind == GameKind::kSkat;
+    const bool skatMenu = skat && GetMenuState(gMainMenu, kMenuSkatOpenCardsSeat1, MF_BYCOMMAND) !=
+                                      static_cast<UINT>(-1);
+    const int firstItem = skatMenu ? kMenuSkatOpenCardsSeat1 : kMenuOpenCardsSeat1;
     for (int player = 1; player <= 3; ++player) {
-        if (player == 3 && gTableKind == GameKind::kSkat)
+        if (player == 3 && skat)
             break;
         char name[kPlayerNameSize];
         gSkatGame->GetPlayerNameC(name, player);
@@ -391,8 +397,7 @@ void UpdatePlayerMenuNames() {
         item.cbSize = sizeof item;
         item.fMask = MIIM_STRING;
         item.dwTypeData = text;
-        SetMenuItemInfoA(gMainMenu, static_cast<UINT>(kMenuOpenCardsSeat1 - 1 + player), FALSE,
-                         &item);
+        SetMenuItemInfoA(gMainMenu, static_cast<UINT>(firstItem - 1 + player), FALSE, &item);
     }
 }
 

@@ -90,18 +90,38 @@ void RunKindDialog(HWND window, int templateId, DLGPROC schafkopfProcedure) {
         ApplyViewChange(false, false, false, 0);
 }
 
-// The menus the main window switches between: the program's own (loaded at the start) and the
-// Doppelkopf table's, loaded when first shown. The one not on the window is destroyed with it.
+// The menus the main window switches between: the program's own (loaded at the start) and those
+// of the tables that carry their own (Doppelkopf, Skat), each loaded when first shown. The ones
+// not on the window are destroyed with it.
+struct KindMenu {
+    GameKind kind;
+    int menuId;
+    int acceleratorsId;
+    HMENU menu;
+};
 HMENU sProgramMenu = nullptr;
-HMENU sDoppelkopfMenu = nullptr;
+KindMenu sKindMenus[] = {
+    {GameKind::kDoppelkopf, kDoppelkopfMenu, kDoppelkopfAccelerators, nullptr},
+    {GameKind::kSkat, kSkatMenu, kSkatAccelerators, nullptr},
+};
+
+KindMenu* KindMenuOf(GameKind kind) {
+    for (KindMenu& entry : sKindMenus)
+        if (entry.kind == kind)
+            return &entry;
+    return nullptr;
+}
 
 void DestroyDetachedMenus() {
     const HMENU shown = gMainWindow ? GetMenu(gMainWindow) : nullptr;
-    for (HMENU* menu : {&sProgramMenu, &sDoppelkopfMenu}) {
-        if (*menu && *menu != shown)
-            DestroyMenu(*menu);
-        *menu = nullptr;
-    }
+    auto destroy = [shown](HMENU& menu) {
+        if (menu && menu != shown)
+            DestroyMenu(menu);
+        menu = nullptr;
+    };
+    destroy(sProgramMenu);
+    for (KindMenu& entry : sKindMenus)
+        destroy(entry.menu);
 }
 
 } // namespace
@@ -111,11 +131,12 @@ void ShowForwardingKindMenu() {
         return;
     if (!sProgramMenu)
         sProgramMenu = gMainMenu;
-    const bool doppelkopf = ForwardingKind() == GameKind::kDoppelkopf;
-    if (doppelkopf && !sDoppelkopfMenu)
-        sDoppelkopfMenu = LoadMenuA(gAppInstance, MAKEINTRESOURCEA(kDoppelkopfMenu));
-    HMENU menu = doppelkopf && sDoppelkopfMenu ? sDoppelkopfMenu : sProgramMenu;
-    const int keys = doppelkopf && sDoppelkopfMenu ? kDoppelkopfAccelerators : kAcceleratorTable;
+    KindMenu* own = KindMenuOf(ForwardingKind());
+    if (own && !own->menu)
+        own->menu = LoadMenuA(gAppInstance, MAKEINTRESOURCEA(own->menuId));
+    const bool ownShown = own && own->menu;
+    HMENU menu = ownShown ? own->menu : sProgramMenu;
+    const int keys = ownShown ? own->acceleratorsId : kAcceleratorTable;
     if (menu && GetMenu(gMainWindow) != menu) {
         SetMenu(gMainWindow, menu);
         DrawMenuBar(gMainWindow);

@@ -243,6 +243,8 @@ enum class TableAction {
     AnnounceButton,    // the Doppelkopf table's announce button
     DoppelkopfCommand, // the Doppelkopf pane's own commands
     Suggest,
+    Sorting, // the Skat table's sorting switch
+    Contra,  // the Skat table's Contra or Re
     NewDeal,
     NewDealButton, // as the table's New Deal button: a finished series ends instead of dealing
     Replay,
@@ -346,8 +348,8 @@ constexpr TableCommand kDoppelkopfCommands[] = {
     {kMenuDoppelkopfCommandFirst, kMenuDoppelkopfCommandLast, A::DoppelkopfCommand},
 };
 
-// The Skat table's commands as far as they reach the shell before the Skat game is built:
-// its buttons and game commands go to the pane, its windows to their openers.
+// The Skat table's commands: its buttons and game commands go to the pane, its windows to
+// their openers.
 constexpr TableCommand kSkatCommands[] = {
     {201, 201, A::PaneAndRedraw},
     {202, 203, A::Pane},
@@ -358,7 +360,9 @@ constexpr TableCommand kSkatCommands[] = {
     {207, 207, A::Nothing},
     {kSkatOuvertBox, kSkatSchwarzBox, A::SkatBox},
     {kMenuSkatSuggestion, kMenuSkatSuggestion, A::Suggest},
+    {kMenuSkatSorting, kMenuSkatSorting, A::Sorting},
     {kMenuSkatNewDeal, kMenuSkatNewDeal, A::NewDeal},
+    {kMenuSkatContra, kMenuSkatContra, A::Contra},
     {kMenuSkatOldGameAgain, kMenuSkatOldGameAgain, A::Replay},
     {kMenuSkatRestMine, kMenuSkatRestMine, A::Claim},
     {kMenuSkatGiveUp, kMenuSkatGiveUp, A::GiveUp},
@@ -375,6 +379,7 @@ constexpr TableCommand kSkatCommands[] = {
     {kMenuSkatPairings, kMenuSkatPairings, A::PairingsWindow},
     {kMenuSkatLeagueTable, kMenuSkatLeagueTable, A::LeagueTableWindow},
     {kMenuSkatTournament, kMenuSkatTournament, A::TournamentWindow},
+    {kMenuSkatServer, kMenuSkatServer, A::Nothing},
     {kMenuSkatOpenCardsSeat1, kMenuSkatOpenCardsSeat2, A::ShowOpenCards,
      kMenuSkatOpenCardsSeat1 - 1},
     {kMenuSuperSmallCards, kMenuSuperSmallCards, A::SuperSmallCards},
@@ -438,6 +443,13 @@ void RunTableAction(GameKind kind, const TableCommand& command, int id, int noti
         break;
     case A::Suggest:
         pane->Suggest();
+        break;
+    case A::Sorting:
+        if (auto* skat = dynamic_cast<SkatTablePane*>(pane))
+            skat->ToggleSorting(1);
+        break;
+    case A::Contra:
+        pane->ContraCommand();
         break;
     case A::NewDeal:
         pane->SetPhase(TablePhase::kDeal, 0);
@@ -523,12 +535,26 @@ void RunTableAction(GameKind kind, const TableCommand& command, int id, int noti
     }
 }
 
+// Whether a command of the Skat table's menu is greyed as the table stands now. A posted
+// command or a shortcut may arrive long after the menu was last opened, so its state is taken
+// afresh; a command the shown menu has no item for is not held back.
+bool IsSkatMenuCommandGreyed(int id) {
+    HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
+    if (!menu || GetMenuState(menu, static_cast<UINT>(id), MF_BYCOMMAND) == static_cast<UINT>(-1))
+        return false;
+    UpdateMenus();
+    return !IsMenuItemEnabled(menu, id);
+}
+
 // A command of a game table: its table's action, or the room panel's when the table has none.
+// A command of the Skat menu whose item is greyed does nothing.
 INT_PTR TableCommandOf(GameKind kind, WPARAM wParam) {
     const int id = LOWORD(wParam);
     const TableCommand* command = FindTableCommand(kind, id);
     if (!command)
         return PassToRoomPanel(id);
+    if (kind == GameKind::kSkat && IsSkatMenuCommandGreyed(id))
+        return 1;
     RunTableAction(kind, *command, id, HIWORD(wParam));
     return 1;
 }

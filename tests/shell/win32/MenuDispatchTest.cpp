@@ -12,8 +12,10 @@
 
 #include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
+#include "games/skat/SkatDocumentController.h"
 #include "platform/Alerts.h"
 #include "platform/win32/ModalDialog.h"
+#include "records/ProgramFlags.h"
 #include "settings/Environment.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
@@ -26,7 +28,9 @@
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/TableProcedures.h"
 #include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
@@ -472,22 +476,26 @@ class ForwardingTest : public MenuDispatchTest {
 } // namespace
 
 // Menu commands, shortcuts, keys, activation and the menu opening go to the procedure of the
-// open table's kind, whatever the edition.
+// open table's kind, whatever the edition; the Doppelkopf and Skat tables show their own menus.
 TEST_F(ForwardingTest, TheOpenTablesKindTakesTheMainWindowsMessages) {
     using enum GameKind;
     struct Case {
         GameKind kind;
         bool doppelkopfMenu;
+        bool skatMenu;
         int ctrlH;               // the command Ctrl+H sends
         std::string ctrlHTarget; // and what it reaches
         Log suggestionOf1201;    // what command 1201 reaches
         Log announcementOf1303;  // and command 1303
     };
     const Case cases[] = {
-        {kDoppelkopf, true, kMenuDoppelkopfSuggestion, "Suggest", {"Suggest"}, {"Announce 2"}},
-        {kSchafkopf, false, kMenuSuggestion, "Suggest", {"room 1201"}, {"room 1303"}},
-        {kSkat, false, kMenuSuggestion, "room 401", {"room 1201"}, {"room 1303"}},
-        {kDoppelkopf, true, kMenuDoppelkopfSuggestion, "Suggest", {"Suggest"}, {"Announce 2"}},
+        {kDoppelkopf, true, false, kMenuDoppelkopfSuggestion, "Suggest", {"Suggest"},
+         {"Announce 2"}},
+        {kSchafkopf, false, false, kMenuSuggestion, "Suggest", {"room 1201"}, {"room 1303"}},
+        {kSkat, false, true, kMenuSkatSuggestion, "Suggest", {"room 1201"}, {"room 1303"}},
+        {kDoppelkopf, true, false, kMenuDoppelkopfSuggestion, "Suggest", {"Suggest"},
+         {"Announce 2"}},
+        {kSkat, false, true, kMenuSkatSuggestion, "Suggest", {"room 1201"}, {"room 1303"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "table kind " << static_cast<int>(c.kind));
@@ -496,6 +504,9 @@ TEST_F(ForwardingTest, TheOpenTablesKindTakesTheMainWindowsMessages) {
         EXPECT_EQ(GetMenuState(gMainMenu, kMenuDoppelkopfCommandFirst, MF_BYCOMMAND) !=
                       static_cast<UINT>(-1),
                   c.doppelkopfMenu);
+        EXPECT_EQ(GetMenuState(gMainMenu, kMenuSkatSorting, MF_BYCOMMAND) !=
+                      static_cast<UINT>(-1),
+                  c.skatMenu);
         EXPECT_EQ(ShortcutCommand('H'), c.ctrlH);
         ASSERT_FALSE(gLog.empty());
         EXPECT_EQ(gLog.back(), c.ctrlHTarget) << "the shortcut reached the table";
@@ -515,6 +526,7 @@ TEST_F(ForwardingTest, TheOpenTablesKindTakesTheMainWindowsMessages) {
     EXPECT_NE(GetMenuState(gMainMenu, kMenuSupra, MF_BYCOMMAND), static_cast<UINT>(-1));
     EXPECT_EQ(GetMenuState(gMainMenu, kMenuDoppelkopfCommandFirst, MF_BYCOMMAND),
               static_cast<UINT>(-1));
+    EXPECT_EQ(GetMenuState(gMainMenu, kMenuSkatSorting, MF_BYCOMMAND), static_cast<UINT>(-1));
     ACCEL table[64];
     const int count = CopyAcceleratorTableA(gAccelerators, table, 64);
     bool found = false;
@@ -589,4 +601,137 @@ TEST_F(MenuDispatchTest, EachDoppelkopfMenuItemReachesItsOwnTarget) {
     EXPECT_EQ(options->showRuleNotes, notes ? 0 : 1);
     EXPECT_EQ((GetMenuState(gMainMenu, kMenuRuleNotes, MF_BYCOMMAND) & MF_CHECKED) != 0,
               options->showRuleNotes != 0);
+}
+
+namespace {
+
+// The Skat table's pane as the menu reaches it; its menu state is the test's: every item of
+// Game and Windows may be chosen but those greyed.
+class LoggingSkatTablePane : public SkatTablePane {
+  public:
+    void Suggest() override { Note("Suggest"); }
+    void ToggleSorting(int toggle) override { Note("ToggleSorting " + std::to_string(toggle)); }
+    void AskContra() override { Note("AskContra"); }
+    void SetPhase(TablePhase phase, int flag) override {
+        Note("SetPhase " + std::to_string(static_cast<int>(phase)) + " " + std::to_string(flag));
+    }
+    void ReplayGame(int flag) override { Note("ReplayGame " + std::to_string(flag)); }
+    void GiveUp(int a, int b, int c) override {
+        Note("GiveUp " + std::to_string(a) + " " + std::to_string(b) + " " + std::to_string(c));
+    }
+    void HandleCommand(int id) override { Note("HandleCommand " + std::to_string(id)); }
+    void LeaveTable() override { Note("LeaveTable"); }
+    void ApplySettings() override { Note("ApplySettings"); }
+    void UpdateMenus() override {
+        for (int id = kMenuSkatSuggestion; id <= kMenuSkatOpenCardsSeat2; ++id) {
+            const bool grey = std::find(greyed.begin(), greyed.end(), id) != greyed.end();
+            EnableMenuItem(GetMenu(gMainWindow), static_cast<UINT>(id),
+                           MF_BYCOMMAND | (grey ? MF_GRAYED : MF_ENABLED));
+        }
+    }
+    std::vector<int> greyed;
+};
+
+class SkatMenuTest : public MenuDispatchTest {
+  protected:
+    void SetUp() override {
+        MenuDispatchTest::SetUp();
+        auto* pane = new LoggingSkatTablePane;
+        pane->window = gWindowSlots[kTableSlot];
+        pane->roomPanel = GetTablePane()->roomPanel;
+        pane->controller = gSkatGame;
+        delete gPaneSlots[kTableSlot];
+        gPaneSlots[kTableSlot] = pane;
+        skat_ = pane;
+        gFourPlayerTableOpen = 0;
+        gTableKind = GameKind::kSkat;
+        ShowForwardingKindMenu();
+        // The series windows' panes are the tournament's; here they only say they were made.
+        for (int slot : kSeriesSlots)
+            SetScorePaneMaker(slot, [slot](GameKind, HWND) -> ScoreSheetPane* {
+                Note("series window " + std::to_string(slot));
+                return nullptr;
+            });
+    }
+    void TearDown() override {
+        for (int slot : kSeriesSlots)
+            SetScorePaneMaker(slot, nullptr);
+        gFourPlayerTableOpen = 1;
+        MenuDispatchTest::TearDown();
+    }
+    static constexpr int kSeriesSlots[] = {kPairingsSlot, kLeagueTableSlot, kTournamentSlot};
+    LoggingSkatTablePane* skat_ = nullptr;
+};
+
+} // namespace
+
+// Every item of the Skat table's Game and Windows menus reaches its own target through the main
+// window; the series windows open, the server item does nothing.
+TEST_F(SkatMenuTest, EachSkatMenuItemReachesItsOwnTarget) {
+    std::map<int, Log> expected = {
+        {kMenuSkatSuggestion, {"Suggest"}},
+        {kMenuSkatSorting, {"ToggleSorting 1"}},
+        {kMenuSuperSmallCards, {"ApplySettings"}},
+        {kMenuSkatNewDeal, {"SetPhase 1 0"}},
+        {kMenuSkatContra, {"AskContra"}},
+        {kMenuSkatOldGameAgain, {"ReplayGame 1"}},
+        {kMenuSkatRestMine, {}}, // the claim asks only in a game the human declares
+        {kMenuSkatGiveUp, {"GiveUp 0 0 0"}},
+        {kMenuSkatNextPairing,
+         {"box Do you want to start a new pairing now? (No: the table waits for the others)"}},
+        {kMenuSkatNextGameDay, {"box Do you really want to change the game day?"}},
+        {kMenuSkatReception, {"LeaveTable"}},
+        {kMenuSkatMealBreak, {"dialog 1600 other"}},
+        {kMenuSkatPlayRating, {"dialog 1554 other"}},
+        {kMenuSkatLastTrick, {}},
+        {kMenuSkatCardsPlayed, {}},
+        {kMenuSkatScore, {}},
+        {kMenuSkatManualDeal, {"dialog 1611 manual deal"}},
+        {kMenuSkatPairings, {"series window 6"}},
+        {kMenuSkatLeagueTable, {"series window 7"}},
+        {kMenuSkatTournament, {"series window 8"}},
+        {kMenuSkatServer, {}},
+        {kMenuSkatOpenCardsSeat1, {}},
+        {kMenuSkatOpenCardsSeat2, {}},
+    };
+    std::vector<int> items;
+    for (int popup : {2, 3}) {
+        HMENU menu = GetSubMenu(gMainMenu, popup);
+        for (int i = 0; i < GetMenuItemCount(menu); ++i)
+            if (const UINT id = GetMenuItemID(menu, i); id != 0 && id != UINT(-1))
+                items.push_back(static_cast<int>(id));
+    }
+    std::vector<int> wanted;
+    for (const auto& entry : expected)
+        wanted.push_back(entry.first);
+    std::vector<int> sorted = items;
+    std::sort(sorted.begin(), sorted.end());
+    EXPECT_EQ(sorted, wanted) << "every item has its target, every target its item";
+    for (int id : items)
+        EXPECT_EQ(Dispatch(id), expected[id]) << "command " << id;
+
+    // The three series windows stand in their slots.
+    for (int slot : kSeriesSlots)
+        EXPECT_NE(gWindowSlots[slot], nullptr) << "slot " << slot;
+}
+
+// A command whose item the table greys does nothing, whether it comes from the menu or a
+// shortcut; the state is the table's at the moment the command arrives, not the one the menu
+// showed when last opened.
+TEST_F(SkatMenuTest, AGreyedCommandDoesNothing) {
+    skat_->greyed = {kMenuSkatSuggestion, kMenuSkatSorting, kMenuSkatContra, kMenuSkatPairings};
+    for (int id : skat_->greyed)
+        EXPECT_EQ(Dispatch(id), Log{}) << "command " << id;
+    PostMessageA(gMainWindow, WM_COMMAND, kMenuSkatSuggestion, 0);
+    gLog.clear();
+    MSG message;
+    while (PeekMessageA(&message, gMainWindow, WM_COMMAND, WM_COMMAND, PM_REMOVE))
+        DispatchMessageA(&message);
+    EXPECT_EQ(gLog, Log{}) << "a posted command";
+
+    // Greyed when the menu was last opened, allowed now.
+    skat_->greyed.clear();
+    EXPECT_EQ(Dispatch(kMenuSkatSuggestion), Log{"Suggest"});
+    EXPECT_EQ(Dispatch(kMenuSkatSorting), Log{"ToggleSorting 1"});
+    EXPECT_EQ(Dispatch(kMenuSkatContra), Log{"AskContra"});
 }
