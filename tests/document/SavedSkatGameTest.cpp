@@ -188,8 +188,9 @@ TEST(SavedSkatGame, OlderVersionsKeepOrEmptyTheListAsTheirVersionSays) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ByteImage file = c.image;
-        if (c.otherOrder)
+        if (c.otherOrder) {
             ASSERT_TRUE(SwapGameFile(file, false));
+        }
         SkatTable reading(9);
         ASSERT_EQ(reading.Open(file, saving->cursor), ReadOutcome::kRead);
         const Handle list = reading.table.listHandle;

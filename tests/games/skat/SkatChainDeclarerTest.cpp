@@ -484,8 +484,9 @@ TEST(SkatChainDeclarer, ThreeTrumpsUnderOneHigherCardOut) {
         EXPECT_EQ(out, k.out) << k.name;
         EXPECT_EQ(draw, k.draw) << k.name;
         EXPECT_EQ(pos.Played(), Card(k.expected)) << k.name;
-        if (k.reason != -2)
+        if (k.reason != -2) {
             EXPECT_EQ(pos.Reason(), k.reason) << k.name;
+        }
     }
 }
 

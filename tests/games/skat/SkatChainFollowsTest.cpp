@@ -221,8 +221,9 @@ TEST(SkatChainFollows, DiscardLowSingletons) {
         Ready(pos);
         EXPECT_EQ(pos.p.DiscardLowSingletons(2), row.expected != nullptr) << row.hand;
         EXPECT_EQ(pos.Played(), row.expected ? Card(row.expected) : 0) << row.hand;
-        if (row.expected)
+        if (row.expected) {
             EXPECT_EQ(LastReason(pos.p, 2), Reason(ReasonCode::LowestCandidate)) << row.hand;
+        }
     }
 }
 
@@ -293,8 +294,9 @@ TEST(SkatChainFollows, TrumpHighIfTwoLeftOnThePartnersTen) {
         const bool ten = std::string(mate) == "H10";
         EXPECT_EQ(pos.p.TrumpHighIfTwoLeft(2, Card("SJ")), ten) << mate;
         EXPECT_EQ(pos.Played(), ten ? Card("DJ") : 0) << mate;
-        if (ten)
+        if (ten) {
             EXPECT_EQ(LastReason(pos.p, 2), kReasonLowestJack);
+        }
     }
 }
 

@@ -794,8 +794,9 @@ TEST_F(SkatTableStateDrawTest, TheFirstTrickWritesTheGameAndContraOnTheSecondPla
         ASSERT_TRUE(Declare(row.word, Card(kC, kKing), Card(kC, kAce))) << row.name;
         if (row.contraSeat >= 0) {
             ASSERT_TRUE(game->DeclareContra(row.contraSeat)) << row.name;
-            if (row.re)
+            if (row.re) {
                 ASSERT_TRUE(game->DeclareContra(0)) << row.name;
+            }
         }
         table->SetPhaseValue(TablePhase::kPlay);
         game->player->trickNumber = static_cast<std::int16_t>(row.trick);
