@@ -275,6 +275,10 @@ void OpenTableWindow(bool fresh, bool show) {
     if (pane)
         pane->GetBounds(&bounds);
     SizeWindow(table, bounds.right - bounds.left, bounds.bottom - bounds.top + 1);
+    // The pane laid itself out in the dialog's first size: the hand's rows, the skat and the
+    // controls go by the client area the table has now.
+    if (pane)
+        pane->LayoutControls(0);
     if (show)
         ShowWindow(table, SW_SHOW);
     EnableWindow(table, TRUE);
