@@ -438,6 +438,50 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
         surface->End();
         return surface;
     }
+    using Items = std::vector<std::pair<std::string, RECT>>;
+    // Every item inside the client area, no two meeting.
+    void ExpectApart(const Items& items, const std::string& when) {
+        RECT client;
+        GetClientRect(window, &client);
+        for (std::size_t a = 0; a < items.size(); ++a) {
+            EXPECT_TRUE(Inside(items[a].second, client))
+                << when << " " << items[a].first << Show(items[a].second) << " outside "
+                << Show(client);
+            for (std::size_t b = a + 1; b < items.size(); ++b) {
+                RECT meet;
+                EXPECT_FALSE(IntersectRect(&meet, &items[a].second, &items[b].second))
+                    << when << " " << items[a].first << Show(items[a].second) << " meets "
+                    << items[b].first << Show(items[b].second);
+            }
+        }
+    }
+    // The table's controls that are shown, at their places in the client area.
+    void AddVisibleControls(Items& items) {
+        for (int id = kSkatContinue; id <= kSkatDeclareHand; ++id) {
+            if (!Visible(id))
+                continue;
+            RECT r;
+            GetWindowRect(GetDlgItem(window, id), &r);
+            MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
+            items.emplace_back("control " + std::to_string(id), r);
+        }
+    }
+    // The parts of the own hand's cards left seen.
+    void AddHand(Items& items) {
+        const auto row = Row0();
+        for (int i = 0; i < 10; ++i)
+            if (row[i] >= 1 && row[i] <= 32)
+                items.emplace_back("hand " + std::to_string(i), SeenOfHandPlace(i, row));
+    }
+    static std::string Describe(const Look& look) {
+        return "size " + std::to_string(look.size) + (look.fullSize ? " full" : "") +
+               (look.suitsLeft ? " left" : "") + (look.alt ? " alt" : "");
+    }
+    // Every size, with full-size own cards on and off, suits left and right, and the
+    // alternative layout.
+    static constexpr Look kLooks[] = {{0, false, false, false}, {1, false, true, false},
+                                      {2, false, false, true},  {0, true, true, false},
+                                      {1, true, false, true},   {2, true, false, false}};
     std::vector<std::uint8_t> Row0() {
         std::uint8_t cards[10] = {};
         game->GetHandRow(cards, 0);
@@ -454,17 +498,10 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
 // none covers another. The table gets there as a player does: the deal, Take Skat, two cards
 // marked and Play.
 TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItemsDoNotMeet) {
-    const Look looks[] = {{0, false, false, false}, {1, false, true, false},
-                          {2, false, false, true},  {0, true, true, false},
-                          {1, true, false, true},   {2, true, false, false}};
-    for (const Look& look : looks) {
-        const std::string at = "size " + std::to_string(look.size) +
-                               (look.fullSize ? " full" : "") + (look.suitsLeft ? " left" : "") +
-                               (look.alt ? " alt" : "");
+    for (const Look& look : kLooks) {
+        const std::string at = Describe(look);
         MakeTable();
         UseLook(look);
-        RECT client;
-        GetClientRect(window, &client);
         auto checkHand = [&](const Surface& drawn, const std::string& when) {
             const auto row = Row0();
             std::vector<RECT> seen;
@@ -478,30 +515,10 @@ TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItems
             }
             return seen;
         };
-        auto apart = [&](const std::vector<std::pair<std::string, RECT>>& items,
-                         const std::string& when) {
-            for (std::size_t a = 0; a < items.size(); ++a) {
-                EXPECT_TRUE(Inside(items[a].second, client))
-                    << at << " " << when << " " << items[a].first << Show(items[a].second)
-                    << " outside " << Show(client);
-                for (std::size_t b = a + 1; b < items.size(); ++b) {
-                    RECT meet;
-                    EXPECT_FALSE(IntersectRect(&meet, &items[a].second, &items[b].second))
-                        << at << " " << when << " " << items[a].first << Show(items[a].second)
-                        << " meets " << items[b].first << Show(items[b].second);
-                }
-            }
+        auto apart = [&](const Items& items, const std::string& when) {
+            ExpectApart(items, at + " " + when);
         };
-        auto controls = [&](std::vector<std::pair<std::string, RECT>>& items) {
-            for (int id = kSkatContinue; id <= kSkatDeclareHand; ++id) {
-                if (!Visible(id))
-                    continue;
-                RECT r;
-                GetWindowRect(GetDlgItem(window, id), &r);
-                MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&r), 2);
-                items.emplace_back("control " + std::to_string(id), r);
-            }
-        };
+        auto controls = [&](Items& items) { AddVisibleControls(items); };
 
         // Phase 2: the skat taken, the hand and the skat in their places. The deal has hidden
         // Continue and the auction's controls.
@@ -513,10 +530,17 @@ TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItems
                                            Card(kC, kKing), Card(kC, kAce)));
         UseLook(look);
         {
+            RecordTexts();
             auto drawn = DrawClient();
-            auto items = std::vector<std::pair<std::string, RECT>>{};
+            SetTextRecorder(nullptr);
+            Items items;
             for (const RECT& r : checkHand(*drawn, "phase 2"))
                 items.emplace_back("hand", r);
+            // The caption over the game list.
+            for (const DrawnText& t : texts)
+                if (t.text == "What do you play?")
+                    items.emplace_back("caption", t.box);
+            EXPECT_EQ(items.back().first, "caption") << at;
             std::int16_t first = 0, second = 0;
             game->GetSkatCards(&first, &second);
             EXPECT_EQ(std::min(first, second), Card(kC, kKing)) << at;
@@ -547,7 +571,7 @@ TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItems
         UseLook(look);
         {
             auto drawn = DrawClient();
-            auto items = std::vector<std::pair<std::string, RECT>>{};
+            Items items;
             for (const RECT& r : checkHand(*drawn, "phase 3"))
                 items.emplace_back("hand", r);
             RECT bar;
@@ -571,7 +595,7 @@ TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItems
         table->putAway = 1;
         {
             auto drawn = DrawClient();
-            auto items = std::vector<std::pair<std::string, RECT>>{};
+            Items items;
             for (const RECT& r : checkHand(*drawn, "trick waiting"))
                 items.emplace_back("hand", r);
             for (int seat = 0; seat < 3; ++seat) {
@@ -591,6 +615,74 @@ TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItems
         }
         table->putAway = 0;
         table->selection = 0;
+    }
+}
+
+// Phases 0, 1 and 4 at every look: Continue before the deal; the auction's buttons, the bid
+// list and the places where the other seats' bids are said, for each seat dealing; Continue on
+// the result panel after the game. Each lies inside the client area and meets neither another
+// nor the hand's cards; the caption "What do you play?" of phase 2 is held to the same.
+TEST_F(SkatTableStateDrawTest, TheDealTheAuctionAndTheGameEndKeepTheirItemsApart) {
+    for (const Look& look : kLooks) {
+        const std::string at = Describe(look);
+        MakeTable();
+        UseLook(look);
+        {
+            Items items;
+            AddHand(items);
+            AddVisibleControls(items);
+            EXPECT_TRUE(Visible(kSkatContinue)) << at << " phase 0";
+            ExpectApart(items, at + " phase 0");
+        }
+        for (int dealer = 0; dealer < 3; ++dealer) {
+            const std::string when = at + " phase 1, dealer " + std::to_string(dealer);
+            MakeTable();
+            UseLook(look);
+            StartAuction(dealer);
+            ASSERT_EQ(table->phase, TablePhase::kDeal) << when;
+            Items items;
+            AddHand(items);
+            for (int seat = 0; seat < 2; ++seat)
+                items.emplace_back("speech " + std::to_string(seat + 1), table->speechRects[seat]);
+            AddVisibleControls(items);
+            EXPECT_TRUE(Visible(kSkatPass)) << when;
+            ExpectApart(items, when);
+        }
+        // The human declares and gives up: the game is over and booked.
+        MakeTable();
+        UseLook(look);
+        EnterDeclaration(18, false, DealOf({Card(kC, kJack), Card(kS, kJack), Card(kD, k7),
+                                            Card(kD, k8), Card(kD, k9), Card(kD, kTen),
+                                            Card(kD, kQueen), Card(kD, kKing), Card(kD, kAce),
+                                            Card(kH, k7)},
+                                           Card(kH, k8), Card(kH, k9)));
+        std::int16_t skat[2] = {};
+        game->GetSkatCards(&skat[0], &skat[1]);
+        for (int k = 0; k < 2; ++k)
+            table->MarkSkatCard(skat[k], &table->skatPlaces[k]);
+        ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kD])) << at;
+        Click(kSkatPlay);
+        ASSERT_EQ(table->phase, TablePhase::kPlay) << at;
+        table->GiveUp(0, 0, 1);
+        ASSERT_EQ(table->phase, TablePhase::kGameOver) << at;
+        {
+            // The result panel takes the hand's place: the hand is not drawn.
+            Items items;
+            RECT panel;
+            table->CentreAtBottom(table->closingPicture, &panel);
+            items.emplace_back("result panel", panel);
+            Items controls;
+            AddVisibleControls(controls);
+            ASSERT_TRUE(Visible(kSkatContinue)) << at << " phase 4";
+            // Continue lies on the result panel.
+            for (const auto& [name, r] : controls) {
+                if (name == "control " + std::to_string(kSkatContinue))
+                    EXPECT_TRUE(Inside(r, panel)) << at << " phase 4 Continue" << Show(r);
+                else
+                    items.emplace_back(name, r);
+            }
+            ExpectApart(items, at + " phase 4");
+        }
     }
 }
 

@@ -594,6 +594,13 @@ void SkatTablePane::DrawSkatArea() {
     }
 }
 
+RECT SkatTablePane::DeclarationCaptionBox(const RECT& list, int tableSize) {
+    constexpr int kLeftOfList = 39, kAboveList = 27, kWiderThanList = 30, kHigherAtSize0 = 7;
+    const int left = list.left - kLeftOfList;
+    const int above = kAboveList + (tableSize == 0 ? kHigherAtSize0 : 0);
+    return {left, list.top - above, left + kWiderThanList + (list.right - list.left), list.top};
+}
+
 void SkatTablePane::DrawDeclarationCaption() {
     PortScope port(window);
     if (!skatAreaPicture)
@@ -611,9 +618,7 @@ void SkatTablePane::DrawDeclarationCaption() {
         list.left += 40;
         list.top += 40;
     }
-    const int extra = TableSize() == 0 ? 7 : 0;
-    RECT box = {list.left - 39, list.top - 27 - extra, list.left - 39 + 30 +
-                                                           (list.right - list.left), list.top};
+    RECT box = DeclarationCaptionBox(list, TableSize());
     TextFont(kFontCourierNew);
     TextSize(12);
     char text[kStringBufferSize];

@@ -164,8 +164,9 @@ void PlaceItem(HWND table, int id, int x, int y) {
 // The declaration block: the game list, under it the announcements in two columns (Hand and
 // Ouvert, then Schneider and Schwarz) and under them Play and Declare Hand, centred. It starts
 // 40 pixels into the skat area below the caption's room, stays inside the client area and
-// moves right of any card (hand or skat place) it would cover.
-void PlaceDeclarationControls(HWND table, const RECT& area, const RECT& client,
+// moves right of any card (hand or skat place) it or the caption left of the list would
+// cover.
+void PlaceDeclarationControls(HWND table, int tableSize, const RECT& area, const RECT& client,
                               const RECT* cards, int cardCount) {
     constexpr int kGap = 6, kRowGap = 2, kCaptionRoom = 31, kIndent = 40, kMargin = 2;
     const RECT list = ItemRect(table, kSkatGameList);
@@ -180,19 +181,29 @@ void PlaceDeclarationControls(HWND table, const RECT& area, const RECT& client,
     const int width = std::max({WidthOf(list), columns, WidthOf(play)});
     const int height = HeightOf(list) + 4 + 2 * boxHeight + kRowGap + 4 + HeightOf(play);
     int left = area.left + kIndent;
-    const int top = std::min<int>(area.top + kCaptionRoom, client.bottom - kMargin - height);
-    for (bool moved = true; moved;) {
-        moved = false;
-        const RECT block = {left, top, left + width, top + height};
+    int top = std::min<int>(area.top + kCaptionRoom, client.bottom - kMargin - height);
+    // The block with the caption, when the list stands at (x, y); the card it meets, if any.
+    auto blockAt = [&](int x, int y) {
+        RECT block = {x, y, x + width, y + height};
+        const RECT listAt = {x, y, x + WidthOf(list), y + HeightOf(list)};
+        const RECT caption = SkatTablePane::DeclarationCaptionBox(listAt, tableSize);
+        UnionRect(&block, &block, &caption);
+        return block;
+    };
+    auto firstMet = [&](const RECT& block) -> const RECT* {
         for (int i = 0; i < cardCount; ++i) {
             RECT meet;
-            if (IntersectRect(&meet, &block, &cards[i])) {
-                left = cards[i].right + kGap;
-                moved = true;
-            }
+            if (IntersectRect(&meet, &block, &cards[i]))
+                return &cards[i];
         }
-    }
+        return nullptr;
+    };
+    for (const RECT* card; (card = firstMet(blockAt(left, top)));)
+        left += card->right + kGap - blockAt(left, top).left;
+    // Where the client area leaves no room right of the cards, the block goes up above them.
     left = std::min<int>(left, client.right - kMargin - width);
+    for (const RECT* card; (card = firstMet(blockAt(left, top))) && card->top > client.top;)
+        top -= blockAt(left, top).bottom - card->top + kGap;
     PlaceItem(table, kSkatGameList, left, top);
     const int firstRow = top + HeightOf(list) + 4;
     const int secondRow = firstRow + boxHeight + kRowGap;
@@ -203,6 +214,22 @@ void PlaceDeclarationControls(HWND table, const RECT& area, const RECT& client,
     const int buttonTop = secondRow + boxHeight + 4;
     for (int id : {kSkatPlay, kSkatDeclareHand})
         PlaceItem(table, id, left + (columns - WidthOf(ItemRect(table, id))) / 2, buttonTop);
+}
+
+// The auction's buttons and bid list in a row from x, standing on the line bottom; pulled
+// left where the client area ends before the row does.
+void PlaceAuctionRow(HWND table, const RECT& client, int x, int bottom) {
+    constexpr int kGap = 6, kRightMargin = 2;
+    const int ids[] = {kSkatPass, kSkatRaise, kSkatHold, kSkatBidList};
+    int rowWidth = -kGap;
+    for (int id : ids)
+        rowWidth += WidthOf(ItemRect(table, id)) + kGap;
+    x = std::min<int>(x, client.right - kRightMargin - rowWidth);
+    for (int id : ids) {
+        const RECT item = ItemRect(table, id);
+        PlaceItem(table, id, x, bottom - HeightOf(item));
+        x += WidthOf(item) + kGap;
+    }
 }
 
 // Put Away: right-aligned above the status bar, left of whatever of the table it would cover
@@ -336,21 +363,15 @@ void SkatTablePane::MoveControlsBeside(const RECT& bounds) {
     size(kSkatTakeSkat, &bw, &bh);
     place(kSkatTakeSkat, bounds.right - bw - 10, bounds.bottom / 2 - bh - 4);
     place(kSkatHandButton, bounds.right - bw - 10, bounds.bottom / 2 + 4);
-    int x = handRects[4].right + 20;
-    const int bottom = static_cast<int>(handRects[0].top) - 10 - lift;
-    for (int id : {kSkatPass, kSkatRaise, kSkatHold, kSkatBidList}) {
-        int iw, ih;
-        size(id, &iw, &ih);
-        place(id, x, bottom - ih);
-        x += iw + 6;
-    }
+    PlaceAuctionRow(table, client, handRects[4].right + 20,
+                    static_cast<int>(handRects[0].top) - 10 - lift);
     RECT skat;
     GetSkatArea(&skat);
     RECT cards[12];
     std::copy(std::begin(handRects), std::end(handRects), cards);
     cards[10] = skatPlaces[0];
     cards[11] = skatPlaces[1];
-    PlaceDeclarationControls(table, skat, client, cards, 12);
+    PlaceDeclarationControls(table, TableSize(), skat, client, cards, 12);
     RECT bar;
     GetStatusBarRect(&bar);
     RECT table3[23];
