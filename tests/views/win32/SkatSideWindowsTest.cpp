@@ -113,11 +113,7 @@ class SkatSideWindowsTest : public SkatTableTest {
             ASSERT_GE(leader, 0);
             while (game->SeatToPlay() >= 0) {
                 if (game->SeatToPlay() == 0) {
-                    bool played = false;
-                    for (int c : HandRow(0))
-                        if (c >= 1 && c <= 32 && (played = PlayHuman(c)))
-                            break;
-                    ASSERT_TRUE(played) << "trick " << trick + 1;
+                    ASSERT_TRUE(PlayFirstTakenCard()) << "trick " << trick + 1;
                 } else {
                     PlayComputers();
                 }

@@ -373,11 +373,7 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
         for (int trick = 0; trick < 10 && !game->IsGameOver(); ++trick) {
             PlayComputers();
             if (game->SeatToPlay() == 0) {
-                bool played = false;
-                for (int c : HandRow(0))
-                    if (c >= 1 && c <= 32 && (played = PlayHuman(c)))
-                        break;
-                ASSERT_TRUE(played) << "trick " << trick + 1;
+                ASSERT_TRUE(PlayFirstTakenCard()) << "trick " << trick + 1;
             }
             ASSERT_EQ(game->SeatToPlay(), -1) << "trick " << trick + 1;
             game->CompleteTrick();

@@ -231,6 +231,13 @@ class SkatTableTest : public RunningShell {
         int claimer = -1;
         return game->PlayHumanCard(card, &claimer);
     }
+    // The human plays the first card of its row the controller takes (the first legal one).
+    bool PlayFirstTakenCard() {
+        for (int c : HandRow(0))
+            if (c >= 1 && c <= 32 && PlayHuman(c))
+                return true;
+        return false;
+    }
     bool PlayComputers() {
         std::uint8_t claim = 0;
         int claimer = -1;
