@@ -1,12 +1,12 @@
 #!/usr/bin/env python3
 """Three Skat games at the drawn table by real X input on the harness program, one per dealer.
 
-The player opens the Skat table by File > New... clicks; the harness lays fixed hands by the
+The player opens the Skat table by File > New... clicks (table size 2); the harness lays fixed hands by the
 keep-cards deal (skatdeal N: dealer N), and each deal is played by clicks:
   deal 1 (the human middlehand): Raise, the bid list and Hold win the auction; Take Skat, two
-    cards marked by clicks (one of the hand, one of the skat), Clubs picked in the game list,
+    cards of the hand marked by clicks, Clubs picked in the game list,
     Play; every card played by a click on it, the tricks put away by Put Away or a right click;
-  deal 2 (the human forehand): Hold, then Hand, Clubs and the hand game declared;
+  deal 2 (the human forehand): Hold, then Hand, Grand and the hand game declared;
   deal 0 (the human rearhand): the computer seats duel, the human passes and defends.
 Each step is checked from the published state: the phases, the bids growing, the declarer, the
 marks, each clicked card gone from the hand and lying in the trick, every card legal by the
@@ -27,7 +27,7 @@ RAISE, PASS, BID_LIST, PUT_AWAY, PLAY_BUTTON = 202, 203, 204, 205, 206
 GAME_LIST, TAKE_SKAT, HAND, HOLD, DECLARE_HAND = 211, 212, 213, 214, 215
 # The bid ladder and the game list's rows ("***" first, then Diamonds .. Clubs).
 LADDER = [18, 20, 22, 23, 24, 27, 30, 33, 35, 36, 40, 44, 45, 46, 48, 50, 54, 55, 59, 60]
-CLUBS_ROW = 4
+CLUBS_ROW, GRAND_ROW = 4, 5
 # Declaration words: the trump suits' bits, Grand, the Null kinds.
 CLUBS_WORD, GRAND_WORD, NULL_WORDS, HAND_WORD = 0x8, 0x10, 0x1E00, 0x20
 EMPTY = 33
@@ -39,7 +39,7 @@ def card(suit, rank):
     return suit * 8 + rank
 
 
-SPADE_ACE = card(2, 8)
+SPADE_ACE, HEART_ACE = card(2, 8), card(1, 8)
 
 
 def game(s):
@@ -77,6 +77,12 @@ class Run:
         self.h = harness
         self.holds = 0
         self.putaways = {"button": 0, "right": 0}
+
+    def texts(self):
+        """The texts drawn lately: (number, text)."""
+        with open(os.path.join(self.h.args.work, "texts.txt"), encoding="latin-1") as f:
+            rows = [line.rstrip("\n").split("\t") for line in f if line.strip()]
+        return [(int(r[0]), r[4].strip()) for r in rows if len(r) >= 5]
 
     def at_rest(self, s):
         return game(s)["waits"] == 0
@@ -150,14 +156,17 @@ class Run:
         sys.exit(f"{what}: the auction did not end")
 
     def auction_a(self, s):
-        """The human (middlehand) bids 18 by Raise, two rows further by the bid list, then goes on."""
+        """The human (middlehand) bids 18 by Raise, then the next value from the bid list while
+        forehand still holds, then goes on."""
         self.press(s, RAISE, "deal 1: Raise")
         s = self.h.wait(lambda t: game(t)["bid"] >= 18 and self.at_rest(t), "deal 1: 18 by Raise")
-        check(game(s)["bid"] == 18, f"deal 1: Raise bids 18, the bid is {game(s)['bid']}")
+        listed = False
         if s["skat"][0] == AUCTION and self.item(s, BID_LIST)["active"]:
-            self.choose_row(s, BID_LIST, 2, "deal 1: the bid list")
-            s = self.h.wait(lambda t: game(t)["bid"] > 18 and self.at_rest(t), "deal 1: a bid from the list")
-            check(game(s)["bid"] == 22, f"deal 1: two rows down the list bid 22, not {game(s)['bid']}")
+            bid = game(s)["bid"]
+            self.choose_row(s, BID_LIST, 1, "deal 1: the bid list")
+            s = self.h.wait(lambda t: game(t)["bid"] > bid and self.at_rest(t), "deal 1: a bid from the list")
+            listed = True
+        check(listed, "deal 1: the bid list offered after the first raise")
         return self.bid_until_won(s, "deal 1")
 
     # ---- the declaration ----------------------------------------------------------------------
@@ -167,14 +176,12 @@ class Run:
         s = self.h.wait(lambda t: t["skat"][0] == DECLARATION and self.at_rest(t), "deal 1: the skat taken")
         check(game(s)["declarer"] == 0, f"deal 1: the human declares, not seat {game(s)['declarer']}")
         skat = s["skskatcards"]
-        hand = s["skhand"]
-        check(SPADE_ACE in hand, f"deal 1: the Spade Ace in the hand {hand}")
-        self.h.click(*self.card_point(s, hand.index(SPADE_ACE)))
-        s = self.h.wait(lambda t: SPADE_ACE in t["skmarks"], "deal 1: the Spade Ace marked by a click")
-        self.h.click(*self.point(s, s["skskat0"]))
-        s = self.h.wait(lambda t: all(t["skmarks"]), "deal 1: a skat card marked by a click")
-        check(sorted(s["skmarks"]) == sorted([SPADE_ACE, skat[0]]),
-              f"deal 1: the marks {s['skmarks']} are the clicked cards {SPADE_ACE} and {skat[0]}")
+        for c in (SPADE_ACE, HEART_ACE):
+            check(c in s["skhand"], f"deal 1: card {c} in the hand {s['skhand']}")
+            self.h.click(*self.card_point(s, s["skhand"].index(c)))
+            s = self.h.wait(lambda t: c in t["skmarks"], f"deal 1: card {c} marked by a click")
+        check(sorted(s["skmarks"]) == sorted([SPADE_ACE, HEART_ACE]),
+              f"deal 1: the marks {s['skmarks']} are the clicked cards")
         self.choose_row(s, GAME_LIST, CLUBS_ROW, "deal 1: the game list")
         time.sleep(0.3)
         s = self.settle("deal 1: Clubs chosen")
@@ -182,8 +189,9 @@ class Run:
         s = self.h.wait(lambda t: t["skat"][0] == PLAY, "deal 1: play after Play")
         g = game(s)
         check(g["word"] & 0xFF == CLUBS_WORD, f"deal 1: a Clubs game declared (word {g['word']:#x})")
-        check(SPADE_ACE not in s["skhand"] and skat[1] in s["skhand"],
-              f"deal 1: the marked cards put away, the other skat card taken up: {s['skhand']}")
+        check(SPADE_ACE not in s["skhand"] and HEART_ACE not in s["skhand"]
+              and all(c in s["skhand"] for c in skat),
+              f"deal 1: the marked cards put away, the skat taken up: {s['skhand']}")
         return s
 
     # ---- the play -----------------------------------------------------------------------------
@@ -238,14 +246,18 @@ class Run:
         for word, value in (("click", 1), ("putaway", 0), ("delay", 0)):
             self.h.send(word, value)
         th.choose_new_game(self.h, "Skat")
-        s = self.h.wait(lambda t: "skat" in t and "skgame" in t, "the Skat table")
+        self.h.wait(lambda t: "skat" in t and "skgame" in t, "the Skat table")
+        # The large table (size 2): at the two smaller sizes the auction's row of controls runs
+        # past the window's right edge, where Hold and the bid list take no click.
+        s = self.h.send("size", 2)
         booked = max(game(s)["booked"], 0)
 
         # Deal 1: the human middlehand wins by Raise, the list and Hold, takes the skat.
         s = self.deal(1)
         print("deal 1 limits", game(s)["limits"], flush=True)
         s = self.auction_a(s)
-        check(game(s)["bid"] >= 22, f"deal 1: the human won at {game(s)['bid']}")
+        # Clubs without two after the skat is worth 36: the deal's bidding must stay below it.
+        check(20 <= game(s)["bid"] <= 36, f"deal 1: the human won at {game(s)['bid']}")
         s = self.mark_and_declare(s)
         s = self.play("deal 1")
         booked = self.finish(s, "deal 1", booked)
@@ -257,36 +269,31 @@ class Run:
         self.press(s, HAND, "deal 2: Hand")
         s = self.h.wait(lambda t: t["skat"][0] == DECLARATION and self.at_rest(t), "deal 2: the hand kept")
         check(game(s)["declarer"] == 0, f"deal 2: the human declares, not seat {game(s)['declarer']}")
-        self.choose_row(s, GAME_LIST, CLUBS_ROW, "deal 2: the game list")
+        # Grand hand with four is worth 144, above any bid.
+        check(game(s)["bid"] <= 144, f"deal 2: the human won at {game(s)['bid']}")
+        self.choose_row(s, GAME_LIST, GRAND_ROW, "deal 2: the game list")
         time.sleep(0.3)
-        s = self.settle("deal 2: Clubs chosen")
+        s = self.settle("deal 2: Grand chosen")
         self.press(s, DECLARE_HAND, "deal 2: declare the hand game")
         s = self.h.wait(lambda t: t["skat"][0] == PLAY, "deal 2: play of the hand game")
-        check(game(s)["word"] & (CLUBS_WORD | HAND_WORD) == CLUBS_WORD | HAND_WORD,
-              f"deal 2: Clubs Hand declared (word {game(s)['word']:#x})")
+        check(game(s)["word"] & (GRAND_WORD | HAND_WORD) == GRAND_WORD | HAND_WORD,
+              f"deal 2: Grand Hand declared (word {game(s)['word']:#x})")
         s = self.play("deal 2")
         booked = self.finish(s, "deal 2", booked)
         check(self.holds > 0, f"the human answered by Hold {self.holds} times")
 
-        # Deal 0: the computer seats duel; the human passes and defends.
-        self.h.send("skatdeal", 0)
-        bids = []
-        end = time.time() + 60
-        while time.time() < end:
-            t = self.h.state()
-            if t and t["skat"][0] == AUCTION and game(t)["dealer"] == 0:
-                if not bids or game(t)["bid"] != bids[-1]:
-                    bids.append(game(t)["bid"])
-                if self.at_rest(t) and self.item(t, PASS)["active"]:
-                    s = t
-                    break
-            time.sleep(0.02)
-        else:
-            sys.exit("deal 0: the human's turn after the duel did not come")
-        print("deal 0 limits", game(s)["limits"], "bids seen", bids, flush=True)
-        check(game(s)["bid"] >= 18 and bids == sorted(bids) and len(set(bids)) >= 2,
-              f"deal 0: the duel's bids grow: {bids}")
+        # Deal 0: the computer seats duel; the human passes and defends. The duel runs within
+        # the deal: its bids are read from the numbers the seats' plates were given.
+        self.h.wait_texts()
+        before = max(seq for seq, _ in self.texts())
+        s = self.deal(0)
+        s = self.h.wait(lambda t: self.item(t, PASS)["active"] and self.at_rest(t), "deal 0: the duel")
+        self.h.wait_texts()
+        bids = [int(text) for seq, text in self.texts() if seq > before and text.isdigit() and int(text) >= 18]
+        print("deal 0 limits", game(s)["limits"], "bids shown", bids, flush=True)
         duel_bid = game(s)["bid"]
+        check(len(set(bids)) >= 2 and bids == sorted(bids) and bids[-1] == duel_bid,
+              f"deal 0: the duel's bids grow up to the bid {duel_bid}: {bids}")
         self.press(s, PASS, "deal 0: Pass")
         s = self.h.wait(lambda t: t["skat"][0] in (PLAY, GAME_OVER) and self.at_rest(t), "deal 0: the computer's game")
         g = game(s)

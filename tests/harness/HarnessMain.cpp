@@ -43,7 +43,7 @@
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 //   skatdeal N  the fixed Skat deal N of kSkatDeals (dealer N) dealt at once by the keep-cards
 //            deal, the score list kept: 0 the two computer seats duel, 1 the human bids and
-//            wins, 2 the human holds a hand game. The controller's side of the table is
+//            wins, 2 the human holds a Grand hand game. The controller's side of the table is
 //            published as "skgame", "skhand", "sktrickcards" and "skskatcards" (below).
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
 // room panel's pictures, controls, gauges, capital and scene clips are then published too.
@@ -1702,17 +1702,17 @@ const int kSkatDeals[3][32] = {
      SK(H, J), SK(D, J), SK(H, K), SK(H, Q), SK(H, 9), SK(H, 8), SK(H, 7), SK(D, A), SK(D, T),
      SK(C, 7),
      SK(S, 8), SK(S, 7)},
-    // 1: the human (middlehand) holds Clubs with three Jacks; forehand (seat 2) a Diamond game
-    // of Jack and six, rearhand (seat 1) long Spades without a Jack.
-    {SK(C, J), SK(S, J), SK(H, J), SK(C, A), SK(C, T), SK(C, K), SK(C, Q), SK(C, 9), SK(H, A),
+    // 1: the human (middlehand) holds Clubs without two (36 after the skat); forehand (seat
+    // 2) six Diamonds and the Club Jack (18), rearhand (seat 1) Spades without one (22).
+    {SK(H, J), SK(D, J), SK(C, A), SK(C, T), SK(C, K), SK(C, Q), SK(C, 9), SK(C, 8), SK(H, A),
      SK(S, A),
-     SK(S, T), SK(S, K), SK(S, Q), SK(S, 9), SK(S, 8), SK(S, 7), SK(H, Q), SK(H, 9), SK(C, 7),
-     SK(D, 7),
-     SK(D, J), SK(D, A), SK(D, T), SK(D, K), SK(D, Q), SK(D, 9), SK(D, 8), SK(H, T), SK(H, K),
-     SK(C, 8),
-     SK(H, 8), SK(H, 7)},
-    // 2: the human (forehand) holds every Jack and six Clubs, a hand game; middlehand (seat 1)
-    // Aces and Tens, rearhand (seat 2) little.
+     SK(S, J), SK(S, T), SK(S, K), SK(S, Q), SK(S, 8), SK(S, 7), SK(H, T), SK(H, Q), SK(D, 7),
+     SK(C, 7),
+     SK(C, J), SK(D, A), SK(D, T), SK(D, K), SK(D, Q), SK(D, 9), SK(H, 8), SK(H, 9), SK(S, 9),
+     SK(H, K),
+     SK(D, 8), SK(H, 7)},
+    // 2: the human (forehand) holds every Jack and six Clubs, a Grand hand game (144);
+    // middlehand (seat 1) Aces and Tens, rearhand (seat 2) little.
     {SK(C, J), SK(S, J), SK(H, J), SK(D, J), SK(C, A), SK(C, T), SK(C, K), SK(C, Q), SK(C, 9),
      SK(C, 8),
      SK(S, A), SK(S, T), SK(S, K), SK(H, A), SK(H, T), SK(D, A), SK(D, T), SK(S, 9), SK(H, 9),
