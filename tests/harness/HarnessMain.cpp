@@ -1685,7 +1685,8 @@ void DealDoppelkopf(int index) {
 }
 
 // Fixed Skat deals, in NaturalRankOrder (suit x 8 + k: 7 8 9 Ten Jack Queen King Ace), each
-// seat's ten and the skat; deal N is dealt by seat N, so the three cover every dealer.
+// seat's ten and the skat; deal N is dealt by seat N, so the three cover every dealer. The
+// computer seats' limits (in brackets) are their bid evaluation's of these hands.
 constexpr int SkatCard(int suit, int rank) {
     return suit * 8 + rank;
 }
@@ -1693,8 +1694,8 @@ enum : int { kSkD, kSkH, kSkS, kSkC };
 enum : int { kSk7 = 1, kSk8, kSk9, kSkT, kSkJ, kSkQ, kSkK, kSkA };
 #define SK(s, r) SkatCard(kSk##s, kSk##r)
 const int kSkatDeals[3][32] = {
-    // 0: the human (rearhand) holds no game worth bidding for its partners; seat 1 (forehand,
-    // Spades with two) and seat 2 (middlehand, Hearts) both bid, so they duel.
+    // 0: the human (rearhand) passes; seat 1 (forehand: the black Jacks and five Spades, 96)
+    // and seat 2 (middlehand: the red Jacks and five Hearts, 40) both bid, so they duel.
     {SK(C, A), SK(C, T), SK(C, K), SK(C, Q), SK(C, 9), SK(C, 8), SK(D, K), SK(D, Q), SK(D, 9),
      SK(D, 8),
      SK(C, J), SK(S, J), SK(S, A), SK(S, T), SK(S, K), SK(S, Q), SK(S, 9), SK(H, A), SK(H, T),
@@ -1712,7 +1713,7 @@ const int kSkatDeals[3][32] = {
      SK(H, K),
      SK(D, 8), SK(H, 7)},
     // 2: the human (forehand) holds every Jack and six Clubs, a Grand hand game (144);
-    // middlehand (seat 1) Aces and Tens, rearhand (seat 2) little.
+    // middlehand (seat 1) Aces and Tens (120), rearhand (seat 2) little (17).
     {SK(C, J), SK(S, J), SK(H, J), SK(D, J), SK(C, A), SK(C, T), SK(C, K), SK(C, Q), SK(C, 9),
      SK(C, 8),
      SK(S, A), SK(S, T), SK(S, K), SK(H, A), SK(H, T), SK(D, A), SK(D, T), SK(S, 9), SK(H, 9),
