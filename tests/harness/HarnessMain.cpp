@@ -41,6 +41,10 @@
 //            there, the program's document keeps its own file.
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
+//   skatdeal N  the fixed Skat deal N of kSkatDeals (dealer N) dealt at once by the keep-cards
+//            deal, the score list kept: 0 the two computer seats duel, 1 the human bids and
+//            wins, 2 the human holds a Grand hand game. The controller's side of the table is
+//            published as "skgame", "skhand", "sktrickcards" and "skskatcards" (below).
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
 // room panel's pictures, controls, gauges, capital and scene clips are then published too.
 // State (state.txt, replaced as a whole): one "name values..." line per item; "published N"
@@ -101,6 +105,7 @@
 #include "views/common/win32/RoomPanel.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "games/skat/SkatScoreList.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "document/win32/GameDocumentWin.h"
 #include "shell/win32/SkatTableStates.h"
@@ -627,6 +632,37 @@ void PublishItems(HWND window, const char* prefix, int first, int last, std::str
     }
 }
 
+// The Skat controller as the driver checks the game: "skgame dealer declarer bid limit0 limit1
+// limit2 word booked toplay waitdepth", the human's row of ten (NaturalRankOrder, 33 empty),
+// the trick's card of each seat and the skat.
+void PublishSkatGame(std::string& out) {
+    SkatController* skat = gSkatGame;
+    if (!skat || !skat->dealState)
+        return;
+    const SkatScoreHeader* head = skat->listHandle ? SkatScoreHead(skat->listHandle) : nullptr;
+    char text[200];
+    std::snprintf(text, sizeof text, "skgame %d %d %d %d %d %d %d %ld %d %ld\n",
+                  int(skat->dealer), skat->GetDeclarer(), int(skat->bid), int(skat->bidLimits[0]),
+                  int(skat->bidLimits[1]), int(skat->bidLimits[2]),
+                  int(skat->GetDeclarationWord()), long(head ? head->count : -1),
+                  skat->SeatToPlay(), long(gWaitDepth));
+    out += text;
+    std::uint8_t row[10] = {};
+    skat->GetHandRow(row, 0);
+    out += "skhand";
+    for (std::uint8_t card : row)
+        out += " " + std::to_string(int(card));
+    out += "\nsktrickcards";
+    for (int seat = 0; seat < 3; ++seat) {
+        int card = 0;
+        skat->GetTrickCard(seat, &card);
+        out += " " + std::to_string(card);
+    }
+    std::int16_t first = 0, second = 0;
+    skat->GetSkatCards(&first, &second);
+    out += "\nskskatcards " + std::to_string(first) + " " + std::to_string(second) + "\n";
+}
+
 // The Skat table: its phase, its items 201 to 215 and the play area above the hand's rows.
 void PublishSkat(SkatTablePane* table, std::string& out) {
     char text[32];
@@ -644,6 +680,9 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
         Line(out, ("sktrick" + std::to_string(i)).c_str(), table->trickRects[i]);
     for (int i = 0; i < 2; ++i)
         Line(out, ("skskat" + std::to_string(i)).c_str(), table->skatPlaces[i]);
+    out += "skmarks " + std::to_string(int(table->skatMarks[0])) + " " +
+           std::to_string(int(table->skatMarks[1])) + "\n";
+    PublishSkatGame(out);
 }
 
 void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
@@ -1645,6 +1684,60 @@ void DealDoppelkopf(int index) {
     table->SetPhase(TablePhase::kDeal, 0);
 }
 
+// Fixed Skat deals, in NaturalRankOrder (suit x 8 + k: 7 8 9 Ten Jack Queen King Ace), each
+// seat's ten and the skat; deal N is dealt by seat N, so the three cover every dealer. The
+// computer seats' limits (in brackets) are their bid evaluation's of these hands.
+constexpr int SkatCard(int suit, int rank) {
+    return suit * 8 + rank;
+}
+enum : int { kSkD, kSkH, kSkS, kSkC };
+enum : int { kSk7 = 1, kSk8, kSk9, kSkT, kSkJ, kSkQ, kSkK, kSkA };
+#define SK(s, r) SkatCard(kSk##s, kSk##r)
+const int kSkatDeals[3][32] = {
+    // 0: the human (rearhand) passes; seat 1 (forehand: the black Jacks and five Spades, 96)
+    // and seat 2 (middlehand: the red Jacks and five Hearts, 40) both bid, so they duel.
+    {SK(C, A), SK(C, T), SK(C, K), SK(C, Q), SK(C, 9), SK(C, 8), SK(D, K), SK(D, Q), SK(D, 9),
+     SK(D, 8),
+     SK(C, J), SK(S, J), SK(S, A), SK(S, T), SK(S, K), SK(S, Q), SK(S, 9), SK(H, A), SK(H, T),
+     SK(D, 7),
+     SK(H, J), SK(D, J), SK(H, K), SK(H, Q), SK(H, 9), SK(H, 8), SK(H, 7), SK(D, A), SK(D, T),
+     SK(C, 7),
+     SK(S, 8), SK(S, 7)},
+    // 1: the human (middlehand) holds Clubs without two (36 after the skat); forehand (seat
+    // 2) six Diamonds and the Club Jack (18), rearhand (seat 1) Spades without one (22).
+    {SK(H, J), SK(D, J), SK(C, A), SK(C, T), SK(C, K), SK(C, Q), SK(C, 9), SK(C, 8), SK(H, A),
+     SK(S, A),
+     SK(S, J), SK(S, T), SK(S, K), SK(S, Q), SK(S, 8), SK(S, 7), SK(H, T), SK(H, Q), SK(D, 7),
+     SK(C, 7),
+     SK(C, J), SK(D, A), SK(D, T), SK(D, K), SK(D, Q), SK(D, 9), SK(H, 8), SK(H, 9), SK(S, 9),
+     SK(H, K),
+     SK(D, 8), SK(H, 7)},
+    // 2: the human (forehand) holds every Jack and six Clubs, a Grand hand game (144);
+    // middlehand (seat 1) Aces and Tens (120), rearhand (seat 2) little (17).
+    {SK(C, J), SK(S, J), SK(H, J), SK(D, J), SK(C, A), SK(C, T), SK(C, K), SK(C, Q), SK(C, 9),
+     SK(C, 8),
+     SK(S, A), SK(S, T), SK(S, K), SK(H, A), SK(H, T), SK(D, A), SK(D, T), SK(S, 9), SK(H, 9),
+     SK(D, 9),
+     SK(S, Q), SK(S, 8), SK(S, 7), SK(H, K), SK(H, Q), SK(H, 8), SK(H, 7), SK(D, K), SK(D, Q),
+     SK(D, 8),
+     SK(D, 7), SK(C, 7)},
+};
+#undef SK
+
+// The fixed deal dealt now by the keep-cards deal; the human bids by real input. The game in
+// progress is put aside with the score list kept, so that a booked game stays booked (a
+// keep-cards deal right after a game's end would take its booking back as a replay does).
+void DealSkat(int index) {
+    auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
+    if (!table || !gSkatGame || index < 0 || index >= int(std::size(kSkatDeals)))
+        return;
+    table->SetPhase(TablePhase::kNoGame, 1);
+    for (int place = 0; place < kSkatDeckSize; ++place)
+        gSkatGame->dealCopy[place] = static_cast<std::uint8_t>(kSkatDeals[index][place]);
+    gSkatGame->dealer = static_cast<std::int16_t>(index);
+    table->SetPhase(TablePhase::kDeal, 1);
+}
+
 // A Skat game in a phase, saved to the folder for the driver to open (see skatfile).
 void WriteSkatFile(int phase) {
     auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
@@ -1807,6 +1900,10 @@ void TakeCommand(long number, const char* word, int value, int read) {
             else
                 options->requiredSolo = v;
         }
+    } else if (std::strcmp(word, "skatdeal") == 0) {
+        // The deal waits in nested loops (the computer duel, the speech): taken before.
+        gCommandDone = number;
+        DealSkat(value);
     } else if (std::strcmp(word, "skatfile") == 0) {
         // Playing to the phase waits in message loops of its own (the deal, the trick), where
         // this timer runs again: the command counts as taken before, or it would run again
