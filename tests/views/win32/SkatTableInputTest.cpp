@@ -282,11 +282,17 @@ TEST_F(SkatTableInputTest, HitTestFindsTheCardOnTop) {
         EXPECT_EQ(table->HitTest(p.x, p.y), row.hit ? k + row.hit : 0)
             << "phase " << int(row.phase) << " suits left " << row.suitsLeft;
     }
-    // The skat places in the declaration.
-    table->phase = TablePhase::kBidding;
-    for (int n = 0; n < 2; ++n) {
-        const POINT s = Centre(table->skatPlaces[n]);
-        EXPECT_EQ(table->HitTest(s.x, s.y), 11 + n);
+    // The skat places in the declaration, at every table size: at the large table they lie
+    // where the seat zones reach, and still the card is hit.
+    gSettings->body.ownCardsFullSize = 0;
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size);
+        table->LayoutControls(1);
+        table->phase = TablePhase::kBidding;
+        for (int n = 0; n < 2; ++n) {
+            const POINT s = Centre(table->skatPlaces[n]);
+            EXPECT_EQ(table->HitTest(s.x, s.y), 11 + n) << "size " << size;
+        }
     }
 }
 

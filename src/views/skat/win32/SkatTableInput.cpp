@@ -114,11 +114,13 @@ int SkatTablePane::HitTest(int x, int y) {
         return 0;
     const POINT point = {x, y};
     if (phase == TablePhase::kBidding) {
-        if (const int zone = TablePane::HitTest(x, y))
-            return zone;
+        // The skat lies just above the status bar, where the large table's seat zones reach:
+        // its cards are asked before the zones, or a click could never mark them.
         for (int n = 0; n < 2; ++n)
             if (PtInRect(&skatPlaces[n], point))
                 return kFirstSkatPlace + n;
+        if (const int zone = TablePane::HitTest(x, y))
+            return zone;
     }
     if (SkatController* skat = Skat()) {
         std::uint8_t row[10] = {};
