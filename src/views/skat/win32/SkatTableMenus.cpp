@@ -33,11 +33,6 @@ constexpr int kLeavingMask[] = {
 constexpr int kRoomMaskFirst = kMenuSkatNewDeal;
 constexpr int kRoomMaskLast = 817;
 
-bool IsActive(SkatTablePane& pane, int id) {
-    HWND item = pane.Item(id);
-    return item && IsWindowVisible(item) && IsWindowEnabled(item);
-}
-
 // The director's pairings exist: a league or tournament is under way.
 bool HasPairings() {
     return gDirector && gDirector->lists.List(kPairingList) != nullptr;
@@ -65,7 +60,7 @@ void SkatTablePane::UpdateMenus() {
            (choosing || (play && !putAway)) && !remote && !(house & kHouseNoSuggestion));
     SetMenuItemChecked(menu, kMenuSkatSorting, sortFlag != 0);
     enable(kMenuSkatSorting, !noGame && !over);
-    enable(kMenuSkatNewDeal, noGame || (over && IsActive(*this, kSkatContinue)));
+    enable(kMenuSkatNewDeal, noGame || (over && IsActive(kSkatContinue)));
     enable(kMenuSkatContra, CanSayContra() || (house & kHouseContraAlways));
     enable(kMenuSkatOldGameAgain, practice && !noGame);
     // The rest may be claimed by the human declarer before a trick is begun, outside Ramsch.
