@@ -30,7 +30,7 @@ centre = th.centre
 
 GAMES = 6
 SEED = 7
-NO_GAME, DEAL, DECLARE, PLAY, OVER = 0, 1, 2, 3, 4
+NO_GAME, DEAL, DECLARE, PLAY, OVER, DEALING = 0, 1, 2, 3, 4, 8
 CONTINUE, RAISE, PASS, BID_LIST, PUT_AWAY, PLAY_BUTTON = 201, 202, 203, 204, 205, 206
 GAME_LIST, TAKE_SKAT, HAND_BUTTON, HOLD, DECLARE_HAND = 211, 212, 213, 214, 215
 PASSED_NOTE = "All players have passed. There will be a new deal."
@@ -44,7 +44,7 @@ THE_END = "The End"
 # The table keys of the auction's buttons (the default keys).
 BID_KEYS = {PASS: "p", HOLD: "h", RAISE: "n", TAKE_SKAT: "a", HAND_BUTTON: "l"}
 WINDOWS_MENU, MENU_LAST_TRICK, MENU_SCORE = 3, 803, 805
-LAST_TRICK_SLOT, SCORE_SLOT = 1, 3
+TABLE_SLOT, LAST_TRICK_SLOT, SCORE_SLOT = 0, 1, 3
 PREFERENCES_MENU, MENU_VIEW, VIEW_TITLE = 1, 1101, "Screen View"
 SIZE_TEXTS = {0: "small (640*480)", 1: "middle (800*600)", 2: "large (1024*768)"}
 # The table sizes the View dialog sets after the first, second and third game.
@@ -158,28 +158,34 @@ def matadors(cards, kind, trump):
     return count if held else -count
 
 
-def reference(deal, declarer, word, bid, tricks, claimed_by_declarer):
+def reference(deal, declarer, word, bid, tricks, claimed_by_declarer, laid_away=None):
     """The game as the official rules value it from the deal and the trick record.
     tricks: (cards by seat, leader) in order; the cards left after a claim go to the declarer
-    when claimed_by_declarer."""
+    when claimed_by_declarer; laid_away: the skat the declarer laid away, when known."""
     kind, trump = game_of(word)
     skat = deal[30:32]
     own = deal[declarer * 10:declarer * 10 + 10] + skat
     taken = {0: 0, 1: 0}  # tricks of the declarer (0) and the defenders (1)
-    card_points = {0: sum(points(c) for c in skat), 1: 0}
-    seen = set(skat)
+    card_points = {0: 0, 1: 0}
+    seen = set()
     for cards, leader in tricks:
         winner = trick_winner(cards, leader, kind, trump)
         party = 0 if winner == declarer else 1
         taken[party] += 1
         card_points[party] += sum(points(c) for c in cards)
         seen.update(cards)
-    if claimed_by_declarer is not None:
-        rest = [c for c in range(1, 33) if c not in seen]
-        party = 0 if claimed_by_declarer else 1
-        card_points[party] += sum(points(c) for c in rest)
-        if rest:
-            taken[party] += 1
+    # The cards no trick holds: the skat as the declarer laid it away, which counts for the
+    # declarer, and after a claim the cards not played, which go to the claiming party.
+    rest = [c for c in range(1, 33) if c not in seen]
+    if claimed_by_declarer is None or claimed_by_declarer:
+        card_points[0] += sum(points(c) for c in rest)
+        if claimed_by_declarer:
+            taken[0] += 1
+    else:
+        laid = [c for c in (laid_away or skat)]
+        card_points[0] += sum(points(c) for c in laid)
+        card_points[1] += sum(points(c) for c in rest if c not in laid)
+        taken[1] += 1
     hand = bool(word & DECL_HAND)
     if kind == "null":
         base = NULL_VALUES[word & DECL_NULL_MASK]
@@ -272,7 +278,7 @@ class SkatSeries(sh.Series):
         while time.time() < end:
             self.answer_boxes()
             s = self.state()
-            if s and "skat" in s and s["skwait"][0] == 0 and condition(s):
+            if s and "skat" in s and s["skwait"][0] == 0 and s["skat"][0] != DEALING and condition(s):
                 key = (s["skat"][0], tuple(s["sktable"]), tuple(s["skrow"]), tuple(s["skgame"]))
                 if last and last[1] == key and s["published"][0] > last[0]:
                     return s
@@ -396,6 +402,8 @@ class SkatSeries(sh.Series):
         return s
 
     def mark(self, card):
+        """A card marked for the skat by a single click (single-click play on)."""
+        self.h.send("click", 1)
         s = self.state()
         row = s["skrow"]
         if card in row:
@@ -496,7 +504,9 @@ class SkatSeries(sh.Series):
 
     def give_table_the_keyboard(self):
         """A click in the table's corner, where nothing lies, so that the table has the keys."""
-        th.give_table_the_keyboard(self.h, self.state()["origin"])
+        o = self.state()["origin"]
+        self.h.click(o[0] + 3, o[1] + 3)
+        time.sleep(0.3)
 
     # ---- the result ----------------------------------------------------------------------
 
@@ -523,6 +533,20 @@ class SkatSeries(sh.Series):
                   f"game {s['skgame'][0]}: the result panel does not show {ref['points']} card points")
         return ref
 
+    def texts(self, since=0, slot=TABLE_SLOT):
+        return super().texts(since, slot)
+
+    def text_mark(self):
+        rows = self.texts(0)
+        return rows[-1]["seq"] if rows else 0
+
+    def menus(self):
+        """The menu bar's and the file dialogs' clicks as the saved-game runs make them."""
+        opener = sg.SaveOpen(self.args)
+        opener.h = self.h
+        opener.series = self
+        return opener
+
     # ---- the side windows ----------------------------------------------------------------
 
     def side_window(self, slot):
@@ -534,8 +558,7 @@ class SkatSeries(sh.Series):
             self.h.send("close", slot)
             th.wait_windows(self.h, lambda v: self.side_window(slot) is None or None, f"{what}: closed first")
         if how == "menu":
-            opener = sg.SaveOpen(self.args)
-            opener.h = self.h
+            opener = self.menus()
             opener.choose(MENU_LAST_TRICK if slot == LAST_TRICK_SLOT else MENU_SCORE, WINDOWS_MENU)
         else:
             self.give_table_the_keyboard()
@@ -548,8 +571,7 @@ class SkatSeries(sh.Series):
 
     def view_size(self, size):
         """The table size chosen in Preferences > View... by clicks, the dialog closed by OK."""
-        opener = sg.SaveOpen(self.args)
-        opener.h = self.h
+        opener = self.menus()
         opener.choose(MENU_VIEW, PREFERENCES_MENU)
 
         def dialog(v):
@@ -575,8 +597,7 @@ class SkatSeries(sh.Series):
         while time.time() < end and not os.path.exists(path):
             time.sleep(0.2)
         check(os.path.exists(path), "the harness wrote no fresh Skat series")
-        opener = sg.SaveOpen(self.args)
-        opener.h = self.h
+        opener = self.menus()
         self.h.send("clean", 0)
         opener.choose(sg.OPEN)
         opener.type_path(sg.windows_path(path), "File > Open of the fresh series")

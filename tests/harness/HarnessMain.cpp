@@ -42,7 +42,7 @@
 //   skatfresh V  a new Skat series under the official rules (no Ramsch, lost hand games in
 //            full, no Contra or doubling series, Schneider at 90, Grand and Grand ouvert 24),
 //            V / 1000 games long, saved as fresh.dat before its first deal; the random numbers
-//            then start from V % 1000. The Skat facts (deal, game, last trick) are published.
+//            then start from V % 1000; the deal's figure movies off. The Skat facts (deal, game, last trick) are published.
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
@@ -659,6 +659,9 @@ void WriteFreshSkatGame(int value) {
     if (!table || !gSkatGame || !gGameDocument || value < 1000)
         return;
     SetOfficialSkatRules(gSettings->body, value / 1000);
+    // The deal's figure movies hold the table in its dealing phase for many seconds under Wine;
+    // the driven series deals without them, as a player with "with Animation" off does.
+    gSettings->body.animationOn = 0;
     table->SetPhase(TablePhase::kNoGame, 0);
     gSkatGame->NewSeries();
     InvalidateRect(table->window, nullptr, FALSE);
