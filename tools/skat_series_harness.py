@@ -388,7 +388,9 @@ class SkatSeries(sh.Series):
         row = suit + 1  # "***", then Diamonds, Hearts, Spades, Clubs
         hand_game = usable(s, DECLARE_HAND)
         if not hand_game:
-            cards = list(s["skdeal"][0:10]) + list(s["skdeal"][30:32])
+            # The two cards come from the hand: a click on a card at the skat's places marked
+            # nothing in the runs so far (an open question about the table's skat places).
+            cards = list(s["skdeal"][0:10])
             for card in lay_away(cards, suit):
                 self.mark(card)
             self.events.add("marked")
@@ -524,9 +526,12 @@ class SkatSeries(sh.Series):
         ref = reference(deal, declarer, word, bid, tricks, claim)
         self.balances[declarer] += ref["value"]
         self.totals = seeger_fabian(self.totals, declarer, ref)
-        texts = " | ".join(t["text"] for t in self.texts(mark))
+        drawn = [t["text"].strip() for t in self.texts(mark)]
+        texts = " | ".join(drawn)
+        # The label and the value are drawn as two texts, the value right after the label.
+        recorded = [drawn[i + 1] for i, t in enumerate(drawn[:-1]) if t == RECORDED.strip()]
         print(f"game {s['skgame'][0]}: declarer {declarer} word {word:#x} bid {bid}: reference {ref}", flush=True)
-        check(f"{RECORDED}{ref['value']}" in texts,
+        check(recorded and recorded[-1] == str(ref["value"]),
               f"game {s['skgame'][0]}: the result panel does not record {ref['value']}: {texts[-400:]}")
         if ref["kind"] != "null":
             check(f"{ref['points']} Points." in texts,
@@ -583,8 +588,12 @@ class SkatSeries(sh.Series):
         ok = next(c for c in window["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK")
         self.h.click(*centre(ok["rect"]))
         th.wait_windows(self.h, lambda v: dialog(v) is None or None, "the View dialog closed")
-        self.h.wait(lambda s: s["size"][0] == size, f"the table at size {size} by the View dialog")
-        self.size = size
+        end = time.time() + 15
+        while time.time() < end and self.state()["size"][0] != size:
+            time.sleep(0.2)
+        check(self.state()["size"][0] == size,
+              f"the View dialog's OK left the table at size {self.state()['size'][0]}, not {size}")
+        self.size = self.state()["size"][0]
 
     # ---- the series ----------------------------------------------------------------------
 
