@@ -279,7 +279,7 @@ class SkatSeries(sh.Series):
             self.answer_boxes()
             s = self.state()
             if s and "skat" in s and s["skwait"][0] == 0 and s["skat"][0] != DEALING and condition(s):
-                key = (s["skat"][0], tuple(s["sktable"]), tuple(s["skrow"]), tuple(s["skgame"]))
+                key = (s["skat"][0], tuple(s["sktable"]), tuple(s["skrow"]), tuple(s["skseries"]))
                 if last and last[1] == key and s["published"][0] > last[0]:
                     return s
                 if not last or last[1] != key:
@@ -314,35 +314,35 @@ class SkatSeries(sh.Series):
 
     def deal(self):
         s = self.rest(lambda s: s["skat"][0] in (NO_GAME, OVER), "a table waiting for the deal")
-        count = s["skgame"][0]
+        count = s["skseries"][0]
         if s["skat"][0] == NO_GAME:
             o = s["origin"]
             play = s["skplay"]
             self.click_until((o[0] + play[0] + 5, o[1] + play[1] + 5),
-                             lambda s: s["skgame"][0] != count, "the deal by a click on the table")
+                             lambda s: s["skseries"][0] != count, "the deal by a click on the table")
         else:
             if usable(s, CONTINUE):
-                self.click_until(self.point(item(s, CONTINUE)["rect"]), lambda s: s["skgame"][0] != count,
+                self.click_until(self.point(item(s, CONTINUE)["rect"]), lambda s: s["skseries"][0] != count,
                                  "the deal by Continue")
             else:
                 o = s["origin"]
                 play = s["skplay"]
                 self.click_until((o[0] + play[0] + 5, o[1] + play[1] + 5),
-                                 lambda s: s["skgame"][0] != count, "the deal by a click on the table")
+                                 lambda s: s["skseries"][0] != count, "the deal by a click on the table")
         self.claimed = None
         return self.rest(lambda s: s["skat"][0] != DEAL or usable(s, PASS) or usable(s, TAKE_SKAT),
                          "the auction reaches the player")
 
     def auction(self, s):
-        count = s["skgame"][0]
+        count = s["skseries"][0]
         deal = s["skdeal"]
         hand = deal[0:10]
         plan = plan_for(hand)
         self.plan = plan
         for _ in range(40):
-            if s["skat"][0] != DEAL or s["skgame"][0] != count:
+            if s["skat"][0] != DEAL or s["skseries"][0] != count:
                 return s
-            bid = s["skgame"][6]
+            bid = s["skseries"][6]
             if usable(s, TAKE_SKAT) or usable(s, HAND_BUTTON):
                 # The auction is the player's: the hand game by Hand, else the skat taken.
                 button = HAND_BUTTON if plan and plan[2] else TAKE_SKAT
@@ -364,7 +364,7 @@ class SkatSeries(sh.Series):
                     self.answer(s, RAISE)
             else:
                 self.answer(s, PASS)
-            before = (s["published"][0], tuple(s["skgame"]))
+            before = (s["published"][0], tuple(s["skseries"]))
             s = self.rest(lambda t: t["skat"][0] != DEAL or usable(t, TAKE_SKAT) or
                           (t["published"][0] > before[0] + 2 and (usable(t, PASS) or usable(t, HOLD))),
                           "the auction after the player's answer")
@@ -398,7 +398,7 @@ class SkatSeries(sh.Series):
         s = self.state()
         self.click_item(s, DECLARE_HAND if hand_game else PLAY_BUTTON)
         s = self.rest(lambda s: s["skat"][0] != DECLARE, "play after the declaration")
-        word = s["skgame"][3]
+        word = s["skseries"][3]
         check(word & DECL_SUITS[suit], f"the player declared {DECL_SUITS[suit]:#x}, the table has {word:#x}")
         self.events.add("hand" if hand_game else "suit-by-play")
         return s
@@ -444,7 +444,7 @@ class SkatSeries(sh.Series):
         return all(cards[seat] for seat in before)
 
     def play(self, s):
-        kind, trump = game_of(s["skgame"][3])
+        kind, trump = game_of(s["skseries"][3])
         tricks = []
         while True:
             s = self.rest(lambda s: s["skat"][0] != PLAY or s["sktable"][4] or self.human_turn(s),
@@ -514,7 +514,7 @@ class SkatSeries(sh.Series):
 
     def settle(self, s, tricks, mark):
         deal = s["skdeal"]
-        declarer, word, bid = s["skgame"][2], s["skgame"][3], s["skgame"][6]
+        declarer, word, bid = s["skseries"][2], s["skseries"][3], s["skseries"][6]
         if declarer not in (0, 1, 2) or not word:
             self.events.add("passed")
             self.totals = seeger_fabian(self.totals, 0, None)
@@ -629,9 +629,9 @@ class SkatSeries(sh.Series):
                 # After a passed game the table deals again by itself.
                 s = self.rest(lambda s: s["skat"][0] != DEAL or usable(s, PASS) or usable(s, TAKE_SKAT),
                               "the auction of the new deal reaches the player")
-            count = s["skgame"][0]
+            count = s["skseries"][0]
             s = self.auction(s)
-            if s["skgame"][0] != count or (s["skat"][0] in (NO_GAME, OVER) and not s["skgame"][4]):
+            if s["skseries"][0] != count or (s["skat"][0] in (NO_GAME, OVER) and not s["skseries"][4]):
                 self.events.add("passed")
                 print(f"game {count}: passed", flush=True)
                 continue

@@ -42,7 +42,7 @@
 //   skatfresh V  a new Skat series under the official rules (no Ramsch, lost hand games in
 //            full, no Contra or doubling series, Schneider at 90, Grand and Grand ouvert 24),
 //            V / 1000 games long, saved as fresh.dat before its first deal; the random numbers
-//            then start from V % 1000; the deal's figure movies off. The Skat facts (deal, game, last trick) are published.
+//            then start from V % 1000; the deal's figure movies off. The Skat facts (skdeal, skseries, sklast, ...) are published.
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
@@ -700,7 +700,7 @@ void PublishSkatFacts(SkatTablePane* table, std::string& out) {
     out += line + "\n";
     const SkatDealState* state = game.dealState;
     char text[200];
-    std::snprintf(text, sizeof text, "skgame %d %d %d %d %d %d %d %d\n", int(game.gamesCount),
+    std::snprintf(text, sizeof text, "skseries %d %d %d %d %d %d %d %d\n", int(game.gamesCount),
                   int(game.dealer), state ? int(state->declarerSeat) : -1,
                   int(static_cast<std::uint16_t>(game.declaration)), int(game.gameDeclared),
                   state ? int(state->handGame) : -1, int(game.bid),
