@@ -39,6 +39,10 @@
 //            Skat table played to that phase by the computer from Random seeded with 65 + P,
 //            written through a second document as Save as writes one; the table then stands
 //            there, the program's document keeps its own file.
+//   skatfresh V  a new Skat series under the official rules (no Ramsch, lost hand games in
+//            full, no Contra or doubling series, Schneider at 90, Grand and Grand ouvert 24),
+//            V / 1000 games long, saved as fresh.dat before its first deal; the random numbers
+//            then start from V % 1000; the deal's figure movies off. The Skat facts (skdeal, skseries, sklast, ...) are published.
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 //   skatdeal N  the fixed Skat deal N of kSkatDeals (dealer N) dealt at once by the keep-cards
@@ -78,6 +82,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/skat/SkatDealState.h"
 #include "media/SoundEventPlayback.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
@@ -663,6 +668,106 @@ void PublishSkatGame(std::string& out) {
     out += "\nskskatcards " + std::to_string(first) + " " + std::to_string(second) + "\n";
 }
 
+// ---- The Skat series run: a fresh series under the official rules, and the game's facts ----
+
+// The official rules of the series run: no Ramsch, lost hand games doubled in full, no Contra
+// and no doubling series, Schneider at 90, Grand 24 and Grand ouvert 24, the series over after
+// `games` games.
+void SetOfficialSkatRules(SettingsBody& rules, int games) {
+    rules.skatRamschOnPass = 0;
+    rules.skatLostHandFull = 1;
+    rules.skatContraOn = 0;
+    rules.skatContraWithoutBid = 0;
+    rules.skatDoublingTriggers = 0;
+    rules.skatDoublingGames = 0;
+    rules.skatSchneiderFrom91 = 0;
+    rules.skatGrandBase24 = 1;
+    rules.grandOuvertValue = 24;
+    rules.seriesEnd = 8;
+    rules.seriesGameCount = games;
+}
+
+// skatfresh V: a new Skat series under the official rules, V / 1000 games long, written as
+// fresh.dat in the folder before its first deal; the random numbers then start again from
+// V % 1000, so the deals the player gets after opening it follow from the seed.
+void WriteFreshSkatGame(int value) {
+    auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
+    if (!table || !gSkatGame || !gGameDocument || value < 1000)
+        return;
+    SetOfficialSkatRules(gSettings->body, value / 1000);
+    // The deal's figure movies hold the table in its dealing phase for many seconds under Wine;
+    // the driven series deals without them, as a player with "with Animation" off does.
+    gSettings->body.animationOn = 0;
+    table->SetPhase(TablePhase::kNoGame, 0);
+    gSkatGame->NewSeries();
+    InvalidateRect(table->window, nullptr, FALSE);
+    UpdateWindow(table->window);
+    const std::string path = gFolder + "\\fresh.dat";
+    SetGameFileDialog([path](bool, const std::string&, std::string* chosen) {
+        *chosen = path;
+        return true;
+    });
+    GameDocumentWin copy;
+    copy.Reset(gSkatGame, gDoppelkopfGame, gSchafkopfGame, gSettings);
+    copy.CopyHeader(*gGameDocument);
+    copy.SaveAs(table->phase, 0);
+    SetGameFileDialog({});
+    SeedRandom(static_cast<std::uint32_t>(value % 1000));
+}
+
+// What a driver needs to value the game from the rules by itself: the game count, dealer and
+// the deal as dealt (seat 0, 1, 2 ten cards each, then the skat; natural rank order), the
+// declarer with the declaration word, the hand flag and the final bid, and the trick completed
+// last with its leader and winner; the trick on the table (SkatRankOrder by seat) with its
+// leader; the player's display row, the skat marks and whether the trick waits for Put Away.
+void PublishSkatFacts(SkatTablePane* table, std::string& out) {
+    if (!gSkatGame)
+        return;
+    SkatController& game = *gSkatGame;
+    std::uint8_t row[10] = {};
+    game.CopyHand(row, 0);
+    std::string shown = "skrow";
+    for (std::uint8_t card : row)
+        shown += " " + std::to_string(int(card));
+    out += shown + "\n";
+    std::string line = "skdeal";
+    for (std::uint8_t card : game.dealCopy)
+        line += " " + std::to_string(int(card));
+    out += line + "\n";
+    const SkatDealState* state = game.dealState;
+    char text[200];
+    std::snprintf(text, sizeof text, "skseries %d %d %d %d %d %d %d %d\n", int(game.gamesCount),
+                  int(game.dealer), state ? int(state->declarerSeat) : -1,
+                  int(static_cast<std::uint16_t>(game.declaration)), int(game.gameDeclared),
+                  state ? int(state->handGame) : -1, int(game.bid),
+                  state ? int(state->trickNumber) : -1);
+    out += text;
+    std::snprintf(text, sizeof text, "sklast %d %d %d %d %d\n", int(game.lastTrickCards[0]),
+                  int(game.lastTrickCards[1]), int(game.lastTrickCards[2]),
+                  int(game.lastTrickLeader), int(game.lastTrickWinner));
+    out += text;
+    out += "skselect " + std::to_string(int(table->selection)) + "\n";
+    std::snprintf(text, sizeof text, "sktable %d %d %d %d %d %d %d\n",
+                  state ? int(state->trickCards[0]) : 0, state ? int(state->trickCards[1]) : 0,
+                  state ? int(state->trickCards[2]) : 0, state ? int(state->trickLeader) : -1,
+                  int(table->putAway), int(table->skatMarks[0]), int(table->skatMarks[1]));
+    out += text;
+    out += "skwait " + std::to_string(long(gWaitDepth)) + "\n";
+    // The bid list's and the game list's chosen rows, and the game list's row height and
+    // whether it is dropped, for a driver that picks a row by clicks.
+    HWND bids = GetDlgItem(table->window, kSkatBidList);
+    HWND games = GetDlgItem(table->window, kSkatGameList);
+    for (HWND list : {bids, games}) {
+        std::snprintf(text, sizeof text, "sklist%d %d %d %d %d\n",
+                      list == bids ? kSkatBidList : kSkatGameList,
+                      list ? int(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -9,
+                      list ? int(SendMessageA(list, CB_GETITEMHEIGHT, 0, 0)) : 0,
+                      list ? int(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) : 0,
+                      list ? int(SendMessageA(list, CB_GETCOUNT, 0, 0)) : 0);
+        out += text;
+    }
+}
+
 // The Skat table: its phase, its items 201 to 215 and the play area above the hand's rows.
 void PublishSkat(SkatTablePane* table, std::string& out) {
     char text[32];
@@ -683,6 +788,7 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
     out += "skmarks " + std::to_string(int(table->skatMarks[0])) + " " +
            std::to_string(int(table->skatMarks[1])) + "\n";
     PublishSkatGame(out);
+    PublishSkatFacts(table, out);
 }
 
 void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
@@ -1910,6 +2016,9 @@ void TakeCommand(long number, const char* word, int value, int read) {
         // inside itself and play on the game the outer run is still saving.
         gCommandDone = number;
         WriteSkatFile(value);
+    } else if (std::strcmp(word, "skatfresh") == 0) {
+        gCommandDone = number; // the table's reset may wait in a message loop of its own
+        WriteFreshSkatGame(value);
     } else if (TakeBiddingCommand(word, value)) {
     } else if (std::strcmp(word, "dump") == 0) {
         DumpCardPictures();
