@@ -31,6 +31,7 @@
 #include "platform/Random.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
+#include "platform/win32/Ports.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "shell/win32/FolderFiles.h"
@@ -41,6 +42,7 @@
 #include "shell/win32/SkatTableStates.h"
 #include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
+#include "views/common/win32/TableServices.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/skat/win32/SkatTablePane.h"
 
@@ -839,6 +841,65 @@ TEST_F(GameDocumentWinTest, SavedSkatGamesReopenAsTheTableShowedThem) {
         EXPECT_EQ(ViewOfSkatTable(), shown) << "after standing open";
         DeleteFileA(Path("skat.dat").c_str());
     }
+}
+
+// The centre pixel of each of the hand's ten places, read from the table's window.
+std::vector<COLORREF> HandPixels() {
+    auto& table = dynamic_cast<SkatTablePane&>(*GetTablePane());
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(table.window);
+    for (const RECT& place : table.handRects)
+        pixels.push_back(GetPixel(dc, (place.left + place.right) / 2, (place.top + place.bottom) / 2));
+    ReleaseDC(table.window, dc);
+    return pixels;
+}
+
+// A game opened with a trick waiting for the player's card shows the player's hand as it was
+// saved, with the card animations on and a card delay set: the opponents' cards lie in the trick
+// already, and the paint waits for nothing (a wait inside a paint lets a nested paint end the
+// drawing before the hand is drawn).
+TEST_F(GameDocumentWinTest, SkatGameOpenedInPlayShowsTheHandAndPaintsWithoutWaiting) {
+    const auto standDrawn = [](DWORD ms) {
+        for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(20)) {
+            UpdateWindow(gWindowSlots[kTableSlot]);
+            Pump();
+        }
+    };
+    OpenSkatTable();
+    SeedRandom(4713);
+    ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kPlay));
+    InvalidateRect(gWindowSlots[kTableSlot], nullptr, FALSE);
+    standDrawn(300);
+    const std::vector<COLORREF> shown = HandPixels();
+    // The file carries them to the opened table.
+    gSettings->body.animationOn = 1;
+    gSettings->body.cardDelay = 5;
+    gGameDirty = 1;
+    answers_.push_back(Path("skat.dat"));
+    ASSERT_TRUE(SaveGame());
+    answers_.clear();
+    OpenSkatTable();
+    gGameDirty = 0;
+    // Every wait the table asks for while a window paints, from the open on.
+    TableServices& services = GetTableServices();
+    const auto wait = services.waitTicks;
+    int waitsInPaint = 0;
+    services.waitTicks = [&](std::uint32_t ticks) {
+        waitsInPaint += gInPaint ? 1 : 0;
+        if (wait)
+            wait(ticks);
+    };
+    answers_.push_back(Path("skat.dat"));
+    const bool opened = OpenGame();
+    InvalidateRect(gWindowSlots[kTableSlot], nullptr, FALSE);
+    standDrawn(300);
+    services.waitTicks = wait;
+    ASSERT_TRUE(opened);
+    ASSERT_EQ(GetTablePane()->phase, TablePhase::kPlay);
+    EXPECT_EQ(waitsInPaint, 0);
+    standDrawn(1500);
+    EXPECT_EQ(HandPixels(), shown);
+    DeleteFileA(Path("skat.dat").c_str());
 }
 
 struct RefusedSkatCase {
