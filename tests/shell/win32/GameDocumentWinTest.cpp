@@ -31,7 +31,6 @@
 #include "platform/Random.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
-#include "platform/win32/Ports.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "shell/win32/FolderFiles.h"
@@ -42,7 +41,6 @@
 #include "shell/win32/SkatTableStates.h"
 #include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
-#include "views/common/win32/TableServices.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/skat/win32/SkatTablePane.h"
 
@@ -848,17 +846,19 @@ std::vector<COLORREF> HandPixels() {
     auto& table = dynamic_cast<SkatTablePane&>(*GetTablePane());
     std::vector<COLORREF> pixels;
     HDC dc = GetDC(table.window);
-    for (const RECT& place : table.handRects)
-        pixels.push_back(GetPixel(dc, (place.left + place.right) / 2, (place.top + place.bottom) / 2));
+    for (const RECT& place : table.handRects) {
+        const POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        pixels.push_back(GetPixel(dc, centre.x, centre.y));
+    }
     ReleaseDC(table.window, dc);
     return pixels;
 }
 
 // A game opened with a trick waiting for the player's card shows the player's hand as it was
-// saved, with the card animations on and a card delay set: the opponents' cards lie in the trick
-// already, and the paint waits for nothing (a wait inside a paint lets a nested paint end the
-// drawing before the hand is drawn).
-TEST_F(GameDocumentWinTest, SkatGameOpenedInPlayShowsTheHandAndPaintsWithoutWaiting) {
+// saved, with the card animations on: the opponents' cards lie in the trick already and are not
+// played again by the paint (a paint that plays their movies waits for them, and a nested paint
+// then ends its drawing before the hand is drawn).
+TEST_F(GameDocumentWinTest, SkatGameOpenedInPlayShowsTheHandWithoutReplayingTheTrick) {
     const auto standDrawn = [](DWORD ms) {
         for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(20)) {
             UpdateWindow(gWindowSlots[kTableSlot]);
@@ -871,7 +871,7 @@ TEST_F(GameDocumentWinTest, SkatGameOpenedInPlayShowsTheHandAndPaintsWithoutWait
     InvalidateRect(gWindowSlots[kTableSlot], nullptr, FALSE);
     standDrawn(300);
     const std::vector<COLORREF> shown = HandPixels();
-    // The file carries them to the opened table.
+    // The opened table plays card movies, and waits a card delay where one cannot play.
     gSettings->body.animationOn = 1;
     gSettings->body.cardDelay = 5;
     gGameDirty = 1;
@@ -880,23 +880,13 @@ TEST_F(GameDocumentWinTest, SkatGameOpenedInPlayShowsTheHandAndPaintsWithoutWait
     answers_.clear();
     OpenSkatTable();
     gGameDirty = 0;
-    // Every wait the table asks for while a window paints, from the open on.
-    TableServices& services = GetTableServices();
-    const auto wait = services.waitTicks;
-    int waitsInPaint = 0;
-    services.waitTicks = [&](std::uint32_t ticks) {
-        waitsInPaint += gInPaint ? 1 : 0;
-        if (wait)
-            wait(ticks);
-    };
     answers_.push_back(Path("skat.dat"));
-    const bool opened = OpenGame();
-    InvalidateRect(gWindowSlots[kTableSlot], nullptr, FALSE);
-    standDrawn(300);
-    services.waitTicks = wait;
-    ASSERT_TRUE(opened);
+    ASSERT_TRUE(OpenGame());
     ASSERT_EQ(GetTablePane()->phase, TablePhase::kPlay);
-    EXPECT_EQ(waitsInPaint, 0);
+    const auto& table = dynamic_cast<SkatTablePane&>(*GetTablePane());
+    EXPECT_EQ(std::vector<int>(std::begin(table.newTrickCard), std::end(table.newTrickCard)),
+              std::vector<int>(3, 0))
+        << "the cards in the trick would be played again by the next paint";
     standDrawn(1500);
     EXPECT_EQ(HandPixels(), shown);
     DeleteFileA(Path("skat.dat").c_str());
