@@ -841,6 +841,57 @@ TEST_F(GameDocumentWinTest, SavedSkatGamesReopenAsTheTableShowedThem) {
     }
 }
 
+// The centre pixel of each of the hand's ten places, read from the table's window.
+std::vector<COLORREF> HandPixels() {
+    auto& table = dynamic_cast<SkatTablePane&>(*GetTablePane());
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(table.window);
+    for (const RECT& place : table.handRects) {
+        const POINT centre = {(place.left + place.right) / 2, (place.top + place.bottom) / 2};
+        pixels.push_back(GetPixel(dc, centre.x, centre.y));
+    }
+    ReleaseDC(table.window, dc);
+    return pixels;
+}
+
+// A game opened with a trick waiting for the player's card shows the player's hand as it was
+// saved, with the card animations on: the opponents' cards lie in the trick already and are not
+// played again by the paint (a paint that plays their movies waits for them, and a nested paint
+// then ends its drawing before the hand is drawn).
+TEST_F(GameDocumentWinTest, SkatGameOpenedInPlayShowsTheHandWithoutReplayingTheTrick) {
+    const auto standDrawn = [](DWORD ms) {
+        for (DWORD end = GetTickCount() + ms; GetTickCount() < end; Sleep(20)) {
+            UpdateWindow(gWindowSlots[kTableSlot]);
+            Pump();
+        }
+    };
+    OpenSkatTable();
+    SeedRandom(4713);
+    ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kPlay));
+    InvalidateRect(gWindowSlots[kTableSlot], nullptr, FALSE);
+    standDrawn(300);
+    const std::vector<COLORREF> shown = HandPixels();
+    // The opened table plays card movies, and waits a card delay where one cannot play.
+    gSettings->body.animationOn = 1;
+    gSettings->body.cardDelay = 5;
+    gGameDirty = 1;
+    answers_.push_back(Path("skat.dat"));
+    ASSERT_TRUE(SaveGame());
+    answers_.clear();
+    OpenSkatTable();
+    gGameDirty = 0;
+    answers_.push_back(Path("skat.dat"));
+    ASSERT_TRUE(OpenGame());
+    ASSERT_EQ(GetTablePane()->phase, TablePhase::kPlay);
+    const auto& table = dynamic_cast<SkatTablePane&>(*GetTablePane());
+    EXPECT_EQ(std::vector<int>(std::begin(table.newTrickCard), std::end(table.newTrickCard)),
+              std::vector<int>(3, 0))
+        << "the cards in the trick would be played again by the next paint";
+    standDrawn(1500);
+    EXPECT_EQ(HandPixels(), shown);
+    DeleteFileA(Path("skat.dat").c_str());
+}
+
 struct RefusedSkatCase {
     const char* name;
     void (*damage)(std::vector<std::uint8_t>& bytes);

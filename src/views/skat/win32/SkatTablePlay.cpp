@@ -121,8 +121,11 @@ void SkatTablePane::EnterPlay(int keep) {
         ReapplySorting();
         if ((skat->GetDeclarationWord() & kOuvertBits) && state.declarerSeat != 0)
             OpenSeatWindow(state.declarerSeat);
-        if (!putAway)
-            std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
+        // The opponents' cards lie in the trick already: marked new, the table's paint would
+        // play their movies and wait for them, and a paint that waits lets a nested paint end
+        // its drawing before the hand is drawn. The flags stay as an unbroken game leaves them
+        // once those cards were shown.
+        std::fill(std::begin(newTrickCard), std::end(newTrickCard), 0);
         cardEntry = 1;
         return;
     }
