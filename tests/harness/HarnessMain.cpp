@@ -670,6 +670,21 @@ void PublishSkatGame(std::string& out) {
 
 // ---- The Skat series run: a fresh series under the official rules, and the game's facts ----
 
+// The Skat game as it stands, written to path through a second document as Save As writes
+// one; the program's document keeps its own file.
+void SaveSkatCopy(SkatTablePane& table, const std::string& path) {
+    SetGameFileDialog([path](bool, const std::string&, std::string* chosen) {
+        *chosen = path;
+        return true;
+    });
+    GameDocumentWin copy;
+    copy.Reset(gSkatGame, gDoppelkopfGame, gSchafkopfGame, gSettings);
+    copy.CopyHeader(*gGameDocument);
+    copy.SaveAs(table.phase, 0);
+    SetGameFileDialog({});
+}
+
+
 // The official rules of the series run: no Ramsch, lost hand games doubled in full, no Contra
 // and no doubling series, Schneider at 90, Grand 24 and Grand ouvert 24, the series over after
 // `games` games.
@@ -702,16 +717,7 @@ void WriteFreshSkatGame(int value) {
     gSkatGame->NewSeries();
     InvalidateRect(table->window, nullptr, FALSE);
     UpdateWindow(table->window);
-    const std::string path = gFolder + "\\fresh.dat";
-    SetGameFileDialog([path](bool, const std::string&, std::string* chosen) {
-        *chosen = path;
-        return true;
-    });
-    GameDocumentWin copy;
-    copy.Reset(gSkatGame, gDoppelkopfGame, gSchafkopfGame, gSettings);
-    copy.CopyHeader(*gGameDocument);
-    copy.SaveAs(table->phase, 0);
-    SetGameFileDialog({});
+    SaveSkatCopy(*table, gFolder + "\\fresh.dat");
     SeedRandom(static_cast<std::uint32_t>(value % 1000));
 }
 
@@ -1859,16 +1865,7 @@ void WriteSkatFile(int phase) {
     // sees the table before saving it.
     InvalidateRect(table->window, nullptr, FALSE);
     UpdateWindow(table->window);
-    const std::string path = gFolder + "\\skat" + std::to_string(phase) + ".dat";
-    SetGameFileDialog([path](bool, const std::string&, std::string* chosen) {
-        *chosen = path;
-        return true;
-    });
-    GameDocumentWin copy;
-    copy.Reset(gSkatGame, gDoppelkopfGame, gSchafkopfGame, gSettings);
-    copy.CopyHeader(*gGameDocument);
-    copy.SaveAs(table->phase, 0);
-    SetGameFileDialog({});
+    SaveSkatCopy(*table, gFolder + "\\skat" + std::to_string(phase) + ".dat");
 }
 
 void TakeCommand(long number, const char* word, int value, int read) {
