@@ -10,7 +10,7 @@
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
 #include "settings/Settings.h"
-#include "views/skat/win32/SkatTablePane.h"
+#include "views/common/win32/TablePane.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ void OpenCardsPane::PrepareHand() {
     auto* skat = dynamic_cast<SkatController*>(controller);
     if (!skat)
         return;
-    auto* table = dynamic_cast<SkatTablePane*>(tablePane);
-    if (table && table->sortFlag)
+    if (tablePane && tablePane->SortsHandsByRank())
         skat->SortHandForDisplay(player);
     else
         skat->ArrangeHandForDisplay(player);

@@ -19,9 +19,9 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "views/common/win32/TableServices.h"
 #include "views/common/DoppelkopfGameNames.h"
-#include "views/skat/win32/SkatTablePane.h"
+#include "views/common/SkatGameNames.h"
+#include "views/common/win32/TableServices.h"
 
 namespace {
 
@@ -65,9 +65,6 @@ constexpr int kReText = 1622;
 constexpr int kContraText = 1621;
 constexpr int kBockRoundText = 1057;
 // Entries of the Skat game names.
-constexpr int kFirstNullName = 5;
-constexpr int kSecondSuitNames = 18;
-constexpr int kGrandName = 4;
 constexpr int kRamschName = 16;
 constexpr int kPassedName = 17;
 constexpr int kHandName = 12; // 13 Schneider, 14 Schwarz, 15 Ouvert follow
@@ -108,12 +105,12 @@ int GetSkatGameNameIndex(int word) {
     static constexpr int kNullBits[4] = {0x200, 0x400, 0x800, 0x1000};
     for (int k = 0; k < 4; ++k)
         if (word & kNullBits[k])
-            return kFirstNullName + k;
+            return kSkatNullName + k;
     for (int suit = 0; suit < 4; ++suit)
         if (word & (1 << suit))
-            return (gDeckVariant == 1 ? kSecondSuitNames : 0) + suit;
+            return (gDeckVariant == 1 ? kSkatSecondSuitNames : 0) + suit;
     if (word & 0x10)
-        return kGrandName;
+        return kSkatGrandName;
     if (word & 0x4000)
         return kRamschName;
     if (word & 0x2000)
@@ -143,7 +140,7 @@ void SkatScoreGameText(char* text, int size, int word, int flags) {
     const int index = GetSkatGameNameIndex(word);
     if (index < 0)
         return;
-    if (gSkatGameNames[kGrandName][0] == '\0')
+    if (gSkatGameNames[kSkatGrandName][0] == '\0')
         FillSkatGameNames();
     std::snprintf(text, size, "%s", gSkatGameNames[index]);
     static constexpr int kAnnounced[4] = {0x20, 0x40, 0x80, 0x100};

@@ -65,6 +65,9 @@ class TablePane : public Pane, public DirectedTable {
     virtual void GetPlayArea(RECT* rect);
     virtual void GetHandBounds(RECT* rect);
     virtual int GetPlayerCount();
+    // Whether the table shows the hands sorted by rank (the Skat table's sort toggle): the side
+    // windows order a seat's open cards the same way.
+    virtual bool SortsHandsByRank() { return false; }
     virtual int GetBackgroundPictureId(int custom);
     virtual void SetRoom(int room);
     virtual void SelectLowMotiveLibrary();

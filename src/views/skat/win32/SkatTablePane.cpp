@@ -30,8 +30,6 @@
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 
-char gSkatGameNames[kSkatGameNameCount][kSkatGameNameSize] = {};
-
 namespace {
 
 constexpr std::int16_t kTextList = 1501;  // string 1600 + index
@@ -39,10 +37,8 @@ constexpr std::int16_t kTableList = 1503; // string 2300 + index
 constexpr int kSkatWordText = 3;          // "Skat"
 constexpr int kSpeechFirstText = 4;       // "I bid:" ... "Bid value: "
 constexpr int kNoGameChosen = 10;         // "You have forgotten to enter, what you want to play!"
-constexpr int kFirstGameName = 15;        // "Grand" ... "All pass"
 constexpr int kTwoCardsMissing = 29;      // "You must still select two cards for the skat."
 constexpr int kServerWaiting = 85;        // "Please wait! The Server is waiting for other users."
-constexpr int kBockRoundText = 158;       // "Bock Round"
 constexpr int kMyRemainingCards = 30;     // list 1503 "my remaining cards"
 constexpr int kRemainingCards = 31;       // list 1503 "Remaining cards"
 
@@ -53,11 +49,6 @@ constexpr int kNullEntry = 6;
 constexpr int kNullHandEntry = 7;
 constexpr int kNullOuvertEntry = 8;
 constexpr int kNullOuvertHandEntry = 9;
-// The game names' entries.
-constexpr int kGrandName = 4;
-constexpr int kNullName = 5;
-constexpr int kSecondSuitNames = 18;
-constexpr int kBockRoundName = 22;
 
 // The declaration's announcement bits and the box of each.
 struct Announcement {
@@ -89,10 +80,6 @@ void ReleasePanePicture(HBITMAP& picture) {
     picture = nullptr;
 }
 
-void CopyName(char* entry, const char* text) {
-    std::snprintf(entry, kSkatGameNameSize, "%s", text);
-}
-
 void RedrawSideWindows() {
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(false, false);
@@ -105,25 +92,11 @@ void MarkChanged() {
 
 // The first suit name's entry of gSkatGameNames the lists show by the selected deck.
 int SuitNameBase() {
-    return gDeckVariant == 1 ? kSecondSuitNames : 0;
+    return gDeckVariant == 1 ? kSkatSecondSuitNames : 0;
 }
 
 } // namespace
 
-void FillSkatGameNames() {
-    char text[256];
-    for (int suit = 0; suit < 4; ++suit) {
-        GetSuitName(suit, text);
-        CopyName(gSkatGameNames[suit], text);
-        CopyName(gSkatGameNames[kSecondSuitNames + suit], text);
-    }
-    for (int k = 0; k < 14; ++k) {
-        GetIndString(text, kTextList, static_cast<std::int16_t>(kFirstGameName + k));
-        CopyName(gSkatGameNames[kGrandName + k], text);
-    }
-    GetIndString(text, kTextList, kBockRoundText);
-    CopyName(gSkatGameNames[kBockRoundName], text);
-}
 
 // ---- set-up ---------------------------------------------------------------------------------
 
@@ -338,7 +311,7 @@ void SkatTablePane::FillGameList() {
     for (int suit = 0; suit < 4; ++suit)
         add(gSkatGameNames[SuitNameBase() + suit]);
     for (int k = 0; k < 5; ++k)
-        add(gSkatGameNames[kGrandName + k]);
+        add(gSkatGameNames[kSkatGrandName + k]);
     SendMessageA(list, CB_SETCURSEL, 0, 0);
 }
 
@@ -379,7 +352,7 @@ void SkatTablePane::ShowDeclaration(int word) {
     if (entry >= kFirstSuitEntry && entry < kGrandEntry)
         text = gSkatGameNames[SuitNameBase() + entry - kFirstSuitEntry];
     else if (entry >= kGrandEntry)
-        text = gSkatGameNames[kGrandName + entry - kGrandEntry];
+        text = gSkatGameNames[kSkatGrandName + entry - kGrandEntry];
     HWND list = Item(gameListId);
     if (!list)
         return;
@@ -403,7 +376,7 @@ int SkatTablePane::ReadDeclaration() {
                          reinterpret_cast<LPARAM>(text));
         word = kNullWords[3];
         for (int k = 0; k < 3; ++k)
-            if (std::strcmp(text, gSkatGameNames[kNullName + k]) == 0) {
+            if (std::strcmp(text, gSkatGameNames[kSkatNullName + k]) == 0) {
                 word = kNullWords[k];
                 break;
             }

@@ -10,6 +10,7 @@
 
 #include "ResourceIds.h"
 #include "games/skat/SkatAuction.h"
+#include "views/common/SkatGameNames.h"
 #include "views/common/win32/TablePane.h"
 
 class SeatRoleBadge;
@@ -61,6 +62,7 @@ class SkatTablePane : public TablePane {
     GameKind GetGameCode() override;
     GameKind GetGameKind() override;
     int GetPlayerCount() override; // 3
+    bool SortsHandsByRank() override { return sortFlag != 0; }
     void HideControls(int flag) override;
     void DrawStatusBar() override;
     void DrawStatusBarFrame() override; // SkatTableDraw.cpp
@@ -337,9 +339,3 @@ class SkatTablePane : public TablePane {
     HBITMAP sortMarkers[2] = {}; // 3210, 3211
 };
 
-// The game names the table shows: 0-3 the suit names, 4-17 "Grand" ... "All pass", 18-21 the
-// suit names of the other deck, 22 "Bock Round".
-inline constexpr int kSkatGameNameCount = 23;
-inline constexpr int kSkatGameNameSize = 33;
-extern char gSkatGameNames[kSkatGameNameCount][kSkatGameNameSize];
-void FillSkatGameNames();
