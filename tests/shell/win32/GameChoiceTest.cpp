@@ -38,16 +38,20 @@ void ChooseNew() {
     SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
 }
 
-// Whether the main window shows the Doppelkopf table's menu (its preview items) or the
-// program's (the Schafkopf announcements).
-bool ShowsDoppelkopfMenu() {
+// Which menu the main window shows: the Doppelkopf table's (its preview items), the Skat
+// table's (Sort Cards) or the program's (the Schafkopf announcements); exactly one of them.
+enum class ShownMenu { kProgram, kDoppelkopf, kSkat };
+ShownMenu ShownTableMenu() {
     HMENU menu = GetMenu(gMainWindow);
-    const bool doppelkopf =
-        GetMenuState(menu, kMenuDoppelkopfCommandFirst, MF_BYCOMMAND) != static_cast<UINT>(-1);
-    const bool program = GetMenuState(menu, kMenuSupra, MF_BYCOMMAND) != static_cast<UINT>(-1);
-    EXPECT_NE(doppelkopf, program);
+    auto holds = [menu](int id) {
+        return GetMenuState(menu, id, MF_BYCOMMAND) != static_cast<UINT>(-1);
+    };
+    const bool doppelkopf = holds(kMenuDoppelkopfCommandFirst);
+    const bool skat = holds(kMenuSkatSorting);
+    const bool program = holds(kMenuSupra);
+    EXPECT_EQ(int(doppelkopf) + int(skat) + int(program), 1);
     EXPECT_EQ(menu, gMainMenu) << "the menu state follows the menu shown";
-    return doppelkopf;
+    return doppelkopf ? ShownMenu::kDoppelkopf : skat ? ShownMenu::kSkat : ShownMenu::kProgram;
 }
 
 using GameChoiceTest = RunningShell;
@@ -62,12 +66,9 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
         GameKind kind;
     };
     const Case cases[] = {
-        {kGameChoiceDoppelkopf, true, kDoppelkopf},
-        {IDCANCEL, false, kNone},
-        {kGameChoiceSchafkopf, true, kSchafkopf},
-        {kGameChoiceSkat, true, kSkat},
-        {kGameChoiceDoppelkopf, true, kDoppelkopf},
-        {kGameChoiceSkat, true, kSkat},
+        {kGameChoiceDoppelkopf, true, kDoppelkopf}, {IDCANCEL, false, kNone},
+        {kGameChoiceSchafkopf, true, kSchafkopf},   {kGameChoiceSkat, true, kSkat},
+        {kGameChoiceDoppelkopf, true, kDoppelkopf}, {kGameChoiceSkat, true, kSkat},
     };
     // The motive's entries differ between the two seat families here, so that the table shows
     // which family it took: a table selects its motive again when it opens.
@@ -81,7 +82,7 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
     std::copy(threeSexes, threeSexes + 3, deck.threeSeatMotives.sexes[motive]);
     for (const Case& c : cases) {
         CloseTable();
-        EXPECT_FALSE(ShowsDoppelkopfMenu()) << "without a table, the program's menu";
+        EXPECT_EQ(ShownTableMenu(), ShownMenu::kProgram) << "without a table, the program's menu";
         GameChoiceAnswer answer(c.answer);
         ChooseNew();
         ASSERT_EQ(answer.preselected.size(), 1u) << "answer " << c.answer;
@@ -115,7 +116,9 @@ TEST_F(GameChoiceTest, NewOpensTheTableOfTheChosenGame) {
         for (int seat = 1; seat <= 3; ++seat)
             EXPECT_EQ(deck.GetFigureGender(seat), (skat ? threeSexes : fourSexes)[seat - 1])
                 << "seat " << seat;
-        EXPECT_EQ(ShowsDoppelkopfMenu(), doppelkopf);
+        EXPECT_EQ(ShownTableMenu(), doppelkopf ? ShownMenu::kDoppelkopf
+                                    : skat     ? ShownMenu::kSkat
+                                               : ShownMenu::kProgram);
     }
 
     // The end of a list opens the next table of the same game without asking.

@@ -362,8 +362,8 @@ TEST_F(ResourceTextsTest, TheResourcesAreTheEnglishOnes) {
               nullptr);
     EXPECT_GT(ResourceNames(reinterpret_cast<LPCWSTR>(RT_DIALOG)).size(), 20u);
     EXPECT_GT(ResourceNames(reinterpret_cast<LPCWSTR>(RT_STRING)).size(), 50u);
-    // The program's menu and the Doppelkopf table's.
-    EXPECT_EQ(ResourceNames(reinterpret_cast<LPCWSTR>(RT_MENU)).size(), 2u);
+    // The program's menu, the Doppelkopf table's and the Skat table's.
+    EXPECT_EQ(ResourceNames(reinterpret_cast<LPCWSTR>(RT_MENU)).size(), 3u);
 }
 
 TEST_F(ResourceTextsTest, NoStringOfTheProgramIsGerman) {
