@@ -1,0 +1,59 @@
+// The way from the director to players who are not at this program, and from the local player
+// to a director that runs elsewhere. This channel stands for a program without a network:
+// every request fails with -1. The network's channel derives from it.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Handles.h"
+#include "platform/RootObject.h"
+
+class TournamentDirector;
+
+// A player's place on the network; 0 for the local player.
+using PeerEndpoint = std::uint32_t;
+
+inline constexpr int kPlainChannelKind = 0;
+inline constexpr int kNetworkChannelKind = 2;
+
+class GameChannel : public RootObject {
+  public:
+    void SetDirector(TournamentDirector* director) { director_ = director; }
+    TournamentDirector* Director() const { return director_; }
+
+    virtual int GetKind() { return kPlainChannelKind; }
+    virtual int SendGameEnd(int, int) { return -1; }
+    virtual int SendLeave(int) { return -1; }
+    virtual int SendBidMove(int, int, int) { return -1; }
+    virtual int SendJoin(int*, std::int32_t*, const char*, const char*) { return -1; }
+    virtual int SendDeclaration(int, std::uint16_t, int, int) { return -1; }
+    virtual int SendCardPlay(int, int) { return -1; }
+    virtual int SendReady(int) { return -1; }
+    virtual int SendAcknowledge(int) { return -1; }
+    virtual int SendTableCommand(int, int, const char*) { return -1; }
+    virtual int FetchBlock(int, int, int, Handle*) { return -1; }
+    virtual int DeliverTableState(const PeerEndpoint*, const std::uint8_t* const[3],
+                                  const std::uint8_t[2], int, const char*, const char*, int, int) {
+        return -1;
+    }
+    virtual int DeliverGameEnded(const PeerEndpoint*, int, int) { return -1; }
+    virtual int DeliverSeatLeft(const PeerEndpoint*, int) { return -1; }
+    virtual int DeliverGameResult(const PeerEndpoint*, const std::int32_t[8]) { return -1; }
+    virtual int DeliverPairingEnded(const PeerEndpoint*) { return -1; }
+    virtual int DeliverTrickWinner(const PeerEndpoint*, int) { return -1; }
+    virtual int DeliverBid(const PeerEndpoint*, int, int) { return -1; }
+    virtual int DeliverDeclaration(const PeerEndpoint*, int, int, int, int) { return -1; }
+    virtual int DeliverCardPlayed(const PeerEndpoint*, int, int) { return -1; }
+    virtual int DeliverInfo(const PeerEndpoint*, int, const void*) { return -1; }
+    virtual int DeliverStartNextGame(const PeerEndpoint*) { return -1; }
+    // Whether the channel holds a connection to a club server or hosts tables; a channel
+    // without a network does neither.
+    virtual bool IsConnectedOrHosting() { return false; }
+    // A line of the announcement board to a remote player.
+    virtual int SendPeerText(const PeerEndpoint*, std::int32_t, std::int32_t, const char*) {
+        return -1;
+    }
+
+  private:
+    TournamentDirector* director_ = nullptr;
+};
