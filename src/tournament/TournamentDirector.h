@@ -8,6 +8,7 @@
 
 #include "platform/Handles.h"
 #include "platform/RootObject.h"
+#include "tournament/ConnectedPlayers.h"
 #include "records/DirectorLists.h"
 #include "platform/GameKind.h"
 #include "records/SeriesBlock.h"
@@ -27,6 +28,8 @@ class TournamentDirector : public RootObject {
     virtual void SetSeriesParameters(std::int32_t value, std::int32_t count);
     virtual void BeginPlay(int flag);
     virtual void IdleTick(); // every timer tick
+    // A player at a table of the series left it (by player number).
+    virtual void SeatLeft(int) {}
 
     // The series state a saved game keeps: the series block (series mode 1 a single table,
     // 2 a league, 8 a tournament, 16 hosting; started; the schedule) and the five lists.
@@ -41,6 +44,11 @@ class TournamentDirector : public RootObject {
     SchafkopfOptions* optionsB = nullptr;
     // The settings whose end rule ends a single-table Skat series.
     Settings* settings = nullptr;
+    Settings* rules = nullptr; // the settings the series reads (names, network game)
+    ConnectedPlayerList connectedPlayers; // the players present at the director
+    AnnouncementBoard board;              // who is present, for the remote players
+    GameChannel* channel = nullptr;       // to players elsewhere; none until created
+    std::int16_t localSeat = -1;          // participant index of the local player, -1 none
 };
 
 extern TournamentDirector* gDirector;
