@@ -1,0 +1,138 @@
+// The league schedules of the built pairing library, found as the program finds it at start-up
+// and read through the program's resource lookup: every schedule a perfect league.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "platform/Handles.h"
+#include "platform/win32/Resources.h"
+#include "records/DirectorLists.h"
+#include "settings/Environment.h"
+#include "shell/Installation.h"
+#include "tournament/Schedules.h"
+
+namespace {
+
+std::int64_t Binomial(int n, int k) {
+    std::int64_t value = 1;
+    for (int i = 1; i <= k; ++i)
+        value = value * (n - k + i) / i;
+    return value;
+}
+
+// Loads pairings.dll from the test program's folder as the program's start-up does, and frees it.
+class LeagueLibrary {
+  public:
+    LeagueLibrary() {
+        std::memcpy(dataPath_, gDataPath, kPathSize);
+        std::memcpy(programDir_, gProgramDir, kPathSize);
+        gDataPath[0] = '\0';
+        GetModuleFileNameA(nullptr, gProgramDir, kPathSize);
+        *(std::strrchr(gProgramDir, '\\') + 1) = '\0';
+        LoadLeagueLibrary();
+    }
+    ~LeagueLibrary() {
+        FreeLeagueLibrary();
+        std::memcpy(gDataPath, dataPath_, kPathSize);
+        std::memcpy(gProgramDir, programDir_, kPathSize);
+    }
+
+  private:
+    char dataPath_[kPathSize];
+    char programDir_[kPathSize];
+};
+
+struct Row {
+    int day;
+    std::vector<int> players; // in seat order
+};
+
+// The schedule's rows as a league of n takes them into its pairing list.
+std::vector<Row> LoadedRows(int seats, int n, int count, const ScheduleFetch& fetch) {
+    Handle list = NewHandle(2 + kPairingRowSize * count);
+    const std::int16_t rows = static_cast<std::int16_t>(count);
+    std::memcpy(list, &rows, sizeof rows);
+    std::vector<Row> answer;
+    if (LoadScheduleResource(list, seats, n, count, fetch)) {
+        for (int r = 0; r < count; ++r) {
+            std::int16_t values[5];
+            std::memcpy(values, static_cast<std::uint8_t*>(list) + 2 + r * kPairingRowSize,
+                        sizeof values);
+            answer.push_back({values[0], {values + 1, values + 1 + seats}});
+            if (seats == 3)
+                EXPECT_EQ(values[4], -1) << n << " row " << r;
+        }
+    }
+    DisposeHandle(list);
+    return answer;
+}
+
+// Every k-subset once, every pair C(n-2, k-2) times, every day 1..D its n / k tables with
+// nobody twice, the groups left over on day 0, and D = C(n-1, k-1) when k divides n.
+void CheckLeague(int seats, int n, const std::vector<Row>& rows) {
+    const std::int64_t total = Binomial(n, seats);
+    const int tables = n / seats;
+    const std::int64_t days = total / tables;
+    ASSERT_EQ(static_cast<std::int64_t>(rows.size()), total) << seats << " seats, " << n;
+    if (n % seats == 0)
+        EXPECT_EQ(days, Binomial(n - 1, seats - 1)) << n;
+    std::set<std::vector<int>> groups;
+    std::map<std::pair<int, int>, int> pairs;
+    std::map<int, std::vector<int>> dayPlayers;
+    for (const Row& row : rows) {
+        std::vector<int> group = row.players;
+        std::sort(group.begin(), group.end());
+        EXPECT_TRUE(groups.insert(group).second) << n << ": a group twice";
+        for (std::size_t i = 0; i < group.size(); ++i)
+            for (std::size_t j = i + 1; j < group.size(); ++j)
+                ++pairs[{group[i], group[j]}];
+        auto& players = dayPlayers[row.day];
+        players.insert(players.end(), group.begin(), group.end());
+    }
+    EXPECT_EQ(static_cast<std::int64_t>(pairs.size()), Binomial(n, 2)) << n;
+    for (const auto& [pair, count] : pairs)
+        EXPECT_EQ(count, Binomial(n - 2, seats - 2))
+            << n << ": " << pair.first << "," << pair.second;
+    for (std::int64_t day = 1; day <= days; ++day) {
+        std::vector<int>& players = dayPlayers[static_cast<int>(day)];
+        EXPECT_EQ(static_cast<int>(players.size()), tables * seats) << n << " day " << day;
+        std::sort(players.begin(), players.end());
+        EXPECT_EQ(std::adjacent_find(players.begin(), players.end()), players.end())
+            << n << ": a player twice on day " << day;
+    }
+    for (const auto& [day, players] : dayPlayers)
+        EXPECT_TRUE(day >= 0 && day <= days) << n << ": day " << day;
+    const auto leftOver = dayPlayers.find(0);
+    const std::size_t leftOverPlayers = leftOver == dayPlayers.end() ? 0 : leftOver->second.size();
+    EXPECT_EQ(static_cast<std::int64_t>(leftOverPlayers), (total % tables) * seats) << n;
+}
+
+TEST(ScheduleLibraryTest, EveryStoredScheduleIsAPerfectLeague) {
+    LeagueLibrary library;
+    ASSERT_NE(gLeagueLibrary, nullptr) << "pairings.dll beside the test program";
+    const ScheduleFetch fetch = LibraryScheduleFetch();
+    struct Range {
+        int seats, first, last;
+    };
+    for (const Range& range : {Range{3, 3, 50}, Range{4, 4, 31}}) {
+        for (int n = range.first; n <= range.last; ++n) {
+            const int count = static_cast<int>(Binomial(n, range.seats));
+            std::int32_t size = 0;
+            ASSERT_NE(fetch(range.seats, n, &size), nullptr) << range.seats << " seats, " << n;
+            EXPECT_EQ(size, 8 + 10 * count) << range.seats << " seats, " << n;
+            CheckLeague(range.seats, n, LoadedRows(range.seats, n, count, fetch));
+        }
+        std::int32_t size = -1;
+        EXPECT_EQ(fetch(range.seats, range.first - 1, &size), nullptr) << range.seats;
+        EXPECT_EQ(fetch(range.seats, range.last + 1, &size), nullptr) << range.seats;
+        EXPECT_EQ(size, 0);
+    }
+}
+
+} // namespace
