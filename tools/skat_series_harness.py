@@ -13,7 +13,14 @@ the official rules and the trick record the table published: the declarer's card
 skat counts for the declarer), matadors with or without (the skat counts), the game level with
 Hand, Schneider (a party at 30 or less) and Schwarz, a lost game counting double, a passed game
 0. The Seeger-Fabian totals (+50 for a won game, -50 for a lost one, +40 to each opponent of a
-lost one) are kept alongside.
+lost one) are kept alongside. The score list's line and header (totals, games won and lost, the
+Seeger-Fabian totals), the score sheet's lines as it draws them and each seat's player box are
+checked against the same reference; after the last game Continue shows "The End" with the seats
+by their places, and a new table follows.
+
+Each deal starts the random numbers from its own seed (the idle sounds draw numbers while the
+player thinks), so the series is the same on every run: the seeds below were chosen so that it
+holds every kind of game the run asserts.
 """
 import argparse
 import os
