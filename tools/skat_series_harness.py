@@ -13,7 +13,14 @@ the official rules and the trick record the table published: the declarer's card
 skat counts for the declarer), matadors with or without (the skat counts), the game level with
 Hand, Schneider (a party at 30 or less) and Schwarz, a lost game counting double, a passed game
 0. The Seeger-Fabian totals (+50 for a won game, -50 for a lost one, +40 to each opponent of a
-lost one) are kept alongside.
+lost one) are kept alongside. The score list's line and header (totals, games won and lost, the
+Seeger-Fabian totals), the score sheet's lines as it draws them and each seat's player box are
+checked against the same reference; after the last game Continue shows "The End" with the seats
+by their places, and a new table follows.
+
+Each deal starts the random numbers from its own seed (the idle sounds draw numbers while the
+player thinks), so the series is the same on every run: the seeds below were chosen so that it
+holds every kind of game the run asserts.
 """
 import argparse
 import os
@@ -30,6 +37,10 @@ centre = th.centre
 
 GAMES = 6
 SEED = 7
+# The seed of each deal in order, chosen so that the series holds a computer duel, the player
+# winning at 18, the skat taken and two cards marked, a hand game, a computer declarer and a
+# passed game.
+SEEDS = (700, 1304, 1053, 1006, 1001, 1005)
 NO_GAME, DEAL, DECLARE, PLAY, OVER, DEALING = 0, 1, 2, 3, 4, 8
 CONTINUE, RAISE, PASS, BID_LIST, PUT_AWAY, PLAY_BUTTON = 201, 202, 203, 204, 205, 206
 GAME_LIST, TAKE_SKAT, HAND_BUTTON, HOLD, DECLARE_HAND = 211, 212, 213, 214, 215
@@ -46,7 +57,8 @@ BID_KEYS = {PASS: "p", HOLD: "h", RAISE: "n", TAKE_SKAT: "a", HAND_BUTTON: "l"}
 WINDOWS_MENU, MENU_LAST_TRICK, MENU_SCORE = 3, 803, 805
 TABLE_SLOT, LAST_TRICK_SLOT, SCORE_SLOT = 0, 1, 3
 PREFERENCES_MENU, MENU_VIEW, VIEW_TITLE = 1, 1101, "Screen View"
-SIZE_TEXTS = {0: "small (640*480)", 1: "middle (800*600)", 2: "large (1024*768)"}
+# The table size codes as the settings keep them: 0 the middle table, 1 the small one.
+SIZE_TEXTS = {1: "small (640*480)", 0: "middle (800*600)", 2: "large (1024*768)"}
 # The table sizes the View dialog sets after the first, second and third game.
 SIZES_BETWEEN_GAMES = (2, 0, 1)
 
@@ -267,6 +279,12 @@ class SkatSeries(sh.Series):
         self.totals = [0, 0, 0]
         self.bids = 0
         self.balances = [0, 0, 0]
+        self.rows = []  # each game's values by seat, as the score list books them
+        self.record = [[0, 0] for _ in range(3)]  # games won and lost as declarer
+        self.refused = False
+        self.stack_opened = False
+        self.deals = 0
+        self.human_bid = False
 
     # ---- waiting -------------------------------------------------------------------------
 
@@ -299,6 +317,8 @@ class SkatSeries(sh.Series):
             self.answer_box(NOT_SECURE, "OK")
         elif th.find_box(view, PASSED_NOTE):
             self.events.add("passed")
+            # The table deals again after the note: from the next deal's seed.
+            self.reseed()
             self.answer_box(PASSED_NOTE, "OK")
         elif th.find_box(view, CLAIM_NOTE):
             # A defender holds the rest against a computer declarer, who concedes it.
@@ -306,6 +326,14 @@ class SkatSeries(sh.Series):
             self.answer_box(CLAIM_NOTE, "OK")
         elif th.find_box(view, NULL_CLAIM):
             self.answer_box(NULL_CLAIM, "OK")
+
+    def reseed(self):
+        """The random numbers from the next deal's seed: each deal follows from its seed and
+        the dealer alone, whatever the idle sounds drew while the player thought."""
+        seeds = self.args.seeds
+        seed = seeds[self.deals] if self.deals < len(seeds) else SEED * 100 + self.deals
+        self.deals += 1
+        self.h.send("skatseed", seed)
 
     def click_item(self, s, number):
         self.click_at(item(s, number)["rect"])
@@ -315,6 +343,7 @@ class SkatSeries(sh.Series):
     def deal(self):
         s = self.rest(lambda s: s["skat"][0] in (NO_GAME, OVER), "a table waiting for the deal")
         count = s["skseries"][0]
+        self.reseed()
         if s["skat"][0] == NO_GAME:
             o = s["origin"]
             play = s["skplay"]
@@ -338,6 +367,9 @@ class SkatSeries(sh.Series):
         deal = s["skdeal"]
         hand = deal[0:10]
         plan = plan_for(hand)
+        self.human_bid = False
+        print(f"deal {self.deals}: dealer {s['skseries'][1]} limits {s['skgame'][3:6]} styles {s['skstyles']} "
+              f"deal {deal}", flush=True)
         self.plan = plan
         for _ in range(40):
             if s["skat"][0] != DEAL or s["skseries"][0] != count:
@@ -353,8 +385,10 @@ class SkatSeries(sh.Series):
             limit = plan[1] if plan else 0
             next_bid = next((v for v in BID_LADDER if v > bid), None)
             if usable(s, HOLD) and bid <= limit:
+                self.human_bid = True
                 self.answer(s, HOLD)
             elif usable(s, RAISE) and next_bid and next_bid <= limit:
+                self.human_bid = True
                 if self.bids % 3 == 2 and usable(s, BID_LIST):
                     # The next value of the bid list, which bids it.
                     self.bids += 1
@@ -464,6 +498,10 @@ class SkatSeries(sh.Series):
         leader = s["sktable"][3]
         led = natural(s["sktable"][leader]) if leader != 0 else 0
         allowed = legal(row, led, kind, trump)
+        wrong = [c for c in row if c not in allowed]
+        if wrong and not self.refused:
+            self.refuse(s, wrong[0])
+            s = self.state()
         way = self.play_ways[self.played % len(self.play_ways)]
         self.played += 1
         self.h.send("click", 1 if way == "single" else 0)
@@ -488,11 +526,42 @@ class SkatSeries(sh.Series):
         else:
             self.drag(rect, s["sktrick1"])
         self.h.wait(lambda s: card not in s["skrow"], f"card {card} played by {way}")
+        self.events.add(f"play by {way}")
+
+    def refuse(self, s, card):
+        """A card that does not follow suit, clicked: the box says so, and the card stays."""
+        self.refused = True
+        self.h.send("click", 1)
+        self.click_at(s[f"skhand{s['skrow'].index(card)}"])
+        box = th.wait_windows(self.h, lambda v: th.find_box(v, REFUSAL), f'the box "{REFUSAL}" for card {card}')
+        shown = " ".join(c["text"] for c in box["controls"])
+        check("This card cannot be played. You must follow suit!" in shown,
+              f"the refusal box for card {card} says {shown!r}")
+        self.answer_box(REFUSAL, "OK")
+        t = self.rest(lambda t: True, "the table after the refusal")
+        check(card in t["skrow"] and t["sktable"][0] == 0 and t["skat"][0] == PLAY,
+              f"the refused card {card} left the hand or the game ({t['skrow']}, {t['sktable']})")
+        self.events.add("refused")
+
+    def open_last_trick_by_stack(self):
+        """A click on a trick stack opens the Last Trick window; closed again after."""
+        s = self.state()
+        stack = next((s[f"skstack{e}"] for e in range(4)
+                      if s[f"skstack{e}"][2] > s[f"skstack{e}"][0] and s[f"skstack{e}"][3] > s[f"skstack{e}"][1]), None)
+        if not check(stack is not None, "no trick stack to click"):
+            return
+        self.stack_opened = True
+        self.click_at(stack)
+        th.wait_windows(self.h, lambda v: self.side_window(LAST_TRICK_SLOT), "Last Trick by a click on a trick stack")
+        self.events.add("Last Trick by stack")
+        self.h.send("close", LAST_TRICK_SLOT)
+        th.wait_windows(self.h, lambda v: self.side_window(LAST_TRICK_SLOT) is None or None, "Last Trick closed")
 
     def put_away_trick(self, s):
         way = self.put_ways[self.put % len(self.put_ways)]
         self.put += 1
-        if way == "button" and usable(s, PUT_AWAY):
+        if way == "button":
+            check(usable(s, PUT_AWAY), f"Put Away is not offered with a whole trick on the table ({item(s, PUT_AWAY)})")
             self.click_item(s, PUT_AWAY)
         elif way == "right":
             o = s["origin"]
@@ -502,7 +571,10 @@ class SkatSeries(sh.Series):
             self.give_table_the_keyboard()
             check(self.state()["sktable"][4] == 1, "a click in the table's empty corner put the trick away")
             self.h.key("Return")
-        self.rest(lambda t: not t["sktable"][4] or t["skat"][0] != PLAY, f"the trick put away by {way}")
+        t = self.rest(lambda t: not t["sktable"][4] or t["skat"][0] != PLAY, f"the trick put away by {way}")
+        self.events.add(f"put away by {way}")
+        if not self.stack_opened and t["skat"][0] == PLAY:
+            self.open_last_trick_by_stack()
 
     def give_table_the_keyboard(self):
         """A click in the table's corner, where nothing lies, so that the table has the keys."""
@@ -518,32 +590,123 @@ class SkatSeries(sh.Series):
         if declarer not in (0, 1, 2) or not word:
             self.events.add("passed")
             self.totals = seeger_fabian(self.totals, 0, None)
+            self.rows.append([0, 0, 0])
+            self.check_books(s, None)
             return None
         if declarer:
             self.events.add("computer")
+            if bid > 18 and not self.human_bid:
+                # Without the player the bid rose past 18: the two computer seats bid it up.
+                self.events.add("duel")
         # A claim ends the game early: the cards not played go to the claiming party.
         claim = None if len(tricks) == 10 else self.claimed
         ref = reference(deal, declarer, word, bid, tricks, claim)
         self.balances[declarer] += ref["value"]
         self.totals = seeger_fabian(self.totals, declarer, ref)
+        self.rows.append([ref["value"] if seat == declarer else 0 for seat in range(3)])
         drawn = [t["text"].strip() for t in self.texts(mark)]
         texts = " | ".join(drawn)
         # The label and the value are drawn as two texts, the value right after the label.
         recorded = [drawn[i + 1] for i, t in enumerate(drawn[:-1]) if t == RECORDED.strip()]
-        print(f"game {s['skgame'][0]}: declarer {declarer} word {word:#x} bid {bid}: reference {ref}", flush=True)
+        print(f"game {len(self.rows)}: declarer {declarer} word {word:#x} bid {bid}: reference {ref}", flush=True)
         check(recorded and recorded[-1] == str(ref["value"]),
-              f"game {s['skgame'][0]}: the result panel does not record {ref['value']}: {texts[-400:]}")
+              f"game {len(self.rows)}: the result panel does not record {ref['value']}: {texts[-400:]}")
         if ref["kind"] != "null":
             check(f"{ref['points']} Points." in texts,
-                  f"game {s['skgame'][0]}: the result panel does not show {ref['points']} card points")
+                  f"game {len(self.rows)}: the result panel does not show {ref['points']} card points")
+        self.check_books(s, ref)
         return ref
+
+    def check_books(self, s, ref):
+        """The score list's last line and header, the score sheet and the player boxes against
+        the reference: the value booked to the declarer alone, the totals, the games won and
+        lost and the Seeger-Fabian totals."""
+        game = len(self.rows)
+        s = self.rest(lambda t: t["skhead"][0] >= game, f"game {game}: the score list's line")
+        head, last = s["skhead"], s["sklastrec"]
+        check(head[0] == game, f"game {game}: the score list holds {head[0]} lines")
+        check(last[1:4] == self.rows[-1],
+              f"game {game}: the list books {last[1:4]} to the seats, the reference {self.rows[-1]}")
+        check(head[1:4] == self.balances,
+              f"game {game}: the list's totals are {head[1:4]}, the reference {self.balances}")
+        check(head[10:13] == self.totals,
+              f"game {game}: the Seeger-Fabian totals are {head[10:13]}, the reference {self.totals}")
+        if ref is not None:
+            declarer = s["skseries"][2]
+            self.record[declarer][0 if ref["won"] else 1] += 1
+        won = [self.record[seat][0] for seat in range(3)]
+        lost = [self.record[seat][1] for seat in range(3)]
+        check(head[4:7] == won and head[7:10] == lost,
+              f"game {game}: the list counts won {head[4:7]} lost {head[7:10]}, the reference {won} {lost}")
+        self.check_score_sheet(game)
+
+    def check_score_sheet(self, game):
+        """The score sheet's lines, read from what it draws: each game's three values by seat
+        and the totals under them."""
+        how = "menu" if game % 2 else "key"
+        mark = self.text_mark_of(SCORE_SLOT)
+        self.open_side_window(SCORE_SLOT, how, "the score sheet", keep=True)
+        self.h.wait_texts()
+        rows = self.texts(mark, SCORE_SLOT)
+        self.h.send("close", SCORE_SLOT)
+        th.wait_windows(self.h, lambda v: self.side_window(SCORE_SLOT) is None or None, "the score sheet closed")
+        # The sheet's last drawing: from its last header on.
+        heads = [i for i, t in enumerate(rows) if t["text"].strip() == "Num."]
+        rows = rows[heads[-1]:] if heads else []
+        lines = {}
+        for t in rows:
+            lines.setdefault(t["box"][3], []).append(t)
+        shown, totals = {}, None
+        for base in sorted(lines):
+            texts = sorted(lines[base], key=lambda t: t["box"][0])
+            values = [int(t["text"]) for t in texts if t["text"].strip().lstrip("-").isdigit()]
+            # A game's line: its number, then the three seats' values; the totals line under
+            # them has the values alone.
+            if len(values) == 4:
+                shown[values[0]] = values[1:]
+            elif len(values) == 3:
+                totals = values
+        # A small sheet shows the last lines: every line shown, and the last game's.
+        expected = {n: self.rows[n - 1] for n in shown if 1 <= n <= len(self.rows)}
+        check(shown and shown == expected and game in shown,
+              f"game {game}: the score sheet shows the lines {shown}, the reference {self.rows}")
+        check(totals == self.balances, f"game {game}: the score sheet's totals are {totals}, the reference {self.balances}")
+
+    def check_player_boxes(self, game):
+        """Each seat's player box shows the seat's total as its balance (the table answers
+        clicks on the seats while a game runs, so the boxes are read at the next auction)."""
+        s = self.state()
+        for seat, element in enumerate((4, 5, 7)):
+            mark = self.text_mark()
+            area = s[f"seat{element}"]
+            self.click_at(area)
+            s = self.h.wait(lambda t: t["box"][0] == 1 and t["box"][1] == element,
+                            f"game {game}: the player box of seat {seat}")
+            self.h.wait_texts()
+            drawn = [t["text"].strip() for t in self.texts(mark)]
+            at = next((i for i, t in enumerate(drawn) if t.startswith("Current Balance:")), None)
+            if not check(at is not None, f"game {game}: seat {seat}'s player box shows no balance: {drawn}"):
+                continue
+            shown = drawn[at].split(":", 1)[1].strip() or (drawn[at + 1] if at + 1 < len(drawn) else "")
+            check(shown == str(self.balances[seat]),
+                  f"game {game}: seat {seat}'s player box shows the balance {shown!r}, not {self.balances[seat]}")
+        self.give_table_the_keyboard()
+        self.h.wait(lambda t: t["box"][0] == 0, f"game {game}: the player box hidden")
 
     def texts(self, since=0, slot=TABLE_SLOT):
         return super().texts(since, slot)
 
     def text_mark(self):
-        rows = self.texts(0)
-        return rows[-1]["seq"] if rows else 0
+        return self.text_mark_of(TABLE_SLOT)
+
+    def text_mark_of(self, slot):
+        """The number of the last text drawn in any window: later texts have higher numbers."""
+        try:
+            with open(os.path.join(self.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
+                rows = [line.split("\t") for line in f.read().split("\n") if line]
+        except OSError:
+            return 0
+        return max((int(r[0]) for r in rows if r and r[0].isdigit()), default=0)
 
     def menus(self):
         """The menu bar's and the file dialogs' clicks as the saved-game runs make them."""
@@ -557,7 +720,7 @@ class SkatSeries(sh.Series):
     def side_window(self, slot):
         return next((w for w in self.view()["windows"] if w["slot"] == slot), None)
 
-    def open_side_window(self, slot, how, what):
+    def open_side_window(self, slot, how, what, keep=False):
         """A side window opened by the Windows menu or by its key; closed again after."""
         if self.side_window(slot):
             self.h.send("close", slot)
@@ -570,6 +733,8 @@ class SkatSeries(sh.Series):
             self.h.key("ctrl+2" if slot == LAST_TRICK_SLOT else "ctrl+4")
         window = th.wait_windows(self.h, lambda v: self.side_window(slot), f"{what} by {how}")
         self.events.add(f"{what} by {how}")
+        if keep:
+            return window
         self.h.send("close", slot)
         th.wait_windows(self.h, lambda v: self.side_window(slot) is None or None, f"{what} closed")
         return window
@@ -629,11 +794,16 @@ class SkatSeries(sh.Series):
                 # After a passed game the table deals again by itself.
                 s = self.rest(lambda s: s["skat"][0] != DEAL or usable(s, PASS) or usable(s, TAKE_SKAT),
                               "the auction of the new deal reaches the player")
+            if game:
+                self.check_player_boxes(game)
+                s = self.state()
             count = s["skseries"][0]
             s = self.auction(s)
             if s["skseries"][0] != count or (s["skat"][0] in (NO_GAME, OVER) and not s["skseries"][4]):
                 self.events.add("passed")
                 print(f"game {count}: passed", flush=True)
+                self.rows.append([0, 0, 0])
+                self.check_books(self.state(), None)
                 continue
             if s["skat"][0] == DECLARE:
                 s = self.declare(s)
@@ -643,35 +813,56 @@ class SkatSeries(sh.Series):
             self.settle(s, tricks, mark)
             print(f"after game {game + 1}: totals {self.totals}", flush=True)
             if game == 0:
-                self.open_side_window(SCORE_SLOT, "menu", "the score sheet")
                 self.open_side_window(LAST_TRICK_SLOT, "menu", "Last Trick")
-            elif game == 1:
-                self.open_side_window(SCORE_SLOT, "key", "the score sheet")
             if game < len(SIZES_BETWEEN_GAMES):
                 self.view_size(SIZES_BETWEEN_GAMES[game])
         print(f"events: {sorted(self.events)}", flush=True)
-        for event in ("computer", "human18", "marked", "suit-by-play", "hand", "passed"):
+        for event in ("computer", "duel", "human18", "marked", "suit-by-play", "hand", "passed", "refused",
+                      "Last Trick by stack", "Last Trick by menu", "the score sheet by menu",
+                      "the score sheet by key", "bid by button", "bid by key", "bid list",
+                      "play by single", "play by double", "play by drag", "play by keys",
+                      "put away by button", "put away by right", "put away by return"):
             check(event in self.events, f"the series holds no {event} game")
         self.the_end()
 
     def the_end(self):
-        """Continue after the last game: "The End" with the places by the totals."""
+        """Continue after the last game: "The End" with the places by the totals, then a new
+        table."""
         s = self.rest(lambda s: s["skat"][0] in (OVER, NO_GAME), "the table after the last game")
-        if usable(s, CONTINUE):
-            self.click_item(s, CONTINUE)
-        else:
-            self.give_table_the_keyboard()
-        def end_box(v):
-            return next((w for w in v["windows"] if w["slot"] < 0 and (THE_END in w["title"] or any(
-                THE_END in c["text"] for c in w["controls"]))), None)
+        check(usable(s, CONTINUE), "no Continue after the last game")
+        with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
+            names = f.read().split("\n")[:3]
+        self.click_item(s, CONTINUE)
 
-        box = th.wait_windows(self.h, end_box, '"The End"')
-        shown = " ".join(c["text"] for c in box["controls"])
-        print(f"The End: {shown!r}", flush=True)
-        # The places by the totals: the best first.
-        names = [n for n in (self.names() if os.path.exists(os.path.join(self.args.work, "names.txt")) else [])]
-        ranked = sorted(range(3), key=lambda seat: -self.totals[seat])
-        print(f"places by the reference totals {self.totals}: seats {ranked}; names {names}", flush=True)
+        def end_box(view):
+            for window in view["windows"]:
+                shown = [c["text"].strip() for c in window["controls"]]
+                if window["kind"] == "#32770" and sum(1 for t in shown if t in names) >= 3:
+                    return window
+            return None
+
+        box = th.wait_windows(self.h, end_box, '"The End" with three names', timeout=30)
+        shown = sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in box["controls"]
+                       if c["text"].strip() in names)
+        order = [text for _, _, text in shown]
+        totals = self.totals if s["sktour"][0] else self.balances
+        places = [totals[names.index(text)] for text in order]
+        print(f'"The End": {order}; the reference totals {totals} of {names}', flush=True)
+        check(places == sorted(totals, reverse=True),
+              f'"The End" shows {order} in this order; by the totals {totals} of {names} it is not by places')
+        button = next((c for c in box["controls"] if c["kind"] == "Button" and
+                       c["text"].replace("&", "").strip() == "OK"), None)
+        if check(button is not None, '"The End" has no OK button'):
+            self.click_box_until(centre(button["rect"]), lambda v: not end_box(v) or th.find_box(v, sh.SAVE_QUESTION),
+                                 '"The End" closed by OK')
+        # The finished series is not saved: the new table asks first, and No drops it.
+        th.wait_windows(self.h, lambda v: th.find_box(v, sh.SAVE_QUESTION) or (None if end_box(v) else v),
+                        "the question to save or the new table")
+        if th.find_box(self.view(), sh.SAVE_QUESTION):
+            self.answer_box(sh.SAVE_QUESTION, "No")
+        self.h.wait(lambda t: "skat" in t and t["skat"][0] == NO_GAME and t["skhead"][0] == 0,
+                    "a new Skat table after the series", timeout=30)
+        self.events.add("the end")
 
 
 def main():
@@ -681,6 +872,8 @@ def main():
     parser.add_argument("--work", required=True)
     parser.add_argument("--pictures", required=True)
     parser.add_argument("--size", type=int, default=1)
+    parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS),
+                        help="the seed of each deal, in order")
     parser.add_argument("--screen", help="a virtual screen, Wine prefix and program folder of its own")
     args = parser.parse_args()
     began = time.time()

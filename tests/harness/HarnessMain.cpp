@@ -42,7 +42,12 @@
 //   skatfresh V  a new Skat series under the official rules (no Ramsch, lost hand games in
 //            full, no Contra or doubling series, Schneider at 90, Grand and Grand ouvert 24),
 //            V / 1000 games long, saved as fresh.dat before its first deal; the random numbers
-//            then start from V % 1000; the deal's figure movies off. The Skat facts (skdeal, skseries, sklast, ...) are published.
+//            then start from V % 1000 (the first dealer drawn from them too); the deal's
+//            figure movies off. The Skat facts (skdeal, skseries, sklast, ...) are published,
+//            with the score list (skhead, sklastrec), the trick stacks (skstack0..3) and the
+//            seats' names (skatnames.txt).
+//   skatseed V  the random numbers start again from V: sent before each deal of the series,
+//            the deal follows from V alone (the idle sounds draw numbers as time passes).
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 //   skatdeal N  the fixed Skat deal N of kSkatDeals (dealer N) dealt at once by the keep-cards
@@ -714,12 +719,58 @@ void WriteFreshSkatGame(int value) {
     // the driven series deals without them, as a player with "with Animation" off does.
     gSettings->body.animationOn = 0;
     table->SetPhase(TablePhase::kNoGame, 0);
+    // The first dealer follows from the seed too.
+    SeedRandom(static_cast<std::uint32_t>(value % 1000));
     gSkatGame->NewSeries();
     InvalidateRect(table->window, nullptr, FALSE);
     UpdateWindow(table->window);
     SaveSkatCopy(*table, gFolder + "\\fresh.dat");
     SeedRandom(static_cast<std::uint32_t>(value % 1000));
 }
+
+// The score list's header (count, totals, games won and lost, the Seeger-Fabian totals) and
+// its last record (declaration word, the seats' values, won, declarer), as the sheet shows them.
+void PublishSkatList(SkatController& game, std::string& out) {
+    const SkatScoreHeader* head = game.listHandle && IsSkatScoreListSound(game.listHandle)
+                                      ? SkatScoreHead(game.listHandle)
+                                      : nullptr;
+    char text[200];
+    // Whether the totals that place the seats are the Seeger-Fabian ones.
+    out += "sktour " + std::to_string(int(gSettings->body.skatTournamentPoints)) + "\n";
+    out += "skstyles " + std::to_string(int(gSettings->body.skatDefaultStrategy));
+    for (int seat = 0; seat < 3; ++seat)
+        out += " " + std::to_string(int(gSettings->body.seatStyles[seat])) + " " +
+               std::to_string(int(game.strategyCodes[seat])) + " " +
+               std::to_string(int(game.playStyles[seat]));
+    out += "\n";
+    if (!head) {
+        out += "skhead -1\nsklastrec 0 0 0 0 0 -1\n";
+        return;
+    }
+    std::snprintf(text, sizeof text, "skhead %ld %ld %ld %ld %d %d %d %d %d %d %ld %ld %ld\n",
+                  long(head->count), long(head->total[0]), long(head->total[1]),
+                  long(head->total[2]), head->won[0], head->won[1], head->won[2], head->lost[0],
+                  head->lost[1], head->lost[2], long(head->tournamentTotal[0]),
+                  long(head->tournamentTotal[1]), long(head->tournamentTotal[2]));
+    out += text;
+    // The seats' names, one a line, as "The End" shows them.
+    std::string names;
+    for (int seat = 0; seat < 3; ++seat) {
+        char name[64] = {};
+        game.GetPlayerNameC(name, seat);
+        names += std::string(name) + "\n";
+    }
+    WriteAtomically("skatnames.txt", names);
+    const SkatScoreRecord* last =
+        head->count > 0 ? SkatScoreRecordAt(game.listHandle, head->count - 1) : nullptr;
+    std::snprintf(text, sizeof text, "sklastrec %d %d %d %d %d %d\n",
+                  last ? int(static_cast<std::uint16_t>(last->declarationWord)) : 0,
+                  last ? last->seatValue[0] : 0, last ? last->seatValue[1] : 0,
+                  last ? last->seatValue[2] : 0, last ? last->won : 0,
+                  last ? last->declarer : -1);
+    out += text;
+}
+
 
 // What a driver needs to value the game from the rules by itself: the game count, dealer and
 // the deal as dealt (seat 0, 1, 2 ten cards each, then the skat; natural rank order), the
@@ -759,6 +810,7 @@ void PublishSkatFacts(SkatTablePane* table, std::string& out) {
                   int(table->putAway), int(table->skatMarks[0]), int(table->skatMarks[1]));
     out += text;
     out += "skwait " + std::to_string(long(gWaitDepth)) + "\n";
+    PublishSkatList(game, out);
     // The bid list's and the game list's chosen rows, and the game list's row height and
     // whether it is dropped, for a driver that picks a row by clicks.
     HWND bids = GetDlgItem(table->window, kSkatBidList);
@@ -791,6 +843,12 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
         Line(out, ("sktrick" + std::to_string(i)).c_str(), table->trickRects[i]);
     for (int i = 0; i < 2; ++i)
         Line(out, ("skskat" + std::to_string(i)).c_str(), table->skatPlaces[i]);
+    // The trick stacks, whose click opens the Last Trick window.
+    for (int element = 0; element < 4; ++element) {
+        RECT stack;
+        table->GetElementRect(element, &stack);
+        Line(out, ("skstack" + std::to_string(element)).c_str(), stack);
+    }
     out += "skmarks " + std::to_string(int(table->skatMarks[0])) + " " +
            std::to_string(int(table->skatMarks[1])) + "\n";
     PublishSkatGame(out);
@@ -2016,6 +2074,8 @@ void TakeCommand(long number, const char* word, int value, int read) {
     } else if (std::strcmp(word, "skatfresh") == 0) {
         gCommandDone = number; // the table's reset may wait in a message loop of its own
         WriteFreshSkatGame(value);
+    } else if (std::strcmp(word, "skatseed") == 0) {
+        SeedRandom(static_cast<std::uint32_t>(value));
     } else if (TakeBiddingCommand(word, value)) {
     } else if (std::strcmp(word, "dump") == 0) {
         DumpCardPictures();
