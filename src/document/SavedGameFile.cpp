@@ -49,6 +49,50 @@ bool IsGameListLength(std::int32_t count, std::int32_t length) {
                              length;
 }
 
+// A 32-bit value at the bytes in the image's order.
+std::int32_t ImageWord(const std::uint8_t* at, bool big) {
+    std::uint32_t bits = 0;
+    for (int i = 0; i < 4; ++i)
+        bits |= std::uint32_t{at[big ? 3 - i : i]} << (8 * i);
+    return static_cast<std::int32_t>(bits);
+}
+
+// A pairing's result is the finished table's list: a Skat score list for Skat tables, a game
+// list for the four-seat games; or the list's header alone, for a pairing whose games were
+// tallied without a table. Answers the records walked after the header (a whole list's count
+// and its spare record, none for a header alone), -1 for a length neither shape has.
+int ResultRecords(std::int32_t kind, const std::uint8_t* bytes, std::int32_t length, bool big) {
+    const bool skat = kind == static_cast<std::int32_t>(GameKind::kSkat);
+    if (!skat && kind != static_cast<std::int32_t>(GameKind::kDoppelkopf) &&
+        kind != static_cast<std::int32_t>(GameKind::kSchafkopf))
+        return -1;
+    const std::int32_t header = skat ? kSkatScoreHeaderSize : kGameListHeaderSize;
+    if (length == header)
+        return 0;
+    if (length < header)
+        return -1;
+    const std::int32_t count = ImageWord(bytes, big);
+    const bool whole =
+        skat ? IsSkatScoreListLength(count, length) : IsGameListLength(count, length);
+    return whole ? count + 1 : -1;
+}
+
+// Walks a result's header and records over the result's own block.
+void WalkResult(std::int32_t kind, Handle result, int records, ByteOrderCursor& io) {
+    if (kind == static_cast<std::int32_t>(GameKind::kSkat))
+        TransferSkatScoreList(result, records, io);
+    else
+        TransferGameList(result, records, io);
+}
+
+// Turns or lists a result's image.
+void TurnResultLayout(std::int32_t kind, int records, ByteOrderCursor& io) {
+    if (kind == static_cast<std::int32_t>(GameKind::kSkat))
+        TransferSkatScoreListLayout(io, records);
+    else
+        TransferGameListLayout(io, records);
+}
+
 std::uint32_t Turned32(std::uint32_t v) {
     return (v >> 24) | ((v >> 8) & 0xff00u) | ((v << 8) & 0xff0000u) | (v << 24);
 }
@@ -80,9 +124,22 @@ class ImageWriter {
         ByteOrderCursor io(Grow(size), size, CursorMode::kWrite);
         walk(io);
     }
+    // A pairing's result by its shape; one that fits no shape of the series' game kind would
+    // make the whole file unreadable and is left out.
+    void Result(std::int32_t kind, Handle result) {
+        const std::int32_t size = result ? GetHandleSize(result) : 0;
+        const int records =
+            size ? ResultRecords(kind, static_cast<const std::uint8_t*>(result), size, false) : -1;
+        if (records < 0) {
+            I32(0);
+            return;
+        }
+        I32(size);
+        Record(size, [&](ByteOrderCursor& io) { WalkResult(kind, result, records, io); });
+    }
     // A director list; a pairing list's rows with their result bytes 0, then each row's
     // result.
-    void List(const DirectorLists& lists, int list) {
+    void List(const DirectorLists& lists, int list, std::int32_t kind) {
         HandleBytes(lists.List(list));
         if (!IsPairingList(list) || !lists.List(list))
             return;
@@ -93,7 +150,7 @@ class ImageWriter {
             std::memset(written + 2 + row * kPairingRowSize + kPairingRowResult, 0, 4);
         const std::vector<Handle>& results = lists.Results(list);
         for (int row = 0; row < rows; ++row)
-            HandleBytes(row < static_cast<int>(results.size()) ? results[row] : nullptr);
+            Result(kind, row < static_cast<int>(results.size()) ? results[row] : nullptr);
     }
 
   private:
@@ -167,7 +224,7 @@ ByteImage WriteGameFile(const SavedGameSet& live) {
                [&](ByteOrderCursor& io) { TransferSeriesBlock(*live.series, io); });
     for (int list = 0; list < kDirectorListCount; ++list) {
         if (live.lists)
-            out.List(*live.lists, list);
+            out.List(*live.lists, list, live.series->gameKind);
         else
             out.I32(0);
     }
@@ -490,14 +547,6 @@ ReadOutcome ReadDoppelkopfPart(ImageReader& in, StagedGame& staged) {
     return ReadOutcome::kRead;
 }
 
-// A 32-bit value at the bytes in the image's order.
-std::int32_t ImageWord(const std::uint8_t* at, bool big) {
-    std::uint32_t bits = 0;
-    for (int i = 0; i < 4; ++i)
-        bits |= std::uint32_t{at[big ? 3 - i : i]} << (8 * i);
-    return static_cast<std::int32_t>(bits);
-}
-
 // A read score list the table can go on booking into: totals far from the ends of their range,
 // counts not negative, and the seats of each record seats of the table (or none).
 bool IsSkatListBookable(Handle list) {
@@ -678,10 +727,8 @@ ReadOutcome ReadSeries(ImageReader& in, StagedGame& staged) {
         });
     if (!whole)
         return ReadOutcome::kShort;
-    const int mode = staged.series.seriesMode;
-    if (mode == 2 || mode == 8 || mode == 16)
-        return ReadOutcome::kSeriesMode;
-    return ReadOutcome::kRead;
+    SeriesLimits limits{};
+    return GetSeriesLimits(staged.series, &limits) ? ReadOutcome::kRead : ReadOutcome::kDamaged;
 }
 
 // A handle of the length with a copy of the bytes, or null without memory.
@@ -692,35 +739,57 @@ Handle HandleCopy(const std::uint8_t* bytes, std::int32_t length) {
     return copy;
 }
 
-// A pairing row's results are score lists of Skat tables, kept as they lie until Skat tables
-// are built.
-ReadOutcome ReadResults(ImageReader& in, DirectorLists& lists, int list, int rows) {
-    std::vector<Handle>& results = lists.Results(list);
+// A pairing's results, row by row, each of a shape of the series' game kind.
+ReadOutcome ReadResults(ImageReader& in, StagedGame& staged, int list, int rows) {
+    std::vector<Handle>& results = staged.lists.Results(list);
     results.reserve(static_cast<std::size_t>(rows));
     for (int row = 0; row < rows; ++row) {
         const std::uint8_t* bytes = nullptr;
         std::int32_t length = 0;
         if (ReadOutcome o = ReadLengthBlock(in, &bytes, &length); o != ReadOutcome::kRead)
             return o;
-        Handle result = length ? HandleCopy(bytes, length) : nullptr;
-        if (length && !result)
+        if (length == 0) {
+            results.push_back(nullptr);
+            continue;
+        }
+        const std::int32_t kind = staged.series.gameKind;
+        const int records = ResultRecords(kind, bytes, length, in.Big());
+        if (records < 0)
+            return ReadOutcome::kDamaged;
+        Handle result = NewHandle(length);
+        if (!result)
             return ReadOutcome::kNoMemory;
         results.push_back(result);
+        ByteOrderCursor io(const_cast<std::uint8_t*>(bytes), length, CursorMode::kRead, in.Big());
+        WalkResult(kind, result, records, io);
+        if (!io.Complete())
+            return ReadOutcome::kDamaged;
     }
     return ReadOutcome::kRead;
 }
 
+// Whether a list holds the rows its series counts (a missing list holds none).
+bool HasCountedRows(int list, int rows, const SeriesLimits& limits) {
+    const int counted = list == kPairingList    ? limits.pairingRows
+                        : list == kStandingsList ? limits.standingsRows
+                                                 : -1;
+    return counted < 0 || rows == counted;
+}
+
 ReadOutcome ReadLists(ImageReader& in, StagedGame& staged) {
+    SeriesLimits limits{};
+    if (!GetSeriesLimits(staged.series, &limits))
+        return ReadOutcome::kDamaged;
     for (int list = 0; list < kDirectorListCount; ++list) {
         const std::uint8_t* bytes = nullptr;
         std::int32_t length = 0;
         if (ReadOutcome o = ReadLengthBlock(in, &bytes, &length); o != ReadOutcome::kRead)
             return o;
+        const int rows = length == 0 ? 0 : DirectorListRows(list, bytes, length, in.Big());
+        if (rows < 0 || !HasCountedRows(list, rows, limits))
+            return ReadOutcome::kDamaged;
         if (length == 0)
             continue;
-        const int rows = DirectorListRows(list, bytes, length, in.Big());
-        if (rows < 0)
-            return ReadOutcome::kDamaged;
         Handle handle = HandleCopy(bytes, length);
         if (!handle)
             return ReadOutcome::kNoMemory;
@@ -729,11 +798,13 @@ ReadOutcome ReadLists(ImageReader& in, StagedGame& staged) {
         if (in.Big())
             TurnBytes(at, length,
                       [&](ByteOrderCursor& io) { TransferDirectorListLayout(list, rows, io); });
+        if (!AreListRowsSound(list, at, rows, limits))
+            return ReadOutcome::kDamaged;
         if (!IsPairingList(list))
             continue;
         for (int row = 0; row < rows; ++row)
             std::memset(at + 2 + row * kPairingRowSize + kPairingRowResult, 0, 4);
-        if (ReadOutcome o = ReadResults(in, staged.lists, list, rows); o != ReadOutcome::kRead)
+        if (ReadOutcome o = ReadResults(in, staged, list, rows); o != ReadOutcome::kRead)
             return o;
     }
     return ReadOutcome::kRead;
@@ -1102,7 +1173,7 @@ bool TurnGamePart(ImageTurner& io) {
     return schafkopf ? TurnSchafkopfPart(io) : TurnDoppelkopfPart(io);
 }
 
-bool TurnLists(ImageTurner& io) {
+bool TurnLists(ImageTurner& io, std::int32_t kind) {
     for (int list = 0; list < kDirectorListCount; ++list) {
         std::int32_t length = 0;
         if (!io.Length(&length))
@@ -1115,12 +1186,33 @@ bool TurnLists(ImageTurner& io) {
         io.Record(length, [&](ByteOrderCursor& c) { TransferDirectorListLayout(list, count, c); });
         for (int row = 0; IsPairingList(list) && row < count; ++row) {
             std::int32_t resultLength = 0;
-            if (!io.Length(&resultLength) ||
-                !io.Record(resultLength, [&](ByteOrderCursor& c) { c.Opaque(resultLength); }))
+            if (!io.Length(&resultLength))
+                return false;
+            if (resultLength == 0)
+                continue;
+            const int records = ResultRecords(kind, io.Here(), resultLength, io.Big());
+            if (records < 0 || !io.Record(resultLength, [&](ByteOrderCursor& c) {
+                    TurnResultLayout(kind, records, c);
+                }))
                 return false;
         }
     }
     return true;
+}
+
+bool TurnSeries(ImageTurner& io, std::int32_t version, std::int32_t* kind) {
+    if (version <= 112)
+        return io.Record(kShortSeriesBlockSize, [](ByteOrderCursor& c) {
+            SeriesBlock scratch{};
+            TransferShortSeriesBlock(scratch, c);
+        });
+    if (io.Left() < kSeriesBlockSize)
+        return false;
+    *kind = ImageWord(io.Here(), io.Big());
+    return io.Record(kSeriesBlockSize, [](ByteOrderCursor& c) {
+        SeriesBlock scratch{};
+        TransferSeriesBlock(scratch, c);
+    });
 }
 
 } // namespace
@@ -1130,21 +1222,15 @@ bool SwapGameFile(ByteImage& image, bool sourceBigEndian) {
     std::int32_t version = 0;
     if (!io.Word(&version) || version < 112 || version > 114)
         return false;
+    // The series' game kind decides the shape of the pairings' results; the short block of
+    // old files has none, from the days of Skat tables only.
+    std::int32_t kind = static_cast<std::int32_t>(GameKind::kSkat);
     const bool whole = io.Record(kDocumentHeaderSize,
                                  [](ByteOrderCursor& c) {
                                      DocumentHeader scratch{};
                                      TransferDocumentHeader(scratch, c);
                                  }) &&
-                       TurnGamePart(io) &&
-                       io.Record(version <= 112 ? kShortSeriesBlockSize : kSeriesBlockSize,
-                                 [&](ByteOrderCursor& c) {
-                                     SeriesBlock scratch{};
-                                     if (version <= 112)
-                                         TransferShortSeriesBlock(scratch, c);
-                                     else
-                                         TransferSeriesBlock(scratch, c);
-                                 }) &&
-                       TurnLists(io);
+                       TurnGamePart(io) && TurnSeries(io, version, &kind) && TurnLists(io, kind);
     std::int32_t settingsVersion = 0;
     if (!whole || !io.Word(&settingsVersion))
         return false;

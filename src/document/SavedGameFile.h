@@ -47,7 +47,6 @@ enum class ReadOutcome {
     kBadSignature,
     kDamaged, // a length, count or value that its owner refuses
     kNoMemory,
-    kSeriesMode, // a league, tournament or hosted series
 };
 
 // A read game, whole and checked, owning everything it allocated.

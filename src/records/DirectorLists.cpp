@@ -1,5 +1,6 @@
 #include "records/DirectorLists.h"
 
+#include <cstring>
 #include <utility>
 
 DirectorLists::~DirectorLists() {
@@ -78,4 +79,73 @@ void TransferDirectorListLayout(int list, int rows, ByteOrderCursor& io) {
         for (int row = 0; row < rows; ++row)
             io.Field(value);
     }
+}
+
+namespace {
+
+constexpr int kLargestPlace = 3;
+constexpr int kLargestStyle = 32;
+constexpr int kNameRoom = 29;
+
+int Native16(const std::uint8_t* at) {
+    std::int16_t value = 0;
+    std::memcpy(&value, at, 2);
+    return value;
+}
+
+bool IsPlayer(int player, const SeriesLimits& limits, bool noneAllowed) {
+    return (player >= 0 || (noneAllowed && player == -1)) && player < limits.players;
+}
+
+bool ArePairingRowsSound(const std::uint8_t* bytes, int rows, const SeriesLimits& limits) {
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t* at = bytes + 2 + row * kPairingRowSize;
+        const int day = Native16(at);
+        if (day < 0 || day > limits.days)
+            return false;
+        for (int seat = 0; seat < 4; ++seat)
+            if (!IsPlayer(Native16(at + 2 + 2 * seat), limits, seat >= limits.seats))
+                return false;
+        for (int place = 13; place < kPairingRowResult; ++place)
+            if (at[place] > kLargestPlace)
+                return false;
+    }
+    return true;
+}
+
+bool AreParticipantRowsSound(const std::uint8_t* bytes, int rows, const SeriesLimits& limits) {
+    const int named = Native16(bytes);
+    if (named < 0 || named > rows || rows > limits.players)
+        return false;
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t* at = bytes + 4 + row * kParticipantRowSize;
+        if (!IsPlayer(Native16(at), limits, false) || !std::memchr(at + 2, 0, kNameRoom) ||
+            at[kParticipantRowSize - 1] > kLargestStyle)
+            return false;
+    }
+    return true;
+}
+
+bool AreStandingsRowsSound(const std::uint8_t* bytes, int rows, const SeriesLimits& limits) {
+    for (int row = 0; row < rows; ++row) {
+        const std::uint8_t* at = bytes + 2 + row * kStandingsRowSize;
+        if (at[0] < 1 || at[0] > rows || !IsPlayer(at[1], limits, false))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+bool AreListRowsSound(int list, const std::uint8_t* bytes, int rows, const SeriesLimits& limits) {
+    if (IsPairingList(list))
+        return ArePairingRowsSound(bytes, rows, limits);
+    if (list == kParticipantList)
+        return AreParticipantRowsSound(bytes, rows, limits);
+    if (list == kStandingsList)
+        return AreStandingsRowsSound(bytes, rows, limits);
+    for (int row = 0; row < rows; ++row)
+        if (!IsPlayer(Native16(bytes + 2 + 2 * row), limits, true))
+            return false;
+    return true;
 }

@@ -10,6 +10,7 @@
 
 #include "platform/ByteOrderCursor.h"
 #include "platform/Handles.h"
+#include "records/SeriesBlock.h"
 
 inline constexpr int kDirectorListCount = 5;
 enum DirectorList : int {
@@ -60,3 +61,8 @@ class DirectorLists {
 int DirectorListRows(int list, const std::uint8_t* bytes, std::int32_t length, bool big);
 // The walk over a list's counts and rows of rows' length (turning or listing its fields).
 void TransferDirectorListLayout(int list, int rows, ByteOrderCursor& io);
+// Whether the rows of a list (in this machine's order) keep to the series: player numbers of
+// its players (-1 in a three-seat row's fourth place and in a drawn pool entry), days of its
+// days, places 0 to 3, names that end within their room, styles 0 to 32, and no more
+// participants than players (those joined by name among them).
+bool AreListRowsSound(int list, const std::uint8_t* bytes, int rows, const SeriesLimits& limits);

@@ -24,3 +24,57 @@ void TransferSeriesBlock(SeriesBlock& b, ByteOrderCursor& io) {
     io.Field(b.reserved);
     TransferShortSeriesBlock(b, io);
 }
+
+namespace {
+
+constexpr int kLeagueMode = 2;
+constexpr int kTournamentMode = 8;
+
+// The groups of k among n players (n over k); n is small enough not to overflow.
+std::int64_t Groups(int n, int k) {
+    std::int64_t groups = 1;
+    for (int i = 1; i <= k; ++i)
+        groups = groups * (n - k + i) / i;
+    return groups;
+}
+
+bool GetLeagueLimits(const SeriesBlock& b, SeriesLimits* limits) {
+    const int n = b.participantCount;
+    const int seats = limits->seats;
+    const int largest = seats == 3 ? kLargestLeagueOfThree : kLargestLeagueOfFour;
+    if (n < seats || n > largest || b.playerCount != n || b.pairingCount != Groups(n, seats) ||
+        b.tablesPerDay != n / seats || b.gameDays != b.pairingCount / b.tablesPerDay ||
+        b.currentGameDay < 1 || b.currentGameDay > b.gameDays + 1) // past the last: decided
+        return false;
+    limits->players = n;
+    limits->days = b.gameDays;
+    limits->pairingRows = b.pairingCount;
+    limits->standingsRows = n;
+    return true;
+}
+
+bool GetTournamentLimits(const SeriesBlock& b, SeriesLimits* limits) {
+    const int n = b.participantCount;
+    // The player count halves with each round of the knock-out.
+    if (limits->seats != 3 || n < 3 || n > kLargestTournament || b.playerCount < 1 ||
+        b.playerCount > n || b.currentGameDay < 1 || b.gameDays < 0 || b.pairingCount < 0 ||
+        b.tablesPerDay < 0)
+        return false;
+    limits->players = n;
+    limits->days = b.gameDays;
+    return true;
+}
+
+} // namespace
+
+bool GetSeriesLimits(const SeriesBlock& b, SeriesLimits* limits) {
+    const bool fourSeats = b.gameKind == 1 || b.gameKind == 2;
+    *limits = {fourSeats ? 4 : 3, fourSeats ? 4 : 3, b.gameDays > 1 ? b.gameDays : 1, -1, -1};
+    if (b.seriesMode == kLeagueMode || b.seriesMode == kTournamentMode) {
+        if (b.gameKind < 0 || b.gameKind > 2)
+            return false;
+        return b.seriesMode == kLeagueMode ? GetLeagueLimits(b, limits)
+                                           : GetTournamentLimits(b, limits);
+    }
+    return true;
+}

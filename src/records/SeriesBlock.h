@@ -35,3 +35,22 @@ SeriesBlock FreshSeriesBlock();
 void TransferSeriesBlock(SeriesBlock& block, ByteOrderCursor& io);
 // The walk over the short block of old files (participant count to the end).
 void TransferShortSeriesBlock(SeriesBlock& block, ByteOrderCursor& io);
+
+// What a series lets its lists hold, taken from its block.
+struct SeriesLimits {
+    int players;       // player numbers run from 0 to players - 1
+    int seats;         // seats at a table: 3 at Skat tables, 4 at the four-seat games
+    int days;          // a pairing's day runs from 0 (none yet) to days
+    int pairingRows;   // the rows the pairing list must hold; -1 when the series sets none
+    int standingsRows; // likewise for the standings
+};
+inline constexpr int kLargestLeagueOfThree = 50;
+inline constexpr int kLargestLeagueOfFour = 31; // more players overflow the 16-bit pairing count
+inline constexpr int kLargestTournament = 1536;
+
+// The limits of a block as the director makes it; false for a block it never makes: a league
+// whose players, pairings, days or tables disagree with each other or lie outside the ranges
+// (3 to 50 players at three seats, 4 to 31 at four), a tournament outside 3 to 1536 players or
+// at four-seat tables (no qualification round is built for those). A single table, a hosted
+// series and any other mode have the seats of one table.
+bool GetSeriesLimits(const SeriesBlock& block, SeriesLimits* limits);

@@ -9,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "SavedDirectorLists.h"
 #include "SavedGameReads.h"
 #include "SavedGameTable.h"
 #include "platform/Handles.h"
@@ -32,16 +33,21 @@ Handle MakeList(int size, int seed, std::initializer_list<std::int16_t> counts) 
     return list;
 }
 
-// The lists of a league under way: two pairings (the first done, with a result), three
-// participants of whom two joined by name, their standings, 300 qualified, one kept pairing.
-void FillLists(DirectorLists& lists, int seed) {
-    lists.List(kPairingList) = MakeList(2 + 2 * kPairingRowSize, seed, {2});
-    lists.List(kParticipantList) = MakeList(4 + 3 * kParticipantRowSize, seed + 1, {2, 3});
-    lists.List(kStandingsList) = MakeList(2 + 3 * kStandingsRowSize, seed + 2, {3});
-    lists.List(kQualifiedList) = MakeList(2 + 2 * 300, seed + 3, {300}); // a count above 255
-    lists.List(kKeptPairingList) = MakeList(2 + kPairingRowSize, seed + 4, {1});
-    lists.Results(kPairingList) = {MakeList(62, seed + 5, {1}), nullptr};
-    lists.Results(kKeptPairingList) = {MakeList(40, seed + 6, {0})};
+// The lists of a single table's series: two pairings (the first done, with a whole result),
+// three participants of whom two joined by name, their standings, 300 qualified (a count above
+// 255, some drawn), one kept pairing with a tallied result.
+void FillLists(DirectorLists& director, int seed) {
+    director.List(kPairingList) =
+        lists::MakePairings({{1, {0, 1, 2, -1}, 1, {2, 1, 0, 0, 1, 2, 0, 0}}, {0, {2, 0, 1, -1}}});
+    director.List(kParticipantList) = lists::MakeParticipants(3, 2, seed);
+    director.List(kStandingsList) = lists::MakeStandings(3, seed);
+    std::vector<std::int16_t> qualified;
+    for (int i = 0; i < 300; ++i)
+        qualified.push_back(static_cast<std::int16_t>((i + seed) % 4 - 1));
+    director.List(kQualifiedList) = lists::MakeQualified(qualified);
+    director.List(kKeptPairingList) = lists::MakePairings({{1, {1, 2, 0, 0}}});
+    director.Results(kPairingList) = {lists::MakeSkatResult(1, seed + 5), nullptr};
+    director.Results(kKeptPairingList) = {lists::MakeSkatResult(-1, seed + 6)};
 }
 
 // The moments a player may save at.
@@ -512,11 +518,12 @@ TEST(SavedGameFileTest, TheDirectorsListsGoThroughAFileAndBack) {
     }
 }
 
-// Lists whose counts disagree with their lengths, and series that are not a single table.
-TEST(SavedGameFileTest, ListsOfTheWrongLengthAndLeaguesAreRefused) {
+// Lists whose counts disagree with their lengths are refused; leagues, tournaments and hosted
+// series read like a single table.
+TEST(SavedGameFileTest, ListsOfTheWrongLengthAreRefusedAndLeaguesRead) {
     struct Case {
         const char* name;
-        void (*damage)(Table& t);
+        void (*change)(Table& t);
         ReadOutcome outcome;
     } cases[] = {
         {"pairings counted 3, holding 2",
@@ -534,9 +541,21 @@ TEST(SavedGameFileTest, ListsOfTheWrongLengthAndLeaguesAreRefused) {
              list = SetHandleSize(list, GetHandleSize(list) - 1);
          },
          ReadOutcome::kDamaged},
-        {"a league", [](Table& t) { t.block.seriesMode = 2; }, ReadOutcome::kSeriesMode},
-        {"a tournament", [](Table& t) { t.block.seriesMode = 8; }, ReadOutcome::kSeriesMode},
-        {"hosted tables", [](Table& t) { t.block.seriesMode = 16; }, ReadOutcome::kSeriesMode},
+        {"a league",
+         [](Table& t) {
+             t.block = lists::LeagueBlock(0, 3, 1);
+             lists::FillLeague(t.lists, t.block, 1);
+         },
+         ReadOutcome::kRead},
+        {"a tournament",
+         [](Table& t) {
+             t.block.seriesMode = 8;
+             t.block.playerCount = 3;
+             t.block.gameDays = 1;
+             t.block.currentGameDay = 1;
+         },
+         ReadOutcome::kRead},
+        {"hosted tables", [](Table& t) { t.block.seriesMode = 16; }, ReadOutcome::kRead},
     };
     Table live(5);
     Reach(live, Moment::kBidding);
@@ -546,7 +565,7 @@ TEST(SavedGameFileTest, ListsOfTheWrongLengthAndLeaguesAreRefused) {
         SCOPED_TRACE(c.name);
         Table first(83);
         FillLists(first.lists, 1);
-        c.damage(first);
+        c.change(first);
         StagedGame staged;
         EXPECT_EQ(ReadGameFile(first.Save(), live.Set(), &staged), c.outcome);
         EXPECT_EQ(live.Save(), before);

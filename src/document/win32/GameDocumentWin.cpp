@@ -140,10 +140,6 @@ void SayRefused(const std::string& name, ReadOutcome outcome) {
     case ReadOutcome::kNoMemory:
         ShowFileProblem("There is not enough memory to open " + file + ".");
         return;
-    case ReadOutcome::kSeriesMode:
-        ShowFileProblem(file + " holds a game of a league or tournament, which this program "
-                               "cannot continue.");
-        return;
     case ReadOutcome::kBadSignature:
     case ReadOutcome::kDamaged:
         ShowFileProblem(file + " is damaged or is no saved game and was not opened.");

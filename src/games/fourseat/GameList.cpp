@@ -213,6 +213,12 @@ void TransferGameRecord(GameRecord& record, ByteOrderCursor& io) {
     }
 }
 
+void TransferGameList(Handle list, int records, ByteOrderCursor& io) {
+    TransferGameListHeader(*GameListHead(list), io);
+    for (int i = 0; i < records && !io.Failed(); ++i)
+        TransferGameRecord(*GameListRecord(list, i), io);
+}
+
 void TransferGameListLayout(ByteOrderCursor& io, int records) {
     GameListHeader header{};
     TransferGameListHeader(header, io);

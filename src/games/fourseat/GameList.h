@@ -108,5 +108,8 @@ void UnbookGameRecord(GameListHeader& header, const GameRecord& record);
 // record's profile bytes are not turned).
 void TransferGameListHeader(GameListHeader& header, ByteOrderCursor& io);
 void TransferGameRecord(GameRecord& record, ByteOrderCursor& io);
+// Walks the header and the first records of the list's own handle (count + 1 for the whole
+// list, none for its header alone).
+void TransferGameList(Handle list, int records, ByteOrderCursor& io);
 // Turns or lists an image of a whole list with the given number of records (count + 1).
 void TransferGameListLayout(ByteOrderCursor& io, int records);

@@ -77,23 +77,18 @@ void TransferSkatScoreListLayout(ByteOrderCursor& io, int records) {
     }
 }
 
-namespace {
-
-// The header and every record (the spare one included) walked over the list's own block.
-void WalkList(Handle list, int records, ByteOrderCursor& io) {
+void TransferSkatScoreList(Handle list, int records, ByteOrderCursor& io) {
     TransferSkatScoreHeader(*SkatScoreHead(list), io);
     for (int i = 0; i < records && !io.Failed(); ++i)
         TransferSkatScoreRecord(*SkatScoreRecordAt(list, i), io);
 }
-
-} // namespace
 
 void WriteSkatScoreList(Handle list, std::uint8_t* image, bool bigEndian) {
     if (!IsSkatScoreListSound(list))
         return;
     const std::int32_t size = GetHandleSize(list);
     ByteOrderCursor io(image, size, CursorMode::kWrite, bigEndian);
-    WalkList(list, SkatScoreHead(list)->count + 1, io);
+    TransferSkatScoreList(list, SkatScoreHead(list)->count + 1, io);
 }
 
 Handle ReadSkatScoreList(const std::uint8_t* image, std::int32_t length, bool bigEndian) {
@@ -109,6 +104,6 @@ Handle ReadSkatScoreList(const std::uint8_t* image, std::int32_t length, bool bi
     if (!list)
         return nullptr;
     ByteOrderCursor io(const_cast<std::uint8_t*>(image), length, CursorMode::kRead, bigEndian);
-    WalkList(list, header.count + 1, io);
+    TransferSkatScoreList(list, header.count + 1, io);
     return list;
 }

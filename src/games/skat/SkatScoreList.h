@@ -69,6 +69,9 @@ void BookTournamentPoints(SkatScoreHeader& header, int seat, bool won);
 // code and style bytes are not turned).
 void TransferSkatScoreHeader(SkatScoreHeader& header, ByteOrderCursor& io);
 void TransferSkatScoreRecord(SkatScoreRecord& record, ByteOrderCursor& io);
+// Walks the header and the first records of the list's own block (the spare one included when
+// records is count + 1; none for a header alone).
+void TransferSkatScoreList(Handle list, int records, ByteOrderCursor& io);
 // Turns or lists the image of a whole list with the given number of records (count + 1).
 void TransferSkatScoreListLayout(ByteOrderCursor& io, int records);
 // Whether a list image of length bytes agrees with the count it starts with.
