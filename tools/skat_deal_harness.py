@@ -111,6 +111,13 @@ class DealRun:
         s = self.move(s, ("place", b), ("place", a), what)
         return self.move(s, ("cell", cell), ("place", b), what)
 
+    def keep_screenshot(self, name):
+        """The screen now, kept in the work folder under the name."""
+        self.h.screenshot()
+        os.replace(os.path.join(self.h.args.work, f"shot{self.h.shots}.png"),
+                   os.path.join(self.h.args.work, f"manual-deal-{name}.png"))
+        return th.Screen(os.path.join(self.h.args.work, f"manual-deal-{name}.png"))
+
     def check_shown(self, s, dealt):
         """The window shows the deal as dealt: the places hold it, the player's hand among them,
         the grid is empty, and each place shows a card on the white window."""
@@ -119,7 +126,7 @@ class DealRun:
         hand = [c for c in s["skhand"] if is_card(c)]
         check(sorted(hand) == sorted(s["mdplaced"][:10]), f"Manual Deal: the first row {s['mdplaced'][:10]} is the hand {hand}")
         check(not any(s["mdgrid"]), f"Manual Deal: the grid is empty ({s['mdgrid']})")
-        screen = self.h.screenshot()
+        screen = self.keep_screenshot("opened")
         origin = s["side12"][1:3]
         width, height = s["side12"][3:5]
         for k in range(32):
@@ -170,7 +177,7 @@ class DealRun:
             expected[a], expected[b] = expected[b], expected[a]
         check(s["mdplaced"] == expected and not any(s["mdgrid"]),
               f"Manual Deal: after the drags the places hold {s['mdplaced']}, not {expected}")
-        self.h.screenshot()
+        self.keep_screenshot("laid")
         self.choose_leader(CHOSEN_LEADER)
         self.h.click(*th.centre(self.control("Button", "OK")["rect"]))
         dealer = (CHOSEN_LEADER + 2) % 3
