@@ -50,6 +50,7 @@
 //            the deal follows from V alone (the idle sounds draw numbers as time passes).
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
+//   skredraw 0  the whole table painted at once (a driver reads the texts of that paint).
 //   skatdeal N  the fixed Skat deal N of kSkatDeals (dealer N) dealt at once by the keep-cards
 //            deal, the score list kept: 0 the two computer seats duel, 1 the human bids and
 //            wins, 2 the human holds a Grand hand game. The controller's side of the table is
@@ -116,6 +117,7 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "games/skat/SkatScoreList.h"
+#include "views/skat/win32/ManualDealPane.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "document/win32/GameDocumentWin.h"
 #include "shell/win32/SkatTableStates.h"
@@ -826,6 +828,29 @@ void PublishSkatFacts(SkatTablePane* table, std::string& out) {
     }
 }
 
+// The Manual Deal window while it is open over the Skat table: "mdeal full shownrow loaded
+// count", the cards in the places and in the grid cells, and each place's and cell's box in the
+// window's client coordinates (its origin on the screen is "side12").
+void PublishManualDeal(std::string& out) {
+    auto* pane = dynamic_cast<ManualDealPane*>(gPaneSlots[kManualDealSlot]);
+    if (!pane || !gWindowSlots[kManualDealSlot])
+        return;
+    char text[96];
+    std::snprintf(text, sizeof text, "mdeal %d %d %d %d\n", int(pane->fullGrid),
+                  int(pane->shownSuitRow), int(pane->smallCardsLoaded), int(pane->cardCount));
+    out += text;
+    std::string placed = "mdplaced", grid = "mdgrid";
+    for (int i = 0; i < pane->cardCount; ++i) {
+        placed += " " + std::to_string(int(pane->placedCards[i]));
+        grid += " " + std::to_string(int(pane->gridCards[i]));
+    }
+    out += placed + "\n" + grid + "\n";
+    for (int i = 0; i < pane->cardCount; ++i) {
+        Line(out, ("mdplace" + std::to_string(i)).c_str(), pane->placeRects[i]);
+        Line(out, ("mdcell" + std::to_string(i)).c_str(), pane->cellRects[i]);
+    }
+}
+
 // The Skat table: its phase, its items 201 to 215 and the play area above the hand's rows.
 void PublishSkat(SkatTablePane* table, std::string& out) {
     char text[32];
@@ -853,6 +878,7 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
            std::to_string(int(table->skatMarks[1])) + "\n";
     PublishSkatGame(out);
     PublishSkatFacts(table, out);
+    PublishManualDeal(out);
 }
 
 void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
@@ -2065,6 +2091,12 @@ void TakeCommand(long number, const char* word, int value, int read) {
         // The deal waits in nested loops (the computer duel, the speech): taken before.
         gCommandDone = number;
         DealSkat(value);
+    } else if (std::strcmp(word, "skredraw") == 0) {
+        // The whole table painted now: the texts recorded after this are all it shows.
+        if (HWND window = gWindowSlots[kTableSlot]) {
+            InvalidateRect(window, nullptr, FALSE);
+            UpdateWindow(window);
+        }
     } else if (std::strcmp(word, "skatfile") == 0) {
         // Playing to the phase waits in message loops of its own (the deal, the trick), where
         // this timer runs again: the command counts as taken before, or it would run again

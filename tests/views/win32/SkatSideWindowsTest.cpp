@@ -555,5 +555,62 @@ TEST_F(SkatSideWindowsTest, ManualDealShowsTheHandsAndReplaysTheLaidDeal) {
     }
 }
 
+// Every place lies inside the window, the skat's below the hands too; each row of places is
+// named as the first-leader list and the table name that seat: at the Skat table the names of
+// seats 2 and 3 trade places, so the third row reads the fourth name.
+TEST_F(SkatSideWindowsTest, ManualDealShowsEveryPlaceNamedAsTheLeaderListNamesItsSeat) {
+    const SkatTestDeal deal = ShuffledDeal(5, 0);
+    std::memcpy(game->dealCopy, deal.deck, sizeof game->dealCopy);
+    game->dealer = static_cast<std::int16_t>(deal.dealer);
+    table->SetPhase(TablePhase::kDeal, 1);
+    // As at the open Skat table, where the names of seats 2 and 3 trade places.
+    const std::uint8_t fourSeatTable = gFourPlayerTableOpen;
+    gFourPlayerTableOpen = 0;
+    const char* names[] = {"Me", "Lena", "Otto", "Vroni"};
+    for (int slot = 0; slot < 4; ++slot)
+        std::strcpy(gSettings->body.playerNames[slot], names[slot]);
+    SetDealPaneMaker([this](GameKind, HWND dialog) -> ManualDealPane* {
+        auto* pane = new ManualDealPaneWin;
+        pane->InitSide(game.get(), gSettings, dialog, 32, 3);
+        return pane;
+    });
+    HWND dialog = CreateDialogParamA(gAppInstance, MAKEINTRESOURCEA(kManualDealDialog),
+                                     gMainWindow, ManualDealDialogProc, 0);
+    ASSERT_NE(dialog, nullptr);
+    auto* pane = static_cast<ManualDealPane*>(gPaneSlots[kManualDealSlot]);
+    ASSERT_NE(pane, nullptr);
+    ASSERT_TRUE(pane->smallCardsLoaded);
+    RECT client;
+    GetClientRect(dialog, &client);
+    // Every place, the skat's two below the hands too, lies inside the window.
+    for (int k = 0; k < 32; ++k) {
+        RECT inside;
+        EXPECT_TRUE(IntersectRect(&inside, &pane->placeRects[k], &client) &&
+                    EqualRect(&inside, &pane->placeRects[k]))
+            << "place " << k << " at " << pane->placeRects[k].left << ","
+            << pane->placeRects[k].top << " - " << pane->placeRects[k].right << ","
+            << pane->placeRects[k].bottom << " in " << client.right << " x " << client.bottom;
+    }
+    const std::vector<RecordedText> drawn = Recorded(*pane, client.right, client.bottom);
+    const char* expected[] = {"Me", "Lena", "Vroni"}; // the names slots 0, 1 and 3 hold
+    for (int seat = 0; seat < 3; ++seat) {
+        SCOPED_TRACE("seat " + std::to_string(seat));
+        char listed[64] = "";
+        SendDlgItemMessageA(dialog, kDealLeaderCombo, CB_GETLBTEXT, seat,
+                            reinterpret_cast<LPARAM>(listed));
+        EXPECT_STREQ(listed, expected[seat]);
+        // The name stands just above the seat's first place.
+        const RECT& first = pane->placeRects[10 * seat];
+        std::string label;
+        for (const RecordedText& text : drawn)
+            if (text.x == 5 && text.baseLine < first.top && text.baseLine > first.top - 16)
+                label = text.text;
+        EXPECT_EQ(label, expected[seat]);
+    }
+    SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(kDealCancelButton, BN_CLICKED), 0);
+    DestroyWindow(dialog);
+    gFourPlayerTableOpen = fourSeatTable;
+}
+
 } // namespace
 } // namespace skat_table

@@ -615,9 +615,10 @@ TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItems
 }
 
 // Phases 0, 1 and 4 at every look: Continue before the deal; the auction's buttons, the bid
-// list and the places where the other seats' bids are said, for each seat dealing; Continue on
-// the result panel after the game. Each lies inside the client area and meets neither another
-// nor the hand's cards; the caption "What do you play?" of phase 2 is held to the same.
+// list (above the status bar) and the places where the other seats' bids are said, for each
+// seat dealing; Continue on the result panel after the game. Each lies inside the client area
+// and meets neither another nor the hand's cards; the caption "What do you play?" of phase 2
+// is held to the same.
 TEST_F(SkatTableStateDrawTest, TheDealTheAuctionAndTheGameEndKeepTheirItemsApart) {
     for (const Look& look : kLooks) {
         const std::string at = Describe(look);
@@ -640,6 +641,12 @@ TEST_F(SkatTableStateDrawTest, TheDealTheAuctionAndTheGameEndKeepTheirItemsApart
             AddHand(items);
             for (int seat = 0; seat < 2; ++seat)
                 items.emplace_back("speech " + std::to_string(seat + 1), table->speechRects[seat]);
+            // The status bar with the game count on it (the hand's top edge may cover its last
+            // row).
+            RECT bar;
+            table->GetStatusBarRect(&bar);
+            bar.bottom -= 1;
+            items.emplace_back("status bar", bar);
             AddVisibleControls(items);
             EXPECT_TRUE(Visible(kSkatPass)) << when;
             ExpectApart(items, when);

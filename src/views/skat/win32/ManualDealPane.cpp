@@ -41,6 +41,21 @@ RECT CellAt(int left, int top, int width, int height) {
     return RECT{left, top, left + width, top + height};
 }
 
+// The places' rows: the first below the grid area, each h + kRowGap below the last (room for
+// the seat's name); the skat's row comes after the three hands; the window keeps a margin
+// below it.
+constexpr int kPlacesBelowGrid = 27;
+constexpr int kRowGap = 20;
+constexpr int kSkatRow = 3;
+constexpr int kMargin = 5;
+
+int FullGridBottom(int h) {
+    return 4 * h + 32;
+}
+int CompactGridBottom(int h) {
+    return h + 51;
+}
+
 void MoveItem(HWND window, int item, int x, int y, int width, int height) {
     if (HWND control = window ? GetDlgItem(window, item) : nullptr)
         MoveWindow(control, x, y, width, height, FALSE);
@@ -114,11 +129,15 @@ void ManualDealPane::LoadDeal(const std::uint8_t* source) {
     std::memcpy(placedCards, source, cardCount);
 }
 
+// The window reaches down to the skat's row below the three hands: a window cut off above it
+// would leave the skat places out of reach, and no deal could be laid from a reset deck.
 void ManualDealPane::GetBounds(RECT* compact, RECT* full) {
     const int w = cellSize.right, h = cellSize.bottom;
-    const int frameWidth = FrameExtraWidth(false), frameHeight = FrameExtraHeight(false, false) + 5;
-    SetRect(compact, 0, 0, 10 * w + 20 + frameWidth, 4 * h + 111 + frameHeight);
-    SetRect(full, 0, 0, compact->right, compact->bottom + 3 * h - 15);
+    const int frameWidth = FrameExtraWidth(false), frameHeight = FrameExtraHeight(false, false);
+    const int lastRowBottom = kPlacesBelowGrid + kSkatRow * (h + kRowGap) + h + kMargin;
+    SetRect(compact, 0, 0, 10 * w + 20 + frameWidth,
+            CompactGridBottom(h) + lastRowBottom + frameHeight);
+    SetRect(full, 0, 0, compact->right, FullGridBottom(h) + lastRowBottom + frameHeight);
 }
 
 void ManualDealPane::GetGridArea(RECT* area) {
@@ -127,9 +146,9 @@ void ManualDealPane::GetGridArea(RECT* area) {
         GetClientRect(window, &client);
     const int h = cellSize.bottom;
     if (fullGrid)
-        SetRect(area, 0, 23, client.right, 4 * h + 32);
+        SetRect(area, 0, 23, client.right, FullGridBottom(h));
     else
-        SetRect(area, 0, 48, client.right, h + 51);
+        SetRect(area, 0, 48, client.right, CompactGridBottom(h));
 }
 
 void ManualDealPane::LayoutGrid() {
@@ -146,12 +165,13 @@ void ManualDealPane::LayoutPlaces() {
     const int w = cellSize.right, h = cellSize.bottom;
     RECT area;
     GetGridArea(&area);
-    const int top = area.bottom + 27;
+    const int top = area.bottom + kPlacesBelowGrid;
     for (int k = 0; k < kDealCells; ++k) {
         if (k < 30)
-            placeRects[k] = CellAt(5 + (k % 10) * (w + 1), top + (k / 10) * (h + 20), w, h);
+            placeRects[k] = CellAt(5 + (k % 10) * (w + 1), top + (k / 10) * (h + kRowGap), w, h);
         else
-            placeRects[k] = CellAt(8 * w + 15 + (k - 30) * (w + 1), top + 3 * (h + 20), w, h);
+            placeRects[k] =
+                CellAt(8 * w + 15 + (k - 30) * (w + 1), top + kSkatRow * (h + kRowGap), w, h);
     }
 }
 
@@ -179,13 +199,14 @@ void ManualDealPane::DrawGrid() {
         DrawCardCell(gridCards[i], &cellRects[i]);
 }
 
+// Each row is named as the table and the first-leader list name its seat (at the Skat table
+// the controller reads the third seat's name from the fourth name slot).
 void ManualDealPane::DrawPlaces() {
-    static constexpr int kNamedSeats[] = {0, 1, 3};
     const int perSeat = PlacesPerSeat();
     for (int seat = 0; seat < seatCount && seat < 3; ++seat) {
         char name[kNameTextSize] = "";
         if (controller)
-            controller->GetPlayerNameC(name, kNamedSeats[seat]);
+            controller->GetPlayerNameC(name, seat);
         const RECT& first = placeRects[seat * perSeat];
         DrawFittedName(name, RECT{5, first.top - 16, first.left + perSeat * (cellSize.right + 1),
                                   first.top - 2});

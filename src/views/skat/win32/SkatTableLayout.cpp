@@ -218,6 +218,8 @@ void PlaceDeclarationControls(HWND table, int tableSize, const RECT& area, const
 
 // The auction's buttons and bid list in a row from x, standing on the line bottom; pulled
 // left where the client area ends before the row does.
+constexpr int kAuctionRowAboveBar = 4;
+
 void PlaceAuctionRow(HWND table, const RECT& client, int x, int bottom) {
     constexpr int kGap = 6, kRightMargin = 2;
     const int ids[] = {kSkatPass, kSkatRaise, kSkatHold, kSkatBidList};
@@ -363,8 +365,13 @@ void SkatTablePane::MoveControlsBeside(const RECT& bounds) {
     size(kSkatTakeSkat, &bw, &bh);
     place(kSkatTakeSkat, bounds.right - bw - 10, bounds.bottom / 2 - bh - 4);
     place(kSkatHandButton, bounds.right - bw - 10, bounds.bottom / 2 + 4);
-    PlaceAuctionRow(table, client, handRects[4].right + 20,
-                    static_cast<int>(handRects[0].top) - 10 - lift);
+    // The auction's row stands above the status bar, clear of the game count written on it.
+    RECT bar;
+    GetStatusBarRect(&bar);
+    int rowBottom = static_cast<int>(handRects[0].top) - 10;
+    if (!IsRectEmpty(&bar))
+        rowBottom = std::min(rowBottom, static_cast<int>(bar.top) - kAuctionRowAboveBar);
+    PlaceAuctionRow(table, client, handRects[4].right + 20, rowBottom - lift);
     RECT skat;
     GetSkatArea(&skat);
     RECT cards[12];
@@ -372,8 +379,6 @@ void SkatTablePane::MoveControlsBeside(const RECT& bounds) {
     cards[10] = skatPlaces[0];
     cards[11] = skatPlaces[1];
     PlaceDeclarationControls(table, TableSize(), skat, client, cards, 12);
-    RECT bar;
-    GetStatusBarRect(&bar);
     RECT table3[23];
     std::copy(std::begin(trickRects), std::end(trickRects), table3);
     std::copy(&opponentRects[0][0], &opponentRects[0][0] + 20, table3 + 3);
