@@ -42,6 +42,8 @@ CHOSEN_LEADER = 0
 TEXT_LEADING = 1
 # A card place shows a card when this share of its pixels differs from the backdrop.
 CARD_INK = 0.8
+# The table's buttons (Continue, Raise, Pass, Put Away, Play, Take Skat, Hand, Hold, Declare).
+BUTTONS = (201, 202, 203, 205, 206, 212, 213, 214, 215)
 
 
 def is_card(c):
@@ -262,6 +264,7 @@ class LayoutRun(sgh.Run):
                 check(not th.intersects(ra, rb), f"{what}: {a} at {ra} overlaps {b} at {rb}")
         backdrop = self.h.picture(s["background"][0])
         origin = s["origin"]
+        self.check_buttons(s, what, screen, backdrop)
         for name, r, card in shown:
             if not card:
                 continue
@@ -273,6 +276,28 @@ class LayoutRun(sgh.Run):
                         differ += screen.at(origin[0] + x, origin[1] + y) != backdrop[y][x]
             check(total > 0 and differ >= CARD_INK * total,
                   f"{what}: {name} at {r} shows a card ({differ} of {total} pixels off the backdrop)")
+
+    def check_buttons(self, s, what, screen, backdrop):
+        """A shown button draws its picture and caption while the player may press it, and is
+        not there while disabled: its place shows the table's cloth."""
+        origin = s["origin"]
+        for n in BUTTONS:
+            v = s.get(f"skitem{n}")
+            if not v or v[0] != 1 or area(v[3:7]) == 0:
+                continue
+            r = v[3:7]
+            same = total = 0
+            for y in range(r[1], r[3]):
+                for x in range(r[0], r[2]):
+                    if 0 <= y < len(backdrop) and 0 <= x < len(backdrop[0]):
+                        total += 1
+                        same += screen.at(origin[0] + x, origin[1] + y) == backdrop[y][x]
+            if v[1]:
+                check(total > 0 and same < total // 2,
+                      f"{what}: button {n} at {r} is active but shows the cloth ({same} of {total} pixels)")
+            else:
+                check(total > 0 and same >= CARD_INK * total,
+                      f"{what}: button {n} at {r} is disabled but covers the cloth ({same} of {total} pixels)")
 
     def put_away(self, s):
         """Put Away by its button: a right click that came late would start the next deal."""
@@ -317,6 +342,7 @@ class LayoutRun(sgh.Run):
         s = self.h.wait(lambda t: t["skat"][0] == AUCTION and sgh.game(t)["dealer"] == 2 and self.at_rest(t), "deal 2 dealt")
         self.check_layout(s, "auction")
         s = self.bid_until_won(s, "deal 2")
+        self.check_layout(s, "auction-won")
         self.press(s, sgh.HAND, "deal 2: Hand")
         s = self.h.wait(lambda t: t["skat"][0] == DECLARATION and self.at_rest(t), "deal 2: the hand kept")
         self.check_layout(s, "declaration")
@@ -329,7 +355,7 @@ class LayoutRun(sgh.Run):
         check(s["skat"][0] == GAME_OVER, f"deal 2: the game's end in phase {s['skat'][0]}")
         s = self.h.wait(lambda t: t["skat"][0] == GAME_OVER and self.at_rest(t), "deal 2: the game's end")
         self.check_layout(s, "game-over")
-        check(len(self.seen) == 6, f"the layout checked in every phase: {self.seen}")
+        check(len(self.seen) == 7, f"the layout checked in every phase: {self.seen}")
 
 
 def main():

@@ -637,7 +637,7 @@ HBITMAP SkatPicture(int id) {
 
 bool IsSkatButton(int id) {
     return (id >= kSkatContinue && id <= kSkatPass) || id == kSkatPutAway || id == kSkatPlay ||
-           id == kSkatHold || id == kSkatDeclareHand;
+           (id >= kSkatTakeSkat && id <= kSkatDeclareHand);
 }
 
 bool IsSkatBox(int id) {
@@ -656,11 +656,21 @@ void DrawItemText(const DRAWITEMSTRUCT& item, RECT box, UINT format, bool greyed
         SelectObject(item.hDC, previous);
 }
 
-// A button: nothing while disabled, pressed its pressed picture, else its picture framed in
-// black; the text centred on one line. Without the pictures it is drawn as a plain button.
+// A button: the table's cloth while disabled (the button is not there for the player), pressed
+// its pressed picture, else its picture framed in black; the text centred on one line. Without
+// the pictures it is drawn as a plain button.
 void DrawSkatButton(const DRAWITEMSTRUCT& item) {
-    if (item.itemState & ODS_DISABLED)
+    if (item.itemState & ODS_DISABLED) {
+        TablePane* pane = GetTablePane();
+        if (pane && pane->window) {
+            POINT origin = {0, 0};
+            MapWindowPoints(item.hwndItem, pane->window, &origin, 1);
+            RECT under = item.rcItem;
+            OffsetRect(&under, origin.x, origin.y);
+            pane->DrawClothInto(item.hDC, under, origin);
+        }
         return;
+    }
     const bool pressed = (item.itemState & ODS_SELECTED) != 0;
     RECT box = item.rcItem;
     if (HBITMAP picture = SkatPicture(pressed ? 3305 : 3304)) {

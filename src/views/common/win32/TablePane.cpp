@@ -493,36 +493,52 @@ void TablePane::DrawTableBackground(const RECT* rect, int, TablePhase tablePhase
 }
 
 void TablePane::DrawClothUnder(const RECT* rect) {
-    const bool empty = ShowsEmptyTable(phase) || !seatedBackground;
-    HBITMAP cloth = empty ? emptyBackground : seatedBackground;
     HDC dc = GetPortDC();
-    if (!cloth || !dc) {
+    if (!ClothPicture() || !dc) {
         FillRectBackground(rect);
         return;
     }
+    DrawClothInto(dc, *rect, POINT{0, 0});
+}
+
+HBITMAP TablePane::ClothPicture() const {
+    const bool empty = ShowsEmptyTable(phase) || !seatedBackground;
+    return empty ? emptyBackground : seatedBackground;
+}
+
+void TablePane::DrawClothInto(HDC dc, const RECT& tableRect, POINT origin) {
+    HBITMAP cloth = ClothPicture();
+    if (!cloth || !dc)
+        return;
+    auto shifted = [origin](RECT r) {
+        OffsetRect(&r, -origin.x, -origin.y);
+        return r;
+    };
     // The window is one line taller than the cloth (the hand's lowest row ends on its last
     // line): what lies beyond the cloth is the window's own background, as a full redraw
     // leaves it, never the pixels of a card that was there.
     BITMAP size = {};
     GetObject(cloth, sizeof size, &size);
     RECT covered = {0, 0, size.bmWidth, size.bmHeight}, part;
-    if (IntersectRect(&part, rect, &covered)) {
+    if (IntersectRect(&part, &tableRect, &covered)) {
         HDC source = CreateCompatibleDC(dc);
         HGDIOBJ old = SelectObject(source, cloth);
-        BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, source,
-               part.left, part.top, SRCCOPY);
+        BitBlt(dc, part.left - origin.x, part.top - origin.y, part.right - part.left,
+               part.bottom - part.top, source, part.left, part.top, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);
     }
     const HBRUSH windowBrush =
         window ? reinterpret_cast<HBRUSH>(GetClassLongPtr(window, GCLP_HBRBACKGROUND)) : nullptr;
     const HBRUSH beyond = windowBrush ? windowBrush : GetSysColorBrush(COLOR_WINDOW);
-    const RECT below = {rect->left, std::max(rect->top, covered.bottom), rect->right, rect->bottom};
-    const RECT right = {std::max(rect->left, covered.right), rect->top, rect->right,
-                        std::min(rect->bottom, covered.bottom)};
+    const RECT below = {tableRect.left, std::max(tableRect.top, covered.bottom), tableRect.right, tableRect.bottom};
+    const RECT right = {std::max(tableRect.left, covered.right), tableRect.top, tableRect.right,
+                        std::min(tableRect.bottom, covered.bottom)};
     for (const RECT& outside : {below, right})
-        if (outside.right > outside.left && outside.bottom > outside.top)
-            FillRect(dc, &outside, beyond);
+        if (outside.right > outside.left && outside.bottom > outside.top) {
+            const RECT at = shifted(outside);
+            FillRect(dc, &at, beyond);
+        }
 }
 
 HBRUSH TablePane::ControlBackground(HDC, HWND) {

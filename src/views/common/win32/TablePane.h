@@ -52,6 +52,10 @@ class TablePane : public Pane, public DirectedTable {
                                      const int cardCounts[4]);
     // The part of the table's cloth (the background of this phase) under the rectangle.
     void DrawClothUnder(const RECT* rect);
+    // The same into another device context (a control's), whose point 0, 0 lies at origin in
+    // the table window.
+    void DrawClothInto(HDC dc, const RECT& tableRect, POINT origin);
+    HBITMAP ClothPicture() const; // the background of this phase
     // The brush a text control of the table (a label, a radio button) is erased with (here
     // none: the control is not erased).
     virtual HBRUSH ControlBackground(HDC dc, HWND control);
