@@ -24,4 +24,4 @@ struct TableRow {
     std::uint8_t fourSeat[4] = {};        // the four-seat tables' own bytes
 };
 
-using TableList = std::vector<TableRow>;
+using DirectorTableList = std::vector<TableRow>;

@@ -135,7 +135,7 @@ class TournamentDirector : public SessionBase {
     ConnectedPlayerList connectedPlayers;
     AnnouncementBoard board;
     Settings* rules = nullptr;         // the settings the series reads
-    TableList tables;
+    DirectorTableList tables;
     GameController* owner = nullptr;   // kept, not read
     std::uint8_t displayStale = 1;     // the game-day display is rebuilt while set
     Handle gameSetupCache = nullptr;
