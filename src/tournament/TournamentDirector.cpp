@@ -1,7 +1,6 @@
 #include "tournament/TournamentDirector.h"
 
 #include <cstdio>
-#include <cstring>
 
 #include "games/common/GameController.h"
 #include "platform/Alerts.h"

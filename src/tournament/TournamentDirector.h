@@ -39,7 +39,6 @@ using ScheduleFetch = std::function<const std::uint8_t*(int seats, int n, std::i
 struct DirectorServices {
     std::function<bool()> gameHasFile;
     std::function<void()> saveGame;
-    std::function<bool()> isGameChanged;
     std::function<void()> markGameChanged;
 };
 

@@ -61,7 +61,6 @@ DirectorServices DirectorServicesOfShell() {
     DirectorServices services;
     services.gameHasFile = [] { return gGameDocument && gGameDocument->HasFile(); };
     services.saveGame = [] { SaveGame(); };
-    services.isGameChanged = [] { return gGameDirty != 0; };
     services.markGameChanged = [] { gGameDirty = 1; };
     return services;
 }
