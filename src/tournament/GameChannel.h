@@ -57,3 +57,8 @@ class GameChannel : public RootObject {
   private:
     TournamentDirector* director_ = nullptr;
 };
+
+// The one channel of the program, made by the director's first initialisation.
+extern GameChannel* gNetworkChannel;
+// Makes the program's channel: without a network, the base channel.
+GameChannel* CreateGameChannel();

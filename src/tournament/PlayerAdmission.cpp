@@ -7,23 +7,12 @@
 #include "records/DirectorLists.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "tournament/DirectorRows.h"
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 
 namespace {
 
-// The participant list: a 16-bit named count, a 16-bit total count, then the rows.
-constexpr int kNamedCountOffset = 0;
-constexpr int kTotalCountOffset = 2;
-constexpr int kParticipantHead = 4;
-// A row: 16-bit player number, char[29] name, 32-bit club account id, style byte (unaligned).
-constexpr int kRowPlayerOffset = 0;
-constexpr int kRowNameOffset = 2;
-constexpr int kRowClubIdOffset = 31;
-constexpr int kRowStyleOffset = 35;
-
-constexpr std::int16_t kHostedSeriesMode = 16;
-constexpr std::int16_t kSingleTableMode = 1;
 constexpr std::int32_t kHostedJoinState = 1;
 constexpr std::int32_t kHostedJoinWithValueState = 12;
 constexpr std::int32_t kLocalJoinState = 0;
@@ -53,23 +42,7 @@ void CopyPlayerName(char* out, const char* name) {
         out[i] = name[i];
 }
 
-std::int16_t ReadShort(const std::uint8_t* at) {
-    std::int16_t value;
-    std::memcpy(&value, at, sizeof value);
-    return value;
-}
-
-void WriteShort(std::uint8_t* at, std::int16_t value) {
-    std::memcpy(at, &value, sizeof value);
-}
-
-const std::uint8_t* ParticipantBytes(const TournamentDirector& d) {
-    return static_cast<const std::uint8_t*>(d.lists.List(kParticipantList));
-}
-
-const std::uint8_t* ParticipantRow(const TournamentDirector& d, int index) {
-    return ParticipantBytes(d) + kParticipantHead + index * kParticipantRowSize;
-}
+Handle Participants(const TournamentDirector& d) { return d.lists.List(kParticipantList); }
 
 bool IsNetworkChannel(const TournamentDirector& d) {
     return d.channel != nullptr && d.channel->GetKind() == kNetworkChannelKind;
@@ -79,8 +52,8 @@ bool IsNetworkChannel(const TournamentDirector& d) {
 int FindParticipantByName(const TournamentDirector& d, const char* name) {
     const int total = TotalParticipantCount(d);
     for (int i = 0; i < total; ++i) {
-        const char* stored = reinterpret_cast<const char*>(ParticipantRow(d, i) + kRowNameOffset);
-        if (std::strncmp(stored, name, kPlayerNameBytes) == 0)
+        const ParticipantRow row = GetParticipant(Participants(d), i);
+        if (std::strncmp(row.name, name, kPlayerNameBytes) == 0)
             return i;
     }
     return -1;
@@ -132,34 +105,30 @@ int TakeParticipant(TournamentDirector& d, const char* name, int* participant) {
 } // namespace
 
 int NamedParticipantCount(const TournamentDirector& d) {
-    const std::uint8_t* bytes = ParticipantBytes(d);
-    return bytes != nullptr ? ReadShort(bytes + kNamedCountOffset) : 0;
+    return NamedParticipants(Participants(d));
 }
 
 int TotalParticipantCount(const TournamentDirector& d) {
-    const std::uint8_t* bytes = ParticipantBytes(d);
-    return bytes != nullptr ? ReadShort(bytes + kTotalCountOffset) : 0;
+    return TotalParticipants(Participants(d));
 }
 
 int AppendParticipant(TournamentDirector& d, const char* name, std::int32_t clubId,
                       std::uint8_t style, bool named) {
     Handle& list = d.lists.List(kParticipantList);
     const int index = TotalParticipantCount(d);
+    const int namedCount = NamedParticipantCount(d) + (named ? 1 : 0);
     const std::int32_t size = kParticipantHead + (index + 1) * kParticipantRowSize;
     Handle grown = list != nullptr ? SetHandleSize(list, size) : NewHandle(size);
     if (grown == nullptr)
         return -1;
     list = grown;
-    auto* bytes = static_cast<std::uint8_t*>(list);
-    if (named)
-        WriteShort(bytes + kNamedCountOffset,
-                   static_cast<std::int16_t>(NamedParticipantCount(d) + 1));
-    WriteShort(bytes + kTotalCountOffset, static_cast<std::int16_t>(index + 1));
-    std::uint8_t* row = bytes + kParticipantHead + index * kParticipantRowSize;
-    WriteShort(row + kRowPlayerOffset, static_cast<std::int16_t>(index));
-    CopyPlayerName(reinterpret_cast<char*>(row + kRowNameOffset), name);
-    std::memcpy(row + kRowClubIdOffset, &clubId, sizeof clubId);
-    row[kRowStyleOffset] = style;
+    SetParticipantCounts(list, namedCount, index + 1);
+    ParticipantRow row = {};
+    row.player = static_cast<std::int16_t>(index);
+    CopyPlayerName(row.name, name);
+    row.clubId = clubId;
+    row.style = style;
+    PutParticipant(list, index, row);
     return index;
 }
 
@@ -170,7 +139,7 @@ void GetParticipantName(const TournamentDirector& d, int participant, char* out)
     }
     // A name read from a file may lack its NUL: the copy stops at 27 characters either way.
     char name[kPlayerNameBytes + 1] = {};
-    std::memcpy(name, ParticipantRow(d, participant) + kRowNameOffset, kPlayerNameBytes);
+    std::memcpy(name, GetParticipant(Participants(d), participant).name, kPlayerNameBytes);
     CopyPlayerName(out, name);
 }
 
@@ -181,7 +150,7 @@ int JoinPlayer(TournamentDirector& d, std::int32_t joinValue, const char* name,
         *participant = -1;
     char kept[kPlayerNameBytes];
     CopyPlayerName(kept, name);
-    if (IsNetworkChannel(d) && d.series.started == 0 && d.series.seriesMode == kHostedSeriesMode)
+    if (IsNetworkChannel(d) && d.series.started == 0 && d.series.seriesMode == kHostingMode)
         return JoinHosted(d, joinValue, kept, endpoint);
     if (static_cast<std::int32_t>(d.connectedPlayers.size()) >= d.series.participantCount)
         return kJoinDirectorFull;
@@ -285,7 +254,7 @@ void PlayerLeft(TournamentDirector& d, PeerEndpoint endpoint) {
     // The player's table must not wait for a connection that is gone.
     const int participant = d.connectedPlayers[row].participant;
     if (participant >= 0 && participant < TotalParticipantCount(d)) {
-        const int player = ReadShort(ParticipantRow(d, participant) + kRowPlayerOffset);
+        const int player = GetParticipant(Participants(d), participant).player;
         if (IsParticipant(d, player))
             d.SeatLeft(player);
     }
@@ -341,7 +310,7 @@ int FindPlayerByParticipant(const TournamentDirector& d, int participant) {
 int FindParticipant(const TournamentDirector& d, int player) {
     const int total = TotalParticipantCount(d);
     for (int i = 0; i < total; ++i)
-        if (ReadShort(ParticipantRow(d, i) + kRowPlayerOffset) == player)
+        if (GetParticipant(Participants(d), i).player == player)
             return i;
     return -1;
 }

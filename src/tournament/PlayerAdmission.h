@@ -24,8 +24,6 @@ enum JoinResult : int {
     kJoinUnknownEndpoint = 8, // / the account is gone
 };
 
-// The style of a human who joined by name.
-inline constexpr std::uint8_t kJoinedHumanStyle = 25;
 // Names are kept to this many characters (the rows hold 29 bytes).
 inline constexpr int kLongestPlayerName = 27;
 

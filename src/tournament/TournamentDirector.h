@@ -1,62 +1,172 @@
-// The tournament director as the shell sees it: series, leagues and tournaments, the hosted
-// tables and the timed save. Until tournaments are built the director runs no series: every
-// operation leaves things as they are.
+// The tournament director: the one object that runs series of games. A single table with an
+// end rule, a league in which every group of three (or four) players meets once, a tournament
+// of drawn rounds, and a hosted session. It keeps the players, the pairings and game days, the
+// standings, the tables it runs itself and the players connected to it.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 
-#include "platform/Handles.h"
-#include "platform/RootObject.h"
-#include "tournament/ConnectedPlayers.h"
-#include "records/DirectorLists.h"
 #include "platform/GameKind.h"
+#include "platform/Handles.h"
+#include "records/DirectorLists.h"
 #include "records/SeriesBlock.h"
+#include "tournament/ConnectedPlayers.h"
+#include "tournament/PlayerAdmission.h"
+#include "tournament/Schedules.h"
+#include "tournament/SessionBase.h"
+#include "tournament/TableRow.h"
 
 class Settings;
-class SkatDocumentController;
+class GameController;
+class GameChannel;
 class DirectedTable;
-struct DoppelkopfOptions;
-struct SchafkopfOptions;
+struct ParticipantRow;
 
-class TournamentDirector : public RootObject {
+// SeriesMode values.
+inline constexpr std::int16_t kSingleTableMode = 1;
+inline constexpr std::int16_t kLeagueMode = 2;
+inline constexpr std::int16_t kTournamentMode = 8;
+inline constexpr std::int16_t kHostingMode = 16;
+
+inline constexpr int kThreeSeats = 3;
+inline constexpr int kFourSeats = 4;
+
+
+// What the director asks of the program around it: whether the running game has a file to
+// save to, the save itself, and the mark that the game has changed. Unset: none of them.
+struct DirectorServices {
+    std::function<bool()> gameHasFile;
+    std::function<void()> saveGame;
+    std::function<void()> markGameChanged;
+};
+
+class TournamentDirector : public SessionBase {
   public:
+    TournamentDirector();
+    ~TournamentDirector() override;
+    TournamentDirector(const TournamentDirector&) = delete;
+    TournamentDirector& operator=(const TournamentDirector&) = delete;
+
+    virtual void Init(GameController* owner, Settings* rules, DirectedTable* table);
     virtual void ClearNameList();
+    virtual void MakeRoundRobin(int seats, int players);
+    virtual void MakeRandomPairing(int players, int seats);
+    virtual void MakeSingleTable();
     virtual void StartSeries();
     virtual void EndSeriesCall();
     virtual void ResetSeats();
-    virtual void SetSeriesParameters(std::int32_t value, std::int32_t count);
-    virtual void BeginPlay(int flag);
-    virtual void IdleTick(); // every timer tick
-    // A player at a table of the series left it (by player number).
+    // Whether a single-table Skat series is over by the settings' end rule (its score list).
+    virtual bool IsSeriesOver(Handle scoreList);
+    // Hosted tables and seat handlers, game days and routing come with the network: until then
+    // no table opens, no seat acts and every fetch is empty.
+    virtual bool OpenThreeSeatTable(int, int, int, std::uint8_t*, int, Handle) { return false; }
+    virtual bool OpenFourSeatTable(int, int, int, int, std::uint8_t*, int, Handle) {
+        return false;
+    }
+    virtual void SetSeriesParameters(std::int32_t value, std::int32_t shortValue);
+    virtual void ChooseComputerStyle(bool fixed, int player, std::int32_t mask,
+                                     ParticipantRow* row);
+    virtual void BeginPlay(int start);
+    virtual void RankScores(const std::int32_t* scores, std::int16_t* places);
+    virtual void StoreTableResult(TableRow& row);
+    virtual bool TableStep(TableRow&) { return false; }
+    virtual void IdleTick();
+    virtual void SeatGameEnded(int, int) {}
     virtual void SeatLeft(int) {}
+    virtual void SeatDeclared(int, std::uint16_t, int, int) {}
+    virtual void SeatPlayedCard(int, int) {}
+    virtual void SeatReady(int) {}
+    virtual void SeatAcknowledged(int) {}
+    virtual void FetchParticipants(int, Handle* out) { *out = nullptr; }
+    virtual void FetchSeatScoreList(int, Handle* out) { *out = nullptr; }
+    virtual void FetchStandings(int, Handle* out) { *out = nullptr; }
+    virtual void AppendPairingDisplayRows(int, Handle) {}
+    virtual void FetchPairingDisplay(int, int, Handle* out) { *out = nullptr; }
+    virtual void FetchGameDayDisplay(int, int, Handle* out) { *out = nullptr; }
+    virtual void FetchGameSetup(int, Handle* out) { *out = nullptr; }
+    virtual bool MakeQualificationRound() { return false; }
+    virtual void MakePlayoffRound() {}
+    virtual bool IsGameDayComplete(bool, int, int) { return false; }
+    virtual void SeatContra(int) {}
+    virtual void SeatClaim(int, int) {}
+    virtual void SeatCommand(int, int, const void*, int) {}
+    // Relays to the seats and their local receivers: nothing to relay without the network.
+    virtual void TellNoPairing(int) {}
+    virtual void RestoreOwnRules() {}
+    virtual void TellSeatLeft(int, int, int) {}
+    virtual void TellGameResult(int, const std::int32_t*) {}
+    virtual void TellPairingEnded(int) {}
+    virtual void TellTrickWinner(int, int, int) {}
+    virtual void TellGameEnded(int, int, int, int) {}
+    virtual void TellDeclaration(int, int, int, int, int, int) {}
+    virtual void TellCardPlayed(int, int, int, int) {}
+    virtual void TellStartNextGame(int) {}
+    virtual void TellInfo(int, int, const void*) {}
+    virtual void ReceiveSeatLeft(int, int) {}
+    virtual void ReceiveGameResult(const std::int32_t*) {}
+    virtual void ReceivePairingEnded() {}
+    virtual void ReceiveTrickWinner(int, int) {}
+    virtual void ReceiveGameEnded(int, int, int) {}
+    virtual void ReceiveDeclaration(int, int, int, int, int) {}
+    virtual void ReceiveCardPlayed(int, int, int) {}
+    virtual void ReceiveStartNextGame() {}
+    virtual void ReceiveInfo(int, const void*) {}
+    // Writes the name of player n (29 bytes).
+    virtual void GetSeatName(char* out, int n);
+    virtual bool PlayComputerGame(const std::uint8_t*, int, std::int32_t*, std::int32_t*, bool) {
+        return false;
+    }
+    virtual void TallyMissingGames(int, int, bool) {}
+    virtual void EndSeries();
+    virtual void EndSeriesHook() {}
+    // The number of game days of a league of n players; *pairings the number of its pairings.
+    virtual int CountPairings(int players, std::int16_t* pairings);
 
-    // The series state a saved game keeps: the series block (series mode 1 a single table,
-    // 2 a league, 8 a tournament, 16 hosting; started; the schedule) and the five lists.
+    // The series state a saved game keeps: the series block and the five lists (pairings,
+    // participants, standings, qualified players, kept pairings).
     SeriesBlock series = FreshSeriesBlock();
     DirectorLists lists;
-    std::uint8_t qualification = 0; // the tournament is in its qualification
-    std::int32_t seriesValue = 0;
-    void* serverWindow = nullptr; // the director's own server window; none
-    DirectedTable* localTable = nullptr; // the table window of this program, not owned
-    // The option records whose end rules end a plain series (A Doppelkopf, B Schafkopf).
-    DoppelkopfOptions* optionsA = nullptr;
-    SchafkopfOptions* optionsB = nullptr;
-    // The settings whose end rule ends a single-table Skat series.
-    Settings* settings = nullptr;
-    Settings* rules = nullptr; // the settings the series reads (names, network game)
-    ConnectedPlayerList connectedPlayers; // the players present at the director
-    AnnouncementBoard board;              // who is present, for the remote players
-    GameChannel* channel = nullptr;       // to players elsewhere; none until created
-    std::int16_t localSeat = -1;          // participant index of the local player, -1 none
+    std::int32_t seriesValue = 0;      // given at room entry; the end of a series clears it
+    std::int16_t seriesShortValue = 0;
+    std::int16_t seatsPerTable = kThreeSeats;
+    ConnectedPlayerList connectedPlayers;
+    AnnouncementBoard board;
+    Settings* rules = nullptr;         // the settings the series reads
+    DirectorTableList tables;
+    GameController* owner = nullptr;   // kept, not read
+    std::uint8_t displayStale = 1;     // the game-day display is rebuilt while set
+    Handle gameSetupCache = nullptr;
+    Handle gameDayDisplayCache = nullptr;
+    Handle pairingDisplayCache = nullptr;
+    std::uint8_t tallying = 0;
+    std::int16_t localSeat = -1;       // participant index of the local player
+    std::int32_t reserved = 0;
+    DirectedTable* localTable = nullptr; // the local player's table, not owned
+    std::int16_t tickIndex = 0;        // next table row the tick steps
+    std::int16_t busyTable = -1;       // row being stepped (a nested tick keeps away)
+    std::int32_t autoPlayValues[3] = {-1, -1, -1};
+    std::uint32_t lastSaveTime = 0;    // seconds
+    GameChannel* channel = nullptr;
+    GameChannel* createdChannel = nullptr; // the channel Init created; the board sends by it
+
+    DirectorServices services;
+    ScheduleFetch scheduleFetch;       // empty: no stored schedules
+
+  protected:
+    // The style mask of the series: league or tournament opponents.
+    std::int32_t StyleMask() const;
+    void DisposeSeriesLists();
+    // Builds the series' pairings by mode; false when its player count is out of range.
+    bool BuildSeries();
+
+  private:
+    void StepTableRound();
+    bool TimedSaveDue(std::uint32_t now) const;
 };
 
 extern TournamentDirector* gDirector;
 
-TournamentDirector* CreateDirector(SkatDocumentController* skat, Settings* settings,
-                                   DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB);
-// Attaches the local table to the director, or detaches it (null).
-void SetLocalTable(TournamentDirector* director, DirectedTable* pane, int zero);
 // Whether the series a table plays (its game list and game kind) is over: only a plain series
 // (series mode 1) ends so, a four-seat table's by the end rule of its option record, the Skat
 // table's (its score list) by the end rule of the settings.

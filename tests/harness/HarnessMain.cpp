@@ -104,7 +104,7 @@
 #include "settings/Edition.h"
 #include "settings/Environment.h"
 #include "settings/OptionRecords.h"
-#include "tournament/TournamentDirector.h"
+#include "tournament/FourPlayerDirector.h"
 #include "settings/Settings.h"
 #include "shell/Installation.h"
 #include "shell/win32/Startup.h"
@@ -1973,7 +1973,7 @@ void TakeCommand(long number, const char* word, int value, int read) {
         EnumThreadWindows(GetCurrentThreadId(), CloseNote, 0);
         // The table's rules and the record the end of a list is judged by.
         for (DoppelkopfOptions* rules :
-             {DoppelkopfOptionsRecord(), gDirector ? gDirector->optionsA : nullptr}) {
+             {DoppelkopfOptionsRecord(), AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr}) {
             if (!rules)
                 continue;
             rules->seriesEnd = 8;

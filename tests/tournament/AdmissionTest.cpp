@@ -58,6 +58,7 @@ class RecordingNetworkChannel : public GameChannel {
 class NoTable : public DirectedTable {
   public:
     void ApplyClaim(int, int) override {}
+    GameKind GetGameCode() override { return GameKind::kSkat; }
 };
 
 const std::string kFortyCharacters = "Bartholomew-Maximilian von Hohenstaufen!";

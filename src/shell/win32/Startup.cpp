@@ -29,7 +29,7 @@
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/WindowManager.h"
 #include "story/MenuTables.h"
-#include "tournament/TournamentDirector.h"
+#include "tournament/FourPlayerDirector.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
@@ -53,6 +53,16 @@ bool MainWindowAlive() {
 void ShowMainWindowInFront() {
     ShowWindow(gMainWindow, SW_SHOW);
     SetForegroundWindow(gMainWindow);
+}
+
+// The director's timed save goes to the running game's file; a game without a file is not
+// saved from the timer.
+DirectorServices DirectorServicesOfShell() {
+    DirectorServices services;
+    services.gameHasFile = [] { return gGameDocument && gGameDocument->HasFile(); };
+    services.saveGame = [] { SaveGame(); };
+    services.markGameChanged = [] { gGameDirty = 1; };
+    return services;
 }
 
 } // namespace
@@ -121,8 +131,11 @@ void FinishStartup() {
     CreateClubServerRecord();
     ShowMainWindowInFront();
     if (TournamentDirector* director = CreateDirector(
-            gSkatGame, gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord()))
+            gSkatGame, gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord())) {
         gGameDocument->LinkSeries(&director->series, &director->lists);
+        director->services = DirectorServicesOfShell();
+        director->scheduleFetch = LibraryScheduleFetch(); // the leagues' stored schedules
+    }
     CreateSoundManager(gSettings);
     if (QuitRequested())
         return;

@@ -27,7 +27,7 @@
 #include "shell/win32/TableProcedures.h"
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
-#include "tournament/TournamentDirector.h"
+#include "tournament/FourPlayerDirector.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
@@ -160,7 +160,7 @@ void NewGame(bool fresh, bool show) {
         if (gSettings->body.cardSize == kCardSizeMiddle)
             RebuildWindows(false, false, false);
     }
-    if (gDirector && !gDirector->serverWindow)
+    if (FourPlayerDirector* director = AsFourPlayerDirector(gDirector); director && !director->serverWindow)
         StartDirectorSeries(fresh, show);
 }
 

@@ -28,6 +28,7 @@
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "story/EntryRules.h"
+#include "story/EntrySeries.h"
 #include "story/RoomRules.h"
 #include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
@@ -347,7 +348,39 @@ bool PassCapitalCheck(HWND dialog, double low) {
     return false;
 }
 
+// The series fields, when a league or tournament is chosen; answers whether they are sound
+// (a refusal has been shown otherwise and the dialog stays).
+bool ReadSeriesFields(HWND dialog) {
+    if (IsItemChecked(dialog, kEntryFourPersons))
+        return true;
+    char games[kStringBufferSize] = {};
+    char players[kStringBufferSize] = {};
+    GetItemText(dialog, games, kEntryGames);
+    GetItemText(dialog, players, kEntryPlayers);
+    const EntrySeries series = IsItemChecked(dialog, kEntryLeague)       ? EntrySeries::kLeague
+                               : IsItemChecked(dialog, kEntryTournament) ? EntrySeries::kTournament
+                                                                         : EntrySeries::kTable;
+    if (const std::int16_t refusal = ReadEntrySeries(series, games, players, Body())) {
+        StopAlertForWindow(dialog, kSeriesRefusalList, refusal, "");
+        return false;
+    }
+    return true;
+}
+
+// The game chosen: the table of four, else a league or a tournament, which end by their
+// schedule.
+void SetChosenTableMode(HWND dialog) {
+    if (IsItemChecked(dialog, kEntryFourPersons)) {
+        Body().tableMode = kTableModeFourPerson;
+        return;
+    }
+    Body().tableMode = IsItemChecked(dialog, kEntryLeague) ? kTableModeLeague : kTableModeTournament;
+    Body().seriesEnd = 1;
+}
+
 void Enter(HWND dialog) {
+    if (!ReadSeriesFields(dialog))
+        return;
     double low = 0, high = 0;
     StakeRange(&low, &high);
     if (!PassCapitalCheck(dialog, low))
@@ -364,6 +397,7 @@ void Enter(HWND dialog) {
     ChooseRandomFaces();
     if (BonusRules(Body()) & kBonusHouseRules)
         ApplyHouseRules();
+    SetChosenTableMode(dialog);
     if (Body().tableMode == kTableModeFourPerson && gDirector)
         gDirector->series.seriesMode = 1;
     RaiseToMinimumRounds(gCurrentRoom, CurrentKind(), Body(), DoppelkopfOptionsRecord(),
@@ -417,6 +451,10 @@ INT_PTR EntryCommand(HWND dialog, int id, int code) {
         gEntryResult = 0;
         CloseEntry(dialog);
         return TRUE;
+    case kEntryLeague:
+    case kEntryTournament:
+        Body().seriesEnd = 1;
+        [[fallthrough]];
     case kEntryFourPersons:
         ShowGameFields(dialog);
         gEntryPerPoint = StakePerPoint();
@@ -560,14 +598,34 @@ void InitEntryDialog(HWND dialog, int room, TablePane* table) {
     ShowStakeRange(dialog, room);
 }
 
-// Only the table of four is offered: the series fields stay hidden and empty.
+// The table of four hides the series fields; a league shows its players, a tournament its
+// game days (both are hidden in this edition, so only the table of four is offered).
 void ShowGameFields(HWND dialog) {
-    for (int item : {kEntryGames, kEntryPlayers}) {
-        HideItem(dialog, item);
-        DisableItem(dialog, item);
-        SetItemText(dialog, "", item);
+    if (IsItemChecked(dialog, kEntryFourPersons)) {
+        for (int item : {kEntryGames, kEntryPlayers}) {
+            HideItem(dialog, item);
+            DisableItem(dialog, item);
+            SetItemText(dialog, "", item);
+        }
+        Body().tableMode = kTableModeFourPerson;
+        return;
     }
-    Body().tableMode = kTableModeFourPerson;
+    for (int item : {kEntryGames, kEntryPlayers}) {
+        ShowItem(dialog, item);
+        EnableItem(dialog, item);
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%d", Body().gamesPerPairing);
+    SetItemText(dialog, text, kEntryGames);
+    const bool league = IsItemChecked(dialog, kEntryLeague);
+    ShowItem(dialog, kEntryPlayersLabel);
+    SetItemTextFromList(dialog, kEntryPlayersLabel, kTextList,
+                        league ? kPlayerLabel : kGameDayLabel);
+    Body().tableMode = league ? kTableModeLeague : kTableModeTournament;
+    std::snprintf(text, sizeof text, "%ld",
+                  league ? static_cast<long>(Body().seriesPlayers)
+                         : static_cast<long>(Body().tournamentDays));
+    SetItemText(dialog, text, kEntryPlayers);
 }
 
 void ShowStakeRange(HWND dialog, int room) {

@@ -27,6 +27,7 @@
 #include "story/RoomRules.h"
 #include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/TablePane.h"
 #include "views/common/win32/GaugePane.h"
 #include "views/common/win32/TableServices.h"
 
@@ -345,10 +346,18 @@ void RoomPanel::EnterRoom(int room) {
 }
 
 // A league or a tournament in a room is run by the tournament director: it takes the room's
-// series parameters, starts the series and begins play at this table. The director's pub
-// series come with the director's part of the story; until then the table plays as a single
-// table.
-void RoomPanel::StartDirectedSeries() {}
+// series parameters, starts the series and begins play at this table.
+void RoomPanel::StartDirectedSeries() {
+    if (!gDirector)
+        return;
+    gDirector->SetSeriesParameters(0, 3);
+    gDirector->StartSeries();
+    if (gDirector->localSeat >= 0)
+        if (auto* local = dynamic_cast<TablePane*>(gDirector->localTable))
+            local->UpdateTitle();
+    SetLocalTable(gDirector, tablePane, 1);
+    gDirector->BeginPlay(1);
+}
 
 void RoomPanel::SetTableMode(int mode) {
     if (settings) {

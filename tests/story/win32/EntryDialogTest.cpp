@@ -305,3 +305,38 @@ TEST_F(EntryDialogTest, AWagerOutOfRangeIsRefusedAndOneAboveTheCapitalLowered) {
     EXPECT_EQ(gSettings->body.roomStake, 250);
     EXPECT_EQ(Alerts658(), 3);
 }
+
+// The series items are hidden in this edition; forced, a league shows its fields, refuses a
+// number of players out of range and enters with the league's players, games and days.
+TEST_F(EntryDialogTest, AForcedLeagueReadsItsSeriesFields) {
+    SetCapital(5000);
+    const std::int16_t mode = gSettings->body.tableMode;
+    gSettings->body.seriesPlayers = 12;
+    gSettings->body.gamesPerPairing = 24;
+    gSettings->body.seriesEnd = 8;
+    const int answer = Open(2, [](HWND dialog) {
+        CheckDlgButton(dialog, kEntryFourPersons, BST_UNCHECKED);
+        CheckDlgButton(dialog, kEntryLeague, BST_CHECKED);
+        Press(dialog, kEntryLeague);
+        EXPECT_EQ(gSettings->body.seriesEnd, 1);
+        EXPECT_TRUE(GetWindowLongA(GetDlgItem(dialog, kEntryPlayers), GWL_STYLE) & WS_VISIBLE);
+        EXPECT_EQ(Text(dialog, kEntryPlayers), "12");
+        EXPECT_EQ(Text(dialog, kEntryGames), "24");
+        EXPECT_EQ(Text(dialog, kEntryPlayersLabel), "Player:");
+        Type(dialog, kEntryWager, "50");
+        Type(dialog, kEntryPlayers, "51");
+        Press(dialog, IDOK);
+        EXPECT_TRUE(StaysOpen(dialog));
+        Type(dialog, kEntryPlayers, "9");
+        Type(dialog, kEntryGames, "36");
+        Press(dialog, IDOK);
+    });
+    EXPECT_EQ(answer, 1);
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0].text, "At most 50 people (and at least 4) may play in a league.");
+    EXPECT_EQ(gSettings->body.tableMode, kTableModeLeague);
+    EXPECT_EQ(gSettings->body.seriesPlayers, 9);
+    EXPECT_EQ(gSettings->body.gamesPerPairing, 36);
+    EXPECT_EQ(gSettings->body.tournamentDays, 28) << "84 groups of three, three a day";
+    gSettings->body.tableMode = mode;
+}

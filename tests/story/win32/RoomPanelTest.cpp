@@ -26,6 +26,8 @@
 #include "story/Nourishment.h"
 #include "story/RoomRules.h"
 #include "story/win32/GaugePaneFrame.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
 #include "views/common/win32/GaugePane.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/win32/TableFixture.h"
@@ -193,6 +195,35 @@ TEST_F(RoomPanelTest, RoomsTwoToEightGoThroughTheEntry) {
     ASSERT_EQ(panel_->cemeteries.size(), 1u);
     EXPECT_EQ(panel_->cemeteries[0], 1);
     EXPECT_EQ(table_->phases.back().first, TablePhase::kLeaving);
+}
+
+// Entering a room in league mode starts the director's league at the table's game: the
+// Schafkopf table plays groups of four, and the table is the local player's.
+TEST_F(RoomPanelTest, ALeagueRoomStartsTheDirectorsSeries) {
+    MakePanel();
+    FourPlayerDirector director;
+    director.InstallOptionRecords(nullptr, gSettings, nullptr, nullptr, nullptr);
+    TournamentDirector* const kept = gDirector;
+    gDirector = &director;
+    SetLocalTable(&director, table_, 0);
+    const std::int16_t players = gSettings->body.seriesPlayers;
+    gSettings->body.seriesPlayers = 9;
+    gSettings->body.cashDimes = 5000;
+    gSettings->body.tableMode = kTableModeLeague; // as the entry leaves it for a league
+    panel_->EnterRoom(3);
+    EXPECT_EQ(gDirectorRunsTables, 1);
+    EXPECT_EQ(director.series.seriesMode, kLeagueMode);
+    EXPECT_EQ(director.series.gameKind, 2);
+    EXPECT_EQ(director.series.pairingCount, 126) << "9 over 4";
+    EXPECT_EQ(director.series.gameDays, 63);
+    EXPECT_EQ(director.series.started, 1);
+    EXPECT_EQ(TotalParticipants(director.lists.List(kParticipantList)), 9);
+    EXPECT_EQ(director.seriesShortValue, 3);
+    EXPECT_EQ(director.localTable, table_);
+    gDirector = kept;
+    gDirectorRunsTables = 0;
+    gSettings->body.seriesPlayers = players;
+    gSettings->body.tableMode = kTableModeFourPerson;
 }
 
 TEST_F(RoomPanelTest, UpperRoomsRaiseTheTablesOpponents) {

@@ -11,7 +11,7 @@
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Fonts.h"
-#include "tournament/TournamentDirector.h"
+#include "tournament/FourPlayerDirector.h"
 #include "views/common/SuitNames.h"
 #include "views/doppelkopf/win32/DoppelkopfCardsPlayedPane.h"
 #include "views/common/DoppelkopfGameNames.h"
@@ -518,8 +518,8 @@ namespace {
 TEST_F(DoppelkopfPlayTest, NewDealAfterTheSeriesLastGameShowsTheEndAndAsksForANewTable) {
     options.seriesEnd = 8;
     options.seriesGameCount = 2;
-    DoppelkopfOptions* keptA = gDirector ? gDirector->optionsA : nullptr;
-    SchafkopfOptions* keptB = gDirector ? gDirector->optionsB : nullptr;
+    DoppelkopfOptions* keptA = AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
+    SchafkopfOptions* keptB = AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
     ASSERT_NE(CreateDirector(nullptr, nullptr, &options, keptB), nullptr);
     std::vector<std::string> log;
     std::vector<std::function<void()>> later;

@@ -10,7 +10,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "support/AlertRecorder.h"
-#include "tournament/TournamentDirector.h"
+#include "tournament/FourPlayerDirector.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/common/win32/SeatRoleBadge.h"
 
@@ -146,8 +146,8 @@ TEST_F(FourTableTest, NewDealAfterTheSeriesGamesFinishesTheList) {
     schafkopf.seriesGameCount = 2;
     doppelkopf.seriesEnd = 8;
     doppelkopf.seriesGameCount = 1;
-    DoppelkopfOptions* keptA = gDirector ? gDirector->optionsA : nullptr;
-    SchafkopfOptions* keptB = gDirector ? gDirector->optionsB : nullptr;
+    DoppelkopfOptions* keptA = AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
+    SchafkopfOptions* keptB = AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
     ASSERT_NE(CreateDirector(nullptr, nullptr, &doppelkopf, &schafkopf), nullptr);
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1;

@@ -214,10 +214,10 @@ TEST_F(TableStateTest, TitleByTheDirectorsSeriesAndTheDocument) {
     gDirector->series.seriesMode = 8;
     table_->UpdateTitle();
     EXPECT_EQ(title(), "Rodu Zezuv & Ozer Irude (Championship)");
-    gDirector->qualification = 1;
+    gDirector->series.finalRounds = 1;
     table_->UpdateTitle();
     EXPECT_EQ(title(), "Rodu Zezuv & Ozer Irude (Qualification)");
-    gDirector->qualification = 0;
+    gDirector->series.finalRounds = 0;
     gDirector->series.seriesMode = mode;
 }
 

@@ -261,7 +261,7 @@ void TablePane::UpdateTitle() {
         if (gameDay != -1)
             std::snprintf(title + std::strlen(title), 64, ": %d. Day", gameDay);
     } else if (mode == 8) {
-        std::strcat(title, gDirector->qualification ? " (Qualification)" : " (Championship)");
+        std::strcat(title, gDirector->series.finalRounds ? " (Qualification)" : " (Championship)");
     } else {
         char descriptor[256] = {};
         if (controller)

@@ -17,7 +17,6 @@ namespace {
 
 constexpr std::int16_t kTextList = 1501; // string 1600 + index
 constexpr int kPairingEnded = 104;       // "This pairing has ended. ..."
-constexpr int kSingleTableMode = 1;
 
 void RefreshScoreAndSideWindows() {
     if (auto& redraw = GetTableServices().redrawWindows)

@@ -1,0 +1,54 @@
+#include "story/EntrySeries.h"
+
+#include <cstdlib>
+
+#include "records/SettingsLayout.h"
+#include "tournament/Pairings.h"
+
+namespace {
+
+constexpr long kFewestRounds = 4;
+constexpr long kMostRounds = 1000;
+constexpr long kFewestLeaguePlayers = 4;
+constexpr long kMostLeaguePlayers = 50;
+constexpr long kFewestDays = 2;
+constexpr long kMostDays = 10;
+constexpr long kFirstRoundTables = 3; // a tournament of d days starts with 3 x 2^(d-1) players
+
+// An unsigned number of decimal digits only; -1 when there is none.
+long ReadNumber(const char* text) {
+    if (!text || !*text)
+        return -1;
+    char* end = nullptr;
+    const long value = std::strtol(text, &end, 10);
+    if (*end != '\0' || value < 0 || text[0] == '-' || text[0] == '+')
+        return -1;
+    return value;
+}
+
+} // namespace
+
+std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* players,
+                             SettingsBody& body) {
+    const long rounds = ReadNumber(games);
+    if (rounds < kFewestRounds || rounds > kMostRounds)
+        return kTooManyRounds;
+    const long n = ReadNumber(players);
+    long days = body.tournamentDays;
+    long seriesPlayers = n < 0 ? body.seriesPlayers : n;
+    if (series == EntrySeries::kLeague) {
+        if (n < kFewestLeaguePlayers || n > kMostLeaguePlayers)
+            return kTooManyLeaguePlayers;
+        std::int16_t pairings = 0;
+        days = CountRoundRobinDays(static_cast<int>(n), &pairings);
+    } else if (series == EntrySeries::kTournament) {
+        if (n < kFewestDays || n > kMostDays)
+            return kTournamentDaysRange;
+        days = n;
+        seriesPlayers = kFirstRoundTables << (n - 1);
+    }
+    body.seriesPlayers = static_cast<std::int16_t>(seriesPlayers);
+    body.gamesPerPairing = static_cast<std::int16_t>(rounds);
+    body.tournamentDays = static_cast<std::int32_t>(days);
+    return 0;
+}

@@ -1,0 +1,20 @@
+// The series fields of the Entry dialog: the games per pairing and the players of a league or
+// the game days of a tournament, checked and written to the settings when the player enters.
+#pragma once
+
+#include <cstdint>
+
+struct SettingsBody;
+
+enum class EntrySeries { kTable, kLeague, kTournament };
+
+// The refusals, entries of string list 192.
+inline constexpr std::int16_t kSeriesRefusalList = 192;
+inline constexpr std::int16_t kTooManyLeaguePlayers = 2; // "At most 50 people ..."
+inline constexpr std::int16_t kTooManyRounds = 3;        // "At most 1000 rounds ..."
+inline constexpr std::int16_t kTournamentDaysRange = 6;  // "... between 2 and 10 days."
+
+// Reads the typed games and players (or game days) into the settings; answers 0, or the
+// refusal's index when a number is out of range (then the settings are unchanged).
+std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* players,
+                             SettingsBody& body);

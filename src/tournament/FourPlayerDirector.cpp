@@ -1,0 +1,99 @@
+#include "tournament/FourPlayerDirector.h"
+
+#include "games/fourseat/SeriesEnd.h"
+#include "records/OptionRecordLayouts.h"
+#include "settings/Settings.h"
+#include "tournament/ComputerStyles.h"
+#include "tournament/DirectedTable.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/Pairings.h"
+
+namespace {
+constexpr std::int8_t kNoGameKind = -1;
+constexpr int kDoppelkopfKind = 1;
+constexpr int kSchafkopfKind = 2;
+} // namespace
+
+bool FourPlayerDirector::IsFourSeatKind() const {
+    return series.gameKind == kDoppelkopfKind || series.gameKind == kSchafkopfKind;
+}
+
+void FourPlayerDirector::InstallOptionRecords(GameController* skat, Settings* rulesObject,
+                                              DoppelkopfOptions* a, SchafkopfOptions* b,
+                                              DirectedTable* table) {
+    optionsA = a;
+    optionsB = b;
+    series.gameKind = kNoGameKind;
+    Init(skat, rulesObject, table);
+}
+
+void FourPlayerDirector::SetGameKind(std::int8_t kind) {
+    series.gameKind = kind;
+    seatsPerTable = static_cast<std::int16_t>(kind == 0 ? kThreeSeats : kFourSeats);
+}
+
+void FourPlayerDirector::StartSeries() {
+    // A series plays the game of the open table; a saved series keeps the kind of its file.
+    if (localTable)
+        SetGameKind(static_cast<std::int8_t>(localTable->GetGameCode()));
+    WindowedDirector::StartSeries();
+}
+
+int FourPlayerDirector::CountPairings(int players, std::int16_t* pairings) {
+    if (IsFourSeatKind())
+        return CountFourSeatRoundRobinDays(players, pairings);
+    return WindowedDirector::CountPairings(players, pairings);
+}
+
+void FourPlayerDirector::ChooseComputerStyle(bool fixed, int player, std::int32_t mask,
+                                             ParticipantRow* row) {
+    if (!IsFourSeatKind()) {
+        WindowedDirector::ChooseComputerStyle(fixed, player, mask, row);
+        return;
+    }
+    const int kind = series.gameKind;
+    int style = 0;
+    if (series.seriesMode == kSingleTableMode && rules && player >= 0 && player < 4)
+        style = rules->body.seatStyles[player] & 0xFF;
+    else if (AllowsFourSeatStyle(mask))
+        style = DrawFourSeatStyle(mask);
+    else // a mask that allows nothing would draw for ever
+        style = FixedFourSeatStyle(kind, player);
+    if (fixed || gOpenShiftHeld)
+        style = FixedFourSeatStyle(kind, player);
+    row->style = static_cast<std::uint8_t>(style);
+}
+
+bool FourPlayerDirector::IsSeriesOverByOptions(Handle statistics, std::int8_t kind) {
+    if (kind == 0)
+        return IsSeriesOver(statistics);
+    SeriesEndRule rule;
+    if (kind == kDoppelkopfKind && optionsA)
+        rule = {optionsA->seriesEnd, optionsA->seriesGameCount, optionsA->seriesTarget};
+    else if (kind != kDoppelkopfKind && optionsB)
+        rule = {optionsB->seriesEnd, optionsB->seriesGameCount, optionsB->seriesTarget};
+    return ::IsSeriesOverByOptions(statistics, rule, series.seriesMode);
+}
+
+FourPlayerDirector* CreateDirector(GameController* skat, Settings* rulesObject,
+                                   DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB) {
+    FourPlayerDirector* director = AsFourPlayerDirector(gDirector);
+    if (!director) {
+        director = new FourPlayerDirector;
+        gDirector = director;
+    }
+    director->InstallOptionRecords(skat, rulesObject, optionsA, optionsB, director->localTable);
+    return director;
+}
+
+FourPlayerDirector* AsFourPlayerDirector(TournamentDirector* director) {
+    return dynamic_cast<FourPlayerDirector*>(director);
+}
+
+bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, GameKind gameCode) {
+    if (!director)
+        return false;
+    if (FourPlayerDirector* four = AsFourPlayerDirector(director))
+        return four->IsSeriesOverByOptions(gameList, static_cast<std::int8_t>(gameCode));
+    return gameCode == GameKind::kSkat && director->IsSeriesOver(gameList);
+}

@@ -1,0 +1,7 @@
+#include "tournament/GameChannel.h"
+
+GameChannel* gNetworkChannel = nullptr;
+
+GameChannel* CreateGameChannel() {
+    return new GameChannel;
+}

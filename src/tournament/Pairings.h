@@ -1,0 +1,49 @@
+// The pairings of a series: how many groups a league of n players has and over how many game
+// days, which player counts a series can be arranged for, and the rows of a tournament round
+// and of a single table.
+#pragma once
+
+#include <cstdint>
+
+#include "platform/Handles.h"
+
+struct PairingRow;
+
+// The groups of three of n players as a 16-bit count in *pairings; answers the game days of
+// n / 3 tables each, 0 below three players.
+int CountRoundRobinDays(int players, std::int16_t* pairings);
+// The groups of four of n players.
+int CountFourSeatPairings(int players);
+// Game days of a four-seat league: *pairings its groups; 0 days for three players or fewer.
+int CountFourSeatRoundRobinDays(int players, std::int16_t* pairings);
+
+// A league of three seats takes 3-50 players, of four seats 4-31 (more groups of four than a
+// 16-bit count holds); a tournament 3-1536 players at three seats and none at four.
+bool IsLeagueSizeAllowed(int players, int seats);
+bool IsTournamentSizeAllowed(int players, int seats);
+
+// Forgets a row's day, flags, places and result; its players are left to the caller.
+void ClearPairingRow(PairingRow& row);
+// Draws an unused entry of the pool's first count entries and marks it used (-1); -1 when none
+// is left.
+int DrawFromPool(std::int16_t* entries, int count);
+
+#include <vector>
+
+class TournamentDirector;
+
+// A pairing list holding rows; null on a failed allocation.
+Handle NewPairingList(const std::vector<PairingRow>& rows);
+// Makes list the director's pairing list, disposing the former one and its results.
+void InstallPairingList(TournamentDirector& director, Handle list);
+
+// Gives day to the rows without a day, walking back from row start, until the day holds
+// tablesPerDay tables (n counts the table given next). False when no row without a day is
+// left. The players of the rows given so are not checked: a busy player's table opens later.
+bool TopUpGameDay(std::vector<PairingRow>& rows, int day, int start, int n, int tablesPerDay);
+// Every group of seats players of 0 .. players - 1 in lexicographic order, day 0, the fourth
+// seat -1 at three seats.
+std::vector<PairingRow> AllGroups(int seats, int players);
+// Spreads the groups over game days, each of tablesPerDay tables, and sorts them by day.
+void SpreadOverGameDays(std::vector<PairingRow>& rows, int players, int gameDays,
+                        int tablesPerDay);

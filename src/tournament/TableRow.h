@@ -1,0 +1,27 @@
+// A table the director runs: its controller, its players and where its seats stand. The table
+// list keeps one row per open table, in the order they were opened.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+class GameController;
+
+struct TableRow {
+    GameController* controller = nullptr; // a Skat controller at three seats
+    std::int16_t players[4] = {-1, -1, -1, -1};
+    std::int16_t pairing = -1;            // index in the pairing list
+    std::uint8_t missing[4] = {};         // the computer plays the seat; it gets no messages
+    std::uint8_t acknowledged[4] = {};
+    std::uint8_t ready[4] = {};           // ready for the next game
+    std::uint8_t passed[4] = {};          // passed in the auction
+    std::uint8_t gone[4] = {};            // left the table or finished the pairing
+    std::uint8_t givenUp = 0;             // the game ended before play
+    std::int16_t endMarker = -1;          // -1 at a new deal
+    std::uint8_t passedGameToBook = 0;
+    std::uint8_t waiting = 0;             // waits for a seat's answer before its next step
+    std::uint8_t state = 0;               // TableState
+    std::uint8_t fourSeat[4] = {};        // the four-seat tables' own bytes
+};
+
+using DirectorTableList = std::vector<TableRow>;

@@ -1,0 +1,67 @@
+// A director of its own for each test, on default settings, with helpers that read its lists.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "settings/Settings.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
+
+// n over k, counted apart from the code under test.
+inline std::int64_t Choose(int n, int k) {
+    if (k < 0 || n < k)
+        return 0;
+    std::int64_t result = 1;
+    for (int i = 0; i < k; ++i)
+        result = result * (n - i) / (i + 1);
+    return result;
+}
+
+// A pairing row unpacked, so that checks may bind its fields.
+struct Pairing {
+    int day;
+    int players[4];
+    int flags;
+};
+
+inline Pairing Unpacked(const PairingRow& row) {
+    return {row.day, {row.players[0], row.players[1], row.players[2], row.players[3]}, row.flags};
+}
+
+class DirectorTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules.SetDefaults();
+        director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
+    }
+
+    // Starts a series of the mode and players at tables of the game kind.
+    void Start(std::int16_t mode, int players, std::int8_t kind = 0) {
+        rules.body.tableMode = mode;
+        rules.body.seriesPlayers = static_cast<std::int16_t>(players);
+        director.SetGameKind(kind);
+        director.StartSeries();
+    }
+
+    std::vector<Pairing> Pairings() const {
+        std::vector<Pairing> rows;
+        Handle list = director.lists.List(kPairingList);
+        for (int i = 0; i < ListCount(list); ++i)
+            rows.push_back(Unpacked(GetPairing(list, i)));
+        return rows;
+    }
+
+    std::vector<ParticipantRow> Participants() const {
+        std::vector<ParticipantRow> rows;
+        Handle list = director.lists.List(kParticipantList);
+        for (int i = 0; i < TotalParticipants(list); ++i)
+            rows.push_back(GetParticipant(list, i));
+        return rows;
+    }
+
+    Settings rules;
+    FourPlayerDirector director;
+};

@@ -1,0 +1,300 @@
+// League schedules, tournament rounds and the single table: counts and days against the
+// binomial coefficients, every group once, days in order, and the sizes a series refuses.
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string>
+#include <map>
+#include <set>
+#include <vector>
+
+#include "DirectorFixture.h"
+#include "platform/Random.h"
+#include "support/AlertRecorder.h"
+#include "tournament/Pairings.h"
+
+namespace {
+
+TEST(PairingCountTest, EveryLeagueSizeCountsItsGroupsAndDays) {
+    for (int n = 0; n <= 50; ++n) {
+        std::int16_t pairings = -1;
+        const int days = CountRoundRobinDays(n, &pairings);
+        EXPECT_EQ(pairings, Choose(n, 3)) << n;
+        EXPECT_EQ(days, n < 3 ? 0 : Choose(n, 3) / (n / 3)) << n;
+    }
+    for (int n = 0; n <= 31; ++n) {
+        std::int16_t pairings = -1;
+        const int days = CountFourSeatRoundRobinDays(n, &pairings);
+        EXPECT_EQ(pairings, Choose(n, 4)) << n;
+        EXPECT_EQ(days, n <= 3 ? 0 : Choose(n, 4) / (n / 4)) << n;
+    }
+    std::int16_t pairings = 0;
+    EXPECT_EQ(CountRoundRobinDays(9, &pairings), 28);
+    EXPECT_EQ(CountRoundRobinDays(10, &pairings), 40);
+    EXPECT_EQ(pairings, 120);
+    EXPECT_EQ(CountFourSeatRoundRobinDays(8, &pairings), 35);
+    EXPECT_EQ(pairings, 70);
+    EXPECT_EQ(Choose(32, 4), 35960) << "past a 16-bit count: why four seats stop at 31";
+}
+
+TEST(PairingCountTest, TheDirectorCountsByTheGameOfItsTables) {
+    FourPlayerDirector director;
+    std::int16_t pairings = 0;
+    for (std::int8_t kind : {0, 1, 2}) {
+        director.SetGameKind(kind);
+        EXPECT_EQ(director.seatsPerTable, kind == 0 ? 3 : 4);
+        EXPECT_EQ(director.CountPairings(8, &pairings), kind == 0 ? 56 / 2 : 35);
+        EXPECT_EQ(pairings, kind == 0 ? 56 : 70);
+    }
+}
+
+// The rows of a league as a schedule must be: every group once, each day tablesPerDay
+// tables, the rows without a day the remainder, all sorted by day.
+void ExpectWholeSchedule(const std::vector<Pairing>& rows, int seats, int n) {
+    const int tables = n / seats;
+    const auto groups = Choose(n, seats);
+    const int days = static_cast<int>(groups / tables);
+    ASSERT_EQ(static_cast<std::int64_t>(rows.size()), groups) << n;
+    std::set<std::array<int, 4>> seen;
+    std::map<int, int> perDay;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Pairing& row = rows[i];
+        std::array<int, 4> group = {row.players[0], row.players[1], row.players[2],
+                                    row.players[3]};
+        for (int seat = 0; seat < seats; ++seat)
+            ASSERT_TRUE(group[seat] >= 0 && group[seat] < n) << n << " row " << i;
+        if (seats == 3) {
+            EXPECT_EQ(group[3], -1);
+        }
+        std::sort(group.begin(), group.begin() + seats);
+        EXPECT_TRUE(seen.insert(group).second) << n << ": a group twice, row " << i;
+        EXPECT_TRUE(row.day >= 0 && row.day <= days) << n;
+        ++perDay[row.day];
+        if (i > 0) {
+            EXPECT_LE(rows[i - 1].day, row.day) << n << ": not sorted at row " << i;
+        }
+        EXPECT_EQ(row.flags, 0);
+    }
+    for (int day = 1; day <= days; ++day)
+        EXPECT_EQ(perDay[day], tables) << n << " day " << day;
+    EXPECT_EQ(perDay[0], groups % tables) << n;
+}
+
+TEST_F(DirectorTest, LeaguesWithoutStoredSchedulesHoldEveryGroupOnce) {
+    for (int n = 3; n <= 21; ++n) {
+        Start(kLeagueMode, n);
+        ExpectWholeSchedule(Pairings(), 3, n);
+        EXPECT_EQ(director.series.pairingCount, Choose(n, 3));
+        EXPECT_EQ(director.series.gameDays, Choose(n, 3) / (n / 3));
+        EXPECT_EQ(director.series.tablesPerDay, n / 3);
+        EXPECT_EQ(director.series.participantCount, n);
+    }
+    for (int n = 4; n <= 14; ++n) {
+        Start(kLeagueMode, n, 2);
+        ExpectWholeSchedule(Pairings(), 4, n);
+    }
+}
+
+TEST_F(DirectorTest, TheSmallLeaguesOfThreeFourAndNine) {
+    Start(kLeagueMode, 3);
+    std::vector<Pairing> rows = Pairings();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::vector<int>({rows[0].day, rows[0].players[0], rows[0].players[1],
+                                rows[0].players[2], rows[0].players[3]}),
+              std::vector<int>({1, 0, 1, 2, -1}));
+    EXPECT_EQ(director.series.gameDays, 1);
+
+    Start(kLeagueMode, 4);
+    rows = Pairings();
+    ASSERT_EQ(rows.size(), 4u);
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(rows[i].day, i + 1) << "one table a day";
+
+    Start(kLeagueMode, 9);
+    rows = Pairings();
+    ASSERT_EQ(rows.size(), 84u);
+    EXPECT_EQ(rows.front().day, 1);
+    EXPECT_EQ(rows.back().day, 28);
+    EXPECT_EQ(director.series.gameDays, 28);
+
+    // The standings: one row per player, place 1, nothing counted.
+    Handle standings = director.lists.List(kStandingsList);
+    ASSERT_EQ(ListCount(standings), 9);
+    for (int i = 0; i < 9; ++i) {
+        const StandingsRow row = GetStanding(standings, i);
+        EXPECT_EQ(std::vector<int>({row.place, row.player, row.tables, row.plainTotalSum}),
+                  std::vector<int>({1, i, 0, 0}));
+    }
+}
+
+// A stored schedule of the right length is taken as it is; a short one is not used.
+TEST_F(DirectorTest, AStoredScheduleIsTakenAsStored) {
+    const int n = 6;
+    // Every group once, in the order of the groups, two to a day (days 1-10), with a fifth
+    // value the three-seat rows do not read: not a schedule the generator would make.
+    std::vector<std::int16_t> values = {0, 0, 0, 0}; // the header
+    int i = 0;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c, ++i)
+                for (int value : {i / 2 + 1, a, b, c, 9})
+                    values.push_back(static_cast<std::int16_t>(value));
+    std::vector<std::uint8_t> bytes;
+    for (std::int16_t value : values) {
+        bytes.push_back(static_cast<std::uint8_t>(value & 0xFF));
+        bytes.push_back(static_cast<std::uint8_t>(value >> 8));
+    }
+    std::int32_t offered = static_cast<std::int32_t>(bytes.size());
+    std::vector<int> asked;
+    director.scheduleFetch = [&](int seats, int players, std::int32_t* size) {
+        asked.push_back(seats * 100 + players);
+        *size = offered;
+        return bytes.data();
+    };
+    Start(kLeagueMode, n);
+    EXPECT_EQ(asked, std::vector<int>({306}));
+    std::vector<Pairing> rows = Pairings();
+    ASSERT_EQ(rows.size(), 20u);
+    EXPECT_EQ(std::vector<int>({rows[19].day, rows[19].players[0], rows[19].players[1],
+                                rows[19].players[2], rows[19].players[3]}),
+              std::vector<int>({10, 3, 4, 5, -1}));
+    EXPECT_EQ(std::vector<int>({rows[0].day, rows[0].players[0], rows[0].players[1],
+                                rows[0].players[2], rows[0].players[3]}),
+              std::vector<int>({1, 0, 1, 2, -1}));
+
+    offered -= 2; // one value short
+    Start(kLeagueMode, n);
+    ExpectWholeSchedule(Pairings(), 3, n);
+}
+
+// Outside its range a series is refused with a note and played at a single table.
+TEST_F(DirectorTest, SizesPastEachRangeAreRefusedToASingleTable) {
+    struct Case {
+        std::int16_t mode;
+        int players;
+        std::int8_t kind;
+        bool refused;
+    } cases[] = {
+        {kLeagueMode, 2, 0, true},         {kLeagueMode, 3, 0, false},
+        {kLeagueMode, 50, 0, false},       {kLeagueMode, 51, 0, true},
+        {kLeagueMode, 3, 1, true},         {kLeagueMode, 4, 1, false},
+        {kLeagueMode, 31, 2, false},       {kLeagueMode, 32, 2, true},
+        {kTournamentMode, 2, 0, true},     {kTournamentMode, 3, 0, false},
+        {kTournamentMode, 1536, 0, false}, {kTournamentMode, 1537, 0, true},
+        {kTournamentMode, 8, 1, true},     {kTournamentMode, 8, 2, true},
+    };
+    // The largest leagues take a stored schedule of zeros: only their counts matter here.
+    std::vector<std::uint8_t> zeros(2 * (4 + 5 * 32000));
+    director.scheduleFetch = [&](int, int, std::int32_t* size) {
+        *size = static_cast<std::int32_t>(zeros.size());
+        return zeros.data();
+    };
+    for (const Case& c : cases) {
+        ResetAlertRecorder();
+        Start(c.mode, c.players, c.kind);
+        const std::string what = std::to_string(c.mode) + " of " + std::to_string(c.players) +
+                                 " kind " + std::to_string(c.kind);
+        EXPECT_EQ(RecordedAlerts().size(), c.refused ? 1u : 0u) << what;
+        if (c.refused) {
+            EXPECT_NE(RecordedAlerts()[0].text.find(std::to_string(c.players)), std::string::npos)
+                << RecordedAlerts()[0].text;
+            EXPECT_EQ(director.series.seriesMode, kSingleTableMode) << what;
+            EXPECT_EQ(director.series.participantCount, 3) << what;
+            EXPECT_EQ(Pairings().size(), 1u) << what;
+        } else {
+            EXPECT_EQ(director.series.seriesMode, c.mode) << what;
+            EXPECT_EQ(director.series.participantCount, c.players) << what;
+        }
+    }
+}
+
+TEST_F(DirectorTest, ASingleTableAndPracticeMode) {
+    Start(kSingleTableMode, 9);
+    std::vector<Pairing> rows = Pairings();
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(std::vector<int>({rows[0].day, rows[0].players[0], rows[0].players[1],
+                                rows[0].players[2], rows[0].players[3]}),
+              std::vector<int>({1, 0, 1, 2, 0}));
+    EXPECT_EQ(director.series.pairingCount, 0);
+    EXPECT_EQ(director.series.participantCount, 3);
+
+    // Practice: the initialisation plays it as a single table; a series start keeps the
+    // table mode and builds nothing.
+    rules.body.tableMode = kTableModePractice;
+    director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
+    EXPECT_EQ(director.series.seriesMode, kSingleTableMode);
+    director.StartSeries();
+    EXPECT_EQ(director.series.seriesMode, kTableModePractice);
+    EXPECT_EQ(director.lists.List(kPairingList), nullptr);
+    EXPECT_EQ(director.series.participantCount, 1);
+}
+
+TEST(DrawFromPoolTest, DrawsEachUnusedEntryOnceThenNone) {
+    SeedRandom(11);
+    std::int16_t pool[] = {5, -1, 7, 3};
+    std::multiset<int> drawn;
+    for (int i = 0; i < 3; ++i)
+        drawn.insert(DrawFromPool(pool, 4));
+    EXPECT_EQ(drawn, std::multiset<int>({3, 5, 7}));
+    EXPECT_EQ(DrawFromPool(pool, 4), -1) << "the pool is used up";
+    EXPECT_EQ(DrawFromPool(pool, 0), -1);
+}
+
+TEST_F(DirectorTest, TournamentRoundsDrawEveryPlayerOnce) {
+    SeedRandom(5);
+    Start(kTournamentMode, 10);
+    std::vector<Pairing> rows = Pairings();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(director.series.tablesPerDay, 3);
+    EXPECT_EQ(director.series.pairingCount, 3);
+    std::set<int> players;
+    for (const Pairing& row : rows) {
+        EXPECT_EQ(row.day, 0);
+        EXPECT_EQ(row.players[3], -1);
+        for (int seat = 0; seat < 3; ++seat)
+            players.insert(row.players[seat]);
+    }
+    EXPECT_EQ(players.size(), 9u);
+    EXPECT_TRUE(*players.begin() >= 0 && *players.rbegin() <= 9);
+
+    // Four seats: eight players at two tables of four.
+    director.MakeRandomPairing(8, 4);
+    rows = Pairings();
+    ASSERT_EQ(rows.size(), 2u);
+    players.clear();
+    for (const Pairing& row : rows)
+        for (int seat = 0; seat < 4; ++seat)
+            players.insert(row.players[seat]);
+    EXPECT_EQ(players, std::set<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+
+    // A round drawn from the qualified players empties their list; one short of a table
+    // leaves its seat empty (-1) rather than drawing beyond the list.
+    Handle& qualified = director.lists.List(kQualifiedList);
+    qualified = SetHandleSize(qualified, 2 + 2 * 5);
+    SetListCount(qualified, 5);
+    const std::int16_t best[] = {8, 2, 6, 4, 1};
+    std::memcpy(static_cast<std::uint8_t*>(qualified) + 2, best, sizeof best);
+    director.MakeRandomPairing(6, 3);
+    rows = Pairings();
+    ASSERT_EQ(rows.size(), 2u);
+    std::multiset<int> seated;
+    for (const Pairing& row : rows)
+        for (int seat = 0; seat < 3; ++seat)
+            seated.insert(row.players[seat]);
+    EXPECT_EQ(seated, std::multiset<int>({-1, 1, 2, 4, 6, 8}));
+    EXPECT_EQ(ListCount(director.lists.List(kQualifiedList)), 0);
+}
+
+TEST(TopUpGameDayTest, GivesTheLastRowsWithoutADayUntilTheDayIsFull) {
+    std::vector<PairingRow> rows(6, PairingRow{});
+    for (int i : {0, 2, 5})
+        rows[i].day = 1;
+    EXPECT_TRUE(TopUpGameDay(rows, 2, 5, 1, 2)); // rows 4 and 3
+    EXPECT_EQ(std::vector<int>({rows[0].day, rows[1].day, rows[2].day, rows[3].day, rows[4].day,
+                                rows[5].day}),
+              std::vector<int>({1, 0, 1, 2, 2, 1}));
+    EXPECT_FALSE(TopUpGameDay(rows, 3, 5, 1, 2)) << "only row 1 is left";
+    EXPECT_EQ(+rows[1].day, 3);
+}
+
+} // namespace
