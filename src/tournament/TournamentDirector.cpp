@@ -214,6 +214,16 @@ std::int32_t TournamentDirector::StyleMask() const {
 
 void FetchGameSetup(TournamentDirector*, Handle*) {}
 
+Handle gGameSetup = nullptr;
+
+void RefreshGameSetup() {
+    if (gGameSetup) {
+        DisposeHandle(gGameSetup);
+        gGameSetup = nullptr;
+    }
+    FetchGameSetup(gDirector, &gGameSetup);
+}
+
 namespace {
 TableCommandObserver sTableCommandObserver;
 } // namespace

@@ -187,3 +187,7 @@ ClaimValue DecodeClaimValue(std::int32_t value);
 void ReceiveClaim(TournamentDirector* director, std::int32_t value);
 // Fills *setup with the director's game-setup block; without a series it stays empty.
 void FetchGameSetup(TournamentDirector* director, Handle* setup);
+// The director's game-setup block as the program last fetched it (null: none), and its
+// fetch again.
+extern Handle gGameSetup;
+void RefreshGameSetup();

@@ -37,7 +37,6 @@
 
 namespace {
 
-Handle gGameSetup = nullptr; // the director's game-setup block
 GameDocumentFactory gDocumentFactory;
 
 // The list the open table keeps its games in: the Skat score list, or the game list of the
@@ -417,12 +416,4 @@ void StartDirectorSeries(bool fresh, bool) {
 void ClearDirectorSeriesValue() {
     if (gDirector)
         gDirector->seriesValue = 0;
-}
-
-void RefreshGameSetup() {
-    if (gGameSetup) {
-        DisposeHandle(gGameSetup);
-        gGameSetup = nullptr;
-    }
-    FetchGameSetup(gDirector, &gGameSetup);
 }

@@ -24,4 +24,3 @@ void UpdateMenus();
 void UpdatePlayerMenuNames();
 void StartDirectorSeries(bool fresh, bool show);
 void ClearDirectorSeriesValue();
-void RefreshGameSetup();

@@ -355,6 +355,7 @@ void RoomPanel::StartDirectedSeries() {
     if (gDirector->localSeat >= 0)
         if (auto* local = dynamic_cast<TablePane*>(gDirector->localTable))
             local->UpdateTitle();
+    RefreshGameSetup();
     SetLocalTable(gDirector, tablePane, 1);
     gDirector->BeginPlay(1);
 }
