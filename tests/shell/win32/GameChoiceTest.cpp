@@ -251,8 +251,8 @@ TEST_F(GameChoiceTest, TheEndOfAListDealsTheSameGameAgain) {
 }
 
 // The Skat table draws its own buttons and boxes (with their pictures, or plainly without): a
-// disabled button not at all (the table shows through), an enabled one and every box, disabled
-// or not.
+// disabled button as the table's cloth under it (the button is not there for the player), an
+// enabled one and every box, disabled or not.
 TEST_F(GameChoiceTest, TheSkatTableDrawsItsButtonsAndBoxesItself) {
     CloseTable();
     GameChoiceAnswer answer(kGameChoiceSkat);
@@ -266,6 +266,11 @@ TEST_F(GameChoiceTest, TheSkatTableDrawsItsButtonsAndBoxesItself) {
     HDC dc = CreateCompatibleDC(nullptr);
     HBITMAP bitmap = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
     HGDIOBJ previous = SelectObject(dc, bitmap);
+    // The cloth is looked at only after each drawing: a picture selected into a context
+    // cannot be drawn from another.
+    HDC clothDc = CreateCompatibleDC(nullptr);
+    HBITMAP clothPicture = GetTablePane()->ClothPicture();
+    ASSERT_NE(clothPicture, nullptr);
     struct Case {
         int item;
         UINT state;
@@ -273,7 +278,10 @@ TEST_F(GameChoiceTest, TheSkatTableDrawsItsButtonsAndBoxesItself) {
     };
     const Case cases[] = {
         {kSkatContinueItem, ODS_DISABLED, false},
+        {kSkatTakeSkatItem, ODS_DISABLED, false},
         {kSkatContinueItem, 0, true},
+        {kSkatTakeSkatItem, 0, true},
+        {kSkatHandButtonItem, 0, true},
         {kSkatPutAwayItem, ODS_SELECTED, true},
         {kSkatHandBoxItem, ODS_DISABLED, true},
         {kSkatOuvertBoxItem, 0, true},
@@ -292,8 +300,30 @@ TEST_F(GameChoiceTest, TheSkatTableDrawsItsButtonsAndBoxesItself) {
         int changed = 0;
         for (int i = 0; i < kSide * kSide; ++i)
             changed += (static_cast<std::uint32_t*>(bits)[i] & 0xFFFFFF) != 0x123456u;
-        EXPECT_EQ(changed > 0, c.drawn);
+        EXPECT_GT(changed, 0);
+        // The cloth where the button lies in the table window, pixel for pixel.
+        POINT at = {0, 0};
+        MapWindowPoints(GetDlgItem(table, c.item), table, &at, 1);
+        HGDIOBJ clothBefore = SelectObject(clothDc, clothPicture);
+        BITMAP clothSize = {};
+        GetObject(clothPicture, sizeof clothSize, &clothSize);
+        int cloth = 0, onCloth = 0;
+        for (int y = 0; y < kSide; ++y)
+            for (int x = 0; x < kSide; ++x) {
+                if (at.x + x >= clothSize.bmWidth || at.y + y >= clothSize.bmHeight)
+                    continue; // below the cloth lies the window's own background
+                ++onCloth;
+                const COLORREF under = GetPixel(clothDc, at.x + x, at.y + y);
+                const std::uint32_t drawn = static_cast<std::uint32_t*>(bits)[y * kSide + x];
+                cloth += under == RGB((drawn >> 16) & 0xFF, (drawn >> 8) & 0xFF, drawn & 0xFF);
+            }
+        if (c.drawn)
+            EXPECT_LT(cloth, onCloth / 2) << "the button's picture";
+        else
+            EXPECT_EQ(cloth, onCloth) << "the cloth under a disabled button";
+        SelectObject(clothDc, clothBefore);
     }
+    DeleteDC(clothDc);
     SelectObject(dc, previous);
     DeleteObject(bitmap);
     DeleteDC(dc);

@@ -14,7 +14,10 @@
 #include "platform/win32/Resources.h"
 #include "records/DirectorLists.h"
 #include "settings/Environment.h"
+#include "settings/Settings.h"
 #include "shell/Installation.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
 #include "tournament/Schedules.h"
 
 namespace {
@@ -113,6 +116,31 @@ void CheckLeague(int seats, int n, const std::vector<Row>& rows) {
     EXPECT_EQ(static_cast<std::int64_t>(leftOverPlayers), (total % tables) * seats) << n;
 }
 
+// The rows of the pairing list a league of n at tables of `seats` starts with.
+std::vector<Row> LeagueRows(int seats, int n, const ScheduleFetch& fetch) {
+    Settings rules;
+    rules.SetDefaults();
+    rules.body.tableMode = kLeagueMode;
+    rules.body.seriesPlayers = static_cast<std::int16_t>(n);
+    FourPlayerDirector director;
+    director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
+    director.SetGameKind(seats == 3 ? 0 : 2);
+    director.scheduleFetch = fetch;
+    director.StartSeries();
+    std::vector<Row> rows;
+    Handle list = director.lists.List(kPairingList);
+    for (int r = 0; r < ListCount(list); ++r) {
+        const PairingRow row = GetPairing(list, r);
+        std::vector<int> players;
+        for (int seat = 0; seat < seats; ++seat)
+            players.push_back(row.players[seat]);
+        rows.push_back({row.day, players});
+    }
+    return rows;
+}
+
+bool operator==(const Row& a, const Row& b) { return a.day == b.day && a.players == b.players; }
+
 TEST(ScheduleLibraryTest, EveryStoredScheduleIsAPerfectLeague) {
     LeagueLibrary library;
     ASSERT_NE(gLeagueLibrary, nullptr) << "pairings.dll beside the test program";
@@ -126,7 +154,11 @@ TEST(ScheduleLibraryTest, EveryStoredScheduleIsAPerfectLeague) {
             std::int32_t size = 0;
             ASSERT_NE(fetch(range.seats, n, &size), nullptr) << range.seats << " seats, " << n;
             EXPECT_EQ(size, 8 + 10 * count) << range.seats << " seats, " << n;
-            CheckLeague(range.seats, n, LoadedRows(range.seats, n, count, fetch));
+            const std::vector<Row> stored = LoadedRows(range.seats, n, count, fetch);
+            CheckLeague(range.seats, n, stored);
+            // A league of n takes exactly these rows.
+            EXPECT_TRUE(LeagueRows(range.seats, n, fetch) == stored)
+                << range.seats << " seats, " << n;
         }
         std::int32_t size = -1;
         EXPECT_EQ(fetch(range.seats, range.first - 1, &size), nullptr) << range.seats;
