@@ -10,7 +10,6 @@ shown control lies inside its box, the buttons are disjoint from each other and 
 hand, and the answers lie on their plates. The pauses, spoken answers and plate texts are
 read from the harness's log of the table's waits (its clock seam), sounds and plate texts.
 """
-import argparse
 import os
 import sys
 import time
@@ -738,15 +737,9 @@ def run_two_card_call(harness, size, button):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--sizes", default="2,0,1")
     parser.add_argument("--checks", default="all", help="comma-separated: first (the first checks), more")
-    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1024x768, with a Wine prefix and a "
-                                         "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     for name in ("state.txt", "command.txt", "bidlog.txt", "windows.txt"):

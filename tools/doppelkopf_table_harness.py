@@ -14,7 +14,6 @@ it), every card twice in four full hands. On the screenshots each seat's word li
 is drawn inside its box (what differs from the box's picture lies inside it), the dialogues spread
 over table sizes 0, 1 and 2.
 """
-import argparse
 import os
 import subprocess
 import sys
@@ -356,13 +355,7 @@ class Run:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
-    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1280x1024, with a Wine prefix and a "
-                                         "program folder of its own, so that it runs beside the other tests")
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     for name in ("state.txt", "command.txt", "windows.txt", "seatwords.txt"):

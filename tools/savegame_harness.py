@@ -27,7 +27,6 @@ the Doppelkopf table with the title, every seat's cards (the hand's pixels inclu
 the tricks taken, the announcements, the card points and the totals as saved; played on, the
 bill and the seats' values equal the tournament rules' reference from the trick record.
 """
-import argparse
 import os
 import subprocess
 import sys
@@ -639,14 +638,8 @@ def windows_path(path):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
-    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1024x768, with a Wine prefix and a "
-                                         "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
     began = time.time()
     os.makedirs(args.work, exist_ok=True)

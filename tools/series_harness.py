@@ -16,7 +16,6 @@ second game shows "The End" with the places by the totals, and a new table opens
 sizes 0, 1 and 2, with screenshots of every phase: cards at their places as their pictures,
 texts inside their boxes and clear of each other.
 """
-import argparse
 import os
 import subprocess
 import sys
@@ -785,16 +784,8 @@ def key_name(char):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--sizes", default="0,1,2")
-    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1024x768, with a Wine prefix and a "
-                                         "program folder of its own: runs of several sizes then go side by side "
-                                         "(the program runs once per Wine server and keeps its preferences beside "
-                                         "itself)")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     with th.own_run(args, args.screen):

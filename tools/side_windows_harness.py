@@ -13,7 +13,6 @@ fewer. Closing the table closes every side window. The program runs as a copy of
 program for which Wine draws the window frames itself (no window manager runs on the display),
 so that the close boxes are real.
 """
-import argparse
 import os
 import shutil
 import subprocess
@@ -306,14 +305,8 @@ def run(harness, size):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
-    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1024x768, with a Wine prefix and a "
-                                         "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     for name in os.listdir(args.work):

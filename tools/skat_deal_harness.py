@@ -17,7 +17,6 @@ and the published places are checked: every shown card (the hand as one fan, eac
 the skat), every shown control and every text of the latest paint lies inside the client area,
 none overlaps another, and every card's place shows a card (its pixels are not the backdrop's).
 """
-import argparse
 import os
 import subprocess
 import sys
@@ -359,12 +358,7 @@ class LayoutRun(sgh.Run):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
-    parser.add_argument("--screen", help="a virtual screen, Wine prefix and program folder of its own")
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     args = parser.parse_args()
     th.prepare_work(args)
     os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")

@@ -16,7 +16,6 @@ file cut in half: File > Open shows a message that names it; after its OK the ta
 its phase with its pixels as before, and File > Save writes the old file again, the cut copy
 left as it was.
 """
-import argparse
 import os
 import sys
 import time
@@ -240,13 +239,8 @@ def differences(a, b):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
-    parser.add_argument("--screen", help="a virtual screen, Wine prefix and program folder of its own")
     args = parser.parse_args()
     began = time.time()
     os.makedirs(args.work, exist_ok=True)

@@ -22,7 +22,6 @@ Each deal starts the random numbers from its own seed (the idle sounds draw numb
 player thinks), so the series is the same on every run: the seeds below were chosen so that it
 holds every kind of game the run asserts.
 """
-import argparse
 import os
 import sys
 import time
@@ -866,15 +865,10 @@ class SkatSeries(sh.Series):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=1)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS),
                         help="the seed of each deal, in order")
-    parser.add_argument("--screen", help="a virtual screen, Wine prefix and program folder of its own")
     args = parser.parse_args()
     began = time.time()
     os.makedirs(args.work, exist_ok=True)

@@ -13,7 +13,6 @@ and before a game no plate is drawn: the backdrop shows everywhere above the han
 Continue is enabled but hidden before the first deal, centred over the closing picture, which
 stands centred 6 pixels above the table's bottom.
 """
-import argparse
 import os
 import sys
 import time
@@ -165,12 +164,7 @@ class Run:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
-    parser.add_argument("--screen", help="a virtual screen, Wine prefix and program folder of its own")
+    parser = th.harness_arguments(__doc__.splitlines()[0])
     args = parser.parse_args()
     th.prepare_work(args)
     os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")

@@ -1057,6 +1057,18 @@ def run_claims(harness, size):
           f"size {size}: after seat 1's claim phase {state['phase']}, claim {state['claim']}")
 
 
+def harness_arguments(description):
+    """The arguments of every real-input run: the Wine to run it, the program, the run's work
+    folder, the table pictures and an X screen of its own (e.g. 1280x1024, with a Wine prefix
+    and program folder of its own). A run adds its own before parsing."""
+    parser = argparse.ArgumentParser(description=description)
+    for name in ("--wine", "--program", "--work", "--pictures"):
+        parser.add_argument(name, required=True)
+    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1280x1024, with a Wine prefix and "
+                        "a program folder of its own")
+    return parser
+
+
 def prepare_work(args):
     """The run's work folder without the last run's state, texts and screenshots, named to the
     program as its harness folder."""
@@ -1076,17 +1088,10 @@ def report_checks():
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--pictures", required=True)
+    parser = harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--sizes", default="2,0,1")
     parser.add_argument("--no-play", action="store_true", help="skip the four-player table's play")
     parser.add_argument("--claims-only", action="store_true", help="only the Rest Mine checks")
-    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1280x1024 (the largest table needs "
-                                         "it), with a Wine prefix and a program folder of its own, so that it runs "
-                                         "beside the other tests")
     args = parser.parse_args()
     os.makedirs(args.work, exist_ok=True)
     for name in os.listdir(args.work):
