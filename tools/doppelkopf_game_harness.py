@@ -429,18 +429,12 @@ class Game:
         self.menu(GAME_MENU, MENU_NEW_DEAL, "Game > New Deal after the last game")
 
         def end_box(view):
-            for window in view["windows"]:
-                shown = [c["text"].strip() for c in window["controls"]]
-                if window["kind"] == "#32770" and sum(1 for t in shown if t in names) >= 3:
-                    return window
-            return None
+            return th.end_box(view, names)
 
-        window = th.wait_windows(self.h, end_box, '"The End" with three names', timeout=30)
-        shown = sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in window["controls"]
-                       if c["text"].strip() in names)
-        places = [totals[names.index(text)] for _, _, text in shown[:3]]
+        window, order = th.wait_the_end(self.h, names)
+        places = [totals[names.index(text)] for text in order[:3]]
         check(places == sorted(totals, reverse=True)[:3],
-              f'"The End" shows {[t for _, _, t in shown]}; by the totals {totals} of {names} the first '
+              f'"The End" shows {order}; by the totals {totals} of {names} the first '
               f"three places have {sorted(totals, reverse=True)[:3]}")
         ok = next((c for c in window["controls"] if c["kind"] == "Button" and
                    c["text"].replace("&", "").strip() == "OK"), None)

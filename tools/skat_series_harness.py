@@ -834,16 +834,9 @@ class SkatSeries(sh.Series):
         self.click_item(s, CONTINUE)
 
         def end_box(view):
-            for window in view["windows"]:
-                shown = [c["text"].strip() for c in window["controls"]]
-                if window["kind"] == "#32770" and sum(1 for t in shown if t in names) >= 3:
-                    return window
-            return None
+            return th.end_box(view, names)
 
-        box = th.wait_windows(self.h, end_box, '"The End" with three names', timeout=30)
-        shown = sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in box["controls"]
-                       if c["text"].strip() in names)
-        order = [text for _, _, text in shown]
+        box, order = th.wait_the_end(self.h, names)
         totals = self.totals if s["sktour"][0] else self.balances
         places = [totals[names.index(text)] for text in order]
         print(f'"The End": {order}; the reference totals {totals} of {names}', flush=True)

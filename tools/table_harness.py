@@ -972,6 +972,24 @@ def choose_new_game(harness, game):
     harness.click(*centre(find_control(harness, "OK", "the game choice's OK")["rect"]))
 
 
+def end_box(view, names):
+    """"The End": the box that shows at least three of the players' names, or None."""
+    for window in view["windows"]:
+        shown = [c["text"].strip() for c in window["controls"]]
+        if window["kind"] == "#32770" and sum(1 for t in shown if t in names) >= 3:
+            return window
+    return None
+
+
+def wait_the_end(harness, names):
+    """Waits for "The End"; answers its window and the names it shows, top to bottom and left to
+    right, as the places stand."""
+    box = wait_windows(harness, lambda v: end_box(v, names), '"The End" with three names', timeout=30)
+    shown = sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in box["controls"]
+                   if c["text"].strip() in names)
+    return box, [text for _, _, text in shown]
+
+
 def answer_startup_notes(harness):
     """The start-up notes hold the whole program until a player answers them."""
     end = time.time() + 15

@@ -103,14 +103,16 @@ int FixedFourSeatStyle(int gameKind, int player) {
 
 void TournamentDirector::ChooseComputerStyle(bool fixed, int player, std::int32_t mask,
                                              ParticipantRow* row) {
-    int style = 0;
-    if (series.seriesMode == kSingleTableMode && rules && player >= 0 && player < 4)
-        style = rules->body.seatStyles[player] & 0xFF;
-    else if (AllowsThreeSeatStyle(mask))
-        style = DrawThreeSeatStyle(mask);
-    else // a mask that allows nothing would draw for ever
-        style = FixedThreeSeatStyle(player, mask);
+    row->style = static_cast<std::uint8_t>(
+        ChooseStyle(series.seriesMode, rules, fixed, player, mask, AllowsThreeSeatStyle,
+                    DrawThreeSeatStyle, FixedThreeSeatStyle(player, mask)));
+}
+
+int ChooseStyle(int seriesMode, const Settings* rules, bool fixed, int player, std::int32_t mask,
+                bool (*allows)(std::int32_t), int (*draw)(std::int32_t), int fixedStyle) {
     if (fixed || gOpenShiftHeld)
-        style = FixedThreeSeatStyle(player, mask);
-    row->style = static_cast<std::uint8_t>(style);
+        return fixedStyle;
+    if (seriesMode == kSingleTableMode && rules && player >= 0 && player < 4)
+        return rules->body.seatStyles[player] & 0xFF;
+    return allows(mask) ? draw(mask) : fixedStyle;
 }

@@ -5,6 +5,8 @@
 
 #include <cstdint>
 
+class Settings;
+
 // Set while the Open command runs with Shift held: the opened series seats fixed styles.
 inline std::uint8_t gOpenShiftHeld = 0;
 
@@ -18,3 +20,9 @@ bool AllowsThreeSeatStyle(std::int32_t mask);
 int DrawFourSeatStyle(std::int32_t mask);
 int FixedFourSeatStyle(int gameKind, int player);
 bool AllowsFourSeatStyle(std::int32_t mask);
+
+// The style of a computer participant: at a single table the seat's own style from the rules;
+// else a draw from the table the mask allows (with a mask that allows none of its rows, which
+// would draw for ever, the fixed style); the fixed style whenever it is asked for.
+int ChooseStyle(int seriesMode, const Settings* rules, bool fixed, int player, std::int32_t mask,
+                bool (*allows)(std::int32_t), int (*draw)(std::int32_t), int fixedStyle);

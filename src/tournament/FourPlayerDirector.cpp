@@ -51,17 +51,9 @@ void FourPlayerDirector::ChooseComputerStyle(bool fixed, int player, std::int32_
         WindowedDirector::ChooseComputerStyle(fixed, player, mask, row);
         return;
     }
-    const int kind = series.gameKind;
-    int style = 0;
-    if (series.seriesMode == kSingleTableMode && rules && player >= 0 && player < 4)
-        style = rules->body.seatStyles[player] & 0xFF;
-    else if (AllowsFourSeatStyle(mask))
-        style = DrawFourSeatStyle(mask);
-    else // a mask that allows nothing would draw for ever
-        style = FixedFourSeatStyle(kind, player);
-    if (fixed || gOpenShiftHeld)
-        style = FixedFourSeatStyle(kind, player);
-    row->style = static_cast<std::uint8_t>(style);
+    row->style = static_cast<std::uint8_t>(
+        ChooseStyle(series.seriesMode, rules, fixed, player, mask, AllowsFourSeatStyle,
+                    DrawFourSeatStyle, FixedFourSeatStyle(series.gameKind, player)));
 }
 
 bool FourPlayerDirector::IsSeriesOverByOptions(Handle statistics, std::int8_t kind) {
