@@ -7,6 +7,7 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "settings/Settings.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
@@ -69,6 +70,17 @@ void TellInfoToOthers(TournamentDirector& d, const TableRow& row, int seat, int 
         const std::int32_t info[2] = {flag, SeatToView(other, seat)};
         d.TellInfo(row.players[other], type, type == kInfoContra ? &info[1] : info);
     }
+}
+
+// Contra by a defender, then Re by the declarer, once each, in a declared game that is not a
+// Ramsch and not over, when the rules allow it.
+bool MaySayContra(const Settings* rules, SkatController& skat, int seat) {
+    const SkatDealState& state = *skat.dealState;
+    if (!rules || !rules->body.skatContraOn || !skat.gameDeclared ||
+        state.gameType == kSkatRamsch || skat.IsGameOver())
+        return false;
+    const bool declarer = seat == state.declarerSeat;
+    return skat.contra ? declarer && !skat.re : !declarer;
 }
 
 } // namespace
@@ -196,7 +208,8 @@ void TournamentDirector::SeatAcknowledged(int player) {
 void TournamentDirector::SeatContra(int player, int table) {
     SeatAt at;
     if (!Locate(*this, player, kTableTrickPlay, at, "Contra without a table in play") ||
-        (table >= 0 && table != at.table) || !at.skat->DeclareContra(at.seat)) {
+        (table >= 0 && table != at.table) || !MaySayContra(rules, *at.skat, at.seat) ||
+        !at.skat->DeclareContra(at.seat)) {
         ReportTableFault("Contra refused", player);
         return;
     }

@@ -97,6 +97,12 @@ class RecordingDirector : public FourPlayerDirector {
     }
 };
 
+// The view of the seat a bid move of the seat addresses (0 for forehand alone).
+inline int CounterpartView(const SkatAuction& a, int seat) {
+    const int other = a.AwaitsAnswer() ? a.Bidder() : a.Listener();
+    return other < 0 || a.Bidder() < 0 ? 0 : SeatToView(seat, other);
+}
+
 class ThreeSeatTableTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -174,8 +180,7 @@ class ThreeSeatTableTest : public ::testing::Test {
             if (a.SeatToMove() != seat)
                 return;
             const int next = gBidValues[SkatAuction::LadderIndexOf(a.Bid()) + 1];
-            const int other = a.AwaitsAnswer() ? a.Bidder() : a.Listener();
-            const int view = other < 0 ? 0 : SeatToView(seat, other);
+            const int view = CounterpartView(a, seat);
             if (a.AwaitsAnswer())
                 SeatBidMove(d, p, view, a.Bid() <= 23 ? kSkatBidHolds : kSkatListenerPasses);
             else
