@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 #include <utility>
+#include <vector>
 
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatController.h"
@@ -58,12 +59,13 @@ std::uint8_t StyleOf(const TournamentDirector& d, int player) {
     return GetParticipant(participants, player).style;
 }
 
-// A tallied pairing's result: a score-list header of the totals, no records.
-Handle TallyHeader(const std::int32_t* plain, const std::int32_t* tournament) {
-    Handle header = NewHandle(kSkatScoreHeaderSize);
+// An empty score list holding the tallied totals, as a table's booking takes it.
+Handle TallyList(const std::int32_t* plain, const std::int32_t* tournament) {
+    const std::int32_t size = SkatScoreListSize(0);
+    Handle header = NewHandle(size);
     if (!header)
         return nullptr;
-    std::memset(header, 0, kSkatScoreHeaderSize);
+    std::memset(header, 0, static_cast<std::size_t>(size));
     SkatScoreHeader& head = *SkatScoreHead(header);
     for (int seat = 0; seat < kTableSeats; ++seat) {
         head.total[seat] = plain[seat];
@@ -130,8 +132,9 @@ void TournamentDirector::TallyMissingGames(int day, int, bool silent) {
         autoPlayValues[1] += games;
         if (!played)
             continue;
-        // The pairing is booked as a table's would be, from its totals alone.
-        Handle header = TallyHeader(plain, tournament);
+        // The pairing is booked as a table's would be, from its totals alone; it keeps the
+        // score list's header without records.
+        Handle header = TallyList(plain, tournament);
         if (!header)
             continue;
         TableRow booked;
@@ -143,6 +146,13 @@ void TournamentDirector::TallyMissingGames(int day, int, bool silent) {
         StoreTableResult(booked);
         DisposeHandle(autoPlayController->listHandle); // left when the booking refused it
         autoPlayController->listHandle = header;
+        std::vector<Handle>& results = lists.Results(kPairingList);
+        if (i >= static_cast<int>(results.size()))
+            continue;
+        Handle& result = results[i];
+        if (GetHandleSize(result) > kSkatScoreHeaderSize)
+            if (Handle shrunk = SetHandleSize(result, kSkatScoreHeaderSize))
+                result = shrunk;
         ++autoPlayValues[2];
         if (!silent && autoPlayValues[2] % kBeepEvery == 0)
             SysBeep(1);
