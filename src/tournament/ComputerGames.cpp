@@ -67,7 +67,7 @@ Handle TallyList(const std::int32_t* plain, const std::int32_t* tournament) {
         return nullptr;
     std::memset(header, 0, static_cast<std::size_t>(size));
     SkatScoreHeader& head = *SkatScoreHead(header);
-    for (int seat = 0; seat < kTableSeats; ++seat) {
+    for (int seat = 0; seat < kViewSeats; ++seat) {
         head.total[seat] = plain[seat];
         head.tournamentTotal[seat] = tournament[seat];
     }
@@ -92,7 +92,7 @@ bool TournamentDirector::PlayComputerGame(const std::uint8_t* styles, int games,
     }
     SkatController& skat = *autoPlayController;
     skat.SetSeatKinds(kComputerSeat, kComputerSeat, kComputerSeat);
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         skat.SetSeatProfile(styles[seat], seat);
     const bool ramschOnPass = rules && rules->body.skatRamschOnPass;
     for (int game = 1; game <= games; ++game) {
@@ -103,7 +103,7 @@ bool TournamentDirector::PlayComputerGame(const std::uint8_t* styles, int games,
     if (!IsSkatScoreListSound(skat.listHandle))
         return false;
     const SkatScoreHeader& head = *SkatScoreHead(skat.listHandle);
-    for (int seat = 0; seat < kTableSeats; ++seat) {
+    for (int seat = 0; seat < kViewSeats; ++seat) {
         plain[seat] += head.total[seat];
         tournament[seat] += head.tournamentTotal[seat];
     }
@@ -121,10 +121,10 @@ void TournamentDirector::TallyMissingGames(int day, int, bool silent) {
         if ((row.flags & kPairingDone) || (league && row.day != day))
             continue;
         autoPlayValues[0] = i;
-        const std::uint8_t styles[kTableSeats] = {StyleOf(*this, row.players[0]),
+        const std::uint8_t styles[kViewSeats] = {StyleOf(*this, row.players[0]),
                                                   StyleOf(*this, row.players[1]),
                                                   StyleOf(*this, row.players[2])};
-        std::int32_t plain[kTableSeats] = {}, tournament[kTableSeats] = {};
+        std::int32_t plain[kViewSeats] = {}, tournament[kViewSeats] = {};
         const int games = series.gamesPerPairing;
         bool played = true;
         for (int game = 0; played && game < games; game += league ? 1 : games)
@@ -140,7 +140,7 @@ void TournamentDirector::TallyMissingGames(int day, int, bool silent) {
         TableRow booked;
         booked.controller = autoPlayController;
         booked.pairing = static_cast<std::int16_t>(i);
-        for (int seat = 0; seat < kTableSeats; ++seat)
+        for (int seat = 0; seat < kViewSeats; ++seat)
             booked.players[seat] = row.players[seat];
         std::swap(autoPlayController->listHandle, header);
         StoreTableResult(booked);

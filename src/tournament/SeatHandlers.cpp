@@ -64,7 +64,7 @@ bool HumanIsDue(const TableRow& row) {
 
 void TellInfoToOthers(TournamentDirector& d, const TableRow& row, int seat, int type,
                       int flag) {
-    for (int other = 0; other < kTableSeats; ++other) {
+    for (int other = 0; other < kViewSeats; ++other) {
         if (other == seat || IsComputerSeat(row, other))
             continue;
         const std::int32_t info[2] = {flag, SeatToView(other, seat)};
@@ -127,7 +127,7 @@ void TournamentDirector::SeatLeft(int player) {
         TableRow& row = tables[table];
         const int seat = SeatOfPlayer(*this, table, player);
         if (row.state != kTablePairingDone)
-            for (int other = 0; other < kTableSeats; ++other)
+            for (int other = 0; other < kViewSeats; ++other)
                 if (other != seat && !IsComputerSeat(row, other))
                     TellSeatLeft(row.players[other], seat, other);
         auto* skat = dynamic_cast<SkatController*>(row.controller);
@@ -192,7 +192,7 @@ void TournamentDirector::SeatReady(int player) {
     row.ready[at.seat] = 1;
     row.waiting = 0;
     if (AllSeatsHave(row, row.ready))
-        for (int seat = 0; seat < kTableSeats; ++seat)
+        for (int seat = 0; seat < kViewSeats; ++seat)
             if (!IsComputerSeat(row, seat))
                 TellStartNextGame(row.players[seat]);
 }
@@ -237,6 +237,6 @@ void TournamentDirector::SeatClaim(int player, int table, int flag) {
     if (!skat.IsGameOver())
         skat.ConcedeTricks(next, false);
     row.state = kTableGameEnd;
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         row.ready[seat] = 1;
 }

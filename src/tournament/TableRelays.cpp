@@ -7,14 +7,14 @@
 #include "tournament/TournamentDirector.h"
 
 bool AllSeatsHave(const TableRow& row, const std::uint8_t (&flags)[4]) {
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         if (!IsComputerSeat(row, seat) && !flags[seat])
             return false;
     return true;
 }
 
 bool HasHumanSeat(const TableRow& row) {
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         if (!IsComputerSeat(row, seat))
             return true;
     return false;
@@ -25,17 +25,17 @@ void RelayAuctionMoves(TournamentDirector& d, TableRow& row) {
     const std::vector<SkatAuctionMove>& moves = game.auction.Moves();
     for (; game.toldMoves < moves.size(); ++game.toldMoves) {
         const SkatAuctionMove move = moves[game.toldMoves];
-        for (int seat = 0; seat < kTableSeats; ++seat)
+        for (int seat = 0; seat < kViewSeats; ++seat)
             if (seat != move.seat && !IsComputerSeat(row, seat))
                 d.TellBid(row.players[seat], SeatToView(seat, move.seat), move.code);
     }
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         row.passed[seat] = game.auction.HasPassed(seat) ? 1 : 0;
 }
 
 void RunComputerBids(TournamentDirector& d, TableRow& row) {
-    bool computer[kTableSeats];
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    bool computer[kViewSeats];
+    for (int seat = 0; seat < kViewSeats; ++seat)
         computer[seat] = IsComputerSeat(row, seat);
     row.game->auction.RunComputerSeats(computer);
     RelayAuctionMoves(d, row);
@@ -46,7 +46,7 @@ void RelayCard(TournamentDirector& d, const TableRow& row, int seat) {
     if (!skat || !skat->dealState || !IsTableSeat(seat))
         return;
     const int card = FromSkatRankOrder(skat->dealState->trickCards[seat]);
-    for (int other = 0; other < kTableSeats; ++other)
+    for (int other = 0; other < kViewSeats; ++other)
         if (other != seat && !IsComputerSeat(row, other))
             d.TellCardPlayed(row.players[other], seat, card, other);
 }
@@ -78,7 +78,7 @@ void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag) {
     SkatController* skat = SkatOf(row);
     if (!skat || !skat->dealState || !IsTableSeat(seat))
         return;
-    for (int other = 0; other < kTableSeats; ++other) {
+    for (int other = 0; other < kViewSeats; ++other) {
         if (other == seat || IsComputerSeat(row, other))
             continue;
         d.TellGameEnded(row.players[other], seat, other, flag);
@@ -105,7 +105,7 @@ void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag) {
 
 void RelayDeclaration(TournamentDirector& d, const TableRow& row, int declarer, int word,
                       int cardA, int cardB, bool toDeclarer) {
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         if ((seat != declarer || toDeclarer) && !IsComputerSeat(row, seat))
             d.TellDeclaration(row.players[seat], cardA, word, cardB, declarer, seat);
 }

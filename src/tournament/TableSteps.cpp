@@ -32,7 +32,7 @@ int StepAuction(TournamentDirector& d, TableRow& row) {
     }
     const int outcome = auction.GetAuctionOutcome();
     if (IsTableSeat(outcome))
-        for (int seat = 0; seat < kTableSeats; ++seat)
+        for (int seat = 0; seat < kViewSeats; ++seat)
             if (seat != outcome && !IsComputerSeat(row, seat))
                 d.TellBid(row.players[seat], SeatToView(seat, outcome), auction.Bid());
     return outcome;
@@ -71,7 +71,7 @@ bool StepAfterAuction(TournamentDirector& d, TableRow& row, SkatController& skat
 }
 
 void RelayTrickWinner(TournamentDirector& d, const TableRow& row, int winner) {
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         if (!IsComputerSeat(row, seat))
             d.TellTrickWinner(row.players[seat], winner, seat);
 }
@@ -90,7 +90,7 @@ bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     skat.CompleteTrick();
     // The table's own last trick: the Ramsch booking reads it.
     skat.lastTrickWinner = skat.dealState->trickLeader;
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         row.ready[seat] = 0;
     RelayTrickWinner(d, row, skat.dealState->trickLeader);
     if (skat.IsGameOver())
@@ -113,7 +113,7 @@ void RelayGameResult(TournamentDirector& d, const TableRow& row, const SkatContr
     if (d.rules && d.rules->body.seriesEnd == kBalanceLimitEnd && last->won &&
         IsTableSeat(declarer))
         values[2 + declarer] = -values[2 + declarer];
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         if (!IsComputerSeat(row, seat))
             d.TellGameResult(row.players[seat], values);
 }
@@ -138,7 +138,7 @@ void FinishPairing(TournamentDirector& d, TableRow& row) {
     row.waiting = HasHumanSeat(row);
     d.StoreTableResult(row);
     d.displayStale = 1;
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         if (!IsComputerSeat(row, seat))
             d.TellPairingEnded(row.players[seat]);
 }
@@ -150,7 +150,7 @@ bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.passedGameToBook && !game.booked) {
         skat.BookPassedGame();
         game.booked = true;
-        for (int seat = 0; seat < kTableSeats; ++seat)
+        for (int seat = 0; seat < kViewSeats; ++seat)
             row.ready[seat] = row.acknowledged[seat] = 1;
     }
     if (AllSeatsHave(row, row.ready) && !game.booked) {

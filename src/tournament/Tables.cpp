@@ -65,7 +65,7 @@ int FindTableOfPlayer(const TournamentDirector& director, int player) {
 int SeatOfPlayer(const TournamentDirector& director, int table, int player) {
     if (!IsTableIndex(director, table) || player < 0)
         return -1;
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         if (director.tables[table].players[seat] == player)
             return seat;
     return -1;

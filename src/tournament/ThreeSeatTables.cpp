@@ -34,7 +34,7 @@ std::vector<std::uint8_t> FreePlayers(const TournamentDirector& d) {
         if (player.participant >= 0 && player.participant < total)
             free[player.participant] = 1;
     for (const TableRow& row : d.tables)
-        for (int seat = 0; seat < kTableSeats; ++seat) {
+        for (int seat = 0; seat < kViewSeats; ++seat) {
             const int p = row.players[seat];
             if (p >= 0 && p < total && !row.missing[seat] && !row.gone[seat])
                 free[p] = 0;
@@ -43,14 +43,14 @@ std::vector<std::uint8_t> FreePlayers(const TournamentDirector& d) {
 }
 
 bool HoldsPlayer(const PairingRow& row, int player) {
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         if (row.players[seat] == player)
             return true;
     return false;
 }
 
 bool AllFree(const PairingRow& row, const std::vector<std::uint8_t>& free) {
-    for (int seat = 0; seat < kTableSeats; ++seat) {
+    for (int seat = 0; seat < kViewSeats; ++seat) {
         const int p = row.players[seat];
         if (p < 0 || p >= static_cast<int>(free.size()) || !free[p])
             return false;
@@ -129,7 +129,7 @@ void SeatWaitingPairings(TournamentDirector& d, int player) {
 
 bool TournamentDirector::OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t* free,
                                             int pairing, Handle pairings) {
-    const int players[kTableSeats] = {p0, p1, p2};
+    const int players[kViewSeats] = {p0, p1, p2};
     const int named = NamedParticipants(lists.List(kParticipantList));
     const int total = ParticipantCount(*this);
     if (free)
@@ -146,7 +146,7 @@ bool TournamentDirector::OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t
     row.pairing = static_cast<std::int16_t>(pairing);
     const bool hasRow = pairings && pairing >= 0 && pairing < ListCount(pairings);
     const std::uint8_t flags = hasRow ? GetPairing(pairings, pairing).flags : 0;
-    for (int seat = 0; seat < kTableSeats; ++seat) {
+    for (int seat = 0; seat < kViewSeats; ++seat) {
         row.players[seat] = static_cast<std::int16_t>(players[seat]);
         row.missing[seat] = (flags >> (kMissingShift + seat)) & 1;
         if (players[seat] >= 0 && players[seat] < total)
@@ -174,7 +174,7 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     SkatController* skat = SkatOf(row);
     if (!skat)
         return;
-    for (int seat = 0; seat < kTableSeats; ++seat) {
+    for (int seat = 0; seat < kViewSeats; ++seat) {
         row.gone[seat] = row.passed[seat] = row.acknowledged[seat] = 0;
         row.ready[seat] = 1;
     }
@@ -185,16 +185,16 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     row.waiting = 0;
     row.game = std::make_shared<ThreeSeatGame>(skat->dealer, skat->bidLimits);
 
-    std::uint8_t hands[kTableSeats][10] = {};
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    std::uint8_t hands[kViewSeats][10] = {};
+    for (int seat = 0; seat < kViewSeats; ++seat)
         skat->CopyHand(hands[seat], seat);
     const std::uint8_t skatCards[2] = {skat->deck[kSkatCardsDealt],
                                        skat->deck[kSkatCardsDealt + 1]};
-    char names[kTableSeats][kPlayerNameBytes] = {};
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    char names[kViewSeats][kPlayerNameBytes] = {};
+    for (int seat = 0; seat < kViewSeats; ++seat)
         d.GetSeatName(names[seat], row.players[seat]);
     int participants = 0;
-    for (int seat = 0; seat < kTableSeats; ++seat)
+    for (int seat = 0; seat < kViewSeats; ++seat)
         participants += !row.missing[seat];
     Handle pairings = d.lists.List(kPairingList);
     const int day = row.pairing >= 0 && row.pairing < ListCount(pairings)
@@ -203,13 +203,13 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     const int games = IsSkatScoreListSound(skat->listHandle)
                           ? SkatScoreHead(skat->listHandle)->count
                           : 0;
-    for (int seat = 0; seat < kTableSeats; ++seat) {
+    for (int seat = 0; seat < kViewSeats; ++seat) {
         if (row.missing[seat])
             continue;
         // Everything in the seat's own order: itself, the seat after it, the seat before it.
-        const std::uint8_t* own[kTableSeats];
-        const char* ownNames[kTableSeats];
-        for (int view = 0; view < kTableSeats; ++view) {
+        const std::uint8_t* own[kViewSeats];
+        const char* ownNames[kViewSeats];
+        for (int view = 0; view < kViewSeats; ++view) {
             own[view] = hands[ViewToSeat(seat, view)];
             ownNames[view] = names[ViewToSeat(seat, view)];
         }

@@ -13,6 +13,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
+#include "records/ProgramFlags.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 
@@ -111,8 +112,14 @@ class ThreeSeatTableTest : public ::testing::Test {
         rules.body.timedSave = 0;
         d.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
         LoadBidLadder(rules.body.grandOuvertValue);
+        // The program runs the director's tables so; the controllers read it.
+        savedRuns = gDirectorRunsTables;
+        gDirectorRunsTables = 1;
     }
-    void TearDown() override { ClearTables(d); }
+    void TearDown() override {
+        ClearTables(d);
+        gDirectorRunsTables = savedRuns;
+    }
 
     // A league of players at Skat tables, its participants completed by computer players.
     void StartLeague(int players, int gamesPerPairing) {
@@ -212,4 +219,5 @@ class ThreeSeatTableTest : public ::testing::Test {
 
     Settings rules;
     RecordingDirector d;
+    std::uint8_t savedRuns = 0;
 };

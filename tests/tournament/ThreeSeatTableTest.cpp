@@ -5,6 +5,8 @@
 
 #include <cstring>
 
+#include "games/doppelkopf/DoppelkopfController.h"
+
 namespace {
 
 constexpr int kTickCap = 20000;
@@ -126,6 +128,68 @@ TEST_F(ThreeSeatTableTest, AScriptedHumanSeatHearsEveryMoveInItsOwnView) {
         told.push_back({ViewToSeat(seat, r.a), r.b});
     }
     EXPECT_EQ(told, expected);
+}
+
+// The tables are not saved: before a save their score lists go into the pairing rows, and a
+// table opened again for an unfinished pairing goes on from its stored list, so the games
+// already played still count.
+TEST_F(ThreeSeatTableTest, AReopenedTableGoesOnFromItsStoredList) {
+    const int games = 3;
+    StartLeague(6, games);
+    const int pairing = 1;
+    Open(pairing);
+    for (int i = 0; i < kTickCap && SkatScoreHead(Skat(d.tables[0]).listHandle)->count < 1; ++i)
+        d.IdleTick();
+    AttachTableResults(d);
+    Handle stored = d.lists.Results(kPairingList)[pairing];
+    ASSERT_TRUE(IsSkatScoreListSound(stored));
+    EXPECT_NE(stored, Skat(d.tables[0]).listHandle) << "a copy";
+    EXPECT_EQ(SkatScoreHead(stored)->count, 1);
+    EXPECT_EQ(GetPairing(d.lists.List(kPairingList), pairing).flags & kPairingDone, 0);
+    EXPECT_TRUE(CloseFinishedTables(d)) << "an unfinished pairing keeps its table";
+    const std::int32_t first = SkatScoreRecordAt(stored, 0)->seatValue[0];
+
+    ClearTables(d); // as a saved game opened again has none
+    Open(pairing);
+    EXPECT_EQ(SkatScoreHead(Skat(d.tables[0]).listHandle)->count, 1);
+    for (int i = 0; i < kTickCap && !d.tables.empty(); ++i)
+        d.IdleTick();
+    Handle list = d.lists.Results(kPairingList)[pairing];
+    ASSERT_TRUE(IsSkatScoreListSound(list));
+    EXPECT_EQ(SkatScoreHead(list)->count, games);
+    EXPECT_EQ(SkatScoreRecordAt(list, 0)->seatValue[0], first);
+    EXPECT_EQ(GetPairing(d.lists.List(kPairingList), pairing).flags & kPairingDone, kPairingDone);
+    EXPECT_FALSE(CloseFinishedTables(d));
+}
+
+// The three-seat steps and handlers never drive a four-seat controller: they report and leave
+// the table as it is.
+TEST_F(ThreeSeatTableTest, NoSkatOperationReachesAFourSeatTable) {
+    StartLeague(6, 1);
+    MakeHumans(1);
+    TableRow row;
+    row.controller = new DoppelkopfController;
+    row.players[0] = 0;
+    row.state = kTableAuction;
+    d.tables.push_back(row);
+    TableRow& table = d.tables[0];
+    int faults = TableFaultCount();
+    const auto reported = [&] {
+        const bool more = TableFaultCount() > faults;
+        faults = TableFaultCount();
+        return more;
+    };
+    EXPECT_FALSE(d.TournamentDirector::TableStep(table));
+    EXPECT_TRUE(reported());
+    d.TournamentDirector::SeatReady(0);
+    EXPECT_TRUE(reported());
+    d.TournamentDirector::SeatPlayedCard(0, 1);
+    EXPECT_TRUE(reported());
+    EXPECT_FALSE(SeatBidMove(d, 0, 1, 18));
+    EXPECT_TRUE(reported());
+    EXPECT_EQ(table.state, kTableAuction);
+    EXPECT_EQ(table.ready[0], 0);
+    EXPECT_TRUE(d.relays.empty());
 }
 
 } // namespace
