@@ -105,10 +105,11 @@ TEST_F(ThreeSeatTableTest, ADealPassedByAllIsBookedAndDealtAnew) {
         const std::size_t deals = d.Of("deal").size();
         for (int i = 0; i < 20 && row.state == kTableAuction; ++i) {
             const SkatAuction& a = row.game->auction;
-            if (a.SeatToMove() == seat)
+            if (a.SeatToMove() == seat) {
                 ASSERT_TRUE(SeatBidMove(d, 0, CounterpartView(a, seat),
                                         a.AwaitsAnswer() ? kSkatListenerPasses
                                                          : kSkatBidderPasses));
+            }
             d.TableStep(row);
         }
         d.TableStep(row);
