@@ -5,6 +5,7 @@
 
 #include "tournament/DirectorRows.h"
 #include "tournament/PlayerAdmission.h"
+#include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 
 namespace {
@@ -63,5 +64,5 @@ void TournamentDirector::BeginPlay(int start) {
             PutParticipant(participants, i, row);
         }
     }
-    // Seating the waiting pairings and refreshing the tables come with the hosted tables.
+    SeatWaitingPairings(*this, -1);
 }

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 class GameController;
+struct ThreeSeatGame;
 
 struct TableRow {
     GameController* controller = nullptr; // a Skat controller at three seats
@@ -22,6 +24,7 @@ struct TableRow {
     std::uint8_t waiting = 0;             // waits for a seat's answer before its next step
     std::uint8_t state = 0;               // TableState
     std::uint8_t fourSeat[4] = {};        // the four-seat tables' own bytes
+    std::shared_ptr<ThreeSeatGame> game;  // a three-seat table's auction and booking
 };
 
 using DirectorTableList = std::vector<TableRow>;

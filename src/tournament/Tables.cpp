@@ -1,12 +1,90 @@
 #include "tournament/Tables.h"
 
 #include "games/common/GameController.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatScoreList.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 
+namespace {
+
+bool IsTableIndex(const TournamentDirector& director, int table) {
+    return table >= 0 && table < static_cast<int>(director.tables.size());
+}
+
+// The score list of the table's Skat controller when it holds a game or more; else null.
+Handle PlayedScoreList(const TableRow& row) {
+    auto* skat = dynamic_cast<SkatController*>(row.controller);
+    if (!skat || !IsSkatScoreListSound(skat->listHandle) ||
+        SkatScoreHead(skat->listHandle)->count < 1)
+        return nullptr;
+    return skat->listHandle;
+}
+
+// The pairing row's result slot, the results grown to the list's rows; null for no pairing.
+Handle* ResultSlot(TournamentDirector& director, int pairing) {
+    const int rows = ListCount(director.lists.List(kPairingList));
+    if (pairing < 0 || pairing >= rows)
+        return nullptr;
+    std::vector<Handle>& results = director.lists.Results(kPairingList);
+    if (static_cast<int>(results.size()) < rows)
+        results.resize(static_cast<std::size_t>(rows), nullptr);
+    return &results[pairing];
+}
+
+// The pairing's result becomes a copy of the list (unchanged when the copy fails).
+bool StoreResultCopy(TournamentDirector& director, int pairing, Handle list) {
+    Handle* slot = ResultSlot(director, pairing);
+    if (!slot || !list)
+        return false;
+    Handle copy = list;
+    if (HandToHand(&copy) != 0 || !copy)
+        return false;
+    DisposeHandle(*slot);
+    *slot = copy;
+    return true;
+}
+
+bool IsPairingDone(const TournamentDirector& director, int pairing) {
+    Handle pairings = director.lists.List(kPairingList);
+    if (pairing < 0 || pairing >= ListCount(pairings))
+        return false;
+    return (GetPairing(pairings, pairing).flags & kPairingDone) != 0;
+}
+
+} // namespace
+
+int FindTableOfPlayer(const TournamentDirector& director, int player) {
+    for (int table = static_cast<int>(director.tables.size()) - 1; table >= 0; --table)
+        if (SeatOfPlayer(director, table, player) >= 0)
+            return table;
+    return -1;
+}
+
+int SeatOfPlayer(const TournamentDirector& director, int table, int player) {
+    if (!IsTableIndex(director, table) || player < 0)
+        return -1;
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if (director.tables[table].players[seat] == player)
+            return seat;
+    return -1;
+}
+
 void RemoveTable(TournamentDirector& director, int row) {
-    if (row < 0 || row >= static_cast<int>(director.tables.size()))
+    if (!IsTableIndex(director, row))
         return;
-    delete director.tables[row].controller;
+    director.displayStale = 1;
+    TableRow& table = director.tables[row];
+    if (auto* skat = dynamic_cast<SkatController*>(table.controller);
+        skat && IsSkatScoreListSound(skat->listHandle)) {
+        if (Handle* slot = ResultSlot(director, table.pairing)) {
+            DisposeHandle(*slot);
+            *slot = skat->listHandle;
+            skat->listHandle = nullptr;
+        }
+    }
+    delete table.controller;
     director.tables.erase(director.tables.begin() + row);
 }
 
@@ -14,4 +92,38 @@ void ClearTables(TournamentDirector& director) {
     for (TableRow& row : director.tables)
         delete row.controller;
     director.tables.clear();
+}
+
+bool CloseFinishedTables(TournamentDirector& director) {
+    for (int table = static_cast<int>(director.tables.size()) - 1; table >= 0; --table)
+        if (IsPairingDone(director, director.tables[table].pairing))
+            RemoveTable(director, table);
+    return !director.tables.empty();
+}
+
+void AttachTableResults(TournamentDirector& director) {
+    Handle pairings = director.lists.List(kPairingList);
+    const int mode = director.series.seriesMode;
+    const bool ranked = mode == kLeagueMode || mode == kTournamentMode;
+    for (const TableRow& table : director.tables) {
+        Handle list = PlayedScoreList(table);
+        if (!list || !StoreResultCopy(director, table.pairing, list))
+            continue;
+        const bool complete =
+            ranked && SkatScoreHead(list)->count >= director.series.gamesPerPairing;
+        if (table.state == kTablePairingDone || complete) {
+            PairingRow row = GetPairing(pairings, table.pairing);
+            row.flags |= kPairingDone;
+            PutPairing(pairings, table.pairing, row);
+        }
+    }
+}
+
+void MarkSeatGone(TournamentDirector& director, int table, int player) {
+    if (!IsTableIndex(director, table))
+        return;
+    TableRow& row = director.tables[table];
+    const int seat = row.players[0] == player ? 0 : row.players[1] == player ? 1 : 2;
+    row.gone[seat] = 1;
+    row.waiting = 0; // the table waited for its seats to go
 }

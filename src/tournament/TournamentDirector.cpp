@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "games/common/GameController.h"
+#include "games/skat/SkatController.h"
 #include "platform/Alerts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
@@ -44,6 +45,7 @@ TournamentDirector::~TournamentDirector() {
     connectedPlayers.clear();
     board.clear();
     ClearTables(*this);
+    delete autoPlayController;
     for (Handle* cache : {&gameSetupCache, &gameDayDisplayCache, &pairingDisplayCache})
         DisposeAndForget(*cache);
 }

@@ -60,7 +60,8 @@ class TournamentDirector : public SessionBase {
     virtual bool IsSeriesOver(Handle scoreList);
     // Hosted tables and seat handlers, game days and routing come with the network: until then
     // no table opens, no seat acts and every fetch is empty.
-    virtual bool OpenThreeSeatTable(int, int, int, std::uint8_t*, int, Handle) { return false; }
+    virtual bool OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t* free, int pairing,
+                                    Handle pairings);
     virtual bool OpenFourSeatTable(int, int, int, int, std::uint8_t*, int, Handle) {
         return false;
     }
@@ -70,14 +71,15 @@ class TournamentDirector : public SessionBase {
     virtual void BeginPlay(int start);
     virtual void RankScores(const std::int32_t* scores, std::int16_t* places);
     virtual void StoreTableResult(TableRow& row);
-    virtual bool TableStep(TableRow&) { return false; }
+    virtual bool TableStep(TableRow& row);
     virtual void IdleTick();
-    virtual void SeatGameEnded(int, int) {}
-    virtual void SeatLeft(int) {}
-    virtual void SeatDeclared(int, std::uint16_t, int, int) {}
-    virtual void SeatPlayedCard(int, int) {}
-    virtual void SeatReady(int) {}
-    virtual void SeatAcknowledged(int) {}
+    virtual void SeatGameEnded(int player, int flag);
+    virtual void SeatLeft(int player);
+    // cards: the two cards put away, the first in the low byte.
+    virtual void SeatDeclared(int player, std::uint16_t word, int hand, int cards);
+    virtual void SeatPlayedCard(int player, int card);
+    virtual void SeatReady(int player);
+    virtual void SeatAcknowledged(int player);
     virtual void FetchParticipants(int, Handle* out) { *out = nullptr; }
     virtual void FetchSeatScoreList(int, Handle* out) { *out = nullptr; }
     virtual void FetchStandings(int, Handle* out) { *out = nullptr; }
@@ -88,8 +90,8 @@ class TournamentDirector : public SessionBase {
     virtual bool MakeQualificationRound() { return false; }
     virtual void MakePlayoffRound() {}
     virtual bool IsGameDayComplete(bool, int, int) { return false; }
-    virtual void SeatContra(int) {}
-    virtual void SeatClaim(int, int) {}
+    virtual void SeatContra(int player, int table);
+    virtual void SeatClaim(int player, int table, int flag);
     virtual void SeatCommand(int, int, const void*, int) {}
     // Relays to the seats and their local receivers: nothing to relay without the network.
     virtual void TellNoPairing(int) {}
@@ -114,10 +116,9 @@ class TournamentDirector : public SessionBase {
     virtual void ReceiveInfo(int, const void*) {}
     // Writes the name of player n (29 bytes).
     virtual void GetSeatName(char* out, int n);
-    virtual bool PlayComputerGame(const std::uint8_t*, int, std::int32_t*, std::int32_t*, bool) {
-        return false;
-    }
-    virtual void TallyMissingGames(int, int, bool) {}
+    virtual bool PlayComputerGame(const std::uint8_t* styles, int games, std::int32_t* plain,
+                                  std::int32_t* tournament, bool cancel);
+    virtual void TallyMissingGames(int day, int player, bool silent);
     virtual void EndSeries();
     virtual void EndSeriesHook() {}
     // The number of game days of a league of n players; *pairings the number of its pairings.
@@ -159,6 +160,16 @@ class TournamentDirector : public SessionBase {
     void DisposeSeriesLists();
     // Builds the series' pairings by mode; false when its player count is out of range.
     bool BuildSeries();
+
+  public:
+    // The relays of a bid move (the mover's view, its code) and of a new deal, as the other
+    // relays: nothing to relay without the network.
+    virtual void TellBid(int, int, int) {}
+    virtual void TellTableState(int, const std::uint8_t* const[3], const std::uint8_t*, int,
+                                const char* const[3], int, int, int, int) {}
+    class SkatController* autoPlayController = nullptr; // automatic play's own table
+    // Whether a nested wait runs (trick play at the local player's table pauses then).
+    std::function<bool()> inNestedWait;
 
   private:
     void StepTableRound();

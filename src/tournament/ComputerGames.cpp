@@ -1,0 +1,163 @@
+// Automatic play: the games of a game day's pairings that no table played, played out by the
+// computer alone on a table of its own and booked into the pairings and standings.
+#include <cstring>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "games/skat/SkatAuction.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatScoreList.h"
+#include "platform/Alerts.h"
+#include "settings/Settings.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
+
+namespace {
+
+constexpr int kBeepEvery = 1000;
+constexpr int kComputerSeat = 1;
+
+// Plays the declared game out: every trick from the seat to move, until the game is decided.
+void PlayOutGame(SkatController& skat) {
+    skat.BeginTurn(true);
+    while (!skat.IsGameOver()) {
+        for (int seat = skat.SeatToPlay(); seat >= 0; seat = skat.SeatToPlay()) {
+            std::uint8_t claim = 0;
+            if (!skat.PlayComputerSeatCard(seat, &claim) || !skat.dealState->trickCards[seat]) {
+                ReportTableFault("automatic play: a seat played no card", seat);
+                return;
+            }
+        }
+        skat.CompleteTrick();
+        skat.lastTrickWinner = skat.dealState->trickLeader;
+        skat.BeginTurn(true);
+    }
+}
+
+// One automatic game: a deal, the auction of the three limits, the game played and booked;
+// nothing is booked when all pass and a passed deal is not played as Ramsch.
+void PlayOneGame(SkatController& skat, bool ramschOnPass) {
+    skat.NewDeal(false);
+    const int outcome = RunComputerAuction(skat);
+    if (outcome == kSkatAuctionAllPassed && !ramschOnPass)
+        return;
+    if (!skat.DeclareGame(skat.deck[30], skat.deck[31], kNoDeclarerMark)) {
+        skat.ScoreGame(true, false);
+        return;
+    }
+    PlayOutGame(skat);
+    skat.ScoreGame(false, false);
+}
+
+std::uint8_t StyleOf(const TournamentDirector& d, int player) {
+    Handle participants = d.lists.List(kParticipantList);
+    if (player < 0 || player >= TotalParticipants(participants))
+        return 0;
+    return GetParticipant(participants, player).style;
+}
+
+// An empty score list holding the tallied totals, as a table's booking takes it.
+Handle TallyList(const std::int32_t* plain, const std::int32_t* tournament) {
+    const std::int32_t size = SkatScoreListSize(0);
+    Handle header = NewHandle(size);
+    if (!header)
+        return nullptr;
+    std::memset(header, 0, static_cast<std::size_t>(size));
+    SkatScoreHeader& head = *SkatScoreHead(header);
+    for (int seat = 0; seat < kViewSeats; ++seat) {
+        head.total[seat] = plain[seat];
+        head.tournamentTotal[seat] = tournament[seat];
+    }
+    return header;
+}
+
+} // namespace
+
+bool TournamentDirector::PlayComputerGame(const std::uint8_t* styles, int games,
+                                          std::int32_t* plain, std::int32_t* tournament,
+                                          bool) {
+    if (!autoPlayController) {
+        autoPlayController = new (std::nothrow) SkatController;
+        if (!autoPlayController ||
+            !autoPlayController->Initialize(rules ? &rules->body : nullptr, 0)) {
+            delete autoPlayController;
+            autoPlayController = nullptr;
+            return false;
+        }
+    } else {
+        autoPlayController->NewGameList();
+    }
+    SkatController& skat = *autoPlayController;
+    skat.SetSeatKinds(kComputerSeat, kComputerSeat, kComputerSeat);
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        skat.SetSeatProfile(styles[seat], seat);
+    const bool ramschOnPass = rules && rules->body.skatRamschOnPass;
+    for (int game = 1; game <= games; ++game) {
+        PlayOneGame(skat, ramschOnPass);
+        if (game % kBeepEvery == 0)
+            SysBeep(1);
+    }
+    if (!IsSkatScoreListSound(skat.listHandle))
+        return false;
+    const SkatScoreHeader& head = *SkatScoreHead(skat.listHandle);
+    for (int seat = 0; seat < kViewSeats; ++seat) {
+        plain[seat] += head.total[seat];
+        tournament[seat] += head.tournamentTotal[seat];
+    }
+    return true;
+}
+
+void TournamentDirector::TallyMissingGames(int day, int, bool silent) {
+    tallying = 1;
+    autoPlayValues[0] = autoPlayValues[1] = autoPlayValues[2] = 0;
+    const bool league = series.seriesMode == kLeagueMode;
+    const bool ranked = league || series.seriesMode == kTournamentMode;
+    Handle pairings = lists.List(kPairingList);
+    for (int i = 0; ranked && i < ListCount(pairings); ++i) {
+        const PairingRow row = GetPairing(pairings, i);
+        if ((row.flags & kPairingDone) || (league && row.day != day))
+            continue;
+        autoPlayValues[0] = i;
+        const std::uint8_t styles[kViewSeats] = {StyleOf(*this, row.players[0]),
+                                                  StyleOf(*this, row.players[1]),
+                                                  StyleOf(*this, row.players[2])};
+        std::int32_t plain[kViewSeats] = {}, tournament[kViewSeats] = {};
+        const int games = series.gamesPerPairing;
+        bool played = true;
+        for (int game = 0; played && game < games; game += league ? 1 : games)
+            played = PlayComputerGame(styles, league ? 1 : games, plain, tournament, false);
+        autoPlayValues[1] += games;
+        if (!played)
+            continue;
+        // The pairing is booked as a table's would be, from its totals alone; it keeps the
+        // score list's header without records.
+        Handle header = TallyList(plain, tournament);
+        if (!header)
+            continue;
+        TableRow booked;
+        booked.controller = autoPlayController;
+        booked.pairing = static_cast<std::int16_t>(i);
+        for (int seat = 0; seat < kViewSeats; ++seat)
+            booked.players[seat] = row.players[seat];
+        std::swap(autoPlayController->listHandle, header);
+        StoreTableResult(booked);
+        DisposeHandle(autoPlayController->listHandle); // left when the booking refused it
+        autoPlayController->listHandle = header;
+        std::vector<Handle>& results = lists.Results(kPairingList);
+        if (i >= static_cast<int>(results.size()))
+            continue;
+        Handle& result = results[i];
+        if (GetHandleSize(result) > kSkatScoreHeaderSize)
+            if (Handle shrunk = SetHandleSize(result, kSkatScoreHeaderSize))
+                result = shrunk;
+        ++autoPlayValues[2];
+        if (!silent && autoPlayValues[2] % kBeepEvery == 0)
+            SysBeep(1);
+    }
+    tallying = 0;
+    delete autoPlayController;
+    autoPlayController = nullptr;
+}

@@ -1,0 +1,242 @@
+// The actions of the human seats at the director's tables of three. Each finds the player's
+// table and seat, checks that the action fits the table's state and the seat's turn, applies
+// it and tells the other human seats. A refused action changes nothing and is reported.
+#include <algorithm>
+
+#include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "settings/Settings.h"
+#include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
+
+namespace {
+
+constexpr int kInfoClaim = 1;
+constexpr int kInfoContra = 5;
+
+struct SeatAt {
+    int table = -1;
+    int seat = -1;
+    TableRow* row = nullptr;
+    SkatController* skat = nullptr;
+};
+
+// The player's table and seat, when the player sits there in person and the table is a Skat
+// table in the given state (0: any).
+bool Locate(TournamentDirector& d, int player, int state, SeatAt& at, const char* action) {
+    at.table = FindTableOfPlayer(d, player);
+    at.seat = SeatOfPlayer(d, at.table, player);
+    if (at.seat < 0 || d.tables[at.table].missing[at.seat]) {
+        ReportTableFault(action, player);
+        return false;
+    }
+    at.row = &d.tables[at.table];
+    at.skat = SkatOf(*at.row);
+    if (!at.skat || !at.skat->dealState || !at.row->game ||
+        (state && at.row->state != state)) {
+        ReportTableFault(action, player);
+        return false;
+    }
+    return true;
+}
+
+bool IsBidCode(int code) {
+    if (code == kSkatBidHolds || code == kSkatListenerPasses || code == kSkatBidderPasses)
+        return true;
+    return code >= kLowestBid && gBidValues[SkatAuction::LadderIndexOf(code)] == code;
+}
+
+// The seat a bid move must address: the bidder when answering, else the listener; -1 (any)
+// for forehand alone.
+int Counterpart(const SkatAuction& auction) {
+    if (auction.Bidder() < 0 || auction.Listener() < 0)
+        return -1;
+    return auction.AwaitsAnswer() ? auction.Bidder() : auction.Listener();
+}
+
+bool HumanIsDue(const TableRow& row) {
+    const int due = row.game->auction.SeatToMove();
+    return due >= 0 && !IsComputerSeat(row, due);
+}
+
+void TellInfoToOthers(TournamentDirector& d, const TableRow& row, int seat, int type,
+                      int flag) {
+    for (int other = 0; other < kViewSeats; ++other) {
+        if (other == seat || IsComputerSeat(row, other))
+            continue;
+        const std::int32_t info[2] = {flag, SeatToView(other, seat)};
+        d.TellInfo(row.players[other], type, type == kInfoContra ? &info[1] : info);
+    }
+}
+
+// Contra by a defender, then Re by the declarer, once each, in a declared game that is not a
+// Ramsch and not over, when the rules allow it.
+bool MaySayContra(const Settings* rules, SkatController& skat, int seat) {
+    const SkatDealState& state = *skat.dealState;
+    if (!rules || !rules->body.skatContraOn || !skat.gameDeclared ||
+        state.gameType == kSkatRamsch || skat.IsGameOver())
+        return false;
+    const bool declarer = seat == state.declarerSeat;
+    return skat.contra ? declarer && !skat.re : !declarer;
+}
+
+} // namespace
+
+bool SeatBidMove(TournamentDirector& d, int player, int view, int code) {
+    SeatAt at;
+    if (!Locate(d, player, kTableAuction, at, "bid move without a table in its auction"))
+        return false;
+    SkatAuction& auction = at.row->game->auction;
+    const int addressed = ViewToSeat(at.seat, view);
+    const int counterpart = Counterpart(auction);
+    if (addressed < 0 || !IsBidCode(code) || (counterpart >= 0 && addressed != counterpart) ||
+        !auction.Step(at.seat, code)) {
+        ReportTableFault("bid move refused", code);
+        return false;
+    }
+    const bool marked = d.busyTable == -1;
+    if (marked)
+        d.busyTable = static_cast<std::int16_t>(at.table);
+    RelayAuctionMoves(d, *at.row);
+    RunComputerBids(d, *at.row);
+    at.row->waiting = HumanIsDue(*at.row) ? 1 : 0;
+    if (marked)
+        d.busyTable = -1;
+    return true;
+}
+
+void TournamentDirector::SeatGameEnded(int player, int flag) {
+    SeatAt at;
+    if (!Locate(*this, player, 0, at, "game end without a table") ||
+        at.row->state < kTableAuction || at.row->state > kTableTrickPlay ||
+        (flag != 0 && flag != 1)) {
+        ReportTableFault("game end refused", flag);
+        return;
+    }
+    EndSeatGame(*this, *at.row, at.seat, flag);
+}
+
+void TournamentDirector::SeatLeft(int player) {
+    if (!series.started || tables.empty())
+        return;
+    const int table = FindTableOfPlayer(*this, player);
+    if (table >= 0) {
+        TableRow& row = tables[table];
+        const int seat = SeatOfPlayer(*this, table, player);
+        if (row.state != kTablePairingDone)
+            for (int other = 0; other < kViewSeats; ++other)
+                if (other != seat && !IsComputerSeat(row, other))
+                    TellSeatLeft(row.players[other], seat, other);
+        auto* skat = dynamic_cast<SkatController*>(row.controller);
+        if (skat && row.state == kTableTrickPlay && !skat->IsGameOver())
+            skat->ConcedeTricks(seat, false);
+        if (series.seriesMode == kSingleTableMode && row.state != kTablePairingDone)
+            StoreTableResult(row);
+        RemoveTable(*this, table);
+    }
+    auto leaver = std::find_if(connectedPlayers.begin(), connectedPlayers.end(),
+                               [&](const ConnectedPlayerRow& r) { return r.participant == player; });
+    if (leaver != connectedPlayers.end())
+        connectedPlayers.erase(leaver);
+}
+
+void TournamentDirector::SeatDeclared(int player, std::uint16_t word, int hand, int cards) {
+    SeatAt at;
+    if (!Locate(*this, player, kTableAfterAuction, at, "declaration without a table"))
+        return;
+    SkatController& skat = *at.skat;
+    int cardA = cards & 0xFF, cardB = (cards >> 8) & 0xFF;
+    // The hand flag and the word's own hand bits say the same: a hand game keeps the skat.
+    if (hand && !(word & (kDeclHandGameMask | kDeclNullMask)))
+        word = static_cast<std::uint16_t>(word | kDeclHand);
+    hand = (word & kDeclHandGameMask) != 0;
+    if (hand) {
+        cardA = skat.deck[30];
+        cardB = skat.deck[31];
+    }
+    if (at.seat != skat.dealState->declarerSeat || skat.gameDeclared || skat.bid < kLowestBid ||
+        !skat.CanDeclareGame(cardA, cardB, word)) {
+        ReportTableFault("declaration refused", word);
+        return;
+    }
+    skat.EndBidding(at.seat, hand != 0);
+    if (!skat.DeclareGame(cardA, cardB, word)) {
+        ReportTableFault("declaration refused by the table", word);
+        return;
+    }
+    at.row->waiting = 0;
+    RelayDeclaration(*this, *at.row, at.seat, skat.declaration, cardA, cardB, false);
+    BeginTrickPlay(*this, *at.row, skat);
+}
+
+void TournamentDirector::SeatPlayedCard(int player, int card) {
+    SeatAt at;
+    if (!Locate(*this, player, kTableTrickPlay, at, "card without a table in play"))
+        return;
+    if (at.skat->SeatToPlay() != at.seat || !at.skat->PlayNetworkCard(card, at.seat)) {
+        ReportTableFault("card refused", card);
+        return;
+    }
+    at.row->waiting = 0;
+    RelayCard(*this, *at.row, at.seat);
+}
+
+void TournamentDirector::SeatReady(int player) {
+    SeatAt at;
+    if (!Locate(*this, player, 0, at, "ready without a table"))
+        return;
+    TableRow& row = *at.row;
+    row.ready[at.seat] = 1;
+    row.waiting = 0;
+    if (AllSeatsHave(row, row.ready))
+        for (int seat = 0; seat < kViewSeats; ++seat)
+            if (!IsComputerSeat(row, seat))
+                TellStartNextGame(row.players[seat]);
+}
+
+void TournamentDirector::SeatAcknowledged(int player) {
+    SeatAt at;
+    if (!Locate(*this, player, 0, at, "acknowledgement without a table"))
+        return;
+    at.row->acknowledged[at.seat] = 1;
+    at.row->waiting = 0;
+}
+
+void TournamentDirector::SeatContra(int player, int table) {
+    SeatAt at;
+    if (!Locate(*this, player, kTableTrickPlay, at, "Contra without a table in play") ||
+        (table >= 0 && table != at.table) || !MaySayContra(rules, *at.skat, at.seat) ||
+        !at.skat->DeclareContra(at.seat)) {
+        ReportTableFault("Contra refused", player);
+        return;
+    }
+    at.row->waiting = 0;
+    TellInfoToOthers(*this, *at.row, at.seat, kInfoContra, 0);
+}
+
+void TournamentDirector::SeatClaim(int player, int table, int flag) {
+    SeatAt at;
+    if (!Locate(*this, player, kTableTrickPlay, at, "claim without a table in play") ||
+        (table >= 0 && table != at.table) || (flag != 0 && flag != 1)) {
+        ReportTableFault("claim refused", player);
+        return;
+    }
+    SkatController& skat = *at.skat;
+    TableRow& row = *at.row;
+    skat.RecordClaim(false, at.seat);
+    TellInfoToOthers(*this, row, at.seat, kInfoClaim, flag);
+    row.waiting = 0;
+    if (flag != 0)
+        return;
+    // Accepted: the seat after the claimer gives up the remaining tricks.
+    const int next = NextSkatSeat(at.seat);
+    row.endMarker = static_cast<std::int16_t>(next);
+    if (!skat.IsGameOver())
+        skat.ConcedeTricks(next, false);
+    row.state = kTableGameEnd;
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        row.ready[seat] = 1;
+}

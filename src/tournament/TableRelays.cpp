@@ -1,0 +1,111 @@
+// What the steps and the seat handlers of a table of three share: the computer seats' moves and
+// telling the human seats about every move.
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
+
+bool AllSeatsHave(const TableRow& row, const std::uint8_t (&flags)[4]) {
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if (!IsComputerSeat(row, seat) && !flags[seat])
+            return false;
+    return true;
+}
+
+bool HasHumanSeat(const TableRow& row) {
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if (!IsComputerSeat(row, seat))
+            return true;
+    return false;
+}
+
+void RelayAuctionMoves(TournamentDirector& d, TableRow& row) {
+    ThreeSeatGame& game = *row.game;
+    const std::vector<SkatAuctionMove>& moves = game.auction.Moves();
+    for (; game.toldMoves < moves.size(); ++game.toldMoves) {
+        const SkatAuctionMove move = moves[game.toldMoves];
+        for (int seat = 0; seat < kViewSeats; ++seat)
+            if (seat != move.seat && !IsComputerSeat(row, seat))
+                d.TellBid(row.players[seat], SeatToView(seat, move.seat), move.code);
+    }
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        row.passed[seat] = game.auction.HasPassed(seat) ? 1 : 0;
+}
+
+void RunComputerBids(TournamentDirector& d, TableRow& row) {
+    bool computer[kViewSeats];
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        computer[seat] = IsComputerSeat(row, seat);
+    row.game->auction.RunComputerSeats(computer);
+    RelayAuctionMoves(d, row);
+}
+
+void RelayCard(TournamentDirector& d, const TableRow& row, int seat) {
+    const SkatController* skat = dynamic_cast<const SkatController*>(row.controller);
+    if (!skat || !skat->dealState || !IsTableSeat(seat))
+        return;
+    const int card = FromSkatRankOrder(skat->dealState->trickCards[seat]);
+    for (int other = 0; other < kViewSeats; ++other)
+        if (other != seat && !IsComputerSeat(row, other))
+            d.TellCardPlayed(row.players[other], seat, card, other);
+}
+
+void PlayComputerCards(TournamentDirector& d, TableRow& row) {
+    SkatController* skat = SkatOf(row);
+    if (!skat || !skat->dealState)
+        return;
+    for (int seat = skat->SeatToPlay(); seat >= 0 && IsComputerSeat(row, seat) &&
+                                        !skat->IsGameOver();
+         seat = skat->SeatToPlay()) {
+        std::uint8_t claim = 0;
+        if (!skat->PlayComputerSeatCard(seat, &claim) || !skat->dealState->trickCards[seat]) {
+            ReportTableFault("a computer seat played no card", seat);
+            return;
+        }
+        RelayCard(d, row, seat);
+    }
+}
+
+void BeginTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
+    row.state = kTableTrickPlay;
+    row.givenUp = 0;
+    skat.BeginTurn(true);
+    PlayComputerCards(d, row);
+}
+
+void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag) {
+    SkatController* skat = SkatOf(row);
+    if (!skat || !skat->dealState || !IsTableSeat(seat))
+        return;
+    for (int other = 0; other < kViewSeats; ++other) {
+        if (other == seat || IsComputerSeat(row, other))
+            continue;
+        d.TellGameEnded(row.players[other], seat, other, flag);
+        row.ready[other] = 1;
+    }
+    bool declarerGaveUp = false;
+    if (!skat->gameDeclared) {
+        // Ending before any game is declared: the seat takes the game and gives it up. A
+        // declarer that could not declare keeps the auction as it closed.
+        if (row.state == kTableAuction || seat != skat->dealState->declarerSeat)
+            skat->EndBidding(seat, false);
+        declarerGaveUp = true;
+    } else if (!skat->IsGameOver()) {
+        if (flag)
+            skat->ConcedeRest(seat);
+        else
+            declarerGaveUp = skat->ConcedeTricks(seat, false);
+    }
+    row.endMarker = static_cast<std::int16_t>(seat + (declarerGaveUp ? kDeclarerGaveUpMark : 0));
+    row.state = kTableGameEnd;
+    row.waiting = 0;
+    row.ready[seat] = 1;
+}
+
+void RelayDeclaration(TournamentDirector& d, const TableRow& row, int declarer, int word,
+                      int cardA, int cardB, bool toDeclarer) {
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if ((seat != declarer || toDeclarer) && !IsComputerSeat(row, seat))
+            d.TellDeclaration(row.players[seat], cardA, word, cardB, declarer, seat);
+}

@@ -1,0 +1,210 @@
+// The steps of a director's table of three, one per tick: the auction, the declaration, the
+// trick play and the end of a game, and the wait for the seats to go once the pairing is over.
+// A step does nothing while the table waits for a human seat; the seat handlers end the wait.
+#include <algorithm>
+
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatScoreList.h"
+#include "settings/Settings.h"
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
+
+namespace {
+
+constexpr int kResultValues = 8;
+constexpr std::int32_t kBalanceLimitEnd = 2;
+
+bool HoldsLocalSeat(const TournamentDirector& d, const TableRow& row) {
+    return d.localSeat >= 0 && std::find(std::begin(row.players), std::end(row.players),
+                                         d.localSeat) != std::end(row.players);
+}
+
+// Answers a seat, kSkatAuctionAllPassed or kSkatAuctionOpen.
+int StepAuction(TournamentDirector& d, TableRow& row) {
+    if (row.waiting)
+        return kSkatAuctionOpen;
+    RunComputerBids(d, row);
+    SkatAuction& auction = row.game->auction;
+    if (auction.SeatToMove() >= 0) { // a human seat's move is due
+        row.waiting = 1;
+        return kSkatAuctionOpen;
+    }
+    const int outcome = auction.GetAuctionOutcome();
+    if (IsTableSeat(outcome))
+        for (int seat = 0; seat < kViewSeats; ++seat)
+            if (seat != outcome && !IsComputerSeat(row, seat))
+                d.TellBid(row.players[seat], SeatToView(seat, outcome), auction.Bid());
+    return outcome;
+}
+
+bool StepAfterAuction(TournamentDirector& d, TableRow& row, SkatController& skat) {
+    if (row.waiting)
+        return false;
+    const int declarer = skat.dealState->declarerSeat;
+    const bool noBid = skat.bid < kLowestBid;
+    if (!IsComputerSeat(row, declarer) && !noBid && !skat.gameDeclared) {
+        RelayDeclaration(d, row, declarer, 0, 0, 0, false);
+        row.waiting = 1;
+        return false;
+    }
+    const bool ramschOnPass = d.rules && d.rules->body.skatRamschOnPass;
+    if (noBid && !ramschOnPass) {
+        row.passedGameToBook = 1;
+        row.state = kTableGameEnd;
+        return false;
+    }
+    if (!skat.gameDeclared &&
+        !skat.DeclareGame(skat.deck[30], skat.deck[31], kNoDeclarerMark)) {
+        RelayDeclaration(d, row, declarer, 0, 0, 0, false);
+        EndSeatGame(d, row, declarer, 0);
+        row.givenUp = 1;
+        row.endMarker = static_cast<std::int16_t>(declarer + kDeclarerGaveUpMark);
+        return false;
+    }
+    int cardA = 0, cardB = 0;
+    skat.GetSkat(&cardA, &cardB);
+    RelayDeclaration(d, row, skat.dealState->declarerSeat, skat.declaration, cardA, cardB,
+                     noBid);
+    BeginTrickPlay(d, row, skat);
+    return false;
+}
+
+void RelayTrickWinner(TournamentDirector& d, const TableRow& row, int winner) {
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if (!IsComputerSeat(row, seat))
+            d.TellTrickWinner(row.players[seat], winner, seat);
+}
+
+bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
+    if (row.waiting)
+        return false;
+    if (HoldsLocalSeat(d, row) && d.inNestedWait && d.inNestedWait())
+        return false;
+    row.waiting = 1;
+    if (!AllSeatsHave(row, row.ready))
+        return false;
+    PlayComputerCards(d, row);
+    if (skat.SeatToPlay() >= 0)
+        return false; // a human seat's card comes through its handler
+    skat.CompleteTrick();
+    // The table's own last trick: the Ramsch booking reads it.
+    skat.lastTrickWinner = skat.dealState->trickLeader;
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        row.ready[seat] = 0;
+    RelayTrickWinner(d, row, skat.dealState->trickLeader);
+    if (skat.IsGameOver())
+        row.state = kTableGameEnd;
+    else
+        skat.BeginTurn(true);
+    row.waiting = HasHumanSeat(row);
+    return false;
+}
+
+void RelayGameResult(TournamentDirector& d, const TableRow& row, const SkatController& skat) {
+    const SkatScoreRecord* last = LastSkatScoreRecord(skat.listHandle);
+    if (!last)
+        return;
+    const int declarer = last->declarer;
+    std::int32_t values[kResultValues] = {last->declarationWord, declarer,
+                                          last->seatValue[0],    last->seatValue[1],
+                                          last->seatValue[2],    last->won,
+                                          last->dealer,          last->flags};
+    if (d.rules && d.rules->body.seriesEnd == kBalanceLimitEnd && last->won &&
+        IsTableSeat(declarer))
+        values[2 + declarer] = -values[2 + declarer];
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if (!IsComputerSeat(row, seat))
+            d.TellGameResult(row.players[seat], values);
+}
+
+bool PairingGoesOn(TournamentDirector& d, const SkatController& skat) {
+    const int games = IsSkatScoreListSound(skat.listHandle)
+                          ? SkatScoreHead(skat.listHandle)->count
+                          : 0;
+    switch (d.series.seriesMode) {
+    case kSingleTableMode:
+        return !d.IsSeriesOver(skat.listHandle);
+    case kLeagueMode:
+    case kTournamentMode:
+        return games < d.series.gamesPerPairing;
+    default:
+        return true;
+    }
+}
+
+void FinishPairing(TournamentDirector& d, TableRow& row) {
+    row.state = kTablePairingDone;
+    row.waiting = HasHumanSeat(row);
+    d.StoreTableResult(row);
+    d.displayStale = 1;
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if (!IsComputerSeat(row, seat))
+            d.TellPairingEnded(row.players[seat]);
+}
+
+bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
+    if (row.waiting)
+        return false;
+    ThreeSeatGame& game = *row.game;
+    if (row.passedGameToBook && !game.booked) {
+        skat.BookPassedGame();
+        game.booked = true;
+        for (int seat = 0; seat < kViewSeats; ++seat)
+            row.ready[seat] = row.acknowledged[seat] = 1;
+    }
+    if (AllSeatsHave(row, row.ready) && !game.booked) {
+        skat.ScoreGame(row.endMarker >= kDeclarerGaveUpMark, false);
+        game.booked = true;
+        RelayGameResult(d, row, skat);
+    }
+    if (game.booked && AllSeatsHave(row, row.acknowledged)) {
+        if (PairingGoesOn(d, skat)) {
+            skat.NewDeal(false);
+            RefreshTable(d, row, 0);
+        } else {
+            FinishPairing(d, row);
+        }
+        return false;
+    }
+    row.waiting = HasHumanSeat(row);
+    return false;
+}
+
+bool AllSeatsDone(TableRow& row) {
+    if (row.waiting)
+        return false;
+    if (AllSeatsHave(row, row.gone))
+        return true;
+    row.waiting = 1;
+    return false;
+}
+
+} // namespace
+
+bool TournamentDirector::TableStep(TableRow& row) {
+    if (row.state == kTablePairingDone)
+        return AllSeatsDone(row);
+    SkatController* skat = SkatOf(row);
+    if (!skat || !skat->dealState || !row.game)
+        return false;
+    switch (row.state) {
+    case kTableAuction: {
+        const int outcome = StepAuction(*this, row);
+        if (outcome == kSkatAuctionOpen)
+            return false;
+        skat->bid = static_cast<std::int16_t>(row.game->auction.Bid());
+        skat->EndBidding(outcome, false);
+        row.state = kTableAfterAuction;
+        return false;
+    }
+    case kTableAfterAuction:
+        return StepAfterAuction(*this, row, *skat);
+    case kTableTrickPlay:
+        return StepTrickPlay(*this, row, *skat);
+    case kTableGameEnd:
+        return StepGameEnd(*this, row, *skat);
+    default:
+        return false;
+    }
+}

@@ -1,0 +1,225 @@
+// Opening the director's tables of three and starting their games.
+#include "tournament/ThreeSeatTables.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatScoreList.h"
+#include "settings/Settings.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/Tables.h"
+#include "tournament/TournamentDirector.h"
+
+namespace {
+
+int gTableFaults = 0;
+constexpr int kSkatCardsDealt = 30; // the skat lies in the deck's last two places
+
+int ParticipantCount(const TournamentDirector& d) {
+    return TotalParticipants(d.lists.List(kParticipantList));
+}
+
+// free[i]: computer participants always; connected players' participants; not a player seated
+// at a table unless its seat there is the computer's or gone.
+std::vector<std::uint8_t> FreePlayers(const TournamentDirector& d) {
+    Handle participants = d.lists.List(kParticipantList);
+    const int total = TotalParticipants(participants);
+    std::vector<std::uint8_t> free(static_cast<std::size_t>(total), 0);
+    for (int i = NamedParticipants(participants); i < total; ++i)
+        free[i] = 1;
+    for (const ConnectedPlayerRow& player : d.connectedPlayers)
+        if (player.participant >= 0 && player.participant < total)
+            free[player.participant] = 1;
+    for (const TableRow& row : d.tables)
+        for (int seat = 0; seat < kViewSeats; ++seat) {
+            const int p = row.players[seat];
+            if (p >= 0 && p < total && !row.missing[seat] && !row.gone[seat])
+                free[p] = 0;
+        }
+    return free;
+}
+
+bool HoldsPlayer(const PairingRow& row, int player) {
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if (row.players[seat] == player)
+            return true;
+    return false;
+}
+
+bool AllFree(const PairingRow& row, const std::vector<std::uint8_t>& free) {
+    for (int seat = 0; seat < kViewSeats; ++seat) {
+        const int p = row.players[seat];
+        if (p < 0 || p >= static_cast<int>(free.size()) || !free[p])
+            return false;
+    }
+    return true;
+}
+
+// The first pairing not done that holds the player and whose players are all free; with a
+// day limit the walk stops at the first pairing of a later day. -1 none.
+int FreePairingOf(const TournamentDirector& d, int player, const std::vector<std::uint8_t>& free,
+                  bool dayLimit) {
+    Handle pairings = d.lists.List(kPairingList);
+    for (int i = 0; i < ListCount(pairings); ++i) {
+        const PairingRow row = GetPairing(pairings, i);
+        if (dayLimit && row.day > d.series.currentGameDay)
+            break;
+        if (!(row.flags & kPairingDone) && HoldsPlayer(row, player) && AllFree(row, free))
+            return i;
+    }
+    return -1;
+}
+
+void OpenPass(TournamentDirector& d, std::vector<std::uint8_t>& free, bool dayLimit) {
+    Handle pairings = d.lists.List(kPairingList);
+    for (std::size_t c = 0; c < d.connectedPlayers.size(); ++c) {
+        const int player = d.connectedPlayers[c].participant;
+        if (player < 0 || player >= static_cast<int>(free.size()) || !free[player])
+            continue;
+        const int pairing = FreePairingOf(d, player, free, dayLimit);
+        if (pairing < 0)
+            continue;
+        const PairingRow row = GetPairing(pairings, pairing);
+        if (d.seatsPerTable == kFourSeats)
+            d.OpenFourSeatTable(row.players[0], row.players[1], row.players[2], row.players[3],
+                                free.data(), pairing, pairings);
+        else
+            d.OpenThreeSeatTable(row.players[0], row.players[1], row.players[2], free.data(),
+                                 pairing, pairings);
+    }
+}
+
+} // namespace
+
+void ReportTableFault(const char* what, int value) {
+    ++gTableFaults;
+    std::fprintf(stderr, "director: %s (%d)\n", what, value);
+}
+
+int TableFaultCount() {
+    return gTableFaults;
+}
+
+SkatController* SkatOf(const TableRow& row) {
+    auto* skat = dynamic_cast<SkatController*>(row.controller);
+    if (!skat)
+        ReportTableFault("no Skat operation on a four-seat table", row.pairing);
+    return skat;
+}
+
+void SeatWaitingPairings(TournamentDirector& d, int player) {
+    std::vector<std::uint8_t> free = FreePlayers(d);
+    const int first = static_cast<int>(d.tables.size());
+    if (d.lists.List(kPairingList)) {
+        OpenPass(d, free, true);
+        OpenPass(d, free, false);
+    }
+    RefreshAllTables(d, first);
+    for (const ConnectedPlayerRow& row : d.connectedPlayers) {
+        const int p = row.participant;
+        if (p < 0 || p >= static_cast<int>(free.size()) || !free[p])
+            continue;
+        if (player < 0 || player == p)
+            d.TellNoPairing(p);
+    }
+}
+
+bool TournamentDirector::OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t* free,
+                                            int pairing, Handle pairings) {
+    const int players[kViewSeats] = {p0, p1, p2};
+    const int named = NamedParticipants(lists.List(kParticipantList));
+    const int total = ParticipantCount(*this);
+    if (free)
+        for (int p : players)
+            if (p >= 0 && p < named)
+                free[p] = 0;
+    auto* skat = new (std::nothrow) SkatController;
+    if (!skat || !skat->Initialize(rules ? &rules->body : nullptr, 0)) {
+        delete skat;
+        return true;
+    }
+    TableRow row;
+    row.controller = skat;
+    row.pairing = static_cast<std::int16_t>(pairing);
+    const bool hasRow = pairings && pairing >= 0 && pairing < ListCount(pairings);
+    const std::uint8_t flags = hasRow ? GetPairing(pairings, pairing).flags : 0;
+    for (int seat = 0; seat < kViewSeats; ++seat) {
+        row.players[seat] = static_cast<std::int16_t>(players[seat]);
+        row.missing[seat] = (flags >> (kMissingShift + seat)) & 1;
+        if (players[seat] >= 0 && players[seat] < total)
+            skat->SetSeatProfile(
+                GetParticipant(lists.List(kParticipantList), players[seat]).style, seat);
+    }
+    skat->NewDeal(false);
+    // A pairing interrupted and saved goes on from its stored list.
+    const std::vector<Handle>& results = lists.Results(kPairingList);
+    if (hasRow && pairing < static_cast<int>(results.size()) &&
+        IsSkatScoreListSound(results[pairing]) && SkatScoreHead(results[pairing])->count > 0) {
+        Handle copy = results[pairing];
+        if (HandToHand(&copy) == 0 && copy) {
+            DisposeHandle(skat->listHandle);
+            skat->listHandle = copy;
+            skat->gamesCount = static_cast<std::int16_t>(SkatScoreHead(copy)->count);
+        }
+    }
+    skat->SetSeatKinds(row.missing[0], row.missing[1], row.missing[2]);
+    tables.push_back(row);
+    return true;
+}
+
+void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
+    SkatController* skat = SkatOf(row);
+    if (!skat)
+        return;
+    for (int seat = 0; seat < kViewSeats; ++seat) {
+        row.gone[seat] = row.passed[seat] = row.acknowledged[seat] = 0;
+        row.ready[seat] = 1;
+    }
+    row.state = kTableAuction;
+    row.givenUp = 0;
+    row.passedGameToBook = 0;
+    row.endMarker = -1;
+    row.waiting = 0;
+    row.game = std::make_shared<ThreeSeatGame>(skat->dealer, skat->bidLimits);
+
+    std::uint8_t hands[kViewSeats][10] = {};
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        skat->CopyHand(hands[seat], seat);
+    const std::uint8_t skatCards[2] = {skat->deck[kSkatCardsDealt],
+                                       skat->deck[kSkatCardsDealt + 1]};
+    char names[kViewSeats][kPlayerNameBytes] = {};
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        d.GetSeatName(names[seat], row.players[seat]);
+    int participants = 0;
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        participants += !row.missing[seat];
+    Handle pairings = d.lists.List(kPairingList);
+    const int day = row.pairing >= 0 && row.pairing < ListCount(pairings)
+                        ? GetPairing(pairings, row.pairing).day
+                        : 0;
+    const int games = IsSkatScoreListSound(skat->listHandle)
+                          ? SkatScoreHead(skat->listHandle)->count
+                          : 0;
+    for (int seat = 0; seat < kViewSeats; ++seat) {
+        if (row.missing[seat])
+            continue;
+        // Everything in the seat's own order: itself, the seat after it, the seat before it.
+        const std::uint8_t* own[kViewSeats];
+        const char* ownNames[kViewSeats];
+        for (int view = 0; view < kViewSeats; ++view) {
+            own[view] = hands[ViewToSeat(seat, view)];
+            ownNames[view] = names[ViewToSeat(seat, view)];
+        }
+        d.TellTableState(row.players[seat], own, skatCards, SeatToView(seat, skat->dealer),
+                         ownNames, participants == 1, flag, day, games);
+    }
+}
+
+void RefreshAllTables(TournamentDirector& d, int first) {
+    for (int table = first < 0 ? 0 : first; table < static_cast<int>(d.tables.size()); ++table)
+        if (dynamic_cast<SkatController*>(d.tables[table].controller))
+            RefreshTable(d, d.tables[table], 1);
+}

@@ -1,0 +1,82 @@
+// The director's own tables of three: opening them for the pairings whose players are free,
+// starting their games, stepping them from the tick, the seats' actions, and the table list.
+// Each table is a Skat controller the director owns; the computer plays every seat whose
+// player is not a participant, and the other seats are told what happens through the relays.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#include "games/skat/SkatAuction.h"
+#include "tournament/SeatViews.h"
+#include "tournament/TableRow.h"
+
+class SkatController;
+class TournamentDirector;
+
+// TableState.
+inline constexpr std::uint8_t kTableAuction = 1;
+inline constexpr std::uint8_t kTableAfterAuction = 2;
+inline constexpr std::uint8_t kTableTrickPlay = 3;
+inline constexpr std::uint8_t kTableGameEnd = 4;
+inline constexpr std::uint8_t kTablePairingDone = 5;
+
+// The end marker of a declarer who gave up: its seat plus this.
+inline constexpr int kDeclarerGaveUpMark = 200;
+// Bid codes of the seats: a bid value from 18, or these.
+inline constexpr int kLowestBid = 18;
+
+// What one game of a three-seat table keeps beside its row: the auction, how many of its moves
+// the seats have been told, and whether the game is booked.
+struct ThreeSeatGame {
+    ThreeSeatGame(int dealer, const std::int16_t* limits) : auction(dealer, limits) {}
+    SkatAuction auction;
+    std::size_t toldMoves = 0;
+    bool booked = false;
+};
+
+// The table's Skat controller; null (with a report) for a four-seat table.
+SkatController* SkatOf(const TableRow& row);
+// Whether a seat is played by the computer (its player is not a participant).
+inline bool IsComputerSeat(const TableRow& row, int seat) {
+    return row.missing[seat] != 0;
+}
+
+// Opens tables for the free players: those within the current game day first, then ahead of
+// time; every connected player still free (or only the given one, player >= 0) is told there
+// is no pairing for it.
+void SeatWaitingPairings(TournamentDirector& d, int player);
+// Starts the table's next game and tells every participant seat its view of the deal.
+void RefreshTable(TournamentDirector& d, TableRow& row, int flag);
+void RefreshAllTables(TournamentDirector& d, int first);
+
+// A bid move of a human seat: the code to the seat in the given view. False (nothing changed,
+// a report) when refused.
+bool SeatBidMove(TournamentDirector& d, int player, int view, int code);
+
+// --- shared by the steps and the seat handlers ---
+// Whether every seat is a computer's or has the flag (ready, acknowledged, gone).
+bool AllSeatsHave(const TableRow& row, const std::uint8_t (&flags)[4]);
+bool HasHumanSeat(const TableRow& row);
+// Tells the human seats the auction's moves they have not heard (each but its mover, by the
+// mover's view), and keeps the row's passed flags in step with the auction.
+void RelayAuctionMoves(TournamentDirector& d, TableRow& row);
+// The computer seats' bids and answers up to the first move of a human seat.
+void RunComputerBids(TournamentDirector& d, TableRow& row);
+// The computer seats play their cards, each told to the human seats, until a human seat is to
+// move or the trick is complete.
+void PlayComputerCards(TournamentDirector& d, TableRow& row);
+// Trick play begins: the computer seats play up to the first human seat.
+void BeginTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat);
+// The card a seat played, told to every other human seat.
+void RelayCard(TournamentDirector& d, const TableRow& row, int seat);
+// The seat's game ends early: flag 1 concedes the rest, flag 0 gives up the remaining tricks.
+void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag);
+// The declaration told to the human seats but the declarer (word 0: declarer known, game not).
+void RelayDeclaration(TournamentDirector& d, const TableRow& row, int declarer, int word,
+                      int cardA, int cardB, bool toDeclarer);
+
+// Notes a refused or impossible action of a seat or table (no alert: a report only).
+void ReportTableFault(const char* what, int value);
+// The reports so far (a test seam).
+int TableFaultCount();

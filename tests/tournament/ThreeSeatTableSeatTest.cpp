@@ -1,0 +1,296 @@
+// Seat actions at a director's table with two human seats: Contra and Re, an accepted claim,
+// a player leaving, refused actions that change nothing; and automatic play of missing games.
+#include "ThreeSeatTableFixture.h"
+
+#include <cstring>
+#include <functional>
+
+namespace {
+
+// What a refused action must leave alone.
+struct TableSnapshot {
+    TableRow row;
+    std::size_t moves = 0;
+    std::vector<std::uint8_t> deal;
+    int bid = 0, declared = 0, declaration = 0, contra = 0, re = 0, games = 0;
+    std::vector<std::uint8_t> deck;
+
+    explicit TableSnapshot(const TableRow& table) : row(table) {
+        const auto& skat = *dynamic_cast<const SkatController*>(table.controller);
+        moves = table.game->auction.Moves().size();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(skat.dealState);
+        deal.assign(bytes, bytes + sizeof(SkatDealState));
+        deck.assign(std::begin(skat.deck), std::end(skat.deck));
+        bid = skat.bid;
+        declared = skat.gameDeclared;
+        declaration = skat.declaration;
+        contra = skat.contra;
+        re = skat.re;
+        games = SkatScoreHead(skat.listHandle)->count;
+    }
+    bool operator==(const TableSnapshot& o) const {
+        const auto same = [](const std::uint8_t* a, const std::uint8_t* b) {
+            return std::memcmp(a, b, 4) == 0;
+        };
+        return row.state == o.row.state && row.waiting == o.row.waiting &&
+               row.endMarker == o.row.endMarker && row.givenUp == o.row.givenUp &&
+               same(row.passed, o.row.passed) && same(row.ready, o.row.ready) &&
+               same(row.acknowledged, o.row.acknowledged) && same(row.gone, o.row.gone) &&
+               moves == o.moves && deal == o.deal && deck == o.deck && bid == o.bid &&
+               declared == o.declared && declaration == o.declaration && contra == o.contra &&
+               re == o.re && games == o.games;
+    }
+};
+
+class TwoHumansTest : public ThreeSeatTableTest {
+  protected:
+    // A league table of the humans 0 and 1 and a computer.
+    void SetUpTable() {
+        rules.body.skatContraOn = 1;
+        StartLeague(6, 3);
+        MakeHumans(2);
+        Handle pairings = d.lists.List(kPairingList);
+        for (int i = 0; i < ListCount(pairings); ++i) {
+            const PairingRow row = GetPairing(pairings, i);
+            if (row.players[0] == 0 && row.players[1] == 1) {
+                Open(i);
+                break;
+            }
+        }
+        ASSERT_EQ(d.tables.size(), 1u);
+        for (int p = 0; p < 2; ++p)
+            seat[p] = SeatOfPlayer(d, 0, p);
+        computer = 3 - seat[0] - seat[1];
+    }
+
+    // Plays on until a suit game or Grand is in play (passed deals are dealt anew).
+    void PlayToTrickPlay() {
+        for (int i = 0; i < 2000; ++i) {
+            TableRow& row = d.tables[0];
+            if (row.state == kTableTrickPlay && Skat(row).dealState->gameType != kSkatRamsch)
+                return;
+            if (row.state != kTableTrickPlay) {
+                Answer(0);
+                Answer(1);
+            }
+            d.TableStep(d.tables[0]);
+        }
+        FAIL() << "no game came into play";
+    }
+
+    int seat[2] = {};
+    int computer = 0;
+};
+
+TEST_F(TwoHumansTest, ContraThenReAreToldToTheOtherHumanOnce) {
+    SetUpTable();
+    PlayToTrickPlay();
+    TableRow& row = d.tables[0];
+    const int declarer = Skat(row).dealState->declarerSeat;
+    // The humans by role: a defender says Contra; the declarer (when human) says Re.
+    const int defender = seat[0] != declarer ? 0 : 1;
+    const int faults = TableFaultCount();
+    if (declarer != computer) {
+        d.SeatContra(1 - defender, 0); // the declarer first: refused
+        EXPECT_EQ(Skat(row).contra, 0);
+    }
+    d.relays.clear();
+    d.SeatContra(defender, 0);
+    EXPECT_EQ(Skat(row).contra, 1);
+    const std::vector<Relay> told = d.Of("info");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].player, 1 - defender);
+    EXPECT_EQ(told[0].a, 5);
+    EXPECT_EQ(told[0].b, SeatToView(seat[1 - defender], seat[defender]));
+    d.SeatContra(defender, 0); // twice: refused
+    if (declarer != computer) {
+        d.SeatContra(1 - defender, 0);
+        EXPECT_EQ(Skat(row).re, 1);
+        EXPECT_EQ(d.Of("info").size(), 2u);
+        EXPECT_EQ(TableFaultCount(), faults + 2);
+    } else {
+        EXPECT_EQ(TableFaultCount(), faults + 1);
+    }
+}
+
+TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
+    SetUpTable();
+    PlayToTrickPlay();
+    TableRow& row = d.tables[0];
+    d.relays.clear();
+    d.SeatClaim(0, 0, 0);
+    const std::vector<Relay> told = d.Of("info");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].player, 1);
+    EXPECT_EQ(told[0].a, 1);
+    EXPECT_EQ(told[0].b, 0) << "accepted";
+    EXPECT_EQ(told[0].c, SeatToView(seat[1], seat[0]));
+    EXPECT_EQ(row.state, kTableGameEnd);
+    EXPECT_EQ(row.endMarker, (seat[0] + 1) % 3);
+    EXPECT_EQ(row.waiting, 0);
+    const int games = SkatScoreHead(Skat(row).listHandle)->count;
+    d.TableStep(row);
+    EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1);
+    EXPECT_EQ(d.Of("result").size(), 2u) << "both humans hear the result";
+    // The next deal waits for both acknowledgements.
+    d.SeatAcknowledged(0);
+    d.TableStep(row);
+    EXPECT_EQ(row.state, kTableGameEnd);
+    d.SeatAcknowledged(1);
+    d.TableStep(row);
+    EXPECT_EQ(row.state, kTableAuction);
+}
+
+TEST_F(TwoHumansTest, ALeaverIsToldToTheOtherHumanAndItsTableGoes) {
+    SetUpTable();
+    PlayToTrickPlay();
+    const int pairing = d.tables[0].pairing;
+    d.relays.clear();
+    d.SeatLeft(1);
+    EXPECT_TRUE(d.tables.empty());
+    const std::vector<Relay> told = d.Of("left");
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(told[0].player, 0);
+    EXPECT_EQ(told[0].a, seat[1]);
+    EXPECT_EQ(told[0].b, seat[0]);
+    ASSERT_EQ(d.connectedPlayers.size(), 1u);
+    EXPECT_EQ(d.connectedPlayers[0].participant, 0);
+    EXPECT_EQ(GetPairing(d.lists.List(kPairingList), pairing).flags & kPairingDone, 0)
+        << "a league pairing stays open";
+}
+
+TEST_F(TwoHumansTest, RefusedActionsChangeNothing) {
+    SetUpTable();
+    // Step until a human is to bid or answer.
+    for (int i = 0; i < 20; ++i) {
+        const int due = d.tables[0].game->auction.SeatToMove();
+        if (due == seat[0] || due == seat[1])
+            break;
+        d.TableStep(d.tables[0]);
+    }
+    TableRow& row = d.tables[0];
+    const SkatAuction& a = row.game->auction;
+    const int dueSeat = a.SeatToMove();
+    ASSERT_TRUE(dueSeat == seat[0] || dueSeat == seat[1]);
+    const int due = dueSeat == seat[0] ? 0 : 1;
+    const int idle = 1 - due;
+    const int view = CounterpartView(a, dueSeat);
+    const int wrongView = view == 1 ? 2 : 1;
+    const int code = a.AwaitsAnswer() ? kSkatBidHolds : 18;
+    const int wrongCode = a.AwaitsAnswer() ? 18 : kSkatBidHolds;
+    const int card = Skat(row).deck[dueSeat * 10];
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } cases[] = {
+        {"a player without a table", [&] { SeatBidMove(d, 7, view, code); }},
+        {"a view outside 0-2", [&] { SeatBidMove(d, due, 3, code); }},
+        {"a code below 14", [&] { SeatBidMove(d, due, view, 13); }},
+        {"code 15", [&] { SeatBidMove(d, due, view, 15); }},
+        {"a value off the ladder", [&] { SeatBidMove(d, due, view, 19); }},
+        {"the wrong kind of move", [&] { SeatBidMove(d, due, view, wrongCode); }},
+        {"the wrong seat addressed", [&] { SeatBidMove(d, due, wrongView, code); }},
+        {"out of turn", [&] { SeatBidMove(d, idle, SeatToView(seat[idle], dueSeat), 18); }},
+        {"a computer seat's player", [&] { d.SeatReady(row.players[computer]); }},
+        {"a card in the auction", [&] { d.SeatPlayedCard(due, card); }},
+        {"a declaration in the auction", [&] { d.SeatDeclared(due, kDeclGrand, 1, 0); }},
+        {"Contra in the auction", [&] { d.SeatContra(due, 0); }},
+        {"a claim flag of 2", [&] { d.SeatClaim(due, 0, 2); }},
+        {"a game end flag of 5", [&] { d.SeatGameEnded(due, 5); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const TableSnapshot before(row);
+        const int faults = TableFaultCount();
+        d.relays.clear();
+        c.act();
+        EXPECT_GT(TableFaultCount(), faults);
+        EXPECT_TRUE(TableSnapshot(row) == before);
+        EXPECT_TRUE(d.relays.empty());
+    }
+    // In trick play: a card out of turn, a card the seat does not hold, a declaration.
+    PlayToTrickPlay();
+    TableRow& play = d.tables[0];
+    SkatController& skat = Skat(play);
+    const int toMove = skat.SeatToPlay();
+    const int waitingHuman = toMove == seat[0] ? 1 : 0;
+    const int otherCard = skat.deck[((toMove + 1) % 3) * 10 + 9] ? skat.deck[((toMove + 1) % 3) * 10 + 9]
+                                                                 : skat.deck[((toMove + 1) % 3) * 10 + 8];
+    const struct {
+        const char* name;
+        std::function<void()> act;
+    } playCases[] = {
+        {"out of turn", [&] { d.SeatPlayedCard(waitingHuman, skat.deck[seat[waitingHuman] * 10 + 9]); }},
+        {"a card not held", [&] { d.SeatPlayedCard(toMove == seat[0] ? 0 : 1, otherCard); }},
+        {"a declaration in play", [&] { d.SeatDeclared(0, kDeclGrand, 1, 0); }},
+    };
+    for (const auto& c : playCases) {
+        SCOPED_TRACE(c.name);
+        if (toMove == computer && std::string(c.name) == "a card not held")
+            continue;
+        const TableSnapshot before(play);
+        const int faults = TableFaultCount();
+        c.act();
+        EXPECT_GT(TableFaultCount(), faults);
+        EXPECT_TRUE(TableSnapshot(play) == before);
+    }
+}
+
+// The missing games of a league day, played by the computer: every pairing of the day booked
+// from its totals alone, the standings holding each player's one table; later days untouched.
+TEST_F(ThreeSeatTableTest, MissingGamesOfADayAreTalliedAndBooked) {
+    StartLeague(6, 2);
+    d.TallyMissingGames(1, -1, true);
+    EXPECT_EQ(d.tallying, 0);
+    EXPECT_EQ(d.autoPlayController, nullptr);
+    Handle pairings = d.lists.List(kPairingList);
+    Handle standings = d.lists.List(kStandingsList);
+    int dayOne = 0;
+    for (int i = 0; i < ListCount(pairings); ++i) {
+        const PairingRow row = GetPairing(pairings, i);
+        const Handle result = i < static_cast<int>(d.lists.Results(kPairingList).size())
+                                  ? d.lists.Results(kPairingList)[i]
+                                  : nullptr;
+        if (row.day != 1) {
+            EXPECT_EQ(row.flags & kPairingDone, 0) << "pairing " << i;
+            EXPECT_EQ(result, nullptr);
+            continue;
+        }
+        ++dayOne;
+        EXPECT_EQ(row.flags & kPairingDone, kPairingDone);
+        ASSERT_EQ(GetHandleSize(result), kSkatScoreHeaderSize) << "the header alone";
+        const SkatScoreHeader& head = *SkatScoreHead(result);
+        EXPECT_EQ(head.count, 0);
+        for (int seat = 0; seat < 3; ++seat)
+            for (int s = 0; s < ListCount(standings); ++s) {
+                const StandingsRow st = GetStanding(standings, s);
+                if (st.player != row.players[seat])
+                    continue;
+                EXPECT_EQ(+st.tables, 1);
+                EXPECT_EQ(st.plainTotalSum, head.total[seat]);
+                EXPECT_EQ(st.tournamentTotalSum, head.tournamentTotal[seat]);
+            }
+    }
+    EXPECT_EQ(dayOne, 2);
+}
+
+// Automatic play adds up exactly the games its own score list booked.
+TEST_F(ThreeSeatTableTest, AutomaticPlayAddsTheTotalsOfItsGames) {
+    StartLeague(6, 1);
+    const std::uint8_t styles[3] = {9, 14, 19};
+    std::int32_t plain[3] = {5, 0, -5}, tournament[3] = {};
+    ASSERT_TRUE(d.PlayComputerGame(styles, 6, plain, tournament, false));
+    Handle list = d.autoPlayController->listHandle;
+    const SkatScoreHeader& head = *SkatScoreHead(list);
+    EXPECT_LE(head.count, 6) << "a passed deal is not booked";
+    std::int32_t sums[3] = {5, 0, -5};
+    for (int g = 0; g < head.count; ++g)
+        for (int seat = 0; seat < 3; ++seat)
+            sums[seat] += SkatScoreRecordAt(list, g)->seatValue[seat];
+    for (int seat = 0; seat < 3; ++seat) {
+        EXPECT_EQ(plain[seat], sums[seat]);
+        EXPECT_EQ(tournament[seat], head.tournamentTotal[seat]);
+    }
+}
+
+} // namespace
