@@ -71,8 +71,9 @@ TEST_F(ThreeSeatTableTest, AuctionCasesFollowThePublishedOrder) {
         const int winner = d.tables[0].game->auction.GetAuctionOutcome();
         EXPECT_EQ(winner, c.winnerRole == kNone ? -1 : seatOf[c.winnerRole]);
         EXPECT_EQ(skat.bid, c.bid);
-        if (winner >= 0)
+        if (winner >= 0) {
             EXPECT_EQ(skat.dealState->declarerSeat, winner);
+        }
         std::vector<std::pair<int, int>> heard;
         for (const Relay& r : d.Of("bid")) {
             const int seat = ViewToSeat(humanSeat, r.a);

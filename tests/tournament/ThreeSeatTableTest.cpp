@@ -70,8 +70,9 @@ TEST_F(ThreeSeatTableTest, AComputerTablePlaysItsPairingFromTheTick) {
                 EXPECT_EQ(+s.plainPlaceSum, row.plainPlaces[seat]);
             }
         if (s.player != row.players[0] && s.player != row.players[1] &&
-            s.player != row.players[2])
+            s.player != row.players[2]) {
             EXPECT_EQ(+s.tables, 0);
+        }
     }
     EXPECT_EQ(booked, 3);
 }
