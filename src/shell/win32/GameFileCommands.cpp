@@ -31,6 +31,8 @@
 #include "shell/win32/Startup.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
+#include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/TableMenuItems.h"
 #include "views/common/win32/TablePane.h"
@@ -77,6 +79,9 @@ std::int32_t ListGameCount(Handle list) {
 
 // The list saved with the game goes to the document.
 bool StoreRecordHandle(GameDocumentWin* document) {
+    // The director's tables keep their games so far with their pairings in the file.
+    if (gDirector)
+        AttachTableResults(*gDirector);
     Handle list = nullptr;
     if (!document || !TableList(&list))
         return false;
@@ -243,6 +248,7 @@ void HandTableToDirector(TablePane* pane) {
                 ClearDirectorSeriesValue();
                 gDirector->BeginPlay(0);
                 gDirector->series.started = 1;
+                SeatWaitingPairings(*gDirector, -1); // the tables of the file's game day again
             }
         }
         if (pane->window)

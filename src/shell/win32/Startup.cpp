@@ -15,6 +15,7 @@
 #include "platform/StringLists.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Ports.h"
+#include "platform/win32/Waits.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Edition.h"
 #include "settings/Environment.h"
@@ -135,6 +136,7 @@ void FinishStartup() {
         gGameDocument->LinkSeries(&director->series, &director->lists);
         director->services = DirectorServicesOfShell();
         director->scheduleFetch = LibraryScheduleFetch(); // the leagues' stored schedules
+        director->inNestedWait = [] { return gWaitDepth > 0; };
     }
     CreateSoundManager(gSettings);
     if (QuitRequested())
