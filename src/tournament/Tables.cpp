@@ -65,7 +65,7 @@ int FindTableOfPlayer(const TournamentDirector& director, int player) {
 int SeatOfPlayer(const TournamentDirector& director, int table, int player) {
     if (!IsTableIndex(director, table) || player < 0)
         return -1;
-    for (int seat = 0; seat < kViewSeats; ++seat)
+    for (int seat = 0; seat < director.seatsPerTable && seat < 4; ++seat)
         if (director.tables[table].players[seat] == player)
             return seat;
     return -1;
@@ -123,7 +123,8 @@ void MarkSeatGone(TournamentDirector& director, int table, int player) {
     if (!IsTableIndex(director, table))
         return;
     TableRow& row = director.tables[table];
-    const int seat = row.players[0] == player ? 0 : row.players[1] == player ? 1 : 2;
-    row.gone[seat] = 1;
+    const int seat = SeatOfPlayer(director, table, player);
+    if (seat >= 0)
+        row.gone[seat] = 1; // a player not seated there marks no seat
     row.waiting = 0; // the table waited for its seats to go
 }
