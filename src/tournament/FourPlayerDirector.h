@@ -51,7 +51,8 @@ class FourPlayerDirector : public WindowedDirector {
     bool IsFourSeatKind() const;
     // A four-seat table of computer seats only plays its game alone, step by step.
     bool StepComputerSeats(TableRow& row);
-    bool GoesOn(const TableRow& row) const;
+    // Whether the pairing plays another game after the one just booked.
+    bool GoesOn(const TableRow& row);
     void FinishReady(TableRow& row, int seat);
 };
 

@@ -178,13 +178,13 @@ bool FourPlayerDirector::TableStep(TableRow& row) {
     return AllSeatsMissing(row) && StepComputerSeats(row);
 }
 
-bool FourPlayerDirector::GoesOn(const TableRow& row) const {
+bool FourPlayerDirector::GoesOn(const TableRow& row) {
     const auto* table = static_cast<const FourSeatController*>(row.controller);
     const int games = GameListHead(table->gameListHandle)->count;
     switch (series.seriesMode) {
     case kSingleTableMode:
-        return !const_cast<FourPlayerDirector*>(this)->IsSeriesOverByOptions(
-            table->gameListHandle, static_cast<std::int8_t>(series.gameKind));
+        return !IsSeriesOverByOptions(table->gameListHandle,
+                                      static_cast<std::int8_t>(series.gameKind));
     case kLeagueMode:
     case kTournamentMode:
         return games < series.gamesPerPairing;

@@ -3,6 +3,7 @@
 // guard that keeps Skat operations away from four-seat controllers.
 #include <algorithm>
 #include <climits>
+#include <cstring>
 #include <numeric>
 #include <vector>
 
@@ -231,6 +232,44 @@ TEST_P(FourSeatTickTest, AComputerTablePlaysItsPairingFromTheTick) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, FourSeatTickTest, ::testing::Values(kSchafkopf, kDoppelkopf));
+
+// A pairing reopened with a stored game list goes on with a copy of it; a Skat director opens
+// no table of four.
+TEST_F(FourSeatTest, AReopenedPairingContinuesItsStoredList) {
+    SeedRandom(8);
+    StartLeague(kSchafkopf, 4, 3);
+    Open(0);
+    for (int tick = 0; tick < 200 && !director.tables.empty(); ++tick)
+        director.IdleTick();
+    ASSERT_TRUE(director.tables.empty());
+    Handle& stored = director.lists.Results(kPairingList).at(0);
+    ASSERT_EQ(GameListHead(stored)->count, 3);
+    // Keep the first game only, as a save after one game would have kept it.
+    GameListHead(stored)->count = 1;
+    stored = SetHandleSize(stored, GameListSize(1));
+    ASSERT_TRUE(IsGameListSound(stored));
+    const GameRecord first = *GameListRecord(stored, 0);
+    const Handle before = stored;
+
+    Open(0);
+    auto* table = dynamic_cast<FourSeatController*>(director.tables.at(0).controller);
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->gameListHandle, before) << "the table plays on a copy";
+    EXPECT_EQ(GameListHead(table->gameListHandle)->count, 1);
+    for (int tick = 0; tick < 200 && !director.tables.empty(); ++tick)
+        director.IdleTick();
+    Handle result = director.lists.Results(kPairingList).at(0);
+    ASSERT_TRUE(IsGameListSound(result));
+    EXPECT_EQ(GameListHead(result)->count, 3) << "two more games to the games per pairing";
+    EXPECT_EQ(std::memcmp(GameListRecord(result, 0), &first, sizeof first), 0);
+
+    director.SetGameKind(0);
+    std::uint8_t free[4] = {1, 1, 1, 1};
+    EXPECT_FALSE(director.OpenFourSeatTable(0, 1, 2, 3, free, 0,
+                                            director.lists.List(kPairingList)));
+    EXPECT_TRUE(director.tables.empty());
+    EXPECT_EQ(free[0], 1);
+}
 
 // The local player sits at a Doppelkopf table of computer seats: the signals of the computer
 // seats reach it, its own report and its Continue go back to the director.
