@@ -53,7 +53,6 @@ class FourPlayerDirector : public WindowedDirector {
     bool StepComputerSeats(TableRow& row);
     // Whether the pairing plays another game after the one just booked.
     bool GoesOn(const TableRow& row);
-    void FinishReady(TableRow& row, int seat);
 };
 
 // Makes the program's director (gDirector) with its option records and initialises it. A
