@@ -162,8 +162,9 @@ TEST_F(FourSeatTest, AutomaticGamesAreBookedOnceAndAllPassedDealsNotAtAll) {
                 EXPECT_EQ(std::accumulate(record.values, record.values + 4, 0), 0) << g;
                 for (int seat = 0; seat < 4; ++seat)
                     EXPECT_EQ(after.totals[seat] - before.totals[seat], record.values[seat]);
-                if (kind == kSchafkopf)
+                if (kind == kSchafkopf) {
                     EXPECT_EQ(record.word & kModExchange, 0) << "an all-passed deal listed";
+                }
             }
             if (after.count >= kBooked && (skipped > 0 || kind == kDoppelkopf))
                 break;
