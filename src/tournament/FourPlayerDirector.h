@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "tournament/WindowedDirector.h"
 
@@ -13,11 +14,17 @@ class SkatController;
 class FourPlayerDirector : public WindowedDirector {
   public:
     void StartSeries() override;
+    bool OpenFourSeatTable(int p0, int p1, int p2, int p3, std::uint8_t* freePlayers,
+                           int pairing, Handle pairings) override;
     void ChooseComputerStyle(bool fixed, int player, std::int32_t mask,
                              ParticipantRow* row) override;
+    // Four-seat kinds rank by RankFourScores.
+    void RankScores(const std::int32_t* scores, std::int16_t* places) override;
+    void StoreTableResult(TableRow& row) override;
+    bool TableStep(TableRow& row) override;
+    bool PlayComputerGame(const std::uint8_t* styles, int games, std::int32_t* totals,
+                          std::int32_t* totalsOut, bool cancellable) override;
     int CountPairings(int players, std::int16_t* pairings) override;
-    // Four-seat tables, their results and automatic play come with the hosted tables: until
-    // then the three-seat versions answer.
     virtual void InstallOptionRecords(GameController* skat, Settings* rules,
                                       DoppelkopfOptions* a, SchafkopfOptions* b,
                                       DirectedTable* table);
@@ -28,12 +35,24 @@ class FourPlayerDirector : public WindowedDirector {
     virtual bool IsSeriesOverByOptions(Handle statistics, std::int8_t kind);
     virtual FourPlayerDirector* Reserved79(int, int, int, int) { return this; }
 
+    // The Doppelkopf reservation signals of a table to its present seats: -2 when they were
+    // sent already or a present seat has still to report; -1 when every seat has reported.
+    int AnnounceReservations(TableRow& row);
+    // A seat signal of a player at a four-seat table: 0 to 3 its seat reported, 64 ready.
+    void ReceiveSeatSignal(int player, int signal);
+    void SendSeatSignal(int player, int position, int code, int phase);
+    void DeliverSeatSignal(int position, int code, int phase);
+
     // The option records whose end rules end a plain series (A Doppelkopf, B Schafkopf).
     DoppelkopfOptions* optionsA = nullptr;
     SchafkopfOptions* optionsB = nullptr;
 
   private:
     bool IsFourSeatKind() const;
+    // A four-seat table of computer seats only plays its game alone, step by step.
+    bool StepComputerSeats(TableRow& row);
+    // Whether the pairing plays another game after the one just booked.
+    bool GoesOn(const TableRow& row);
 };
 
 // Makes the program's director (gDirector) with its option records and initialises it. A
@@ -42,3 +61,13 @@ FourPlayerDirector* CreateDirector(GameController* skat, Settings* rules,
                                    DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB);
 // The director as the four-seat director it is; null for another.
 FourPlayerDirector* AsFourPlayerDirector(TournamentDirector* director);
+
+// Ranks four totals: 3 the highest, 0 the lowest; of equal totals the lower seat ranks higher.
+void RankFourScores(const std::int32_t* totals, std::int16_t* ranks);
+// A seat action of the local player at a four-seat table (0 or 1 a reservation answer, 64
+// Continue): to the director when it runs the tables, else only a beep.
+void SendFourPlayerSeatAction(int signal);
+void CopyTableRow(TableRow& to, const TableRow& from);
+// Test seam: the seat signals delivered to the local table (position, code, phase).
+using SeatSignalObserver = std::function<void(int position, int code, int phase)>;
+void SetSeatSignalObserver(SeatSignalObserver observer); // empty to stop

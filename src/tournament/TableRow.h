@@ -23,7 +23,8 @@ struct TableRow {
     std::uint8_t passedGameToBook = 0;
     std::uint8_t waiting = 0;             // waits for a seat's answer before its next step
     std::uint8_t state = 0;               // TableState
-    std::uint8_t fourSeat[4] = {};        // the four-seat tables' own bytes
+    std::uint8_t reported[4] = {};        // four seats: the seat's reservation signal is out
+    std::uint8_t announced = 0;           // four seats: this deal's signals are sent
     std::shared_ptr<ThreeSeatGame> game;  // a three-seat table's auction and booking
 };
 

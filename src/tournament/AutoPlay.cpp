@@ -1,0 +1,233 @@
+#include "tournament/AutoPlay.h"
+
+#include <new>
+
+#include "engine/CardCodes.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
+#include "platform/Alerts.h"
+#include "records/OptionRecordLayouts.h"
+#include "settings/Settings.h"
+#include "tournament/FourPlayerDirector.h"
+
+DoppelkopfController* gAutoPlayController = nullptr;
+
+namespace {
+
+constexpr int kBeepLength = 1;
+constexpr int kFirstCard = 1;
+constexpr int kLastCard = 32;
+constexpr int kExchangeTaken = 2;
+constexpr int kExchangeRefusedAnswer = 3;
+constexpr int kPlayRefusedExchangeRule = 1;
+// Between games of a long run the player may stop it, and now and then the run beeps.
+constexpr int kPauseEvery = 10;
+constexpr int kPauseAfterGames = 3;
+constexpr int kBeepEvery = 1000;
+constexpr int kIntervalPosition = 1;
+
+const char* const kWrongCardText[kTableSeats] = {" wrong card sp 0 :", " wrong card sp 1 :",
+                                                 " wrong card sp 2 :", " wrong card sp 3 :"};
+
+enum class Reserved { kPlay, kEndNow, kSkip };
+
+// The Doppelkopf reservations of four computer seats, from the seat after the dealer, and
+// what follows by the question they stopped at.
+Reserved ReserveDoppelkopf(DoppelkopfController& table, int exchangeRule) {
+    for (int n = 0; n < kTableSeats; ++n)
+        table.GetSeatReservation((table.dealer + 1 + n) % kTableSeats);
+    table.StepBidding(0);
+    switch (table.biddingPhase) {
+    case kDkPhaseRequiredSolo: // computer seats answer their solo questions themselves
+    case kDkPhaseSolo:
+    case kDkPhaseHumanNames:
+        SysBeep(kBeepLength);
+        table.FinishReservations();
+        return Reserved::kPlay;
+    case kDkPhaseSettled:
+        table.FinishReservations();
+        return Reserved::kPlay;
+    case kDkPhaseExchange: {
+        int partner = -1;
+        table.FindExchangePartner(&partner);
+        const int answer = table.StepBidding(0);
+        if (answer == kExchangeTaken) {
+            std::uint8_t cards[4] = {};
+            int seat = -1;
+            table.ExchangeCards(cards, &seat);
+            table.FinishReservations();
+            return Reserved::kPlay;
+        }
+        if (answer == kExchangeRefusedAnswer) {
+            if (exchangeRule != kPlayRefusedExchangeRule)
+                return Reserved::kEndNow;
+            table.FinishReservations();
+            return Reserved::kPlay;
+        }
+        // Only a human seat answers otherwise: play never started, so nothing is played.
+        DebugBox(" wrong commando :", answer);
+        return Reserved::kSkip;
+    }
+    case kDkPhaseThrowIn:
+        table.FinishReservations();
+        return Reserved::kEndNow;
+    default:
+        SysBeep(kBeepLength);
+        DebugBox(" wrong commando :", 1);
+        return Reserved::kSkip;
+    }
+}
+
+// The Schafkopf bids of four computer seats and the start of the game they chose.
+Reserved BidSchafkopf(SchafkopfController& table) {
+    table.BidComputerSeatsAndStart();
+    const SchafkopfComputerPlayer* game = table.Game();
+    if (!game || (game->gameType.word & kModExchange))
+        return Reserved::kSkip; // all passed
+    return Reserved::kPlay;
+}
+
+void PlayTrick(DoppelkopfController& table, int expectedTrick) {
+    ComputerPlayer& game = *table.player;
+    if (game.trickNumber != expectedTrick)
+        SysBeep(kBeepLength);
+    table.BeginTrick(true);
+    const int leader = game.leader;
+    char text[kNameTextSize];
+    char secondText[kNameTextSize];
+    for (int n = 0; n < kTableSeats; ++n) {
+        const int seat = (leader + n) % kTableSeats;
+        bool claim = false;
+        table.PlayComputerTurn(seat, text, secondText, &claim);
+        table.RemoveHandCard(seat);
+        table.NotePlayTime(seat, -1);
+    }
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        const int card = game.trickCards[seat];
+        if (card < kFirstCard || card > kLastCard)
+            DebugBox(kWrongCardText[seat], card);
+    }
+    bool changed = false;
+    table.DoppelkopfController::EndTrick(&changed);
+}
+
+void PlayTricks(DoppelkopfController& table) {
+    ComputerPlayer& game = *table.player;
+    if (game.gameType.word == kModExchange)
+        DebugBox(" wrong spielart :", 1);
+    if (game.trickNumber != 1)
+        DebugBox(" no InitPlayCards :", 1);
+    const int tricks = game.GetCardsPerHand();
+    for (int trick = 1; trick <= tricks && !table.IsGameDecided(); ++trick)
+        PlayTrick(table, trick);
+}
+
+// Between games of a long run.
+bool PauseAfterGame(int game, int games, bool cancellable) {
+    if (game % kBeepEvery == kIntervalPosition)
+        SysBeep(kBeepLength);
+    if (game % kPauseEvery != kIntervalPosition || games <= kPauseAfterGames)
+        return false;
+    // Without a way to cancel the run the system would get time here; this program's event
+    // wait handles nothing.
+    return cancellable && IsAutoPlayCancelled();
+}
+
+// The automatic controller for the kind: made on first use, and made again when the director
+// now plays the other four-seat game.
+DoppelkopfController* AutoPlayControllerFor(FourPlayerDirector& director, int gameKind) {
+    const bool schafkopf = gameKind == kSchafkopfGameKind;
+    if (gAutoPlayController &&
+        (dynamic_cast<SchafkopfController*>(gAutoPlayController) != nullptr) != schafkopf) {
+        delete gAutoPlayController;
+        gAutoPlayController = nullptr;
+    }
+    if (!gAutoPlayController) {
+        gAutoPlayController =
+            MakeFourSeatController(gameKind, director.rules ? &director.rules->body : nullptr,
+                                   director.optionsA, director.optionsB);
+        return gAutoPlayController;
+    }
+    gAutoPlayController->NewGameList();
+    return gAutoPlayController;
+}
+
+} // namespace
+
+DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
+                                             DoppelkopfOptions* optionsA,
+                                             SchafkopfOptions* optionsB) {
+    if (gameKind != kDoppelkopfGameKind && gameKind != kSchafkopfGameKind)
+        return nullptr;
+    // Making a controller names its game object the program's; the live table keeps its own.
+    SchafkopfComputerPlayer* const liveSchafkopf = gSchafkopfComputerPlayer;
+    ComputerPlayer* const liveDoppelkopf = gDoppelkopfComputerPlayer;
+    DoppelkopfController* table = nullptr;
+    bool made = false;
+    if (gameKind == kDoppelkopfGameKind) {
+        table = new (std::nothrow) DoppelkopfController;
+        made = table && table->Init(rules, optionsA, false, true);
+    } else {
+        auto* schafkopf = new (std::nothrow) SchafkopfController;
+        table = schafkopf;
+        made = schafkopf && schafkopf->Init(rules, optionsB, optionsA, false);
+    }
+    gSchafkopfComputerPlayer = liveSchafkopf;
+    gDoppelkopfComputerPlayer = liveDoppelkopf;
+    if (!made) {
+        delete table;
+        return nullptr;
+    }
+    return table;
+}
+
+AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
+                           int exchangeRule) {
+    if (!table.player)
+        return AutoGame::kSkipped;
+    if (deal)
+        table.NewDeal(false);
+    table.bids[0] = 0;
+    auto* schafkopf = dynamic_cast<SchafkopfController*>(&table);
+    const Reserved reserved = gameKind == kSchafkopfGameKind && schafkopf
+                                  ? BidSchafkopf(*schafkopf)
+                                  : ReserveDoppelkopf(table, exchangeRule);
+    if (reserved == Reserved::kSkip)
+        return AutoGame::kSkipped;
+    if (reserved == Reserved::kPlay)
+        PlayTricks(table);
+    table.EndGame(0, 1);
+    return AutoGame::kBooked;
+}
+
+bool IsAutoPlayCancelled() {
+    return false;
+}
+
+bool PlayComputerTable(FourPlayerDirector& director, const std::uint8_t* styles, int games,
+                       std::int32_t* totals, bool cancellable) {
+    const int gameKind = director.series.gameKind;
+    if (gameKind != kDoppelkopfGameKind && gameKind != kSchafkopfGameKind)
+        return false;
+    DoppelkopfController* table = AutoPlayControllerFor(director, gameKind);
+    if (!table || !table->gameListHandle)
+        return false;
+    // Automatic games are no games of the player: no game records, no statistics.
+    table->listGames = 0;
+    table->countsStatistics = 0;
+    const std::uint8_t computerSeats[kTableSeats] = {1, 1, 1, 1};
+    table->SetSeatKinds(computerSeats);
+    for (int seat = 0; seat < kTableSeats; ++seat)
+        table->SetSeatProfile(styles[seat], seat);
+    const int exchangeRule = director.optionsA ? director.optionsA->exchangeRule : 0;
+    for (int game = 0; game < games; ++game) {
+        PlayAutomaticGame(*table, gameKind, true, exchangeRule);
+        if (PauseAfterGame(game, games, cancellable))
+            break;
+    }
+    const GameListHeader& head = *GameListHead(table->gameListHandle);
+    for (int seat = 0; seat < kTableSeats; ++seat)
+        totals[seat] += head.totals[seat];
+    return true;
+}

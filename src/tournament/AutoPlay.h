@@ -1,0 +1,44 @@
+// Automatic play of four-seat tables whose seats the computer plays alone: the director books
+// the computer-only pairings of a Doppelkopf or Schafkopf series this way, without a window,
+// and a director-run table of computer seats plays its games with the same routine.
+#pragma once
+
+#include <cstdint>
+
+struct SettingsBody;
+struct DoppelkopfOptions;
+struct SchafkopfOptions;
+class DoppelkopfController;
+class FourPlayerDirector;
+
+inline constexpr int kDoppelkopfGameKind = 1;
+inline constexpr int kSchafkopfGameKind = 2;
+
+// The controller of a four-seat table of the game kind (1 Doppelkopf, 2 Schafkopf) on the
+// rules and option records, with its computer player; null for another kind or without
+// memory. The program's own game objects stay the live table's.
+DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
+                                             DoppelkopfOptions* optionsA,
+                                             SchafkopfOptions* optionsB);
+
+enum class AutoGame {
+    kBooked,  // played (or ended before play) and listed
+    kSkipped, // nothing listed: all passed, or the reservations stopped where no rule goes on
+};
+// Plays one game at a table of four computer seats and books it: with deal set a new deal
+// first (a table just opened has dealt already). exchangeRule is the Doppelkopf option record's
+// rule for a refused card exchange (1: the game is played all the same).
+AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
+                           int exchangeRule);
+
+// The controller of the director's automatic play, made on first use and kept.
+extern DoppelkopfController* gAutoPlayController;
+
+// Plays games games of the director's game kind at a table of four computer seats with the
+// given styles, on a fresh game list, and adds the four seat totals to totals. False (nothing
+// played) for a game kind other than Doppelkopf and Schafkopf. With cancellable set the player
+// may stop a long run between games.
+bool PlayComputerTable(FourPlayerDirector& director, const std::uint8_t* styles, int games,
+                       std::int32_t* totals, bool cancellable);
+// Whether the player asked to stop a long automatic run; nothing asks so in this program.
+bool IsAutoPlayCancelled();

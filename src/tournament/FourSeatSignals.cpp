@@ -1,0 +1,179 @@
+// The seat signals of a four-seat table's Doppelkopf reservations: what each seat reserved, as
+// the present players' tables show it, and the players' answers back to the director.
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/schafkopf/SchafkopfController.h"
+#include "platform/Alerts.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "tournament/AutoPlay.h"
+#include "tournament/FourPlayerDirector.h"
+
+namespace {
+
+constexpr int kAlreadySent = -2;
+constexpr int kAllReported = -1;
+constexpr int kBeepLength = 1;
+// Signal codes.
+constexpr int kSignalYes = 2;
+constexpr int kSignalNo = 3;
+constexpr int kSignalMarriage = 66;
+constexpr int kSignalExchangeAsker = 67;
+constexpr int kSignalNoAnswer = 68;
+constexpr int kSignalNothing = 69;
+constexpr int kSignalAllReported = 65;
+constexpr int kSignalReady = 64;
+constexpr int kLastPositionSignal = 3;
+// Reservation word bits.
+constexpr std::uint32_t kRequiredSoloBit = 0x4000;
+constexpr std::uint32_t kSoloBits = 0x1ffe;
+constexpr std::uint32_t kMarriageBit = 0x2000;
+constexpr int kExchangeTaken = 2;
+constexpr int kExchangeNotTaken = 3;
+constexpr int kPlayRefusedExchangeRule = 1;
+
+SeatSignalObserver& Observer() {
+    static SeatSignalObserver observer;
+    return observer;
+}
+
+// The signal that tells the other seats what the seat at position answered in the current
+// question of the reservations.
+int SignalCode(DoppelkopfController& table, int position) {
+    const int phase = table.biddingPhase;
+    if (phase == kDkPhaseExchange) {
+        if (position == table.exchangeSeat)
+            return kSignalExchangeAsker;
+        const int answer = table.GetAnswer(position);
+        return answer == kDkAnswerYes ? kSignalYes
+               : answer == kDkAnswerNo ? kSignalNo
+                                       : kSignalNoAnswer;
+    }
+    if (phase != kDkPhaseReservations && phase != kDkPhaseRequiredSolo &&
+        phase != kDkPhaseSolo && phase != kDkPhaseMarriage)
+        return kSignalNothing;
+    const int reservation = table.GetSeatReservation(position);
+    if (phase == kDkPhaseReservations)
+        return reservation;
+    const auto word = static_cast<std::uint32_t>(reservation);
+    switch (phase) {
+    case kDkPhaseRequiredSolo:
+        return word > 1 ? ((word & kRequiredSoloBit) ? kSignalYes : kSignalNo) : kSignalNothing;
+    case kDkPhaseSolo:
+        return word > 1 ? ((word & kSoloBits) ? kSignalYes : kSignalNo) : kSignalNothing;
+    default: // the marriage
+        return (word & kMarriageBit) && position != 0 ? kSignalMarriage : kSignalNothing;
+    }
+}
+
+int SeatOf(const TableRow& row, int player) {
+    for (int seat = 0; seat < kFourSeats; ++seat)
+        if (row.players[seat] == player)
+            return seat;
+    return -1;
+}
+
+int TableOfPlayer(const TournamentDirector& director, int player) {
+    for (int i = 0; i < static_cast<int>(director.tables.size()); ++i)
+        if (SeatOf(director.tables[i], player) >= 0)
+            return i;
+    return -1;
+}
+
+} // namespace
+
+void SetSeatSignalObserver(SeatSignalObserver observer) {
+    Observer() = std::move(observer);
+}
+
+int FourPlayerDirector::AnnounceReservations(TableRow& row) {
+    if (row.announced)
+        return kAlreadySent;
+    row.announced = 1;
+    auto* table = dynamic_cast<DoppelkopfController*>(row.controller);
+    if (!table) {
+        DebugBox("Reservations without a four-seat table", row.pairing);
+        return kAlreadySent;
+    }
+    for (int position = 0; position < kFourSeats; ++position) {
+        if (row.reported[position])
+            continue;
+        if (!row.missing[position])
+            return kAlreadySent; // the present seat reports itself
+        const int code = SignalCode(*table, position);
+        row.reported[position] = 1;
+        for (int seat = 0; seat < kFourSeats; ++seat)
+            if (!row.missing[seat])
+                SendSeatSignal(row.players[seat], position, code, table->biddingPhase);
+    }
+    for (int seat = 0; seat < kFourSeats; ++seat) {
+        row.ready[seat] = row.missing[seat];
+        if (!row.missing[seat])
+            SendSeatSignal(row.players[seat], -1, kSignalAllReported, table->biddingPhase);
+    }
+    return kAllReported;
+}
+
+void FourPlayerDirector::SendSeatSignal(int player, int position, int code, int phase) {
+    if (player == localSeat) {
+        DeliverSeatSignal(position, code, phase);
+        return;
+    }
+    // A remote player hears nothing but a beep at the host: the network carries no seat
+    // signals.
+    SysBeep(kBeepLength);
+}
+
+void FourPlayerDirector::DeliverSeatSignal(int position, int code, int phase) {
+    // The table windows take the signal and show nothing of it.
+    if (series.gameKind == kDoppelkopfGameKind && Observer())
+        Observer()(position, code, phase);
+}
+
+void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
+    const int index = player >= 0 ? TableOfPlayer(*this, player) : -1;
+    auto* table = index >= 0 ? dynamic_cast<DoppelkopfController*>(tables[index].controller)
+                             : nullptr;
+    if (!table) {
+        DebugBox("Seat signal without a four-seat table", player);
+        return;
+    }
+    TableRow& row = tables[index];
+    const int seat = SeatOf(row, player);
+    row.announced = 0;
+    if (signal >= 0 && signal <= kLastPositionSignal) {
+        row.reported[seat] = 1;
+        return;
+    }
+    if (signal != kSignalReady)
+        return;
+    const int result = table->StepBidding(0);
+    if (!dynamic_cast<SchafkopfController*>(table)) {
+        const int rule = optionsA ? optionsA->exchangeRule : 0;
+        const int phase = table->biddingPhase;
+        if (phase == kDkPhaseExchange && result == kExchangeTaken) {
+            std::uint8_t cards[4] = {};
+            int partner = -1;
+            table->ExchangeCards(cards, &partner);
+            table->FinishReservations();
+        } else if ((phase == kDkPhaseExchange && result == kExchangeNotTaken &&
+                    rule == kPlayRefusedExchangeRule) ||
+                   phase == kDkPhaseSettled || phase == kDkPhaseThrowIn) {
+            table->FinishReservations();
+        }
+    }
+    row.ready[seat] = 1;
+    for (int s = 0; s < kFourSeats; ++s)
+        if (!row.missing[s] && !row.ready[s])
+            return;
+    for (int s = 0; s < kFourSeats; ++s)
+        if (!row.missing[s])
+            TellStartNextGame(row.players[s]);
+}
+
+void SendFourPlayerSeatAction(int signal) {
+    FourPlayerDirector* director = AsFourPlayerDirector(gDirector);
+    if (gDirectorRunsTables && director)
+        director->ReceiveSeatSignal(director->localSeat, signal);
+    else
+        SysBeep(kBeepLength);
+}

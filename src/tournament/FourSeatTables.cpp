@@ -1,0 +1,228 @@
+// The four-seat director's tables: opening a Doppelkopf or Schafkopf table for a pairing, its
+// steps from the tick, and booking its game list when the pairing is played.
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "records/OptionRecordLayouts.h"
+#include "platform/Alerts.h"
+#include "settings/Settings.h"
+#include "tournament/AutoPlay.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
+#include "tournament/Standings.h"
+
+namespace {
+
+constexpr int kReservationsState = 1;
+constexpr int kAfterReservationsState = 2;
+constexpr int kPairingFinishedState = 5;
+constexpr int kHighestRank = 3;
+
+bool AllSeatsMissing(const TableRow& row) {
+    for (int seat = 0; seat < kFourSeats; ++seat)
+        if (!row.missing[seat])
+            return false;
+    return true;
+}
+
+// The pairing's stored game list, when it holds a game, so that a reopened pairing goes on.
+Handle StoredGameList(const DirectorLists& lists, int pairing) {
+    const std::vector<Handle>& results = lists.Results(kPairingList);
+    if (pairing < 0 || pairing >= static_cast<int>(results.size()))
+        return nullptr;
+    Handle list = results[pairing];
+    if (!list || !IsGameListSound(list) || GameListHead(list)->count < 1)
+        return nullptr;
+    return list;
+}
+
+// A new deal of a table: its signals are sent again and nobody is ready yet.
+void DealAgain(TableRow& row, DoppelkopfController& table) {
+    table.NewDeal(false);
+    row.announced = 0;
+    for (int seat = 0; seat < kFourSeats; ++seat) {
+        row.reported[seat] = 0;
+        row.ready[seat] = 0;
+    }
+    row.state = kReservationsState;
+}
+
+} // namespace
+
+void RankFourScores(const std::int32_t* totals, std::int16_t* ranks) {
+    // Taken seats are marked apart from their totals: a total at the smallest value would
+    // otherwise be taken twice and another seat left without a rank.
+    bool taken[kFourSeats] = {};
+    for (int rank = kHighestRank; rank >= 0; --rank) {
+        int best = -1;
+        for (int seat = 0; seat < kFourSeats; ++seat)
+            if (!taken[seat] && (best < 0 || totals[seat] > totals[best]))
+                best = seat;
+        ranks[best] = static_cast<std::int16_t>(rank);
+        taken[best] = true;
+    }
+}
+
+void CopyTableRow(TableRow& to, const TableRow& from) {
+    to = from;
+}
+
+void FourPlayerDirector::RankScores(const std::int32_t* scores, std::int16_t* places) {
+    if (IsFourSeatKind())
+        RankFourScores(scores, places);
+    else
+        WindowedDirector::RankScores(scores, places);
+}
+
+bool FourPlayerDirector::OpenFourSeatTable(int p0, int p1, int p2, int p3,
+                                           std::uint8_t* freePlayers, int pairing,
+                                           Handle pairings) {
+    if (!IsFourSeatKind() || pairing < 0 || pairing >= ListCount(pairings))
+        return false;
+    DoppelkopfController* table = MakeFourSeatController(
+        series.gameKind, rules ? &rules->body : nullptr, optionsA, optionsB);
+    if (!table)
+        return false; // no memory: the pairing waits for a later day
+    const int players[kFourSeats] = {p0, p1, p2, p3};
+    const int named = NamedParticipantCount(*this);
+    Handle participants = lists.List(kParticipantList);
+    TableRow row;
+    row.controller = table;
+    row.pairing = static_cast<std::int16_t>(pairing);
+    const PairingRow pairingRow = GetPairing(pairings, pairing);
+    for (int seat = 0; seat < kFourSeats; ++seat) {
+        const int player = players[seat];
+        if (freePlayers && player >= 0 && player < named)
+            freePlayers[player] = 0;
+        row.players[seat] = static_cast<std::int16_t>(player);
+        row.missing[seat] = (pairingRow.flags >> (kMissingShift + seat)) & 1;
+        const int participant = FindParticipant(*this, player);
+        if (participant >= 0)
+            table->SetSeatProfile(GetParticipant(participants, participant).style, seat);
+    }
+    table->NewDeal(false);
+    if (Handle stored = StoredGameList(lists, pairing)) {
+        Handle copy = stored;
+        if (HandToHand(&copy) == 0 && !table->ReplaceGameList(copy))
+            DisposeHandle(copy);
+    }
+    table->SetSeatKinds(row.missing);
+    tables.push_back(row);
+    return true;
+}
+
+void FourPlayerDirector::StoreTableResult(TableRow& row) {
+    if (!IsFourSeatKind()) {
+        if (dynamic_cast<FourSeatController*>(row.controller)) {
+            DebugBox("Skat result of a four-seat table", row.pairing);
+            return;
+        }
+        WindowedDirector::StoreTableResult(row);
+        return;
+    }
+    auto* table = dynamic_cast<FourSeatController*>(row.controller);
+    Handle pairings = lists.List(kPairingList);
+    if (!table || !IsGameListSound(table->gameListHandle) || row.pairing < 0 ||
+        row.pairing >= ListCount(pairings)) {
+        DebugBox("Four-seat result without a four-seat table", row.pairing);
+        return;
+    }
+    const GameListHeader& head = *GameListHead(table->gameListHandle);
+    std::int16_t ranks[kFourSeats] = {};
+    if (series.seriesMode == kLeagueMode || series.seriesMode == kTournamentMode)
+        RankFourScores(head.totals, ranks);
+    if (series.seriesMode == kLeagueMode) {
+        Handle standings = lists.List(kStandingsList);
+        for (int seat = 0; seat < kFourSeats; ++seat)
+            AddToStandings(standings, row.players[seat], ranks[seat], ranks[seat],
+                           head.totals[seat], head.totals[seat]);
+        SortStandings(standings, false);
+    }
+    displayStale = 1;
+
+    std::vector<Handle>& results = lists.Results(kPairingList);
+    if (static_cast<int>(results.size()) < ListCount(pairings))
+        results.resize(static_cast<std::size_t>(ListCount(pairings)), nullptr);
+    Handle& result = results[row.pairing];
+    DisposeHandle(result);
+    result = table->gameListHandle;
+    table->gameListHandle = nullptr;
+
+    PairingRow pairing = GetPairing(pairings, row.pairing);
+    pairing.flags |= kPairingDone;
+    for (int seat = 0; seat < kFourSeats; ++seat) {
+        pairing.plainPlaces[seat] = static_cast<std::uint8_t>(ranks[seat]);
+        pairing.tournamentPlaces[seat] = static_cast<std::uint8_t>(ranks[seat]);
+    }
+    PutPairing(pairings, row.pairing, pairing);
+}
+
+bool FourPlayerDirector::TableStep(TableRow& row) {
+    auto* table = dynamic_cast<DoppelkopfController*>(row.controller);
+    if (!IsFourSeatKind()) {
+        // The Skat steps would treat the four-seat controller as a Skat controller.
+        if (dynamic_cast<FourSeatController*>(row.controller)) {
+            DebugBox("Skat step at a four-seat table", row.pairing);
+            return false;
+        }
+        return WindowedDirector::TableStep(row);
+    }
+    if (!table) {
+        DebugBox("Four-seat step at a Skat table", row.pairing);
+        return false;
+    }
+    if (series.gameKind == kDoppelkopfGameKind && row.state == kReservationsState) {
+        // Starting the bidding after the signals does nothing at four seats.
+        if (AnnounceReservations(row) >= -1)
+            row.state = kAfterReservationsState;
+        return false;
+    }
+    return AllSeatsMissing(row) && StepComputerSeats(row);
+}
+
+bool FourPlayerDirector::GoesOn(const TableRow& row) {
+    const auto* table = static_cast<const FourSeatController*>(row.controller);
+    const int games = GameListHead(table->gameListHandle)->count;
+    switch (series.seriesMode) {
+    case kSingleTableMode:
+        return !IsSeriesOverByOptions(table->gameListHandle,
+                                      static_cast<std::int8_t>(series.gameKind));
+    case kLeagueMode:
+    case kTournamentMode:
+        return games < series.gamesPerPairing;
+    default:
+        return true;
+    }
+}
+
+// A table nobody sits at plays its games on the tick, one step a game: nothing waits for an
+// answer. The Part's four-seat step would leave such a table in its reservations for ever.
+bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
+    auto& table = *static_cast<DoppelkopfController*>(row.controller);
+    if (row.state == kPairingFinishedState)
+        return true;
+    if (row.state < kReservationsState) {
+        row.state = kReservationsState;
+        return false;
+    }
+    if (!table.gameListHandle)
+        return false;
+    const int exchangeRule = optionsA ? optionsA->exchangeRule : 0;
+    PlayAutomaticGame(table, series.gameKind, false, exchangeRule);
+    if (GoesOn(row)) {
+        DealAgain(row, table);
+        return false;
+    }
+    row.state = kPairingFinishedState;
+    StoreTableResult(row);
+    return true;
+}
+
+bool FourPlayerDirector::PlayComputerGame(const std::uint8_t* styles, int games,
+                                          std::int32_t* totals, std::int32_t* totalsOut,
+                                          bool cancellable) {
+    if (!IsFourSeatKind())
+        return WindowedDirector::PlayComputerGame(styles, games, totals, totalsOut, cancellable);
+    const bool played = PlayComputerTable(*this, styles, games, totals, cancellable);
+    for (int seat = 0; seat < seatsPerTable; ++seat)
+        totalsOut[seat] = totals[seat];
+    return played;
+}

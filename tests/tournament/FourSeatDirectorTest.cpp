@@ -1,0 +1,357 @@
+// The four-seat director: ranking four totals, automatic play of computer-only tables, tables
+// of four stepped from the tick to a booked pairing, the Doppelkopf seat signals, and the
+// guard that keeps Skat operations away from four-seat controllers.
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
+#include "DirectorFixture.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/schafkopf/SchafkopfController.h"
+#include "platform/Alerts.h"
+#include "platform/Random.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "settings/OptionRecords.h"
+#include "support/AlertRecorder.h"
+#include "tournament/AutoPlay.h"
+#include "tournament/Standings.h"
+
+namespace {
+
+constexpr int kDoppelkopf = 1;
+constexpr int kSchafkopf = 2;
+
+// Debug reports ("Test ausgabe") recorded since the last reset.
+int DebugReports() {
+    return static_cast<int>(std::count_if(RecordedAlerts().begin(), RecordedAlerts().end(),
+                                          [](const AlertBox& box) {
+                                              return box.caption == "Test ausgabe";
+                                          }));
+}
+
+// A director whose relays to the seats are recorded.
+struct RecordingDirector : FourPlayerDirector {
+    void TellStartNextGame(int player) override { startNextGame.push_back(player); }
+    std::vector<int> startNextGame;
+};
+
+class FourSeatTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules.SetDefaults();
+        SetDoppelkopfOptionDefaults(&doppelkopf);
+        SetSchafkopfOptionDefaults(&schafkopf);
+        schafkopf.withPot = 0; // every game's values then sum to zero
+        // The call game, where a deal that all pass is dealt again.
+        schafkopf.partnershipMode = 2;
+        schafkopf.allPassRule = 0;
+        schafkopf.trumpSuit = 1;
+        schafkopf.allowedGames = 0x1F1F;
+        director.InstallOptionRecords(nullptr, &rules, &doppelkopf, &schafkopf, nullptr);
+        ResetAlertRecorder();
+        SetSysBeepSilent(true);
+        // Each test begins its automatic play on a controller of its own.
+        delete gAutoPlayController;
+        gAutoPlayController = nullptr;
+    }
+    void TearDown() override {
+        SetSeatSignalObserver({});
+        gDirectorRunsTables = 0;
+    }
+
+    // A league of computer participants at tables of the kind, started.
+    void StartLeague(int kind, int players, int gamesPerPairing) {
+        rules.body.tableMode = kLeagueMode;
+        rules.body.seriesPlayers = static_cast<std::int16_t>(players);
+        rules.body.gamesPerPairing = static_cast<std::int16_t>(gamesPerPairing);
+        director.SetGameKind(static_cast<std::int8_t>(kind));
+        director.StartSeries();
+        director.BeginPlay(1);
+    }
+
+    // Opens the table of the pairing with its own players.
+    void Open(int pairing) {
+        Handle pairings = director.lists.List(kPairingList);
+        const PairingRow row = GetPairing(pairings, pairing);
+        std::uint8_t free[64];
+        std::fill(std::begin(free), std::end(free), 1);
+        ASSERT_TRUE(director.OpenFourSeatTable(row.players[0], row.players[1], row.players[2],
+                                               row.players[3], free, pairing, pairings));
+    }
+
+    Settings rules;
+    DoppelkopfOptions doppelkopf{};
+    SchafkopfOptions schafkopf{};
+    RecordingDirector director;
+};
+
+TEST(RankFourScores, BestSeatThreeWorstZeroTiesByLowerSeat) {
+    struct Case {
+        std::int32_t totals[4];
+        std::int16_t ranks[4];
+    };
+    const Case cases[] = {
+        {{10, 30, 30, -5}, {1, 3, 2, 0}},
+        {{7, 7, 7, 7}, {3, 2, 1, 0}},
+        {{-1, -2, -3, -4}, {3, 2, 1, 0}},
+        // A total at the smallest value is still ranked once.
+        {{INT_MIN, 0, INT_MIN, 5}, {1, 2, 0, 3}},
+    };
+    for (const Case& c : cases) {
+        std::int16_t ranks[4] = {-1, -1, -1, -1};
+        RankFourScores(c.totals, ranks);
+        EXPECT_EQ(std::vector<int>(ranks, ranks + 4), std::vector<int>(c.ranks, c.ranks + 4))
+            << c.totals[0] << " " << c.totals[1] << " " << c.totals[2] << " " << c.totals[3];
+    }
+}
+
+TEST_F(FourSeatTest, AutomaticPlayBeepsAfterTheSecondGameAndOnlyForFourSeatKinds) {
+    const std::uint8_t styles[4] = {1, 2, 3, 4};
+    std::int32_t totals[4] = {5, 6, 7, 8};
+    director.SetGameKind(0);
+    EXPECT_FALSE(PlayComputerTable(director, styles, 2, totals, false));
+    EXPECT_EQ(gAutoPlayController, nullptr) << "no controller for Skat";
+    EXPECT_EQ(std::vector<int>(totals, totals + 4), (std::vector<int>{5, 6, 7, 8}));
+    // A Skat director's computer game is the three-seat one: the fourth total stays.
+    std::int32_t skatTotals[4] = {5, 6, 7, 8}, out[4] = {};
+    EXPECT_TRUE(director.PlayComputerGame(styles, 2, skatTotals, out, false));
+    EXPECT_EQ(gAutoPlayController, nullptr) << "no four-seat controller for Skat";
+    EXPECT_EQ(skatTotals[3], 8);
+
+    director.SetGameKind(kSchafkopf);
+    SeedRandom(11);
+    const std::uint32_t beeps = SysBeepCount();
+    EXPECT_TRUE(PlayComputerTable(director, styles, 2, totals, false));
+    EXPECT_EQ(SysBeepCount() - beeps, 1u) << "one beep, after the game with g = 1";
+    EXPECT_EQ(DebugReports(), 0);
+    EXPECT_EQ(totals[0] + totals[1] + totals[2] + totals[3], 5 + 6 + 7 + 8)
+        << "the games' values sum to zero";
+    EXPECT_EQ(gAutoPlayController->listGames, 0) << "automatic games keep no records";
+    EXPECT_EQ(gAutoPlayController->countsStatistics, 0);
+}
+
+// Each automatic game is booked once with values that sum to zero; an all-passed deal lists
+// nothing and moves no total.
+TEST_F(FourSeatTest, AutomaticGamesAreBookedOnceAndAllPassedDealsNotAtAll) {
+    const std::uint8_t styles[4] = {2, 7, 12, 17};
+    constexpr int kBooked = 20;
+    constexpr int kMostGames = 400;
+    for (int kind : {kSchafkopf, kDoppelkopf}) {
+        SCOPED_TRACE(kind);
+        DoppelkopfController* table =
+            MakeFourSeatController(kind, &rules.body, &doppelkopf, &schafkopf);
+        ASSERT_NE(table, nullptr);
+        table->NewGameList();
+        const std::uint8_t computer[4] = {1, 1, 1, 1};
+        table->SetSeatKinds(computer);
+        for (int seat = 0; seat < 4; ++seat)
+            table->SetSeatProfile(styles[seat], seat);
+        SeedRandom(2024);
+        int skipped = 0;
+        for (int g = 0; g < kMostGames; ++g) {
+            const GameListHeader before = *GameListHead(table->gameListHandle);
+            const AutoGame result = PlayAutomaticGame(*table, kind, true, doppelkopf.exchangeRule);
+            const GameListHeader& after = *GameListHead(table->gameListHandle);
+            if (result == AutoGame::kSkipped) {
+                ++skipped;
+                EXPECT_EQ(after.count, before.count);
+                EXPECT_TRUE(std::equal(before.totals, before.totals + 4, after.totals));
+            } else {
+                ASSERT_EQ(after.count, before.count + 1);
+                const GameRecord& record = *LastGameRecord(table->gameListHandle);
+                EXPECT_EQ(std::accumulate(record.values, record.values + 4, 0), 0) << g;
+                for (int seat = 0; seat < 4; ++seat)
+                    EXPECT_EQ(after.totals[seat] - before.totals[seat], record.values[seat]);
+                if (kind == kSchafkopf) {
+                    EXPECT_EQ(record.word & kModExchange, 0) << "an all-passed deal listed";
+                }
+            }
+            if (after.count >= kBooked && (skipped > 0 || kind == kDoppelkopf))
+                break;
+        }
+        EXPECT_GE(GameListHead(table->gameListHandle)->count, kBooked);
+        if (kind == kSchafkopf)
+            EXPECT_GT(skipped, 0) << "no all-passed deal in the run";
+        else
+            EXPECT_EQ(skipped, 0) << "computer reservations always settle";
+        EXPECT_EQ(DebugReports(), 0);
+        delete table;
+    }
+}
+
+// A league pairing of four computer seats, opened as a table, plays its games on the tick
+// and is booked: a whole game list in the pairing row, its ranks and the standings.
+class FourSeatTickTest : public FourSeatTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(FourSeatTickTest, AComputerTablePlaysItsPairingFromTheTick) {
+    const int kind = GetParam();
+    SeedRandom(kind == kSchafkopf ? 5 : 6);
+    StartLeague(kind, 5, 3);
+    ASSERT_EQ(director.series.pairingCount, 5);
+    Open(2);
+    ASSERT_EQ(director.tables.size(), 1u);
+    EXPECT_EQ(std::count(director.tables[0].missing, director.tables[0].missing + 4, 1), 4);
+    for (int tick = 0; tick < 200 && !director.tables.empty(); ++tick)
+        director.IdleTick();
+    ASSERT_TRUE(director.tables.empty()) << "the finished table goes";
+    const PairingRow row = GetPairing(director.lists.List(kPairingList), 2);
+    EXPECT_TRUE(row.flags & kPairingDone);
+    Handle list = director.lists.Results(kPairingList).at(2);
+    ASSERT_TRUE(IsGameListSound(list)) << "a whole game list, as saved games read it";
+    const GameListHeader& head = *GameListHead(list);
+    EXPECT_EQ(head.count, 3) << "the games per pairing, all-passed deals dealt again";
+    std::int32_t sums[4] = {};
+    for (int i = 0; i < head.count; ++i) {
+        const GameRecord& record = *GameListRecord(list, i);
+        EXPECT_EQ(std::accumulate(record.values, record.values + 4, 0), 0);
+        for (int seat = 0; seat < 4; ++seat)
+            sums[seat] += record.values[seat];
+    }
+    EXPECT_TRUE(std::equal(sums, sums + 4, head.totals));
+    // Ranks by hand: a seat's rank is the number of seats it beats, ties to the lower seat.
+    for (int seat = 0; seat < 4; ++seat) {
+        int rank = 0;
+        for (int other = 0; other < 4; ++other)
+            if (head.totals[seat] > head.totals[other] ||
+                (head.totals[seat] == head.totals[other] && seat < other))
+                ++rank;
+        EXPECT_EQ(row.plainPlaces[seat], rank) << seat;
+        EXPECT_EQ(row.tournamentPlaces[seat], rank) << seat;
+    }
+    Handle standings = director.lists.List(kStandingsList);
+    int counted = 0;
+    for (int i = 0; i < ListCount(standings); ++i) {
+        const StandingsRow standing = GetStanding(standings, i);
+        for (int seat = 0; seat < 4; ++seat)
+            if (standing.player == row.players[seat] && standing.tables == 1) {
+                ++counted;
+                EXPECT_EQ(standing.plainTotalSum, head.totals[seat]);
+            }
+    }
+    EXPECT_EQ(counted, 4) << "every seat's player in the standings once";
+    EXPECT_EQ(DebugReports(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, FourSeatTickTest, ::testing::Values(kSchafkopf, kDoppelkopf));
+
+// A pairing reopened with a stored game list goes on with a copy of it; a Skat director opens
+// no table of four.
+TEST_F(FourSeatTest, AReopenedPairingContinuesItsStoredList) {
+    SeedRandom(8);
+    StartLeague(kSchafkopf, 4, 3);
+    Open(0);
+    for (int tick = 0; tick < 200 && !director.tables.empty(); ++tick)
+        director.IdleTick();
+    ASSERT_TRUE(director.tables.empty());
+    Handle& stored = director.lists.Results(kPairingList).at(0);
+    ASSERT_EQ(GameListHead(stored)->count, 3);
+    // Keep the first game only, as a save after one game would have kept it.
+    GameListHead(stored)->count = 1;
+    stored = SetHandleSize(stored, GameListSize(1));
+    ASSERT_TRUE(IsGameListSound(stored));
+    const GameRecord first = *GameListRecord(stored, 0);
+    const Handle before = stored;
+
+    Open(0);
+    auto* table = dynamic_cast<FourSeatController*>(director.tables.at(0).controller);
+    ASSERT_NE(table, nullptr);
+    EXPECT_NE(table->gameListHandle, before) << "the table plays on a copy";
+    EXPECT_EQ(GameListHead(table->gameListHandle)->count, 1);
+    for (int tick = 0; tick < 200 && !director.tables.empty(); ++tick)
+        director.IdleTick();
+    Handle result = director.lists.Results(kPairingList).at(0);
+    ASSERT_TRUE(IsGameListSound(result));
+    EXPECT_EQ(GameListHead(result)->count, 3) << "two more games to the games per pairing";
+    EXPECT_EQ(std::memcmp(GameListRecord(result, 0), &first, sizeof first), 0);
+
+    director.SetGameKind(0);
+    std::uint8_t free[4] = {1, 1, 1, 1};
+    EXPECT_FALSE(director.OpenFourSeatTable(0, 1, 2, 3, free, 0,
+                                            director.lists.List(kPairingList)));
+    EXPECT_TRUE(director.tables.empty());
+    EXPECT_EQ(free[0], 1);
+}
+
+// The local player sits at a Doppelkopf table of computer seats: the signals of the computer
+// seats reach it, its own report and its Continue go back to the director.
+TEST_F(FourSeatTest, DoppelkopfSeatSignalsGoToTheLocalSeatAndBack) {
+    SeedRandom(9);
+    StartLeague(kDoppelkopf, 4, 2);
+    Handle pairings = director.lists.List(kPairingList);
+    PairingRow pairing = GetPairing(pairings, 0);
+    const int local = pairing.players[0];
+    pairing.flags &= static_cast<std::uint8_t>(~(1 << kMissingShift)); // seat 0 present
+    PutPairing(pairings, 0, pairing);
+    director.localSeat = static_cast<std::int16_t>(local);
+    Open(0);
+    struct Signal {
+        int position, code;
+    };
+    std::vector<Signal> signals;
+    SetSeatSignalObserver([&](int position, int code, int) { signals.push_back({position, code}); });
+
+    TableRow& row = director.tables[0];
+    row.state = 1;
+    EXPECT_EQ(director.AnnounceReservations(row), -2) << "seat 0 has to report first";
+    EXPECT_TRUE(signals.empty());
+    EXPECT_EQ(director.AnnounceReservations(row), -2) << "sent already";
+    director.IdleTick();
+    EXPECT_EQ(director.tables[0].state, 1) << "a present seat keeps the table in state 1";
+
+    director.ReceiveSeatSignal(local, 0);
+    EXPECT_EQ(director.tables[0].reported[0], 1);
+    director.IdleTick();
+    EXPECT_EQ(director.tables[0].state, 2);
+    ASSERT_EQ(signals.size(), 4u);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(signals[i].position, i + 1);
+    EXPECT_EQ(signals[3].position, -1);
+    EXPECT_EQ(signals[3].code, 65);
+    EXPECT_EQ(std::vector<int>(director.tables[0].ready, director.tables[0].ready + 4),
+              (std::vector<int>{0, 1, 1, 1}));
+
+    // Continue without the director running the tables only beeps.
+    const std::uint32_t beeps = SysBeepCount();
+    gDirector = &director;
+    SendFourPlayerSeatAction(64);
+    EXPECT_EQ(SysBeepCount() - beeps, 1u);
+    EXPECT_TRUE(director.startNextGame.empty());
+    gDirectorRunsTables = 1;
+    SendFourPlayerSeatAction(64);
+    EXPECT_EQ(director.tables[0].ready[0], 1);
+    EXPECT_EQ(director.startNextGame, std::vector<int>{local});
+
+    // A player without a table is refused with a debug report.
+    const TableRow before = director.tables[0];
+    director.ReceiveSeatSignal(local + 40, 64);
+    EXPECT_EQ(DebugReports(), 1);
+    EXPECT_EQ(director.tables[0].announced, before.announced);
+    gDirector = nullptr;
+}
+
+// Tables whose controller is not of the director's game are left alone with a debug report.
+TEST_F(FourSeatTest, NoSkatOperationReachesAFourSeatController) {
+    SeedRandom(4);
+    StartLeague(kSchafkopf, 4, 2);
+    Open(0);
+    TableRow row = director.tables[0];
+    row.state = 2;
+    director.SetGameKind(0); // the director now plays Skat
+    ResetAlertRecorder();
+    EXPECT_FALSE(director.TableStep(row));
+    director.StoreTableResult(row);
+    EXPECT_EQ(DebugReports(), 2);
+    EXPECT_EQ(row.state, 2);
+    EXPECT_FALSE(GetPairing(director.lists.List(kPairingList), 0).flags & kPairingDone);
+
+    director.SetGameKind(kSchafkopf);
+    TableRow empty;
+    empty.state = 2;
+    EXPECT_FALSE(director.TableStep(empty));
+    EXPECT_EQ(DebugReports(), 3);
+}
+
+} // namespace
