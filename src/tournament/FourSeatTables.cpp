@@ -8,6 +8,7 @@
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/Standings.h"
+#include "tournament/Tables.h"
 
 namespace {
 
@@ -136,23 +137,7 @@ void FourPlayerDirector::StoreTableResult(TableRow& row) {
                            head.totals[seat], head.totals[seat]);
         SortStandings(standings, false);
     }
-    displayStale = 1;
-
-    std::vector<Handle>& results = lists.Results(kPairingList);
-    if (static_cast<int>(results.size()) < ListCount(pairings))
-        results.resize(static_cast<std::size_t>(ListCount(pairings)), nullptr);
-    Handle& result = results[row.pairing];
-    DisposeHandle(result);
-    result = table->gameListHandle;
-    table->gameListHandle = nullptr;
-
-    PairingRow pairing = GetPairing(pairings, row.pairing);
-    pairing.flags |= kPairingDone;
-    for (int seat = 0; seat < kFourSeats; ++seat) {
-        pairing.plainPlaces[seat] = static_cast<std::uint8_t>(ranks[seat]);
-        pairing.tournamentPlaces[seat] = static_cast<std::uint8_t>(ranks[seat]);
-    }
-    PutPairing(pairings, row.pairing, pairing);
+    BookPairing(*this, row.pairing, table->gameListHandle, kFourSeats, ranks, ranks);
 }
 
 bool FourPlayerDirector::TableStep(TableRow& row) {

@@ -7,6 +7,7 @@
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Standings.h"
+#include "tournament/Tables.h"
 #include "tournament/TournamentDirector.h"
 
 void TournamentDirector::StoreTableResult(TableRow& table) {
@@ -30,21 +31,26 @@ void TournamentDirector::StoreTableResult(TableRow& table) {
                            head.total[seat], head.tournamentTotal[seat]);
         SortStandings(standings, rules && rules->body.skatTournamentPoints);
     }
-    displayStale = 1;
+    BookPairing(*this, table.pairing, skat->listHandle, kThreeSeats, plain, tournament);
+}
 
-    std::vector<Handle>& results = lists.Results(kPairingList);
+void BookPairing(TournamentDirector& director, int pairing, Handle& list, int seats,
+                 const std::int16_t* plain, const std::int16_t* tournament) {
+    Handle pairings = director.lists.List(kPairingList);
+    director.displayStale = 1;
+    std::vector<Handle>& results = director.lists.Results(kPairingList);
     if (static_cast<int>(results.size()) < ListCount(pairings))
         results.resize(static_cast<std::size_t>(ListCount(pairings)), nullptr);
-    Handle& result = results[table.pairing];
+    Handle& result = results[pairing];
     DisposeHandle(result);
-    result = skat->listHandle;
-    skat->listHandle = nullptr;
+    result = list;
+    list = nullptr;
 
-    PairingRow row = GetPairing(pairings, table.pairing);
+    PairingRow row = GetPairing(pairings, pairing);
     row.flags |= kPairingDone;
-    for (int seat = 0; seat < kThreeSeats; ++seat) {
+    for (int seat = 0; seat < seats; ++seat) {
         row.plainPlaces[seat] = static_cast<std::uint8_t>(plain[seat]);
         row.tournamentPlaces[seat] = static_cast<std::uint8_t>(tournament[seat]);
     }
-    PutPairing(pairings, table.pairing, row);
+    PutPairing(pairings, pairing, row);
 }

@@ -3,11 +3,15 @@
 // rows. The director owns each table's controller.
 #pragma once
 
+#include <cstdint>
+
+#include "platform/Handles.h"
+
 class TournamentDirector;
 
-// The last table (searching from the end) holding the player in seats 0..2; -1 none.
+// The last table (searching from the end) holding the player at one of its seats; -1 none.
 int FindTableOfPlayer(const TournamentDirector& director, int player);
-// The player's seat 0..2 at the table; -1 when not seated there.
+// The player's seat at the table; -1 when not seated there.
 int SeatOfPlayer(const TournamentDirector& director, int table, int player);
 // Removes the table; a score list its controller still holds becomes its pairing's result.
 void RemoveTable(TournamentDirector& director, int row);
@@ -21,3 +25,7 @@ void AttachTableResults(TournamentDirector& director);
 // The player's seat is gone (seat 2 when the player sits in neither seat 0 nor 1); the table
 // stops waiting.
 void MarkSeatGone(TournamentDirector& director, int table, int player);
+// Books a finished pairing: the display is stale, the pairing keeps the list (list is left
+// null) and is done, its seats' places by the plain and the tournament totals.
+void BookPairing(TournamentDirector& director, int pairing, Handle& list, int seats,
+                 const std::int16_t* plain, const std::int16_t* tournament);
