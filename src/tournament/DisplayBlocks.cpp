@@ -6,17 +6,15 @@
 #include <algorithm>
 #include <cstring>
 
-#include "platform/Alerts.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
+#include "tournament/GameDays.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/TournamentDirector.h"
 #include "tournament/TournamentRounds.h"
 
 namespace {
 
-constexpr std::int16_t kProgrammingErrorList = 192;
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr const char* kDisplayOverflowTag = "SpTab 1";
 
 // The parts of a pairing that both display rows show.
@@ -64,7 +62,7 @@ bool HasPersonSeated(const TournamentDirector& director, int list, int index) {
 }
 
 void ReportOverflow() {
-    StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, kDisplayOverflowTag);
+    ReportDirectorInconsistency(kDisplayOverflowTag);
 }
 
 // Makes *cache a block of size bytes, keeping it when it has that size already.
@@ -76,15 +74,13 @@ bool KeepBlockOfSize(Handle* cache, std::int32_t size) {
     return *cache != nullptr;
 }
 
-template <typename T>
-T ReadAt(Handle block, std::int32_t offset) {
+template <typename T> T ReadAt(Handle block, std::int32_t offset) {
     T value;
     std::memcpy(&value, static_cast<const std::uint8_t*>(block) + offset, sizeof value);
     return value;
 }
 
-template <typename T>
-void WriteAt(Handle block, std::int32_t offset, const T& value) {
+template <typename T> void WriteAt(Handle block, std::int32_t offset, const T& value) {
     std::memcpy(static_cast<std::uint8_t*>(block) + offset, &value, sizeof value);
 }
 
@@ -94,7 +90,9 @@ void TournamentDirector::FetchParticipants(int, Handle* out) {
     *out = lists.List(kParticipantList);
 }
 
-void TournamentDirector::FetchStandings(int, Handle* out) { *out = lists.List(kStandingsList); }
+void TournamentDirector::FetchStandings(int, Handle* out) {
+    *out = lists.List(kStandingsList);
+}
 
 void TournamentDirector::AppendPairingDisplayRows(Handle block, int list, int appended,
                                                   int capacity) {
@@ -132,7 +130,8 @@ void TournamentDirector::FetchPairingDisplay(int, int minimumRows, Handle* out) 
     if (!KeepBlockOfSize(&pairingDisplayCache,
                          kPairingDisplayHeaderSize + capacity * kPairingDisplayRowSize))
         return;
-    std::memset(pairingDisplayCache, 0, static_cast<std::size_t>(GetHandleSize(pairingDisplayCache)));
+    std::memset(pairingDisplayCache, 0,
+                static_cast<std::size_t>(GetHandleSize(pairingDisplayCache)));
     PairingDisplayHeader header{};
     header.gameDay = series.currentGameDay;
     header.pairingCount = series.pairingCount;

@@ -21,19 +21,19 @@ struct PairingDisplayHeader {
     std::int16_t firstListRows; // the kept pairings in the final rounds, else all
     std::int16_t gameDay;
     std::int16_t pairingCount;
-    std::int16_t playerCount;   // low 16 bits
+    std::int16_t playerCount; // low 16 bits
     std::uint8_t finalRounds;
-    std::int16_t capacity;      // rows the block has room for
+    std::int16_t capacity; // rows the block has room for
 };
 struct PairingDisplayRow {
-    std::uint8_t appended;      // 0 a row of the first list, 1 of the current pairings after it
+    std::uint8_t appended; // 0 a row of the first list, 1 of the current pairings after it
     char names[kDisplaySeats][kDisplayNameBytes];
     std::int32_t plainTotals[kDisplaySeats]; // 0 while the pairing has no result
     std::int32_t tournamentTotals[kDisplaySeats];
     std::uint8_t plainPlaces[kDisplaySeats];
     std::uint8_t tournamentPlaces[kDisplaySeats];
     std::uint8_t missing[kDisplaySeats];
-    std::uint8_t status;        // DisplayStatus
+    std::uint8_t status; // DisplayStatus
 };
 struct GameDayDisplayHeader {
     std::int16_t rows;

@@ -14,8 +14,6 @@
 namespace {
 
 constexpr std::uint8_t kPairingFinished = 5; // the table only waits for its seats to go
-constexpr std::int16_t kProgrammingErrorList = 192;
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr const char* kUnfinishedTableTag = "Paarend 10";
 // Missing bits of seats 0 to 2: nobody but computers at the table.
 constexpr std::uint8_t kThreeSeatsMissing = 0x0E;
@@ -218,7 +216,14 @@ std::int32_t ValueOf(const void* data) {
     return value;
 }
 
+constexpr std::int16_t kProgrammingErrorList = 192;
+constexpr std::int16_t kProgrammingErrorIndex = 4;
+
 } // namespace
+
+void ReportDirectorInconsistency(const char* tag) {
+    StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, tag);
+}
 
 int TableOfPlayer(const TournamentDirector& director, int player) {
     for (int i = static_cast<int>(director.tables.size()) - 1; i >= 0; --i)
@@ -242,7 +247,7 @@ bool TournamentDirector::IsGameDayComplete(bool currentDayOnly, int player, int 
             if (IsPairingDone(*this, row.pairing))
                 CloseFinishedTable(*this, i);
             else
-                StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, kUnfinishedTableTag);
+                ReportDirectorInconsistency(kUnfinishedTableTag);
         } else if (series.seriesMode != kLeagueMode) {
             complete = false;
         }

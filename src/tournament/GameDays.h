@@ -32,5 +32,9 @@ enum GameDayNote : std::int32_t {
     kNoteTableClosed = 172,
 };
 
+// Shows the "Programming error" alert with the tag of an inconsistency found in the director's
+// tables; the data stays as it is.
+void ReportDirectorInconsistency(const char* tag);
+
 // The table of the player (the last opened that seats it), -1 none.
 int TableOfPlayer(const TournamentDirector& director, int player);

@@ -10,8 +10,7 @@
 namespace {
 
 // Seat 1 becomes 0, seat 2 becomes 1 and seat 0 becomes 2.
-template <typename T>
-void TurnSeats(T values[kSkatSeats]) {
+template <typename T> void TurnSeats(T values[kSkatSeats]) {
     const T first = values[0];
     values[0] = values[1];
     values[1] = values[2];

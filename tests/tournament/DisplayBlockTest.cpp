@@ -4,16 +4,15 @@
 #include <set>
 #include <string>
 
+#include "ScriptedDirector.h"
 #include "games/skat/SkatScoreList.h"
 #include "support/AlertRecorder.h"
-#include "ScriptedDirector.h"
 
 namespace {
 
 using DisplayBlockTest = ScriptedDirectorTest;
 
-template <typename T>
-T At(Handle block, int offset) {
+template <typename T> T At(Handle block, int offset) {
     T value;
     std::memcpy(&value, static_cast<const std::uint8_t*>(block) + offset, sizeof value);
     return value;
@@ -28,7 +27,9 @@ constexpr int kPairingRow = 178;
 constexpr int kDayHeader = 6;
 constexpr int kDayRow = 173;
 
-bool HasPerson(const PairingRow& row) { return (row.flags & 0x0E) != 0x0E; }
+bool HasPerson(const PairingRow& row) {
+    return (row.flags & 0x0E) != 0x0E;
+}
 
 TEST_F(DisplayBlockTest, ThePairingBlockListsPeoplesPairingsFirst) {
     Start(kLeagueMode, 6);
@@ -67,14 +68,23 @@ TEST_F(DisplayBlockTest, ThePairingBlockListsPeoplesPairingsFirst) {
         EXPECT_EQ(At<std::uint8_t>(block, base), 0);
         for (int seat = 0; seat < 3; ++seat) {
             const int player = rows[i].players[seat];
-            const std::string expected = player == 0   ? "Anna"
-                                         : player == 1 ? "Bert"
-                                                       : std::string(GetParticipant(director.lists.List(kParticipantList), player).name);
+            const std::string expected =
+                player == 0 ? "Anna"
+                : player == 1
+                    ? "Bert"
+                    : std::string(
+                          GetParticipant(director.lists.List(kParticipantList), player).name);
             EXPECT_EQ(NameAt(block, base + 1 + 33 * seat), expected);
             EXPECT_EQ(At<std::int32_t>(block, base + 133 + 4 * seat), i == 3 ? totals[seat] : 0);
             EXPECT_EQ(At<std::int32_t>(block, base + 149 + 4 * seat), i == 3 ? totals[seat] : 0);
-            EXPECT_EQ(At<std::uint8_t>(block, base + 165 + seat), i == 3 ? (seat == 1 ? 2 : seat == 2 ? 1 : 0) : 0);
-            EXPECT_EQ(At<std::uint8_t>(block, base + 169 + seat), i == 3 ? (seat == 1 ? 2 : seat == 2 ? 1 : 0) : 0);
+            EXPECT_EQ(At<std::uint8_t>(block, base + 165 + seat), i == 3 ? (seat == 1   ? 2
+                                                                            : seat == 2 ? 1
+                                                                                        : 0)
+                                                                         : 0);
+            EXPECT_EQ(At<std::uint8_t>(block, base + 169 + seat), i == 3 ? (seat == 1   ? 2
+                                                                            : seat == 2 ? 1
+                                                                                        : 0)
+                                                                         : 0);
             EXPECT_EQ(At<std::uint8_t>(block, base + 173 + seat), player >= 2 ? 1 : 0);
         }
         EXPECT_EQ(NameAt(block, base + 1 + 33 * 3), "");

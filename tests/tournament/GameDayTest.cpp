@@ -3,10 +3,10 @@
 // notes go to the player who asked.
 #include <set>
 
+#include "ScriptedDirector.h"
 #include "platform/Alerts.h"
 #include "support/AlertRecorder.h"
 #include "tournament/TournamentRounds.h"
-#include "ScriptedDirector.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ TEST_F(GameDayTest, AComputerLeagueMovesOnOneDayPerChangeUntilItIsDecided) {
         // The day's pairings are booked, later days' pairings are still open.
         for (const PairingRow& row : Rows())
             EXPECT_EQ((row.flags & kPairingDone) != 0, row.day <= change) << row.day;
-        const Notes expected = change == days ? Notes{kNoteTallying, kNoteLeagueWinner}
-                                              : Notes{kNoteTallying};
+        const Notes expected =
+            change == days ? Notes{kNoteTallying, kNoteLeagueWinner} : Notes{kNoteTallying};
         EXPECT_EQ(director.Notes(), expected);
         for (const ToldInfo& info : director.told)
             EXPECT_EQ(info.player, 3);
@@ -193,8 +193,8 @@ TEST_F(GameDayTest, ACompleteDayClosesFinishedTablesAndReportsUnfinishedOnes) {
     EXPECT_NE(RecordedAlerts()[0].text.find("Paarend 10"), std::string::npos);
     EXPECT_TRUE(director.told.empty()) << "Anna left her table herself: nothing to tell";
 
-    // In a league a table playing ahead of its day does not hold the day up; a person still seated at a
-    // finished table is told the table closes.
+    // In a league a table playing ahead of its day does not hold the day up; a person still seated
+    // at a finished table is told the table closes.
     director.series.seriesMode = kLeagueMode;
     director.series.currentGameDay = 0; // every pairing's day 0 is the current one
     director.tables = {anna, playing};

@@ -56,8 +56,7 @@ class ScriptedDirector : public FourPlayerDirector {
         Handle pairings = lists.List(kPairingList);
         for (int i = 0; i < ListCount(pairings); ++i) {
             const PairingRow row = GetPairing(pairings, i);
-            if ((row.flags & kPairingDone) ||
-                (series.seriesMode == kLeagueMode && row.day != day))
+            if ((row.flags & kPairingDone) || (series.seriesMode == kLeagueMode && row.day != day))
                 continue;
             std::int32_t totals[3] = {10 * i + 1, 10 * i + 2, 10 * i + 3};
             if (scoreOf)

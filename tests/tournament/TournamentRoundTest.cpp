@@ -4,8 +4,8 @@
 #include <set>
 #include <vector>
 
-#include "tournament/TournamentRounds.h"
 #include "ScriptedDirector.h"
+#include "tournament/TournamentRounds.h"
 
 namespace {
 
@@ -39,12 +39,12 @@ std::vector<int> QualifiedPlayers(const TournamentDirector& director) {
 // Watches the rounds as they are built.
 class WatchedDirector : public ScriptedDirector {
   public:
-    std::vector<int> tables;                 // per round, in order
-    std::vector<PlayedRound> openRounds;     // as they were when a qualification round followed
+    std::vector<int> tables;             // per round, in order
+    std::vector<PlayedRound> openRounds; // as they were when a qualification round followed
     std::vector<std::vector<int>> qualifiedAtStart; // the qualified list, right after
-    std::vector<PairingRow> lastRound;       // the round built last
+    std::vector<PairingRow> lastRound;              // the round built last
     std::vector<PlayedRound> qualificationRounds;   // as played, before the next open round
-    std::vector<std::vector<int>> drawnFrom; // the qualified list each later open round took
+    std::vector<std::vector<int>> drawnFrom;        // the qualified list each later open round took
 
     void MakeRandomPairing(int players, int seats) override {
         if (lists.List(kQualifiedList) && ListCount(lists.List(kQualifiedList)) != 0) {
@@ -142,9 +142,9 @@ void PlayTournament(int players, const std::vector<int>& expectedTables) {
         director.told.clear();
         director.SeatCommand(0, kCommandChangeGameDay, nullptr, 0);
         // Nobody of the computers' qualification round is a person: it is tallied at once.
-        EXPECT_EQ(director.Notes(), (std::vector<std::int32_t>{kNoteQualificationStarts,
-                                                               kNoteNobodyQualifying,
-                                                               kNoteTallying}));
+        EXPECT_EQ(director.Notes(),
+                  (std::vector<std::int32_t>{kNoteQualificationStarts, kNoteNobodyQualifying,
+                                             kNoteTallying}));
         ASSERT_EQ(director.openRounds.size(), static_cast<std::size_t>(change + 1));
         const Qualifying q = QualifyingOf(director.openRounds[change]);
         const std::vector<int>& qualified = director.qualifiedAtStart[change];
@@ -155,8 +155,8 @@ void PlayTournament(int players, const std::vector<int>& expectedTables) {
         const PlayedRound& qualification = director.qualificationRounds[change];
         const std::set<int> seated = PlayersOf(qualification.rows);
         EXPECT_EQ(seated.size(), 3 * (tables / 2));
-        EXPECT_TRUE(std::includes(q.candidates.begin(), q.candidates.end(), seated.begin(),
-                                  seated.end()));
+        EXPECT_TRUE(
+            std::includes(q.candidates.begin(), q.candidates.end(), seated.begin(), seated.end()));
         std::vector<int> goOn = q.winners;
         for (std::size_t t = 0; t < qualification.rows.size(); ++t)
             goOn.push_back(WinnerOf(qualification.rows[t], qualification.totals[t]));
