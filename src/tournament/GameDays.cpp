@@ -111,19 +111,13 @@ void ChangeGameDay(TournamentDirector& director, int player) {
     SeriesBlock& series = director.series;
     if (series.seriesMode == kTournamentMode) {
         ++series.currentGameDay;
-        if (director.TallyMissingGames(series.currentGameDay, player, false)) {
-            director.MakePlayoffRound();
-            director.BeginPlay(1);
-        } else {
-            --series.currentGameDay;
-        }
+        director.TallyMissingGames(series.currentGameDay, player, false);
+        director.MakePlayoffRound();
+        director.BeginPlay(1);
     } else if (series.seriesMode == kLeagueMode) {
         if (series.currentGameDay <= series.gameDays) {
             const int day = series.currentGameDay++;
-            if (!director.TallyMissingGames(day, player, false)) {
-                --series.currentGameDay;
-                return;
-            }
+            director.TallyMissingGames(day, player, false);
         }
         if (series.currentGameDay > series.gameDays)
             Tell(director, player, kNoteLeagueWinner);
@@ -165,8 +159,7 @@ void ChangeTournamentRound(TournamentDirector& director, int player) {
     }
     if (series.finalRounds == 0) {
         TellUnlessLocal(director, player, kNoteQualificationStarts);
-        if (!director.TallyMissingGames(series.currentGameDay, player, false))
-            return;
+        director.TallyMissingGames(series.currentGameDay, player, false);
         series.finalRounds = 1;
         KeepOpenRound(director);
         if (director.MakeQualificationRound()) {

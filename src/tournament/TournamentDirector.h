@@ -117,7 +117,7 @@ class TournamentDirector : public SessionBase {
     virtual bool PlayComputerGame(const std::uint8_t*, int, std::int32_t*, std::int32_t*, bool) {
         return false;
     }
-    virtual bool TallyMissingGames(int, int, bool) { return false; }
+    virtual void TallyMissingGames(int, int, bool) {}
     virtual void EndSeries();
     virtual void EndSeriesHook() {}
     // The number of game days of a league of n players; *pairings the number of its pairings.

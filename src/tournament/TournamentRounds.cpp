@@ -172,12 +172,15 @@ bool TournamentDirector::MakeQualificationRound() {
 }
 
 void TournamentDirector::MakePlayoffRound() {
-    Handle qualified = lists.List(kQualifiedList);
-    const int direct = ListCount(lists.List(kKeptPairingList));
-    const int rounds = ListCount(lists.List(kPairingList));
-    auto* entries = static_cast<std::int16_t*>(qualified) + 1;
-    for (int row = 0; row < rounds && direct + row < ListCount(qualified); ++row)
-        entries[direct + row] = static_cast<std::int16_t>(TableWinner(*this, kPairingList, row));
+    // The qualification winners join the table winners of the open round.
+    if (Handle qualified = lists.List(kQualifiedList)) {
+        const int direct = ListCount(lists.List(kKeptPairingList));
+        const int rounds = ListCount(lists.List(kPairingList));
+        auto* entries = static_cast<std::int16_t*>(qualified) + 1;
+        for (int row = 0; row < rounds && direct + row < ListCount(qualified); ++row)
+            entries[direct + row] =
+                static_cast<std::int16_t>(TableWinner(*this, kPairingList, row));
+    }
 
     DisposeHandle(lists.List(kKeptPairingList));
     lists.List(kKeptPairingList) = nullptr;

@@ -67,15 +67,7 @@ TEST_F(GameDayTest, ALeagueDayWaitsForItsPersonsPairings) {
     EXPECT_EQ(director.series.currentGameDay, 2);
     EXPECT_EQ(director.talliedDays, std::vector<int>{1});
 
-    // A failed tally keeps the day; a change under way is refused.
-    director.tallyFails = true;
-    for (std::size_t i = 0; i < rows.size(); ++i)
-        if (rows[i].day == 2 && !(GetPairing(director.lists.List(kPairingList), i).flags & 1)) {
-            const std::int32_t totals[3] = {3, 2, 1};
-            director.Book(static_cast<int>(i), totals);
-        }
-    ChangeDay(0);
-    EXPECT_EQ(director.series.currentGameDay, 2);
+    // A change while the games are being tallied is refused.
     director.tallying = 1;
     director.told.clear();
     ChangeDay(1);

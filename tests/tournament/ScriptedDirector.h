@@ -36,7 +36,6 @@ class ScriptedDirector : public FourPlayerDirector {
   public:
     // The totals a pairing's seats get when it is tallied (row index, totals out).
     std::function<void(int row, std::int32_t totals[3])> scoreOf;
-    bool tallyFails = false;
     std::vector<ToldInfo> told;
     std::vector<int> talliedDays;
 
@@ -49,10 +48,8 @@ class ScriptedDirector : public FourPlayerDirector {
         told.push_back(info);
     }
 
-    bool TallyMissingGames(int day, int, bool) override {
+    void TallyMissingGames(int day, int, bool) override {
         talliedDays.push_back(day);
-        if (tallyFails)
-            return false;
         Handle pairings = lists.List(kPairingList);
         for (int i = 0; i < ListCount(pairings); ++i) {
             const PairingRow row = GetPairing(pairings, i);
@@ -63,7 +60,6 @@ class ScriptedDirector : public FourPlayerDirector {
                 scoreOf(i, totals);
             Book(i, totals);
         }
-        return true;
     }
 
     // Stores a pairing's result as a tally does: the score list's header with the totals (the

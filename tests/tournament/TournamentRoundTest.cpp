@@ -175,6 +175,18 @@ void PlayTournament(int players, const std::vector<int>& expectedTables) {
     EXPECT_EQ(director.tables, expectedTables);
 }
 
+TEST(TournamentRoundTest, TheScorePoolGivesEachCandidateOnceAndNothingBeyondIt) {
+    ScorePoolEntry pool[5] = {{4, 10}, {-1, 20}, {9, 30}, {2, 40}, {7, 50}};
+    std::multiset<int> drawn;
+    for (int i = 0; i < 4; ++i)
+        drawn.insert(DrawFromScorePool(pool, 4)); // the fifth entry lies outside
+    EXPECT_EQ(drawn, (std::multiset<int>{-1, 2, 4, 9}));
+    for (int i = 0; i < 4; ++i)
+        EXPECT_EQ(pool[i].player, -1);
+    EXPECT_EQ(pool[4].player, 7);
+    EXPECT_EQ(DrawFromScorePool(pool, 0), -1);
+}
+
 TEST(TournamentRoundTest, ComputerTournamentsHalveTheirFieldDownToTheCup) {
     struct Case {
         int players;
