@@ -7,6 +7,7 @@
 #include "tournament/PlayerAdmission.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
+#include "tournament/TournamentRounds.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ void MarkMissingSeats(const TournamentDirector& director, Handle pairings, int s
         PairingRow row = GetPairing(pairings, i);
         for (int seat = 0; seat < seats; ++seat) {
             const auto bit = static_cast<std::uint8_t>(1 << (kMissingShift + seat));
-            if (IsParticipant(director, row.players[seat]))
+            if (IsNamedParticipant(director, row.players[seat]))
                 row.flags &= static_cast<std::uint8_t>(~bit);
             else
                 row.flags |= bit;

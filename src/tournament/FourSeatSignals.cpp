@@ -7,6 +7,7 @@
 #include "records/ProgramFlags.h"
 #include "tournament/AutoPlay.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/Tables.h"
 
 namespace {
 
@@ -65,20 +66,6 @@ int SignalCode(DoppelkopfController& table, int position) {
     }
 }
 
-int SeatOf(const TableRow& row, int player) {
-    for (int seat = 0; seat < kFourSeats; ++seat)
-        if (row.players[seat] == player)
-            return seat;
-    return -1;
-}
-
-int TableOfPlayer(const TournamentDirector& director, int player) {
-    for (int i = 0; i < static_cast<int>(director.tables.size()); ++i)
-        if (SeatOf(director.tables[i], player) >= 0)
-            return i;
-    return -1;
-}
-
 } // namespace
 
 void SetSeatSignalObserver(SeatSignalObserver observer) {
@@ -130,7 +117,7 @@ void FourPlayerDirector::DeliverSeatSignal(int position, int code, int phase) {
 }
 
 void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
-    const int index = player >= 0 ? TableOfPlayer(*this, player) : -1;
+    const int index = player >= 0 ? FindTableOfPlayer(*this, player) : -1;
     auto* table = index >= 0 ? dynamic_cast<DoppelkopfController*>(tables[index].controller)
                              : nullptr;
     if (!table) {
@@ -138,7 +125,7 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
         return;
     }
     TableRow& row = tables[index];
-    const int seat = SeatOf(row, player);
+    const int seat = SeatOfPlayer(*this, index, player);
     row.announced = 0;
     if (signal >= 0 && signal <= kLastPositionSignal) {
         row.reported[seat] = 1;

@@ -80,19 +80,19 @@ class TournamentDirector : public SessionBase {
     virtual void SeatPlayedCard(int player, int card);
     virtual void SeatReady(int player);
     virtual void SeatAcknowledged(int player);
-    virtual void FetchParticipants(int, Handle* out) { *out = nullptr; }
-    virtual void FetchSeatScoreList(int, Handle* out) { *out = nullptr; }
-    virtual void FetchStandings(int, Handle* out) { *out = nullptr; }
-    virtual void AppendPairingDisplayRows(int, Handle) {}
-    virtual void FetchPairingDisplay(int, int, Handle* out) { *out = nullptr; }
-    virtual void FetchGameDayDisplay(int, int, Handle* out) { *out = nullptr; }
-    virtual void FetchGameSetup(int, Handle* out) { *out = nullptr; }
-    virtual bool MakeQualificationRound() { return false; }
-    virtual void MakePlayoffRound() {}
-    virtual bool IsGameDayComplete(bool, int, int) { return false; }
+    virtual void FetchParticipants(int player, Handle* out);
+    virtual void FetchSeatScoreList(int player, Handle* out);
+    virtual void FetchStandings(int player, Handle* out);
+    virtual void AppendPairingDisplayRows(Handle block, int list, int appended, int capacity);
+    virtual void FetchPairingDisplay(int player, int minimumRows, Handle* out);
+    virtual void FetchGameDayDisplay(int player, int day, Handle* out);
+    virtual void FetchGameSetup(int player, Handle* out);
+    virtual bool MakeQualificationRound();
+    virtual void MakePlayoffRound();
+    virtual bool IsGameDayComplete(bool currentDayOnly, int player, int table);
     virtual void SeatContra(int player, int table);
     virtual void SeatClaim(int player, int table, int flag);
-    virtual void SeatCommand(int, int, const void*, int) {}
+    virtual void SeatCommand(int player, int subKind, const void* data, int show);
     // Relays to the seats and their local receivers: nothing to relay without the network.
     virtual void TellNoPairing(int) {}
     virtual void RestoreOwnRules() {}

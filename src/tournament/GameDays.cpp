@@ -1,0 +1,258 @@
+// The change of game day. A league moves on one day at a time once the day's pairings with a
+// person at the table are played (the computers' own games are tallied at the change); a
+// tournament alternates open rounds and qualification rounds until one table is left.
+#include "tournament/GameDays.h"
+
+#include <cstring>
+
+#include "platform/Alerts.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
+#include "tournament/TournamentRounds.h"
+
+namespace {
+
+constexpr std::uint8_t kPairingFinished = 5; // the table only waits for its seats to go
+constexpr const char* kUnfinishedTableTag = "Paarend 10";
+// Missing bits of seats 0 to 2: nobody but computers at the table.
+constexpr std::uint8_t kThreeSeatsMissing = 0x0E;
+
+bool AllSeatsGoneOrMissing(const TableRow& row, int seats) {
+    for (int seat = 0; seat < seats; ++seat)
+        if (!row.gone[seat] && !row.missing[seat])
+            return false;
+    return true;
+}
+
+void Tell(TournamentDirector& director, int player, std::int32_t note) {
+    director.TellInfo(player, kInfoNote, &note);
+}
+
+// Whether a pairing that a person plays (of the current day when asked so) is still open.
+// Every tournament pairing belongs to the current day.
+bool HasOpenPairing(const TournamentDirector& director, bool currentDayOnly) {
+    Handle pairings = director.lists.List(kPairingList);
+    const bool everyDay = !currentDayOnly || director.series.seriesMode == kTournamentMode;
+    for (int i = 0; i < ListCount(pairings); ++i) {
+        const PairingRow row = GetPairing(pairings, i);
+        if (row.flags & kPairingDone)
+            continue;
+        if (!everyDay && row.day != director.series.currentGameDay)
+            continue;
+        for (int seat = 0; seat < director.seatsPerTable; ++seat)
+            if (!(row.flags & (1 << (kMissingShift + seat))))
+                return true;
+    }
+    return false;
+}
+
+bool IsPairingDone(const TournamentDirector& director, int pairing) {
+    Handle pairings = director.lists.List(kPairingList);
+    return pairing >= 0 && pairing < ListCount(pairings) &&
+           (GetPairing(pairings, pairing).flags & kPairingDone);
+}
+
+// Closes a finished table: its people still seated are told the day moves on.
+void CloseFinishedTable(TournamentDirector& director, int table) {
+    const TableRow row = director.tables[table];
+    for (int seat = 0; seat < director.seatsPerTable; ++seat) {
+        if (row.missing[seat] || row.gone[seat])
+            continue;
+        director.tables[table].gone[seat] = 1;
+        Tell(director, row.players[seat], kNoteTableClosed);
+    }
+    RemoveTable(director, table);
+}
+
+void MarkGameChanged(TournamentDirector& director) {
+    if (director.services.markGameChanged)
+        director.services.markGameChanged();
+}
+
+void TellUnlessLocal(TournamentDirector& director, int player, std::int32_t note) {
+    if (player != director.localSeat)
+        Tell(director, player, note);
+}
+
+// The change of game day once the current day is complete: a league moves on one day, a
+// tournament from a qualification round to the next open round.
+void ChangeGameDay(TournamentDirector& director, int player) {
+    if (director.tallying) {
+        Tell(director, player, kNoteChangeUnderWay);
+        return;
+    }
+    const int table = FindTableOfPlayer(director, player);
+    if (!director.IsGameDayComplete(true, player, table)) {
+        Tell(director, player, kNoteDayIncomplete);
+        return;
+    }
+    MarkGameChanged(director);
+    director.displayStale = 1;
+    TellUnlessLocal(director, player, kNoteTallying);
+    SeriesBlock& series = director.series;
+    if (series.seriesMode == kTournamentMode) {
+        ++series.currentGameDay;
+        director.TallyMissingGames(series.currentGameDay, player, false);
+        director.MakePlayoffRound();
+        director.BeginPlay(1);
+    } else if (series.seriesMode == kLeagueMode) {
+        if (series.currentGameDay <= series.gameDays) {
+            const int day = series.currentGameDay++;
+            director.TallyMissingGames(day, player, false);
+        }
+        if (series.currentGameDay > series.gameDays)
+            Tell(director, player, kNoteLeagueWinner);
+    }
+    director.EndSeriesHook();
+}
+
+// The final is the open round played at a single table.
+bool IsFinalRound(const TournamentDirector& director) {
+    return director.series.finalRounds == 0 && ListCount(director.lists.List(kPairingList)) == 1;
+}
+
+// Keeps the open round's pairings (and their results) for the qualification round after it.
+void KeepOpenRound(TournamentDirector& director) {
+    DirectorLists& lists = director.lists;
+    DisposeHandle(lists.List(kKeptPairingList));
+    for (Handle result : lists.Results(kKeptPairingList))
+        DisposeHandle(result);
+    lists.List(kKeptPairingList) = lists.List(kPairingList);
+    lists.Results(kKeptPairingList) = std::move(lists.Results(kPairingList));
+    lists.List(kPairingList) = nullptr;
+    lists.Results(kPairingList).clear();
+}
+
+void ChangeTournamentRound(TournamentDirector& director, int player) {
+    if (!director.IsGameDayComplete(false, player, FindTableOfPlayer(director, player))) {
+        Tell(director, player, kNoteDayIncomplete);
+        return;
+    }
+    MarkGameChanged(director);
+    SeriesBlock& series = director.series;
+    if (IsFinalRound(director)) {
+        const PairingRow final = GetPairing(director.lists.List(kPairingList), 0);
+        const bool computersOnly = (final.flags & kThreeSeatsMissing) == kThreeSeatsMissing;
+        if (computersOnly && !(final.flags & kPairingDone))
+            director.TallyMissingGames(series.currentGameDay, player, false);
+        Tell(director, player, kNoteCupWinner);
+        return;
+    }
+    if (series.finalRounds == 0) {
+        TellUnlessLocal(director, player, kNoteQualificationStarts);
+        director.TallyMissingGames(series.currentGameDay, player, false);
+        series.finalRounds = 1;
+        KeepOpenRound(director);
+        if (director.MakeQualificationRound()) {
+            director.BeginPlay(1);
+            return;
+        }
+        Tell(director, player, kNoteNobodyQualifying);
+    }
+    ChangeGameDay(director, player);
+}
+
+// The player's table closes for it; a single table deals anew once it is left, another
+// series seats the player's next pairing.
+void AskNewPairing(TournamentDirector& director, int player, int table, bool now) {
+    MarkSeatGone(director, table, player);
+    if (!director.series.started || !now)
+        return;
+    if (director.series.seriesMode != kSingleTableMode) {
+        const int first = static_cast<int>(director.tables.size());
+        SeatWaitingPairings(director, player);
+        RefreshAllTables(director, first);
+        return;
+    }
+    if (director.tables.size() == 1 &&
+        AllSeatsGoneOrMissing(director.tables[0], director.seatsPerTable))
+        RemoveTable(director, 0);
+    if (director.tables.empty()) {
+        director.StartSeries();
+        director.BeginPlay(1);
+    }
+}
+
+void SendText(TournamentDirector& director, int table, const char* text) {
+    if (table >= 0) {
+        const TableRow row = director.tables[table];
+        for (int seat = 0; seat < director.seatsPerTable; ++seat)
+            if (!row.missing[seat])
+                director.TellInfo(row.players[seat], kInfoText, text);
+        return;
+    }
+    const int participants = TotalParticipants(director.lists.List(kParticipantList));
+    for (int i = 0; i < participants; ++i)
+        director.TellInfo(GetParticipant(director.lists.List(kParticipantList), i).player,
+                          kInfoText, text);
+}
+
+std::int32_t ValueOf(const void* data) {
+    std::int32_t value = 0;
+    if (data)
+        std::memcpy(&value, data, sizeof value);
+    return value;
+}
+
+constexpr std::int16_t kProgrammingErrorList = 192;
+constexpr std::int16_t kProgrammingErrorIndex = 4;
+
+} // namespace
+
+void ReportDirectorInconsistency(const char* tag) {
+    StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, tag);
+}
+
+bool TournamentDirector::IsGameDayComplete(bool currentDayOnly, int player, int table) {
+    if (HasOpenPairing(*this, currentDayOnly))
+        return false;
+    if (table >= 0 && table < static_cast<int>(tables.size()) &&
+        tables[table].state == kPairingFinished)
+        MarkSeatGone(*this, table, player);
+    bool complete = true;
+    for (int i = static_cast<int>(tables.size()) - 1; i >= 0; --i) {
+        const TableRow& row = tables[i];
+        if (AllSeatsGoneOrMissing(row, seatsPerTable)) {
+            RemoveTable(*this, i);
+        } else if (row.state == kPairingFinished) {
+            if (IsPairingDone(*this, row.pairing))
+                CloseFinishedTable(*this, i);
+            else
+                ReportDirectorInconsistency(kUnfinishedTableTag);
+        } else if (series.seriesMode != kLeagueMode) {
+            complete = false;
+        }
+    }
+    return complete;
+}
+
+void TournamentDirector::SeatCommand(int player, int subKind, const void* data, int) {
+    const int table = FindTableOfPlayer(*this, player);
+    switch (subKind) {
+    case kCommandClaim:
+        if (table >= 0)
+            SeatClaim(player, table, ValueOf(data) == 1);
+        break;
+    case kCommandNewPairing:
+        AskNewPairing(*this, player, table, ValueOf(data) == 1);
+        break;
+    case kCommandChangeGameDay:
+        if (series.seriesMode == kTournamentMode)
+            ChangeTournamentRound(*this, player);
+        else
+            ChangeGameDay(*this, player);
+        break;
+    case kCommandContra:
+        if (table >= 0)
+            SeatContra(player, table);
+        break;
+    case kCommandText:
+        if (data)
+            SendText(*this, table, static_cast<const char*>(data));
+        break;
+    default:
+        break;
+    }
+}
