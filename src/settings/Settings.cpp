@@ -27,24 +27,16 @@ Settings::~Settings() {
     FreeCardPictures();
 }
 
-void Settings::SetDefaults() {
-    SettingsBody& b = body;
-    const std::int32_t lastSeatStyle = b.seatStyles[3]; // the fourth seat has no default
+void SetBodyDefaults(SettingsBody& b) {
     b = SettingsBody{};
     b.version = kSettingsVersion;
-    for (int i = 1; i < kPlayerNameCount; ++i) {
-        GetIndString(b.playerNames[i], kComputerNameList, static_cast<std::int16_t>(i));
-        b.playerNames[i][kPlayerNameSize - 1] = '\0';
-    }
     std::memcpy(b.tableKeys, kDefaultTableKeys, kTableKeysSize);
-    b.cardSize = CardSizeForScreen();
     b.tableMode = kTableModeFourPerson;
     b.skatRamschOnPass = 1;
     b.skatGrandBase24 = 1;
     b.skatContraOn = 1;
     b.seatStyles[1] = 25;
     b.seatStyles[2] = 24;
-    b.seatStyles[3] = lastSeatStyle;
     b.skatDefaultStrategy = 26;
     b.skatSortHand = 1;
     b.seriesPlayers = 9;
@@ -83,6 +75,18 @@ void Settings::SetDefaults() {
     b.value1836 = 1;
     b.value1838 = 100;
     b.motive = 2;
+}
+
+void Settings::SetDefaults() {
+    SettingsBody& b = body;
+    const std::int32_t lastSeatStyle = b.seatStyles[3]; // the fourth seat has no default
+    SetBodyDefaults(b);
+    b.seatStyles[3] = lastSeatStyle;
+    for (int i = 1; i < kPlayerNameCount; ++i) {
+        GetIndString(b.playerNames[i], kComputerNameList, static_cast<std::int16_t>(i));
+        b.playerNames[i][kPlayerNameSize - 1] = '\0';
+    }
+    b.cardSize = CardSizeForScreen();
     FreeCardPictures();
     ResetStatistics();
 }

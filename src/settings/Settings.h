@@ -61,6 +61,11 @@ class Settings : public RootObject {
     PictureRef extraPictures[kExtraPictureCount]{};
 };
 
+// The body's defaults apart from what the running program supplies (the computer players' names,
+// the card size fitting the screen, the fourth seat's style): what a table or a match without
+// windows plays with.
+void SetBodyDefaults(SettingsBody& body);
+
 extern Settings* gSettings;
 // The player's choice of the pub story (storyMode 2) as the table that opens next plays it:
 // gStoryMode holds the mode of the open table, which keeps it until a new table window opens.

@@ -32,7 +32,7 @@
 #include "games/skat/SkatScoreList.h"
 #include "match/MatchProgram.h"
 #include "platform/Random.h"
-#include "records/SettingsLayout.h"
+#include "settings/Settings.h"
 
 namespace duplicate {
 
@@ -86,39 +86,12 @@ struct SkatResult {
     int lastForehand[kSkatSeats] = {-1, -1, -1};
 };
 
-// The program's default settings of everything the Skat table reads (the settings object
-// itself brings the card pictures with it, which the match has no use for); no pause between
-// cards.
-inline void SetSkatTableDefaults(SettingsBody* b) {
-    *b = SettingsBody{};
-    b->tableMode = kTableModeFourPerson;
-    b->skatRamschOnPass = 1;
-    b->skatGrandBase24 = 1;
-    b->skatContraOn = 1;
-    b->seatStyles[1] = 25;
-    b->seatStyles[2] = 24;
-    b->skatDefaultStrategy = 26;
-    b->skatSortHand = 1;
-    b->seriesEnd = 1;
-    b->seriesBalanceLimit = -501;
-    b->seriesGameCount = 30;
-    b->seriesTarget = 600;
-    b->skatDoublingGames = 3;
-    b->skatAlternateColours = 1;
-    b->diamondsLeft = 1;
-    b->individualStats = 1;
-    b->cardSorting = 1;
-    b->grandOuvertValue = 36;
-    b->cashDimes = 1000;
-    b->storyMode = 2;
-    b->cardDelay = 0;
-}
-
 // The table of the match: the settings' defaults, Ramsch when all pass only on request.
 class SkatMatch {
   public:
     explicit SkatMatch(bool ramsch = false) {
-        SetSkatTableDefaults(&settings);
+        SetBodyDefaults(settings);
+        settings.cardDelay = 0; // no pause between cards
         settings.skatRamschOnPass = ramsch ? 1 : 0;
         ok = c.Initialize(&settings, 0);
         c.SetSeatKinds(1, 1, 1);
