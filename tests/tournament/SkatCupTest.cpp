@@ -26,6 +26,8 @@
 namespace {
 
 constexpr int kSeats = 3;
+// Missing bits of seats 0 to 2: the computer plays the seat, nobody is told.
+constexpr int kThreeSeatsMissing = 0x0E;
 
 int SeedsToPlay() {
     const char* text = std::getenv("SKAT_CUP_SEEDS");
@@ -319,7 +321,7 @@ void PlayCup(const CupCase& c, std::uint32_t seed) {
             EXPECT_EQ(seated, q.candidates);
         }
         for (const PlayedPairing& p : qualification)
-            EXPECT_EQ(p.flags & 0x0E, 0x0E) << "computer seats are missing seats";
+            EXPECT_EQ(p.flags & kThreeSeatsMissing, kThreeSeatsMissing) << "computers only";
 
         std::vector<int> goOn = q.winners;
         for (const PlayedPairing& p : qualification)
