@@ -77,6 +77,7 @@ struct PlayedGame {
     SkatScoreRecord record;
     int declarerPoints; // card points of the declarer's party, skat included
     bool declarerTook;  // the declarer's party took a trick
+    int declarerSeat;   // the seat that won the auction
 };
 
 // A pairing as the automatic play went through it.
@@ -111,9 +112,9 @@ class WatchedLeagueDirector : public FourPlayerDirector {
         // A league plays one game per call, so the deal state is that of the listed game.
         EXPECT_LE(head.count, 1);
         for (int i = 0; i < head.count; ++i)
-            pairing.games.push_back({*SkatScoreRecordAt(skat.listHandle, i),
-                                     skat.dealState->cardPoints[0],
-                                     skat.dealState->tookTrick[0] != 0});
+            pairing.games.push_back(
+                {*SkatScoreRecordAt(skat.listHandle, i), skat.dealState->cardPoints[0],
+                 skat.dealState->tookTrick[0] != 0, skat.dealState->declarerSeat});
         return ok;
     }
 
@@ -234,6 +235,7 @@ void CheckGameValue(const PlayedGame& game) {
         return;
     SCOPED_TRACE(::testing::Message() << "declaration 0x" << std::hex << word << std::dec
                                       << " value " << r.seatValue[r.declarer]);
+    EXPECT_EQ(r.declarer, game.declarerSeat) << "the game is booked to its declarer";
     int value = r.seatValue[r.declarer];
     for (int other = 0; other < kSeats; ++other)
         if (other != r.declarer) {
