@@ -24,14 +24,7 @@
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/GameDays.h"
 
-#ifdef _WIN32
-#include <windows.h>
-
-#include "platform/win32/Resources.h"
-#include "settings/Environment.h"
-#include "shell/Installation.h"
-#include "tournament/Schedules.h"
-#endif
+#include "StoredSchedules.h"
 
 namespace {
 
@@ -42,35 +35,6 @@ constexpr int kSeats = 3;
 constexpr int kWinPoints = 50;
 constexpr int kLossPoints = -50;
 constexpr int kDefenderPoints = 40;
-
-#ifdef _WIN32
-// The pairing library beside the test program, loaded as the program's start-up loads it, so
-// that the league takes its stored schedule; freed again afterwards.
-class StoredSchedules {
-  public:
-    StoredSchedules() {
-        std::memcpy(dataPath_, gDataPath, kPathSize);
-        std::memcpy(programDir_, gProgramDir, kPathSize);
-        gDataPath[0] = '\0';
-        GetModuleFileNameA(nullptr, gProgramDir, kPathSize);
-        *(std::strrchr(gProgramDir, '\\') + 1) = '\0';
-        LoadLeagueLibrary();
-    }
-    ~StoredSchedules() {
-        FreeLeagueLibrary();
-        std::memcpy(gDataPath, dataPath_, kPathSize);
-        std::memcpy(gProgramDir, programDir_, kPathSize);
-    }
-    StoredSchedules(const StoredSchedules&) = delete;
-    StoredSchedules& operator=(const StoredSchedules&) = delete;
-
-    ScheduleFetch Fetch() const { return gLeagueLibrary ? LibraryScheduleFetch() : nullptr; }
-
-  private:
-    char dataPath_[kPathSize];
-    char programDir_[kPathSize];
-};
-#endif
 
 // One game as the automatic play booked it, with what the deal showed when it was scored.
 struct PlayedGame {

@@ -19,6 +19,7 @@
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/Schedules.h"
+#include "../StoredSchedules.h"
 
 namespace {
 
@@ -28,28 +29,6 @@ std::int64_t Binomial(int n, int k) {
         value = value * (n - k + i) / i;
     return value;
 }
-
-// Loads pairings.dll from the test program's folder as the program's start-up does, and frees it.
-class LeagueLibrary {
-  public:
-    LeagueLibrary() {
-        std::memcpy(dataPath_, gDataPath, kPathSize);
-        std::memcpy(programDir_, gProgramDir, kPathSize);
-        gDataPath[0] = '\0';
-        GetModuleFileNameA(nullptr, gProgramDir, kPathSize);
-        *(std::strrchr(gProgramDir, '\\') + 1) = '\0';
-        LoadLeagueLibrary();
-    }
-    ~LeagueLibrary() {
-        FreeLeagueLibrary();
-        std::memcpy(gDataPath, dataPath_, kPathSize);
-        std::memcpy(gProgramDir, programDir_, kPathSize);
-    }
-
-  private:
-    char dataPath_[kPathSize];
-    char programDir_[kPathSize];
-};
 
 struct Row {
     int day;
@@ -142,7 +121,7 @@ std::vector<Row> LeagueRows(int seats, int n, const ScheduleFetch& fetch) {
 bool operator==(const Row& a, const Row& b) { return a.day == b.day && a.players == b.players; }
 
 TEST(ScheduleLibraryTest, EveryStoredScheduleIsAPerfectLeague) {
-    LeagueLibrary library;
+    StoredSchedules library;
     ASSERT_NE(gLeagueLibrary, nullptr) << "pairings.dll beside the test program";
     const ScheduleFetch fetch = LibraryScheduleFetch();
     struct Range {
