@@ -241,4 +241,48 @@ TEST_F(ThreeSeatTableTest, TheResultToldIsTheBookedRecord) {
     }
 }
 
+// A table of a hosted session plays on game after game: only a league, a tournament or a
+// single table ends a pairing by its games.
+TEST_F(ThreeSeatTableTest, AHostedSessionTablePlaysOn) {
+    StartLeague(6, 1);
+    Open(0);
+    d.series.seriesMode = kHostingMode;
+    // -1 once the table has handed its score list to the pairing.
+    const auto played = [&] {
+        const Handle list = Skat(d.tables[0]).listHandle;
+        return list ? SkatScoreHead(list)->count : -1;
+    };
+    for (int i = 0; i < kTickCap && !d.tables.empty() && played() >= 0 && played() < 3; ++i)
+        d.IdleTick();
+    ASSERT_EQ(d.tables.size(), 1u);
+    EXPECT_EQ(played(), 3);
+    EXPECT_LT(d.maxState, kTablePairingDone);
+}
+
+// While a nested wait runs, trick play pauses at the local player's table only; the other
+// tables play on.
+TEST_F(ThreeSeatTableTest, ANestedWaitPausesOnlyTheLocalPlayersTable) {
+    SeedRandom(5);
+    StartLeague(6, 1);
+    Open(0);
+    Open(1);
+    const int local = d.tables[0].players[0];
+    for (int seat = 0; seat < 3; ++seat)
+        ASSERT_NE(d.tables[1].players[seat], local) << "two tables of the same day";
+    d.localSeat = static_cast<std::int16_t>(local);
+    bool nested = true;
+    d.inNestedWait = [&] { return nested; };
+    for (int i = 0; i < kTickCap && d.tables.size() == 2; ++i)
+        d.IdleTick();
+    ASSERT_EQ(d.tables.size(), 1u) << "the other table played its pairing";
+    EXPECT_EQ(d.tables[0].players[0], local);
+    EXPECT_EQ(d.tables[0].state, kTableTrickPlay);
+    EXPECT_EQ(SkatScoreHead(Skat(d.tables[0]).listHandle)->count, 0);
+    nested = false;
+    for (int i = 0; i < kTickCap && !d.tables.empty(); ++i)
+        d.IdleTick();
+    EXPECT_TRUE(d.tables.empty()) << "the wait over, the local table finishes too";
+    d.inNestedWait = nullptr;
+}
+
 } // namespace
