@@ -567,4 +567,90 @@ TEST_F(AdmissionTest, TheLocalTableSeatsTheOwnPlayer) {
     SetSeatActionObserver({});
 }
 
+// Only a hosting session that has not started waits for the club's answer; every other join
+// over any channel seats the player as a participant at once.
+TEST_F(AdmissionTest, OnlyAHostingSessionBeforeItsStartWaitsForTheClub) {
+    struct Case {
+        const char* what;
+        bool networkChannel;
+        std::int16_t mode;
+        std::uint8_t started;
+        int code;
+        int participant; // the answer's index; -1 waits for the club or was refused
+        int participants;
+    };
+    const Case cases[] = {
+        {"hosting, not started", true, kHosting, 0, 0, -1, 0},
+        {"a network channel in a league", true, kLeague, 0, 0, 0, 1},
+        {"hosting without a network channel", false, kHosting, 0, 0, 0, 1},
+        {"hosting after the start: a new name is refused", true, kHosting, 1, 4, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        director.channel = c.networkChannel ? &channel : nullptr;
+        director.series.seriesMode = c.mode;
+        director.series.started = c.started;
+        EXPECT_EQ(JoinPlayer(director, 0, "Carl", &joined, 0, 31, false), c.code);
+        EXPECT_EQ(joined, c.participant);
+        EXPECT_EQ(TotalParticipantCount(director), c.participants);
+    }
+}
+
+// Every refusal of the club turns the newcomer away: no participant, no row, no announcement.
+// (Status 7 and 8 too: a name logged on twice or an account that is gone must not take a seat.)
+TEST_F(AdmissionTest, EveryClubRefusalDropsTheNewcomer) {
+    for (int status : {4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(status);
+        Reset();
+        Host();
+        ASSERT_EQ(HostedJoinAnswered("Carl", 31, 3, 501, 10), 3);
+        int answer = status;
+        ASSERT_EQ(JoinPlayer(director, 0, "Dora", &joined, 0, 32, false), 0);
+        EXPECT_EQ(AnswerAdmission(director, &answer, 32, 502, false, 20), -1);
+        EXPECT_EQ(answer, status);
+        EXPECT_EQ(TotalParticipantCount(director), 1);
+        ASSERT_EQ(director.connectedPlayers.size(), 1u);
+        EXPECT_STREQ(director.connectedPlayers[0].name, "Carl");
+        EXPECT_EQ(director.board.size(), 1u);
+        EXPECT_TRUE(channel.sent.empty());
+    }
+}
+
+TEST_F(AdmissionTest, ANetworkGameSeatsPlayersWithoutThePubStory) {
+    gStoryMode = 0;
+    settings.body.networkGame = 1;
+    EXPECT_EQ(Join("Bert"), 0);
+    EXPECT_EQ(joined, 0);
+    // The own player of a network game joins at its table, also when the director runs none.
+    Reset();
+    gStoryMode = 0;
+    gDirectorRunsTables = 0;
+    settings.body.networkGame = 1;
+    NoTable table;
+    EXPECT_TRUE(SetLocalTable(&director, &table, false));
+    EXPECT_EQ(director.localSeat, 0);
+    EXPECT_EQ(ParticipantName(0), "Anna");
+}
+
+// While a session is active the table's own player is seated only when forced.
+TEST_F(AdmissionTest, AnActiveSessionSeatsTheOwnPlayerOnlyWhenForced) {
+    settings.body.sessionActive = 1;
+    NoTable table;
+    EXPECT_TRUE(SetLocalTable(&director, &table, false));
+    EXPECT_EQ(director.localSeat, -1);
+    EXPECT_TRUE(director.connectedPlayers.empty());
+    EXPECT_TRUE(SetLocalTable(&director, &table, true));
+    EXPECT_EQ(director.localSeat, 0);
+    EXPECT_EQ(director.connectedPlayers.size(), 1u);
+}
+
+TEST_F(AdmissionTest, AParticipantNumberOutsideTheListHasNoName) {
+    ASSERT_EQ(Join("Anna"), 0);
+    ASSERT_EQ(Join("Bert"), 0);
+    EXPECT_EQ(ParticipantName(1), "Bert");
+    EXPECT_EQ(ParticipantName(2), "");
+    EXPECT_EQ(ParticipantName(-1), "");
+}
+
 } // namespace

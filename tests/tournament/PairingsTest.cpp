@@ -297,4 +297,76 @@ TEST(TopUpGameDayTest, GivesTheLastRowsWithoutADayUntilTheDayIsFull) {
     EXPECT_EQ(+rows[1].day, 3);
 }
 
+// The day of every group, worked out here from the league rules: each day in turn takes, in
+// the order of the groups, every group whose players are all still free that day; then a day
+// left short takes the last groups without a day, whoever plays in them.
+std::map<std::array<int, 4>, int> ReferenceDays(int seats, int n) {
+    std::vector<std::array<int, 4>> groups;
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            for (int c = b + 1; c < n; ++c) {
+                if (seats == 3)
+                    groups.push_back({a, b, c, -1});
+                else
+                    for (int d = c + 1; d < n; ++d)
+                        groups.push_back({a, b, c, d});
+            }
+    const int tables = n / seats;
+    const int days = static_cast<int>(groups.size()) / tables;
+    std::vector<int> dayOf(groups.size(), 0);
+    for (int day = 1; day <= days; ++day) {
+        std::set<int> busy;
+        for (std::size_t i = 0; i < groups.size(); ++i) {
+            const auto& g = groups[i];
+            const bool free = std::none_of(g.begin(), g.begin() + seats,
+                                           [&](int p) { return busy.count(p) != 0; });
+            if (dayOf[i] == 0 && free) {
+                dayOf[i] = day;
+                busy.insert(g.begin(), g.begin() + seats);
+            }
+        }
+    }
+    for (int day = 1; day <= days; ++day) {
+        int count = static_cast<int>(std::count(dayOf.begin(), dayOf.end(), day));
+        for (int i = static_cast<int>(groups.size()) - 1; i >= 0 && count < tables; --i)
+            if (dayOf[i] == 0) {
+                dayOf[i] = day;
+                ++count;
+            }
+    }
+    std::map<std::array<int, 4>, int> result;
+    for (std::size_t i = 0; i < groups.size(); ++i) {
+        std::sort(groups[i].begin(), groups[i].end()); // the key of a group, as below
+        result[groups[i]] = dayOf[i];
+    }
+    return result;
+}
+
+// Which day a group plays is what its players see: a greedy day that took the wrong groups
+// would seat a player twice on one day while others sit out.
+TEST_F(DirectorTest, EachGroupPlaysOnTheDayTheFillingRulesGiveIt) {
+    for (int seats : {3, 4}) {
+        for (int n = seats; n <= (seats == 3 ? 21 : 14); ++n) {
+            Start(kLeagueMode, n, seats == 3 ? 0 : 2);
+            std::map<std::array<int, 4>, int> days;
+            for (const Pairing& row : Pairings()) {
+                std::array<int, 4> group = {row.players[0], row.players[1], row.players[2],
+                                            row.players[3]};
+                std::sort(group.begin(), group.end());
+                days[group] = row.day;
+            }
+            EXPECT_EQ(days, ReferenceDays(seats, n)) << seats << " seats, " << n << " players";
+        }
+    }
+    // Six players fit the greedy filling exactly: on each of the ten days both tables are
+    // full and everybody plays once.
+    Start(kLeagueMode, 6);
+    std::map<int, std::multiset<int>> playing;
+    for (const Pairing& row : Pairings())
+        playing[row.day].insert(row.players, row.players + 3);
+    ASSERT_EQ(playing.size(), 10u);
+    for (const auto& [day, players] : playing)
+        EXPECT_EQ(players, std::multiset<int>({0, 1, 2, 3, 4, 5})) << "day " << day;
+}
+
 } // namespace

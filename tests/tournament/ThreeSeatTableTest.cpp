@@ -3,9 +3,13 @@
 // a silent seat, leaving, Contra and claims, and refused seat actions.
 #include "ThreeSeatTableFixture.h"
 
+#include <array>
 #include <cstring>
+#include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "platform/Random.h"
+#include "tournament/PlayerAdmission.h"
 
 namespace {
 
@@ -191,6 +195,94 @@ TEST_F(ThreeSeatTableTest, NoSkatOperationReachesAFourSeatTable) {
     EXPECT_EQ(table.state, kTableAuction);
     EXPECT_EQ(table.ready[0], 0);
     EXPECT_TRUE(d.relays.empty());
+}
+
+// The result a human seat is told is the game as booked: the seats' values of its score
+// record, the declarer's value turned only for a won game when the series ends at a balance.
+TEST_F(ThreeSeatTableTest, TheResultToldIsTheBookedRecord) {
+    for (int seriesEnd : {1, 2}) {
+        SCOPED_TRACE(seriesEnd);
+        ClearTables(d);
+        ClearPlayers(d);
+        d.relays.clear();
+        SeedRandom(7);
+        rules.body.seriesEnd = static_cast<decltype(rules.body.seriesEnd)>(seriesEnd);
+        StartLeague(6, 4);
+        MakeHumans(1);
+        SeatWaitingPairings(d, -1);
+        ASSERT_EQ(d.tables.size(), 1u);
+        const int pairing = d.tables[0].pairing;
+        for (int i = 0; i < kTickCap && !d.tables.empty(); ++i) {
+            Answer(0);
+            d.IdleTick();
+        }
+        ASSERT_TRUE(d.tables.empty());
+        Handle list = d.lists.Results(kPairingList)[pairing];
+        ASSERT_TRUE(IsSkatScoreListSound(list));
+        std::vector<std::array<int, 3>> booked;
+        int wonGames = 0;
+        for (int g = 0; g < SkatScoreHead(list)->count; ++g) {
+            const SkatScoreRecord& r = *SkatScoreRecordAt(list, g);
+            if (r.declarationWord == kDeclAllPassed)
+                continue; // booked at once, nobody is told a result
+            std::array<int, 3> values = {r.seatValue[0], r.seatValue[1], r.seatValue[2]};
+            if (r.won && r.declarer >= 0 && r.declarer < 3) {
+                ++wonGames;
+                if (seriesEnd == 2)
+                    values[r.declarer] = -values[r.declarer];
+            }
+            booked.push_back(values);
+        }
+        std::vector<std::array<int, 3>> told;
+        for (const Relay& r : d.Of("result"))
+            told.push_back({r.a, r.b, r.c});
+        EXPECT_EQ(told, booked);
+        EXPECT_GT(wonGames, 0) << "a won game, so that a turned value would show";
+    }
+}
+
+// A table of a hosted session plays on game after game: only a league, a tournament or a
+// single table ends a pairing by its games.
+TEST_F(ThreeSeatTableTest, AHostedSessionTablePlaysOn) {
+    StartLeague(6, 1);
+    Open(0);
+    d.series.seriesMode = kHostingMode;
+    // -1 once the table has handed its score list to the pairing.
+    const auto played = [&] {
+        const Handle list = Skat(d.tables[0]).listHandle;
+        return list ? SkatScoreHead(list)->count : -1;
+    };
+    for (int i = 0; i < kTickCap && !d.tables.empty() && played() >= 0 && played() < 3; ++i)
+        d.IdleTick();
+    ASSERT_EQ(d.tables.size(), 1u);
+    EXPECT_EQ(played(), 3);
+    EXPECT_LT(d.maxState, kTablePairingDone);
+}
+
+// While a nested wait runs, trick play pauses at the local player's table only; the other
+// tables play on.
+TEST_F(ThreeSeatTableTest, ANestedWaitPausesOnlyTheLocalPlayersTable) {
+    SeedRandom(5);
+    StartLeague(6, 1);
+    Open(0);
+    Open(1);
+    const int local = d.tables[0].players[0];
+    for (int seat = 0; seat < 3; ++seat)
+        ASSERT_NE(d.tables[1].players[seat], local) << "two tables of the same day";
+    d.localSeat = static_cast<std::int16_t>(local);
+    bool nested = true;
+    d.inNestedWait = [&] { return nested; };
+    for (int i = 0; i < kTickCap && d.tables.size() == 2; ++i)
+        d.IdleTick();
+    ASSERT_EQ(d.tables.size(), 1u) << "the other table played its pairing";
+    EXPECT_EQ(d.tables[0].players[0], local);
+    EXPECT_EQ(d.tables[0].state, kTableTrickPlay);
+    EXPECT_EQ(SkatScoreHead(Skat(d.tables[0]).listHandle)->count, 0);
+    nested = false;
+    for (int i = 0; i < kTickCap && !d.tables.empty(); ++i)
+        d.IdleTick();
+    EXPECT_TRUE(d.tables.empty()) << "the wait over, the local table finishes too";
+    d.inNestedWait = nullptr;
 }
 
 } // namespace
