@@ -162,7 +162,7 @@ void TournamentDirector::TallyMissingGames(int day, int, bool silent) {
         if (!played)
             continue;
         const bool booked = seatsPerTable == kFourSeats
-                                ? BookTalliedPairing(*this, i, row.players, plain)
+                                ? BookTalliedPairing(*this, i, row, plain)
                                 : BookSkatTally(*this, i, row, plain, tournament);
         if (!booked)
             continue;

@@ -8,6 +8,7 @@
 #include "tournament/WindowedDirector.h"
 
 struct DoppelkopfOptions;
+struct PairingRow;
 struct SchafkopfOptions;
 class SkatController;
 
@@ -71,7 +72,7 @@ void CopyTableRow(TableRow& to, const TableRow& from);
 // Books a four-seat pairing that automatic play played alone from the four seats' totals, as
 // a table's booking would: its result is a game list of those totals without games. False
 // when nothing was booked.
-bool BookTalliedPairing(TournamentDirector& director, int pairing, const std::int16_t* players,
+bool BookTalliedPairing(TournamentDirector& director, int pairing, const PairingRow& row,
                         const std::int32_t* totals);
 // Test seam: the seat signals delivered to the local table (position, code, phase).
 using SeatSignalObserver = std::function<void(int position, int code, int phase)>;

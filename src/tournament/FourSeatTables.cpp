@@ -113,7 +113,7 @@ bool FourPlayerDirector::OpenFourSeatTable(int p0, int p1, int p2, int p3,
     return true;
 }
 
-bool BookTalliedPairing(TournamentDirector& director, int pairing, const std::int16_t* players,
+bool BookTalliedPairing(TournamentDirector& director, int pairing, const PairingRow& row,
                         const std::int32_t* totals) {
     DoppelkopfController* table = gAutoPlayController;
     Handle list = table ? ResetGameList(nullptr) : nullptr;
@@ -124,7 +124,7 @@ bool BookTalliedPairing(TournamentDirector& director, int pairing, const std::in
     booked.controller = table;
     booked.pairing = static_cast<std::int16_t>(pairing);
     for (int seat = 0; seat < kFourSeats; ++seat)
-        booked.players[seat] = players[seat];
+        booked.players[seat] = row.players[seat];
     std::swap(table->gameListHandle, list);
     director.StoreTableResult(booked);
     const bool taken = table->gameListHandle == nullptr;
