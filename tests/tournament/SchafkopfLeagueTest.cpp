@@ -229,8 +229,8 @@ class SchafkopfLeague : public ::testing::Test {
     }
 
     // Replays one automatic run on a harness table made as automatic play makes its own, from
-    // the run's random numbers with every game listed; the harness checks each game's end.
-    // Answers the listed games' values by seat and adds each game to values.
+    // the run's random numbers, with every game listed; the harness checks each game's cards,
+    // tricks, bill and booking as it ends. Answers the listed games.
     std::vector<GameRecord> Replay(const AutoRun& run) {
         series::Series harness(series::Options{}, 1);
         harness.settings = rules.body;
