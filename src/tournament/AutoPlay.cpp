@@ -135,7 +135,9 @@ bool PauseAfterGame(int game, int games, bool cancellable) {
 }
 
 // The automatic controller for the kind: made on first use, and made again when the director
-// now plays the other four-seat game.
+// now plays the other four-seat game. A kept controller starts a new series, as a new one
+// does (its dealer drawn, no bock games or solo counts, an empty list): a run then depends on
+// the random numbers and its styles alone, never on the run before it.
 DoppelkopfController* AutoPlayControllerFor(FourPlayerDirector& director, int gameKind) {
     const bool schafkopf = gameKind == kSchafkopfGameKind;
     if (gAutoPlayController &&
@@ -149,7 +151,7 @@ DoppelkopfController* AutoPlayControllerFor(FourPlayerDirector& director, int ga
                                    director.optionsA, director.optionsB);
         return gAutoPlayController;
     }
-    gAutoPlayController->NewGameList();
+    gAutoPlayController->NewSeries();
     return gAutoPlayController;
 }
 

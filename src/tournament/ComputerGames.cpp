@@ -12,6 +12,7 @@
 #include "platform/Alerts.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 
@@ -74,6 +75,33 @@ Handle TallyList(const std::int32_t* plain, const std::int32_t* tournament) {
     return header;
 }
 
+// Books a pairing that automatic play played alone at a table of three from its totals, as a
+// table's booking would; its result keeps the score list's header without records. False
+// when nothing was booked.
+bool BookSkatTally(TournamentDirector& d, int pairing, const PairingRow& row,
+                   const std::int32_t* plain, const std::int32_t* tournament) {
+    Handle header = TallyList(plain, tournament);
+    if (!header)
+        return false;
+    TableRow booked;
+    booked.controller = d.autoPlayController;
+    booked.pairing = static_cast<std::int16_t>(pairing);
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        booked.players[seat] = row.players[seat];
+    std::swap(d.autoPlayController->listHandle, header);
+    d.StoreTableResult(booked);
+    DisposeHandle(d.autoPlayController->listHandle); // left when the booking refused it
+    d.autoPlayController->listHandle = header;
+    std::vector<Handle>& results = d.lists.Results(kPairingList);
+    if (pairing >= static_cast<int>(results.size()))
+        return false;
+    Handle& result = results[pairing];
+    if (GetHandleSize(result) > kSkatScoreHeaderSize)
+        if (Handle shrunk = SetHandleSize(result, kSkatScoreHeaderSize))
+            result = shrunk;
+    return true;
+}
+
 } // namespace
 
 bool TournamentDirector::PlayComputerGame(const std::uint8_t* styles, int games,
@@ -121,10 +149,11 @@ void TournamentDirector::TallyMissingGames(int day, int, bool silent) {
         if ((row.flags & kPairingDone) || (league && row.day != day))
             continue;
         autoPlayValues[0] = i;
-        const std::uint8_t styles[kViewSeats] = {StyleOf(*this, row.players[0]),
-                                                  StyleOf(*this, row.players[1]),
-                                                  StyleOf(*this, row.players[2])};
-        std::int32_t plain[kViewSeats] = {}, tournament[kViewSeats] = {};
+        // Room for four seats: a four-seat director's tables play Doppelkopf or Schafkopf.
+        std::uint8_t styles[kFourSeats] = {};
+        for (int seat = 0; seat < seatsPerTable && seat < kFourSeats; ++seat)
+            styles[seat] = StyleOf(*this, row.players[seat]);
+        std::int32_t plain[kFourSeats] = {}, tournament[kFourSeats] = {};
         const int games = series.gamesPerPairing;
         bool played = true;
         for (int game = 0; played && game < games; game += league ? 1 : games)
@@ -132,27 +161,11 @@ void TournamentDirector::TallyMissingGames(int day, int, bool silent) {
         autoPlayValues[1] += games;
         if (!played)
             continue;
-        // The pairing is booked as a table's would be, from its totals alone; it keeps the
-        // score list's header without records.
-        Handle header = TallyList(plain, tournament);
-        if (!header)
+        const bool booked = seatsPerTable == kFourSeats
+                                ? BookTalliedPairing(*this, i, row, plain)
+                                : BookSkatTally(*this, i, row, plain, tournament);
+        if (!booked)
             continue;
-        TableRow booked;
-        booked.controller = autoPlayController;
-        booked.pairing = static_cast<std::int16_t>(i);
-        for (int seat = 0; seat < kViewSeats; ++seat)
-            booked.players[seat] = row.players[seat];
-        std::swap(autoPlayController->listHandle, header);
-        StoreTableResult(booked);
-        DisposeHandle(autoPlayController->listHandle); // left when the booking refused it
-        autoPlayController->listHandle = header;
-        std::vector<Handle>& results = lists.Results(kPairingList);
-        if (i >= static_cast<int>(results.size()))
-            continue;
-        Handle& result = results[i];
-        if (GetHandleSize(result) > kSkatScoreHeaderSize)
-            if (Handle shrunk = SetHandleSize(result, kSkatScoreHeaderSize))
-                result = shrunk;
         ++autoPlayValues[2];
         if (!silent && autoPlayValues[2] % kBeepEvery == 0)
             SysBeep(1);

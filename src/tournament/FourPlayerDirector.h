@@ -8,6 +8,7 @@
 #include "tournament/WindowedDirector.h"
 
 struct DoppelkopfOptions;
+struct PairingRow;
 struct SchafkopfOptions;
 class SkatController;
 
@@ -68,6 +69,11 @@ void RankFourScores(const std::int32_t* totals, std::int16_t* ranks);
 // Continue): to the director when it runs the tables, else only a beep.
 void SendFourPlayerSeatAction(int signal);
 void CopyTableRow(TableRow& to, const TableRow& from);
+// Books a four-seat pairing that automatic play played alone from the four seats' totals, as
+// a table's booking would: its result is a game list of those totals without games. False
+// when nothing was booked.
+bool BookTalliedPairing(TournamentDirector& director, int pairing, const PairingRow& row,
+                        const std::int32_t* totals);
 // Test seam: the seat signals delivered to the local table (position, code, phase).
 using SeatSignalObserver = std::function<void(int position, int code, int phase)>;
 void SetSeatSignalObserver(SeatSignalObserver observer); // empty to stop

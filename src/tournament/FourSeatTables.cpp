@@ -1,5 +1,8 @@
 // The four-seat director's tables: opening a Doppelkopf or Schafkopf table for a pairing, its
 // steps from the tick, and booking its game list when the pairing is played.
+#include <cstring>
+#include <utility>
+
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "records/OptionRecordLayouts.h"
 #include "platform/Alerts.h"
@@ -108,6 +111,26 @@ bool FourPlayerDirector::OpenFourSeatTable(int p0, int p1, int p2, int p3,
     table->SetSeatKinds(row.missing);
     tables.push_back(row);
     return true;
+}
+
+bool BookTalliedPairing(TournamentDirector& director, int pairing, const PairingRow& row,
+                        const std::int32_t* totals) {
+    DoppelkopfController* table = gAutoPlayController;
+    Handle list = table ? ResetGameList(nullptr) : nullptr;
+    if (!list)
+        return false;
+    std::memcpy(GameListHead(list)->totals, totals, sizeof GameListHead(list)->totals);
+    TableRow booked;
+    booked.controller = table;
+    booked.pairing = static_cast<std::int16_t>(pairing);
+    for (int seat = 0; seat < kFourSeats; ++seat)
+        booked.players[seat] = row.players[seat];
+    std::swap(table->gameListHandle, list);
+    director.StoreTableResult(booked);
+    const bool taken = table->gameListHandle == nullptr;
+    DisposeHandle(table->gameListHandle); // left when the booking refused it
+    table->gameListHandle = list;
+    return taken;
 }
 
 void FourPlayerDirector::StoreTableResult(TableRow& row) {
