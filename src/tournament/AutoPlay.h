@@ -35,7 +35,8 @@ AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
 extern DoppelkopfController* gAutoPlayController;
 
 // Plays games games of the director's game kind at a table of four computer seats with the
-// given styles, on a fresh game list, and adds the four seat totals to totals. False (nothing
+// given styles, as a new series (a fresh game list, the dealer drawn anew, nothing carried over
+// from an earlier run), and adds the four seat totals to totals. False (nothing
 // played) for a game kind other than Doppelkopf and Schafkopf. With cancellable set the player
 // may stop a long run between games.
 bool PlayComputerTable(FourPlayerDirector& director, const std::uint8_t* styles, int games,
