@@ -18,7 +18,6 @@ Trick and Score open by their keys. The series ends after two games: New Deal th
 End" with the first three places by the totals, and a new Doppelkopf table with an empty list
 follows.
 """
-import argparse
 import os
 import sys
 import time
@@ -453,29 +452,8 @@ class Game:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--screen", help="a virtual screen, Wine prefix and program folder of its own")
-    args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
-    for name in os.listdir(args.work):
-        if name.endswith((".txt", ".png", ".tmp")):
-            os.remove(os.path.join(args.work, name))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
-    with th.own_run(args, args.screen):
-        harness = th.Harness(args)
-        try:
-            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
-            Game(harness).run()
-        finally:
-            harness.close()
-    if th.failures:
-        print(f"{len(th.failures)} checks failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
+    args = th.harness_arguments(__doc__.splitlines()[0], pictures=False).parse_args()
+    th.run_harness(args, lambda harness: Game(harness).run(), startup_notes=False)
 
 
 if __name__ == "__main__":

@@ -17,7 +17,6 @@ over table sizes 0, 1 and 2.
 import os
 import subprocess
 import sys
-import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import table_harness as th  # noqa: E402
@@ -355,46 +354,24 @@ class Run:
 
 
 def main():
-    parser = th.harness_arguments(__doc__.splitlines()[0])
-    args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
-    for name in ("state.txt", "command.txt", "windows.txt", "seatwords.txt"):
-        try:
-            os.remove(os.path.join(args.work, name))
-        except OSError:
-            pass
-    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
-    with th.own_run(args, args.screen):
-        run(args)
+    th.run_harness(th.harness_arguments(__doc__.splitlines()[0]).parse_args(), run, startup_notes=False)
 
 
-def run(args):
-    started = time.time()
-    harness = th.Harness(args)
-    try:
-        harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
-        # The driven run's preparation (seeded random numbers, card delay 0) at the first size.
-        harness.size(0)
-        harness.send("dktable", 1)
-        harness.wait(lambda s: "doppelkopf" in s, "the Doppelkopf table")
-        dialogues = Run(harness)
-        # Every dialogue once, each prompt at every size: the reservations' at each deal, the
-        # game choice's with the solo and the marriages, the pick-up's with the exchange. The
-        # small plates hold "Card Exchange" on two lines, the large ones on one.
-        dialogues.no_reservation(0)
-        dialogues.human_solo(0)
-        dialogues.marriage(1)
-        dialogues.marriage(2)
-        dialogues.exchange(0)
-        dialogues.exchange(2)
-    finally:
-        harness.close()
-    print(f"{time.time() - started:.0f} seconds", flush=True)
-    if th.failures:
-        print(f"{len(th.failures)} checks failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
+def run(harness):
+    # The driven run's preparation (seeded random numbers, card delay 0) at the first size.
+    harness.size(0)
+    harness.send("dktable", 1)
+    harness.wait(lambda s: "doppelkopf" in s, "the Doppelkopf table")
+    dialogues = Run(harness)
+    # Every dialogue once, each prompt at every size: the reservations' at each deal, the
+    # game choice's with the solo and the marriages, the pick-up's with the exchange. The
+    # small plates hold "Card Exchange" on two lines, the large ones on one.
+    dialogues.no_reservation(0)
+    dialogues.human_solo(0)
+    dialogues.marriage(1)
+    dialogues.marriage(2)
+    dialogues.exchange(0)
+    dialogues.exchange(2)
 
 
 if __name__ == "__main__":

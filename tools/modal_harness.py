@@ -11,7 +11,6 @@ card. The same for the note that refuses an insecure
 "Rest Mine" at the four-player test table: a click on a card while the note shows plays nothing
 and leaves the note in front; after OK the click plays.
 """
-import argparse
 import os
 import sys
 import time
@@ -191,30 +190,10 @@ def run(harness, size):
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
+    parser = th.harness_arguments(__doc__.splitlines()[0], pictures=False)
     parser.add_argument("--size", type=int, default=0)
-    parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1024x768, with a Wine prefix and a "
-                                         "program folder of its own, so that it runs beside the other tests")
     args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
-    for name in os.listdir(args.work):
-        if name.endswith((".txt", ".png", ".tmp")):
-            os.remove(os.path.join(args.work, name))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
-    with th.own_run(args, args.screen):
-        harness = th.Harness(args)
-        try:
-            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
-            run(harness, args.size)
-        finally:
-            harness.close()
-    if th.failures:
-        print(f"{len(th.failures)} checks failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
+    th.run_harness(args, lambda harness: run(harness, args.size), tick=None, startup_notes=False)
 
 
 if __name__ == "__main__":

@@ -357,31 +357,21 @@ class LayoutRun(sgh.Run):
         check(len(self.seen) == 7, f"the layout checked in every phase: {self.seen}")
 
 
+def run(harness):
+    for word, value in (("click", 1), ("putaway", 0), ("delay", 0)):
+        harness.send(word, value)
+    th.choose_new_game(harness, "Skat")
+    harness.wait(lambda t: "skat" in t and "skgame" in t, "the Skat table")
+    harness.send("size", 2)
+    layout = LayoutRun(harness)
+    s = harness.wait(lambda t: t["skat"][0] == NO_GAME, "the Skat table before a deal")
+    layout.check_layout(s, "no-game")
+    DealRun(harness).run()
+    layout.run()
+
+
 def main():
-    parser = th.harness_arguments(__doc__.splitlines()[0])
-    args = parser.parse_args()
-    th.prepare_work(args)
-    os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
-    started = time.time()
-    with th.own_run(args, args.screen):
-        harness = th.Harness(args)
-        try:
-            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
-            th.answer_startup_notes(harness)
-            for word, value in (("click", 1), ("putaway", 0), ("delay", 0)):
-                harness.send(word, value)
-            th.choose_new_game(harness, "Skat")
-            harness.wait(lambda t: "skat" in t and "skgame" in t, "the Skat table")
-            harness.send("size", 2)
-            layout = LayoutRun(harness)
-            s = harness.wait(lambda t: t["skat"][0] == NO_GAME, "the Skat table before a deal")
-            layout.check_layout(s, "no-game")
-            DealRun(harness).run()
-            layout.run()
-        finally:
-            harness.close()
-    print(f"{time.time() - started:.0f} seconds", flush=True)
-    th.report_checks()
+    th.run_harness(th.harness_arguments(__doc__.splitlines()[0]).parse_args(), run)
 
 
 if __name__ == "__main__":

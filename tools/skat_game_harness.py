@@ -12,7 +12,6 @@ Each step is checked from the published state: the phases, the bids growing, the
 marks, each clicked card gone from the hand and lying in the trick, every card legal by the
 rules of Skat, and each finished game booked on the score list.
 """
-import argparse
 import os
 import sys
 import time
@@ -306,25 +305,8 @@ class Run:
 
 
 def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--wine", required=True)
-    parser.add_argument("--program", required=True)
-    parser.add_argument("--work", required=True)
-    parser.add_argument("--screen", help="a virtual screen, Wine prefix and program folder of its own")
-    args = parser.parse_args()
-    th.prepare_work(args)
-    os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
-    started = time.time()
-    with th.own_run(args, args.screen):
-        harness = th.Harness(args)
-        try:
-            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
-            th.answer_startup_notes(harness)
-            Run(harness).run()
-        finally:
-            harness.close()
-    print(f"{time.time() - started:.0f} seconds", flush=True)
-    th.report_checks()
+    args = th.harness_arguments(__doc__.splitlines()[0], pictures=False).parse_args()
+    th.run_harness(args, lambda harness: Run(harness).run())
 
 
 if __name__ == "__main__":

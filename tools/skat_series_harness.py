@@ -863,21 +863,8 @@ def main():
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS),
                         help="the seed of each deal, in order")
     args = parser.parse_args()
-    began = time.time()
-    os.makedirs(args.work, exist_ok=True)
-    for name in os.listdir(args.work):
-        if name.endswith((".txt", ".png", ".tmp", ".dat")):
-            os.remove(os.path.join(args.work, name))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", sg.windows_path(args.work))
-    with th.own_run(args, args.screen):
-        harness = th.Harness(args)
-        try:
-            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
-            SkatSeries(harness, args).run()
-        finally:
-            harness.close()
-    print(f"run time {time.time() - began:.0f} s", flush=True)
-    th.report_checks()
+    th.run_harness(args, lambda harness: SkatSeries(harness, args).run(), tick=None, startup_notes=False,
+                   left_over=(".txt", ".png", ".tmp", ".dat"))
 
 
 if __name__ == "__main__":

@@ -15,7 +15,6 @@ stands centred 6 pixels above the table's bottom.
 """
 import os
 import sys
-import time
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
@@ -163,25 +162,15 @@ class Run:
                            f"size {size} backdrop")
 
 
+def run_sizes(harness):
+    run = Run(harness)
+    run.open_skat()
+    for size in (0, 1, 2):
+        run.check_size(size)
+
+
 def main():
-    parser = th.harness_arguments(__doc__.splitlines()[0])
-    args = parser.parse_args()
-    th.prepare_work(args)
-    os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
-    started = time.time()
-    with th.own_run(args, args.screen):
-        harness = th.Harness(args)
-        try:
-            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
-            th.answer_startup_notes(harness)
-            run = Run(harness)
-            run.open_skat()
-            for size in (0, 1, 2):
-                run.check_size(size)
-        finally:
-            harness.close()
-    print(f"{time.time() - started:.0f} seconds", flush=True)
-    th.report_checks()
+    th.run_harness(th.harness_arguments(__doc__.splitlines()[0]).parse_args(), run_sizes)
 
 
 if __name__ == "__main__":

@@ -1075,24 +1075,25 @@ def run_claims(harness, size):
           f"size {size}: after seat 1's claim phase {state['phase']}, claim {state['claim']}")
 
 
-def harness_arguments(description):
+def harness_arguments(description, pictures=True):
     """The arguments of every real-input run: the Wine to run it, the program, the run's work
-    folder, the table pictures and an X screen of its own (e.g. 1280x1024, with a Wine prefix
-    and program folder of its own). A run adds its own before parsing."""
+    folder, the table pictures (unless the run compares none) and an X screen of its own (e.g.
+    1280x1024, with a Wine prefix and program folder of its own). A run adds its own before
+    parsing."""
     parser = argparse.ArgumentParser(description=description)
-    for name in ("--wine", "--program", "--work", "--pictures"):
+    for name in ("--wine", "--program", "--work") + (("--pictures",) if pictures else ()):
         parser.add_argument(name, required=True)
     parser.add_argument("--screen", help="a virtual screen of its own, e.g. 1280x1024, with a Wine prefix and "
                         "a program folder of its own")
     return parser
 
 
-def prepare_work(args):
-    """The run's work folder without the last run's state, texts and screenshots, named to the
-    program as its harness folder."""
+def prepare_work(args, left_over=(".txt", ".png", ".tmp")):
+    """The run's work folder without the last run's state, texts and screenshots (the files
+    ending in left_over), named to the program as its harness folder."""
     os.makedirs(args.work, exist_ok=True)
     for name in os.listdir(args.work):
-        if name.endswith((".txt", ".png", ".tmp")):
+        if name.endswith(left_over):
             os.remove(os.path.join(args.work, name))
     os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
 
@@ -1105,17 +1106,37 @@ def report_checks():
     print("all checks passed", flush=True)
 
 
+def run_harness(args, body, tick="25", startup_notes=True, left_over=(".txt", ".png", ".tmp")):
+    """A real-input run from its parsed arguments: a work folder without the last run's files
+    (those ending in left_over), the program started on the run's own screen (a tick of tick
+    milliseconds; None keeps the program's own), the wait for its table and, unless told
+    otherwise, the start-up notes answered; then body(harness) makes the run's own checks. The
+    program ends however the body ends; then the run's seconds and its verdict (a failed check
+    fails the run)."""
+    prepare_work(args, left_over)
+    if tick:
+        os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", tick)
+    started = time.time()
+    with own_run(args, args.screen):
+        harness = Harness(args)
+        try:
+            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
+            if startup_notes:
+                answer_startup_notes(harness)
+            body(harness)
+        finally:
+            harness.close()
+    print(f"{time.time() - started:.0f} seconds", flush=True)
+    report_checks()
+
+
 def main():
     parser = harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--sizes", default="2,0,1")
     parser.add_argument("--no-play", action="store_true", help="skip the four-player table's play")
     parser.add_argument("--claims-only", action="store_true", help="only the Rest Mine checks")
     args = parser.parse_args()
-    os.makedirs(args.work, exist_ok=True)
-    for name in os.listdir(args.work):
-        if name.endswith((".txt", ".png", ".tmp")):
-            os.remove(os.path.join(args.work, name))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", "Z:" + os.path.abspath(args.work).replace("/", "\\"))
+    prepare_work(args)
     with own_run(args, args.screen):
         run(args)
 
@@ -1136,10 +1157,7 @@ def run(args):
             run_claims(harness, sizes[0])
     finally:
         harness.close()
-    if failures:
-        print(f"{len(failures)} checks failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
+    report_checks()
 
 
 if __name__ == "__main__":

@@ -20,7 +20,6 @@
 #include "media/win32/ExtensionManager.h"
 #include "net/Network.h"
 #include "platform/Handles.h"
-#include "platform/KeyState.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Menus.h"
 #include "platform/win32/Ports.h"
@@ -31,6 +30,7 @@
 #include "shell/win32/Startup.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
+#include "tournament/ComputerStyles.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
@@ -283,7 +283,7 @@ bool LoadGameFile() {
         gDirector->series.seriesMode = 1;
     body.soundOn = 0;
     gDirectorRunsTables = 0;
-    gGameDocument->CommitOpened(gShiftKeyHeld != 0 || GetKeyState(VK_SHIFT) < 0);
+    gGameDocument->CommitOpened(gOpenShiftHeld != 0);
     // The next save writes the list of the table the game is opened at.
     if (HeaderGameKind(gGameDocument->header) == GameKind::kSkat) {
         if (gSkatGame)

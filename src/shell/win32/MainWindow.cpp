@@ -26,12 +26,12 @@
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
+#include "tournament/ComputerStyles.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 std::uint8_t gQuitting = 0;
-std::uint8_t gOpenWithShift = 0;
 
 namespace {
 
@@ -49,6 +49,17 @@ constexpr WebAddress kWebPages[] = {
     {"https://schafkopf.example.org/en/club.html", "https://schafkopf.example.org/de/club.html"},
     {"https://schafkopf.example.org/en/movies.html", "https://schafkopf.example.org/de/filme.html"},
 };
+
+// Shift held as Open is chosen takes the saved game whole, its statistics and balances
+// included, and seats fixed computer styles; a beep says so. What the player does with Shift
+// inside the file dialog does not count, and the choice ends with the command.
+void OpenGameMindingShift() {
+    gOpenShiftHeld = GetKeyState(VK_SHIFT) < 0 ? 1 : 0;
+    if (gOpenShiftHeld)
+        SysBeep(1);
+    OpenGame();
+    gOpenShiftHeld = 0;
+}
 
 // The View dialog: the table is rebuilt only for the values that change its layout.
 void ChangeView(HWND window) {
@@ -179,12 +190,7 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         break;
     case kMenuOpen:
         StopAllMovies();
-        if (GetKeyState(VK_SHIFT) < 0) {
-            gOpenWithShift = 1;
-            SysBeep(1);
-        }
-        OpenGame();
-        gOpenWithShift = 0;
+        OpenGameMindingShift();
         break;
     case kMenuClose:
         CloseWindows(true);

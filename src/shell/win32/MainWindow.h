@@ -10,8 +10,7 @@ class RoomPanel;
 inline constexpr UINT_PTR kMainTimer = 0;
 inline constexpr UINT kTimerMilliseconds = 400;
 
-extern std::uint8_t gQuitting;      // the quit is under way: set once, cleared by ShutdownApp
-extern std::uint8_t gOpenWithShift; // Open was chosen with Shift held down
+extern std::uint8_t gQuitting; // the quit is under way: set once, cleared by ShutdownApp
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam);

@@ -26,6 +26,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/win32/ExtensionManager.h"
+#include "platform/Alerts.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
 #include "platform/Random.h"
@@ -39,6 +40,7 @@
 #include "shell/win32/ProcessResources.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SkatTableStates.h"
+#include "tournament/ComputerStyles.h"
 #include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
@@ -376,6 +378,65 @@ TEST_F(GameDocumentWinTest, OpeningASavedGameBringsBackTheTableAsSaved) {
     EXPECT_EQ(gGameDocument->path, Path("game.dat"));
     EXPECT_EQ(gGameDirty, 0);
     EXPECT_EQ(gTableOpen, 1);
+}
+
+// Shift down as Open is chosen (the menu command through the main window) takes the saved
+// game whole, the statistics kept across an open included, with a beep; the choice is the
+// one made at the start, whatever Shift does inside the file dialog, and it ends with the
+// command, also when the dialog is cancelled.
+TEST_F(GameDocumentWinTest, ShiftAtOpenTakesTheSavedStatisticsToo) {
+    SchafkopfOptions* rules = SchafkopfOptionsRecord();
+    ASSERT_NE(rules, nullptr);
+    constexpr std::int32_t kSaved = 1111;
+    constexpr std::int32_t kLive = 2222;
+    rules->statistics[21] = kSaved;
+    SaveFirst("shift.dat");
+    const auto setShift = [](bool down) {
+        BYTE keys[256];
+        GetKeyboardState(keys);
+        keys[VK_SHIFT] = down ? 0x80 : 0;
+        SetKeyboardState(keys);
+    };
+    struct Case {
+        const char* name;
+        bool shiftAtStart;
+        bool shiftInDialog;
+        bool chosen; // false: the dialog is cancelled
+        std::int32_t statistic;
+    } cases[] = {
+        {"held throughout", true, true, true, kSaved},
+        {"released in the dialog", true, false, true, kSaved},
+        {"pressed only in the dialog", false, true, true, kLive},
+        {"not held", false, false, true, kLive},
+        {"held, then cancelled", true, true, false, kLive},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        rules = SchafkopfOptionsRecord();
+        ASSERT_NE(rules, nullptr);
+        rules->statistics[21] = kLive;
+        gGameDirty = 0;
+        int flagInDialog = -1;
+        SetGameFileDialog([&](bool save, const std::string&, std::string* chosen) {
+            EXPECT_FALSE(save);
+            flagInDialog = gOpenShiftHeld;
+            setShift(c.shiftInDialog);
+            *chosen = c.chosen ? Path("shift.dat") : "";
+            return c.chosen;
+        });
+        setShift(c.shiftAtStart);
+        const auto beeps = SysBeepCount();
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuOpen, 0);
+        setShift(false);
+        EXPECT_EQ(flagInDialog, c.shiftAtStart ? 1 : 0);
+        EXPECT_EQ(gOpenShiftHeld, 0) << "the choice ends with the command";
+        EXPECT_EQ(SysBeepCount() - beeps, c.shiftAtStart ? 1u : 0u);
+        EXPECT_EQ(gGameDocument->path, Path("shift.dat"));
+        rules = SchafkopfOptionsRecord();
+        ASSERT_NE(rules, nullptr);
+        EXPECT_EQ(rules->statistics[21], c.statistic);
+    }
+    EXPECT_TRUE(RecordedAlerts().empty());
 }
 
 // A game saved at a plain table goes on at the table, also past the end of its list, though
