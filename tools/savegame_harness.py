@@ -110,7 +110,8 @@ class SaveOpen:
                 if attempt > 1:
                     print(f"note: menu {menu}: item {item} clicked again", flush=True)
                 self.h.click(*centre(view["items"][item]))
-                if self.await_view(lambda v: v["popup"] is None, 5) or self.h.process.poll() is not None:
+                # A loaded machine may take long to show the window the item opens.
+                if self.await_view(lambda v: v["popup"] is None, 15) or self.h.process.poll() is not None:
                     return
             else:
                 if attempt > 1:
