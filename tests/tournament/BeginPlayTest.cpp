@@ -15,20 +15,6 @@ std::string ComputerName(int n) {
     return name;
 }
 
-// Adds a participant who joined by name, as admission does.
-void Join(TournamentDirector& director, const char* name) {
-    Handle& list = director.lists.List(kParticipantList);
-    const int named = NamedParticipants(list);
-    list = SetHandleSize(list, 4 + (named + 1) * kParticipantRowSize);
-    ParticipantRow row{};
-    row.player = static_cast<std::int16_t>(named);
-    std::strncpy(row.name, name, sizeof row.name - 1);
-    row.style = kJoinedHumanStyle;
-    PutParticipant(list, named, row);
-    SetParticipantCounts(list, named + 1, named + 1);
-    director.connectedPlayers.push_back(ConnectedPlayerRow{});
-}
-
 TEST_F(DirectorTest, ComputerParticipantsWithoutNamedOnesTakeFixedStyles) {
     Start(kLeagueMode, 7);
     director.BeginPlay(0);
@@ -54,8 +40,8 @@ TEST_F(DirectorTest, ComputerParticipantsWithoutNamedOnesTakeFixedStyles) {
 
 TEST_F(DirectorTest, NamedParticipantsShiftTheComputerNamesAndDrawStyles) {
     Start(kTournamentMode, 60);
-    Join(director, "Anna");
-    Join(director, "Bert");
+    JoinByName(director, "Anna");
+    JoinByName(director, "Bert");
     SeedRandom(3);
     director.BeginPlay(1);
     const std::vector<ParticipantRow> rows = Participants();
@@ -84,8 +70,8 @@ TEST_F(DirectorTest, NamedParticipantsShiftTheComputerNamesAndDrawStyles) {
 
 TEST_F(DirectorTest, SeatsOfComputerPlayersAreMissing) {
     Start(kLeagueMode, 6);
-    Join(director, "Anna");
-    Join(director, "Bert");
+    JoinByName(director, "Anna");
+    JoinByName(director, "Bert");
     director.BeginPlay(1);
     ASSERT_EQ(Participants().size(), 6u);
     for (const Pairing& pairing : Pairings()) {

@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/TournamentDirector.h"
 
 // n over k, counted apart from the code under test.
 inline std::int64_t Choose(int n, int k) {
@@ -18,6 +20,22 @@ inline std::int64_t Choose(int n, int k) {
     for (int i = 0; i < k; ++i)
         result = result * (n - i) / (i + 1);
     return result;
+}
+
+// A person joins by name, as admission adds one, and is present at the director.
+inline void JoinByName(TournamentDirector& director, const char* name) {
+    Handle& list = director.lists.List(kParticipantList);
+    const int named = NamedParticipants(list);
+    list = SetHandleSize(list, 4 + (named + 1) * kParticipantRowSize);
+    ParticipantRow row{};
+    row.player = static_cast<std::int16_t>(named);
+    std::strncpy(row.name, name, sizeof row.name - 1);
+    row.style = kJoinedHumanStyle;
+    PutParticipant(list, named, row);
+    SetParticipantCounts(list, named + 1, named + 1);
+    ConnectedPlayerRow present;
+    present.participant = static_cast<std::int16_t>(named);
+    director.connectedPlayers.push_back(present);
 }
 
 // A pairing row unpacked, so that checks may bind its fields.

@@ -17,6 +17,8 @@
 #include "tournament/GameDays.h"
 #include "tournament/Tables.h"
 
+#include "DirectorFixture.h"
+
 struct ToldInfo {
     int player;
     int type;
@@ -109,21 +111,7 @@ class ScriptedDirectorTest : public ::testing::Test {
         director.StartSeries();
     }
 
-    // A person joins by name (as admission does) and is present.
-    void Join(const char* name) {
-        Handle& list = director.lists.List(kParticipantList);
-        const int named = NamedParticipants(list);
-        list = SetHandleSize(list, 4 + (named + 1) * kParticipantRowSize);
-        ParticipantRow row{};
-        row.player = static_cast<std::int16_t>(named);
-        std::strncpy(row.name, name, sizeof row.name - 1);
-        row.style = kJoinedHumanStyle;
-        PutParticipant(list, named, row);
-        SetParticipantCounts(list, named + 1, named + 1);
-        ConnectedPlayerRow present;
-        present.participant = static_cast<std::int16_t>(named);
-        director.connectedPlayers.push_back(present);
-    }
+    void Join(const char* name) { JoinByName(director, name); }
 
     void ChangeDay(int player = 0) {
         director.SeatCommand(player, kCommandChangeGameDay, nullptr, 0);
