@@ -198,6 +198,7 @@ bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
     }
     row.state = kPairingFinishedState;
     StoreTableResult(row);
+    services.ScoresChanged(); // nobody sits at this table, the local player neither
     return true;
 }
 
