@@ -221,6 +221,7 @@ bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
     }
     row.state = kPairingFinishedState;
     StoreTableResult(row);
+    services.ScoresChanged(); // nobody sits at this table, the local player neither
     return true;
 }
 

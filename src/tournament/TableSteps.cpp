@@ -141,6 +141,8 @@ void FinishPairing(TournamentDirector& d, TableRow& row) {
     for (int seat = 0; seat < kViewSeats; ++seat)
         if (!IsComputerSeat(row, seat))
             d.TellPairingEnded(row.players[seat]);
+    if (!HoldsLocalSeat(d, row))
+        d.services.ScoresChanged();
 }
 
 bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {

@@ -1,6 +1,8 @@
 #include "tournament/Tables.h"
 
 #include "games/common/GameController.h"
+#include "games/fourseat/FourSeatController.h"
+#include "games/fourseat/GameList.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatScoreList.h"
 #include "tournament/DirectorRows.h"
@@ -13,13 +15,19 @@ bool IsTableIndex(const TournamentDirector& director, int table) {
     return table >= 0 && table < static_cast<int>(director.tables.size());
 }
 
-// The score list of the table's Skat controller when it holds a game or more; else null.
-Handle PlayedScoreList(const TableRow& row) {
-    auto* skat = dynamic_cast<SkatController*>(row.controller);
-    if (!skat || !IsSkatScoreListSound(skat->listHandle) ||
-        SkatScoreHead(skat->listHandle)->count < 1)
-        return nullptr;
-    return skat->listHandle;
+// The games the table has played: its Skat controller's score list or its four-seat
+// controller's game list, when it holds a game or more (*games their number); else null.
+Handle PlayedScoreList(const TableRow& row, int* games) {
+    Handle list = nullptr;
+    *games = 0;
+    if (auto* skat = dynamic_cast<SkatController*>(row.controller)) {
+        if (IsSkatScoreListSound(skat->listHandle))
+            *games = SkatScoreHead(list = skat->listHandle)->count;
+    } else if (auto* four = dynamic_cast<FourSeatController*>(row.controller)) {
+        if (IsGameListSound(four->gameListHandle))
+            *games = GameListHead(list = four->gameListHandle)->count;
+    }
+    return *games >= 1 ? list : nullptr;
 }
 
 // The pairing row's result slot, the results grown to the list's rows; null for no pairing.
@@ -106,11 +114,11 @@ void AttachTableResults(TournamentDirector& director) {
     const int mode = director.series.seriesMode;
     const bool ranked = mode == kLeagueMode || mode == kTournamentMode;
     for (const TableRow& table : director.tables) {
-        Handle list = PlayedScoreList(table);
+        int games = 0;
+        Handle list = PlayedScoreList(table, &games);
         if (!list || !StoreResultCopy(director, table.pairing, list))
             continue;
-        const bool complete =
-            ranked && SkatScoreHead(list)->count >= director.series.gamesPerPairing;
+        const bool complete = ranked && games >= director.series.gamesPerPairing;
         if (table.state == kTablePairingDone || complete) {
             PairingRow row = GetPairing(pairings, table.pairing);
             row.flags |= kPairingDone;

@@ -18,9 +18,9 @@ void RemoveTable(TournamentDirector& director, int row);
 void ClearTables(TournamentDirector& director);
 // Removes every table whose pairing is done (from the last); answers whether tables remain.
 bool CloseFinishedTables(TournamentDirector& director);
-// Before a save: every table's score list with a game or more is copied into its pairing row;
-// the pairing is done when its table finished it, or in a league or tournament when its games
-// are all played.
+// Before a save: every table's score or game list with a game or more is copied into its
+// pairing row; the pairing is done when its table finished it, or in a league or tournament
+// when its games are all played.
 void AttachTableResults(TournamentDirector& director);
 // The player's seat is gone (seat 2 when the player sits in neither seat 0 nor 1); the table
 // stops waiting.

@@ -34,11 +34,17 @@ inline constexpr int kFourSeats = 4;
 
 
 // What the director asks of the program around it: whether the running game has a file to
-// save to, the save itself, and the mark that the game has changed. Unset: none of them.
+// save to, the save itself, the mark that the game has changed, and the refresh of the score
+// and side windows once a pairing the local player does not play is booked. Unset: none.
 struct DirectorServices {
     std::function<bool()> gameHasFile;
     std::function<void()> saveGame;
     std::function<void()> markGameChanged;
+    std::function<void()> scoresChanged;
+    void ScoresChanged() const {
+        if (scoresChanged)
+            scoresChanged();
+    }
 };
 
 class TournamentDirector : public SessionBase {

@@ -11,12 +11,15 @@
 #include <cstdio>
 #include <cstring>
 #include <utility>
+#include <vector>
 
 #include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
+#include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
+#include "games/skat/SkatScoreList.h"
 #include "media/win32/ExtensionManager.h"
 #include "net/Network.h"
 #include "platform/Handles.h"
@@ -31,6 +34,7 @@
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
 #include "tournament/ComputerStyles.h"
+#include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
@@ -221,7 +225,94 @@ void ApplyDeckChoice(const KeptAcrossOpen& kept) {
     }
 }
 
-// The director takes over a table it runs; a plain table goes on at the saved phase.
+// Whether the file's series had begun play and its tables are to be seated again: the director
+// runs them, its play had begun and the document restores no table itself.
+bool SeatsSavedTables() {
+    return gDirector && gDirector->series.started == 1 && gDirectorRunsTables &&
+           !gGameDocument->restoreFlag;
+}
+
+// The games the local player's pairing had when the file was saved (null without one).
+Handle StoredGamesOfLocalTable() {
+    const int table = gDirector->localSeat >= 0
+                          ? FindTableOfPlayer(*gDirector, gDirector->localSeat)
+                          : -1;
+    if (table < 0)
+        return nullptr;
+    const int pairing = gDirector->tables[static_cast<std::size_t>(table)].pairing;
+    const std::vector<Handle>& results = gDirector->lists.Results(kPairingList);
+    if (pairing < 0 || pairing >= static_cast<int>(results.size()))
+        return nullptr;
+    return results[static_cast<std::size_t>(pairing)];
+}
+
+// The local player's table shows the games its pairing already has: a copy of the stored list
+// becomes the list of the controller the table pane plays on. False when there is none.
+bool ShowStoredGames(TablePane* pane) {
+    Handle stored = StoredGamesOfLocalTable();
+    Handle copy = stored;
+    switch (pane->GetGameKind()) {
+    case GameKind::kSkat:
+        if (!gSkatGame || !IsSkatScoreListSound(stored) || SkatScoreHead(stored)->count < 1 ||
+            HandToHand(&copy) != 0 || !copy)
+            return false;
+        DisposeHandle(gSkatGame->listHandle);
+        gSkatGame->listHandle = copy;
+        gSkatGame->gamesCount = static_cast<std::int16_t>(SkatScoreHead(copy)->count);
+        break;
+    case GameKind::kDoppelkopf:
+    case GameKind::kSchafkopf: {
+        FourSeatController* local = pane->GetGameKind() == GameKind::kDoppelkopf
+                                        ? static_cast<FourSeatController*>(gDoppelkopfGame)
+                                        : gSchafkopfGame;
+        if (!local || !IsGameListSound(stored) || GameListHead(stored)->count < 1 ||
+            HandToHand(&copy) != 0 || !copy)
+            return false;
+        if (!local->ReplaceGameList(copy)) {
+            DisposeHandle(copy);
+            return false;
+        }
+        break;
+    }
+    default:
+        return false;
+    }
+    Handle list = nullptr;
+    if (TableList(&list))
+        gGameDocument->SetRecordHandle(list); // the old list is gone
+    return true;
+}
+
+// The director takes over a table it runs and seats the file's tables again; answers whether
+// the table still goes on at the document's phase.
+bool SeatDirectorTables(TablePane* pane) {
+    const bool seatTables = SeatsSavedTables();
+    if (gDirector) {
+        if (!seatTables)
+            pane->SetPhase(TablePhase::kNoGame, 0);
+        gDirector->ResetSeats();
+        SetLocalTable(gDirector, pane, 0);
+        if (gDirector->series.started) {
+            ClearDirectorSeriesValue();
+            gDirector->BeginPlay(0);
+            gDirector->series.started = 1;
+        }
+    }
+    if (pane->window)
+        ShowWindow(pane->window, SW_SHOW);
+    if (seatTables) {
+        SeatWaitingPairings(*gDirector, -1);
+        // With games already played the table begins the next deal, else it waits for one.
+        const TablePhase phase = ShowStoredGames(pane) ? TablePhase::kDeal : TablePhase::kNoGame;
+        gGameDocument->header.phase = SavedTablePhase(phase);
+        RefreshAllTables(*gDirector, 0);
+    }
+    InvalidateAllWindows();
+    return seatTables;
+}
+
+// The series mode the file's director holds decides who runs the table; a plain table, or a
+// director's table seated again, goes on at the document's phase.
 void HandTableToDirector(TablePane* pane) {
     SettingsBody& body = gSettings->body;
     if (gDirector && !(body.tableMode == kTableModePractice && gDirector->series.seriesMode == 1)) {
@@ -234,29 +325,15 @@ void HandTableToDirector(TablePane* pane) {
     gDirectorRunsTables = (body.tableMode == 2 || body.tableMode == 8)
                               ? 1
                               : static_cast<std::uint8_t>(body.networkGame & 0xFF);
-    bool plain = true;
+    bool goesOn = true;
     if (gDirectorRunsTables || (body.tableMode != 1 && body.tableMode != 4)) {
         if (gDirectorRunsTables) {
             pane->directorRun = 1;
             StartDirectorSeries(false, true);
         }
-        if (gDirector) {
-            pane->SetPhase(TablePhase::kNoGame, 0);
-            gDirector->ResetSeats();
-            SetLocalTable(gDirector, pane, 0);
-            if (gDirector->series.started) {
-                ClearDirectorSeriesValue();
-                gDirector->BeginPlay(0);
-                gDirector->series.started = 1;
-                SeatWaitingPairings(*gDirector, -1); // the tables of the file's game day again
-            }
-        }
-        if (pane->window)
-            ShowWindow(pane->window, SW_SHOW);
-        InvalidateAllWindows();
-        plain = false;
+        goesOn = SeatDirectorTables(pane);
     }
-    if (plain) {
+    if (goesOn) {
         SetPort(pane->window);
         // The reader refused a file whose phase no table has.
         TablePhase saved = TablePhase::kNoGame;

@@ -57,12 +57,13 @@ void ShowMainWindowInFront() {
 }
 
 // The director's timed save goes to the running game's file; a game without a file is not
-// saved from the timer.
+// saved from the timer. A pairing booked at another table refreshes the score and side windows.
 DirectorServices DirectorServicesOfShell() {
     DirectorServices services;
     services.gameHasFile = [] { return gGameDocument && gGameDocument->HasFile(); };
     services.saveGame = [] { SaveGame(); };
     services.markGameChanged = [] { gGameDirty = 1; };
+    services.scoresChanged = [] { UpdateScoreWindows(true); };
     return services;
 }
 

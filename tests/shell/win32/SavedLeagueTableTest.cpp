@@ -1,0 +1,237 @@
+// A league saved while the local player's table is open, opened again through File > Open on
+// the running shell: the director seats that table again with the games its pairing had, the
+// player's own table shows them, and the pairing plays on to its full count with the saved
+// games first.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "ResourceIds.h"
+#include "document/win32/GameDocumentWin.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/skat/SkatDocumentController.h"
+#include "games/skat/SkatScoreList.h"
+#include "platform/Handles.h"
+#include "settings/Settings.h"
+#include "shell/win32/GameChoiceAnswer.h"
+#include "shell/win32/GameFileCommands.h"
+#include "shell/win32/RunningShell.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/Tables.h"
+#include "tournament/TournamentDirector.h"
+#include "views/common/win32/TablePane.h"
+
+namespace {
+
+constexpr int kGamesPerPairing = 3;
+constexpr int kGamesBeforeSave = 1;
+constexpr int kTickCap = 3000;
+
+std::vector<std::uint8_t> Bytes(Handle handle) {
+    if (!handle)
+        return {};
+    const auto* at = static_cast<const std::uint8_t*>(handle);
+    return {at, at + GetHandleSize(handle)};
+}
+
+struct Kind {
+    const char* name;
+    INT_PTR choice;
+    int players;
+};
+
+// The list of games a table keeps: the Skat score list or the four-seat game list.
+Handle ListOf(GameController* controller) {
+    if (auto* skat = dynamic_cast<SkatController*>(controller))
+        return skat->listHandle;
+    if (auto* four = dynamic_cast<FourSeatController*>(controller))
+        return four->gameListHandle;
+    return nullptr;
+}
+
+int GameCount(Handle list) {
+    if (IsSkatScoreListSound(list) && GetHandleSize(list) >= kSkatScoreHeaderSize)
+        return SkatScoreHead(list)->count;
+    return IsGameListSound(list) ? GameListHead(list)->count : -1;
+}
+
+// The records of the list's first games, as bytes.
+std::vector<std::uint8_t> FirstGames(Handle list, int games, bool skat) {
+    std::vector<std::uint8_t> bytes;
+    for (int i = 0; i < games && i < GameCount(list); ++i) {
+        const auto* at = skat ? reinterpret_cast<const std::uint8_t*>(SkatScoreRecordAt(list, i))
+                              : reinterpret_cast<const std::uint8_t*>(GameListRecord(list, i));
+        bytes.insert(bytes.end(), at, at + (skat ? kSkatScoreRecordSize : kGameRecordSize));
+    }
+    return bytes;
+}
+
+class SavedLeagueTableTest : public RunningShell {
+  protected:
+    void SetUp() override {
+        RunningShell::SetUp();
+        folder_ = std::string(dataDir_) + "\\leagues";
+        CreateDirectoryA(folder_.c_str(), nullptr);
+        gSettings->body.soundOn = 0;
+        gSettings->body.animationOn = 0;
+        SetGameFileDialog([this](bool, const std::string&, std::string* chosen) {
+            if (answers_.empty())
+                return false;
+            *chosen = answers_.front();
+            answers_.pop_front();
+            return true;
+        });
+    }
+    void TearDown() override {
+        SetGameFileDialog({});
+        DeleteFileA(Path().c_str());
+        RemoveDirectoryA(folder_.c_str());
+        gGameDirty = 0;
+        RunningShell::TearDown();
+    }
+    std::string Path() const { return folder_ + "\\league.dat"; }
+
+    // The kind's table, opened as the player opens it, runs a league the player takes part in,
+    // as a league room starts it.
+    static void StartLeague(const Kind& kind) {
+        gGameDirty = 0;
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
+        {
+            GameChoiceAnswer answer(kind.choice);
+            SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
+        }
+        ASSERT_NE(GetTablePane(), nullptr);
+        SettingsBody& body = gSettings->body;
+        body.tableMode = kTableModeLeague;
+        body.seriesPlayers = static_cast<std::int16_t>(kind.players);
+        body.gamesPerPairing = kGamesPerPairing;
+        body.timedSave = 0;
+        // Leagues are played in the pub story, where the director seats the player.
+        body.storyMode = 2;
+        gStoryMode = 1;
+        gDirectorRunsTables = 1;
+        gDirector->SetSeriesParameters(0, 3);
+        gDirector->StartSeries();
+        SetLocalTable(gDirector, GetTablePane(), true);
+        gDirector->BeginPlay(1);
+    }
+
+    // The local player's moves have no way to the director's table in this program yet: the
+    // computer plays its seat (with the style of a computer player at the table).
+    static int LocalTable() {
+        const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+        if (table < 0)
+            return table;
+        TableRow& row = gDirector->tables[static_cast<std::size_t>(table)];
+        const int seat = SeatOfPlayer(*gDirector, table, gDirector->localSeat);
+        const int other = (seat + 1) % gDirector->seatsPerTable;
+        const std::uint8_t style =
+            GetParticipant(gDirector->lists.List(kParticipantList), row.players[other]).style;
+        row.missing[seat] = 1;
+        row.waiting = 0;
+        if (auto* skat = dynamic_cast<SkatController*>(row.controller)) {
+            skat->SetSeatProfile(style, seat);
+            skat->SetSeatKinds(row.missing[0], row.missing[1], row.missing[2]);
+        } else if (auto* four = dynamic_cast<FourSeatController*>(row.controller)) {
+            four->SetSeatProfile(style, seat);
+            four->SetSeatKinds(row.missing);
+        }
+        return table;
+    }
+
+    static bool PairingDone(int pairing) {
+        return (GetPairing(gDirector->lists.List(kPairingList), pairing).flags & kPairingDone) != 0;
+    }
+
+    std::string folder_;
+    std::deque<std::string> answers_;
+};
+
+TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCount) {
+    const Kind kinds[] = {
+        {"Schafkopf", kGameChoiceSchafkopf, 5},
+        {"Skat", kGameChoiceSkat, 6},
+    };
+    // A pairing booked at another table refreshes the score windows through the program.
+    EXPECT_TRUE(static_cast<bool>(gDirector->services.scoresChanged));
+    for (const Kind& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        StartLeague(kind);
+        if (HasFatalFailure())
+            return;
+        int table = LocalTable();
+        ASSERT_GE(table, 0) << "the player's pairing is seated; local seat "
+                            << gDirector->localSeat << ", kind " << gDirector->series.gameKind
+                            << ", pairings " << ListCount(gDirector->lists.List(kPairingList));
+        const int pairing = gDirector->tables[static_cast<std::size_t>(table)].pairing;
+        for (int i = 0; i < kTickCap && GameCount(ListOf(gDirector->tables[0].controller)) <
+                                            kGamesBeforeSave;
+             ++i)
+            gDirector->IdleTick();
+        ASSERT_EQ(GameCount(ListOf(gDirector->tables[0].controller)), kGamesBeforeSave);
+        answers_.push_back(Path());
+        ASSERT_TRUE(SaveGame());
+        const std::vector<std::uint8_t> saved =
+            Bytes(gDirector->lists.Results(kPairingList).at(static_cast<std::size_t>(pairing)));
+        ASSERT_EQ(GameCount(gDirector->lists.Results(kPairingList)[pairing]), kGamesBeforeSave);
+        ASSERT_FALSE(PairingDone(pairing));
+
+        // What the program holds now is gone: only the file can bring the games back.
+        ClearTables(*gDirector);
+        Handle& result = gDirector->lists.Results(kPairingList)[pairing];
+        DisposeHandle(result);
+        result = nullptr;
+        gGameDirty = 0;
+        answers_.push_back(Path());
+        ASSERT_TRUE(OpenGame());
+
+        EXPECT_EQ(gDirectorRunsTables, 1);
+        EXPECT_EQ(gSettings->body.tableMode, kTableModeLeague);
+        table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+        ASSERT_GE(table, 0) << "the player's table is seated again; local seat "
+                            << gDirector->localSeat;
+        EXPECT_EQ(gDirector->tables[table].pairing, pairing);
+        EXPECT_EQ(Bytes(ListOf(gDirector->tables[table].controller)), saved);
+        TablePane* pane = GetTablePane();
+        ASSERT_NE(pane, nullptr);
+        GameController* shown = kind.choice == kGameChoiceSkat
+                                    ? static_cast<GameController*>(gSkatGame)
+                                    : static_cast<GameController*>(gSchafkopfGame);
+        EXPECT_EQ(Bytes(ListOf(shown)), saved) << "the player's table shows the pairing's games";
+        EXPECT_EQ(pane->phase, TablePhase::kDeal) << "games were played: the next deal follows";
+        EXPECT_EQ(pane->directorRun, 1);
+
+        // The pairing plays on; its booked result is the saved games and the new ones.
+        LocalTable();
+        for (int i = 0; i < kTickCap && !PairingDone(pairing); ++i)
+            gDirector->IdleTick();
+        ASSERT_TRUE(PairingDone(pairing));
+        Handle booked = gDirector->lists.Results(kPairingList)[pairing];
+        EXPECT_EQ(GameCount(booked), kGamesPerPairing);
+        const bool skat = kind.choice == kGameChoiceSkat;
+        Handle savedList = NewHandle(static_cast<std::int32_t>(saved.size()));
+        std::memcpy(savedList, saved.data(), saved.size());
+        const std::vector<std::uint8_t> first = FirstGames(savedList, kGamesBeforeSave, skat);
+        DisposeHandle(savedList);
+        ASSERT_FALSE(first.empty());
+        EXPECT_EQ(FirstGames(booked, kGamesBeforeSave, skat), first)
+            << "the saved games stay the pairing's first";
+        gDirectorRunsTables = 0;
+        gSettings->body.tableMode = 1;
+        gSettings->body.storyMode = 0;
+        gStoryMode = 0;
+        // The player leaves the league, as its table's Leave ends it.
+        gDirector->EndSeriesCall();
+        gDirector->series.seriesMode = 1;
+        gDirector->series.started = 0;
+        gDirector->ResetSeats();
+
+    }
+}
+
+} // namespace
