@@ -47,8 +47,9 @@ std::vector<Row> LoadedRows(int seats, int n, int count, const ScheduleFetch& fe
             std::memcpy(values, static_cast<std::uint8_t*>(list) + 2 + r * kPairingRowSize,
                         sizeof values);
             answer.push_back({values[0], {values + 1, values + 1 + seats}});
-            if (seats == 3)
+            if (seats == 3) {
                 EXPECT_EQ(values[4], -1) << n << " row " << r;
+            }
         }
     }
     DisposeHandle(list);
@@ -62,8 +63,9 @@ void CheckLeague(int seats, int n, const std::vector<Row>& rows) {
     const int tables = n / seats;
     const std::int64_t days = total / tables;
     ASSERT_EQ(static_cast<std::int64_t>(rows.size()), total) << seats << " seats, " << n;
-    if (n % seats == 0)
+    if (n % seats == 0) {
         EXPECT_EQ(days, Binomial(n - 1, seats - 1)) << n;
+    }
     std::set<std::vector<int>> groups;
     std::map<std::pair<int, int>, int> pairs;
     std::map<int, std::vector<int>> dayPlayers;
