@@ -1,0 +1,25 @@
+// Frames written out by hand in the tests: the kind as four bytes, most significant first, then
+// the text and its NUL.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "net/codec/NetMessage.h"
+
+inline std::vector<std::uint8_t> FrameOf(std::uint32_t kind, std::string_view text) {
+    std::vector<std::uint8_t> bytes = {
+        static_cast<std::uint8_t>(kind >> 24), static_cast<std::uint8_t>(kind >> 16),
+        static_cast<std::uint8_t>(kind >> 8), static_cast<std::uint8_t>(kind)};
+    bytes.insert(bytes.end(), text.begin(), text.end());
+    bytes.push_back(0);
+    return bytes;
+}
+
+inline std::vector<std::uint8_t> BytesOf(const NetMessage& frame, int length) {
+    const std::uint8_t* start = NetFrameBytes(frame);
+    return length < 0 ? std::vector<std::uint8_t>{}
+                      : std::vector<std::uint8_t>(start, start + length);
+}
