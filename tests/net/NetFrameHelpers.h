@@ -10,10 +10,12 @@
 #include "net/codec/NetMessage.h"
 
 inline std::vector<std::uint8_t> FrameOf(std::uint32_t kind, std::string_view text) {
-    std::vector<std::uint8_t> bytes = {
-        static_cast<std::uint8_t>(kind >> 24), static_cast<std::uint8_t>(kind >> 16),
-        static_cast<std::uint8_t>(kind >> 8), static_cast<std::uint8_t>(kind)};
-    bytes.insert(bytes.end(), text.begin(), text.end());
+    std::vector<std::uint8_t> bytes;
+    bytes.reserve(kNetKindSize + text.size() + 1);
+    for (int shift = 24; shift >= 0; shift -= 8)
+        bytes.push_back(static_cast<std::uint8_t>(kind >> shift));
+    for (char c : text)
+        bytes.push_back(static_cast<std::uint8_t>(c));
     bytes.push_back(0);
     return bytes;
 }
