@@ -5,16 +5,18 @@
 #include <functional>
 #include <string>
 
+#include "net/NetFrameHelpers.h"
 #include "net/codec/NetBuilders.h"
 #include "net/codec/NetEscape.h"
 #include "net/codec/NetKindParsers.h"
 #include "net/codec/NetMessage.h"
 #include "net/codec/NetParsers.h"
-#include "net/NetFrameHelpers.h"
 
 namespace {
 
-std::string Repeat(std::size_t count, char c = 'x') { return std::string(count, c); }
+std::string Repeat(std::size_t count, char c = 'x') {
+    return std::string(count, c);
+}
 
 // A new account's text with one field replaced (0 name, 2 password, 3 e-mail, 4.. details).
 std::string AccountText(std::size_t field, const std::string& value) {
@@ -80,8 +82,7 @@ TEST(NetBounds, FieldsLongerThanTheirWidthDropTheMessage) {
         {"password of 31", [&] { return ParseJoin("0 n " + Repeat(31), join); }, false},
         {"forwarded name of 31",
          [&] { return ParseForwardJoin("1 " + Repeat(31) + " p", forward); }, false},
-        {"board name of 31", [&] { return ParseBoardEntry("1 2 " + Repeat(31), board); },
-         false},
+        {"board name of 31", [&] { return ParseBoardEntry("1 2 " + Repeat(31), board); }, false},
         {"account name of 31", [] { return NewAccountKept(AccountText(0, Repeat(31))); }, false},
         {"e-mail of 40", [] { return NewAccountKept(AccountText(3, Repeat(40))); }, true},
         {"e-mail of 41", [] { return NewAccountKept(AccountText(3, Repeat(41))); }, false},

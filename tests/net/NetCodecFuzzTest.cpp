@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "net/NetFrameHelpers.h"
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetKindParsers.h"
 #include "net/codec/NetMessage.h"
 #include "net/codec/NetParsers.h"
-#include "net/NetFrameHelpers.h"
 
 namespace {
 
@@ -125,9 +125,7 @@ std::vector<std::vector<std::uint8_t>> SeedFrames() {
     const NewAccountFields account = {
         "Max", 1, "pw", "m@x.de", {"a b", "b", "c", "d", "e", "f", ""}};
     std::vector<std::vector<std::uint8_t>> frames;
-    auto add = [&frames](const NetMessage& m, int length) {
-        frames.push_back(BytesOf(m, length));
-    };
+    auto add = [&frames](const NetMessage& m, int length) { frames.push_back(BytesOf(m, length)); };
     NetMessage m{};
     add(m, BuildGameEnd(m, -1, 1));
     add(m, BuildLeave(m, 3));
@@ -169,8 +167,8 @@ TEST(NetCodecFuzz, TruncationsAndBitFlipsOfRealFrames) {
 
 TEST(NetCodecFuzz, RandomFramesOfEveryKind) {
     std::mt19937 random(kSeed);
-    const std::uint32_t kinds[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 511, 513, 515, 516,
-                                   517, 2002, 2500, 2501, 0xffffffff};
+    const std::uint32_t kinds[] = {1,  2,   3,   4,   5,   6,   7,    8,    9,    10,        11,
+                                   12, 511, 513, 515, 516, 517, 2002, 2500, 2501, 0xffffffff};
     // Biased towards what fields are made of, so that many frames get deep into the parsers.
     const std::string alphabet = "0123456789abcdefABCDEF  _&&x\t\n\x01\x7f\x80\xff";
     for (int n = 0; n < kRandomFrames; ++n) {
@@ -194,12 +192,11 @@ TEST(NetCodecFuzz, OverLongFieldsAreDropped) {
         EXPECT_FALSE(ParseJoin("0 " + name + " pw", join));
         EXPECT_FALSE(ParseJoin(digits + " n pw", join));
         TableCommandFields command;
-        EXPECT_FALSE(ParseTableCommand("0 6 " + std::string(kNetTableTextWidth + extra, 't'),
-                                       command));
+        EXPECT_FALSE(
+            ParseTableCommand("0 6 " + std::string(kNetTableTextWidth + extra, 't'), command));
         EXPECT_FALSE(ParseTableCommand("0 1 " + digits, command));
         NewAccountFields account;
-        EXPECT_FALSE(ParseNewAccount("n 1 p " + std::string(kNetEmailWidth + extra, 'e'),
-                                     account));
+        EXPECT_FALSE(ParseNewAccount("n 1 p " + std::string(kNetEmailWidth + extra, 'e'), account));
         ReadAndCheck(FrameOf(kNetJoin, "0 " + name + " pw"));
     }
 }

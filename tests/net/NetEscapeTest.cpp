@@ -1,4 +1,4 @@
-// The escaping of strings in place, as the senders and receivers of the older code paths use it.
+// The escaping of strings, in place and on copies, and what arrives of each.
 #include "net/codec/NetEscape.h"
 
 #include <gtest/gtest.h>
@@ -14,7 +14,9 @@ TEST(NetEscape, InPlaceEscapingAndItsUndoing) {
     const Case cases[] = {
         {"", "&&&", ""},
         {"a_b c", "a_b_c", "a b c"},
-        {"M\xFC" "ller", "M_ller", "M ller"},
+        {"M\xFC"
+         "ller",
+         "M_ller", "M ller"},
         {"tab\there\n", "tab_here_", "tab here "},
         {"&&&", "&&&", ""}, // an own name of three ampersands cannot be told from empty
         {"&&&&", "&&&&", "&&&&"},

@@ -5,11 +5,11 @@
 #include <functional>
 #include <string>
 
+#include "net/NetFrameHelpers.h"
 #include "net/codec/NetBuilders.h"
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetKindParsers.h"
 #include "net/codec/NetMessage.h"
-#include "net/NetFrameHelpers.h"
 
 namespace {
 
@@ -23,7 +23,10 @@ struct KindCase {
 };
 
 const NewAccountFields kAccount = {
-    "Max Mustermann", 1, "geheim", "max@example.org",
+    "Max Mustermann",
+    1,
+    "geheim",
+    "max@example.org",
     {"Max", "Mustermann", "Hauptstr. 1", "Berlin", "Deutschland", "030 1234", ""}};
 const std::string kAccountText = "Max_Mustermann 1 geheim max@example.org Max Mustermann "
                                  "Hauptstr._1 Berlin Deutschland 030_1234 &&&";
@@ -40,8 +43,8 @@ void ExpectAccount(const NewAccountFields& f) {
 
 std::vector<KindCase> Cases() {
     return {
-        {"game end, seat -1, played out", [](NetMessage& m) { return BuildGameEnd(m, -1, 1); },
-         1, "ffffffff 1",
+        {"game end, seat -1, played out", [](NetMessage& m) { return BuildGameEnd(m, -1, 1); }, 1,
+         "ffffffff 1",
          [](std::string_view t) {
              GameEndFields f;
              ASSERT_TRUE(ParseGameEnd(t, f));
@@ -54,8 +57,8 @@ std::vector<KindCase> Cases() {
              ASSERT_TRUE(ParseSeat(t, f));
              EXPECT_EQ(f.seat, 2);
          }},
-        {"bid move, 18 passed by the bidder", [](NetMessage& m) { return BuildBidMove(m, 1, 18, 17); },
-         3, "1 12 11",
+        {"bid move, 18 passed by the bidder",
+         [](NetMessage& m) { return BuildBidMove(m, 1, 18, 17); }, 3, "1 12 11",
          [](std::string_view t) {
              BidMoveFields f;
              ASSERT_TRUE(ParseBidMove(t, f));

@@ -5,9 +5,9 @@
 
 #include <vector>
 
+#include "net/NetFrameHelpers.h"
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetMessage.h"
-#include "net/NetFrameHelpers.h"
 #include "support/AlertRecorder.h"
 
 namespace {
@@ -21,11 +21,11 @@ class NetSend : public testing::Test {
   protected:
     void SetUp() override {
         ResetAlertRecorder();
-        SetNetSendFunction([this](PeerEndpoint endpoint, const std::uint8_t* bytes,
-                                  std::size_t length) {
-            sent.push_back({endpoint, std::vector<std::uint8_t>(bytes, bytes + length)});
-            return length - shortBy;
-        });
+        SetNetSendFunction(
+            [this](PeerEndpoint endpoint, const std::uint8_t* bytes, std::size_t length) {
+                sent.push_back({endpoint, std::vector<std::uint8_t>(bytes, bytes + length)});
+                return length - shortBy;
+            });
     }
     void TearDown() override { SetNetSendFunction({}); }
 

@@ -12,7 +12,9 @@
 struct NetMessage;
 
 // A number as it travels: a signed value sign-extended to 32 bits.
-inline std::uint32_t NetNumber(std::int32_t value) { return static_cast<std::uint32_t>(value); }
+inline std::uint32_t NetNumber(std::int32_t value) {
+    return static_cast<std::uint32_t>(value);
+}
 
 int BuildNoText(NetMessage& frame, std::uint32_t kind);
 int BuildOneNumber(NetMessage& frame, std::uint32_t kind, std::uint32_t a);

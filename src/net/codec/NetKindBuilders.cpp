@@ -12,7 +12,9 @@ namespace {
 constexpr bool kEscaped = true;
 
 // A 16-bit value as it travels: sign-extended, so -1 is "ffffffff".
-std::uint32_t Net16(int value) { return NetNumber(static_cast<std::int16_t>(value)); }
+std::uint32_t Net16(int value) {
+    return NetNumber(static_cast<std::int16_t>(value));
+}
 
 } // namespace
 
@@ -67,14 +69,13 @@ int BuildTableCommand(NetMessage& frame, int seat, int subKind, std::int32_t val
 
 int BuildNewAccount(NetMessage& frame, const NewAccountFields& account) {
     const auto& d = account.details;
-    return FormatNetMessage(
-        frame, kNetNewAccount, "%s %" PRIx32 " %s %s %s %s %s %s %s %s %s",
-        EscapedNetString(account.name).c_str(), NetNumber(account.flag),
-        EscapedNetString(account.password).c_str(), EscapedNetString(account.email).c_str(),
-        EscapedNetString(d[0]).c_str(), EscapedNetString(d[1]).c_str(),
-        EscapedNetString(d[2]).c_str(), EscapedNetString(d[3]).c_str(),
-        EscapedNetString(d[4]).c_str(), EscapedNetString(d[5]).c_str(),
-        EscapedNetString(d[6]).c_str());
+    return FormatNetMessage(frame, kNetNewAccount, "%s %" PRIx32 " %s %s %s %s %s %s %s %s %s",
+                            EscapedNetString(account.name).c_str(), NetNumber(account.flag),
+                            EscapedNetString(account.password).c_str(),
+                            EscapedNetString(account.email).c_str(), EscapedNetString(d[0]).c_str(),
+                            EscapedNetString(d[1]).c_str(), EscapedNetString(d[2]).c_str(),
+                            EscapedNetString(d[3]).c_str(), EscapedNetString(d[4]).c_str(),
+                            EscapedNetString(d[5]).c_str(), EscapedNetString(d[6]).c_str());
 }
 
 int BuildAdmissionStatus(NetMessage& frame, int seat, std::int32_t status) {

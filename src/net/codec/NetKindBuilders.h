@@ -9,23 +9,23 @@
 
 struct NetMessage;
 
-int BuildGameEnd(NetMessage& frame, int seat, int flag);                       // kind 1
-int BuildLeave(NetMessage& frame, int seat);                                   // kind 2
-int BuildBidMove(NetMessage& frame, int seat, int value, int code);            // kind 3
-int BuildJoin(NetMessage& frame, std::int32_t playerId, const char* name,      // kind 4
+int BuildGameEnd(NetMessage& frame, int seat, int flag);                  // kind 1
+int BuildLeave(NetMessage& frame, int seat);                              // kind 2
+int BuildBidMove(NetMessage& frame, int seat, int value, int code);       // kind 3
+int BuildJoin(NetMessage& frame, std::int32_t playerId, const char* name, // kind 4
               const char* password);
 int BuildDeclaration(NetMessage& frame, int seat, std::uint16_t word, int hand, // kind 6
                      int cards);
-int BuildCardPlay(NetMessage& frame, int seat, int card);                      // kind 7
-int BuildReady(NetMessage& frame, int seat);                                   // kind 8
-int BuildAcknowledge(NetMessage& frame, int seat);                             // kind 9
+int BuildCardPlay(NetMessage& frame, int seat, int card); // kind 7
+int BuildReady(NetMessage& frame, int seat);              // kind 8
+int BuildAcknowledge(NetMessage& frame, int seat);        // kind 9
 // Kind 10: the value goes out for sub-kinds 1 and 3, the text (escaped) for every other one.
 int BuildTableCommand(NetMessage& frame, int seat, int subKind, std::int32_t value,
                       const char* text);
 // Kind 12: every string escaped on a copy.
 int BuildNewAccount(NetMessage& frame, const NewAccountFields& account);
-int BuildAdmissionStatus(NetMessage& frame, int seat, std::int32_t status);    // kind 511
-int BuildAccountResult(NetMessage& frame, std::int32_t status);                // kind 513
+int BuildAdmissionStatus(NetMessage& frame, int seat, std::int32_t status);         // kind 511
+int BuildAccountResult(NetMessage& frame, std::int32_t status);                     // kind 513
 int BuildBoardEntry(NetMessage& frame, std::int32_t accountId, std::int32_t number, // kind 515
                     const char* name);
 // Kind 2500: name and password escaped, so that a blank cannot split a field.

@@ -12,9 +12,13 @@ std::int16_t Narrow16(std::uint32_t value) {
     return static_cast<std::int16_t>(static_cast<std::uint16_t>(value));
 }
 
-std::int32_t Signed32(std::uint32_t value) { return static_cast<std::int32_t>(value); }
+std::int32_t Signed32(std::uint32_t value) {
+    return static_cast<std::int32_t>(value);
+}
 
-bool Kept(int result) { return result != kNetMessageDropped; }
+bool Kept(int result) {
+    return result != kNetMessageDropped;
+}
 
 // The account fields in their order, read by the reader where it stands.
 void ReadNewAccount(NetFieldReader& reader, NewAccountFields& fields) {
@@ -121,8 +125,7 @@ bool ParseBoardEntry(std::string_view text, BoardEntryFields& fields) {
 
 bool ParseNumbersText(std::string_view text, NumbersTextFields& fields) {
     std::uint32_t first = 0, second = 0;
-    const int result =
-        ParseTwoNumbersText(text, first, second, {fields.text, kNetTableTextWidth});
+    const int result = ParseTwoNumbersText(text, first, second, {fields.text, kNetTableTextWidth});
     fields.first = Signed32(first);
     fields.second = Signed32(second);
     return Kept(result);

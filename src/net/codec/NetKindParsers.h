@@ -7,14 +7,14 @@
 
 #include "net/codec/NetKindFields.h"
 
-bool ParseGameEnd(std::string_view text, GameEndFields& fields);           // kind 1
-bool ParseSeat(std::string_view text, SeatFields& fields);                 // kinds 2, 8, 9
-bool ParseBidMove(std::string_view text, BidMoveFields& fields);           // kind 3
-bool ParseJoin(std::string_view text, JoinFields& fields);                 // kind 4
-bool ParseDeclaration(std::string_view text, DeclarationFields& fields);   // kind 6
-bool ParseCardPlay(std::string_view text, CardPlayFields& fields);         // kind 7
-bool ParseTableCommand(std::string_view text, TableCommandFields& fields); // kind 10
-bool ParseNewAccount(std::string_view text, NewAccountFields& fields);     // kind 12
+bool ParseGameEnd(std::string_view text, GameEndFields& fields);                 // kind 1
+bool ParseSeat(std::string_view text, SeatFields& fields);                       // kinds 2, 8, 9
+bool ParseBidMove(std::string_view text, BidMoveFields& fields);                 // kind 3
+bool ParseJoin(std::string_view text, JoinFields& fields);                       // kind 4
+bool ParseDeclaration(std::string_view text, DeclarationFields& fields);         // kind 6
+bool ParseCardPlay(std::string_view text, CardPlayFields& fields);               // kind 7
+bool ParseTableCommand(std::string_view text, TableCommandFields& fields);       // kind 10
+bool ParseNewAccount(std::string_view text, NewAccountFields& fields);           // kind 12
 bool ParseAdmissionStatus(std::string_view text, AdmissionStatusFields& fields); // kind 511
 bool ParseAccountResult(std::string_view text, AccountResultFields& fields);     // kind 513
 bool ParseBoardEntry(std::string_view text, BoardEntryFields& fields);           // kind 515
@@ -25,4 +25,4 @@ bool ParseForwardNewAccount(std::string_view text, ForwardNewAccountFields& fiel
 
 // The widths of the seven account details of a new account, in their order.
 inline constexpr std::size_t kAccountDetailWidths[kAccountDetailCount] = {30, 30, 30, 30,
-                                                                           30, 20, 20};
+                                                                          30, 20, 20};

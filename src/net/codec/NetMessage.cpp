@@ -18,6 +18,5 @@ std::optional<ReceivedNetMessage> ReadNetFrame(std::span<const std::uint8_t> byt
         kind = (kind << 8) | bytes[i];
     const auto payload = bytes.subspan(kNetKindSize);
     const auto* text = reinterpret_cast<const char*>(payload.data());
-    return ReceivedNetMessage{kind, std::string_view(text, strnlen(text, payload.size())),
-                              payload};
+    return ReceivedNetMessage{kind, std::string_view(text, strnlen(text, payload.size())), payload};
 }

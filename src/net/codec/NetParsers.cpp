@@ -83,8 +83,7 @@ int ParseTwoNumbers(std::string_view text, std::uint32_t& a, std::uint32_t& b) {
     return reader.Result();
 }
 
-int ParseThreeNumbers(std::string_view text, std::uint32_t& a, std::uint32_t& b,
-                      std::uint32_t& c) {
+int ParseThreeNumbers(std::string_view text, std::uint32_t& a, std::uint32_t& b, std::uint32_t& c) {
     NetFieldReader reader(text);
     reader.Number(a);
     reader.Number(b);
@@ -102,8 +101,7 @@ int ParseFourNumbers(std::string_view text, std::uint32_t& a, std::uint32_t& b, 
     return reader.Result();
 }
 
-int ParseTwoNumbersText(std::string_view text, std::uint32_t& a, std::uint32_t& b,
-                        NetTextField s) {
+int ParseTwoNumbersText(std::string_view text, std::uint32_t& a, std::uint32_t& b, NetTextField s) {
     NetFieldReader reader(text);
     reader.Number(a);
     reader.Number(b);
@@ -121,8 +119,7 @@ int ParseThreeNumbersText(std::string_view text, std::uint32_t& a, std::uint32_t
     return reader.Result();
 }
 
-int ParseNumberTwoTexts(std::string_view text, std::uint32_t& a, NetTextField s1,
-                        NetTextField s2) {
+int ParseNumberTwoTexts(std::string_view text, std::uint32_t& a, NetTextField s1, NetTextField s2) {
     NetFieldReader reader(text);
     reader.Number(a);
     reader.Text(s1);

@@ -16,8 +16,8 @@ inline constexpr int kNetMessageDropped = -1;
 inline constexpr std::size_t kNetMaxNumberDigits = 8;
 
 // Field widths of the strings that travel.
-inline constexpr std::size_t kNetNameWidth = 30;     // player names and passwords
-inline constexpr std::size_t kNetEmailWidth = 40;    // the e-mail address of a new account
+inline constexpr std::size_t kNetNameWidth = 30;  // player names and passwords
+inline constexpr std::size_t kNetEmailWidth = 40; // the e-mail address of a new account
 inline constexpr std::size_t kNetLongAccountWidth = 30;
 inline constexpr std::size_t kNetShortAccountWidth = 20;
 inline constexpr std::size_t kNetTableTextWidth = 255; // texts of a table command
@@ -48,16 +48,13 @@ class NetFieldReader {
 
 int ParseOneNumber(std::string_view text, std::uint32_t& a);
 int ParseTwoNumbers(std::string_view text, std::uint32_t& a, std::uint32_t& b);
-int ParseThreeNumbers(std::string_view text, std::uint32_t& a, std::uint32_t& b,
-                      std::uint32_t& c);
+int ParseThreeNumbers(std::string_view text, std::uint32_t& a, std::uint32_t& b, std::uint32_t& c);
 int ParseFourNumbers(std::string_view text, std::uint32_t& a, std::uint32_t& b, std::uint32_t& c,
                      std::uint32_t& d);
-int ParseTwoNumbersText(std::string_view text, std::uint32_t& a, std::uint32_t& b,
-                        NetTextField s);
+int ParseTwoNumbersText(std::string_view text, std::uint32_t& a, std::uint32_t& b, NetTextField s);
 int ParseThreeNumbersText(std::string_view text, std::uint32_t& a, std::uint32_t& b,
                           std::uint32_t& c, NetTextField s);
-int ParseNumberTwoTexts(std::string_view text, std::uint32_t& a, NetTextField s1,
-                        NetTextField s2);
+int ParseNumberTwoTexts(std::string_view text, std::uint32_t& a, NetTextField s1, NetTextField s2);
 int ParseTwoTexts(std::string_view text, NetTextField s1, NetTextField s2);
 int ParseText(std::string_view text, NetTextField s);
 // The blob form from every byte behind the kind: the count, its NUL, then that many bytes. A

@@ -19,7 +19,9 @@ void ReportSendFailure() {
 
 } // namespace
 
-void SetNetSendFunction(NetSendFunction send) { SendFunction() = std::move(send); }
+void SetNetSendFunction(NetSendFunction send) {
+    SendFunction() = std::move(send);
+}
 
 int SendNetMessage(PeerEndpoint endpoint, const NetMessage& frame, int length) {
     if (length < static_cast<int>(kNetMinReceivedFrame) ||

@@ -11,9 +11,8 @@
 struct NetMessage;
 
 // Puts the bytes on the connection and answers how many it took.
-using NetSendFunction =
-    std::function<std::size_t(PeerEndpoint endpoint, const std::uint8_t* bytes,
-                              std::size_t length)>;
+using NetSendFunction = std::function<std::size_t(PeerEndpoint endpoint, const std::uint8_t* bytes,
+                                                  std::size_t length)>;
 // Installs the transport's send function; an empty one leaves the program unable to send.
 void SetNetSendFunction(NetSendFunction send);
 
