@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "net/codec/NetKindFields.h"
+#include "net/codec/NetParsers.h"
 
 bool ParseGameEnd(std::string_view text, GameEndFields& fields);                 // kind 1
 bool ParseSeat(std::string_view text, SeatFields& fields);                       // kinds 2, 8, 9
@@ -23,6 +24,8 @@ bool ParseTwoNumbersOnly(std::string_view text, NumbersTextFields& fields);     
 bool ParseForwardJoin(std::string_view text, ForwardJoinFields& fields);         // kind 2500
 bool ParseForwardNewAccount(std::string_view text, ForwardNewAccountFields& fields); // 2501
 
-// The widths of the seven account details of a new account, in their order.
-inline constexpr std::size_t kAccountDetailWidths[kAccountDetailCount] = {30, 30, 30, 30,
-                                                                          30, 20, 20};
+// The widths of the seven account details of a new account, in their order: five long, then two
+// short.
+inline constexpr std::size_t kAccountDetailWidths[kAccountDetailCount] = {
+    kNetLongAccountWidth, kNetLongAccountWidth,  kNetLongAccountWidth, kNetLongAccountWidth,
+    kNetLongAccountWidth, kNetShortAccountWidth, kNetShortAccountWidth};
