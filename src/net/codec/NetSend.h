@@ -1,0 +1,25 @@
+// Sending a built frame. The transport installs the one function that puts bytes on a
+// connection; everything that sends a message goes through SendNetMessage.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+
+#include "tournament/GameChannel.h"
+
+struct NetMessage;
+
+// Puts the bytes on the connection and answers how many it took.
+using NetSendFunction = std::function<std::size_t(PeerEndpoint endpoint, const std::uint8_t* bytes,
+                                                  std::size_t length)>;
+// Installs the transport's send function; an empty one leaves the program unable to send.
+void SetNetSendFunction(NetSendFunction send);
+
+// The network error a short send reports.
+inline constexpr int kNetSendFailed = 1;
+
+// Hands the whole frame to the transport: 0 when all of it was taken; otherwise the user sees
+// "OpenPlay Error: 1", the message is lost and the answer is 1. A length that no builder makes
+// (a refused frame, kNetFrameTooLong, among them) sends nothing and answers kNetFrameTooLong.
+int SendNetMessage(PeerEndpoint endpoint, const NetMessage& frame, int length);
