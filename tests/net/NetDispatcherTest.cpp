@@ -8,6 +8,7 @@
 
 #include "net/NetDispatchFixture.h"
 #include "net/NetFrameHelpers.h"
+#include "tournament/ThreeSeatTables.h"
 
 namespace {
 
@@ -218,6 +219,25 @@ TEST(NetDispatcher, LaterKindsAnswerNotHandledWithoutTheirReceivers) {
               NetDispatchResult::NotHandled);
     EXPECT_EQ(dispatcher.Dispatch(FrameOf(511, "1 0"), kFromClient), NetDispatchResult::NotHandled);
     EXPECT_TRUE(director.calls.empty());
+}
+
+// Without a recorder the bid move goes to the auction's own seat handler, which refuses a
+// player without a table as a table fault.
+TEST(NetDispatcher, BidMoveGoesToTheAuctionsSeatHandlerByDefault) {
+    RecordingSeatDirector director;
+    NetDispatcher dispatcher(director, nullptr);
+    dispatcher.SetHostState({true, kClubServer});
+    ConnectedPlayerRow row;
+    row.participant = 1;
+    row.endpoint = kPeerA;
+    director.connectedPlayers.push_back(row);
+    const int faults = TableFaultCount();
+    EXPECT_EQ(dispatcher.Dispatch(FrameOf(3, "1 12 10"), FromPeer(kPeerA)),
+              NetDispatchResult::Handled);
+    EXPECT_EQ(TableFaultCount(), faults + 1);
+    EXPECT_EQ(dispatcher.Dispatch(FrameOf(3, "2 12 10"), FromPeer(kPeerA)),
+              NetDispatchResult::PeerDropped);
+    EXPECT_EQ(TableFaultCount(), faults + 1);
 }
 
 } // namespace
