@@ -1,0 +1,189 @@
+#include "net/dispatch/NetDispatcher.h"
+
+#include "net/codec/NetKindBuilders.h"
+#include "net/codec/NetKindParsers.h"
+#include "tournament/PlayerAdmission.h"
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
+
+namespace {
+
+constexpr int kGameEndGivenUp = 0;
+constexpr int kGameEndPlayedOut = 1;
+// What a table command passes when its sub-kind carries neither a value nor a text: an empty
+// text that also reads as the value 0.
+constexpr std::int32_t kZeroWord = 0;
+
+// A game message as read: the seat its sender wrote, and the seat handler's call for the
+// player the host finds behind the sender.
+struct GameCall {
+    bool kept = false;
+    int seatField = 0;
+    std::function<void(TournamentDirector&, int)> act;
+};
+
+GameCall SeatOnlyCall(std::string_view text, void (TournamentDirector::*handler)(int)) {
+    SeatFields f;
+    if (!ParseSeat(text, f))
+        return {};
+    return {true, f.seat, [handler](TournamentDirector& d, int player) { (d.*handler)(player); }};
+}
+
+GameCall GameEndCall(std::string_view text) {
+    GameEndFields f;
+    if (!ParseGameEnd(text, f) || (f.flag != kGameEndGivenUp && f.flag != kGameEndPlayedOut))
+        return {};
+    return {true, f.seat, [f](TournamentDirector& d, int p) { d.SeatGameEnded(p, f.flag); }};
+}
+
+GameCall BidMoveCall(std::string_view text, const NetDispatcher::BidMoveHandler& bidMove) {
+    BidMoveFields f;
+    if (!ParseBidMove(text, f))
+        return {};
+    return {true, f.seat,
+            [f, bidMove](TournamentDirector& d, int p) { bidMove(d, p, f.value, f.code); }};
+}
+
+GameCall DeclarationCall(std::string_view text) {
+    DeclarationFields f;
+    if (!ParseDeclaration(text, f))
+        return {};
+    return {true, f.seat,
+            [f](TournamentDirector& d, int p) { d.SeatDeclared(p, f.word, f.hand, f.cards); }};
+}
+
+GameCall CardPlayCall(std::string_view text) {
+    CardPlayFields f;
+    if (!ParseCardPlay(text, f))
+        return {};
+    return {true, f.seat, [f](TournamentDirector& d, int p) { d.SeatPlayedCard(p, f.card); }};
+}
+
+// The seat handler takes the claim's and the new pairing's value as the 32-bit word it points
+// to, and a text as its characters.
+GameCall TableCommandCall(std::string_view text) {
+    TableCommandFields f;
+    if (!ParseTableCommand(text, f))
+        return {};
+    constexpr int kFromNetwork = 1;
+    return {true, f.seat, [f](TournamentDirector& d, int p) {
+                const void* data = &kZeroWord;
+                if (TableCommandCarriesValue(f.subKind))
+                    data = &f.value;
+                else if (TableCommandPassesText(f.subKind))
+                    data = f.text.c_str();
+                d.SeatCommand(p, f.subKind, data, kFromNetwork);
+            }};
+}
+
+bool IsLaterClientRequest(std::uint32_t kind) {
+    return kind == kNetJoin || kind == kNetPlayerGone || kind == kNetBeep || kind == kNetNewAccount;
+}
+
+} // namespace
+
+NetDispatcher::NetDispatcher(TournamentDirector& director, DropPeer dropPeer)
+    : director_(director), dropPeer_(std::move(dropPeer)), bidMove_(SeatBidMove) {}
+
+NetDispatchResult NetDispatcher::Dispatch(std::span<const std::uint8_t> bytes, NetOrigin origin) {
+    const auto message = ReadNetFrame(bytes);
+    if (!message || !SenderMayUse(message->kind, origin, state_))
+        return NetDispatchResult::Dropped;
+    if (message->kind <= kNetNewAccount)
+        return IsLaterClientRequest(message->kind) ? ToLaterHook(*message, origin)
+                                                   : DispatchGameKind(*message, origin.peer);
+    if (origin.role == NetEndpointRole::ClientEndpoint)
+        return DispatchAnswerKind(*message, origin);
+    return ToLaterHook(*message, origin); // the club server's messages
+}
+
+NetDispatchResult NetDispatcher::DispatchGameKind(const ReceivedNetMessage& message,
+                                                  PeerEndpoint peer) {
+    GameCall call;
+    switch (message.kind) {
+    case kNetGameEnd:
+        call = GameEndCall(message.text);
+        break;
+    case kNetLeave:
+        call = SeatOnlyCall(message.text, &TournamentDirector::SeatLeft);
+        break;
+    case kNetBidMove:
+        call = BidMoveCall(message.text, bidMove_);
+        break;
+    case kNetDeclaration:
+        call = DeclarationCall(message.text);
+        break;
+    case kNetCardPlay:
+        call = CardPlayCall(message.text);
+        break;
+    case kNetReady:
+        call = SeatOnlyCall(message.text, &TournamentDirector::SeatReady);
+        break;
+    case kNetAcknowledge:
+        call = SeatOnlyCall(message.text, &TournamentDirector::SeatAcknowledged);
+        break;
+    case kNetTableCommand:
+        call = TableCommandCall(message.text);
+        break;
+    default:
+        break;
+    }
+    if (!call.kept)
+        return NetDispatchResult::Dropped;
+    NetDispatchResult result = NetDispatchResult::Handled;
+    const int player = SenderParticipant(peer, call.seatField, result);
+    if (player >= 0)
+        call.act(director_, player);
+    return result;
+}
+
+int NetDispatcher::SenderParticipant(PeerEndpoint peer, int seatField, NetDispatchResult& result) {
+    const int row = FindPlayerByEndpoint(director_, peer);
+    if (row < 0 || director_.connectedPlayers[row].participant < 0) {
+        result = NetDispatchResult::Dropped;
+        return -1;
+    }
+    const int participant = director_.connectedPlayers[row].participant;
+    if (seatField != participant) {
+        if (dropPeer_)
+            dropPeer_(peer);
+        result = NetDispatchResult::PeerDropped;
+        return -1;
+    }
+    return participant;
+}
+
+// The host's answers at the client. The board entry and the two parse-only kinds are read and
+// change nothing; the others of the range are ignored.
+NetDispatchResult NetDispatcher::DispatchAnswerKind(const ReceivedNetMessage& message,
+                                                    NetOrigin origin) {
+    bool kept = true;
+    switch (message.kind) {
+    case kNetAdmissionStatus:
+    case kNetHostBeep:
+    case kNetAccountResult:
+        return ToLaterHook(message, origin);
+    case kNetBoardEntry: {
+        BoardEntryFields f;
+        kept = ParseBoardEntry(message.text, f);
+        break;
+    }
+    case kNetNumbersText: {
+        NumbersTextFields f;
+        kept = ParseNumbersText(message.text, f);
+        break;
+    }
+    case kNetTwoNumbers: {
+        NumbersTextFields f;
+        kept = ParseTwoNumbersOnly(message.text, f);
+        break;
+    }
+    default:
+        break;
+    }
+    return kept ? NetDispatchResult::ReadOnly : NetDispatchResult::Dropped;
+}
+
+NetDispatchResult NetDispatcher::ToLaterHook(const ReceivedNetMessage& message, NetOrigin origin) {
+    return laterKinds_ ? laterKinds_(message, origin) : NetDispatchResult::NotHandled;
+}
