@@ -17,7 +17,6 @@ namespace {
 
 constexpr int kReservationsState = 1;
 constexpr int kAfterReservationsState = 2;
-constexpr int kPairingFinishedState = 5;
 constexpr int kHighestRank = 3;
 
 bool AllSeatsMissing(const TableRow& row) {
@@ -205,7 +204,7 @@ bool FourPlayerDirector::GoesOn(const TableRow& row) {
 // answer. The Part's four-seat step would leave such a table in its reservations for ever.
 bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
     auto& table = *static_cast<DoppelkopfController*>(row.controller);
-    if (row.state == kPairingFinishedState)
+    if (row.state == kTablePairingDone)
         return true;
     if (row.state < kReservationsState) {
         row.state = kReservationsState;
@@ -219,7 +218,7 @@ bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
         DealAgain(row, table);
         return false;
     }
-    row.state = kPairingFinishedState;
+    row.state = kTablePairingDone;
     StoreTableResult(row);
     services.ScoresChanged(); // nobody sits at this table, the local player neither
     return true;

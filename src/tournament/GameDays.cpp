@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr std::uint8_t kPairingFinished = 5; // the table only waits for its seats to go
 constexpr const char* kUnfinishedTableTag = "Paarend 10";
 // Missing bits of seats 0 to 2: nobody but computers at the table.
 constexpr std::uint8_t kThreeSeatsMissing = 0x0E;
@@ -46,12 +45,6 @@ bool HasOpenPairing(const TournamentDirector& director, bool currentDayOnly) {
                 return true;
     }
     return false;
-}
-
-bool IsPairingDone(const TournamentDirector& director, int pairing) {
-    Handle pairings = director.lists.List(kPairingList);
-    return pairing >= 0 && pairing < ListCount(pairings) &&
-           (GetPairing(pairings, pairing).flags & kPairingDone);
 }
 
 // Closes a finished table: its people still seated are told the day moves on.
@@ -209,14 +202,14 @@ bool TournamentDirector::IsGameDayComplete(bool currentDayOnly, int player, int 
     if (HasOpenPairing(*this, currentDayOnly))
         return false;
     if (table >= 0 && table < static_cast<int>(tables.size()) &&
-        tables[table].state == kPairingFinished)
+        tables[table].state == kTablePairingDone)
         MarkSeatGone(*this, table, player);
     bool complete = true;
     for (int i = static_cast<int>(tables.size()) - 1; i >= 0; --i) {
         const TableRow& row = tables[i];
         if (AllSeatsGoneOrMissing(row, seatsPerTable)) {
             RemoveTable(*this, i);
-        } else if (row.state == kPairingFinished) {
+        } else if (row.state == kTablePairingDone) {
             if (IsPairingDone(*this, row.pairing))
                 CloseFinishedTable(*this, i);
             else

@@ -28,4 +28,8 @@ struct TableRow {
     std::shared_ptr<ThreeSeatGame> game;  // a three-seat table's auction and booking
 };
 
+// TableState of either table size: the pairing is finished and the table only waits for its
+// seats to go.
+inline constexpr std::uint8_t kTablePairingDone = 5;
+
 using DirectorTableList = std::vector<TableRow>;

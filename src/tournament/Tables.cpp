@@ -54,14 +54,14 @@ bool StoreResultCopy(TournamentDirector& director, int pairing, Handle list) {
     return true;
 }
 
+} // namespace
+
 bool IsPairingDone(const TournamentDirector& director, int pairing) {
     Handle pairings = director.lists.List(kPairingList);
     if (pairing < 0 || pairing >= ListCount(pairings))
         return false;
     return (GetPairing(pairings, pairing).flags & kPairingDone) != 0;
 }
-
-} // namespace
 
 int FindTableOfPlayer(const TournamentDirector& director, int player) {
     for (int table = static_cast<int>(director.tables.size()) - 1; table >= 0; --table)

@@ -13,6 +13,8 @@ class TournamentDirector;
 int FindTableOfPlayer(const TournamentDirector& director, int player);
 // The player's seat at the table; -1 when not seated there.
 int SeatOfPlayer(const TournamentDirector& director, int table, int player);
+// Whether the pairing (an index in the pairing list) is marked done.
+bool IsPairingDone(const TournamentDirector& director, int pairing);
 // Removes the table; a score list its controller still holds becomes its pairing's result.
 void RemoveTable(TournamentDirector& director, int row);
 void ClearTables(TournamentDirector& director);

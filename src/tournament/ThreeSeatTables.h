@@ -19,7 +19,6 @@ inline constexpr std::uint8_t kTableAuction = 1;
 inline constexpr std::uint8_t kTableAfterAuction = 2;
 inline constexpr std::uint8_t kTableTrickPlay = 3;
 inline constexpr std::uint8_t kTableGameEnd = 4;
-inline constexpr std::uint8_t kTablePairingDone = 5;
 
 // The end marker of a declarer who gave up: its seat plus this.
 inline constexpr int kDeclarerGaveUpMark = 200;

@@ -260,4 +260,19 @@ TEST_F(GameDayTest, ANewPairingLeavesTheTableAndASingleTableDealsAnew) {
     EXPECT_EQ(Rows().size(), 1u);
 }
 
+TEST_F(GameDayTest, AClaimReachesThePlayersTableWithItsFlag) {
+    Start(kSingleTableMode, 3);
+    ClearTables(director);
+    director.tables = {TableOf(4, 0, 5, 0, 3), TableOf(6, 7, 8, 1, 3)};
+    for (const std::int32_t value : {1, 0, 2})
+        director.SeatCommand(0, kCommandClaim, &value, 0);
+    // The claim's flag is set for the value 1 only.
+    EXPECT_EQ(director.claims, (std::vector<std::vector<int>>{{0, 0, 1}, {0, 0, 0}, {0, 0, 0}}));
+    // A player without a table claims nothing.
+    director.claims.clear();
+    const std::int32_t yes = 1;
+    director.SeatCommand(3, kCommandClaim, &yes, 0);
+    EXPECT_TRUE(director.claims.empty());
+}
+
 } // namespace

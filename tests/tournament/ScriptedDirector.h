@@ -51,6 +51,12 @@ class ScriptedDirector : public FourPlayerDirector {
         told.push_back(info);
     }
 
+    // The claims that reach the table: player, table, flag.
+    std::vector<std::vector<int>> claims;
+    void SeatClaim(int player, int table, int flag) override {
+        claims.push_back({player, table, flag});
+    }
+
     void TallyMissingGames(int day, int, bool) override {
         talliedDays.push_back(day);
         Handle pairings = lists.List(kPairingList);
