@@ -30,7 +30,8 @@ class GameChannel : public RootObject {
     virtual int SendCardPlay(int, int) { return -1; }
     virtual int SendReady(int) { return -1; }
     virtual int SendAcknowledge(int) { return -1; }
-    virtual int SendTableCommand(int, int, const char*) { return -1; }
+    // data: the 32-bit value of sub-kinds 1 and 3, the text of the others.
+    virtual int SendTableCommand(int, int, const void*) { return -1; }
     virtual int FetchBlock(int, int, int, Handle*) { return -1; }
     virtual int DeliverTableState(const PeerEndpoint*, const std::uint8_t* const[3],
                                   const std::uint8_t[2], int, const char*, const char*, int, int) {

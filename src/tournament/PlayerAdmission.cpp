@@ -349,3 +349,9 @@ void GetSeatName(const TournamentDirector& d, char* out, int n) {
         GetIndString(text, kComputerNameList, static_cast<std::int16_t>(n));
     CopyPlayerName(out, text);
 }
+
+void TournamentDirector::TakeAdmission(int seat, int status) {
+    localSeat = static_cast<std::int16_t>(seat);
+    if (status != 0)
+        ShowJoinError(*this, status);
+}

@@ -99,6 +99,9 @@ class TournamentDirector : public SessionBase {
     virtual void SeatContra(int player, int table);
     virtual void SeatClaim(int player, int table, int flag);
     virtual void SeatCommand(int player, int subKind, const void* data, int show);
+    // The host's answer to the local player's join request: the seat it got, and the status
+    // (0 admitted, otherwise shown as the reason it was refused).
+    virtual void TakeAdmission(int seat, int status);
     // Relays to the seats and their local receivers: nothing to relay without the network.
     virtual void TellNoPairing(int) {}
     virtual void RestoreOwnRules() {}
