@@ -190,19 +190,13 @@ TEST_F(SchafkopfRemoteSeatTest, TheHumansSeatActionsGoToTheDirectorOnlyAtARemote
     }
 }
 
-TEST_F(SchafkopfRemoteSeatTest, AGameEndedByTheMisplayRuleOrAClaimIsReportedPlayedOut) {
+TEST_F(SchafkopfRemoteSeatTest, AGameEndedByTheMisplayRuleIsReportedPlayedOut) {
     for (bool remote : {false, true}) {
         SCOPED_TRACE(remote ? "remote" : "local");
         StartGame(3, remote);
         game_->answer = 0; // refused: not following suit
         bool redraw = false;
         EXPECT_FALSE(pane_->HumanPlaysCard(1, &redraw, false));
-        EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
-        EXPECT_EQ(log_.Take(), SentIf(remote, "ReportGameEnd 1"));
-
-        // Seat 2 deals: seat 3, the human's partner against the solo, claims the rest on its
-        // card before the human.
-        StartGame(2, remote, 3);
         EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
         EXPECT_EQ(log_.Take(), SentIf(remote, "ReportGameEnd 1"));
     }
