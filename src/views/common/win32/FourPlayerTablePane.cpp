@@ -25,6 +25,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
 #include "views/common/win32/GaugePane.h"
@@ -1439,6 +1440,8 @@ void FourPlayerTablePane::DoCommand(int command) {
             RunComputerMoves();
         }
         RedrawAllWindows();
+        if (IsRemote())
+            SendReadyForNextGame();
         if (window) {
             RECT client;
             GetClientRect(window, &client);
@@ -1471,9 +1474,11 @@ void FourPlayerTablePane::NewDealCommand() {
     RemindUpgradeNotes();
     if (Random() > 10000 && phase != TablePhase::kNoGame)
         PlayEventSound(1507, -1);
+    // The director deals the next game of a remote table: the seat only says it has seen the end.
     if (IsRemote() && phase == TablePhase::kGameOver) {
         if (window)
             DisableItem(window, kNewDealButton);
+        SendSeatAcknowledge();
         return;
     }
     auto* fourSeat = FourSeat();
@@ -1668,6 +1673,8 @@ void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::u
         char name[kStringBufferSize] = {};
         game->GetPlayerNameC(name, seat);
         NoteAlert(kAlertList, messageKind ? kSeatFailed : kSeatGivesUp, name);
+    } else {
+        ReportRemoteGameEnd(0);
     }
     SetPhase(TablePhase::kGameOver, 0);
 }
@@ -1724,6 +1731,20 @@ void FourPlayerTablePane::AwaitPutAway() {
         EnableItem(window, kPutAwayButton);
     trickWaiting = 1;
     ArmAutoContinue();
+}
+
+void FourPlayerTablePane::FinishHumanTrick(int card) {
+    if (!IsRemote()) {
+        AwaitPutAway();
+        return;
+    }
+    inputEnabled = 0;
+    SendCardPlay(card);
+}
+
+void FourPlayerTablePane::ReportRemoteGameEnd(int playedOut) {
+    if (IsRemote())
+        ReportGameEnd(playedOut);
 }
 
 void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {

@@ -118,6 +118,12 @@ class FourPlayerTablePane : public TablePane {
     void AnnounceClaim(int seat);
     // The complete trick waits for Put Away (only while the game goes on).
     void AwaitPutAway();
+    // The human's card has gone out with the rest of its trick: a remote table sends it to the
+    // director and takes no other card until the director reports the human's next turn; a
+    // local trick waits for Put Away.
+    void FinishHumanTrick(int card);
+    // A remote table tells the director the human's game ended (1 played out, 0 given up).
+    void ReportRemoteGameEnd(int playedOut);
     // The timer tick with the game clock: the clock advanced, the four-player tick, and the
     // corner's clock drawn again when it changed (shown: the seconds the corner shows).
     void IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown);

@@ -274,6 +274,7 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
     if (!humanAgainst) {
         AnnounceClaim(seat);
         ResetIdleSounds();
+        ReportRemoteGameEnd(1);
         earlyEnd = game->AwardRemainingPoints(game->FindOpponentSeat(seat), false) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         return true;
@@ -285,6 +286,8 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
         return false;
     }
     ResetIdleSounds();
+    // Giving up to the claim still counts as the game played out for the director.
+    ReportRemoteGameEnd(1);
     earlyEnd = game->AwardRemainingPoints(0, true) ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
     return true;

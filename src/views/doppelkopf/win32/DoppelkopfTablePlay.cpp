@@ -136,6 +136,7 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
         const bool partiesKnown = player.partyLists[0] >= 0 && player.partyLists[2] >= 0;
         PlayEventSound(partiesKnown ? kMisplayKnownSound : kMisplaySound, -1);
         NoteAlert(kAlertList, kMisplayToOpponents, "");
+        ReportRemoteGameEnd(1);
         earlyEnd = game->ClaimRest(0) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         *redraw = false;
@@ -171,7 +172,7 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
         if (IsSeat(claim))
             AnnounceClaim(claim);
     }
-    AwaitPutAway();
+    FinishHumanTrick(card);
     if (auto& redrawWindows = GetTableServices().redrawWindows)
         redrawWindows(false, false);
     ResetIdleSounds();

@@ -204,6 +204,7 @@ static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* 
         awardSeat = humansBeg || ramsch ? seat : 0;
     }
     table->ResetIdleSounds();
+    table->ReportRemoteGameEnd(1);
     table->earlyEnd = game->AwardRemainingPoints(awardSeat, false) ? 1 : 0;
     table->SetPhase(TablePhase::kGameOver, 0);
     return true;
@@ -271,6 +272,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         }
         PlayEventSound(misplay.declaringSide ? kMisplayWonSound : kMisplayLostSound, -1);
         NoteAlert(kAlertList, misplay.tricksToOwnSide ? kMisplayToYou : kMisplayToOpponents, "");
+        ReportRemoteGameEnd(1);
         earlyEnd = game->ClaimRest(0) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         *redraw = false;
@@ -301,9 +303,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         if (IsSeatNumber(claim) && !game->seatIsComputer[claim])
             AnnounceClaim(claim);
     }
-    // The trick is complete and waits for Put Away (the network table sends the card instead,
-    // which this build does not play).
-    AwaitPutAway();
+    FinishHumanTrick(card);
     RedrawAll();
     ResetIdleSounds();
     return true;

@@ -1,0 +1,332 @@
+// The four-player tables at a network or director-run table: the human's seat actions go to the
+// director (the played card, the end of the game, ready after Put Away, the acknowledgement in
+// place of New Deal) and nothing waits for a local Put Away; a local table sends none of them.
+// The tables are forced onto the remote path by the network-table flag; the seat actions are
+// watched through their observer.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/SchafkopfController.h"
+#include "media/DeckManager.h"
+#include "platform/win32/DialogItems.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "settings/OptionRecords.h"
+#include "support/AlertRecorder.h"
+#include "tournament/SeatActions.h"
+#include "views/schafkopf/win32/SchafkopfTableWin.h"
+#include "views/win32/DoppelkopfTestTable.h"
+#include "views/win32/FourTableFixture.h"
+
+namespace {
+
+constexpr int kRealAnswer = -100;
+
+// "Name value" for every seat action the tables send.
+class SeatActionLog {
+  public:
+    SeatActionLog() {
+        SetSeatActionObserver([this](const SeatAction& action) {
+            sent.push_back(std::string(action.name) + " " + std::to_string(action.values[0]));
+        });
+    }
+    ~SeatActionLog() { SetSeatActionObserver(nullptr); }
+    std::vector<std::string> Take() {
+        std::vector<std::string> taken;
+        taken.swap(sent);
+        return taken;
+    }
+    std::vector<std::string> sent;
+};
+
+using Strings = std::vector<std::string>;
+
+// What a local table sends: nothing; a remote table the expected action.
+Strings SentIf(bool remote, const std::string& action) {
+    return remote ? Strings{action} : Strings{};
+}
+
+// ---- Schafkopf -----------------------------------------------------------------------------
+
+// The real controller; a test may refuse the human's card, or let the next computer seat
+// before the human claim the rest.
+class ScriptedSchafkopf : public SchafkopfController {
+  public:
+    int PlayHumanCard(int card, int seat) override {
+        return answer != kRealAnswer ? answer : SchafkopfController::PlayHumanCard(card, seat);
+    }
+    bool StepComputerPlay(char* text, char* secondText, int* claimingSeat) override {
+        const bool done = SchafkopfController::StepComputerPlay(text, secondText, claimingSeat);
+        if (!done && claimBy >= 0) {
+            *claimingSeat = claimBy;
+            claimBy = -1;
+        }
+        return done;
+    }
+    int answer = kRealAnswer;
+    int claimBy = -1;
+};
+
+// Herz trump: the human holds Sevens and Eights only; seat 1 plays a Herz Solo.
+constexpr std::array<std::array<int, 8>, 4> kSchafkopfHands = {{{1, 2, 9, 10, 17, 18, 25, 26},
+                                                                {3, 5, 13, 15, 16, 21, 28, 29},
+                                                                {4, 6, 7, 8, 11, 12, 14, 20},
+                                                                {19, 22, 23, 24, 27, 30, 31, 32}}};
+constexpr int kHerz = 1;
+constexpr int kSoloSeat = 1;
+
+class SchafkopfRemoteSeatTest : public FourTableTest {
+  protected:
+    void SetUp() override {
+        FourTableTest::SetUp();
+        savedVariant_ = gDeckVariant;
+        gDeckVariant = 0;
+        gSettings->body.soundOn = 0;
+        gSettings->body.animationOn = 0;
+        gSettings->body.putAwayOn = 0;
+        gSettings->body.cardDelay = 0;
+        SetSchafkopfOptionDefaults(&options_);
+        options_.trumpSuit = kHerz;
+        options_.allowedGames = 0x1FFF;
+        options_.misplayLoses = 1;
+        std::memset(&rules_, 0, sizeof rules_);
+        rules_.seriesEnd = 1;
+        game_ = std::make_unique<ScriptedSchafkopf>();
+        game_->Init(&gSettings->body, &options_, &rules_, false);
+        const std::uint8_t kinds[4] = {0, 1, 1, 1};
+        game_->SetSeatKinds(kinds);
+        pane_ = new SchafkopfTableWin;
+        pane_->InitSchafkopf(game_.get(), gSettings, window_, nullptr, 0, &panel_, 1);
+        ResetAlertRecorder();
+    }
+    void TearDown() override {
+        gNetworkTableActive = 0;
+        gDeckVariant = savedVariant_;
+        delete pane_;
+        FourTableTest::TearDown();
+    }
+
+    // Seat 1's Herz Solo in play at a remote or a local table, the seat after the dealer to
+    // lead; a computer seat before the human may claim the rest on its card.
+    void StartGame(int dealer, bool remote, int claimBy = -1) {
+        gNetworkTableActive = 0;
+        game_->answer = kRealAnswer;
+        game_->claimBy = claimBy;
+        std::memset(game_->dealtCards, 0, sizeof game_->dealtCards);
+        for (int seat = 0; seat < 4; ++seat)
+            for (int p = 0; p < 8; ++p)
+                game_->dealtCards[seat * 12 + p] =
+                    static_cast<std::uint8_t>(kSchafkopfHands[seat][p]);
+        game_->dealer = static_cast<std::int16_t>(dealer);
+        game_->NewDeal(true);
+        game_->dealer = static_cast<std::int16_t>(dealer);
+        for (auto& bid : game_->bids)
+            bid = kBidNo;
+        game_->bids[kSoloSeat] = kBidIPlay;
+        SchafkopfComputerPlayer* player = game_->Game();
+        player->seats[kSoloSeat].bid = GameType{kHerz, kWordSuitSolo};
+        player->seatCalls[kSoloSeat].suit = -1;
+        ASSERT_TRUE(game_->StartPlay());
+        gNetworkTableActive = remote ? 1 : 0;
+        log_.Take();
+        ResetAlertRecorder();
+        pane_->SetPhase(TablePhase::kPlay, 0);
+        if (claimBy < 0) {
+            ASSERT_EQ(pane_->phase, TablePhase::kPlay);
+        }
+    }
+    bool Active(int item) { return IsItemActive(window_, item); }
+
+    std::int16_t savedVariant_ = 0;
+    SchafkopfOptions options_{};
+    DoppelkopfOptions rules_{};
+    std::unique_ptr<ScriptedSchafkopf> game_;
+    SchafkopfTableWin* pane_ = nullptr;
+    SeatActionLog log_;
+};
+
+TEST_F(SchafkopfRemoteSeatTest, TheHumansSeatActionsGoToTheDirectorOnlyAtARemoteTable) {
+    for (bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        // The human leads (seat 3 deals) and plays a card; the three seats answer at once.
+        StartGame(3, remote);
+        bool redraw = false;
+        ASSERT_TRUE(pane_->HumanPlaysCard(1, &redraw, false));
+        EXPECT_EQ(log_.Take(), SentIf(remote, "SendCardPlay 1"));
+        EXPECT_EQ(pane_->trickWaiting != 0, !remote) << "a remote trick waits for no Put Away";
+        EXPECT_EQ(Active(kPutAwayButton), !remote);
+        EXPECT_EQ(pane_->inputEnabled != 0, !remote) << "no card before the director's turn";
+
+        pane_->HandleCommand(kPutAwayButton);
+        EXPECT_EQ(log_.Take(), SentIf(remote, "SendReadyForNextGame 0"));
+
+        // Another seat giving up is no action of the human's.
+        StartGame(3, remote);
+        pane_->GiveUp(2, 0, 1);
+        EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
+        EXPECT_EQ(log_.Take(), Strings{});
+
+        StartGame(3, remote);
+        pane_->GiveUp(0, 0, 1);
+        EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
+        EXPECT_EQ(log_.Take(), SentIf(remote, "ReportGameEnd 0"));
+
+        // New Deal after the game: a remote seat acknowledges and the director deals.
+        pane_->HandleCommand(kNewDealButton);
+        EXPECT_EQ(log_.Take(), SentIf(remote, "SendSeatAcknowledge 0"));
+        if (remote) {
+            EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
+            EXPECT_FALSE(Active(kNewDealButton));
+        } else {
+            EXPECT_NE(pane_->phase, TablePhase::kGameOver);
+        }
+    }
+}
+
+TEST_F(SchafkopfRemoteSeatTest, AGameEndedByTheMisplayRuleIsReportedPlayedOut) {
+    for (bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        StartGame(3, remote);
+        game_->answer = 0; // refused: not following suit
+        bool redraw = false;
+        EXPECT_FALSE(pane_->HumanPlaysCard(1, &redraw, false));
+        EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
+        EXPECT_EQ(log_.Take(), SentIf(remote, "ReportGameEnd 1"));
+    }
+}
+
+} // namespace
+
+// ---- Doppelkopf ----------------------------------------------------------------------------
+
+namespace dk_table {
+namespace {
+
+constexpr int kJack = 4, kQueen = 5, kTen = 7, kAce = 8;
+constexpr int kDiamonds = 0, kHearts = 1, kSpades = 2, kClubs = 3;
+
+// Both Club Queens and three plain Aces.
+const std::vector<int> kQueensHand = {
+    Card(kClubs, kQueen),    Card(kClubs, kQueen), Card(kSpades, kQueen), Card(kHearts, kQueen),
+    Card(kDiamonds, kQueen), Card(kClubs, kJack),  Card(kHearts, kTen),   Card(kDiamonds, kAce),
+    Card(kDiamonds, kTen),   Card(kClubs, kAce),   Card(kSpades, kAce),   Card(kHearts, kAce)};
+
+// The table whose claim answer a test may call.
+class ClaimAnsweringTable : public DoppelkopfTestTable {
+  public:
+    using DoppelkopfTablePane::AnswerComputerClaim;
+};
+
+class DoppelkopfRemoteSeatTest : public DoppelkopfTableTest {
+  protected:
+    void TearDown() override {
+        gNetworkTableActive = 0;
+        DoppelkopfTableTest::TearDown();
+    }
+    // A fresh table in a normal game, nobody reserving; the computer seats play when let.
+    // Then the table is made remote or left local.
+    void StartNormalGame(int dealer, bool computerMoves, bool remote) {
+        gNetworkTableActive = 0;
+        MakeTable();
+        delete table;
+        claimTable = new ClaimAnsweringTable;
+        table = claimTable;
+        gDkTable = table;
+        table->InitDoppelkopf(game.get(), gSettings, window, nullptr, 0, &panel_, 1);
+        UseTableSize(gSettings->body.cardSize);
+        table->computerMoves = computerMoves;
+        FixHands(kQueensHand, dealer);
+        for (int seat = 1; seat < 4; ++seat)
+            game->reservations[seat] = {true, {0, kWordNormal}};
+        Deal();
+        ASSERT_TRUE(Active(kDkPassButton));
+        Click(kDkPassButton);
+        if (Active(kDkContinueButton))
+            Click(kDkContinueButton);
+        ASSERT_EQ(table->phase, TablePhase::kPlay);
+        gNetworkTableActive = remote ? 1 : 0;
+        log.Take();
+        ResetAlertRecorder();
+    }
+    int CardNotFollowing() {
+        for (int card : Hand(0))
+            if (game->player->IsLegalCard(0, card) != 1)
+                return card;
+        return 0;
+    }
+    ClaimAnsweringTable* claimTable = nullptr;
+    SeatActionLog log;
+};
+
+TEST_F(DoppelkopfRemoteSeatTest, TheHumansSeatActionsGoToTheDirectorOnlyAtARemoteTable) {
+    const int card = Card(kClubs, kAce);
+    for (bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        // The human leads (seat 3 deals); the others follow at once.
+        StartNormalGame(3, true, remote);
+        bool redraw = false;
+        ASSERT_TRUE(table->DoppelkopfTablePane::HumanPlaysCard(card, &redraw, false));
+        EXPECT_EQ(log.Take(), SentIf(remote, "SendCardPlay " + std::to_string(card)));
+        EXPECT_EQ(table->trickWaiting != 0, !remote) << "a remote trick waits for no Put Away";
+        EXPECT_EQ(Active(kPutAwayButton), !remote);
+        EXPECT_EQ(table->inputEnabled != 0, !remote) << "no card before the director's turn";
+
+        table->HandleCommand(kPutAwayButton);
+        EXPECT_EQ(log.Take(), SentIf(remote, "SendReadyForNextGame 0"));
+
+        StartNormalGame(3, false, remote);
+        table->DoppelkopfTablePane::GiveUp(1, 0, 1);
+        EXPECT_EQ(table->phase, TablePhase::kGameOver);
+        EXPECT_EQ(log.Take(), Strings{});
+
+        StartNormalGame(3, false, remote);
+        table->DoppelkopfTablePane::GiveUp(0, 0, 1);
+        EXPECT_EQ(table->phase, TablePhase::kGameOver);
+        EXPECT_EQ(log.Take(), SentIf(remote, "ReportGameEnd 0"));
+
+        table->HandleCommand(kNewDealButton);
+        EXPECT_EQ(log.Take(), SentIf(remote, "SendSeatAcknowledge 0"));
+        if (remote) {
+            EXPECT_EQ(table->phase, TablePhase::kGameOver);
+            EXPECT_FALSE(Active(kNewDealButton));
+        } else {
+            EXPECT_NE(table->phase, TablePhase::kGameOver);
+        }
+    }
+}
+
+TEST_F(DoppelkopfRemoteSeatTest, AGameEndedByTheMisplayRuleOrAClaimIsReportedPlayedOut) {
+    options.misplayLoses = 1;
+    for (bool remote : {false, true}) {
+        SCOPED_TRACE(remote ? "remote" : "local");
+        // Seat 1 leads (the human deals) and the human must follow.
+        StartNormalGame(0, true, remote);
+        const int wrong = CardNotFollowing();
+        ASSERT_NE(wrong, 0);
+        bool redraw = false;
+        EXPECT_FALSE(table->DoppelkopfTablePane::HumanPlaysCard(wrong, &redraw, false));
+        EXPECT_EQ(table->phase, TablePhase::kGameOver);
+        EXPECT_EQ(log.Take(), SentIf(remote, "ReportGameEnd 1"));
+
+        // A claim against the human: given up with OK, played on with Cancel.
+        for (int answer : {kAnswerOk, kAnswerCancel}) {
+            StartNormalGame(3, false, remote);
+            const int against = game->FindOpponentSeat(0);
+            ASSERT_GT(against, 0);
+            ScriptAlertAnswers({answer});
+            const bool ended = claimTable->AnswerComputerClaim(against);
+            EXPECT_EQ(ended, answer == kAnswerOk);
+            EXPECT_EQ(log.Take(), ended ? SentIf(remote, "ReportGameEnd 1") : Strings{});
+        }
+    }
+}
+
+} // namespace
+} // namespace dk_table
