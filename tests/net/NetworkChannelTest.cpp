@@ -23,7 +23,14 @@ NewAccountFields SampleAccount() {
     a.flag = 1;
     a.password = "";
     a.email = "anna@club";
-    a.details = {"Haupt str 1", "x", "y", "z", "w", "D\xfc" "ren", ""};
+    a.details = {"Haupt str 1",
+                 "x",
+                 "y",
+                 "z",
+                 "w",
+                 "D\xfc"
+                 "ren",
+                 ""};
     return a;
 }
 
@@ -41,43 +48,46 @@ TEST(NetworkChannel, EveryKindGoesOutWithItsFieldsInOrder) {
     std::int32_t playerId = 0x2a;
     int seat = 5;
     const SendCase cases[] = {
-        {"game end", [](NetworkChannel& c) { return c.SendGameEnd(2, 1); }, kNetClientEndpoint,
-         1, "2 1"},
+        {"game end", [](NetworkChannel& c) { return c.SendGameEnd(2, 1); }, kNetClientEndpoint, 1,
+         "2 1"},
         {"leave", [](NetworkChannel& c) { return c.SendLeave(3); }, kNetClientEndpoint, 2, "3"},
-        {"bid move", [](NetworkChannel& c) { return c.SendBidMove(1, 18, 17); },
-         kNetClientEndpoint, 3, "1 12 11"},
+        {"bid move", [](NetworkChannel& c) { return c.SendBidMove(1, 18, 17); }, kNetClientEndpoint,
+         3, "1 12 11"},
         {"join, no id", [&](NetworkChannel& c) { return c.SendJoin(&seat, nullptr, "a_b c", ""); },
          kNetClientEndpoint, 4, "0 a_b_c &&&"},
-        {"join with id", [&](NetworkChannel& c) { return c.SendJoin(&seat, &playerId, "Bo", "pw"); },
+        {"join with id",
+         [&](NetworkChannel& c) { return c.SendJoin(&seat, &playerId, "Bo", "pw"); },
          kNetClientEndpoint, 4, "2a Bo pw"},
         {"declaration", [](NetworkChannel& c) { return c.SendDeclaration(-1, 0x8000, 3, 0x1f07); },
          kNetClientEndpoint, 6, "ffffffff 8000 3 1f07"},
         {"card", [](NetworkChannel& c) { return c.SendCardPlay(0, 31); }, kNetClientEndpoint, 7,
          "0 1f"},
         {"ready", [](NetworkChannel& c) { return c.SendReady(2); }, kNetClientEndpoint, 8, "2"},
-        {"acknowledge", [](NetworkChannel& c) { return c.SendAcknowledge(1); },
-         kNetClientEndpoint, 9, "1"},
+        {"acknowledge", [](NetworkChannel& c) { return c.SendAcknowledge(1); }, kNetClientEndpoint,
+         9, "1"},
         {"claim value", [](NetworkChannel& c) { return c.SendTableCommand(1, 1, &kClaim); },
          kNetClientEndpoint, 10, "1 1 12345678"},
         {"pairing value", [](NetworkChannel& c) { return c.SendTableCommand(2, 3, &kNoPairing); },
          kNetClientEndpoint, 10, "2 3 ffffffff"},
         {"command text", [](NetworkChannel& c) { return c.SendTableCommand(0, 6, "hi there"); },
          kNetClientEndpoint, 10, "0 6 hi_there"},
-        {"command without text", [](NetworkChannel& c) { return c.SendTableCommand(0, 4, nullptr); },
-         kNetClientEndpoint, 10, "0 4 &&&"},
+        {"command without text",
+         [](NetworkChannel& c) { return c.SendTableCommand(0, 4, nullptr); }, kNetClientEndpoint,
+         10, "0 4 &&&"},
         {"new account", [](NetworkChannel& c) { return c.SendNewAccount(SampleAccount()); },
          kNetClientEndpoint, 12, "Anna_Berg 1 &&& anna@club Haupt_str_1 x y z w D_ren &&&"},
         {"admission", [](NetworkChannel& c) { return c.SendAdmissionStatus(kPeer, -1, 6); }, kPeer,
          511, "ffffffff 6"},
         {"account result", [](NetworkChannel& c) { return c.SendAccountResult(kPeer, 1000); },
          kPeer, 513, "3e8"},
-        {"board entry",
-         [](NetworkChannel& c) { return c.SendPeerText(&kPeer, 7, -2, "Anna B"); }, kPeer, 515,
-         "7 fffffffe Anna_B"},
+        {"board entry", [](NetworkChannel& c) { return c.SendPeerText(&kPeer, 7, -2, "Anna B"); },
+         kPeer, 515, "7 fffffffe Anna_B"},
         {"forward join", [](NetworkChannel& c) { return c.ForwardJoin(kPeer, "a b", "p w"); },
          kServer, 2500, "80000001 a_b p_w"},
         {"forward account",
-         [](NetworkChannel& c) { return c.ForwardNewAccount(kPeer, "Anna_B 0 &&& a@b c d e f g h i"); },
+         [](NetworkChannel& c) {
+             return c.ForwardNewAccount(kPeer, "Anna_B 0 &&& a@b c d e f g h i");
+         },
          kServer, 2501, "80000001 Anna_B 0 &&& a@b c d e f g h i"},
     };
     for (const SendCase& row : cases) {

@@ -11,8 +11,7 @@ namespace {
 
 // Builds one frame and sends it; a frame the builder refused is not sent (SendNetMessage
 // answers kNetFrameTooLong for it).
-template <typename Build>
-int SendFrame(PeerEndpoint to, Build build) {
+template <typename Build> int SendFrame(PeerEndpoint to, Build build) {
     NetMessage frame{};
     const int length = build(frame);
     return SendNetMessage(to, frame, length);
@@ -64,8 +63,7 @@ int NetworkChannel::SendReady(int seat) {
 }
 
 int NetworkChannel::SendAcknowledge(int seat) {
-    return SendFrame(kNetClientEndpoint,
-                     [&](NetMessage& f) { return BuildAcknowledge(f, seat); });
+    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) { return BuildAcknowledge(f, seat); });
 }
 
 // The claim and the new pairing point to their 32-bit value, every other sub-kind to its text.
@@ -99,8 +97,7 @@ int NetworkChannel::SendNewAccount(const NewAccountFields& account) {
 }
 
 int NetworkChannel::SendAdmissionStatus(PeerEndpoint peer, int seat, std::int32_t status) {
-    return SendFrame(peer,
-                     [&](NetMessage& f) { return BuildAdmissionStatus(f, seat, status); });
+    return SendFrame(peer, [&](NetMessage& f) { return BuildAdmissionStatus(f, seat, status); });
 }
 
 int NetworkChannel::SendAccountResult(PeerEndpoint peer, std::int32_t status) {

@@ -34,9 +34,8 @@ class NetworkChannel : public GameChannel {
     int SendTableCommand(int seat, int subKind, const void* data) override;
 
     int FetchBlock(int, int, int, Handle*) override { return kChannelNotSupported; }
-    int DeliverTableState(const PeerEndpoint*, const std::uint8_t* const[3],
-                          const std::uint8_t[2], int, const char*, const char*, int,
-                          int) override {
+    int DeliverTableState(const PeerEndpoint*, const std::uint8_t* const[3], const std::uint8_t[2],
+                          int, const char*, const char*, int, int) override {
         return kChannelNotSupported;
     }
     int DeliverGameEnded(const PeerEndpoint*, int, int) override { return kChannelNotSupported; }
@@ -50,12 +49,8 @@ class NetworkChannel : public GameChannel {
     int DeliverDeclaration(const PeerEndpoint*, int, int, int, int) override {
         return kChannelNotSupported;
     }
-    int DeliverCardPlayed(const PeerEndpoint*, int, int) override {
-        return kChannelNotSupported;
-    }
-    int DeliverInfo(const PeerEndpoint*, int, const void*) override {
-        return kChannelNotSupported;
-    }
+    int DeliverCardPlayed(const PeerEndpoint*, int, int) override { return kChannelNotSupported; }
+    int DeliverInfo(const PeerEndpoint*, int, const void*) override { return kChannelNotSupported; }
     int DeliverStartNextGame(const PeerEndpoint*) override { return kChannelNotSupported; }
     // A line of the announcement board to the remote player at *endpoint.
     int SendPeerText(const PeerEndpoint* endpoint, std::int32_t accountId, std::int32_t number,
