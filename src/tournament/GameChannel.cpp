@@ -2,6 +2,16 @@
 
 GameChannel* gNetworkChannel = nullptr;
 
+namespace {
+
+GameChannelFactory gChannelFactory = nullptr;
+
+} // namespace
+
+void SetGameChannelFactory(GameChannelFactory factory) {
+    gChannelFactory = factory;
+}
+
 GameChannel* CreateGameChannel() {
-    return new GameChannel;
+    return gChannelFactory ? gChannelFactory() : new GameChannel;
 }

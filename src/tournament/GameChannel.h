@@ -61,5 +61,9 @@ class GameChannel : public RootObject {
 
 // The one channel of the program, made by the director's first initialisation.
 extern GameChannel* gNetworkChannel;
-// Makes the program's channel: without a network, the base channel.
+// Makes a new channel. The network installs its own at start-up, since the director may not
+// know the network's classes; null puts the base channel back.
+using GameChannelFactory = GameChannel* (*)();
+void SetGameChannelFactory(GameChannelFactory factory);
+// Makes the program's channel: the installed factory's, else the base channel.
 GameChannel* CreateGameChannel();

@@ -56,6 +56,12 @@ class RecordingSeatDirector : public FourPlayerDirector {
             call.text = static_cast<const char*>(data);
         calls.push_back(call);
     }
+    // The host's answer to the local player's join: recorded with the seat as its player, then
+    // taken as the director takes it.
+    void TakeAdmission(int seat, int status) override {
+        calls.push_back({"Admission", seat, status});
+        FourPlayerDirector::TakeAdmission(seat, status);
+    }
 };
 
 inline constexpr PeerEndpoint kPeerA = 0x80000001u;    // participant 1

@@ -2,7 +2,8 @@
 // and random frames, from a seated peer, a newcomer, the club server and the client endpoint.
 // Under the sanitizers nothing may read or write out of bounds; every seat handler call must be
 // for the sending peer's own participant with values inside their ranges, and every kind that
-// reaches a receiver must be one its sender may send.
+// reaches a receiver must be one its sender may send. Each frame goes once to recording later
+// receivers and once to the network channel's own, with a join request waiting.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -11,6 +12,9 @@
 
 #include "net/NetDispatchFixture.h"
 #include "net/NetFrameHelpers.h"
+#include "net/channel/NetworkChannel.h"
+#include "net/channel/NetworkKindHook.h"
+#include "support/AlertRecorder.h"
 
 namespace {
 
@@ -46,6 +50,11 @@ bool InRange16(long value) {
 
 void CheckCall(const SeatCall& call, const Source& source) {
     SCOPED_TRACE(testing::Message() << call);
+    if (call.handler == "Admission") { // the host's answer, at the client only
+        EXPECT_EQ(source.origin.role, NetEndpointRole::ClientEndpoint);
+        EXPECT_TRUE(InRange16(call.player));
+        return;
+    }
     // Only a seated peer reaches a handler, and only for itself.
     EXPECT_EQ(source.participant, 1);
     EXPECT_EQ(call.player, source.participant);
@@ -68,19 +77,38 @@ void CheckCall(const SeatCall& call, const Source& source) {
     }
 }
 
+// The channel's receivers behind the dispatch, each kind they see recorded too.
+void InstallChannelHook(DispatchHost& host, NetworkChannel& channel) {
+    channel.SetDirector(&host.director);
+    channel.BeginRequest();
+    host.dispatcher.SetLaterKindHook(
+        [&host, hook = MakeNetworkKindHook(channel)](const ReceivedNetMessage& m, NetOrigin o) {
+            host.laterKinds.push_back(m.kind);
+            return hook(m, o);
+        });
+}
+
 void DispatchAndCheck(const std::vector<std::uint8_t>& frame) {
-    for (const Source& source : kSources) {
-        DispatchHost host;
-        host.dispatcher.Dispatch(frame, source.origin);
-        for (const SeatCall& call : host.AllCalls())
-            CheckCall(call, source);
-        for (std::uint32_t kind : host.laterKinds)
-            EXPECT_TRUE(LaterKindAllowed(kind, source)) << source.name << " kind " << kind;
-        for (PeerEndpoint peer : host.droppedPeers)
-            EXPECT_TRUE(source.participant >= 0 && peer == source.origin.peer) << source.name;
-        if (testing::Test::HasFailure())
-            return;
-    }
+    for (bool channelHook : {false, true})
+        for (const Source& source : kSources) {
+            ResetAlertRecorder();
+            DispatchHost host;
+            NetworkChannel channel;
+            if (channelHook)
+                InstallChannelHook(host, channel);
+            host.dispatcher.Dispatch(frame, source.origin);
+            for (const SeatCall& call : host.AllCalls())
+                CheckCall(call, source);
+            for (std::uint32_t kind : host.laterKinds)
+                EXPECT_TRUE(LaterKindAllowed(kind, source)) << source.name << " kind " << kind;
+            for (PeerEndpoint peer : host.droppedPeers)
+                EXPECT_TRUE(source.participant >= 0 && peer == source.origin.peer) << source.name;
+            if (channelHook && channel.Request().State() != RequestState::Waiting) {
+                EXPECT_EQ(source.origin.role, NetEndpointRole::ClientEndpoint) << source.name;
+            }
+            if (testing::Test::HasFailure())
+                return;
+        }
 }
 
 const std::vector<std::vector<std::uint8_t>>& TableFrames() {

@@ -13,6 +13,10 @@ struct NetMessage;
 // Puts the bytes on the connection and answers how many it took.
 using NetSendFunction = std::function<std::size_t(PeerEndpoint endpoint, const std::uint8_t* bytes,
                                                   std::size_t length)>;
+// The token under which the send function reaches the client endpoint, the connection to this
+// program's host (the endpoint's context -1); the transport maps it to that endpoint and gives
+// no peer this token.
+inline constexpr PeerEndpoint kNetClientEndpoint = 0xffffffffu;
 // Installs the transport's send function; an empty one leaves the program unable to send.
 void SetNetSendFunction(NetSendFunction send);
 

@@ -10,6 +10,7 @@
 #include "media/win32/SoundManager.h"
 #include "net/ClubServer.h"
 #include "net/Network.h"
+#include "net/channel/NetworkChannel.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "platform/StringLists.h"
@@ -132,6 +133,7 @@ void FinishStartup() {
     gTableKind = GameKind::kDoppelkopf;
     CreateClubServerRecord();
     ShowMainWindowInFront();
+    InstallNetworkChannelFactory(); // the director's channel is the network's
     if (TournamentDirector* director = CreateDirector(
             gSkatGame, gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord())) {
         gGameDocument->LinkSeries(&director->series, &director->lists);

@@ -1,0 +1,132 @@
+#include "net/channel/NetworkChannel.h"
+
+#include <cstring>
+
+#include "games/common/GameController.h"
+#include "net/codec/NetKindBuilders.h"
+#include "net/codec/NetMessage.h"
+#include "net/codec/NetSend.h"
+
+namespace {
+
+// Builds one frame and sends it; a frame the builder refused is not sent (SendNetMessage
+// answers kNetFrameTooLong for it).
+template <typename Build> int SendFrame(PeerEndpoint to, Build build) {
+    NetMessage frame{};
+    const int length = build(frame);
+    return SendNetMessage(to, frame, length);
+}
+
+const char* TextOrEmpty(const char* text) {
+    return text ? text : "";
+}
+
+} // namespace
+
+int NetworkChannel::SendGameEnd(int seat, int flag) {
+    return SendFrame(kNetClientEndpoint,
+                     [&](NetMessage& f) { return BuildGameEnd(f, seat, flag); });
+}
+
+int NetworkChannel::SendLeave(int seat) {
+    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) { return BuildLeave(f, seat); });
+}
+
+int NetworkChannel::SendBidMove(int seat, int value, int code) {
+    return SendFrame(kNetClientEndpoint,
+                     [&](NetMessage& f) { return BuildBidMove(f, seat, value, code); });
+}
+
+int NetworkChannel::SendJoin(int* seat, std::int32_t* playerId, const char* name,
+                             const char* password) {
+    if (seat)
+        *seat = 0;
+    BeginRequest();
+    const std::int32_t id = playerId ? *playerId : 0;
+    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) {
+        return BuildJoin(f, id, TextOrEmpty(name), TextOrEmpty(password));
+    });
+}
+
+int NetworkChannel::SendDeclaration(int seat, std::uint16_t word, int hand, int cards) {
+    return SendFrame(kNetClientEndpoint,
+                     [&](NetMessage& f) { return BuildDeclaration(f, seat, word, hand, cards); });
+}
+
+int NetworkChannel::SendCardPlay(int seat, int card) {
+    return SendFrame(kNetClientEndpoint,
+                     [&](NetMessage& f) { return BuildCardPlay(f, seat, card); });
+}
+
+int NetworkChannel::SendReady(int seat) {
+    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) { return BuildReady(f, seat); });
+}
+
+int NetworkChannel::SendAcknowledge(int seat) {
+    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) { return BuildAcknowledge(f, seat); });
+}
+
+// The claim and the new pairing point to their 32-bit value, every other sub-kind to its text.
+int NetworkChannel::SendTableCommand(int seat, int subKind, const void* data) {
+    std::int32_t value = 0;
+    const char* text = "";
+    if (TableCommandCarriesValue(subKind)) {
+        if (data)
+            std::memcpy(&value, data, sizeof value);
+    } else if (data) {
+        text = static_cast<const char*>(data);
+    }
+    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) {
+        return BuildTableCommand(f, seat, subKind, value, text);
+    });
+}
+
+int NetworkChannel::SendPeerText(const PeerEndpoint* endpoint, std::int32_t accountId,
+                                 std::int32_t number, const char* name) {
+    if (!endpoint)
+        return kChannelNoEndpoint;
+    return SendFrame(*endpoint, [&](NetMessage& f) {
+        return BuildBoardEntry(f, accountId, number, TextOrEmpty(name));
+    });
+}
+
+int NetworkChannel::SendNewAccount(const NewAccountFields& account) {
+    BeginRequest();
+    return SendFrame(kNetClientEndpoint,
+                     [&](NetMessage& f) { return BuildNewAccount(f, account); });
+}
+
+int NetworkChannel::SendAdmissionStatus(PeerEndpoint peer, int seat, std::int32_t status) {
+    return SendFrame(peer, [&](NetMessage& f) { return BuildAdmissionStatus(f, seat, status); });
+}
+
+int NetworkChannel::SendAccountResult(PeerEndpoint peer, std::int32_t status) {
+    return SendFrame(peer, [&](NetMessage& f) { return BuildAccountResult(f, status); });
+}
+
+int NetworkChannel::ForwardJoin(PeerEndpoint peer, const char* name, const char* password) {
+    if (serverEndpoint_ == 0)
+        return kChannelNoEndpoint;
+    return SendFrame(serverEndpoint_, [&](NetMessage& f) {
+        return BuildForwardJoin(f, peer, TextOrEmpty(name), TextOrEmpty(password));
+    });
+}
+
+int NetworkChannel::ForwardNewAccount(PeerEndpoint peer, std::string_view receivedText) {
+    if (serverEndpoint_ == 0)
+        return kChannelNoEndpoint;
+    return SendFrame(serverEndpoint_,
+                     [&](NetMessage& f) { return BuildForwardNewAccount(f, peer, receivedText); });
+}
+
+void NetworkChannel::BeginRequest() {
+    request_.Begin(GetDateTime());
+}
+
+void NetworkChannel::CancelRequest() {
+    request_.Cancel(GetDateTime());
+}
+
+void InstallNetworkChannelFactory() {
+    SetGameChannelFactory([]() -> GameChannel* { return new NetworkChannel; });
+}

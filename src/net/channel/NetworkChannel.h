@@ -1,0 +1,90 @@
+// The channel of a program that plays over the network. The local player's actions go to the
+// host as messages on the client endpoint; a host answers its peers' requests and passes join
+// and account requests on to the club server. The host tells remote players nothing of their
+// table: every delivery and every list fetch answers kChannelNotSupported.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "net/channel/NetRequest.h"
+#include "net/codec/NetKindFields.h"
+#include "tournament/GameChannel.h"
+
+inline constexpr int kChannelNotSupported = -2;
+// ForwardJoin and ForwardNewAccount without a club server; SendPeerText without an endpoint.
+inline constexpr int kChannelNoEndpoint = -1;
+
+class NetworkChannel : public GameChannel {
+  public:
+    int GetKind() override { return kNetworkChannelKind; }
+
+    // The local player's actions, to the host. Each answers what SendNetMessage answers.
+    int SendGameEnd(int seat, int flag) override;
+    int SendLeave(int seat) override;
+    int SendBidMove(int seat, int value, int code) override;
+    // The seat comes later with the host's admission answer: *seat becomes 0 and a request
+    // starts. A null id pointer sends id 0.
+    int SendJoin(int* seat, std::int32_t* playerId, const char* name,
+                 const char* password) override;
+    int SendDeclaration(int seat, std::uint16_t word, int hand, int cards) override;
+    int SendCardPlay(int seat, int card) override;
+    int SendReady(int seat) override;
+    int SendAcknowledge(int seat) override;
+    int SendTableCommand(int seat, int subKind, const void* data) override;
+
+    int FetchBlock(int, int, int, Handle*) override { return kChannelNotSupported; }
+    int DeliverTableState(const PeerEndpoint*, const std::uint8_t* const[3], const std::uint8_t[2],
+                          int, const char*, const char*, int, int) override {
+        return kChannelNotSupported;
+    }
+    int DeliverGameEnded(const PeerEndpoint*, int, int) override { return kChannelNotSupported; }
+    int DeliverSeatLeft(const PeerEndpoint*, int) override { return kChannelNotSupported; }
+    int DeliverGameResult(const PeerEndpoint*, const std::int32_t[8]) override {
+        return kChannelNotSupported;
+    }
+    int DeliverPairingEnded(const PeerEndpoint*) override { return kChannelNotSupported; }
+    int DeliverTrickWinner(const PeerEndpoint*, int) override { return kChannelNotSupported; }
+    int DeliverBid(const PeerEndpoint*, int, int) override { return kChannelNotSupported; }
+    int DeliverDeclaration(const PeerEndpoint*, int, int, int, int) override {
+        return kChannelNotSupported;
+    }
+    int DeliverCardPlayed(const PeerEndpoint*, int, int) override { return kChannelNotSupported; }
+    int DeliverInfo(const PeerEndpoint*, int, const void*) override { return kChannelNotSupported; }
+    int DeliverStartNextGame(const PeerEndpoint*) override { return kChannelNotSupported; }
+    // A line of the announcement board to the remote player at *endpoint.
+    int SendPeerText(const PeerEndpoint* endpoint, std::int32_t accountId, std::int32_t number,
+                     const char* name) override;
+
+    // The New Account dialog's request; the caller's fields stay as they are. Starts a request.
+    int SendNewAccount(const NewAccountFields& account);
+    // The host's answers to one peer: its admission (seat and status) and its new account.
+    int SendAdmissionStatus(PeerEndpoint peer, int seat, std::int32_t status);
+    int SendAccountResult(PeerEndpoint peer, std::int32_t status);
+    // A peer's join and new-account requests, to the club server under the peer's token.
+    int ForwardJoin(PeerEndpoint peer, const char* name, const char* password);
+    int ForwardNewAccount(PeerEndpoint peer, std::string_view receivedText);
+
+    // The club server's peer endpoint at a host, 0 none.
+    void SetServerEndpoint(PeerEndpoint endpoint) { serverEndpoint_ = endpoint; }
+    PeerEndpoint ServerEndpoint() const { return serverEndpoint_; }
+
+    // The client's one pending request, timed by the program's clock in seconds.
+    void BeginRequest();
+    void CancelRequest();
+    bool TakeTimedOut() { return request_.TakeTimedOut(); }
+    // The host's answer (kinds 511 and 513); false, nothing changed, unless a request waits.
+    bool AnswerRequest(std::int32_t status) { return request_.Answer(status); }
+    // The reply time-out check: answers true once when the waiting request ran out of time.
+    bool ExpireRequest(std::uint32_t nowSeconds, std::uint32_t limitSeconds) {
+        return request_.Expire(nowSeconds, limitSeconds);
+    }
+    const NetRequest& Request() const { return request_; }
+
+  private:
+    NetRequest request_;
+    PeerEndpoint serverEndpoint_ = 0;
+};
+
+// Makes the program's channel the network channel from now on.
+void InstallNetworkChannelFactory();

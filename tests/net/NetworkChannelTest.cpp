@@ -1,0 +1,191 @@
+// The network channel's operations: each sends its kind with its arguments in the fields'
+// order, to the host, to one peer or to the club server; deliveries and fetches send nothing.
+#include "net/channel/NetworkChannel.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "net/NetFrameHelpers.h"
+#include "net/NetSendCapture.h"
+#include "support/AlertRecorder.h"
+
+namespace {
+
+constexpr PeerEndpoint kPeer = 0x80000001u;
+constexpr PeerEndpoint kServer = 0x80000006u;
+
+NewAccountFields SampleAccount() {
+    NewAccountFields a;
+    a.name = "Anna Berg";
+    a.flag = 1;
+    a.password = "";
+    a.email = "anna@club";
+    a.details = {"Haupt str 1",
+                 "x",
+                 "y",
+                 "z",
+                 "w",
+                 "D\xfc"
+                 "ren",
+                 ""};
+    return a;
+}
+
+struct SendCase {
+    const char* name;
+    std::function<int(NetworkChannel&)> send;
+    PeerEndpoint to;
+    std::uint32_t kind;
+    const char* text;
+};
+
+TEST(NetworkChannel, EveryKindGoesOutWithItsFieldsInOrder) {
+    static const std::int32_t kClaim = 0x12345678;
+    static const std::int32_t kNoPairing = -1;
+    std::int32_t playerId = 0x2a;
+    int seat = 5;
+    const SendCase cases[] = {
+        {"game end", [](NetworkChannel& c) { return c.SendGameEnd(2, 1); }, kNetClientEndpoint, 1,
+         "2 1"},
+        {"leave", [](NetworkChannel& c) { return c.SendLeave(3); }, kNetClientEndpoint, 2, "3"},
+        {"bid move", [](NetworkChannel& c) { return c.SendBidMove(1, 18, 17); }, kNetClientEndpoint,
+         3, "1 12 11"},
+        {"join, no id", [&](NetworkChannel& c) { return c.SendJoin(&seat, nullptr, "a_b c", ""); },
+         kNetClientEndpoint, 4, "0 a_b_c &&&"},
+        {"join with id",
+         [&](NetworkChannel& c) { return c.SendJoin(&seat, &playerId, "Bo", "pw"); },
+         kNetClientEndpoint, 4, "2a Bo pw"},
+        {"declaration", [](NetworkChannel& c) { return c.SendDeclaration(-1, 0x8000, 3, 0x1f07); },
+         kNetClientEndpoint, 6, "ffffffff 8000 3 1f07"},
+        {"card", [](NetworkChannel& c) { return c.SendCardPlay(0, 31); }, kNetClientEndpoint, 7,
+         "0 1f"},
+        {"ready", [](NetworkChannel& c) { return c.SendReady(2); }, kNetClientEndpoint, 8, "2"},
+        {"acknowledge", [](NetworkChannel& c) { return c.SendAcknowledge(1); }, kNetClientEndpoint,
+         9, "1"},
+        {"claim value", [](NetworkChannel& c) { return c.SendTableCommand(1, 1, &kClaim); },
+         kNetClientEndpoint, 10, "1 1 12345678"},
+        {"pairing value", [](NetworkChannel& c) { return c.SendTableCommand(2, 3, &kNoPairing); },
+         kNetClientEndpoint, 10, "2 3 ffffffff"},
+        {"command text", [](NetworkChannel& c) { return c.SendTableCommand(0, 6, "hi there"); },
+         kNetClientEndpoint, 10, "0 6 hi_there"},
+        {"command without text",
+         [](NetworkChannel& c) { return c.SendTableCommand(0, 4, nullptr); }, kNetClientEndpoint,
+         10, "0 4 &&&"},
+        {"new account", [](NetworkChannel& c) { return c.SendNewAccount(SampleAccount()); },
+         kNetClientEndpoint, 12, "Anna_Berg 1 &&& anna@club Haupt_str_1 x y z w D_ren &&&"},
+        {"admission", [](NetworkChannel& c) { return c.SendAdmissionStatus(kPeer, -1, 6); }, kPeer,
+         511, "ffffffff 6"},
+        {"account result", [](NetworkChannel& c) { return c.SendAccountResult(kPeer, 1000); },
+         kPeer, 513, "3e8"},
+        {"board entry", [](NetworkChannel& c) { return c.SendPeerText(&kPeer, 7, -2, "Anna B"); },
+         kPeer, 515, "7 fffffffe Anna_B"},
+        {"forward join", [](NetworkChannel& c) { return c.ForwardJoin(kPeer, "a b", "p w"); },
+         kServer, 2500, "80000001 a_b p_w"},
+        {"forward account",
+         [](NetworkChannel& c) {
+             return c.ForwardNewAccount(kPeer, "Anna_B 0 &&& a@b c d e f g h i");
+         },
+         kServer, 2501, "80000001 Anna_B 0 &&& a@b c d e f g h i"},
+    };
+    for (const SendCase& row : cases) {
+        SCOPED_TRACE(row.name);
+        NetSendCapture capture;
+        NetworkChannel channel;
+        channel.SetServerEndpoint(kServer);
+        EXPECT_EQ(row.send(channel), 0);
+        ASSERT_EQ(capture.sent.size(), 1u);
+        EXPECT_EQ(capture.sent[0].endpoint, row.to);
+        EXPECT_EQ(capture.sent[0].bytes, FrameOf(row.kind, row.text));
+    }
+    EXPECT_EQ(seat, 0); // the join's seat arrives later
+}
+
+TEST(NetworkChannel, LeaveForSeatThreeIsTheSixBytesOfTheWire) {
+    NetSendCapture capture;
+    NetworkChannel channel;
+    channel.SendLeave(3);
+    ASSERT_EQ(capture.sent.size(), 1u);
+    EXPECT_EQ(capture.sent[0].bytes, (std::vector<std::uint8_t>{0, 0, 0, 2, 0x33, 0}));
+}
+
+TEST(NetworkChannel, AnswersWhatTheSendAnswers) {
+    ResetAlertRecorder();
+    NetSendCapture capture;
+    capture.shortBy = 1;
+    NetworkChannel channel;
+    EXPECT_EQ(channel.SendCardPlay(0, 3), kNetSendFailed);
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0].text, "OpenPlay Error: 1");
+}
+
+TEST(NetworkChannel, ForwardsAndBoardLinesNeedTheirEndpoint) {
+    NetSendCapture capture;
+    NetworkChannel channel; // no club server yet
+    EXPECT_EQ(channel.ForwardJoin(kPeer, "a", "b"), kChannelNoEndpoint);
+    EXPECT_EQ(channel.ForwardNewAccount(kPeer, "a 0 b c"), kChannelNoEndpoint);
+    EXPECT_EQ(channel.SendPeerText(nullptr, 1, 2, "a"), kChannelNoEndpoint);
+    EXPECT_TRUE(capture.sent.empty());
+}
+
+TEST(NetworkChannel, DeliveriesAndFetchesAnswerNotSupportedAndSendNothing) {
+    NetSendCapture capture;
+    NetworkChannel channel;
+    const PeerEndpoint peer = kPeer;
+    const std::uint8_t hand[10] = {};
+    const std::uint8_t* const hands[3] = {hand, hand, hand};
+    const std::uint8_t skat[2] = {1, 2};
+    const std::int32_t values[8] = {};
+    const std::int32_t info = 108;
+    Handle handle = reinterpret_cast<Handle>(&capture); // must stay as it was
+    EXPECT_EQ(channel.FetchBlock(0, 2, 0, &handle), kChannelNotSupported);
+    EXPECT_EQ(handle, reinterpret_cast<Handle>(&capture));
+    EXPECT_EQ(channel.DeliverTableState(&peer, hands, skat, 0, "a", "b", 1, 2),
+              kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverGameEnded(&peer, 1, 1), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverSeatLeft(&peer, 1), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverGameResult(&peer, values), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverPairingEnded(&peer), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverTrickWinner(&peer, 1), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverBid(&peer, 18, 14), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverDeclaration(&peer, 1, 2, 3, 1), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverCardPlayed(&peer, 1, 7), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverInfo(&peer, 2, &info), kChannelNotSupported);
+    EXPECT_EQ(channel.DeliverStartNextGame(&peer), kChannelNotSupported);
+    EXPECT_TRUE(capture.sent.empty());
+    EXPECT_EQ(channel.GetKind(), kNetworkChannelKind);
+}
+
+TEST(NetworkChannel, JoinAndNewAccountStartARequestAndLeaveTheCallersTexts) {
+    NetSendCapture capture;
+    NetworkChannel channel;
+    channel.SendJoin(nullptr, nullptr, nullptr, nullptr); // null texts travel as empty ones
+    EXPECT_EQ(channel.Request().State(), RequestState::Waiting);
+    ASSERT_EQ(capture.sent.size(), 1u);
+    EXPECT_EQ(capture.sent[0].bytes, FrameOf(4, "0 &&& &&&"));
+
+    channel.CancelRequest();
+    const NewAccountFields account = SampleAccount();
+    NewAccountFields copy = account;
+    channel.SendNewAccount(copy);
+    EXPECT_EQ(channel.Request().State(), RequestState::Waiting);
+    EXPECT_EQ(copy.name, account.name);
+    EXPECT_EQ(copy.password, account.password);
+    EXPECT_EQ(copy.details, account.details);
+}
+
+TEST(NetworkChannel, TheInstalledFactoryMakesTheProgramsChannel) {
+    std::unique_ptr<GameChannel> plain(CreateGameChannel());
+    EXPECT_EQ(plain->GetKind(), kPlainChannelKind);
+    InstallNetworkChannelFactory();
+    std::unique_ptr<GameChannel> network(CreateGameChannel());
+    EXPECT_EQ(network->GetKind(), kNetworkChannelKind);
+    EXPECT_NE(dynamic_cast<NetworkChannel*>(network.get()), nullptr);
+    SetGameChannelFactory(nullptr);
+    std::unique_ptr<GameChannel> again(CreateGameChannel());
+    EXPECT_EQ(again->GetKind(), kPlainChannelKind);
+}
+
+} // namespace
