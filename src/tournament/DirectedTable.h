@@ -2,7 +2,13 @@
 // a computer table or a remote seat later.
 #pragma once
 
+#include <cstdint>
+#include <functional>
+
+#include "games/common/TablePhase.h"
 #include "platform/GameKind.h"
+
+class GameController;
 
 class DirectedTable {
   public:
@@ -11,4 +17,38 @@ class DirectedTable {
     virtual void ApplyClaim(int flag, int seat) = 0;
     // The game the table plays; a series started at it plays the same game.
     virtual GameKind GetGameCode() = 0;
+
+    // What the other seats of a table the director runs did, as the local player sees them
+    // (seat 0 the local player). Only a Skat table acts on these; any table may ignore them.
+    virtual void ApplyRemoteResult(int, int, int, int, int, int, int, int) {}
+    virtual void ApplyRemoteTrickWinner(int) {}
+    virtual void ApplyRemoteCard(int, int) {}
+    virtual void EnableCardEntry() {}
+    virtual void ApplyNextGame() {}
+    // A seat's bid (a value, or 17 or less for its pass) and its answer (value set: it passes,
+    // else it holds).
+    virtual void ApplyRemoteBid(int, int) {}
+    virtual void ApplyRemoteAnswer(int, int) {}
+    // The auction's end: the declaration word, the two cards put away (-1: a hand game), the
+    // declarer.
+    virtual void ApplyRemoteDeclarer(int, int, int, int) {}
+    virtual void ApplyRemoteContra(int) {}
+
+    // What every table does: a seat gives up or plays out its game (seat, flag, 0), the table
+    // is left, the place the local player took at the end of a series is kept.
+    virtual void GiveUp(int, int, int) {}
+    virtual void LeaveTable() {}
+    virtual void RecordPlacing(int) {}
+    // Whether the director runs the table (value non-zero), the table's game day, its title
+    // and phase.
+    virtual void SetSessionFlag(int) {}
+    virtual void SetGameDay(int) {}
+    virtual void UpdateTitle() {}
+    virtual void SetPhase(TablePhase, int) {}
+    // Whether the last game of a pairing that another table ended was noted at this table.
+    virtual bool RemoteTableNoted() { return false; }
+    // The controller the table plays on (null: none).
+    virtual GameController* GetController() { return nullptr; }
+    // Runs a step that draws at the table with the table's window as the drawing port.
+    virtual void RunInTablePort(const std::function<void()>& step) { step(); }
 };

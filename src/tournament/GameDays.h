@@ -16,20 +16,24 @@ enum TableCommand : int {
     kCommandText = 6,
 };
 
-// Info types of TellInfo used here: a note by code, a text.
+// Info types of TellInfo: a claim of the remaining tricks, a note by code, Contra, a text.
+inline constexpr int kInfoClaim = 1;
 inline constexpr int kInfoNote = 2;
+inline constexpr int kInfoContra = 5;
 inline constexpr int kInfoText = 6;
 
 // The notes' codes.
 enum GameDayNote : std::int32_t {
     kNoteDayIncomplete = 105,
     kNoteTallying = 106,
+    kNoteNoPairing = 108,
     kNoteChangeUnderWay = 131,
     kNoteQualificationStarts = 132,
     kNoteCupWinner = 133,
     kNoteLeagueWinner = 134,
     kNoteNobodyQualifying = 154,
     kNoteTableClosed = 172,
+    kNoteNoPairingChangeDay = 174,
 };
 
 // Shows the "Programming error" alert with the tag of an inconsistency found in the director's

@@ -8,14 +8,17 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "settings/Settings.h"
+#include "tournament/GameDays.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 
 namespace {
 
-constexpr int kInfoClaim = 1;
-constexpr int kInfoContra = 5;
+// A claim travels as one word: the flag in the low three bits, the claiming seat's view from
+// bit 8 on (as DecodeClaimValue reads it).
+constexpr int kClaimFlagBits = 7;
+constexpr int kClaimSeatShift = 8;
 
 struct SeatAt {
     int table = -1;
@@ -67,8 +70,10 @@ void TellInfoToOthers(TournamentDirector& d, const TableRow& row, int seat, int 
     for (int other = 0; other < kViewSeats; ++other) {
         if (other == seat || IsComputerSeat(row, other))
             continue;
-        const std::int32_t info[2] = {flag, SeatToView(other, seat)};
-        d.TellInfo(row.players[other], type, type == kInfoContra ? &info[1] : info);
+        const int view = SeatToView(other, seat);
+        const std::int32_t word =
+            type == kInfoClaim ? (flag & kClaimFlagBits) | (view << kClaimSeatShift) : view;
+        d.TellInfo(row.players[other], type, &word);
     }
 }
 

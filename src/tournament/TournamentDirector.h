@@ -45,6 +45,22 @@ struct DirectorServices {
         if (scoresChanged)
             scoresChanged();
     }
+    // What the local receivers ask of the program's windows: whether a game table is open, a
+    // new game with its table opened for a network deal, closing all game windows or the table
+    // window, the score windows and every window drawn again, an event sound, "The End" (the
+    // names best first and the kind of series), and the end-of-series statistics (a place
+    // counted by kind; the place the others' places, 1 to 3, leave).
+    std::function<bool()> tableOpen;
+    std::function<void()> openNetworkTable;
+    std::function<void(bool all)> closeWindows;
+    std::function<void()> closeTableWindow;
+    std::function<void(bool withDirectorSlots)> updateScoreWindows;
+    std::function<void(bool withScoreSlots, bool withDirectorSlots)> redrawWindows;
+    std::function<void(int event, int seat)> playEventSound;
+    std::function<void(const char* first, const char* second, const char* third, int kind)>
+        showTheEnd;
+    std::function<void(int place, int kind)> countStatistic;
+    std::function<void(const int otherPlaces[2], int kind)> countPlacingStatistic;
 };
 
 class TournamentDirector : public SessionBase {
@@ -102,27 +118,45 @@ class TournamentDirector : public SessionBase {
     // The host's answer to the local player's join request: the seat it got, and the status
     // (0 admitted, otherwise shown as the reason it was refused).
     virtual void TakeAdmission(int seat, int status);
-    // Relays to the seats and their local receivers: nothing to relay without the network.
-    virtual void TellNoPairing(int) {}
+    // Relays to the players of the seats (the first argument the receiving player): seats are
+    // turned into the receiver's view (given with the receiver's own table seat), the local
+    // player's go to the local receivers below, anyone else's through the channel to the
+    // player's connection. Each answers what the receiver or the channel answers (0 locally;
+    // -1 for a player the director has no connection to).
+    virtual int TellNoPairing(int player);
     virtual void RestoreOwnRules() {}
-    virtual void TellSeatLeft(int, int, int) {}
-    virtual void TellGameResult(int, const std::int32_t*) {}
-    virtual void TellPairingEnded(int) {}
-    virtual void TellTrickWinner(int, int, int) {}
-    virtual void TellGameEnded(int, int, int, int) {}
-    virtual void TellDeclaration(int, int, int, int, int, int) {}
-    virtual void TellCardPlayed(int, int, int, int) {}
-    virtual void TellStartNextGame(int) {}
-    virtual void TellInfo(int, int, const void*) {}
-    virtual void ReceiveSeatLeft(int, int) {}
-    virtual void ReceiveGameResult(const std::int32_t*) {}
-    virtual void ReceivePairingEnded() {}
-    virtual void ReceiveTrickWinner(int, int) {}
-    virtual void ReceiveGameEnded(int, int, int) {}
-    virtual void ReceiveDeclaration(int, int, int, int, int) {}
-    virtual void ReceiveCardPlayed(int, int, int) {}
-    virtual void ReceiveStartNextGame() {}
-    virtual void ReceiveInfo(int, const void*) {}
+    virtual int TellSeatLeft(int player, int seat, int receiverSeat);
+    virtual int TellGameResult(int player, const std::int32_t* values); // eight values
+    virtual int TellPairingEnded(int player);
+    virtual int TellTrickWinner(int player, int seat, int receiverSeat);
+    virtual int TellGameEnded(int player, int seat, int receiverSeat, int flag);
+    // first, second: the two cards put away (-1: a hand game).
+    virtual int TellDeclaration(int player, int first, int word, int second, int seat,
+                                int receiverSeat);
+    virtual int TellCardPlayed(int player, int seat, int card, int receiverSeat);
+    virtual int TellStartNextGame(int player);
+    // type 1 a claim (the word: flag in the low three bits, the seat above bit 8), 2 a note
+    // by its code, 5 Contra (the seat), 6 a text.
+    virtual int TellInfo(int player, int type, const void* data);
+    // The local receivers: they act on the local table (seats as the local player sees them).
+    virtual void ReceiveSeatLeft(int seat); // -1: the server has ended
+    virtual void ReceiveGameResult(const std::int32_t* values);
+    virtual void ReceivePairingEnded();
+    virtual void ReceiveTrickWinner(int seat);
+    virtual void ReceiveGameEnded(int seat, int flag);
+    virtual void ReceiveDeclaration(int first, int word, int second, int seat);
+    virtual void ReceiveCardPlayed(int seat, int card);
+    virtual void ReceiveStartNextGame();
+    virtual void ReceiveInfo(int type, const void* data);
+    // code 14 the seat holds, 16 the listening seat passes, anything else a bid (17 or less:
+    // the bidding seat passes).
+    virtual void ReceiveBid(int seat, int code);
+    // A new deal: the hands in the local player's order (Skat: three of ten and the skat as
+    // the fourth group; the four-player games: the fourth hand), the seat-flags word (dealer in
+    // the low four bits, 0x80 a session flag, 0x40 a qualification round, 0x20 a new list),
+    // the names of the other seats, the game day and the game count.
+    virtual void ReceiveTableState(const std::uint8_t* const hands[3], const std::uint8_t* fourth,
+                                   int flags, const char* const names[3], int day, int games);
     // Writes the name of player n (29 bytes).
     virtual void GetSeatName(char* out, int n);
     virtual bool PlayComputerGame(const std::uint8_t* styles, int games, std::int32_t* plain,
@@ -171,11 +205,14 @@ class TournamentDirector : public SessionBase {
     bool BuildSeries();
 
   public:
-    // The relays of a bid move (the mover's view, its code) and of a new deal, as the other
-    // relays: nothing to relay without the network.
-    virtual void TellBid(int, int, int) {}
-    virtual void TellTableState(int, const std::uint8_t* const[3], const std::uint8_t*, int,
-                                const char* const[3], int, int, int, int) {}
+    // The relays of a bid move (the mover's view, its code) and of a new deal (the hands,
+    // names and dealer in the receiver's view; onlyPerson: the receiver is the table's only
+    // person; newList: the table's list starts again), as the other relays.
+    virtual int TellBid(int player, int view, int code);
+    virtual int TellTableState(int player, const std::uint8_t* const hands[3],
+                               const std::uint8_t* fourth, int dealerView,
+                               const char* const names[3], int onlyPerson, int newList, int day,
+                               int games);
     class SkatController* autoPlayController = nullptr; // automatic play's own table
     // Whether a nested wait runs (trick play at the local player's table pauses then).
     std::function<bool()> inNestedWait;

@@ -34,7 +34,7 @@ int DebugReports() {
 
 // A director whose relays to the seats are recorded.
 struct RecordingDirector : FourPlayerDirector {
-    void TellStartNextGame(int player) override { startNextGame.push_back(player); }
+    int TellStartNextGame(int player) override { startNextGame.push_back(player); return 0; }
     std::vector<int> startNextGame;
 };
 

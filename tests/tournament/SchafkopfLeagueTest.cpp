@@ -102,11 +102,12 @@ struct AutoRun {
 
 // A director whose notes to the players, automatic runs and bookings are recorded.
 struct LeagueDirector : FourPlayerDirector {
-    void TellInfo(int player, int type, const void* data) override {
+    int TellInfo(int player, int type, const void* data) override {
         std::int32_t code = 0;
         if (type == kInfoNote && data)
             std::memcpy(&code, data, sizeof code);
         notes.push_back({player, type, code});
+        return 0;
     }
     bool PlayComputerGame(const std::uint8_t* styles, int games, std::int32_t* totals,
                           std::int32_t* totalsOut, bool cancellable) override {

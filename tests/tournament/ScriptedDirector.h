@@ -42,13 +42,14 @@ class ScriptedDirector : public FourPlayerDirector {
     std::vector<ToldInfo> told;
     std::vector<int> talliedDays;
 
-    void TellInfo(int player, int type, const void* data) override {
+    int TellInfo(int player, int type, const void* data) override {
         ToldInfo info{player, type, 0, {}};
         if (type == kInfoNote)
             std::memcpy(&info.code, data, sizeof info.code);
         else if (data)
             info.text = static_cast<const char*>(data);
         told.push_back(info);
+        return 0;
     }
 
     // The claims that reach the table: player, table, flag.

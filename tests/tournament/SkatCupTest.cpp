@@ -165,12 +165,13 @@ class CupDirector : public FourPlayerDirector {
     std::map<int, std::vector<std::int32_t>> played; // pairing -> plain and tournament sums
     std::vector<int> gamesAsked;                // the games of every automatic call
 
-    void TellInfo(int, int type, const void* data) override {
+    int TellInfo(int, int type, const void* data) override {
         if (type != kInfoNote)
-            return;
+            return 0;
         std::int32_t code = 0;
         std::memcpy(&code, data, sizeof code);
         notes.push_back(code);
+        return 0;
     }
 
     void MakeRandomPairing(int players, int seats) override {

@@ -82,12 +82,13 @@ class WatchedLeagueDirector : public FourPlayerDirector {
         return ok;
     }
 
-    void TellInfo(int, int type, const void* data) override {
+    int TellInfo(int, int type, const void* data) override {
         if (type != kInfoNote)
-            return;
+            return 0;
         std::int32_t code = 0;
         std::memcpy(&code, data, sizeof code);
         notes.push_back(code);
+        return 0;
     }
 };
 

@@ -28,8 +28,8 @@ class RecordingDirector : public FourPlayerDirector {
     std::vector<Relay> relays;
     std::vector<std::shared_ptr<ThreeSeatGame>> games; // every game's auction, kept
     int maxState = 0;
-    int badDeals = 0;  // a table state relay whose hands or dealer were not the seat's view
-    int badCards = 0;  // a card relay not matching the trick
+    int badDeals = 0; // a table state relay whose hands or dealer were not the seat's view
+    int badCards = 0; // a card relay not matching the trick
     int badWinners = 0;
 
     bool TableStep(TableRow& row) override {
@@ -40,9 +40,12 @@ class RecordingDirector : public FourPlayerDirector {
         maxState = std::max<int>(maxState, row.state);
         return done;
     }
-    void TellBid(int p, int view, int code) override { relays.push_back({"bid", p, view, code, 0}); }
-    void TellTableState(int p, const std::uint8_t* const hands[3], const std::uint8_t*, int dealer,
-                        const char* const[3], int only, int flag, int, int games) override {
+    int TellBid(int p, int view, int code) override {
+        relays.push_back({"bid", p, view, code, 0});
+        return 0;
+    }
+    int TellTableState(int p, const std::uint8_t* const hands[3], const std::uint8_t*, int dealer,
+                       const char* const[3], int only, int flag, int, int games) override {
         relays.push_back({"deal", p, dealer, flag, games});
         const int table = FindTableOfPlayer(*this, p);
         const int seat = SeatOfPlayer(*this, table, p);
@@ -54,40 +57,58 @@ class RecordingDirector : public FourPlayerDirector {
         }
         badDeals += dealer != SeatToView(seat, skat->dealer);
         (void)only;
+        return 0;
     }
-    void TellCardPlayed(int p, int seat, int card, int receiver) override {
+    int TellCardPlayed(int p, int seat, int card, int receiver) override {
         relays.push_back({"card", p, seat, card, receiver});
         const int table = FindTableOfPlayer(*this, p);
         auto* skat = dynamic_cast<SkatController*>(tables[table].controller);
         badCards += receiver != SeatOfPlayer(*this, table, p) || seat == receiver ||
                     FromSkatRankOrder(skat->dealState->trickCards[seat]) != card;
+        return 0;
     }
-    void TellTrickWinner(int p, int seat, int receiver) override {
+    int TellTrickWinner(int p, int seat, int receiver) override {
         relays.push_back({"trick", p, seat, receiver, 0});
         const int table = FindTableOfPlayer(*this, p);
         auto* skat = dynamic_cast<SkatController*>(tables[table].controller);
         badWinners += skat->dealState->trickLeader != seat;
+        return 0;
     }
-    void TellDeclaration(int p, int a, int word, int b, int seat, int receiver) override {
+    int TellDeclaration(int p, int a, int word, int b, int seat, int receiver) override {
         relays.push_back({"declaration", p, word, seat, receiver});
         (void)a, (void)b;
+        return 0;
     }
-    void TellGameResult(int p, const std::int32_t* v) override {
+    int TellGameResult(int p, const std::int32_t* v) override {
         relays.push_back({"result", p, v[2], v[3], v[4]});
+        return 0;
     }
-    void TellPairingEnded(int p) override { relays.push_back({"pairing end", p, 0, 0, 0}); }
-    void TellStartNextGame(int p) override { relays.push_back({"next", p, 0, 0, 0}); }
-    void TellInfo(int p, int type, const void* data) override {
-        const auto* v = static_cast<const std::int32_t*>(data);
-        relays.push_back({"info", p, type, v[0], type == 1 ? v[1] : 0});
+    int TellPairingEnded(int p) override {
+        relays.push_back({"pairing end", p, 0, 0, 0});
+        return 0;
     }
-    void TellSeatLeft(int p, int seat, int receiver) override {
+    int TellStartNextGame(int p) override {
+        relays.push_back({"next", p, 0, 0, 0});
+        return 0;
+    }
+    int TellInfo(int p, int type, const void* data) override {
+        // A claim's word holds its flag in the low three bits and the seat's view from bit 8.
+        const std::int32_t word = *static_cast<const std::int32_t*>(data);
+        relays.push_back({"info", p, type, type == 1 ? word & 7 : word, type == 1 ? word >> 8 : 0});
+        return 0;
+    }
+    int TellSeatLeft(int p, int seat, int receiver) override {
         relays.push_back({"left", p, seat, receiver, 0});
+        return 0;
     }
-    void TellGameEnded(int p, int seat, int receiver, int flag) override {
+    int TellGameEnded(int p, int seat, int receiver, int flag) override {
         relays.push_back({"ended", p, seat, receiver, flag});
+        return 0;
     }
-    void TellNoPairing(int p) override { relays.push_back({"no pairing", p, 0, 0, 0}); }
+    int TellNoPairing(int p) override {
+        relays.push_back({"no pairing", p, 0, 0, 0});
+        return 0;
+    }
 
     std::vector<Relay> Of(const std::string& kind) const {
         std::vector<Relay> out;
@@ -150,9 +171,8 @@ class ThreeSeatTableTest : public ::testing::Test {
             PairingRow row = GetPairing(pairings, i);
             for (int seat = 0; seat < 3; ++seat) {
                 const auto bit = static_cast<std::uint8_t>(1 << (kMissingShift + seat));
-                row.flags = static_cast<std::uint8_t>(row.players[seat] < humans
-                                                          ? row.flags & ~bit
-                                                          : row.flags | bit);
+                row.flags = static_cast<std::uint8_t>(row.players[seat] < humans ? row.flags & ~bit
+                                                                                 : row.flags | bit);
             }
             PutPairing(pairings, i, row);
         }

@@ -3,6 +3,7 @@
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/skat/SkatController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/MediaManagers.h"
@@ -57,6 +58,45 @@ void ShowMainWindowInFront() {
     SetForegroundWindow(gMainWindow);
 }
 
+// The Skat table's end-of-series statistics; other tables keep none.
+SkatController* OpenSkatController() {
+    TablePane* pane = GetTablePane();
+    return pane ? dynamic_cast<SkatController*>(pane->controller) : nullptr;
+}
+
+// What the director's local receivers do to the windows: a deal for a closed table opens a new
+// game whose table is told a network game begins (command 201); the server's end closes them.
+void AddReceiverServices(DirectorServices& services) {
+    constexpr int kNetworkTableCommand = 201;
+    services.tableOpen = [] { return gTableOpen != 0; };
+    services.openNetworkTable = [] {
+        NewGame(true, true);
+        if (TablePane* pane = GetTablePane())
+            pane->HandleCommand(kNetworkTableCommand);
+    };
+    services.closeWindows = [](bool all) { CloseWindows(all); };
+    services.closeTableWindow = [] {
+        if (TablePane* pane = GetTablePane())
+            CloseGameWindow(pane->window);
+    };
+    services.updateScoreWindows = [](bool withDirector) { UpdateScoreWindows(withDirector); };
+    services.redrawWindows = [](bool withScores, bool withDirector) {
+        RedrawWindows(withScores, withDirector);
+    };
+    services.playEventSound = [](int event, int seat) { PlayEventSound(event, seat); };
+    services.showTheEnd = [](const char* first, const char* second, const char* third, int kind) {
+        ShowTheEnd(first, second, third, kind);
+    };
+    services.countStatistic = [](int place, int kind) {
+        if (SkatController* skat = OpenSkatController())
+            skat->CountStatistic(place, kind);
+    };
+    services.countPlacingStatistic = [](const int otherPlaces[2], int kind) {
+        if (SkatController* skat = OpenSkatController())
+            skat->CountPlacingStatistic(otherPlaces, 0, kind);
+    };
+}
+
 // The director's timed save goes to the running game's file; a game without a file is not
 // saved from the timer. A pairing booked at another table refreshes the score and side windows.
 DirectorServices DirectorServicesOfShell() {
@@ -65,6 +105,7 @@ DirectorServices DirectorServicesOfShell() {
     services.saveGame = [] { SaveGame(); };
     services.markGameChanged = [] { gGameDirty = 1; };
     services.scoresChanged = [] { UpdateScoreWindows(true); };
+    AddReceiverServices(services);
     return services;
 }
 

@@ -1144,6 +1144,11 @@ void TablePane::SetSessionFlag(int value) {
     directorFlag = static_cast<std::uint8_t>(value);
 }
 
+void TablePane::RunInTablePort(const std::function<void()>& step) {
+    PortScope port(window);
+    step();
+}
+
 // The dealer shuffles (a movie of the dealer's figure, or the shuffling sound), then the deal
 // goes round the table: the first and the last clip hold the game until every clip has ended.
 bool TablePane::PlayPhaseAnimations(int dealer) {

@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 
 #include "platform/GameKind.h"
 #include "tournament/DirectedTable.h"
@@ -34,6 +35,11 @@ class TablePane : public Pane, public DirectedTable {
     ~TablePane() override;
     // The director hands a claim from another table to the pane operation.
     void ApplyClaim(int flag, int seat) override { Pane::ApplyClaim(flag, seat); }
+    // A seat's end of its game, which the director hands over as every table's give-up.
+    void GiveUp(int a, int b, int c) override { Pane::GiveUp(a, b, c); }
+    void SetGameDay(int day) override { gameDay = static_cast<std::int16_t>(day); }
+    GameController* GetController() override { return controller; }
+    void RunInTablePort(const std::function<void()>& step) override;
 
     void Draw(const RECT* rect) override;
     void UpdateTitle() override;
@@ -41,7 +47,7 @@ class TablePane : public Pane, public DirectedTable {
 
     virtual void InitTable(GameController* controller, Settings* settings, HWND window,
                            RoomPanel* roomPanel);
-    virtual GameKind GetGameCode(); // the game the table plays
+    GameKind GetGameCode() override; // the game the table plays
     virtual void HideControls(int flag);
     virtual void ShowStateMessage();
     virtual void DrawStatusBar();
@@ -108,20 +114,21 @@ class TablePane : public Pane, public DirectedTable {
     // The gauges ran out and the starved player has seen the cemetery: the controls go and the
     // table leaves (phase 9). Answers whether it left.
     bool LeaveWhenStarved(const GaugePane* gauges);
-    virtual void LeaveTable();
+    void LeaveTable() override;
     virtual bool IsOpenSeries();
     virtual void SetStakeState(int value);
     // The tournament director hands remote seats' actions to the table through these; only a
     // Skat table acts on them.
-    virtual void ApplyRemoteResult(int a, int b, int c, int d, int e, int f, int g, int h);
-    virtual void ApplyRemoteTrickWinner(int seat);
-    virtual void ApplyRemoteCard(int seat, int card);
-    virtual void EnableCardEntry();
-    virtual void ApplyNextGame();
-    virtual void ApplyRemoteBid(int seat, int value);
-    virtual void ApplyRemoteAnswer(int seat, int value);
-    virtual void ApplyRemoteDeclarer(int value, int declaration, int third, int seat);
-    virtual void ApplyRemoteContra(int seat);
+    void ApplyRemoteResult(int a, int b, int c, int d, int e, int f, int g, int h) override;
+    void ApplyRemoteTrickWinner(int seat) override;
+    void ApplyRemoteCard(int seat, int card) override;
+    void EnableCardEntry() override;
+    void ApplyNextGame() override;
+    void ApplyRemoteBid(int seat, int value) override;
+    void ApplyRemoteAnswer(int seat, int value) override;
+    void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
+                             int declarer) override;
+    void ApplyRemoteContra(int seat) override;
     virtual void ApplyRemoteSeatAction(int a, int b, int c);
     // The four-player tables' announcement (levels 0 to 9) and the Doppelkopf table's commands
     // 1601 to 1624, which the shell hands to whatever table is open.
@@ -151,7 +158,7 @@ class TablePane : public Pane, public DirectedTable {
     bool ConfirmLeaveTable(TablePhase phase);
     std::int32_t ComputeGameMoney(std::int32_t ignored, std::int32_t amount);
     void RemindUpgradeNotes();
-    void SetSessionFlag(int value);
+    void SetSessionFlag(int value) override;
     bool PlayPhaseAnimations(int dealer);
     int TableSize(); // the settings' card size
 

@@ -90,7 +90,7 @@ class SkatTablePane : public TablePane {
     virtual void ToggleSorting(int toggle);
     virtual void AskContra(); // the play (later)
     virtual bool UsesGameCountEnd();
-    virtual void RecordPlacing(int placing);
+    void RecordPlacing(int placing) override;
     virtual void InitGame(SkatController* controller, Settings* settings, HWND window,
                           void* document, int keep, RoomPanel* roomPanel, int clearClock);
     virtual void FillBidList();
@@ -200,8 +200,8 @@ class SkatTablePane : public TablePane {
     // auction's end with the declaration it brought.
     void ApplyRemoteBid(int seat, int value) override;
     void ApplyRemoteAnswer(int seat, int value) override;
-    virtual void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
-                                     int declarer);
+    void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
+                             int declarer) override;
     // Helpers of the auction.
     void MirrorAuction();
     void HumanMove(int action);
@@ -261,6 +261,7 @@ class SkatTablePane : public TablePane {
     void ApplyRemoteCard(int seat, int card) override;
     void EnableCardEntry() override;
     void ApplyNextGame() override;
+    bool RemoteTableNoted() override { return lastGameNote != 0; }
     void ApplyRemoteContra(int seat) override;
     // --- end of claims and network ---
     // --- play: the play and the end of a game (SkatTablePlay.cpp, SkatTableEnd.cpp) ---

@@ -1,0 +1,150 @@
+// The director's relays to the players of its tables: what happened at a table goes to each
+// person seated there, named by seat as that person sees the table. The local player hears it
+// through the local receivers; anyone else through the game channel, at the connection the
+// player joined by.
+#include "tournament/GameChannel.h"
+#include "tournament/GameDays.h"
+#include "tournament/PlayerAdmission.h"
+#include "tournament/SeatViews.h"
+#include "tournament/TournamentDirector.h"
+
+#include "platform/Alerts.h"
+
+namespace {
+
+constexpr int kNoConnection = -1;
+constexpr std::int16_t kTextList = 1501; // string 1600 + index
+
+// Bits of the seat-flags word of a new deal; the dealer's view takes the low four bits.
+constexpr int kDealerBits = 0x0F;
+constexpr int kOnlyPersonFlag = 0x80;
+constexpr int kQualificationFlag = 0x40;
+constexpr int kNewListFlag = 0x20;
+
+// The seat as the receiver (at its own table seat) sees it; a seat or receiver outside a table
+// of three (-1: none) passes as it is.
+int ViewOf(int receiverSeat, int seat) {
+    return IsTableSeat(receiverSeat) && IsTableSeat(seat) ? SeatToView(receiverSeat, seat) : seat;
+}
+
+// Runs the local receiver when the player is the local player and answers 0; otherwise hands
+// the delivery to the channel with a copy of the player's endpoint and answers the channel's
+// answer. A player without a connection gets nothing.
+template <typename Local, typename Remote>
+int Route(TournamentDirector& d, int player, Local&& local, Remote&& remote) {
+    if (player < 0)
+        return kNoConnection;
+    if (player == d.localSeat) {
+        local();
+        return 0;
+    }
+    const int row = FindPlayerByParticipant(d, player);
+    if (row < 0 || !d.channel)
+        return kNoConnection;
+    PeerEndpoint endpoint = d.connectedPlayers[static_cast<std::size_t>(row)].endpoint;
+    return remote(*d.channel, &endpoint);
+}
+
+} // namespace
+
+int TournamentDirector::TellTableState(int player, const std::uint8_t* const hands[3],
+                                       const std::uint8_t* fourth, int dealerView,
+                                       const char* const names[3], int onlyPerson, int newList,
+                                       int day, int games) {
+    int flags = dealerView & kDealerBits;
+    if (onlyPerson)
+        flags |= kOnlyPersonFlag;
+    if (series.finalRounds)
+        flags |= kQualificationFlag;
+    if (newList)
+        flags |= kNewListFlag;
+    return Route(
+        *this, player, [&] { ReceiveTableState(hands, fourth, flags, names, day, games); },
+        [&](GameChannel& c, const PeerEndpoint* at) {
+            const std::uint8_t group[2] = {fourth ? fourth[0] : std::uint8_t{0},
+                                           fourth ? fourth[1] : std::uint8_t{0}};
+            return c.DeliverTableState(at, hands, group, flags, names[0], names[1], day, games);
+        });
+}
+
+int TournamentDirector::TellNoPairing(int player) {
+    if (player >= 0 && player == localSeat) {
+        CautionAlert(
+            kTextList,
+            series.seriesMode == kTournamentMode ? kNoteNoPairingChangeDay : kNoteNoPairing, "");
+        return 0;
+    }
+    const std::int32_t note = kNoteNoPairing;
+    return TellInfo(player, kInfoNote, &note);
+}
+
+int TournamentDirector::TellSeatLeft(int player, int seat, int receiverSeat) {
+    const int view = ViewOf(receiverSeat, seat);
+    return Route(
+        *this, player, [&] { ReceiveSeatLeft(view); },
+        [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverSeatLeft(at, view); });
+}
+
+int TournamentDirector::TellGameResult(int player, const std::int32_t* values) {
+    return Route(
+        *this, player, [&] { ReceiveGameResult(values); },
+        [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverGameResult(at, values); });
+}
+
+int TournamentDirector::TellPairingEnded(int player) {
+    displayStale = 1;
+    return Route(
+        *this, player, [&] { ReceivePairingEnded(); },
+        [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverPairingEnded(at); });
+}
+
+int TournamentDirector::TellTrickWinner(int player, int seat, int receiverSeat) {
+    const int view = ViewOf(receiverSeat, seat);
+    return Route(
+        *this, player, [&] { ReceiveTrickWinner(view); },
+        [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverTrickWinner(at, view); });
+}
+
+int TournamentDirector::TellGameEnded(int player, int seat, int receiverSeat, int flag) {
+    const int view = ViewOf(receiverSeat, seat);
+    return Route(
+        *this, player, [&] { ReceiveGameEnded(view, flag); },
+        [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverGameEnded(at, view, flag); });
+}
+
+int TournamentDirector::TellBid(int player, int view, int code) {
+    return Route(
+        *this, player, [&] { ReceiveBid(view, code); },
+        [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverBid(at, view, code); });
+}
+
+int TournamentDirector::TellDeclaration(int player, int first, int word, int second, int seat,
+                                        int receiverSeat) {
+    const int view = ViewOf(receiverSeat, seat);
+    return Route(
+        *this, player, [&] { ReceiveDeclaration(first, word, second, view); },
+        [&](GameChannel& c, const PeerEndpoint* at) {
+            return c.DeliverDeclaration(at, first, word, second, view);
+        });
+}
+
+int TournamentDirector::TellCardPlayed(int player, int seat, int card, int receiverSeat) {
+    const int view = ViewOf(receiverSeat, seat);
+    return Route(
+        *this, player, [&] { ReceiveCardPlayed(view, card); },
+        [&](GameChannel& c, const PeerEndpoint* at) {
+            return c.DeliverCardPlayed(at, view, card);
+        });
+}
+
+int TournamentDirector::TellStartNextGame(int player) {
+    return Route(
+        *this, player, [&] { ReceiveStartNextGame(); },
+        [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverStartNextGame(at); });
+}
+
+int TournamentDirector::TellInfo(int player, int type, const void* data) {
+    return Route(
+        *this, player, [&] { ReceiveInfo(type, data); },
+        [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverInfo(at, type, data); });
+}

@@ -1,0 +1,89 @@
+#include "tournament/SeriesEndDisplays.h"
+
+#include <cstring>
+
+#include "settings/Settings.h"
+#include "tournament/DirectedTable.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/DisplayBlocks.h"
+#include "tournament/Standings.h"
+#include "tournament/TournamentDirector.h"
+
+namespace {
+
+constexpr int kLeagueKind = 2;
+constexpr int kCupKind = 8;
+constexpr int kPlaces = 3;
+constexpr int kUnplaced = -1; // a league place beyond the third counts only the league
+
+void RecordPlacing(TournamentDirector& d, int placing) {
+    if (d.localTable)
+        d.localTable->RecordPlacing(placing);
+}
+
+void ShowTheEnd(const TournamentDirector& d, const char (&names)[kPlaces][kDisplayNameBytes],
+                int kind) {
+    if (d.services.showTheEnd)
+        d.services.showTheEnd(names[0], names[1], names[2], kind);
+}
+
+} // namespace
+
+void ShowLeagueEnd(TournamentDirector& d) {
+    Handle standings = nullptr;
+    d.FetchStandings(d.localSeat, &standings);
+    char byPlace[kPlaces][kDisplayNameBytes] = {};
+    const int rows = ListCount(standings);
+    for (int i = 0; i < rows; ++i) {
+        const StandingsRow row = GetStanding(standings, i);
+        if (row.place >= 1 && row.place <= kPlaces)
+            d.GetSeatName(byPlace[row.place - 1], row.player);
+        if (d.localSeat < 0 || row.player != d.localSeat)
+            continue;
+        if (d.services.countStatistic)
+            d.services.countStatistic(row.place <= kPlaces ? row.place - 1 : kUnplaced,
+                                      kLeagueKind);
+        RecordPlacing(d, row.place);
+    }
+    ShowTheEnd(d, byPlace, kLeagueKind);
+}
+
+void ShowCupEnd(TournamentDirector& d) {
+    Handle block = nullptr;
+    d.FetchPairingDisplay(d.localSeat, 1, &block);
+    if (GetHandleSize(block) < kPairingDisplayHeaderSize + kPairingDisplayRowSize)
+        return;
+    const auto* bytes = static_cast<const std::uint8_t*>(block);
+    PairingDisplayHeader header;
+    std::memcpy(&header, bytes, sizeof header);
+    if (header.rows < 1)
+        return;
+    PairingDisplayRow row;
+    std::memcpy(&row, bytes + kPairingDisplayHeaderSize, sizeof row);
+    const bool tournamentPoints = d.rules && d.rules->body.skatTournamentPoints;
+    std::int32_t totals[kPlaces];
+    for (int seat = 0; seat < kPlaces; ++seat) {
+        totals[seat] = tournamentPoints ? row.tournamentTotals[seat] : row.plainTotals[seat];
+        row.names[seat][kDisplayNameBytes - 1] = '\0';
+    }
+    std::int16_t ranks[kPlaces]; // 2 the best
+    RankThreeScores(totals, ranks);
+    char own[kDisplayNameBytes] = {};
+    if (d.localSeat >= 0)
+        d.GetSeatName(own, d.localSeat);
+    for (int seat = 0; seat < kPlaces; ++seat) {
+        if (!own[0] || std::strcmp(row.names[seat], own) != 0)
+            continue;
+        // The statistic takes the others' places, 1 the best.
+        const int others[2] = {kPlaces - ranks[(seat + 1) % kPlaces],
+                               kPlaces - ranks[(seat + 2) % kPlaces]};
+        if (d.services.countPlacingStatistic)
+            d.services.countPlacingStatistic(others, kCupKind);
+        RecordPlacing(d, kPlaces - ranks[seat]);
+        break;
+    }
+    char byPlace[kPlaces][kDisplayNameBytes] = {};
+    for (int seat = 0; seat < kPlaces; ++seat)
+        std::memcpy(byPlace[kPlaces - 1 - ranks[seat]], row.names[seat], kDisplayNameBytes);
+    ShowTheEnd(d, byPlace, kCupKind);
+}
