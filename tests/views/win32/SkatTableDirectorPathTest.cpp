@@ -30,7 +30,7 @@ class CountingChannel : public GameChannel {
 };
 
 class SkatTableDirectorPathTest : public SkatTableTest {
-  protected:
+  public:
     void SetUp() override {
         SkatTableTest::SetUp();
         director.channel = &channel;
