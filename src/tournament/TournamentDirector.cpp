@@ -214,31 +214,6 @@ std::int32_t TournamentDirector::StyleMask() const {
                                             : rules->body.tournamentStyleMask;
 }
 
-void FetchGameSetup(TournamentDirector*, Handle*) {}
-
-Handle gGameSetup = nullptr;
-
-void RefreshGameSetup() {
-    if (gGameSetup) {
-        DisposeHandle(gGameSetup);
-        gGameSetup = nullptr;
-    }
-    FetchGameSetup(gDirector, &gGameSetup);
-}
-
-namespace {
-TableCommandObserver sTableCommandObserver;
-} // namespace
-
-void SendTableCommand(TournamentDirector*, int subKind, int value) {
-    if (sTableCommandObserver)
-        sTableCommandObserver(subKind, value);
-}
-
-void SetTableCommandObserver(TableCommandObserver observer) {
-    sTableCommandObserver = std::move(observer);
-}
-
 ClaimValue DecodeClaimValue(std::int32_t value) {
     return {(value & 7) == 1 ? 1 : 0, value >> 8};
 }

@@ -6,12 +6,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/GameKind.h"
 #include "platform/Handles.h"
 #include "records/DirectorLists.h"
 #include "records/SeriesBlock.h"
 #include "tournament/ConnectedPlayers.h"
+#include "tournament/OwnRules.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/Schedules.h"
 #include "tournament/SessionBase.h"
@@ -124,7 +126,8 @@ class TournamentDirector : public SessionBase {
     // player's connection. Each answers what the receiver or the channel answers (0 locally;
     // -1 for a player the director has no connection to).
     virtual int TellNoPairing(int player);
-    virtual void RestoreOwnRules() {}
+    // Puts back the own rules a join at a host saved; without a saved copy nothing changes.
+    virtual void RestoreOwnRules();
     virtual int TellSeatLeft(int player, int seat, int receiverSeat);
     virtual int TellGameResult(int player, const std::int32_t* values); // eight values
     virtual int TellPairingEnded(int player);
@@ -194,6 +197,8 @@ class TournamentDirector : public SessionBase {
     GameChannel* channel = nullptr;
     GameChannel* createdChannel = nullptr; // the channel Init created; the board sends by it
 
+    std::optional<OwnRules> ownRules;  // saved by a join at a host, put back on leaving
+
     DirectorServices services;
     ScheduleFetch scheduleFetch;       // empty: no stored schedules
 
@@ -228,11 +233,6 @@ extern TournamentDirector* gDirector;
 // (series mode 1) ends so, a four-seat table's by the end rule of its option record, the Skat
 // table's (its score list) by the end rule of the settings.
 bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, GameKind gameCode);
-// A table command of the own seat: 3 a new pairing now (value 1) or wait (value 0), 4 change
-// the game day. Until network tables are built no table hears it; tests can watch it.
-void SendTableCommand(TournamentDirector* director, int subKind, int value);
-using TableCommandObserver = std::function<void(int subKind, int value)>;
-void SetTableCommandObserver(TableCommandObserver observer); // empty to stop
 // A claim of the remaining tricks that arrives from another table as a table command's data
 // word: the claim flag is set when its low three bits are 1, the seat is the word shifted right
 // by 8. ReceiveClaim hands it to the local table's claim operation.
@@ -242,9 +242,3 @@ struct ClaimValue {
 };
 ClaimValue DecodeClaimValue(std::int32_t value);
 void ReceiveClaim(TournamentDirector* director, std::int32_t value);
-// Fills *setup with the director's game-setup block; without a series it stays empty.
-void FetchGameSetup(TournamentDirector* director, Handle* setup);
-// The director's game-setup block as the program last fetched it (null: none), and its
-// fetch again.
-extern Handle gGameSetup;
-void RefreshGameSetup();

@@ -37,6 +37,7 @@
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
+#include "tournament/SeatRequests.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/TableMenuItems.h"
 #include "views/common/win32/TablePane.h"

@@ -14,6 +14,7 @@
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/WindowManager.h"
+#include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/Pane.h"
 

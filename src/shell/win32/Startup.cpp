@@ -33,6 +33,8 @@
 #include "shell/win32/WindowManager.h"
 #include "story/MenuTables.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/SeatRequests.h"
+#include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
@@ -181,6 +183,8 @@ void FinishStartup() {
         director->services = DirectorServicesOfShell();
         director->scheduleFetch = LibraryScheduleFetch(); // the leagues' stored schedules
         director->inNestedWait = [] { return gWaitDepth > 0; };
+        // While the director runs the tables, the score sheet shows the director's.
+        SetScoreSheetFetcher([](GameController*) { return FetchScoreSheet(); });
     }
     CreateSoundManager(gSettings);
     if (QuitRequested())
@@ -318,6 +322,7 @@ void DeleteStartupObjects() {
 void ResetStartupGlobals() {
     gStoryMode = 0;
     SetSoundTableQuery({});
+    SetScoreSheetFetcher({});
     gDirectorRunsTables = 0;
     gLanguageEnglish = 0;
     gQuitRequested = 0;

@@ -26,6 +26,7 @@
 #include "story/MenuTables.h"
 #include "story/RoomRules.h"
 #include "story/win32/PubDialogs.h"
+#include "tournament/SeatRequests.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/TablePane.h"
 #include "views/common/win32/GaugePane.h"

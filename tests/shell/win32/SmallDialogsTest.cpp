@@ -12,6 +12,7 @@
 #include "shell/Installation.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/PreferenceDialogs.h"
+#include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "records/ProgramFlags.h"
+#include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 #include "views/common/win32/SideWindows.h"
