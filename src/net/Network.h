@@ -2,9 +2,14 @@
 // hosting commands.
 #pragma once
 
+#include <functional>
+
 // One network step: lets the network library work, handles the queued network events and
-// checks the reply time-out of a pending request. Not called from nested waits.
+// checks the reply time-out of a pending request.
 void NetworkIdle();
+// The last part of every network step: the check whether a pending request waited too long.
+// Empty until the request that a client waits on is wired.
+void SetNetworkReplyCheck(std::function<void()> check);
 
 bool IsHostingTables();
 void StartHosting();

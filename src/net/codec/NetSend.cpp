@@ -1,20 +1,13 @@
 #include "net/codec/NetSend.h"
 
-#include <string>
-
 #include "net/codec/NetMessage.h"
-#include "platform/Alerts.h"
+#include "net/codec/NetworkErrors.h"
 
 namespace {
 
 NetSendFunction& SendFunction() {
     static NetSendFunction send;
     return send;
-}
-
-void ReportSendFailure() {
-    const std::string text = "OpenPlay Error: " + std::to_string(kNetSendFailed);
-    ShowTextBox(nullptr, "Stop", text.c_str(), kBoxOk | kBoxIconError);
 }
 
 } // namespace
@@ -31,6 +24,6 @@ int SendNetMessage(PeerEndpoint endpoint, const NetMessage& frame, int length) {
     const NetSendFunction& send = SendFunction();
     if (send && send(endpoint, NetFrameBytes(frame), size) == size)
         return 0;
-    ReportSendFailure();
+    ReportNetworkError(kNetSendFailed);
     return kNetSendFailed;
 }

@@ -1,0 +1,147 @@
+#include "net/NetEvents.h"
+
+#include <cstdio>
+#include <memory>
+
+#include "net/dispatch/NetDispatcher.h"
+#include "net/transport/NetPeers.h"
+#include "net/transport/NetProtocol.h"
+#include "tournament/PlayerAdmission.h"
+#include "tournament/TournamentDirector.h"
+
+namespace {
+
+NetFrameReceiver& FrameReceiver() {
+    static NetFrameReceiver receiver;
+    return receiver;
+}
+
+NetPlayerLeftHandler& PlayerLeftHandler() {
+    static NetPlayerLeftHandler handler;
+    return handler;
+}
+
+// The listed record an event names, or null: a context left over from peers forgotten when a
+// close was not reported in time names nothing (endpoints are never used twice).
+PeerRecord* ListedPeer(std::intptr_t context, TransportEndpoint endpoint) {
+    for (PeerRecord* peer = gPeerList; peer; peer = peer->next) {
+        if (reinterpret_cast<std::intptr_t>(peer) == context && peer->endpoint == endpoint)
+            return peer;
+    }
+    return nullptr;
+}
+
+void ForgetClubServer(PeerEndpoint token) {
+    NetDispatcher* dispatcher = NetworkDispatcher();
+    if (!dispatcher || dispatcher->HostState().clubServer != token)
+        return;
+    NetHostState state = dispatcher->HostState();
+    state.clubServer = 0;
+    dispatcher->SetHostState(state);
+}
+
+void PeerGone(PeerRecord& peer) {
+    if (!MarkPeerGone(&peer))
+        return;
+    if (const NetPlayerLeftHandler& handler = PlayerLeftHandler())
+        handler(peer.token);
+    else if (gDirector)
+        PlayerLeft(*gDirector, peer.token);
+    ForgetClubServer(peer.token);
+    ProtocolCloseEndpoint(peer.endpoint);
+}
+
+void Received(const NetEventNode& node) {
+    NetOrigin origin;
+    if (node.context == kClientContext) {
+        origin.role = NetEndpointRole::ClientEndpoint;
+        origin.peer = kClientEndpointToken;
+    } else {
+        const PeerRecord* peer = ListedPeer(node.context, node.endpoint);
+        if (!peer || peer->closed)
+            return;
+        origin.role = NetEndpointRole::AcceptedPeer;
+        origin.peer = peer->token;
+    }
+    if (const NetFrameReceiver& receiver = FrameReceiver()) {
+        receiver(node.frame, origin);
+    } else if (NetDispatcher* dispatcher = NetworkDispatcher()) {
+        NetHostState state = dispatcher->HostState();
+        state.hosting = gHostEndpoint != 0;
+        dispatcher->SetHostState(state);
+        dispatcher->Dispatch(node.frame, origin);
+    }
+}
+
+void Died(const NetEventNode& node) {
+    if (node.context == kClientContext) {
+        std::fputs("===> Connection to server lost\n", stdout);
+        std::fflush(stdout);
+    } else if (node.context == kHostContext) {
+        if (node.endpoint == gHostEndpoint && !gHostClosing)
+            ProtocolCloseEndpoint(gHostEndpoint);
+        if (node.endpoint == gHostEndpoint)
+            gHostClosing = true;
+    } else if (PeerRecord* peer = ListedPeer(node.context, node.endpoint)) {
+        PeerGone(*peer);
+    }
+}
+
+void Closed(const NetEventNode& node) {
+    if (node.context == kHostContext) {
+        if (node.endpoint == gHostEndpoint)
+            gHostEndpoint = 0;
+    } else if (node.context == kClientContext) {
+        if (node.endpoint == gClientEndpoint)
+            gClientEndpoint = 0;
+    } else if (PeerRecord* peer = ListedPeer(node.context, node.endpoint)) {
+        UnlinkPeer(peer);
+    }
+}
+
+} // namespace
+
+void SetNetFrameReceiver(NetFrameReceiver receiver) {
+    FrameReceiver() = std::move(receiver);
+}
+
+void SetNetPlayerLeftHandler(NetPlayerLeftHandler handler) {
+    PlayerLeftHandler() = std::move(handler);
+}
+
+NetDispatcher* NetworkDispatcher() {
+    static std::unique_ptr<NetDispatcher> dispatcher;
+    static TournamentDirector* madeFor = nullptr;
+    if (!gDirector)
+        return nullptr;
+    if (!dispatcher || madeFor != gDirector) {
+        dispatcher = std::make_unique<NetDispatcher>(*gDirector, DropNetPeer);
+        madeFor = gDirector;
+    }
+    return dispatcher.get();
+}
+
+void HandleNetEvent(const NetEventNode& node) {
+    switch (node.event) {
+    case kNetEventData:
+        Received(node);
+        break;
+    case kNetEventAccepted:
+        if (node.context != kHostContext && node.context != kClientContext)
+            ListPeer(reinterpret_cast<PeerRecord*>(node.context), node.endpoint);
+        break;
+    case kNetEventDied:
+        Died(node);
+        break;
+    case kNetEventClosed:
+        Closed(node);
+        break;
+    default: // datagrams and every other event: nothing
+        break;
+    }
+}
+
+void DropNetPeer(PeerEndpoint token) {
+    if (PeerRecord* peer = FindPeerByToken(token))
+        PeerGone(*peer);
+}

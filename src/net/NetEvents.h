@@ -1,0 +1,29 @@
+// What the main thread does with each queued network event: a received frame goes to its
+// receiver, a completed connection is listed, a death ends the peer's part (its player leaves
+// once) and a reported close forgets the endpoint.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "net/dispatch/NetSenderRules.h"
+#include "net/transport/NetEventQueue.h"
+
+class NetDispatcher;
+
+// The receiver of every received frame and its origin. Empty (the default): the dispatcher of
+// the program's director.
+using NetFrameReceiver = std::function<void(std::span<const std::uint8_t>, NetOrigin)>;
+void SetNetFrameReceiver(NetFrameReceiver receiver);
+// Told once for each accepted peer that died or was dropped. Empty (the default): the
+// director's PlayerLeft.
+using NetPlayerLeftHandler = std::function<void(PeerEndpoint)>;
+void SetNetPlayerLeftHandler(NetPlayerLeftHandler handler);
+
+// The dispatcher of the program's director (made when first asked for), or null without one.
+NetDispatcher* NetworkDispatcher();
+
+void HandleNetEvent(const NetEventNode& node);
+// A peer that broke the protocol ends as if its connection had died.
+void DropNetPeer(PeerEndpoint token);

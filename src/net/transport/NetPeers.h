@@ -1,0 +1,64 @@
+// The host's accepted connections and the state of both endpoints. A peer's record is made
+// when its connection request is accepted, listed and numbered when the connection is complete,
+// marked closed when it died or was asked to close, and freed when its close is reported.
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+
+#include "tournament/GameChannel.h"
+
+// The transport's name for an open endpoint: an opaque pointer-sized value, 0 none.
+using TransportEndpoint = std::uintptr_t;
+
+// The context an endpoint is opened or accepted with: the host endpoint, the client endpoint,
+// or the address of an accepted peer's record.
+inline constexpr std::intptr_t kHostContext = 0;
+inline constexpr std::intptr_t kClientContext = -1;
+
+// The token the program's senders use for the connection to the host; every accepted peer has
+// a token of its own, never 0 (the local player) and never this one.
+inline constexpr PeerEndpoint kClientEndpointToken = 0xffffffffu;
+
+struct PeerRecord {
+    PeerRecord* next = nullptr;
+    std::int32_t peerNumber = 0;
+    char name[32] = "mr. untitled";
+    TransportEndpoint endpoint = 0;
+    bool closed = false;
+    // The peer's 32-bit name for the director and the senders: a number of ours, unique as long
+    // as the program runs.
+    PeerEndpoint token = 0;
+};
+
+extern TransportEndpoint gHostEndpoint;
+extern TransportEndpoint gClientEndpoint;
+extern bool gHostClosing;
+extern bool gClientClosing;
+extern PeerRecord* gPeerList; // newest first
+// Peers accepted and not yet dead. It grows when a request is accepted, not when the connection
+// is complete, so that a burst of requests cannot pass the limit before the main thread counts.
+extern std::atomic<std::int32_t> gPeerCount;
+extern std::int32_t gMaxPeers;
+extern std::int32_t gNextPeerNumber;
+inline constexpr std::size_t kHostGameNameSize = 128;
+extern char gHostGameName[kHostGameNameSize];
+
+// Worker thread: a record for a connection request while there is room, else null.
+PeerRecord* AdmitPeerRecord();
+// A request that was admitted but could not be accepted after all.
+void ForgetPeerRecord(PeerRecord* record);
+// The connection is complete: listed at the head, numbered.
+void ListPeer(PeerRecord* record, TransportEndpoint endpoint);
+// The peer died or was dropped: answers true only the first time, when its player leaves and
+// its endpoint must be closed; the count falls then.
+bool MarkPeerGone(PeerRecord* record);
+// The peer's close was reported: unlinked and freed.
+void UnlinkPeer(PeerRecord* record);
+
+PeerRecord* FindPeerByToken(PeerEndpoint token);
+bool IsPeerEndpoint(TransportEndpoint endpoint);
+int ResetPeerNumbering();
+// Forgets every peer and endpoint without closing anything (the end of a wait that ran out,
+// and the tests).
+void ForgetTransportState();

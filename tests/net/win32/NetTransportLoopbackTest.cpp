@@ -1,0 +1,260 @@
+// The transport on loopback: a host, its own client connection and raw peers of the test, all
+// in this process. Every step pumps the network step as the main loop would.
+#include <winsock2.h>
+#include <ws2tcpip.h>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "net/NetEndpoints.h"
+#include "net/NetEvents.h"
+#include "net/NetFrameHelpers.h"
+#include "net/Network.h"
+#include "net/codec/NetKindBuilders.h"
+#include "net/codec/NetSend.h"
+#include "net/transport/NetFrameStream.h"
+#include "net/transport/NetPeers.h"
+#include "net/transport/NetProtocol.h"
+#include "support/AlertRecorder.h"
+
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+constexpr int kMaxPeers = 10;
+constexpr std::uint16_t kFirstPort = 47300;
+constexpr int kPortTries = 200;
+constexpr int kWaitMilliseconds = 5000;
+
+template <typename Done> bool PumpUntil(Done done) {
+    const auto limit =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > limit)
+            return false;
+        NetworkIdle();
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return true;
+}
+
+// A little time for whatever might still arrive.
+void PumpFor(int milliseconds) {
+    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
+    PumpUntil([&] { return std::chrono::steady_clock::now() > limit; });
+}
+
+int ListedPeers() {
+    int count = 0;
+    for (PeerRecord* peer = gPeerList; peer; peer = peer->next)
+        ++count;
+    return count;
+}
+
+// A connection of the test's own that writes raw bytes to the host.
+class RawPeer {
+  public:
+    explicit RawPeer(std::uint16_t port) {
+        socket_ = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        address.sin_port = htons(port);
+        connected_ = connect(socket_, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
+        const BOOL noDelay = TRUE;
+        setsockopt(socket_, IPPROTO_TCP, TCP_NODELAY, reinterpret_cast<const char*>(&noDelay),
+                   sizeof noDelay);
+    }
+    ~RawPeer() { Close(); }
+    RawPeer(const RawPeer&) = delete;
+    RawPeer& operator=(const RawPeer&) = delete;
+
+    bool Connected() const { return connected_; }
+    void Write(const Bytes& bytes) {
+        send(socket_, reinterpret_cast<const char*>(bytes.data()), static_cast<int>(bytes.size()),
+             0);
+    }
+    void Close() {
+        if (socket_ != INVALID_SOCKET)
+            closesocket(socket_);
+        socket_ = INVALID_SOCKET;
+    }
+    // Whether the host ended the connection, pumping the network step meanwhile.
+    bool EndedByHost() {
+        return PumpUntil([this] {
+            fd_set readable;
+            FD_ZERO(&readable);
+            FD_SET(socket_, &readable);
+            timeval now{0, 0};
+            if (select(0, &readable, nullptr, nullptr, &now) <= 0)
+                return false;
+            char byte;
+            return recv(socket_, &byte, 1, 0) <= 0;
+        });
+    }
+
+  private:
+    SOCKET socket_ = INVALID_SOCKET;
+    bool connected_ = false;
+};
+
+struct Received {
+    Bytes frame;
+    NetOrigin origin;
+};
+
+class NetTransportLoopback : public testing::Test {
+  protected:
+    void SetUp() override {
+        WSADATA data;
+        WSAStartup(MAKEWORD(2, 2), &data);
+        ResetAlertRecorder();
+        ResetPeerNumbering();
+        SetNetFrameReceiver([this](std::span<const std::uint8_t> frame, NetOrigin origin) {
+            received.push_back({Bytes(frame.begin(), frame.end()), origin});
+        });
+        SetNetPlayerLeftHandler([this](PeerEndpoint token) { left.push_back(token); });
+    }
+    void TearDown() override {
+        DisconnectAll();
+        SetNetFrameReceiver({});
+        SetNetPlayerLeftHandler({});
+        WSACleanup();
+    }
+
+    // Hosts on the first free port from kFirstPort: other test runs share this machine.
+    std::uint16_t Host() {
+        for (int i = 0; i < kPortTries; ++i) {
+            const auto port = static_cast<std::uint16_t>(kFirstPort + i);
+            if (OpenHostEndpoint(port, kMaxPeers, "Loopback table", false) == 0)
+                return port;
+        }
+        ADD_FAILURE() << "no free port";
+        return 0;
+    }
+
+    PeerRecord* PeerOf(std::size_t listedFromOldest) {
+        std::vector<PeerRecord*> peers;
+        for (PeerRecord* peer = gPeerList; peer; peer = peer->next)
+            peers.insert(peers.begin(), peer);
+        return listedFromOldest < peers.size() ? peers[listedFromOldest] : nullptr;
+    }
+
+    std::vector<Received> received;
+    std::vector<PeerEndpoint> left;
+};
+
+} // namespace
+
+TEST_F(NetTransportLoopback, HostPeersFramesDeathsAndClosing) {
+    const std::uint16_t port = Host();
+    ASSERT_NE(port, 0);
+    const std::string portText = std::to_string(port);
+    ASSERT_TRUE(HasHostEndpoint());
+
+    SCOPED_TRACE("no one listens: the attempt answers 'not responding'");
+    EXPECT_EQ(ConnectToServer("127.0.0.1", std::to_string(port + 1000).c_str()), -4994);
+    EXPECT_FALSE(IsConnected());
+
+    SCOPED_TRACE("a frame sent by the client arrives whole at the host's receiver");
+    ASSERT_EQ(ConnectToServer("127.0.0.1", portText.c_str()), 0);
+    ASSERT_TRUE(IsConnected());
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == 1; }));
+    const PeerEndpoint selfPeer = gPeerList->token;
+    NetMessage frame{};
+    ASSERT_EQ(SendNetMessage(kClientEndpointToken, frame, BuildCardPlay(frame, 1, 7)), 0);
+    ASSERT_TRUE(PumpUntil([this] { return received.size() == 1; }));
+    EXPECT_EQ(received[0].frame, FrameOf(7, "1 7"));
+    EXPECT_EQ(received[0].origin.role, NetEndpointRole::AcceptedPeer);
+    EXPECT_EQ(received[0].origin.peer, selfPeer);
+    // And back: the host's answer reaches the client endpoint.
+    ASSERT_EQ(SendNetMessage(selfPeer, frame, BuildCardPlay(frame, 2, 9)), 0);
+    ASSERT_TRUE(PumpUntil([this] { return received.size() == 2; }));
+    EXPECT_EQ(received[1].frame, FrameOf(7, "2 9"));
+    EXPECT_EQ(received[1].origin.role, NetEndpointRole::ClientEndpoint);
+
+    SCOPED_TRACE("ten peers connect, the eleventh is refused");
+    std::vector<std::unique_ptr<RawPeer>> raw;
+    for (int i = 1; i < kMaxPeers; ++i)
+        raw.push_back(std::make_unique<RawPeer>(port));
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers; }));
+    RawPeer eleventh(port);
+    ASSERT_TRUE(eleventh.Connected()); // the system takes it; the host then refuses it
+    EXPECT_TRUE(eleventh.EndedByHost());
+    EXPECT_EQ(ListedPeers(), kMaxPeers);
+    EXPECT_EQ(gPeerCount, kMaxPeers);
+
+    SCOPED_TRACE("two frames written byte by byte arrive whole, in order");
+    received.clear();
+    const Bytes first = FrameOf(8, "0");
+    const Bytes second = FrameOf(9, std::string(60, 'b'));
+    Bytes stream = PrefixNetFrame(first);
+    const Bytes more = PrefixNetFrame(second);
+    stream.insert(stream.end(), more.begin(), more.end());
+    for (std::uint8_t byte : stream)
+        raw[0]->Write({byte});
+    ASSERT_TRUE(PumpUntil([this] { return received.size() == 2; }));
+    EXPECT_EQ(received[0].frame, first);
+    EXPECT_EQ(received[1].frame, second);
+    EXPECT_EQ(received[0].origin.peer, PeerOf(1)->token);
+
+    SCOPED_TRACE("Disconnect while hosting: the client is gone, the other peers stay");
+    EXPECT_EQ(Disconnect(), 0);
+    EXPECT_FALSE(IsConnected());
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers - 1; }));
+    EXPECT_EQ(left, std::vector<PeerEndpoint>{selfPeer}); // its host side saw it die
+    EXPECT_TRUE(HasHostEndpoint());
+    EXPECT_EQ(gPeerCount, kMaxPeers - 1);
+
+    SCOPED_TRACE("a peer that dies twice leaves once and is closed once");
+    left.clear();
+    PeerRecord* dying = PeerOf(1);
+    const PeerEndpoint dyingToken = dying->token;
+    EndpointCallback(dying->endpoint, reinterpret_cast<std::intptr_t>(dying), kNetEventDied, 0, 0);
+    EndpointCallback(dying->endpoint, reinterpret_cast<std::intptr_t>(dying), kNetEventDied, 0, 0);
+    EXPECT_TRUE(raw[1]->EndedByHost());
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers - 2; }));
+    EXPECT_EQ(left, std::vector<PeerEndpoint>{dyingToken});
+    EXPECT_EQ(gPeerCount, kMaxPeers - 2);
+
+    SCOPED_TRACE("a peer whose connection ends is heard once");
+    left.clear();
+    const PeerEndpoint closingToken = PeerOf(1)->token; // the second raw peer
+    raw[2]->Close();
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers - 3; }));
+    PumpFor(100);
+    EXPECT_EQ(left, std::vector<PeerEndpoint>{closingToken});
+
+    SCOPED_TRACE("a count outside 5 to 850 ends that peer as a death; the others stay");
+    left.clear();
+    const PeerEndpoint oversizedToken = PeerOf(1)->token;
+    raw[3]->Write({0, 0, 0x03, 0x53});
+    EXPECT_TRUE(raw[3]->EndedByHost());
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers - 4; }));
+    EXPECT_EQ(left, std::vector<PeerEndpoint>{oversizedToken});
+    received.clear();
+    raw[4]->Write(PrefixNetFrame(FrameOf(8, "1")));
+    ASSERT_TRUE(PumpUntil([this] { return received.size() == 1; }));
+
+    SCOPED_TRACE("the host endpoint's death closes it once and no player leaves");
+    left.clear();
+    const TransportEndpoint host = gHostEndpoint;
+    EndpointCallback(host, kHostContext, kNetEventDied, 0, 0);
+    EndpointCallback(host, kHostContext, kNetEventDied, 0, 0);
+    ASSERT_TRUE(PumpUntil([] { return !HasHostEndpoint(); }));
+    PumpFor(100);
+    EXPECT_TRUE(left.empty());
+    EXPECT_EQ(ListedPeers(), kMaxPeers - 4);
+
+    SCOPED_TRACE("DisconnectAll closes every peer and forgets nothing it waits for");
+    EXPECT_EQ(DisconnectAll(), 0);
+    EXPECT_EQ(gPeerList, nullptr);
+    EXPECT_TRUE(raw[5]->EndedByHost());
+    EXPECT_TRUE(left.empty()); // closing is no death
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
