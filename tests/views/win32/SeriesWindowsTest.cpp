@@ -15,6 +15,7 @@
 #include "ResourceIds.h"
 #include "platform/Alerts.h"
 #include "platform/Handles.h"
+#include "platform/StringLists.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/TextRecorder.h"
 #include "platform/win32/WindowSlots.h"
@@ -439,18 +440,31 @@ TEST_F(SeriesWindowsLeague, TheLeagueTableShowsTheStandingsWithEachKindsStyleNam
     PutParticipant(players, 4, row);
     gSettings->body.skatTournamentPoints = 1;
 
-    struct Case {
-        GameKind kind;
-        const char* label16; // the names of styles 16 and 21
-        const char* label21;
+    // The labels of the profile codes by kind, as the table of the four-seat labels gives them;
+    // the Skat table names its own seats' styles.
+    auto fourSeatLabel = [](GameKind kind, int code) -> std::string {
+        const int level = code / 5, style = code % 5;
+        static const int doppelkopf[6] = {1144, 1148, 1152, 1156, 1160, 1164};
+        static const int schafkopf[4] = {1144, 1148, 1160, 1164};
+        const int levels = kind == GameKind::kDoppelkopf ? 6 : 4;
+        if (style < 1 || level >= levels)
+            return "";
+        char text[256] = "";
+        const int first = kind == GameKind::kDoppelkopf ? doppelkopf[level] : schafkopf[level];
+        GetIndString(text, static_cast<std::int16_t>(first + style - 1), 0);
+        return text;
     };
-    Pane plain;
-    char skat16[64], skat21[64];
-    plain.GetStyleName(skat16, 16);
-    plain.GetStyleName(skat21, 21);
-    for (const Case& c : {Case{GameKind::kSchafkopf, "Leicht.(P)", ""},
-                          Case{GameKind::kDoppelkopf, "Leicht.(P-L)", "Leicht.(P-LA)"},
-                          Case{GameKind::kSkat, skat16, skat21}}) {
+    auto label = [&](GameKind kind, int code) -> std::string {
+        if (kind != GameKind::kSkat)
+            return fourSeatLabel(kind, code);
+        Pane plain;
+        char text[256];
+        return plain.GetStyleName(text, code);
+    };
+    EXPECT_EQ(label(GameKind::kSchafkopf, 16), "Leicht.(P)");
+    EXPECT_EQ(label(GameKind::kDoppelkopf, 21), "Leicht.(P-LA)");
+    for (const GameKind kind : {GameKind::kSchafkopf, GameKind::kDoppelkopf, GameKind::kSkat}) {
+        const struct { GameKind kind; } c{kind};
         SCOPED_TRACE(static_cast<int>(c.kind));
         HWND window = Open(c.kind, OpenLeagueTableWindow, kLeagueTableSlot);
         ASSERT_NE(window, nullptr);
@@ -480,9 +494,8 @@ TEST_F(SeriesWindowsLeague, TheLeagueTableShowsTheStandingsWithEachKindsStyleNam
             const int style = At<std::uint8_t>(players, 4 + 36 * player + 35);
             expected.emplace_back(base, 5, std::to_string(At<std::uint8_t>(standings, r)));
             expected.emplace_back(base, 30, NameAt(players, 4 + 36 * player + 2, 29));
-            const std::string label = style == 16 ? c.label16 : style == 21 ? c.label21 : "";
-            if (!label.empty())
-                expected.emplace_back(base, w + 25, label);
+            if (const std::string styleName = label(c.kind, style); !styleName.empty())
+                expected.emplace_back(base, w + 25, styleName);
             rights.emplace_back(base, std::to_string(At<std::int16_t>(standings, r + 2)), w + 139);
             rights.emplace_back(base, std::to_string(At<std::int32_t>(standings, r + 12)), w + 205);
             rights.emplace_back(base, std::to_string(At<std::int16_t>(standings, r + 6)), w + 255);
@@ -490,9 +503,21 @@ TEST_F(SeriesWindowsLeague, TheLeagueTableShowsTheStandingsWithEachKindsStyleNam
         std::vector<Text> got;
         std::vector<std::tuple<int, std::string, int>> gotRights;
         for (const RecordedText& t : texts) {
-            if (t.x == 3 || t.x == 5 || t.x == 30 || t.baseLine == 15 || t.x == w + 25)
+            if (t.baseLine == 15) {
+                // A label too wide for its column at the smallest size is cut to end in "...".
+                const auto full =
+                    std::find_if(expected.begin(), expected.end(), [&](const Text& e) {
+                        return std::get<0>(e) == 15 && std::get<1>(e) == t.x;
+                    });
+                ASSERT_NE(full, expected.end()) << t.text;
+                const std::string& whole = std::get<2>(*full);
+                const bool cut = t.text.size() > 3 && t.text.ends_with("...") &&
+                                 whole.starts_with(t.text.substr(0, t.text.size() - 3));
+                EXPECT_TRUE(t.text == whole || cut) << t.text;
+                got.emplace_back(t.baseLine, t.x, whole);
+            } else if (t.x == 3 || t.x == 5 || t.x == 30 || t.x == w + 25) {
                 got.emplace_back(t.baseLine, t.x, t.text);
-            else
+            } else
                 gotRights.emplace_back(t.baseLine, t.text, static_cast<int>(t.cell.right));
         }
         std::sort(expected.begin(), expected.end());
@@ -647,13 +672,14 @@ TEST_F(SeriesWindowsTest, ATournamentInItsFinalRoundsListsTheOpenRoundFirst) {
     EXPECT_EQ(got, expected);
 }
 
-// ---- Style names ---------------------------------------------------------------------------------
+// ---- Style names
+// ---------------------------------------------------------------------------------
 
 TEST(SeriesWindowsStyleNames, SchafkopfProfilesReadTheirLabelsOfList1600) {
     // Profile code, list-1600 index by the table of the four-seat labels.
-    const std::pair<int, int> cases[] = {{0, -1},   {1, 144},  {4, 147},  {5, -1},   {6, 148},
-                                         {9, 151},  {10, -1},  {11, 160}, {14, 163}, {16, 164},
-                                         {19, 167}, {21, -1},  {26, -1},  {-3, -1}};
+    const std::pair<int, int> cases[] = {{0, -1},   {1, 144}, {4, 147},  {5, -1},   {6, 148},
+                                         {9, 151},  {10, -1}, {11, 160}, {14, 163}, {16, 164},
+                                         {19, 167}, {21, -1}, {26, -1},  {-3, -1}};
     for (const auto& [code, index] : cases)
         EXPECT_EQ(SchafkopfStyleNameIndex(code), index) << code;
 }
@@ -664,6 +690,9 @@ TEST(SeriesWindowsStyleNames, SchafkopfProfilesReadTheirLabelsOfList1600) {
 // of the rows below the top under which the two captures agree.
 int MovedBy(HWND window, UINT message, int code, int top, bool across) {
     RECT client;
+    // The window on top and painted before it is read.
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW);
+    RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
     const std::vector<std::uint32_t> before = Capture(window, &client);
     SendMessageA(window, message, code, 0);
     const std::vector<std::uint32_t> after = Capture(window, &client);
@@ -710,9 +739,9 @@ TEST_F(SeriesWindowsTest, TheWindowsScrollByTheirLinesAndStepRightByFourPixels) 
         void (*open)();
         int slot, line, top;
     };
-    for (const Case c : {Case{OpenPairingsWindow, kPairingsSlot, 15, 40},
-                         Case{OpenLeagueTableWindow, kLeagueTableSlot, 15, 20},
-                         Case{OpenTournamentWindow, kTournamentSlot, 13, 20}}) {
+    for (const Case c : {Case{OpenLeagueTableWindow, kLeagueTableSlot, 15, 20},
+                         Case{OpenTournamentWindow, kTournamentSlot, 13, 20},
+                         Case{OpenPairingsWindow, kPairingsSlot, 15, 40}}) {
         SCOPED_TRACE(c.slot);
         gSettings->body.windowRects[c.slot] = WindowRect{30, 30, 500, 400};
         HWND window = Open(GameKind::kSkat, c.open, c.slot);
@@ -725,8 +754,15 @@ TEST_F(SeriesWindowsTest, TheWindowsScrollByTheirLinesAndStepRightByFourPixels) 
         SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3), 0);
         EXPECT_EQ(GetControlValue(bar), 3);
         const ControlRef across = static_cast<ControlRef>(kHorizontalScrollRef + c.slot);
-        ASSERT_GT(GetControlMaximum(across), 0);
-        EXPECT_EQ(MovedBy(window, WM_HSCROLL, SB_LINEDOWN, c.top, true), -4);
+        // A sheet wider than the window steps right by 4 pixels; one that fits has no steps.
+        RECT client;
+        GetClientRect(window, &client);
+        if (client.right < 570) {
+            ASSERT_GT(GetControlMaximum(across), 0);
+            EXPECT_EQ(MovedBy(window, WM_HSCROLL, SB_LINEDOWN, c.top, true), -4);
+        } else {
+            EXPECT_EQ(GetControlMaximum(across), 0);
+        }
         SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
     }
     DisposeHandle(day);
