@@ -3,10 +3,13 @@
 #include "platform/win32/WindowSlots.h"
 #include "settings/Settings.h"
 #include "views/common/win32/CardsPlayedPane.h"
+#include "views/common/win32/LeagueTablePane.h"
 #include "views/common/win32/OpenCardsPane.h"
+#include "views/common/win32/PairingsPane.h"
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/common/win32/TournamentPane.h"
 #include "views/doppelkopf/win32/DoppelkopfCardsPlayedPane.h"
 #include "views/schafkopf/win32/SchafkopfCardsPlayedPane.h"
 #include "views/schafkopf/win32/SchafkopfScorePane.h"
@@ -77,10 +80,49 @@ ScoreSheetPane* MakeScorePane(GameKind kind, HWND) {
     }
 }
 
+// The Schafkopf table shows no pairings: its window opens empty.
+ScoreSheetPane* MakePairingsPane(GameKind kind, HWND) {
+    switch (kind) {
+    case GameKind::kSkat:
+        return new PairingsPane;
+    case GameKind::kDoppelkopf:
+        return new FourSeatPairingsPane;
+    default:
+        return nullptr;
+    }
+}
+
+ScoreSheetPane* MakeLeagueTablePane(GameKind kind, HWND) {
+    switch (kind) {
+    case GameKind::kSkat:
+        return new LeagueTablePane;
+    case GameKind::kDoppelkopf:
+        return new DoppelkopfLeagueTablePane;
+    case GameKind::kSchafkopf:
+        return new SchafkopfLeagueTablePane;
+    default:
+        return nullptr;
+    }
+}
+
+ScoreSheetPane* MakeTournamentPane(GameKind kind, HWND) {
+    switch (kind) {
+    case GameKind::kSkat:
+    case GameKind::kDoppelkopf:
+    case GameKind::kSchafkopf:
+        return new TournamentPane;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void InstallSidePanes() {
     SetOpenCardsPaneMaker(MakeOpenCardsPane);
     SetCardsPlayedPaneMaker(MakeCardsPlayedPane);
     SetScorePaneMaker(kScoreSlot, MakeScorePane);
+    SetScorePaneMaker(kPairingsSlot, MakePairingsPane);
+    SetScorePaneMaker(kLeagueTableSlot, MakeLeagueTablePane);
+    SetScorePaneMaker(kTournamentSlot, MakeTournamentPane);
 }

@@ -140,3 +140,12 @@ int DoppelkopfStyleNameIndex(int profileCode) {
         return -1;
     return 144 + 4 * level + style - 1;
 }
+
+int SchafkopfStyleNameIndex(int profileCode) {
+    constexpr int kSchafkopfLevels = 4; // codes 1 to 19
+    constexpr int kSkippedLabels = 8;   // its last two levels skip the Doppelkopf (E-A), (P-L)
+    const int level = profileCode / 5, style = profileCode % 5;
+    if (style < 1 || level < 0 || level >= kSchafkopfLevels)
+        return -1;
+    return 144 + 4 * level + style - 1 + (level >= 2 ? kSkippedLabels : 0);
+}

@@ -28,3 +28,7 @@ int DoppelkopfAdviceNoteIndex(int kind, int timing);
 // The list-1600 index of the style label of a profile code (5 x level + style); -1 for a code
 // without one.
 int DoppelkopfStyleNameIndex(int profileCode);
+// The same for a Schafkopf profile code: its first two levels are labelled as Doppelkopf's,
+// its third and fourth as Doppelkopf's fifth and sixth ("(P-LA)", "(P)"); -1 for a code
+// without one.
+int SchafkopfStyleNameIndex(int profileCode);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/CardCodes.h"
 #include "games/common/GameDocumentLink.h"
@@ -302,25 +303,27 @@ void ScoreSheetPane::Refresh() {
         linked->document->SetRecordHandle(list);
 }
 
-void ScoreSheetPane::DrawNameCentred(const char* name, int left, int width, int baseLine,
-                                     int textSize) {
+std::string FitScoreText(const std::string& text, int width, int textSize) {
     int size = textSize;
     TextSize(size);
-    while (StringWidth(name) > width && size > kSmallestNameSize)
+    while (StringWidth(text.c_str()) > width && size > kSmallestNameSize)
         TextSize(--size);
-    char text[kNameTextSize + 4];
-    std::snprintf(text, sizeof text, "%s", name);
-    if (StringWidth(text) > width) {
-        // Still too wide at the smallest size: cut it and end it in "...".
-        std::size_t length = std::strlen(text);
-        char cut[kNameTextSize + 4];
-        do {
-            --length;
-            std::snprintf(cut, sizeof cut, "%.*s...", static_cast<int>(length), text);
-        } while (length > 0 && StringWidth(cut) > width);
-        std::snprintf(text, sizeof text, "%s", cut);
-    }
-    DrawAt(text, left + (width - StringWidth(text)) / 2, baseLine);
+    if (StringWidth(text.c_str()) <= width)
+        return text;
+    // Still too wide at the smallest size: cut it and end it in "...".
+    std::size_t length = text.size();
+    std::string cut;
+    do {
+        --length;
+        cut = text.substr(0, length) + "...";
+    } while (length > 0 && StringWidth(cut.c_str()) > width);
+    return cut;
+}
+
+void ScoreSheetPane::DrawNameCentred(const char* name, int left, int width, int baseLine,
+                                     int textSize) {
+    const std::string text = FitScoreText(name, width, textSize);
+    DrawAt(text.c_str(), left + (width - StringWidth(text.c_str())) / 2, baseLine);
     TextSize(textSize);
 }
 

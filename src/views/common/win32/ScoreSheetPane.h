@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "platform/Handles.h"
 #include "platform/win32/Controls.h"
@@ -27,6 +28,10 @@ void SetScoreSheetFetcher(ScoreSheetFetcher fetcher);
 // The Skat score list's game text of a declaration word and the record's flags: the game,
 // the announcements, then Re, Contra and a Bock round; empty for a word that names no game.
 void SkatScoreGameText(char* text, int size, int word, int flags);
+
+// The text as it fits a column of that width: drawn smaller, down to 7 points, and when still
+// too wide cut to end in "...". The text size stays at the size the text fits in.
+std::string FitScoreText(const std::string& text, int width, int textSize);
 
 class ScoreSheetPane : public Pane {
   public:

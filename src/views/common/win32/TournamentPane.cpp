@@ -1,0 +1,223 @@
+#include "views/common/win32/TournamentPane.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Ports.h"
+#include "settings/Settings.h"
+#include "tournament/DisplayBlocks.h"
+#include "views/common/win32/PairingsPane.h"
+#include "views/common/win32/SeriesBlockSource.h"
+#include "views/common/win32/SeriesSheet.h"
+
+namespace {
+
+constexpr int kTextSize = 10;
+constexpr int kLineHeight = 13;
+constexpr int kHeaderBase = 15;
+constexpr int kHeaderLineY = 18;
+constexpr int kFirstLineBase = 32;
+constexpr int kShortLineRise = 5;    // the empty line after a heading is shorter
+constexpr int kHeadingLineRise = 14; // a heading's line above its base line
+constexpr int kRightMargin = 15;
+constexpr int kExtraLines = 10; // headings and gaps around the rows
+constexpr int kNamesPerLine = 4;
+constexpr int kNameColumn = 110; // the names at 10, 120, 230, 340
+constexpr int kFirstNameX = 10;
+constexpr int kHeadingX = 20;
+constexpr int kNumberX = 4;
+constexpr int kNamesX = 30;
+constexpr int kFirstListStatusX = 330;
+constexpr int kPlayoffStatusX = 300;
+constexpr int kColumnGap = 4;
+constexpr int kStatusWidth = 60;
+constexpr int kHeaderX[3] = {3, 90, 240};
+constexpr int kPlayoffWon = 2; // the place of a table's winner
+constexpr int kQualifiedHead = 2;
+// The labels.
+constexpr int kQualifiedLabel = 1723;
+constexpr int kOwnResultsLabel = 1724;
+constexpr int kPlayoffLabel = 1725;
+constexpr int kPlayoffNotBegun = 1726;
+constexpr int kPlayoffBegun = 1727;
+constexpr int kHeaderLabels[3] = {1728, 1729, 1730};
+// The pairing table's header words.
+constexpr int kFirstRowsOffset = 2;
+constexpr int kHeaderWordOffsets[3] = {4, 6, 8}; // round, pairings, players
+constexpr int kPlayoffOffset = 10;
+
+} // namespace
+
+TournamentPane::~TournamentPane() {
+    DisposeBlock(&qualifiedList);
+    DisposeBlock(&pairingTable);
+}
+
+void TournamentPane::InitSide(GameController* paneController, HWND paneWindow,
+                              Settings* paneSettings, ControlRef vertical, ControlRef horizontal,
+                              TablePane* table) {
+    qualifiedList = pairingTable = nullptr;
+    lineCount = 0;
+    ScoreSheetPane::InitSide(paneController, paneWindow, paneSettings, vertical, horizontal, table);
+}
+
+TournamentPane::Layout TournamentPane::CurrentLayout() const {
+    Layout layout;
+    layout.rows = BlockRows(pairingTable, 0, kPairingDisplayHeaderSize, kPairingDisplayRowSize);
+    layout.firstRows = std::clamp(BlockWord(pairingTable, kFirstRowsOffset), 0, layout.rows);
+    layout.qualified = std::max(0, BlockWord(qualifiedList, 0));
+    layout.namesEnd = layout.qualified / kNamesPerLine + 3;
+    layout.firstListEnd = layout.namesEnd + 3 + layout.firstRows;
+    layout.pairings = BlockWord(pairingTable, kHeaderWordOffsets[1]);
+    layout.playoff = pairingTable && GetHandleSize(pairingTable) > kPlayoffOffset &&
+                     static_cast<const std::uint8_t*>(pairingTable)[kPlayoffOffset] != 0;
+    return layout;
+}
+
+void TournamentPane::Refresh() {
+    DisposeBlock(&pairingTable);
+    pairingTable = FetchSeriesPairingTable(settings ? settings->body.seriesPlayers : 0);
+    const std::int32_t before = lineCount;
+    BuildQualifiedList();
+    // Without a table (no series) the window stays empty.
+    lineCount = pairingTable ? CurrentLayout().rows + kExtraLines +
+                                   BlockWord(qualifiedList, 0) / kNamesPerLine + 1
+                             : 0;
+    if (lineCount != before)
+        SetScrollRange(lineCount);
+}
+
+// A table's winner qualifies: of each row the first seat with a person, when it came first.
+void TournamentPane::BuildQualifiedList() {
+    DisposeBlock(&qualifiedList);
+    const bool tournament = settings && settings->body.skatTournamentPoints;
+    const int rows = BlockRows(pairingTable, 0, kPairingDisplayHeaderSize, kPairingDisplayRowSize);
+    std::vector<std::string> names;
+    for (int i = 0; i < rows; ++i) {
+        const auto row = BlockRow<PairingDisplayRow>(pairingTable, kPairingDisplayHeaderSize, i);
+        for (int seat = 0; seat < 3; ++seat) {
+            if (row.missing[seat] != 0)
+                continue;
+            const std::uint8_t place =
+                tournament ? row.tournamentPlaces[seat] : row.plainPlaces[seat];
+            if (place == kPlayoffWon)
+                names.push_back(BlockName(row.names[seat], kDisplayNameBytes));
+            break;
+        }
+    }
+    const int count = static_cast<int>(names.size());
+    qualifiedList = NewHandle(kQualifiedHead + count * kDisplayNameBytes);
+    if (!qualifiedList)
+        return;
+    auto* bytes = static_cast<std::uint8_t*>(qualifiedList);
+    const std::int16_t head = static_cast<std::int16_t>(count);
+    std::memcpy(bytes, &head, sizeof head);
+    for (int i = 0; i < count; ++i)
+        std::strncpy(reinterpret_cast<char*>(bytes + kQualifiedHead + i * kDisplayNameBytes),
+                     names[i].c_str(), kDisplayNameBytes - 1);
+}
+
+std::string TournamentPane::QualifiedName(int i) const {
+    const int count = BlockRows(qualifiedList, 0, kQualifiedHead, kDisplayNameBytes);
+    if (i < 0 || i >= count)
+        return {};
+    return BlockName(static_cast<const char*>(qualifiedList) + kQualifiedHead +
+                         i * kDisplayNameBytes,
+                     kDisplayNameBytes);
+}
+
+int TournamentPane::GetFooterHeight() {
+    return 0;
+}
+
+int TournamentPane::GetLineCount() {
+    return lineCount - 2;
+}
+
+std::string TournamentPane::RowNames(const PairingDisplayRow& row) const {
+    const bool tournament = settings && settings->body.skatTournamentPoints;
+    return PairingNamesText(row.names, tournament ? row.tournamentTotals : row.plainTotals, 3);
+}
+
+void TournamentPane::DrawHeader(const RECT& rect, int shift) {
+    for (int k = 0; k < 3; ++k) {
+        char text[300];
+        std::snprintf(text, sizeof text, "%s %hd", SheetString(kHeaderLabels[k]).c_str(),
+                      static_cast<short>(BlockWord(pairingTable, kHeaderWordOffsets[k])));
+        const int next = k < 2 ? kHeaderX[k + 1] : GetContentWidth();
+        DrawColumnText(text, rect.left + kHeaderX[k] + shift, rect.top + kHeaderBase,
+                       next - kHeaderX[k] - kColumnGap, kTextSize);
+    }
+    DrawSheetLine(rect.left, rect.top + kHeaderLineY, rect.right - kRightMargin,
+                  rect.top + kHeaderLineY);
+}
+
+void TournamentPane::DrawHeading(const RECT& rect, int textId, int base, int shift, bool withLine) {
+    if (withLine)
+        DrawSheetLine(rect.left, base - kHeadingLineRise, rect.right - kRightMargin,
+                      base - kHeadingLineRise);
+    TextFace(kStyleBold | kStyleUnderline);
+    DrawColumnText(SheetString(textId), rect.left + kHeadingX + shift, base,
+                   GetContentWidth() - kHeadingX, kTextSize);
+    TextFace(0);
+}
+
+void TournamentPane::DrawRow(const RECT& rect, int row, int number, int statusX, int base,
+                             int shift) {
+    const auto data = BlockRow<PairingDisplayRow>(pairingTable, kPairingDisplayHeaderSize, row);
+    const int x = rect.left + shift;
+    DrawColumnText(std::to_string(number), x + kNumberX, base, kNamesX - kNumberX - kColumnGap,
+                   kTextSize);
+    DrawColumnText(RowNames(data), x + kNamesX, base, statusX - kNamesX - kColumnGap, kTextSize);
+    DrawColumnText(PairingStatusText(data.status), x + statusX, base, kStatusWidth, kTextSize);
+}
+
+int TournamentPane::DrawLine(const RECT& rect, const Layout& layout, int line, int base,
+                             int shift) {
+    const int e = layout.namesEnd, s = layout.firstListEnd;
+    if (line == 1) {
+        DrawHeading(rect, kQualifiedLabel, base, shift, false);
+    } else if (line == 2 || line == e + 3) {
+        return kShortLineRise;
+    } else if (line >= 3 && line <= e) {
+        for (int k = 0; k < kNamesPerLine; ++k)
+            DrawColumnText(QualifiedName(kNamesPerLine * (line - 3) + k),
+                           rect.left + kFirstNameX + kNameColumn * k + shift, base,
+                           kNameColumn - kColumnGap, kTextSize);
+    } else if (line == e + 2) {
+        DrawHeading(rect, kOwnResultsLabel, base, shift, true);
+    } else if (line >= e + 4 && line <= s) {
+        DrawRow(rect, s - line, line - e - 3, kFirstListStatusX, base, shift);
+    } else if (line == s + 2) {
+        if (layout.pairings != 1 || layout.playoff)
+            DrawHeading(rect, kPlayoffLabel, base, shift, true);
+    } else if (line > s + 3) {
+        if (layout.rows == layout.firstRows) {
+            if (line == s + 4 && layout.pairings != 1)
+                DrawColumnText(SheetString(layout.playoff ? kPlayoffBegun : kPlayoffNotBegun),
+                               rect.left + kHeadingX + shift, base, GetContentWidth() - kHeadingX,
+                               kTextSize);
+        } else if (const int row = line - s - 4 + layout.firstRows; row < layout.rows) {
+            DrawRow(rect, row, line - s - 3, kPlayoffStatusX, base, shift);
+        }
+    }
+    return 0;
+}
+
+void TournamentPane::Draw(const RECT*) {
+    PortScope port(window);
+    RECT rect;
+    PrepareDraw(0, &rect);
+    const int shift = -ScrollOffset();
+    TextFont(kFontArial);
+    TextSize(kTextSize);
+    TextFace(0);
+    DrawHeader(rect, shift);
+    const Layout layout = CurrentLayout();
+    int line = std::max(0, static_cast<int>(GetControlValue(verticalBar))) + 1;
+    for (int base = rect.top + kFirstLineBase; base < rect.bottom && line <= lineCount; ++line)
+        base += kLineHeight - DrawLine(rect, layout, line, base, shift);
+    ClipToWindow();
+}
