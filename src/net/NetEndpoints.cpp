@@ -90,7 +90,7 @@ void CloseClientEndpoint() {
 }
 
 TransportEndpoint EndpointOfToken(PeerEndpoint token) {
-    if (token == kClientEndpointToken)
+    if (token == kNetClientEndpoint)
         return gClientClosing ? 0 : gClientEndpoint;
     const PeerRecord* peer = FindPeerByToken(token);
     return peer && !peer->closed ? peer->endpoint : 0;

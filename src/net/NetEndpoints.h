@@ -30,5 +30,5 @@ inline constexpr int kNetCloseWaitMilliseconds = 5000;
 bool IsConnected();
 bool HasHostEndpoint();
 
-// Lets the senders reach the host (kClientEndpointToken) and every accepted peer (its token).
+// Lets the senders reach the host (kNetClientEndpoint) and every accepted peer (its token).
 void InstallTransportSend();

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <memory>
 
+#include "net/channel/NetworkChannel.h"
+#include "net/channel/NetworkKindHook.h"
 #include "net/dispatch/NetDispatcher.h"
 #include "net/transport/NetPeers.h"
 #include "net/transport/NetProtocol.h"
@@ -55,7 +57,7 @@ void Received(const NetEventNode& node) {
     NetOrigin origin;
     if (node.context == kClientContext) {
         origin.role = NetEndpointRole::ClientEndpoint;
-        origin.peer = kClientEndpointToken;
+        origin.peer = kNetClientEndpoint;
     } else {
         const PeerRecord* peer = ListedPeer(node.context, node.endpoint);
         if (!peer || peer->closed)
@@ -117,6 +119,10 @@ NetDispatcher* NetworkDispatcher() {
     if (!dispatcher || madeFor != gDirector) {
         dispatcher = std::make_unique<NetDispatcher>(*gDirector, DropNetPeer);
         madeFor = gDirector;
+        // The admission and account answers, the beeps and a peer's departure are the network
+        // channel's to receive.
+        if (auto* channel = dynamic_cast<NetworkChannel*>(gNetworkChannel))
+            dispatcher->SetLaterKindHook(MakeNetworkKindHook(*channel));
     }
     return dispatcher.get();
 }

@@ -7,8 +7,8 @@
 // One network step: lets the network library work, handles the queued network events and
 // checks the reply time-out of a pending request.
 void NetworkIdle();
-// The last part of every network step: the check whether a pending request waited too long.
-// Empty until the request that a client waits on is wired.
+// The last part of every network step: the check whether a pending request waited too long
+// (by default the network channel's request against the reply time-out). Tests replace it.
 void SetNetworkReplyCheck(std::function<void()> check);
 
 bool IsHostingTables();

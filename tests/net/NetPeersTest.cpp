@@ -56,7 +56,7 @@ TEST_F(NetPeers, TokensAreOursUniqueAndNeverZeroOrTheClients) {
         PeerRecord* peer = AdmitPeerRecord();
         ListPeer(peer, 1000 + i);
         EXPECT_NE(peer->token, 0u);
-        EXPECT_NE(peer->token, kClientEndpointToken);
+        EXPECT_NE(peer->token, kNetClientEndpoint);
         tokens.insert(peer->token);
         EXPECT_EQ(FindPeerByToken(peer->token), peer);
     }

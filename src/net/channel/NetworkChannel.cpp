@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "games/common/GameController.h"
+#include "games/common/GameController.h" // GetDateTime
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetMessage.h"
 #include "net/codec/NetSend.h"

@@ -20,7 +20,7 @@ PeerEndpoint NextPeerToken() {
     PeerEndpoint token = 0;
     do
         token = ++gLastPeerToken;
-    while (token == 0 || token == kClientEndpointToken);
+    while (token == 0 || token == kNetClientEndpoint);
     return token;
 }
 

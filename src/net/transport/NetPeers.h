@@ -6,6 +6,7 @@
 #include <atomic>
 #include <cstdint>
 
+#include "net/codec/NetSend.h"
 #include "tournament/GameChannel.h"
 
 // The transport's name for an open endpoint: an opaque pointer-sized value, 0 none.
@@ -16,9 +17,8 @@ using TransportEndpoint = std::uintptr_t;
 inline constexpr std::intptr_t kHostContext = 0;
 inline constexpr std::intptr_t kClientContext = -1;
 
-// The token the program's senders use for the connection to the host; every accepted peer has
-// a token of its own, never 0 (the local player) and never this one.
-inline constexpr PeerEndpoint kClientEndpointToken = 0xffffffffu;
+// Every accepted peer has a token of its own, never 0 (the local player) and never the one of
+// the connection to the host (kNetClientEndpoint).
 
 struct PeerRecord {
     PeerRecord* next = nullptr;

@@ -35,6 +35,7 @@
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/SeatRequests.h"
 #include "views/common/win32/ScoreSheetPane.h"
+#include "views/common/win32/SeriesBlockSource.h"
 #include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
@@ -185,6 +186,9 @@ void FinishStartup() {
         director->inNestedWait = [] { return gWaitDepth > 0; };
         // While the director runs the tables, the score sheet shows the director's.
         SetScoreSheetFetcher([](GameController*) { return FetchScoreSheet(); });
+        // The pairings, league table and tournament windows show the same series.
+        SetSeriesBlockSource({FetchGameDayTable, FetchResultList, FetchPlayerList,
+                              FetchPairingTable});
     }
     CreateSoundManager(gSettings);
     if (QuitRequested())
@@ -323,6 +327,7 @@ void ResetStartupGlobals() {
     gStoryMode = 0;
     SetSoundTableQuery({});
     SetScoreSheetFetcher({});
+    SetSeriesBlockSource({});
     gDirectorRunsTables = 0;
     gLanguageEnglish = 0;
     gQuitRequested = 0;

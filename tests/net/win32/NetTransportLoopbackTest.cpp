@@ -167,7 +167,7 @@ TEST_F(NetTransportLoopback, HostPeersFramesDeathsAndClosing) {
     ASSERT_TRUE(PumpUntil([] { return ListedPeers() == 1; }));
     const PeerEndpoint selfPeer = gPeerList->token;
     NetMessage frame{};
-    ASSERT_EQ(SendNetMessage(kClientEndpointToken, frame, BuildCardPlay(frame, 1, 7)), 0);
+    ASSERT_EQ(SendNetMessage(kNetClientEndpoint, frame, BuildCardPlay(frame, 1, 7)), 0);
     ASSERT_TRUE(PumpUntil([this] { return received.size() == 1; }));
     EXPECT_EQ(received[0].frame, FrameOf(7, "1 7"));
     EXPECT_EQ(received[0].origin.role, NetEndpointRole::AcceptedPeer);

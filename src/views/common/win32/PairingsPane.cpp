@@ -12,6 +12,7 @@
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Ports.h"
 #include "settings/Settings.h"
+#include "tournament/SeatRequests.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/SeriesBlockSource.h"
 #include "views/common/win32/SeriesSheet.h"
