@@ -50,9 +50,9 @@ void CloseAllGameWindows(TournamentDirector& d) {
         d.services.closeWindows(true);
 }
 
-void ClearNetworkGame(TournamentDirector& d) {
-    if (d.rules)
-        d.rules->body.networkGame = 0;
+// The network table is over: the table no longer acts as a remote one.
+void EndNetworkTable() {
+    gNetworkTableActive = 0;
 }
 
 void UpdateScoreWindows(const TournamentDirector& d, bool withDirectorSlots) {
@@ -163,7 +163,7 @@ void TournamentDirector::ReceiveSeatLeft(int seat) {
             return;
         StopAlert(kTextList, kServerEndedText, "");
         CloseAllGameWindows(*this);
-        ClearNetworkGame(*this);
+        EndNetworkTable();
         if (rules)
             rules->body.tableMode = kSingleTableMode;
         return;
@@ -180,7 +180,7 @@ void TournamentDirector::ReceiveSeatLeft(int seat) {
         return;
     }
     CloseAllGameWindows(*this);
-    ClearNetworkGame(*this);
+    EndNetworkTable();
 }
 
 void TournamentDirector::ReceiveGameResult(const std::int32_t* v) {

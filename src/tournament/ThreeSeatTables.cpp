@@ -203,6 +203,9 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     const int games = IsSkatScoreListSound(skat->listHandle)
                           ? SkatScoreHead(skat->listHandle)->count
                           : 0;
+    // A new pairing starts its players' lists anew; one that goes on from saved games keeps
+    // them.
+    const int newList = flag && games == 0 ? 1 : 0;
     for (int seat = 0; seat < kViewSeats; ++seat) {
         if (row.missing[seat])
             continue;
@@ -214,7 +217,7 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
             ownNames[view] = names[ViewToSeat(seat, view)];
         }
         d.TellTableState(row.players[seat], own, skatCards, SeatToView(seat, skat->dealer),
-                         ownNames, participants == 1, flag, day, games);
+                         ownNames, participants == 1, newList, day, games);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "ResourceIds.h"
 #include "media/win32/SoundManager.h"
 #include "settings/Environment.h"
+#include "support/AcceptingTransport.h"
 #include "shell/Installation.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/PreferenceDialogs.h"
@@ -35,6 +36,8 @@ class SmallDialogsTest : public DrivenDialogs {
     }
     std::vector<int> events;
     std::vector<std::pair<int, int>> commands;
+    // Outside a director's series the questions' answers go to the network's host.
+    AcceptingTransport transport;
 };
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/skat/SkatCards.h"
+#include "support/AcceptingTransport.h"
 #include "support/AlertRecorder.h"
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
@@ -97,6 +98,8 @@ const char* const kQuestion = "Are your remaining cards really secure?";
 
 class SkatTableClaimTest : public SkatTableTest {
   protected:
+    // The network table's claim goes to a host that takes it.
+    AcceptingTransport transport;
     void SetUp() override {
         SkatTableTest::SetUp();
         gFourPlayerTableOpen = 0;
@@ -409,18 +412,18 @@ TEST_F(SkatTableClaimTest, ReportedClaimAsksTheHumanOrSettlesIt) {
 
 // The seat actions of a network table: each goes out under its own wrapper with its code
 // (the bid codes: 14 a raise, 16 a pass of the answering seat, 17 of the bidding seat), and
-// none is delivered while no network exists.
+// each answers what the host's connection answers: sent.
 TEST_F(SkatTableClaimTest, SeatActionsGoOutUnderTheirWrappersWithTheirCodes) {
-    EXPECT_EQ(ReportGameEnd(0), -1);
-    EXPECT_EQ(SendLeaveTable(), -1);
-    EXPECT_EQ(SendBidMove(20, 15), -1);
-    EXPECT_EQ(SendBidRaise(23), -1);
-    EXPECT_EQ(SendBidAnswer(24, true), -1);
-    EXPECT_EQ(SendBidAnswer(27, false), -1);
-    EXPECT_EQ(SendGameDeclaration(0x8028, 7, 8), -1);
-    EXPECT_EQ(SendCardPlay(32), -1);
-    EXPECT_EQ(SendReadyForNextGame(), -1);
-    EXPECT_EQ(SendSeatAcknowledge(), -1);
+    EXPECT_EQ(ReportGameEnd(0), 0);
+    EXPECT_EQ(SendLeaveTable(), 0);
+    EXPECT_EQ(SendBidMove(20, 15), 0);
+    EXPECT_EQ(SendBidRaise(23), 0);
+    EXPECT_EQ(SendBidAnswer(24, true), 0);
+    EXPECT_EQ(SendBidAnswer(27, false), 0);
+    EXPECT_EQ(SendGameDeclaration(0x8028, 7, 8), 0);
+    EXPECT_EQ(SendCardPlay(32), 0);
+    EXPECT_EQ(SendReadyForNextGame(), 0);
+    EXPECT_EQ(SendSeatAcknowledge(), 0);
     const std::vector<std::string> expected = {
         "ReportGameEnd 0 0",           "SendLeaveTable 0 0",  "SendBidMove 20 15",
         "SendBidRaise 23 14",          "SendBidAnswer 24 16", "SendBidAnswer 27 17",
