@@ -155,6 +155,8 @@ const std::vector<ActionRow>& ActionRows() {
          {"command 2 1 2"}},
         {"text", [] { return SendTableCommand(6, "Hello"); }, {"command 2 6 'Hello' 0"},
          {"command 2 6 'Hello'"}},
+        {"claim, numbered", [] { return SendTableCommand(gDirector, 1, 0x301); },
+         {"command 2 1 769 0"}, {"command 2 1 769"}},
         {"new pairing, numbered", [] { return SendTableCommand(gDirector, 3, 1); },
          {"command 2 3 1 0"}, {"command 2 3 1"}},
         {"change of day, numbered", [] { return SendTableCommand(gDirector, 4, 0); },
