@@ -46,6 +46,8 @@
 //            figure movies off. The Skat facts (skdeal, skseries, sklast, ...) are published,
 //            with the score list (skhead, sklastrec), the trick stacks (skstack0..3) and the
 //            seats' names (skatnames.txt).
+//   skatleague G  a Skat league of three (the player, two computer players), G games a
+//            pairing, saved as league.dat in the folder; the table then leaves the league.
 //   skatseed V  the random numbers start again from V: sent before each deal of the series,
 //            the deal follows from V alone (the idle sounds draw numbers as time passes).
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
@@ -105,8 +107,11 @@
 #include "settings/Environment.h"
 #include "settings/OptionRecords.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/PlayerAdmission.h"
+#include "tournament/Tables.h"
 #include "settings/Settings.h"
 #include "shell/Installation.h"
+#include "shell/win32/GameFileCommands.h"
 #include "shell/win32/Startup.h"
 #include "shell/win32/TableProcedures.h"
 #include "shell/win32/Waits.h"
@@ -730,6 +735,47 @@ void WriteFreshSkatGame(int value) {
     SeedRandom(static_cast<std::uint32_t>(value % 1000));
 }
 
+// skatleague G: a Skat league of three (the player and two computer players), G games a
+// pairing, started at the open Skat table as a league room starts one and saved as league.dat
+// in the folder through the program's own Save; then the player leaves it again (staying in the
+// pub story, where leagues are played), so that only File > Open brings it back.
+void WriteSkatLeague(int games) {
+    auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
+    if (!table || !gSkatGame || !gDirector || games < 1)
+        return;
+    SettingsBody& body = gSettings->body;
+    body.tableMode = kTableModeLeague;
+    body.seriesPlayers = 3;
+    body.gamesPerPairing = static_cast<std::int16_t>(games);
+    body.timedSave = 0;
+    body.animationOn = 0;
+    // Leagues are played in the pub story, where the director seats the player; the player
+    // stays there when the league is opened again.
+    body.storyMode = 2;
+    gStoryMode = 1;
+    gDirectorRunsTables = 1;
+    gDirector->SetSeriesParameters(0, 3);
+    gDirector->StartSeries();
+    SetLocalTable(gDirector, table, true);
+    gDirector->BeginPlay(1);
+    const std::string path = gFolder + "\\league.dat";
+    SetGameFileDialog([path](bool, const std::string&, std::string* chosen) {
+        *chosen = path;
+        return true;
+    });
+    SaveGame();
+    SetGameFileDialog({});
+    // The player leaves the league, as its table's Leave ends it.
+    ClearTables(*gDirector);
+    gDirectorRunsTables = 0;
+    body.tableMode = kTableModeFourPerson;
+    gDirector->EndSeriesCall();
+    gDirector->series.seriesMode = 1;
+    gDirector->series.started = 0;
+    gDirector->ResetSeats();
+    gGameDirty = 0;
+}
+
 // The score list's header (count, totals, games won and lost, the Seeger-Fabian totals) and
 // its last record (declaration word, the seats' values, won, declarer), as the sheet shows them.
 void PublishSkatList(SkatController& game, std::string& out) {
@@ -852,6 +898,30 @@ void PublishManualDeal(std::string& out) {
 }
 
 // The Skat table: its phase, its items 201 to 215 and the play area above the hand's rows.
+// The series the director runs: whether it runs the tables, the local player, and each of its
+// tables' pairing, state, waiting flag, the seats the computer plays, whether it is the local
+// table's controller and each seat's ready and acknowledged flags, so that a driver can tell a
+// seated player from a table still to come and see what a table waits for.
+void PublishDirector(std::string& out) {
+    if (!gDirector)
+        return;
+    out += "director " + std::to_string(int(gDirectorRunsTables)) + " " +
+           std::to_string(int(gDirector->localSeat)) + " " +
+           std::to_string(gDirector->tables.size()) + "\n";
+    for (std::size_t i = 0; i < gDirector->tables.size(); ++i) {
+        const TableRow& row = gDirector->tables[i];
+        out += "dirtable" + std::to_string(i) + " " + std::to_string(int(row.pairing)) + " " +
+               std::to_string(int(row.state)) + " " + std::to_string(int(row.waiting)) + " " +
+               std::to_string(int(row.missing[0])) + " " + std::to_string(int(row.missing[1])) +
+               " " + std::to_string(int(row.missing[2])) + " " +
+               std::to_string(row.controller == gSkatGame ? 1 : 0);
+        for (int seat = 0; seat < 3; ++seat)
+            out += " " + std::to_string(int(row.ready[seat])) + " " +
+                   std::to_string(int(row.acknowledged[seat]));
+        out += "\n";
+    }
+}
+
 void PublishSkat(SkatTablePane* table, std::string& out) {
     char text[32];
     std::snprintf(text, sizeof text, "skat %d\n", int(table->phase));
@@ -879,6 +949,7 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
     PublishSkatGame(out);
     PublishSkatFacts(table, out);
     PublishManualDeal(out);
+    PublishDirector(out);
 }
 
 void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
@@ -2106,6 +2177,9 @@ void TakeCommand(long number, const char* word, int value, int read) {
     } else if (std::strcmp(word, "skatfresh") == 0) {
         gCommandDone = number; // the table's reset may wait in a message loop of its own
         WriteFreshSkatGame(value);
+    } else if (std::strcmp(word, "skatleague") == 0) {
+        gCommandDone = number; // starting the league may wait in a message loop of its own
+        WriteSkatLeague(value);
     } else if (std::strcmp(word, "skatseed") == 0) {
         SeedRandom(static_cast<std::uint32_t>(value));
     } else if (TakeBiddingCommand(word, value)) {

@@ -303,8 +303,13 @@ bool SeatDirectorTables(TablePane* pane) {
         ShowWindow(pane->window, SW_SHOW);
     if (seatTables) {
         SeatWaitingPairings(*gDirector, -1);
-        // With games already played the table begins the next deal, else it waits for one.
-        const TablePhase phase = ShowStoredGames(pane) ? TablePhase::kDeal : TablePhase::kNoGame;
+        // The refresh below deals at once at every seated table: the local player's table goes
+        // on at that deal, with or without games already played. Left waiting for a deal, it
+        // would never see the one the director already holds it to.
+        const bool seated = gDirector->localSeat >= 0 &&
+                            FindTableOfPlayer(*gDirector, gDirector->localSeat) >= 0;
+        const bool stored = ShowStoredGames(pane);
+        const TablePhase phase = stored || seated ? TablePhase::kDeal : TablePhase::kNoGame;
         gGameDocument->header.phase = SavedTablePhase(phase);
         RefreshAllTables(*gDirector, 0);
     }

@@ -24,6 +24,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/Standings.h"
+#include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
 #include "views/common/win32/RoomPanel.h"
@@ -662,6 +663,13 @@ void SkatTablePane::Continue() {
     RemindUpgradeNotes();
     if (Random() > 10000 && phase != TablePhase::kNoGame)
         PlayEventSound(1507, -1);
+    // The director books the game and deals the next one, or ends the pairing: the seat only
+    // says it has seen the end. Dealing here would start a game the director knows nothing of.
+    if (IsNetworkTable() && phase == TablePhase::kGameOver) {
+        EnableItem(kSkatContinue, false);
+        SendSeatAcknowledge();
+        return;
+    }
     if (IsSeriesOverByOptions(gDirector, Skat() ? Skat()->listHandle : nullptr,
                               GameKind::kSkat)) {
         FinishScoreList();
