@@ -6,6 +6,7 @@
 #include "tournament/DirectedTable.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/DisplayBlocks.h"
+#include "tournament/PlayerAdmission.h"
 #include "tournament/Standings.h"
 #include "tournament/TournamentDirector.h"
 
@@ -36,8 +37,9 @@ void ShowLeagueEnd(TournamentDirector& d) {
     const int rows = ListCount(standings);
     for (int i = 0; i < rows; ++i) {
         const StandingsRow row = GetStanding(standings, i);
+        // Named as the league table names them: by the participant list.
         if (row.place >= 1 && row.place <= kPlaces)
-            d.GetSeatName(byPlace[row.place - 1], row.player);
+            GetParticipantName(d, row.player, byPlace[row.place - 1]);
         if (d.localSeat < 0 || row.player != d.localSeat)
             continue;
         if (d.services.countStatistic)
