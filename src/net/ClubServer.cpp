@@ -1,12 +1,42 @@
 #include "net/ClubServer.h"
 
+#include <cstring>
+
 #include "platform/Alerts.h"
 
 ClubServerRecord* gClubServer = nullptr;
 
+namespace {
+
+template <std::size_t N> void CopyText(char (&field)[N], const char* text) {
+    std::strncpy(field, text, N - 1);
+    field[N - 1] = '\0';
+}
+
+} // namespace
+
+void FillClubServerDefaults(ClubServerRecord& record) {
+    record.version = 100;
+    CopyText(record.displayName, "Tarvik`s Clubserver Beta");
+    // A name under the reserved ".invalid" domain: the program never contacts a stranger's
+    // machine unless the player's club is set up to answer there.
+    CopyText(record.hostName, "club.tarvik.invalid");
+    record.port = 7821;
+    record.replyTimeOut = 15;
+    CopyText(record.handshake, "VonZur1987");
+    for (ClubTableDescription& table : record.tables)
+        table = ClubTableDescription{};
+    record.tables[0] = ClubTableDescription{1, 10, 1, 3, {-1, -1, -1}};
+    CopyText(record.loginName, "YolTarvik");
+    record.savePassword = 1;
+    CopyText(record.password, "58kx");
+}
+
 void CreateClubServerRecord() {
-    if (!gClubServer)
+    if (!gClubServer) {
         gClubServer = new ClubServerRecord;
+        FillClubServerDefaults(*gClubServer);
+    }
 }
 
 // "Network play is not available in this version." (string 1290)
