@@ -838,7 +838,7 @@ std::tuple<long, long, long, long> Frame(HWND window) {
 }
 
 // The sheets take their width from their content; the height and the place are the player's.
-TEST_F(SeriesWindowsLeague, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) {
+TEST_F(SeriesWindowsTest, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) {
     for (const SeriesWindow& c : kSeriesWindows) {
         SCOPED_TRACE(::testing::Message()
                      << "slot " << c.slot << ", kind " << static_cast<int>(c.kind));
@@ -869,7 +869,7 @@ TEST_F(SeriesWindowsLeague, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight
 
 // Closing the table (its document, from the menu) takes every open series window with it and
 // keeps their places; at the next table they open again, where they were.
-TEST_F(SeriesWindowsLeague, ClosingTheTableClosesTheSeriesWindowsAndTheyOpenAgainWhereTheyWere) {
+TEST_F(SeriesWindowsTest, ClosingTheTableClosesTheSeriesWindowsAndTheyOpenAgainWhereTheyWere) {
     struct Opened {
         SeriesWindow window;
         HWND handle;
