@@ -339,6 +339,18 @@ TEST_F(NetTransportLoopback, HostingWithTheClubRecordStartsAndStops) {
     EXPECT_EQ(std::string(gHostGameName), "A club whose name runs on past ");
     closesocket(other);
 
+    SCOPED_TRACE("a request waits as long as the club record's reply time-out");
+    ResetAlertRecorder();
+    GameChannel* const oldChannel = gNetworkChannel;
+    gNetworkChannel = &channel;
+    gClubServer->replyTimeOut = 1;
+    channel.BeginRequest();
+    EXPECT_TRUE(PumpUntil([] { return !RecordedAlerts().empty(); }));
+    EXPECT_TRUE(channel.TakeTimedOut());
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0].text, "The Game server has not responded in the allotted time.");
+    gNetworkChannel = oldChannel;
+
     FillClubServerDefaults(*gClubServer);
     gDirector = oldDirector;
 }
