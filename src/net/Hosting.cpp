@@ -1,7 +1,8 @@
 #include "net/Hosting.h"
 
+#include <algorithm>
 #include <cstdint>
-#include <cstring>
+#include <string>
 
 #include "net/ClubServer.h"
 #include "net/NetEndpoints.h"
@@ -41,11 +42,11 @@ void StartHosting() {
     if (gHostingTables || !gClubServer)
         return;
     ResetPeerNumbering();
-    char gameName[kGameNameLength + 1] = {};
-    std::strncpy(gameName, gClubServer->displayName, kGameNameLength);
+    const char* name = gClubServer->displayName;
+    const std::string gameName(name, std::find(name, name + kGameNameLength, '\0'));
     const auto port = static_cast<std::uint16_t>(gClubServer->port);
     const auto maxPeers = static_cast<std::uint16_t>(gClubServer->tables[0].peers);
-    if (!ReportNetworkError(OpenHostEndpoint(port, maxPeers, gameName, false))) {
+    if (!ReportNetworkError(OpenHostEndpoint(port, maxPeers, gameName.c_str(), false))) {
         gHostingTables = false;
         SetDirectorMode(kNoSeriesMode);
         return;
