@@ -123,12 +123,15 @@ void SetNetPlayerLeftHandler(NetPlayerLeftHandler handler) {
 
 NetDispatcher* NetworkDispatcher() {
     static std::unique_ptr<NetDispatcher> dispatcher;
+    // Made again for another director or channel: the hook holds the channel it was made with.
     static TournamentDirector* madeFor = nullptr;
+    static GameChannel* madeWith = nullptr;
     if (!gDirector)
         return nullptr;
-    if (!dispatcher || madeFor != gDirector) {
+    if (!dispatcher || madeFor != gDirector || madeWith != gNetworkChannel) {
         dispatcher = std::make_unique<NetDispatcher>(*gDirector, DropNetPeer);
         madeFor = gDirector;
+        madeWith = gNetworkChannel;
         // The joins, new accounts, admission and account answers, the beeps, a peer's departure
         // and the club server's messages are the network channel's to receive.
         if (auto* channel = dynamic_cast<NetworkChannel*>(gNetworkChannel))

@@ -382,7 +382,9 @@ TEST_F(ClubDialogsTest, RefusedLoginStaysOpenAndAnAcceptedOneShowsTableSelection
         EXPECT_TRUE(StaysOpen(dialog));
         for (int item : {IDCANCEL, kLoginLocalGame, kLoginNewAccount, kLoginSavePassword})
             EXPECT_TRUE(IsItemEnabled(dialog, item)) << item;
-        EXPECT_EQ(RecordedAlerts().size(), 1u);
+        // Connected to a host, the refusal speaks the club's words.
+        EXPECT_EQ(AlertTexts(), std::vector<std::string>{
+                                    "Your information was not found.  Please check your nickname."});
         ASSERT_EQ(hostFrames.size(), 1u);
         JoinFields join;
         ASSERT_TRUE(ParseJoin(hostFrames[0].text, join));
@@ -396,6 +398,7 @@ TEST_F(ClubDialogsTest, RefusedLoginStaysOpenAndAnAcceptedOneShowsTableSelection
         Press(dialog, IDOK);
         ASSERT_TRUE(PumpUntil([&] { return !StaysOpen(dialog); }));
         EXPECT_EQ(hostFrames.size(), 2u);
+        EXPECT_TRUE(RecordedAlerts().empty()) << "an admission is no refusal";
     };
     Command(kMenuConnect);
     EXPECT_EQ(ends[kLoginDialog], 1);
