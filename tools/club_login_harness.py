@@ -63,6 +63,7 @@ class Program(th.Harness):
 
     def __init__(self, args, name, env, xinput):
         self.name = name
+        self.reply = args.reply
         self.args = types.SimpleNamespace(**vars(args))
         self.args.work = os.path.join(os.path.abspath(args.work), name)
         os.makedirs(self.args.work, exist_ok=True)
@@ -238,16 +239,24 @@ def login_enabled(b, what):
     return dialog
 
 
-def refused_logins(b):
+def refused_logins(b, club):
     for name, password, message, what in (
             ("Anna Club", "wrong1", WRONG_PASSWORD, "a wrong password"),
             ("Nobody", "nopass1", NOT_FOUND, "an unknown name"),
             ("Bert", "bert55", BLOCKED, "a blocked account"),
             ("Silent", "quiet1", TIMED_OUT, "a login never answered")):
+        heard = len(club.requests(cs.FORWARD_JOIN))
         login(b, name, password, what)
+        if message == TIMED_OUT:
+            # While the login waits, the dialog takes no second one.
+            dialog = b.dialog_with(LOGIN_IDS, f"{what}: waiting", timeout=b.reply,
+                                   condition=lambda d: not any(d["items"][i]["enabled"] for i in LOGIN_BUTTONS))
+            check(dialog is not None, f"{what}: the Login dialog's buttons stay enabled while it waits")
         if b.answer(message, what):
             login_enabled(b, f"{what}: the Login dialog after the message")
             print(f"{what}: {message!r}, the dialog enabled again", flush=True)
+        sent = club.requests(cs.FORWARD_JOIN)[heard:]
+        check([f[1:] for f in sent] == [[cs.escape(name), password]], f"{what}: the club heard {sent}")
 
 
 def accepted_login(a, b, club):
@@ -314,7 +323,7 @@ def run_logins(a, b, club):
           f"the Login dialog does not offer the stored login: {[dialog['items'][i] for i in (NAME, PASSWORD, SAVE)]}")
     b.click_item(dialog, SAVE)
     b.dialog_with(LOGIN_IDS, "Password save off", condition=lambda d: d["items"][SAVE]["checked"] == 0)
-    refused_logins(b)
+    refused_logins(b, club)
     accepted_login(a, b, club)
     check(record(b) == before, f"with Password save off the record became {record(b)}, was {before}")
     # New Account from a Login dialog opened again, then Password save on.
