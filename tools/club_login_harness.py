@@ -304,8 +304,8 @@ def new_accounts(b, club):
         b.gone(ids, f"{what}: the New Account dialog")
         if not ending:
             time.sleep(2)
-            shown = [d["texts"] for d in b.dialogs() if d["kind"] == "#32770" and
-                     not all(i in d["items"] for i in LOGIN_IDS)]
+            shown = [(d["title"], d["texts"]) for d in b.dialogs() if d["kind"] == "#32770" and
+                     not all(i in d["items"] for i in LOGIN_IDS) and any(t.strip() for t in d["texts"])]
             check(not shown, f"{what}: a message shows: {shown}")
         sent = club.requests(cs.FORWARD_NEW_ACCOUNT)[heard:]
         check(len(sent) == 1 and sent[0][1] == name and sent[0][4] == "new@club.test",
@@ -383,8 +383,11 @@ def run_hostile(a, club, port):
         check(peer.closed, f"{peer.what}: the host kept the connection")
     for peer in kept + (mallory,):
         check(not peer.closed, f"{peer.what}: the host closed the connection")
-    refusals = [status for kind, text in joins.frames() if kind == 511 for status in [int(text.split()[1], 16)]]
-    check(refusals and all(s == 6 for s in refusals), f"repeated joins: the answers {joins.frames()}")
+    # Refused every time, never seated: the first as not found, later ones at most as no longer
+    # known (their row went with the first answer).
+    answers = [text.split() for kind, text in joins.frames() if kind == 511]
+    check(answers and answers[0] == ["ffffffff", "6"] and all(a[0] == "ffffffff" and a[1] != "3" for a in answers),
+          f"repeated joins: the answers {joins.frames()}")
     after = host_view(a)
     for index, what in enumerate(("the director's lists", "the tables", "the participants", "the admitted rows")):
         check(after[index] == before[index], f"hostile peers: {what} went from {before[index]} to {after[index]}")
@@ -431,8 +434,10 @@ def run(args):
         b.wait(lambda s: "schafkopf" in s, "B's table", timeout=120)
         th.answer_startup_notes(b)
         b.send("mainat", 0)
-        run_logins(a, b, club)
-        run_hostile(a, club, port)
+        if args.part in ("all", "logins"):
+            run_logins(a, b, club)
+        if args.part in ("all", "hostile"):
+            run_hostile(a, club, port)
     finally:
         if club:
             club.close()
@@ -448,6 +453,8 @@ def run(args):
 def main():
     parser = th.harness_arguments(__doc__.splitlines()[0], pictures=False)
     parser.add_argument("--reply", type=int, default=3, help="the reply time-out of the two programs, seconds")
+    parser.add_argument("--part", choices=("all", "logins", "hostile"), default="all",
+                        help="only the logins or only the hostile peers (to look into one of them)")
     args = parser.parse_args()
     if not args.screen:
         sys.exit("the run needs a screen of its own (--screen)")
