@@ -1,8 +1,11 @@
 #include "net/NetEvents.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <string>
 
+#include "net/ClubServer.h"
 #include "net/channel/NetworkChannel.h"
 #include "net/channel/NetworkKindHook.h"
 #include "net/dispatch/NetDispatcher.h"
@@ -33,13 +36,22 @@ PeerRecord* ListedPeer(std::intptr_t context, TransportEndpoint endpoint) {
     return nullptr;
 }
 
-void ForgetClubServer(PeerEndpoint token) {
-    NetDispatcher* dispatcher = NetworkDispatcher();
-    if (!dispatcher || dispatcher->HostState().clubServer != token)
-        return;
-    NetHostState state = dispatcher->HostState();
-    state.clubServer = 0;
-    dispatcher->SetHostState(state);
+bool IsAcceptedPeer(PeerEndpoint token) {
+    const PeerRecord* peer = FindPeerByToken(token);
+    return peer && !peer->closed;
+}
+
+// What the host's receivers need of the transport and the club record.
+NetHostServices HostServices() {
+    NetHostServices services;
+    services.handshake = [] {
+        if (!gClubServer)
+            return std::string();
+        const char* text = gClubServer->handshake;
+        return std::string(text, std::find(text, text + sizeof gClubServer->handshake, '\0'));
+    };
+    services.isAcceptedPeer = IsAcceptedPeer;
+    return services;
 }
 
 void PeerGone(PeerRecord& peer) {
@@ -49,7 +61,7 @@ void PeerGone(PeerRecord& peer) {
         handler(peer.token);
     else if (gDirector)
         PlayerLeft(*gDirector, peer.token);
-    ForgetClubServer(peer.token);
+    ForgetServerEndpoint(peer.token);
     ProtocolCloseEndpoint(peer.endpoint);
 }
 
@@ -68,9 +80,7 @@ void Received(const NetEventNode& node) {
     if (const NetFrameReceiver& receiver = FrameReceiver()) {
         receiver(node.frame, origin);
     } else if (NetDispatcher* dispatcher = NetworkDispatcher()) {
-        NetHostState state = dispatcher->HostState();
-        state.hosting = gHostEndpoint != 0;
-        dispatcher->SetHostState(state);
+        dispatcher->SetHosting(gHostEndpoint != 0);
         dispatcher->Dispatch(node.frame, origin);
     }
 }
@@ -119,10 +129,10 @@ NetDispatcher* NetworkDispatcher() {
     if (!dispatcher || madeFor != gDirector) {
         dispatcher = std::make_unique<NetDispatcher>(*gDirector, DropNetPeer);
         madeFor = gDirector;
-        // The admission and account answers, the beeps and a peer's departure are the network
-        // channel's to receive.
+        // The joins, new accounts, admission and account answers, the beeps, a peer's departure
+        // and the club server's messages are the network channel's to receive.
         if (auto* channel = dynamic_cast<NetworkChannel*>(gNetworkChannel))
-            dispatcher->SetLaterKindHook(MakeNetworkKindHook(*channel));
+            dispatcher->SetLaterKindHook(MakeNetworkKindHook(*channel, HostServices()));
     }
     return dispatcher.get();
 }

@@ -1,7 +1,8 @@
-// The network step after every message. Hosting is not built yet: the program hosts no table.
+// The network step after every message.
 #include "net/Network.h"
 
 #include "games/common/GameController.h" // GetDateTime
+#include "net/ClubServer.h"
 #include "net/NetEvents.h"
 #include "net/channel/NetworkChannel.h"
 #include "net/transport/NetEventQueue.h"
@@ -11,13 +12,20 @@
 
 namespace {
 
-// How long the client waits for its host's answer to a join or a new account.
-constexpr std::uint32_t kReplyTimeOutSeconds = 15;
+// How long the client waits for its host's answer to a join or a new account when the club
+// record names no time of its own.
+constexpr std::uint32_t kDefaultReplyTimeOutSeconds = 15;
+
+std::uint32_t ReplyTimeOutSeconds() {
+    if (gClubServer && gClubServer->replyTimeOut > 0)
+        return static_cast<std::uint32_t>(gClubServer->replyTimeOut);
+    return kDefaultReplyTimeOutSeconds;
+}
 
 // A request that waited too long is given up once, with a word to the player.
 void CheckReplyTimeOut() {
     auto* channel = dynamic_cast<NetworkChannel*>(gNetworkChannel);
-    if (channel && channel->ExpireRequest(GetDateTime(), kReplyTimeOutSeconds))
+    if (channel && channel->ExpireRequest(GetDateTime(), ReplyTimeOutSeconds()))
         ShowTextBox(nullptr, "Stop", "The Game server has not responded in the allotted time.",
                     kBoxOk | kBoxIconError);
 }
@@ -46,11 +54,5 @@ void NetworkIdle() {
         check();
 }
 
-bool IsHostingTables() {
-    return false;
-}
-void StartHosting() {}
-void StopHostingCommand() {}
-void StopHosting() {}
 void ShowNetworkSettings() {}
 void NetworkCommandHook() {}

@@ -11,9 +11,15 @@ void NetworkIdle();
 // (by default the network channel's request against the reply time-out). Tests replace it.
 void SetNetworkReplyCheck(std::function<void()> check);
 
+// Hosting (command 1701): listens on the club record's port for its most peers under its
+// display name; on success the director runs in its hosting mode, on failure an alert tells why
+// and hosting stays off.
 bool IsHostingTables();
 void StartHosting();
+// Command 1702: StopHosting, its result reported.
 void StopHostingCommand();
-void StopHosting(); // also at every close of the main window
+// Hosting off, the director out of its hosting mode, the club server forgotten and every
+// connection closed. Answers 0. Also at every close of the main window.
+int StopHosting();
 void ShowNetworkSettings();
 void NetworkCommandHook();

@@ -99,6 +99,10 @@ struct DispatchHost {
             return NetDispatchResult::NotHandled;
         });
     }
+    // The club server is the program's one record of it; the next test starts without.
+    ~DispatchHost() { gServerEndpoint = 0; }
+    DispatchHost(const DispatchHost&) = delete;
+    DispatchHost& operator=(const DispatchHost&) = delete;
 
     void AddRow(PeerEndpoint endpoint, int participant, int seatKind) {
         ConnectedPlayerRow row;

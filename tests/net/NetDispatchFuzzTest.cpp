@@ -101,8 +101,13 @@ void DispatchAndCheck(const std::vector<std::uint8_t>& frame) {
                 CheckCall(call, source);
             for (std::uint32_t kind : host.laterKinds)
                 EXPECT_TRUE(LaterKindAllowed(kind, source)) << source.name << " kind " << kind;
+            // A peer is dropped for naming a seat not its own, or for a handshake that is not
+            // the club's (these receivers know none), and only the sender.
+            const bool handshake = channelHook && frame.size() >= 4 && frame[0] == 0 &&
+                                   frame[1] == 0 && frame[2] == 0x07 && frame[3] == 0xd0;
             for (PeerEndpoint peer : host.droppedPeers)
-                EXPECT_TRUE(source.participant >= 0 && peer == source.origin.peer) << source.name;
+                EXPECT_TRUE((source.participant >= 0 || handshake) && peer == source.origin.peer)
+                    << source.name;
             if (channelHook && channel.Request().State() != RequestState::Waiting) {
                 EXPECT_EQ(source.origin.role, NetEndpointRole::ClientEndpoint) << source.name;
             }

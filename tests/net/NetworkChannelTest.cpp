@@ -101,6 +101,7 @@ TEST(NetworkChannel, EveryKindGoesOutWithItsFieldsInOrder) {
         EXPECT_EQ(capture.sent[0].bytes, FrameOf(row.kind, row.text));
     }
     EXPECT_EQ(seat, 0); // the join's seat arrives later
+    gServerEndpoint = 0;
 }
 
 TEST(NetworkChannel, LeaveForSeatThreeIsTheSixBytesOfTheWire) {

@@ -100,15 +100,4 @@ TEST_F(NetworkKindHook, BeepsOfTheHostAndOfAPeer) {
     EXPECT_EQ(SysBeepCount(), beeps + 2);
 }
 
-TEST_F(NetworkKindHook, HostingAndClubKindsStayForLater) {
-    EXPECT_EQ(host.dispatcher.Dispatch(FrameOf(4, "0 Anna pw"), FromPeer(kNewcomer)),
-              NetDispatchResult::NotHandled);
-    EXPECT_EQ(host.dispatcher.Dispatch(FrameOf(12, "a 1 b c@d e f g h i j k"), FromPeer(kPeerA)),
-              NetDispatchResult::NotHandled);
-    EXPECT_EQ(host.dispatcher.Dispatch(FrameOf(2000, "hello"), FromPeer(kStranger)),
-              NetDispatchResult::NotHandled);
-    EXPECT_EQ(host.dispatcher.Dispatch(FrameOf(2002, "7d5 1 2 Y"), FromPeer(kClubServer)),
-              NetDispatchResult::NotHandled);
-}
-
 } // namespace

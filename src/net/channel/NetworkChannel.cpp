@@ -21,6 +21,11 @@ const char* TextOrEmpty(const char* text) {
     return text ? text : "";
 }
 
+std::function<bool()>& ConnectionProbe() {
+    static std::function<bool()> probe;
+    return probe;
+}
+
 } // namespace
 
 int NetworkChannel::SendGameEnd(int seat, int flag) {
@@ -105,17 +110,17 @@ int NetworkChannel::SendAccountResult(PeerEndpoint peer, std::int32_t status) {
 }
 
 int NetworkChannel::ForwardJoin(PeerEndpoint peer, const char* name, const char* password) {
-    if (serverEndpoint_ == 0)
+    if (gServerEndpoint == 0)
         return kChannelNoEndpoint;
-    return SendFrame(serverEndpoint_, [&](NetMessage& f) {
+    return SendFrame(gServerEndpoint, [&](NetMessage& f) {
         return BuildForwardJoin(f, peer, TextOrEmpty(name), TextOrEmpty(password));
     });
 }
 
 int NetworkChannel::ForwardNewAccount(PeerEndpoint peer, std::string_view receivedText) {
-    if (serverEndpoint_ == 0)
+    if (gServerEndpoint == 0)
         return kChannelNoEndpoint;
-    return SendFrame(serverEndpoint_,
+    return SendFrame(gServerEndpoint,
                      [&](NetMessage& f) { return BuildForwardNewAccount(f, peer, receivedText); });
 }
 
@@ -125,6 +130,15 @@ void NetworkChannel::BeginRequest() {
 
 void NetworkChannel::CancelRequest() {
     request_.Cancel(GetDateTime());
+}
+
+bool NetworkChannel::IsConnectedOrHosting() {
+    const std::function<bool()>& probe = ConnectionProbe();
+    return probe && probe();
+}
+
+void SetNetworkConnectionProbe(std::function<bool()> probe) {
+    ConnectionProbe() = std::move(probe);
 }
 
 void InstallNetworkChannelFactory() {

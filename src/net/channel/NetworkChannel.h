@@ -5,10 +5,13 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
+#include <utility>
 
 #include "net/channel/NetRequest.h"
 #include "net/codec/NetKindFields.h"
+#include "net/dispatch/NetSenderRules.h"
 #include "tournament/GameChannel.h"
 
 inline constexpr int kChannelNotSupported = -2;
@@ -65,9 +68,19 @@ class NetworkChannel : public GameChannel {
     int ForwardJoin(PeerEndpoint peer, const char* name, const char* password);
     int ForwardNewAccount(PeerEndpoint peer, std::string_view receivedText);
 
-    // The club server's peer endpoint at a host, 0 none.
-    void SetServerEndpoint(PeerEndpoint endpoint) { serverEndpoint_ = endpoint; }
-    PeerEndpoint ServerEndpoint() const { return serverEndpoint_; }
+    // The club server's peer endpoint at a host, 0 none (gServerEndpoint, which the sender
+    // rules read too).
+    void SetServerEndpoint(PeerEndpoint endpoint) { gServerEndpoint = endpoint; }
+    PeerEndpoint ServerEndpoint() const { return gServerEndpoint; }
+
+    // Connected to a host or hosting, as the transport tells (see SetNetworkConnectionProbe).
+    bool IsConnectedOrHosting() override;
+
+    // A join while the host has no club server is told once each time hosting starts, not
+    // once per join: hosting starts here.
+    void HostingStarted() { joinWithoutServerTold_ = false; }
+    // True the first time after HostingStarted, then false.
+    bool TakeJoinWithoutServerNotice() { return !std::exchange(joinWithoutServerTold_, true); }
 
     // The client's one pending request, timed by the program's clock in seconds.
     void BeginRequest();
@@ -83,8 +96,12 @@ class NetworkChannel : public GameChannel {
 
   private:
     NetRequest request_;
-    PeerEndpoint serverEndpoint_ = 0;
+    bool joinWithoutServerTold_ = false;
 };
+
+// How the channel learns whether the program is connected to a host or hosting: the transport
+// sits above the channel and installs its answer. Unset: neither.
+void SetNetworkConnectionProbe(std::function<bool()> probe);
 
 // Makes the program's channel the network channel from now on.
 void InstallNetworkChannelFactory();

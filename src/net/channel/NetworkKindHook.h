@@ -1,13 +1,27 @@
 // The receivers of the kinds the dispatcher hands on: at a client the host's answers to its
-// request (511 admission, 513 new account) and the host's beep (512); at a host a peer that
-// announces its departure (5) and a peer's beep (11). The join request (4), the new account
-// (12) and the club server's messages (2000 to 2002) answer NotHandled here.
+// request (511 admission, 513 new account) and the host's beep (512); at a host a peer's join
+// (4), its departure (5), its beep (11) and its new account (12), and the club server's
+// handshake (2000), goodbye (2001) and answers (2002), which admit a peer or tell it the fate of
+// its new account.
 #pragma once
+
+#include <functional>
+#include <string>
 
 #include "net/dispatch/NetDispatcher.h"
 
 class NetworkChannel;
 
+// What the host's receivers learn from the layers above the channel.
+struct NetHostServices {
+    // The text the club server must prove itself with. Unset or empty: no peer can.
+    std::function<std::string()> handshake;
+    // Whether the token still names an accepted peer. Unset: none does, so every club answer is
+    // dropped.
+    std::function<bool(PeerEndpoint)> isAcceptedPeer;
+};
+
 // The hook for NetDispatcher::SetLaterKindHook, acting on the channel's request and its
 // director. The channel must outlive the dispatcher that holds the hook.
-NetDispatcher::LaterKindHook MakeNetworkKindHook(NetworkChannel& channel);
+NetDispatcher::LaterKindHook MakeNetworkKindHook(NetworkChannel& channel,
+                                                 NetHostServices services = {});

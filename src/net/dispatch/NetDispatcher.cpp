@@ -87,7 +87,7 @@ NetDispatcher::NetDispatcher(TournamentDirector& director, DropPeer dropPeer)
 
 NetDispatchResult NetDispatcher::Dispatch(std::span<const std::uint8_t> bytes, NetOrigin origin) {
     const auto message = ReadNetFrame(bytes);
-    if (!message || !SenderMayUse(message->kind, origin, state_))
+    if (!message || !SenderMayUse(message->kind, origin, HostState()))
         return NetDispatchResult::Dropped;
     if (message->kind <= kNetNewAccount)
         return IsLaterClientRequest(message->kind) ? ToLaterHook(*message, origin)
@@ -185,5 +185,11 @@ NetDispatchResult NetDispatcher::DispatchAnswerKind(const ReceivedNetMessage& me
 }
 
 NetDispatchResult NetDispatcher::ToLaterHook(const ReceivedNetMessage& message, NetOrigin origin) {
-    return laterKinds_ ? laterKinds_(message, origin) : NetDispatchResult::NotHandled;
+    if (!laterKinds_)
+        return NetDispatchResult::NotHandled;
+    const NetDispatchResult result = laterKinds_(message, origin);
+    if (result == NetDispatchResult::PeerDropped && dropPeer_ &&
+        origin.role == NetEndpointRole::AcceptedPeer)
+        dropPeer_(origin.peer);
+    return result;
 }

@@ -31,13 +31,20 @@ class NetDispatcher {
     // The receivers that hosting and the club login bring: the join request (4), a player gone
     // (5), the beeps (11, 512), a new account (12), the admission and account answers at the
     // client (511, 513) and the club server's messages (2000 to 2002). The frame has passed the
-    // sender rules. Until a hook is set every such kind answers NotHandled.
+    // sender rules. Until a hook is set every such kind answers NotHandled. A hook that answers
+    // PeerDropped ends the sender's connection.
     using LaterKindHook = std::function<NetDispatchResult(const ReceivedNetMessage&, NetOrigin)>;
 
     NetDispatcher(TournamentDirector& director, DropPeer dropPeer);
 
-    void SetHostState(const NetHostState& state) { state_ = state; }
-    const NetHostState& HostState() const { return state_; }
+    // Whether the program hosts, and the club server (which is gServerEndpoint: the dispatcher
+    // keeps no copy of it).
+    void SetHostState(const NetHostState& state) {
+        hosting_ = state.hosting;
+        gServerEndpoint = state.clubServer;
+    }
+    void SetHosting(bool hosting) { hosting_ = hosting; }
+    NetHostState HostState() const { return {hosting_, gServerEndpoint}; }
     void SetBidMoveHandler(BidMoveHandler handler) { bidMove_ = std::move(handler); }
     void SetLaterKindHook(LaterKindHook hook) { laterKinds_ = std::move(hook); }
 
@@ -56,5 +63,5 @@ class NetDispatcher {
     DropPeer dropPeer_;
     BidMoveHandler bidMove_;
     LaterKindHook laterKinds_;
-    NetHostState state_;
+    bool hosting_ = false;
 };

@@ -2,6 +2,13 @@
 
 #include "net/codec/NetMessage.h"
 
+PeerEndpoint gServerEndpoint = 0;
+
+void ForgetServerEndpoint(PeerEndpoint endpoint) {
+    if (endpoint != 0 && endpoint == gServerEndpoint)
+        gServerEndpoint = 0;
+}
+
 namespace {
 
 constexpr std::uint32_t kFirstClientRequest = kNetGameEnd;

@@ -24,6 +24,13 @@ struct NetHostState {
     PeerEndpoint clubServer = 0;
 };
 
+// The club server's peer endpoint at a host, 0 none. It is the one record of it: the sender
+// rules, the forwarders and the host's receivers all read this, so that a club server forgotten
+// anywhere is forgotten everywhere.
+extern PeerEndpoint gServerEndpoint;
+// Forgets the club server when the endpoint is its own (its connection died or was dropped).
+void ForgetServerEndpoint(PeerEndpoint endpoint);
+
 // Whether a message of this kind counts from this sender: requests of a client (1 to 12) only
 // at a host from an accepted peer that is not the club server; the club server's handshake
 // (2000) from any accepted peer, its later messages (2001, 2002) only from its own endpoint;

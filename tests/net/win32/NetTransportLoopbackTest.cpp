@@ -6,21 +6,25 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <thread>
 #include <vector>
 
+#include "net/ClubServer.h"
 #include "net/NetEndpoints.h"
 #include "net/NetEvents.h"
 #include "net/NetFrameHelpers.h"
 #include "net/Network.h"
+#include "net/channel/NetworkChannel.h"
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetSend.h"
 #include "net/transport/NetFrameStream.h"
 #include "net/transport/NetPeers.h"
 #include "net/transport/NetProtocol.h"
 #include "support/AlertRecorder.h"
+#include "tournament/FourPlayerDirector.h"
 
 namespace {
 
@@ -102,6 +106,21 @@ class RawPeer {
     SOCKET socket_ = INVALID_SOCKET;
     bool connected_ = false;
 };
+
+// A listening socket of the test's own on the port, as another program's would be; invalid when
+// the port is taken already.
+SOCKET ListenOn(std::uint16_t port) {
+    SOCKET s = ::socket(AF_INET, SOCK_STREAM, IPPROTO_TCP);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_ANY);
+    address.sin_port = htons(port);
+    if (bind(s, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || listen(s, 1) != 0) {
+        closesocket(s);
+        return INVALID_SOCKET;
+    }
+    return s;
+}
 
 struct Received {
     Bytes frame;
@@ -257,4 +276,81 @@ TEST_F(NetTransportLoopback, HostPeersFramesDeathsAndClosing) {
     EXPECT_TRUE(raw[5]->EndedByHost());
     EXPECT_TRUE(left.empty()); // closing is no death
     EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+TEST_F(NetTransportLoopback, HostingWithTheClubRecordStartsAndStops) {
+    CreateClubServerRecord();
+    ASSERT_NE(gClubServer, nullptr);
+    FillClubServerDefaults(*gClubServer);
+    FourPlayerDirector director;
+    TournamentDirector* const oldDirector = gDirector;
+    gDirector = &director;
+    NetworkChannel channel;
+
+    SCOPED_TRACE("the defaults: port 7821, ten peers, the club's display name");
+    const SOCKET probe = ListenOn(7821);
+    if (probe == INVALID_SOCKET) {
+        gDirector = oldDirector;
+        GTEST_SKIP() << "port 7821 is taken on this machine";
+    }
+    closesocket(probe);
+    StartHosting();
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_TRUE(IsHostingTables());
+    EXPECT_TRUE(HasHostEndpoint());
+    EXPECT_EQ(director.series.seriesMode, kHostingMode);
+    EXPECT_STREQ(gHostGameName, "Tarvik`s Clubserver Beta");
+    EXPECT_EQ(gMaxPeers, 10);
+    ASSERT_EQ(ConnectToServer("127.0.0.1", "7821"), 0);
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == 1; }));
+    EXPECT_TRUE(channel.IsConnectedOrHosting());
+    StartHosting(); // a second start keeps the first endpoint
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_TRUE(IsHostingTables());
+
+    SCOPED_TRACE("stopping closes every connection and forgets the club server");
+    gServerEndpoint = gPeerList->token;
+    EXPECT_EQ(StopHosting(), 0);
+    EXPECT_FALSE(IsHostingTables());
+    EXPECT_EQ(director.series.seriesMode, 0);
+    EXPECT_EQ(gPeerList, nullptr);
+    EXPECT_FALSE(HasHostEndpoint());
+    EXPECT_FALSE(IsConnected());
+    EXPECT_EQ(gServerEndpoint, 0u);
+    EXPECT_FALSE(channel.IsConnectedOrHosting());
+    EXPECT_TRUE(RecordedAlerts().empty());
+
+    SCOPED_TRACE("a busy port: the error is shown and hosting stays off");
+    std::uint16_t busy = 0;
+    SOCKET other = INVALID_SOCKET;
+    for (int i = 0; i < kPortTries && other == INVALID_SOCKET; ++i) {
+        busy = static_cast<std::uint16_t>(kFirstPort + kPortTries + i);
+        other = ListenOn(busy);
+    }
+    ASSERT_NE(other, INVALID_SOCKET);
+    gClubServer->port = busy;
+    std::strcpy(gClubServer->displayName, "A club whose name runs on past thirty-one letters");
+    director.series.seriesMode = kHostingMode;
+    StartHosting();
+    EXPECT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_FALSE(IsHostingTables());
+    EXPECT_FALSE(HasHostEndpoint());
+    EXPECT_EQ(director.series.seriesMode, 0);
+    EXPECT_EQ(std::string(gHostGameName), "A club whose name runs on past ");
+    closesocket(other);
+
+    SCOPED_TRACE("a request waits as long as the club record's reply time-out");
+    ResetAlertRecorder();
+    GameChannel* const oldChannel = gNetworkChannel;
+    gNetworkChannel = &channel;
+    gClubServer->replyTimeOut = 1;
+    channel.BeginRequest();
+    EXPECT_TRUE(PumpUntil([] { return !RecordedAlerts().empty(); }));
+    EXPECT_TRUE(channel.TakeTimedOut());
+    ASSERT_EQ(RecordedAlerts().size(), 1u);
+    EXPECT_EQ(RecordedAlerts()[0].text, "The Game server has not responded in the allotted time.");
+    gNetworkChannel = oldChannel;
+
+    FillClubServerDefaults(*gClubServer);
+    gDirector = oldDirector;
 }

@@ -20,6 +20,7 @@
 #include "platform/win32/TextRecorder.h"
 #include "platform/win32/WindowSlots.h"
 #include "records/ProgramFlags.h"
+#include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/ScriptedDirector.h"
 #include "tournament/Standings.h"
@@ -170,10 +171,7 @@ class SeriesWindowsTest : public RunningShell {
   protected:
     void SetUp() override {
         RunningShell::SetUp();
-        savedTable_ = gPaneSlots[0];
-        table_ = new KindTable;
-        table_->InitTable(nullptr, gSettings, gWindowSlots[0], nullptr);
-        gPaneSlots[0] = table_;
+        SeatKindTable();
         rules.SetDefaults();
         director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
         gDirectorRunsTables = 1;
@@ -189,9 +187,21 @@ class SeriesWindowsTest : public RunningShell {
                 SendMessageA(gWindowSlots[slot], WM_COMMAND, IDCANCEL, 0);
         SetSeriesBlockSource({});
         gDirectorRunsTables = 0;
+        UnseatKindTable();
+        RunningShell::TearDown();
+    }
+    // A table pane of the test's kind stands in for the open table's own, kept aside.
+    void SeatKindTable() {
+        savedTable_ = gPaneSlots[0];
+        table_ = new KindTable;
+        table_->InitTable(nullptr, gSettings, gWindowSlots[0], nullptr);
+        gPaneSlots[0] = table_;
+    }
+    // The table's own pane back in its slot, so that closing the table ends the real one.
+    void UnseatKindTable() {
         gPaneSlots[0] = savedTable_;
         delete table_;
-        RunningShell::TearDown();
+        table_ = nullptr;
     }
     // The windows read the director's blocks, each a copy of its own.
     void UseDirector() {
@@ -249,6 +259,13 @@ class SeriesWindowsTest : public RunningShell {
                            tournament[seat]);
         SortStandings(director.lists.List(kStandingsList), false);
         director.displayStale = 1;
+    }
+    // The player's close box: the system command, which the dialog turns into its Cancel.
+    static void CloseByBox(HWND window) {
+        SendMessageA(window, WM_SYSCOMMAND, SC_CLOSE, 0);
+        MSG message;
+        while (IsWindow(window) && PeekMessageA(&message, window, 0, 0, PM_REMOVE))
+            DispatchMessageA(&message);
     }
     HWND Open(GameKind kind, void (*opener)(), int slot) {
         table_->kind = kind;
@@ -791,6 +808,111 @@ TEST_F(SeriesWindowsTest, WithoutASeriesTheWindowsOpenEmptyAndTheSchafkopfPairin
     EXPECT_TRUE(Repaint(window).empty());
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(gWindowSlots[kPairingsSlot], nullptr);
+}
+
+// ---- Places, and the table's end ------------------------------------------------------------
+
+struct SeriesWindow {
+    void (*open)();
+    int slot;
+    GameKind kind;
+};
+
+// Each series window at every table kind that has a pane for it: the Schafkopf table shows no
+// pairings.
+const SeriesWindow kSeriesWindows[] = {
+    {OpenPairingsWindow, kPairingsSlot, GameKind::kSkat},
+    {OpenPairingsWindow, kPairingsSlot, GameKind::kDoppelkopf},
+    {OpenLeagueTableWindow, kLeagueTableSlot, GameKind::kSkat},
+    {OpenLeagueTableWindow, kLeagueTableSlot, GameKind::kDoppelkopf},
+    {OpenLeagueTableWindow, kLeagueTableSlot, GameKind::kSchafkopf},
+    {OpenTournamentWindow, kTournamentSlot, GameKind::kSkat},
+    {OpenTournamentWindow, kTournamentSlot, GameKind::kDoppelkopf},
+    {OpenTournamentWindow, kTournamentSlot, GameKind::kSchafkopf},
+};
+
+std::tuple<long, long, long, long> Frame(HWND window) {
+    RECT frame = {0, 0, 0, 0};
+    GetWindowRect(window, &frame);
+    return {frame.left, frame.top, frame.right, frame.bottom};
+}
+
+// The sheets take their width from their content; the height and the place are the player's.
+TEST_F(SeriesWindowsTest, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) {
+    for (const SeriesWindow& c : kSeriesWindows) {
+        SCOPED_TRACE(::testing::Message()
+                     << "slot " << c.slot << ", kind " << static_cast<int>(c.kind));
+        HWND window = Open(c.kind, c.open, c.slot);
+        ASSERT_NE(window, nullptr);
+        ASSERT_NE(gPaneSlots[c.slot], nullptr);
+        const auto [left, top, right, bottom] = Frame(window);
+        // Dragged by its caption and its lower edge pulled up, each row to a place of its own.
+        const int x = 150 + 10 * c.slot + static_cast<int>(c.kind), y = 95;
+        const int width = right - left, height = bottom - top - 110;
+        SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+        const auto moved = Frame(window);
+        ASSERT_EQ(moved, std::make_tuple(long{x}, long{y}, long{x + width}, long{y + height}));
+
+        CloseByBox(window);
+        EXPECT_FALSE(IsWindow(window)) << "destroyed, not hidden";
+        EXPECT_EQ(gWindowSlots[c.slot], nullptr);
+        EXPECT_EQ(gPaneSlots[c.slot], nullptr);
+
+        window = Open(c.kind, c.open, c.slot);
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(gPaneSlots[c.slot], nullptr);
+        EXPECT_EQ(Frame(window), moved);
+        CloseByBox(window);
+        EXPECT_EQ(gWindowSlots[c.slot], nullptr);
+    }
+}
+
+// Closing the table (its document, from the menu) takes every open series window with it and
+// keeps their places; at the next table they open again, where they were.
+TEST_F(SeriesWindowsTest, ClosingTheTableClosesTheSeriesWindowsAndTheyOpenAgainWhereTheyWere) {
+    struct Opened {
+        SeriesWindow window;
+        HWND handle;
+        std::tuple<long, long, long, long> frame;
+    };
+    std::vector<Opened> open;
+    for (const SeriesWindow& c : kSeriesWindows) {
+        if (c.kind != GameKind::kSkat)
+            continue;
+        HWND window = Open(c.kind, c.open, c.slot);
+        ASSERT_NE(window, nullptr);
+        const int n = static_cast<int>(open.size());
+        SetWindowPos(window, nullptr, 120 + 40 * n, 80 + 30 * n, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        open.push_back({c, window, Frame(window)});
+    }
+    ASSERT_EQ(open.size(), 3u);
+
+    UnseatKindTable();
+    gGameDirty = 0;
+    Command(kMenuClose);
+    ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
+    for (const Opened& o : open) {
+        SCOPED_TRACE(o.window.slot);
+        EXPECT_FALSE(IsWindow(o.handle));
+        EXPECT_EQ(gWindowSlots[o.window.slot], nullptr);
+        EXPECT_EQ(gPaneSlots[o.window.slot], nullptr);
+    }
+
+    {
+        GameChoiceAnswer skat(kGameChoiceSkat);
+        Command(kMenuNew);
+    }
+    ASSERT_NE(gWindowSlots[kTableSlot], nullptr);
+    SeatKindTable();
+    for (const Opened& o : open) {
+        SCOPED_TRACE(o.window.slot);
+        HWND window = Open(o.window.kind, o.window.open, o.window.slot);
+        ASSERT_NE(window, nullptr);
+        EXPECT_NE(gPaneSlots[o.window.slot], nullptr);
+        EXPECT_EQ(GetWindow(window, GW_OWNER), gWindowSlots[kTableSlot]) << "the new table's";
+        EXPECT_EQ(Frame(window), o.frame);
+    }
 }
 
 } // namespace

@@ -1,0 +1,9 @@
+// Hosting: the program listens for other instances of itself and for the club server, admits
+// their players with the club server's answer and runs the director in its hosting mode.
+#pragma once
+
+// Whether the program hosts (its listening endpoint is open).
+extern bool gHostingTables;
+
+// Called once hosting has started; nothing more happens there.
+void HostingStartedHook();
