@@ -137,8 +137,7 @@
 #include "net/ClubServer.h"
 #include "net/NetEndpoints.h"
 #include "net/Network.h"
-#include "net/NetEvents.h"
-#include "net/dispatch/NetDispatcher.h"
+#include "net/dispatch/NetSenderRules.h"
 #include "net/transport/NetPeers.h"
 #include "platform/Handles.h"
 #include "tournament/DirectorRows.h"
@@ -2080,10 +2079,10 @@ std::string Tabbed(std::initializer_list<std::string> fields) {
 
 void PublishNet() {
     std::string out;
-    const NetDispatcher* dispatcher = NetworkDispatcher();
+    // The club server's peer as the host keeps it (the dispatcher is left to be made when the
+    // program first needs it).
     out += Tabbed({"hosting", std::to_string(IsHostingTables() ? 1 : 0),
-                   std::to_string(HasHostEndpoint() ? 1 : 0),
-                   std::to_string(dispatcher ? dispatcher->HostState().clubServer : 0),
+                   std::to_string(HasHostEndpoint() ? 1 : 0), std::to_string(gServerEndpoint),
                    std::to_string(IsConnected() ? 1 : 0)});
     if (gClubServer)
         out += Tabbed({"record", gClubServer->hostName, std::to_string(gClubServer->port),
