@@ -167,6 +167,9 @@
 #define kHungerNoteDialog 1604
 #define kSchafkopfTableTemplate 1606
 #define kManualDealDialog 1611
+#define kLoginDialog 1020          // club login (club.rc)
+#define kTableSelectionDialog 1021 // "Tischauswahl" after an accepted login
+#define kNewAccountDialog 1022     // a new club account
 
 // ==== Other resources of the program's script ================================================
 // The program's icon.
@@ -553,3 +556,30 @@
 #define kGameChoiceSchafkopf 101
 #define kGameChoiceDoppelkopf 102
 #define kGameChoiceSkat 103
+
+// ==== The club dialogs (club.rc) =============================================================
+// Login (1020): Connect (IDOK), Cancel (IDCANCEL) and these.
+#define kLoginLocalGame 200    // "Local game...": no action
+#define kLoginNewAccount 201   // "New account..."
+#define kLoginName 202
+#define kLoginPassword 203
+#define kLoginSavePassword 204 // "Password save"
+#define kLoginPictureItem 205  // owner-drawn, the login picture
+
+// New Account (1022): Accept (IDOK), Cancel (IDCANCEL) and these.
+#define kAccountName 201
+#define kAccountPassword 202
+#define kAccountPasswordAgain 203
+#define kAccountEmail 204
+#define kAccountDetailsMandatory 205 // makes 208 to 212 mandatory
+#define kAccountAgree 206            // enables Accept
+#define kAccountDetailsGroup 207     // the frame of the further details
+#define kAccountFirstDetail 208      // 208 to 214: the further details
+
+// Table selection (1021): Zuweisen (IDOK), Verlasssen (IDCANCEL) and the table buttons.
+#define kTableSelectionFirstButton 275 // 275 to 291, owner-drawn
+#define kTableSelectionLastButton 291
+
+// The pictures of the club dialogs.
+#define kLoginPicture 1499
+#define kTableButtonPicture 1498

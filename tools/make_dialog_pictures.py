@@ -4,7 +4,8 @@ program palette, and writes the resource script that binds them to their picture
 
 Pictures: 100 About, 101 the sound sample button, 3006 keyboard, 3026 and 3027 the table
 sizes, 3030 "The End ...", 3014 the start-up notes, 3042 to 3049 the suits (French symbols,
-then the German Aces), 11419 the intro, 1450 to 1452 the playing-styles comparison.
+then the German Aces), 11419 the intro, 1450 to 1452 the playing-styles comparison, 1499 the
+club login and 1498 a table button of the club's table selection.
 
 Usage: make_dialog_pictures.py CARDDIR OUTDIR
 CARDDIR holds the card bitmaps and the palette bitmap 1050 (make_card_pictures.py). Writes
@@ -75,6 +76,10 @@ def pictures(cards):
         11419: canvas(360, 260, GREEN) + text(80, 60, 40, "Schafkopf", "white", BOLD)
         + [arg for i, suit in enumerate((3, 2, 1, 0)) for arg in place(card(cards, MIDDLE, suit, OBER), 40 + i * 74, 100)]
         + text(110, 244, 12, "click to start", "white"),
+        1499: canvas(110, 84, GREEN) + place(card(cards, SMALL, 3, OBER), 8, 6, "x56") + place(card(cards, SMALL, 1, OBER), 34, 10, "x56")
+        + text(62, 76, 16, "Club", "white", BOLD),
+        1498: canvas(44, 28) + ["-stroke", "#404040", "-fill", GREEN, "-draw", "roundrectangle 2,2 41,25 6,6",
+                                "-stroke", "none", "-fill", "white", "-draw", "circle 22,14 22,9"],
     }
     for i, symbol in enumerate(("\u2666", "\u2665", "\u2660", "\u2663")):  # Diamonds, Hearts, Spades, Clubs
         colour = "#c00000" if i < 2 else "black"

@@ -45,7 +45,7 @@ PAGES = "https://schafkopf.example.org/en/"
 EFFECTS = {
     1001: ("new", None),
     1002: ("dialog", OPEN_DIALOG),
-    1010: ("box", "Network play is not available in this version."),
+    1010: ("dialog", "Login"),
     1003: ("close", None),
     1004: ("dialog", SAVE_DIALOG),
     1005: ("dialog", SAVE_DIALOG),

@@ -1,10 +1,15 @@
 #include "net/ClubServer.h"
 
 #include <cstring>
+#include <string>
 
-#include "platform/Alerts.h"
+#include "net/NetEndpoints.h"
+#include "net/codec/NetworkErrors.h"
+#include "net/transport/NetPeers.h"
+#include "tournament/TournamentDirector.h"
 
 ClubServerRecord* gClubServer = nullptr;
+std::uint8_t gLoginAccepted = 0;
 
 namespace {
 
@@ -39,7 +44,16 @@ void CreateClubServerRecord() {
     }
 }
 
-// "Network play is not available in this version." (string 1290)
 void ConnectToClubServer() {
-    NoteAlert(1000, 290, "");
+    gLoginAccepted = 0;
+    ShowLoginDialog();
+    if (gLoginAccepted && gDirector && gDirector->localSeat >= 0)
+        ShowTableSelection();
+}
+
+bool ConnectToClubHost() {
+    if (!gClubServer || !ReportNetworkError(ResetPeerNumbering()))
+        return false;
+    const std::string port = std::to_string(gClubServer->port);
+    return ReportNetworkError(ConnectToServer(gClubServer->hostName, port.c_str()));
 }

@@ -39,5 +39,18 @@ extern ClubServerRecord* gClubServer;
 void FillClubServerDefaults(ClubServerRecord& record);
 // Made once at start-up with its defaults; lives until the program ends.
 void CreateClubServerRecord();
+// Set when the Login dialog ended with an accepted login.
+extern std::uint8_t gLoginAccepted;
+
 // File > Connect...: the Login dialog, then the Table selection dialog once admitted.
 void ConnectToClubServer();
+
+// The club dialogs, each modal and owned by the main window; each answers how it ended (1 or 0,
+// -1 when it could not be shown).
+int ShowLoginDialog();
+int ShowNewAccountDialog();
+int ShowTableSelection();
+
+// Opens the client connection to the club's host (the record's host name and port) after a
+// fresh peer numbering; a failure is shown to the player. Answers whether it is open.
+bool ConnectToClubHost();

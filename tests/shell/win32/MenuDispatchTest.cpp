@@ -183,7 +183,7 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
         {kMenuSaveAs, {"save dialog Sheep.dat"}},
         {kMenuFileItem6, {}},
         {kMenuFileItem7, {}},
-        {kMenuConnect, {"box Network play is not available in this version."}},
+        {kMenuConnect, {"dialog 1020 other"}}, // the Login dialog
         // Preferences
         {kMenuView, {"dialog 1501 view"}},
         {kMenuKeyboard, {"dialog 1502 keyboard"}},
