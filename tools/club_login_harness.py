@@ -268,6 +268,9 @@ def accepted_login(a, b, club):
     net = a.wait_net(lambda n: any(p[4] == "Anna Club" for p in n.get("participant", [])),
                      f"{what}: A's participant")
     anna = next(p for p in net["participant"] if p[4] == "Anna Club")
+    names = [p[4] for p in net["participant"]]
+    check(names.count("Anna Club") == 1 and not {"Nobody", "Bert", "Silent"} & set(names),
+          f"{what}: A's participants after the refused logins and this one: {names}")
     check(anna[2] == "4711", f"{what}: A's participant {anna} has not the club id 4711")
     seat = int(b.wait_net(lambda n: "director" in n, "B's director")["director"][0][1])
     check(seat == int(anna[0]), f"{what}: B's seat is {seat}, A's participant {anna[0]}")
