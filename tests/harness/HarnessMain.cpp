@@ -57,6 +57,15 @@
 //            deal, the score list kept: 0 the two computer seats duel, 1 the human bids and
 //            wins, 2 the human holds a Grand hand game. The controller's side of the table is
 //            published as "skgame", "skhand", "sktrickcards" and "skskatcards" (below).
+//   mainat V the main window moved to x = V / 10000, y = V % 10000 on the screen (two programs
+//            on one screen side by side).
+//   host 0   hosting starts as the main window's command 1701 starts it (no menu item has it).
+// The club connection (host name, port, reply time-out in seconds) is taken from
+// SCHAFKOPF_CLUB_HOST, SCHAFKOPF_CLUB_PORT and SCHAFKOPF_CLUB_REPLY when they are set, so that
+// two programs and a club server of the tests meet on this machine; the product never does.
+// Network (net.txt, replaced as a whole, tab-separated): whether the program hosts, the club
+// server's token, the club record's login fields, the accepted peers, the director's connected
+// rows and participants (names, club ids), its tables and a checksum of each of its lists.
 // With SCHAFKOPF_HARNESS_STORY=2 the program starts with the pub story (intro, foyer); the
 // room panel's pictures, controls, gauges, capital and scene clips are then published too.
 // State (state.txt, replaced as a whole): one "name values..." line per item; "published N"
@@ -125,6 +134,13 @@
 #include "views/skat/win32/ManualDealPane.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "document/win32/GameDocumentWin.h"
+#include "net/ClubServer.h"
+#include "net/NetEndpoints.h"
+#include "net/Network.h"
+#include "net/dispatch/NetSenderRules.h"
+#include "net/transport/NetPeers.h"
+#include "platform/Handles.h"
+#include "tournament/DirectorRows.h"
 #include "shell/win32/SkatTableStates.h"
 #include "views/win32/SchafkopfTestTable.h"
 #include "views/win32/ScriptedDoppelkopf.h"
@@ -262,10 +278,15 @@ BOOL CALLBACK AddControl(HWND control, LPARAM data) {
         return TRUE;
     RECT r;
     GetWindowRect(control, &r);
-    // The item id last, so that a driver finds a dialog's items by the ids of its template.
+    // The item id after the text, so that a driver finds a dialog's items by the ids of its
+    // template; then whether the item takes input and a button's check.
+    const LRESULT checked =
+        ClassText(control) == "Button" ? SendMessageA(control, BM_GETCHECK, 0, 0) : 0;
     *reinterpret_cast<std::string*>(data) += "control\t" + ClassText(control) + "\t" + RectText(r) +
                                              "\t" + WindowText(control) + "\t" +
-                                             std::to_string(GetDlgCtrlID(control)) + "\n";
+                                             std::to_string(GetDlgCtrlID(control)) + "\t" +
+                                             std::to_string(IsWindowEnabled(control) ? 1 : 0) +
+                                             " " + std::to_string(int(checked)) + "\n";
     return TRUE;
 }
 
@@ -2023,6 +2044,80 @@ void WriteSkatFile(int phase) {
     SaveSkatCopy(*table, gFolder + "\\skat" + std::to_string(phase) + ".dat");
 }
 
+// The club connection of the tests' own club server, once the record exists (it is made during
+// start-up, after the harness's timer is set).
+void ApplyClubEnvironment() {
+    static bool applied = false;
+    if (applied || !gClubServer)
+        return;
+    applied = true;
+    if (const char* host = std::getenv("SCHAFKOPF_CLUB_HOST")) {
+        std::strncpy(gClubServer->hostName, host, sizeof gClubServer->hostName - 1);
+        gClubServer->hostName[sizeof gClubServer->hostName - 1] = '\0';
+    }
+    if (const char* port = std::getenv("SCHAFKOPF_CLUB_PORT"))
+        gClubServer->port = std::atoi(port);
+    if (const char* reply = std::getenv("SCHAFKOPF_CLUB_REPLY"))
+        gClubServer->replyTimeOut = std::atoi(reply);
+}
+
+// FNV-1a of a director list's bytes: a driver compares two looks without reading the rows.
+std::uint32_t ListChecksum(Handle list) {
+    std::uint32_t hash = 2166136261u;
+    const auto* bytes = static_cast<const std::uint8_t*>(list);
+    for (std::int32_t i = 0; bytes && i < GetHandleSize(list); ++i)
+        hash = (hash ^ bytes[i]) * 16777619u;
+    return hash;
+}
+
+std::string Tabbed(std::initializer_list<std::string> fields) {
+    std::string line;
+    for (const std::string& field : fields)
+        line += (line.empty() ? "" : "\t") + field;
+    return line + "\n";
+}
+
+void PublishNet() {
+    std::string out;
+    // The club server's peer as the host keeps it (the dispatcher is left to be made when the
+    // program first needs it).
+    out += Tabbed({"hosting", std::to_string(IsHostingTables() ? 1 : 0),
+                   std::to_string(HasHostEndpoint() ? 1 : 0), std::to_string(gServerEndpoint),
+                   std::to_string(IsConnected() ? 1 : 0)});
+    if (gClubServer)
+        out += Tabbed({"record", gClubServer->hostName, std::to_string(gClubServer->port),
+                       std::to_string(gClubServer->replyTimeOut), gClubServer->loginName,
+                       std::to_string(gClubServer->savePassword), gClubServer->password});
+    std::string peers;
+    for (const PeerRecord* peer = gPeerList; peer; peer = peer->next)
+        if (!peer->closed)
+            peers += (peers.empty() ? "" : " ") + std::to_string(peer->token);
+    out += Tabbed({"peers", std::to_string(gPeerCount.load()), peers});
+    if (gDirector) {
+        const TournamentDirector& d = *gDirector;
+        out += Tabbed({"director", std::to_string(int(d.series.seriesMode)),
+                       std::to_string(int(d.localSeat)), std::to_string(d.tables.size())});
+        for (const ConnectedPlayerRow& row : d.connectedPlayers)
+            out += Tabbed({"row", std::to_string(row.endpoint), std::to_string(row.participant),
+                           std::to_string(row.clubId), std::to_string(row.joinState), row.name});
+        const Handle participants = d.lists.List(kParticipantList);
+        for (int i = 0; participants && i < TotalParticipants(participants); ++i) {
+            const ParticipantRow p = GetParticipant(participants, i);
+            out += Tabbed({"participant", std::to_string(i), std::to_string(p.player),
+                           std::to_string(p.clubId), std::to_string(int(p.style)),
+                           std::string(p.name, strnlen(p.name, sizeof p.name))});
+        }
+        std::string sums;
+        for (int list = 0; list < kDirectorListCount; ++list)
+            sums += (list ? " " : "") + std::to_string(ListChecksum(d.lists.List(list)));
+        out += Tabbed({"lists", sums});
+        for (std::size_t i = 0; i < d.tables.size(); ++i)
+            out += Tabbed({"table", std::to_string(i), std::to_string(int(d.tables[i].pairing)),
+                           std::to_string(int(d.tables[i].state))});
+    }
+    WriteAtomically("net.txt", out);
+}
+
 void TakeCommand(long number, const char* word, int value, int read) {
     if (read < 2 || number <= gCommandDone)
         return;
@@ -2180,6 +2275,11 @@ void TakeCommand(long number, const char* word, int value, int read) {
     } else if (std::strcmp(word, "skatleague") == 0) {
         gCommandDone = number; // starting the league may wait in a message loop of its own
         WriteSkatLeague(value);
+    } else if (std::strcmp(word, "mainat") == 0) {
+        SetWindowPos(gMainWindow, nullptr, value / 10000, value % 10000, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    } else if (std::strcmp(word, "host") == 0) {
+        PostMessageA(gMainWindow, WM_COMMAND, kMenuHostTables, 0);
     } else if (std::strcmp(word, "skatseed") == 0) {
         SeedRandom(static_cast<std::uint32_t>(value));
     } else if (TakeBiddingCommand(word, value)) {
@@ -2220,7 +2320,9 @@ void TakeCommands() {
 }
 
 void CALLBACK Tick(HWND, UINT, UINT_PTR, DWORD) {
+    ApplyClubEnvironment();
     TakeCommands();
+    PublishNet();
     Publish();
     PublishTexts();
 }
