@@ -34,6 +34,12 @@ class HostKinds : public testing::Test {
         NetHostServices services;
         services.handshake = [] { return std::string(kHandshake); };
         services.isAcceptedPeer = [this](PeerEndpoint peer) { return accepted.count(peer) > 0; };
+        services.answerAdmission = [this](TournamentDirector& d, int* status, PeerEndpoint peer,
+                                          std::int32_t clubId, bool reconnection,
+                                          std::int32_t value) {
+            reconnections.push_back(reconnection);
+            return AnswerAdmission(d, status, peer, clubId, reconnection, value);
+        };
         host.dispatcher.SetLaterKindHook(MakeNetworkKindHook(channel, services));
     }
 
@@ -61,6 +67,7 @@ class HostKinds : public testing::Test {
     NetSendCapture capture;
     DispatchHost host; // kClubServer is the club server
     NetworkChannel channel;
+    std::vector<bool> reconnections; // the flag of each admission the club answered
     std::set<PeerEndpoint> accepted{kPeerA, kPeerB, kNewcomer, kStranger, kClubServer};
 };
 
@@ -70,19 +77,24 @@ TEST_F(HostKinds, ClubAdmissionAnswerSetsTheNewcomersStatusAndSeat) {
         int status;
         bool admitted;
         std::int32_t value;
+        bool reconnection; // a 'P' second
     };
     const Row rows[] = {
-        {"YP42", 3, true, 42}, {"Y", 3, true, 0},  {"YX-7", 3, true, -7}, {"X", 4, false, 0},
-        {"W", 5, false, 0},    {"N", 6, false, 0}, {"NP42", 6, false, 0}, {"", 4, false, 0},
+        {"YP42", 3, true, 42, true}, {"Y", 3, true, 0, false},   {"YX-7", 3, true, -7, false},
+        {"X", 4, false, 0, false},   {"W", 5, false, 0, false},  {"N", 6, false, 0, false},
+        {"NP42", 6, false, 0, true}, {"P", 4, false, 0, false},  {"", 4, false, 0, false},
+        {"YP+42", 3, true, 42, true}, // read as "%ld" reads it
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.letters);
         capture.sent.clear();
+        reconnections.clear();
         host.director.connectedPlayers.clear();
         host.AddRow(kNewcomer, -1, 0);
         // 2005 admission, the newcomer's token, club account 99.
         EXPECT_EQ(From(kClubServer, 2002, std::string("7d5 80000004 63 ") + row.letters),
                   R::Handled);
+        EXPECT_EQ(reconnections, std::vector<bool>{row.reconnection});
         const ConnectedPlayerRow* player = RowOf(kNewcomer);
         const std::vector<SentFrame> sent = SentOfKind(511);
         ASSERT_EQ(sent.size(), 1u);

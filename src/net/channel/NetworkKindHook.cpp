@@ -145,8 +145,9 @@ std::int32_t AdmissionValue(const std::string& letters) {
     return error == std::errc() ? value : 0;
 }
 
-NetDispatchResult AnswerJoin(NetworkChannel& channel, PeerEndpoint peer, std::int32_t clubId,
+NetDispatchResult AnswerJoin(const HostReceivers& host, PeerEndpoint peer, std::int32_t clubId,
                              const std::string& letters) {
+    NetworkChannel& channel = host.channel;
     TournamentDirector* director = channel.Director();
     if (!director)
         return NetDispatchResult::Dropped;
@@ -154,7 +155,9 @@ NetDispatchResult AnswerJoin(NetworkChannel& channel, PeerEndpoint peer, std::in
     const bool reconnection =
         letters.size() > kReconnectionLetter && letters[kReconnectionLetter] == 'P';
     const std::int32_t value = status == kJoinServerModeOnly ? AdmissionValue(letters) : 0;
-    const int seat = AnswerAdmission(*director, &status, peer, clubId, reconnection, value);
+    const auto& admit = host.services.answerAdmission;
+    const int seat = admit ? admit(*director, &status, peer, clubId, reconnection, value)
+                           : AnswerAdmission(*director, &status, peer, clubId, reconnection, value);
     channel.SendAdmissionStatus(peer, seat, status);
     return NetDispatchResult::Handled;
 }
@@ -184,7 +187,7 @@ NetDispatchResult OnServerAnswer(const HostReceivers& host, const ReceivedNetMes
     if (peer == 0 || !accepted || !accepted(peer))
         return NetDispatchResult::Dropped; // the peer has gone meanwhile
     if (code == kServerAdmission)
-        return AnswerJoin(host.channel, peer, static_cast<std::int32_t>(clubId), letters);
+        return AnswerJoin(host, peer, static_cast<std::int32_t>(clubId), letters);
     host.channel.SendAccountResult(peer, AccountStatus(letters));
     return NetDispatchResult::Handled;
 }

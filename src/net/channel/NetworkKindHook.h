@@ -5,12 +5,14 @@
 // its new account.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 #include "net/dispatch/NetDispatcher.h"
 
 class NetworkChannel;
+class TournamentDirector;
 
 // What the host's receivers learn from the layers above the channel.
 struct NetHostServices {
@@ -19,6 +21,10 @@ struct NetHostServices {
     // Whether the token still names an accepted peer. Unset: none does, so every club answer is
     // dropped.
     std::function<bool(PeerEndpoint)> isAcceptedPeer;
+    // The director's admission of a peer the club answered for (status in and out, the peer,
+    // club account id, reconnection, value). Unset: AnswerAdmission.
+    std::function<int(TournamentDirector&, int*, PeerEndpoint, std::int32_t, bool, std::int32_t)>
+        answerAdmission;
 };
 
 // The hook for NetDispatcher::SetLaterKindHook, acting on the channel's request and its
