@@ -251,12 +251,7 @@ class Program:
         return raw, width
 
     def close(self):
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(10)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
+        th.end_process(self.process)
 
     # The menus, by real clicks.
     def open_menu(self, menu):

@@ -280,11 +280,7 @@ class Harness:
         subprocess.run(["xdotool", "key", name], check=True)
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(10)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
+        end_process(self.process)
         if self.input:
             Screen.source = None
             self.input.stop()
@@ -351,6 +347,19 @@ class OwnScreen:
         if self.states:
             self.states.wait()
         self.server.wait()
+
+
+def end_process(process, seconds=10):
+    """Asks a process of the run's own to end, and kills it when it has not within the
+    seconds given."""
+    if process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(seconds)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
 
 
 def own_screen(geometry):

@@ -24,6 +24,7 @@
 #include "net/transport/NetPeers.h"
 #include "net/transport/NetProtocol.h"
 #include "support/AlertRecorder.h"
+#include "support/StepUntil.h"
 #include "tournament/FourPlayerDirector.h"
 
 namespace {
@@ -36,21 +37,12 @@ constexpr int kPortTries = 200;
 constexpr int kWaitMilliseconds = 5000;
 
 template <typename Done> bool PumpUntil(Done done) {
-    const auto limit =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        NetworkIdle();
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    return true;
+    return StepUntil(done, [] { NetworkIdle(); }, kWaitMilliseconds, 2);
 }
 
 // A little time for whatever might still arrive.
 void PumpFor(int milliseconds) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    PumpUntil([&] { return std::chrono::steady_clock::now() > limit; });
+    StepFor([] { NetworkIdle(); }, milliseconds, 2);
 }
 
 int ListedPeers() {

@@ -29,6 +29,7 @@
 #include "platform/Ticks.h"
 #include "platform/win32/Pictures.h"
 #include "shell/win32/DrivenDialogs.h"
+#include "support/StepUntil.h"
 #include "tournament/TournamentDirector.h"
 
 namespace {
@@ -53,23 +54,13 @@ void PumpMessages() {
     }
 }
 
-// Pumps the messages until done or the wait is over.
 template <typename Done> bool PumpUntil(Done done) {
-    const auto limit =
-        std::chrono::steady_clock::now() + std::chrono::milliseconds(kWaitMilliseconds);
-    while (!done()) {
-        if (std::chrono::steady_clock::now() > limit)
-            return false;
-        PumpMessages();
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return true;
+    return StepUntil(done, [] { PumpMessages(); }, kWaitMilliseconds, 5);
 }
 
-// A few of the dialogs' timer steps.
+// A little time for whatever might still arrive.
 void PumpFor(int milliseconds) {
-    const auto limit = std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds);
-    PumpUntil([&] { return std::chrono::steady_clock::now() > limit; });
+    StepFor([] { PumpMessages(); }, milliseconds, 5);
 }
 
 std::string Repeat(char c, int count) {
