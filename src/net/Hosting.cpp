@@ -26,14 +26,11 @@ void SetDirectorMode(std::int16_t mode) {
         gDirector->series.seriesMode = mode;
 }
 
-// The channel learns from here whether the program is connected to a host or hosting, so that
-// a refused join shows the club's messages.
-const bool kProbeInstalled = [] {
-    SetNetworkConnectionProbe([] { return IsConnected() || gHostingTables; });
-    return true;
-}();
-
 } // namespace
+
+void InstallConnectionProbe() {
+    SetNetworkConnectionProbe([] { return IsConnected() || gHostingTables; });
+}
 
 void HostingStartedHook() {}
 

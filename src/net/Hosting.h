@@ -7,3 +7,7 @@ extern bool gHostingTables;
 
 // Called once hosting has started; nothing more happens there.
 void HostingStartedHook();
+
+// Lets the network channel tell whether the program is connected to a host or hosting, so that
+// a refused join shows the club's messages.
+void InstallConnectionProbe();

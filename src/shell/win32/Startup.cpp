@@ -10,6 +10,7 @@
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "net/ClubServer.h"
+#include "net/Hosting.h"
 #include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
 #include "platform/Alerts.h"
@@ -178,6 +179,7 @@ void FinishStartup() {
     CreateClubServerRecord();
     ShowMainWindowInFront();
     InstallNetworkChannelFactory(); // the director's channel is the network's
+    InstallConnectionProbe();
     if (TournamentDirector* director = CreateDirector(
             gSkatGame, gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord())) {
         gGameDocument->LinkSeries(&director->series, &director->lists);

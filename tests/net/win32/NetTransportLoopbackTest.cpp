@@ -15,6 +15,7 @@
 #include "net/ClubServer.h"
 #include "net/NetEndpoints.h"
 #include "net/NetEvents.h"
+#include "net/Hosting.h"
 #include "net/NetFrameHelpers.h"
 #include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
@@ -278,6 +279,7 @@ TEST_F(NetTransportLoopback, HostingWithTheClubRecordStartsAndStops) {
     TournamentDirector* const oldDirector = gDirector;
     gDirector = &director;
     NetworkChannel channel;
+    InstallConnectionProbe();
 
     SCOPED_TRACE("the defaults: port 7821, ten peers, the club's display name");
     const SOCKET probe = ListenOn(7821);
