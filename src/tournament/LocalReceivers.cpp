@@ -27,6 +27,9 @@ constexpr int kNewPaneCommand = 201;
 constexpr int kDealerBits = 0x0F;
 constexpr int kSessionFlags = 0x80;
 constexpr int kNewListFlag = 0x20;
+// While no four-player table is open the names of seats 2 and 3 are read crosswise: the Skat
+// table's seat 2 is named by the fourth name slot.
+constexpr int kSkatSeat2NameSlot = 3;
 
 constexpr int kSkatHandCards = 10;
 constexpr int kSkatCardsInHands = 30;
@@ -102,9 +105,10 @@ bool LoadDeal(TournamentDirector& d, GameController& controller, const std::uint
             skat->NewGameList();
             UpdateScoreWindows(d, false);
         }
-        // Seat 0 is the local player, named by the settings already.
+        // Seat 0 is the local player, named by the settings already. Each other name goes
+        // where the table reads it, or seat 2 would keep the name of an earlier table.
         skat->SetPlayerNameC(names[1], 1);
-        skat->SetPlayerNameC(names[2], 2);
+        skat->SetPlayerNameC(names[2], gFourPlayerTableOpen ? 2 : kSkatSeat2NameSlot);
         LoadSkatDeal(*skat, hands, fourth, dealer, games);
         return true;
     }

@@ -101,21 +101,41 @@ bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     return false;
 }
 
+// The booked value of a record: the one seat booked, or under a balance limit, where a won
+// game books the value off the two others, that value turned back.
+int RecordValue(const TournamentDirector& d, const SkatScoreRecord& record) {
+    int value = 0;
+    for (std::int16_t seatValue : record.seatValue)
+        if (seatValue != 0) {
+            value = seatValue;
+            break;
+        }
+    if (d.rules && d.rules->body.seriesEnd == kBalanceLimitEnd && record.won)
+        value = -value;
+    return value;
+}
+
+// Each human seat's table books the game itself from what it is told, in its own view: the
+// declarer, the value, the doubling games and the figures its result panel shows.
 void RelayGameResult(TournamentDirector& d, const TableRow& row, const SkatController& skat) {
     const SkatScoreRecord* last = LastSkatScoreRecord(skat.listHandle);
-    if (!last)
+    if (!last || !skat.dealState || !IsTableSeat(last->declarer))
         return;
-    const int declarer = last->declarer;
-    std::int32_t values[kResultValues] = {last->declarationWord, declarer,
-                                          last->seatValue[0],    last->seatValue[1],
-                                          last->seatValue[2],    last->won,
-                                          last->dealer,          last->flags};
-    if (d.rules && d.rules->body.seriesEnd == kBalanceLimitEnd && last->won &&
-        IsTableSeat(declarer))
-        values[2 + declarer] = -values[2 + declarer];
-    for (int seat = 0; seat < kViewSeats; ++seat)
-        if (!IsComputerSeat(row, seat))
-            d.TellGameResult(row.players[seat], values);
+    const SkatDealState& state = *skat.dealState;
+    std::int32_t values[kResultValues] = {0,
+                                          RecordValue(d, *last),
+                                          skat.doublingGames,
+                                          state.withClubJack,
+                                          state.schneiderFlag,
+                                          state.schwarzFlag,
+                                          state.spitzenFigure,
+                                          state.grandBase24};
+    for (int seat = 0; seat < kViewSeats; ++seat) {
+        if (IsComputerSeat(row, seat))
+            continue;
+        values[0] = SeatToView(seat, last->declarer);
+        d.TellGameResult(row.players[seat], values);
+    }
 }
 
 bool PairingGoesOn(TournamentDirector& d, const SkatController& skat) {

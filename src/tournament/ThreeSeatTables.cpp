@@ -10,6 +10,7 @@
 #include "games/skat/SkatScoreList.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
+#include "tournament/PlayerAdmission.h"
 #include "tournament/Tables.h"
 #include "tournament/TournamentDirector.h"
 
@@ -170,6 +171,21 @@ bool TournamentDirector::OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t
     return true;
 }
 
+namespace {
+
+// A seat bears its player's name from the participant list, computer participants included
+// (they were named when play began), so that the table agrees with the pairings and the
+// standings; a player the list does not name is named by number.
+void NameSeat(TournamentDirector& d, char* out, int player) {
+    out[0] = '\0';
+    if (player >= 0 && player < TotalParticipantCount(d))
+        GetParticipantName(d, player, out);
+    if (!out[0])
+        d.GetSeatName(out, player);
+}
+
+} // namespace
+
 void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     SkatController* skat = SkatOf(row);
     if (!skat)
@@ -192,7 +208,7 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
                                        skat->deck[kSkatCardsDealt + 1]};
     char names[kViewSeats][kPlayerNameBytes] = {};
     for (int seat = 0; seat < kViewSeats; ++seat)
-        d.GetSeatName(names[seat], row.players[seat]);
+        NameSeat(d, names[seat], row.players[seat]);
     int participants = 0;
     for (int seat = 0; seat < kViewSeats; ++seat)
         participants += !row.missing[seat];

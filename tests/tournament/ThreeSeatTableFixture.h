@@ -80,7 +80,7 @@ class RecordingDirector : public FourPlayerDirector {
         return 0;
     }
     int TellGameResult(int p, const std::int32_t* v) override {
-        relays.push_back({"result", p, v[2], v[3], v[4]});
+        relays.push_back({"result", p, v[0], v[1], v[2]}); // declarer view, value, doubling
         return 0;
     }
     int TellPairingEnded(int p) override {

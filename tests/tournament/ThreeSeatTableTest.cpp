@@ -197,8 +197,9 @@ TEST_F(ThreeSeatTableTest, NoSkatOperationReachesAFourSeatTable) {
     EXPECT_TRUE(d.relays.empty());
 }
 
-// The result a human seat is told is the game as booked: the seats' values of its score
-// record, the declarer's value turned only for a won game when the series ends at a balance.
+// The result a human seat is told is the game as booked, in the layout its table books it
+// from: the declarer in the seat's own view, the declarer's value (under a balance limit a won
+// game books the value off the two others: told as the declarer's gain), no doubling series.
 TEST_F(ThreeSeatTableTest, TheResultToldIsTheBookedRecord) {
     for (int seriesEnd : {1, 2}) {
         SCOPED_TRACE(seriesEnd);
@@ -212,6 +213,10 @@ TEST_F(ThreeSeatTableTest, TheResultToldIsTheBookedRecord) {
         SeatWaitingPairings(d, -1);
         ASSERT_EQ(d.tables.size(), 1u);
         const int pairing = d.tables[0].pairing;
+        int human = 0;
+        while (human < 3 && d.tables[0].players[human] != 0)
+            ++human;
+        ASSERT_LT(human, 3);
         for (int i = 0; i < kTickCap && !d.tables.empty(); ++i) {
             Answer(0);
             d.IdleTick();
@@ -225,13 +230,14 @@ TEST_F(ThreeSeatTableTest, TheResultToldIsTheBookedRecord) {
             const SkatScoreRecord& r = *SkatScoreRecordAt(list, g);
             if (r.declarationWord == kDeclAllPassed)
                 continue; // booked at once, nobody is told a result
-            std::array<int, 3> values = {r.seatValue[0], r.seatValue[1], r.seatValue[2]};
-            if (r.won && r.declarer >= 0 && r.declarer < 3) {
+            ASSERT_TRUE(r.declarer >= 0 && r.declarer < 3);
+            int value = r.seatValue[r.declarer];
+            if (r.won) {
                 ++wonGames;
                 if (seriesEnd == 2)
-                    values[r.declarer] = -values[r.declarer];
+                    value = -r.seatValue[(r.declarer + 1) % 3];
             }
-            booked.push_back(values);
+            booked.push_back({(r.declarer - human + 3) % 3, value, 0});
         }
         std::vector<std::array<int, 3>> told;
         for (const Relay& r : d.Of("result"))

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <string>
@@ -232,6 +233,49 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
         gDirector->ResetSeats();
 
     }
+}
+
+// The league's table opened again from the file names its seats by the league's participants,
+// whatever names an earlier table left in the settings: the player's table shows the pairing's
+// two other players, each at its own seat.
+TEST_F(SavedLeagueTableTest, TheReopenedSkatTableNamesTheLeaguesPlayers) {
+    StartLeague({"Skat", kGameChoiceSkat, 6});
+    if (HasFatalFailure())
+        return;
+    // An earlier table's players in every name slot a seat could be read from, in the program
+    // and in the file.
+    for (int slot = 1; slot < 6; ++slot)
+        std::snprintf(gSettings->body.playerNames[slot], sizeof gSettings->body.playerNames[slot],
+                      "Earlier %d", slot);
+    answers_.push_back(Path());
+    ASSERT_TRUE(SaveGame());
+    ClearTables(*gDirector);
+    gGameDirty = 0;
+    answers_.push_back(Path());
+    ASSERT_TRUE(OpenGame());
+
+    const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+    ASSERT_GE(table, 0);
+    const int seat = SeatOfPlayer(*gDirector, table, gDirector->localSeat);
+    ASSERT_GE(seat, 0);
+    const TableRow& row = gDirector->tables[static_cast<std::size_t>(table)];
+    Handle participants = gDirector->lists.List(kParticipantList);
+    ASSERT_NE(gSkatGame, nullptr);
+    for (int view = 1; view < 3; ++view) {
+        char shown[256] = {};
+        gSkatGame->GetPlayerNameC(shown, view);
+        const int player = row.players[(seat + view) % 3];
+        EXPECT_STREQ(shown, GetParticipant(participants, player).name)
+            << "seat " << view << " (participant " << player << ")";
+    }
+    gDirectorRunsTables = 0;
+    gSettings->body.tableMode = 1;
+    gSettings->body.storyMode = 0;
+    gStoryMode = 0;
+    gDirector->EndSeriesCall();
+    gDirector->series.seriesMode = 1;
+    gDirector->series.started = 0;
+    gDirector->ResetSeats();
 }
 
 } // namespace

@@ -1,0 +1,141 @@
+// The Skat table of the local player at a table the director runs (a league): the director
+// books each game on its own controller and tells the player's table the result, which the
+// table books into its own score list. The list's line and the totals under it must be the
+// director's booking as the player sees the seats.
+#include <memory>
+
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
+#include "views/win32/SkatTestTable.h"
+
+namespace skat_table {
+namespace {
+
+constexpr int kLocal = 4; // the local player's participant number
+constexpr int kTournamentWin = 50;
+constexpr int kTournamentLoss = -50;
+constexpr int kTournamentDefenceGain = 40;
+
+class SkatTableLeagueResultTest : public SkatTableTest {
+  public:
+    void SetUp() override {
+        SkatTableTest::SetUp();
+        saved = gDirector;
+        gDirector = &director;
+        director.localSeat = kLocal;
+    }
+    void TearDown() override {
+        director.localTable = nullptr;
+        gDirectorRunsTables = 0;
+        gDirector = saved;
+        SkatTableTest::TearDown();
+    }
+
+    // The director's controller plays the plain deal out with the computer at every seat and
+    // the given declarer; the table waits at its game end with every seat ready.
+    void PlayAtDirector(TableRow& row, int declarer) {
+        booked = std::make_unique<SkatController>();
+        ASSERT_TRUE(booked->Initialize(&gSettings->body, 0));
+        booked->SetSeatKinds(1, 1, 1);
+        std::memcpy(booked->dealCopy, PlainDeal().deck, sizeof booked->dealCopy);
+        booked->dealer = 2;
+        booked->NewDeal(true);
+        booked->dealer = 2;
+        booked->bid = 18;
+        booked->EndBidding(declarer, false);
+        ASSERT_TRUE(booked->DeclareGame(booked->deck[30], booked->deck[31],
+                                        static_cast<SkatDeclarationWord>(kNoDeclarerMark)));
+        // As the director plays its computer seats: card by card, then the trick's end.
+        for (int trick = 0; trick < 10 && !booked->IsGameOver(); ++trick) {
+            booked->BeginTurn(true);
+            for (int seat = booked->SeatToPlay(); seat >= 0 && !booked->IsGameOver();
+                 seat = booked->SeatToPlay()) {
+                std::uint8_t claim = 0;
+                ASSERT_TRUE(booked->PlayComputerSeatCard(seat, &claim)) << "trick " << trick;
+            }
+            booked->CompleteTrick();
+        }
+        ASSERT_TRUE(booked->IsGameOver());
+        row.controller = booked.get();
+        row.state = kTableGameEnd;
+        row.game = std::make_shared<ThreeSeatGame>(booked->dealer, booked->bidLimits);
+        for (int seat = 0; seat < kViewSeats; ++seat)
+            row.ready[seat] = 1;
+    }
+
+    TournamentDirector director;
+    TournamentDirector* saved = nullptr;
+    std::unique_ptr<SkatController> booked; // the director's controller of the table
+};
+
+struct ResultRow {
+    const char* what;
+    int declarer;  // the director's seat
+    int localSeat; // where the local player sits at the director's table
+};
+
+TEST_F(SkatTableLeagueResultTest, ThePlayersListBooksTheDirectorsGameWithItsTotals) {
+    const ResultRow rows[] = {
+        {"the player declares", 1, 1},
+        {"the seat after the player declares", 2, 1},
+        {"the seat before the player declares", 0, 1},
+        {"the player at seat 0 declares", 0, 0},
+    };
+    for (const ResultRow& r : rows) {
+        SCOPED_TRACE(r.what);
+        MakeTable();
+        gDirectorRunsTables = 1;
+        director.localTable = table;
+        TableRow row;
+        for (int seat = 0; seat < kViewSeats; ++seat) {
+            row.players[seat] = static_cast<std::int16_t>(seat == r.localSeat ? kLocal : 10 + seat);
+            row.missing[seat] = seat == r.localSeat ? 0 : 1;
+        }
+        PlayAtDirector(row, r.declarer);
+        if (HasFatalFailure())
+            return;
+        // The player's table knows the game from the relayed declaration.
+        const int view = (r.declarer - r.localSeat + kViewSeats) % kViewSeats;
+        Deal(PlainDeal());
+        EndAuction(view, 18, false);
+        game->declaration = booked->declaration;
+
+        director.TableStep(row);
+
+        const SkatScoreRecord* at = LastSkatScoreRecord(booked->listHandle);
+        ASSERT_NE(at, nullptr) << "the director booked the game";
+        const int value = at->seatValue[r.declarer];
+        ASSERT_NE(value, 0);
+        const bool won = value > 0;
+        ASSERT_TRUE(IsSkatScoreListSound(game->listHandle));
+        const SkatScoreHeader& head = *SkatScoreHead(game->listHandle);
+        ASSERT_EQ(head.count, 1) << "the player's list has the game's line";
+        const SkatScoreRecord& line = *LastSkatScoreRecord(game->listHandle);
+        EXPECT_EQ(line.declarer, view);
+        EXPECT_EQ(line.won, won ? 1 : 0);
+        for (int seat = 0; seat < kViewSeats; ++seat) {
+            SCOPED_TRACE(seat);
+            const bool declares = seat == view;
+            EXPECT_EQ(line.seatValue[seat], declares ? value : 0);
+            EXPECT_EQ(head.total[seat], declares ? value : 0);
+            // Seeger-Fabian: the declarer's value with 50 for a win or -50 for a loss; a lost
+            // game gives each defender 40.
+            const int tournament = declares ? value + (won ? kTournamentWin : kTournamentLoss)
+                                            : (won ? 0 : kTournamentDefenceGain);
+            EXPECT_EQ(head.tournamentTotal[seat], tournament);
+            EXPECT_EQ(head.won[seat], declares && won ? 1 : 0);
+            EXPECT_EQ(head.lost[seat], declares && !won ? 1 : 0);
+        }
+        // No doubling series was running; the result panel's figures are the director's.
+        EXPECT_EQ(game->doublingGames, 0);
+        EXPECT_EQ(game->dealState->declarerSeat, view);
+        EXPECT_EQ(game->dealState->schneiderFlag, booked->dealState->schneiderFlag);
+        EXPECT_EQ(game->dealState->schwarzFlag, booked->dealState->schwarzFlag);
+        EXPECT_EQ(game->dealState->spitzenFigure, booked->dealState->spitzenFigure);
+        EXPECT_EQ(game->dealState->withClubJack, booked->dealState->withClubJack);
+        director.localTable = nullptr;
+    }
+}
+
+} // namespace
+} // namespace skat_table
