@@ -25,8 +25,12 @@ centre = th.centre
 
 GAMES_PER_PAIRING = 1
 # The random numbers start from the first seed as the league is opened: the director's deal
-# then has seat 2 deal, so the player bids before the dealer (with the player dealing, the
-# table's auction waits for the director's word and the director for the player's bid).
+# then has seat 2 deal, so the player bids before the dealer. With seed 2 the player deals: the
+# table now gets its bid controls back after the computer seats' bids, but as the league opens
+# the director may already have run those bids when the opened table deals its auction anew,
+# and then the table waits for bids the director has already told (two runs in three). The same
+# loss hits this seed when the director's first bid comes before the table deals anew: the
+# player's answer is then refused.
 SEEDS = (1304,)
 GAME_MENU, WINDOWS_MENU = 2, 3
 NEXT_PAIRING, NEXT_GAME_DAY = 709, 710

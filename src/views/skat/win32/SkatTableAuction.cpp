@@ -397,6 +397,16 @@ void SkatTablePane::UpdateAuctionLock() {
         LockAuctionControls(1);
 }
 
+// A remote seat's pass that makes the human's move due: the controls locked while the others
+// bid open again. This holds at a table the director runs too: there the dealing human waits
+// locked through the computer seats' duel, and nobody else would open them.
+void SkatTablePane::UnlockForHumansTurn() {
+    if (auction.SeatToMove() != 0)
+        return;
+    controlsLocked = 0;
+    LockAuctionControls(0);
+}
+
 void SkatTablePane::ShowControlsForTurn() {
     if (!Skat())
         return;
@@ -622,9 +632,7 @@ void SkatTablePane::ApplyRemoteBid(int seat, int value) {
     SayPass(seat, kAskedPassSound);
     controlsLocked = 0;
     UpdateAuctionLock();
-    // The human's turn has come: its controls must not stay locked.
-    if (auction.SeatToMove() == 0 && !directorFlag)
-        LockAuctionControls(0);
+    UnlockForHumansTurn();
     if (skat->dealer == NextSkatSeat(seat))
         DrawAuction();
     else if (seat == skat->dealer && seat == 2 && skat->bid == kBidPass)
@@ -647,6 +655,7 @@ void SkatTablePane::ApplyRemoteAnswer(int seat, int value) {
             ShowControlsForTurn();
             GetAuctionOutcome();
         }
+        UnlockForHumansTurn();
         return;
     }
     auction.Step(seat, kSkatBidHolds);

@@ -188,6 +188,7 @@ class SkatTablePane : public TablePane {
     void ShowAnswerControls();
     void LockAuctionControls(int lock);
     void UpdateAuctionLock();
+    void UnlockForHumansTurn();
     void ShowControlsForTurn();
     void SayBid(int value, int seat);
     void SayPass(int seat, int sound = 1517);

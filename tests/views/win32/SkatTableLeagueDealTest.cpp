@@ -1,0 +1,113 @@
+// A league game at the Skat table while the director runs the tables: the director deals, the
+// computer seats bid at the director, the table shows their bids and offers the player its
+// turn. Whoever deals, the auction must come to its end and the game must start.
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "records/ProgramFlags.h"
+#include "settings/Settings.h"
+#include "tournament/FourPlayerDirector.h"
+#include "tournament/PlayerAdmission.h"
+#include "tournament/SeatViews.h"
+#include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
+#include "views/win32/SkatTestTable.h"
+
+namespace skat_table {
+namespace {
+
+constexpr int kTickCap = 200;
+constexpr int kDealCap = 100;
+
+class SkatTableLeagueDealTest : public SkatTableTest {
+  public:
+    void SetUp() override {
+        SkatTableTest::SetUp();
+        gSettings->body.soundOn = 0;
+        rules.SetDefaults();
+        rules.body.tableMode = kLeagueMode;
+        rules.body.seriesPlayers = 3; // the player and two computer players: one table
+        rules.body.gamesPerPairing = 1;
+        rules.body.timedSave = 0;
+        rules.body.soundOn = 0;
+        director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
+        director.services.tableOpen = [] { return true; };
+        saved = gDirector;
+        gDirector = &director;
+        gDirectorRunsTables = 1;
+        director.SetGameKind(0);
+        director.StartSeries();
+        SetLocalTable(&director, table, true);
+        director.BeginPlay(1);
+    }
+    void TearDown() override {
+        director.localTable = nullptr;
+        gDirectorRunsTables = 0;
+        gDirector = saved;
+        SkatTableTest::TearDown();
+    }
+
+    TableRow* PlayersRow() {
+        const int t = FindTableOfPlayer(director, director.localSeat);
+        return t < 0 ? nullptr : &director.tables[static_cast<std::size_t>(t)];
+    }
+    int PlayersSeat() {
+        return SeatOfPlayer(director, FindTableOfPlayer(director, director.localSeat),
+                           director.localSeat);
+    }
+
+    Settings rules;
+    FourPlayerDirector director;
+    TournamentDirector* saved = nullptr;
+};
+
+// The director deals anew with the dealer the player sees as `dealerView`; the player passes
+// as soon as the table lets it, the computer seats settle the auction and the winner declares.
+TEST_F(SkatTableLeagueDealTest, WhoeverDealsTheAuctionEndsAndTheGameStarts) {
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    for (int dealerView = 0; dealerView < 3; ++dealerView) {
+        SCOPED_TRACE(dealerView == 0 ? "the player deals"
+                                     : dealerView == 1 ? "the seat after the player deals"
+                                                       : "the seat before the player deals");
+        TableRow& row = *PlayersRow();
+        SkatController* skat = SkatOf(row);
+        ASSERT_NE(skat, nullptr);
+        const int own = PlayersSeat();
+        // Fresh cards, as the director deals the next game, until both computer seats hold a
+        // game: the one that wins the auction then declares it.
+        for (int deal = 0; deal < kDealCap; ++deal) {
+            skat->NewDeal(false);
+            if (skat->bidLimits[NextSkatSeat(own)] >= kLowestBid &&
+                skat->bidLimits[PreviousSkatSeat(own)] >= kLowestBid)
+                break;
+        }
+        skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, dealerView));
+        skat->bidLimits[own] = 0;
+        RefreshTable(director, row, 0);
+        ASSERT_EQ(game->dealer, dealerView) << "the table deals as the director told it";
+        ASSERT_EQ(table->phase, TablePhase::kDeal);
+
+        bool passed = false;
+        // The director's timer ticks before the player can answer what the table shows.
+        for (int tick = 0; tick < kTickCap && PlayersRow()->state < kTableTrickPlay; ++tick) {
+            director.IdleTick();
+            if (!passed && Visible(kSkatPass) && Enabled(kSkatPass)) {
+                passed = true;
+                Click(kSkatPass);
+            }
+        }
+        EXPECT_TRUE(passed) << "the table offered the player its Pass";
+        EXPECT_EQ(PlayersRow()->state, kTableTrickPlay) << "the director's game started";
+        EXPECT_GE(skat->bid, kLowestBid);
+        EXPECT_NE(skat->dealState->declarerSeat, own);
+        EXPECT_EQ(table->phase, TablePhase::kPlay) << "the table plays the declared game";
+        EXPECT_EQ(game->bid, skat->bid) << "the table shows the auction's bid";
+    }
+}
+
+} // namespace
+} // namespace skat_table
