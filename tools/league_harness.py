@@ -24,14 +24,11 @@ check = th.check
 centre = th.centre
 
 GAMES_PER_PAIRING = 1
-# The random numbers start from the first seed as the league is opened: the director's deal
-# then has seat 2 deal, so the player bids before the dealer. With seed 2 the player deals: the
-# table now gets its bid controls back after the computer seats' bids, but as the league opens
-# the director may already have run those bids when the opened table deals its auction anew,
-# and then the table waits for bids the director has already told (two runs in three). The same
-# loss hits this seed when the director's first bid comes before the table deals anew: the
-# player's answer is then refused.
-SEEDS = (1304,)
+# The random numbers start from the first seed as the league is opened: with seed 2 the player
+# deals, so the two computer seats bid at the director first and the player answers after them
+# (with 1304 seat 2 deals and the player bids first; SkatTableLeagueDealTest deals with each
+# seat as the dealer).
+SEEDS = (2,)
 GAME_MENU, WINDOWS_MENU = 2, 3
 NEXT_PAIRING, NEXT_GAME_DAY = 709, 710
 PAIRINGS, LEAGUE_TABLE = 808, 809

@@ -284,9 +284,21 @@ bool ShowStoredGames(TablePane* pane) {
     return true;
 }
 
-// The director takes over a table it runs and seats the file's tables again; answers whether
-// the table still goes on at the document's phase.
-bool SeatDirectorTables(TablePane* pane) {
+// What the table does once the director has seated the file's tables again.
+enum class SeatedTable {
+    kStops,           // the file seats no table: the table waits without a game
+    kGoesOnAtPhase,   // the table goes on at the document's phase
+    kDealtByDirector, // the director has dealt the player's table already: it is under way
+};
+
+// A table between its deal and the end of its game.
+bool UnderWay(TablePhase phase) {
+    return phase == TablePhase::kDeal || phase == TablePhase::kDealing ||
+           phase == TablePhase::kBidding || phase == TablePhase::kPlay;
+}
+
+// The director takes over a table it runs and seats the file's tables again.
+SeatedTable SeatDirectorTables(TablePane* pane) {
     const bool seatTables = SeatsSavedTables();
     if (gDirector) {
         if (!seatTables)
@@ -312,9 +324,15 @@ bool SeatDirectorTables(TablePane* pane) {
         const TablePhase phase = stored || seated ? TablePhase::kDeal : TablePhase::kNoGame;
         gGameDocument->header.phase = SavedTablePhase(phase);
         RefreshAllTables(*gDirector, 0);
+        if (seated && UnderWay(pane->phase)) {
+            // Dealt again, the table would lose the computer seats' bids that the director
+            // may have told it while its deal was shown.
+            InvalidateAllWindows();
+            return SeatedTable::kDealtByDirector;
+        }
     }
     InvalidateAllWindows();
-    return seatTables;
+    return seatTables ? SeatedTable::kGoesOnAtPhase : SeatedTable::kStops;
 }
 
 // The series mode the file's director holds decides who runs the table; a plain table, or a
@@ -331,22 +349,24 @@ void HandTableToDirector(TablePane* pane) {
     gDirectorRunsTables = (body.tableMode == 2 || body.tableMode == 8)
                               ? 1
                               : static_cast<std::uint8_t>(body.networkGame & 0xFF);
-    bool goesOn = true;
+    SeatedTable seated = SeatedTable::kGoesOnAtPhase;
     if (gDirectorRunsTables || (body.tableMode != 1 && body.tableMode != 4)) {
         if (gDirectorRunsTables) {
             pane->directorRun = 1;
             StartDirectorSeries(false, true);
         }
-        goesOn = SeatDirectorTables(pane);
+        seated = SeatDirectorTables(pane);
     }
-    if (goesOn) {
+    if (seated == SeatedTable::kStops)
+        return;
+    if (seated == SeatedTable::kGoesOnAtPhase) {
         SetPort(pane->window);
         // The reader refused a file whose phase no table has.
         TablePhase saved = TablePhase::kNoGame;
         TablePhaseFromSaved(gGameDocument->header.phase, &saved);
         pane->SetPhase(saved, 1);
-        gGameDirty = 0;
     }
+    gGameDirty = 0;
 }
 
 } // namespace
