@@ -145,6 +145,18 @@ class SavedLeagueTableTest : public RunningShell {
         return table;
     }
 
+    // The player leaves the league, as its table's Leave ends it, and the table plays alone.
+    static void LeaveLeague() {
+        gDirectorRunsTables = 0;
+        gSettings->body.tableMode = 1;
+        gSettings->body.storyMode = 0;
+        gStoryMode = 0;
+        gDirector->EndSeriesCall();
+        gDirector->series.seriesMode = 1;
+        gDirector->series.started = 0;
+        gDirector->ResetSeats();
+    }
+
     static bool PairingDone(int pairing) {
         return (GetPairing(gDirector->lists.List(kPairingList), pairing).flags & kPairingDone) != 0;
     }
@@ -222,15 +234,7 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
         ASSERT_FALSE(first.empty());
         EXPECT_EQ(FirstGames(booked, kGamesBeforeSave, skat), first)
             << "the saved games stay the pairing's first";
-        gDirectorRunsTables = 0;
-        gSettings->body.tableMode = 1;
-        gSettings->body.storyMode = 0;
-        gStoryMode = 0;
-        // The player leaves the league, as its table's Leave ends it.
-        gDirector->EndSeriesCall();
-        gDirector->series.seriesMode = 1;
-        gDirector->series.started = 0;
-        gDirector->ResetSeats();
+        LeaveLeague();
 
     }
 }
@@ -268,14 +272,7 @@ TEST_F(SavedLeagueTableTest, TheReopenedSkatTableNamesTheLeaguesPlayers) {
         EXPECT_STREQ(shown, GetParticipant(participants, player).name)
             << "seat " << view << " (participant " << player << ")";
     }
-    gDirectorRunsTables = 0;
-    gSettings->body.tableMode = 1;
-    gSettings->body.storyMode = 0;
-    gStoryMode = 0;
-    gDirector->EndSeriesCall();
-    gDirector->series.seriesMode = 1;
-    gDirector->series.started = 0;
-    gDirector->ResetSeats();
+    LeaveLeague();
 }
 
 } // namespace
