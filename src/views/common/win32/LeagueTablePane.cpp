@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTextSize = 10;
 constexpr int kHeaderBase = 15;
 constexpr int kHeaderLineY = 17;
 constexpr int kFirstRowBase = 30;
@@ -83,9 +82,7 @@ void LeagueTablePane::Refresh() {
     if (nameWidth != 0 || !window)
         return;
     PortScope port(window);
-    TextFont(kFontArial);
-    TextSize(kTextSize);
-    TextFace(0);
+    UseSeriesText();
     int widest = 0;
     for (int player = 0; player < PlayerListRows(playerList); ++player)
         widest = std::max(widest, StringWidth(PlayerListName(playerList, player).c_str()));
@@ -104,15 +101,15 @@ void LeagueTablePane::DrawHeader(const RECT& rect, int shift, int w) {
     const int x = rect.left + shift, base = rect.top + kHeaderBase;
     const int nameEnd = x + w + kNameLine - kColumnGap;
     DrawColumnText(SheetString(kPositionLabel), x + kPositionLabelX, base,
-                   kPositionLineX - kPositionLabelX - kColumnGap, kTextSize);
-    DrawColumnText(SheetString(kNameLabel), x + kNameX, base, nameEnd - (x + kNameX), kTextSize);
+                   kPositionLineX - kPositionLabelX - kColumnGap, kSeriesTextSize);
+    DrawColumnText(SheetString(kNameLabel), x + kNameX, base, nameEnd - (x + kNameX), kSeriesTextSize);
     DrawColumnText(SheetString(kStyleLabel), x + w + kStyleLabelX, base,
-                   kStyleLine - kStyleLabelX - kColumnGap, kTextSize);
+                   kStyleLine - kStyleLabelX - kColumnGap, kSeriesTextSize);
     DrawColumnText(SheetString(kGamesLabel), x + w + kGamesLabelX, base,
-                   kGamesLine - kGamesLabelX - kColumnGap, kTextSize);
+                   kGamesLine - kGamesLabelX - kColumnGap, kSeriesTextSize);
     DrawColumnText(SheetString(kPointsLabel), x + w + kPointsLabelX, base,
-                   kPointsLine - kPointsLabelX - kColumnGap, kTextSize);
-    DrawColumnText(SheetString(kScoreLabel), x + w + kScoreLabelX, base, kScoreWidth, kTextSize);
+                   kPointsLine - kPointsLabelX - kColumnGap, kSeriesTextSize);
+    DrawColumnText(SheetString(kScoreLabel), x + w + kScoreLabelX, base, kScoreWidth, kSeriesTextSize);
     DrawSheetLine(rect.left, rect.top + kHeaderLineY, rect.right - kRightMargin,
                   rect.top + kHeaderLineY);
     for (int lineX : {x + kPositionLineX, x + w + kNameLine, x + w + kStyleLine, x + w + kGamesLine,
@@ -127,9 +124,7 @@ void LeagueTablePane::Draw(const RECT*) {
     const int shift = -ScrollOffset();
     const int w = nameWidth + kNameRoom;
     const int x = rect.left + shift;
-    TextFont(kFontArial);
-    TextSize(kTextSize);
-    TextFace(0);
+    UseSeriesText();
     DrawHeader(rect, shift, w);
     const bool tournament = settings && settings->body.skatTournamentPoints;
     const int rows = ResultRows(resultList);
@@ -140,18 +135,18 @@ void LeagueTablePane::Draw(const RECT*) {
         char style[256];
         GetStyleName(style, PlayerListStyle(playerList, row.player));
         DrawColumnText(std::to_string(row.place), x + kPositionX, base,
-                       kPositionLineX - kPositionX - kColumnGap, kTextSize);
+                       kPositionLineX - kPositionX - kColumnGap, kSeriesTextSize);
         DrawColumnText(PlayerListName(playerList, row.player), x + kNameX, base,
-                       w + kNameLine - kColumnGap - kNameX, kTextSize);
-        DrawColumnText(style, x + w + kStyleX, base, kStyleLine - kStyleX - kColumnGap, kTextSize);
+                       w + kNameLine - kColumnGap - kNameX, kSeriesTextSize);
+        DrawColumnText(style, x + w + kStyleX, base, kStyleLine - kStyleX - kColumnGap, kSeriesTextSize);
         DrawColumnTextRight(std::to_string(row.tables), x + w + kGamesRight, base,
-                            kGamesRight - kStyleLine - kColumnGap, kTextSize);
+                            kGamesRight - kStyleLine - kColumnGap, kSeriesTextSize);
         DrawColumnTextRight(std::to_string(tournament ? row.tournamentTotalSum : row.plainTotalSum),
                             x + w + kPointsRight, base, kPointsRight - kGamesLine - kColumnGap,
-                            kTextSize);
+                            kSeriesTextSize);
         DrawColumnTextRight(std::to_string(tournament ? row.tournamentPlaceSum : row.plainPlaceSum),
                             x + w + kScoreRight, base, kScoreRight - kPointsLine - kColumnGap,
-                            kTextSize);
+                            kSeriesTextSize);
     }
     ClipToWindow();
 }

@@ -19,7 +19,6 @@
 
 namespace {
 
-constexpr int kTextSize = 10;
 constexpr int kPageTextSize = 12;
 constexpr int kHeaderBase = 34;
 constexpr int kHeaderLineY = 36;
@@ -215,10 +214,10 @@ void PairingsPane::DrawHeader(const RECT& rect, int shift) {
     const int namesX = static_cast<int>(rect.left) + kNamesX + shift;
     const int top = rect.top + kHeaderBase;
     DrawColumnText(SheetString(kNamesLabel), namesX, top,
-                   statusX - kLineBeforeColumn - kColumnGap - namesX, kTextSize);
+                   statusX - kLineBeforeColumn - kColumnGap - namesX, kSeriesTextSize);
     DrawColumnText(SheetString(kStatusLabel), statusX, top,
-                   kPointsAfterStatus - kLineBeforeColumn - kColumnGap, kTextSize);
-    DrawColumnText(SheetString(kPointsLabel), pointsX, top, kPointsWidth, kTextSize);
+                   kPointsAfterStatus - kLineBeforeColumn - kColumnGap, kSeriesTextSize);
+    DrawColumnText(SheetString(kPointsLabel), pointsX, top, kPointsWidth, kSeriesTextSize);
     DrawSheetLine(rect.left, rect.top + kHeaderLineY, rect.right - kRightMargin,
                   rect.top + kHeaderLineY);
     for (int x :
@@ -231,9 +230,7 @@ void PairingsPane::Draw(const RECT*) {
     RECT rect;
     PrepareDraw(0, &rect);
     const int shift = -ScrollOffset();
-    TextFont(kFontArial);
-    TextSize(kTextSize);
-    TextFace(0);
+    UseSeriesText();
     DrawHeader(rect, shift);
     const int rows = RowCount(gameDayTable);
     const int statusX = rect.left + StatusX() + shift;
@@ -244,13 +241,13 @@ void PairingsPane::Draw(const RECT*) {
         const auto row =
             BlockRow<GameDayDisplayRow>(gameDayTable, kGameDayDisplayHeaderSize, index);
         DrawColumnText(std::to_string(index + 1), rect.left + kNumberX + shift, base,
-                       kNamesLineX - kNumberX - kColumnGap, kTextSize);
+                       kNamesLineX - kNumberX - kColumnGap, kSeriesTextSize);
         DrawColumnText(NamesText(row), namesX, base,
-                       statusX - kLineBeforeColumn - kColumnGap - namesX, kTextSize);
+                       statusX - kLineBeforeColumn - kColumnGap - namesX, kSeriesTextSize);
         DrawColumnText(PairingStatusText(row.status), statusX, base,
-                       kPointsAfterStatus - kLineBeforeColumn - kColumnGap, kTextSize);
+                       kPointsAfterStatus - kLineBeforeColumn - kColumnGap, kSeriesTextSize);
         DrawColumnText(PlacesText(row), statusX + kPointsAfterStatus, base, kPointsWidth,
-                       kTextSize);
+                       kSeriesTextSize);
     }
     if (Seats() == 3) { // the three-seat sheet leaves the port's font as the table wants it
         TextFont(kFontCourierNew);

@@ -33,3 +33,9 @@ std::string SheetString(int id) {
     GetIndString(text, static_cast<std::int16_t>(id), 0);
     return text;
 }
+
+void UseSeriesText() {
+    TextFont(kFontArial);
+    TextSize(kSeriesTextSize);
+    TextFace(0);
+}

@@ -3,6 +3,12 @@
 
 #include <string>
 
+// The size of every text of the series windows.
+inline constexpr int kSeriesTextSize = 10;
+
+// The plain Arial of the series windows' texts, at their size.
+void UseSeriesText();
+
 // Draws text from x on the base line, fitted into width (drawn smaller, then cut to end in
 // "..."), and puts the text size back to size.
 void DrawColumnText(const std::string& text, int x, int baseLine, int width, int size);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kTextSize = 10;
 constexpr int kLineHeight = 13;
 constexpr int kHeaderBase = 15;
 constexpr int kHeaderLineY = 18;
@@ -148,7 +147,7 @@ void TournamentPane::DrawHeader(const RECT& rect, int shift) {
                       static_cast<short>(BlockWord(pairingTable, kHeaderWordOffsets[k])));
         const int next = k < 2 ? kHeaderX[k + 1] : GetContentWidth();
         DrawColumnText(text, rect.left + kHeaderX[k] + shift, rect.top + kHeaderBase,
-                       next - kHeaderX[k] - kColumnGap, kTextSize);
+                       next - kHeaderX[k] - kColumnGap, kSeriesTextSize);
     }
     DrawSheetLine(rect.left, rect.top + kHeaderLineY, rect.right - kRightMargin,
                   rect.top + kHeaderLineY);
@@ -160,7 +159,7 @@ void TournamentPane::DrawHeading(const RECT& rect, int textId, int base, int shi
                       base - kHeadingLineRise);
     TextFace(kStyleBold | kStyleUnderline);
     DrawColumnText(SheetString(textId), rect.left + kHeadingX + shift, base,
-                   GetContentWidth() - kHeadingX, kTextSize);
+                   GetContentWidth() - kHeadingX, kSeriesTextSize);
     TextFace(0);
 }
 
@@ -169,9 +168,9 @@ void TournamentPane::DrawRow(const RECT& rect, int row, int number, int statusX,
     const auto data = BlockRow<PairingDisplayRow>(pairingTable, kPairingDisplayHeaderSize, row);
     const int x = rect.left + shift;
     DrawColumnText(std::to_string(number), x + kNumberX, base, kNamesX - kNumberX - kColumnGap,
-                   kTextSize);
-    DrawColumnText(RowNames(data), x + kNamesX, base, statusX - kNamesX - kColumnGap, kTextSize);
-    DrawColumnText(PairingStatusText(data.status), x + statusX, base, kStatusWidth, kTextSize);
+                   kSeriesTextSize);
+    DrawColumnText(RowNames(data), x + kNamesX, base, statusX - kNamesX - kColumnGap, kSeriesTextSize);
+    DrawColumnText(PairingStatusText(data.status), x + statusX, base, kStatusWidth, kSeriesTextSize);
 }
 
 int TournamentPane::DrawLine(const RECT& rect, const Layout& layout, int line, int base,
@@ -185,7 +184,7 @@ int TournamentPane::DrawLine(const RECT& rect, const Layout& layout, int line, i
         for (int k = 0; k < kNamesPerLine; ++k)
             DrawColumnText(QualifiedName(kNamesPerLine * (line - 3) + k),
                            rect.left + kFirstNameX + kNameColumn * k + shift, base,
-                           kNameColumn - kColumnGap, kTextSize);
+                           kNameColumn - kColumnGap, kSeriesTextSize);
     } else if (line == e + 2) {
         DrawHeading(rect, kOwnResultsLabel, base, shift, true);
     } else if (line >= e + 4 && line <= s) {
@@ -198,7 +197,7 @@ int TournamentPane::DrawLine(const RECT& rect, const Layout& layout, int line, i
             if (line == s + 4 && layout.pairings != 1)
                 DrawColumnText(SheetString(layout.playoff ? kPlayoffBegun : kPlayoffNotBegun),
                                rect.left + kHeadingX + shift, base, GetContentWidth() - kHeadingX,
-                               kTextSize);
+                               kSeriesTextSize);
         } else if (const int row = line - s - 4 + layout.firstRows; row < layout.rows) {
             DrawRow(rect, row, line - s - 3, kPlayoffStatusX, base, shift);
         }
@@ -211,9 +210,7 @@ void TournamentPane::Draw(const RECT*) {
     RECT rect;
     PrepareDraw(0, &rect);
     const int shift = -ScrollOffset();
-    TextFont(kFontArial);
-    TextSize(kTextSize);
-    TextFace(0);
+    UseSeriesText();
     DrawHeader(rect, shift);
     const Layout layout = CurrentLayout();
     int line = std::max(0, static_cast<int>(GetControlValue(verticalBar))) + 1;
