@@ -1,15 +1,19 @@
 #include "views/common/win32/SeriesBlockSource.h"
 
 #include <algorithm>
+#include <cstddef>
+
+#include "tournament/DirectorRows.h"
 
 namespace {
 
+// The player list is the director's participant list: the count of its rows at +2.
 constexpr int kPlayerCountOffset = 2;
-constexpr int kPlayerHeader = 4;
-constexpr int kPlayerRow = 36;
-constexpr int kPlayerNameOffset = 2;
-constexpr int kPlayerNameBytes = 29;
-constexpr int kPlayerStyleOffset = 35;
+constexpr int kPlayerHeader = kParticipantHead;
+constexpr int kPlayerRow = kParticipantRowSize;
+constexpr int kPlayerNameOffset = offsetof(ParticipantRow, name);
+constexpr int kPlayerNameBytes = sizeof ParticipantRow::name;
+constexpr int kPlayerStyleOffset = offsetof(ParticipantRow, style);
 
 SeriesBlockSource& Source() {
     static SeriesBlockSource source;
