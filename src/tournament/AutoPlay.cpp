@@ -16,68 +16,13 @@ DoppelkopfController* gAutoPlayController = nullptr;
 namespace {
 
 constexpr int kBeepLength = 1;
-constexpr int kFirstCard = 1;
-constexpr int kLastCard = 32;
-constexpr int kExchangeTaken = 2;
-constexpr int kExchangeRefusedAnswer = 3;
-constexpr int kPlayRefusedExchangeRule = 1;
 // Between games of a long run the player may stop it, and now and then the run beeps.
 constexpr int kPauseEvery = 10;
 constexpr int kPauseAfterGames = 3;
 constexpr int kBeepEvery = 1000;
 constexpr int kIntervalPosition = 1;
 
-const char* const kWrongCardText[kTableSeats] = {" wrong card sp 0 :", " wrong card sp 1 :",
-                                                 " wrong card sp 2 :", " wrong card sp 3 :"};
-
-enum class Reserved { kPlay, kEndNow, kSkip };
-
-// The Doppelkopf reservations of four computer seats, from the seat after the dealer, and
-// what follows by the question they stopped at.
-Reserved ReserveDoppelkopf(DoppelkopfController& table, int exchangeRule) {
-    for (int n = 0; n < kTableSeats; ++n)
-        table.GetSeatReservation((table.dealer + 1 + n) % kTableSeats);
-    table.StepBidding(0);
-    switch (table.biddingPhase) {
-    case kDkPhaseRequiredSolo: // computer seats answer their solo questions themselves
-    case kDkPhaseSolo:
-    case kDkPhaseHumanNames:
-        SysBeep(kBeepLength);
-        table.FinishReservations();
-        return Reserved::kPlay;
-    case kDkPhaseSettled:
-        table.FinishReservations();
-        return Reserved::kPlay;
-    case kDkPhaseExchange: {
-        int partner = -1;
-        table.FindExchangePartner(&partner);
-        const int answer = table.StepBidding(0);
-        if (answer == kExchangeTaken) {
-            std::uint8_t cards[4] = {};
-            int seat = -1;
-            table.ExchangeCards(cards, &seat);
-            table.FinishReservations();
-            return Reserved::kPlay;
-        }
-        if (answer == kExchangeRefusedAnswer) {
-            if (exchangeRule != kPlayRefusedExchangeRule)
-                return Reserved::kEndNow;
-            table.FinishReservations();
-            return Reserved::kPlay;
-        }
-        // Only a human seat answers otherwise: play never started, so nothing is played.
-        DebugBox(" wrong commando :", answer);
-        return Reserved::kSkip;
-    }
-    case kDkPhaseThrowIn:
-        table.FinishReservations();
-        return Reserved::kEndNow;
-    default:
-        SysBeep(kBeepLength);
-        DebugBox(" wrong commando :", 1);
-        return Reserved::kSkip;
-    }
-}
+using Reserved = DoppelkopfController::ComputerReservations;
 
 // The Schafkopf bids of four computer seats and the start of the game they chose.
 Reserved BidSchafkopf(SchafkopfController& table) {
@@ -86,41 +31,6 @@ Reserved BidSchafkopf(SchafkopfController& table) {
     if (!game || (game->gameType.word & kModExchange))
         return Reserved::kSkip; // all passed
     return Reserved::kPlay;
-}
-
-void PlayTrick(DoppelkopfController& table, int expectedTrick) {
-    ComputerPlayer& game = *table.player;
-    if (game.trickNumber != expectedTrick)
-        SysBeep(kBeepLength);
-    table.BeginTrick(true);
-    const int leader = game.leader;
-    char text[kNameTextSize];
-    char secondText[kNameTextSize];
-    for (int n = 0; n < kTableSeats; ++n) {
-        const int seat = (leader + n) % kTableSeats;
-        bool claim = false;
-        table.PlayComputerTurn(seat, text, secondText, &claim);
-        table.RemoveHandCard(seat);
-        table.NotePlayTime(seat, -1);
-    }
-    for (int seat = 0; seat < kTableSeats; ++seat) {
-        const int card = game.trickCards[seat];
-        if (card < kFirstCard || card > kLastCard)
-            DebugBox(kWrongCardText[seat], card);
-    }
-    bool changed = false;
-    table.DoppelkopfController::EndTrick(&changed);
-}
-
-void PlayTricks(DoppelkopfController& table) {
-    ComputerPlayer& game = *table.player;
-    if (game.gameType.word == kModExchange)
-        DebugBox(" wrong spielart :", 1);
-    if (game.trickNumber != 1)
-        DebugBox(" no InitPlayCards :", 1);
-    const int tricks = game.GetCardsPerHand();
-    for (int trick = 1; trick <= tricks && !table.IsGameDecided(); ++trick)
-        PlayTrick(table, trick);
 }
 
 // Between games of a long run.
@@ -194,11 +104,11 @@ AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
     auto* schafkopf = dynamic_cast<SchafkopfController*>(&table);
     const Reserved reserved = gameKind == kSchafkopfGameKind && schafkopf
                                   ? BidSchafkopf(*schafkopf)
-                                  : ReserveDoppelkopf(table, exchangeRule);
+                                  : table.ReserveComputerSeatsAndStart(exchangeRule);
     if (reserved == Reserved::kSkip)
         return AutoGame::kSkipped;
     if (reserved == Reserved::kPlay)
-        PlayTricks(table);
+        table.PlayComputerTricks();
     table.EndGame(0, 1);
     return AutoGame::kBooked;
 }

@@ -9,6 +9,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
+#include "games/skat/SkatTableFlow.h"
 #include "platform/Alerts.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
@@ -20,38 +21,6 @@ namespace {
 
 constexpr int kBeepEvery = 1000;
 constexpr int kComputerSeat = 1;
-
-// Plays the declared game out: every trick from the seat to move, until the game is decided.
-void PlayOutGame(SkatController& skat) {
-    skat.BeginTurn(true);
-    while (!skat.IsGameOver()) {
-        for (int seat = skat.SeatToPlay(); seat >= 0; seat = skat.SeatToPlay()) {
-            std::uint8_t claim = 0;
-            if (!skat.PlayComputerSeatCard(seat, &claim) || !skat.dealState->trickCards[seat]) {
-                ReportTableFault("automatic play: a seat played no card", seat);
-                return;
-            }
-        }
-        skat.CompleteTrick();
-        skat.lastTrickWinner = skat.dealState->trickLeader;
-        skat.BeginTurn(true);
-    }
-}
-
-// One automatic game: a deal, the auction of the three limits, the game played and booked;
-// nothing is booked when all pass and a passed deal is not played as Ramsch.
-void PlayOneGame(SkatController& skat, bool ramschOnPass) {
-    skat.NewDeal(false);
-    const int outcome = RunComputerAuction(skat);
-    if (outcome == kSkatAuctionAllPassed && !ramschOnPass)
-        return;
-    if (!skat.DeclareGame(skat.deck[30], skat.deck[31], kNoDeclarerMark)) {
-        skat.ScoreGame(true, false);
-        return;
-    }
-    PlayOutGame(skat);
-    skat.ScoreGame(false, false);
-}
 
 std::uint8_t StyleOf(const TournamentDirector& d, int player) {
     Handle participants = d.lists.List(kParticipantList);
@@ -123,8 +92,10 @@ bool TournamentDirector::PlayComputerGame(const std::uint8_t* styles, int games,
     for (int seat = 0; seat < kViewSeats; ++seat)
         skat.SetSeatProfile(styles[seat], seat);
     const bool ramschOnPass = rules && rules->body.skatRamschOnPass;
+    SkatTableFlow flow(&skat);
     for (int game = 1; game <= games; ++game) {
-        PlayOneGame(skat, ramschOnPass);
+        if (!flow.PlayComputerDeal(ramschOnPass))
+            ReportTableFault("automatic play: a seat played no card", skat.SeatToPlay());
         if (game % kBeepEvery == 0)
             SysBeep(1);
     }

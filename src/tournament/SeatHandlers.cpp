@@ -15,11 +15,6 @@
 
 namespace {
 
-// A claim travels as one word: the flag in the low three bits, the claiming seat's view from
-// bit 8 on (as DecodeClaimValue reads it).
-constexpr int kClaimFlagBits = 7;
-constexpr int kClaimSeatShift = 8;
-
 struct SeatAt {
     int table = -1;
     int seat = -1;
@@ -61,31 +56,8 @@ int Counterpart(const SkatAuction& auction) {
 }
 
 bool HumanIsDue(const TableRow& row) {
-    const int due = row.game->auction.SeatToMove();
+    const int due = row.game->flow.Auction().SeatToMove();
     return due >= 0 && !IsComputerSeat(row, due);
-}
-
-void TellInfoToOthers(TournamentDirector& d, const TableRow& row, int seat, int type,
-                      int flag) {
-    for (int other = 0; other < kViewSeats; ++other) {
-        if (other == seat || IsComputerSeat(row, other))
-            continue;
-        const int view = SeatToView(other, seat);
-        const std::int32_t word =
-            type == kInfoClaim ? (flag & kClaimFlagBits) | (view << kClaimSeatShift) : view;
-        d.TellInfo(row.players[other], type, &word);
-    }
-}
-
-// Contra by a defender, then Re by the declarer, once each, in a declared game that is not a
-// Ramsch and not over, when the rules allow it.
-bool MaySayContra(const Settings* rules, SkatController& skat, int seat) {
-    const SkatDealState& state = *skat.dealState;
-    if (!rules || !rules->body.skatContraOn || !skat.gameDeclared ||
-        state.gameType == kSkatRamsch || skat.IsGameOver())
-        return false;
-    const bool declarer = seat == state.declarerSeat;
-    return skat.contra ? declarer && !skat.re : !declarer;
 }
 
 } // namespace
@@ -94,14 +66,16 @@ bool SeatBidMove(TournamentDirector& d, int player, int view, int code) {
     SeatAt at;
     if (!Locate(d, player, kTableAuction, at, "bid move without a table in its auction"))
         return false;
-    SkatAuction& auction = at.row->game->auction;
+    SkatTableFlow& flow = at.row->game->flow;
     const int addressed = ViewToSeat(at.seat, view);
-    const int counterpart = Counterpart(auction);
+    const int counterpart = Counterpart(flow.Auction());
     if (addressed < 0 || !IsBidCode(code) || (counterpart >= 0 && addressed != counterpart) ||
-        !auction.Step(at.seat, code)) {
+        !flow.Apply(SkatMove::Bid(at.seat, code))) {
         ReportTableFault("bid move refused", code);
         return false;
     }
+    if (code >= kLowestBid || code == kSkatBidHolds)
+        flow.NoteOwnBid(at.seat, flow.Auction().Bid());
     const bool marked = d.busyTable == -1;
     if (marked)
         d.busyTable = static_cast<std::int16_t>(at.table);
@@ -162,13 +136,13 @@ void TournamentDirector::SeatDeclared(int player, std::uint16_t word, int hand, 
         cardA = skat.deck[30];
         cardB = skat.deck[31];
     }
-    if (at.seat != skat.dealState->declarerSeat || skat.gameDeclared || skat.bid < kLowestBid ||
-        !skat.CanDeclareGame(cardA, cardB, word)) {
+    SkatTableFlow& flow = at.row->game->flow;
+    const SkatMove move = SkatMove::Declaration(at.seat, word, cardA, cardB, hand != 0);
+    if (!flow.IsLegal(move)) {
         ReportTableFault("declaration refused", word);
         return;
     }
-    skat.EndBidding(at.seat, hand != 0);
-    if (!skat.DeclareGame(cardA, cardB, word)) {
+    if (!flow.Apply(move)) {
         ReportTableFault("declaration refused by the table", word);
         return;
     }
@@ -181,12 +155,12 @@ void TournamentDirector::SeatPlayedCard(int player, int card) {
     SeatAt at;
     if (!Locate(*this, player, kTableTrickPlay, at, "card without a table in play"))
         return;
-    if (at.skat->SeatToPlay() != at.seat || !at.skat->PlayNetworkCard(card, at.seat)) {
+    if (!at.row->game->flow.Apply(SkatMove::Card(at.seat, card))) {
         ReportTableFault("card refused", card);
         return;
     }
     at.row->waiting = 0;
-    RelayCard(*this, *at.row, at.seat);
+    RelayFlowEvents(*this, *at.row);
 }
 
 void TournamentDirector::SeatReady(int player) {
@@ -213,34 +187,30 @@ void TournamentDirector::SeatAcknowledged(int player) {
 void TournamentDirector::SeatContra(int player, int table) {
     SeatAt at;
     if (!Locate(*this, player, kTableTrickPlay, at, "Contra without a table in play") ||
-        (table >= 0 && table != at.table) || !MaySayContra(rules, *at.skat, at.seat) ||
-        !at.skat->DeclareContra(at.seat)) {
+        (table >= 0 && table != at.table) ||
+        !at.row->game->flow.Apply(SkatMove::Contra(at.seat))) {
         ReportTableFault("Contra refused", player);
         return;
     }
     at.row->waiting = 0;
-    TellInfoToOthers(*this, *at.row, at.seat, kInfoContra, 0);
+    RelayFlowEvents(*this, *at.row);
 }
 
 void TournamentDirector::SeatClaim(int player, int table, int flag) {
     SeatAt at;
     if (!Locate(*this, player, kTableTrickPlay, at, "claim without a table in play") ||
-        (table >= 0 && table != at.table) || (flag != 0 && flag != 1)) {
+        (table >= 0 && table != at.table) ||
+        !at.row->game->flow.Apply(SkatMove::Claim(at.seat, flag))) {
         ReportTableFault("claim refused", player);
         return;
     }
-    SkatController& skat = *at.skat;
     TableRow& row = *at.row;
-    skat.RecordClaim(false, at.seat);
-    TellInfoToOthers(*this, row, at.seat, kInfoClaim, flag);
+    RelayFlowEvents(*this, row);
     row.waiting = 0;
     if (flag != 0)
         return;
-    // Accepted: the seat after the claimer gives up the remaining tricks.
-    const int next = NextSkatSeat(at.seat);
-    row.endMarker = static_cast<std::int16_t>(next);
-    if (!skat.IsGameOver())
-        skat.ConcedeTricks(next, false);
+    // Accepted: the claimer's side takes the rest, as the table rules it.
+    row.endMarker = static_cast<std::int16_t>(row.game->flow.ConcedingSeatOfClaim(at.seat));
     row.state = kTableGameEnd;
     for (int seat = 0; seat < kViewSeats; ++seat)
         row.ready[seat] = 1;

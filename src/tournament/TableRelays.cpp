@@ -3,6 +3,8 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "tournament/GameDays.h"
+#include "tournament/SeatViews.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 
@@ -22,7 +24,8 @@ bool HasHumanSeat(const TableRow& row) {
 
 void RelayAuctionMoves(TournamentDirector& d, TableRow& row) {
     ThreeSeatGame& game = *row.game;
-    const std::vector<SkatAuctionMove>& moves = game.auction.Moves();
+    const SkatAuction& auction = game.flow.Auction();
+    const std::vector<SkatAuctionMove>& moves = auction.Moves();
     for (; game.toldMoves < moves.size(); ++game.toldMoves) {
         const SkatAuctionMove move = moves[game.toldMoves];
         for (int seat = 0; seat < kViewSeats; ++seat)
@@ -30,14 +33,11 @@ void RelayAuctionMoves(TournamentDirector& d, TableRow& row) {
                 d.TellBid(row.players[seat], SeatToView(seat, move.seat), move.code);
     }
     for (int seat = 0; seat < kViewSeats; ++seat)
-        row.passed[seat] = game.auction.HasPassed(seat) ? 1 : 0;
+        row.passed[seat] = auction.HasPassed(seat) ? 1 : 0;
 }
 
 void RunComputerBids(TournamentDirector& d, TableRow& row) {
-    bool computer[kViewSeats];
-    for (int seat = 0; seat < kViewSeats; ++seat)
-        computer[seat] = IsComputerSeat(row, seat);
-    row.game->auction.RunComputerSeats(computer);
+    row.game->flow.RunComputerBids();
     RelayAuctionMoves(d, row);
 }
 
@@ -51,26 +51,71 @@ void RelayCard(TournamentDirector& d, const TableRow& row, int seat) {
             d.TellCardPlayed(row.players[other], seat, card, other);
 }
 
+namespace {
+
+// A claim travels as one word: the flag in the low three bits, the claiming seat's view from
+// bit 8 on (as DecodeClaimValue reads it).
+constexpr int kClaimFlagBits = 7;
+constexpr int kClaimSeatShift = 8;
+
+void TellInfoToOthers(TournamentDirector& d, const TableRow& row, int seat, int type,
+                      int flag) {
+    for (int other = 0; other < kViewSeats; ++other) {
+        if (other == seat || IsComputerSeat(row, other))
+            continue;
+        const int view = SeatToView(other, seat);
+        const std::int32_t word =
+            type == kInfoClaim ? (flag & kClaimFlagBits) | (view << kClaimSeatShift) : view;
+        d.TellInfo(row.players[other], type, &word);
+    }
+}
+
+void RelayTrickWinner(TournamentDirector& d, const TableRow& row, int winner) {
+    for (int seat = 0; seat < kViewSeats; ++seat)
+        if (!IsComputerSeat(row, seat))
+            d.TellTrickWinner(row.players[seat], winner, seat);
+}
+
+} // namespace
+
+void RelayFlowEvents(TournamentDirector& d, TableRow& row) {
+    ThreeSeatGame& game = *row.game;
+    const std::vector<SkatFlowEvent>& events = game.flow.Events();
+    for (; game.toldEvents < events.size(); ++game.toldEvents) {
+        const SkatFlowEvent event = events[game.toldEvents];
+        switch (event.kind) {
+        case SkatFlowEventKind::kCardPlayed:
+            RelayCard(d, row, event.seat);
+            break;
+        case SkatFlowEventKind::kTrickWon:
+            RelayTrickWinner(d, row, event.seat);
+            break;
+        case SkatFlowEventKind::kContra:
+            TellInfoToOthers(d, row, event.seat, kInfoContra, 0);
+            break;
+        case SkatFlowEventKind::kClaimed:
+            TellInfoToOthers(d, row, event.seat, kInfoClaim, event.value);
+            break;
+        default:
+            break;
+        }
+    }
+}
+
 void PlayComputerCards(TournamentDirector& d, TableRow& row) {
     SkatController* skat = SkatOf(row);
     if (!skat || !skat->dealState)
         return;
-    for (int seat = skat->SeatToPlay(); seat >= 0 && IsComputerSeat(row, seat) &&
-                                        !skat->IsGameOver();
-         seat = skat->SeatToPlay()) {
-        std::uint8_t claim = 0;
-        if (!skat->PlayComputerSeatCard(seat, &claim) || !skat->dealState->trickCards[seat]) {
-            ReportTableFault("a computer seat played no card", seat);
-            return;
-        }
-        RelayCard(d, row, seat);
-    }
+    const int claimed = row.game->flow.PlayComputerCards();
+    RelayFlowEvents(d, row);
+    if (claimed == SkatTableFlow::kNoCardPlayed)
+        ReportTableFault("a computer seat played no card", skat->SeatToPlay());
 }
 
-void BeginTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
+void BeginTrickPlay(TournamentDirector& d, TableRow& row, SkatController&) {
     row.state = kTableTrickPlay;
     row.givenUp = 0;
-    skat.BeginTurn(true);
+    row.game->flow.BeginTurn(true);
     PlayComputerCards(d, row);
 }
 

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kResultValues = 8;
 constexpr std::int32_t kBalanceLimitEnd = 2;
 
 bool HoldsLocalSeat(const TournamentDirector& d, const TableRow& row) {
@@ -25,7 +24,7 @@ int StepAuction(TournamentDirector& d, TableRow& row) {
     if (row.waiting)
         return kSkatAuctionOpen;
     RunComputerBids(d, row);
-    SkatAuction& auction = row.game->auction;
+    const SkatAuction& auction = row.game->flow.Auction();
     if (auction.SeatToMove() >= 0) { // a human seat's move is due
         row.waiting = 1;
         return kSkatAuctionOpen;
@@ -54,8 +53,8 @@ bool StepAfterAuction(TournamentDirector& d, TableRow& row, SkatController& skat
         row.state = kTableGameEnd;
         return false;
     }
-    if (!skat.gameDeclared &&
-        !skat.DeclareGame(skat.deck[30], skat.deck[31], kNoDeclarerMark)) {
+    SkatTableFlow& flow = row.game->flow;
+    if (!skat.gameDeclared && !flow.DeclareComputerGame()) {
         RelayDeclaration(d, row, declarer, 0, 0, 0, false);
         EndSeatGame(d, row, declarer, 0);
         row.givenUp = 1;
@@ -70,12 +69,6 @@ bool StepAfterAuction(TournamentDirector& d, TableRow& row, SkatController& skat
     return false;
 }
 
-void RelayTrickWinner(TournamentDirector& d, const TableRow& row, int winner) {
-    for (int seat = 0; seat < kViewSeats; ++seat)
-        if (!IsComputerSeat(row, seat))
-            d.TellTrickWinner(row.players[seat], winner, seat);
-}
-
 bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.waiting)
         return false;
@@ -87,16 +80,15 @@ bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     PlayComputerCards(d, row);
     if (skat.SeatToPlay() >= 0)
         return false; // a human seat's card comes through its handler
-    skat.CompleteTrick();
-    // The table's own last trick: the Ramsch booking reads it.
-    skat.lastTrickWinner = skat.dealState->trickLeader;
+    SkatTableFlow& flow = row.game->flow;
+    flow.CompleteTrick();
     for (int seat = 0; seat < kViewSeats; ++seat)
         row.ready[seat] = 0;
-    RelayTrickWinner(d, row, skat.dealState->trickLeader);
-    if (skat.IsGameOver())
+    RelayFlowEvents(d, row);
+    if (flow.IsGameOver())
         row.state = kTableGameEnd;
     else
-        skat.BeginTurn(true);
+        flow.BeginTurn(true);
     row.waiting = HasHumanSeat(row);
     return false;
 }
@@ -121,19 +113,14 @@ void RelayGameResult(TournamentDirector& d, const TableRow& row, const SkatContr
     const SkatScoreRecord* last = LastSkatScoreRecord(skat.listHandle);
     if (!last || !skat.dealState || !IsTableSeat(last->declarer))
         return;
-    const SkatDealState& state = *skat.dealState;
-    std::int32_t values[kResultValues] = {0,
-                                          RecordValue(d, *last),
-                                          skat.doublingGames,
-                                          state.withClubJack,
-                                          state.schneiderFlag,
-                                          state.schwarzFlag,
-                                          state.spitzenFigure,
-                                          state.grandBase24};
+    SkatGameResult result = skat.ResultFigures();
+    result.value = RecordValue(d, *last);
     for (int seat = 0; seat < kViewSeats; ++seat) {
         if (IsComputerSeat(row, seat))
             continue;
-        values[0] = SeatToView(seat, last->declarer);
+        result.declarer = SeatToView(seat, last->declarer);
+        std::int32_t values[SkatGameResult::kValueCount];
+        result.ToValues(values);
         d.TellGameResult(row.players[seat], values);
     }
 }
@@ -215,8 +202,7 @@ bool TournamentDirector::TableStep(TableRow& row) {
         const int outcome = StepAuction(*this, row);
         if (outcome == kSkatAuctionOpen)
             return false;
-        skat->bid = static_cast<std::int16_t>(row.game->auction.Bid());
-        skat->EndBidding(outcome, false);
+        row.game->flow.CloseAuction(outcome);
         row.state = kTableAfterAuction;
         return false;
     }

@@ -186,6 +186,11 @@ void NameSeat(TournamentDirector& d, char* out, int player) {
 
 } // namespace
 
+ThreeSeatGame::ThreeSeatGame(SkatController* skat, const TableRow& row) : flow(skat) {
+    flow.SetComputerSeats(IsComputerSeat(row, 0), IsComputerSeat(row, 1), IsComputerSeat(row, 2));
+    flow.BeginAuction();
+}
+
 void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     SkatController* skat = SkatOf(row);
     if (!skat)
@@ -199,7 +204,7 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     row.passedGameToBook = 0;
     row.endMarker = -1;
     row.waiting = 0;
-    row.game = std::make_shared<ThreeSeatGame>(skat->dealer, skat->bidLimits);
+    row.game = std::make_shared<ThreeSeatGame>(skat, row);
 
     std::uint8_t hands[kViewSeats][10] = {};
     for (int seat = 0; seat < kViewSeats; ++seat)

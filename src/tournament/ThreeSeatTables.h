@@ -8,6 +8,7 @@
 #include <cstdint>
 
 #include "games/skat/SkatAuction.h"
+#include "games/skat/SkatTableFlow.h"
 #include "tournament/SeatViews.h"
 #include "tournament/TableRow.h"
 
@@ -25,12 +26,14 @@ inline constexpr int kDeclarerGaveUpMark = 200;
 // Bid codes of the seats: a bid value from 18, or these.
 inline constexpr int kLowestBid = 18;
 
-// What one game of a three-seat table keeps beside its row: the auction, how many of its moves
-// the seats have been told, and whether the game is booked.
+// What one game of a three-seat table keeps beside its row: the deal's flow (the auction and
+// every move after it), how many of the auction's moves and of the flow's events the seats
+// have been told, and whether the game is booked.
 struct ThreeSeatGame {
-    ThreeSeatGame(int dealer, const std::int16_t* limits) : auction(dealer, limits) {}
-    SkatAuction auction;
+    ThreeSeatGame(SkatController* skat, const TableRow& row);
+    SkatTableFlow flow;
     std::size_t toldMoves = 0;
+    std::size_t toldEvents = 0;
     bool booked = false;
 };
 
@@ -69,6 +72,9 @@ void PlayComputerCards(TournamentDirector& d, TableRow& row);
 void BeginTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat);
 // The card a seat played, told to every other human seat.
 void RelayCard(TournamentDirector& d, const TableRow& row, int seat);
+// What the table's flow reports since it last told the seats: cards (to every human seat but
+// the player's), trick winners (to every human seat), Contra and claims (to the others).
+void RelayFlowEvents(TournamentDirector& d, TableRow& row);
 // The seat's game ends early: flag 1 concedes the rest, flag 0 gives up the remaining tricks.
 void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag);
 // The declaration told to the human seats but the declarer (word 0: declarer known, game not).

@@ -18,10 +18,10 @@ TEST_F(ThreeSeatTableTest, TheLocalPlayersPassAndScoreSheetComeFromItsTable) {
     }
     TableRow& row = Open(pairing);
     const int humanSeat = SeatOfPlayer(d, 0, 0);
-    for (int i = 0; i < 20 && row.game->auction.SeatToMove() != humanSeat; ++i)
+    for (int i = 0; i < 20 && row.game->flow.Auction().SeatToMove() != humanSeat; ++i)
         d.TableStep(row);
     ASSERT_EQ(row.state, kTableAuction);
-    const SkatAuction& auction = row.game->auction;
+    const SkatAuction& auction = row.game->flow.Auction();
     ASSERT_EQ(auction.SeatToMove(), humanSeat);
 
     TournamentDirector* saved = gDirector;
@@ -29,7 +29,7 @@ TEST_F(ThreeSeatTableTest, TheLocalPlayersPassAndScoreSheetComeFromItsTable) {
     d.localSeat = 0;
     const bool listening = auction.AwaitsAnswer();
     EXPECT_EQ(SendBidAnswer(CounterpartView(auction, humanSeat), listening), 0);
-    EXPECT_TRUE(d.tables[0].game->auction.HasPassed(humanSeat));
+    EXPECT_TRUE(d.tables[0].game->flow.Auction().HasPassed(humanSeat));
     // The same pass again is not the seat's move any more.
     EXPECT_EQ(SendBidAnswer(CounterpartView(auction, humanSeat), listening), -1);
 

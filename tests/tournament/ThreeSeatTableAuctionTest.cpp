@@ -60,7 +60,7 @@ TEST_F(ThreeSeatTableTest, AuctionCasesFollowThePublishedOrder) {
         d.relays.clear();
         std::size_t next = 0;
         for (int i = 0; i < 50 && d.tables[0].state == kTableAuction; ++i) {
-            const SkatAuction& a = d.tables[0].game->auction;
+            const SkatAuction& a = d.tables[0].game->flow.Auction();
             if (humanSeat >= 0 && a.SeatToMove() == humanSeat && next < c.script.size()) {
                 ASSERT_TRUE(SeatBidMove(d, 0, CounterpartView(a, humanSeat), c.script[next++]));
             }
@@ -68,7 +68,7 @@ TEST_F(ThreeSeatTableTest, AuctionCasesFollowThePublishedOrder) {
         }
         ASSERT_EQ(d.tables[0].state, kTableAfterAuction);
         EXPECT_EQ(next, c.script.size());
-        const int winner = d.tables[0].game->auction.GetAuctionOutcome();
+        const int winner = d.tables[0].game->flow.Auction().GetAuctionOutcome();
         EXPECT_EQ(winner, c.winnerRole == kNone ? -1 : seatOf[c.winnerRole]);
         EXPECT_EQ(skat.bid, c.bid);
         if (winner >= 0) {
@@ -105,7 +105,7 @@ TEST_F(ThreeSeatTableTest, ADealPassedByAllIsBookedAndDealtAnew) {
         RefreshTable(d, row, 1);
         const std::size_t deals = d.Of("deal").size();
         for (int i = 0; i < 20 && row.state == kTableAuction; ++i) {
-            const SkatAuction& a = row.game->auction;
+            const SkatAuction& a = row.game->flow.Auction();
             if (a.SeatToMove() == seat) {
                 ASSERT_TRUE(SeatBidMove(d, 0, CounterpartView(a, seat),
                                         a.AwaitsAnswer() ? kSkatListenerPasses
@@ -153,7 +153,7 @@ TEST_F(ThreeSeatTableTest, ASilentSeatStopsOnlyItsTable) {
     EXPECT_EQ(d.tables[0].pairing, humanPairing);
     EXPECT_EQ(d.tables[0].state, kTableAuction);
     EXPECT_EQ(d.tables[0].waiting, 1);
-    EXPECT_EQ(d.tables[0].game->auction.SeatToMove(), SeatOfPlayer(d, 0, 0));
+    EXPECT_EQ(d.tables[0].game->flow.Auction().SeatToMove(), SeatOfPlayer(d, 0, 0));
     EXPECT_EQ(GetPairing(pairings, other).flags & kPairingDone, kPairingDone);
     EXPECT_EQ(GetPairing(pairings, humanPairing).flags & kPairingDone, 0);
 }

@@ -203,7 +203,7 @@ class ThreeSeatTableTest : public ::testing::Test {
         SkatController& skat = Skat(row);
         switch (row.state) {
         case kTableAuction: {
-            const SkatAuction& a = row.game->auction;
+            const SkatAuction& a = row.game->flow.Auction();
             if (a.SeatToMove() != seat)
                 return;
             const int next = gBidValues[SkatAuction::LadderIndexOf(a.Bid()) + 1];

@@ -17,7 +17,7 @@ struct TableSnapshot {
 
     explicit TableSnapshot(const TableRow& table) : row(table) {
         const auto& skat = *dynamic_cast<const SkatController*>(table.controller);
-        moves = table.game->auction.Moves().size();
+        moves = table.game->flow.Auction().Moves().size();
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(skat.dealState);
         deal.assign(bytes, bytes + sizeof(SkatDealState));
         deck.assign(std::begin(skat.deck), std::end(skat.deck));
@@ -126,7 +126,10 @@ TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
     EXPECT_EQ(told[0].b, 0) << "accepted";
     EXPECT_EQ(told[0].c, SeatToView(seat[1], seat[0]));
     EXPECT_EQ(row.state, kTableGameEnd);
-    EXPECT_EQ(row.endMarker, (seat[0] + 1) % 3);
+    // The claimer's side takes the rest, as at the player's own table: a declarer's claim
+    // makes the defender after it concede, a defender's claim concedes the rest.
+    const int declarer = Skat(row).dealState->declarerSeat;
+    EXPECT_EQ(row.endMarker, seat[0] == declarer ? (seat[0] + 1) % 3 : seat[0]);
     EXPECT_EQ(row.waiting, 0);
     const int games = SkatScoreHead(Skat(row).listHandle)->count;
     d.TableStep(row);
@@ -163,13 +166,13 @@ TEST_F(TwoHumansTest, RefusedActionsChangeNothing) {
     SetUpTable();
     // Step until a human is to bid or answer.
     for (int i = 0; i < 20; ++i) {
-        const int due = d.tables[0].game->auction.SeatToMove();
+        const int due = d.tables[0].game->flow.Auction().SeatToMove();
         if (due == seat[0] || due == seat[1])
             break;
         d.TableStep(d.tables[0]);
     }
     TableRow& row = d.tables[0];
-    const SkatAuction& a = row.game->auction;
+    const SkatAuction& a = row.game->flow.Auction();
     const int dueSeat = a.SeatToMove();
     ASSERT_TRUE(dueSeat == seat[0] || dueSeat == seat[1]);
     const int due = dueSeat == seat[0] ? 0 : 1;

@@ -119,7 +119,7 @@ TEST_F(ThreeSeatTableTest, AScriptedHumanSeatHearsEveryMoveInItsOwnView) {
     // another seat won.
     std::vector<std::pair<int, int>> expected;
     for (const auto& game : d.games) {
-        const SkatAuction& a = game->auction;
+        const SkatAuction& a = game->flow.Auction();
         for (const SkatAuctionMove& m : a.Moves())
             if (m.seat != seat)
                 expected.push_back({m.seat, m.code});

@@ -149,6 +149,25 @@ class DoppelkopfController : public FourSeatController {
     void CollectAnnouncements(char* text, int skippedSeat);
     // Whether the seat's trumps and the rest take every remaining trick.
     virtual bool CanClaimRest(int seat);
+    // A card the seat may not play: whether it ends the game (the rules' misplay option, or
+    // the house rule of the table's room), and whether both parties are known by then.
+    struct Misplay {
+        bool endsGame = false;
+        bool partiesKnown = false;
+    };
+    Misplay JudgeMisplay(int seat, bool houseRule);
+
+    // --- a deal of four computer seats (the director's computer tables and automatic play) ---
+    // What follows the reservations: the game is played, the deal ends without play (a
+    // throw-in, a refused exchange under the rule that ends the deal), or nothing can be
+    // played (a question only a human seat answers).
+    enum class ComputerReservations : std::uint8_t { kPlay, kEndNow, kSkip };
+    // Every seat from the one after the dealer answers, the reservations step once and the
+    // game they chose starts; exchangeRule 1 plays on after a refused exchange.
+    ComputerReservations ReserveComputerSeatsAndStart(int exchangeRule);
+    // The computer seats play every trick of the started game, up to the end or the decided
+    // game.
+    void PlayComputerTricks();
     // The first seat of the other party than the seat's, -1 when none.
     int FindOpponentSeat(int seat);
 

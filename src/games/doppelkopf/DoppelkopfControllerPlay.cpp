@@ -404,3 +404,53 @@ int DoppelkopfController::ProposeHumanCard(int* kind, char* text, char* secondTe
     *advice = proposal.advice;
     return proposal.card;
 }
+
+DoppelkopfController::Misplay DoppelkopfController::JudgeMisplay(int, bool houseRule) {
+    Misplay misplay;
+    misplay.endsGame = (fourSeatRules && fourSeatRules->misplayLoses) || houseRule;
+    misplay.partiesKnown = player && player->partyLists[0] >= 0 && player->partyLists[2] >= 0;
+    return misplay;
+}
+
+// ---- a deal of four computer seats ----------------------------------------------------------
+
+namespace {
+
+constexpr int kWrongTrickBeep = 1;
+const char* const kWrongCardText[kTableSeats] = {" wrong card sp 0 :", " wrong card sp 1 :",
+                                                 " wrong card sp 2 :", " wrong card sp 3 :"};
+
+} // namespace
+
+void DoppelkopfController::PlayComputerTricks() {
+    if (!player)
+        return;
+    ComputerPlayer& game = *player;
+    if (game.gameType.word == kModExchange)
+        DebugBox(" wrong spielart :", 1);
+    if (game.trickNumber != 1)
+        DebugBox(" no InitPlayCards :", 1);
+    const int tricks = game.GetCardsPerHand();
+    for (int trick = 1; trick <= tricks && !IsGameDecided(); ++trick) {
+        if (game.trickNumber != trick)
+            SysBeep(kWrongTrickBeep);
+        BeginTrick(true);
+        const int leader = game.leader;
+        char text[kNameTextSize];
+        char secondText[kNameTextSize];
+        for (int n = 0; n < kTableSeats; ++n) {
+            const int seat = (leader + n) % kTableSeats;
+            bool claim = false;
+            PlayComputerTurn(seat, text, secondText, &claim);
+            RemoveHandCard(seat);
+            NotePlayTime(seat, -1);
+        }
+        for (int seat = 0; seat < kTableSeats; ++seat) {
+            const int card = game.trickCards[seat];
+            if (card < 1 || card > 32)
+                DebugBox(kWrongCardText[seat], card);
+        }
+        bool changed = false;
+        DoppelkopfController::EndTrick(&changed);
+    }
+}

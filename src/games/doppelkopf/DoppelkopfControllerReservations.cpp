@@ -694,3 +694,55 @@ int DoppelkopfController::FindDeclarer() {
         soloCounts[d] += 1;
     return d;
 }
+
+// ---- a deal of four computer seats ----------------------------------------------------------
+
+DoppelkopfController::ComputerReservations
+DoppelkopfController::ReserveComputerSeatsAndStart(int exchangeRule) {
+    constexpr int kBeepLength = 1;
+    constexpr int kExchangeTaken = 2;
+    constexpr int kExchangeRefusedAnswer = 3;
+    constexpr int kPlayRefusedExchangeRule = 1;
+    for (int n = 0; n < kTableSeats; ++n)
+        GetSeatReservation((dealer + 1 + n) % kTableSeats);
+    StepBidding(0);
+    switch (biddingPhase) {
+    case kDkPhaseRequiredSolo: // computer seats answer their solo questions themselves
+    case kDkPhaseSolo:
+    case kDkPhaseHumanNames:
+        SysBeep(kBeepLength);
+        FinishReservations();
+        return ComputerReservations::kPlay;
+    case kDkPhaseSettled:
+        FinishReservations();
+        return ComputerReservations::kPlay;
+    case kDkPhaseExchange: {
+        int partner = -1;
+        FindExchangePartner(&partner);
+        const int answer = StepBidding(0);
+        if (answer == kExchangeTaken) {
+            std::uint8_t cards[4] = {};
+            int seat = -1;
+            ExchangeCards(cards, &seat);
+            FinishReservations();
+            return ComputerReservations::kPlay;
+        }
+        if (answer == kExchangeRefusedAnswer) {
+            if (exchangeRule != kPlayRefusedExchangeRule)
+                return ComputerReservations::kEndNow;
+            FinishReservations();
+            return ComputerReservations::kPlay;
+        }
+        // Only a human seat answers otherwise: play never started, so nothing is played.
+        DebugBox(" wrong commando :", answer);
+        return ComputerReservations::kSkip;
+    }
+    case kDkPhaseThrowIn:
+        FinishReservations();
+        return ComputerReservations::kEndNow;
+    default:
+        SysBeep(kBeepLength);
+        DebugBox(" wrong commando :", 1);
+        return ComputerReservations::kSkip;
+    }
+}

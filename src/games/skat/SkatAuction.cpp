@@ -4,7 +4,6 @@
 
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatCards.h"
-#include "games/skat/SkatController.h"
 
 SkatAuctionRoles AuctionRolesOf(int dealer) {
     const int forehand = NextSkatSeat(dealer);
@@ -185,14 +184,4 @@ int SkatAuction::GetAuctionOutcome() const {
         if (!passed[seat])
             return seat;
     return kSkatAuctionAllPassed;
-}
-
-int RunComputerAuction(SkatController& controller) {
-    SkatAuction auction(controller.dealer, controller.bidLimits);
-    const bool computer[3] = {true, true, true};
-    auction.RunComputerSeats(computer);
-    const int outcome = auction.GetAuctionOutcome();
-    controller.bid = static_cast<std::int16_t>(auction.Bid());
-    controller.EndBidding(outcome, false);
-    return outcome;
 }

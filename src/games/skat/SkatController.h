@@ -19,6 +19,7 @@
 #include "games/common/GameController.h"
 #include "games/common/CardFallbackCounts.h"
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatGameResult.h"
 #include "games/skat/SkatGameValues.h"
 #include "platform/Handles.h"
 
@@ -109,6 +110,14 @@ class SkatController : public GameController {
     void ArrangeHandForDisplay(int seat);
     // Whether the deal copy holds the cards 1..32 once each.
     bool IsDealCopyComplete() const;
+    // A deal laid by hand: the deal copy (NaturalRankOrder, deal order) and the dealer, dealt
+    // with the next keep-cards deal.
+    void SetManualDeal(const std::uint8_t* cards, int dealerSeat);
+    // A table opens over the controller: the series' clock cleared (clearClock), a doubling
+    // series left from an earlier table ended unless a saved game goes on (keep).
+    void OpenTable(bool clearClock, bool keep);
+    void SetRoom(int pubRoom) { room = static_cast<std::int16_t>(pubRoom); }
+    void RecordPlacing(int place) { placing = static_cast<std::int16_t>(place); }
 
     // --- the declaration, the skat and Contra ---
     // Whether a declaration from a human or a peer can be taken: a valid word and two
@@ -124,6 +133,14 @@ class SkatController : public GameController {
     bool DecideContra(int seat);
     // Contra or Re said by a human or a peer; false for a seat outside 0..2.
     bool DeclareContra(int seat);
+    // The rule of Contra and Re at every table: Contra by a defender, then Re by the
+    // declarer, once each, with Contra on in the rules, in a declared game that is not a
+    // Ramsch and not over, up to the end of the first trick; a defender only after taking
+    // part in the bidding unless Contra may come without a bid.
+    bool MaySayContra(int seat);
+    // Whether the seat took part in the bidding: its limit (a person's: what it bid or held)
+    // is a bid, or it is the dealer and somebody bid.
+    bool TookPartInBidding(int seat) const;
     void ComputerDeclare(int seat, int skatA, int skatB);
     void PutAwaySkat(int cardA, int cardB);
     void PlayerDeclareGame(SkatDealState& state, bool ramschOnPass, int code, int seat);
@@ -165,6 +182,21 @@ class SkatController : public GameController {
     bool PlayHumanCard(int card, int* claimer);
     // A peer's card for its seat: an illegal one is refused with "Richtige Karte".
     bool PlayNetworkCard(int card, int seat);
+    // A card the seat may not play: whether it ends the game (the rules' option, or the house
+    // rule of the table's room), whether the seat declares, and whether the remaining tricks
+    // go to the seat's own side (in Null and Ramsch a trick is a loss).
+    struct Misplay {
+        bool endsGame = false;
+        bool declaringSide = false;
+        bool tricksToOwnSide = false;
+    };
+    Misplay JudgeMisplay(int seat, bool houseRule) const;
+    // Whether the seat may play the card (NaturalRankOrder) now: its turn, the card in its
+    // hand, the follow rule kept. Changes nothing that play reads.
+    bool CanPlayCard(int seat, int card);
+    // A person's card for its seat (the local human's or a peer's), without the computer
+    // seats' answers: refused (false, nothing changed) unless CanPlayCard.
+    bool PlayPersonCard(int seat, int card) { return TakeOutsideCard(seat, card, false); }
     // Whether seat 0's card holds the trick so far; changes nothing.
     bool DidHumanWinTrick() override;
     // Books the complete trick to its winner (who leads next) and counts its points.
@@ -180,6 +212,11 @@ class SkatController : public GameController {
     void ConcedeRest(int seat) { ClaimRest(seat); }
     // The seat lays its cards open and claims the rest (the first argument is not used).
     void RecordClaim(bool ignored, int seat) override;
+    // The seat whose claim a person accepted (the claim itself stays unrecorded).
+    void NoteClaimer(int seat) {
+        if (IsSeat(seat))
+            claimer = static_cast<std::int16_t>(seat);
+    }
     // In Null, the suit of seat 0's first lead as a defender.
     virtual void NoteNullLead(SkatDealState& state, int card); // 68
     // CompleteTrick, then the seat leads.
@@ -254,6 +291,12 @@ class SkatController : public GameController {
     // A result that arrives from outside (a network peer), listed as it comes.
     void BookResult(int seat, int value) override { BookReportedResult(seat, value); }
     void BookReportedResult(int seat, int value);
+    // A game a table is told of: booked as it comes, and its figures taken for the result
+    // panel.
+    void ApplyReportedResult(const SkatGameResult& result);
+    // The figures of the game just scored as a told table shows them (the declarer and the
+    // value are the teller's to fill in).
+    SkatGameResult ResultFigures() const;
     void BookPassedGame() override;
     // A value booked for a seat: halved for a lost hand game (unless lost hand games count
     // in full), doubled for Contra, Re and a running doubling series, then listed.

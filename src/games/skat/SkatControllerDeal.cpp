@@ -187,6 +187,19 @@ void SkatController::PlayerBidEvaluation(SkatDealState& state, bool ramschOnPass
         work.bidLimit = PackBidValue(18);
 }
 
+void SkatController::SetManualDeal(const std::uint8_t* cards, int dealerSeat) {
+    std::copy(cards, cards + kSkatDeckSize, std::begin(dealCopy));
+    if (IsSeat(dealerSeat))
+        dealer = static_cast<std::int16_t>(dealerSeat);
+}
+
+void SkatController::OpenTable(bool clearClock, bool keep) {
+    if (clearClock)
+        gameClock = 0;
+    if (!keep)
+        doublingGames = 0;
+}
+
 void SkatController::EndBidding(int declarer, bool handGame) {
     if (!dealState)
         return;

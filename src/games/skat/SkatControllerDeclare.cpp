@@ -484,7 +484,7 @@ bool SkatController::DecideContra(int seat) {
     const SkatDealState& state = *dealState;
     const SkatSeatRecord& r = state.seatRecords[seat];
     const bool withoutBid = settings && settings->skatContraWithoutBid;
-    if ((r.bidLimit <= kBidPassValue && !withoutBid) || state.gameType == kSkatNull ||
+    if ((!TookPartInBidding(seat) && !withoutBid) || state.gameType == kSkatNull ||
         state.gameType == kSkatRamsch)
         return contra != 0;
     const HandCounts counts = CountHand(r);
@@ -511,6 +511,25 @@ bool SkatController::DecideRe() {
         says = TrumpsHeld(state.seatRecords[state.declarerSeat], state.workRecord.trumpSuit) > 7;
     re = says ? 1 : 0;
     return says;
+}
+
+bool SkatController::TookPartInBidding(int seat) const {
+    if (!IsSeat(seat))
+        return false;
+    return bidLimits[seat] > kBidPassValue || (bid > kBidPassValue && dealer == seat);
+}
+
+bool SkatController::MaySayContra(int seat) {
+    if (!IsSeat(seat) || !dealState || !settings || !settings->skatContraOn || !gameDeclared)
+        return false;
+    const SkatDealState& state = *dealState;
+    if (state.gameType == kSkatRamsch || state.trickNumber > 1 || IsGameOver())
+        return false;
+    if (seat == state.declarerSeat)
+        return contra && !re;
+    if (contra)
+        return false;
+    return settings->skatContraWithoutBid || TookPartInBidding(seat);
 }
 
 bool SkatController::DeclareContra(int seat) {

@@ -427,6 +427,27 @@ bool SkatController::PlayNetworkCard(int card, int seat) {
     return true;
 }
 
+SkatController::Misplay SkatController::JudgeMisplay(int seat, bool houseRule) const {
+    Misplay misplay;
+    misplay.endsGame = (settings && settings->skatIllegalCardLoses) || houseRule;
+    if (!dealState)
+        return misplay;
+    misplay.declaringSide = dealState->declarerSeat == seat;
+    misplay.tricksToOwnSide =
+        dealState->gameType == kSkatNull || dealState->gameType == kSkatRamsch;
+    return misplay;
+}
+
+bool SkatController::CanPlayCard(int seat, int card) {
+    if (!dealState || !player || !IsSeat(seat) || !IsPlainCard(card) || IsGameDecided() ||
+        SeatToPlay() != seat)
+        return false;
+    const int skatCard = ToSkatRankOrder(card);
+    if (FindPlace(dealState->seatRecords[seat], skatCard, dealState->gameType == kSkatNull) < 0)
+        return false;
+    return player->IsLegalCard(seat, ToPlayerCardCode(skatCard)) == 1;
+}
+
 bool SkatController::TakeOutsideCard(int seat, int card, bool network) {
     if (!dealState || !player || !IsSeat(seat) || !IsPlainCard(card) || IsGameDecided() ||
         SeatToPlay() != seat)

@@ -191,6 +191,33 @@ void SkatController::BookReportedResult(int seat, int value) {
     ComputeGiveUpLoss(dealState, bid);
 }
 
+void SkatController::ApplyReportedResult(const SkatGameResult& result) {
+    if (!dealState || !IsSeat(result.declarer))
+        return;
+    BookReportedResult(result.declarer, result.value);
+    doublingGames = static_cast<std::int16_t>(result.doublingGames);
+    SkatDealState& state = *dealState;
+    state.declarerSeat = static_cast<std::uint8_t>(result.declarer);
+    state.withClubJack = static_cast<std::uint8_t>(result.withClubJack);
+    state.schneiderFlag = static_cast<std::uint8_t>(result.schneider);
+    state.schwarzFlag = static_cast<std::uint8_t>(result.schwarz);
+    state.spitzenFigure = static_cast<std::uint8_t>(result.spitzen);
+    state.grandBase24 = static_cast<std::uint8_t>(result.grandBase24);
+}
+
+SkatGameResult SkatController::ResultFigures() const {
+    SkatGameResult result;
+    result.doublingGames = doublingGames;
+    if (const SkatDealState* state = dealState) {
+        result.withClubJack = state->withClubJack;
+        result.schneider = state->schneiderFlag;
+        result.schwarz = state->schwarzFlag;
+        result.spitzen = state->spitzenFigure;
+        result.grandBase24 = state->grandBase24;
+    }
+    return result;
+}
+
 void SkatController::AddScoreRecord(int seat, int value, bool addToLast) {
     if (!listHandle || !IsSeat(seat) || !IsSkatScoreListSound(listHandle))
         return;

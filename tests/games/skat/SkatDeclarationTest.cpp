@@ -292,7 +292,9 @@ struct ContraTable : Table {
         SkatSeatRecord& r = c.dealState->seatRecords[seat];
         for (int p = 0; p < 10; ++p)
             r.handPlaces[p] = static_cast<std::uint8_t>(codes[p]);
+        // A deal gives the seat's limit in both places: its record and the table's list.
         r.bidLimit = static_cast<std::uint8_t>(limit);
+        c.bidLimits[seat] = static_cast<std::int16_t>(limit);
     }
     void Game(int type, int trumpSuit, int declarer, int hand = 0) {
         c.dealState->gameType = static_cast<std::uint8_t>(type);

@@ -1,0 +1,318 @@
+#include "games/skat/SkatTableFlow.h"
+
+#include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+
+void SkatTableFlow::Attach(SkatController* controller) {
+    if (controller == skat)
+        return;
+    skat = controller;
+    ResetAuction();
+}
+
+void SkatTableFlow::SetComputerSeats(bool seat0, bool seat1, bool seat2) {
+    computer[0] = seat0;
+    computer[1] = seat1;
+    computer[2] = seat2;
+}
+
+bool SkatTableFlow::IsComputerSeat(int seat) const {
+    return IsSeat(seat) && computer[seat];
+}
+
+// ---- the deal and the auction -------------------------------------------------------------
+
+void SkatTableFlow::StartDeal(bool keepCards) {
+    if (!skat)
+        return;
+    ResetAuction();
+    skat->NewDeal(keepCards);
+    BeginAuction();
+}
+
+void SkatTableFlow::ResetAuction() {
+    auctionRuns = false;
+    events.clear();
+}
+
+void SkatTableFlow::BeginAuction() {
+    if (!skat)
+        return;
+    for (int seat = 0; seat < 3; ++seat)
+        if (!computer[seat])
+            skat->bidLimits[seat] = 0;
+    auction = SkatAuction(skat->dealer, skat->bidLimits);
+    auctionRuns = true;
+    events.clear();
+}
+
+bool SkatTableFlow::HasPassed(int seat) const {
+    return auctionRuns && auction.HasPassed(seat);
+}
+
+bool SkatTableFlow::IsWaiting(int seat) const {
+    return auctionRuns && auction.IsRearhandWaiting() && seat == auction.Roles().rearhand;
+}
+
+void SkatTableFlow::MirrorBid() {
+    if (skat)
+        skat->bid = static_cast<std::int16_t>(auction.Bid());
+}
+
+void SkatTableFlow::ComputerRaise(int seat) {
+    auction.ComputerRaise(seat);
+    MirrorBid();
+}
+
+void SkatTableFlow::ComputerAnswer(int seat, int bid) {
+    auction.ComputerAnswer(seat, bid);
+    MirrorBid();
+}
+
+void SkatTableFlow::RunComputerDuel(int bidder, int answerer) {
+    auction.RunComputerDuel(bidder, answerer);
+    MirrorBid();
+}
+
+void SkatTableFlow::RunComputerBids() {
+    auction.RunComputerSeats(computer);
+    MirrorBid();
+}
+
+void SkatTableFlow::NoteBidHeard(int bid) {
+    if (skat)
+        skat->bid = static_cast<std::int16_t>(bid < kBidPass ? kBidPass : bid);
+}
+
+void SkatTableFlow::NoteOwnBid(int seat, int value) {
+    if (skat && IsSeat(seat))
+        skat->bidLimits[seat] = static_cast<std::int16_t>(value);
+}
+
+int SkatTableFlow::CloseAuction() {
+    MirrorBid();
+    return CloseAuction(auction.GetAuctionOutcome());
+}
+
+int SkatTableFlow::CloseAuction(int outcome) {
+    if (skat)
+        skat->EndBidding(outcome, false);
+    return outcome;
+}
+
+void SkatTableFlow::TakeGame(int seat, bool hand) {
+    if (!skat)
+        return;
+    if (skat->bid < kBidPass + 1)
+        skat->bid = kBidPass + 1;
+    skat->EndBidding(seat, hand);
+}
+
+// ---- whose move ---------------------------------------------------------------------------
+
+SkatFlowStage SkatTableFlow::Stage() const {
+    if (!skat || !skat->dealState)
+        return SkatFlowStage::kGameEnd;
+    if (skat->gameDeclared)
+        return IsGameOver() ? SkatFlowStage::kGameEnd : SkatFlowStage::kTrickPlay;
+    if (auctionRuns && auction.GetAuctionOutcome() == kSkatAuctionOpen)
+        return SkatFlowStage::kAuction;
+    return SkatFlowStage::kDeclaration;
+}
+
+int SkatTableFlow::SeatToMove() const {
+    switch (Stage()) {
+    case SkatFlowStage::kAuction:
+        return auction.SeatToMove();
+    case SkatFlowStage::kDeclaration:
+        return skat->bid > kBidPass ? skat->dealState->declarerSeat : -1;
+    case SkatFlowStage::kTrickPlay:
+        return skat->SeatToPlay();
+    default:
+        return -1;
+    }
+}
+
+// ---- the one door -------------------------------------------------------------------------
+
+bool SkatTableFlow::IsLegalBid(int seat, int code) const {
+    if (Stage() != SkatFlowStage::kAuction)
+        return false;
+    SkatAuction trial = auction;
+    return trial.Step(seat, code);
+}
+
+bool SkatTableFlow::IsLegalDeclaration(const SkatMove& move) const {
+    return Stage() == SkatFlowStage::kDeclaration && move.seat == SeatToMove() &&
+           skat->CanDeclareGame(move.cardA, move.cardB,
+                                static_cast<SkatDeclarationWord>(move.value));
+}
+
+bool SkatTableFlow::IsLegalClaim(const SkatMove& move) const {
+    return Stage() == SkatFlowStage::kTrickPlay && IsSeat(move.seat) &&
+           (move.value == 0 || move.value == 1);
+}
+
+bool SkatTableFlow::IsLegal(const SkatMove& move) const {
+    switch (move.kind) {
+    case SkatMoveKind::kBid:
+        return IsLegalBid(move.seat, move.value);
+    case SkatMoveKind::kDeclaration:
+        return IsLegalDeclaration(move);
+    case SkatMoveKind::kCard:
+        return Stage() == SkatFlowStage::kTrickPlay && skat->CanPlayCard(move.seat, move.value);
+    case SkatMoveKind::kContra:
+        return MaySayContra(move.seat);
+    case SkatMoveKind::kClaim:
+        return IsLegalClaim(move);
+    }
+    return false;
+}
+
+bool SkatTableFlow::Apply(const SkatMove& move) {
+    if (!skat || !skat->dealState)
+        return false;
+    switch (move.kind) {
+    case SkatMoveKind::kBid:
+        if (Stage() != SkatFlowStage::kAuction || !auction.Step(move.seat, move.value))
+            return false;
+        MirrorBid();
+        return true;
+    case SkatMoveKind::kDeclaration:
+        if (!IsLegalDeclaration(move))
+            return false;
+        skat->EndBidding(move.seat, move.hand);
+        if (!skat->DeclareGame(move.cardA, move.cardB,
+                               static_cast<SkatDeclarationWord>(move.value)))
+            return false;
+        Note(SkatFlowEventKind::kDeclared, move.seat, skat->declaration);
+        return true;
+    case SkatMoveKind::kCard:
+        if (Stage() != SkatFlowStage::kTrickPlay || !skat->PlayPersonCard(move.seat, move.value))
+            return false;
+        Note(SkatFlowEventKind::kCardPlayed, move.seat, move.value);
+        return true;
+    case SkatMoveKind::kContra:
+        if (!MaySayContra(move.seat) || !skat->DeclareContra(move.seat))
+            return false;
+        Note(SkatFlowEventKind::kContra, move.seat, 0);
+        return true;
+    case SkatMoveKind::kClaim:
+        if (!IsLegalClaim(move))
+            return false;
+        skat->RecordClaim(false, move.seat);
+        Note(SkatFlowEventKind::kClaimed, move.seat, move.value);
+        if (move.value == 0)
+            EndByClaim(move.seat);
+        return true;
+    }
+    return false;
+}
+
+// ---- the rules ------------------------------------------------------------------------------
+
+bool SkatTableFlow::MaySayContra(int seat) const {
+    return skat && skat->MaySayContra(seat);
+}
+
+int SkatTableFlow::ConcedingSeatOfClaim(int claimer) const {
+    if (!skat || !skat->dealState || !IsSeat(claimer))
+        return -1;
+    return claimer == skat->dealState->declarerSeat ? NextSkatSeat(claimer) : claimer;
+}
+
+bool SkatTableFlow::EndByClaim(int claimer) {
+    const int conceding = ConcedingSeatOfClaim(claimer);
+    if (conceding < 0 || IsGameOver())
+        return false;
+    Note(SkatFlowEventKind::kConceded, conceding, 0);
+    return skat->ConcedeTricks(conceding, false);
+}
+
+// ---- the play -------------------------------------------------------------------------------
+
+bool SkatTableFlow::DeclareComputerGame() {
+    if (!skat || !skat->dealState)
+        return false;
+    if (!skat->DeclareGame(skat->deck[30], skat->deck[31], kNoDeclarerMark))
+        return false;
+    Note(SkatFlowEventKind::kDeclared, skat->dealState->declarerSeat, skat->declaration);
+    return true;
+}
+
+int SkatTableFlow::PlayComputerCards() {
+    if (!skat || !skat->dealState)
+        return -1;
+    int claimed = -1;
+    for (int seat = skat->SeatToPlay(); IsComputerSeat(seat) && !IsGameOver();
+         seat = skat->SeatToPlay()) {
+        std::uint8_t claim = 0;
+        if (!skat->PlayComputerSeatCard(seat, &claim) || !skat->dealState->trickCards[seat])
+            return kNoCardPlayed;
+        Note(SkatFlowEventKind::kCardPlayed, seat,
+             FromSkatRankOrder(skat->dealState->trickCards[seat]));
+        if (claim)
+            claimed = skat->dealState->gameType == kSkatNull ? skat->dealState->declarerSeat
+                                                              : seat;
+    }
+    return claimed;
+}
+
+void SkatTableFlow::BeginTurn(bool clearFirst) {
+    if (skat)
+        skat->BeginTurn(clearFirst);
+}
+
+int SkatTableFlow::CompleteTrick() {
+    if (!skat || !skat->dealState)
+        return -1;
+    const bool full = skat->SeatToPlay() == -1;
+    skat->CompleteTrick();
+    const int winner = skat->dealState->trickLeader;
+    if (!full)
+        return winner;
+    // The table's own last trick, at a table whose controller counts as remote too: the
+    // Ramsch booking reads it.
+    skat->lastTrickWinner = static_cast<std::int16_t>(winner);
+    Note(SkatFlowEventKind::kTrickWon, winner, 0);
+    return winner;
+}
+
+bool SkatTableFlow::IsGameOver() const {
+    return skat && skat->IsGameOver();
+}
+
+// ---- computer-only play -----------------------------------------------------------------------
+
+bool SkatTableFlow::PlayComputerDeal(bool ramschOnPass) {
+    if (!skat)
+        return false;
+    SetComputerSeats(true, true, true);
+    StartDeal(false);
+    RunComputerBids();
+    const int outcome = CloseAuction();
+    if (outcome == kSkatAuctionAllPassed && !ramschOnPass)
+        return true;
+    if (!DeclareComputerGame()) {
+        skat->ScoreGame(true, false);
+        return true;
+    }
+    BeginTurn();
+    while (!IsGameOver()) {
+        if (PlayComputerCards() == kNoCardPlayed)
+            return false;
+        CompleteTrick();
+        BeginTurn();
+    }
+    skat->ScoreGame(false, false);
+    return true;
+}
+
+int RunComputerAuction(SkatController& controller) {
+    SkatTableFlow flow(&controller);
+    flow.BeginAuction();
+    flow.RunComputerBids();
+    return flow.CloseAuction();
+}

@@ -1,0 +1,172 @@
+// The flow of one Skat deal at a table: the deal, the auction, the declaration, Contra and Re,
+// the trick play, the claim and the end of the game. The table on the screen, the director's
+// hosted tables and its computer-only games all drive a deal through this one object: it
+// answers whose move is due and whether a move is legal, takes a seat's move through one door
+// (Apply), plays the computer seats' moves itself and tells what happened as events.
+//
+// The flow keeps no copy of the game: the controller holds the deal, the bid, the declaration
+// and the trick; the flow adds the auction between the deal and its end.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "games/skat/SkatAuction.h"
+
+class SkatController;
+
+enum class SkatFlowStage : std::uint8_t {
+    kAuction,     // a bid or an answer is due
+    kDeclaration, // the auction is over; the declarer has not declared yet
+    kTrickPlay,
+    kGameEnd,     // the game is decided (or nobody is to move)
+};
+
+enum class SkatMoveKind : std::uint8_t { kBid, kDeclaration, kCard, kContra, kClaim };
+
+// A seat's move as it reaches the table from a person: a click, a key or a network message.
+struct SkatMove {
+    SkatMoveKind kind = SkatMoveKind::kBid;
+    int seat = -1;
+    // kBid: the code (a ladder value, kSkatBidHolds, kSkatListenerPasses, kSkatBidderPasses);
+    // kDeclaration: the declaration word; kCard: the card (NaturalRankOrder); kClaim: 0 the
+    // claim is accepted and ends the game, 1 it is only checked.
+    int value = 0;
+    // kDeclaration: the two cards put away (a hand game puts away the skat as it lies) and
+    // the hand flag.
+    int cardA = 0;
+    int cardB = 0;
+    bool hand = false;
+
+    static SkatMove Bid(int seat, int code) { return {SkatMoveKind::kBid, seat, code}; }
+    static SkatMove Card(int seat, int card) { return {SkatMoveKind::kCard, seat, card}; }
+    static SkatMove Contra(int seat) { return {SkatMoveKind::kContra, seat}; }
+    static SkatMove Claim(int seat, int flag) { return {SkatMoveKind::kClaim, seat, flag}; }
+    static SkatMove Declaration(int seat, int word, int cardA, int cardB, bool hand) {
+        return {SkatMoveKind::kDeclaration, seat, word, cardA, cardB, hand};
+    }
+};
+
+enum class SkatFlowEventKind : std::uint8_t {
+    kDeclared,   // seat: the declarer; value: the declaration
+    kCardPlayed, // seat; value: the card (NaturalRankOrder)
+    kTrickWon,   // seat: the winner, who leads next
+    kContra,     // seat: who said Contra or Re
+    kClaimed,    // seat: the claimer; value: the claim's flag
+    kConceded,   // seat: the seat that gave up the remaining tricks
+};
+
+struct SkatFlowEvent {
+    SkatFlowEventKind kind;
+    int seat;
+    int value;
+};
+
+class SkatTableFlow {
+  public:
+    SkatTableFlow() = default;
+    explicit SkatTableFlow(SkatController* controller) : skat(controller) {}
+
+    // The controller whose deals the flow runs; a new one starts a new auction.
+    void Attach(SkatController* controller);
+    SkatController* Controller() const { return skat; }
+
+    // --- who plays ---
+    // The seats whose moves the flow makes itself; the others' come through Apply.
+    void SetComputerSeats(bool seat0, bool seat1, bool seat2);
+    bool IsComputerSeat(int seat) const;
+
+    // --- the deal and the auction ---
+    // Deals (keepCards: the deal copy again) and begins the auction.
+    void StartDeal(bool keepCards);
+    // Before a deal: no auction runs, nobody has passed or waits.
+    void ResetAuction();
+    // The auction of the controller's deal: a person's limit (what it has shown by bidding)
+    // starts at nothing, a computer seat's is its evaluation.
+    void BeginAuction();
+    const SkatAuction& Auction() const { return auction; }
+    // Whether the seat is out of the auction, or is rearhand still waiting to enter (both
+    // false while no auction runs).
+    bool HasPassed(int seat) const;
+    bool IsWaiting(int seat) const;
+    // The computer seats' own moves, one kind at a time, for a table that speaks each move
+    // as it comes (the auction's log holds them), and all of them up to a person's move or
+    // the end of the auction.
+    void ComputerRaise(int seat);
+    void ComputerAnswer(int seat, int bid);
+    void RunComputerDuel(int bidder, int answerer);
+    void RunComputerBids();
+    // A bid heard from outside the auction (a network table's seat): the controller's bid.
+    void NoteBidHeard(int bid);
+    // What a person has shown by bidding: its limit becomes the value.
+    void NoteOwnBid(int seat, int value);
+    // The auction is over: the final bid and the outcome into the controller. The outcome is
+    // the auction's, or the one given (a declarer named from outside); answers it.
+    int CloseAuction();
+    int CloseAuction(int outcome);
+    // The winner of the auction takes the game, with the skat or by hand; nobody bid: at 18.
+    void TakeGame(int seat, bool hand);
+
+    // --- whose move ---
+    SkatFlowStage Stage() const;
+    // The seat whose move is due: a bid or answer, the declaration, a card; -1 for none.
+    int SeatToMove() const;
+
+    // --- the one door for a person's move ---
+    // Whether the move is allowed now; changes nothing.
+    bool IsLegal(const SkatMove& move) const;
+    // Applies the move; a move that is not allowed is refused (false) and changes nothing.
+    bool Apply(const SkatMove& move);
+
+    // --- the rules every door asks ---
+    // Contra by a defender, then Re by the declarer, once each, in a declared game that is not
+    // a Ramsch, up to the end of the first trick; a defender only after taking part in the
+    // bidding, unless the rules let Contra come without a bid.
+    bool MaySayContra(int seat) const;
+    // The seat that gives up the remaining tricks when the seat claims them: a declarer's
+    // claim makes the defender after it concede; a defender's claim concedes the rest.
+    int ConcedingSeatOfClaim(int claimer) const;
+    // An accepted claim: the conceding seat gives up the remaining tricks. Answers whether
+    // the conceding seat was the declarer.
+    bool EndByClaim(int claimer);
+
+    // --- the play ---
+    // The computer declares (or the passed game is played as Ramsch); false when the
+    // computer declarer cannot reach its bid.
+    bool DeclareComputerGame();
+    // The computer seats due play their cards, up to a person's card or the full trick.
+    // Answers the seat that reported it takes the rest (the declarer for a Null claim), -1
+    // for none, or kNoCardPlayed when a computer seat played nothing.
+    int PlayComputerCards();
+    static constexpr int kNoCardPlayed = -2;
+    // A new turn: the trick places emptied (clearFirst) and the turn's checks.
+    void BeginTurn(bool clearFirst = true);
+    // The full trick to its winner, who leads next; answers the winner.
+    int CompleteTrick();
+    bool IsGameOver() const;
+
+    // --- computer-only play ---
+    // A whole deal with every seat the computer's: dealt, bid, declared, played out and
+    // booked. Nothing is booked when all pass and a passed deal is not played as Ramsch.
+    // False (nothing booked) when a computer seat played no card.
+    bool PlayComputerDeal(bool ramschOnPass);
+
+    // --- what happened ---
+    const std::vector<SkatFlowEvent>& Events() const { return events; }
+
+  private:
+    bool IsSeat(int seat) const { return seat >= 0 && seat < 3; }
+    bool IsLegalBid(int seat, int code) const;
+    bool IsLegalDeclaration(const SkatMove& move) const;
+    bool IsLegalClaim(const SkatMove& move) const;
+    // The controller's bid follows the auction's after each of its moves.
+    void MirrorBid();
+    void Note(SkatFlowEventKind kind, int seat, int value) { events.push_back({kind, seat, value}); }
+
+    SkatController* skat = nullptr;
+    SkatAuction auction{0, nullptr};
+    bool auctionRuns = false;
+    bool computer[3] = {true, true, true};
+    std::vector<SkatFlowEvent> events;
+};

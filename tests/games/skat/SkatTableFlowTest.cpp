@@ -1,0 +1,193 @@
+// The flow of a Skat deal as every table drives it: seeded deals played through its one door
+// with a person at seat 0 (every move it makes is one the flow calls legal, every other move
+// it tries is refused and changes nothing), and the rule of Contra and Re as a table of cases.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "games/skat/SkatAuction.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatHands.h"
+#include "games/skat/SkatTableFlow.h"
+#include "platform/Random.h"
+#include "records/SettingsLayout.h"
+
+namespace {
+
+struct FlowTable {
+    SettingsBody settings = skat_hands::TableSettings(10, 10);
+    SkatController c;
+    SkatTableFlow flow{&c};
+    FlowTable() {
+        settings.skatContraOn = 1;
+        settings.skatRamschOnPass = 0;
+        c.Initialize(&settings, 0);
+        c.SetSeatKinds(0, 1, 1);
+        flow.SetComputerSeats(false, true, true);
+    }
+};
+
+// What a refused move must leave alone.
+struct Snapshot {
+    std::vector<std::uint8_t> deal;
+    std::size_t moves = 0;
+    std::size_t events = 0;
+    int bid = 0, contra = 0, re = 0, declared = 0;
+    explicit Snapshot(const FlowTable& t) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(t.c.dealState);
+        deal.assign(bytes, bytes + sizeof(SkatDealState));
+        moves = t.flow.Auction().Moves().size();
+        events = t.flow.Events().size();
+        bid = t.c.bid;
+        contra = t.c.contra;
+        re = t.c.re;
+        declared = t.c.gameDeclared;
+    }
+    bool operator==(const Snapshot&) const = default;
+};
+
+// Tries the move; when the flow calls it illegal, Apply must refuse it and change nothing.
+void TryRefused(FlowTable& t, const SkatMove& move, const std::string& what) {
+    if (t.flow.IsLegal(move))
+        return;
+    const Snapshot before(t);
+    EXPECT_FALSE(t.flow.Apply(move)) << what;
+    EXPECT_TRUE(Snapshot(t) == before) << what << ": a refused move changed the deal";
+}
+
+int FirstLegalCard(FlowTable& t) {
+    for (int card = 1; card <= 32; ++card)
+        if (t.flow.IsLegal(SkatMove::Card(0, card)))
+            return card;
+    return 0;
+}
+
+TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest) {
+    int played = 0, refusedCards = 0;
+    for (unsigned seed = 1; seed <= 60; ++seed) {
+        FlowTable t;
+        SeedRandom(seed);
+        t.flow.StartDeal(false);
+        // Seat 0 bids 18 once when it is to bid, else passes; a bid out of turn is refused.
+        for (int guard = 0; guard < 40 && t.flow.Stage() == SkatFlowStage::kAuction; ++guard) {
+            const int due = t.flow.SeatToMove();
+            if (due != 0) {
+                TryRefused(t, SkatMove::Bid(0, kSkatBidderPasses), "a pass out of turn");
+                t.flow.RunComputerBids();
+                continue;
+            }
+            const bool answer = t.flow.Auction().AwaitsAnswer();
+            TryRefused(t, SkatMove::Bid(0, 17 + 1000), "a bid off the ladder");
+            const int code = answer ? kSkatListenerPasses
+                             : t.flow.Auction().Bid() < 18 ? 18
+                                                           : kSkatBidderPasses;
+            ASSERT_TRUE(t.flow.IsLegal(SkatMove::Bid(0, code))) << seed;
+            ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(0, code))) << seed;
+        }
+        ASSERT_NE(t.flow.Stage(), SkatFlowStage::kAuction) << seed;
+        const int outcome = t.flow.CloseAuction();
+        if (outcome <= 0)
+            continue; // all passed, or seat 0 won: the computer declares no game here
+        TryRefused(t, SkatMove::Declaration(0, kDeclGrand, t.c.deck[30], t.c.deck[31], false),
+                   "a declaration by a seat that did not win the auction");
+        if (!t.flow.DeclareComputerGame())
+            continue;
+        ++played;
+        t.flow.BeginTurn();
+        while (!t.flow.IsGameOver()) {
+            t.flow.PlayComputerCards();
+            if (t.flow.SeatToMove() == 0) {
+                for (int card = 1; card <= 32; ++card)
+                    if (!t.flow.IsLegal(SkatMove::Card(0, card))) {
+                        const Snapshot before(t);
+                        if (!t.flow.Apply(SkatMove::Card(0, card))) {
+                            ++refusedCards;
+                            EXPECT_TRUE(Snapshot(t) == before) << seed << " card " << card;
+                        } else {
+                            ADD_FAILURE() << seed << ": an illegal card " << card << " was played";
+                        }
+                    }
+                const int card = FirstLegalCard(t);
+                ASSERT_NE(card, 0) << seed;
+                ASSERT_TRUE(t.flow.Apply(SkatMove::Card(0, card))) << seed;
+                t.flow.PlayComputerCards();
+            } else {
+                TryRefused(t, SkatMove::Card(0, FirstLegalCard(t)), "a card out of turn");
+            }
+            ASSERT_EQ(t.flow.SeatToMove(), -1) << seed << ": the trick is full";
+            t.flow.CompleteTrick();
+            t.flow.BeginTurn();
+        }
+        // Ten tricks of three cards, each with its winner, after the declaration.
+        int cards = 0, tricks = 0;
+        for (const SkatFlowEvent& e : t.flow.Events()) {
+            cards += e.kind == SkatFlowEventKind::kCardPlayed;
+            tricks += e.kind == SkatFlowEventKind::kTrickWon;
+        }
+        EXPECT_EQ(cards, 3 * tricks) << seed;
+        EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kGameEnd) << seed;
+    }
+    EXPECT_GE(played, 10);
+    EXPECT_GT(refusedCards, 0);
+}
+
+// Contra and Re at every table: Contra by a defender, then Re by the declarer, once each, in a
+// declared game that is not a Ramsch, up to the end of the first trick; a defender only after
+// taking part in the bidding (a bid or a hold of its own, or the dealer once somebody bid)
+// unless Contra may come without a bid; nothing when Contra is off.
+TEST(SkatTableFlowTest, TheRuleOfContraAndRe) {
+    struct Case {
+        const char* name;
+        int seat;            // who asks (the declarer is seat 1, the dealer seat 2)
+        int limit;           // the asking seat's limit: what it bid or held (17: nothing)
+        int bid;             // the auction's final bid
+        int trick;           // the trick number
+        int contra, re;      // said so far
+        bool contraOn, withoutBid, ramsch;
+        bool allowed;
+    };
+    const Case cases[] = {
+        {"a defender who bid, first trick", 0, 20, 20, 1, 0, 0, true, false, false, true},
+        {"a defender who never bid", 0, 17, 20, 1, 0, 0, true, false, false, false},
+        {"... unless Contra needs no bid", 0, 17, 20, 1, 0, 0, true, true, false, true},
+        {"the dealer once somebody bid", 2, 17, 20, 1, 0, 0, true, false, false, true},
+        {"after the first trick", 0, 20, 20, 2, 0, 0, true, false, false, false},
+        {"a second Contra", 0, 20, 20, 1, 1, 0, true, false, false, false},
+        {"Contra off", 0, 20, 20, 1, 0, 0, false, true, false, false},
+        {"in Ramsch", 0, 20, 20, 1, 0, 0, true, true, true, false},
+        {"the declarer before Contra", 1, 20, 20, 1, 0, 0, true, true, false, false},
+        {"the declarer's Re after Contra", 1, 20, 20, 1, 1, 0, true, false, false, true},
+        {"a second Re", 1, 20, 20, 1, 1, 1, true, true, false, false},
+    };
+    for (const Case& k : cases) {
+        FlowTable t;
+        t.settings.skatContraOn = k.contraOn ? 1 : 0;
+        t.settings.skatContraWithoutBid = k.withoutBid ? 1 : 0;
+        SeedRandom(5);
+        t.c.NewDeal(false);
+        t.c.dealer = 2;
+        t.c.bid = static_cast<std::int16_t>(k.bid);
+        t.c.EndBidding(1, false);
+        t.c.gameDeclared = 1;
+        t.c.dealState->gameType = k.ramsch ? kSkatRamsch : kSkatGrand;
+        t.c.dealState->trickNumber = static_cast<std::uint8_t>(k.trick);
+        for (int seat = 0; seat < 3; ++seat)
+            t.c.bidLimits[seat] = 17;
+        t.c.bidLimits[k.seat] = static_cast<std::int16_t>(k.limit);
+        t.c.contra = static_cast<std::int16_t>(k.contra);
+        t.c.re = static_cast<std::int16_t>(k.re);
+        EXPECT_EQ(t.flow.MaySayContra(k.seat), k.allowed) << k.name;
+        const int contraBefore = t.c.contra, reBefore = t.c.re;
+        EXPECT_EQ(t.flow.Apply(SkatMove::Contra(k.seat)), k.allowed) << k.name;
+        if (!k.allowed) {
+            EXPECT_EQ(t.c.contra, contraBefore) << k.name;
+            EXPECT_EQ(t.c.re, reBefore) << k.name;
+        }
+    }
+}
+
+} // namespace
