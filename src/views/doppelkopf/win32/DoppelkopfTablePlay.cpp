@@ -126,15 +126,13 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
         return false;
     }
     if (answer != 1) {
-        DoppelkopfOptions* options = Options();
-        const bool loses = (options && options->misplayLoses) ||
-                           (gStoryMode && settings && (settings->body.pubState[1] & 1));
-        if (!loses) {
+        const bool houseRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
+        const DoppelkopfController::Misplay misplay = game->JudgeMisplay(0, houseRule);
+        if (!misplay.endsGame) {
             StopAlert(kAlertList, kMustFollowSuit, "");
             return false;
         }
-        const bool partiesKnown = player.partyLists[0] >= 0 && player.partyLists[2] >= 0;
-        PlayEventSound(partiesKnown ? kMisplayKnownSound : kMisplaySound, -1);
+        PlayEventSound(misplay.partiesKnown ? kMisplayKnownSound : kMisplaySound, -1);
         NoteAlert(kAlertList, kMisplayToOpponents, "");
         ReportRemoteGameEnd(1);
         earlyEnd = game->ClaimRest(0) ? 1 : 0;

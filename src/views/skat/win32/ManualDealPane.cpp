@@ -380,8 +380,7 @@ void ManualDealPane::TakeDeal() {
     auto* skat = dynamic_cast<SkatController*>(controller);
     if (!skat)
         return;
-    std::memcpy(skat->dealCopy, placedCards, sizeof skat->dealCopy);
-    skat->dealer = static_cast<std::int16_t>(PreviousSkatSeat(ChosenLeader()));
+    skat->SetManualDeal(placedCards, PreviousSkatSeat(ChosenLeader()));
     if (auto* table = static_cast<TablePane*>(gPaneSlots[0]))
         table->ReplayGame(0);
 }

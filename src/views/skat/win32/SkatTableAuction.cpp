@@ -65,10 +65,8 @@ void SkatTablePane::ResetForDeal() {
         if (auto& close = GetTableServices().closePlayerWindows)
             close();
     HideControls(0);
-    for (int seat = 0; seat < 3; ++seat)
-        passed[seat] = waiting[seat] = 0;
-    if (Skat())
-        Skat()->bidLimits[0] = 0;
+    Flow().ResetAuction();
+    Flow().NoteOwnBid(0, 0);
     bidControlsPending = answerControlsPending = 1;
     earlyEnd = 0;
     controlsLocked = 0;
@@ -94,7 +92,7 @@ void SkatTablePane::EnterAuction(int keep) {
         FillRectBackground(&below);
     }
     phase = TablePhase::kDealing;
-    skat->NewDeal(keep != 0);
+    Flow().StartDeal(keep != 0);
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
     const bool animated = !keep && PlayPhaseAnimations(skat->dealer);
@@ -102,9 +100,6 @@ void SkatTablePane::EnterAuction(int keep) {
     auctionShown = 1;
     if (keep && previous == TablePhase::kGameOver)
         skat->UndoLastScoreRecord();
-    skat->bidLimits[0] = 0;
-    auction = SkatAuction(skat->dealer, skat->bidLimits);
-    waiting[skat->dealer] = 1;
     sortFlag = 1;
     ToggleSorting(0);
     for (int id : {kSkatTakeSkat, kSkatHandButton}) {
@@ -130,25 +125,23 @@ void SkatTablePane::EnterAuction(int keep) {
 
 // ---- the auction's steps ------------------------------------------------------------------
 
-// The pane's flags and the controller's bid follow the core after each of its moves.
-void SkatTablePane::MirrorAuction() {
-    for (int seat = 0; seat < 3; ++seat)
-        passed[seat] = auction.HasPassed(seat) ? 1 : 0;
-    const int rearhand = auction.Roles().rearhand;
-    waiting[rearhand] = auction.IsRearhandWaiting() ? 1 : 0;
-    if (Skat())
-        Skat()->bid = static_cast<std::int16_t>(auction.Bid());
+SkatTableFlow& SkatTablePane::Flow() {
+    SkatController* skat = Skat();
+    flow.Attach(skat);
+    if (skat)
+        flow.SetComputerSeats(skat->seatKinds[0] != 0, skat->seatKinds[1] != 0,
+                              skat->seatKinds[2] != 0);
+    return flow;
 }
 
-// The human's move in the core: a bid, a hold or a pass as bidder or as listener.
+// The human's move: a bid, a hold or a pass as bidder or as listener.
 void SkatTablePane::HumanMove(int action) {
     int code = action;
     if (action == 0)
-        code = auction.AwaitsAnswer() ? kSkatListenerPasses : kSkatBidderPasses;
+        code = Flow().Auction().AwaitsAnswer() ? kSkatListenerPasses : kSkatBidderPasses;
     else if (action == 1)
         code = kSkatBidHolds;
-    auction.Step(0, code);
-    MirrorAuction();
+    Flow().Apply(SkatMove::Bid(0, code));
 }
 
 // A computer seat raises against the human; at a network table the seat is a person whose
@@ -176,7 +169,7 @@ int SkatTablePane::AuctionStep(int action) {
         if (send)
             SendBidAnswer(humanListened ? 1 : 2, humanListened);
     };
-    if (waiting[dealer]) {
+    if (Waiting(dealer)) {
         if (dealer == 0) {
             RunComputerDuel(2, 1);
             ShowBidControls();
@@ -188,7 +181,7 @@ int SkatTablePane::AuctionStep(int action) {
                 if (action >= 18)
                     HumanMove(action);
                 ComputerAnswer(2, action);
-                if (passed[2]) {
+                if (Passed(2)) {
                     ShowAnswerControls();
                     DrawAuction();
                     RaiseOrSend(1, send);
@@ -202,7 +195,7 @@ int SkatTablePane::AuctionStep(int action) {
                 if (action == 1)
                     HumanMove(1);
                 RaiseOrSend(1, send);
-                if (passed[1]) {
+                if (Passed(1)) {
                     DrawAuction();
                     RaiseOrSend(2, send);
                 }
@@ -210,7 +203,7 @@ int SkatTablePane::AuctionStep(int action) {
         }
     } else if (dealer == 0) {
         ShowBidControls();
-        const int opponent = passed[1] ? 2 : 1;
+        const int opponent = Passed(1) ? 2 : 1;
         if (action == 0) {
             HumanMove(0);
             if (send)
@@ -241,10 +234,9 @@ void SkatTablePane::RunComputerDuel(int bidder, int answerer) {
         return;
     }
     speechOn = 1;
-    const std::size_t from = auction.Moves().size();
-    auction.RunComputerDuel(bidder, answerer);
-    MirrorAuction();
-    const auto& moves = auction.Moves();
+    const std::size_t from = Flow().Auction().Moves().size();
+    Flow().RunComputerDuel(bidder, answerer);
+    const auto& moves = Flow().Auction().Moves();
     for (std::size_t i = from; i < moves.size(); ++i) {
         const SkatAuctionMove& move = moves[i];
         if (move.code >= 18) {
@@ -267,12 +259,11 @@ void SkatTablePane::RunComputerDuel(int bidder, int answerer) {
 
 void SkatTablePane::ComputerRaise(int seat) {
     speechOn = 1;
-    const std::size_t from = auction.Moves().size();
-    auction.ComputerRaise(seat);
-    MirrorAuction();
-    if (auction.Moves().size() == from)
+    const std::size_t from = Flow().Auction().Moves().size();
+    Flow().ComputerRaise(seat);
+    if (Flow().Auction().Moves().size() == from)
         return;
-    const SkatAuctionMove& move = auction.Moves().back();
+    const SkatAuctionMove& move = Flow().Auction().Moves().back();
     if (move.code >= 18)
         SayBid(move.code, seat);
     else
@@ -281,16 +272,14 @@ void SkatTablePane::ComputerRaise(int seat) {
 
 void SkatTablePane::ComputerAnswer(int seat, int bid) {
     if (IsNetworkTable()) {
-        if (Skat())
-            Skat()->bid = static_cast<std::int16_t>(bid < kBidPass ? kBidPass : bid);
+        Flow().NoteBidHeard(bid);
         // The start of the auction (no bid yet) is nothing to tell the others.
         if (bid > kBidPass)
             SendBidMove(seat, bid);
         return;
     }
-    auction.ComputerAnswer(seat, bid);
-    MirrorAuction();
-    if (passed[seat]) {
+    Flow().ComputerAnswer(seat, bid);
+    if (Passed(seat)) {
         SayPass(seat);
         if (!Enabled(kSkatPass))
             LockAuctionControls(0);
@@ -302,18 +291,16 @@ void SkatTablePane::ComputerAnswer(int seat, int bid) {
 int SkatTablePane::GetAuctionOutcome() {
     SkatController* skat = Skat();
     int outcome = kSkatAuctionOpen;
-    if (passed[1] && passed[2])
-        outcome = passed[0] ? kSkatAuctionAllPassed : 0;
-    else if (passed[1] && !passed[2])
-        outcome = passed[0] ? 2 : kSkatAuctionOpen;
-    else if (passed[2] && !passed[1])
-        outcome = passed[0] ? 1 : kSkatAuctionOpen;
+    if (Passed(1) && Passed(2))
+        outcome = Passed(0) ? kSkatAuctionAllPassed : 0;
+    else if (Passed(1) && !Passed(2))
+        outcome = Passed(0) ? 2 : kSkatAuctionOpen;
+    else if (Passed(2) && !Passed(1))
+        outcome = Passed(0) ? 1 : kSkatAuctionOpen;
     if (skat && !IsNetworkTable() && (outcome == 1 || outcome == 2) && skat->bid == kBidPass) {
         // Forehand alone with nobody bid takes the game at 18 or passes it.
-        const bool computer[3] = {false, true, true};
-        auction.RunComputerSeats(computer);
-        MirrorAuction();
-        if (passed[outcome] && outcome == 2) {
+        Flow().RunComputerBids();
+        if (Passed(outcome) && outcome == 2) {
             SayPass(2, kAskedPassSound);
             outcome = kSkatAuctionAllPassed;
         }
@@ -358,7 +345,7 @@ void SkatTablePane::ShowBidControls() {
     SelectCurrentBid();
     bidControlsPending = 0;
     UpdateAuctionLock();
-    if (settings && settings->body.soundOn && !passed[2] && window)
+    if (settings && settings->body.soundOn && !Passed(2) && window)
         InvalidateRect(window, &trickRects[2], FALSE);
 }
 
@@ -374,7 +361,7 @@ void SkatTablePane::ShowAnswerControls() {
 }
 
 void SkatTablePane::LockAuctionControls(int lock) {
-    if (!IsNetworkTable() || controlsLocked || (!lock && passed[0]))
+    if (!IsNetworkTable() || controlsLocked || (!lock && Passed(0)))
         return;
     const bool enable = lock == 0;
     if (Enabled(kSkatPass) == enable) {
@@ -391,7 +378,7 @@ void SkatTablePane::UpdateAuctionLock() {
     if (!Skat())
         return;
     const int dealer = Skat()->dealer;
-    const bool lock = waiting[dealer] ? dealer == 0 || (dealer == 2 && !directorFlag)
+    const bool lock = Waiting(dealer) ? dealer == 0 || (dealer == 2 && !directorFlag)
                                       : dealer != 0 && !directorFlag;
     if (lock)
         LockAuctionControls(1);
@@ -401,7 +388,7 @@ void SkatTablePane::UpdateAuctionLock() {
 // bid open again. This holds at a table the director runs too: there the dealing human waits
 // locked through the computer seats' duel, and nobody else would open them.
 void SkatTablePane::UnlockForHumansTurn() {
-    if (auction.SeatToMove() != 0)
+    if (Flow().Auction().SeatToMove() != 0)
         return;
     controlsLocked = 0;
     LockAuctionControls(0);
@@ -411,7 +398,7 @@ void SkatTablePane::ShowControlsForTurn() {
     if (!Skat())
         return;
     const int dealer = Skat()->dealer;
-    if (waiting[dealer]) {
+    if (Waiting(dealer)) {
         if (dealer == 1)
             ShowBidControls();
         else if (dealer == 2)
@@ -458,7 +445,7 @@ void SkatTablePane::AuctionCommand(int id) {
         if (list)
             SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
         AuctionStep(gBidValues[row]);
-        skat->bidLimits[0] = skat->bid;
+        Flow().NoteOwnBid(0, skat->bid);
         break;
     }
     case kSkatBidList: {
@@ -470,12 +457,12 @@ void SkatTablePane::AuctionCommand(int id) {
             return;
         }
         AuctionStep(gBidValues[row]);
-        skat->bidLimits[0] = skat->bid;
+        Flow().NoteOwnBid(0, skat->bid);
         break;
     }
     case kSkatHold:
         AuctionStep(1);
-        skat->bidLimits[0] = skat->bid;
+        Flow().NoteOwnBid(0, skat->bid);
         break;
     case kSkatPass: {
         for (int item : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
@@ -483,7 +470,7 @@ void SkatTablePane::AuctionCommand(int id) {
         const int outcome = AuctionStep(0);
         if (outcome == kSkatAuctionOpen || IsNetworkTable())
             return;
-        skat->EndBidding(outcome, false);
+        Flow().CloseAuction(outcome);
         PlayMissedBidSound();
         SetPhase(TablePhase::kPlay, 0);
         break;
@@ -539,17 +526,17 @@ void SkatTablePane::DrawBidSpeech(int seat, const char* text) {
     }
     if (!skat || seat < 0 || seat > 2)
         return;
-    if (passed[seat]) {
+    if (Passed(seat)) {
         WriteSeatPlate(seat, speechTexts[kPassText]);
         return;
     }
-    if (waiting[seat])
+    if (Waiting(seat))
         return;
-    const SkatAuctionRoles& roles = auction.Roles();
+    const SkatAuctionRoles& roles = Flow().Auction().Roles();
     const int bid = skat->bid;
     const int limit = skat->bidLimits[seat];
     const bool bidding =
-        seat == skat->dealer || (seat == roles.middlehand && !passed[roles.forehand]);
+        seat == skat->dealer || (seat == roles.middlehand && !Passed(roles.forehand));
     if (bidding) {
         if (bid >= 18 && bid <= limit) {
             char number[16];
@@ -612,23 +599,22 @@ void SkatTablePane::ApplyRemoteBid(int seat, int value) {
         return;
     if (value > kBidPass) {
         if (IsNetworkTable())
-            skat->bidLimits[seat] = static_cast<std::int16_t>(value);
-        auction.Step(seat, value);
-        MirrorAuction();
+            Flow().NoteOwnBid(seat, value);
+        Flow().Apply(SkatMove::Bid(seat, value));
         SayBid(value, seat);
         DrawBidValue();
-        if (passed[0] || waiting[0])
+        if (Passed(0) || Waiting(0))
             Wait(kRemoteWait);
         if (!directorFlag) {
             controlsLocked = 0;
-            if (!waiting[0] && !Enabled(kSkatPass))
+            if (!Waiting(0) && !Enabled(kSkatPass))
                 LockAuctionControls(0);
             GetAuctionOutcome();
         }
         return;
     }
-    auction.Step(seat, auction.AwaitsAnswer() ? kSkatListenerPasses : kSkatBidderPasses);
-    MirrorAuction();
+    Flow().Apply(SkatMove::Bid(
+        seat, Flow().Auction().AwaitsAnswer() ? kSkatListenerPasses : kSkatBidderPasses));
     SayPass(seat, kAskedPassSound);
     controlsLocked = 0;
     UpdateAuctionLock();
@@ -645,8 +631,7 @@ void SkatTablePane::ApplyRemoteAnswer(int seat, int value) {
     if (!Skat() || seat < 0 || seat > 2)
         return;
     if (value) {
-        auction.Step(seat, kSkatListenerPasses);
-        MirrorAuction();
+        Flow().Apply(SkatMove::Bid(seat, kSkatListenerPasses));
         SayPass(seat);
         controlsLocked = 0;
         DrawAuction();
@@ -658,16 +643,15 @@ void SkatTablePane::ApplyRemoteAnswer(int seat, int value) {
         UnlockForHumansTurn();
         return;
     }
-    auction.Step(seat, kSkatBidHolds);
-    MirrorAuction();
+    Flow().Apply(SkatMove::Bid(seat, kSkatBidHolds));
     SayHold(seat);
-    if (passed[0] || waiting[0]) {
+    if (Passed(0) || Waiting(0)) {
         Wait(kRemoteWait);
         DrawBidSpeech(seat, nullptr);
     }
     if (!directorFlag) {
         controlsLocked = 0;
-        if (!waiting[0] && !Enabled(kSkatPass))
+        if (!Waiting(0) && !Enabled(kSkatPass))
             LockAuctionControls(0);
     }
 }
@@ -677,7 +661,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
     SkatController* skat = Skat();
     if (!skat)
         return;
-    skat->EndBidding(declarer, false);
+    Flow().CloseAuction(declarer);
     char name[kPlayerNameSize] = {};
     if (declarer >= 0 && declarer < 3)
         skat->GetPlayerNameC(name, declarer);

@@ -60,10 +60,7 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     earlyEnd = 1;
     if (phase == TablePhase::kPlay) {
         PutAwayWaitingTrick();
-        // The claimer's side takes the rest: a declarer's claim makes a defender concede, a
-        // defender's claim concedes the rest to the declarer.
-        const int conceding = seat == state.declarerSeat ? NextSkatSeat(seat) : seat;
-        earlyEnd = game->ConcedeTricks(conceding, false) ? 1 : 0;
+        earlyEnd = game->ConcedeTricks(Flow().ConcedingSeatOfClaim(seat), false) ? 1 : 0;
     }
     SetPhase(TablePhase::kGameOver, 0);
 }
@@ -95,7 +92,7 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
             NoteAlert(kTableList, kIGetTheRest, name);
             conceding = declarer;
         }
-        game->claimer = static_cast<std::int16_t>(seat);
+        game->NoteClaimer(seat);
     } else if (game->seatKinds[seat] != 0) {
         NoteAlert(kTableList, kTakesNoMore, name);
         ApplyClaim(1, seat);

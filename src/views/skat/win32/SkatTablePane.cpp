@@ -118,10 +118,8 @@ SkatController* SkatTablePane::Skat() {
 void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND tableWindow,
                              void* gameDocument, int keep, RoomPanel* panel, int clearClock) {
     InitTable(skat, tableSettings, tableWindow, panel);
-    if (skat && clearClock)
-        skat->gameClock = 0;
-    if (skat && !keep)
-        skat->doublingGames = 0;
+    if (skat)
+        skat->OpenTable(clearClock != 0, keep != 0);
     delete badge;
     badge = new SeatRoleBadge;
     badge->Init();
@@ -208,7 +206,7 @@ void SkatTablePane::SetRoom(int room) {
         DeckManager().SelectExtension(&motive);
     }
     if (Skat())
-        Skat()->room = static_cast<std::int16_t>(room);
+        Skat()->SetRoom(room);
     LoadTableGraphics();
 }
 
@@ -234,7 +232,7 @@ bool SkatTablePane::UsesGameCountEnd() {
 
 void SkatTablePane::RecordPlacing(int placing) {
     if (Skat())
-        Skat()->placing = static_cast<std::int16_t>(placing);
+        Skat()->RecordPlacing(placing);
 }
 
 void SkatTablePane::HideControls(int) {
@@ -647,11 +645,8 @@ void SkatTablePane::HandleCommand(int id) {
     case kSkatHandButton:
         if (auto& depth = GetTableServices().waitDepth; depth && depth() > 0)
             break;
-        if (SkatController* skat = Skat()) {
-            if (skat->bid < 18)
-                skat->bid = 18;
-            skat->EndBidding(0, id == kSkatHandButton);
-        }
+        if (Skat())
+            Flow().TakeGame(0, id == kSkatHandButton);
         SetPhase(TablePhase::kBidding, 0);
         break;
     default:

@@ -10,6 +10,7 @@
 
 #include "ResourceIds.h"
 #include "games/skat/SkatAuction.h"
+#include "games/skat/SkatTableFlow.h"
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/TablePane.h"
 
@@ -204,14 +205,18 @@ class SkatTablePane : public TablePane {
     void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
                              int declarer) override;
     // Helpers of the auction.
-    void MirrorAuction();
     void HumanMove(int action);
     void RaiseOrSend(int seat, bool send);
     bool Enabled(int id);
     void SelectCurrentBid();
     void PlayMissedBidSound();
-    // The auction's moves and state; the pane mirrors its passed and waiting flags.
-    SkatAuction auction{0, nullptr};
+    // The deal's flow over the table's controller: the auction's moves and state and every
+    // move of the play go through it.
+    SkatTableFlow& Flow();
+    // Whether the seat is out of the auction, or is rearhand still waiting to enter.
+    bool Passed(int seat) { return Flow().HasPassed(seat); }
+    bool Waiting(int seat) { return Flow().IsWaiting(seat); }
+    SkatTableFlow flow;
     // The phase before the last SetPhase (a replay of a finished game takes back its booking).
     TablePhase previousPhase = TablePhase::kNoGame;
     // --- end of auction ---
@@ -309,8 +314,6 @@ class SkatTablePane : public TablePane {
     std::uint8_t earlyEnd = 0;
     std::uint8_t trickDone = 0;
     char speechTexts[kSkatSpeechTextCount][kSkatTextSize] = {};
-    std::uint8_t passed[3] = {};
-    std::uint8_t waiting[3] = {};
     std::uint8_t bidControlsPending = 0;
     std::uint8_t answerControlsPending = 0;
     std::uint8_t skatMarks[2] = {}; // NaturalRankOrder, 0 when empty

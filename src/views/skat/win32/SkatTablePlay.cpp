@@ -135,11 +135,12 @@ void SkatTablePane::EnterPlay(int keep) {
         const int word = ReadDeclaration();
         std::int16_t a = 0, b = 0;
         skat->GetSkatCards(&a, &b);
-        if (!skat->IsHandGame()) {
+        const bool hand = skat->IsHandGame();
+        if (!hand) {
             a = skatMarks[0];
             b = skatMarks[1];
         }
-        if (word < 1 || !skat->DeclareGame(a, b, static_cast<SkatDeclarationWord>(word))) {
+        if (word < 1 || !Flow().Apply(SkatMove::Declaration(0, word, a, b, hand))) {
             phase = TablePhase::kBidding;
             SysBeep(1);
             return;
@@ -176,9 +177,7 @@ void SkatTablePane::EnterPlay(int keep) {
     EnableItem(kSkatPutAway, false);
     if (ramsch || state.declarerSeat != 0) {
         if (!network || ramsch) {
-            std::int16_t a = 0, b = 0;
-            skat->GetSkatCards(&a, &b);
-            if (!skat->DeclareGame(a, b, static_cast<SkatDeclarationWord>(-1))) {
+            if (!Flow().DeclareComputerGame()) {
                 const int declarer = state.declarerSeat;
                 char name[kPlayerNameSize] = {};
                 skat->GetPlayerNameC(name, declarer);
@@ -281,9 +280,8 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     selection = 0;
     EnableItem(kSkatPutAway, false);
     putAway = 0;
-    std::uint8_t claim = 0;
-    int claimer = -1;
-    skat->PlayComputerTurns(&claim, &claimer);
+    Flow().BeginTurn(true);
+    const int claimer = skat->IsRemoteTable(0) ? -1 : Flow().PlayComputerCards();
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
     if (redraw) {
         DrawBackground(skat->dealState->trickNumber != 2);
@@ -410,15 +408,12 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     SkatController* skat = Skat();
     MarkChanged();
     going = true;
-    int claimer = -1;
-    if (!skat->PlayHumanCard(card, &claimer)) {
+    if (!Flow().Apply(SkatMove::Card(0, card))) {
         const bool storyRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
-        if (settings && (settings->body.skatIllegalCardLoses || storyRule)) {
-            const int type = skat->dealState->gameType;
-            const int declarer = skat->dealState->declarerSeat;
-            PlayEventSound(declarer == 0 ? 1515 : 1502, 0);
-            const bool toYou = type == kSkatNull || type == kSkatRamsch;
-            NoteAlert(kTextList, toYou ? kRestToYou : kRestToOpponents, "");
+        const SkatController::Misplay misplay = skat->JudgeMisplay(0, storyRule);
+        if (settings && misplay.endsGame) {
+            PlayEventSound(misplay.declaringSide ? 1515 : 1502, 0);
+            NoteAlert(kTextList, misplay.tricksToOwnSide ? kRestToYou : kRestToOpponents, "");
             if (IsNetworkTable())
                 ReportGameEnd(1);
             earlyEnd = skat->ClaimRest(0) ? 1 : 0;
@@ -429,6 +424,8 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         }
         return false;
     }
+    if (!skat->IsRemoteTable(0))
+        Flow().PlayComputerCards();
     const bool network = IsNetworkTable();
     if (badge) {
         if (skat->dealState->trickLeader == 1)
@@ -479,8 +476,7 @@ void SkatTablePane::CompleteTrick() {
         return;
     SkatDealState& state = *skat->dealState;
     const int before[3] = {state.cardPoints[0], state.cardPoints[1], state.cardPoints[2]};
-    skat->CompleteTrick();
-    const int winner = state.trickLeader;
+    const int winner = Flow().CompleteTrick();
     const bool ramsch = state.gameType == kSkatRamsch;
     const int party = ramsch ? winner : (winner == state.declarerSeat ? 0 : 1);
     const int gain = state.cardPoints[party] - before[party];
@@ -625,22 +621,7 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
 }
 
 bool SkatTablePane::CanSayContra() {
-    SkatController* skat = Skat();
-    if (!skat || !skat->dealState || !settings || !settings->body.skatContraOn ||
-        phase != TablePhase::kPlay)
-        return false;
-    const SkatDealState& state = *skat->dealState;
-    if (state.trickNumber > 1 || state.gameType == kSkatRamsch)
-        return false;
-    if (state.declarerSeat != 0) {
-        if (skat->contra)
-            return false;
-        if (settings->body.skatContraWithoutBid)
-            return true;
-        return skat->bidLimits[0] > kNoBid ||
-               (skat->bid > kNoBid && skat->dealer == 0);
-    }
-    return skat->contra && !skat->re;
+    return phase == TablePhase::kPlay && Flow().MaySayContra(0);
 }
 
 void SkatTablePane::AskContra() {
@@ -670,9 +651,7 @@ void SkatTablePane::Suggest() {
         const int chosen = ReadDeclaration();
         int word = chosen > 0 ? chosen : -1;
         int a = 0, b = 0;
-        const std::uint8_t hand = skat->dealState->handGame;
         skat->SuggestDeclaration(&a, &b, &word);
-        skat->dealState->handGame = hand;
         if (word <= 0) {
             NoteAlert(kTextList, kNoGameFound, "");
             return;

@@ -23,10 +23,6 @@ void RefreshScoreAndSideWindows() {
         redraw(true, true);
 }
 
-std::uint8_t Byte(int value) {
-    return static_cast<std::uint8_t>(value);
-}
-
 } // namespace
 
 void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, int withClubJack,
@@ -34,15 +30,8 @@ void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, in
     SkatController* game = Skat();
     if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return;
-    game->BookReportedResult(seat, value);
-    game->doublingGames = static_cast<std::int16_t>(doublingGames);
-    SkatDealState& state = *game->dealState;
-    state.declarerSeat = Byte(seat);
-    state.withClubJack = Byte(withClubJack);
-    state.schneiderFlag = Byte(schneider);
-    state.schwarzFlag = Byte(schwarz);
-    state.spitzenFigure = Byte(spitzen);
-    state.grandBase24 = Byte(grandBase24);
+    game->ApplyReportedResult(
+        {seat, value, doublingGames, withClubJack, schneider, schwarz, spitzen, grandBase24});
     controlsLocked = 0;
     EnableItem(kSkatContinue, true);
     {
