@@ -12,6 +12,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatOfficialValues.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatHands.h"
 #include "games/skat/SkatScoreList.h"
 #include "records/SettingsLayout.h"
 #include "support/AlertRecorder.h"
@@ -645,18 +646,9 @@ struct InPlay {
 };
 
 void LayOutGameInPlay(Table& t, const InPlay& game) {
-    const std::vector<int> twelve = {C + kJ, S + kJ, C + kA, C + kT, C + kK, C + kQ,
-                                     H + kA, H + kT, D + kA, D + kT, S + k7, S + k8};
-    std::vector<int> others;
-    for (int card = 1; card <= 32; ++card)
-        if (std::find(twelve.begin(), twelve.end(), card) == twelve.end())
-            others.push_back(card);
-    for (int seat = 0, next = 0; seat < 3; ++seat)
-        for (int i = 0; i < 10; ++i)
-            t.table.dealCopy[seat * 10 + i] =
-                static_cast<std::uint8_t>(seat == game.declarer ? twelve[i] : others[next++]);
-    t.table.dealCopy[30] = static_cast<std::uint8_t>(twelve[10]);
-    t.table.dealCopy[31] = static_cast<std::uint8_t>(twelve[11]);
+    skat_hands::DealAround(t.table.dealCopy, game.declarer,
+                           {C + kJ, S + kJ, C + kA, C + kT, C + kK, C + kQ, H + kA, H + kT,
+                            D + kA, D + kT, S + k7, S + k8});
     SkatDealState& state = *t.table.dealState;
     state = SkatDealState{};
     state.declarerSeat = static_cast<std::uint8_t>(game.declarer);
