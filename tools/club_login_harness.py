@@ -12,9 +12,10 @@ club id; the stored name and password stay as they were. New Account, its fields
 "Your registration has been accepted..." with "You may now log on." for 'Y', with the e-mail
 text for 'N' and without a message for 'Q'. With "Password save" on, the typed name and password
 are stored. Then hostile peers at A: an oversized count and random bytes end their own
-connection; seat messages before admission, repeated joins and club answers of their own change
-nothing and keep theirs; an admitted peer that names another seat is dropped. Through all of it
-A's director lists, tables and admissions stay as they were and the club server stays connected.
+connection, and so does a peer that sends nothing once the reply time-out has passed; seat
+messages before admission, repeated joins and club answers of their own change nothing and keep
+theirs; an admitted peer that names another seat is dropped. Through all of it A's director
+lists, tables and admissions stay as they were and the club server stays connected.
 
 Each program runs in its own copy of the Wine prefix with its own Wine server (the program's
 start mutex admits one instance per prefix) and its own program folder, both on one virtual
@@ -373,10 +374,12 @@ def run_hostile(a, club, port):
     for _ in range(3):
         joins.join("Nobody", "nopass1")
     poser.club_answers(range(0, 64))
-    kept = (quiet, early, joins, poser)
-    for peer in (over, noise) + kept:
-        peer.poll(3)
-    for peer in (over, noise):
+    kept = (early, joins, poser)
+    # The quiet peer has owed its first frame for longer than the reply time-out by now.
+    closed = (over, noise, quiet)
+    for peer in closed + kept:
+        peer.poll(a.reply)
+    for peer in closed:
         check(peer.closed, f"{peer.what}: the host kept the connection")
     for peer in kept + (mallory,):
         check(not peer.closed, f"{peer.what}: the host closed the connection")
@@ -388,7 +391,8 @@ def run_hostile(a, club, port):
     after = host_view(a)
     for index, what in enumerate(("the director's lists", "the tables", "the participants", "the admitted rows")):
         check(after[index] == before[index], f"hostile peers: {what} went from {before[index]} to {after[index]}")
-    print(f"hostile peers: the lists, tables and admissions stay; closed: {over.what}, {noise.what}", flush=True)
+    print(f"hostile peers: the lists, tables and admissions stay; closed: {', '.join(p.what for p in closed)}",
+          flush=True)
     # The admitted peer acting for the seat after its own is dropped; the others stay.
     mallory.seat_messages([seat + 1])
     mallory.poll(3)

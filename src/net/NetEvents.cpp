@@ -65,6 +65,43 @@ void PeerGone(PeerRecord& peer) {
     ProtocolCloseEndpoint(peer.endpoint);
 }
 
+// The club server, and a player the director seated, keep their connection however long they
+// are silent; every other peer holds its slot only until a newcomer needs it.
+bool IsAdmittedPeer(const PeerRecord& peer) {
+    if (peer.token == gServerEndpoint)
+        return true;
+    if (!gDirector)
+        return false;
+    const int row = FindPlayerByEndpoint(*gDirector, peer.token);
+    return row >= 0 && gDirector->connectedPlayers[row].participant >= 0;
+}
+
+bool OwesFrame(const PeerRecord& peer) {
+    return ProtocolUnfinishedFrameMilliseconds(peer.endpoint) >= 0;
+}
+
+// One slot more than the most peers is let in, so that a newcomer is heard even when every
+// slot is held; then one peer not admitted gives its slot up: the oldest that still owes a
+// frame, else the oldest other, else the newcomer itself (the host is full of admitted ones).
+void MakeRoomFor(PeerRecord& newcomer) {
+    if (gPeerCount <= gMaxPeers)
+        return;
+    PeerRecord* owing = nullptr;
+    PeerRecord* idle = nullptr;
+    for (PeerRecord* peer = gPeerList; peer; peer = peer->next) {
+        if (peer == &newcomer || peer->closed || IsAdmittedPeer(*peer))
+            continue;
+        // The list runs newest first: the last one met is the oldest.
+        (OwesFrame(*peer) ? owing : idle) = peer;
+    }
+    if (PeerRecord* leaving = owing ? owing : idle) {
+        PeerGone(*leaving);
+    } else if (MarkPeerGone(&newcomer)) {
+        // Refused as a full host refuses a request: it never was anybody's player.
+        ProtocolCloseEndpoint(newcomer.endpoint);
+    }
+}
+
 void Received(const NetEventNode& node) {
     NetOrigin origin;
     if (node.context == kClientContext) {
@@ -146,8 +183,11 @@ void HandleNetEvent(const NetEventNode& node) {
         Received(node);
         break;
     case kNetEventAccepted:
-        if (node.context != kHostContext && node.context != kClientContext)
-            ListPeer(reinterpret_cast<PeerRecord*>(node.context), node.endpoint);
+        if (node.context != kHostContext && node.context != kClientContext) {
+            auto* record = reinterpret_cast<PeerRecord*>(node.context);
+            ListPeer(record, node.endpoint);
+            MakeRoomFor(*record);
+        }
         break;
     case kNetEventDied:
         Died(node);
@@ -157,6 +197,13 @@ void HandleNetEvent(const NetEventNode& node) {
         break;
     default: // datagrams and every other event: nothing
         break;
+    }
+}
+
+void DropStalledPeers(std::int64_t limitMilliseconds) {
+    for (PeerRecord* peer = gPeerList; peer; peer = peer->next) {
+        if (!peer->closed && ProtocolUnfinishedFrameMilliseconds(peer->endpoint) > limitMilliseconds)
+            PeerGone(*peer);
     }
 }
 

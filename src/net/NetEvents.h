@@ -25,5 +25,8 @@ void SetNetPlayerLeftHandler(NetPlayerLeftHandler handler);
 NetDispatcher* NetworkDispatcher();
 
 void HandleNetEvent(const NetEventNode& node);
+// Every peer that has owed a frame longer than the limit ends as if its connection had died:
+// a connection that never finishes a frame must not hold a slot.
+void DropStalledPeers(std::int64_t limitMilliseconds);
 // A peer that broke the protocol ends as if its connection had died.
 void DropNetPeer(PeerEndpoint token);

@@ -50,6 +50,8 @@ void NetworkIdle() {
         HandleNetEvent(*node);
         ReleaseNetEvent(node);
     }
+    // A peer has as long to finish a frame as a client waits for its answer.
+    DropStalledPeers(std::int64_t{ReplyTimeOutSeconds()} * 1000);
     if (const std::function<void()>& check = ReplyCheck())
         check();
 }

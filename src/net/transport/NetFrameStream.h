@@ -23,6 +23,8 @@ class NetFrameReader {
     // Answers false once the stream is broken; every later call also answers false.
     bool Feed(std::span<const std::uint8_t> bytes, const FrameSink& sink);
     bool Broken() const { return broken_; }
+    // Whether part of a count or of a frame has come and the rest not yet.
+    bool MidFrame() const { return !pending_.empty() || frameLength_ != 0; }
 
   private:
     bool TakeCount();

@@ -29,7 +29,7 @@ PeerEndpoint NextPeerToken() {
 PeerRecord* AdmitPeerRecord() {
     std::int32_t count = gPeerCount.load();
     do {
-        if (count >= gMaxPeers)
+        if (count >= gMaxPeers + kNewcomerSlots)
             return nullptr;
     } while (!gPeerCount.compare_exchange_weak(count, count + 1));
     auto* record = new PeerRecord;

@@ -38,13 +38,17 @@ extern bool gClientClosing;
 extern PeerRecord* gPeerList; // newest first
 // Peers accepted and not yet dead. It grows when a request is accepted, not when the connection
 // is complete, so that a burst of requests cannot pass the limit before the main thread counts.
+// It may pass gMaxPeers by the newcomer slots for as long as the main thread takes to free a
+// slot for the newcomer or to send it away.
 extern std::atomic<std::int32_t> gPeerCount;
+inline constexpr std::int32_t kNewcomerSlots = 1;
 extern std::int32_t gMaxPeers;
 extern std::int32_t gNextPeerNumber;
 inline constexpr std::size_t kHostGameNameSize = 128;
 extern char gHostGameName[kHostGameNameSize];
 
-// Worker thread: a record for a connection request while there is room, else null.
+// Worker thread: a record for a connection request while there is room (the newcomer slots
+// included), else null.
 PeerRecord* AdmitPeerRecord();
 // A request that was admitted but could not be accepted after all.
 void ForgetPeerRecord(PeerRecord* record);

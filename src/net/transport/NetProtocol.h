@@ -53,5 +53,10 @@ int ProtocolRejectConnection(TransportEndpoint host, std::uintptr_t cookie);
 int ProtocolReceive(TransportEndpoint endpoint, std::uint8_t* buffer, std::size_t* size);
 // Answers the count of the frame's bytes sent: all of them, or 0.
 std::size_t ProtocolSend(TransportEndpoint endpoint, const std::uint8_t* bytes, std::size_t length);
+// How long, in milliseconds, an accepted connection has owed the frame it is sending: from its
+// start until its first frame is whole, and from the first byte of each later frame until that
+// frame is whole. -1 when it owes none (the last frame came whole and nothing since), and for
+// every other endpoint.
+std::int64_t ProtocolUnfinishedFrameMilliseconds(TransportEndpoint endpoint);
 // The worker does the work; this only answers 0.
 int ProtocolIdle(TransportEndpoint endpoint);

@@ -71,11 +71,14 @@ TEST(PubCash, OpenSeriesBooksTheGameTimesTheStake) {
     }
 }
 
+// Left with exactly nothing the player is still solvent; one point more lost is not.
 TEST(PubCash, OpenSeriesAnswersFalseOnceTheCashIsNegative) {
-    PubTable t;
-    t.ListGame(-201, 201, 0, 0);
-    EXPECT_FALSE(t.table->BookPubCash(0, 0, false, CashCause::kGame));
-    EXPECT_EQ(t.Cash(), 10000 - 201 * 50);
+    for (const int lost : {200, 201}) {
+        PubTable t;
+        t.ListGame(-lost, lost, 0, 0);
+        EXPECT_EQ(t.table->BookPubCash(0, 0, false, CashCause::kGame), lost == 200) << lost;
+        EXPECT_EQ(t.Cash(), 10000 - lost * 50);
+    }
 }
 
 // value x stake does not fit 32 bits: the booking is made in 64 bits.

@@ -364,16 +364,7 @@ TEST(SkatDeclarationTest, ContraIsAskedInSeatOrder) {
         Table t(row.kind0);
         t.settings.skatContraWithoutBid = 1;
         t.c.SetSeatKinds(row.kind0, row.declarer == 1 ? 0 : 1, row.declarer == 2 ? 0 : 1);
-        std::vector<int> rest;
-        for (int card = 1; card <= 32; ++card)
-            if (std::find(strong.begin(), strong.end(), card) == strong.end())
-                rest.push_back(card);
-        for (int seat = 0, next = 0; seat < 3; ++seat)
-            for (int p = 0; p < 10; ++p)
-                t.c.dealCopy[seat * 10 + p] = static_cast<std::uint8_t>(
-                    seat == row.strongSeat ? strong[p] : rest[next++]);
-        t.c.dealCopy[30] = static_cast<std::uint8_t>(rest[20]);
-        t.c.dealCopy[31] = static_cast<std::uint8_t>(rest[21]);
+        skat_hands::DealAround(t.c.dealCopy, row.strongSeat, strong);
         SeedRandom(5);
         t.c.NewDeal(true);
         t.c.bid = 18;

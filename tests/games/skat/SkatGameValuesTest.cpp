@@ -358,6 +358,12 @@ TEST(SkatGameValuesTest, RamschBookings) {
     r = ScoreRamsch(points, all, 0, false, true, false);
     EXPECT_EQ(r.declarerOfRecord, 255);
     EXPECT_EQ(r.bookings[1], -40);
+    // ... doubled when only two seats took tricks, the seat without one paying nothing.
+    r = ScoreRamsch(jungfrau, two, 1, false, true, false);
+    EXPECT_EQ(r.declarerOfRecord, 255);
+    EXPECT_EQ(r.bookings[0], -140);
+    EXPECT_EQ(r.bookings[1], -80);
+    EXPECT_EQ(r.bookings[2], 0);
     // Equal points with the loser are booked the same.
     int tied[3] = {45, 45, 20};
     r = ScoreRamsch(tied, all, 2, false, false, false);

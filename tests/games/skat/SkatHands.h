@@ -3,6 +3,7 @@
 // computed here from the two rank orders the code uses, written out from the encodings.
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <set>
 #include <sstream>
@@ -62,6 +63,22 @@ inline std::vector<int> PlayerCards(const std::string& names) {
 }
 inline std::vector<int> SkatOrderCards(const std::string& names) {
     return Cards(names, kSkatOrderK);
+}
+
+// A controller's deal (natural cards; ten places a seat, then the two of the skat): the seat
+// gets the first ten cards, the skat the eleventh and twelfth when given, and every other card
+// goes, in natural order, to the places left.
+inline void DealAround(std::uint8_t* deal, int seat, const std::vector<int>& cards) {
+    std::vector<int> rest;
+    for (int card = 1; card <= 32; ++card)
+        if (std::find(cards.begin(), cards.end(), card) == cards.end())
+            rest.push_back(card);
+    auto next = rest.begin();
+    for (int place = 0; place < 32; ++place) {
+        const int own = place / 10 == seat ? place % 10 : place >= 30 ? place - 20 : -1;
+        deal[place] = static_cast<std::uint8_t>(
+            own >= 0 && own < static_cast<int>(cards.size()) ? cards[own] : *next++);
+    }
 }
 
 // The cards of some places of a record as a set in SkatRankOrder (natural: the places hold

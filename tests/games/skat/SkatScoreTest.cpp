@@ -12,6 +12,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatOfficialValues.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatHands.h"
 #include "games/skat/SkatScoreList.h"
 #include "records/SettingsLayout.h"
 #include "support/AlertRecorder.h"
@@ -137,6 +138,29 @@ TEST(SkatScoreTest, BookingsOfTheKnownCases) {
             EXPECT_EQ(t.Head().tournamentTotal[seat], c.expected.tournament[seat]) << seat;
         }
         EXPECT_EQ(t.Last().flags, c.expected.flags);
+    }
+}
+
+// Trigger 0x100 starts a doubling series after a game lost with Contra, and only then: a game
+// won against Contra, or lost without it, starts none.
+TEST(SkatScoreTest, TriggerLostWithContraNeedsBothTheLossAndTheContra) {
+    const struct {
+        int value;
+        bool contra;
+        int series;
+    } cases[] = {{-36, true, 3}, {36, true, 0}, {-36, false, 0}, {36, false, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.value << (c.contra ? " with Contra" : ""));
+        Table t;
+        t.settings.skatDoublingTriggers = 0x100;
+        t.settings.skatDoublingGames = 3;
+        t.table.dealState->gameType = kSkatSuitGame;
+        t.table.dealState->cardPoints[0] = c.value > 0 ? 75 : 45;
+        t.table.contra = c.contra;
+        t.table.contraSeat = 1;
+        t.Book(0, c.value);
+        t.table.AdvanceDoublingSeries();
+        EXPECT_EQ(t.table.doublingGames, c.series);
     }
 }
 
@@ -544,6 +568,20 @@ TEST(SkatScoreTest, LastGameValueAndMoney) {
     EXPECT_EQ(t.table.GetLastGameValue(), 36);
 }
 
+// A player left with nothing at all is still solvent; a tenth less is not.
+TEST(SkatScoreTest, MoneyDownToExactlyNothingIsNoBankruptcy) {
+    for (const int cash : {72, 71}) {
+        SCOPED_TRACE(cash);
+        Table t;
+        t.settings.storyMode = 2;
+        t.settings.roomStake = 10;
+        t.settings.cashDimes = cash;
+        t.Book(1, -36);
+        EXPECT_EQ(t.table.SettleGameMoney(1, 0), cash == 72);
+        EXPECT_EQ(t.settings.cashDimes, cash - 72);
+    }
+}
+
 // Outside free play the game's money is the series' amount, credited only to seat 0 and only
 // under settlement mode 1, and only for a list the director accepts or at a league or
 // tournament table.
@@ -594,6 +632,93 @@ TEST(SkatScoreTest, LeavingInTheAuctionSettlesItsOwnLossAndNeverTheLastGameAgain
         EXPECT_TRUE(t.table.SettleTableEvent(0, event, 2, 0));
     EXPECT_TRUE(t.table.SettleTableEvent(0, 1, 9, 0));
     EXPECT_EQ(t.settings.cashDimes, 1000 - 40);
+}
+
+// A game in play, 18 bid, the trick number 6: a Clubs game whose declarer holds in its ten
+// cards and the skat the Clubs and Spades Jacks but not the Hearts Jack ("with 2, game 3",
+// 3 x 12 = 36, lost -72), or a plain Null game (23, lost -46). cardPoints are the declarer's
+// and the defenders' so far.
+struct InPlay {
+    int declarer;
+    bool null;
+    int declarerPoints, defenderPoints;
+    bool declarerTook;
+};
+
+void LayOutGameInPlay(Table& t, const InPlay& game) {
+    skat_hands::DealAround(t.table.dealCopy, game.declarer,
+                           {C + kJ, S + kJ, C + kA, C + kT, C + kK, C + kQ, H + kA, H + kT,
+                            D + kA, D + kT, S + k7, S + k8});
+    SkatDealState& state = *t.table.dealState;
+    state = SkatDealState{};
+    state.declarerSeat = static_cast<std::uint8_t>(game.declarer);
+    state.workRecord.contractByte = game.null ? 0x84 : 1;
+    state.workRecord.trumpSuit = game.null ? 5 : 3;
+    GameTypeFromContract(state);
+    state.trickNumber = 6;
+    state.cardPoints[0] = static_cast<std::uint8_t>(game.declarerPoints);
+    state.cardPoints[1] = static_cast<std::uint8_t>(game.defenderPoints);
+    state.tookTrick[0] = game.declarerTook;
+    state.tookTrick[1] = 1;
+    t.table.gameDeclared = 1;
+    t.table.bid = 18;
+    t.table.declaration = static_cast<std::int16_t>(game.null ? kDeclNull : kDeclClubs);
+}
+
+// Leaving in play in free play: the leaving player (seat 0) concedes the remaining tricks. As
+// the declarer it gives up: the defenders take the rest and a Null game is lost; as a defender
+// it leaves the rest to the declarer, who wins. The game is listed and only its money moves
+// (10 hundredths a point): the declarer's 2 x d, a defender's d, d being the declarer's value
+// over the next seat's.
+TEST(SkatScoreTest, LeavingInPlayScoresTheGameForTheSideThatStays) {
+    const struct {
+        const char* name;
+        InPlay game;
+        int booked;
+        int cashAfter;
+    } cases[] = {
+        {"the declarer leaves with 40: the defenders take the rest", {0, false, 40, 50, true},
+         -72, 1000 - 144},
+        {"the declarer leaves with 70: what it took still wins", {0, false, 70, 20, true}, 36,
+         1000 + 72},
+        {"a defender leaves, the declarer has 40 and takes the rest", {1, false, 40, 50, true},
+         36, 1000 - 36},
+        {"a defender leaves, the declarer has 20 and takes the rest", {2, false, 20, 50, true},
+         36, 1000 - 36},
+        {"the Null declarer leaves without a trick: given up, lost", {0, true, 0, 30, false}, -46,
+         1000 - 92},
+        {"a defender leaves a Null game the declarer has no trick in: won", {1, true, 0, 30, false},
+         23, 1000 - 23},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const int event : {2, 3, 6}) {
+            SCOPED_TRACE(event);
+            Table t;
+            t.settings.storyMode = 2;
+            t.settings.roomStake = 10;
+            t.settings.cashDimes = 1000;
+            t.Book(1, 60); // an earlier game, settled long ago
+            LayOutGameInPlay(t, c.game);
+            EXPECT_TRUE(t.table.SettleTableEvent(0, event, 3, 0));
+            ASSERT_EQ(t.Head().count, 2);
+            EXPECT_EQ(t.Last().declarer, c.game.declarer);
+            EXPECT_EQ(t.Last().seatValue[c.game.declarer], c.booked);
+            EXPECT_EQ(t.settings.cashDimes, c.cashAfter);
+        }
+    }
+    // A game that cannot be listed settles nothing: never the game before it.
+    InstallAlertRecorder();
+    Table t;
+    t.settings.storyMode = 2;
+    t.settings.roomStake = 10;
+    t.settings.cashDimes = 1000;
+    t.Book(1, 60);
+    LayOutGameInPlay(t, {0, false, 40, 50, true});
+    FailNextAllocations(1);
+    EXPECT_TRUE(t.table.SettleTableEvent(0, 2, 3, 0));
+    EXPECT_EQ(t.Head().count, 1);
+    EXPECT_EQ(t.settings.cashDimes, 1000);
 }
 
 TEST(SkatScoreTest, ScoringRaisesTheGamesPlayedCounterAndCountsTheHumansStatistics) {

@@ -27,6 +27,7 @@
 #include "support/AlertRecorder.h"
 #include "support/StepUntil.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/PlayerAdmission.h"
 
 namespace {
 
@@ -81,24 +82,65 @@ class RawPeer {
             closesocket(socket_);
         socket_ = INVALID_SOCKET;
     }
+    // The whole frames the host has sent since the last look.
+    std::vector<Bytes> TakeFrames() {
+        std::vector<Bytes> frames;
+        while (Readable()) {
+            char chunk[1024];
+            const int n = recv(socket_, chunk, sizeof chunk, 0);
+            if (n <= 0)
+                break;
+            reader_.Feed({reinterpret_cast<const std::uint8_t*>(chunk), static_cast<std::size_t>(n)},
+                         [&frames](std::span<const std::uint8_t> frame) {
+                             frames.emplace_back(frame.begin(), frame.end());
+                         });
+        }
+        return frames;
+    }
+    // Whether the host has ended the connection by now.
+    bool Ended() {
+        if (!Readable())
+            return false;
+        char byte;
+        return recv(socket_, &byte, 1, 0) <= 0;
+    }
     // Whether the host ended the connection, pumping the network step meanwhile.
     bool EndedByHost() {
-        return PumpUntil([this] {
-            fd_set readable;
-            FD_ZERO(&readable);
-            FD_SET(socket_, &readable);
-            timeval now{0, 0};
-            if (select(0, &readable, nullptr, nullptr, &now) <= 0)
-                return false;
-            char byte;
-            return recv(socket_, &byte, 1, 0) <= 0;
-        });
+        return PumpUntil([this] { return Ended(); });
     }
 
   private:
+    bool Readable() const {
+        fd_set readable;
+        FD_ZERO(&readable);
+        FD_SET(socket_, &readable);
+        timeval now{0, 0};
+        return select(0, &readable, nullptr, nullptr, &now) > 0;
+    }
+
     SOCKET socket_ = INVALID_SOCKET;
     bool connected_ = false;
+    NetFrameReader reader_;
 };
+
+bool NoPeerOwesAFrame() {
+    for (PeerRecord* peer = gPeerList; peer; peer = peer->next)
+        if (ProtocolUnfinishedFrameMilliseconds(peer->endpoint) >= 0)
+            return false;
+    return true;
+}
+
+// Lists every peer of the host as a seated player of the director, as the club's admissions
+// would.
+void SeatEveryPeer(TournamentDirector& director) {
+    std::int16_t participant = 0;
+    for (PeerRecord* peer = gPeerList; peer; peer = peer->next) {
+        ConnectedPlayerRow row;
+        row.participant = participant++;
+        row.endpoint = peer->token;
+        director.connectedPlayers.push_back(row);
+    }
+}
 
 // A listening socket of the test's own on the port, as another program's would be; invalid when
 // the port is taken already.
@@ -190,16 +232,22 @@ TEST_F(NetTransportLoopback, HostPeersFramesDeathsAndClosing) {
     EXPECT_EQ(received[1].frame, FrameOf(7, "2 9"));
     EXPECT_EQ(received[1].origin.role, NetEndpointRole::ClientEndpoint);
 
-    SCOPED_TRACE("ten peers connect, the eleventh is refused");
+    SCOPED_TRACE("ten seated players connect, the eleventh is refused");
     std::vector<std::unique_ptr<RawPeer>> raw;
     for (int i = 1; i < kMaxPeers; ++i)
         raw.push_back(std::make_unique<RawPeer>(port));
     ASSERT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers; }));
+    FourPlayerDirector seated;
+    SeatEveryPeer(seated);
+    TournamentDirector* const oldDirector = gDirector;
+    gDirector = &seated;
     RawPeer eleventh(port);
     ASSERT_TRUE(eleventh.Connected()); // the system takes it; the host then refuses it
     EXPECT_TRUE(eleventh.EndedByHost());
-    EXPECT_EQ(ListedPeers(), kMaxPeers);
+    EXPECT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers; }));
     EXPECT_EQ(gPeerCount, kMaxPeers);
+    EXPECT_TRUE(left.empty()); // a refused newcomer was no player
+    gDirector = oldDirector;
 
     SCOPED_TRACE("two frames written byte by byte arrive whole, in order");
     received.clear();
@@ -347,4 +395,109 @@ TEST_F(NetTransportLoopback, HostingWithTheClubRecordStartsAndStops) {
 
     FillClubServerDefaults(*gClubServer);
     gDirector = oldDirector;
+}
+
+// Connections that never finish a frame hold every slot the club server leaves: an honest
+// player still gets in and is admitted long before the time-out, and once the time-out has
+// passed every one of them is gone while the club server and the player stay.
+TEST_F(NetTransportLoopback, StalledConnectionsCannotKeepAPlayerOut) {
+    constexpr int kTimeOutSeconds = 3;
+    CreateClubServerRecord();
+    FillClubServerDefaults(*gClubServer);
+    gClubServer->replyTimeOut = kTimeOutSeconds;
+    FourPlayerDirector director;
+    NetworkChannel channel;
+    channel.SetDirector(&director);
+    director.channel = &channel;
+    director.series.seriesMode = kHostingMode;
+    TournamentDirector* const oldDirector = gDirector;
+    GameChannel* const oldChannel = gNetworkChannel;
+    gDirector = &director;
+    gNetworkChannel = &channel;
+    // The program's own receivers: the director's dispatcher and its PlayerLeft.
+    SetNetFrameReceiver({});
+    SetNetPlayerLeftHandler({});
+    const std::uint16_t port = Host();
+    ASSERT_NE(port, 0);
+
+    SCOPED_TRACE("the club server proves itself");
+    RawPeer club(port);
+    club.Write(PrefixNetFrame(FrameOf(2000, "VonZur1987")));
+    ASSERT_TRUE(PumpUntil([] { return gServerEndpoint != 0; }));
+
+    SCOPED_TRACE("silent connections and ones stopped inside a frame hold every other slot");
+    Bytes cutJoin = PrefixNetFrame(FrameOf(4, "0 Mallory mall0ry"));
+    cutJoin.pop_back();
+    Bytes wholeThenCut = PrefixNetFrame(FrameOf(8, "0"));
+    wholeThenCut.insert(wholeThenCut.end(), {0, 0});
+    const std::vector<Bytes> starts = {{}, {0}, {0, 0, 0}, {0, 0, 0, 0x0c}, cutJoin, wholeThenCut};
+    std::vector<std::unique_ptr<RawPeer>> holders;
+    for (int i = 1; i < kMaxPeers; ++i) {
+        holders.push_back(std::make_unique<RawPeer>(port));
+        holders.back()->Write(starts[i % starts.size()]);
+    }
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers; }));
+    const auto held = std::chrono::steady_clock::now();
+
+    SCOPED_TRACE("an honest player connects, joins and is admitted");
+    ASSERT_EQ(ConnectToServer("127.0.0.1", std::to_string(port).c_str()), 0);
+    int seat = -1;
+    ASSERT_EQ(channel.SendJoin(&seat, nullptr, "Anna Club", "anna42"), 0);
+    std::string forwarded;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const Bytes& frame : club.TakeFrames())
+            if (frame.size() > 4 && frame[3] == (2500 & 0xff) && frame[2] == (2500 >> 8))
+                forwarded.assign(frame.begin() + 4, frame.end() - 1);
+        return !forwarded.empty();
+    }));
+    const std::string token = forwarded.substr(0, forwarded.find(' '));
+    EXPECT_EQ(forwarded, token + " Anna_Club anna42");
+    club.Write(PrefixNetFrame(FrameOf(2002, "7d5 " + token + " 1267 Y17")));
+    ASSERT_TRUE(PumpUntil([&] { return channel.Request().State() == RequestState::Answered; }));
+    EXPECT_EQ(channel.Request().Status(), 3);
+    EXPECT_LT(std::chrono::steady_clock::now() - held, std::chrono::seconds(kTimeOutSeconds));
+    const PeerEndpoint player = static_cast<PeerEndpoint>(std::stoul(token, nullptr, 16));
+    const int row = FindPlayerByEndpoint(director, player);
+    ASSERT_GE(row, 0);
+    EXPECT_GE(director.connectedPlayers[row].participant, 0);
+    EXPECT_LE(gPeerCount, kMaxPeers);
+
+    SCOPED_TRACE("after the time-out every holder is gone; the club server and the player stay");
+    const bool allGone = StepUntil(
+        [&] {
+            for (const auto& holder : holders)
+                if (!holder->Ended())
+                    return false;
+            return true;
+        },
+        [] { NetworkIdle(); }, (kTimeOutSeconds + 5) * 1000, 2);
+    EXPECT_TRUE(allGone);
+    EXPECT_TRUE(PumpUntil([] { return ListedPeers() == 2; }));
+    EXPECT_EQ(gPeerCount, 2);
+    EXPECT_NE(gServerEndpoint, 0u);
+    EXPECT_TRUE(IsConnected());
+    ASSERT_NE(FindPeerByToken(player), nullptr);
+    EXPECT_FALSE(FindPeerByToken(player)->closed);
+
+    SCOPED_TRACE("after its goodbye the club server is an ordinary peer, the first to give way");
+    holders.clear();
+    club.Write(PrefixNetFrame(FrameOf(2001, "")));
+    ASSERT_TRUE(PumpUntil([] { return gServerEndpoint == 0; }));
+    for (int i = 2; i < kMaxPeers; ++i) {
+        holders.push_back(std::make_unique<RawPeer>(port));
+        holders.back()->Write(PrefixNetFrame(FrameOf(8, "0"))); // a whole frame: owes none
+    }
+    ASSERT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers && NoPeerOwesAFrame(); }));
+    RawPeer newcomer(port);
+    EXPECT_TRUE(club.EndedByHost());
+    EXPECT_TRUE(PumpUntil([] { return ListedPeers() == kMaxPeers; }));
+    EXPECT_NE(FindPeerByToken(player), nullptr);
+    EXPECT_FALSE(newcomer.Ended());
+    EXPECT_TRUE(IsConnected());
+
+    DisconnectAll();
+    director.connectedPlayers.clear();
+    gDirector = oldDirector;
+    gNetworkChannel = oldChannel;
+    FillClubServerDefaults(*gClubServer);
 }

@@ -6,6 +6,7 @@
 #include <ws2tcpip.h>
 
 #include <algorithm>
+#include <chrono>
 #include <deque>
 #include <map>
 #include <memory>
@@ -27,6 +28,8 @@ constexpr DWORD kSendTimeoutMilliseconds = 5000;
 constexpr int kReadChunk = 4096;
 constexpr int kNothingLeft = 1;
 
+using Clock = std::chrono::steady_clock;
+
 struct Endpoint {
     SOCKET socket = INVALID_SOCKET;
     bool listening = false;
@@ -36,6 +39,10 @@ struct Endpoint {
     std::deque<std::vector<std::uint8_t>> frames; // whole, not yet received
     bool dead = false;                            // ended or broke: read no more
     bool closeAsked = false;
+    // An accepted connection owes a frame from its start, and again from the first byte of
+    // every frame after that until the frame's last byte came.
+    bool owesFrame = false;
+    Clock::time_point owedSince;
 };
 
 // What the worker does after one look at the sockets.
@@ -53,11 +60,12 @@ class WinsockTransport {
     int Reject(std::uintptr_t cookie);
     int Receive(TransportEndpoint endpoint, std::uint8_t* buffer, std::size_t* size);
     std::size_t Send(TransportEndpoint endpoint, const std::uint8_t* bytes, std::size_t length);
+    std::int64_t UnfinishedFrameMilliseconds(TransportEndpoint endpoint);
 
   private:
     bool Start();
     TransportEndpoint Register(SOCKET socket, bool listening, EndpointCallbackFunction callback,
-                               std::intptr_t context);
+                               std::intptr_t context, bool owesFrame = false);
     void Work();
     WorkerRound TakeRound();
     void FinishClosing(WorkerRound& round);
@@ -191,12 +199,14 @@ bool WinsockTransport::Start() {
 
 TransportEndpoint WinsockTransport::Register(SOCKET socket, bool listening,
                                              EndpointCallbackFunction callback,
-                                             std::intptr_t context) {
+                                             std::intptr_t context, bool owesFrame) {
     auto endpoint = std::make_unique<Endpoint>();
     endpoint->socket = socket;
     endpoint->listening = listening;
     endpoint->callback = callback;
     endpoint->context = context;
+    endpoint->owesFrame = owesFrame;
+    endpoint->owedSince = Clock::now();
     std::lock_guard<std::mutex> guard(lock_);
     const TransportEndpoint id = ++lastEndpoint_;
     endpoints_[id] = std::move(endpoint);
@@ -241,7 +251,7 @@ int WinsockTransport::Accept(std::uintptr_t cookie, EndpointCallbackFunction cal
         requests_.erase(found);
     }
     PrepareStream(s);
-    const TransportEndpoint id = Register(s, false, callback, context);
+    const TransportEndpoint id = Register(s, false, callback, context, true);
     callback(id, context, kNetEventAccepted, 0, 0);
     return kNetOk;
 }
@@ -282,6 +292,17 @@ std::size_t WinsockTransport::Send(TransportEndpoint endpoint, const std::uint8_
         found->second->closeAsked)
         return 0;
     return SendAll(found->second->socket, stream) ? length : 0;
+}
+
+std::int64_t WinsockTransport::UnfinishedFrameMilliseconds(TransportEndpoint endpoint) {
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = endpoints_.find(endpoint);
+    if (found == endpoints_.end() || !found->second->owesFrame || found->second->dead ||
+        found->second->closeAsked)
+        return -1;
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() -
+                                                                 found->second->owedSince)
+        .count();
 }
 
 WorkerRound WinsockTransport::TakeRound() {
@@ -330,13 +351,20 @@ void WinsockTransport::ReadStream(TransportEndpoint id, Endpoint& endpoint) {
     {
         std::lock_guard<std::mutex> guard(lock_);
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(chunk);
+        bool completed = false;
         const bool intact =
             n > 0 &&
             endpoint.reader.Feed({bytes, static_cast<std::size_t>(n)},
-                                 [&endpoint](std::span<const std::uint8_t> frame) {
+                                 [&endpoint, &completed](std::span<const std::uint8_t> frame) {
                                      endpoint.frames.emplace_back(frame.begin(), frame.end());
+                                     completed = true;
                                  });
         endpoint.dead = !intact;
+        // A frame still owed stays owed from when it was first owed.
+        if (completed || !endpoint.owesFrame) {
+            endpoint.owesFrame = endpoint.reader.MidFrame();
+            endpoint.owedSince = Clock::now();
+        }
         whole = !endpoint.frames.empty();
     }
     if (whole)
@@ -396,6 +424,10 @@ int ProtocolReceive(TransportEndpoint endpoint, std::uint8_t* buffer, std::size_
 std::size_t ProtocolSend(TransportEndpoint endpoint, const std::uint8_t* bytes,
                          std::size_t length) {
     return Transport().Send(endpoint, bytes, length);
+}
+
+std::int64_t ProtocolUnfinishedFrameMilliseconds(TransportEndpoint endpoint) {
+    return Transport().UnfinishedFrameMilliseconds(endpoint);
 }
 
 int ProtocolIdle(TransportEndpoint) {
