@@ -16,6 +16,7 @@
 #include "platform/Alerts.h"
 #include "platform/Handles.h"
 #include "records/SettingsLayout.h"
+#include "settings/RecordCleanUp.h"
 
 namespace {
 
@@ -523,14 +524,15 @@ void SkatController::CountTrickStatistics(int winner, int points, bool simulated
     if (entry < 0)
         return;
     const bool withPoints = state.gameType == kSkatSuitGame || state.gameType == kSkatGrand;
+    // Counters read from a file may stand at the top of their range: they stop there.
     if (simulated) {
-        ++settings->statisticsCounters[58 + entry];
+        AddToCounter(&settings->statisticsCounters[58 + entry], 1);
         if (withPoints)
-            settings->statisticsCounters[61 + entry] += points;
+            AddToCounter(&settings->statisticsCounters[61 + entry], points);
     } else {
-        ++settings->statistics[4 + entry];
+        AddToCounter(&settings->statistics[4 + entry], 1);
         if (withPoints)
-            settings->statistics[7 + entry] += points;
+            AddToCounter(&settings->statistics[7 + entry], points);
     }
 }
 
