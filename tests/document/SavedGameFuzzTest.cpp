@@ -192,47 +192,6 @@ ByteImage Mutate(const ByteImage& file, std::mt19937& random) {
     return damaged;
 }
 
-TEST(SavedGameFuzzTest, DamagedGamesAreRefusedOrPlayToTheirEnd) {
-    const std::vector<Source> sources = Sources();
-    std::mt19937 random(20240601);
-    int accepted = 0;
-    int refused = 0;
-    for (const Source& source : sources) {
-        SCOPED_TRACE(source.name);
-        Table live(41, source.options);
-        const ByteImage before = live.Save();
-        for (int round = 0; round < 300; ++round) {
-            // The seed itself first.
-            const ByteImage damaged = round == 0 ? source.file : Mutate(source.file, random);
-            ResetAlertRecorder();
-            SeedRandom(1234);
-            const int draw = Random();
-            SeedRandom(1234);
-            StagedGame staged;
-            const ReadOutcome outcome = ReadGameFile(damaged, live.Set(), &staged);
-            ASSERT_EQ(live.Save(), before) << round;
-            if (outcome != ReadOutcome::kRead) {
-                ASSERT_EQ(Random(), draw) << round;
-                ++refused;
-                continue;
-            }
-            ASSERT_FALSE(round == 0 && source.damaged) << "the damaged seed was read";
-            ++accepted;
-            Table scratch(1, source.options);
-            CommitGameFile(staged, scratch.Set(), true);
-            gSchafkopfComputerPlayer = live.series.table->Game();
-            PlayOn(scratch, source.moment);
-            for (const AlertBox& box : RecordedAlerts())
-                ADD_FAILURE() << "round " << round << ": " << box.caption << " " << box.text;
-            if (HasFailure())
-                return;
-        }
-    }
-    // Both sides are reached: the mutations are neither all fatal nor all harmless.
-    EXPECT_GT(accepted, 100);
-    EXPECT_GT(refused, 100);
-}
-
 // The counts of one line's files: both sides must be reached, so that the mutations are
 // neither all fatal nor all harmless.
 struct Tally {
@@ -270,6 +229,26 @@ bool FeedMutations(const ByteImage& seed, bool damagedSeed, Live& live, int roun
             return false;
     }
     return true;
+}
+
+TEST(SavedGameFuzzTest, DamagedGamesAreRefusedOrPlayToTheirEnd) {
+    const std::vector<Source> sources = Sources();
+    std::mt19937 random(20240601);
+    Tally tally;
+    for (const Source& source : sources) {
+        SCOPED_TRACE(source.name);
+        Table live(41, source.options);
+        if (!FeedMutations(source.file, source.damaged, live, 300, random, tally,
+                           [&](StagedGame& staged) {
+                               Table scratch(1, source.options);
+                               CommitGameFile(staged, scratch.Set(), true);
+                               gSchafkopfComputerPlayer = live.series.table->Game();
+                               PlayOn(scratch, source.moment);
+                           }))
+            return;
+    }
+    EXPECT_GT(tally.accepted, 100);
+    EXPECT_GT(tally.refused, 100);
 }
 
 // Doppelkopf: saved in the reservations, mid trick, after a trick and after a game; and the
@@ -437,13 +416,7 @@ TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
         live.Steps(30);
         if (!FeedMutations(file, source.damage != nullptr, live, 250, random, tally,
                            [&](StagedGame& staged) {
-                               SkatTable played(21);
-                               CommitGameFile(staged, played.Set(), true);
-                               played.cursor = cursor;
-                               if (played.header().phase != SavedTablePhase(TablePhase::kPlay))
-                                   played.cursor = Cursor{};
-                               played.Steps(120);
-                               EXPECT_EQ(played.faults, 0);
+                               saved_skat::PlayOnAccepted(staged, cursor, source.name);
                            }))
             return;
     }
