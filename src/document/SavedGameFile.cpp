@@ -359,7 +359,7 @@ ReadOutcome ReadGameList(ImageReader& in, FourSeatController& table) {
         }
         TurnBytes(at, length, [&](ByteOrderCursor& io) { TransferGameListLayout(io, count + 1); });
     }
-    if (!IsGameListSound(list)) {
+    if (!IsGameListBookable(list)) {
         DisposeHandle(list);
         return ReadOutcome::kDamaged;
     }
@@ -548,14 +548,16 @@ ReadOutcome ReadDoppelkopfPart(ImageReader& in, StagedGame& staged) {
 }
 
 // A read score list the table can go on booking into: totals far from the ends of their range,
-// counts not negative, and the seats of each record seats of the table (or none).
+// counts not negative and below their largest value, and the seats of each record seats of
+// the table (or none).
 bool IsSkatListBookable(Handle list) {
     constexpr std::int32_t kTotalLimit = 1000000000;
     const SkatScoreHeader& head = *SkatScoreHead(list);
     for (int seat = 0; seat < kSkatSeats; ++seat)
         if (head.total[seat] < -kTotalLimit || head.total[seat] > kTotalLimit ||
             head.tournamentTotal[seat] < -kTotalLimit || head.tournamentTotal[seat] > kTotalLimit ||
-            head.won[seat] < 0 || head.lost[seat] < 0)
+            head.won[seat] < 0 || head.lost[seat] < 0 || head.won[seat] == INT16_MAX ||
+            head.lost[seat] == INT16_MAX)
             return false;
     for (int n = 0; n < head.count; ++n) {
         const SkatScoreRecord& record = *SkatScoreRecordAt(list, n);
@@ -610,7 +612,8 @@ bool IsPlayedCard(const SkatRulesPlayer& player, int natural) {
 // the deal state, the display row and the player's view, and over the hands, the cards played
 // (the trick under way included) and the skat every card lies exactly once. Between games the
 // table plays nothing from the last deal's views (scoring has rebuilt the declarer's dealt
-// hand in them); the next deal replaces them.
+// hand in them); the next deal replaces them. A declared game in play has its trick state in
+// step with the cards played.
 bool IsSkatGameSound(const SkatController& table, std::int16_t phase) {
     if (table.gameDeclared && !IsValidDeclarationWord(table.declaration))
         return false;
@@ -667,7 +670,10 @@ bool IsSkatGameSound(const SkatController& table, std::int16_t phase) {
     for (int card = 1; card <= kSkatDeckSize; ++card)
         if (seen[card] != 1)
             return false;
-    return cards == kSkatDeckSize && AreHandsLaidOut(player);
+    if (cards != kSkatDeckSize || !AreHandsLaidOut(player))
+        return false;
+    return phase != SavedTablePhase(TablePhase::kPlay) || !table.gameDeclared ||
+           table.IsTrickStateInStep();
 }
 
 // The table never saves while a game is finished, in its special phase or while the deal is

@@ -207,6 +207,46 @@ bool AreGroupsWhole(const SeatBlock& block, int held) {
     return places == held;
 }
 
+// The party lists name seats (an empty place is -1), once a card is played each seat at most
+// once (a new deal fills them with seat 0), and each announcement names a seat, a kind and a
+// trick of the deal: the card play indexes the seats' records with them.
+bool ArePartiesSound(const TrickGameCore& game, bool playBegun) {
+    bool listed[kSeatCount] = {};
+    for (std::int16_t seat : game.partyLists) {
+        if (seat == -1)
+            continue;
+        if (seat < 0 || seat >= kSeatCount || (playBegun && listed[seat]))
+            return false;
+        listed[seat] = true;
+    }
+    for (int i = 0; i < game.announcementCount; ++i) {
+        const AnnouncementEntry& entry = game.announcements[i];
+        const bool kind = (entry.kind >= 0 && entry.kind <= 5) || entry.kind == 8 || entry.kind == 9;
+        if (!kind || entry.seat < 0 || entry.seat >= kSeatCount || entry.trick < 0 ||
+            entry.trick > kTrickCount)
+            return false;
+    }
+    return true;
+}
+
+// The tricks that have ended name their winner, and no seat has won more tricks than a hand
+// holds cards.
+bool AreTrickCountsSound(const TrickGameCore& game, int perHand) {
+    for (int t = 0; t + 1 < game.trickNumber && t < kTrickCount; ++t)
+        if (game.tricks[t].cards[0] != kNoCard &&
+            (game.tricks[t].winner < 0 || game.tricks[t].winner >= kSeatCount))
+            return false;
+    for (std::int16_t won : game.tricksWon)
+        if (won < 0 || won > perHand)
+            return false;
+    return true;
+}
+
+// Once a card is played the game object plays a game: its word holds a game bit.
+bool IsGameForPhase(const TrickGameCore& game, bool playBegun) {
+    return !playBegun || (game.gameType.word & kGameBitsMask) != kWordNone;
+}
+
 // The seats' held cards; false when a hand's places do not hold its cards first.
 bool CountAllHeld(const TrickGameCore& game, int* held, int* cards) {
     *cards = 0;
@@ -246,7 +286,10 @@ bool IsTrickStateSound(TrickGameCore& game) {
             !AreRanksFromCards(game.seats[seat], held[seat]) ||
             !AreGroupsWhole(game.seats[seat], held[seat]))
             return false;
-    return IsTrickInStep(game, played, perHand) && DoLogsMatch(game, played);
+    const bool playBegun = played.tricksBegun > 0;
+    return IsTrickInStep(game, played, perHand) && DoLogsMatch(game, played) &&
+           ArePartiesSound(game, playBegun) && AreTrickCountsSound(game, perHand) &&
+           IsGameForPhase(game, playBegun);
 }
 
 bool IsFourSeatPlayStateSound(TrickGameCore& game) {

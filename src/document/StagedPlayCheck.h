@@ -12,7 +12,8 @@ class TrickGameCore;
 bool AreHandsLaidOut(const TrickGameCore& game);
 // The game object's tricks, the trick under way and the play logs, read whole with its rules
 // record: each seat has held the cards of a hand, the tricks run in order from their leaders
-// and the logs list the cards played. Nothing is changed.
+// and the logs list the cards played; the party lists, the announcements and the ended tricks
+// name seats, and once a card is played the game is a game. Nothing is changed.
 bool IsTrickStateSound(TrickGameCore& game);
 // The same, and the game played and the seats' bids are games the table knows.
 bool IsFourSeatPlayStateSound(TrickGameCore& game);

@@ -108,6 +108,25 @@ void CleanUpSeriesLimits(std::int32_t* end, std::int32_t* games, std::int32_t* p
     Clamp<std::int32_t>(minutes, 1, 7 * 24 * 60);
 }
 
+// The Skat rules kept in the settings: the switches, the Grand-ouvert value (24, 30 or 36), the
+// doubling triggers the scoring knows, the length of a doubling series and the human's
+// strategy code (its table seat takes codes 0 to 5 and 9 to 32).
+void CleanUpSkatRules(SettingsBody& b) {
+    for (std::int16_t* field :
+         {&b.skatRamschOnPass, &b.skatGrandBase24, &b.skatLostHandFull, &b.skatIllegalCardLoses,
+          &b.skatSortHand, &b.skatJacksInSuits, &b.skatAlternateColours, &b.skatSchneiderFrom91,
+          &b.skatContraWithoutBid, &b.skatRamschCountPoints, &b.skatRamschEachPays})
+        Switch(field);
+    Switch(&b.skatContraOn);
+    Switch(&b.skatTournamentPoints);
+    Choice<std::int16_t>(&b.grandOuvertValue, {24, 30, 36}, 36);
+    constexpr std::int32_t kDoublingTriggers = 0x1FE;
+    b.skatDoublingTriggers &= kDoublingTriggers;
+    Clamp<std::int16_t>(&b.skatDoublingGames, 0, 99);
+    if (b.skatDefaultStrategy < 0 || b.skatDefaultStrategy > 29)
+        b.skatDefaultStrategy = 26;
+}
+
 } // namespace
 
 // The base card size that fits the screen: small below 650 pixels, middle below 842.
@@ -152,6 +171,14 @@ bool CleanUpSettingsBody(SettingsBody* body) {
     for (int i = 0; i < 9; ++i)
         Switch(&b.soundClasses[i]);
     b.movieFilter = static_cast<std::int16_t>(b.movieFilter & 3);
+    CleanUpSkatRules(b);
+    // No network game outlives the program that played it, and this program marks none
+    // itself: a mark read from a file would make every table wait for a host that is not there
+    // (a two-cards Schafkopf deal that all passed would then be played without partner cards).
+    b.networkGame = 0;
+    NotNegative(b.statistics);
+    NotNegative(b.statisticsCounters);
+    b.skatGamesPlayed = std::max<std::int16_t>(b.skatGamesPlayed, 0);
     return std::memcmp(&before, body, sizeof before) != 0;
 }
 

@@ -1,6 +1,7 @@
 #include "tournament/OwnRules.h"
 
 #include "records/SettingsLayout.h"
+#include "settings/RecordCleanUp.h"
 #include "settings/Settings.h"
 #include "tournament/DisplayBlocks.h"
 #include "tournament/TournamentDirector.h"
@@ -48,6 +49,8 @@ void PutGameSetupRules(const GameSetupBlock& block, SettingsBody& body) {
     body.skatDoublingGames = block.doublingGames;
     body.seriesPlayers = block.playerCount;
     body.gamesPerPairing = block.gamesPerPairing;
+    // A peer's record may carry any values: they go through the settings' one clean-up.
+    CleanUpSettingsBody(&body);
 }
 
 // Before any join has saved them there is nothing to restore: the rules stay as they are.

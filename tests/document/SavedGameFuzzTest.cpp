@@ -1,15 +1,22 @@
-// Damaged saved games by the thousand: files saved from real deals at each moment a player can
-// save, with bytes changed at random, values put into the fields play reads and the end cut
-// off. Each is refused without a trace, or is a game that the computer players play to its
-// end without a debugging box (and, in the sanitizer build, without a report).
+// Damaged saved games by the thousand, of all three lines: files saved from real deals at each
+// moment a player can save, with bytes changed at random, values put into the fields play reads
+// and the end cut off. Among the seeds are damaged files whose every value lies in its field's
+// range but contradicts the rest (the seeds themselves are refused). Each file is refused
+// without a trace, or is a game that the computer players play to its end without a debugging
+// box (and, in the sanitizer build, without a report).
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
+#include <limits>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
 
+#include "SavedDoppelkopfTable.h"
 #include "SavedGameTable.h"
+#include "SavedSkatTable.h"
 #include "platform/Random.h"
 #include "records/RecordTransfers.h"
 #include "support/AlertRecorder.h"
@@ -24,6 +31,7 @@ struct Source {
     Moment moment;
     std::uint32_t seed;
     ByteImage file;
+    bool damaged = false; // a seed the reader must refuse
 };
 
 bool PlayTrick(series::Series& s, int cards) {
@@ -108,6 +116,26 @@ std::vector<Source> Sources() {
                 break;
         }
     }
+    // Values in range that play cannot act on: a game of no game bit that names a trump suit,
+    // and a list total with no room for the next booking.
+    const struct {
+        const char* name;
+        void (*damage)(Table& t);
+    } damages[] = {
+        {"no game with a trump suit, mid trick",
+         [](Table& t) { t.series.Game().gameType = {2, kWordNone}; }},
+        {"a list total at the top of its range, mid trick",
+         [](Table& t) {
+             GameListHead(t.series.table->gameListHandle)->totals[1] =
+                 std::numeric_limits<std::int32_t>::max() - 2;
+         }},
+    };
+    for (const auto& damage : damages) {
+        Table t(5, callGame);
+        Reach(t, Moment::kMidTrick);
+        damage.damage(t);
+        sources.push_back({damage.name, callGame, Moment::kMidTrick, 5, t.Save(), true});
+    }
     return sources;
 }
 
@@ -164,43 +192,236 @@ ByteImage Mutate(const ByteImage& file, std::mt19937& random) {
     return damaged;
 }
 
+// The counts of one line's files: both sides must be reached, so that the mutations are
+// neither all fatal nor all harmless.
+struct Tally {
+    int accepted = 0;
+    int refused = 0;
+};
+
+// Feeds the seed and its mutations to the reader against the live table: a refused file leaves
+// the live table and the program's random numbers as they were; an accepted one is played on
+// by playOn, which must raise no box. False at the first failure.
+template <class Live, class PlayOn>
+bool FeedMutations(const ByteImage& seed, bool damagedSeed, Live& live, int rounds,
+                   std::mt19937& random, Tally& tally, PlayOn playOn) {
+    const ByteImage before = live.Save();
+    for (int round = 0; round < rounds; ++round) {
+        const ByteImage file = round == 0 ? seed : Mutate(seed, random);
+        ResetAlertRecorder();
+        SeedRandom(1234);
+        const int draw = Random();
+        SeedRandom(1234);
+        StagedGame staged;
+        const ReadOutcome outcome = ReadGameFile(file, live.Set(), &staged);
+        EXPECT_EQ(live.Save(), before) << round;
+        if (outcome != ReadOutcome::kRead) {
+            EXPECT_EQ(Random(), draw) << round;
+            ++tally.refused;
+        } else {
+            EXPECT_FALSE(round == 0 && damagedSeed) << "the damaged seed was read";
+            ++tally.accepted;
+            playOn(staged);
+            for (const AlertBox& box : RecordedAlerts())
+                ADD_FAILURE() << "round " << round << ": " << box.caption << " " << box.text;
+        }
+        if (::testing::Test::HasFailure())
+            return false;
+    }
+    return true;
+}
+
 TEST(SavedGameFuzzTest, DamagedGamesAreRefusedOrPlayToTheirEnd) {
     const std::vector<Source> sources = Sources();
     std::mt19937 random(20240601);
-    int accepted = 0;
-    int refused = 0;
+    Tally tally;
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
         Table live(41, source.options);
-        const ByteImage before = live.Save();
-        for (int round = 0; round < 300; ++round) {
-            const ByteImage damaged = Mutate(source.file, random);
-            ResetAlertRecorder();
-            SeedRandom(1234);
-            const int draw = Random();
-            SeedRandom(1234);
-            StagedGame staged;
-            const ReadOutcome outcome = ReadGameFile(damaged, live.Set(), &staged);
-            ASSERT_EQ(live.Save(), before) << round;
-            if (outcome != ReadOutcome::kRead) {
-                ASSERT_EQ(Random(), draw) << round;
-                ++refused;
-                continue;
-            }
-            ++accepted;
-            Table scratch(1, source.options);
-            CommitGameFile(staged, scratch.Set(), true);
-            gSchafkopfComputerPlayer = live.series.table->Game();
-            PlayOn(scratch, source.moment);
-            for (const AlertBox& box : RecordedAlerts())
-                ADD_FAILURE() << "round " << round << ": " << box.caption << " " << box.text;
-            if (HasFailure())
-                return;
-        }
+        if (!FeedMutations(source.file, source.damaged, live, 300, random, tally,
+                           [&](StagedGame& staged) {
+                               Table scratch(1, source.options);
+                               CommitGameFile(staged, scratch.Set(), true);
+                               gSchafkopfComputerPlayer = live.series.table->Game();
+                               PlayOn(scratch, source.moment);
+                           }))
+            return;
     }
-    // Both sides are reached: the mutations are neither all fatal nor all harmless.
-    EXPECT_GT(accepted, 100);
-    EXPECT_GT(refused, 100);
+    EXPECT_GT(tally.accepted, 100);
+    EXPECT_GT(tally.refused, 100);
+}
+
+// Doppelkopf: saved in the reservations, mid trick, after a trick and after a game; and the
+// damaged seeds: a party list place far beyond the seats, the declarer, the game, the leader
+// and the party lists zeroed after a trick, a list total at the top of its range.
+enum class DkMoment { kReservations, kMidTrick, kTrickEnded, kGameOver };
+
+bool ReachDk(DkTable& t, DkMoment moment) {
+    t.PlayDeal();
+    t.PlayDeal();
+    if (moment == DkMoment::kGameOver)
+        return true;
+    if (moment == DkMoment::kReservations) {
+        t.Deal(4);
+        t.table->StepBidding(0);
+        return true;
+    }
+    for (int deal = 0; deal < 20 && !t.table->playStarted; ++deal) {
+        t.Deal(4);
+        t.table->StepBidding(0);
+        if (!t.Settle())
+            t.table->EndGame(0, 1);
+    }
+    if (!t.table->playStarted || !t.PlayTrick(0, 4))
+        return false;
+    t.EndTrick();
+    return moment == DkMoment::kTrickEnded || t.PlayTrick(0, 2);
+}
+
+void PlayOnDk(DkTable& t, DkMoment moment) {
+    if (moment == DkMoment::kReservations) {
+        if (t.Settle())
+            t.PlayOut();
+        else
+            t.table->EndGame(0, 1);
+    } else if (moment != DkMoment::kGameOver) {
+        t.PlayOut();
+    }
+    t.PlayDeal();
+}
+
+TEST(SavedGameFuzzTest, DamagedDoppelkopfGamesAreRefusedOrPlayToTheirEnd) {
+    struct DkSource {
+        const char* name;
+        DkMoment moment;
+        bool shortDeck;
+        void (*damage)(DkTable& t);
+    };
+    const DkSource sources[] = {
+        {"reservations", DkMoment::kReservations, false, nullptr},
+        {"mid trick", DkMoment::kMidTrick, false, nullptr},
+        {"short deck, trick ended", DkMoment::kTrickEnded, true, nullptr},
+        {"game over", DkMoment::kGameOver, false, nullptr},
+        {"a party list place of 2560, mid trick", DkMoment::kMidTrick, false,
+         [](DkTable& t) { t.G().partyLists[1] = 2560; }},
+        {"declarer, game, leader and party lists zeroed after a trick", DkMoment::kTrickEnded,
+         false,
+         [](DkTable& t) {
+             ComputerPlayer& g = t.G();
+             g.declarer = 0;
+             g.gameType = {0, 0};
+             g.leader = 0;
+             std::fill(std::begin(g.partyLists), std::end(g.partyLists), std::int16_t{0});
+         }},
+        {"a list total at the top of its range, mid trick", DkMoment::kMidTrick, false,
+         [](DkTable& t) {
+             GameListHead(t.table->gameListHandle)->totals[2] =
+                 std::numeric_limits<std::int32_t>::max() - 2;
+         }},
+    };
+    std::mt19937 random(20240602);
+    Tally tally;
+    for (const DkSource& source : sources) {
+        SCOPED_TRACE(source.name);
+        DkTable saving(61, source.shortDeck);
+        ASSERT_TRUE(ReachDk(saving, source.moment));
+        if (source.damage)
+            source.damage(saving);
+        DkTable live(43, source.shortDeck);
+        live.PlayDeal();
+        if (!FeedMutations(saving.Save(), source.damage != nullptr, live, 250, random, tally,
+                           [&](StagedGame& staged) {
+                               DkTable scratch(1, source.shortDeck);
+                               CommitGameFile(staged, scratch.Set(), true);
+                               PlayOnDk(scratch, source.moment);
+                           }))
+            return;
+    }
+    EXPECT_GT(tally.accepted, 100);
+    EXPECT_GT(tally.refused, 100);
+}
+
+// Skat: saved in the auction, mid trick in games of each kind and after a game; and the damaged
+// seeds: the trick number 0 in the deal state or the player, and each of the deal state's trick
+// bytes zeroed (the cards played, the trick's cards, the voids, the Jacks gone).
+TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
+    using saved_skat::Cursor;
+    using saved_skat::SkatTable;
+    using saved_skat::Step;
+    struct SkatSource {
+        const char* name;
+        std::function<bool(const SkatTable&)> reached;
+        void (*damage)(SkatTable& t);
+    };
+    auto midTrick = [](int gameType) {
+        return [gameType](const SkatTable& t) {
+            const SkatDealState& s = *t.table.dealState;
+            return t.cursor.step == Step::kCard && t.cursor.cardsInTrick != 0 &&
+                   s.trickNumber >= 3 && (gameType < 0 || s.gameType == gameType);
+        };
+    };
+    const auto inPlay = midTrick(kSkatSuitGame);
+    const SkatSource sources[] = {
+        {"auction", [](const SkatTable& t) { return t.cursor.step == Step::kAuction; }, nullptr},
+        {"suit game, mid trick", inPlay, nullptr},
+        {"Grand, mid trick", midTrick(kSkatGrand), nullptr},
+        {"Null, mid trick", midTrick(kSkatNull), nullptr},
+        {"Ramsch, mid trick", midTrick(kSkatRamsch), nullptr},
+        {"game over",
+         [](const SkatTable& t) { return t.cursor.gamesEnded == 1 && t.cursor.step == Step::kDeal; },
+         nullptr},
+        {"trick number 0, mid trick", inPlay, [](SkatTable& t) { t.table.dealState->trickNumber = 0; }},
+        {"the player's trick number 0, mid trick", inPlay,
+         [](SkatTable& t) { t.table.player->trickNumber = 0; }},
+        {"cards played zeroed, mid trick", inPlay,
+         [](SkatTable& t) {
+             std::memset(t.table.dealState->playedByRank, 0, sizeof t.table.dealState->playedByRank);
+         }},
+        {"trick cards zeroed, mid trick", inPlay,
+         [](SkatTable& t) {
+             std::memset(t.table.dealState->trickCards, 0, sizeof t.table.dealState->trickCards);
+         }},
+        {"voids zeroed, mid trick", midTrick(kSkatNull),
+         [](SkatTable& t) {
+             std::memset(t.table.dealState->voidSuits, 0, sizeof t.table.dealState->voidSuits);
+         }},
+        {"Jacks gone zeroed, mid trick", inPlay, [](SkatTable& t) { t.table.dealState->jacksGone = 0; }},
+    };
+    std::mt19937 random(20240603);
+    Tally tally;
+    for (const SkatSource& source : sources) {
+        SCOPED_TRACE(source.name);
+        // The first table from a few seeds that reaches the moment (and for a damaged seed,
+        // one whose damage changes a value).
+        std::unique_ptr<SkatTable> saving;
+        ByteImage file;
+        for (std::uint32_t seed = 3; !saving && seed < 60; ++seed) {
+            auto t = std::make_unique<SkatTable>(seed);
+            for (int steps = 0; steps < 400 && !source.reached(*t); ++steps)
+                t->Step();
+            if (!source.reached(*t))
+                continue;
+            file = t->Save();
+            if (source.damage) {
+                source.damage(*t);
+                if (t->Save() == file)
+                    continue;
+                file = t->Save();
+            }
+            saving = std::move(t);
+        }
+        ASSERT_TRUE(saving);
+        const Cursor cursor = saving->cursor;
+        SkatTable live(17);
+        live.Steps(30);
+        if (!FeedMutations(file, source.damage != nullptr, live, 250, random, tally,
+                           [&](StagedGame& staged) {
+                               saved_skat::PlayOnAccepted(staged, cursor, source.name);
+                           }))
+            return;
+    }
+    EXPECT_GT(tally.accepted, 100);
+    EXPECT_GT(tally.refused, 100);
 }
 
 } // namespace

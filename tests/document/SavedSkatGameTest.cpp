@@ -15,6 +15,7 @@
 
 using saved_skat::Cursor;
 using saved_skat::PlayedTable;
+using saved_skat::PlayOnAccepted;
 using saved_skat::SkatTable;
 using saved_skat::Step;
 
@@ -246,20 +247,6 @@ std::vector<std::pair<ByteImage, Cursor>> BadInputSources() {
         sources.push_back({t->Save(), t->cursor});
     }
     return sources;
-}
-
-// A read that was accepted: committed into a table of its own and played on through the end
-// of its game and the next, with nothing but legal cards.
-void PlayOnAccepted(StagedGame& staged, const Cursor& cursor, const std::string& what) {
-    SkatTable played(21);
-    CommitGameFile(staged, played.Set(), true);
-    // The table goes on where the file says: the sources were saved in play; in another phase
-    // the table waits for the next deal.
-    played.cursor = cursor;
-    if (played.header().phase != SavedTablePhase(TablePhase::kPlay))
-        played.cursor = Cursor{};
-    played.Steps(120);
-    EXPECT_EQ(played.faults, 0) << what;
 }
 
 } // namespace

@@ -5,9 +5,12 @@
 // against the follow rule written out in the Skat series.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <memory>
 #include <set>
+#include <string>
 #include <vector>
 
 #include "SavedGameTable.h"
@@ -184,6 +187,20 @@ inline std::unique_ptr<SkatTable> PlayedTable(std::uint32_t seed, int steps) {
     auto table = std::make_unique<SkatTable>(seed);
     table->Steps(steps);
     return table;
+}
+
+// A read that was accepted: committed into a table of its own and played on through the end
+// of its game and the next, with nothing but legal cards.
+inline void PlayOnAccepted(StagedGame& staged, const Cursor& cursor, const std::string& what) {
+    SkatTable played(21);
+    CommitGameFile(staged, played.Set(), true);
+    // The table goes on where the file says: a file saved in play goes on at the saving
+    // table's cursor; in another phase the table waits for the next deal.
+    played.cursor = cursor;
+    if (played.header().phase != SavedTablePhase(TablePhase::kPlay))
+        played.cursor = Cursor{};
+    played.Steps(120);
+    EXPECT_EQ(played.faults, 0) << what;
 }
 
 } // namespace saved_skat

@@ -202,6 +202,7 @@ TEST_F(RecordCleanUpTest, SettingsFieldsOutOfRangeComeBackIntoRange) {
     b.storyMode = 1;
     const std::int32_t voices[6] = {1, 2, 3, 5, 6, 7};
     std::memcpy(b.playerVoices, voices, sizeof voices);
+    b.grandOuvertValue = 30;
     EXPECT_FALSE(CleanUpSettingsBody(&b));
     b.playerVoices[1] = 4;
     b.playerVoices[5] = 8;
@@ -218,6 +219,52 @@ TEST_F(RecordCleanUpTest, SettingsFieldsOutOfRangeComeBackIntoRange) {
     EXPECT_EQ(b.movieFilter, 3);
     EXPECT_EQ(b.singleClickPlay, 1);
     EXPECT_EQ(b.soundClasses[4], 1);
+}
+
+// The Skat rules and the statistics a file brings: switches are 0 or 1, the Grand-ouvert value
+// one of 24, 30 and 36 (0 means 36), the doubling triggers those the scoring knows, a
+// doubling series not negative, the human's strategy code one its seat takes; counters are
+// not negative, and a network game's mark does not outlive the program that set it.
+TEST_F(RecordCleanUpTest, SkatRulesAndStatisticsComeBackIntoRange) {
+    SettingsBody b{};
+    b.cardSize = kCardSizeLarge;
+    b.tableMode = kTableModePractice;
+    b.cardSet = 1;
+    b.motive = 1;
+    b.storyMode = 2;
+    const std::int32_t voices[6] = {1, 2, 3, 5, 1, 1};
+    std::memcpy(b.playerVoices, voices, sizeof voices);
+    b.grandOuvertValue = 0;
+    b.skatRamschOnPass = 5;
+    b.skatContraOn = -1;
+    b.skatTournamentPoints = 2;
+    b.skatDoublingTriggers = 0x7FFF0211;
+    b.skatDoublingGames = -2;
+    b.skatDefaultStrategy = 33;
+    b.statistics[7] = -4;
+    b.statisticsCounters[61] = -1;
+    b.skatGamesPlayed = -7;
+    b.networkGame = 1;
+    EXPECT_TRUE(CleanUpSettingsBody(&b));
+    EXPECT_EQ(b.grandOuvertValue, 36);
+    EXPECT_EQ(b.skatRamschOnPass, 1);
+    EXPECT_EQ(b.skatContraOn, 1);
+    EXPECT_EQ(b.skatTournamentPoints, 1);
+    EXPECT_EQ(b.skatDoublingTriggers, 0x10);
+    EXPECT_EQ(b.skatDoublingGames, 0);
+    EXPECT_EQ(b.skatDefaultStrategy, 26);
+    EXPECT_EQ(b.statistics[7], 0);
+    EXPECT_EQ(b.statisticsCounters[61], 0);
+    EXPECT_EQ(b.skatGamesPlayed, 0);
+    EXPECT_EQ(b.networkGame, 0);
+    EXPECT_FALSE(CleanUpSettingsBody(&b));
+    // The values the dialogs give stay.
+    for (std::int16_t value : {24, 30}) {
+        b.grandOuvertValue = value;
+        b.skatDoublingGames = 99;
+        b.skatDefaultStrategy = 29;
+        EXPECT_FALSE(CleanUpSettingsBody(&b)) << value;
+    }
 }
 
 TEST_F(RecordCleanUpTest, CountersStopAtTheirLimits) {

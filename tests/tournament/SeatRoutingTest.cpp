@@ -316,7 +316,11 @@ TEST_F(SeatRoutingTest, AJoinAnsweredAtOnceAppliesTheHostsSetupUntilTheLeave) {
     GameSetupBlock host{};
     host.seriesMode = kLeagueMode;
     host.contraOn = 1;
-    host.doublingTriggers = static_cast<std::int16_t>(0x8001);
+    // Bits the scoring does not know, and a switch that is not 0 or 1: the setup goes through
+    // the settings' clean-up.
+    host.doublingTriggers = static_cast<std::int16_t>(0x8011);
+    host.ramschOnPass = 7;
+    host.doublingGames = -4;
     host.playerCount = host.playerCountAgain = 9;
     host.gamesPerPairing = 12;
     host.currentGameDay = 3;
@@ -333,7 +337,9 @@ TEST_F(SeatRoutingTest, AJoinAnsweredAtOnceAppliesTheHostsSetupUntilTheLeave) {
     EXPECT_EQ(director.localSeat, 1);
     EXPECT_EQ(rules.body.tableMode, kLeagueMode);
     EXPECT_EQ(rules.body.skatContraOn, 1);
-    EXPECT_EQ(rules.body.skatDoublingTriggers, 0x8001);
+    EXPECT_EQ(rules.body.skatDoublingTriggers, 0x10);
+    EXPECT_EQ(rules.body.skatRamschOnPass, 1);
+    EXPECT_EQ(rules.body.skatDoublingGames, 0);
     EXPECT_EQ(rules.body.seriesPlayers, 9);
     EXPECT_EQ(rules.body.gamesPerPairing, 12);
     EXPECT_EQ(director.series.seriesMode, kLeagueMode);

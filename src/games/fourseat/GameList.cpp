@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <initializer_list>
+#include <limits>
 
 namespace {
 
@@ -61,6 +62,18 @@ bool IsGameListSound(Handle list) {
         return false;
     const std::int32_t count = GameListHead(list)->count;
     return count >= 0 && count < (size / kGameRecordSize) && size == GameListSize(count);
+}
+
+bool IsGameListBookable(Handle list) {
+    if (!IsGameListSound(list))
+        return false;
+    constexpr std::int32_t kRoom = std::numeric_limits<std::int32_t>::max() - kLargestGameBooking;
+    const GameListHeader& head = *GameListHead(list);
+    for (int seat = 0; seat < kListSeats; ++seat)
+        if (head.totals[seat] < -kRoom || head.totals[seat] > kRoom || head.won[seat] < 0 ||
+            head.lost[seat] < 0 || head.won[seat] == INT16_MAX || head.lost[seat] == INT16_MAX)
+            return false;
+    return true;
 }
 
 GameListHeader* GameListHead(Handle list) {

@@ -72,6 +72,12 @@ constexpr std::int32_t GameListSize(std::int32_t count) {
 
 // A handle whose size agrees with its count (and the count is not negative).
 bool IsGameListSound(Handle list);
+// The most one game's bookings can move a seat's total: every bill item at three times the
+// largest value, the bock doubling, the pot and the stock units paid in the game.
+inline constexpr std::int32_t kLargestGameBooking = (3 * kBillMaxItems + 8) * 32768;
+// A sound list the table can go on booking into: each total with room for a game's bookings
+// both ways, and the won and lost counts not negative and below their largest value.
+bool IsGameListBookable(Handle list);
 GameListHeader* GameListHead(Handle list);
 GameRecord* GameListRecord(Handle list, int index);
 // The last record, or null for an empty list.

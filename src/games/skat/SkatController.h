@@ -118,6 +118,11 @@ class SkatController : public GameController {
     void OpenTable(bool clearClock, bool keep);
     void SetRoom(int pubRoom) { room = static_cast<std::int16_t>(pubRoom); }
     void RecordPlacing(int place) { placing = static_cast<std::int16_t>(place); }
+    // Whether the trick state of a declared game in play agrees with the cards the player saw
+    // played: the trick number, the cards on the table from the trick's leader, the played and
+    // gone marks, the Jack counts and every void the tricks showed. A state read from outside is
+    // checked with it before play acts on it.
+    bool IsTrickStateInStep() const;
 
     // --- the declaration, the skat and Contra ---
     // Whether a declaration from a human or a peer can be taken: a valid word and two

@@ -16,6 +16,7 @@
 #include "platform/Alerts.h"
 #include "platform/Handles.h"
 #include "records/SettingsLayout.h"
+#include "settings/RecordCleanUp.h"
 
 namespace {
 
@@ -160,6 +161,147 @@ int SkatController::SeatToPlay() const {
             return seat;
     }
     return -1;
+}
+
+namespace {
+
+// Whether the seat holds a card that follows the plain suit (a Jack only in Null).
+bool HoldsPlainSuit(const SkatDealState& state, int seat, int suit) {
+    for (std::uint8_t card : state.seatRecords[seat].handPlaces) {
+        if (!card)
+            continue;
+        const int skatCard = state.gameType == kSkatNull ? ToSkatRankOrder(card) : card;
+        if ((skatCard - 1) >> 3 == suit && (state.gameType == kSkatNull || (skatCard & 7) != 0))
+            return true;
+    }
+    return false;
+}
+
+// Whether the player's game is the deal state's kind of game, and a suit game's trump suit the
+// one the declaration names.
+bool IsPlayerGameDeclared(const SkatDealState& state, const GameType& type,
+                          SkatDeclarationWord declaration) {
+    const int kind = static_cast<int>(type.word) & kWordKindMask;
+    switch (state.gameType) {
+    case kSkatNull:
+        return (type.word & (kWordNull | kWordNullHand | kWordNullOuvertHand)) != 0;
+    case kSkatGrand:
+        return kind == kWordGrand;
+    case kSkatRamsch:
+        return kind == kWordRamsch;
+    case kSkatSuitGame:
+        for (int suit = 0; suit < 4; ++suit)
+            if (declaration & (kDeclDiamonds << suit))
+                return kind == kWordSuit && type.trumpSuit == suit;
+        return false;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool SkatController::IsTrickStateInStep() const {
+    if (!dealState || !player)
+        return false;
+    const SkatDealState& state = *dealState;
+    // A broken claim ends the game (trick number 11) with the player's count where it stood.
+    const bool over = state.trickNumber == 11;
+    if (state.trickNumber < 1 || state.trickNumber > 11 || player->leader != state.trickLeader ||
+        (over ? player->trickNumber < 1 || player->trickNumber > 11
+              : player->trickNumber != state.trickNumber))
+        return false;
+    // The player plays the kind of game declared (a suit game in the declared suit), with the
+    // declarer's party.
+    if (!IsPlayerGameDeclared(state, player->gameType, declaration) ||
+        player->declarer != state.declarerSeat)
+        return false;
+    // The cards the player saw played, and the skat, as the by-rank tables mark them: a card
+    // played in a Null game by its natural order, every other card by its Skat order.
+    bool seen[kSkatDeckSize + 1] = {};
+    std::uint8_t played[8] = {};
+    std::uint8_t playedOrSkat[8] = {};
+    int playedCount = 0;
+    for (int natural = 1; natural <= kSkatDeckSize; ++natural) {
+        const int card = ToSkatRankOrder(natural);
+        const int code = ToPlayerCardCode(card);
+        seen[natural] = (player->playedMasks[code & 7] >> (2 * ((code - 1) / 8)) & 1) != 0;
+        const int marked = state.gameType == kSkatNull ? natural : card;
+        if (seen[natural]) {
+            played[marked & 7] |= static_cast<std::uint8_t>(1 << ((marked - 1) >> 3));
+            playedOrSkat[marked & 7] |= static_cast<std::uint8_t>(1 << ((marked - 1) >> 3));
+            ++playedCount;
+        }
+        if (natural == deck[30] || natural == deck[31])
+            playedOrSkat[card & 7] |= static_cast<std::uint8_t>(1 << ((card - 1) >> 3));
+    }
+    int jacksGone = 0;
+    for (int k = 0; k < 8; ++k) {
+        const int marked = state.playedByRank[k];
+        if ((marked & played[k]) != played[k] || (marked & ~playedOrSkat[k]) != 0 ||
+            (state.goneByRank[k] & marked) != marked)
+            return false;
+    }
+    for (int suit = 0; suit < 4; ++suit)
+        jacksGone += state.goneByRank[0] >> suit & 1;
+    // Each card marked gone at rank 0 counted once; in a Null game a skat Jack (Skat order) and
+    // a played Ace (natural order) of one suit share their mark.
+    const int shared = state.gameType == kSkatNull ? 2 : 0;
+    if (state.jacksGone < jacksGone || state.jacksGone > jacksGone + shared ||
+        state.jacksPlayed != state.jacksGone)
+        return false;
+    // The cards on the table run from the trick's leader, each one played and the player's.
+    // Until the first card of the game the trick places hold the skat put away, which the
+    // first trick clears.
+    const bool skatOnTable = state.trickNumber == 1 && playedCount == 0;
+    int onTable = 0;
+    for (int n = 0; n < kSkatSeats && !skatOnTable; ++n) {
+        const int seat = (state.trickLeader + n) % kSkatSeats;
+        const int card = state.trickCards[seat];
+        const int code = card ? ToPlayerCardCode(card) : 0;
+        if (player->trickCards[seat] != code)
+            return false;
+        if (state.gameType == kSkatNull &&
+            state.trickCardsNatural[seat] != (card ? FromSkatRankOrder(card) : 0))
+            return false;
+        if (!card)
+            continue;
+        if (onTable != n || !seen[FromSkatRankOrder(card)])
+            return false;
+        ++onTable;
+    }
+    const int before = 3 * (state.trickNumber - 1);
+    const bool inStep = onTable == 3 ? playedCount == before || playedCount == before + 3
+                                     : playedCount == before + onTable;
+    if (state.trickNumber <= 10 && !inStep)
+        return false;
+    // Every void a card of the tricks showed is marked, and no seat is marked void in a suit it
+    // holds.
+    SkatDealState shown = state;
+    std::memset(shown.voidSuits, 0, sizeof shown.voidSuits);
+    const int tricks = std::min<int>(state.trickNumber, kTrickCount);
+    for (int t = 0; t < tricks; ++t) {
+        const TrickRecord& trick = player->tricks[t];
+        if (trick.leader < 0 || trick.leader >= kSkatSeats)
+            continue;
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            shown.trickCards[seat] =
+                static_cast<std::uint8_t>(trick.cards[seat] ? FromPlayerCardCode(trick.cards[seat]) : 0);
+        shown.trickLeader = static_cast<std::uint8_t>(trick.leader);
+        for (int seat = 0; seat < kSkatSeats; ++seat) {
+            shown.handledSeat = static_cast<std::uint8_t>(seat);
+            NoteVoidAfterCard(shown);
+        }
+    }
+    for (int seat = 0; seat < kSkatSeats; ++seat) {
+        if ((state.voidSuits[seat] & shown.voidSuits[seat]) != shown.voidSuits[seat] ||
+            state.voidSuits[seat] > 15)
+            return false;
+        for (int suit = 0; suit < 4; ++suit)
+            if ((state.voidSuits[seat] >> suit & 1) && HoldsPlainSuit(state, seat, suit))
+                return false;
+    }
+    return true;
 }
 
 void SkatController::ClearTrick() {
@@ -544,14 +686,15 @@ void SkatController::CountTrickStatistics(int winner, int points, bool simulated
     if (entry < 0)
         return;
     const bool withPoints = state.gameType == kSkatSuitGame || state.gameType == kSkatGrand;
+    // Counters read from a file may stand at the top of their range: they stop there.
     if (simulated) {
-        ++settings->statisticsCounters[58 + entry];
+        AddToCounter(&settings->statisticsCounters[58 + entry], 1);
         if (withPoints)
-            settings->statisticsCounters[61 + entry] += points;
+            AddToCounter(&settings->statisticsCounters[61 + entry], points);
     } else {
-        ++settings->statistics[4 + entry];
+        AddToCounter(&settings->statistics[4 + entry], 1);
         if (withPoints)
-            settings->statistics[7 + entry] += points;
+            AddToCounter(&settings->statistics[7 + entry], points);
     }
 }
 

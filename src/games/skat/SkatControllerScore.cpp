@@ -8,6 +8,7 @@
 #include "games/skat/SkatScoreList.h"
 #include "platform/Alerts.h"
 #include "records/SettingsLayout.h"
+#include "settings/RecordCleanUp.h"
 
 namespace {
 
@@ -47,7 +48,7 @@ int StyleByLead(int lead) {
 // --- ending the game ---
 
 void SkatController::ScoreGame(bool gaveUp, bool conceded) {
-    if (settings)
+    if (settings && settings->skatGamesPlayed < INT16_MAX)
         settings->skatGamesPlayed += 1;
     if (!dealState)
         return;
@@ -356,14 +357,14 @@ bool SkatController::LastGameWon() {
 void SkatController::CountGameStatistics(int seat, int value) {
     if (!statisticsMode || !settings || !settings->individualStats)
         return;
-    settings->statistics[0] += 1;
-    settings->statisticsValue += seat == 0 ? value : -(value / 2);
+    AddToCounter(&settings->statistics[0], 1);
+    AddToCounter(&settings->statisticsValue, seat == 0 ? value : -(value / 2));
     if (seat == 0) {
-        settings->statistics[2] += 1;
+        AddToCounter(&settings->statistics[2], 1);
         if (value >= 0)
-            settings->statistics[3] += 1;
+            AddToCounter(&settings->statistics[3], 1);
     } else if (value < 0) {
-        settings->statistics[1] += 1;
+        AddToCounter(&settings->statistics[1], 1);
     }
     if (statisticsChanged)
         statisticsChanged();
@@ -374,17 +375,17 @@ void SkatController::CountStatistic(int seat, int kind) {
         return;
     std::int32_t* counters = settings->statisticsCounters;
     if (kind == 8) {
-        counters[3] += 1;
+        AddToCounter(&counters[3], 1);
         if (seat >= 0)
-            counters[4 + seat] += 1;
+            AddToCounter(&counters[4 + seat], 1);
     } else if (kind == 1) {
-        settings->statistics[10] += 1;
+        AddToCounter(&settings->statistics[10], 1);
         if (seat >= 0)
-            counters[seat] += 1;
+            AddToCounter(&counters[seat], 1);
     } else {
-        counters[7] += 1;
+        AddToCounter(&counters[7], 1);
         if (seat >= 0)
-            counters[8 + seat] += 1;
+            AddToCounter(&counters[8 + seat], 1);
     }
 }
 

@@ -238,6 +238,9 @@ int JudgeFiveTrumps(SkatDealState& state, int seat, bool* askGrand) {
         }
         if (contract != 0)
             return contract;
+        // A record whose trump byte marks Grand (5) has no trump suit to move to a lower one.
+        if (r.trumpSuit > 3)
+            break;
         const int length = LengthWithoutJack(r, r.trumpSuit);
         int lower = -1;
         for (int suit = static_cast<int>(r.trumpSuit) - 1; suit >= 0 && lower < 0; --suit)

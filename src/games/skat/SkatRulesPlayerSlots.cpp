@@ -30,6 +30,12 @@ void MarkPlayed(std::int16_t* masks, int card) {
 
 void SkatRulesPlayer::NewDeal(bool) {
     TrickGameCore::NewDeal(true);
+    // The short-suit lead counts are compared with the tricks a seat has led in this game:
+    // each deal starts them again, so that a game is played alike whatever the games before
+    // it (a count left from an earlier game or series would switch the rule off or on).
+    for (auto& seat : shortSuitLeadCount)
+        std::fill(std::begin(seat), std::end(seat), std::int16_t{0});
+    std::fill(std::begin(scratchCounters), std::end(scratchCounters), std::int16_t{0});
 }
 
 void SkatRulesPlayer::CountSureTricks(const std::uint8_t* cards, int count,

@@ -1,7 +1,7 @@
 // The preference file's three records with fields set to values no dialog gives, as a damaged
 // or foreign file brings them: after the clean-up every field the table plays by lies in the
-// range its dialog allows, and the computer players play deals under those records without a
-// debugging box (and, in the sanitizer build, without a report).
+// range its dialog allows, and the computer players play Schafkopf deals and Skat games under
+// those records without a debugging box (and, in the sanitizer build, without a report).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,6 +11,7 @@
 #include <random>
 
 #include "SchafkopfSeries.h"
+#include "games/skat/SkatSeries.h"
 #include "settings/RecordCleanUp.h"
 #include "support/AlertRecorder.h"
 
@@ -93,6 +94,43 @@ void ExpectInDialogRanges(const SchafkopfOptions& r) {
         EXPECT_GE(counter, 0);
 }
 
+// The settings' Skat rules and statistics, each set to an edge value now and then, the
+// statistics at the top of their range; and the mark of a network game left in the file.
+void DamageSettings(SettingsBody& b, std::mt19937& random) {
+    std::int16_t* const fields[] = {&b.skatRamschOnPass,   &b.skatGrandBase24, &b.skatLostHandFull,
+                                    &b.skatDoublingGames,  &b.grandOuvertValue,
+                                    &b.skatDefaultStrategy, &b.skatGamesPlayed, &b.networkGame};
+    for (std::int16_t* field : fields)
+        if (random() % 4 == 0)
+            *field = kEdgeValues[random() % std::size(kEdgeValues)];
+    if (random() % 4 == 0)
+        b.skatDoublingTriggers = static_cast<std::int32_t>(random());
+    if (random() % 3 == 0)
+        b.networkGame = 1;
+    if (random() % 2)
+        for (std::int32_t& counter : b.statistics)
+            counter = std::numeric_limits<std::int32_t>::max();
+    if (random() % 2)
+        for (std::int32_t& counter : b.statisticsCounters)
+            counter = random() % 2 ? std::numeric_limits<std::int32_t>::max() : -1;
+}
+
+// The ranges the Skat rules of the settings are played in.
+void ExpectSkatRulesInRange(const SettingsBody& b) {
+    for (int field : {int{b.skatRamschOnPass}, int{b.skatGrandBase24}, int{b.skatLostHandFull},
+                      b.skatContraOn, b.skatTournamentPoints})
+        EXPECT_TRUE(field == 0 || field == 1) << field;
+    EXPECT_TRUE(b.grandOuvertValue == 24 || b.grandOuvertValue == 30 || b.grandOuvertValue == 36)
+        << b.grandOuvertValue;
+    EXPECT_TRUE(b.skatDoublingGames >= 0 && b.skatDoublingGames <= 99) << b.skatDoublingGames;
+    EXPECT_TRUE(b.skatDefaultStrategy >= 0 && b.skatDefaultStrategy <= 29);
+    EXPECT_GE(b.skatGamesPlayed, 0);
+    for (std::int32_t counter : b.statistics)
+        EXPECT_GE(counter, 0);
+    for (std::int32_t counter : b.statisticsCounters)
+        EXPECT_GE(counter, 0);
+}
+
 TEST(SchafkopfRecordFuzzTest, CleanedRecordsPlayDealsWithoutABox) {
     std::mt19937 random(4711);
     for (int round = 0; round < 200; ++round) {
@@ -105,10 +143,17 @@ TEST(SchafkopfRecordFuzzTest, CleanedRecordsPlayDealsWithoutABox) {
         DamageRules(b, random);
         Damage(a, random);
         Damage(body, random);
+        DamageSettings(body, random);
+        // Now and then the two-cards partnership beside a network game's mark.
+        if (round % 4 == 0) {
+            b.partnershipMode = 1;
+            body.networkGame = 1;
+        }
         CleanUpSchafkopfOptions(&b);
         CleanUpDoppelkopfOptions(&a);
         CleanUpSettingsBody(&body);
         ExpectInDialogRanges(b);
+        ExpectSkatRulesInRange(body);
         EXPECT_FALSE(CleanUpSchafkopfOptions(&b));
         EXPECT_FALSE(CleanUpDoppelkopfOptions(&a));
         EXPECT_FALSE(CleanUpSettingsBody(&body));
@@ -119,6 +164,26 @@ TEST(SchafkopfRecordFuzzTest, CleanedRecordsPlayDealsWithoutABox) {
         ResetAlertRecorder();
         for (int deal = 0; deal < 3; ++deal)
             s.PlayDeal();
+        // Skat games at a table that keeps the human's statistics read from the file (the
+        // series checks every booking against its own rules, so those stay its own).
+        skat_series::Options skatOptions = {"settings", true, {24, 30, 9, 6}, 4};
+        skat_series::Series skat(skatOptions, 2000 + static_cast<std::uint32_t>(round));
+        const std::int32_t top = std::numeric_limits<std::int32_t>::max();
+        const bool atTop = body.statistics[4] == top;
+        std::copy(std::begin(body.statistics), std::end(body.statistics),
+                  skat.settings.statistics);
+        std::copy(std::begin(body.statisticsCounters), std::end(body.statisticsCounters),
+                  skat.settings.statisticsCounters);
+        skat.settings.skatGamesPlayed = body.skatGamesPlayed;
+        for (int game = 0; game < 3 && skat.Ok(); ++game)
+            skat.PlayGame(game % 2 == 0);
+        for (const std::string& failure : skat.failures)
+            ADD_FAILURE() << failure;
+        // Counters at the top of their range stay there.
+        if (atTop) {
+            for (int entry = 4; entry <= 9; ++entry)
+                EXPECT_EQ(skat.settings.statistics[entry], top) << entry;
+        }
         for (const AlertBox& box : RecordedAlerts())
             ADD_FAILURE() << box.caption << ": " << box.text;
         if (HasFailure())

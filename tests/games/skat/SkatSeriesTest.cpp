@@ -134,6 +134,23 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
     }
 }
 
+// A long-lived table and a new one play a game from the same seed alike: nothing a seat
+// counted in the games before (the short-suit leads of codes 24 to 32 among them) carries
+// into the next game. Every fifth game of a series at those codes is replayed.
+TEST(SkatSeries, AGameReplayedAtANewTableRepeatsEveryCardAfterManyGames) {
+    const Options& options = kOptionSets[3];
+    Series series(options, 5903u);
+    for (int n = 0; n < 300 && series.Ok(); ++n) {
+        if (n % 5 == 2)
+            series.PlayGameAndReplay(n % 2 == 0, 80000u + static_cast<std::uint32_t>(n));
+        else
+            series.PlayGame(n % 2 == 0);
+    }
+    for (const std::string& failure : series.failures)
+        ADD_FAILURE() << failure;
+    EXPECT_EQ(series.replays, 60);
+}
+
 // Chosen Ramsch deals at codes 24 to 32, among them a seat that plays uniformly random legal
 // cards: the player chooses every card of its seats itself (no fall-back), and its phase
 // slots are reached in the opening, the middle game and the end game.
