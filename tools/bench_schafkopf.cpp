@@ -31,6 +31,7 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
+#include "bench/RandomLegalCard.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/skat/SkatAuction.h"
@@ -100,20 +101,6 @@ bool BidAndStart(SchafkopfController& table) {
     return table.StartPlay();
 }
 
-// A card drawn uniformly from the seat's legal cards, entered as a human's card.
-bool PlayRandomCard(SchafkopfController& table, int seat, std::mt19937& draws) {
-    SchafkopfComputerPlayer& game = *table.Game();
-    int legal[kHandPlaces];
-    int count = 0;
-    const std::int16_t mover = game.seatToMove;
-    game.seatToMove = static_cast<std::int16_t>(seat);
-    for (std::uint8_t card : game.seats[seat].hand)
-        if (card != 0 && game.IsLegalCard(seat, card) == 1)
-            legal[count++] = card;
-    game.seatToMove = mover;
-    return count > 0 && table.PlayHumanCard(legal[draws() % count], seat) == 1;
-}
-
 // Plays the seeded deals from a fresh table. Random seats draw their cards from a generator
 // of their own, so that the deals' shuffles follow the same seed as with computer seats.
 Run PlayDeals(long deals, bool randomSeats) {
@@ -142,7 +129,7 @@ Run PlayDeals(long deals, bool randomSeats) {
             for (int n = 0; n < 4; ++n) {
                 if (randomSeats) {
                     table.CollectAnnouncements(text, -1);
-                    if (!PlayRandomCard(table, seat, draws))
+                    if (!bench::PlayRandomLegalCard(table, seat, draws))
                         return run;
                 } else {
                     bool claim = false;

@@ -23,6 +23,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Random.h"
 #include "BenchTiming.h"
+#include "RandomLegalCard.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
@@ -96,20 +97,6 @@ bool Reserve(DoppelkopfController& table, const DoppelkopfOptions& rules) {
     return false;
 }
 
-// A card drawn uniformly from the seat's legal cards, entered as a human's card.
-bool PlayRandomCard(DoppelkopfController& table, int seat, std::mt19937& draws) {
-    ComputerPlayer& game = *table.player;
-    int legal[kHandPlaces];
-    int count = 0;
-    const std::int16_t mover = game.seatToMove;
-    game.seatToMove = static_cast<std::int16_t>(seat);
-    for (std::uint8_t card : game.seats[seat].hand)
-        if (card != 0 && game.IsLegalCard(seat, card) == 1)
-            legal[count++] = card;
-    game.seatToMove = mover;
-    return count > 0 && table.PlayHumanCard(legal[draws() % count], seat) == 1;
-}
-
 struct Run {
     std::vector<double> cardTimes; // microseconds
     std::vector<double> dealTimes; // microseconds, every deal to its settlement
@@ -142,7 +129,7 @@ Run PlayDeals(long deals, bool randomSeats) {
             for (int n = 0; n < 4; ++n) {
                 if (randomSeats) {
                     table.CollectAnnouncements(text, -1);
-                    if (!PlayRandomCard(table, seat, draws))
+                    if (!bench::PlayRandomLegalCard(table, seat, draws))
                         return run;
                 } else {
                     bool claim = false;
