@@ -13,6 +13,8 @@
 # 5, or random; Skat has no level 4) instead, and --ramsch, which only the Skat match takes (all
 # passing plays Ramsch, its games a group of their own), e.g.
 #   scripts/match.sh --game schafkopf --seed=1 --pair=5,3 --pair=3,0 2000
+# A level-5 line whose edge over the table falls short of its gate makes the program, and so
+# the script, exit 1 (the other games still run); bad arguments exit 2.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 

@@ -12,7 +12,9 @@
 // the auction and the declaration to the last trick, each card choice and each deal, printed
 // as skat_card_choice_us, skat_deal_us and skat_deals_per_s; then the engine defenders' card
 // choices in Hand games with Schwarz announced, where the claim check nests, as
-// skat_claim_choice_us.
+// skat_claim_choice_us; then skat_random_deal_us, the median of the same deals played by
+// random-legal seats (the computer's auction and declaration, a uniformly drawn legal card
+// entered as a peer's), and skat_deal_ratio, the computer's median over it.
 //
 // Usage: schafkopf_bench [DEALS [PASSES]] (default 5000 deals, 3 passes). Every pass plays
 // the same deals and cards (checked); each time counts with its fastest pass, as the
@@ -28,13 +30,16 @@
 #include <random>
 #include <vector>
 
+#include "bench/BenchTiming.h"
+#include "bench/RandomLegalCard.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/skat/SkatAuction.h"
+#include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
 #include "platform/Random.h"
-#include "bench/BenchTiming.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
@@ -96,20 +101,6 @@ bool BidAndStart(SchafkopfController& table) {
     return table.StartPlay();
 }
 
-// A card drawn uniformly from the seat's legal cards, entered as a human's card.
-bool PlayRandomCard(SchafkopfController& table, int seat, std::mt19937& draws) {
-    SchafkopfComputerPlayer& game = *table.Game();
-    int legal[kHandPlaces];
-    int count = 0;
-    const std::int16_t mover = game.seatToMove;
-    game.seatToMove = static_cast<std::int16_t>(seat);
-    for (std::uint8_t card : game.seats[seat].hand)
-        if (card != 0 && game.IsLegalCard(seat, card) == 1)
-            legal[count++] = card;
-    game.seatToMove = mover;
-    return count > 0 && table.PlayHumanCard(legal[draws() % count], seat) == 1;
-}
-
 // Plays the seeded deals from a fresh table. Random seats draw their cards from a generator
 // of their own, so that the deals' shuffles follow the same seed as with computer seats.
 Run PlayDeals(long deals, bool randomSeats) {
@@ -138,7 +129,7 @@ Run PlayDeals(long deals, bool randomSeats) {
             for (int n = 0; n < 4; ++n) {
                 if (randomSeats) {
                     table.CollectAnnouncements(text, -1);
-                    if (!PlayRandomCard(table, seat, draws))
+                    if (!bench::PlayRandomLegalCard(table, seat, draws))
                         return run;
                 } else {
                     bool claim = false;
@@ -207,11 +198,23 @@ struct SkatRun {
     double seconds = 0.0;
 };
 
+// A card drawn uniformly from the Skat seat's legal cards, entered as a peer's card.
+bool PlaySkatRandomCard(SkatController& table, int seat, std::mt19937& draws) {
+    int legal[kHandPlaces];
+    int count = 0;
+    for (std::uint8_t card : table.player->seats[seat].hand)
+        if (card != 0 && table.player->IsLegalCard(seat, card) == 1)
+            legal[count++] = FromSkatRankOrder(FromPlayerCardCode(card));
+    return count > 0 && table.PlayNetworkCard(legal[draws() % count], seat);
+}
+
 // Seeded computer-only Skat deals; all passed is Ramsch. The seats' strategy codes take turns
-// over the engine's and the computer player's groups.
-SkatRun PlaySkatDeals(long deals) {
+// over the engine's and the computer player's groups. Random seats bid and declare as the
+// computer does and play random-legal cards from a generator of their own.
+SkatRun PlaySkatDeals(long deals, bool randomSeats = false) {
     SkatRun run;
     SeedRandom(kSeed);
+    std::mt19937 draws(kSeed);
     auto settings = std::make_unique<SettingsBody>();
     settings->grandOuvertValue = 24;
     settings->skatGrandBase24 = 1;
@@ -235,6 +238,11 @@ SkatRun PlaySkatDeals(long deals) {
             table->BeginTurn(true);
             for (int n = 0; n < 3; ++n) {
                 const int seat = table->SeatToPlay();
+                if (randomSeats) {
+                    if (!PlaySkatRandomCard(*table, seat, draws))
+                        return run;
+                    continue;
+                }
                 std::uint8_t claim = 0;
                 const Clock::time_point cardStart = Clock::now();
                 table->PlayComputerSeatCard(seat, &claim);
@@ -295,10 +303,10 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
 }
 
 // The Skat deals in several passes, each time kept at its fastest pass.
-SkatRun PlaySkatPasses(long deals, int passes) {
-    SkatRun best = PlaySkatDeals(deals);
+SkatRun PlaySkatPasses(long deals, int passes, bool randomSeats = false) {
+    SkatRun best = PlaySkatDeals(deals, randomSeats);
     for (int pass = 1; pass < passes; ++pass) {
-        const SkatRun again = PlaySkatDeals(deals);
+        const SkatRun again = PlaySkatDeals(deals, randomSeats);
         if (again.cardTimes.size() != best.cardTimes.size() ||
             again.dealTimes.size() != best.dealTimes.size())
             break;
@@ -342,6 +350,11 @@ int main(int argc, char** argv) {
     const std::vector<double> claimTimes = PlaySkatSchwarzDefence(std::max(1L, deals / 10));
     std::printf("skat_claim_choice_us median=%.1f p99=%.1f\n", Percentile(claimTimes, 0.5),
                 Percentile(claimTimes, 0.99));
+    const double skatMedian = Percentile(skat.dealTimes, 0.5);
+    const double skatRandomMedian = Percentile(PlaySkatPasses(deals, passes, true).dealTimes, 0.5);
+    std::printf("skat_random_deal_us median=%.1f\n", skatRandomMedian);
+    std::printf("skat_deal_ratio %.2f\n",
+                skatRandomMedian > 0 ? skatMedian / skatRandomMedian : 0.0);
     std::printf("random_deal_us median=%.1f\n", randomMedian);
     std::printf("deal_ratio %.2f\n", randomMedian > 0 ? dealMedian / randomMedian : 0.0);
     std::printf("card_choice_us median=%.1f p99=%.1f\n", Percentile(computer.cardTimes, 0.5),

@@ -563,6 +563,9 @@ class Series:
         if s["phase"][0] != 4:
             return False
         panel, b = s["closing"], text["box"]
+        # Only a text the panel hides whole: a text that shows past the panel's edge is seen.
+        if not (th.inside(panel, b[0], b[1]) and th.inside(panel, b[2] - 1, b[3] - 1)):
+            return False
         plates = [s[f"plate{seat}"] for seat in range(4) if len(s.get(f"plate{seat}", [])) == 4]
         if not any(th.inside(p, b[0], b[1]) and th.inside(p, b[2] - 1, b[3] - 1) and th.intersects(p, panel)
                    for p in plates):

@@ -5,6 +5,11 @@
 // settlement, and prints their median and 99th percentile in microseconds and the deals per
 // second. Run by scripts/bench.sh before the Schafkopf benchmark.
 //
+// The same deals are also played by four random-legal seats (the computer's reservations and
+// announcements, a card drawn uniformly from the legal ones, entered as a human's card):
+// doppelkopf_random_deal_us is their median deal, the floor that dealing, the reservations and
+// the seats' card memory cost, and doppelkopf_deal_ratio the computer's median over it.
+//
 // Usage: doppelkopf_bench [DEALS [PASSES]] (default 2000 deals, 3 passes). Every pass plays the
 // same deals and cards (checked); each time counts with its fastest pass.
 #include <algorithm>
@@ -12,11 +17,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <random>
 #include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Random.h"
 #include "BenchTiming.h"
+#include "RandomLegalCard.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
@@ -98,9 +105,12 @@ struct Run {
     bool complete = false;
 };
 
-Run PlayDeals(long deals) {
+// Random seats draw their cards from a generator of their own, so that the deals' shuffles
+// follow the same seed as with computer seats.
+Run PlayDeals(long deals, bool randomSeats) {
     Run run;
     SeedRandom(kSeed);
+    std::mt19937 draws(kSeed);
     auto bench = std::make_unique<BenchTable>();
     if (!bench->Init())
         return run;
@@ -117,15 +127,21 @@ Run PlayDeals(long deals) {
             table.BeginTrick(true);
             int seat = game.leader;
             for (int n = 0; n < 4; ++n) {
-                bool claim = false;
-                const Clock::time_point cardStart = Clock::now();
-                table.PlayComputerTurn(seat, text, second, &claim);
-                run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-                if (game.trickCards[seat] == 0)
-                    return run;
+                if (randomSeats) {
+                    table.CollectAnnouncements(text, -1);
+                    if (!bench::PlayRandomLegalCard(table, seat, draws))
+                        return run;
+                } else {
+                    bool claim = false;
+                    const Clock::time_point cardStart = Clock::now();
+                    table.PlayComputerTurn(seat, text, second, &claim);
+                    run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
+                    if (game.trickCards[seat] == 0)
+                        return run;
+                    table.RemoveHandCard(seat);
+                    table.NotePlayTime(seat, -1);
+                }
                 run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
-                table.RemoveHandCard(seat);
-                table.NotePlayTime(seat, -1);
                 seat = (seat + 1) % 4;
             }
             bool changed = false;
@@ -141,32 +157,44 @@ Run PlayDeals(long deals) {
 
 } // namespace
 
+// The deals in several passes, each deal's and card's time kept at its fastest pass; false
+// when a pass played other cards.
+bool PlayPasses(long deals, int passes, bool randomSeats, Run* best) {
+    *best = PlayDeals(deals, randomSeats);
+    for (int pass = 1; pass < passes && best->complete; ++pass) {
+        const Run again = PlayDeals(deals, randomSeats);
+        if (!again.complete || again.played != best->played ||
+            again.cardTimes.size() != best->cardTimes.size() ||
+            again.dealTimes.size() != best->dealTimes.size())
+            return false;
+        for (std::size_t i = 0; i < again.cardTimes.size(); ++i)
+            best->cardTimes[i] = std::min(best->cardTimes[i], again.cardTimes[i]);
+        for (std::size_t i = 0; i < again.dealTimes.size(); ++i)
+            best->dealTimes[i] = std::min(best->dealTimes[i], again.dealTimes[i]);
+        best->seconds = std::min(best->seconds, again.seconds);
+    }
+    return best->complete;
+}
+
 int main(int argc, char** argv) {
     const long deals = argc > 1 ? std::max(1L, std::atol(argv[1])) : 2000;
     const int passes = argc > 2 ? std::max(1, std::atoi(argv[2])) : 3;
-    Run best = PlayDeals(deals);
-    for (int pass = 1; pass < passes && best.complete; ++pass) {
-        const Run again = PlayDeals(deals);
-        if (!again.complete || again.played != best.played) {
-            best.complete = false;
-            break;
-        }
-        for (std::size_t i = 0; i < again.cardTimes.size(); ++i)
-            best.cardTimes[i] = std::min(best.cardTimes[i], again.cardTimes[i]);
-        for (std::size_t i = 0; i < again.dealTimes.size(); ++i)
-            best.dealTimes[i] = std::min(best.dealTimes[i], again.dealTimes[i]);
-        best.seconds = std::min(best.seconds, again.seconds);
-    }
-    if (!best.complete) {
+    Run best;
+    Run random;
+    if (!PlayPasses(deals, passes, false, &best) || !PlayPasses(deals, passes, true, &random)) {
         std::fprintf(stderr, "a seat played no card, or the passes played other cards\n");
         return 1;
     }
+    const double dealMedian = Percentile(best.dealTimes, 0.5);
+    const double randomMedian = Percentile(random.dealTimes, 0.5);
     std::printf("doppelkopf deals %ld, cards %zu\n", deals, best.cardTimes.size());
     std::printf("doppelkopf_card_choice_us median=%.1f p99=%.1f\n",
                 Percentile(best.cardTimes, 0.5), Percentile(best.cardTimes, 0.99));
-    std::printf("doppelkopf_deal_us median=%.1f p99=%.1f\n", Percentile(best.dealTimes, 0.5),
+    std::printf("doppelkopf_deal_us median=%.1f p99=%.1f\n", dealMedian,
                 Percentile(best.dealTimes, 0.99));
     std::printf("doppelkopf_deals_per_s %.1f\n",
                 best.seconds > 0 ? static_cast<double>(deals) / best.seconds : 0.0);
+    std::printf("doppelkopf_random_deal_us median=%.1f\n", randomMedian);
+    std::printf("doppelkopf_deal_ratio %.2f\n", randomMedian > 0 ? dealMedian / randomMedian : 0.0);
     return 0;
 }

@@ -159,9 +159,29 @@ inline void PrintFigures(const std::string& pairing, const Result& r, std::uint3
     }
 }
 
+// The gate of a line whose tested player is level 5: the 95% interval of its edge over the
+// table (its score per game less the mean of all seats' scores in the same game) lies above 0,
+// so the strongest level beats the seats it meets. A shorter run whose interval still reaches
+// 0 has not shown it and fails as well. Answers whether the line passes; a line that falls
+// short is named on the error output.
+inline bool PassesGate(const char* program, const std::string& pairing, int level,
+                       const Sample& edge) {
+    if (level != kHighestLevel)
+        return true;
+    const double low = edge.mean - edge.HalfWidth();
+    if (edge.count > 1 && low > 0.0)
+        return true;
+    std::fprintf(stderr,
+                 "%s: %s falls short of its gate: edge %.2f, 95%% interval from %.2f, "
+                 "not above 0\n",
+                 program, pairing.c_str(), edge.mean, low);
+    return false;
+}
 
 // Runs the match of the game (Match: Match or DoppelkopfMatch); prefix starts each pairing's
-// name, e.g. "doppelkopf-". Answers the exit code: 2 for bad arguments (after the usage).
+// name, e.g. "doppelkopf-". Answers the exit code: 2 for bad arguments (after the usage), 1
+// when a level-5 line falls short of its gate. A game's money sums to 0 over the table, so a
+// line's edge is its score.
 template <class GameMatch>
 int RunMatchProgram(int argc, char** argv, const char* program, const std::string& prefix) {
     Arguments a;
@@ -172,6 +192,7 @@ int RunMatchProgram(int argc, char** argv, const char* program, const std::strin
     const bool reasons = a.reasons;
     const std::vector<Pairing>& pairings = a.pairings;
     std::vector<std::string> lines;
+    bool gatesPassed = true;
     for (const Pairing& p : pairings) {
         GameMatch match;
         if (!match.ok) {
@@ -185,10 +206,11 @@ int RunMatchProgram(int argc, char** argv, const char* program, const std::strin
         if (reasons)
             std::printf("  fall-backs of all computer seats:\n%s", match.FallbackReport().c_str());
         lines.push_back(MatchLine(pairing, r.deals, r.perDeal));
+        gatesPassed = PassesGate(program, pairing, p.level, r.perDeal) && gatesPassed;
     }
     for (const std::string& line : lines)
         std::printf("%s\n", line.c_str());
-    return 0;
+    return gatesPassed ? 0 : 1;
 }
 
 } // namespace duplicate

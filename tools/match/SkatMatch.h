@@ -74,6 +74,9 @@ struct SkatResult {
     long deals = 0;
     long games = 0;
     Sample perDeal; // the tested seat's points per game, averaged over a deal's replays
+    // The same less the mean of the three seats' points in each game: tournament points do
+    // not sum to 0 over the table, so a seat no stronger than the others has an edge of 0.
+    Sample edge;
     std::array<SkatGroupFigures, kSkatGroupCount> groups;
     long testedCards = 0;
     long fallbacks = 0; // the tested seat's cards that no route chose
@@ -108,13 +111,15 @@ class SkatMatch {
         for (long d = 0; d < deals; ++d) {
             const std::uint32_t dealSeed = DealSeed(seed, d);
             double points = 0.0;
+            long edgeThirds = 0; // three times the edge, kept whole so that equal seats give 0
             int games = 0;
             for (int tested = 0; tested < kSkatSeats; ++tested) {
                 int won = 0;
+                int tableSum = 0;
                 std::vector<int> hands[kSkatSeats + 1];
                 if (!PlayReplay(testedCode, randomOpponents ? testedCode : opponentCode,
-                                randomOpponents, dealSeed, static_cast<int>(d % kSkatSeats),
-                                tested, &won, hands, result)) {
+                                randomOpponents, dealSeed, static_cast<int>(d % kSkatSeats), tested,
+                                &won, &tableSum, hands, result)) {
                     ++result.failures;
                     continue;
                 }
@@ -124,12 +129,14 @@ class SkatMatch {
                     result.lastForehand[tested] = forehand;
                 }
                 points += won;
+                edgeThirds += kSkatSeats * won - tableSum;
                 ++games;
             }
             ++result.deals;
             if (games > 0) {
                 result.games += games;
                 result.perDeal.Add(points / games);
+                result.edge.Add(static_cast<double>(edgeThirds) / (kSkatSeats * games));
             }
         }
         return result;
@@ -160,8 +167,8 @@ class SkatMatch {
 
     // One replay of the deal with the tested player in the seat; false when it could not be
     // played to its end.
-    bool PlayReplay(int testedCode, int opponentCode, bool randomOpponents,
-                    std::uint32_t dealSeed, int dealer, int tested, int* won,
+    bool PlayReplay(int testedCode, int opponentCode, bool randomOpponents, std::uint32_t dealSeed,
+                    int dealer, int tested, int* won, int* tableSum,
                     std::vector<int> hands[kSkatSeats + 1], SkatResult& result) {
         c.NewGameList();
         for (int seat = 0; seat < kSkatSeats; ++seat)
@@ -198,7 +205,9 @@ class SkatMatch {
         // A Ramsch has no declarer to win or lose the tournament points: it counts by the
         // values the list books.
         const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
-        *won = group == kSkatGroupRamsch ? head.total[tested] : head.tournamentTotal[tested];
+        const std::int32_t* points = group == kSkatGroupRamsch ? head.total : head.tournamentTotal;
+        *won = points[tested];
+        *tableSum = points[0] + points[1] + points[2];
         SkatGroupFigures& figures = result.groups[group];
         figures.money.Add(*won);
         if (group != kSkatGroupPassed && group != kSkatGroupRamsch && record->declarer == tested) {
@@ -275,6 +284,9 @@ inline void PrintSkatFigures(const std::string& pairing, const SkatResult& r, st
                                          : 0.0);
         std::printf("\n");
     }
+    const double h = r.edge.HalfWidth();
+    std::printf("  edge=%.2f ci95=%.2f..%.2f (over the mean seat of the same game)\n", r.edge.mean,
+                r.edge.mean - h, r.edge.mean + h);
     std::printf("  tested_cards=%ld fallbacks=%ld refusals=%ld\n", r.testedCards, r.fallbacks,
                 r.refusals);
     if (!reasons)
@@ -290,7 +302,8 @@ inline void PrintSkatFigures(const std::string& pairing, const SkatResult& r, st
 }
 
 // The Skat match program: as the other games' (RunMatchProgram), with --ramsch. A level
-// without a Skat code is refused like any bad argument. Answers the exit code.
+// without a Skat code is refused like any bad argument. Answers the exit code: 1 when a
+// level-5 line's edge over the table falls short of its gate.
 inline int RunSkatMatchProgram(int argc, char** argv, const char* program) {
     Arguments a;
     if (!ReadArguments(argc, argv, true, &a))
@@ -305,6 +318,7 @@ inline int RunSkatMatchProgram(int argc, char** argv, const char* program) {
     }
     const std::uint32_t seed = static_cast<std::uint32_t>(a.seed);
     std::vector<std::string> lines;
+    bool gatesPassed = true;
     for (const Pairing& p : a.pairings) {
         SkatMatch match(a.ramsch);
         if (!match.ok) {
@@ -320,10 +334,11 @@ inline int RunSkatMatchProgram(int argc, char** argv, const char* program) {
         if (a.reasons)
             std::printf("  fall-backs of all computer seats:\n%s", match.FallbackReport().c_str());
         lines.push_back(MatchLine(pairing, r.deals, r.perDeal));
+        gatesPassed = PassesGate(program, pairing, p.level, r.edge) && gatesPassed;
     }
     for (const std::string& line : lines)
         std::printf("%s\n", line.c_str());
-    return 0;
+    return gatesPassed ? 0 : 1;
 }
 
 } // namespace duplicate

@@ -457,6 +457,10 @@ int RateGrandFacts(const SkatHandFacts& f, bool afterSkat, int* wordOut) {
         word = w;
         cls = c;
     };
+    // Long side tricks make a Grand with four Aces, at forehand with two Jacks, or with a Jack
+    // and a void suit. Sitting at forehand never counts on its own: a Jackless hand at forehand
+    // cannot draw the Jacks and loses most such Grands.
+    const bool longSideGrand = A == 4 || (forehand && J > 1) || (f.suitsHeld < 4 && J > 0);
     // The exception of the keys 8 and 9 under which no Grand is played.
     const bool noGrand = (S2 < 2 || A < 3) && E3 < 5 && A != 4 &&
                          (A != 3 || J < 2 || (!forehand && !clubJack));
@@ -479,8 +483,7 @@ int RateGrandFacts(const SkatHandFacts& f, bool afterSkat, int* wordOut) {
             if ((J > 2 || (S2 > 1 && forehand)) &&
                 ((A == 4 && S2 > 0 && J > 2) || (A == 3 && aceless > 3 && S2 > 0 && J > 2)))
                 grand();
-        } else if (A == 4 || forehand || J > 1 || (f.suitsHeld < 4 && J > 0) ||
-                   (A == 3 && X > 2 && J > 0)) {
+        } else if (longSideGrand || (A == 3 && X > 2 && J > 0)) {
             grand();
         }
         break;
@@ -494,8 +497,7 @@ int RateGrandFacts(const SkatHandFacts& f, bool afterSkat, int* wordOut) {
                 (f.p16 && A == 2 && J == 4 && aceless <= (f.skat ? 2 : 0)))
                 grand();
         } else if (E3 >= 5) {
-            if (A == 4 || forehand || J > 1 || (f.suitsHeld < 4 && J > 0) ||
-                (E2 < A + X && S2 == 1))
+            if (longSideGrand || (E2 < A + X && S2 == 1))
                 grand();
         }
         break;

@@ -329,6 +329,8 @@ class SkatController : public GameController {
     void AdaptPlayStyles();
     // Books a finished Ramsch: every seat it charges, the first on a new record.
     void BookRamschResult(const SkatRamschResult& result);
+    // A seat tied with the Ramsch loser booked as losing with it (sign 1), or that undone (-1).
+    void BookTiedRamschLoss(int seat, int sign);
     // The declarer's dealt ten cards and the skat into workRecord, sorted and counted.
     void RebuildDealtHand();
     // Moves the seat's money for a record (a copy: tournament points are added to it).

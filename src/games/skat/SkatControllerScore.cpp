@@ -165,14 +165,29 @@ void SkatController::BookGame(int seat, int value, bool addToLast) {
 }
 
 void SkatController::BookRamschResult(const SkatRamschResult& result) {
-    bool first = true;
+    int firstSeat = -1;
     for (int n = 0; n < kSkatSeats; ++n) {
         const int seat = (result.loser + n) % kSkatSeats;
         if (!result.booked[seat])
             continue;
-        BookGame(seat, result.bookings[seat], !first);
-        first = false;
+        BookGame(seat, result.bookings[seat], firstSeat >= 0);
+        if (firstSeat < 0)
+            firstSeat = seat;
+        else if (result.declarerOfRecord != 255 &&
+                 result.bookings[seat] == result.bookings[firstSeat])
+            BookTiedRamschLoss(seat, 1);
     }
+}
+
+// Which of two tied seats is the loser of record follows the seat order alone; the other loses
+// just as much, so it gets the same tournament points as a lost game (and a lost count), in
+// place of the share of the loser's record that the other seats receive.
+void SkatController::BookTiedRamschLoss(int seat, int sign) {
+    if (!listHandle || !IsSeat(seat) || !IsSkatScoreListSound(listHandle))
+        return;
+    SkatScoreHeader& head = *SkatScoreHead(listHandle);
+    head.lost[seat] += sign;
+    head.tournamentTotal[seat] -= sign * (IsBalanceLimit(settings) ? 40 : 50 + 40);
 }
 
 void SkatController::BookPassedGame() {
@@ -323,6 +338,12 @@ void SkatController::UndoLastScoreRecord() {
             head.tournamentTotal[declarer] += 40;
         }
     }
+    const bool eachPays = settings && settings->skatRamschEachPays != 0;
+    if (static_cast<std::uint16_t>(r.declarationWord) == kDeclRamsch && !eachPays && !r.won &&
+        IsSeat(declarer))
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            if (seat != declarer && r.seatValue[seat] == r.seatValue[declarer])
+                BookTiedRamschLoss(seat, -1);
     const std::int32_t count = head.count - 1;
     head.count = count;
     std::memset(SkatScoreRecordAt(listHandle, count), 0, kSkatScoreRecordSize);

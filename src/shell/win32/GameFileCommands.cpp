@@ -24,6 +24,7 @@
 #include "net/Network.h"
 #include "platform/Handles.h"
 #include "platform/StringLists.h"
+#include "platform/win32/Fonts.h"
 #include "platform/win32/Menus.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowsGlobals.h"
@@ -39,6 +40,7 @@
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/SeatRequests.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TableMenuItems.h"
 #include "views/common/win32/TablePane.h"
 
@@ -361,6 +363,9 @@ void HandTableToDirector(TablePane* pane) {
         return;
     if (seated == SeatedTable::kGoesOnAtPhase) {
         SetPort(pane->window);
+        // The table's own lettering, before its phase draws anything.
+        TextFont(3);
+        TextSize(12);
         // The reader refused a file whose phase no table has.
         TablePhase saved = TablePhase::kNoGame;
         TablePhaseFromSaved(gGameDocument->header.phase, &saved);
@@ -421,6 +426,9 @@ bool LoadGameFile() {
     }
     ApplyDeckChoice(kept);
     pane->ApplySettings();
+    // A game opened in the story sits the room's own opponents at the table.
+    if (gStoryMode && pane->roomPanel)
+        pane->roomPanel->ApplyRoomOpponents(pane->GetRoom(), 0);
     std::memcpy(body.windowRects, kept.windowRects, sizeof kept.windowRects);
     if (body.superSmallCards != kept.superSmallCards ||
         body.ownCardsFullSize != kept.ownCardsFullSize) {

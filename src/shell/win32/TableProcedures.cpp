@@ -271,6 +271,7 @@ enum class TableAction {
     PairingsWindow,
     LeagueTableWindow,
     TournamentWindow,
+    ServerWindow,
 };
 
 struct TableCommand {
@@ -379,7 +380,7 @@ constexpr TableCommand kSkatCommands[] = {
     {kMenuSkatPairings, kMenuSkatPairings, A::PairingsWindow},
     {kMenuSkatLeagueTable, kMenuSkatLeagueTable, A::LeagueTableWindow},
     {kMenuSkatTournament, kMenuSkatTournament, A::TournamentWindow},
-    {kMenuSkatServer, kMenuSkatServer, A::Nothing},
+    {kMenuSkatServer, kMenuSkatServer, A::ServerWindow},
     {kMenuSkatOpenCardsSeat1, kMenuSkatOpenCardsSeat2, A::ShowOpenCards,
      kMenuSkatOpenCardsSeat1 - 1},
     {kMenuSuperSmallCards, kMenuSuperSmallCards, A::SuperSmallCards},
@@ -531,6 +532,9 @@ void RunTableAction(GameKind kind, const TableCommand& command, int id, int noti
         break;
     case A::TournamentWindow:
         OpenTournamentWindow();
+        break;
+    case A::ServerWindow:
+        ShowServerWindow();
         break;
     }
 }

@@ -35,7 +35,7 @@ TablePane* GetTablePane(); // pane slot 0 as a table pane, or null
 GameKind GetCurrentGameKind();
 // The kind chosen under New... (kNone: none yet); every table opened sets it too.
 extern GameKind gChosenGameKind;
-// Whether a table of the kind can be played: the Skat table is not built yet.
+// Whether a table of the kind can be played (the three games; not kNone).
 bool TableKindPlayable(GameKind kind);
 // The kind whose menu the main window shows and whose procedure takes its commands, keys,
 // activation and menu opening: the open table's, or the edition's without a table.

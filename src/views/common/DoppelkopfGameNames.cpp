@@ -1,7 +1,9 @@
 #include "views/common/DoppelkopfGameNames.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
+#include <initializer_list>
+#include <string>
 
 #include "platform/StringLists.h"
 #include "views/common/SuitNames.h"
@@ -13,6 +15,18 @@ constexpr int kNoGameText = 122;
 constexpr int kSoloSuffix = 24; // "-Solo"
 constexpr GameTypeWord kVariantMark = kWordYou; // the German-named deck
 constexpr int kVariantOffset = 14;
+
+constexpr std::size_t kTextSize = 256; // the caller's buffer
+
+// The parts joined into the caller's buffer, cut to fit.
+void JoinInto(char* text, std::initializer_list<const char*> parts) {
+    std::string joined;
+    for (const char* part : parts)
+        joined += part;
+    const std::size_t n = std::min(joined.size(), kTextSize - 1);
+    std::memcpy(text, joined.data(), n);
+    text[n] = '\0';
+}
 
 bool IsSuitWord(GameTypeWord core) {
     return core == kWordPureSuitSolo || core == kWordSuitSolo || core == kWordSuitUnter ||
@@ -44,20 +58,20 @@ void DoppelkopfGameTypeName(char* text, GameTypeWord word, int suit) {
     const int index = DoppelkopfGameTypeTextIndex(word, &needsSuit);
     if (index == 0)
         return;
-    char name[256] = {};
+    char name[kTextSize] = {};
     GetIndString(name, kNoteList, static_cast<std::int16_t>(index));
     if (!needsSuit) {
-        std::snprintf(text, 256, "%s", name);
+        JoinInto(text, {name});
         return;
     }
-    char suitName[256] = {};
+    char suitName[kTextSize] = {};
     GetSuitName(suit, suitName);
     if ((word & ~(kModSoloChoice | kVariantMark)) == kWordPureSuitSolo) {
-        char solo[256] = {};
+        char solo[kTextSize] = {};
         GetIndString(solo, kNoteList, kSoloSuffix);
-        std::snprintf(text, 256, "%s%s%s", name, suitName, solo);
+        JoinInto(text, {name, suitName, solo});
     } else {
-        std::snprintf(text, 256, "%s%s", suitName, name);
+        JoinInto(text, {suitName, name});
     }
 }
 

@@ -3,7 +3,8 @@
 // points taken. The same deals measure a strong Re party against random-legal Re seats in the
 // same seats, strong solo defenders against random-legal ones behind a random-legal soloist,
 // and a strong soloist against a random-legal one; the differences are reported
-// (DOPPELKOPF_DUPLICATE_DEALS sets the number of deals; the long run gates the soloist's).
+// and must lie above zero (DOPPELKOPF_DUPLICATE_DEALS sets the number of deals; the long run
+// also gates the soloist's games won).
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -80,6 +81,8 @@ TEST(DoppelkopfDuplicate, StrongReAgainstRandomLegalReOnTheSameDeals) {
     const playout::Interval interval = playout::MeanInterval(differences);
     std::printf("strong Re minus random-legal Re over %ld deals: %.1f +- %.1f card points\n", deals,
                 interval.mean, interval.half);
+    // A strong Re party takes more than random-legal Re seats would on the same cards.
+    EXPECT_GT(interval.mean - interval.half, 0.0);
 }
 
 // The card points of one side of a solo deal, the soloist and its three defenders played as
@@ -132,12 +135,13 @@ TEST(DoppelkopfDuplicate, StrongSoloDefendersAgainstRandomLegalDefenders) {
     std::printf("strong solo defenders minus random-legal defenders over %ld deals: %.1f +- %.1f "
                 "card points\n",
                 deals, interval.mean, interval.half);
+    EXPECT_GT(interval.mean - interval.half, 0.0);
 }
 
 // A level-5 soloist against a random-legal one on the same deals and behind the same level-5
-// defenders, per solo group and the solo without trumps: the soloist's card points. With
-// DOPPELKOPF_DUPLICATE_DEALS at 2,000 or more the 95% interval of the difference must lie
-// above zero.
+// defenders, per solo group and the solo without trumps: the soloist's card points, whose 95%
+// interval of the difference must lie above zero; with DOPPELKOPF_DUPLICATE_DEALS at 2,000 or
+// more that of the games won as well.
 TEST(DoppelkopfDuplicate, StrongSoloistAgainstRandomLegalSoloist) {
     const long deals = DealsToPlay(40);
     constexpr int kLevelFive = 27;
@@ -174,8 +178,9 @@ TEST(DoppelkopfDuplicate, StrongSoloistAgainstRandomLegalSoloist) {
         std::printf("%s: level-5 soloist minus random-legal soloist over %ld deals: %.1f +- %.1f "
                     "card points, %.3f +- %.3f games won\n",
                     game.name, deals, interval.mean, interval.half, won.mean, won.half);
+        EXPECT_GT(interval.mean - interval.half, 0.0) << game.name;
+        // A game won more is a rarer event: its gate needs the long run.
         if (deals >= 2000) {
-            EXPECT_GT(interval.mean - interval.half, 0.0) << game.name;
             EXPECT_GT(won.mean - won.half, 0.0) << game.name;
         }
     }

@@ -312,6 +312,7 @@ class Series : public Driver {
                  std::to_string(table->biddingPhase));
         bool calledLed = false;
         int tricksPlayed = 0;
+        claimSeat = -1;
         while (!table->IsGameDecided()) {
             if (g.trickNumber != tricksPlayed + 1) {
                 Fail("trick number " + std::to_string(g.trickNumber));
@@ -348,8 +349,21 @@ class Series : public Driver {
             }
             calledLed = calledLed || ledCalled;
         }
+        CheckClaim(tricksPlayed);
         CheckGameEnd(dealt, tricksPlayed);
         return true;
+    }
+
+    // The deal's first claim by a computer seat, checked against the tricks actually played.
+    void CheckClaim(int tricksPlayed) {
+        if (claimSeat < 0)
+            return;
+        SchafkopfComputerPlayer& g = Game();
+        for (int i = claimTrick; i < tricksPlayed && i < kTrickCount; ++i)
+            if (g.tricks[i].winner != claimSeat)
+                Fail("seat " + std::to_string(claimSeat) + " claimed the rest in trick " +
+                     std::to_string(claimTrick + 1) + " and lost trick " + std::to_string(i + 1) +
+                     " to seat " + std::to_string(g.tricks[i].winner));
     }
 
     std::string PartyText() {
@@ -430,11 +444,14 @@ class Series : public Driver {
         char second[kNameTextSize];
         bool claim = false;
         table->PlayComputerTurn(seat, text, second, &claim);
-        // The table judges a claim with the claimer's card on the table, as it lies here.
+        // A claim is held against the tricks as they are played out: the claimer must take
+        // this trick and every one after it (CheckClaim, at the end of the deal).
         if (claim) {
             ++claims;
-            if (!table->CanClaimRest(seat))
-                Fail("seat " + std::to_string(seat) + " claimed a rest the table finds insecure");
+            if (claimSeat < 0) {
+                claimSeat = seat;
+                claimTrick = g.trickNumber - 1;
+            }
         }
         int card = g.trickCards[seat];
         if (card == 0) {
@@ -752,6 +769,7 @@ class Series : public Driver {
     long voidDeals = 0, games = 0, cardsPlayed = 0, standInCards = 0;
     long replays = 0, probes = 0, suggestions = 0, emptySuggestions = 0, earlyEnds = 0,
          firstTrickSolos = 0, claims = 0;
+    int claimSeat = -1, claimTrick = 0; // the deal's first claim: its seat and trick index
     long bockEvents = 0, bockGames = 0, solos = 0, allPassed = 0, resupras = 0, contras = 0,
          runnerItems = 0;
     long firstTrickGames = 0, extrasItems = 0, potItems = 0, touts = 0;

@@ -3,8 +3,12 @@
 // in closed form, the choice among cautious suits and the lowest suit after the skat.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatComputerPlayer.h"
@@ -217,3 +221,34 @@ TEST(SkatBidEvaluationTest, OfFiveTrumpSuitsTheLowestIsPlayedWithoutTheSkat) {
     }
 }
 
+// Grand needs Jacks to draw the opponents' trumps: for a hand without a Jack no rule of the
+// Grand table turns on the seat alone, so a Jackless hand rates Grand the same at forehand
+// and behind (the table reads forehand only beside a Jack or a sure trump, which such a hand
+// cannot have). Seeded Jackless hands at the three strength groups.
+TEST(SkatBidEvaluationTest, AJacklessHandRatesGrandAlikeAtForehandAndBehind) {
+    std::vector<std::string> deck;
+    for (const char* suit : {"C", "S", "H", "D"})
+        for (const char* rank : {"7", "8", "9", "10", "Q", "K", "A"})
+            deck.push_back(std::string(suit) + rank);
+    std::mt19937 draws(95);
+    int grands = 0;
+    for (int n = 0; n < 400; ++n) {
+        std::shuffle(deck.begin(), deck.end(), draws);
+        std::string hand;
+        for (int k = 0; k < 10; ++k)
+            hand += (k ? " " : "") + deck[k];
+        for (int code : {19, 24, 30}) {
+            int word[2] = {}, cls[2] = {};
+            for (const bool forehand : {false, true}) {
+                Player p(code, hand, forehand);
+                cls[forehand] = p.Rate(4, &word[forehand]);
+            }
+            EXPECT_EQ(cls[1], cls[0]) << hand << " code " << code;
+            EXPECT_EQ(word[1], word[0]) << hand << " code " << code;
+            grands += cls[0] != 0;
+        }
+    }
+    // Long side suits still make a Jackless Grand now and then; the figure keeps the sample
+    // from being one the table answers nothing for.
+    std::printf("Jackless Grands behind: %d of 1200 ratings\n", grands);
+}

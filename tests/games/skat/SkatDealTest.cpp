@@ -394,3 +394,34 @@ TEST(SkatDealTest, EverySortingCombinationKeepsBlocksWhole) {
 }
 
 } // namespace
+
+// The bid limit of a Jackless hand at forehand (seat 1, dealer 0, every seat at code 30): the
+// hand of the report (one Ace, five Spades, three Hearts, no Diamond) rates no suit game (five
+// trumps, no Jack, one Ace) and no Grand, so it bids at most its Null (23); reading forehand
+// alone as a Grand had it bid to 120. The lowest Grand (one matador, 2 x 24) is 48.
+TEST(SkatDealTest, AJacklessHandAtForehandBidsNoGrandOnItsSeatAlone) {
+    Table t(0, 1, 1);
+    t.settings.seatStyles[0] = 30;
+    t.settings.seatStyles[1] = 30;
+    t.settings.seatStyles[2] = 30;
+    t.c.Initialize(&t.settings, 0);
+    t.c.SetSeatKinds(1, 1, 1);
+    const std::vector<int> hand = skat_hands::SkatOrderCards("CK SK H7 H8 S8 S7 S10 C8 SA HQ");
+    const std::vector<int> rest = skat_hands::SkatOrderCards(
+        "CJ SJ HJ DJ CA C10 CQ C9 C7 HA H10 HK H9 SQ S9 DA D10 DK DQ D9 D8 D7");
+    ASSERT_EQ(hand.size(), 10u);
+    ASSERT_EQ(rest.size(), 22u);
+    // Seat 0 gets the first ten of the rest, seat 1 the hand, seat 2 and the skat the others.
+    for (int k = 0; k < 10; ++k) {
+        t.c.dealCopy[k] = static_cast<std::uint8_t>(FromSkatRankOrder(rest[k]));
+        t.c.dealCopy[10 + k] = static_cast<std::uint8_t>(FromSkatRankOrder(hand[k]));
+    }
+    for (int k = 10; k < 22; ++k)
+        t.c.dealCopy[10 + k] = static_cast<std::uint8_t>(FromSkatRankOrder(rest[k]));
+    ASSERT_TRUE(IsWholeDeck(t.c.dealCopy));
+    t.c.dealer = 0;
+    t.c.NewDeal(true);
+    ASSERT_EQ(t.c.dealState->trickLeader, 1);
+    EXPECT_EQ(t.c.dealState->seatRecords[1].contractByte & kContractGrand, 0);
+    EXPECT_LE(t.c.bidLimits[1], 23);
+}

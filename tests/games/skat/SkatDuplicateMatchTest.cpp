@@ -102,7 +102,7 @@ std::string ProgramOutput(std::vector<std::string> args, int* exitCode) {
 TEST(SkatDuplicateMatch, TheSameArgumentsGiveTheSameOutput) {
     int code = -1;
     const std::string first = ProgramOutput({"4", "--seed=11", "--reasons"}, &code);
-    EXPECT_EQ(code, 0);
+    EXPECT_NE(code, 2); // four deals may not pass the gates: that is the next test's
     EXPECT_EQ(ProgramOutput({"4", "--seed=11", "--reasons"}, &code), first);
     EXPECT_NE(ProgramOutput({"4", "--seed=12", "--reasons"}, &code), first);
     // The two default pairings close the output, one line each, in this order.
@@ -121,6 +121,21 @@ TEST(SkatDuplicateMatch, TheSameArgumentsGiveTheSameOutput) {
     EXPECT_EQ(code, 0);
     EXPECT_NE(ramsch.find("group Ramsch"), std::string::npos) << ramsch;
     EXPECT_NE(ramsch.find("\nmatch skat-level0-vs-level0 deals=2 "), std::string::npos);
+}
+
+// Level 5 must beat the seats it meets: against random-legal seats it passes its gate at a
+// few dozen deals; against itself every replay of a deal books the same game, so its edge
+// over the table is 0 on every deal and the gate fails. A line of another level has no gate.
+TEST(SkatDuplicateMatch, ALevelFiveLineExitsOneWhenItFallsShortOfItsGate) {
+    int code = -1;
+    const std::string strong = ProgramOutput({"40", "--seed=5", "--pair=5,random"}, &code);
+    EXPECT_EQ(code, 0) << strong;
+    EXPECT_NE(strong.find("  edge="), std::string::npos);
+    const std::string even = ProgramOutput({"6", "--seed=5", "--pair=5,5"}, &code);
+    EXPECT_EQ(code, 1) << even;
+    EXPECT_NE(even.find("edge=0.00 ci95=0.00..0.00"), std::string::npos) << even;
+    ProgramOutput({"6", "--seed=5", "--pair=3,3"}, &code);
+    EXPECT_EQ(code, 0);
 }
 
 TEST(SkatDuplicateMatch, BadArgumentsGetTheUsageAndExitCodeTwo) {

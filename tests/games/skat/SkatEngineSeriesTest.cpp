@@ -535,15 +535,16 @@ TEST(SkatSeries, EngineDefendersTakeMoreThanRandomLegalOnes) {
     EXPECT_GT(defenders.low, 0.0);
 }
 
-// The strength figures, run when SKAT_ENGINE_STRENGTH_DEALS asks for them (2,000 for the
-// published figures): an engine declarer of suit and Grand games takes more card points than
-// a random-legal one against random-legal defenders; an engine seat in Ramsch fewer than a
+// Enough deals for the intervals to show the differences, few enough for the default run.
+constexpr int kDefaultStrengthDeals = 600;
+
+// The strength figures (SKAT_ENGINE_STRENGTH_DEALS sets the deals; 2,000 for the published
+// figures): an engine declarer of suit and Grand games takes more card points than a
+// random-legal one against random-legal defenders; an engine seat in Ramsch fewer than a
 // random-legal seat in its place.
 TEST(SkatSeries, EngineStrengthAgainstRandomLegalSeats) {
     const char* text = std::getenv("SKAT_ENGINE_STRENGTH_DEALS");
-    const int deals = text ? std::atoi(text) : 0;
-    if (deals <= 0)
-        GTEST_SKIP() << "set SKAT_ENGINE_STRENGTH_DEALS to run";
+    const int deals = text && std::atoi(text) > 0 ? std::atoi(text) : kDefaultStrengthDeals;
     Options suit = EngineOptions("suit and Grand declarer");
     suit.chosenContracts = kSuitAndGrand;
     suit.chosenContractCount = static_cast<int>(std::size(kSuitAndGrand));

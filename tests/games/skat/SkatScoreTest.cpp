@@ -492,6 +492,42 @@ TEST(SkatScoreTest, UndoRestoresTheHeaderForEveryKindOfRecord) {
     EXPECT_FALSE(empty.table.LastGameWon());
 }
 
+// Two seats tied on the most card points lose the Ramsch alike, whichever the seat order makes
+// the loser of record: 40 points each and 10 in the skat charge each of them 50, a lost game's
+// tournament points each (-50, or -40 in a balance-limit series), and the third seat has the
+// winners' +40 once (nothing in a balance-limit series). Undo takes it all back.
+TEST(SkatScoreTest, TiedRamschLosersScoreAlikeWhereverTheySit) {
+    const struct {
+        int points[3];
+        int lastWinner;
+    } deals[] = {{{40, 40, 30}, 0}, {{40, 40, 30}, 1}, {{40, 30, 40}, 0},
+                 {{40, 30, 40}, 1}, {{30, 40, 40}, 1}, {{30, 40, 40}, 2}};
+    for (const int seriesEnd : {1, 2}) {
+        for (const auto& deal : deals) {
+            SCOPED_TRACE(::testing::Message()
+                         << "series end " << seriesEnd << " points " << deal.points[0] << ","
+                         << deal.points[1] << "," << deal.points[2] << " last " << deal.lastWinner);
+            Table t;
+            t.settings.seriesEnd = seriesEnd;
+            const std::vector<std::uint8_t> before = t.Image();
+            const bool took[3] = {true, true, true};
+            t.table.declaration = static_cast<std::int16_t>(kDeclRamsch);
+            t.table.BookRamschResult(
+                ScoreRamsch(deal.points, took, deal.lastWinner, false, false, false));
+            for (int seat = 0; seat < 3; ++seat) {
+                const bool lost = deal.points[seat] == 40;
+                EXPECT_EQ(t.Head().total[seat], lost ? -50 : 0) << seat;
+                EXPECT_EQ(t.Head().lost[seat], lost ? 1 : 0) << seat;
+                const int tournament =
+                    lost ? (seriesEnd == 2 ? -90 : -100) : (seriesEnd == 2 ? 0 : 40);
+                EXPECT_EQ(t.Head().tournamentTotal[seat], tournament) << seat;
+            }
+            t.table.UndoLastScoreRecord();
+            EXPECT_EQ(t.Image(), before);
+        }
+    }
+}
+
 TEST(SkatScoreTest, AFailedGrowthLeavesTheRecordOutButMovesTheTotals) {
     InstallAlertRecorder();
     Table t;

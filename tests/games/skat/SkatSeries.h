@@ -717,8 +717,9 @@ class Series {
 
     // The header holds the sums of the records: values, won and lost games by declarer, and
     // tournament totals with Seeger-Fabian points (won +50, lost -50 and +40 to each other
-    // seat, a passed game nothing). In a balance-limit series a won game costs each other seat
-    // 50 more in the tournament total and a lost one the declarer 40 more.
+    // seat, a passed game nothing; a Ramsch loses for every seat tied with its loser). In a
+    // balance-limit series a won game costs each other seat 50 more in the tournament total and
+    // a lost one the declarer 40 more.
     void CheckList() {
         const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
         std::int32_t total[3] = {}, tournament[3] = {};
@@ -738,10 +739,15 @@ class Series {
                     tournament[seat] +=
                         seat == r.declarer ? (balance ? 0 : 50) : (balance ? -50 : 0);
             } else {
-                lost[r.declarer] += 1;
-                for (int seat = 0; seat < 3; ++seat)
-                    tournament[seat] +=
-                        seat == r.declarer ? (balance ? -40 : -50) : (balance ? 0 : 40);
+                // A Ramsch seat tied with the loser (charged the same on its record) loses
+                // with it.
+                const bool ramsch = static_cast<std::uint16_t>(r.declarationWord) == kDeclRamsch;
+                for (int seat = 0; seat < 3; ++seat) {
+                    const bool loses = seat == r.declarer ||
+                                       (ramsch && r.seatValue[seat] == r.seatValue[r.declarer]);
+                    lost[seat] += loses;
+                    tournament[seat] += loses ? (balance ? -40 : -50) : (balance ? 0 : 40);
+                }
             }
         }
         for (int seat = 0; seat < 3; ++seat)

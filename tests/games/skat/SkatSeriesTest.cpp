@@ -284,15 +284,16 @@ TEST(SkatSeries, CodesFrom19ChooseEveryCardOfSuitGamesGrandAndRamsch) {
 
 namespace {
 
-// The Ramsch strength figure, run when SKAT_RAMSCH_STRENGTH_DEALS asks for it (2,000 for the
+// Enough deals for the interval to show the difference, few enough for the default run.
+constexpr int kDefaultRamschStrengthDeals = 1500;
+
+// The Ramsch strength figure (SKAT_RAMSCH_STRENGTH_DEALS sets the deals; 2,000 for the
 // published figure): on each chosen Ramsch deal seat 0 plays once at code 30 and once as a
 // random-legal seat, the two other seats random-legal both times. The code-30 seat should
 // take fewer card points; the 95% interval of the mean difference must lie below zero.
 TEST(SkatSeries, RamschStrengthAgainstRandomLegalSeats) {
     const char* text = std::getenv("SKAT_RAMSCH_STRENGTH_DEALS");
-    const int deals = text ? std::atoi(text) : 0;
-    if (deals <= 0)
-        GTEST_SKIP() << "set SKAT_RAMSCH_STRENGTH_DEALS to run";
+    const int deals = text && std::atoi(text) > 0 ? std::atoi(text) : kDefaultRamschStrengthDeals;
     Options options = {"Ramsch strength", true, {30}, 1, false, false, 0, false, 0};
     options.chosenRamsch = true;
     options.randomLegalSeats = 6;

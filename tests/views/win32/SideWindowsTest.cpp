@@ -18,6 +18,7 @@
 #include "platform/win32/Controls.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/WindowHelpers.h"
+#include "tournament/WindowedDirector.h"
 #include "views/common/win32/LastTrickPane.h"
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/win32/TableFixture.h"
@@ -390,6 +391,28 @@ TEST_F(SideWindowsTest, OpenCardsWindowsTakeTheSlotOfTheirPlayerAndTheSeatsName)
 }
 
 // ---- Last Trick: the panes' answers and drawing ---------------------------------------------
+
+// The server window is the director's own: shown and brought up when the director has one,
+// and nothing at all when it has none (a plain director, or a windowed one without a window).
+TEST(ServerWindow, ShowsTheDirectorsOwnWindowOnlyWhenItHasOne) {
+    TournamentDirector* const saved = gDirector;
+    TournamentDirector plain;
+    gDirector = &plain;
+    ShowServerWindow();
+    WindowedDirector director;
+    gDirector = &director;
+    ShowServerWindow();
+    HWND window = CreateWindowA("STATIC", "", WS_POPUP, 0, 0, 40, 20, nullptr, nullptr,
+                                GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(window, nullptr);
+    director.serverWindow = window;
+    EXPECT_FALSE(IsWindowVisible(window));
+    ShowServerWindow();
+    EXPECT_TRUE(IsWindowVisible(window));
+    director.serverWindow = nullptr;
+    DestroyWindow(window);
+    gDirector = saved;
+}
 
 TEST(LastTrickLabels, EachSeatsPlaceInThePlayingOrder) {
     FourSeatLastTrickPane four;

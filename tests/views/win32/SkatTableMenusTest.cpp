@@ -239,7 +239,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
              t.ShowContinue(true);
          },
          {703, 705, 802, 803, 804, 805, 814, 815}},
-        // A room scene leaves the meal break only among 701 and 703 on.
+        // A room scene leaves the meal break only, and nothing to sort.
         {"a room scene of the story, in practice, at a director-run table",
          [](T& t) {
              gStoryMode = 1;
@@ -249,7 +249,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
              t.InPlay(0, 0);
              t.table->phase = TablePhase::kRoom;
          },
-         {702, 713}},
+         {713}},
         {"leaving the table, in the story and in practice",
          [](T& t) {
              gStoryMode = 1;
@@ -258,7 +258,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
              t.InPlay(0, 0);
              t.table->phase = TablePhase::kLeaving;
          },
-         {702}},
+         {}},
     };
     for (const Row& row : rows) {
         ResetFlags();
@@ -277,8 +277,9 @@ TEST_F(SkatTableMenusTest, SortingIsCheckedAndARoomSceneGivesTheMenuBack) {
         table->UpdateMenus();
         EXPECT_EQ((GetMenuState(skatMenu_, 702, MF_BYCOMMAND) & MF_CHECKED) != 0, sorted != 0);
     }
+    // No hand to sort in a room scene.
     table->phase = TablePhase::kRoom;
-    EXPECT_EQ(EnabledItems(), (std::set<int>{702}));
+    EXPECT_EQ(EnabledItems(), (std::set<int>{}));
     table->phase = TablePhase::kDeal;
     EXPECT_EQ(EnabledItems(), (std::set<int>{701, 702, 802, 803, 805, 807}));
 }

@@ -12,6 +12,7 @@
 #include "platform/win32/WindowSlots.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
+#include "tournament/WindowedDirector.h"
 #include "views/common/win32/LastTrickPane.h"
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/TablePane.h"
@@ -503,6 +504,16 @@ void OpenLeagueTableWindow() {
 
 void OpenTournamentWindow() {
     OpenScoreFamily(kTournamentSlot, kTournamentTemplate, TournamentProc);
+}
+
+void ShowServerWindow() {
+    auto* director = dynamic_cast<WindowedDirector*>(gDirector);
+    HWND window = director ? static_cast<HWND>(director->serverWindow) : nullptr;
+    if (!window)
+        return;
+    ShowWindow(window, SW_SHOW);
+    BringWindowToTop(window);
+    SetPort(window);
 }
 
 INT_PTR CALLBACK LastTrickProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

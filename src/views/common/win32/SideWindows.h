@@ -48,8 +48,8 @@ const SideWindowHost& GetSideWindowHost();
 
 // The pane of a side window by the table's game kind (kNone without a table), made and
 // initialised for the new window; null for a kind the window has no pane for. The
-// Last Trick window brings its own; the windows whose panes are not built yet have none, and
-// while a window has none its opener opens nothing.
+// Last Trick window brings its own; a kind a window has no pane for gets none, and while a
+// window has none its opener opens nothing.
 using SidePaneMaker = std::function<Pane*(GameKind kind, HWND window)>;
 using ScorePaneMaker = std::function<ScoreSheetPane*(GameKind kind, HWND window)>;
 void SetOpenCardsPaneMaker(SidePaneMaker maker); // reads gOpenCardsPlayer
@@ -69,6 +69,8 @@ void OpenScoreWindow();
 void OpenPairingsWindow();
 void OpenLeagueTableWindow();
 void OpenTournamentWindow();
+// The director's own window, when it has one: shown, brought to the top and made the port.
+void ShowServerWindow();
 void OpenPlayRatingWindow(); // nothing opens without a table pane
 void OpenHintsWindow();
 void ClaimRest();

@@ -22,14 +22,15 @@ constexpr int kHouseNoSuggestion = 1 << 2; // no suggestion at this pub's table
 
 // Items the phase in which the table has gone (the cemetery) leaves no use for.
 constexpr int kLeavingMask[] = {
-    kMenuSkatSuggestion,    kMenuSkatNewDeal,    kMenuSkatContra,      kMenuSkatOldGameAgain,
-    kMenuSkatRestMine,      kMenuSkatGiveUp,     kMenuSkatNextPairing, kMenuSkatNextGameDay,
-    kMenuSkatReception,     kMenuSkatMealBreak,  kMenuSkatPlayRating,  kMenuSkatLastTrick,
-    kMenuSkatCardsPlayed,   kMenuSkatScore,      kMenuSkatManualDeal,  kMenuSkatPairings,
-    kMenuSkatLeagueTable,   kMenuSkatTournament, kMenuSkatServer,      kMenuSkatOpenCardsSeat1,
-    kMenuSkatOpenCardsSeat2};
+    kMenuSkatSuggestion,     kMenuSkatSorting,       kMenuSkatNewDeal,    kMenuSkatContra,
+    kMenuSkatOldGameAgain,   kMenuSkatRestMine,      kMenuSkatGiveUp,     kMenuSkatNextPairing,
+    kMenuSkatNextGameDay,    kMenuSkatReception,     kMenuSkatMealBreak,  kMenuSkatPlayRating,
+    kMenuSkatLastTrick,      kMenuSkatCardsPlayed,   kMenuSkatScore,      kMenuSkatManualDeal,
+    kMenuSkatPairings,       kMenuSkatLeagueTable,   kMenuSkatTournament, kMenuSkatServer,
+    kMenuSkatOpenCardsSeat1, kMenuSkatOpenCardsSeat2};
 
-// In a room scene only the meal break stays among the Game and Windows commands.
+// In a room scene only the meal break stays among the Game and Windows commands (no hand is
+// shown there to sort).
 constexpr int kRoomMaskFirst = kMenuSkatNewDeal;
 constexpr int kRoomMaskLast = 817;
 
@@ -98,6 +99,7 @@ void SkatTablePane::UpdateMenus() {
             enable(id, false);
     } else if (phase == TablePhase::kRoom) {
         enable(kMenuSkatSuggestion, false);
+        enable(kMenuSkatSorting, false);
         for (int id = kRoomMaskFirst; id <= kRoomMaskLast; ++id)
             if (id != kMenuSkatMealBreak)
                 enable(id, false);
