@@ -3,7 +3,7 @@
 # card-play benchmarks (fixed seed; not tests): first the Doppelkopf one
 # (tools/bench/bench_doppelkopf.cpp), which prints doppelkopf_card_choice_us,
 # doppelkopf_deal_us (median and 99th percentile, deal to settlement) and doppelkopf_deals_per_s,
-# then the Schafkopf one (tools/bench_schafkopf.cpp). The last three lines are its figures: card_choice_us, deal_us (median and 99th percentile in microseconds)
+# then the Schafkopf one (tools/bench/bench_schafkopf.cpp). The last three lines are its figures: card_choice_us, deal_us (median and 99th percentile in microseconds)
 # and deals_per_s. The two lines before them hold random_deal_us (the median deal of the same
 # deals with four random-legal seats) and deal_ratio (the computer's median deal over it).
 # Every time is the fastest of several passes over the same deals. Arguments: the number of
