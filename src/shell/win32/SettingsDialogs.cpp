@@ -15,7 +15,7 @@
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/WindowManager.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 
 namespace {
 

@@ -34,10 +34,10 @@
 #include "shell/win32/WindowManager.h"
 #include "story/MenuTables.h"
 #include "tournament/FourPlayerDirector.h"
+#include "story/win32/RoomPanel.h"
 #include "tournament/SeatRequests.h"
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/SeriesBlockSource.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
 

@@ -28,7 +28,7 @@
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
 #include "tournament/FourPlayerDirector.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"

@@ -33,7 +33,7 @@
 #include "story/win32/PubDialogs.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/Pane.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 TablePane* gEntryTablePane = nullptr;

@@ -1,4 +1,4 @@
-#include "views/common/win32/GaugePane.h"
+#include "story/win32/GaugePane.h"
 
 #include "media/SoundEventPlayback.h"
 #include "media/win32/MovieList.h"

@@ -25,7 +25,7 @@
 #include "story/MenuTables.h"
 #include "story/Nourishment.h"
 #include "story/PubRules.h"
-#include "views/common/win32/GaugePane.h"
+#include "story/win32/GaugePane.h"
 #include "views/common/win32/Pane.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -26,10 +26,10 @@
 #include "story/MenuTables.h"
 #include "story/RoomRules.h"
 #include "story/win32/PubDialogs.h"
+#include "story/win32/GaugePane.h"
 #include "tournament/SeatRequests.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/TablePane.h"
-#include "views/common/win32/GaugePane.h"
 #include "views/common/win32/TableServices.h"
 
 std::int16_t gCurrentRoom = 1;

@@ -28,8 +28,7 @@
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
-#include "views/common/win32/GaugePane.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 
@@ -126,7 +125,7 @@ FourSeatController* FourPlayerTablePane::FourSeat() const {
 
 void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
                                    HWND tableWindow, void* gameDocument, int handCards,
-                                   int phaseFlag, RoomPanel* panel, int resetClock) {
+                                   int phaseFlag, FoyerPane* panel, int resetClock) {
     InitTable(gameController, gameSettings, tableWindow, panel);
     if (resetClock && FourSeat())
         FourSeat()->gameClock = 0;

@@ -24,8 +24,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/GaugePane.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 
 const TableLayoutEntry kTableLayout[kTableElementCount] = {
     {{{239, 395, 252, 428},
@@ -288,7 +287,7 @@ void TablePane::SetPhase(TablePhase newPhase, int flag) {
 }
 
 void TablePane::InitTable(GameController* gameController, Settings* tableSettings, HWND tableWindow,
-                          RoomPanel* panel) {
+                          FoyerPane* panel) {
     Init(gameController, tableSettings, tableWindow, panel);
     roomPanel = panel;
     gameDay = -1;
@@ -792,7 +791,7 @@ void TablePane::RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) {
     DrawPlayerClock(clock, &corner);
 }
 
-bool TablePane::LeaveWhenStarved(const GaugePane* gauges) {
+bool TablePane::LeaveWhenStarved(const TableGauges* gauges) {
     if (!gauges || !gauges->IsCemeteryShown())
         return false;
     HideControls(0);
@@ -1190,7 +1189,7 @@ void ClearTransientBoxes(TablePane* pane) {
     pane->transientBoxCount = 0;
 }
 
-void SetGaugePane(TablePane* pane, GaugePane* gaugePane) {
+void SetGaugePane(TablePane* pane, TableGauges* gaugePane) {
     pane->gaugePane = gaugePane;
 }
 

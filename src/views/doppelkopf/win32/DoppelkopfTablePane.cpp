@@ -18,7 +18,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
@@ -107,7 +107,7 @@ DoppelkopfOptions* DoppelkopfTablePane::Options() const {
 
 void DoppelkopfTablePane::InitDoppelkopf(DoppelkopfController* game, Settings* gameSettings,
                                          HWND tableWindow, void* gameDocument, int phaseFlag,
-                                         RoomPanel* panel, int resetClock) {
+                                         FoyerPane* panel, int resetClock) {
     settings = gameSettings;
     gameTypesItem = kDkGameTypesCombo;
     GetIndString(promptText, kNoteList, kIBidText);

@@ -19,7 +19,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "views/common/SuitNames.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/schafkopf/win32/SchafkopfTablePane.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableMenuItems.h"
 #include "views/common/win32/TableServices.h"
 
@@ -119,7 +119,7 @@ SchafkopfController* SchafkopfTablePane::Schafkopf() const {
 
 void SchafkopfTablePane::InitSchafkopf(SchafkopfController* game, Settings* gameSettings,
                                        HWND tableWindow, void* gameDocument, int phaseFlag,
-                                       RoomPanel* panel, int resetClock) {
+                                       FoyerPane* panel, int resetClock) {
     settings = gameSettings;
     soloTypesItem = kSoloTypesList;
     handSidePictures[0] = handSidePictures[1] = nullptr;

@@ -47,7 +47,7 @@ SchafkopfTableWin::SchafkopfTableWin()
 
 void SchafkopfTableWin::InitSchafkopf(SchafkopfController* game, Settings* gameSettings,
                                       HWND tableWindow, void* gameDocument, int phaseFlag,
-                                      RoomPanel* panel, int resetClock) {
+                                      FoyerPane* panel, int resetClock) {
     SchafkopfTablePane::InitSchafkopf(game, gameSettings, tableWindow, gameDocument, phaseFlag,
                                       panel, resetClock);
     HWND list = window ? GetDlgItem(window, kSoloTypesList) : nullptr;

@@ -22,7 +22,7 @@
 #include "platform/win32/Resources.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatTablePane.h"

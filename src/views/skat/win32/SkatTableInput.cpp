@@ -9,7 +9,7 @@
 #include "platform/win32/Ports.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 
@@ -116,7 +116,7 @@ SkatController* SkatTablePane::Skat() {
 }
 
 void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND tableWindow,
-                             void* gameDocument, int keep, RoomPanel* panel, int clearClock) {
+                             void* gameDocument, int keep, FoyerPane* panel, int clearClock) {
     InitTable(skat, tableSettings, tableWindow, panel);
     if (skat && clearClock)
         skat->gameClock = 0;
