@@ -1,7 +1,8 @@
 // The reason codes of the shared four-seat computer player: the byte that goes with every card
 // played and names why the seat chose it. Code n is entry n of the string list
-// kReasonTextList (text 3000 + n), which the card-selection hints show. The Schafkopf line adds
-// its own codes on numbers this table leaves free (games/schafkopf/SchafkopfReasonCodes.h).
+// StringList::kReasons (text 3000 + n), which the card-selection hints show. The Schafkopf and
+// Skat lines add their own codes on numbers this table leaves free
+// (games/schafkopf/SchafkopfReasonCodes.h, games/skat/SkatReasonCodes.h).
 #pragma once
 
 #include <algorithm>
@@ -121,6 +122,7 @@ constexpr int Reason(ReasonCode code) {
 }
 
 // The string list of the reason texts: its entry n is text 3000 + n.
-inline constexpr int kReasonTextList = 1601;
-// The codes the hints window explains run from 1 to this one.
-inline constexpr int kLastReasonCode = Reason(std::ranges::max(kReasonCodes));
+// The codes the hints window explains run from 1 to this one: the shared codes, then the game
+// lines' own above them (games/skat/SkatReasonCodes.h).
+inline constexpr int kLastReasonCode = 68;
+static_assert(kLastReasonCode > Reason(std::ranges::max(kReasonCodes)));

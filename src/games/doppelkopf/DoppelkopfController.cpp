@@ -7,6 +7,7 @@
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h" // RequestQuit
+#include "platform/StringListIds.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 
@@ -15,7 +16,6 @@ ComputerPlayer* gDoppelkopfComputerPlayer = nullptr;
 namespace {
 
 constexpr int kHandSize = 12;
-constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
 
 bool IsSeat(int seat) {
@@ -56,7 +56,7 @@ bool DoppelkopfController::ReplacePlayer() {
         // No game can run without the game object: report it and end the program.
         gMemError = kMemFullErr;
         if (!quietOnNoMemory) {
-            StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Computer player");
+            StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Computer player");
             RequestQuit();
         }
         return false;

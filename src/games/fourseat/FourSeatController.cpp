@@ -4,6 +4,7 @@
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/PubRooms.h"
 #include "platform/Random.h"
 #include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
@@ -363,7 +364,7 @@ bool FourSeatController::SettleLeavingGame(int seat) {
 
 bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roomNumber,
                                         std::int32_t amount) {
-    if (roomNumber < 2 || roomNumber > 8)
+    if (roomNumber < kAfterHoursRoom || roomNumber > kLongOddsRoom)
         return true;
     const bool openSeries = IsOpenSeries();
     const bool gameUnderWay = tablePhase == TablePhase::kBidding ||

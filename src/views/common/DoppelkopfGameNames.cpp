@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "views/common/SuitNames.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
 constexpr int kNoGameText = 122;
 constexpr int kSoloSuffix = 24; // "-Solo"
 constexpr GameTypeWord kVariantMark = kWordYou; // the German-named deck
@@ -45,7 +44,7 @@ void DoppelkopfGameTypeName(char* text, GameTypeWord word, int suit) {
     if (index == 0)
         return;
     char name[256] = {};
-    GetIndString(name, kNoteList, static_cast<std::int16_t>(index));
+    GetIndString(name, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
     if (!needsSuit) {
         std::snprintf(text, 256, "%s", name);
         return;
@@ -54,7 +53,7 @@ void DoppelkopfGameTypeName(char* text, GameTypeWord word, int suit) {
     GetSuitName(suit, suitName);
     if ((word & ~(kModSoloChoice | kVariantMark)) == kWordPureSuitSolo) {
         char solo[256] = {};
-        GetIndString(solo, kNoteList, kSoloSuffix);
+        GetIndString(solo, StringList::kFourSeatNotes, kSoloSuffix);
         std::snprintf(text, 256, "%s%s%s", name, suitName, solo);
     } else {
         std::snprintf(text, 256, "%s%s", suitName, name);

@@ -15,6 +15,7 @@
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -32,9 +33,6 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501;  // string 1600 + index
-constexpr std::int16_t kTableList = 1503; // string 2300 + index
 constexpr int kSkatWordText = 3;          // "Skat"
 constexpr int kSpeechFirstText = 4;       // "I bid:" ... "Bid value: "
 constexpr int kNoGameChosen = 10;         // "You have forgotten to enter, what you want to play!"
@@ -149,10 +147,11 @@ void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND
     gameListId = kSkatGameList;
     trickDone = 0;
     for (int i = 0; i < kSkatSpeechTextCount; ++i)
-        GetIndString(speechTexts[i], kTextList, static_cast<std::int16_t>(kSpeechFirstText + i));
-    GetIndString(skatWord, kTextList, kSkatWordText);
-    GetIndString(myRemainingCards, kTableList, kMyRemainingCards);
-    GetIndString(remainingCards, kTableList, kRemainingCards);
+        GetIndString(speechTexts[i], StringList::kTableTexts,
+                     static_cast<std::int16_t>(kSpeechFirstText + i));
+    GetIndString(skatWord, StringList::kTableTexts, kSkatWordText);
+    GetIndString(myRemainingCards, StringList::kTableLines, kMyRemainingCards);
+    GetIndString(remainingCards, StringList::kTableLines, kRemainingCards);
     FillSkatGameNames();
     DrawStatusBarFrame();
     LayoutControls(scaledLayout == 0 && TableSize() == 0);
@@ -474,7 +473,7 @@ void SkatTablePane::ApplySettings() {
 void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
     PortScope port(window);
     if (gServerWaiting) {
-        NoteAlert(kTextList, kServerWaiting, "");
+        NoteAlert(StringList::kTableTexts, kServerWaiting, "");
         if (newPhase != TablePhase::kNoGame)
             return;
     }
@@ -691,13 +690,13 @@ void SkatTablePane::Declare() {
     InvalidateTable(1);
     const int word = ReadDeclaration();
     if (word < 1) {
-        StopAlert(kTextList, kNoGameChosen, "");
+        StopAlert(StringList::kTableTexts, kNoGameChosen, "");
         return;
     }
     if (skatMarks[1] || (Skat() && Skat()->IsHandGame()))
         SetPhase(TablePhase::kPlay, 0);
     else
-        StopAlert(kTextList, kTwoCardsMissing, "");
+        StopAlert(StringList::kTableTexts, kTwoCardsMissing, "");
 }
 
 // ---- the end of a list ----------------------------------------------------------------------
