@@ -11,9 +11,18 @@ game derive from another game's: common <- skat <- doppelkopf <- schafkopf (the 
 deal derives from the three-seat one of Skat, the Schafkopf panes from the Doppelkopf ones), and
 views/common sees no wing.
 
+A pane turns input into the game's operations and draws what they did; it never writes a field
+of a game itself. So no line under views/ assigns to (or counts up or down) a field of a
+controller, of its deal state or of its computer player: a name bound to one of them (by its
+type or by where it comes from: Skat(), Doppelkopf(), a cast to a controller, ->dealState,
+->player), the pane's controller, or a call that answers one, followed by a field and an
+assignment, ++ or --, or named as the target of memcpy, memset or std::fill. The lines a change
+still has to move into their game are listed in PENDING_WRITES.
+
     check_layers.py SRC_DIR
 
-Prints one line per include that points up and ends with a non-zero code when there is one.
+Prints one line per include that points up and per field a view writes, and ends with a
+non-zero code when there is one.
 """
 import os
 import re
@@ -29,6 +38,49 @@ WINGS = {
               "schafkopf": ["common", "skat", "doppelkopf"]},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
+
+# The classes whose fields are the game's: the controllers, the Skat deal state and auction, the
+# computer players and their game object.
+GAME_TYPE = r"(?:\w*Controller|SkatDealState|SkatAuction|\w*ComputerPlayer|TrickGameCore)"
+# Calls of the panes that answer the table's controller or game object.
+GAME_CALL = r"(?:\b(?:Skat|Doppelkopf|Schafkopf|FourSeat|AsSkat|SkatClaimGame|Game)\s*\([^()]*\))"
+# A declaration of a pointer or reference and what it is initialised with (none for a member).
+DECLARATION = re.compile(r"\b(?:const\s+)?(" + GAME_TYPE + r"|auto)\s*[*&]\s*(?:const\s+)?(\w+)"
+                         r"\s*(?:=\s*([^;]*))?;")
+GAME_SOURCE = re.compile(r"(?:dynamic|static)_cast<\s*" + GAME_TYPE + r"|->\s*dealState\b|"
+                         r"\.\s*dealState\b|->\s*player\b|\.\s*player\b|" + GAME_CALL)
+# Bound to a game everywhere under views/: the pane's own controller and a controller's deal state.
+GAME_NAMES = {"controller", "dealState"}
+ASSIGNMENT = r"(?:[-+*/%&|^]|<<|>>)?=(?!=)"
+FIELD = r"(?:\s*(?:->|\.)\s*\w+|\s*\[[^\]]*\])+"
+
+# The lines of the Skat table that still write its controller's fields, by file and text; they
+# go with the Skat table flow, which takes these writes into the controller. Delete an entry
+# with its line.
+PENDING_WRITES = {
+    ("views/skat/win32/ManualDealPane.cpp", "std::memcpy(skat->dealCopy, placedCards, sizeof skat->dealCopy);"),
+    ("views/skat/win32/ManualDealPane.cpp", "skat->dealer = static_cast<std::int16_t>(PreviousSkatSeat(ChosenLeader()));"),
+    ("views/skat/win32/SkatTableAuction.cpp", "Skat()->bidLimits[0] = 0;"),
+    ("views/skat/win32/SkatTableAuction.cpp", "skat->bidLimits[0] = 0;"),
+    ("views/skat/win32/SkatTableAuction.cpp", "Skat()->bid = static_cast<std::int16_t>(auction.Bid());"),
+    ("views/skat/win32/SkatTableAuction.cpp", "Skat()->bid = static_cast<std::int16_t>(bid < kBidPass ? kBidPass : bid);"),
+    ("views/skat/win32/SkatTableAuction.cpp", "skat->bidLimits[0] = skat->bid;"),
+    ("views/skat/win32/SkatTableAuction.cpp", "skat->bidLimits[seat] = static_cast<std::int16_t>(value);"),
+    ("views/skat/win32/SkatTableClaim.cpp", "game->claimer = static_cast<std::int16_t>(seat);"),
+    ("views/skat/win32/SkatTablePane.cpp", "skat->gameClock = 0;"),
+    ("views/skat/win32/SkatTablePane.cpp", "skat->doublingGames = 0;"),
+    ("views/skat/win32/SkatTablePane.cpp", "Skat()->room = static_cast<std::int16_t>(room);"),
+    ("views/skat/win32/SkatTablePane.cpp", "Skat()->placing = static_cast<std::int16_t>(placing);"),
+    ("views/skat/win32/SkatTablePane.cpp", "skat->bid = 18;"),
+    ("views/skat/win32/SkatTablePlay.cpp", "skat->dealState->handGame = hand;"),
+    ("views/skat/win32/SkatTableRemote.cpp", "game->doublingGames = static_cast<std::int16_t>(doublingGames);"),
+    ("views/skat/win32/SkatTableRemote.cpp", "state.declarerSeat = Byte(seat);"),
+    ("views/skat/win32/SkatTableRemote.cpp", "state.withClubJack = Byte(withClubJack);"),
+    ("views/skat/win32/SkatTableRemote.cpp", "state.schneiderFlag = Byte(schneider);"),
+    ("views/skat/win32/SkatTableRemote.cpp", "state.schwarzFlag = Byte(schwarz);"),
+    ("views/skat/win32/SkatTableRemote.cpp", "state.spitzenFigure = Byte(spitzen);"),
+    ("views/skat/win32/SkatTableRemote.cpp", "state.grandBase24 = Byte(grandBase24);"),
+}
 
 
 def place(path):
@@ -57,6 +109,50 @@ def problem(source, target):
     return None
 
 
+def game_names(text):
+    """The names a file binds to a controller, its deal state or its computer player."""
+    names = set()
+    for match in DECLARATION.finditer(text):
+        kind, name, value = match.groups()
+        if kind != "auto" or (value and GAME_SOURCE.search(value)):
+            names.add(name)
+    return names
+
+
+def game_writes(text, names):
+    """(line number, line) of each line that writes a field of a game."""
+    root = r"(?:\*?\b(?:" + "|".join(sorted(names)) + r")\b|" + GAME_CALL + r")"
+    target = root + FIELD
+    write = re.compile(r"(?:^|[;{}(,:?]|\belse\b|\breturn\b)\s*(?:(?:\+\+|--)\s*" + target + r"|" + target +
+                       r"\s*(?:" + ASSIGNMENT + r"|\+\+|--))")
+    copy = re.compile(r"\b(?:std::)?(?:memcpy|memmove|memset|fill|fill_n)\s*\(\s*&?\s*" + target)
+    for number, line in enumerate(text.split("\n"), 1):
+        code = line.split("//")[0]
+        if write.search(code) or copy.search(code):
+            yield number, line.strip()
+
+
+def view_writes(root):
+    """Every line under views/ that writes a game field: (source, number, line)."""
+    views = os.path.join(root, "views")
+    texts = {}
+    for folder, _, names in os.walk(views):
+        for name in sorted(names):
+            if name.endswith((".h", ".cpp")):
+                full = os.path.join(folder, name)
+                with open(full, encoding="utf-8", errors="replace") as f:
+                    texts[os.path.relpath(full, root)] = f.read()
+    # The panes' members declared in the views' headers count in every file.
+    shared = set(GAME_NAMES)
+    for source, text in texts.items():
+        if source.endswith(".h"):
+            shared |= game_names(text)
+    for source in sorted(texts):
+        names = shared | game_names(texts[source])
+        for number, line in game_writes(texts[source], names):
+            yield source.replace("\\", "/"), number, line
+
+
 def main():
     if len(sys.argv) != 2:
         sys.exit(__doc__)
@@ -79,8 +175,19 @@ def main():
                         found += 1
     if found:
         print(f"{found} includes point up the layers")
-        return 1
-    return 0
+    writes = 0
+    pending = set()
+    for source, number, line in view_writes(root):
+        if (source, line) in PENDING_WRITES:
+            pending.add((source, line))
+            continue
+        print(f"{source}:{number}: {line}: a view writes a field of the game; call an operation of its controller")
+        writes += 1
+    for source, line in sorted(PENDING_WRITES - pending):
+        print(f"note: {source} no longer has the pending write \"{line}\"; delete its entry")
+    if writes:
+        print(f"{writes} lines under views/ write a game's field")
+    return 1 if found or writes else 0
 
 
 if __name__ == "__main__":

@@ -24,6 +24,36 @@ bool IsSeat(int seat) {
 
 } // namespace
 
+void DoppelkopfController::HoldBackNewestAnnouncement(bool hold) {
+    if (player)
+        player->announcementCount = static_cast<std::int16_t>(player->announcementCount +
+                                                              (hold ? -1 : 1));
+}
+
+void DoppelkopfController::RestartAnnouncementPacing() {
+    if (!player)
+        return;
+    player->announceClock = 0;
+    player->lastComputerCardTime = 0;
+    player->pauseSeen = 0;
+    player->announcedAfterPause = 0;
+}
+
+void DoppelkopfController::SortHandRowAs(int seat, const GameType& type) {
+    if (!player)
+        return;
+    const GameType kept = player->gameType;
+    player->gameType = type;
+    SortHandRow(seat);
+    player->gameType = kept;
+}
+
+void DoppelkopfController::TakeReservationAnswer(int seat, int answer) {
+    if (player)
+        player->seats[seat].bid.word = static_cast<GameTypeWord>(answer);
+    SetBid(seat, answer > 1 ? kDkAnswerReservation : kDkAnswerPass);
+}
+
 DoppelkopfController::~DoppelkopfController() {
     if (gDoppelkopfComputerPlayer == player)
         gDoppelkopfComputerPlayer = nullptr;

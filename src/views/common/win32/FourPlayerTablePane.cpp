@@ -128,7 +128,7 @@ void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gam
                                    int phaseFlag, FoyerPane* panel, int resetClock) {
     InitTable(gameController, gameSettings, tableWindow, panel);
     if (resetClock && FourSeat())
-        FourSeat()->gameClock = 0;
+        FourSeat()->RestartGameClock();
     cardsPerHand = static_cast<std::int16_t>(std::clamp(handCards, 1, kMaxHandCards));
     delete roleBadge;
     roleBadge = new SeatRoleBadge;

@@ -158,12 +158,11 @@ void DoppelkopfTablePane::PaceNewAnnouncements(int* shown, int seat) {
     if (HesitatesBeforeAnnouncement())
         WaitTicks(pause * 6);
     const bool holdBack = game->IsRepeatedAnnouncement();
-    const int all = player.announcementCount;
     if (holdBack) {
         // The held-back word stays out of the line and the badge until its turn.
-        player.announcementCount = static_cast<std::int16_t>(all - 1);
+        game->HoldBackNewestAnnouncement(true);
         ShowNewAnnouncements(shown);
-        player.announcementCount = static_cast<std::int16_t>(all);
+        game->HoldBackNewestAnnouncement(false);
     } else {
         ShowNewAnnouncements(shown);
     }

@@ -156,9 +156,7 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
                 EnableItem(window, kDkContinueButton);
             return;
         }
-        if (game->player)
-            game->player->seats[seat].bid.word = static_cast<GameTypeWord>(answer);
-        game->SetBid(seat, answer > 1 ? kDkAnswerReservation : kDkAnswerPass);
+        game->TakeReservationAnswer(seat, answer);
         DrawSeatWord(seat);
         return;
     case kDkPhaseRequiredSolo:

@@ -186,8 +186,8 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
             game->NewDeal(keep);
             int seat = -1;
             if (game->CheckFinalSoloRound(&seat) && IsSeat(seat)) {
-                game->biddingPhase = static_cast<std::int16_t>(
-                    IsComputerSeat(seat) ? kDkPhaseNotStarted : kDkPhaseHumanNames);
+                game->EnterBiddingPhase(IsComputerSeat(seat) ? kDkPhaseNotStarted
+                                                               : kDkPhaseHumanNames);
                 FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
                 char name[kStringBufferSize] = {};
                 game->GetPlayerNameC(name, seat);
@@ -231,11 +231,7 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
         if (flag && game && game->player) {
             if (game->GetTrickCard(0) != 0)
                 trickWaiting = 1;
-            ComputerPlayer& player = *game->player;
-            player.announceClock = 0;
-            player.lastComputerCardTime = 0;
-            player.pauseSeen = 0;
-            player.announcedAfterPause = 0;
+            game->RestartAnnouncementPacing();
         }
         break;
     case TablePhase::kGameOver:

@@ -246,11 +246,7 @@ void DoppelkopfTablePane::PreviewGameType(int command) {
     auto* game = Doppelkopf();
     if (!game || !game->player || command < 1601 || command > 1624)
         return;
-    const GameType preview = PreviewGameTypeOf(command);
-    const GameType kept = game->player->gameType;
-    game->player->gameType = preview;
-    game->SortHandRow(0);
-    game->player->gameType = kept;
+    game->SortHandRowAs(0, PreviewGameTypeOf(command));
     InvalidateTable(1);
 }
 

@@ -365,7 +365,7 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
                 if (seat != 0) {
                     DoCommand(kContinueButton);
                 } else {
-                    game->biddingPhase = kPhaseNameGame;
+                    game->EnterBiddingPhase(kPhaseNameGame);
                     SetPhase(TablePhase::kBidding, 0);
                 }
                 return;
