@@ -1,5 +1,6 @@
 #include "tournament/ComputerStyles.h"
 
+#include "platform/GameKind.h"
 #include "platform/Random.h"
 
 namespace {
@@ -96,7 +97,6 @@ int FixedFourSeatStyle(int gameKind, int player) {
 }
 
 // The director's choice for a three-seat series.
-#include "platform/GameKind.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/TournamentDirector.h"
