@@ -6,6 +6,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 // Each name follows its text; the texts are quoted where the name alone might mislead.
@@ -126,3 +127,23 @@ constexpr int Reason(ReasonCode code) {
 // lines' own above them (games/skat/SkatReasonCodes.h).
 inline constexpr int kLastReasonCode = 68;
 static_assert(kLastReasonCode > Reason(std::ranges::max(kReasonCodes)));
+
+// A game line's own codes (an enumeration's table): none reuses a shared code or another of the
+// table, and each lies in the hints window's range.
+template <typename Code, std::size_t N>
+constexpr bool AreOwnReasonsApart(const Code (&own)[N]) {
+    for (Code code : own) {
+        const int n = static_cast<int>(code);
+        if (n < 1 || n > kLastReasonCode)
+            return false;
+        for (ReasonCode shared : kReasonCodes)
+            if (Reason(shared) == n)
+                return false;
+        int same = 0;
+        for (Code other : own)
+            same += other == code ? 1 : 0;
+        if (same != 1)
+            return false;
+    }
+    return true;
+}

@@ -33,22 +33,6 @@ constexpr int Reason(SkatReason code) {
     return static_cast<int>(code);
 }
 
-// No Skat code reuses a shared one or another Skat code, and each lies in the hints window's
-// range. (The Schafkopf codes lie below 60: SchafkopfReasonCodes.h checks them against the
-// shared table, and its test against these.)
-constexpr bool AreSkatReasonsApart() {
-    for (SkatReason own : kSkatReasonCodes) {
-        if (Reason(own) < 1 || Reason(own) > kLastReasonCode)
-            return false;
-        for (ReasonCode shared : kReasonCodes)
-            if (Reason(shared) == Reason(own))
-                return false;
-        int same = 0;
-        for (SkatReason other : kSkatReasonCodes)
-            same += other == own ? 1 : 0;
-        if (same != 1)
-            return false;
-    }
-    return true;
-}
-static_assert(AreSkatReasonsApart());
+// No Skat code reuses a shared one or another Skat code. (The Schafkopf codes lie below 60:
+// SchafkopfReasonCodes.h checks them against the shared table, and its test against these.)
+static_assert(AreOwnReasonsApart(kSkatReasonCodes));
