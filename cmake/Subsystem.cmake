@@ -33,7 +33,7 @@ endfunction()
 # The suites are listed when CTest starts (cmake/test_suites.py), from the program as built.
 # Cases whose names hold "RealInput" move the pointer, press keys or look at the active window
 # (which the windows of the programs beside them can take): they run together in one more entry,
-# on a screen and a Wine prefix of their own (tools/run_apart.py --screen), beside the rest. Cases whose names hold "AudioOff" run in a process with Wine's audio switched off
+# on a screen and a Wine prefix of their own (tools/harness/run_apart.py --screen), beside the rest. Cases whose names hold "AudioOff" run in a process with Wine's audio switched off
 # (schafkopf_audio_off_tests).
 function(schafkopf_test_program name folder)
   cmake_parse_arguments(ARG "" "" "LIBS;FOLDERS" ${ARGN})
@@ -63,7 +63,7 @@ function(schafkopf_test_program name folder)
       --name ${name} --program $<TARGET_FILE:${name}> --out ${base}_suites.cmake)
   if(CMAKE_CROSSCOMPILING_EMULATOR)
     list(APPEND list_command --emulator ${CMAKE_CROSSCOMPILING_EMULATOR}
-         --apart ${PROJECT_SOURCE_DIR}/tools/run_apart.py
+         --apart ${PROJECT_SOURCE_DIR}/tools/harness/run_apart.py
          --work ${CMAKE_BINARY_DIR}/real-input/${name})
   endif()
   list(JOIN list_command "]==] [==[" list_words)
@@ -81,12 +81,12 @@ include([==[${base}_suites.cmake]==])
 endfunction()
 
 # The tests of a Windows test program whose names hold "AudioOff", as one CTest run in a copy of
-# the Wine prefix with an empty audio driver list (tools/run_apart.py --audio-off): Wine reads the
+# the Wine prefix with an empty audio driver list (tools/harness/run_apart.py --audio-off): Wine reads the
 # driver list from the prefix's registry, which the tests beside them share. It passes only when
 # at least one of them ran, none failed and the program ended well.
 function(schafkopf_audio_off_tests name)
   add_test(NAME ${name}.AudioOff
-    COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/run_apart.py --audio-off
+    COMMAND python3 ${PROJECT_SOURCE_DIR}/tools/harness/run_apart.py --audio-off
       --wine ${CMAKE_CROSSCOMPILING_EMULATOR}
       --work ${CMAKE_BINARY_DIR}/audio-off/${name}
       -- $<TARGET_FILE:${name}> --gtest_filter=*AudioOff*)

@@ -5,8 +5,8 @@
 // the program's constants (kName) so that the code reads the same whichever kind a name is.
 // This file holds nothing but #defines and comments, so that both compilers read all of it.
 //
-// No value has two names where they would be confused (tools/check_resource_ids.py): among the
-// menu commands, which share one WM_COMMAND space, among the dialog templates, and within each
+// No value has two names where they would be confused (tools/check/check_resource_ids.py): among
+// the menu commands, which share one WM_COMMAND space, among the dialog templates, and within each
 // block of the other sections (one dialog's items, or one resource).
 #pragma once
 

@@ -4,7 +4,7 @@
 # (tools/bench/bench_doppelkopf.cpp), which prints doppelkopf_card_choice_us,
 # doppelkopf_deal_us (median and 99th percentile, deal to settlement), doppelkopf_deals_per_s,
 # doppelkopf_random_deal_us and doppelkopf_deal_ratio (as below, for its deals), then the
-# Schafkopf one (tools/bench_schafkopf.cpp), whose Skat lines come first (among them
+# Schafkopf one (tools/bench/bench_schafkopf.cpp), whose Skat lines come first (among them
 # skat_random_deal_us and skat_deal_ratio). The last three lines are its figures: card_choice_us, deal_us (median and 99th percentile in microseconds)
 # and deals_per_s. The two lines before them hold random_deal_us (the median deal of the same
 # deals with four random-legal seats) and deal_ratio (the computer's median deal over it).

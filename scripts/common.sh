@@ -69,14 +69,14 @@ ensure_packages() {
     install_packages "${PACKAGES[@]}"
 }
 
-# Runs a tiny i686 Windows program (tools/wine_probe.c, answering 42) under Wine, in a
+# Runs a tiny i686 Windows program (tools/harness/wine_probe.c, answering 42) under Wine, in a
 # prefix of its own so that the prefixes of the test runs are set up only by start_wine.
 # Prints what Wine said and answers the program's exit code.
 run_wine_probe() {
     local dir="$BUILD/wine-probe"
     mkdir -p "$dir"
-    if [ ! -f "$dir/probe.exe" ] || [ "$ROOT/tools/wine_probe.c" -nt "$dir/probe.exe" ]; then
-        i686-w64-mingw32-gcc-posix -O2 -s -o "$dir/probe.exe" "$ROOT/tools/wine_probe.c" || return 1
+    if [ ! -f "$dir/probe.exe" ] || [ "$ROOT/tools/harness/wine_probe.c" -nt "$dir/probe.exe" ]; then
+        i686-w64-mingw32-gcc-posix -O2 -s -o "$dir/probe.exe" "$ROOT/tools/harness/wine_probe.c" || return 1
     fi
     local status=0
     WINEPREFIX="$dir/prefix" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" HOME="$dir" \

@@ -2,7 +2,7 @@
 # The player harness: builds the harness program (the real program that also publishes the
 # table's state), starts it under Wine on a virtual screen of 1280 x 1024 and drives it with
 # real X input (xdotool), checking screenshots (import) against the layout and the table's
-# pictures at the table sizes 0, 1 and 2. Arguments go to tools/table_harness.py.
+# pictures at the table sizes 0, 1 and 2. Arguments go to tools/harness/table_harness.py.
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 trap cleanup EXIT
@@ -33,5 +33,5 @@ rm -rf "$work"
 mkdir -p "$work"
 export SCHAFKOPF_HARNESS_DIR
 SCHAFKOPF_HARNESS_DIR="Z:${work//\//\\}"
-python3 "$ROOT/tools/${HARNESS_TOOL:-table_harness.py}" --wine "$WINE_LOADER" --program "$RUN_BUILD/bin/schafkopf_harness.exe" \
+python3 "$ROOT/tools/harness/${HARNESS_TOOL:-table_harness.py}" --wine "$WINE_LOADER" --program "$RUN_BUILD/bin/schafkopf_harness.exe" \
     --work "$work" --pictures "$RUN_BUILD/resources/table" "$@"

@@ -72,7 +72,7 @@ for g in "${games[@]}"; do
     cmake --build "$dir" -j "$JOBS" --target "${g}_match" >/dev/null || exit 2
     extra=()
     [ "$g" = skat ] && extra=("${ramsch[@]+"${ramsch[@]}"}")
-    "$dir/tools/bench/${g}_match" "${args[@]+"${args[@]}"}" "${extra[@]+"${extra[@]}"}"
+    "$dir/tools/match/${g}_match" "${args[@]+"${args[@]}"}" "${extra[@]+"${extra[@]}"}"
     rc=$?
     # Bad arguments are refused by the first game already; its usage is enough.
     [ $rc -eq 2 ] && exit 2

@@ -33,7 +33,7 @@ program=$!
 STARTED_PIDS+=($program)
 
 if [ $virtual -eq 1 ]; then
-    if python3 "$ROOT/tools/play_start.py" --display "$DISPLAY" --pictures "$RUN_BUILD/resources/table" \
+    if python3 "$ROOT/tools/harness/play_start.py" --display "$DISPLAY" --pictures "$RUN_BUILD/resources/table" \
         --screenshot "$BUILD/screenshot.png"; then
         log "screenshot saved: build/screenshot.png"
     else

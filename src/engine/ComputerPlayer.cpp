@@ -198,7 +198,7 @@ void ComputerPlayer::PlayCard(int seat, int place, int reason) {
     // A dry run only probes a card: the pause before it was never made.
     if (!dryRun)
         TrackAnnouncementTiming(seat);
-    const bool computerCard = reason != Reason(ReasonCode::Human);
+    const bool computerCard = !IsChosenElsewhere(reason);
     const int card =
         computerCard ? ResolveComputerCard(seat, &place, &reason) : seats[seat].hand[place];
     if (card == -1 || !holdsCardAt(place)) {
@@ -309,6 +309,13 @@ bool ComputerPlayer::PlayCardIfHeld(int seat, int card, int reason) {
         if (seats[seat].hand[p] == card)
             return PlayRuleCard(seat, p, reason);
     return false;
+}
+
+bool ComputerPlayer::PlayChosenCard(int seat, int card, int reason) {
+    playingChosenCard = 1;
+    const bool played = PlayCardIfHeld(seat, card, reason);
+    playingChosenCard = 0;
+    return played;
 }
 
 std::int16_t ComputerPlayer::BeginDryRun() {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/ReasonCodes.h"
 #include "engine/TrickGameKnowledge.h"
 
 class ComputerPlayer : public TrickGameKnowledge {
@@ -297,6 +298,9 @@ class ComputerPlayer : public TrickGameKnowledge {
 
     // Non-virtual bookkeeping.
     bool PlayCardIfHeld(int seat, int card, int reason);
+    // Plays a card that was chosen elsewhere (a seat's own play engine): as the human's card,
+    // without the computer's last-moment exchanges, but logged with the reason given.
+    bool PlayChosenCard(int seat, int card, int reason);
     // Dry runs nest: BeginDryRun answers the mode it found, and the matching EndDryRun
     // restores it, so an inner dry run never turns an outer one into real play.
     std::int16_t BeginDryRun();
@@ -552,6 +556,12 @@ class ComputerPlayer : public TrickGameKnowledge {
     int PlaceGroup(int card) { return card == 0 ? -1 : GetSuitGroup(card); }
     // The group after cur in a sorted hand; the trump suit's own group is always empty.
     int NextPlaceGroup(int cur) const { return cur + 1 == gameType.trumpSuit ? cur + 2 : cur + 1; }
+    // The card in play was chosen elsewhere (the human's, or PlayChosenCard's).
+    bool IsChosenElsewhere(int reason) const {
+        return reason == Reason(ReasonCode::Human) || playingChosenCard;
+    }
+
+    std::uint8_t playingChosenCard = 0; // set while PlayChosenCard plays
 };
 
 // The game object of one table: the whole class chain.

@@ -28,7 +28,7 @@ bool ComputerPlayer::PlayRuleCard(int seat, int place, int reason) {
     int finalReason = reason;
     const int chosen = seats[seat].hand[place];
     int card = chosen;
-    if (IsCardCode(chosen) && reason != Reason(ReasonCode::Human))
+    if (IsCardCode(chosen) && !IsChosenElsewhere(reason))
         card = ResolveComputerCard(seat, &finalPlace, &finalReason);
     const int legality = IsCardCode(card) ? IsLegalCard(seat, card) : 0;
     if (legality != 1) {

@@ -1,10 +1,12 @@
 // The reason codes of the shared four-seat computer player: the byte that goes with every card
 // played and names why the seat chose it. Code n is entry n of the string list
-// kReasonTextList (text 3000 + n), which the card-selection hints show. The Schafkopf line adds
-// its own codes on numbers this table leaves free (games/schafkopf/SchafkopfReasonCodes.h).
+// StringList::kReasons (text 3000 + n), which the card-selection hints show. The Schafkopf and
+// Skat lines add their own codes on numbers this table leaves free
+// (games/schafkopf/SchafkopfReasonCodes.h, games/skat/SkatReasonCodes.h).
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 
 // Each name follows its text; the texts are quoted where the name alone might mislead.
@@ -121,6 +123,27 @@ constexpr int Reason(ReasonCode code) {
 }
 
 // The string list of the reason texts: its entry n is text 3000 + n.
-inline constexpr int kReasonTextList = 1601;
-// The codes the hints window explains run from 1 to this one.
-inline constexpr int kLastReasonCode = Reason(std::ranges::max(kReasonCodes));
+// The codes the hints window explains run from 1 to this one: the shared codes, then the game
+// lines' own above them (games/skat/SkatReasonCodes.h).
+inline constexpr int kLastReasonCode = 68;
+static_assert(kLastReasonCode > Reason(std::ranges::max(kReasonCodes)));
+
+// A game line's own codes (an enumeration's table): none reuses a shared code or another of the
+// table, and each lies in the hints window's range.
+template <typename Code, std::size_t N>
+constexpr bool AreOwnReasonsApart(const Code (&own)[N]) {
+    for (Code code : own) {
+        const int n = static_cast<int>(code);
+        if (n < 1 || n > kLastReasonCode)
+            return false;
+        for (ReasonCode shared : kReasonCodes)
+            if (Reason(shared) == n)
+                return false;
+        int same = 0;
+        for (Code other : own)
+            same += other == code ? 1 : 0;
+        if (same != 1)
+            return false;
+    }
+    return true;
+}

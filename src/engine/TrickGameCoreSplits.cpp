@@ -5,6 +5,7 @@
 #include "engine/TrickGameCore.h"
 
 #include "engine/EngineServices.h"
+#include "platform/StringListIds.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr int kThreeHandSwitch[] = {2, 3, 3, 4, 5,  6,  6,  7,  7,  7,  8,  8, 8
 constexpr int kTwoHandSwitch[] = {2, 3, 3, 4, 5, 6, 6, 7, 7, 7, 9};              // n = 2..12
 
 float RangeError(const char* tag) {
-    StopAlert(192, 4, tag);
+    StopAlert(StringList::kErrors, 4, tag);
     return -1.0f;
 }
 

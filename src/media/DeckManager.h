@@ -29,7 +29,6 @@ inline constexpr int kDeckKindString = 2622;
 inline constexpr int kDeckPictureSets[] = {1000, 1100, 1200, 2000, 2200};
 inline constexpr int kPicturesPerDeckSet = 33;
 // The program's string list of deck library file names, ending at the first empty entry.
-inline constexpr int kDeckFileList = 2600;
 
 // The selected deck's variant mark: 1 when its library says it names its suits Eichel, Gras,
 // Herz and Schellen.

@@ -10,3 +10,12 @@ enum class GameKind : std::int16_t {
     kDoppelkopf = 1, // the four-player Doppelkopf table
     kSchafkopf = 2,  // the four-player Schafkopf table
 };
+
+// The kind a stored number names (a series' or a director's kind field), and the number that
+// such a field stores for a kind.
+constexpr GameKind GameKindOf(int number) {
+    return static_cast<GameKind>(number);
+}
+constexpr int GameKindNumber(GameKind kind) {
+    return static_cast<int>(kind);
+}

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/StringListIds.h"
+
 std::uint8_t gLanguageEnglish = 0;
 
 namespace {
@@ -27,23 +29,23 @@ bool IsLineSpace(char ch) {
 // the id of its entry 0.
 std::int16_t StringListMap(std::int16_t list) {
     switch (list) {
-    case 192:
+    case StringList::kErrors:
         return 900;
-    case 1400:
+    case StringList::kPub:
         return 600;
-    case 1500:
+    case StringList::kComputerNames:
         return 1800;
-    case 1501:
+    case StringList::kTableTexts:
         return 1600;
-    case 1503:
+    case StringList::kTableLines:
         return 2300;
-    case 1504:
+    case StringList::kUnusedTexts:
         return 4500;
-    case 1600:
+    case StringList::kFourSeatNotes:
         return 1000;
-    case 1601:
+    case StringList::kReasons:
         return 3000;
-    case 1700:
+    case StringList::kGameNames:
         return 1300;
     default:
         return list;

@@ -2,6 +2,8 @@
 
 #include <initializer_list>
 
+#include "platform/GameKind.h"
+
 SeriesBlock FreshSeriesBlock() {
     SeriesBlock block{};
     block.participantCount = 1;
@@ -68,10 +70,11 @@ bool GetTournamentLimits(const SeriesBlock& b, SeriesLimits* limits) {
 } // namespace
 
 bool GetSeriesLimits(const SeriesBlock& b, SeriesLimits* limits) {
-    const bool fourSeats = b.gameKind == 1 || b.gameKind == 2;
+    const GameKind kind = GameKindOf(b.gameKind);
+    const bool fourSeats = kind == GameKind::kDoppelkopf || kind == GameKind::kSchafkopf;
     *limits = {fourSeats ? 4 : 3, fourSeats ? 4 : 3, b.gameDays > 1 ? b.gameDays : 1, -1, -1};
     if (b.seriesMode == kLeagueMode || b.seriesMode == kTournamentMode) {
-        if (b.gameKind < 0 || b.gameKind > 2)
+        if (kind != GameKind::kSkat && !fourSeats)
             return false;
         return b.seriesMode == kLeagueMode ? GetLeagueLimits(b, limits)
                                            : GetTournamentLimits(b, limits);

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "engine/CardPlayTimes.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 
 Handle gDoppelkopfOptions = nullptr;
@@ -18,8 +19,6 @@ constexpr char kSchafkopfKeysGerman[kOptionKeysSize] = "4682sgjnfwkhprn-+\0";
 constexpr std::int16_t kStyleSettingDefaults[38] = {1, 0, 1, 1, 0, 0, 0, 1, 0, 1, 0, 1, 0,
                                                     1, 0, 0, 0, 1, 0, 1, 0, 0, 1, 0, 0, 1,
                                                     0, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0};
-
-constexpr std::int16_t kCurrencyNameList = 1700; // list 1700 maps to ids 1300 + index
 constexpr std::int16_t kCurrencyNameIndex = 91;  // "Cents"
 
 constexpr std::int16_t kOberOfEichel = 29;
@@ -123,7 +122,7 @@ void SetSchafkopfOptionDefaults(SchafkopfOptions* record) {
     r.timeLimitMinutes = 100;
     r.ruleValue98 = 1;
     r.reservationSounds = 1;
-    GetIndString(r.currencyName, kCurrencyNameList, kCurrencyNameIndex);
+    GetIndString(r.currencyName, StringList::kGameNames, kCurrencyNameIndex);
     r.currencyName[kCurrencyNameSize - 1] = '\0';
     r.baseStake = 10;
     r.schneiderStake = 10;

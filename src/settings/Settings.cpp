@@ -2,14 +2,13 @@
 
 #include <cstring>
 
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "settings/RecordCleanUp.h"
 
 Settings* gSettings = nullptr;
 
 namespace {
-
-constexpr std::int16_t kComputerNameList = 1500; // names 1 to 5 at indexes 1 to 5
 constexpr std::int16_t kPlayCardSoundClass = 4;
 
 // Events whose sound shortens the pause before the next card.
@@ -31,7 +30,7 @@ void Settings::SetDefaults() {
     SetBodyDefaults(b);
     b.seatStyles[3] = lastSeatStyle;
     for (int i = 1; i < kPlayerNameCount; ++i) {
-        GetIndString(b.playerNames[i], kComputerNameList, static_cast<std::int16_t>(i));
+        GetIndString(b.playerNames[i], StringList::kComputerNames, static_cast<std::int16_t>(i));
         b.playerNames[i][kPlayerNameSize - 1] = '\0';
     }
     b.cardSize = CardSizeForScreen();

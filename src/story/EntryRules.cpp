@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "media/DeckManager.h"
+#include "platform/PubRooms.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 
@@ -45,11 +46,11 @@ std::int16_t* BonusPercents(SettingsBody& body) {
 
 bool RoomBonusPercents(int room, std::int16_t percents[kBonusCount]) {
     int group;
-    if (room >= 2 && room <= 4)
+    if (room >= kAfterHoursRoom && room <= kHolidayRoom)
         group = 0;
-    else if (room == 5 || room == 6)
+    else if (room == kSlumberRoom || room == kHighRollersRoom)
         group = 1;
-    else if (room == 7 || room == 8)
+    else if (room == kCardSharksRoom || room == kLongOddsRoom)
         group = 2;
     else
         return false;

@@ -9,7 +9,6 @@ struct SettingsBody;
 enum class EntrySeries { kTable, kLeague, kTournament };
 
 // The refusals, entries of string list 192.
-inline constexpr std::int16_t kSeriesRefusalList = 192;
 inline constexpr std::int16_t kTooManyLeaguePlayers = 2; // "At most 50 people ..."
 inline constexpr std::int16_t kTooManyRounds = 3;        // "At most 1000 rounds ..."
 inline constexpr std::int16_t kTournamentDaysRange = 6;  // "... between 2 and 10 days."

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "platform/PubRooms.h"
 #include "settings/Settings.h"
 
 double DayTicks(bool animationOn) {
@@ -33,7 +34,7 @@ BarColour ColourOfBar(int pixels, int barPixels) {
 }
 
 bool IsWarningRoom(int room) {
-    return room < 5 || room > 8;
+    return room < kSlumberRoom || room > kLongOddsRoom;
 }
 
 namespace {

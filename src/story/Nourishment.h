@@ -27,7 +27,6 @@ inline constexpr double kDeathLevel = 0.7;
 inline constexpr int kGaugeBarPixels = 120;
 
 // The question that points a player near the end to the restaurant: string list 1400, entry 206.
-inline constexpr std::int16_t kRestaurantAdviceList = 1400;
 inline constexpr std::int16_t kRestaurantAdviceIndex = 206;
 
 // The daily needs the story drew at its start and the count of deaths so far, stored in the

@@ -6,13 +6,13 @@
 
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 
 namespace {
 
 constexpr int kSeriesEndsAfterGames = 8; // the end rule whose number of games a room checks
-constexpr int kNoteList = 1400;
 constexpr int kTooFewRoundsNote = 160; // string 760
 
 struct StakeRow {
@@ -62,7 +62,7 @@ bool RoomStakeRange(int room, GameKind kind, bool perPoint, double* low, double*
     *low = *high = 0.0;
     if (!IsPubKind(kind))
         return false;
-    if (room < 2 || room > kLastRoom)
+    if (room < kAfterHoursRoom || room > kLastRoom)
         return true;
     const StakeRow& row = kStakes[room - 2];
     const double* range = row.toWin;
@@ -76,12 +76,12 @@ bool RoomStakeRange(int room, GameKind kind, bool perPoint, double* low, double*
 }
 
 int MinimumRounds(int room, GameKind kind) {
-    if (!IsPubKind(kind) || room < 2 || room > kLastRoom)
+    if (!IsPubKind(kind) || room < kAfterHoursRoom || room > kLastRoom)
         return 0;
     const bool skat = kind == GameKind::kSkat;
-    if (room <= 4)
+    if (room <= kHolidayRoom)
         return skat ? 3 : 4;
-    if (room <= 6)
+    if (room <= kHighRollersRoom)
         return skat ? 6 : 8;
     return skat ? 15 : 16;
 }
@@ -110,16 +110,16 @@ void RaiseToMinimumRounds(int room, GameKind kind, SettingsBody& settings,
     *count = minimum;
     char number[16];
     std::snprintf(number, sizeof number, "%d", minimum);
-    NoteAlert(kNoteList, kTooFewRoundsNote, number);
+    NoteAlert(StringList::kPub, kTooFewRoundsNote, number);
 }
 
 void ApplyOpponentRules(int room, GameKind kind, SettingsBody& settings,
                         DoppelkopfOptions* optionsA, SchafkopfOptions* optionsB) {
-    if (room >= 2 && room <= kLastRoom && settings.tableMode == kTableModePractice)
+    if (room >= kAfterHoursRoom && room <= kLastRoom && settings.tableMode == kTableModePractice)
         settings.tableMode = kTableModeFourPerson;
-    if (room < 5 || room > kLastRoom)
+    if (room < kSlumberRoom || room > kLastRoom)
         return;
-    const OpponentRule& rule = room <= 6 ? kStrongRooms : kStrongestRooms;
+    const OpponentRule& rule = room <= kHighRollersRoom ? kStrongRooms : kStrongestRooms;
     switch (kind) {
     case GameKind::kSkat:
         for (int seat = 1; seat <= 2; ++seat)

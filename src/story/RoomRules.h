@@ -7,13 +7,11 @@
 #include <cstdint>
 
 #include "platform/GameKind.h"
+#include "platform/PubRooms.h"
 
 struct SettingsBody;
 struct DoppelkopfOptions;
 struct SchafkopfOptions;
-
-inline constexpr int kPracticeRoom = 1; // no stakes, no entry dialog
-inline constexpr int kLastRoom = 8;
 
 // The stakes allowed in a room, in currency units: per point when the table's stakes are per
 // point, else the stake to win. Room 1 and any room outside 1 to 8 allow 0 to 0. False, with

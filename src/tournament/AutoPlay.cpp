@@ -7,6 +7,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/Alerts.h"
+#include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/Settings.h"
 #include "tournament/FourPlayerDirector.h"
@@ -49,7 +50,7 @@ bool PauseAfterGame(int game, int games, bool cancellable) {
 // does (its dealer drawn, no bock games or solo counts, an empty list): a run then depends on
 // the random numbers and its styles alone, never on the run before it.
 DoppelkopfController* AutoPlayControllerFor(FourPlayerDirector& director, int gameKind) {
-    const bool schafkopf = gameKind == kSchafkopfGameKind;
+    const bool schafkopf = GameKindOf(gameKind) == GameKind::kSchafkopf;
     if (gAutoPlayController &&
         (dynamic_cast<SchafkopfController*>(gAutoPlayController) != nullptr) != schafkopf) {
         delete gAutoPlayController;
@@ -70,14 +71,15 @@ DoppelkopfController* AutoPlayControllerFor(FourPlayerDirector& director, int ga
 DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
                                              DoppelkopfOptions* optionsA,
                                              SchafkopfOptions* optionsB) {
-    if (gameKind != kDoppelkopfGameKind && gameKind != kSchafkopfGameKind)
+    const GameKind kind = GameKindOf(gameKind);
+    if (kind != GameKind::kDoppelkopf && kind != GameKind::kSchafkopf)
         return nullptr;
     // Making a controller names its game object the program's; the live table keeps its own.
     SchafkopfComputerPlayer* const liveSchafkopf = gSchafkopfComputerPlayer;
     ComputerPlayer* const liveDoppelkopf = gDoppelkopfComputerPlayer;
     DoppelkopfController* table = nullptr;
     bool made = false;
-    if (gameKind == kDoppelkopfGameKind) {
+    if (kind == GameKind::kDoppelkopf) {
         table = new (std::nothrow) DoppelkopfController;
         made = table && table->Init(rules, optionsA, false, true);
     } else {
@@ -102,7 +104,7 @@ AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
         table.NewDeal(false);
     table.bids[0] = 0;
     auto* schafkopf = dynamic_cast<SchafkopfController*>(&table);
-    const Reserved reserved = gameKind == kSchafkopfGameKind && schafkopf
+    const Reserved reserved = GameKindOf(gameKind) == GameKind::kSchafkopf && schafkopf
                                   ? BidSchafkopf(*schafkopf)
                                   : table.ReserveComputerSeatsAndStart(exchangeRule);
     if (reserved == Reserved::kSkip)
@@ -120,7 +122,8 @@ bool IsAutoPlayCancelled() {
 bool PlayComputerTable(FourPlayerDirector& director, const std::uint8_t* styles, int games,
                        std::int32_t* totals, bool cancellable) {
     const int gameKind = director.series.gameKind;
-    if (gameKind != kDoppelkopfGameKind && gameKind != kSchafkopfGameKind)
+    const GameKind kind = GameKindOf(gameKind);
+    if (kind != GameKind::kDoppelkopf && kind != GameKind::kSchafkopf)
         return false;
     DoppelkopfController* table = AutoPlayControllerFor(director, gameKind);
     if (!table || !table->gameListHandle)

@@ -11,9 +11,6 @@ struct SchafkopfOptions;
 class DoppelkopfController;
 class FourPlayerDirector;
 
-inline constexpr int kDoppelkopfGameKind = 1;
-inline constexpr int kSchafkopfGameKind = 2;
-
 // The controller of a four-seat table of the game kind (1 Doppelkopf, 2 Schafkopf) on the
 // rules and option records, with its computer player; null for another kind or without
 // memory. The program's own game objects stay the live table's.

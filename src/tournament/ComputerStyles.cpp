@@ -1,5 +1,6 @@
 #include "tournament/ComputerStyles.h"
 
+#include "platform/GameKind.h"
 #include "platform/Random.h"
 
 namespace {
@@ -49,7 +50,6 @@ constexpr std::uint8_t kFixedDoppelkopf[] = {1,  2,  3,  4,  6,  7,  8,  9,  11,
                                              16, 17, 18, 19, 21, 22, 23, 24, 26, 27, 28, 29};
 constexpr std::uint8_t kFixedSchafkopf[] = {1,  2,  3,  4,  6,  7,  8,  9,
                                             11, 12, 13, 14, 16, 17, 18, 19};
-constexpr int kDoppelkopfKind = 1;
 
 std::int32_t FourSeatBit(const FourSeatDraw& draw) { return std::int32_t{1} << draw.bitNumber; }
 
@@ -91,7 +91,7 @@ int DrawFourSeatStyle(std::int32_t mask) {
 }
 
 int FixedFourSeatStyle(int gameKind, int player) {
-    if (gameKind == kDoppelkopfKind)
+    if (GameKindOf(gameKind) == GameKind::kDoppelkopf)
         return kFixedDoppelkopf[player % static_cast<int>(sizeof kFixedDoppelkopf)];
     return kFixedSchafkopf[player % static_cast<int>(sizeof kFixedSchafkopf)];
 }

@@ -1,6 +1,7 @@
 #include "tournament/FourPlayerDirector.h"
 
 #include "games/fourseat/SeriesEnd.h"
+#include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/Settings.h"
 #include "tournament/ComputerStyles.h"
@@ -8,14 +9,9 @@
 #include "tournament/DirectorRows.h"
 #include "tournament/Pairings.h"
 
-namespace {
-constexpr std::int8_t kNoGameKind = -1;
-constexpr int kDoppelkopfKind = 1;
-constexpr int kSchafkopfKind = 2;
-} // namespace
-
 bool FourPlayerDirector::IsFourSeatKind() const {
-    return series.gameKind == kDoppelkopfKind || series.gameKind == kSchafkopfKind;
+    const GameKind kind = GameKindOf(series.gameKind);
+    return kind == GameKind::kDoppelkopf || kind == GameKind::kSchafkopf;
 }
 
 void FourPlayerDirector::InstallOptionRecords(GameController* skat, Settings* rulesObject,
@@ -23,13 +19,14 @@ void FourPlayerDirector::InstallOptionRecords(GameController* skat, Settings* ru
                                               DirectedTable* table) {
     optionsA = a;
     optionsB = b;
-    series.gameKind = kNoGameKind;
+    series.gameKind = static_cast<std::int8_t>(GameKindNumber(GameKind::kNone));
     Init(skat, rulesObject, table);
 }
 
 void FourPlayerDirector::SetGameKind(std::int8_t kind) {
     series.gameKind = kind;
-    seatsPerTable = static_cast<std::int16_t>(kind == 0 ? kThreeSeats : kFourSeats);
+    seatsPerTable =
+        static_cast<std::int16_t>(GameKindOf(kind) == GameKind::kSkat ? kThreeSeats : kFourSeats);
 }
 
 void FourPlayerDirector::StartSeries() {
@@ -57,12 +54,12 @@ void FourPlayerDirector::ChooseComputerStyle(bool fixed, int player, std::int32_
 }
 
 bool FourPlayerDirector::IsSeriesOverByOptions(Handle statistics, std::int8_t kind) {
-    if (kind == 0)
+    if (GameKindOf(kind) == GameKind::kSkat)
         return IsSeriesOver(statistics);
     SeriesEndRule rule;
-    if (kind == kDoppelkopfKind && optionsA)
+    if (GameKindOf(kind) == GameKind::kDoppelkopf && optionsA)
         rule = {optionsA->seriesEnd, optionsA->seriesGameCount, optionsA->seriesTarget};
-    else if (kind != kDoppelkopfKind && optionsB)
+    else if (GameKindOf(kind) != GameKind::kDoppelkopf && optionsB)
         rule = {optionsB->seriesEnd, optionsB->seriesGameCount, optionsB->seriesTarget};
     return ::IsSeriesOverByOptions(statistics, rule, series.seriesMode);
 }

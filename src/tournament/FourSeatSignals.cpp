@@ -3,6 +3,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/Alerts.h"
+#include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "tournament/AutoPlay.h"
@@ -112,7 +113,7 @@ void FourPlayerDirector::SendSeatSignal(int player, int position, int code, int 
 
 void FourPlayerDirector::DeliverSeatSignal(int position, int code, int phase) {
     // The table windows take the signal and show nothing of it.
-    if (series.gameKind == kDoppelkopfGameKind && Observer())
+    if (GameKindOf(series.gameKind) == GameKind::kDoppelkopf && Observer())
         Observer()(position, code, phase);
 }
 

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "platform/Alerts.h"
 #include "settings/Settings.h"
@@ -176,7 +177,7 @@ bool FourPlayerDirector::TableStep(TableRow& row) {
         DebugBox("Four-seat step at a Skat table", row.pairing);
         return false;
     }
-    if (series.gameKind == kDoppelkopfGameKind && row.state == kReservationsState) {
+    if (GameKindOf(series.gameKind) == GameKind::kDoppelkopf && row.state == kReservationsState) {
         // Starting the bidding after the signals does nothing at four seats.
         if (AnnounceReservations(row) >= -1)
             row.state = kAfterReservationsState;

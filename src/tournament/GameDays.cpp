@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
@@ -188,14 +189,12 @@ std::int32_t ValueOf(const void* data) {
         std::memcpy(&value, data, sizeof value);
     return value;
 }
-
-constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
 
 } // namespace
 
 void ReportDirectorInconsistency(const char* tag) {
-    StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, tag);
+    StopAlert(StringList::kErrors, kProgrammingErrorIndex, tag);
 }
 
 bool TournamentDirector::IsGameDayComplete(bool currentDayOnly, int player, int table) {

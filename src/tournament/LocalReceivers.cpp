@@ -8,6 +8,7 @@
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatController.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/DirectedTable.h"
@@ -16,8 +17,6 @@
 #include "tournament/TournamentDirector.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501; // string 1600 + index
 constexpr std::int16_t kServerEndedText = 196;
 constexpr std::int16_t kPlayerLeftText = 197;
 constexpr int kNoPairingSound = 1510;
@@ -165,7 +164,7 @@ void TournamentDirector::ReceiveSeatLeft(int seat) {
         // The server has ended; a director that runs the tables is the server itself.
         if (gDirectorRunsTables)
             return;
-        StopAlert(kTextList, kServerEndedText, "");
+        StopAlert(StringList::kTableTexts, kServerEndedText, "");
         CloseAllGameWindows(*this);
         EndNetworkTable();
         if (rules)
@@ -176,7 +175,7 @@ void TournamentDirector::ReceiveSeatLeft(int seat) {
     GameController* controller = localTable ? localTable->GetController() : nullptr;
     if (controller)
         controller->GetPlayerNameC(name, seat);
-    NoteAlert(kTextList, kPlayerLeftText, name);
+    NoteAlert(StringList::kTableTexts, kPlayerLeftText, name);
     if (gDirectorRunsTables) {
         localSeat = -1;
         if (services.closeTableWindow)
@@ -255,7 +254,7 @@ void TournamentDirector::ReceiveInfo(int type, const void* data) {
         }
         if ((word == kNoteNoPairing || word == kNoteNoPairingChangeDay) && services.playEventSound)
             services.playEventSound(kNoPairingSound, kNoSeat);
-        StopAlert(kTextList, static_cast<std::int16_t>(word), "");
+        StopAlert(StringList::kTableTexts, static_cast<std::int16_t>(word), "");
     }
     // A text (type 6) shows nothing; other types are not sent.
 }

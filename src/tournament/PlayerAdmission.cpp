@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "records/DirectorLists.h"
 #include "records/ProgramFlags.h"
@@ -21,8 +22,6 @@ constexpr std::int16_t kLocalSeatKind = 1;
 constexpr PeerEndpoint kNoEndpoint = 0;
 
 // The messages of the join results: the local ones (list 1501) and the club's (list 1400).
-constexpr std::int16_t kLocalMessageList = 1501;
-constexpr std::int16_t kClubMessageList = 1400;
 constexpr std::int16_t kLocalMessages[] = {0, 83, 84, 82, 81, 0, 87, 175, 0}; // by code
 constexpr std::int16_t kFirstClubMessageCode = kJoinSeriesUnderway;
 constexpr std::int16_t kFirstClubMessage = 222; // codes 4 to 8
@@ -31,7 +30,6 @@ constexpr int kShownAlert = 2;
 constexpr int kAccepted = 1;
 
 // The computer players' names: list 1500 from entry 1.
-constexpr std::int16_t kComputerNameList = 1500;
 
 // Copies at most 27 characters of name and fills the rest of the 29 bytes with NULs.
 void CopyPlayerName(char* out, const char* name) {
@@ -205,7 +203,7 @@ int ShowJoinError(const TournamentDirector& d, int code) {
             return kAccepted;
         if (code < kFirstClubMessageCode)
             return 0;
-        StopAlert(kClubMessageList,
+        StopAlert(StringList::kPub,
                   static_cast<std::int16_t>(kFirstClubMessage + code - kFirstClubMessageCode), "");
         return kShownAlert;
     }
@@ -213,7 +211,7 @@ int ShowJoinError(const TournamentDirector& d, int code) {
         return kAccepted;
     if (kLocalMessages[code] == 0)
         return 0;
-    StopAlert(kLocalMessageList, kLocalMessages[code], "");
+    StopAlert(StringList::kTableTexts, kLocalMessages[code], "");
     return kShownAlert;
 }
 
@@ -346,7 +344,7 @@ void GetSeatName(const TournamentDirector& d, char* out, int n) {
     }
     char text[kStringBufferSize] = {};
     if (n > 0)
-        GetIndString(text, kComputerNameList, static_cast<std::int16_t>(n));
+        GetIndString(text, StringList::kComputerNames, static_cast<std::int16_t>(n));
     CopyPlayerName(out, text);
 }
 

@@ -9,11 +9,11 @@
 #include "tournament/TournamentDirector.h"
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 
 namespace {
 
 constexpr int kNoConnection = -1;
-constexpr std::int16_t kTextList = 1501; // string 1600 + index
 
 // Bits of the seat-flags word of a new deal; the dealer's view takes the low four bits.
 constexpr int kDealerBits = 0x0F;
@@ -70,7 +70,7 @@ int TournamentDirector::TellTableState(int player, const std::uint8_t* const han
 int TournamentDirector::TellNoPairing(int player) {
     if (player >= 0 && player == localSeat) {
         CautionAlert(
-            kTextList,
+            StringList::kTableTexts,
             series.seriesMode == kTournamentMode ? kNoteNoPairingChangeDay : kNoteNoPairing, "");
         return 0;
     }

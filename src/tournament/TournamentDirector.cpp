@@ -5,6 +5,8 @@
 #include "games/common/GameController.h"
 #include "games/skat/SkatController.h"
 #include "platform/Alerts.h"
+#include "platform/GameKind.h"
+#include "platform/StringListIds.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/DirectedTable.h"
@@ -21,7 +23,6 @@ TournamentDirector* gDirector = nullptr;
 namespace {
 
 // The note that a series cannot be arranged for its number of players (string list 1501).
-constexpr std::int16_t kNoteList = 1501;
 constexpr std::int16_t kSeriesRefusedNote = 195;
 
 void DisposeAndForget(Handle& handle) {
@@ -66,7 +67,7 @@ void TournamentDirector::Init(GameController* ownerObject, Settings* rulesObject
     for (Handle* cache : {&gameSetupCache, &gameDayDisplayCache, &pairingDisplayCache})
         DisposeAndForget(*cache);
     series = FreshSeriesBlock();
-    series.gameKind = 0;
+    series.gameKind = static_cast<std::int8_t>(GameKindNumber(GameKind::kSkat));
     series.currentGameDay = 1;
     series.gameDays = 1;
     seriesValue = 0;
@@ -125,7 +126,7 @@ void TournamentDirector::StartSeries() {
     if (!BuildSeries()) {
         char players[16];
         std::snprintf(players, sizeof players, "%d", static_cast<int>(series.playerCount));
-        NoteAlert(kNoteList, kSeriesRefusedNote, players);
+        NoteAlert(StringList::kTableTexts, kSeriesRefusedNote, players);
         series.seriesMode = kSingleTableMode;
         BuildSeries();
     }

@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/ReasonCodes.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 
 namespace {
 
 std::string ReasonTextOf(int code) {
     char text[kStringBufferSize];
-    GetIndString(text, kReasonTextList, static_cast<std::int16_t>(code));
+    GetIndString(text, StringList::kReasons, static_cast<std::int16_t>(code));
     return text;
 }
 

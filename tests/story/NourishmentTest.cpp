@@ -4,6 +4,7 @@
 #include <functional>
 #include <vector>
 
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "settings/Settings.h"
 #include "story/Nourishment.h"
@@ -277,7 +278,7 @@ TEST(GaugeBars, HeightsAndColoursOfABar) {
 
 TEST(GaugeTexts, TheRestaurantAdviceIsInTheStringTable) {
     char text[kStringBufferSize];
-    GetIndString(text, kRestaurantAdviceList, kRestaurantAdviceIndex);
+    GetIndString(text, StringList::kPub, kRestaurantAdviceIndex);
     EXPECT_STREQ(text, "Unless you visit our restaurant soon (Game Menu --> to the Restaurant), "
                        "you're likely to end up in the cemetery.");
 }

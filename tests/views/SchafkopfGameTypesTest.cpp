@@ -11,6 +11,7 @@
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/Settings.h"
@@ -29,16 +30,16 @@ TEST(SchafkopfGameTypeList, EveryRowHasATextOfItsOwnForEitherDeck) {
         std::set<std::string> texts;
         for (int code = 1; code <= 26; ++code) {
             EXPECT_EQ(SoloTypeTextIndex(code), code + 30 * variant);
-            GetIndString(text, kSoloTypeTextList,
+            GetIndString(text, StringList::kSoloTypes,
                          static_cast<std::int16_t>(SoloTypeTextIndex(code)));
             EXPECT_NE(text[0], '\0') << code;
             EXPECT_TRUE(texts.insert(text).second) << text;
         }
     }
     gDeckVariant = 0;
-    GetIndString(text, kSoloTypeTextList, 26);
+    GetIndString(text, StringList::kSoloTypes, 26);
     EXPECT_STREQ(text, "Beg");
-    GetIndString(text, kSoloTypeTextList, 4);
+    GetIndString(text, StringList::kSoloTypes, 4);
     EXPECT_STREQ(text, "Suit Solo Tout");
     gDeckVariant = saved;
     EXPECT_EQ(SoloTypeTextIndex(0), 0);

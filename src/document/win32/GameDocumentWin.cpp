@@ -13,6 +13,7 @@
 #include "games/skat/SkatDocumentController.h"
 #include "platform/Alerts.h"
 #include "platform/FileReplace.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/ModalScope.h"
 #include "platform/win32/WindowsGlobals.h"
@@ -51,7 +52,7 @@ std::string FileFilter(bool save) {
     std::string filter;
     auto add = [&filter](std::int16_t index, const char* pattern) {
         char name[kStringBufferSize] = "";
-        GetIndString(name, 1000, index);
+        GetIndString(name, StringList::kProgramNotes, index);
         filter.append(name).append(1, '\0').append(pattern).append(1, '\0');
     };
     add(297, "*.dat");
@@ -68,7 +69,7 @@ bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen
     char* name = save ? saveName : openName;
     std::snprintf(name, kDialogPathSize, "%s", offered.c_str());
     char prompt[kStringBufferSize] = "";
-    GetIndString(prompt, 1600, 636);
+    GetIndString(prompt, StringList::kFourSeatNotes, 636);
     OPENFILENAMEA dialog{};
     dialog.lStructSize = sizeof dialog;
     // Modal to the whole program: in front of the table, which takes no card meanwhile.
@@ -120,7 +121,7 @@ void SayRefused(const std::string& name, ReadOutcome outcome) {
     case ReadOutcome::kRead:
         return;
     case ReadOutcome::kOtherPlatform:
-        StopAlert(1600, 181, "");
+        StopAlert(StringList::kFourSeatNotes, 181, "");
         return;
     case ReadOutcome::kOldFormat:
         ShowFileProblem(file + " was saved in an old file structure and must be converted before "

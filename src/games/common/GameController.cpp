@@ -3,13 +3,12 @@
 #include <cstring>
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/Ticks.h"
 #include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
 
 namespace {
-
-constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr int kMaxNameLength = kNameTextSize - 1;
 
@@ -45,7 +44,7 @@ void GameController::Init(SettingsBody* gameSettings) {
 char* GameController::NameSlot(int seat, bool refuse) {
     if (seat < 0 || seat >= kNameSeatCount) {
         if (refuse)
-            StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Play 1");
+            StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Play 1");
         return nullptr;
     }
     if (!settings)
@@ -74,7 +73,7 @@ void GameController::GetPlayerName(std::uint8_t* name, int seat) {
 // Setting writes the seat's own slot: the swap is how the Skat table reads the names.
 void GameController::SetPlayerNameC(const char* name, int seat) {
     if (seat < 0 || seat >= kNameSeatCount) {
-        StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Play 1");
+        StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Play 1");
         return;
     }
     if (!settings)

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/PubRooms.h"
 #include "records/SettingsLayout.h"
 
 std::int32_t GameMoney(const SettingsBody& body, int room, std::int32_t amount) {
@@ -19,9 +20,9 @@ std::int32_t GameMoney(const SettingsBody& body, int room, std::int32_t amount) 
         long long h = money * 3;
         for (int i = 1; i < level && i < 40; ++i)
             h *= 2;
-        if (room == 2 || room == 3) {
+        if (room == kAfterHoursRoom || room == kPubRoom) {
             h -= h * 3 / 4;
-        } else if (room == 7 || room == 8) {
+        } else if (room == kCardSharksRoom || room == kLongOddsRoom) {
             h -= h / 3;
         } else {
             h -= h / 2;

@@ -7,6 +7,7 @@
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h" // RequestQuit
+#include "platform/StringListIds.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 
@@ -15,7 +16,6 @@ ComputerPlayer* gDoppelkopfComputerPlayer = nullptr;
 namespace {
 
 constexpr int kHandSize = 12;
-constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
 
 bool IsSeat(int seat) {
@@ -23,6 +23,36 @@ bool IsSeat(int seat) {
 }
 
 } // namespace
+
+void DoppelkopfController::HoldBackNewestAnnouncement(bool hold) {
+    if (player)
+        player->announcementCount = static_cast<std::int16_t>(player->announcementCount +
+                                                              (hold ? -1 : 1));
+}
+
+void DoppelkopfController::RestartAnnouncementPacing() {
+    if (!player)
+        return;
+    player->announceClock = 0;
+    player->lastComputerCardTime = 0;
+    player->pauseSeen = 0;
+    player->announcedAfterPause = 0;
+}
+
+void DoppelkopfController::SortHandRowAs(int seat, const GameType& type) {
+    if (!player)
+        return;
+    const GameType kept = player->gameType;
+    player->gameType = type;
+    SortHandRow(seat);
+    player->gameType = kept;
+}
+
+void DoppelkopfController::TakeReservationAnswer(int seat, int answer) {
+    if (player)
+        player->seats[seat].bid.word = static_cast<GameTypeWord>(answer);
+    SetBid(seat, answer > 1 ? kDkAnswerReservation : kDkAnswerPass);
+}
 
 DoppelkopfController::~DoppelkopfController() {
     if (gDoppelkopfComputerPlayer == player)
@@ -56,7 +86,7 @@ bool DoppelkopfController::ReplacePlayer() {
         // No game can run without the game object: report it and end the program.
         gMemError = kMemFullErr;
         if (!quietOnNoMemory) {
-            StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Computer player");
+            StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Computer player");
             RequestQuit();
         }
         return false;

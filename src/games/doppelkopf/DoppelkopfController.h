@@ -143,6 +143,17 @@ class DoppelkopfController : public FourSeatController {
     virtual bool MayAnnounce(int seat, int* kind);
     // The last two announcements were made in the same trick by seats of the same party.
     virtual bool IsRepeatedAnnouncement();
+    // While the table holds back the newest announcement (its words come a moment later), the
+    // count of announcements that the table draws leaves it out; releasing it counts it again.
+    void HoldBackNewestAnnouncement(bool hold);
+    // Play begins: the pacing of the computer seats' announcements starts afresh.
+    void RestartAnnouncementPacing();
+    // The seat's hand row sorted as the given game would sort it; the game stays as it is.
+    void SortHandRowAs(int seat, const GameType& type);
+    // The bidding goes on in the phase (a required solo: the seat that must name it).
+    void EnterBiddingPhase(int phase) { biddingPhase = static_cast<std::int16_t>(phase); }
+    // A seat's answer to the reservations question: its word, and whether it holds one.
+    void TakeReservationAnswer(int seat, int answer);
 
     // Before a computer card: the computer seats from the trick's leader are asked whether
     // they announce; the first that does ends the asking (text takes kNameTextSize bytes).

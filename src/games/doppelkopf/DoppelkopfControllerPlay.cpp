@@ -9,13 +9,12 @@
 #include "games/doppelkopf/DoppelkopfControllerState.h"
 #include "platform/Alerts.h"
 #include "platform/KeyState.h"
+#include "platform/StringListIds.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/RecordCleanUp.h"
 
 namespace {
-
-constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr std::int32_t kFollowTime = 3000; // ms a seat is taken to think while it follows suit
 constexpr std::int32_t kFreeTime = 1000;   // ms while it cannot follow
@@ -94,7 +93,7 @@ int DoppelkopfController::PlayHumanCopy(int card, int seat, bool secondCopy) {
     if (!player || !IsSeat(seat) || SeatDueInTrick() != seat)
         return kHumanCardOutOfTurn;
     if (!SeatHolds(seat, card)) {
-        StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Human card");
+        StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Human card");
         return 0;
     }
     const std::int16_t mover = player->seatToMove;
@@ -115,7 +114,7 @@ int DoppelkopfController::PlayHumanCopy(int card, int seat, bool secondCopy) {
     }
     player->AnalysePartners(seat);
     if (!player->PlayCardIfHeld(seat, card, Reason(ReasonCode::Human))) {
-        StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Human card");
+        StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Human card");
         return 0;
     }
     if (!declarerKnown)

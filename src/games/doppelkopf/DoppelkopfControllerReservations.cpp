@@ -7,12 +7,11 @@
 #include "engine/SeatBlock.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 
 namespace {
-
-constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr int kSuitBlock = 6;             // places of one suit in a deck half
 constexpr int kDeckHalf = 4 * kSuitBlock; // every card once
@@ -622,7 +621,7 @@ void DoppelkopfController::FinishReservations() {
     } else {
         const int declarer = FindDeclarer();
         if (declarer < 0) {
-            StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, "Solo Err");
+            StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Solo Err");
             playStarted = 0;
             return;
         }

@@ -1,9 +1,11 @@
 #include "games/fourseat/FourSeatController.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <initializer_list>
 
+#include "platform/PubRooms.h"
 #include "platform/Random.h"
 #include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
@@ -50,6 +52,17 @@ void FourSeatController::NewSeries() {
     SetSeatKinds(kinds);
     NewGameList();
     AttachOptions();
+}
+
+void FourSeatController::TakeManualDeal(const std::uint8_t* placed, int perSeat, int leader) {
+    const int width = std::clamp<int>(handRowWidth, 1, kRowPlaces);
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        std::uint8_t* row = dealtCards + seat * width;
+        std::memset(row, 0, width);
+        std::memcpy(row, placed + seat * perSeat, std::min(perSeat, width));
+    }
+    SetTrickLeader(leader);
+    dealer = static_cast<std::int16_t>((leader + kTableSeats - 1) % kTableSeats);
 }
 
 void FourSeatController::NewDeal(bool keepCards) {
@@ -363,7 +376,7 @@ bool FourSeatController::SettleLeavingGame(int seat) {
 
 bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roomNumber,
                                         std::int32_t amount) {
-    if (roomNumber < 2 || roomNumber > 8)
+    if (roomNumber < kAfterHoursRoom || roomNumber > kLongOddsRoom)
         return true;
     const bool openSeries = IsOpenSeries();
     const bool gameUnderWay = tablePhase == TablePhase::kBidding ||

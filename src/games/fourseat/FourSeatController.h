@@ -90,6 +90,13 @@ class FourSeatController : public GameController {
     // Turns or lists the run's fields in an image (the cursor's mode), touching no controller.
     static void TransferFirstRunLayout(ByteOrderCursor& io);
 
+    // A new series at the table starts its clock at 0.
+    void RestartGameClock() { gameClock = 0; }
+    // The deal the manual deal window placed: each seat's placed cards (perSeat from placed +
+    // seat x perSeat) fill the front of its row, the rest of the row stays empty; the leader
+    // leads, and the seat before it deals.
+    void TakeManualDeal(const std::uint8_t* placed, int perSeat, int leader);
+
     std::uint8_t dealtCards[kDeckPlaces] = {};
     std::uint8_t hands[kDeckPlaces] = {};
     std::int32_t gameClock = 0; // seconds of the series

@@ -48,15 +48,6 @@ constexpr int Reason(SchafkopfReason code) {
     return static_cast<int>(code);
 }
 
-// No Schafkopf code reuses a shared one, and each lies in the hints window's range.
-constexpr bool AreSchafkopfReasonsApart() {
-    for (SchafkopfReason own : kSchafkopfReasonCodes) {
-        if (Reason(own) < 1 || Reason(own) > kLastReasonCode)
-            return false;
-        for (ReasonCode shared : kReasonCodes)
-            if (Reason(shared) == Reason(own))
-                return false;
-    }
-    return true;
-}
-static_assert(AreSchafkopfReasonsApart());
+// No Schafkopf code reuses a shared one or another Schafkopf code, and each lies in the hints
+// window's range.
+static_assert(AreOwnReasonsApart(kSchafkopfReasonCodes));

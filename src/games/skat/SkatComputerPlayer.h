@@ -40,12 +40,6 @@ enum class SkatPlayRoutine : std::uint8_t {
 // declined (after the engine's own routes).
 int SkatFallbackRoutine(SkatPlayRoutine routine);
 
-// Reason codes of the Skat card play that the shared table does not name.
-inline constexpr int kReasonRamschPlay = 35;    // "play the card that takes the fewest points"
-inline constexpr int kReasonLowestJack = 39;    // the lowest Jack
-inline constexpr int kReasonHighestLosing = 47; // the highest card under the best one
-inline constexpr int kReasonTrumpForPoints = 42; // a trump given up for the trick's points
-
 class SkatEvaluatingPlayer : public SkatRulesPlayer {
   public:
     // Whether the declarer leads trumps now.

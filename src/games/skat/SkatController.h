@@ -342,6 +342,9 @@ class SkatController : public GameController {
     // Set while a scratch controller (a saved game being read) initialises: running out of
     // memory then fails quietly, and its player never becomes the program's Skat player.
     static inline bool quietOnNoMemory = false;
+    // A score list read elsewhere (a saved game's) takes the place of the one the table held,
+    // which is disposed of.
+    void TakeScoreList(Handle list);
     // ===== end of scoring and the score list =====
 
     // --- the saved run ---

@@ -13,14 +13,14 @@
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatDealStatePlay.h"
 #include "games/skat/SkatPlaySnapshot.h"
+#include "games/skat/SkatReasonCodes.h"
 #include "platform/Alerts.h"
 #include "platform/Handles.h"
+#include "platform/StringListIds.h"
 #include "records/SettingsLayout.h"
 #include "settings/RecordCleanUp.h"
 
 namespace {
-
-constexpr std::int16_t kProgrammingErrorList = 192;
 constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr int kGroups = 4; // by SkatGameType
 constexpr int kRoles = static_cast<int>(SkatCardRole::kCount);
@@ -46,7 +46,7 @@ static_assert(kRoles <= CardFallbackCounts::kMaxRoles);
 static_assert(kRoutes + kPlayerRoutines <= CardFallbackCounts::kMaxRoutines);
 
 void ProgrammingError(const char* tag) {
-    StopAlert(kProgrammingErrorList, kProgrammingErrorIndex, tag);
+    StopAlert(StringList::kErrors, kProgrammingErrorIndex, tag);
 }
 
 bool IsPlainCard(int card) {
@@ -381,6 +381,27 @@ bool SkatController::PlayDeclarerCard(int seat, bool actForSeat, std::uint8_t* c
     return played;
 }
 
+namespace {
+
+// The reason a card of the deal-state engine is logged with: the engine's plan for the game and
+// the seat's role.
+int EngineRouteReason(SkatCardRoute route) {
+    switch (route) {
+    case SkatCardRoute::kDeclarerNullCard:
+        return Reason(SkatReason::NullDeclarerPlan);
+    case SkatCardRoute::kDefenderNullCard:
+        return Reason(SkatReason::NullDefenderPlan);
+    case SkatCardRoute::kDefenderCard:
+        return Reason(SkatReason::DefenderPlan);
+    case SkatCardRoute::kRamschCard:
+        return Reason(SkatReason::RamschPlan);
+    default:
+        return Reason(SkatReason::DeclarerPlan);
+    }
+}
+
+} // namespace
+
 bool SkatController::PlayOtherCard(int seat, bool actForSeat, std::uint8_t* claim) {
     const int acting = ActingSeat(seat, actForSeat, claim);
     if (acting < 0)
@@ -420,12 +441,12 @@ bool SkatController::PlayByRoute(int seat, SkatCardRoute route, SkatCardRole rol
             state.trickCards[seat] =
                 static_cast<std::uint8_t>(ToSkatRankOrder(state.trickCardsNatural[seat]));
         played = IsPlainCard(state.trickCards[seat]);
-        // The engine chose: the computer player learns the card.
+        // The engine chose: the computer player learns the card, logged with the engine's plan.
         if (played && !player->trickCards[seat]) {
             computer->PrepareSeat(seat);
             computer->dryRun = 0;
-            if (!computer->PlayCardIfHeld(seat, ToPlayerCardCode(state.trickCards[seat]),
-                                          Reason(ReasonCode::Human)))
+            if (!computer->PlayChosenCard(seat, ToPlayerCardCode(state.trickCards[seat]),
+                                          EngineRouteReason(route)))
                 ProgrammingError("ESP card OOP");
         }
     }

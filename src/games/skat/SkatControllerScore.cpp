@@ -7,6 +7,7 @@
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
 #include "platform/Alerts.h"
+#include "platform/Handles.h"
 #include "records/SettingsLayout.h"
 #include "settings/RecordCleanUp.h"
 
@@ -46,6 +47,12 @@ int StyleByLead(int lead) {
 } // namespace
 
 // --- ending the game ---
+
+void SkatController::TakeScoreList(Handle list) {
+    if (listHandle && listHandle != list)
+        DisposeHandle(listHandle);
+    listHandle = list;
+}
 
 void SkatController::ScoreGame(bool gaveUp, bool conceded) {
     if (settings && settings->skatGamesPlayed < INT16_MAX)

@@ -8,6 +8,7 @@
 #include "engine/ReasonCodes.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatComputerPlayer.h"
+#include "games/skat/SkatReasonCodes.h"
 
 namespace {
 
@@ -52,7 +53,7 @@ int SkatEvaluatingPlayer::CountJacksHeld(int seat) {
 bool SkatEvaluatingPlayer::PlayLowestHeldJack(int seat) {
     for (int suit = 0; suit < 4; ++suit)
         if (HoldsCard(seat, JackOf(suit)))
-            return PlayCardIfHeld(seat, JackOf(suit), kReasonLowestJack);
+            return PlayCardIfHeld(seat, JackOf(suit), Reason(SkatReason::LowestJack));
     return false;
 }
 
@@ -852,7 +853,7 @@ bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdPosition2(int seat, int bestCar
             return PlayCardIfHeld(seat, low, pointLead);
         if (canBeat && GetCardPoints(low) < 4 && TrumpToWinPlain(seat, bestCard))
             return true;
-        return PlayCardIfHeld(seat, high, kReasonTrumpForPoints);
+        return PlayCardIfHeld(seat, high, Reason(SkatReason::TrumpForPoints));
     }
     if (sure == 0) {
         if (flag)
@@ -881,7 +882,7 @@ bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdPosition2(int seat, int bestCar
     }
     if (!canBeat) {
         if (CanPartnerTakeLead(seat, bestCard))
-            return PlayCardIfHeld(seat, high, kReasonTrumpForPoints);
+            return PlayCardIfHeld(seat, high, Reason(SkatReason::TrumpForPoints));
         return false;
     }
     if (q > 0) {
@@ -957,7 +958,7 @@ bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdPosition3(int seat, int bestCar
         return PlayCardIfHeld(seat, low, pointLead);
     }
     if (CanPartnerTakeLead(seat, bestCard))
-        return PlayCardIfHeld(seat, high, kReasonTrumpForPoints);
+        return PlayCardIfHeld(seat, high, Reason(SkatReason::TrumpForPoints));
     return false;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/ReasonCodes.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatComputerPlayer.h"
+#include "games/skat/SkatReasonCodes.h"
 
 namespace {
 
@@ -112,7 +113,7 @@ static bool PlayLowestJackOf(SkatEvaluatingPlayer& p, int seat) {
     for (int j : {kDiamondJack, kHeartJack, kSpadeJack, kClubJack})
         for (std::uint8_t c : p.seats[seat].hand)
             if (c == j)
-                return p.PlayCardIfHeld(seat, j, kReasonLowestJack);
+                return p.PlayCardIfHeld(seat, j, Reason(SkatReason::LowestJack));
     return false;
 }
 

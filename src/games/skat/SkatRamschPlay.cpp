@@ -5,6 +5,7 @@
 #include "games/skat/SkatComputerPlayer.h"
 
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatReasonCodes.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ bool SkatComputerPlayer::LeadInRamsch(int seat) {
             continue;
         const int step = RankStepOf(block.hand[lowestPlace(suit)]);
         if (step != kCodeTenStep && step != kCodeAceStep)
-            return PlayRuleCard(seat, lowestPlace(suit), kReasonRamschPlay);
+            return PlayRuleCard(seat, lowestPlace(suit), Reason(SkatReason::RamschPlay));
     }
     if (jacks > 0 && jacksOut == 1) {
         const int lowestJack = block.hand[GetGroupStart(seat, kTrumpGroup)];
@@ -100,14 +101,14 @@ bool SkatComputerPlayer::LeadInRamsch(int seat) {
     }
     for (int suit = 0; suit < 4; ++suit)
         if (summary.sure[suit] == 0 && summary.duck[suit] > 0 && CountGroupOut(suit) > 2)
-            return PlayRuleCard(seat, lowestPlace(suit), kReasonRamschPlay);
+            return PlayRuleCard(seat, lowestPlace(suit), Reason(SkatReason::RamschPlay));
     // The lowest card, or the second lowest where both are beaten by as many cards out.
     auto leadLow = [&](int suit) {
         const int place = lowestPlace(suit);
         if (block.groupCount[suit] > 1 && CountHigherCardsOut(seat, block.hand[place]) ==
                                               CountHigherCardsOut(seat, block.hand[place + 1]))
-            return PlayRuleCard(seat, place + 1, kReasonRamschPlay);
-        return PlayRuleCard(seat, place, kReasonRamschPlay);
+            return PlayRuleCard(seat, place + 1, Reason(SkatReason::RamschPlay));
+        return PlayRuleCard(seat, place, Reason(SkatReason::RamschPlay));
     };
     for (int suit = 0; suit < 4; ++suit)
         if (summary.sure[suit] == 0 && summary.duck[suit] > 0)
@@ -117,7 +118,7 @@ bool SkatComputerPlayer::LeadInRamsch(int seat) {
             return leadLow(suit);
     for (int suit = 0; suit < 4; ++suit)
         if (summary.sure[suit] == 0)
-            return PlayRuleCard(seat, lowestPlace(suit), kReasonRamschPlay);
+            return PlayRuleCard(seat, lowestPlace(suit), Reason(SkatReason::RamschPlay));
     if (LeadLowSideCardByPlan())
         return true;
     if (PlayLowestPointSideCard(seat))
@@ -147,7 +148,7 @@ bool SkatComputerPlayer::FollowSuitInRamsch(int seat, int ledCard, int bestCard)
             return PlayHighestOfGroup(seat, group);
         if (points < 7 && out > 0 && IsSuitLikelyVoid(seat, NextSeat(leader), group)) {
             if (beatsOrEquals(bestCard, block.hand[top]))
-                return PlayRuleCard(seat, top, kReasonHighestLosing);
+                return PlayRuleCard(seat, top, Reason(SkatReason::HighestLosing));
             const int lowest = block.hand[start];
             const bool differ = higherOut(start) != higherOut(start + 1);
             int place = start;
@@ -160,11 +161,11 @@ bool SkatComputerPlayer::FollowSuitInRamsch(int seat, int ledCard, int bestCard)
             } else if (differ) {
                 place = start + 1;
             }
-            return PlayRuleCard(seat, place, kReasonRamschPlay);
+            return PlayRuleCard(seat, place, Reason(SkatReason::RamschPlay));
         }
     } else if (points <= 9 && out > 1 && IsGroupEndangered(group)) {
         if (beatsOrEquals(bestCard, block.hand[top]))
-            return PlayRuleCard(seat, top, kReasonHighestLosing);
+            return PlayRuleCard(seat, top, Reason(SkatReason::HighestLosing));
         int n = count;
         int chosen = top;
         if (RankStepOf(block.hand[top]) == kCodeAceStep) {
@@ -186,7 +187,7 @@ bool SkatComputerPlayer::FollowSuitInRamsch(int seat, int ledCard, int bestCard)
             else
                 takeBelow =
                     (RankStepOf(block.hand[chosen]) != kCodeKingStep || points > 2) && n == count;
-            return PlayRuleCard(seat, takeBelow ? below : chosen, kReasonRamschPlay);
+            return PlayRuleCard(seat, takeBelow ? below : chosen, Reason(SkatReason::RamschPlay));
         }
     }
     return PlayHighestLosingCard(seat, group, bestCard);
@@ -200,7 +201,7 @@ bool SkatComputerPlayer::PlayHighestLosingCard(int seat, int group, int bestCard
     const bool bestInGroup = GetSuitGroup(bestCard) == group;
     for (int place = start + block.groupCount[group] - 1; place >= start; --place)
         if (!bestInGroup || bestCard >= block.hand[place])
-            return PlayRuleCard(seat, place, kReasonHighestLosing);
+            return PlayRuleCard(seat, place, Reason(SkatReason::HighestLosing));
     return PlayLowOfGroup(seat, group);
 }
 
@@ -228,7 +229,7 @@ bool SkatComputerPlayer::FollowTrumpInRamsch(int seat, int bestCard) {
 bool SkatComputerPlayer::PlayLowestJack(int seat) {
     if (!IsSeat(seat) || seats[seat].groupCount[kTrumpGroup] == 0)
         return false;
-    return PlayRuleCard(seat, GetGroupStart(seat, kTrumpGroup), kReasonLowestJack);
+    return PlayRuleCard(seat, GetGroupStart(seat, kTrumpGroup), Reason(SkatReason::LowestJack));
 }
 
 bool SkatComputerPlayer::DiscardInRamsch(int seat, int bestCard) {
@@ -256,7 +257,9 @@ bool SkatComputerPlayer::DiscardInRamsch(int seat, int bestCard) {
         const int count = block.groupCount[suit];
         return count > 0 && summary.sure[suit] == 0 && summary.duck[suit] != count;
     };
-    auto discard = [&](int suit) { return PlayRuleCard(seat, topPlace(suit), kReasonRamschPlay); };
+    auto discard = [&](int suit) {
+        return PlayRuleCard(seat, topPlace(suit), Reason(SkatReason::RamschPlay));
+    };
     for (int suit = 0; suit < 4; ++suit)
         if (open(suit) && block.groupCount[suit] == 1 && topStep(suit) >= kCodeQueenStep)
             return discard(suit);

@@ -4,6 +4,7 @@
 
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Resources.h"
@@ -16,7 +17,6 @@ namespace {
 
 constexpr char kDiscLibraryFolder[] = "extensin\\";
 // Notes at start: decks left out, and no deck at all (the program's own cards are used).
-constexpr std::int16_t kAlertList = 1000;
 constexpr std::int16_t kDecksLeftOutNote = 256;
 constexpr std::int16_t kNoDeckNote = 255;
 constexpr std::int16_t kFigureLibraryMissing = 261;
@@ -129,7 +129,7 @@ std::vector<std::string> ExtensionManager::DeckFileNames() {
     std::vector<std::string> names;
     for (int index = 0;; ++index) {
         char name[kStringBufferSize] = {};
-        GetIndString(name, kDeckFileList, static_cast<std::int16_t>(index));
+        GetIndString(name, StringList::kDeckFiles, static_cast<std::int16_t>(index));
         if (!name[0])
             return names;
         names.emplace_back(name);
@@ -164,9 +164,9 @@ void ExtensionManager::LoadExtensions(Settings* settings) {
     programDeckOnly = deckCount == 0;
     if (programDeckOnly) {
         UseProgramDeckOnly(kProgramDeckName);
-        NoteAlert(kAlertList, kNoDeckNote, JoinNames(refused).c_str());
+        NoteAlert(StringList::kProgramNotes, kNoDeckNote, JoinNames(refused).c_str());
     } else if (!refused.empty()) {
-        NoteAlert(kAlertList, kDecksLeftOutNote, JoinNames(refused).c_str());
+        NoteAlert(StringList::kProgramNotes, kDecksLeftOutNote, JoinNames(refused).c_str());
     }
     LoadPersonaLibraries();
 }
@@ -194,7 +194,7 @@ void ExtensionManager::LoadPersonaLibraries() {
     SetPersonaLibrary(personaModules[motiveIndex]);
     if (!personaModules[motiveIndex]) {
         const std::string where = std::string(gProgramDir) + base;
-        StopAlert(kAlertList, kFigureLibraryMissing, where.c_str());
+        StopAlert(StringList::kProgramNotes, kFigureLibraryMissing, where.c_str());
         RequestQuit();
     }
 }

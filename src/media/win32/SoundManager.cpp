@@ -9,6 +9,7 @@
 #include "media/win32/MovieList.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Resources.h"
 #include "platform/win32/Waits.h"
@@ -59,8 +60,6 @@ SoundSinkEntry EntryOf(SoundSinkEntry::Kind kind) {
 // ---- notes, one per run and cause --------------------------------------------------------
 
 namespace {
-
-constexpr std::int16_t kSoundNoteList = 1000;
 enum SoundNote : std::int16_t {
     kNoLibraryNote = 292,
     kNoFileNameNote = 293,
@@ -76,7 +75,7 @@ void NoteOnce(SoundNote note, const char* value) {
     if (shown)
         return;
     shown = true;
-    NoteAlert(kSoundNoteList, note, value);
+    NoteAlert(StringList::kProgramNotes, note, value);
 }
 
 void NoteMciError(MCIERROR error) {

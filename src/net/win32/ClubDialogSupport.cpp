@@ -5,6 +5,7 @@
 #include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Pictures.h"
 
@@ -52,7 +53,7 @@ ClubReply StepClubRequest(bool* waiting, std::int32_t* status) {
 }
 
 void RefuseClubField(HWND dialog, int item, std::int16_t message, const char* value) {
-    StopAlert(kClubMessages, message, value);
+    StopAlert(StringList::kClubMessages, message, value);
     SendMessageA(dialog, WM_NEXTDLGCTL, reinterpret_cast<WPARAM>(GetDlgItem(dialog, item)), TRUE);
     SelectItemText(dialog, item, 0, kWholeText);
 }

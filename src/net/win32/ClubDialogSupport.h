@@ -31,7 +31,6 @@ ClubReply StepClubRequest(bool* waiting, std::int32_t* status);
 // The Stop alert of list 5100's entry with value for "^1", then the item's whole text
 // selected and focused.
 void RefuseClubField(HWND dialog, int item, std::int16_t message, const char* value);
-inline constexpr std::int16_t kClubMessages = 5100;
 inline constexpr std::int16_t kAtMost30Message = 0;   // the Login dialog's one limit
 inline constexpr std::int16_t kNoMoreThanMessage = 1; // ^1 the limit
 inline constexpr std::int16_t kAtLeastMessage = 2;    // ^1 the minimum

@@ -11,6 +11,7 @@
 #include "net/win32/ClubDialogSupport.h"
 #include "net/win32/ClubDialogs.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
 #include "platform/win32/WindowsGlobals.h"
@@ -127,14 +128,14 @@ void TakeAccountAnswer(HWND dialog, std::int32_t status) {
     Disconnect();
     switch (status) {
     case 0:
-        StopAlert(kClubMessages, kNicknameUsedMessage, "");
+        StopAlert(StringList::kClubMessages, kNicknameUsedMessage, "");
         EnableAccountItems(dialog, true);
         return;
     case 1:
-        NoteAlert(kClubMessages, kAccountReadyMessage, "");
+        NoteAlert(StringList::kClubMessages, kAccountReadyMessage, "");
         break;
     case 2:
-        NoteAlert(kClubMessages, kAccountMailedMessage, "");
+        NoteAlert(StringList::kClubMessages, kAccountMailedMessage, "");
         break;
     default:
         break;

@@ -6,6 +6,7 @@
 
 #include "platform/Alerts.h"
 #include "platform/FileReplace.h"
+#include "platform/StringListIds.h"
 
 static_assert(kGenericRead == GENERIC_READ && kGenericWrite == GENERIC_WRITE);
 
@@ -200,7 +201,7 @@ FileStream* FileStream::RestoreResourceFile() {
 // and the operation then goes on to fail on its own.
 void FileStream::CheckOpen() {
     if (openMode == kOpenModeNone) {
-        StopAlert(192, 4, "File not open");
+        StopAlert(StringList::kErrors, 4, "File not open");
     }
 }
 

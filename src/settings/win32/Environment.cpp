@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 
 QuietDriveErrors::QuietDriveErrors()
@@ -155,7 +156,7 @@ bool ReadInstallPath(char* path) {
     AppendPath(path, kPathSize, "\\");
     UpperFirst(path);
     UpperFirst(gProgramDir);
-    if (std::strcmp(path, gProgramDir) != 0 && AskOkCancel(1000, 281, "")) {
+    if (std::strcmp(path, gProgramDir) != 0 && AskOkCancel(StringList::kProgramNotes, 281, "")) {
         CopyPath(path, kPathSize, gProgramDir);
         char withoutSlash[kPathSize];
         CopyPath(withoutSlash, kPathSize, gProgramDir);

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Palette.h"
@@ -17,7 +18,6 @@
 namespace {
 
 // "Please enter a number here, not '^1'." (list 1000, index 494)
-constexpr std::int16_t kNotANumberList = 1000;
 constexpr std::int16_t kNotANumberIndex = 494;
 
 HWND Item(HWND dialog, int item) {
@@ -78,7 +78,7 @@ bool ReadNumberField(HWND dialog, int item, std::int32_t* value) {
     char text[kStringBufferSize];
     if (ParseWholeNumber(GetItemText(dialog, text, item), value))
         return true;
-    RefuseField(dialog, item, kNotANumberList, kNotANumberIndex);
+    RefuseField(dialog, item, StringList::kProgramNotes, kNotANumberIndex);
     return false;
 }
 

@@ -23,6 +23,7 @@
 #include "media/win32/ExtensionManager.h"
 #include "net/Network.h"
 #include "platform/Handles.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Menus.h"
@@ -115,7 +116,7 @@ bool AskSaveGame(bool* save) {
     if (pane && !pane->IsGameRunning() && !(TableList(&list) && ListGameCount(list) > 0))
         return true;
     char text[kStringBufferSize];
-    GetIndString(text, 1600, 251);
+    GetIndString(text, StringList::kFourSeatNotes, 251);
     const int answer = ShowTextBox(gMainWindow, "", text, MB_ICONQUESTION | MB_YESNOCANCEL);
     *save = answer == IDYES;
     return answer != IDCANCEL;

@@ -9,6 +9,7 @@
 #include <cstring>
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Resources.h"
 #include "settings/Environment.h"
@@ -100,7 +101,7 @@ void OpenRulesPage(void* window, int, int kind) {
 }
 
 void InstallAnimationFolder() {
-    if (AskOkCancel(1000, 267, ""))
+    if (AskOkCancel(StringList::kProgramNotes, 267, ""))
         CopyMovieFolders();
 }
 
@@ -108,7 +109,7 @@ bool CopyMovieFolders() {
     // Without a CD there is nothing to copy from (the drive search leaves the last drive
     // tested in gCdRoot, which is no CD).
     if (!gCdFound) {
-        NoteAlert(1000, 288, "");
+        NoteAlert(StringList::kProgramNotes, 288, "");
         return false;
     }
     char target[kPathSize];
@@ -199,7 +200,7 @@ bool CopyMovieList(const char* folder1, const char* folder2, const char (*list)[
 }
 
 void CreateShortcutCommand() {
-    if (AskOkCancel(1000, 287, ""))
+    if (AskOkCancel(StringList::kProgramNotes, 287, ""))
         CreateDesktopShortcut(gProgramDir, gModulePath);
 }
 
@@ -210,7 +211,7 @@ void CreateDesktopShortcut(const char* workingDirectory, const char* target) {
     char folder[kPathSize];
     GetDesktopFolder(folder);
     if (CreateShortcutFile(folder, &record) != 1)
-        StopAlert(1000, 286, "");
+        StopAlert(StringList::kProgramNotes, 286, "");
 }
 
 void GetDesktopFolder(char* path) {

@@ -26,9 +26,9 @@
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
+#include "story/win32/RoomPanel.h"
 #include "tournament/ComputerStyles.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 std::uint8_t gQuitting = 0;

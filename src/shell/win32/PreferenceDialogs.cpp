@@ -7,6 +7,7 @@
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
@@ -34,7 +35,7 @@ HBITMAP sSoundPicture = nullptr;    // 101
 
 // "This dialog is not available in this version." (string 1291)
 void SayNotAvailable() {
-    NoteAlert(1000, 291, "");
+    NoteAlert(StringList::kProgramNotes, 291, "");
 }
 
 // Ends a preference dialog with OK (1) or Cancel (0).
@@ -71,7 +72,6 @@ constexpr int kStoryRadios[] = {kViewTableOnly, kViewWithStory}; // storyMode 1,
 constexpr int kSortSideRadios[] = {kViewSuitsRight, kViewSuitsLeft};
 constexpr int kDiamondSideRadios[] = {kViewDiamondsRight, kViewDiamondsLeft};
 constexpr int kClickRadios[] = {kViewDoubleClick, kViewSingleClick};
-constexpr std::int16_t kMotiveStrings = 1274; // 1274 to 1279, the program's own motives
 constexpr std::int32_t kLargestDelay = 999;   // tenths of a second; the field is an i16
 
 std::int16_t sCardSizeAtOpening = 0; // or at the last Apply
@@ -95,7 +95,7 @@ void AddMotiveRow(HWND dialog, const char* name, int motive) {
 void FillMotiveList(HWND dialog, std::int16_t motive) {
     for (int i = 0; i < kMotivesPerLibrary; ++i) {
         char name[kStringBufferSize] = {};
-        GetIndString(name, kMotiveStrings, static_cast<std::int16_t>(i));
+        GetIndString(name, StringList::kMotiveNames, static_cast<std::int16_t>(i));
         AddMotiveRow(dialog, name, i + 1);
     }
     if (gDeckManager) {
@@ -163,7 +163,7 @@ bool ReadDelay(HWND dialog, int item, std::int16_t* delay) {
     if (!ReadNumberField(dialog, item, &value))
         return false;
     if (value < 0 || value > kLargestDelay) {
-        RefuseField(dialog, item, 1000, 495);
+        RefuseField(dialog, item, StringList::kProgramNotes, 495);
         return false;
     }
     *delay = static_cast<std::int16_t>(value);
@@ -484,7 +484,8 @@ bool ReadKeyFields(HWND dialog, char* keys) {
     char text[kStringBufferSize];
     for (int i = 0; i < kOptionKeyCount; ++i) {
         if (std::strlen(GetItemText(dialog, text, kKeyItems[i])) > 1) {
-            RefuseField(dialog, kKeyItems[i], 192, 5); // "You may enter only 1 character."
+            RefuseField(dialog, kKeyItems[i], StringList::kErrors,
+                        5); // "You may enter only 1 character."
             return false;
         }
         keys[i] = text[0];

@@ -10,6 +10,7 @@
 
 #include "platform/Alerts.h"
 #include "platform/FileReplace.h"
+#include "platform/StringListIds.h"
 #include "settings/Edition.h"
 #include "settings/Environment.h"
 #include "settings/RecordCleanUp.h"
@@ -18,7 +19,6 @@
 namespace {
 
 // Alert texts of the preference file: ids 1253, 1254 and 1257.
-constexpr std::int16_t kPreferenceAlertList = 1200;
 constexpr std::int16_t kNotWriteableIndex = 53;
 constexpr std::int16_t kUnreadableIndex = 54;
 constexpr std::int16_t kDamagedIndex = 57;
@@ -120,10 +120,10 @@ bool ReadPreferences() {
         file = OpenPreferencesFile(path, false, &error);
         const bool missing = error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
         if (file == nullptr && !missing) {
-            StopAlert(kPreferenceAlertList, kUnreadableIndex, "");
+            StopAlert(StringList::kPreferenceNotes, kUnreadableIndex, "");
             return false;
         }
-        StopAlert(kPreferenceAlertList, kNotWriteableIndex, "");
+        StopAlert(StringList::kPreferenceNotes, kNotWriteableIndex, "");
         gNotWriteable = true;
         if (file == nullptr) {
             PutInDefaultOwnName();
@@ -141,10 +141,10 @@ bool ReadPreferences() {
     if (result == ReadResult::kDamaged) {
         char kept[MAX_PATH + 16];
         if (!KeepDamagedFile(path, kept, sizeof kept)) {
-            StopAlert(kPreferenceAlertList, kUnreadableIndex, "");
+            StopAlert(StringList::kPreferenceNotes, kUnreadableIndex, "");
             return false;
         }
-        StopAlert(kPreferenceAlertList, kDamagedIndex, kept);
+        StopAlert(StringList::kPreferenceNotes, kDamagedIndex, kept);
         PutInDefaultOwnName();
         return true;
     }

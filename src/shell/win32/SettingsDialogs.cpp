@@ -7,6 +7,8 @@
 #include "ResourceIds.h"
 #include "media/win32/ExtensionManager.h"
 #include "platform/Alerts.h"
+#include "platform/PubRooms.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
@@ -15,7 +17,7 @@
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/PreferenceDialogs.h"
 #include "shell/win32/WindowManager.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 
 namespace {
 
@@ -197,9 +199,9 @@ void NoteVoiceMismatches(const SettingsBody& b) {
         const int gender = GetFigureGender(seat);
         const bool female = IsFemaleVoice(b.playerVoices[seat]);
         if (gender == 1 && !female)
-            NoteAlert(700, 98, b.playerNames[seat]);
+            NoteAlert(StringList::kVoiceNotes, 98, b.playerNames[seat]);
         if (gender == 2 && female)
-            NoteAlert(700, 99, b.playerNames[seat]);
+            NoteAlert(StringList::kVoiceNotes, 99, b.playerNames[seat]);
     }
 }
 
@@ -305,7 +307,7 @@ bool ReadStakes(HWND dialog, std::int32_t* values) {
         const bool valid =
             field.countFrom ? values[i] >= 1 && values[i] <= 6 : values[i] >= 0 && values[i] <= 999;
         if (!valid) {
-            RefuseField(dialog, field.item, 1000, field.countFrom ? 493 : 392);
+            RefuseField(dialog, field.item, StringList::kProgramNotes, field.countFrom ? 493 : 392);
             return false;
         }
     }
@@ -389,7 +391,7 @@ void ShowAdditional(HWND dialog, const SchafkopfOptions& o) {
 
 bool RefuseUnless(bool valid, HWND dialog, int item, std::int16_t index) {
     if (!valid)
-        RefuseField(dialog, item, 1000, index);
+        RefuseField(dialog, item, StringList::kProgramNotes, index);
     return valid;
 }
 
@@ -480,7 +482,7 @@ int StyleIndexForCode(int code) {
 }
 
 int StyleListOffset() {
-    return gCurrentRoom >= 5 && gCurrentRoom <= 8 ? 4 : 0;
+    return gCurrentRoom >= kSlumberRoom && gCurrentRoom <= kLongOddsRoom ? 4 : 0;
 }
 
 std::int16_t PartnerCardCode(int position, int trumpSuit) {

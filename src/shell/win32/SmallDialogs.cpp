@@ -3,6 +3,7 @@
 #include "games/skat/SkatDocumentController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
@@ -411,13 +412,13 @@ void ComparePlayingStyles() {
 }
 
 bool AskNewPairing(bool* yes) {
-    const int answer = AskYesNoCancel(1000, 265, "");
+    const int answer = AskYesNoCancel(StringList::kProgramNotes, 265, "");
     *yes = answer == kAnswerYes;
     return answer != kAnswerCancel;
 }
 
 bool ConfirmNextGameDay() {
-    return AskOkCancel(1501, 107, "");
+    return AskOkCancel(StringList::kTableTexts, 107, "");
 }
 
 void StartNextPairing() {

@@ -15,6 +15,7 @@
 #include "net/channel/NetworkChannel.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Ports.h"
@@ -33,11 +34,11 @@
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/WindowManager.h"
 #include "story/MenuTables.h"
+#include "story/win32/RoomPanel.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/SeatRequests.h"
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/SeriesBlockSource.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
 
@@ -294,7 +295,7 @@ bool InitializeApp(const char* title) {
     // the player learns once that the program goes on without them.
     if (!gQuickTimeStarted) {
         char text[kStringBufferSize];
-        GetIndString(text, 1000, 262);
+        GetIndString(text, StringList::kProgramNotes, 262);
         ShowTextBox(nullptr, "Tarvik`s Kartenspiele", text, MB_ICONINFORMATION | MB_OK);
     }
     return true;

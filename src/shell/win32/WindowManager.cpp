@@ -11,6 +11,7 @@
 #include "platform/Alerts.h"
 #include "platform/Geometry.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/WindowHelpers.h"
@@ -27,8 +28,8 @@
 #include "shell/win32/TableProcedures.h"
 #include "shell/win32/TableServicesWin.h"
 #include "shell/win32/Waits.h"
+#include "story/win32/RoomPanel.h"
 #include "tournament/FourPlayerDirector.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
@@ -123,7 +124,7 @@ void ApplyNewGameDefaults() {
         // Style setting 3 is the additional-information switch.
         if (options->styleSettings[2] && options->announceDelay == 0) {
             options->announceDelay = 20;
-            NoteAlert(1600, 180, "");
+            NoteAlert(StringList::kFourSeatNotes, 180, "");
         }
     }
     if (gSettings) {

@@ -10,7 +10,9 @@
 #include "media/win32/ExtensionManager.h"
 #include "media/win32/MovieList.h"
 #include "platform/Alerts.h"
+#include "platform/PubRooms.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -31,9 +33,9 @@
 #include "story/EntrySeries.h"
 #include "story/RoomRules.h"
 #include "story/win32/PubDialogs.h"
+#include "story/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/Pane.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 TablePane* gEntryTablePane = nullptr;
@@ -52,8 +54,6 @@ constexpr int kThrowOutPicture = 1485;
 
 constexpr int kFistClip = 48;
 constexpr int kHeadShakeClip = 49;
-
-constexpr int kTextList = 1400; // strings 600 + index
 constexpr int kGameDayLabel = 41;
 constexpr int kPlayerLabel = 42;
 constexpr int kPerPointUnit = 44;
@@ -156,7 +156,7 @@ void SetItemNumber(HWND dialog, int item, const char* format, double value) {
 }
 
 void ShowWagerUnit(HWND dialog) {
-    SetItemTextFromList(dialog, kEntryWagerUnit, kTextList,
+    SetItemTextFromList(dialog, kEntryWagerUnit, StringList::kPub,
                         gEntryPerPoint ? kPerPointUnit : kToWinUnit);
 }
 
@@ -206,13 +206,13 @@ void ApplyRoomBoxes(HWND dialog, int room) {
     DisableItem(dialog, kEntryLife);
     CheckItem(dialog, kEntryFourPersons, true);
     DisableItem(dialog, kEntryFourPersons);
-    if (room == 5 || room == 6)
+    if (room == kSlumberRoom || room == kHighRollersRoom)
         EnableItem(dialog, kEntryLife);
-    if (room == 8) {
+    if (room == kLongOddsRoom) {
         CheckItem(dialog, kEntryHouseRules, true);
         DisableItem(dialog, kEntryHouseRules);
     }
-    if (room == 7 || room == 8) {
+    if (room == kCardSharksRoom || room == kLongOddsRoom) {
         CheckItem(dialog, kEntryLife, true);
         for (int item : {kEntryMisplay, kEntryWrongTime, kEntryNoSuggestion}) {
             CheckItem(dialog, item, true);
@@ -243,7 +243,7 @@ void DrawBubble(HWND dialog) {
     const RECT bubble = EntryBubbleRect(dialog);
     DrawBitmapInDC(GetPortDC(), sPictures.bubble, bubble.left, bubble.top);
     char text[kStringBufferSize];
-    GetIndString(text, kTextList, kNoEntryText);
+    GetIndString(text, StringList::kPub, kNoEntryText);
     TextFont(kFontArial);
     TextSize(kBubbleTextSize);
     const int width = StringWidth(text);
@@ -361,7 +361,7 @@ bool ReadSeriesFields(HWND dialog) {
                                : IsItemChecked(dialog, kEntryTournament) ? EntrySeries::kTournament
                                                                          : EntrySeries::kTable;
     if (const std::int16_t refusal = ReadEntrySeries(series, games, players, Body())) {
-        StopAlertForWindow(dialog, kSeriesRefusalList, refusal, "");
+        StopAlertForWindow(dialog, StringList::kErrors, refusal, "");
         return false;
     }
     return true;
@@ -389,7 +389,7 @@ void Enter(HWND dialog) {
     GetItemText(dialog, text, kEntryWager);
     std::int32_t cents = 0;
     if (!CheckEntranceWager(text, low, high, CapitalCents(Body()), &cents)) {
-        StopAlertForWindow(dialog, kTextList, kWagerRefusal, "");
+        StopAlertForWindow(dialog, StringList::kPub, kWagerRefusal, "");
         return;
     }
     SetRoomStake(cents / 100.0);
@@ -494,7 +494,7 @@ void OpenEntry(HWND dialog) {
     sReady = false;
     const int houseRules = HouseRulesTextId(CurrentKind());
     if (houseRules)
-        SetItemTextFromList(dialog, kEntryHouseRulesText, kTextList,
+        SetItemTextFromList(dialog, kEntryHouseRulesText, StringList::kPub,
                             static_cast<std::int16_t>(houseRules - 600));
     InitEntryDialog(dialog, gCurrentRoom, gEntryTablePane);
     ShowWagerUnit(dialog);
@@ -619,7 +619,7 @@ void ShowGameFields(HWND dialog) {
     SetItemText(dialog, text, kEntryGames);
     const bool league = IsItemChecked(dialog, kEntryLeague);
     ShowItem(dialog, kEntryPlayersLabel);
-    SetItemTextFromList(dialog, kEntryPlayersLabel, kTextList,
+    SetItemTextFromList(dialog, kEntryPlayersLabel, StringList::kPub,
                         league ? kPlayerLabel : kGameDayLabel);
     Body().tableMode = league ? kTableModeLeague : kTableModeTournament;
     std::snprintf(text, sizeof text, "%ld",

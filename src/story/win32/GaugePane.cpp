@@ -1,8 +1,9 @@
-#include "views/common/win32/GaugePane.h"
+#include "story/win32/GaugePane.h"
 
 #include "media/SoundEventPlayback.h"
 #include "media/win32/MovieList.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
@@ -31,7 +32,7 @@ class GaugeEvents : public NourishmentEvents {
     bool IsBusy() override { return gWaitDepth > 0 || gEventSoundDepth > 0; }
     void ShowHungerWarning(int room, bool hungry) override { ::ShowHungerWarning(room, hungry); }
     bool AskForRestaurant() override {
-        return AskOkCancel(kRestaurantAdviceList, kRestaurantAdviceIndex, "");
+        return AskOkCancel(StringList::kPub, kRestaurantAdviceIndex, "");
     }
     void OpenRestaurant() override { ::OpenRestaurant(settings_); }
     void Starve(int room) override {

@@ -10,6 +10,7 @@
 #include "media/win32/MovieList.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
@@ -25,13 +26,12 @@
 #include "story/MenuTables.h"
 #include "story/Nourishment.h"
 #include "story/PubRules.h"
-#include "views/common/win32/GaugePane.h"
+#include "story/win32/GaugePane.h"
 #include "views/common/win32/Pane.h"
 
 namespace {
 
 // The pub's texts: string list 1400 at 600 + index.
-constexpr std::int16_t kPubTexts = 1400;
 constexpr std::int16_t kThirstyText = 50;       // 650
 constexpr std::int16_t kHungryText = 51;        // 651
 constexpr std::int16_t kShortOfFundsText = 157; // 757
@@ -316,8 +316,8 @@ void EndCemetery(HWND dialog) {
 
 // The third death by starvation in a row: the player may leave the story for good.
 void OfferToEndStory() {
-    NoteAlert(kPubTexts, kDiedAgainText, "");
-    if (!AskOkCancel(kPubTexts, kStoryOffQuestion, ""))
+    NoteAlert(StringList::kPub, kDiedAgainText, "");
+    if (!AskOkCancel(StringList::kPub, kStoryOffQuestion, ""))
         return;
     gSettings->body.storyMode = kStoryOff;
     gStoryMode = 0;
@@ -403,7 +403,7 @@ INT_PTR CALLBACK HungerNoteProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     switch (message) {
     case WM_INITDIALOG:
         CenterWindow(dialog);
-        SetItemTextFromList(dialog, kHungerNoteText, kPubTexts,
+        SetItemTextFromList(dialog, kHungerNoteText, StringList::kPub,
                             lParam ? kHungryText : kThirstyText);
         sNotePictures[0] = LoadPicture(kThirstPicture);
         sNotePictures[1] = LoadPicture(kHungerPicture);
@@ -541,7 +541,7 @@ bool ReturnFlight(double cash) {
     if (!ChooseFlightClass(cash, &flightClass))
         return false;
     if (flightClass < kCheapestFlight) {
-        StopAlert(kPubTexts, kShortOfFundsText, CurrencyName());
+        StopAlert(StringList::kPub, kShortOfFundsText, CurrencyName());
         return false;
     }
     RunModalDialog(gMainWindow, kFlightDialog, FlightDialogProc, flightClass);

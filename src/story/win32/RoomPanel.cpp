@@ -1,4 +1,4 @@
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +9,7 @@
 #include "media/win32/MovieList.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/Ticks.h"
 #include "platform/win32/DialogItems.h"
@@ -25,21 +26,18 @@
 #include "story/EntryRules.h"
 #include "story/MenuTables.h"
 #include "story/RoomRules.h"
+#include "story/win32/GaugePane.h"
 #include "story/win32/PubDialogs.h"
 #include "tournament/SeatRequests.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/TablePane.h"
-#include "views/common/win32/GaugePane.h"
 #include "views/common/win32/TableServices.h"
 
-std::int16_t gCurrentRoom = 1;
+std::int16_t gCurrentRoom = kPracticeRoom;
 
 namespace {
-
-constexpr int kRoomNameList = 1400; // string 600 + index
 constexpr int kCapitalLabel = 1;    // "Stakes:"
 constexpr int kRoomNameIndex = 3;   // + room: 604 "Practice" ... 611 "Long Odds"
-constexpr int kGameNameList = 2100; // 2101 to 2110: the Rules combo's rows
 
 constexpr int kGreetingDelay = 150;    // ticks in the foyer before the host speaks
 constexpr int kGreetingPause = 600;    // ticks after the greeting before the first idle clip
@@ -119,7 +117,7 @@ void PlaceRoomButtons(HWND window, int left, int top, int right, int bottom) {
     const int columnWidth = (right - left - kMargin) / 2;
     const int rowHeight = std::max(14, std::min(28, (bottom - top) / 5));
     const int buttonHeight = rowHeight - 4;
-    for (int room = 1; room <= kLastRoom; ++room) {
+    for (int room = kPracticeRoom; room <= kLastRoom; ++room) {
         const int column = (room - 1) / 4;
         const int row = (room - 1) % 4;
         PlaceItem(window, kFirstRoomButton + room - 1, left + column * (columnWidth + kMargin),
@@ -178,7 +176,7 @@ void RoomPanel::InitRoomPanel(Settings* owner, DoppelkopfOptions* recordA,
         SendMessageA(combo, CB_RESETCONTENT, 0, 0);
         for (int row : kOfferedRulesRows) {
             char name[kStringBufferSize];
-            GetIndString(name, kGameNameList, static_cast<std::int16_t>(row));
+            GetIndString(name, StringList::kRoomGames, static_cast<std::int16_t>(row));
             const LRESULT index = SendMessageA(combo, CB_ADDSTRING, 0, LPARAM(name));
             SendMessageA(combo, CB_SETITEMDATA, WPARAM(index), LPARAM(row));
         }
@@ -543,7 +541,7 @@ void RoomPanel::ShowCapitalText() {
     if (!settings || !panelWindow)
         return;
     char label[kStringBufferSize];
-    GetIndString(label, kRoomNameList, kCapitalLabel);
+    GetIndString(label, StringList::kPub, kCapitalLabel);
     char text[2 * kStringBufferSize];
     std::snprintf(text, sizeof text, "%s %8.2f %s", label,
                   static_cast<double>(GetCashBalance(settings)),
@@ -552,7 +550,7 @@ void RoomPanel::ShowCapitalText() {
 }
 
 void RoomPanel::NameRoomOnTable(int room) {
-    GetIndString(tablePane->statusTexts[3], kRoomNameList,
+    GetIndString(tablePane->statusTexts[3], StringList::kPub,
                  static_cast<std::int16_t>(kRoomNameIndex + room));
     tablePane->statusTexts[4][0] = '\0';
 }

@@ -5,12 +5,11 @@
 #include <initializer_list>
 #include <string>
 
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "views/common/SuitNames.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
 constexpr int kNoGameText = 122;
 constexpr int kSoloSuffix = 24; // "-Solo"
 constexpr GameTypeWord kVariantMark = kWordYou; // the German-named deck
@@ -59,7 +58,7 @@ void DoppelkopfGameTypeName(char* text, GameTypeWord word, int suit) {
     if (index == 0)
         return;
     char name[kTextSize] = {};
-    GetIndString(name, kNoteList, static_cast<std::int16_t>(index));
+    GetIndString(name, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
     if (!needsSuit) {
         JoinInto(text, {name});
         return;
@@ -68,7 +67,7 @@ void DoppelkopfGameTypeName(char* text, GameTypeWord word, int suit) {
     GetSuitName(suit, suitName);
     if ((word & ~(kModSoloChoice | kVariantMark)) == kWordPureSuitSolo) {
         char solo[kTextSize] = {};
-        GetIndString(solo, kNoteList, kSoloSuffix);
+        GetIndString(solo, StringList::kFourSeatNotes, kSoloSuffix);
         JoinInto(text, {name, suitName, solo});
     } else {
         JoinInto(text, {suitName, name});

@@ -3,14 +3,13 @@
 #include <cstdint>
 #include <cstdio>
 
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "views/common/SuitNames.h"
 
 char gSkatGameNames[kSkatGameNameCount][kSkatGameNameSize] = {};
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501; // string 1600 + index
 constexpr int kFirstGameName = 15;       // "Grand" ... "All pass"
 constexpr int kBockRoundText = 158;      // "Bock Round"
 constexpr int kNamesAfterSuits = 14;     // "Grand" ... "All pass"
@@ -29,9 +28,9 @@ void FillSkatGameNames() {
         CopyName(gSkatGameNames[kSkatSecondSuitNames + suit], text);
     }
     for (int k = 0; k < kNamesAfterSuits; ++k) {
-        GetIndString(text, kTextList, static_cast<std::int16_t>(kFirstGameName + k));
+        GetIndString(text, StringList::kTableTexts, static_cast<std::int16_t>(kFirstGameName + k));
         CopyName(gSkatGameNames[kSkatGrandName + k], text);
     }
-    GetIndString(text, kTextList, kBockRoundText);
+    GetIndString(text, StringList::kTableTexts, kBockRoundText);
     CopyName(gSkatGameNames[kSkatBockRoundName], text);
 }

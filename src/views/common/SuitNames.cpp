@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "media/DeckManager.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "settings/Settings.h"
 
@@ -29,6 +30,6 @@ char* GetSuitName(int suit, char* buffer) {
     buffer[0] = '\0';
     const int index = SuitNameIndex(gSettings, suit);
     if (index)
-        GetIndString(buffer, 1501, static_cast<std::int16_t>(index));
+        GetIndString(buffer, StringList::kTableTexts, static_cast<std::int16_t>(index));
     return buffer;
 }

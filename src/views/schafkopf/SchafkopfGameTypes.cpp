@@ -4,6 +4,7 @@
 
 #include "media/DeckManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "records/OptionRecordLayouts.h"
 #include "views/common/SuitNames.h"
@@ -57,7 +58,7 @@ int PlainNameIndex(GameTypeWord bits) {
 
 void AppendName(char* out, int index) {
     char piece[kStringBufferSize];
-    GetIndString(piece, kGameNameList, static_cast<std::int16_t>(index));
+    GetIndString(piece, StringList::kGameNames, static_cast<std::int16_t>(index));
     std::strncat(out, piece, kStringBufferSize - 1 - std::strlen(out));
 }
 

@@ -10,8 +10,6 @@
 
 struct SchafkopfOptions;
 
-inline constexpr std::int16_t kSoloTypeTextList = 2750;
-inline constexpr std::int16_t kGameNameList = 1700;
 
 // The text of a row of the game-type list is entry n of string list 2750, or entry n + 30
 // when the selected deck names its suits the German way (gDeckVariant 1); 0 for an unknown

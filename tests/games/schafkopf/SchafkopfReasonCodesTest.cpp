@@ -1,6 +1,6 @@
-// The Schafkopf line's reason codes: its own table beside the shared one names every text the
-// card-selection hints show, each code once; and every reason the computer player logs while
-// it plays is a named code with its text.
+// The Schafkopf line's reason codes: its own table beside the shared one and Skat's names every
+// text the card-selection hints show, each code once; and every reason the computer player logs
+// while it plays is a named code with its text.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -8,14 +8,16 @@
 
 #include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfReasonCodes.h"
+#include "games/skat/SkatReasonCodes.h"
 #include "match/DuplicateMatch.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 
 namespace {
 
 std::string ReasonTextOf(int code) {
     char text[kStringBufferSize];
-    GetIndString(text, kReasonTextList, static_cast<std::int16_t>(code));
+    GetIndString(text, StringList::kReasons, static_cast<std::int16_t>(code));
     return text;
 }
 
@@ -25,6 +27,14 @@ std::set<int> LineCodes() {
     for (ReasonCode code : kReasonCodes)
         codes.insert(Reason(code));
     for (SchafkopfReason code : kSchafkopfReasonCodes)
+        codes.insert(Reason(code));
+    return codes;
+}
+
+// The codes of every line: the Schafkopf line's and Skat's own.
+std::set<int> AllCodes() {
+    std::set<int> codes = LineCodes();
+    for (SkatReason code : kSkatReasonCodes)
         codes.insert(Reason(code));
     return codes;
 }
@@ -39,9 +49,10 @@ TEST(SchafkopfReasonCodes, TheLineNamesEveryTextOnceAndEachOwnCodeHasItsText) {
     EXPECT_EQ(ReasonTextOf(Reason(SchafkopfReason::CalledAce)), "I must follow the called Ace.");
     EXPECT_NE(ReasonTextOf(Reason(SchafkopfReason::SecondLowest)).find("second lowest"),
               std::string::npos);
-    // No own code takes a shared number, and together the tables leave no text unnamed.
-    const std::set<int> codes = LineCodes();
-    EXPECT_EQ(codes.size(), std::size(kReasonCodes) + std::size(kSchafkopfReasonCodes));
+    // No line's code takes another's number, and together the tables leave no text unnamed.
+    const std::set<int> codes = AllCodes();
+    EXPECT_EQ(codes.size(), std::size(kReasonCodes) + std::size(kSchafkopfReasonCodes) +
+                                std::size(kSkatReasonCodes));
     for (int n = 1; n <= kLastReasonCode; ++n)
         EXPECT_EQ(codes.count(n), 1u) << "text " << 3000 + n << " has no name";
 }

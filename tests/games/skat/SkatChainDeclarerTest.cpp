@@ -11,6 +11,7 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatComputerPlayer.h"
 #include "games/skat/SkatPosition.h"
+#include "games/skat/SkatReasonCodes.h"
 
 namespace {
 
@@ -309,7 +310,7 @@ TEST(SkatChainDeclarer, LeadTrumpAsDeclarerPicksTheDrawingTrump) {
     // The defenders hold the other Jacks and Clubs.
     const Case cases[] = {
         // Two Jacks: the lower one draws.
-        {"two Jacks", "SJ DJ CA C9 C8 H7 H8", false, "DJ", kReasonLowestJack},
+        {"two Jacks", "SJ DJ CA C9 C8 H7 H8", false, "DJ", Reason(SkatReason::LowestJack)},
         // One Jack under the Club Jack: neither the Ace (three Jacks out above it) nor the
         // Ten stands better than the Spade Jack, so the Jack goes.
         {"the Jack over the Ace and Ten", "SJ CA C10 C9 C8 H7 H8", false, "SJ",

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "games/skat/SkatPosition.h"
+#include "games/skat/SkatReasonCodes.h"
 
 namespace {
 
@@ -295,7 +296,7 @@ TEST(SkatChainFollows, TrumpHighIfTwoLeftOnThePartnersTen) {
         EXPECT_EQ(pos.p.TrumpHighIfTwoLeft(2, Card("SJ")), ten) << mate;
         EXPECT_EQ(pos.Played(), ten ? Card("DJ") : 0) << mate;
         if (ten) {
-            EXPECT_EQ(LastReason(pos.p, 2), kReasonLowestJack);
+            EXPECT_EQ(LastReason(pos.p, 2), Reason(SkatReason::LowestJack));
         }
     }
 }
@@ -320,7 +321,7 @@ TEST(SkatChainFollows, TrumpIfShownOutOnEitherTopJack) {
         Ready(pos);
         ASSERT_TRUE(pos.p.TrumpIfShownOut(1, Card(row.now))) << row.now;
         EXPECT_EQ(pos.Played(), Card("DJ")) << row.now;
-        EXPECT_EQ(LastReason(pos.p, 1), kReasonLowestJack) << row.now;
+        EXPECT_EQ(LastReason(pos.p, 1), Reason(SkatReason::LowestJack)) << row.now;
     }
 }
 

@@ -10,6 +10,8 @@
 
 #include "SkatHands.h"
 #include "SkatSeries.h"
+#include "engine/GameRecords.h"
+#include "games/skat/SkatReasonCodes.h"
 #include "support/AlertRecorder.h"
 
 namespace {
@@ -172,6 +174,28 @@ TEST(SkatPlayTest, AfterTheHumansLeadBothComputerSeatsAnswer) {
     EXPECT_NE(u.c.dealState->trickCards[1], 0);
     EXPECT_NE(u.c.dealState->trickCards[2], 0);
     EXPECT_EQ(u.c.SeatToPlay(), 0);
+}
+
+// In a Null game the defenders' cards come from the deal-state engine: the computer player
+// learns each as it was chosen and logs it with the Null defence's reason, while the human's
+// own cards keep the human's code; so the hints explain every card.
+TEST(SkatPlayTest, EngineCardsAreLoggedWithTheirPlanAndTheHumansWithTheHumansCode) {
+    HumanTable t(11, 0, kDeclNullHand);
+    std::uint8_t claim = 0;
+    int claimer = -1;
+    // The human leads the first trick; both defenders answer.
+    t.c.PlayComputerTurns(&claim, &claimer);
+    ASSERT_EQ(t.c.SeatToPlay(), 0);
+    ASSERT_TRUE(t.c.PlayHumanCard(*t.Hand(0).begin(), &claimer));
+    for (int seat = 0; seat < 3; ++seat) {
+        const auto* log = static_cast<const PlayLog*>(t.c.player->playLogs[seat]);
+        ASSERT_NE(log, nullptr);
+        ASSERT_EQ(log->count, 1) << "seat " << seat;
+        const int expected =
+            seat == 0 ? Reason(ReasonCode::Human) : Reason(SkatReason::NullDefenderPlan);
+        for (int n = 0; n < log->count; ++n)
+            EXPECT_EQ(log->entries[n].reason, expected) << "seat " << seat << ", card " << n;
+    }
 }
 
 TEST(SkatPlayTest, TheRouteOfADefendersCardFollowsGameCodeAndSlot) {

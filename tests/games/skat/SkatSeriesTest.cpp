@@ -24,6 +24,8 @@
 
 #include "SkatSeries.h"
 #include "engine/ReasonCodes.h"
+#include "games/skat/SkatReasonCodes.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 
 namespace {
@@ -65,7 +67,7 @@ const Options kOptionSets[] = {
 
 std::string ReasonTextOf(int code) {
     char text[kStringBufferSize];
-    GetIndString(text, kReasonTextList, static_cast<std::int16_t>(code));
+    GetIndString(text, StringList::kReasons, static_cast<std::int16_t>(code));
     return text;
 }
 
@@ -273,10 +275,9 @@ TEST(SkatSeries, CodesFrom19ChooseEveryCardOfSuitGamesGrandAndRamsch) {
     for (ReasonCode code : kReasonCodes)
         if (!reasons.count(Reason(code)))
             never += " " + std::to_string(Reason(code));
-    for (int code : {kReasonRamschPlay, kReasonLowestJack, kReasonHighestLosing,
-                     kReasonTrumpForPoints})
-        if (!reasons.count(code))
-            never += " " + std::to_string(code);
+    for (SkatReason own : kSkatReasonCodes)
+        if (!reasons.count(Reason(own)))
+            never += " " + std::to_string(Reason(own));
     std::printf("  reasons never logged:%s\n", never.c_str());
 }
 

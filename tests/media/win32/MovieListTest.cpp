@@ -1,5 +1,5 @@
 // The scene movies on a film tree of their own (copies of the generated test clips, see
-// tools/make_test_movies.py) in a visible window, on a replaced clock: movie time is ten
+// tools/generate/make_test_movies.py) in a visible window, on a replaced clock: movie time is ten
 // units a tick, so a millisecond offset gives an exact movie time.
 #include "media/win32/MovieList.h"
 

@@ -1,5 +1,5 @@
-// The movie layer plays generated clips (tools/make_test_movies.py) into a visible window on
-// a replaced millisecond clock; what it drew is read back from the window.
+// The movie layer plays generated clips (tools/generate/make_test_movies.py) into a visible window
+// on a replaced millisecond clock; what it drew is read back from the window.
 #include "platform/win32/Movies.h"
 
 #include <gtest/gtest.h>

@@ -12,7 +12,7 @@
 #include "settings/Environment.h"
 #include "shell/Installation.h"
 #include "shell/win32/RunningShell.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 namespace {

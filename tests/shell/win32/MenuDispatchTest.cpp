@@ -27,7 +27,7 @@
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/TableProcedures.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
 #include "views/skat/win32/SkatTablePane.h"

@@ -18,8 +18,8 @@
 #include "settings/OptionRecords.h"
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/DrivenDialogs.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/FourPlayerTablePane.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/SideWindows.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "platform/Alerts.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "shell/win32/PreferenceDialogs.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 
 namespace {
 

@@ -34,8 +34,8 @@
 #include "settings/Settings.h"
 #include "shell/Preferences.h"
 #include "shell/win32/RunningShell.h"
+#include "story/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 using StartupTest = RunningShell;

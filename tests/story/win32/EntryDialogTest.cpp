@@ -17,8 +17,8 @@
 #include "shell/win32/DrivenDialogs.h"
 #include "story/EntryRules.h"
 #include "story/win32/PubDialogs.h"
+#include "story/win32/RoomPanel.h"
 #include "support/ProgramFolder.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/win32/FourTableFixture.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "views/common/win32/GaugePane.h"
+#include "story/win32/GaugePane.h"
 
 inline constexpr COLORREF kTestFrameColour = RGB(40, 50, 60);
 

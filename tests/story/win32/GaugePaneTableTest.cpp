@@ -4,8 +4,8 @@
 #include <string>
 
 #include "platform/win32/Ports.h"
+#include "story/win32/GaugePane.h"
 #include "story/win32/GaugePaneFrame.h"
-#include "views/common/win32/GaugePane.h"
 #include "views/win32/FourTableFixture.h"
 
 namespace {

@@ -8,8 +8,8 @@
 #include "platform/win32/Waits.h"
 #include "settings/Settings.h"
 #include "story/Nourishment.h"
+#include "story/win32/GaugePane.h"
 #include "story/win32/GaugePaneFrame.h"
-#include "views/common/win32/GaugePane.h"
 #include "views/win32/TableFixture.h"
 
 namespace {

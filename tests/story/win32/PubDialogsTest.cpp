@@ -22,8 +22,8 @@
 #include "shell/win32/DrivenDialogs.h"
 #include "story/MenuTables.h"
 #include "story/Nourishment.h"
-#include "views/common/win32/GaugePane.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/GaugePane.h"
+#include "story/win32/RoomPanel.h"
 #include "views/win32/TableFixture.h"
 
 namespace {

@@ -13,8 +13,8 @@
 #include "shell/win32/DrivenDialogs.h"
 #include "story/Nourishment.h"
 #include "story/win32/EntryDialog.h"
-#include "views/common/win32/RoomPanel.h"
 #include "shell/win32/WindowManager.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/TablePane.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The room panel on the running shell's Schafkopf table window: its commands with a table
 // double, the greeting and the idle clips, the capital line, the controls, the foyer's
 // pictures and the game clock.
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -25,10 +25,10 @@
 #include "settings/OptionRecords.h"
 #include "story/Nourishment.h"
 #include "story/RoomRules.h"
+#include "story/win32/GaugePane.h"
 #include "story/win32/GaugePaneFrame.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
-#include "views/common/win32/GaugePane.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/win32/TableFixture.h"
 

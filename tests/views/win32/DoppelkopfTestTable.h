@@ -24,7 +24,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "settings/OptionRecords.h"
 #include "shell/win32/RunningShell.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/TableServices.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/win32/ScriptedDoppelkopf.h"

@@ -13,8 +13,8 @@
 #include "games/fourseat/FourSeatController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/WindowHelpers.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/FourPlayerTablePane.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/win32/TableFixture.h"
 #include "views/common/win32/TableServices.h"
 

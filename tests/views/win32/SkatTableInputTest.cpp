@@ -9,7 +9,7 @@
 
 #include "media/SoundEventPlayback.h"
 #include "story/Nourishment.h"
-#include "views/common/win32/GaugePane.h"
+#include "story/win32/GaugePane.h"
 #include "views/win32/SkatTestTable.h"
 
 namespace skat_table {

@@ -30,7 +30,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
-#include "views/common/win32/RoomPanel.h"
+#include "story/win32/RoomPanel.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "views/win32/TableFixture.h"

@@ -13,10 +13,10 @@
 #include "media/win32/SoundManager.h"
 #include "platform/Random.h"
 #include "story/Nourishment.h"
+#include "story/win32/GaugePane.h"
 #include "story/win32/GaugePaneFrame.h"
+#include "story/win32/RoomPanel.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/GaugePane.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/win32/TableFixture.h"
 
 namespace {

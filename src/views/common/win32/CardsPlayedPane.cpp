@@ -5,6 +5,7 @@
 
 #include "engine/TrickGameCore.h"
 #include "media/DeckManager.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kLabelX = 5;
 constexpr int kRowLine = 12;
-constexpr int kSuitNameList = 1501;
 constexpr int kFirstSuitName = 11;
 constexpr int kNumberX = 62; // the trick numbers' left end in the first column
 
@@ -93,7 +93,8 @@ void CardsPlayedPane::WriteRowLabels(const RECT* grid) {
         LineToWithPen(grid->right - 1, top + kRowLine + kRowHeight * suit);
         char name[256] = "";
         if (gLanguageEnglish)
-            GetIndString(name, kSuitNameList, static_cast<std::int16_t>(kFirstSuitName + suit));
+            GetIndString(name, StringList::kTableTexts,
+                         static_cast<std::int16_t>(kFirstSuitName + suit));
         else
             GetSuitName(suit, name);
         DrawFitted(name, left + kLabelX, top + kRowBaseLine + kRowHeight * suit,

@@ -9,6 +9,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "records/ProgramFlags.h"
 #include "tournament/SeatActions.h"
@@ -20,7 +21,6 @@
 namespace {
 
 // Texts of list 1503.
-constexpr std::int16_t kClaimTexts = 1503;
 constexpr std::int16_t kAreYouSure = 21; // "Are your remaining cards really secure?"
 constexpr std::int16_t kNotSecure = 54;  // "The cards are not secure. Play on!"
 // The Skat table's notes: a claim of all the remaining tricks, or in Null of no further trick.
@@ -52,16 +52,17 @@ void ClaimSkatRest(Pane* table, SkatController& game) {
     const bool allTricks = state.gameType != kSkatNull;
     int group = -1;
     if (IsClaimSecure(game, state, &group)) {
-        NoteAlert(kClaimTexts, allTricks ? kAllYours : kNoMoreTricks, "");
+        NoteAlert(StringList::kTableLines, allTricks ? kAllYours : kNoMoreTricks, "");
         table->ApplyClaim(0, 0);
         return;
     }
     if (allTricks) {
         char name[256] = {};
-        GetIndString(name, kClaimTexts, static_cast<std::int16_t>(kFirstGroupName + group));
-        NoteAlert(kClaimTexts, kNotSecureIn, name);
+        GetIndString(name, StringList::kTableLines,
+                     static_cast<std::int16_t>(kFirstGroupName + group));
+        NoteAlert(StringList::kTableLines, kNotSecureIn, name);
     } else {
-        NoteAlert(kClaimTexts, kNullNotSecure, "");
+        NoteAlert(StringList::kTableLines, kNullNotSecure, "");
     }
     table->ApplyClaim(1, 0);
 }
@@ -74,7 +75,7 @@ void ClaimRest() {
     SkatController* skat = gFourPlayerTableOpen ? nullptr : SkatClaimGame(table);
     if (!gFourPlayerTableOpen && !skat)
         return;
-    if (!AskOkCancel(kClaimTexts, kAreYouSure, ""))
+    if (!AskOkCancel(StringList::kTableLines, kAreYouSure, ""))
         return;
     if (services.markGameChanged)
         services.markGameChanged();
@@ -98,7 +99,7 @@ void FourPlayerTablePane::ClaimRestFor(int seat) {
     if (seat != 0) {
         ApplyClaim(0, seat);
         if (!secure)
-            NoteAlert(kClaimTexts, kNotSecure, "");
+            NoteAlert(StringList::kTableLines, kNotSecure, "");
         // The human sees the claiming seat's cards; the table goes on (or ends the game).
         if (auto& open = GetTableServices().openPlayerWindow)
             open(seat);
@@ -107,7 +108,7 @@ void FourPlayerTablePane::ClaimRestFor(int seat) {
     // The human's refused claim leaves no trace: the game line does not say "Rest mine" and
     // the other tables hear nothing of it.
     if (!secure) {
-        NoteAlert(kClaimTexts, kNotSecure, "");
+        NoteAlert(StringList::kTableLines, kNotSecure, "");
         return;
     }
     ApplyClaim(0, seat);

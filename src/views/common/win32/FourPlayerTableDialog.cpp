@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -17,8 +18,6 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
 constexpr int kPleaseWait = 104; // list 1600 "Please wait. It's not yet your turn."
 
 // The codes a key goes by for the suit buttons (105 to 108) and the second Continue (110).
@@ -42,7 +41,7 @@ bool FourPlayerTablePane::WaitRunning() {
 bool FourPlayerTablePane::RefuseDuringWait() {
     if (!WaitRunning())
         return false;
-    NoteAlert(kNoteList, kPleaseWait, "");
+    NoteAlert(StringList::kFourSeatNotes, kPleaseWait, "");
     return true;
 }
 

@@ -11,7 +11,9 @@
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/PubRooms.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -28,8 +30,7 @@
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
-#include "views/common/win32/GaugePane.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 
@@ -38,8 +39,6 @@ namespace {
 constexpr std::int32_t kNoCommand = 0x20202020; // four blanks
 constexpr int kPlayCardEvent = 1503;
 constexpr const char* kHowToStartText = "Click on the table or press Return to deal.";
-constexpr int kAlertList = 1501;
-constexpr int kNoteList = 1600;
 constexpr int kNotYourTurn = 101;     // "It's not yet your turn to play a card!"
 constexpr int kServerWaiting = 85;    // "Please wait! The Server is waiting for other users."
 constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
@@ -126,10 +125,10 @@ FourSeatController* FourPlayerTablePane::FourSeat() const {
 
 void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
                                    HWND tableWindow, void* gameDocument, int handCards,
-                                   int phaseFlag, RoomPanel* panel, int resetClock) {
+                                   int phaseFlag, FoyerPane* panel, int resetClock) {
     InitTable(gameController, gameSettings, tableWindow, panel);
     if (resetClock && FourSeat())
-        FourSeat()->gameClock = 0;
+        FourSeat()->RestartGameClock();
     cardsPerHand = static_cast<std::int16_t>(std::clamp(handCards, 1, kMaxHandCards));
     delete roleBadge;
     roleBadge = new SeatRoleBadge;
@@ -519,7 +518,7 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
 void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
     PortScope port(window);
     if (gServerWaiting) {
-        NoteAlert(kAlertList, kServerWaiting, "");
+        NoteAlert(StringList::kTableTexts, kServerWaiting, "");
         if (newPhase != TablePhase::kNoGame)
             return;
     }
@@ -652,7 +651,7 @@ void FourPlayerTablePane::EnterDeal(int flag) {
         if (controller)
             controller->GetDealer(&dealer);
         char text[kStringBufferSize];
-        GetIndString(text, 1503, kIDealText);
+        GetIndString(text, StringList::kTableLines, kIDealText);
         DrawNamePlateText(32 + dealer, text, true);
         if (!settings->body.soundOn && dealer != 3)
             WaitTableTicks(
@@ -1069,10 +1068,10 @@ void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
     char text[kStringBufferSize * 2];
     char part[kStringBufferSize];
     std::snprintf(text, sizeof text, "%d", games);
-    GetIndString(part, kNoteList, kGamesText);
+    GetIndString(part, StringList::kFourSeatNotes, kGamesText);
     std::strncat(text, part, sizeof text - std::strlen(text) - 1);
     if (endRule == 8) {
-        GetIndString(part, kNoteList, kOfText);
+        GetIndString(part, StringList::kFourSeatNotes, kOfText);
         std::strncat(text, part, sizeof text - std::strlen(text) - 1);
         std::snprintf(part, sizeof part, "%d", total);
         std::strncat(text, part, sizeof text - std::strlen(text) - 1);
@@ -1198,7 +1197,7 @@ void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
         return;
     }
     if (gNetworkTableActive || gDirectorRunsTables) {
-        StopAlert(kAlertList, kNeedPairing, "");
+        StopAlert(StringList::kTableTexts, kNeedPairing, "");
     } else {
         HandleCommand(kNewDealButton);
     }
@@ -1213,7 +1212,7 @@ void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
     GetTrickState(trick, &leader);
     if ((leader != 0 || trick[0] != 0) && trick[3] == 0) {
         if (commit)
-            StopAlert(kAlertList, kNotYourTurn, "");
+            StopAlert(StringList::kTableTexts, kNotYourTurn, "");
         return;
     }
     if (trickWaiting) {
@@ -1486,9 +1485,9 @@ void FourPlayerTablePane::NewDealCommand() {
     const bool timeUp = fourSeat && fourSeat->IsTimeLimitReached(&solosMissing);
     const bool targetReached = fourSeat && fourSeat->IsPointLimitReached();
     if (timeUp)
-        NoteAlert(kNoteList, kTimeLimitNote, "");
+        NoteAlert(StringList::kFourSeatNotes, kTimeLimitNote, "");
     if (targetReached)
-        NoteAlert(kNoteList, kPointTargetNote, "");
+        NoteAlert(StringList::kFourSeatNotes, kPointTargetNote, "");
     const bool seriesOver = IsSeriesOverByOptions(
         gDirector, fourSeat ? fourSeat->gameListHandle : nullptr, GetGameCode());
     if (seriesOver || (timeUp && !solosMissing) || targetReached) {
@@ -1571,7 +1570,7 @@ void FourPlayerTablePane::LeaveTable() {
         SetPhase(TablePhase::kLeaving, 0);
     } else {
         bool cemetery = false;
-        if (room == 7 || room == 8) {
+        if (room == kCardSharksRoom || room == kLongOddsRoom) {
             if (IsOpenSeries()) {
                 cemetery = phase != TablePhase::kNoGame && phase != TablePhase::kGameOver &&
                            phase != TablePhase::kFinished && phase != TablePhase::kDealing &&
@@ -1596,10 +1595,10 @@ void FourPlayerTablePane::LeaveTable() {
 
 void FourPlayerTablePane::ReplayGame(int ask) {
     if (WaitDepth() > 0) {
-        NoteAlert(kNoteList, kPleaseWait, "");
+        NoteAlert(StringList::kFourSeatNotes, kPleaseWait, "");
         return;
     }
-    if (ask && !AskOkCancel(kAlertList, kReplayQuestion, ""))
+    if (ask && !AskOkCancel(StringList::kTableTexts, kReplayQuestion, ""))
         return;
     HideControls(0);
     ResetForReplay();
@@ -1644,10 +1643,10 @@ void FourPlayerTablePane::UpdateMenus() {
     SetMenuItemEnabled(menu, kMenuDoppelkopfRestMine, phase == TablePhase::kPlay);
     SetMenuItemEnabled(menu, kMenuDoppelkopfGiveUp, phase == TablePhase::kPlay);
     SetMenuItemEnabled(menu, kMenuManualDeal,
-                       phase == TablePhase::kDeal && !(gStoryMode && GetRoom() != 1));
+                       phase == TablePhase::kDeal && !(gStoryMode && GetRoom() != kPracticeRoom));
     for (int id : {kMenuNextPairing, kMenuNextGameDay, kMenuServer})
         SetMenuItemEnabled(menu, id, false);
-    if (gStoryMode && (IsRoomPhase() || GetRoom() == 1)) {
+    if (gStoryMode && (IsRoomPhase() || GetRoom() == kPracticeRoom)) {
         SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
     } else {
         SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[4]);
@@ -1658,13 +1657,13 @@ void FourPlayerTablePane::UpdateMenus() {
 // ---- Giving up, the end of a list and the suggested card -------------------------------------
 
 void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::uint8_t& earlyEnd) {
-    constexpr int kAlertList = 1501, kGiveUpQuestion = 9, kSeatGivesUp = 96, kSeatFailed = 136;
+    constexpr int kGiveUpQuestion = 9, kSeatGivesUp = 96, kSeatFailed = 136;
     FourSeatController* game = FourSeat();
     // Only a game being bid or played can be given up: a finished game is settled already.
     if (!game ||
         (phase != TablePhase::kDeal && phase != TablePhase::kBidding && phase != TablePhase::kPlay))
         return;
-    if (seat == 0 && !flag && !AskOkCancel(kAlertList, kGiveUpQuestion, ""))
+    if (seat == 0 && !flag && !AskOkCancel(StringList::kTableTexts, kGiveUpQuestion, ""))
         return;
     earlyEnd = 1;
     if (phase == TablePhase::kPlay)
@@ -1672,7 +1671,7 @@ void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::u
     if (seat != 0) {
         char name[kStringBufferSize] = {};
         game->GetPlayerNameC(name, seat);
-        NoteAlert(kAlertList, messageKind ? kSeatFailed : kSeatGivesUp, name);
+        NoteAlert(StringList::kTableTexts, messageKind ? kSeatFailed : kSeatGivesUp, name);
     } else {
         ReportRemoteGameEnd(0);
     }
@@ -1716,11 +1715,11 @@ void FourPlayerTablePane::HighlightOwnCard(int card) {
 }
 
 void FourPlayerTablePane::AnnounceClaim(int seat) {
-    constexpr int kClaimList = 1503, kIGetAllRest = 78;
+    constexpr int kIGetAllRest = 78;
     char name[kStringBufferSize] = {};
     if (controller)
         controller->GetPlayerNameC(name, seat);
-    NoteAlert(kClaimList, kIGetAllRest, name);
+    NoteAlert(StringList::kTableLines, kIGetAllRest, name);
     ClaimRestFor(seat);
 }
 
@@ -1759,7 +1758,7 @@ void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_
 void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {
     if (window)
         for (int suit = 0; suit < 4; ++suit)
-            SetItemTextFromList(window, firstSuitItem + suit, 1501,
+            SetItemTextFromList(window, firstSuitItem + suit, StringList::kTableTexts,
                                 static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
     StopAllMovies();
     SelectRoomBackdrop();

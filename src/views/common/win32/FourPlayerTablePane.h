@@ -55,7 +55,7 @@ class FourPlayerTablePane : public TablePane {
 
     // Operations this level adds, in slot order.
     virtual void InitGame(GameController* controller, Settings* settings, HWND window,
-                          void* document, int cardsPerHand, int phaseFlag, RoomPanel* roomPanel,
+                          void* document, int cardsPerHand, int phaseFlag, FoyerPane* roomPanel,
                           int resetClock);
     virtual bool SettlePubEvent(TablePhase phase, std::int32_t value);
     virtual int GetVisibleCardWidth(int cardWidth);

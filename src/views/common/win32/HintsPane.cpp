@@ -10,6 +10,7 @@
 #include "engine/TrickGameCore.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Handles.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -111,7 +112,7 @@ TrickGameCore* HintsPane::Game() const {
 void HintsPane::ReasonText(int reason, char* text) {
     text[0] = '\0';
     if (reason >= 1 && reason <= kLastReasonCode)
-        GetIndString(text, kReasonTextList, static_cast<std::int16_t>(reason));
+        GetIndString(text, StringList::kReasons, static_cast<std::int16_t>(reason));
 }
 
 void HintsPane::InitSide(GameController* gameController, Settings* paneSettings, void* record,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Ports.h"
@@ -21,7 +22,6 @@ constexpr int kRightMargin = 15;
 constexpr int kNameRoom = 15; // w: the widest name and this
 constexpr int kColumnGap = 2;
 constexpr int kResultHeader = 2;
-constexpr int kStyleList = 1600;
 // Fixed columns from the left, and those after the name from w.
 constexpr int kPositionLabelX = 3;
 constexpr int kPositionX = 5;
@@ -55,7 +55,7 @@ int ResultRows(Handle list) {
 char* StyleText(char* buffer, int index) {
     buffer[0] = '\0';
     if (index >= 0)
-        GetIndString(buffer, kStyleList, static_cast<std::int16_t>(index));
+        GetIndString(buffer, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
     return buffer;
 }
 

@@ -4,6 +4,7 @@
 
 #include "games/common/GameController.h"
 #include "media/win32/ExtensionManager.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Pictures.h"
@@ -48,7 +49,7 @@ char* Pane::GetStyleName(char* buffer, int code) {
         if (kSecondRow[i] == code)
             index = 60 + i;
     if (index)
-        GetIndString(buffer, 1503, static_cast<std::int16_t>(index));
+        GetIndString(buffer, StringList::kTableLines, static_cast<std::int16_t>(index));
     return buffer;
 }
 

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -15,7 +16,6 @@ namespace {
 
 constexpr int kSkatValueCount = 27;
 constexpr int kSkatPicture = 3060;
-constexpr std::int16_t kQuestionList = 1503;
 constexpr std::int16_t kReallyClear = 18; // "Really clear your rating?"
 constexpr int kValueFontSize = 10;
 constexpr int kPictureLeft = 4;
@@ -151,7 +151,7 @@ void PlayRatingPane::HandleCommand(int command) {
 void PlayRatingPane::UpdateMenus() {}
 
 bool PlayRatingPane::AskToClear() {
-    return AskOkCancelForWindow(window, kQuestionList, kReallyClear, "");
+    return AskOkCancelForWindow(window, StringList::kTableLines, kReallyClear, "");
 }
 
 void PlayRatingPane::ShowCleared() {

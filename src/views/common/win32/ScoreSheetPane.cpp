@@ -295,9 +295,7 @@ void ScoreSheetPane::Refresh() {
         DisposeHandle(list);
         return;
     }
-    if (skat->listHandle)
-        DisposeHandle(skat->listHandle);
-    skat->listHandle = list;
+    skat->TakeScoreList(list);
     auto* linked = dynamic_cast<SkatDocumentController*>(skat);
     if (linked && linked->document)
         linked->document->SetRecordHandle(list);

@@ -1,5 +1,6 @@
 #include "views/common/win32/SeatRoleBadge.h"
 
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -10,7 +11,6 @@
 namespace {
 
 constexpr int kFirstPicture = 3010;
-constexpr int kLetterList = 1501;
 constexpr int kFirstLetter = 168; // "F", then "M", "R"
 
 struct LetterPlace {
@@ -56,7 +56,8 @@ void SeatRoleBadge::Init() {
     marker = -1;
     lastV = lastH = -1;
     for (int i = 0; i < 3; ++i)
-        GetIndString(letters[i], kLetterList, static_cast<std::int16_t>(kFirstLetter + i));
+        GetIndString(letters[i], StringList::kTableTexts,
+                     static_cast<std::int16_t>(kFirstLetter + i));
 }
 
 void SeatRoleBadge::Redraw() {

@@ -12,7 +12,9 @@
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/PubRooms.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/Ticks.h"
 #include "platform/win32/Drawing.h"
@@ -24,8 +26,7 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/GaugePane.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 
 const TableLayoutEntry kTableLayout[kTableElementCount] = {
     {{{239, 395, 252, 428},
@@ -109,8 +110,6 @@ const TableLayoutEntry kTableLayout[kTableElementCount] = {
 };
 
 namespace {
-
-constexpr int kLeaveListTexts = 1400;
 constexpr int kPenaltyQuestion = 170;
 constexpr int kAnteQuestion = 171;
 constexpr int kGiveUpQuestion = 172;
@@ -288,7 +287,7 @@ void TablePane::SetPhase(TablePhase newPhase, int flag) {
 }
 
 void TablePane::InitTable(GameController* gameController, Settings* tableSettings, HWND tableWindow,
-                          RoomPanel* panel) {
+                          FoyerPane* panel) {
     Init(gameController, tableSettings, tableWindow, panel);
     roomPanel = panel;
     gameDay = -1;
@@ -792,7 +791,7 @@ void TablePane::RedrawPlayerClock(std::int32_t clock, std::int32_t* shown) {
     DrawPlayerClock(clock, &corner);
 }
 
-bool TablePane::LeaveWhenStarved(const GaugePane* gauges) {
+bool TablePane::LeaveWhenStarved(const TableGauges* gauges) {
     if (!gauges || !gauges->IsCemeteryShown())
         return false;
     HideControls(0);
@@ -956,22 +955,22 @@ void TablePane::SelectRoomBackdrop() {
         return;
     const int style = DeckManager().tableStyle;
     const bool late = settings->body.motive >= 7;
-    int room = 2;
+    int room = kAfterHoursRoom;
     switch (style) {
     case 1:
-        room = 1;
+        room = kPracticeRoom;
         break;
     case 3:
-        room = late ? 5 : 3;
+        room = late ? kSlumberRoom : kPubRoom;
         break;
     case 4:
-        room = 7;
+        room = kCardSharksRoom;
         break;
     case 5:
-        room = late ? 3 : 5;
+        room = late ? kPubRoom : kSlumberRoom;
         break;
     case 6:
-        room = 8;
+        room = kLongOddsRoom;
         break;
     default:
         break;
@@ -1100,21 +1099,21 @@ void TablePane::LoadTableGraphics() {
 bool TablePane::ConfirmLeaveTable(TablePhase tablePhase) {
     StopSounds();
     const int room = GetRoom();
-    if (room == 1)
+    if (room == kPracticeRoom)
         return true;
-    if (room >= 2 && room <= 6) {
+    if (room >= kAfterHoursRoom && room <= kHighRollersRoom) {
         if (IsQuietPhase(tablePhase))
             return true;
         if (tablePhase == TablePhase::kDeal)
-            return AskOkCancel(kLeaveListTexts, IsOpenSeries() ? kPenaltyQuestion : kAnteQuestion,
+            return AskOkCancel(StringList::kPub, IsOpenSeries() ? kPenaltyQuestion : kAnteQuestion,
                                "");
         if (tablePhase == TablePhase::kBidding || tablePhase == TablePhase::kPlay ||
             tablePhase == TablePhase::kSpecial)
-            return AskOkCancel(kLeaveListTexts, IsOpenSeries() ? kGiveUpQuestion : kAnteQuestion,
+            return AskOkCancel(StringList::kPub, IsOpenSeries() ? kGiveUpQuestion : kAnteQuestion,
                                "");
         return false;
     }
-    if (room == 7 || room == 8) {
+    if (room == kCardSharksRoom || room == kLongOddsRoom) {
         if (IsOpenSeries()) {
             if (IsQuietPhase(tablePhase))
                 return true;
@@ -1127,7 +1126,7 @@ bool TablePane::ConfirmLeaveTable(TablePhase tablePhase) {
             if (IsSeriesOverByOptions(gDirector, list, GetGameCode()))
                 return true;
         }
-        return AskOkCancel(kLeaveListTexts, kBadIdeaQuestion, "");
+        return AskOkCancel(StringList::kPub, kBadIdeaQuestion, "");
     }
     return false;
 }
@@ -1175,7 +1174,7 @@ bool TablePane::PlayPhaseAnimations(int dealer) {
 
 void ShowSuggestionBox(const char* text) {
     char game[256] = {};
-    GetIndString(game, 1501, 34); // "Game"
+    GetIndString(game, StringList::kTableTexts, 34); // "Game"
     char line[512];
     std::snprintf(line, sizeof line, "%s: %s", game, text ? text : "");
     constexpr std::uint32_t kTaskModal = 0x2000; // MB_TASKMODAL
@@ -1190,22 +1189,22 @@ void ClearTransientBoxes(TablePane* pane) {
     pane->transientBoxCount = 0;
 }
 
-void SetGaugePane(TablePane* pane, GaugePane* gaugePane) {
+void SetGaugePane(TablePane* pane, TableGauges* gaugePane) {
     pane->gaugePane = gaugePane;
 }
 
 int RoomToScene(int room) {
     switch (room) {
-    case 1:
+    case kPracticeRoom:
         return 5;
-    case 3:
+    case kPubRoom:
         return 3;
-    case 5:
-    case 6:
+    case kSlumberRoom:
+    case kHighRollersRoom:
         return 1;
-    case 7:
+    case kCardSharksRoom:
         return 2;
-    case 8:
+    case kLongOddsRoom:
         return 4;
     default:
         return 0;

@@ -14,8 +14,8 @@
 #include "tournament/DirectedTable.h"
 #include "views/common/win32/Pane.h"
 
-class GaugePane;
-class RoomPanel;
+class FoyerPane;
+class TableGauges;
 
 inline constexpr int kTableElementCount = 52;
 inline constexpr int kTableElementPictures = 53;
@@ -46,7 +46,7 @@ class TablePane : public Pane, public DirectedTable {
     void SetPhase(TablePhase phase, int flag) override;
 
     virtual void InitTable(GameController* controller, Settings* settings, HWND window,
-                           RoomPanel* roomPanel);
+                           FoyerPane* roomPanel);
     GameKind GetGameCode() override; // the game the table plays
     virtual void HideControls(int flag);
     virtual void ShowStateMessage();
@@ -113,7 +113,7 @@ class TablePane : public Pane, public DirectedTable {
     void RedrawPlayerClock(std::int32_t clock, std::int32_t* shown);
     // The gauges ran out and the starved player has seen the cemetery: the controls go and the
     // table leaves (phase 9). Answers whether it left.
-    bool LeaveWhenStarved(const GaugePane* gauges);
+    bool LeaveWhenStarved(const TableGauges* gauges);
     void LeaveTable() override;
     virtual bool IsOpenSeries();
     virtual void SetStakeState(int value);
@@ -162,8 +162,8 @@ class TablePane : public Pane, public DirectedTable {
     bool PlayPhaseAnimations(int dealer);
     int TableSize(); // the settings' card size
 
-    RoomPanel* roomPanel = nullptr; // the pane's owner on tables that have one
-    GaugePane* gaugePane = nullptr;
+    FoyerPane* roomPanel = nullptr; // the pane's owner on tables that have one
+    TableGauges* gaugePane = nullptr;
     HBITMAP playerBoxPicture = nullptr;
     std::uint8_t playerBoxShown = 0;
     RECT playerBoxRect = {0, 0, 0, 0};
@@ -203,7 +203,7 @@ class TablePane : public Pane, public DirectedTable {
 void ShowSuggestionBox(const char* text);
 bool IsPubStoryTable(TablePane* pane);
 void ClearTransientBoxes(TablePane* pane);
-void SetGaugePane(TablePane* pane, GaugePane* gaugePane);
+void SetGaugePane(TablePane* pane, TableGauges* gaugePane);
 int RoomToScene(int room);
 int GetRoomScene(TablePane* pane);
 bool IsAltTableLayout(TablePane* pane);

@@ -9,6 +9,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/Ticks.h"
 #include "platform/win32/Drawing.h"
@@ -21,10 +22,6 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
-constexpr int kAlertList = 1501;
-constexpr int kClaimList = 1503;
 constexpr int kGiveYouUp = 79;
 constexpr int kAnnouncementSounds[6] = {1530, 1531, 1600, 1601, 1602, 1524};
 constexpr int kSauSound = 1650;
@@ -41,7 +38,7 @@ bool IsSeat(int seat) {
 
 std::string Note(int index) {
     char text[256] = {};
-    GetIndString(text, kNoteList, static_cast<std::int16_t>(index));
+    GetIndString(text, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
     return text;
 }
 
@@ -161,12 +158,11 @@ void DoppelkopfTablePane::PaceNewAnnouncements(int* shown, int seat) {
     if (HesitatesBeforeAnnouncement())
         WaitTicks(pause * 6);
     const bool holdBack = game->IsRepeatedAnnouncement();
-    const int all = player.announcementCount;
     if (holdBack) {
         // The held-back word stays out of the line and the badge until its turn.
-        player.announcementCount = static_cast<std::int16_t>(all - 1);
+        game->HoldBackNewestAnnouncement(true);
         ShowNewAnnouncements(shown);
-        player.announcementCount = static_cast<std::int16_t>(all);
+        game->HoldBackNewestAnnouncement(false);
     } else {
         ShowNewAnnouncements(shown);
     }
@@ -281,7 +277,7 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
     }
     if (auto& open = GetTableServices().openPlayerWindow)
         open(seat);
-    if (!AskOkCancel(kClaimList, kGiveYouUp, name)) {
+    if (!AskOkCancel(StringList::kTableLines, kGiveYouUp, name)) {
         ClaimRestFor(seat);
         return false;
     }
@@ -350,7 +346,7 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
     char name[kStringBufferSize] = {};
     GetGameTypeName(name, player.gameType.word, player.gameType.trumpSuit);
     char gameWord[kStringBufferSize] = {};
-    GetIndString(gameWord, kAlertList, 34); // "Game"
+    GetIndString(gameWord, StringList::kTableTexts, 34); // "Game"
     MoveTo(bar.left + 7, bar.bottom - StatusBarInset());
     WriteFitting(std::string(gameWord) + ": ", limit);
     // The French deck shows the trump suit's mark before a suit game's name.

@@ -6,6 +6,7 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfSettlement.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -17,8 +18,6 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
 constexpr int kLineStep = 13;
 constexpr int kFirstLine = 28;
 constexpr int kHeaderLine = 14;
@@ -30,7 +29,7 @@ constexpr int kShortBillItems = 11;
 
 std::string Note(int index) {
     char text[256] = {};
-    GetIndString(text, kNoteList, static_cast<std::int16_t>(index));
+    GetIndString(text, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
     return text;
 }
 

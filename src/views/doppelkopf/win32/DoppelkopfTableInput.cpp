@@ -6,6 +6,7 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Input.h"
@@ -28,10 +29,7 @@ constexpr int kKeyFirstSuit = 10; // 10 to 13: Diamonds to Clubs
 constexpr int kKeyListUp = 15;
 constexpr int kKeyListDown = 16;
 constexpr int kAnnounceFunctionKey = 4; // F5
-
-constexpr int kNoteList = 1600;
 constexpr int kCannotAnnounce = 60; // "Sorry.  You can't announce that!"
-constexpr int kStrictRuleList = 1400;
 constexpr int kWrongTimeLoses = 159; // "You have made your bid at the wrong time and have lost."
 // The pub's house rule: an announcement at the wrong time loses the game (second word).
 constexpr int kHouseWrongAnnouncementLoses = 1 << 1;
@@ -158,9 +156,7 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
                 EnableItem(window, kDkContinueButton);
             return;
         }
-        if (game->player)
-            game->player->seats[seat].bid.word = static_cast<GameTypeWord>(answer);
-        game->SetBid(seat, answer > 1 ? kDkAnswerReservation : kDkAnswerPass);
+        game->TakeReservationAnswer(seat, answer);
         DrawSeatWord(seat);
         return;
     case kDkPhaseRequiredSolo:
@@ -307,7 +303,7 @@ void DoppelkopfTablePane::Announce(int kind) {
                          : kind == kSupersauKind ? player.CanShowSpecialPair(0)
                                                  : game->MayAnnounce(0, &next);
         if (!may) {
-            StopAlert(kStrictRuleList, kWrongTimeLoses, "");
+            StopAlert(StringList::kPub, kWrongTimeLoses, "");
             GiveUp(0, 0, 0);
             return;
         }
@@ -323,13 +319,13 @@ void DoppelkopfTablePane::Announce(int kind) {
         for (std::uint8_t c : cards)
             held = held || (c != 0 && c == card);
         if (!held || !IsHumansTurn() || WaitRunning() || !player.IsLegalCard(0, card)) {
-            NoteAlert(kNoteList, kCannotAnnounce, "");
+            NoteAlert(StringList::kFourSeatNotes, kCannotAnnounce, "");
             return;
         }
     }
     const int before = player.announcementCount;
     if (!game->Announce(kind)) {
-        NoteAlert(kNoteList, kCannotAnnounce, "");
+        NoteAlert(StringList::kFourSeatNotes, kCannotAnnounce, "");
         return;
     }
     if (pair) {

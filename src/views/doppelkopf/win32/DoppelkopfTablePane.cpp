@@ -9,6 +9,7 @@
 #include "media/DeckManager.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -18,12 +19,10 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
 constexpr int kReservationsPrompt = 12;
 constexpr int kRequiredSoloPrompt = 13;
 constexpr int kSoloPrompt = 14;
@@ -38,8 +37,6 @@ constexpr int kMrPickedUpNote = 115;
 constexpr int kMsPickedUpNote = 116;
 constexpr int kNobodyPickedUpNote = 118;
 constexpr int kNoSoloNote = 126;
-constexpr int kGameTypeList = 2700; // entry n: the row of code n; +20 with the German-named deck
-constexpr int kSuitNameList = 1501;
 
 // The highest voice of a woman (1 to 3 female, 5 to 7 male).
 constexpr int kLastFemaleVoice = 3;
@@ -107,10 +104,10 @@ DoppelkopfOptions* DoppelkopfTablePane::Options() const {
 
 void DoppelkopfTablePane::InitDoppelkopf(DoppelkopfController* game, Settings* gameSettings,
                                          HWND tableWindow, void* gameDocument, int phaseFlag,
-                                         RoomPanel* panel, int resetClock) {
+                                         FoyerPane* panel, int resetClock) {
     settings = gameSettings;
     gameTypesItem = kDkGameTypesCombo;
-    GetIndString(promptText, kNoteList, kIBidText);
+    GetIndString(promptText, StringList::kFourSeatNotes, kIBidText);
     earlyEnd = 0;
     std::fill(std::begin(gameTypeRows), std::end(gameTypeRows), std::int16_t{-1});
     std::fill(std::begin(exchangeChoice), std::end(exchangeChoice), std::int16_t{-1});
@@ -119,7 +116,7 @@ void DoppelkopfTablePane::InitDoppelkopf(DoppelkopfController* game, Settings* g
     LoadResultPictures();
     if (window)
         for (int suit = 0; suit < 4; ++suit)
-            SetItemTextFromList(window, kDkDiamondButton + suit, kSuitNameList,
+            SetItemTextFromList(window, kDkDiamondButton + suit, StringList::kTableTexts,
                                 static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
 }
 
@@ -189,12 +186,12 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
             game->NewDeal(keep);
             int seat = -1;
             if (game->CheckFinalSoloRound(&seat) && IsSeat(seat)) {
-                game->biddingPhase = static_cast<std::int16_t>(
-                    IsComputerSeat(seat) ? kDkPhaseNotStarted : kDkPhaseHumanNames);
+                game->EnterBiddingPhase(IsComputerSeat(seat) ? kDkPhaseNotStarted
+                                                               : kDkPhaseHumanNames);
                 FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
                 char name[kStringBufferSize] = {};
                 game->GetPlayerNameC(name, seat);
-                NoteAlert(kNoteList, kRequiredSoloNote, name);
+                NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
                 if (!IsComputerSeat(seat)) {
                     ShowGameChoice(false);
                     SetPhase(TablePhase::kBidding, 0);
@@ -234,11 +231,7 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
         if (flag && game && game->player) {
             if (game->GetTrickCard(0) != 0)
                 trickWaiting = 1;
-            ComputerPlayer& player = *game->player;
-            player.announceClock = 0;
-            player.lastComputerCardTime = 0;
-            player.pauseSeen = 0;
-            player.announcedAfterPause = 0;
+            game->RestartAnnouncementPacing();
         }
         break;
     case TablePhase::kGameOver:
@@ -493,7 +486,8 @@ void DoppelkopfTablePane::FillGameTypes(bool withMarriage) {
             return;
         const bool variantText = gDeckVariant && code >= 3 && code <= 14;
         char text[kStringBufferSize];
-        GetIndString(text, kGameTypeList, static_cast<std::int16_t>(code + (variantText ? 20 : 0)));
+        GetIndString(text, StringList::kDoppelkopfGameTypes,
+                     static_cast<std::int16_t>(code + (variantText ? 20 : 0)));
         SendDlgItemMessageA(window, kDkGameTypesCombo, CB_ADDSTRING, 0,
                             reinterpret_cast<LPARAM>(text));
         gameTypeRows[rows++] = static_cast<std::int16_t>(code == 1 ? -1 : code);
@@ -594,7 +588,7 @@ void DoppelkopfTablePane::NotePartnerPickedUp(int partner, bool cardsMoved) {
         note = male ? kMrPickedUpNote : kMsPickedUpNote;
     char name[kStringBufferSize] = {};
     game->GetPlayerNameC(name, partner);
-    NoteAlert(kNoteList, static_cast<std::int16_t>(note), name);
+    NoteAlert(StringList::kFourSeatNotes, static_cast<std::int16_t>(note), name);
 }
 
 // The controller applied the exchange rule: an exchange still offered ends the deal, one
@@ -617,7 +611,7 @@ void DoppelkopfTablePane::AskHumanExchange() {
         return;
     }
     if (partner < 0) {
-        NoteAlert(kNoteList, kNobodyPickedUpNote, "");
+        NoteAlert(StringList::kFourSeatNotes, kNobodyPickedUpNote, "");
         ContinueAfterNobodyPickedUp();
         return;
     }
@@ -677,11 +671,11 @@ void DoppelkopfTablePane::DoCommand(int command) {
             }
         case kDkPhaseThrowIn: {
             if (game->CountAnswers() > 1)
-                NoteAlert(kNoteList, kNoSoloNote, "");
+                NoteAlert(StringList::kFourSeatNotes, kNoSoloNote, "");
             if (settings && settings->body.animationOn) {
                 char name[kStringBufferSize] = {};
                 game->GetPlayerNameC(name, game->throwInSeat);
-                NoteAlert(kNoteList, kThrowInNote, name);
+                NoteAlert(StringList::kFourSeatNotes, kThrowInNote, name);
             }
             game->FinishReservations();
             SetPhase(TablePhase::kGameOver, 0);
@@ -807,23 +801,23 @@ int DoppelkopfTablePane::GetVisibleCardWidth(int cardWidth) {
 }
 
 void DoppelkopfTablePane::DrawReservationPrompt() {
-    DrawBoxPrompt(true, kDkReservationPromptItem, kNoteList, kReservationsPrompt);
+    DrawBoxPrompt(true, kDkReservationPromptItem, StringList::kFourSeatNotes, kReservationsPrompt);
 }
 
 void DoppelkopfTablePane::DrawRequiredSoloPrompt() {
-    DrawBoxPrompt(true, kDkYesNoPromptItem, kNoteList, kRequiredSoloPrompt);
+    DrawBoxPrompt(true, kDkYesNoPromptItem, StringList::kFourSeatNotes, kRequiredSoloPrompt);
 }
 
 void DoppelkopfTablePane::DrawSoloPrompt() {
-    DrawBoxPrompt(true, kDkYesNoPromptItem, kNoteList, kSoloPrompt);
+    DrawBoxPrompt(true, kDkYesNoPromptItem, StringList::kFourSeatNotes, kSoloPrompt);
 }
 
 void DoppelkopfTablePane::DrawPickUpPrompt() {
-    DrawBoxPrompt(true, kDkYesNoPromptItem, kNoteList, kPickUpPrompt);
+    DrawBoxPrompt(true, kDkYesNoPromptItem, StringList::kFourSeatNotes, kPickUpPrompt);
 }
 
 void DoppelkopfTablePane::DrawGameChoicePrompt() {
-    DrawBoxPrompt(false, kDkChoicePromptItem, kNoteList, kChoicePrompt);
+    DrawBoxPrompt(false, kDkChoicePromptItem, StringList::kFourSeatNotes, kChoicePrompt);
 }
 
 void DoppelkopfTablePane::DrawBidding() {

@@ -102,7 +102,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
     // Operations this level adds, in slot order.
     virtual void InitDoppelkopf(DoppelkopfController* controller, Settings* settings, HWND window,
-                                void* document, int phaseFlag, RoomPanel* roomPanel,
+                                void* document, int phaseFlag, FoyerPane* roomPanel,
                                 int resetClock);
     // The suit radios: enabled only for a row whose game has a trump suit.
     virtual void UpdateSuitButtons(int row);

@@ -8,6 +8,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/Ticks.h"
 #include "platform/win32/DialogItems.h"
@@ -21,11 +22,6 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
-constexpr int kAlertList = 1501;
-constexpr int kClaimList = 1503;
-constexpr int kProgrammingErrorList = 192;
 constexpr int kProgrammingError = 4;
 constexpr int kMustFollowSuit = 31;
 constexpr int kMisplayToOpponents = 75;
@@ -93,7 +89,7 @@ void DoppelkopfTablePane::AskSpecialPair(int card) {
         return;
     if (card == kDiamondAceCard && !IsSeat(game->diamondAcesSeat) &&
         !IsSeat(player.diamondAcesSeat) && player.CanShowDiamondAces(0)) {
-        if (AskOkCancel(kNoteList, kDkSauQuestion, "")) {
+        if (AskOkCancel(StringList::kFourSeatNotes, kDkSauQuestion, "")) {
             game->NoteDiamondAcesSeat(0);
             InvalidateTable(0);
         }
@@ -102,7 +98,7 @@ void DoppelkopfTablePane::AskSpecialPair(int card) {
     DoppelkopfOptions* options = Options();
     if (options && card == options->specialTopCard && !IsSeat(game->specialPairSeat) &&
         !IsSeat(player.specialPairSeat) && player.CanShowSpecialPair(0) &&
-        AskOkCancel(kNoteList, kDkSupersauQuestion, "")) {
+        AskOkCancel(StringList::kFourSeatNotes, kDkSupersauQuestion, "")) {
         game->NoteSpecialPairSeat(0);
         InvalidateTable(0);
     }
@@ -129,11 +125,11 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
         const bool houseRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
         const DoppelkopfController::Misplay misplay = game->JudgeMisplay(0, houseRule);
         if (!misplay.endsGame) {
-            StopAlert(kAlertList, kMustFollowSuit, "");
+            StopAlert(StringList::kTableTexts, kMustFollowSuit, "");
             return false;
         }
         PlayEventSound(misplay.partiesKnown ? kMisplayKnownSound : kMisplaySound, -1);
-        NoteAlert(kAlertList, kMisplayToOpponents, "");
+        NoteAlert(StringList::kTableTexts, kMisplayToOpponents, "");
         ReportRemoteGameEnd(1);
         earlyEnd = game->ClaimRest(0) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
@@ -207,24 +203,24 @@ void DoppelkopfTablePane::Suggest() {
     char text[kNameTextSize] = {}, second[kNameTextSize] = {};
     const int card = game->ProposeHumanCard(&kind, text, second, &timing, &claim);
     if (claim)
-        NoteAlert(kClaimList, kAllRestForYou, "");
+        NoteAlert(StringList::kTableLines, kAllRestForYou, "");
     if (card == 0) {
         SysBeep(1);
-        StopAlert(kProgrammingErrorList, kProgrammingError, "Vorschlag-Karten Err");
+        StopAlert(StringList::kErrors, kProgrammingError, "Vorschlag-Karten Err");
         return;
     }
     char timingText[kStringBufferSize] = {};
     const bool marriage = (game->player->gameType.word & ~kWordYou) == kWordMarriage;
     if (const int index = DoppelkopfTimingTextIndex(kind, timing, marriage))
-        GetIndString(timingText, kNoteList, static_cast<std::int16_t>(index));
+        GetIndString(timingText, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
     if (const int note = DoppelkopfAdviceNoteIndex(kind, timing))
-        NoteAlert(kNoteList, static_cast<std::int16_t>(note), timingText);
+        NoteAlert(StringList::kFourSeatNotes, static_cast<std::int16_t>(note), timingText);
     int pairFlag = 0;
     if (game->MayShowDiamondAces(0, card)) {
-        NoteAlert(kNoteList, kFirstSau, "");
+        NoteAlert(StringList::kFourSeatNotes, kFirstSau, "");
         InvalidateTable(0);
     } else if (game->MayShowSpecialPair(0, card, &pairFlag)) {
-        NoteAlert(kNoteList, pairFlag ? kFirstSau : kFirstSupersau, "");
+        NoteAlert(StringList::kFourSeatNotes, pairFlag ? kFirstSau : kFirstSupersau, "");
         InvalidateTable(0);
     }
     HighlightOwnCard(card);
@@ -248,11 +244,7 @@ void DoppelkopfTablePane::PreviewGameType(int command) {
     auto* game = Doppelkopf();
     if (!game || !game->player || command < 1601 || command > 1624)
         return;
-    const GameType preview = PreviewGameTypeOf(command);
-    const GameType kept = game->player->gameType;
-    game->player->gameType = preview;
-    game->SortHandRow(0);
-    game->player->gameType = kept;
+    game->SortHandRowAs(0, PreviewGameTypeOf(command));
     InvalidateTable(1);
 }
 

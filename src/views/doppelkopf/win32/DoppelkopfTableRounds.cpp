@@ -5,6 +5,7 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "media/win32/SoundManager.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Fonts.h"
@@ -14,8 +15,6 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
 constexpr int kReservationText = 4; // "Reservation"
 constexpr int kPassText = 5;        // "Pass"
 constexpr int kYesText = 6;         // "Yes"
@@ -93,7 +92,7 @@ void DoppelkopfTablePane::SeatWordText(int seat, char* text) {
         break;
     }
     if (index)
-        GetIndString(text, kNoteList, static_cast<std::int16_t>(index));
+        GetIndString(text, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
 }
 
 void DoppelkopfTablePane::DrawSeatWord(int seat) {

@@ -6,6 +6,8 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/GameList.h"
+#include "platform/PubRooms.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -21,9 +23,6 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
-constexpr int kPubList = 1400;
 constexpr int kSolosText = 99;
 constexpr int kGamePointsText = 185;
 constexpr int kBalanceText = 186;
@@ -63,11 +62,13 @@ std::vector<std::string> DoppelkopfTablePane::PlayerBoxLines(int seat) {
         return lines;
     ComputerPlayer& player = *game->player;
     // The pub's private rooms keep the points to themselves.
-    const bool hidden = gStoryMode && GetRoom() >= 4 && GetRoom() <= 8;
+    const bool hidden = gStoryMode && GetRoom() >= kHolidayRoom && GetRoom() <= kLongOddsRoom;
     auto points = [&](int value) { return hidden ? std::string("---") : std::to_string(value); };
     lines.push_back(SeatName(seat));
-    lines.push_back(ListText(kNoteList, kSolosText) + std::to_string(game->soloCounts[seat]));
-    lines.push_back(ListText(kNoteList, kGamePointsText) + points(player.cardPoints[seat]));
+    lines.push_back(ListText(StringList::kFourSeatNotes, kSolosText) +
+                    std::to_string(game->soloCounts[seat]));
+    lines.push_back(ListText(StringList::kFourSeatNotes, kGamePointsText) +
+                    points(player.cardPoints[seat]));
     if (seat != player.declarer) {
         std::int16_t partners[2] = {-1, -1};
         player.GetPartyOf(partners, seat);
@@ -78,15 +79,17 @@ std::vector<std::string> DoppelkopfTablePane::PlayerBoxLines(int seat) {
                 sum += player.cardPoints[partner];
                 known = true;
             }
-        lines.push_back(ListText(kNoteList, kPartnerPointsText) + (known ? points(sum) : ""));
+        lines.push_back(ListText(StringList::kFourSeatNotes, kPartnerPointsText) +
+                        (known ? points(sum) : ""));
     }
     long balance = 0;
     if (game->gameListHandle && IsGameListSound(game->gameListHandle))
         balance = GameListHead(game->gameListHandle)->totals[seat];
-    lines.push_back(ListText(kNoteList, kBalanceText) + points(static_cast<int>(balance)));
+    lines.push_back(ListText(StringList::kFourSeatNotes, kBalanceText) +
+                    points(static_cast<int>(balance)));
     const int style = DoppelkopfStyleNameIndex(player.seats[seat].profile);
-    lines.push_back(ListText(kNoteList, kStrengthText) +
-                    (style > 0 ? ListText(kNoteList, style) : ""));
+    lines.push_back(ListText(StringList::kFourSeatNotes, kStrengthText) +
+                    (style > 0 ? ListText(StringList::kFourSeatNotes, style) : ""));
     const GameType& type = player.gameType;
     const int trumps = player.CountGroupInDeck(kTrumpGroup, type.trumpSuit, type.word);
     if (phase == TablePhase::kPlay && trumps > 0) {
@@ -95,7 +98,8 @@ std::vector<std::string> DoppelkopfTablePane::PlayerBoxLines(int seat) {
             played += player.playedCounts[s][kTrumpGroup];
         char text[32];
         std::snprintf(text, sizeof text, "  %d/%d", played, trumps);
-        lines.push_back(ListText(kNoteList, kTrumpsText) + (hidden ? "---" : text));
+        lines.push_back(ListText(StringList::kFourSeatNotes, kTrumpsText) +
+                        (hidden ? "---" : text));
     }
     return lines;
 }
@@ -125,11 +129,11 @@ void DoppelkopfTablePane::DrawPlayerBox(RECT* rect) {
         v += 20 - kLineStep;
         const SchafkopfOptions* rules = SchafkopfOptionsRecord();
         char text[256];
-        std::snprintf(text, sizeof text, "%s%8.2f %s", ListText(kPubList, kStakesText).c_str(),
-                      static_cast<double>(GetCashBalance(settings)),
-                      rules ? rules->currencyName : "");
+        std::snprintf(
+            text, sizeof text, "%s%8.2f %s", ListText(StringList::kPub, kStakesText).c_str(),
+            static_cast<double>(GetCashBalance(settings)), rules ? rules->currencyName : "");
         WriteAt(h, v, text);
-        std::snprintf(text, sizeof text, "%s%8.2f", ListText(kPubList, kWagerText).c_str(),
+        std::snprintf(text, sizeof text, "%s%8.2f", ListText(StringList::kPub, kWagerText).c_str(),
                       settings ? settings->body.roomStake / 100.0 : 0.0);
         WriteAt(h, v + kLineStep, text);
     }

@@ -10,7 +10,7 @@ DoppelkopfTableWin::DoppelkopfTableWin()
 
 void DoppelkopfTableWin::InitDoppelkopf(DoppelkopfController* game, Settings* gameSettings,
                                         HWND tableWindow, void* gameDocument, int phaseFlag,
-                                        RoomPanel* panel, int resetClock) {
+                                        FoyerPane* panel, int resetClock) {
     DoppelkopfTablePane::InitDoppelkopf(game, gameSettings, tableWindow, gameDocument, phaseFlag,
                                         panel, resetClock);
     ApplySettings();

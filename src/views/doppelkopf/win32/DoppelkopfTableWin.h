@@ -10,7 +10,7 @@ class DoppelkopfTableWin : public DoppelkopfTablePane, public FourPlayerTableWin
     DoppelkopfTableWin();
 
     void InitDoppelkopf(DoppelkopfController* controller, Settings* settings, HWND window,
-                        void* document, int phaseFlag, RoomPanel* roomPanel,
+                        void* document, int phaseFlag, FoyerPane* roomPanel,
                         int resetClock) override;
     void HandleKey(std::int8_t key) override;
     void ApplySettings() override;

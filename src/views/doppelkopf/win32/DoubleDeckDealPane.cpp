@@ -212,16 +212,7 @@ void DoubleDeckDealPane::PlaceItems() {
 void DoubleDeckDealPane::TakeDeal() {
     if (!dealController)
         return;
-    const int width = std::clamp<int>(dealController->handRowWidth, 1, kRowPlaces);
-    const int perSeat = PlacesPerSeat();
-    for (int seat = 0; seat < kTableSeats; ++seat) {
-        std::uint8_t* row = dealController->dealtCards + seat * width;
-        std::memset(row, 0, width);
-        std::memcpy(row, placedCards + seat * perSeat, std::min(perSeat, width));
-    }
-    const int leader = ChosenLeader();
-    dealController->SetTrickLeader(leader);
-    dealController->dealer = static_cast<std::int16_t>((leader + kTableSeats - 1) % kTableSeats);
+    dealController->TakeManualDeal(placedCards, PlacesPerSeat(), ChosenLeader());
     if (auto* table = static_cast<TablePane*>(gPaneSlots[0]))
         table->ReplayGame(0);
 }

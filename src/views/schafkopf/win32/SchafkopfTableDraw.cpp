@@ -9,6 +9,8 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
+#include "platform/PubRooms.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -19,16 +21,11 @@
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "views/common/SuitNames.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/schafkopf/win32/SchafkopfTablePane.h"
 
 namespace {
-
-constexpr int kGameNoteList = 1501;
 constexpr int kGameText = 34; // "Game"
-constexpr int kSuitList = 1501;
-
-constexpr int kNoteList = 1600;
 constexpr int kContraText = 51;
 constexpr int kReText = 52;
 constexpr int kBockRoundText = 57;
@@ -49,8 +46,6 @@ constexpr int kExtraPointsHeader = 97;
 constexpr int kPointsText = 98;
 constexpr int kBockRoundsText = 123;
 constexpr int kSumText = 250;
-
-constexpr int kNameList = 1700;
 constexpr int kICallText = 67;
 constexpr int kAceText = 68;
 constexpr int kBillLabelBase = 69; // + the item's kind
@@ -60,8 +55,6 @@ constexpr int kSupraText = 97;
 constexpr int kResupraText = 98;
 constexpr int kFoxCaughtText = 105;
 constexpr int kNoDecisionText = 106;
-
-constexpr int kPubList = 1400;
 constexpr int kWagerText = 38;
 constexpr int kStakesText = 158;
 
@@ -123,16 +116,16 @@ void AnnouncementWord(int kind, char* text) {
     text[0] = '\0';
     switch (kind) {
     case 0:
-        GetIndString(text, kNoteList, kContraText);
+        GetIndString(text, StringList::kFourSeatNotes, kContraText);
         break;
     case 1:
-        GetIndString(text, kNoteList, kReText);
+        GetIndString(text, StringList::kFourSeatNotes, kReText);
         break;
     case 8:
-        GetIndString(text, kNameList, kSupraText);
+        GetIndString(text, StringList::kGameNames, kSupraText);
         break;
     case 9:
-        GetIndString(text, kNameList, kResupraText);
+        GetIndString(text, StringList::kGameNames, kResupraText);
         break;
     default:
         break;
@@ -257,9 +250,9 @@ class GameLine {
     }
     // "I call " + the suit's name + "-Ace".
     void PutCall(int calledSuit) {
-        PutList(kNameList, kICallText);
-        PutList(kSuitList, SuitNameIndex(settings_, calledSuit));
-        PutList(kNameList, kAceText);
+        PutList(StringList::kGameNames, kICallText);
+        PutList(StringList::kTableTexts, SuitNameIndex(settings_, calledSuit));
+        PutList(StringList::kGameNames, kAceText);
     }
 
   private:
@@ -335,7 +328,7 @@ void SchafkopfTablePane::DrawGameInfo(int, int) {
     const int limit = bar.right - 5 - GetSideColumnWidth();
     GameLine line(*game, settings, limit);
 
-    line.PutList(kGameNoteList, kGameText);
+    line.PutList(StringList::kTableTexts, kGameText);
     line.Put(": ");
     bool needsSuit = false;
     GameTypeNameIndex(word, &needsSuit);
@@ -359,11 +352,12 @@ void SchafkopfTablePane::DrawGameInfo(int, int) {
     TextSize(10);
     if (game->bockGamesLeft > 0) {
         line.Put(", ");
-        line.PutList(kNoteList, kBockRoundText);
+        line.PutList(StringList::kFourSeatNotes, kBockRoundText);
     }
     if (game->claimMade) {
         line.Put(", ");
-        line.PutList(kNoteList, game->claimSeat != 0 ? kRemainingCardsText : kRestMineText);
+        line.PutList(StringList::kFourSeatNotes,
+                     game->claimSeat != 0 ? kRemainingCardsText : kRestMineText);
     }
     if (settings && settings->body.tablePictures && options)
         DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
@@ -390,11 +384,12 @@ void SchafkopfTablePane::WriteFirstTrickPlates(SchafkopfComputerPlayer& play) {
     }
     if (called >= 0 && called < 4 && IsTableSeat(parties[0])) {
         char call[kStringBufferSize * 3] = {};
-        GetIndString(text, kNameList, kICallText);
+        GetIndString(text, StringList::kGameNames, kICallText);
         std::strncat(call, text, sizeof call - std::strlen(call) - 1);
-        GetIndString(text, kSuitList, static_cast<std::int16_t>(SuitNameIndex(settings, called)));
+        GetIndString(text, StringList::kTableTexts,
+                     static_cast<std::int16_t>(SuitNameIndex(settings, called)));
         std::strncat(call, text, sizeof call - std::strlen(call) - 1);
-        GetIndString(text, kNameList, kAceText);
+        GetIndString(text, StringList::kGameNames, kAceText);
         std::strncat(call, text, sizeof call - std::strlen(call) - 1);
         DrawNamePlateText(36 + parties[0], call, true);
     }
@@ -410,7 +405,7 @@ void SchafkopfTablePane::DrawBiddingStatus() {
     RECT bar;
     GetStatusBarRect(&bar);
     const MacPoint start = StatusLineStart(bar, TableSize());
-    WriteListAt(start.h, start.v, kNoteList, kBockRoundsText);
+    WriteListAt(start.h, start.v, StringList::kFourSeatNotes, kBockRoundsText);
 }
 
 void SchafkopfTablePane::ShowAnnouncements() {
@@ -451,12 +446,12 @@ int PartnerCardPoints(SchafkopfComputerPlayer& play, int seat) {
 void WriteStakes(int h, int v, const Settings* settings, const SchafkopfOptions* rules) {
     char text[kStringBufferSize];
     char label[kStringBufferSize];
-    GetIndString(label, kPubList, kStakesText);
+    GetIndString(label, StringList::kPub, kStakesText);
     std::snprintf(text, sizeof text, "%s%8.2f %s", label,
                   static_cast<double>(GetCashBalance(settings)), rules ? rules->currencyName : "");
     WriteAt(h, v, text);
     v += 15;
-    GetIndString(label, kPubList, kWagerText);
+    GetIndString(label, StringList::kPub, kWagerText);
     std::snprintf(text, sizeof text, "%s%8.2f", label,
                   settings ? settings->body.roomStake / 100.0 : 0.0);
     WriteAt(h, v, text);
@@ -478,7 +473,7 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     SetBkMode(GetPortDC(), TRANSPARENT);
     const int h = rect->left + 14;
     int v = rect->top + 20;
-    const bool hidden = gStoryMode && GetRoom() >= 4 && GetRoom() <= 8;
+    const bool hidden = gStoryMode && GetRoom() >= kHolidayRoom && GetRoom() <= kLongOddsRoom;
     char text[kStringBufferSize];
     char name[kNameTextSize] = {};
     game->GetPlayerNameC(name, seat);
@@ -554,9 +549,9 @@ void WriteBillRow(int left, int v, const BillItem& item) {
     char text[kStringBufferSize];
     const int kind = item.kind & kBillKindMask;
     if (kind == kBillBock)
-        WriteListAt(left + 7, v, kNoteList, kBockRoundsText);
+        WriteListAt(left + 7, v, StringList::kFourSeatNotes, kBockRoundsText);
     else if (kind == kBillGameValue || (kind >= kBillSchneider && kind <= kBillExtras))
-        WriteListAt(left + 7, v, kNameList, kBillLabelBase + kind);
+        WriteListAt(left + 7, v, StringList::kGameNames, kBillLabelBase + kind);
     if (kind == kBillPot) {
         std::snprintf(text, sizeof text, "(%d)", item.value);
         WriteRightAligned(left + 220, v, text);
@@ -582,14 +577,14 @@ int DrawWinnersBill(HBITMAP picture, const GameBill& bill, const SchafkopfOption
         DrawPicture(picture, &billRect);
     }
     const int bl = billRect.left, bt = billRect.top;
-    WriteListAt(bl + 7, bt + 14, kNoteList, kBillHeader);
-    WriteListAt(billRect.right - 35, bt + 14, kNoteList, kNumberHeader);
+    WriteListAt(bl + 7, bt + 14, StringList::kFourSeatNotes, kBillHeader);
+    WriteListAt(billRect.right - 35, bt + 14, StringList::kFourSeatNotes, kNumberHeader);
     const int items = std::clamp<int>(bill.itemCount, 0, kBillMaxItems);
     for (int i = 0; i < items; ++i)
         WriteBillRow(bl, bt + 13 * i + 28, bill.items[i]);
     {
         char label[kStringBufferSize];
-        GetIndString(label, kNoteList, kSumText);
+        GetIndString(label, StringList::kFourSeatNotes, kSumText);
         std::snprintf(text, sizeof text, "%s%s:", label, options ? options->currencyName : "");
         WriteRightAligned(bl + 100, bt + 172, text);
         std::snprintf(text, sizeof text, "%d", bill.value);
@@ -633,9 +628,10 @@ void DrawResultPlayers(HBITMAP picture, SchafkopfController& game, int partnersh
         DrawPicture(picture, &players);
     }
     const int pl = players.left, pt = players.top, pr = players.right;
-    WriteListAt(pl + 7, pt + 14, kNoteList, kPlayerHeader);
-    WriteListAt(pl + (gLanguageEnglish ? 149 : 162), pt + 14, kNoteList, kCardPointsHeader);
-    WriteListAt(pr - 90, pt + 14, kNoteList, kAnnounceHeader);
+    WriteListAt(pl + 7, pt + 14, StringList::kFourSeatNotes, kPlayerHeader);
+    WriteListAt(pl + (gLanguageEnglish ? 149 : 162), pt + 14, StringList::kFourSeatNotes,
+                kCardPointsHeader);
+    WriteListAt(pr - 90, pt + 14, StringList::kFourSeatNotes, kAnnounceHeader);
     const bool callGame = (word & kGameKindMask) == kCallGameWord;
     const bool starred =
         callGame && (partnershipMode == 2 || (partnershipMode == 1 && play.calledSuit >= 0));
@@ -665,9 +661,9 @@ void DrawExtraPoints(HBITMAP picture, SchafkopfController& game, const RECT& rec
         extras.top -= bounds.bottom;
         DrawPicture(picture, &extras);
     }
-    WriteListAt(extras.left + 7, extras.top + 14, kNoteList, kExtraPointsHeader);
-    WriteListAt(extras.right - 137, extras.top + 14, kNoteList, kWhoWonHeader);
-    WriteListAt(extras.left + 7, extras.top + 28, kNameList, kFoxCaughtText);
+    WriteListAt(extras.left + 7, extras.top + 14, StringList::kFourSeatNotes, kExtraPointsHeader);
+    WriteListAt(extras.right - 137, extras.top + 14, StringList::kFourSeatNotes, kWhoWonHeader);
+    WriteListAt(extras.left + 7, extras.top + 28, StringList::kGameNames, kFoxCaughtText);
     MoveTo(extras.right - 149, extras.top + 28);
     const int events = std::clamp<int>(play.bonusCount, 0, kMaxBonuses);
     bool first = true;
@@ -739,19 +735,19 @@ void SchafkopfTablePane::DrawResultHeadline(SchafkopfController& game, const REC
         else
             points = WriteSoloHeadline(game);
     } else if (winner == -1) {
-        WriteFromList(kNameList, kNobodyPlayedText);
+        WriteFromList(StringList::kGameNames, kNobodyPlayedText);
     } else if (partnershipMode == 0 && bill.cardPoints == 60) {
-        WriteFromList(kNameList, kNoDecisionText);
+        WriteFromList(StringList::kGameNames, kNoDecisionText);
     } else {
-        WriteFromList(kNoteList, kWonPairText);
+        WriteFromList(StringList::kFourSeatNotes, kWonPairText);
         WriteUnderlinedName(game, winner);
-        WriteFromList(kNoteList, kAndText);
+        WriteFromList(StringList::kFourSeatNotes, kAndText);
         WriteUnderlinedName(game, second);
         points = bill.cardPoints;
     }
     if (points) {
         Write(".");
-        WriteListAt(rect.left + 120, rect.top + 62, kNoteList, kPointsText);
+        WriteListAt(rect.left + 120, rect.top + 62, StringList::kFourSeatNotes, kPointsText);
         WriteNumber(*points);
     }
 }
@@ -762,15 +758,15 @@ void SchafkopfTablePane::WriteAllPassedHeadline(SchafkopfController& game, int a
     const GameBill& bill = game.bill;
     const GameType& type = game.Game()->gameType;
     if (bill.perOpponent)
-        WriteFromList(kNoteList, kWonText);
+        WriteFromList(StringList::kFourSeatNotes, kWonText);
     else if (allPassRule == 2)
-        WriteFromList(kNoteList, kLostText);
+        WriteFromList(StringList::kFourSeatNotes, kLostText);
     else if (allPassRule == 3)
-        WriteFromList(kNoteList, kWonText);
+        WriteFromList(StringList::kFourSeatNotes, kWonText);
     WriteUnderlinedName(game, bill.listedSeats[0]);
-    WriteFromList(kNoteList, kWithAText);
+    WriteFromList(StringList::kFourSeatNotes, kWithAText);
     if (bill.perOpponent) {
-        WriteFromList(kNameList, kShotTheMoonText);
+        WriteFromList(StringList::kGameNames, kShotTheMoonText);
     } else {
         char text[kStringBufferSize];
         FormatGameType(text, type.word, type.trumpSuit, nullptr);
@@ -787,9 +783,9 @@ std::optional<int> SchafkopfTablePane::WriteSoloHeadline(SchafkopfController& ga
     const GameTypeWord word = play->gameType.word;
     const int winner = bill.listedSeats[0];
     const bool won = winner >= 0 && winner == play->declarer;
-    WriteFromList(kNoteList, won ? kWonText : kLostText);
+    WriteFromList(StringList::kFourSeatNotes, won ? kWonText : kLostText);
     WriteUnderlinedName(game, play->partyLists[0]);
-    WriteFromList(kNoteList, kWithAText);
+    WriteFromList(StringList::kFourSeatNotes, kWithAText);
     char text[kStringBufferSize];
     FormatGameType(text, word, play->gameType.trumpSuit, nullptr);
     Write(text);

@@ -4,6 +4,7 @@
 #include "ResourceIds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "platform/PubRooms.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Input.h"
 #include "platform/win32/Menus.h"
@@ -106,7 +107,7 @@ void SchafkopfTablePane::UpdateMenus() {
 
 // The settings stay with the pub's host, who opens them with F4 held down.
 void SchafkopfTablePane::UpdateSettingsItem(HMENU menu) {
-    if (GetRoom() == 1)
+    if (GetRoom() == kPracticeRoom)
         SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
     else
         SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[3]);
@@ -160,7 +161,7 @@ void SchafkopfTablePane::UpdateGameMenus() {
     SetMenuItemEnabled(menu, kMenuScore, true);
     Enable(menu, {kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3},
            phase != TablePhase::kNoGame && practice);
-    if (gStoryMode && GetRoom() != 1) {
+    if (gStoryMode && GetRoom() != kPracticeRoom) {
         SetMenuItemEnabled(menu, kMenuManualDeal, false);
     } else {
         // Tricks count from 1.

@@ -12,6 +12,7 @@
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -24,14 +25,11 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableMenuItems.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr int kNoteList = 1600;
-constexpr int kNameList = 1700;
 constexpr int kRequiredSolo = 105;       // list 1600 "A required Solo is being played by: ^1 "
 constexpr int kYesText = 6;              // list 1600
 constexpr int kNoText = 7;               // list 1600
@@ -119,7 +117,7 @@ SchafkopfController* SchafkopfTablePane::Schafkopf() const {
 
 void SchafkopfTablePane::InitSchafkopf(SchafkopfController* game, Settings* gameSettings,
                                        HWND tableWindow, void* gameDocument, int phaseFlag,
-                                       RoomPanel* panel, int resetClock) {
+                                       FoyerPane* panel, int resetClock) {
     settings = gameSettings;
     soloTypesItem = kSoloTypesList;
     handSidePictures[0] = handSidePictures[1] = nullptr;
@@ -363,11 +361,11 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
                 FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
                 char name[kStringBufferSize] = {};
                 game->GetPlayerNameC(name, seat);
-                NoteAlert(kNoteList, kRequiredSolo, name);
+                NoteAlert(StringList::kFourSeatNotes, kRequiredSolo, name);
                 if (seat != 0) {
                     DoCommand(kContinueButton);
                 } else {
-                    game->biddingPhase = kPhaseNameGame;
+                    game->EnterBiddingPhase(kPhaseNameGame);
                     SetPhase(TablePhase::kBidding, 0);
                 }
                 return;
@@ -555,26 +553,26 @@ void SchafkopfTablePane::DrawAskPrompt() {
     if (TableSize() <= 1 && play.bottom < item.bottom)
         return;
     char text[kStringBufferSize];
-    GetIndString(text, kNameList, GermanCall() ? kAskPrompt : kAnnounceSoloPrompt);
+    GetIndString(text, StringList::kGameNames, GermanCall() ? kAskPrompt : kAnnounceSoloPrompt);
     PromptStyle();
     MoveTo(item.left, item.bottom - 3);
     DrawString(text, false);
 }
 
 void SchafkopfTablePane::DrawAuctionPrompt() {
-    DrawBoxPrompt(true, kAuctionPromptItem, kNoteList, kAuctionPrompt);
+    DrawBoxPrompt(true, kAuctionPromptItem, StringList::kFourSeatNotes, kAuctionPrompt);
 }
 
 void SchafkopfTablePane::DrawChoicePrompt() {
-    DrawBoxPrompt(false, kChoicePromptItem, kNoteList, kChoicePrompt);
+    DrawBoxPrompt(false, kChoicePromptItem, StringList::kFourSeatNotes, kChoicePrompt);
 }
 
 void SchafkopfTablePane::DrawCallAcePrompt() {
-    DrawBoxPrompt(false, kChoicePromptItem, kNameList, kCallAcePrompt);
+    DrawBoxPrompt(false, kChoicePromptItem, StringList::kGameNames, kCallAcePrompt);
 }
 
 void SchafkopfTablePane::DrawContinuePrompt() {
-    DrawBoxPrompt(true, kAskPromptItem, kNameList, kContinuePrompt);
+    DrawBoxPrompt(true, kAskPromptItem, StringList::kGameNames, kContinuePrompt);
     if (continuePromptDepth > 0)
         return;
     ++continuePromptDepth;
@@ -616,10 +614,11 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
             const bool partnerCards = game->Game() && game->Game()->IsPartnerCardsSolo(seat);
             const bool callAfterOther =
                 game->firstPlayerSeat >= 0 && game->firstPlayerSeat != seat && t == 1;
-            GetIndString(text, kNameList,
+            GetIndString(text, StringList::kGameNames,
                          partnerCards || callAfterOther ? kContinueText : kIPlayText);
         } else {
-            GetIndString(text, kNameList, game->MayPutInPot(seat) ? kPotText : kContinueText);
+            GetIndString(text, StringList::kGameNames,
+                         game->MayPutInPot(seat) ? kPotText : kContinueText);
         }
         DrawNamePlateText(32 + seat, text, true);
         Report(seat, text);
@@ -627,7 +626,7 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
     }
     case kPhaseRequiredSolo:
         if (bid != kBidNo && t != 0) {
-            GetIndString(text, kNoteList, (t & 0x4000) ? kYesText : kNoText);
+            GetIndString(text, StringList::kFourSeatNotes, (t & 0x4000) ? kYesText : kNoText);
             DrawNamePlateText(32 + seat, text, true);
             Report(seat, text);
         }
@@ -653,13 +652,13 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
     }
     if (seat == 0) {
         if (bid == kBidGood)
-            GetIndString(text, kNameList, kGoodText);
+            GetIndString(text, StringList::kGameNames, kGoodText);
         else if (bid == kBidReady)
             FormatGameType(text, t, suit, nullptr);
     } else if (game->NameComputerGame(seat, t)) {
         FormatGameType(text, t, suit, nullptr);
     } else {
-        GetIndString(text, kNameList, kGoodText);
+        GetIndString(text, StringList::kGameNames, kGoodText);
     }
     DrawNamePlateText(36 + seat, text, true);
     Report(seat, text);

@@ -60,7 +60,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
 
     // Operations this level adds, in slot order.
     virtual void InitSchafkopf(SchafkopfController* controller, Settings* settings, HWND window,
-                               void* document, int phaseFlag, RoomPanel* roomPanel, int resetClock);
+                               void* document, int phaseFlag, FoyerPane* roomPanel, int resetClock);
     // The game-type choice for the best game named so far (0: none).
     virtual void EnableGameTypes(GameTypeWord word);
     // The suit buttons for a game-type code.

@@ -9,6 +9,7 @@
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Ports.h"
@@ -20,10 +21,6 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr int kAlertList = 1501;
-constexpr int kClaimList = 1503;
-constexpr int kNameList = 1700;
 constexpr int kMustFollowSuit = 31;    // list 1501 "This card cannot be played. You must follow suit!"
 constexpr int kMisplayToOpponents = 75; // list 1501 "... the remaining tricks go to your opponent(s)."
 constexpr int kMisplayToYou = 190;     // list 1501 "... the remaining tricks go to you."
@@ -34,7 +31,6 @@ constexpr int kIPlayText = 1;          // list 1700
 constexpr int kNoText = 2;             // list 1700
 // The called-Ace rules' refusals (list 1700), for the controller's answers 2 to 5.
 constexpr std::int16_t kCalledAceRefusals[4] = {102, 103, 104, 107};
-constexpr int kProgrammingErrorList = 192;
 constexpr int kProgrammingError = 4;
 constexpr int kMisplayWonSound = 1515;  // the misplayer is on the declaring side
 constexpr int kMisplayLostSound = 1502; // the misplayer defends
@@ -184,7 +180,7 @@ static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* 
     game->GetPlayerNameC(name, seat);
     int awardSeat = -1;
     if (IsHumansSide(game, seat)) {
-        NoteAlert(kClaimList, kIGetAllRest, name);
+        NoteAlert(StringList::kTableLines, kIGetAllRest, name);
         table->ClaimRestFor(seat);
         awardSeat = FirstOpponentOfHuman(player);
         if (!IsSeatNumber(awardSeat))
@@ -193,7 +189,7 @@ static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* 
         if (auto& open = GetTableServices().openPlayerWindow)
             open(seat);
         RedrawAll();
-        if (!AskOkCancel(kClaimList, kGiveYouUp, name)) {
+        if (!AskOkCancel(StringList::kTableLines, kGiveYouUp, name)) {
             table->ClaimRestFor(seat);
             return false;
         }
@@ -261,17 +257,18 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
     }
     if (answer != 1) {
         if (answer >= 2 && answer <= 5)
-            StopAlert(kNameList, kCalledAceRefusals[answer - 2], "");
+            StopAlert(StringList::kGameNames, kCalledAceRefusals[answer - 2], "");
         const bool houseRule =
             IsPubStoryTable(this) && settings && (settings->body.pubState[1] & 1);
         const SchafkopfController::Misplay misplay = game->JudgeMisplay(0, houseRule);
         if (!misplay.endsGame) {
             if (answer == 0)
-                StopAlert(kAlertList, kMustFollowSuit, "");
+                StopAlert(StringList::kTableTexts, kMustFollowSuit, "");
             return false;
         }
         PlayEventSound(misplay.declaringSide ? kMisplayWonSound : kMisplayLostSound, -1);
-        NoteAlert(kAlertList, misplay.tricksToOwnSide ? kMisplayToYou : kMisplayToOpponents, "");
+        NoteAlert(StringList::kTableTexts,
+                  misplay.tricksToOwnSide ? kMisplayToYou : kMisplayToOpponents, "");
         ReportRemoteGameEnd(1);
         earlyEnd = game->ClaimRest(0) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
@@ -342,7 +339,7 @@ void SchafkopfTablePane::Suggest() {
                     break;
             }
         }
-        GetIndString(text, kNameList, static_cast<std::int16_t>(index));
+        GetIndString(text, StringList::kGameNames, static_cast<std::int16_t>(index));
         ShowSuggestionBox(text);
         break;
     }
@@ -360,10 +357,10 @@ void SchafkopfTablePane::Suggest() {
         bool claim = false;
         const int card = game->SuggestCard(&kind, &claim);
         if (claim)
-            NoteAlert(kClaimList, kAllRestForYou, "");
+            NoteAlert(StringList::kTableLines, kAllRestForYou, "");
         if (card == 0) {
             SysBeep(1);
-            StopAlert(kProgrammingErrorList, kProgrammingError, "Vorschlag-Karten Err");
+            StopAlert(StringList::kErrors, kProgrammingError, "Vorschlag-Karten Err");
             return;
         }
         HighlightOwnCard(card);

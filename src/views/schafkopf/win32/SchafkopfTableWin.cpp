@@ -5,6 +5,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Ports.h"
@@ -47,7 +48,7 @@ SchafkopfTableWin::SchafkopfTableWin()
 
 void SchafkopfTableWin::InitSchafkopf(SchafkopfController* game, Settings* gameSettings,
                                       HWND tableWindow, void* gameDocument, int phaseFlag,
-                                      RoomPanel* panel, int resetClock) {
+                                      FoyerPane* panel, int resetClock) {
     SchafkopfTablePane::InitSchafkopf(game, gameSettings, tableWindow, gameDocument, phaseFlag,
                                       panel, resetClock);
     HWND list = window ? GetDlgItem(window, kSoloTypesList) : nullptr;
@@ -88,7 +89,7 @@ void SchafkopfTableWin::FillSoloTypes(GameTypeWord word) {
     const int count = ListSoloTypes(word, SoloTypeChoiceFor(game, options), rows);
     for (int i = 0; i < count && i < kMaxSoloTypeRows; ++i) {
         char text[kStringBufferSize] = {};
-        GetIndString(text, kSoloTypeTextList,
+        GetIndString(text, StringList::kSoloTypes,
                      static_cast<std::int16_t>(SoloTypeTextIndex(rows[i])));
         SendDlgItemMessageA(window, kSoloTypesList, CB_ADDSTRING, 0,
                             reinterpret_cast<LPARAM>(text));

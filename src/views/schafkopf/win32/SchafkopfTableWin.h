@@ -13,7 +13,7 @@ class SchafkopfTableWin : public SchafkopfTablePane, public FourPlayerTableWin {
     SchafkopfTableWin();
 
     void InitSchafkopf(SchafkopfController* controller, Settings* settings, HWND window,
-                       void* document, int phaseFlag, RoomPanel* roomPanel,
+                       void* document, int phaseFlag, FoyerPane* roomPanel,
                        int resetClock) override;
     void EnableGameTypes(GameTypeWord word) override; // fills the list
     void UpdateSuitButtons(int row) override;         // by the list's row (from 1)

@@ -7,6 +7,7 @@
 #include "games/common/GameController.h"
 #include "games/skat/SkatController.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -20,8 +21,6 @@
 #include "views/common/win32/TablePane.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1503;
 constexpr std::int16_t kDealNotComplete = 23; // "Sorry! You must first deal all the cards."
 
 struct ItemText {
@@ -82,7 +81,7 @@ void ManualDealPane::InitSide(GameController* game, Settings* paneSettings, HWND
     seatCount = static_cast<std::int16_t>(std::clamp(seats, 1, 4));
     if (window)
         for (const ItemText& text : kItemTexts)
-            SetItemTextFromList(window, text.item, kTextList, text.index);
+            SetItemTextFromList(window, text.item, StringList::kTableLines, text.index);
     smallCardsLoaded = settings && settings->LoadSmallCardSet(true) ? 1 : 0;
     if (settings) {
         WindowRect bounds = {0, 0, 0, 0};
@@ -368,7 +367,7 @@ void ManualDealPane::HandleCommand(int id) {
     if (id != kDealOkButton)
         return;
     if (!IsComplete()) {
-        StopAlert(kTextList, kDealNotComplete, "");
+        StopAlert(StringList::kTableLines, kDealNotComplete, "");
         return;
     }
     TakeDeal();

@@ -11,7 +11,9 @@
 #include "games/skat/SkatDealState.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/PubRooms.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -23,9 +25,6 @@
 #include "views/skat/win32/SkatTablePane.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501;  // string 1600 + index
-constexpr std::int16_t kTableList = 1503; // string 2300 + index
 constexpr int kHearText = 1;              // "I hear:"
 constexpr int kPassText = 2;              // "I pass!"
 constexpr int kHoldText = 3;              // "I have it!"
@@ -113,7 +112,7 @@ void SkatTablePane::EnterAuction(int keep) {
     InvalidateTable(1);
     if (settings && !settings->body.animationOn) {
         char text[kSkatTextSize] = {};
-        GetIndString(text, kTableList, kDealText);
+        GetIndString(text, StringList::kTableLines, kDealText);
         WriteSeatPlate(skat->dealer, text);
         if (!settings->body.soundOn && skat->dealer != 1)
             Wait(static_cast<std::uint32_t>(settings->GetCardDelay(1503) * 6 + 30));
@@ -565,8 +564,9 @@ void SkatTablePane::DrawAuction() {
         GetStatusBarRect(&bar);
         const int room = GetRoom();
         const int width = bar.right - bar.left;
-        const int x = room >= 6 && room <= 8 ? bar.left + width / 2 - 30
-                                             : bar.left + width * 2 / 3 - 40;
+        const int x = room >= kHighRollersRoom && room <= kLongOddsRoom
+                          ? bar.left + width / 2 - 30
+                          : bar.left + width * 2 / 3 - 40;
         const int size = TableSize();
         const int above = size == 0 ? 6 : size == 1 ? 4 : 8;
         MoveTo(x, bar.bottom - above);
@@ -667,7 +667,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         skat->GetPlayerNameC(name, declarer);
     if (firstSkatCard == -1) {
         if (settings && settings->body.announceSoloist)
-            NoteAlert(kTextList, kSoloistNote, name);
+            NoteAlert(StringList::kTableTexts, kSoloistNote, name);
         else
             SysBeep(1);
         return;
@@ -678,7 +678,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         SetPhase(TablePhase::kPlay, 0);
         return;
     }
-    NoteAlert(kTextList, kOverbidNote, name);
+    NoteAlert(StringList::kTableTexts, kOverbidNote, name);
     earlyEnd = 1;
     InvalidateTable(1);
     if (settings && settings->body.sharedRuleD)

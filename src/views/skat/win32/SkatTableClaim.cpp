@@ -9,13 +9,12 @@
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr std::int16_t kTableList = 1503; // string 2300 + index
 constexpr int kNotSecure = 54;            // "The cards are not secure. Play on!"
 constexpr int kTakesNoMore = 52;          // "Okay, ^1 takes no more tricks."
 constexpr int kIGetTheRest = 78;          // "^1: I get all rest cards."
@@ -52,7 +51,7 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
         const bool secure = state.gameType == kSkatNull ? IsClaimSecure(*game, state, &suit)
                                                         : game->CanTakeRest(seat);
         if (!secure)
-            NoteAlert(kTableList, kNotSecure, "");
+            NoteAlert(StringList::kTableLines, kNotSecure, "");
         OpenPlayerCards(seat);
     }
     if (checkOnly)
@@ -81,7 +80,7 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
         if (seat == declarer || declarer == 0) {
             // The human is on the other side of the claim: asked to give up.
             ShowTrick(0);
-            if (!AskOkCancel(kTableList, kGiveUpQuestion, name)) {
+            if (!AskOkCancel(StringList::kTableLines, kGiveUpQuestion, name)) {
                 InvalidateTable(1);
                 ApplyClaim(1, seat);
                 return false;
@@ -89,12 +88,12 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
             conceding = 0;
         } else {
             // Two computer seats between them: the human defends beside the claimer.
-            NoteAlert(kTableList, kIGetTheRest, name);
+            NoteAlert(StringList::kTableLines, kIGetTheRest, name);
             conceding = declarer;
         }
         game->NoteClaimer(seat);
     } else if (game->seatKinds[seat] != 0) {
-        NoteAlert(kTableList, kTakesNoMore, name);
+        NoteAlert(StringList::kTableLines, kTakesNoMore, name);
         ApplyClaim(1, seat);
         return false;
     } else {
@@ -106,7 +105,7 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
                                      game->seatKinds[PreviousSkatSeat(seat)] != 0;
         if (!open || !othersComputers)
             return false;
-        NoteAlert(kTableList, kTakesNoMore, name);
+        NoteAlert(StringList::kTableLines, kTakesNoMore, name);
         conceding = NextSkatSeat(seat);
     }
     ResetIdleSounds();

@@ -13,6 +13,8 @@
 #include "media/SoundEventPlayback.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
+#include "platform/PubRooms.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -22,7 +24,7 @@
 #include "platform/win32/Resources.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatTablePane.h"
@@ -85,7 +87,7 @@ void WriteNumber(int value) {
 } // namespace
 
 void LoadSkatText(char* text, int id) {
-    GetIndString(text, 0, static_cast<std::int16_t>(id));
+    GetIndString(text, StringList::kStringIds, static_cast<std::int16_t>(id));
 }
 
 void WriteSkatText(int id) {
@@ -568,7 +570,7 @@ void SkatTablePane::DrawGameCount() {
     MoveTo(right - StringWidth(text), baseline);
     DrawString(text, false);
     const int room = GetRoom();
-    if (IsPubStoryTable(this) && room >= 6 && room <= 8)
+    if (IsPubStoryTable(this) && room >= kHighRollersRoom && room <= kLongOddsRoom)
         return;
     if (phase != TablePhase::kDeal && phase != TablePhase::kBidding)
         return;
@@ -700,8 +702,8 @@ void SkatTablePane::DrawPlayerBox(RECT* rect) {
     int y = rect->top + 20;
     const int room = GetRoom();
     const bool story = IsPubStoryTable(this);
-    const bool hidden = story && room >= 6 && room <= 8;
-    const bool bidOnly = story && (room == 4 || room == 5);
+    const bool hidden = story && room >= kHighRollersRoom && room <= kLongOddsRoom;
+    const bool bidOnly = story && (room == kHolidayRoom || room == kSlumberRoom);
     auto line = [&](int id, int value, bool show) {
         MoveTo(x, y);
         WriteSkatText(id);

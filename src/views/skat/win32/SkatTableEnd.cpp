@@ -4,17 +4,17 @@
 
 #include "games/skat/SkatController.h"
 #include "platform/Alerts.h"
+#include "platform/PubRooms.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/Ports.h"
 #include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501; // string 1600 + index
 constexpr int kReplayQuestion = 33;      // "Do you want to play this game again with the same cards ?"
 constexpr int kOpenPairings = 135;       // "Still-active pairings on the server. ..."
 constexpr int kEmptyAccountCemetery = 5;
@@ -67,7 +67,7 @@ void SkatTablePane::ReplayGame(int ask) {
     auto& depth = GetTableServices().waitDepth;
     if (depth && depth() > 0)
         return;
-    if (ask && !AskOkCancel(kTextList, kReplayQuestion, ""))
+    if (ask && !AskOkCancel(StringList::kTableTexts, kReplayQuestion, ""))
         return;
     HideControls(0);
     // The game played to its end leaves the list as it was before it.
@@ -91,7 +91,8 @@ void SkatTablePane::LeaveTable() {
     const int mode = settings ? settings->body.tableMode : 0;
     if (mode == kTableModeLeague || mode == kTableModeTournament) {
         // Cancel keeps the table as it is: the pairings go on.
-        if (openPairings && openPairings() && !AskOkCancel(kTextList, kOpenPairings, ""))
+        if (openPairings && openPairings() &&
+            !AskOkCancel(StringList::kTableTexts, kOpenPairings, ""))
             return;
         if (gDirector) {
             gDirector->EndSeriesCall();
@@ -106,7 +107,7 @@ void SkatTablePane::LeaveTable() {
             roomPanel->OpenCemetery(kEmptyAccountCemetery);
         HideControls(0);
         SetPhase(TablePhase::kLeaving, 0);
-    } else if (room == 7 || room == 8) {
+    } else if (room == kCardSharksRoom || room == kLongOddsRoom) {
         HideControls(0);
         if (UsesGameCountEnd()) {
             // A series of a number of games: leaving between games is free, leaving a game

@@ -6,15 +6,14 @@
 #include "games/skat/SkatController.h"
 #include "media/SoundEventPlayback.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/Ports.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501; // string 1600 + index
 constexpr int kNeedPairing = 159;        // "Before you can play, you must first call up ..."
 
 // The arrows' canonical codes; the keyboard's own arrow keys arrive with them.
@@ -158,7 +157,7 @@ void SkatTablePane::HandleClick(int x, int y, int doubleClick) {
     if (phase == TablePhase::kNoGame) {
         // A network or director-run table deals only after the server's next pairing.
         if (IsNetworkTable())
-            NoteAlert(kTextList, kNeedPairing, "");
+            NoteAlert(StringList::kTableTexts, kNeedPairing, "");
         else
             HandleCommand(kSkatContinue);
         return;

@@ -6,6 +6,7 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "platform/PubRooms.h"
 #include "platform/win32/Menus.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
@@ -80,7 +81,7 @@ void SkatTablePane::UpdateMenus() {
     enable(kMenuSkatCardsPlayed, practice && !noGame);
     enable(kMenuSkatScore, !noGame);
     enable(kMenuSkatManualDeal,
-           phase == TablePhase::kDeal && !remote && (!gStoryMode || GetRoom() == 1));
+           phase == TablePhase::kDeal && !remote && (!gStoryMode || GetRoom() == kPracticeRoom));
     for (int id : {kMenuSkatPairings, kMenuSkatLeagueTable, kMenuSkatTournament})
         enable(id, remote);
     enable(kMenuSkatServer, false);

@@ -15,6 +15,7 @@
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
+#include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
@@ -27,14 +28,11 @@
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
-#include "views/common/win32/RoomPanel.h"
+#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501;  // string 1600 + index
-constexpr std::int16_t kTableList = 1503; // string 2300 + index
 constexpr int kSkatWordText = 3;          // "Skat"
 constexpr int kSpeechFirstText = 4;       // "I bid:" ... "Bid value: "
 constexpr int kNoGameChosen = 10;         // "You have forgotten to enter, what you want to play!"
@@ -116,7 +114,7 @@ SkatController* SkatTablePane::Skat() {
 }
 
 void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND tableWindow,
-                             void* gameDocument, int keep, RoomPanel* panel, int clearClock) {
+                             void* gameDocument, int keep, FoyerPane* panel, int clearClock) {
     InitTable(skat, tableSettings, tableWindow, panel);
     if (skat)
         skat->OpenTable(clearClock != 0, keep != 0);
@@ -147,10 +145,11 @@ void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND
     gameListId = kSkatGameList;
     trickDone = 0;
     for (int i = 0; i < kSkatSpeechTextCount; ++i)
-        GetIndString(speechTexts[i], kTextList, static_cast<std::int16_t>(kSpeechFirstText + i));
-    GetIndString(skatWord, kTextList, kSkatWordText);
-    GetIndString(myRemainingCards, kTableList, kMyRemainingCards);
-    GetIndString(remainingCards, kTableList, kRemainingCards);
+        GetIndString(speechTexts[i], StringList::kTableTexts,
+                     static_cast<std::int16_t>(kSpeechFirstText + i));
+    GetIndString(skatWord, StringList::kTableTexts, kSkatWordText);
+    GetIndString(myRemainingCards, StringList::kTableLines, kMyRemainingCards);
+    GetIndString(remainingCards, StringList::kTableLines, kRemainingCards);
     FillSkatGameNames();
     DrawStatusBarFrame();
     LayoutControls(scaledLayout == 0 && TableSize() == 0);
@@ -472,7 +471,7 @@ void SkatTablePane::ApplySettings() {
 void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
     PortScope port(window);
     if (gServerWaiting) {
-        NoteAlert(kTextList, kServerWaiting, "");
+        NoteAlert(StringList::kTableTexts, kServerWaiting, "");
         if (newPhase != TablePhase::kNoGame)
             return;
     }
@@ -686,13 +685,13 @@ void SkatTablePane::Declare() {
     InvalidateTable(1);
     const int word = ReadDeclaration();
     if (word < 1) {
-        StopAlert(kTextList, kNoGameChosen, "");
+        StopAlert(StringList::kTableTexts, kNoGameChosen, "");
         return;
     }
     if (skatMarks[1] || (Skat() && Skat()->IsHandGame()))
         SetPhase(TablePhase::kPlay, 0);
     else
-        StopAlert(kTextList, kTwoCardsMissing, "");
+        StopAlert(StringList::kTableTexts, kTwoCardsMissing, "");
 }
 
 // ---- the end of a list ----------------------------------------------------------------------

@@ -93,7 +93,7 @@ class SkatTablePane : public TablePane {
     virtual bool UsesGameCountEnd();
     void RecordPlacing(int placing) override;
     virtual void InitGame(SkatController* controller, Settings* settings, HWND window,
-                          void* document, int keep, RoomPanel* roomPanel, int clearClock);
+                          void* document, int keep, FoyerPane* roomPanel, int clearClock);
     virtual void FillBidList();
     // Layout helpers (SkatTableLayout.cpp).
     virtual double GetCardScale();

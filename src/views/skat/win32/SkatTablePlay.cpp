@@ -13,6 +13,7 @@
 #include "media/SoundEventPlayback.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/Ports.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
@@ -22,10 +23,6 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501;  // string 1600 + index
-constexpr std::int16_t kTableList = 1503; // string 2300 + index
-constexpr std::int16_t kRuleList = 1400;  // string 600 + index
 constexpr int kGiveUpQuestion = 9;        // "Do you really want to give up the game?"
 constexpr int kNoGameFound = 30;          // "I can't find a game that I would play."
 constexpr int kMustFollow = 31;           // "This card cannot be played. You must follow suit!"
@@ -158,10 +155,10 @@ void SkatTablePane::EnterPlay(int keep) {
         DrawStatusBarFrame();
         skat->BookPassedGame();
         if (network) {
-            CautionAlert(kTextList, kAllPassed, "");
+            CautionAlert(StringList::kTableTexts, kAllPassed, "");
             return;
         }
-        NoteAlert(kTextList, kAllPassed, "");
+        NoteAlert(StringList::kTableTexts, kAllPassed, "");
         // The passed game is booked already: the end shows it as it stands.
         if (IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat))
             SetPhase(TablePhase::kGameOver, 1);
@@ -182,7 +179,7 @@ void SkatTablePane::EnterPlay(int keep) {
                 char name[kPlayerNameSize] = {};
                 skat->GetPlayerNameC(name, declarer);
                 PlayEventSound(1565, declarer);
-                NoteAlert(kTextList, kOverbid, name);
+                NoteAlert(StringList::kTableTexts, kOverbid, name);
                 earlyEnd = 1;
                 InvalidateTable(1);
                 if (settings && settings->body.sharedRuleD)
@@ -317,7 +314,7 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
         return;
     if (phase == TablePhase::kPlay && !putAway && !IsHumansTurn()) {
         if (commit)
-            StopAlert(kTextList, kNotYourTurn, "");
+            StopAlert(StringList::kTableTexts, kNotYourTurn, "");
         return;
     }
     if (phase != TablePhase::kBidding && phase != TablePhase::kPlay)
@@ -413,14 +410,14 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         const SkatController::Misplay misplay = skat->JudgeMisplay(0, storyRule);
         if (settings && misplay.endsGame) {
             PlayEventSound(misplay.declaringSide ? 1515 : 1502, 0);
-            NoteAlert(kTextList, misplay.tricksToOwnSide ? kRestToYou : kRestToOpponents, "");
+            NoteAlert(StringList::kTableTexts, misplay.tricksToOwnSide ? kRestToYou : kRestToOpponents, "");
             if (IsNetworkTable())
                 ReportGameEnd(1);
             earlyEnd = skat->ClaimRest(0) ? 1 : 0;
             SetPhase(TablePhase::kGameOver, 0);
             going = false;
         } else {
-            StopAlert(kTextList, kMustFollow, "");
+            StopAlert(StringList::kTableTexts, kMustFollow, "");
         }
         return false;
     }
@@ -599,7 +596,7 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
     SkatController* skat = Skat();
     if (!skat || !skat->dealState)
         return;
-    if (seat == 0 && !withoutQuestion && !AskOkCancel(kTextList, kGiveUpQuestion, ""))
+    if (seat == 0 && !withoutQuestion && !AskOkCancel(StringList::kTableTexts, kGiveUpQuestion, ""))
         return;
     earlyEnd = 1;
     if (phase == TablePhase::kPlay)
@@ -607,7 +604,7 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
     if (seat != 0) {
         char name[kPlayerNameSize] = {};
         skat->GetPlayerNameC(name, seat);
-        NoteAlert(kTextList, misplay ? kSeatFailed : kSeatGivesUp, name);
+        NoteAlert(StringList::kTableTexts, misplay ? kSeatFailed : kSeatGivesUp, name);
         if (settings && settings->body.sharedRuleD)
             OpenSeatWindow(skat->dealState->declarerSeat);
     }
@@ -628,14 +625,14 @@ void SkatTablePane::AskContra() {
     SkatController* skat = Skat();
     if (!skat)
         return;
-    if (!AskOkCancel(kTableList, skat->contra ? kReQuestion : kContraQuestion, ""))
+    if (!AskOkCancel(StringList::kTableLines, skat->contra ? kReQuestion : kContraQuestion, ""))
         return;
     const bool allowed = CanSayContra();
     skat->DeclareContra(0);
     if (IsNetworkTable())
         SendTableCommand(gDirector, kContraTableCommand, 0);
     if (!allowed) {
-        StopAlert(kRuleList, kWrongTime, "");
+        StopAlert(StringList::kPub, kWrongTime, "");
         GiveUp(0, 0, 1);
     }
     InvalidateTable(1);
@@ -653,7 +650,7 @@ void SkatTablePane::Suggest() {
         int a = 0, b = 0;
         skat->SuggestDeclaration(&a, &b, &word);
         if (word <= 0) {
-            NoteAlert(kTextList, kNoGameFound, "");
+            NoteAlert(StringList::kTableTexts, kNoGameFound, "");
             return;
         }
         if (chosen <= 0)
@@ -682,7 +679,7 @@ void SkatTablePane::Suggest() {
     std::uint8_t found = 0;
     const int card = skat->SuggestCard(&found);
     if (found)
-        NoteAlert(kTableList, kYouGetTheRest, "");
+        NoteAlert(StringList::kTableLines, kYouGetTheRest, "");
     if (!IsCardCode(card))
         return;
     SetSelection(card);

@@ -6,6 +6,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "platform/Alerts.h"
+#include "platform/StringListIds.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Ports.h"
 #include "records/SeriesBlock.h"
@@ -14,8 +15,6 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-
-constexpr std::int16_t kTextList = 1501; // string 1600 + index
 constexpr int kPairingEnded = 104;       // "This pairing has ended. ..."
 
 void RefreshScoreAndSideWindows() {
@@ -85,7 +84,7 @@ void SkatTablePane::ApplyNextGame() {
     if (gDirector && gDirector->series.seriesMode == kSingleTableMode)
         FinishScoreList();
     else
-        StopAlert(kTextList, kPairingEnded, "");
+        StopAlert(StringList::kTableTexts, kPairingEnded, "");
     RefreshScoreAndSideWindows();
     DrawLastGameNote();
 }

@@ -78,7 +78,7 @@ EFFECTS = {
 # rating (the other side windows have nothing to show yet).
 TABLE_ITEMS = {401, 1202, 406, 407, 408, 409, 1208, 1209, 1210, 1211, 301, 302, 303, 304,
                502, 503, 504, 505, 508, 1406, 1408, 1409, 1410, 1411, 1412, 1413, 1414, 1203}
-NEW_DEAL = 406  # starts a game: the bidding checks play it (tools/bidding_harness.py)
+NEW_DEAL = 406  # starts a game: the bidding checks play it (tools/harness/bidding_harness.py)
 SCORE = 505  # the score sheet, shown from the first game on: the side-window tests open it
 NETWORK_SETTINGS = 1105  # nothing to set in this program
 PLAY_RATING = 502  # the long-run counters, shown whatever the table is doing

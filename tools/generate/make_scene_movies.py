@@ -5,7 +5,7 @@ the film tree the movie list opens (the parts of a clip's name joined by folders
 - Foyer clips, Vorraum/<size folder>/: "Reden.sor" (the landlord greets), "Reden Ende.sor" (he
   stops talking), "Katze.sor" (a cat visits the door), "Skelett.sor" (a skeleton peeks through
   the door), "Schauen.sor" (the guest looks round). Every frame is the foyer's upper picture
-  (tools/make_table_pictures.py) cut at the clip's place with the figures posed; the last frame
+  (tools/generate/make_table_pictures.py) cut at the clip's place with the figures posed; the last frame
   is the still picture, so a clip that ends leaves the foyer as it was.
 - Dialog clips in the tree's root: the entry's fist and head-shake (at most 200 x 150), and the
   cemetery clips in German (".sor") and English ("Eng.sor").

@@ -57,7 +57,7 @@ DK_STATE = ("dkphase", "step", "dealer", "declarer", "dkgame", "reparty", "excha
             "dktotals")
 # The controllers tell the table's title the document's file through this link; a build
 # without it shows "..." for every game.
-DOCUMENT_LINK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "src", "games", "common",
+DOCUMENT_LINK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "src", "games", "common",
                              "GameDocumentLink.h")
 
 

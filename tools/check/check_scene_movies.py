@@ -27,7 +27,7 @@ import re
 import struct
 import sys
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "generate"))
 from make_card_pictures import CARD_SETS  # noqa: E402
 from make_table_pictures import STATUS_BAR  # noqa: E402
 

@@ -18,13 +18,15 @@ import sys
 
 TOOLS = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, TOOLS)
+sys.path.insert(0, os.path.join(TOOLS, "..", "check"))
+sys.path.insert(0, os.path.join(TOOLS, "..", "generate"))
 import table_harness as th  # noqa: E402
 from check_scene_movies import table_layout  # noqa: E402
 from make_card_pictures import CARD_SETS  # noqa: E402
 
 check = th.check
 
-TABLE_PANE = os.path.join(TOOLS, "..", "src", "views", "common", "win32", "TablePane.cpp")
+TABLE_PANE = os.path.join(TOOLS, "..", "..", "src", "views", "common", "win32", "TablePane.cpp")
 NO_GAME = 0
 CONTINUE = 201
 CLOSING_PICTURE = 1504

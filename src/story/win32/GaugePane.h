@@ -1,7 +1,7 @@
 // The pub story's two gauges beside the table: the body's fluid (ml) and energy (kcal), which
-// run down with playing time and are filled up in the restaurant. Declared with the views
-// because every table of the story holds, steps and draws them; the pub story implements them
-// (story/win32/GaugePane.cpp; the levels, their decay and the meals in story/Nourishment.h).
+// run down with playing time and are filled up in the restaurant. Every table of the story
+// holds, steps and draws them (as views/common/win32/FoyerPane.h's TableGauges); the levels,
+// their decay and the meals are in story/Nourishment.h.
 #pragma once
 
 #include <windows.h>
@@ -9,12 +9,12 @@
 #include <cstdint>
 #include <memory>
 
-#include "platform/RootObject.h"
+#include "views/common/win32/FoyerPane.h"
 
 class Settings;
 struct Nourishment;
 
-class GaugePane : public RootObject {
+class GaugePane : public TableGauges {
   public:
     GaugePane();
     ~GaugePane() override; // releases the frame's picture
@@ -24,9 +24,9 @@ class GaugePane : public RootObject {
     void InitGauges(Settings* settings, HWND window);
     // One decay step for the tick count now in the room; changed is set when a bar's height
     // changed and the gauges must be drawn again.
-    void UpdateNourishment(std::uint32_t now, bool* changed, int room);
+    void UpdateNourishment(std::uint32_t now, bool* changed, int room) override;
     // The gauges with the frame's bottom-right corner at the rectangle's bottom-right corner.
-    void DrawGauges(const RECT* rect);
+    void DrawGauges(const RECT* rect) override;
     void EraseGauges(const RECT* rect);
     // A meal of the restaurant: false, and nothing changes, when the cash cannot pay it.
     bool ConsumeMeal(std::int32_t priceCents, std::int32_t ml, std::int32_t kcal);
@@ -34,7 +34,7 @@ class GaugePane : public RootObject {
     // The frame placed with its bottom-right corner at the rectangle's; empty without it.
     void GetFrameRect(const RECT* rect, RECT* frame);
     // The starvation cemetery has returned: the story is over at this table.
-    bool IsCemeteryShown() const;
+    bool IsCemeteryShown() const override;
 
     std::unique_ptr<Nourishment> levels; // fluid, energy, the clock, the notes and the cemetery
     COLORREF colours[4] = {};            // green, blue, yellow, red

@@ -1,10 +1,9 @@
 // The room panel of the pub story: the foyer that the table window shows while no room is
 // being played (phases 7 and 9), with its three pictures, the eight room buttons, the meal
 // break and the return flight, the Rules combo, the capital line, the game clock and the
-// gauges. It is a table pane that shares the table window and lives in pane slot 16. It is
-// declared with the views because the tables hand it their drawing, input and idle steps in
-// those phases; the pub story implements it (story/win32/RoomPanel.cpp, its window-free rules
-// in story/RoomRules.h).
+// gauges. It is a table pane that shares the table window and lives in pane slot 16; the tables
+// see it as their foyer (views/common/win32/FoyerPane.h) and hand it their drawing, input and
+// idle steps in those phases. Its window-free rules are in story/RoomRules.h.
 #pragma once
 
 #include <windows.h>
@@ -12,14 +11,14 @@
 #include <cstdint>
 
 #include "platform/GameKind.h"
-#include "views/common/win32/TablePane.h"
+#include "story/win32/GaugePane.h"
+#include "views/common/win32/FoyerPane.h"
 
-class GaugePane;
 class Settings;
 struct DoppelkopfOptions;
 struct SchafkopfOptions;
 
-class RoomPanel : public TablePane {
+class RoomPanel : public FoyerPane {
   public:
     ~RoomPanel() override;
 
@@ -52,24 +51,24 @@ class RoomPanel : public TablePane {
     virtual bool GetRoomStakeRange(int room, double* low, double* high, GameKind kind,
                                    bool perPoint);
     virtual void EnforceMinimumRounds(int room);
-    virtual void LayoutRoomPanel();
+    void LayoutRoomPanel() override;
     virtual void ShowCapitalText();
-    virtual void DrawGameClock();
-    virtual void HideRoomControls();
-    virtual void ShowRoomControls();
-    virtual void DisableRoomControls(); // the story at this table is over
-    virtual void ResetRoomChoice();     // the table shows the foyer again
+    void DrawGameClock() override;
+    void HideRoomControls() override;
+    void ShowRoomControls() override;
+    void DisableRoomControls() override; // the story at this table is over
+    void ResetRoomChoice() override;     // the table shows the foyer again
     virtual void RandomizeStoryStart();
     virtual void RedrawRoomScene(); // the upper picture again, after a foyer clip
     // The cemetery of a kind for the table's room (see OpenCemetery in PubDialogs.h).
-    virtual void OpenCemetery(int kind);
+    void OpenCemetery(int kind) override;
     // The door of rooms 2 to 8: 1 the player enters, -1 thrown out, 0 back.
     virtual int OpenEntry(int room);
     // A foyer clip on the panel's window, with the event's sound (-1 none).
     virtual bool PlayFoyerMovie(int type, int event);
     // A foyer picture from the figure library; null when the library lacks it.
     virtual HBITMAP LoadFoyerPicture(int id);
-    GaugePane* GetGaugePane(); // the panel's own gauges, null outside the story
+    GaugePane* GetGaugePane() override; // the panel's own gauges, null outside the story
 
     DoppelkopfOptions* optionsA = nullptr;
     SchafkopfOptions* optionsB = nullptr;
@@ -84,13 +83,13 @@ class RoomPanel : public TablePane {
     HBITMAP lowerPicture = nullptr;
     HBITMAP upperPicture = nullptr;
     HBITMAP rightPicture = nullptr;
-    std::uint8_t roomChosen = 0;          // a room command was given (no greeting then)
-    std::int32_t firstIdleTick = -1;      // the foyer's first idle step; -1 none yet
-    std::int32_t nextIdleMovieTick = -1;  // when the last idle clip ended; -1 none yet
-    std::uint8_t commandBusy = 0;         // a command or a clip runs: no idle clip
-    std::uint8_t storyOverSent = 0;       // the table was sent to phase 9 after starving
-    GaugePane* panelGauges = nullptr;     // owned
-    HBRUSH rightBrush = nullptr;          // the right picture as a brush, for the controls' backs
+    std::uint8_t roomChosen = 0;         // a room command was given (no greeting then)
+    std::int32_t firstIdleTick = -1;     // the foyer's first idle step; -1 none yet
+    std::int32_t nextIdleMovieTick = -1; // when the last idle clip ended; -1 none yet
+    std::uint8_t commandBusy = 0;        // a command or a clip runs: no idle clip
+    std::uint8_t storyOverSent = 0;      // the table was sent to phase 9 after starving
+    GaugePane* panelGauges = nullptr;    // owned
+    HBRUSH rightBrush = nullptr;         // the right picture as a brush, for the controls' backs
 
   private:
     void EnterPractice();

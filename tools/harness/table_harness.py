@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """The player harness's driver: starts the harness program under Wine, switches the table
-size, sends real clicks and keys and takes screenshots (through tools/x_input.py; with xdotool
+size, sends real clicks and keys and takes screenshots (through tools/harness/x_input.py; with xdotool
 and import where that cannot run) and checks them against the table's layout, the state the
 program publishes and the generated table pictures.
 
@@ -287,7 +287,7 @@ class Harness:
 
 
 class XInput:
-    """tools/x_input.py on the run's screen: clicks, keys and screenshots from one process that
+    """tools/harness/x_input.py on the run's screen: clicks, keys and screenshots from one process that
     stays connected, not a program started for each. A request it refuses, or a screen it cannot
     use, falls back to xdotool and import."""
 
@@ -332,7 +332,7 @@ class XInput:
 
 
 class OwnScreen:
-    """A virtual screen of the run's own with tools/window_states.py on it; terminate() and
+    """A virtual screen of the run's own with tools/harness/window_states.py on it; terminate() and
     wait() stop both."""
 
     def __init__(self, server, states):
@@ -365,7 +365,7 @@ def end_process(process, seconds=10):
 def own_screen(geometry):
     """Starts Xvfb on a display number it finds free itself (two runs starting together
     would otherwise take the same one) and makes it this run's. Wine's windows are left to a
-    window manager there (tools/window_states.py answers for one), as on a player's desktop,
+    window manager there (tools/harness/window_states.py answers for one), as on a player's desktop,
     without a two-second wait each time a box or dialog closes."""
     read_end, write_end = os.pipe()
     server = subprocess.Popen(["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{geometry}x24",
@@ -387,7 +387,7 @@ def debian_python():
 
 
 def window_states():
-    """tools/window_states.py on this run's screen, once it watches it (the first window the
+    """tools/harness/window_states.py on this run's screen, once it watches it (the first window the
     program shows is answered too); None, with a note, when it cannot run."""
     states = subprocess.Popen([debian_python(), os.path.join(os.path.dirname(os.path.abspath(__file__)),
                                                             "window_states.py")],
@@ -826,7 +826,7 @@ def run_four(harness, size):
                      f"size {size} trick place {place} (seat {seat})")
     check(state["button115"][0] == 1 and state["button115"][1] == 1, f"size {size}: Put Away not offered")
     # Put Away by right click, a card by the keys (the other ways of play and of Put Away are
-    # checked at the real table by the series run, tools/series_harness.py).
+    # checked at the real table by the series run, tools/harness/series_harness.py).
     hows = [("right", "keys")]
     for put, how in hows:
         trick = state["trickcards"]

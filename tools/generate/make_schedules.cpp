@@ -281,7 +281,7 @@ int main(int argc, char** argv) {
     }
     const std::string dir = argv[1];
     std::vector<std::pair<std::string, std::string>> files; // name, bytes
-    std::string script = "// The league schedules; written by tools/make_schedules.cpp.\n";
+    std::string script = "// The league schedules; written by tools/generate/make_schedules.cpp.\n";
     for (int kind = 0; kind < 2; ++kind) {
         const int seats = kFirstPlayers[kind];
         for (int n = kFirstPlayers[kind]; n <= kLastPlayers[kind]; ++n) {

@@ -3,7 +3,7 @@
 
     make_english_sounds.py TABLE RC_FILE WAVE_DIR STAMP [--also DIR] [--cache DIR] [--jobs N]
 
-TABLE (tools/sounds/english_phrases.tsv) gives per sound id a phrase to speak ("say") or the
+TABLE (tools/generate/sounds/english_phrases.tsv) gives per sound id a phrase to speak ("say") or the
 arguments of sox's synthesiser ("noise"). Every phrase is spoken by espeak-ng in six voices,
 each at its place among the final sound ids of the English library:
 
@@ -157,7 +157,7 @@ def place(cached, wave_dir):
 
 
 def write_rc(names, folder_name, rc_path):
-    lines = ["/* The English sound library, written by tools/make_english_sounds.py. */",
+    lines = ["/* The English sound library, written by tools/generate/make_english_sounds.py. */",
              "", f"{PREF_ID} RCDATA {{ 1L }}", "", "STRINGTABLE", "BEGIN"]
     for final in sorted(names):
         lines.append(f'    {final}, "{folder_name}\\\\{names[final]}"')
