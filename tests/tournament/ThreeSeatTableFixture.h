@@ -187,6 +187,18 @@ class ThreeSeatTableTest : public ::testing::Test {
         return d.tables.back();
     }
 
+    // Opens the table of the first pairing that seats the players a and b first.
+    void OpenTableOf(int a, int b) {
+        Handle pairings = d.lists.List(kPairingList);
+        for (int i = 0; i < ListCount(pairings); ++i) {
+            const PairingRow row = GetPairing(pairings, i);
+            if (row.players[0] == a && row.players[1] == b) {
+                Open(i);
+                return;
+            }
+        }
+    }
+
     static SkatController& Skat(TableRow& row) {
         return *dynamic_cast<SkatController*>(row.controller);
     }

@@ -49,14 +49,7 @@ class TwoHumansTest : public ThreeSeatTableTest {
         rules.body.skatContraOn = 1;
         StartLeague(6, 3);
         MakeHumans(2);
-        Handle pairings = d.lists.List(kPairingList);
-        for (int i = 0; i < ListCount(pairings); ++i) {
-            const PairingRow row = GetPairing(pairings, i);
-            if (row.players[0] == 0 && row.players[1] == 1) {
-                Open(i);
-                break;
-            }
-        }
+        OpenTableOf(0, 1);
         ASSERT_EQ(d.tables.size(), 1u);
         for (int p = 0; p < 2; ++p)
             seat[p] = SeatOfPlayer(d, 0, p);

@@ -26,14 +26,7 @@ class NetContraRuleTest : public ThreeSeatTableTest {
         MakeHumans(2);
         for (int p = 0; p < 2; ++p)
             d.connectedPlayers[p].endpoint = kEndpoints[p];
-        Handle pairings = d.lists.List(kPairingList);
-        for (int i = 0; i < ListCount(pairings); ++i) {
-            const PairingRow row = GetPairing(pairings, i);
-            if (row.players[0] == 0 && row.players[1] == 1) {
-                Open(i);
-                break;
-            }
-        }
+        OpenTableOf(0, 1);
         ASSERT_EQ(d.tables.size(), 1u);
         savedDirector = gDirector;
     }
