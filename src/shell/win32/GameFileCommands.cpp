@@ -35,13 +35,13 @@
 #include "shell/win32/Startup.h"
 #include "shell/win32/Waits.h"
 #include "shell/win32/WindowManager.h"
+#include "story/win32/RoomPanel.h"
 #include "tournament/ComputerStyles.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/SeatRequests.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/RoomPanel.h"
 #include "views/common/win32/TableMenuItems.h"
 #include "views/common/win32/TablePane.h"
 
@@ -428,8 +428,8 @@ bool LoadGameFile() {
     ApplyDeckChoice(kept);
     pane->ApplySettings();
     // A game opened in the story sits the room's own opponents at the table.
-    if (gStoryMode && pane->roomPanel)
-        pane->roomPanel->ApplyRoomOpponents(pane->GetRoom(), 0);
+    if (auto* room = dynamic_cast<RoomPanel*>(pane->roomPanel); gStoryMode && room)
+        room->ApplyRoomOpponents(pane->GetRoom(), 0);
     std::memcpy(body.windowRects, kept.windowRects, sizeof kept.windowRects);
     if (body.superSmallCards != kept.superSmallCards ||
         body.ownCardsFullSize != kept.ownCardsFullSize) {

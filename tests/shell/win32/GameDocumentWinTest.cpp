@@ -813,11 +813,11 @@ SkatTableView ViewOfSkatTable() {
     v.dealer = game.dealer;
     v.bid = game.bid;
     if (table.phase == TablePhase::kDeal) {
-        v.auctionBid = table.auction.Bid();
-        v.seatToSpeak = table.auction.SeatToMove();
-        v.answers = table.auction.AwaitsAnswer();
+        v.auctionBid = table.flow.Auction().Bid();
+        v.seatToSpeak = table.flow.Auction().SeatToMove();
+        v.answers = table.flow.Auction().AwaitsAnswer();
         for (int seat = 0; seat < 3; ++seat)
-            v.passed.push_back(table.auction.HasPassed(seat));
+            v.passed.push_back(table.flow.Auction().HasPassed(seat));
     }
     if (table.phase == TablePhase::kPlay) {
         for (int seat = 0; seat < 3; ++seat) {

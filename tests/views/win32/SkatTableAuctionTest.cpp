@@ -224,15 +224,15 @@ TEST_F(SkatTableAuctionTest, ADuelClimbsInAtMostTenBidsAndNeverPastTheAnswerer) 
             EXPECT_EQ(bids.back(), NextBid(row.answerer)) << "the answerer passes the first bid past it";
             EXPECT_EQ(holds + 1, static_cast<int>(bids.size()));
             EXPECT_EQ(sounds.back(), (Sound{1517, 1}));
-            EXPECT_TRUE(table->passed[1] && !table->passed[2]);
+            EXPECT_TRUE(table->Passed(1) && !table->Passed(2));
         } else {
             EXPECT_EQ(bids.back(), row.bidder) << "the bidder climbs to its own limit";
             EXPECT_EQ(holds, static_cast<int>(bids.size()));
             EXPECT_EQ(sounds.back(), (Sound{1517, 2})) << "the bidder's pass sounds with sound on";
-            EXPECT_TRUE(table->passed[2] && !table->passed[1]);
+            EXPECT_TRUE(table->Passed(2) && !table->Passed(1));
         }
         EXPECT_EQ(game->bid, bids.back());
-        EXPECT_FALSE(table->waiting[0]) << "rearhand entered";
+        EXPECT_FALSE(table->Waiting(0)) << "rearhand entered";
     }
 }
 
@@ -355,7 +355,7 @@ TEST_F(SkatTableAuctionTest, TheHumansControlsAndTheirRefusals) {
     Click(kSkatPass);
     EXPECT_EQ(game->bid, 17);
     EXPECT_EQ(table->phase, TablePhase::kDeal);
-    EXPECT_FALSE(table->passed[0]);
+    EXPECT_FALSE(table->Passed(0));
 }
 
 // When the human passes a hand worth more than the bid, a computer seat remarks on it; not
@@ -409,7 +409,7 @@ TEST_F(SkatTableAuctionTest, ANetworkTableSendsAndTakesTheMoves) {
     Click(kSkatRaise);
     EXPECT_EQ(names(), (std::vector<std::string>{"SendBidMove 2 18"}));
     table->ApplyRemoteAnswer(2, 1);
-    EXPECT_TRUE(table->passed[2]);
+    EXPECT_TRUE(table->Passed(2));
     EXPECT_TRUE(Visible(kSkatHold));
     table->ApplyRemoteBid(1, 20);
     EXPECT_EQ(game->bid, 20);
@@ -432,7 +432,7 @@ TEST_F(SkatTableAuctionTest, ANetworkTableSendsAndTakesTheMoves) {
     EXPECT_EQ(table->phase, TablePhase::kDeal) << "the remote seats finish the auction";
     table->ApplyRemoteBid(2, 20);
     table->ApplyRemoteAnswer(1, 1);
-    EXPECT_TRUE(table->passed[0] && table->passed[1] && !table->passed[2]);
+    EXPECT_TRUE(table->Passed(0) && table->Passed(1) && !table->Passed(2));
     // A declaration the game cannot hold is an overbid: the game ends at once.
     table->ApplyRemoteDeclarer(0, 31, 32, 2);
     EXPECT_EQ(game->GetDeclarer(), 2);
@@ -443,7 +443,7 @@ TEST_F(SkatTableAuctionTest, ANetworkTableSendsAndTakesTheMoves) {
     sent.clear();
     StartAuction(0);
     table->ApplyRemoteBid(2, 0);
-    EXPECT_TRUE(table->passed[2]);
+    EXPECT_TRUE(table->Passed(2));
     EXPECT_TRUE(Enabled(kSkatRaise) && Enabled(kSkatPass)) << "the human's turn to bid";
     Click(kSkatPass);
     EXPECT_EQ(names(), (std::vector<std::string>{"SendBidAnswer 1 17"}));

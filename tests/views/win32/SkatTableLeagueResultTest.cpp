@@ -58,7 +58,7 @@ class SkatTableLeagueResultTest : public SkatTableTest {
         ASSERT_TRUE(booked->IsGameOver());
         row.controller = booked.get();
         row.state = kTableGameEnd;
-        row.game = std::make_shared<ThreeSeatGame>(booked->dealer, booked->bidLimits);
+        row.game = std::make_shared<ThreeSeatGame>(booked.get(), row);
         for (int seat = 0; seat < kViewSeats; ++seat)
             row.ready[seat] = 1;
     }
