@@ -36,7 +36,19 @@ void RelayAuctionMoves(TournamentDirector& d, TableRow& row) {
         row.passed[seat] = auction.HasPassed(seat) ? 1 : 0;
 }
 
+namespace {
+
+// The flow plays the seats the row gives the computer now: a seat can pass to the computer
+// while its game runs.
+void FollowComputerSeats(TableRow& row) {
+    row.game->flow.SetComputerSeats(IsComputerSeat(row, 0), IsComputerSeat(row, 1),
+                                    IsComputerSeat(row, 2));
+}
+
+} // namespace
+
 void RunComputerBids(TournamentDirector& d, TableRow& row) {
+    FollowComputerSeats(row);
     row.game->flow.RunComputerBids();
     RelayAuctionMoves(d, row);
 }
@@ -106,6 +118,7 @@ void PlayComputerCards(TournamentDirector& d, TableRow& row) {
     SkatController* skat = SkatOf(row);
     if (!skat || !skat->dealState)
         return;
+    FollowComputerSeats(row);
     const int claimed = row.game->flow.PlayComputerCards();
     RelayFlowEvents(d, row);
     if (claimed == SkatTableFlow::kNoCardPlayed)

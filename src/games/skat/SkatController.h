@@ -139,8 +139,9 @@ class SkatController : public GameController {
     // Contra or Re said by a human or a peer; false for a seat outside 0..2.
     bool DeclareContra(int seat);
     // The rule of Contra and Re at every table: Contra by a defender, then Re by the
-    // declarer, once each, with Contra on in the rules, in a declared game that is not a
-    // Ramsch and not over, up to the end of the first trick; a defender only after taking
+    // declarer, once each, with Contra on in the rules, in a game that is not a Ramsch and
+    // not over, up to the end of the first trick (the table asks it in play); a defender only
+    // after taking
     // part in the bidding unless Contra may come without a bid.
     bool MaySayContra(int seat);
     // Whether the seat took part in the bidding: its limit (a person's: what it bid or held)

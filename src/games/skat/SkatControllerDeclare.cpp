@@ -520,7 +520,7 @@ bool SkatController::TookPartInBidding(int seat) const {
 }
 
 bool SkatController::MaySayContra(int seat) {
-    if (!IsSeat(seat) || !dealState || !settings || !settings->skatContraOn || !gameDeclared)
+    if (!IsSeat(seat) || !dealState || !settings || !settings->skatContraOn)
         return false;
     const SkatDealState& state = *dealState;
     if (state.gameType == kSkatRamsch || state.trickNumber > 1 || IsGameOver())

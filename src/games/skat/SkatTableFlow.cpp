@@ -144,8 +144,12 @@ bool SkatTableFlow::IsLegalBid(int seat, int code) const {
     return trial.Step(seat, code);
 }
 
+// The declarer the controller's closed auction names, before its game is declared. A table
+// that hears the auction from elsewhere may not have seen every bid of it: the controller's
+// end of the auction decides, not the flow's own record of the bids.
 bool SkatTableFlow::IsLegalDeclaration(const SkatMove& move) const {
-    return Stage() == SkatFlowStage::kDeclaration && move.seat == SeatToMove() &&
+    return skat && skat->dealState && !skat->gameDeclared && skat->bid > kBidPass &&
+           move.seat == skat->dealState->declarerSeat &&
            skat->CanDeclareGame(move.cardA, move.cardB,
                                 static_cast<SkatDeclarationWord>(move.value));
 }

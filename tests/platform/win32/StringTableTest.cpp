@@ -25,7 +25,7 @@ TEST(StringTable, ListEntriesLoadThroughTheListMap) {
 TEST(StringTable, AnIdWithoutAnEntryGivesAnEmptyText) {
     char text[kStringBufferSize];
     std::strcpy(text, "left over");
-    GetIndString(text, 1601, 60); // the explanations end at 59
+    GetIndString(text, 1601, 69); // the explanations end at 68
     EXPECT_STREQ(text, "");
 }
 

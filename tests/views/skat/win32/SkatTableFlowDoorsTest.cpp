@@ -250,18 +250,29 @@ class SkatTableFlowDoorsTest : public SkatTableTest {
 
 TEST_F(SkatTableFlowDoorsTest, OneDealGivesTheSameTricksAndBookingThroughEveryDoor) {
     int played = 0;
-    for (unsigned seed = 1; seed < 40 && played < 3; ++seed) {
+    for (unsigned seed = 1; seed < 80 && played < 3; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         const std::vector<std::uint8_t> deck = SeededDeck(seed);
         const DealOutcome alone = PlayAlone(deck, &gSettings->body);
         if (alone.events.empty())
             continue; // all passed, or the computer declarer gave up: no play to compare
         ++played;
-        // Ten tricks of three cards, each with its winner, after the declaration.
-        ASSERT_EQ(alone.events.size(), 1u + 10 * 4);
+        // The declaration, then tricks of three cards, each with its winner.
+        ASSERT_EQ((alone.events.size() - 1) % 4, 0u);
         const DealOutcome table = PlayAtTheTable(deck);
         const DealOutcome hosted = PlayAtAHostedTable(deck);
+        // A computer seat that can take the rest says so at the player's table, whose player
+        // then gives up: that game ends at the claim, with the same cards up to it.
+        if (table.events.size() < alone.events.size()) {
+            for (std::size_t i = 0; i < table.events.size(); ++i) {
+                EXPECT_EQ(table.events[i].seat, alone.events[i].seat) << "event " << i;
+                EXPECT_EQ(table.events[i].value, alone.events[i].value) << "event " << i;
+            }
+            --played;
+        }
         for (const DealOutcome* door : {&table, &hosted}) {
+            if (door == &table && table.events.size() < alone.events.size())
+                continue;
             ASSERT_EQ(door->events.size(), alone.events.size());
             for (std::size_t i = 0; i < alone.events.size(); ++i) {
                 EXPECT_EQ(door->events[i].kind, alone.events[i].kind) << "event " << i;
