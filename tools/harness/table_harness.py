@@ -75,6 +75,21 @@ def read_bmp(path):
     return rows
 
 
+
+# SCHAFKOPF_STATE_TRACE=FILE: every state a step waited for is appended to FILE, its game items
+# only (no counters, timings or focus), so that two builds' runs of the same steps can be compared.
+TRACE_SKIP = {"published", "paints", "focus", "focusclass", "command", "waitdepth", "gaugelevels"}
+
+
+def trace_state(what, state):
+    path = os.environ.get("SCHAFKOPF_STATE_TRACE")
+    if not path:
+        return
+    items = " | ".join(f"{k} {' '.join(map(str, v))}" for k, v in sorted(state.items()) if k not in TRACE_SKIP)
+    with open(path, "a") as f:
+        f.write(f"{what}: {items}\n")
+
+
 class Screen:
     def __init__(self, path=None):
         if path is None:
@@ -186,6 +201,7 @@ class Harness:
         while time.time() < end:
             state = self.state()
             if state and condition(state):
+                trace_state(what, state)
                 return state
             if self.process.poll() is not None:
                 sys.exit(f"the program ended while waiting for {what}")
