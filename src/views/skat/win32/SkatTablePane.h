@@ -150,6 +150,7 @@ class SkatTablePane : public TablePane {
     void GetSkatArea(RECT* rect);
     void GetTrickCardRect(int seat, RECT* rect);
     int GameNameIndex();
+    // The seat's figure movies running on this table (0 none).
     int GetSeatMovieState(int seat);
     void LayoutOpponentHands();
 
