@@ -287,9 +287,6 @@ class SkatTablePane : public TablePane {
     bool IsHumansTurn();
     // The rectangle of hand place 1 to 10 or skat place 11, 12.
     const RECT& PlaceRect(int place);
-    // The server's check whether pairings of a league or tournament are still running (none
-    // until the network is built).
-    static inline bool (*openPairings)() = nullptr;
     // --- end of play ---
 
     // --- phases and controls (SkatTablePane.cpp) ---
