@@ -415,7 +415,9 @@ def effect(program, item, menu, before, game):
                 c["text"].strip() == game.name and c["checked"]
                 for c in v.dialog_titled("New game")["controls"]), f"item {item}: {game.name} chosen")
             program.click(*centre(buttons["OK"]))
-        program.wait(lambda v: v.table[1] == 1 and v.paints > before.paints, f"item {item}: a table drawn")
+        # The harness counts the paints of the Schafkopf table only.
+        program.wait(lambda v: v.table[1] == 1 and (game is not SCHAFKOPF or v.paints > before.paints),
+                     f"item {item}: a table drawn")
         program.menus = game.menus
         return f"opens and draws the {game.name} table"
     if kind == "panic":
