@@ -95,6 +95,22 @@ const std::vector<PanelDouble::Picture> kSmallFoyer = {{1402, 400, 300, RGB(200,
 
 int sRulesKind = -100;
 
+// A four-player director of the test's own in place of the program's, with the table as its
+// local one; the program's comes back at the end.
+struct OwnDirector {
+    explicit OwnDirector(TablePane* table) {
+        director.InstallOptionRecords(nullptr, gSettings, nullptr, nullptr, nullptr);
+        gDirector = &director;
+        SetLocalTable(&director, table, 0);
+    }
+    ~OwnDirector() {
+        gDirector = kept;
+        gDirectorRunsTables = 0;
+    }
+    TournamentDirector* const kept = gDirector;
+    FourPlayerDirector director;
+};
+
 class RoomPanelTest : public RunningShell {
   protected:
     void SetUp() override {
@@ -205,11 +221,8 @@ TEST_F(RoomPanelTest, RoomsTwoToEightGoThroughTheEntry) {
 // Schafkopf table plays groups of four, and the table is the local player's.
 TEST_F(RoomPanelTest, ALeagueRoomStartsTheDirectorsSeries) {
     MakePanel();
-    FourPlayerDirector director;
-    director.InstallOptionRecords(nullptr, gSettings, nullptr, nullptr, nullptr);
-    TournamentDirector* const kept = gDirector;
-    gDirector = &director;
-    SetLocalTable(&director, table_, 0);
+    OwnDirector own(table_);
+    FourPlayerDirector& director = own.director;
     const std::int16_t players = gSettings->body.seriesPlayers;
     gSettings->body.seriesPlayers = 9;
     gSettings->body.cashDimes = 5000;
@@ -224,8 +237,6 @@ TEST_F(RoomPanelTest, ALeagueRoomStartsTheDirectorsSeries) {
     EXPECT_EQ(TotalParticipants(director.lists.List(kParticipantList)), 9);
     EXPECT_EQ(director.seriesShortValue, 3);
     EXPECT_EQ(director.localTable, table_);
-    gDirector = kept;
-    gDirectorRunsTables = 0;
     gSettings->body.seriesPlayers = players;
     gSettings->body.tableMode = kTableModeFourPerson;
 }
@@ -234,11 +245,8 @@ TEST_F(RoomPanelTest, ALeagueRoomStartsTheDirectorsSeries) {
 // Schafkopf table has those 8 players in groups of four.
 TEST_F(RoomPanelTest, ALeagueCheckedAtTheDoorStartsWithThePlayersChosen) {
     MakePanel();
-    FourPlayerDirector director;
-    director.InstallOptionRecords(nullptr, gSettings, nullptr, nullptr, nullptr);
-    TournamentDirector* const kept = gDirector;
-    gDirector = &director;
-    SetLocalTable(&director, table_, 0);
+    OwnDirector own(table_);
+    FourPlayerDirector& director = own.director;
     const SettingsBody saved = gSettings->body;
     gSettings->body.cashDimes = 5000;
     gSettings->body.seriesPlayers = 12;
@@ -267,8 +275,6 @@ TEST_F(RoomPanelTest, ALeagueCheckedAtTheDoorStartsWithThePlayersChosen) {
     EXPECT_EQ(director.series.started, 1);
     EXPECT_EQ(TotalParticipants(director.lists.List(kParticipantList)), 8);
     EXPECT_EQ(director.localTable, table_);
-    gDirector = kept;
-    gDirectorRunsTables = 0;
     gSettings->body = saved;
 }
 
