@@ -287,7 +287,11 @@ using A = TableAction;
 constexpr TableCommand kFourPlayerCommands[] = {
     {kMenuSuperSmallCards, kMenuSuperSmallCards, A::SuperSmallCards},
     {kMenuRuleNotes, kMenuRuleNotes, A::RuleNotes},
-    {kMenuNextPairing, kMenuNextGameDay, A::Beep},
+    {kMenuNextPairing, kMenuNextPairing, A::NextPairing},
+    {kMenuNextGameDay, kMenuNextGameDay, A::ChangeGameDay},
+    {kMenuGameDayResults, kMenuGameDayResults, A::PairingsWindow},
+    {kMenuLeagueTable, kMenuLeagueTable, A::LeagueTableWindow},
+    {kMenuTournament, kMenuTournament, A::TournamentWindow},
     {kMenuReception, kMenuReception, A::Reception},
     {kMenuMealBreak, kMenuMealBreak, A::MealBreak},
     {kMenuSkatMealBreak, kMenuSkatMealBreak, A::MealBreakKey},
@@ -318,7 +322,7 @@ constexpr TableCommand kSchafkopfCommands[] = {
     {kMenuCardsPlayed, kMenuCardsPlayed, A::CardsPlayedWindow},
     {kMenuScore, kMenuScore, A::ScoreWindow},
     {kMenuHints, kMenuHints, A::HintsWindow},
-    {kMenuGameDayResults, kMenuServer, A::Beep},
+    {kMenuServer, kMenuServer, A::Beep},
 };
 
 // The Doppelkopf and Skat tables' own buttons keep their numbers: their templates are not
@@ -345,7 +349,7 @@ constexpr TableCommand kDoppelkopfCommands[] = {
     {kMenuDoppelkopfCardsPlayed, kMenuDoppelkopfCardsPlayed, A::CardsPlayedWindow},
     {kMenuDoppelkopfScore, kMenuDoppelkopfScore, A::ScoreWindow},
     {kMenuDoppelkopfHints, kMenuDoppelkopfHints, A::HintsWindow},
-    {kMenuGameDayResults, kMenuServer, A::Beep},
+    {kMenuServer, kMenuServer, A::Beep},
     {kMenuDoppelkopfCommandFirst, kMenuDoppelkopfCommandLast, A::DoppelkopfCommand},
 };
 
