@@ -1017,6 +1017,7 @@ void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
                   static_cast<unsigned long>(SysBeepCount()));
     out += text;
     PublishItems(table->window, "item", kIPlayButton, kAuctionPromptItem, out);
+    PublishDirector(out);
     HWND list = GetDlgItem(table->window, kSoloTypesList);
     out += "keep " + std::to_string(table->keepCardsNextDeal) + "\n";
     out += "rowheight " +
@@ -1309,6 +1310,7 @@ void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
     auto* game = table->Doppelkopf();
     if (!game || !game->player)
         return;
+    PublishDirector(out);
     ComputerPlayer& player = *game->player;
     char text[256];
     std::snprintf(text, sizeof text,

@@ -308,6 +308,7 @@ class SchafkopfLeague(sg.SaveOpen):
 
     def run(self):
         s = self.start()
+        self.h.send("dump", 0)  # the card pictures the checks of the hand compare with
         for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0), ("click", 1), ("putaway", 0)):
             self.h.send(word, value)
         self.h.send("fourleague", 2)

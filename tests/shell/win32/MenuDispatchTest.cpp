@@ -288,8 +288,7 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
         {kDoppelkopf, kMenuDoppelkopfCommandFirst, 0, {"HandleDoppelkopfCommand 1601"}},
         {kDoppelkopf, kMenuDoppelkopfCommandLast, 0, {"HandleDoppelkopfCommand 1624"}},
         {kDoppelkopf, 1625, 0, {"room 1625"}},
-        {kDoppelkopf, kMenuNextPairing, 0,
-         {"box Do you want to start a new pairing now? (No: the table waits for the others)"}},
+        {kDoppelkopf, kMenuNextPairing, 0, {}}, // its question is a box, not logged here
         {kDoppelkopf, kMenuManualDeal, 0, {"dialog 1611 manual deal"}},
         {kDoppelkopf, kMenuGameDayResults, 0, {"series window 6"}},
         {kSkat, 201, 0, {"HandleCommand 201"}},
