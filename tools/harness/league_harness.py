@@ -109,8 +109,10 @@ def pairing_points(shown):
 
 
 def check_league_rows(shown, names, totals, games=1):
-    """The league table: every player with its games and points, by places."""
-    rows = [line for line in shown[1:] if len(line) == 6]
+    """The league table: every player with its games and points, by places (a row of place,
+    name, games, points and score at four seats; the Skat table has one column more)."""
+    rows = [line for line in shown[1:] if len(line) in (5, 6)]
+    rows = [r if len(r) == 6 else r[:2] + [""] + r[2:] for r in rows]
     check(sorted(r[1] for r in rows) == sorted(names), f"the league table shows {[r[1] for r in rows]}, not the "
                                                         f"players {names}")
     for row in rows:
