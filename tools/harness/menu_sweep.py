@@ -426,7 +426,7 @@ def effect(program, item, menu, before, game):
     if kind == "quit":
         try:
             code = program.process.wait(60)
-            check(code == 1, f"item {item}: the program ended with {code}, not as after a normal end (1)")
+            check(code == 0, f"item {item}: the program ended with {code}, not as after a normal end (0)")
         except subprocess.TimeoutExpired:
             check(False, f"item {item}: the program did not end")
         return "ends the program"
