@@ -291,9 +291,18 @@ def published_rects(harness):
     return main, sides
 
 
+def own_cards_on_screen(harness):
+    """The places of the human's cards on the screen."""
+    s = harness.wait(lambda s: True, "the table")
+    o = s["origin"]
+    return [[r[0] + o[0], r[1] + o[1], r[2] + o[0], r[3] + o[1]]
+            for name, r in s.items() if name.startswith("own") and len(r) == 4 and r[2] > r[0]]
+
+
 def first_places(harness, size):
     """Each side window opened without a saved place lies inside the main window's screen
-    area, where the player looks; it is closed again by its close box."""
+    area, where the player looks, or, too large for it, beside it clear of the hand; it is
+    closed again by its close box."""
     for slot, key in [(LAST_TRICK, "ctrl+2")] + [(slot, key) for _, key, slot in WINDOWS]:
         what = f"size {size}: the window of slot {slot} opened by {key} the first time"
         harness.send("place", slot * 1000000)  # no saved place
@@ -306,8 +315,16 @@ def first_places(harness, size):
             rect = sides.get(slot)
             time.sleep(0.1)
         if check(main and rect, f"{what}: the main window {main} or the window {rect} not published"):
-            check(main[0] <= rect[0] and main[1] <= rect[1] and rect[2] <= main[2] and rect[3] <= main[3],
-                  f"{what}: at {rect}, outside the main window {main}")
+            inside = main[0] <= rect[0] and main[1] <= rect[1] and rect[2] <= main[2] and rect[3] <= main[3]
+            if slot in OPEN_CARDS.values() and not inside:
+                # A player's open cards are too large to lie beside the hand of the smaller
+                # tables: where the screen has room they go beside the main window instead,
+                # never over the hand.
+                hand = own_cards_on_screen(harness)
+                check(hand and not any(th.intersects(rect, card) for card in hand),
+                      f"{what}: at {rect}, outside the main window {main} and over the hand {hand}")
+            else:
+                check(inside, f"{what}: at {rect}, outside the main window {main}")
         harness.click(*window["close"])
         harness.wait(lambda s: side(s, slot) is None, f"{what}: closed by its close box")
 

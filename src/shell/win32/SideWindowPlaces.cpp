@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <utility>
 
 #include "platform/Geometry.h"
 #include "platform/win32/WindowSlots.h"
@@ -48,13 +49,20 @@ RECT Offset(RECT rect, POINT by) {
 
 } // namespace
 
-POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
+namespace {
+
+// trick, keep-clear, taken, table, y, x
+using PlaceCost = std::tuple<long, long, long, long, long, long>;
+
+// The best place for the window inside bounds, and its cost.
+std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RECT& bounds,
+                                            int width, int height) {
     std::vector<long> xs, ys;
     auto addRect = [&](const RECT& r) {
         AddEdges(xs, r.left, r.right, width);
         AddEdges(ys, r.top, r.bottom, height);
     };
-    addRect(room.screen);
+    addRect(bounds);
     addRect(room.table);
     for (const RECT& r : room.neverCover)
         addRect(r);
@@ -63,22 +71,20 @@ POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
     for (const RECT& r : room.taken)
         addRect(r);
 
-    // trick, keep-clear, taken, table, y, x
-    using Cost = std::tuple<long, long, long, long, long, long>;
     bool found = false;
-    Cost best{};
-    POINT place = {room.screen.left, room.screen.top};
+    PlaceCost best{};
+    POINT place = {bounds.left, bounds.top};
     for (long x : xs) {
-        x = Inside(x, width, room.screen.left, room.screen.right);
+        x = Inside(x, width, bounds.left, bounds.right);
         for (long y : ys) {
-            y = Inside(y, height, room.screen.top, room.screen.bottom);
+            y = Inside(y, height, bounds.top, bounds.bottom);
             const RECT window = {x, y, x + width, y + height};
-            const Cost cost{OverlapAll(window, room.neverCover),
-                            OverlapAll(window, room.keepClear),
-                            OverlapAll(window, room.taken),
-                            Overlap(window, room.table),
-                            y,
-                            x};
+            const PlaceCost cost{OverlapAll(window, room.neverCover),
+                                 OverlapAll(window, room.keepClear),
+                                 OverlapAll(window, room.taken),
+                                 Overlap(window, room.table),
+                                 y,
+                                 x};
             if (!found || cost < best) {
                 found = true;
                 best = cost;
@@ -86,20 +92,35 @@ POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
             }
         }
     }
-    return place;
+    return {place, best};
+}
+
+} // namespace
+
+POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
+    const auto onScreen = BestPlaceWithin(room, room.screen, width, height);
+    if (IsRectEmpty(&room.main))
+        return onScreen.first;
+    const auto overMain = BestPlaceWithin(room, room.main, width, height);
+    // The trick and the hand count before being inside the main window: a window too large
+    // to lie there beside them goes beside the main window instead.
+    const auto playCovered = [](const PlaceCost& cost) {
+        return std::make_pair(std::get<0>(cost), std::get<1>(cost));
+    };
+    return playCovered(onScreen.second) < playCovered(overMain.second) ? onScreen.first
+                                                                       : overMain.first;
 }
 
 SideWindowRoom CurrentSideWindowRoom(HWND except) {
     SideWindowRoom room;
     room.screen = {gScreenRect.left, gScreenRect.top, gScreenRect.right, gScreenRect.bottom};
     room.table = {0, 0, 0, 0};
+    room.main = {0, 0, 0, 0};
     if (gMainWindow && !IsIconic(gMainWindow)) {
         // Where the player looks: over the main window, not beside it on the screen.
         RECT main;
         GetWindowRect(gMainWindow, &main);
-        RECT onScreen;
-        if (IntersectRect(&onScreen, &main, &room.screen))
-            room.screen = onScreen;
+        IntersectRect(&room.main, &main, &room.screen);
     }
     if (gMainWindow) {
         // The main window's caption and menu bar: the menus stay within reach.

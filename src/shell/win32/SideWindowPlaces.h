@@ -9,24 +9,26 @@
 #include <vector>
 
 struct SideWindowRoom {
-    RECT screen;                  // every window lies inside it: the screen or the main window
-    RECT table;                   // the table window on the screen
+    RECT screen{};                // every window lies inside it
+    RECT main{};                  // the main window's part of the screen (empty: none)
+    RECT table{};                 // the table window on the screen
     std::vector<RECT> neverCover; // the trick: covered only where no place avoids it
     std::vector<RECT> keepClear;  // the hand, the menu bar: covered as little as can be
     std::vector<RECT> taken;      // the side windows open now
 };
 
-// The top-left corner for a window of the size. Of the places inside the screen (a window
-// larger than the screen takes its top-left corner), the one that covers the least of the
-// trick, then of the keep-clear areas, then of the open side windows, then of the table; of
-// equal ones the highest, then the leftmost. The places tried lie against the edges of the
-// table, of the screen, of the areas kept clear and of the open windows. A screen no larger
-// than the table has no room beside it: the windows go over the table, and when they do not
-// all fit around the trick they go over each other rather than over the trick.
+// The top-left corner for a window of the size. Of the places inside the bounds (a window
+// larger than them takes their top-left corner), the one that covers the least of the trick,
+// then of the keep-clear areas, then of the open side windows, then of the table; of equal
+// ones the highest, then the leftmost. The places tried lie against the edges of the table,
+// the bounds, the areas kept clear and the open windows. The bounds are the main window's
+// part of the screen, unless a place elsewhere on the screen covers less of the trick and the
+// areas kept clear (a small table's hand under a large window): then the screen. Where the
+// windows do not all fit around the trick they go over each other rather than over it.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
 
-// The room as the program has it now: the main window's part of the screen (the whole screen
-// while the main window is minimised), the table window, its trick and the player's hand, the
+// The room as the program has it now: the screen, the main window's part of it (none while
+// the main window is minimised), the table window, its trick and the player's hand, the
 // main window's caption and menu bar, and the open side windows other than except.
 SideWindowRoom CurrentSideWindowRoom(HWND except);
 

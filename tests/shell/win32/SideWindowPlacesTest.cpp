@@ -106,21 +106,29 @@ class SideWindowPlacesTest : public RunningShell {
     WindowRect savedScreen_ = {};
 };
 
-// Every side window open at once, none with a saved place. Whether or not the screen has room
-// beside the table, they lie over the main window, where the player looks, and never over the
-// trick; where they cannot all fit around the trick they cover each other instead.
+// Every side window open at once, none with a saved place. They lie over the main window,
+// where the player looks, never over the trick; where they cannot all fit around the trick
+// they cover each other instead. Only the players' open cards, too large to lie beside the
+// hand of the small and middle tables, go beside the main window where the screen has room,
+// clear of the hand the player plays from.
 TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
     struct Case {
         std::int16_t size;
         long width, height;
+        bool openCardsBeside;
     };
-    const Case cases[] = {{kCardSizeSmall, 640, 480},   {kCardSizeMiddle, 800, 600},
-                          {kCardSizeLarge, 1024, 768},  {kCardSizeSmall, 1280, 1024},
-                          {kCardSizeMiddle, 1280, 1024}, {kCardSizeLarge, 1600, 1200}};
+    const Case cases[] = {{kCardSizeSmall, 640, 480, false},   {kCardSizeMiddle, 800, 600, false},
+                          {kCardSizeLarge, 1024, 768, false},  {kCardSizeSmall, 1280, 1024, true},
+                          {kCardSizeMiddle, 1280, 1024, true}, {kCardSizeLarge, 1600, 1200, false}};
     for (const Case& c : cases) {
         UseScreen(c.size, c.width, c.height);
         const RECT trick = TrickOnScreen();
         ASSERT_FALSE(IsRectEmpty(&trick)) << "size " << c.size;
+        RECT hand = {0, 0, 0, 0};
+        static_cast<FourPlayerTablePane*>(gPaneSlots[kTableSlot])->GetHandBounds(&hand);
+        POINT origin = {0, 0};
+        ClientToScreen(gWindowSlots[kTableSlot], &origin);
+        OffsetRect(&hand, origin.x, origin.y);
         RECT main;
         GetWindowRect(gMainWindow, &main);
         const WindowRect mainArea = {main.left, main.top, std::min<long>(main.right, c.width),
@@ -130,8 +138,15 @@ TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
                                      std::to_string(c.width) + ": " + w.name + " at " +
                                      Text(w.frame);
             ASSERT_FALSE(IsRectEmpty(&w.frame)) << what << " did not open";
-            EXPECT_TRUE(Inside(w.frame, mainArea)) << what << " leaves the main window " << Text(main);
             EXPECT_FALSE(Intersect(w.frame, trick)) << what << " covers the trick " << Text(trick);
+            const bool openCards = w.slot >= kOpenCardsSlot1 && w.slot <= kOpenCardsSlot3;
+            if (openCards && c.openCardsBeside) {
+                EXPECT_FALSE(Inside(w.frame, mainArea)) << what << " covers the main window";
+                EXPECT_FALSE(Intersect(w.frame, hand)) << what << " covers the hand " << Text(hand);
+            } else {
+                EXPECT_TRUE(Inside(w.frame, mainArea))
+                    << what << " leaves the main window " << Text(main);
+            }
         }
     }
 }
@@ -211,6 +226,27 @@ TEST(SideWindowPlaceSearch, BesideTheTableFirstThenOverItOffTheAreasKeptClear) {
     EXPECT_FALSE(Intersect(window, room.keepClear[0])) << Text(window);
     EXPECT_TRUE(window.left >= 0 && window.top >= 0 && window.right <= 800 && window.bottom <= 600)
         << Text(window);
+}
+
+// A main window too small to hold the window clear of the hand: beside it on the screen; one
+// with room: inside it, although the screen has room beside it too.
+TEST(SideWindowPlaceSearch, InsideTheMainWindowUnlessOnlyTheHandHasRoomThere) {
+    SideWindowRoom room;
+    room.screen = {0, 0, 1280, 1024};
+    room.main = {0, 0, 640, 480};
+    room.table = {0, 20, 640, 480};
+    room.neverCover = {{220, 140, 360, 240}};
+    room.keepClear = {{0, 0, 640, 20}, {100, 330, 640, 480}};
+    POINT beside = FindSideWindowPlace(room, 400, 150);
+    EXPECT_GE(beside.x, 640);
+    EXPECT_EQ(beside.y, 0);
+
+    POINT inside = FindSideWindowPlace(room, 200, 100);
+    const RECT window = {inside.x, inside.y, inside.x + 200, inside.y + 100};
+    EXPECT_TRUE(window.right <= 640 && window.bottom <= 480) << Text(window);
+    for (const RECT& area : room.keepClear)
+        EXPECT_FALSE(Intersect(window, area)) << Text(window);
+    EXPECT_FALSE(Intersect(window, room.neverCover[0])) << Text(window);
 }
 
 } // namespace
