@@ -26,9 +26,12 @@ std::string ShortcutFileName(const char* folder, const char* target);
 void LoadLeagueLibrary();
 void FreeLeagueLibrary();
 
+// The rules page beside the program (kind 1) or the manual (kind 2), else the web's; when
+// nothing can show a page (no browser), a note tells the player the page's path.
 void OpenRulesPage(void* window, int ignored, int kind);
 // Opens a file or a web address with the shell's "open" verb and answers the shell's code
-// (above 32 on success, 2 for a file not found).
+// (above 32 on success, 2 for a file not found, 31 when no program shows it, also when the
+// program it started gave up at once).
 std::intptr_t OpenWithShell(void* window, const char* file);
 using ShellOpener = std::function<std::intptr_t(void* window, const char* file)>;
 void SetShellOpener(ShellOpener opener); // tests record instead of opening; empty restores

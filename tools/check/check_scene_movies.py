@@ -1,8 +1,9 @@
 #!/usr/bin/env python3
 """Checks the film tree the build wrote and the foyer pictures the clips play over:
 
-  - the tree holds exactly the clips the four-seat table, the Skat table, the foyer and the pub
-    dialogs ask for, by the names the movie list builds (a copy beside the test programs is the same);
+  - the tree holds exactly the clips the movie names' tables can name (src/media/MovieNames.cpp,
+    read here): every figure clip for every room scene and table size, the foyer's and the
+    pub dialogs' in both languages (a copy beside the test programs is the same);
   - every clip is a whole, uncompressed 8-bit AVI file: its headers, frames and index agree;
   - a figure clip starts at the top-left corner of its table layout element (read from the
     table pane's source), lasts at most a second and stays inside the table above the status
@@ -35,34 +36,14 @@ from make_table_pictures import STATUS_BAR  # noqa: E402
 # of the own hand (two rows of 72-pixel cards at the small size, 84 at the others, and 2).
 SIZES = {1: ((636, 436), "G636", 0, 0, 290), 0: ((792, 556), "G792", 1, 20, 386),
          2: ((1016, 724), "G1016", 2, 40, 554)}
-# Figure clips: type, prefix, name, scene digit and "D" after it, layout element.
-FIGURE_TYPES = [
-    (0, "Person4", "MiLDaR", "d", 9), (1, "Person4", "MiRDaR", "d", 10), (2, "Beide", "MiHerrR", "d", 11),
-    (4, "Person4", "VeIchRAD", "", 12), (5, "Person4", "Ve1PeR", "dD", 13), (6, "Person4", "Ve2PeR", "dD", 14),
-    (7, "Person4", "Ve3PeR", "dD", 15), (11, "Person4", "AuIchRA", "", 19), (12, "Person4", "Au1PeR", "dD", 20),
-    (13, "Person4", "Au2PeR", "dD", 21), (14, "Beide", "Au3PeR", "d", 22), (17, "Beide", "Red1PeR", "d", 23),
-    (18, "Person4", "Red2PeR", "d", 24), (19, "Beide", "Red3PeR", "d", 25),
-    (24, "Person4", "Aus1P1R", "d", 29), (29, "Person4", "Aus1P2R", "d", 29),
-    (34, "Person4", "Aus1P3R", "d", 29), (39, "Person4", "Aus1P6R", "d", 29),
-    (25, "Person4", "Aus2P1R", "d", 30), (30, "Person4", "Aus2P2R", "d", 30),
-    (35, "Person4", "Aus2P3R", "d", 30), (40, "Person4", "Aus2P6R", "d", 30),
-    (26, "Beide", "Aus3P1R", "d", 31), (31, "Beide", "Aus3P2R", "d", 31),
-    (36, "Beide", "Aus3P3R", "d", 31), (41, "Beide", "Aus3P6R", "d", 31),
-    (27, "Beide", "Ass3P1R", "d", 31), (32, "Beide", "Ass3P2R", "d", 31),
-    (37, "Beide", "Ass3P3R", "d", 31), (42, "Beide", "Ass3P6R", "d", 31),
-    # The Skat table's seat 1 playing a card (its seat 2 takes the Beide clips above).
-    (23, "Person3", "SAu1P1R", "d", 29), (28, "Person3", "SAu1P2R", "d", 29),
-    (33, "Person3", "SAu1P3R", "d", 29), (38, "Person3", "SAu1P6R", "d", 29),
-]
-# Foyer clips: name -> (top, left) per table size.
-FOYER = {"Reden.sor": {1: (33, 131), 0: (25, 183), 2: (33, 258)},
-         "Reden Ende.sor": {1: (33, 131), 0: (25, 183), 2: (33, 258)},
-         "Katze.sor": {1: (34, 0), 0: (27, 0), 2: (36, 0)},
-         "Skelett.sor": {1: (34, 0), 0: (27, 0), 2: (36, 0)},
-         "Schauen.sor": {1: (34, 93), 0: (26, 132), 2: (36, 183)}}
-DIALOG = ["faust.sor", "Kopfsch\u00fctteln.sor"] + [
-    stem + ending for stem in ("WemkoMovie", "TrinkenMovie", "AusgeschiedenMovie", "FeiglingMovie", "PleiteMovie")
-    for ending in (".sor", "Eng.sor")]
+# The program's own tables of clip names (src/media/MovieNames.cpp): every name they can form
+# must lie in the tree.
+MOVIE_NAMES_CPP = os.path.join(os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__)))),
+                               "src", "media", "MovieNames.cpp")
+# The size folders' columns in the name tables: G636, G792, G1016 -> table size.
+COLUMN_SIZES = (1, 0, 2)
+# The first type of the cemetery clips among the dialog clips (48 on): they end by language.
+FIRST_DIALOG_TYPE, FIRST_CEMETERY_TYPE = 48, 50
 MAX_TREE_BYTES = 30 * 1024 * 1024
 # The trick's card pictures per table size: the small faces at the small table, the middle
 # ones at the others.
@@ -134,23 +115,64 @@ def areas_under(clip_type, prefix, shown, skat_shown, size):
 
 
 def runs_over_cards(clip_type):
-    """Talking figures (17-19) and card-playing figures (23-42) run while a deal is on the
-    table; the deal and shuffle clips only while it is being dealt."""
-    return 17 <= clip_type <= 19 or clip_type >= 23
+    """Talking figures (17-19), nodding or shaking heads (20-22) and card-playing figures
+    (23-42) run while a deal is on the table; the deal and shuffle clips only while it is being
+    dealt."""
+    return clip_type >= 17
 
 
-def expected_clips():
+def c_string(text):
+    """A C string literal's text, its \\xNN escapes as the characters of Windows-1252."""
+    return re.sub(r"\\x([0-9A-Fa-f]{2})", lambda m: bytes([int(m.group(1), 16)]).decode("cp1252"), text)
+
+
+def table_text(source, name):
+    text = source[source.index(name):]
+    return text[:text.index("}};") + 3]
+
+
+def name_tables(source):
+    """The clip tables of the movie names' source: figure clips (type, prefix, name, suffix,
+    element) for types 0 to 42, foyer clips name -> {size: (top, left)}, dialog clip names."""
+    prefixes = dict(re.findall(r'constexpr const char\* (k\w+) = "(\w+):";', source))
+    figures = [(prefixes[p], clip, suffix, int(element)) for p, clip, suffix, element in
+               re.findall(r'\{(k\w+), "(\w+)", (k\w+), (\d+)\}', table_text(source, "kFigureClips"))]
+    figures = [(t,) + f for t, f in enumerate(figures)]
+    plays = [(prefixes[p], clip, int(element)) for p, clip, element in
+             re.findall(r'\{(k\w+), "(\w+)", (\d+)\}', table_text(source, "kPlayClips"))]
+    poses = re.findall(r"'(\w)'", source[source.index("kPoseNumbers"):].split(";")[0])
+    for pose, number in enumerate(poses):
+        for kind, (prefix, clip, element) in enumerate(plays):
+            figures.append((len(figures), prefix, f"{clip}{number}R", "kDigit", element))
+    foyer = {}
+    for name, places in re.findall(r'\{"([^"]+)", \{(\{[^{}]*\}, \{[^{}]*\}, \{[^{}]*\})\}\}',
+                                   table_text(source, "kFoyerClips")):
+        corners = [tuple(int(v) for v in pair) for pair in re.findall(r"\{(-?\d+), (-?\d+)\}", places)]
+        foyer[name] = dict(zip(COLUMN_SIZES, corners))
+    dialogs = [c_string(name) for name in re.findall(r'\{"([^"]+)", \{', table_text(source, "kDialogClips"))]
+    return figures, foyer, dialogs
+
+
+def expected_clips(source):
     """Relative path -> ("figure", size, element, type, prefix) | ("foyer", size, name) |
-    ("dialog",)."""
-    clips = {name: ("dialog",) for name in DIALOG}
+    ("dialog",): every name the movie names' tables form, for every room scene (digits 1 to
+    6), table size and language."""
+    figures, foyer, dialogs = name_tables(source)
+    clips = {}
+    for n, name in enumerate(dialogs):
+        if FIRST_DIALOG_TYPE + n >= FIRST_CEMETERY_TYPE:
+            clips[name + ".sor"] = clips[name + "Eng.sor"] = ("dialog",)
+        else:
+            clips[name] = ("dialog",)
     for size, (_, folder, _, _, _) in SIZES.items():
-        for name in FOYER:
+        for name in foyer:
             clips[f"Vorraum/{folder}/{name}"] = ("foyer", size, name)
-        for _type, prefix, name, suffix, element in FIGURE_TYPES:
-            for digit in ("123456" if suffix else "1"):
-                clip = name + (digit if "d" in suffix else "") + ("D" if "D" in suffix else "")
+        for _type, prefix, name, suffix, element in figures:
+            for digit in ("1" if suffix == "kNoSuffix" else "123456"):
+                clip = name + ("" if suffix == "kNoSuffix" else digit) + \
+                    {"kDigitD": "D", "kDigitS": "S"}.get(suffix, "")
                 clips[f"{prefix}/{folder}/R{digit}/{clip}.sor"] = ("figure", size, element, _type, prefix)
-    return clips
+    return clips, foyer
 
 
 def table_layout(source):
@@ -293,7 +315,7 @@ def check_pictures(picture_dir, faults):
     return uppers
 
 
-def check_clip(path, data, what, layout, shown, skat_shown, uppers, faults):
+def check_clip(path, data, what, layout, shown, skat_shown, uppers, foyer, faults):
     try:
         width, height, rate, palette, frames = read_avi(data)
     except ValueError as fault:
@@ -318,7 +340,7 @@ def check_clip(path, data, what, layout, shown, skat_shown, uppers, faults):
         if len(frames) / rate > 1.0:
             faults.append(f"{path}: lasts {len(frames) / rate:.2f} s")
         return
-    top, left = FOYER[what[2]][size]
+    top, left = foyer[what[2]][size]
     box = (left, top, left + width, top + height)
     upper_width, upper_height, upper_rows = uppers[size]
     if not inside(box, (0, 0, upper_width, upper_height)):
@@ -353,7 +375,9 @@ def main():
     shown = {size: shown_while_playing(layout, four_seat_source, size) for size in SIZES}
     skat_shown = {size: skat_shown_while_playing(layout, size) for size in SIZES}
     uppers = check_pictures(picture_dir, faults)
-    expected, found = expected_clips(), tree_files(film)
+    with open(MOVIE_NAMES_CPP, encoding="utf-8") as f:
+        expected, foyer = expected_clips(f.read())
+    found = tree_files(film)
     faults += [f"missing: {name}" for name in sorted(set(expected) - set(found))]
     faults += [f"not asked for: {name}" for name in sorted(set(found) - set(expected))]
     total = 0
@@ -361,7 +385,7 @@ def main():
         with open(found[name], "rb") as f:
             data = f.read()
         total += len(data)
-        check_clip(name, data, expected[name], layout, shown, skat_shown, uppers, faults)
+        check_clip(name, data, expected[name], layout, shown, skat_shown, uppers, foyer, faults)
     if total >= MAX_TREE_BYTES:
         faults.append(f"the film tree holds {total} bytes")
     if len(sys.argv) == 5:

@@ -15,9 +15,10 @@ the film tree the movie list opens (the parts of a clip's name joined by folders
   table above the status bar, lasts a second (four frames) and ends on the bare table of its
   scene, so that nothing is left standing where no repaint follows. A talking or card-playing
   figure is cut short where it would reach a trick card's place, a trick stack or a name plate.
-- Figure clips of the Skat table, Person3/ (the Beide/ clips serve it too): seat 1 playing a
-  card, drawn as the four-seat table's left figure at the same element (the Skat table seats
-  its first opponent on the left), so it keeps as clear of the cards and plates.
+- Figure clips of the Skat table, Person3/ (the Beide/ clips serve it too), their names ending
+  in "S" after the scene digit: the shuffle, the deal round the three seats and seat 1 playing
+  a card, drawn as the four-seat table's figures at their elements (the Skat table seats its
+  first opponent on the left), so they keep as clear of the cards and plates.
 
 Usage: make_scene_movies.py STAMP FILM_DIR [FILM_DIR ...]
 Writes the tree into every FILM_DIR (unchanged files are left alone), then STAMP.
@@ -41,11 +42,14 @@ ELEMENT_TOP_LEFT = {
     9: ((20, 11), (41, 13), (86, 19)), 10: ((0, 250), (12, 312), (49, 401)),
     11: ((15, 312), (32, 319), (78, 391)), 12: ((163, 194), (214, 241), (307, 310)),
     13: ((0, 11), (12, 14), (49, 18)), 14: ((0, 193), (11, 242), (48, 311)),
-    15: ((0, 193), (12, 242), (49, 310)), 19: ((215, 281), (293, 345), (437, 447)),
+    15: ((0, 193), (12, 242), (49, 310)), 16: ((211, 194), (273, 242), (385, 310)),
+    17: ((23, 11), (39, 14), (87, 18)), 18: ((19, 193), (34, 242), (78, 311)),
+    19: ((215, 281), (293, 345), (437, 447)),
     20: ((23, 11), (40, 16), (86, 23)), 21: ((0, 232), (12, 291), (49, 373)),
     22: ((17, 364), (32, 452), (74, 580)), 23: ((25, 15), (42, 19), (87, 23)),
     24: ((0, 276), (12, 343), (49, 441)), 25: ((20, 546), (36, 679), (80, 871)),
-    29: ((110, 11), (154, 18), (220, 21)), 30: ((64, 247), (90, 307), (157, 395)),
+    26: ((25, 15), (39, 17), (84, 23)), 27: ((0, 276), (12, 343), (49, 441)),
+    28: ((20, 546), (37, 678), (80, 871)), 29: ((110, 11), (154, 18), (220, 21)), 30: ((64, 247), (90, 307), (157, 395)),
     31: ((107, 376), (144, 469), (220, 602)),
 }
 SIZE_INDEX = {1: 0, 0: 1, 2: 2}
@@ -79,24 +83,34 @@ STATUS_BAR_HEIGHT = {size: height for size, (_, height) in pictures.STATUS_BAR.i
 
 # What a figure clip shows: width, height at the small table (scaled with the table's width).
 FIGURE_KINDS = {"shuffle": (52, 40), "deal": (56, 40), "talk": (48, 56), "play": (64, 60)}
-# Figure clips of the tables: type, folder, name, whether the scene digit and a "D" follow the
-# name, layout element, kind, seat (0 the player). Names without the digit lie in
-# R1 only.
+# Figure clips of the tables: type, folder, name, what follows the name ("d" the scene digit,
+# then "D" or "S"), layout element, kind, seat (0 the player). Names without the digit lie in
+# R1 only. The Skat table's (Person3) take the "S".
 FIGURE_CLIPS = [
     (0, "Person4", "MiLDaR", "d", 9, "shuffle", 1),
     (1, "Person4", "MiRDaR", "d", 10, "shuffle", 2),
     (2, "Beide", "MiHerrR", "d", 11, "shuffle", 3),
+    (3, "Person3", "MiLDaR", "dS", 9, "shuffle", 1),
     (4, "Person4", "VeIchRAD", "", 12, "deal", 0),
     (5, "Person4", "Ve1PeR", "dD", 13, "deal", 1),
     (6, "Person4", "Ve2PeR", "dD", 14, "deal", 2),
     (7, "Person4", "Ve3PeR", "dD", 15, "deal", 3),
+    (8, "Person3", "VeIchRAS", "", 16, "deal", 0),
+    (9, "Person3", "Ve1PeR", "dS", 17, "deal", 1),
+    (10, "Person3", "Ve2PeR", "dS", 18, "deal", 2),
     (11, "Person4", "AuIchRA", "", 19, "deal", 0),
     (12, "Person4", "Au1PeR", "dD", 20, "deal", 1),
     (13, "Person4", "Au2PeR", "dD", 21, "deal", 2),
     (14, "Beide", "Au3PeR", "d", 22, "deal", 3),
+    (15, "Person3", "AuIchRAS", "", 19, "deal", 0),
+    (16, "Person3", "Au1PeR", "dS", 20, "deal", 1),
     (17, "Beide", "Red1PeR", "d", 23, "talk", 1),
     (18, "Person4", "Red2PeR", "d", 24, "talk", 2),
     (19, "Beide", "Red3PeR", "d", 25, "talk", 3),
+    # A figure nodding or shaking its head.
+    (20, "Beide", "Kop1PeR", "d", 26, "talk", 1),
+    (21, "Person4", "Kop2PeR", "d", 27, "talk", 2),
+    (22, "Beide", "Kop3PeR", "d", 28, "talk", 3),
 ]
 for _n, _play in enumerate(("P1R", "P2R", "P3R", "P6R")):
     FIGURE_CLIPS += [
@@ -368,7 +382,7 @@ def figure_clips():
             box = figure_box(kind, element, size)
             for scene in range(6 if suffix else 1):
                 digit = str(scene + 1)
-                clip = name + (digit if "d" in suffix else "") + ("D" if "D" in suffix else "") + ".sor"
+                clip = name + (digit if "d" in suffix else "") + suffix[1:] + ".sor"
                 frames, fps = figure_frames(kind, seat, name[-3:], backdrops[scene], box, size)
                 clips.append((f"{prefix}/{folder}/R{digit}/{clip}", frames, fps))
     return clips

@@ -1,13 +1,13 @@
 #!/usr/bin/env python3
 """Dialogs and boxes over the Schafkopf table take the input, by real X input on the harness program.
 
-With the human to play a card, the View dialog is opened from the Preferences menu and Apply is
-clicked (the table is rebuilt under the dialog); then one of the human's cards that the dialog
+With the human to play a card, the View dialog is opened from the Preferences menu (it opens
+centred over the main window, inside it) and Apply is clicked (the table is rebuilt under the dialog); then one of the human's cards that the dialog
 does not cover is clicked. Nothing may happen at the table: no card played, the table's pixels
 outside the dialog unchanged; the dialog stays the active window, in front with the same pixels,
 and the table and the main window take no input. Return then reaches the dialog, not the table:
-no card is played and no new deal begins. Once the dialog is closed the same click plays the
-card. The same for the note that refuses an insecure
+no card is played and no new deal begins. Once the dialog is closed a click on a card the human
+may play plays it. The same for the note that refuses an insecure
 "Rest Mine" at the four-player test table: a click on a card while the note shows plays nothing
 and leaves the note in front; after OK the click plays.
 """
@@ -52,9 +52,16 @@ def button(window, text):
 
 
 def uncovered(rect, origin, cover):
-    """The centre of the table rectangle on the screen when the cover leaves it free, else None."""
-    x, y = origin[0] + (rect[0] + rect[2]) // 2, origin[1] + (rect[1] + rect[3]) // 2
-    return None if th.inside(cover, x, y) else (x, y)
+    """A point of the table rectangle on the screen that the cover leaves free: its centre, else
+    the middle of its free strip below, above, left or right of the cover; None when covered."""
+    left, top, right, bottom = origin[0] + rect[0], origin[1] + rect[1], origin[0] + rect[2], origin[1] + rect[3]
+    cx, cy = (left + right) // 2, (top + bottom) // 2
+    candidates = [(cx, cy), (cx, (max(top, cover[3]) + bottom) // 2), (cx, (top + min(bottom, cover[1])) // 2),
+                  ((left + min(right, cover[0])) // 2, cy), ((max(left, cover[2]) + right) // 2, cy)]
+    for x, y in candidates:
+        if left + 2 <= x < right - 2 and top + 2 <= y < bottom - 2 and not th.inside(cover, x, y):
+            return x, y
+    return None
 
 
 def calm(harness):
@@ -115,6 +122,22 @@ def nothing_happens_behind(harness, window, card_at, what):
     check_in_front(harness, window, what)
 
 
+def main_rect(harness):
+    return next(([int(v) for v in f[2].split()] for f in bh.windows(harness) if f[0] == "main"), None)
+
+
+def check_over_main_window(harness, window, what):
+    """The dialog opens inside the main window's screen area, centred over it."""
+    main = main_rect(harness)
+    rect = window["rect"]
+    if not check(main is not None, f"{what}: no main window published"):
+        return
+    inside = main[0] <= rect[0] and main[1] <= rect[1] and rect[2] <= main[2] and rect[3] <= main[3]
+    check(inside, f"{what}: the dialog at {rect} leaves the main window {main}")
+    off = [abs((rect[i] + rect[i + 2]) - (main[i] + main[i + 2])) // 2 for i in (0, 1)]
+    check(max(off) <= 2, f"{what}: the dialog at {rect} is {off} pixels off the main window's centre {main}")
+
+
 def view_dialog(harness, size):
     """The View dialog after Apply holds the input; Cancel gives it back."""
     what = f"size {size}: the View dialog after Apply"
@@ -123,6 +146,7 @@ def view_dialog(harness, size):
     origin = state["origin"]
     bh.choose_menu_item(harness, VIEW_ITEM)
     window = th.wait_windows(harness, lambda v: dialog_window(harness, VIEW_TITLE), "the View dialog")
+    check_over_main_window(harness, window, f"size {size}: the View dialog")
     harness.click(*th.centre(button(window, "Apply")["rect"]))
     harness.wait_twice(lambda s: True, f"{what}: the table after Apply")
     window = dialog_window(harness, VIEW_TITLE)
@@ -132,12 +156,28 @@ def view_dialog(harness, size):
     hand = [c for c in state["hand0"] if c]
     leader = state["trickleader"][0]
     legal = sh.legal_cards(hand, state["trickcards"][leader], state["game"][0], state["game"][1])
-    places = [(card, uncovered(state[f"own{state['hand0'].index(card)}"], origin, window["rect"])) for card in legal]
-    places = [(card, at) for card, at in places if at]
-    if not check(places, f"{what}: the dialog covers every card the human may play"):
+    # A card behind the dialog (the dialog stands centred over the main window): one the human
+    # may play where the dialog leaves one free, else any, at a point on no other card of the
+    # hand (the two rows overlap); once the dialog is closed a click on the card the human may
+    # play plays it.
+    held = [c for c in state["hand0"] if c]
+
+    def screen_rect(c):
+        return [o + v for o, v in zip(list(origin) * 2, state[f"own{state['hand0'].index(c)}"])]
+
+    def free_point(c):
+        at = uncovered(state[f"own{state['hand0'].index(c)}"], origin, window["rect"])
+        return at if at and not any(th.inside(screen_rect(o), *at) for o in held if o != c) else None
+
+    places = [(c, free_point(c)) for c in legal + [c for c in held if c not in legal]]
+    places = [(c, at) for c, at in places if at]
+    if not check(places, f"{what}: the dialog at {window['rect']} covers every card of the hand "
+                         f"{[screen_rect(c) for c in held]}"):
         return
-    card, at = places[0]
-    nothing_happens_behind(harness, window, at, what + ", a click on the card " + str(card))
+    behind, at = places[0]
+    card = behind if behind in legal else legal[0]
+    play_at = at if card == behind else th.centre(screen_rect(card))
+    nothing_happens_behind(harness, window, at, what + ", a click on the card " + str(behind))
     # Return goes to the dialog, not to the table (where it deals anew): the dialog may take it
     # for its default button, but no card is played and no new deal begins.
     before = harness.wait_twice(lambda s: True, f"{what}: the table at rest")
@@ -149,7 +189,7 @@ def view_dialog(harness, size):
     th.wait_windows(harness, lambda v: dialog_window(harness, VIEW_TITLE) is None or None, f"{what}: closed")
     active, enabled = modal_view(harness)
     check(enabled == [1, 1], f"{what}: after Cancel the main window and the table take input: {enabled}")
-    harness.click(*at)
+    harness.click(*play_at)
     harness.wait(lambda s: s["trickcards"][0] == card, f"{what}: the card {card} played after Cancel")
 
 

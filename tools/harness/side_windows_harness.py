@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The side windows beside the Schafkopf table, by real X input on the harness program.
 
-At a practice-mode table: before the deal the items of Cards Played, the open cards of players
+At a practice-mode table: each of Last Trick, Cards Played, Score and the open cards opened by
+its keystroke without a saved place lies inside the main window's screen area. Before the deal the items of Cards Played, the open cards of players
 1 to 3 and the hints are greyed, and neither a click on the item nor its keystroke opens the
 window. In play, each of Cards Played (Ctrl+3), Score (Ctrl+4) and the three open-cards windows
 (Ctrl+5 to Ctrl+7) opens by a click on its menu item, closes by a click on its close box, opens
@@ -25,7 +26,7 @@ import series_harness as sh  # noqa: E402
 import table_harness as th  # noqa: E402
 
 check = th.check
-CARDS_PLAYED, SCORE, HINTS = 2, 3, 15
+LAST_TRICK, CARDS_PLAYED, SCORE, HINTS = 1, 2, 3, 15
 OPEN_CARDS = {1: 4, 2: 5, 3: 14}  # seat -> window slot
 # Menu item, keystroke, window slot.
 WINDOWS = [(504, "ctrl+3", CARDS_PLAYED), (505, "ctrl+4", SCORE), (1412, "ctrl+5", OPEN_CARDS[1]),
@@ -279,6 +280,38 @@ def close_table(harness, size):
     check(not left, f"size {size}: side windows left after the table closed: {left}")
 
 
+def published_rects(harness):
+    """The main window's screen rectangle and each side window's by its slot."""
+    main, sides = None, {}
+    for f in bh.windows(harness):
+        if f[0] == "main":
+            main = [int(v) for v in f[2].split()]
+        elif f[0] == "window" and len(f) > 4 and int(f[4]) > 0:
+            sides[int(f[4])] = [int(v) for v in f[2].split()]
+    return main, sides
+
+
+def first_places(harness, size):
+    """Each side window opened without a saved place lies inside the main window's screen
+    area, where the player looks; it is closed again by its close box."""
+    for slot, key in [(LAST_TRICK, "ctrl+2")] + [(slot, key) for _, key, slot in WINDOWS]:
+        what = f"size {size}: the window of slot {slot} opened by {key} the first time"
+        harness.send("place", slot * 1000000)  # no saved place
+        give_keys_to_table(harness)
+        harness.key(key)
+        window = side(harness.wait(lambda s: side(s, slot) is not None, what), slot)
+        end, main, rect = time.time() + 10, None, None
+        while time.time() < end and rect is None:
+            main, sides = published_rects(harness)
+            rect = sides.get(slot)
+            time.sleep(0.1)
+        if check(main and rect, f"{what}: the main window {main} or the window {rect} not published"):
+            check(main[0] <= rect[0] and main[1] <= rect[1] and rect[2] <= main[2] and rect[3] <= main[3],
+                  f"{what}: at {rect}, outside the main window {main}")
+        harness.click(*window["close"])
+        harness.wait(lambda s: side(s, slot) is None, f"{what}: closed by its close box")
+
+
 def run(harness, size):
     harness.size(size)
     harness.send("bidrec", 1)  # closes the welcome note
@@ -290,6 +323,9 @@ def run(harness, size):
     check_greyed_before_deal(harness)
     bh.start_deal(harness, 5, 0, delay=1)  # fixed partners; the human holds most trumps: no early claim
     human_to_play(harness, f"size {size}: the human's turn")
+    first_places(harness, size)
+    for slot, (x, y) in PLACES.items():
+        harness.send("place", slot * 1000000 + x * 1000 + y)
     for number, key, slot in WINDOWS:
         open_close_reopen(harness, size, number, key, slot)
     _, _, before = stable_shot(harness, CARDS_PLAYED, f"size {size}: Cards Played before the card")

@@ -1,6 +1,7 @@
 #include "platform/win32/ModalDialog.h"
 
 #include "platform/win32/ModalScope.h"
+#include "platform/win32/WindowHelpers.h"
 
 namespace {
 
@@ -8,7 +9,7 @@ ModalDialogPresenter sPresenter;
 
 struct DrivenRun {
     const ModalDialogRequest* request;
-    ModalDialogDriver driver;
+    ModalDialogDriver driver; // empty: a person answers the dialog
 };
 
 // The run whose dialog has not yet reached its initialisation (the system sends it a few
@@ -27,8 +28,18 @@ INT_PTR CALLBACK DrivenProcedure(HWND dialog, UINT message, WPARAM wParam, LPARA
         run = sStartingRun;
         sStartingRun = nullptr;
         SetPropA(dialog, kRunProperty, run);
-        PostMessageA(dialog, DriveMessage(), 0, 0);
-        return run->request->procedure(dialog, message, wParam, run->request->parameter);
+        if (run->driver)
+            PostMessageA(dialog, DriveMessage(), 0, 0);
+        RECT before = {};
+        GetWindowRect(dialog, &before);
+        const INT_PTR answer =
+            run->request->procedure(dialog, message, wParam, run->request->parameter);
+        // Every dialog opens over the window it belongs to, unless its initialisation put it
+        // in a place of its own (a side window's saved place).
+        RECT after = {};
+        if (GetWindowRect(dialog, &after) && after.left == before.left && after.top == before.top)
+            PlaceDialogOverOwner(dialog);
+        return answer;
     }
     if (!run)
         run = sStartingRun;
@@ -59,10 +70,7 @@ void SetModalDialogPresenter(ModalDialogPresenter presenter) {
 }
 
 INT_PTR ShowModalDialog(const ModalDialogRequest& request) {
-    HWND owner = ModalOwner(request.parent);
-    ModalScope modal(owner);
-    return DialogBoxParamA(request.module, MAKEINTRESOURCEA(request.templateId), owner,
-                           request.procedure, request.parameter);
+    return ShowModalDialogDriven(request, {});
 }
 
 INT_PTR ShowModalDialogDriven(const ModalDialogRequest& request, ModalDialogDriver driver) {

@@ -1,4 +1,4 @@
-// Small window operations: titles, order, sizes, centring and the frame sizes that turn a
+// Small window operations: titles, order, sizes, a dialog's place and the frame sizes that turn a
 // wanted client size into a window size.
 #pragma once
 
@@ -10,6 +10,9 @@ bool SelectWindow(HWND window);
 void SizeWindow(HWND window, int width, int height); // keeps its place, stacking and activation
 void GetWindowClientRect(HWND window, RECT* rect);
 RECT* GetClientArea(HWND window, RECT* rect);
-void CenterWindow(HWND window);
+// A dialog of the main window or of the table goes centred over the main window, a dialog
+// opened from another dialog centred over that one and a caption's height lower and to the
+// right; either kept on the screen. Without a visible owner it is centred on the screen.
+void PlaceDialogOverOwner(HWND dialog);
 int FrameExtraWidth(bool withScrollBar);
 int FrameExtraHeight(bool withScrollBar, bool withMenu);

@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "platform/Alerts.h"
 #include "platform/StringListIds.h"
@@ -79,10 +80,48 @@ void SetShellOpener(ShellOpener opener) {
 std::intptr_t OpenWithShell(void* window, const char* file) {
     if (gShellOpener)
         return gShellOpener(window, file);
-    HINSTANCE answer =
-        ShellExecuteA(static_cast<HWND>(window), "open", file, nullptr, nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<std::intptr_t>(answer);
+    SHELLEXECUTEINFOA info = {};
+    info.cbSize = sizeof info;
+    info.fMask = SEE_MASK_NOCLOSEPROCESS | SEE_MASK_FLAG_NO_UI;
+    info.hwnd = static_cast<HWND>(window);
+    info.lpVerb = "open";
+    info.lpFile = file;
+    info.nShow = SW_SHOWNORMAL;
+    const BOOL started = ShellExecuteExA(&info);
+    auto answer = reinterpret_cast<std::intptr_t>(info.hInstApp);
+    if (!started && answer > 32)
+        answer = GetLastError() == ERROR_FILE_NOT_FOUND ? SE_ERR_FNF : SE_ERR_NOASSOC;
+    if (info.hProcess) {
+        // A viewer that gives up at once showed nothing: Wine's stand-in for the browser ends
+        // with an error when the system has no browser to hand the page to.
+        constexpr DWORD kGiveUpMilliseconds = 1500;
+        DWORD code = 0;
+        if (WaitForSingleObject(info.hProcess, kGiveUpMilliseconds) == WAIT_OBJECT_0 &&
+            GetExitCodeProcess(info.hProcess, &code) && code != 0)
+            answer = SE_ERR_NOASSOC;
+        CloseHandle(info.hProcess);
+    }
+    return answer;
 }
+
+namespace {
+
+// The page a player can open by hand: the one beside the program (in the language's name,
+// else the English one that is always shipped), else the web's.
+std::string PageToOpenByHand(const char* page, const char* web) {
+    for (const char* name : {page, "Book.htm"}) {
+        if (gProgramDir[0] == '\0')
+            break;
+        char path[kPathSize];
+        CopyPath(path, kPathSize, gProgramDir);
+        AppendPath(path, kPathSize, name);
+        if (GetFileAttributesA(path) != INVALID_FILE_ATTRIBUTES)
+            return path;
+    }
+    return web;
+}
+
+} // namespace
 
 void OpenRulesPage(void* window, int, int kind) {
     std::intptr_t answer;
@@ -96,8 +135,19 @@ void OpenRulesPage(void* window, int, int kind) {
     } else {
         answer = OpenLocalPage(window, gLanguageEnglish ? "Book.htm" : "handbuch.htm");
     }
+    const char* web = gLanguageEnglish ? kWebManualEnglish : kWebManualGerman;
     if (answer == SE_ERR_FNF)
-        OpenWithShell(window, gLanguageEnglish ? kWebManualEnglish : kWebManualGerman);
+        answer = OpenWithShell(window, web);
+    if (answer > 32)
+        return;
+    // Nothing could show the page (no browser): the player is told where it is.
+    const std::string page =
+        kind == 2 ? std::string(web)
+                  : PageToOpenByHand(gLanguageEnglish ? "Book.htm" : "handbuch.htm", web);
+    const std::string text = "The rules cannot be shown: no program to show web pages (a web "
+                             "browser) was found. Open this page with a browser:\n" +
+                             page;
+    ShowTextBox(nullptr, "Note", text.c_str(), kBoxOk | kBoxIconInformation);
 }
 
 void InstallAnimationFolder() {

@@ -93,6 +93,14 @@ SideWindowRoom CurrentSideWindowRoom(HWND except) {
     SideWindowRoom room;
     room.screen = {gScreenRect.left, gScreenRect.top, gScreenRect.right, gScreenRect.bottom};
     room.table = {0, 0, 0, 0};
+    if (gMainWindow && !IsIconic(gMainWindow)) {
+        // Where the player looks: over the main window, not beside it on the screen.
+        RECT main;
+        GetWindowRect(gMainWindow, &main);
+        RECT onScreen;
+        if (IntersectRect(&onScreen, &main, &room.screen))
+            room.screen = onScreen;
+    }
     if (gMainWindow) {
         // The main window's caption and menu bar: the menus stay within reach.
         RECT main;

@@ -1,7 +1,7 @@
-// Where a side window opens when its slot has no saved place yet: beside the table where the
-// screen has room, else over parts of the table that play can do without for a while, never
+// Where a side window opens when its slot has no saved place yet: inside the main window,
+// where the player looks, over parts of the table that play can do without for a while, never
 // over the trick, the player's own hand or the main window's menu bar, and clear of the side
-// windows already open wherever the screen allows.
+// windows already open wherever there is room.
 #pragma once
 
 #include <windows.h>
@@ -9,7 +9,7 @@
 #include <vector>
 
 struct SideWindowRoom {
-    RECT screen;                  // every window lies inside it
+    RECT screen;                  // every window lies inside it: the screen or the main window
     RECT table;                   // the table window on the screen
     std::vector<RECT> neverCover; // the trick: covered only where no place avoids it
     std::vector<RECT> keepClear;  // the hand, the menu bar: covered as little as can be
@@ -25,9 +25,9 @@ struct SideWindowRoom {
 // all fit around the trick they go over each other rather than over the trick.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
 
-// The room as the program has it now: the screen (gScreenRect), the table window, its trick
-// and the player's hand, the main window's caption and menu bar, and the open side windows
-// other than except.
+// The room as the program has it now: the main window's part of the screen (the whole screen
+// while the main window is minimised), the table window, its trick and the player's hand, the
+// main window's caption and menu bar, and the open side windows other than except.
 SideWindowRoom CurrentSideWindowRoom(HWND except);
 
 // A window just opened and sized: without a saved place for its slot it goes where

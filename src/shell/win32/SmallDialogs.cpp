@@ -221,7 +221,6 @@ INT_PTR CALLBACK TheEndDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
 INT_PTR CALLBACK StartupNotesDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
-        CenterWindow(dialog);
         LoadDialogPicture(dialog, &sNotesPicture, 3014);
         return TRUE;
     case WM_DRAWITEM:
@@ -255,7 +254,6 @@ INT_PTR CALLBACK StartupNotesDialogProc(HWND dialog, UINT message, WPARAM wParam
 INT_PTR CALLBACK IntroDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
-        CenterWindow(dialog);
         LoadDialogPicture(dialog, &sIntroPicture, 11419);
         SetTimer(dialog, kIntroTimer, kIntroMilliseconds, nullptr);
         PlayEventSound(1500, -1);

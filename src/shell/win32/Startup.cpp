@@ -368,15 +368,17 @@ void ShutdownApp() {
     ResetStartupGlobals();
 }
 
-void RunMessageLoop() {
+int RunMessageLoop() {
     MSG message;
-    while (GetMessageA(&message, nullptr, 0, 0) > 0) {
+    BOOL got;
+    while ((got = GetMessageA(&message, nullptr, 0, 0)) > 0) {
         if (!gAccelerators || !TranslateAcceleratorA(gMainWindow, gAccelerators, &message)) {
             TranslateMessage(&message);
             DispatchMessageA(&message);
         }
         NetworkIdle();
     }
+    return got < 0 ? 1 : static_cast<int>(message.wParam);
 }
 
 int RunProgram(HINSTANCE instance) {
@@ -398,13 +400,13 @@ int RunProgram(HINSTANCE instance) {
         // Released as after a normal end: a start that follows at once must not find it held.
         ReleaseMutex(mutex);
         CloseHandle(mutex);
-        return 0;
+        return 1; // a start that failed is no success to whoever started it
     }
     gAccelerators = LoadAcceleratorsA(gAppInstance, MAKEINTRESOURCEA(kAcceleratorTable));
     if (!gAccelerators)
         ShowTextBox(gMainWindow, "Error", "Game: Load Accel failure!", MB_OK);
 
-    RunMessageLoop();
+    const int exitCode = RunMessageLoop();
 
     if (gTopWindowAtStart && !IsWindowVisible(gTopWindowAtStart)) {
         RECT top;
@@ -417,5 +419,7 @@ int RunProgram(HINSTANCE instance) {
     ShutdownApp();
     ReleaseMutex(mutex);
     CloseHandle(mutex);
-    return 1;
+    // The quit message's code: 0 after File > Quit or a closed main window, so that a script
+    // that started the program sees a normal end.
+    return exitCode;
 }

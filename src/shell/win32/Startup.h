@@ -18,8 +18,8 @@ inline constexpr const char* kMainWindowClass = "ReziClass";
 inline constexpr const char* kInstanceMutexName = "SchafkopfCardGame.Instance";
 inline constexpr const char* kProgramTitle = "Schafkopf 1.0";
 
-// The whole program after the instance handle is known: answers 1 after a normal end or a
-// second start, 0 after a failed initialisation.
+// The whole program after the instance handle is known: answers the quit message's code (0)
+// after a normal end, 1 after a second start (which ends at once) or a failed initialisation.
 int RunProgram(HINSTANCE instance);
 
 bool InitializeApp(const char* title);
@@ -33,7 +33,7 @@ void ShutdownApp();
 // When the deck manager refuses the configured deck: the first deck of the resources'
 // language (kind 7 English, else 10) becomes the configured and current one, when there is one.
 void CheckConfiguredDeck();
-// The main loop; ends with the quit message.
-void RunMessageLoop();
+// The main loop; ends with the quit message and answers its code (1 when the loop failed).
+int RunMessageLoop();
 // Registers the main window's class (once); false when that fails.
 bool RegisterMainWindowClass();

@@ -489,7 +489,6 @@ INT_PTR EntryCommand(HWND dialog, int id, int code) {
 }
 
 void OpenEntry(HWND dialog) {
-    CenterWindow(dialog);
     gEntryRefusals = 0;
     sReady = false;
     const int houseRules = HouseRulesTextId(CurrentKind());

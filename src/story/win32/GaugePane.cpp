@@ -5,6 +5,7 @@
 #include "platform/Alerts.h"
 #include "platform/StringListIds.h"
 #include "platform/win32/Drawing.h"
+#include "platform/win32/ModalScope.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/Resources.h"
@@ -28,8 +29,12 @@ enum GaugeColour { kGreen, kBlue, kYellow, kRed };
 class GaugeEvents : public NourishmentEvents {
   public:
     explicit GaugeEvents(Settings* settings) : settings_(settings) {}
-    // A note would otherwise open inside a pause between moves or while an event sound plays.
-    bool IsBusy() override { return gWaitDepth > 0 || gEventSoundDepth > 0; }
+    // A note would otherwise open inside a pause between moves or while an event sound plays,
+    // or over a dialog or box the player is answering (the save dialog, an alert), where it
+    // would take the click meant for that dialog: it comes when the dialog has closed.
+    bool IsBusy() override {
+        return gWaitDepth > 0 || gEventSoundDepth > 0 || ModalDepth() > 0;
+    }
     void ShowHungerWarning(int room, bool hungry) override { ::ShowHungerWarning(room, hungry); }
     bool AskForRestaurant() override {
         return AskOkCancel(StringList::kPub, kRestaurantAdviceIndex, "");

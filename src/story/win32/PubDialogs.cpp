@@ -170,7 +170,6 @@ void ShowGuest(HWND dialog, Settings* settings) {
 }
 
 void InitRestaurant(HWND dialog) {
-    CenterWindow(dialog);
     sRestaurant.pictures[0] = LoadPicture(kDrinkPicture);
     sRestaurant.pictures[1] = LoadPicture(kDishPicture);
     FillMenu(dialog, kRestaurantDrinks, gDrinks[0].name, sizeof gDrinks[0], kDrinkRows);
@@ -282,7 +281,6 @@ void InitCemetery(HWND dialog) {
     sCemetery.epitaph = LoadPicture(gLanguageEnglish ? kEnglishEpitaph : kGermanEpitaph);
     sCemetery.epitaphPlace = gLanguageEnglish ? kEnglishEpitaphPlace : kGermanEpitaphPlace;
     FitCemetery(dialog);
-    CenterWindow(dialog);
 }
 
 void PaintCemetery(HDC dc) {
@@ -344,7 +342,6 @@ struct FlightChoice {
 FlightChoice sFlightChoice;
 
 void InitFlightChoice(HWND dialog) {
-    CenterWindow(dialog);
     for (int i = 0; i < kFlightClassCount; ++i)
         sFlightChoice.pictures[i] = LoadPicture(kFlightClassPicture + i);
     const int afforded = FlightClassOf(sFlightChoice.cash);
@@ -402,7 +399,6 @@ INT_PTR CALLBACK RestaurantDialogProc(HWND dialog, UINT message, WPARAM wParam, 
 INT_PTR CALLBACK HungerNoteProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_INITDIALOG:
-        CenterWindow(dialog);
         SetItemTextFromList(dialog, kHungerNoteText, StringList::kPub,
                             lParam ? kHungryText : kThirstyText);
         sNotePictures[0] = LoadPicture(kThirstPicture);
@@ -478,7 +474,6 @@ INT_PTR CALLBACK FlightDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
     }
     if (message == WM_INITDIALOG) {
-        CenterWindow(dialog);
         sFlightPictures[0] =
             LoadPicture(kFlightPicture + static_cast<int>(lParam) - kCheapestFlight);
         sFlightPictures[1] = LoadPicture(kFlightSign);

@@ -330,6 +330,10 @@ TEST_F(MovieListTest, RefusalsLeaveNoMovieAndMissingOrDamagedClipsAreToldOnce) {
     ASSERT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_NE(RecordedAlerts()[0].text.find("film\\Person4\\G792\\R4\\MiLDaR4.sor"),
               std::string::npos);
+    // The next deal's missing clip, another one (the Skat table's deal in the sixth room, a
+    // clip the deal waits for): no second note, and the deal goes on without it.
+    EXPECT_FALSE(PlayEventMovie(TableWindow(), 10, 5, -1, -1, 0, 1));
+    EXPECT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_FALSE(Open(6));
     EXPECT_EQ(RecordedAlerts().size(), 2u);
     EXPECT_EQ(Count(), 0);

@@ -15,6 +15,7 @@ namespace {
 struct DialogLog {
     LPARAM initParameter = 0;
     int commands = 0;
+    POINT placeAt = {-1, -1}; // where the initialisation puts the dialog (-1: nowhere)
 };
 
 INT_PTR CALLBACK LoggingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
@@ -24,6 +25,8 @@ INT_PTR CALLBACK LoggingDialogProc(HWND dialog, UINT message, WPARAM wParam, LPA
     case WM_INITDIALOG:
         SetWindowLongPtrA(dialog, DWLP_USER, lParam);
         reinterpret_cast<DialogLog*>(lParam)->initParameter = lParam;
+        if (const POINT at = reinterpret_cast<DialogLog*>(lParam)->placeAt; at.x >= 0)
+            SetWindowPos(dialog, nullptr, at.x, at.y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         return TRUE;
     case WM_COMMAND:
         if (!log)
@@ -125,6 +128,40 @@ TEST_F(ModalDialogTest, RealDialogIsDrivenToItsEnd) {
     EXPECT_FALSE(IsWindow(seenDialog));
     EXPECT_STREQ(text, "Eichel");
     EXPECT_EQ(gMouseFlags.leftDown, 0) << "the dialog's start forgot the press";
+    FreeLibrary(commonDialogs);
+}
+
+// A dialog opens over the window it was asked for, here a dialog of the program's (not the main
+// window): centred over it and a caption's height lower and to the right; a dialog that places
+// itself in its initialisation keeps its place.
+TEST_F(ModalDialogTest, TheDialogOpensOverItsOwnerUnlessItPlacedItself) {
+    HMODULE commonDialogs = LoadLibraryA("comdlg32.dll");
+    ASSERT_NE(commonDialogs, nullptr);
+    SetWindowLongPtrA(parent, GWLP_HINSTANCE, reinterpret_cast<LONG_PTR>(commonDialogs));
+    SetWindowPos(parent, nullptr, 100, 80, 400, 300, SWP_NOZORDER);
+    RECT owner;
+    GetWindowRect(parent, &owner);
+    const int step = GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYDLGFRAME);
+    for (const POINT placeAt : {POINT{-1, -1}, POINT{13, 17}}) {
+        DialogLog log;
+        log.placeAt = placeAt;
+        RECT shown = {};
+        SetModalDialogPresenter([&](const ModalDialogRequest& request) {
+            return ShowModalDialogDriven(request, [&](HWND dialog) {
+                GetWindowRect(dialog, &shown);
+                SendMessageA(dialog, WM_COMMAND, IDCANCEL, 0);
+            });
+        });
+        RunModalDialog(parent, FINDDLGORD, LoggingDialogProc, reinterpret_cast<LPARAM>(&log));
+        if (placeAt.x >= 0) {
+            EXPECT_EQ(shown.left, placeAt.x);
+            EXPECT_EQ(shown.top, placeAt.y);
+            continue;
+        }
+        // Centred to the pixel (an odd difference of widths rounds down).
+        EXPECT_NEAR(shown.left + shown.right, owner.left + owner.right + 2 * step, 1);
+        EXPECT_NEAR(shown.top + shown.bottom, owner.top + owner.bottom + 2 * step, 1);
+    }
     FreeLibrary(commonDialogs);
 }
 

@@ -394,6 +394,41 @@ TEST_F(RulesPage, ReadRulesFindsThePageShippedBesideTheProgram) {
 }
 #endif
 
+// Without a browser the shell finds no program for the page: a note names the page beside the
+// program, so that the player can open it by hand; a page that opens gives no note.
+TEST_F(RulesPage, WithoutABrowserANoteNamesThePage) {
+    char folder[MAX_PATH];
+    GetTempPathA(MAX_PATH, folder);
+    const std::string programDir = std::string(folder) + "RulesPageTest\\";
+    CreateDirectoryA(programDir.c_str(), nullptr);
+    const std::string page = programDir + "Book.htm";
+    if (FILE* file = std::fopen(page.c_str(), "wb"))
+        std::fclose(file);
+    CopyPath(gProgramDir, kPathSize, programDir.c_str());
+    for (const int language : {1, 0}) {
+        ResetAlertRecorder();
+        gLanguageEnglish = static_cast<std::uint8_t>(language);
+        SetShellOpener([](void*, const char* file) -> std::intptr_t {
+            return GetFileAttributesA(file) == INVALID_FILE_ATTRIBUTES && std::strncmp(file, "http", 4)
+                       ? SE_ERR_FNF
+                       : SE_ERR_NOASSOC;
+        });
+        OpenRulesPage(nullptr, 1, 1);
+        ASSERT_EQ(RecordedAlerts().size(), 1u) << language;
+        EXPECT_NE(RecordedAlerts()[0].text.find("no program to show web pages"), std::string::npos);
+        EXPECT_NE(RecordedAlerts()[0].text.find(page), std::string::npos)
+            << language << ": " << RecordedAlerts()[0].text;
+    }
+    ResetAlertRecorder();
+    gLanguageEnglish = 1;
+    SetShellOpener([](void*, const char*) -> std::intptr_t { return 42; });
+    OpenRulesPage(nullptr, 1, 1);
+    EXPECT_TRUE(RecordedAlerts().empty());
+    SetShellOpener({});
+    DeleteFileA(page.c_str());
+    RemoveDirectoryA(programDir.c_str());
+}
+
 TEST_F(RulesPage, TheManualTriesBothFolders) {
     std::vector<std::string> opened;
     SetShellOpener([&](void*, const char* file) -> std::intptr_t {

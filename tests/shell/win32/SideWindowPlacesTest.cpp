@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -105,40 +106,32 @@ class SideWindowPlacesTest : public RunningShell {
     WindowRect savedScreen_ = {};
 };
 
-// Every side window open at once, none with a saved place. On the screen each table size is
-// made for (the table fills it) they lie over the table, inside the screen and never over the
-// trick; where they cannot all fit around the trick they cover each other instead. On a screen
-// with room beside the table they lie beside it, clear of the table and of each other.
-TEST_F(SideWindowPlacesTest, FirstPlacesLieOnTheScreenClearOfTheTrickAndBesideTheTableWithRoom) {
+// Every side window open at once, none with a saved place. Whether or not the screen has room
+// beside the table, they lie over the main window, where the player looks, and never over the
+// trick; where they cannot all fit around the trick they cover each other instead.
+TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
     struct Case {
         std::int16_t size;
         long width, height;
-        bool roomBeside;
     };
-    const Case cases[] = {{kCardSizeSmall, 640, 480, false},   {kCardSizeMiddle, 800, 600, false},
-                          {kCardSizeLarge, 1024, 768, false},  {kCardSizeSmall, 1280, 1024, true},
-                          {kCardSizeMiddle, 1280, 1024, true}, {kCardSizeLarge, 1600, 1200, true}};
+    const Case cases[] = {{kCardSizeSmall, 640, 480},   {kCardSizeMiddle, 800, 600},
+                          {kCardSizeLarge, 1024, 768},  {kCardSizeSmall, 1280, 1024},
+                          {kCardSizeMiddle, 1280, 1024}, {kCardSizeLarge, 1600, 1200}};
     for (const Case& c : cases) {
         UseScreen(c.size, c.width, c.height);
         const RECT trick = TrickOnScreen();
         ASSERT_FALSE(IsRectEmpty(&trick)) << "size " << c.size;
-        RECT table;
-        GetWindowRect(gWindowSlots[kTableSlot], &table);
-        const std::vector<Opened> opened = OpenEverySideWindow();
-        for (size_t i = 0; i < opened.size(); ++i) {
-            const Opened& w = opened[i];
+        RECT main;
+        GetWindowRect(gMainWindow, &main);
+        const WindowRect mainArea = {main.left, main.top, std::min<long>(main.right, c.width),
+                                     std::min<long>(main.bottom, c.height)};
+        for (const Opened& w : OpenEverySideWindow()) {
             const std::string what = "size " + std::to_string(c.size) + " on " +
                                      std::to_string(c.width) + ": " + w.name + " at " +
                                      Text(w.frame);
             ASSERT_FALSE(IsRectEmpty(&w.frame)) << what << " did not open";
-            EXPECT_TRUE(Inside(w.frame, gScreenRect)) << what;
+            EXPECT_TRUE(Inside(w.frame, mainArea)) << what << " leaves the main window " << Text(main);
             EXPECT_FALSE(Intersect(w.frame, trick)) << what << " covers the trick " << Text(trick);
-            if (!c.roomBeside)
-                continue;
-            EXPECT_FALSE(Intersect(w.frame, table)) << what << " covers the table " << Text(table);
-            for (size_t j = 0; j < i; ++j)
-                EXPECT_FALSE(Intersect(w.frame, opened[j].frame))
-                    << what << " covers " << opened[j].name << " at " << Text(opened[j].frame);
         }
     }
 }

@@ -416,7 +416,7 @@ DWORD ExitCodeAfter(const PROCESS_INFORMATION& process, DWORD milliseconds) {
 
 // The real program: it starts showing the notes and, once they are answered, the intro of the
 // story, which is on for a new player; a second copy ends at once with 1; Quit, chosen once
-// the intro is closed, ends the first with 1 and no window left.
+// the intro is closed, ends the first with 0 (a normal end) and no window left.
 TEST(Program, StartsOnceAndQuitsFromTheMenu) {
     PROCESS_INFORMATION first{};
     ASSERT_TRUE(Start(&first));
@@ -438,7 +438,7 @@ TEST(Program, StartsOnceAndQuitsFromTheMenu) {
     EXPECT_EQ(ExitCodeAfter(second, 30000), 1u);
 
     PostMessageA(main, WM_COMMAND, kMenuQuit, 0);
-    EXPECT_EQ(ExitCodeAfter(first, 30000), 1u);
+    EXPECT_EQ(ExitCodeAfter(first, 30000), 0u);
     if (WaitForSingleObject(first.hProcess, 0) != WAIT_OBJECT_0)
         TerminateProcess(first.hProcess, 2);
     for (auto* process : {&first, &second}) {

@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "media/SoundEventPlayback.h"
+#include "platform/win32/ModalScope.h"
 #include "platform/win32/Waits.h"
 #include "settings/Settings.h"
 #include "story/Nourishment.h"
@@ -113,7 +115,7 @@ TEST_F(GaugePaneTest, WithoutTheFrameNothingIsDrawnAndErasingWhitensTheFrame) {
         EXPECT_EQ(surface_.At(82, y), Pixel(RGB(1, 2, 3))) << y;
 }
 
-TEST_F(GaugePaneTest, StepsWaitForPausesAndSoundsAndMirrorTheLevels) {
+TEST_F(GaugePaneTest, StepsWaitForPausesSoundsAndDialogsAndMirrorTheLevels) {
     bool changed = true;
     gauges_.UpdateNourishment(10000, &changed, 2); // takes the time
     EXPECT_FALSE(changed);
@@ -121,9 +123,13 @@ TEST_F(GaugePaneTest, StepsWaitForPausesAndSoundsAndMirrorTheLevels) {
     EnergyNeed(settings_.body) = 2160;
     const std::int32_t savedWait = gWaitDepth;
     const std::int16_t savedSounds = gEventSoundDepth;
-    for (int which = 0; which < 2; ++which) {
+    // A pause, an event sound, a dialog the player answers (the save dialog runs in a scope).
+    for (int which = 0; which < 3; ++which) {
         gWaitDepth = which == 0 ? 1 : 0;
         gEventSoundDepth = which == 1 ? 1 : 0;
+        std::optional<ModalScope> dialog;
+        if (which == 2)
+            dialog.emplace(nullptr);
         gauges_.UpdateNourishment(10000 + 6000, &changed, 2);
         EXPECT_FALSE(changed) << which;
         EXPECT_EQ(gauges_.levels->fluid, 2000.0) << which;
