@@ -967,6 +967,8 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
     }
     out += "skmarks " + std::to_string(int(table->skatMarks[0])) + " " +
            std::to_string(int(table->skatMarks[1])) + "\n";
+    // The selected card and the place it was last drawn selected at, for the pixel checks.
+    Line(out, ("sksel " + std::to_string(int(table->selection))).c_str(), table->lastSelectedRect);
     PublishSkatGame(out);
     PublishSkatFacts(table, out);
     PublishManualDeal(out);
