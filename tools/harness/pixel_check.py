@@ -86,16 +86,17 @@ def card_findings(screen, origin, rect, card, pictures, selected=False, what="ca
     card there, pixel for pixel (inverted along the frame when the card is selected)."""
     left, top, right, bottom = rect[:4]
     width, height = right - left, bottom - top
+    findings = []
     if not is_whole_shape(width, height):
-        return [f"{what} {card}: the place {list(rect[:4])} is {width} x {height}, not a whole card "
-                f"(a face {width} wide is {whole_height(width):.0f} tall)"]
+        findings.append(f"{what} {card}: the place {list(rect[:4])} is {width} x {height}, not a whole card "
+                        f"(a face {width} wide is {whole_height(width):.0f} tall)")
     first = pictures.set_for(width, height)
     if first is None:
-        return [f"{what} {card}: no picture set of the build is {width} x {height}"]
+        return findings + [f"{what} {card}: no picture set of the build is {width} x {height}"]
     expected = pictures.picture(first, card)
     x0, y0 = origin[0] + left, origin[1] + top
     if x0 < 0 or y0 < 0 or x0 + width > screen.width or y0 + height > screen.height:
-        return [f"{what} {card}: the place {list(rect[:4])} lies outside the screen"]
+        return findings + [f"{what} {card}: the place {list(rect[:4])} lies outside the screen"]
     wrong = 0
     frame = SELECTION_FRAME if selected else 0
     for y in range(height):
@@ -111,9 +112,9 @@ def card_findings(screen, origin, rect, card, pictures, selected=False, what="ca
                 wrong += 1
     if wrong:
         state = "selected " if selected else ""
-        return [f"{what} {card}: {wrong} of {width * height} pixels at {list(rect[:4])} are not the "
-                f"{state}picture {first + picture_code(card)}"]
-    return []
+        findings.append(f"{what} {card}: {wrong} of {width * height} pixels at {list(rect[:4])} are not the "
+                        f"{state}picture {first + picture_code(card)}")
+    return findings
 
 
 def empty_findings(screen, origin, rect, what="place"):
@@ -150,9 +151,12 @@ def hand_findings(screen, origin, hand, places, pictures, selection=None, what="
 
 def trick_findings(screen, origin, trick, places, pictures, what="trick"):
     """The trick shows exactly its cards: each seat's card whole at the seat's place, nothing at
-    the place of a seat that has not played."""
+    the place of a seat that has not played. trick: the cards by seat; places: the seats'
+    places."""
     findings = []
     for seat, (card, rect) in enumerate(zip(trick, places)):
+        if rect is None:
+            continue
         if 1 <= card <= 32:
             findings += card_findings(screen, origin, rect, card, pictures, False, f"{what} seat {seat}:")
         else:

@@ -55,10 +55,12 @@ class Looker:
             findings += pc.hand_findings(screen, origin, [c for c, _ in own], [r for _, r in own], self.pictures,
                                          selection(s) if selection else None, "hand")
             if trick:
-                shown = [(c, r) for c, r in zip(trick(s), trick_places(s))
-                         if not any(th.intersects(r, x) for x in covered(s))]
-                findings += pc.trick_findings(screen, origin, [c for c, _ in shown], [r for _, r in shown],
-                                              self.pictures)
+                # The cards by seat at their seats' places; a place under another window is left out.
+                by_place = trick_places(s)
+                places_of_seats = [by_place[PLACE_OF_SEAT[seat]] for seat in range(4)]
+                places_of_seats = [None if any(th.intersects(r, x) for x in covered(s)) else r
+                                   for r in places_of_seats]
+                findings += pc.trick_findings(screen, origin, trick(s), places_of_seats, self.pictures)
             findings += pc.window_findings(th.read_windows(self.h), pc.main_rect(self.h.args.work))
             if not findings or findings == last:
                 break
@@ -81,7 +83,7 @@ class PixelGame(sh.Series):
     def look(self, step, s=None, selection=False):
         trick = None
         if (s or self.state())["phase"][0] == 3:
-            trick = lambda s: [s["trickcards"][seat] for seat in (2, 1, 0, 3)]
+            trick = lambda s: s["trickcards"][:4]
         return self.looker.look(
             f"size{self.size}-{step}",
             hand=lambda s: s["hand0"],
@@ -196,19 +198,33 @@ def doppelkopf(harness, args, pictures):
         def look(self, step, selection=False):
             s = self.state()
             trick = (lambda s: s["dktrickcards"][:4]) if s["dkphase"][0] == dg.PLAY else None
-            # The trick's places by seat, as the table lays them out.
-            places = lambda s: [s[f"dktrick{PLACE_OF_SEAT[seat]}"] for seat in range(4)]
+            places = lambda s: [s[f"dktrick{place}"] for place in range(4)]
             return self.looker.look(
                 f"size{self.size}-{step}", hand=lambda s: s["dkrow"], places=lambda s: [s[f"dkown{i}"] for i in range(12)],
                 trick=trick, trick_places=places,
                 selection=(lambda s: (s["dkselection"][0], s["dkselection"][1:5])) if selection else None,
                 covered=self.covered)
 
+        def answer_boxes(self):
+            """The table's questions as the whole-game run answers them; a note (the suggestion's
+            advice, an announcement's) by its OK."""
+            super().answer_boxes()
+            view = th.read_windows(self.h)
+            for window in (view or {"windows": []})["windows"]:
+                if window["kind"] == "#32770" and window["title"] == "Note":
+                    ok = next((c for c in window["controls"] if c["kind"] == "Button"), None)
+                    if ok:
+                        self.h.click(*th.centre(ok["rect"]))
+                        th.wait_windows(self.h, lambda v: not any(w["rect"] == window["rect"] and
+                                                                  w["title"] == "Note" for w in v["windows"])
+                                        or None, f"size {self.size}: the note answered")
+                    return
+
         def covered(self, s):
             o = s["origin"]
             rects = []
             for window in (th.read_windows(self.h) or {"windows": []})["windows"]:
-                if window["kind"] == "#32770" and window.get("slot") not in (0,):
+                if window["kind"] == "#32770" and window.get("slot") not in (0, sh.TABLE_PANEL_SLOT):
                     r = window["rect"]
                     rects.append([r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]])
             return rects
@@ -248,7 +264,11 @@ def doppelkopf(harness, args, pictures):
                     self.suggested = True
                     hand = [c for c in s["dkrow"] if c]
                     self.h.key("ctrl+h")
-                    self.h.wait(lambda s: s["dkselection"][0] in hand, f"size {self.size}: Ctrl+H selects a card")
+                    end = time.time() + 20
+                    while time.time() < end and self.state()["dkselection"][0] not in hand:
+                        self.answer_boxes()
+                        time.sleep(0.1)
+                    check(self.state()["dkselection"][0] in hand, f"size {self.size}: Ctrl+H selects no card")
                     self.look("suggestion", selection=True)
                 return False
 
