@@ -609,6 +609,19 @@ TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItems
             controls(items);
             apart(items, "trick waiting");
         }
+        // Put Away over the table as it stands: the table draws only what changes, and the
+        // hand must still be there after it (the table's picture reaches under the hand).
+        {
+            RECT client;
+            GetClientRect(window, &client);
+            Surface drawn(client.right, client.bottom);
+            drawn.Begin();
+            table->Draw(&client);
+            Click(kSkatPutAway);
+            drawn.End();
+            ASSERT_EQ(table->phase, TablePhase::kPlay) << at;
+            checkHand(drawn, "after Put Away");
+        }
         table->putAway = 0;
         table->selection = 0;
     }
