@@ -38,7 +38,7 @@ class Looker:
         self.shot = 0
         self.steps = 0
 
-    def look(self, step, hand, places, trick, trick_places, selection=None, covered=(), hand_at_end=False):
+    def look(self, step, hand, places, trick, trick_places, selection=None, covered=()):
         self.steps += 1
         last = None
         for attempt in range(LOOKS):
@@ -80,7 +80,9 @@ class PixelGame(sh.Series):
         self.last_trick_checked = True
         self.suggested = False
 
-    def look(self, step, s=None, selection=False):
+    def look(self, step, s=None, selection=True):
+        """The hand and the trick after a step; only the card chosen now may carry the frame
+        (selection False: none may, as after a refusal)."""
         trick = None
         if (s or self.state())["phase"][0] == 3:
             trick = lambda s: s["trickcards"][:4]
@@ -118,7 +120,7 @@ class PixelGame(sh.Series):
             hand = [c for c in s["hand0"] if c]
             self.h.key("ctrl+h")
             self.h.wait(lambda s: s["selection"][0] in hand, f"size {self.size}: Ctrl+H selects a card")
-            self.look("suggestion", selection=True)
+            self.look("suggestion")
             # Escape is no command of the table: the suggestion's card is played by Return below.
             self.played += 1
             self.h.key("Return")
@@ -131,7 +133,7 @@ class PixelGame(sh.Series):
 
     def refuse(self, s, card):
         super().refuse(s, card)
-        self.look("refused")
+        self.look("refused", selection=False)
 
     def put_away(self, s):
         super().put_away(s)
@@ -195,7 +197,7 @@ def doppelkopf(harness, args, pictures):
             self.looker = Looker(harness, pictures, "doppelkopf")
             self.refused = self.suggested = False
 
-        def look(self, step, selection=False):
+        def look(self, step, selection=True):
             s = self.state()
             trick = (lambda s: s["dktrickcards"][:4]) if s["dkphase"][0] == dg.PLAY else None
             places = lambda s: [s[f"dktrick{place}"] for place in range(4)]
@@ -253,7 +255,7 @@ def doppelkopf(harness, args, pictures):
                             f"size {self.size}: the refusal answered")
             s = self.h.wait(lambda s: s["waitdepth"][0] == 0, f"size {self.size}: the table after the refusal")
             check(wrong[0] in s["dkrow"], f"size {self.size}: the refused card {wrong[0]} left the hand")
-            self.look("refused")
+            self.look("refused", selection=False)
             return True
 
         def play(self, stop=None):
@@ -269,7 +271,7 @@ def doppelkopf(harness, args, pictures):
                         self.answer_boxes()
                         time.sleep(0.1)
                     check(self.state()["dkselection"][0] in hand, f"size {self.size}: Ctrl+H selects no card")
-                    self.look("suggestion", selection=True)
+                    self.look("suggestion")
                 return False
 
             def after(s):

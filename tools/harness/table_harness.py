@@ -620,12 +620,20 @@ def centre(rect):
     return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
 
 
+# The build's whole-card picture sets by first id (tools/generate/make_card_pictures.py), and
+# the first ids of the table's sets 0 to 3 by table size.
+CARD_PICTURE_SIZES = {1100: (32, 50), 1000: (46, 72), 2000: (54, 84), 1200: (93, 144), 2200: (108, 168)}
+TABLE_CARD_SETS = {1: (1000, 1100, 1100, 1200), 0: (2000, 1100, 1000, 2200), 2: (2000, 1000, 1000, 2200)}
+
+
 def card_set(size, width, height):
-    """The picture set the table draws a card of this size from."""
-    if height > width:
-        return 3
-    if width >= 100 and (width >= 112 or size == 1):
-        return 0
+    """The picture set the table draws a card of this size from: the largest whose card fills
+    the place (the full-size set, the first set, else the third)."""
+    ids = TABLE_CARD_SETS[size]
+    for picture_set in (3, 0):
+        w, h = CARD_PICTURE_SIZES[ids[picture_set]]
+        if w <= width and h <= height:
+            return picture_set
     return 2
 
 

@@ -1237,18 +1237,25 @@ void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
             DrawCardFace(cards[index], &ownCardRects[index]);
         bool redraw = false;
         const bool accepted = HumanPlaysCard(card, &redraw, secondCopy);
-        if (!accepted && window)
-            InvalRect(window, &ownCardRects[index - 1]);
+        if (!accepted) {
+            // A refused card goes back into the hand as it was: no longer chosen, so neither
+            // this drawing nor a later repaint frames it.
+            ClearSelection();
+            SetRectEmpty(&selectionRect);
+            if (window)
+                InvalRect(window, &ownCardRects[index - 1]);
+            if (redraw)
+                DrawCard(static_cast<std::int16_t>(card), &ownCardRects[index - 1]);
+            return;
+        }
         if (!redraw)
             return;
-        if (accepted) {
-            if (window) {
-                RECT client;
-                GetClientRect(window, &client);
-                ValidateRect(window, &client);
-            }
-            GetTrickCardRect(&target, 0);
+        if (window) {
+            RECT client;
+            GetClientRect(window, &client);
+            ValidateRect(window, &client);
         }
+        GetTrickCardRect(&target, 0);
     }
     selectionRect = target;
     DrawCard(static_cast<std::int16_t>(card), &target);
@@ -1377,11 +1384,15 @@ int FourPlayerTablePane::SelectPreviousCard(int jump) {
 
 void FourPlayerTablePane::SetSelection(int code) {
     const int old = selection;
+    const RECT oldRect = selectionRect;
     Pane::SetSelection(code);
-    if (IsCard(old) && selectionRect.left != 0 && old != code) {
-        // The old card again, without its frame.
+    if (IsCard(old) && oldRect.left != 0) {
+        // The old card again, without its frame: also when the same card is chosen again,
+        // which may be its second copy at another place (the caller frames the new place).
         PortScope port(window);
-        DrawCard(static_cast<std::int16_t>(old), &selectionRect);
+        SetRectEmpty(&selectionRect);
+        DrawCard(static_cast<std::int16_t>(old), &oldRect);
+        selectionRect = oldRect;
     }
 }
 
