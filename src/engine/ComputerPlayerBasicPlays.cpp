@@ -345,9 +345,11 @@ bool ComputerPlayer::PlayLowCardNineToKing(int seat) {
 bool ComputerPlayer::PlayLowestPointSideCard(int seat) {
     if (!IsSeat(seat))
         return false;
+    // The trump suit is passed over by its cards being trumps: a game whose type keeps a suit
+    // without making it trumps (a Wenz keeps the options' suit) plays that suit as a side suit.
     for (int step = GetLowestRankStep(); step <= 8; ++step) {
         for (int suit = 0; suit < 4; ++suit) {
-            if (suit == gameType.trumpSuit || seats[seat].groupCount[suit] == 0)
+            if (seats[seat].groupCount[suit] == 0)
                 continue;
             const int place = GetGroupStart(seat, suit);
             const int card = seats[seat].hand[place];

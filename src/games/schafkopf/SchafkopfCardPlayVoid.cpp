@@ -452,6 +452,10 @@ bool SchafkopfCardPlay::DiscardByPosition(int) {
             return true;
         }
     }
+    // Last to a trick the other party takes, a Ten or an Ace thrown off is a gift to it: the
+    // cheapest card goes instead.
+    if (pos == 4 && !toPartner)
+        return ChooseDiscard(s, true) || PlayLowestPointSideCard(s) || PlayLowOfFirstGroupHeld(s);
     return ChooseDiscard(s, true) || ThrowOffTenOrAce(s) || PlayLowOfFirstGroupHeld(s);
 }
 

@@ -253,8 +253,11 @@ int SchafkopfComputerBase::ReplaceCardChoice(int seat, int card, int* place, int
 }
 
 int SchafkopfComputerBase::ReplaceCardChoiceNext(int seat, int card, int bestCard) {
+    // The higher trump of two equal ones puts its points on a trick the seat takes: in the
+    // all-passed game, where every point taken counts against the seat, the chosen card stays.
     if (!IsSeat(seat) || !IsCardCode(card) || !IsCardCode(bestCard) || !IsTrump(card) ||
-        !IsTrump(bestCard) || !Beats(card, bestCard) || IsTrickSafeForPartner())
+        !IsTrump(bestCard) || !Beats(card, bestCard) || IsTrickSafeForPartner() ||
+        (gameType.word & kModExchange))
         return -1;
     const int place = FindPlace(seat, card);
     if (place < 0 || place + 1 >= GetCardsPerHand())

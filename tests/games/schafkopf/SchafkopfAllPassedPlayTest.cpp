@@ -145,6 +145,21 @@ TEST(AllPassedPlay, FixturesGiveTheExpectedCardAndReason) {
            Card(H, 'U'), Card(S, 'A')}},
          Card(G, 'A'),
          1},
+        // A position of a whole seeded deal: no trump lies under the Herz Eight, so
+        // the lowest trump goes; the Herz King above it, equal in rank now, would put its four
+        // points on a trick the seat may well take.
+        {"Ramsch: second to a trump lead with no trump under it, the lowest trump",
+         {kRamsch,
+          -1,
+          0,
+          1,
+          {Card(H, '8')},
+          {},
+          1,
+          {Card(S, '7'), Card(S, 'A'), Card(G, '7'), Card(H, '9'), Card(H, 'K'), Card(G, 'U'),
+           Card(E, 'U'), Card(S, 'O')}},
+         Card(H, '9'),
+         9},
         {"Ramsch: a seat void in the led suit throws off its bare Eichel Ace",
          {kRamsch,
           -1,

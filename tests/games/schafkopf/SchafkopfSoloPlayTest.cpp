@@ -357,6 +357,21 @@ const SoloCase kDefenderCases[] = {
      -1,
      30,
      9},
+    // A Wenz: the declarer's Eichel Unter takes the trick whatever comes, and the last
+    // defender, without an Unter, throws his cheapest card, not the Gras Ten.
+    {"declarer's master trump, last defender without trumps: the cheapest card",
+     kWordUnterSolo,
+     0,
+     3,
+     27,
+     {9, 11, 16, 23},
+     {{0, {8, 1, 2, 3}}, {0, {6, 7, 5, 17}}, {0, {4, 25, 26, 18}}, {0, {32, 27, 30, 19}}},
+     {0, {28, 12, 20}},
+     0,
+     false,
+     -1,
+     9,
+     14},
     // Nobody trumped the declarer's Eichel lead and the defender plays last with the master
     // Ace: he takes the trick.
     {"declarer's plain lead untrumped, last defender takes it with the master Ace",

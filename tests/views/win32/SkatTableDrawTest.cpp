@@ -13,8 +13,10 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "media/win32/ExtensionManager.h"
+#include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/Pictures.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatTablePane.h"
 
@@ -161,6 +163,74 @@ TEST_F(SkatTableDrawTest, TheTrickWaitsBeforeEachComputerCardButSeatOnesLeadAndS
         std::sort(sorted.begin(), sorted.end());
         EXPECT_EQ(sorted, once);
     }
+}
+
+// While a seat's figure movie runs on the table, showing the trick draws that seat's name plate
+// again (seat 1 the second plate, seat 2 the fourth); a movie of another seat, of another
+// window or of the foyer draws none.
+TEST_F(SkatTableDrawTest, TheTrickRedrawsThePlateOfASeatWhoseFigureMovieRuns) {
+    Size(1);
+    gSettings->body.animationOn = 0;
+    TableServices services = savedServices_;
+    services.waitDepth = [] { return 0; };
+    SetTableServices(services);
+    MovieList* saved = gMovieList;
+    MovieList movies;
+    gMovieList = &movies;
+    game_.dealState->gameType = kSkatGrand;
+    for (int k = 0; k < 3; ++k)
+        game_.dealState->trickCards[k] = 0;
+    pane_.phase = TablePhase::kPlay;
+    pane_.newTrickCard[1] = pane_.newTrickCard[2] = 0;
+    // The pane draws without a window of its own here: a surface as large as the largest table.
+    const RECT client = {0, 0, 1200, 900};
+    Surface surface(client.right, client.bottom);
+    constexpr std::uint32_t kClear = 0x010203;
+    // Whether any pixel of the plate's picture differs from the cleared surface.
+    auto drawn = [&](int element) {
+        RECT plate;
+        pane_.GetElementRect(element, &plate);
+        RECT picture;
+        GetPictureBounds(pane_.elementPictures[element], &picture);
+        OffsetRect(&picture, plate.left, plate.top);
+        for (int y = std::max<int>(picture.top, 0); y < std::min<int>(picture.bottom, client.bottom); ++y)
+            for (int x = std::max<int>(picture.left, 0); x < std::min<int>(picture.right, client.right); ++x)
+                if (surface.At(x, y) != kClear)
+                    return true;
+        return false;
+    };
+    struct Row {
+        const char* what;
+        std::uint8_t kind;
+        int seat;
+        bool ownWindow;
+        bool plate1, plate2;
+    };
+    const Row rows[] = {{"no movie", kFigureMovie, -1, true, false, false},
+                        {"seat 1's figure", kFigureMovie, 1, true, true, false},
+                        {"seat 2's figure", kFigureMovie, 2, true, false, true},
+                        {"seat 2's figure on another window", kFigureMovie, 2, false, false, false},
+                        {"a foyer movie of seat 2", kFoyerMovie, 2, true, false, false}};
+    ASSERT_NE(pane_.elementPictures[33], nullptr);
+    ASSERT_NE(pane_.elementPictures[35], nullptr);
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.what);
+        movies.count = row.seat < 0 ? 0 : 1;
+        movies.slots[0] = MovieSlot{};
+        movies.slots[0].kind = row.kind;
+        movies.slots[0].seat = static_cast<std::int16_t>(row.seat);
+        movies.slots[0].window = row.ownWindow ? pane_.window : GetDesktopWindow();
+        EXPECT_EQ(pane_.GetSeatMovieState(1), row.plate1 ? 1 : 0);
+        EXPECT_EQ(pane_.GetSeatMovieState(2), row.plate2 ? 1 : 0);
+        surface.Clear(RGB(1, 2, 3));
+        surface.Begin();
+        pane_.ShowTrick(0);
+        surface.End();
+        EXPECT_EQ(drawn(33), row.plate1);
+        EXPECT_EQ(drawn(35), row.plate2);
+    }
+    movies.count = 0;
+    gMovieList = saved;
 }
 
 // Suit and Grand games by the official rules: base 9 to 12, Grand 24; with or without n

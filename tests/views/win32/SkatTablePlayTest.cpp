@@ -13,6 +13,8 @@
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatGameValues.h"
 #include "records/SettingsLayout.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/TournamentDirector.h"
 
 namespace skat_table {
 namespace {
@@ -136,7 +138,6 @@ class SkatTablePlayTest : public SkatTableTest {
     }
     void TearDown() override {
         SetSoundSink(nullptr);
-        SkatTablePane::openPairings = nullptr;
         gSettings->body = savedBody_;
         SkatTableTest::TearDown();
     }
@@ -655,10 +656,24 @@ TEST_F(SkatTablePlayTest, TheScoreWindowIsRepaintedAfterTheBooking) {
     EXPECT_TRUE(repaintedWith(passedBefore + 1)) << "a passed game";
 }
 
-// Leaving a league table with pairings still open on the server asks; Cancel keeps the table
-// and the league as they are, OK ends the league and goes back to the foyer.
+// Leaving a league table while a table of the director still plays a pairing that is not done
+// asks; Cancel keeps the table and the league as they are, OK ends the league and goes back to
+// the foyer. With every pairing done nothing is asked.
 TEST_F(SkatTablePlayTest, LeavingALeagueTableAsksAboutOpenPairings) {
-    for (int answer : {kAnswerCancel, kAnswerOk}) {
+    constexpr int kNoQuestion = 0;
+    TournamentDirector* savedDirector = gDirector;
+    for (int answer : {kAnswerCancel, kAnswerOk, kNoQuestion}) {
+        TournamentDirector director;
+        gDirector = &director;
+        // A pairing of the list, done or still being played at a table of the director.
+        Handle pairings = NewDirectorList(kPairingList, 1);
+        ASSERT_NE(pairings, nullptr);
+        PairingRow pairing = GetPairing(pairings, 0);
+        pairing.flags = answer == kNoQuestion ? kPairingDone : 0;
+        PutPairing(pairings, 0, pairing);
+        director.lists.List(kPairingList) = pairings;
+        director.tables.push_back(TableRow{});
+        director.tables.back().pairing = 0;
         StartPlay(0);
         table->GiveUp(0, 0, 1);
         ASSERT_EQ(table->phase, TablePhase::kGameOver);
@@ -667,12 +682,13 @@ TEST_F(SkatTablePlayTest, LeavingALeagueTableAsksAboutOpenPairings) {
         gStoryMode = 1;
         gSettings->body.tableMode = kTableModeLeague;
         gDirectorRunsTables = 1;
-        SkatTablePane::openPairings = [] { return true; };
         ResetAlertRecorder();
-        ScriptAlertAnswers({answer});
+        if (answer != kNoQuestion)
+            ScriptAlertAnswers({answer});
         table->SkatTablePane::LeaveTable();
-        EXPECT_EQ(AlertTexts(), std::vector<std::string>{
-                                    "Still-active pairings on the server. Do you really want to end ?"});
+        const std::vector<std::string> asked = {
+            "Still-active pairings on the server. Do you really want to end ?"};
+        EXPECT_EQ(AlertTexts(), answer == kNoQuestion ? std::vector<std::string>{} : asked);
         const bool kept = answer == kAnswerCancel;
         EXPECT_EQ(table->phase, kept ? TablePhase::kGameOver : TablePhase::kRoom);
         EXPECT_EQ(gSettings->body.tableMode, kept ? kTableModeLeague : 1);
@@ -682,6 +698,7 @@ TEST_F(SkatTablePlayTest, LeavingALeagueTableAsksAboutOpenPairings) {
         gStoryMode = 0;
         gSettings->body.tableMode = 1;
         table->phase = TablePhase::kNoGame;
+        gDirector = savedDirector;
     }
 }
 

@@ -144,7 +144,6 @@ class SkatTableTest : public RunningShell {
         SetEventSoundObserver(nullptr);
         SetTableServices(savedServices_);
         gStoryMode = 0;
-        gServerWaiting = 0;
         RunningShell::TearDown();
     }
 

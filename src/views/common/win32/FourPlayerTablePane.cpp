@@ -40,7 +40,6 @@ constexpr std::int32_t kNoCommand = 0x20202020; // four blanks
 constexpr int kPlayCardEvent = 1503;
 constexpr const char* kHowToStartText = "Click on the table or press Return to deal.";
 constexpr int kNotYourTurn = 101;     // "It's not yet your turn to play a card!"
-constexpr int kServerWaiting = 85;    // "Please wait! The Server is waiting for other users."
 constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
 constexpr int kReplayQuestion = 33;   // "Do you want to play this game again with the same cards ?"
 constexpr int kPleaseWait = 104;      // list 1600 "Please wait. It's not yet your turn."
@@ -517,11 +516,6 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
 
 void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
     PortScope port(window);
-    if (gServerWaiting) {
-        NoteAlert(StringList::kTableTexts, kServerWaiting, "");
-        if (newPhase != TablePhase::kNoGame)
-            return;
-    }
     if (flag && gStoryMode && roomPanel) {
         roomPanel->HideRoomControls();
         if (newPhase != TablePhase::kRoom)

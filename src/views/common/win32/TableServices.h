@@ -48,6 +48,3 @@ TableServices& GetTableServices();
 void SetTableServices(const TableServices& services);
 // The set a fresh process has: only the Last Trick opener.
 void ResetTableServices();
-
-// The network side's flag, never set in this build: the server waits for other users.
-inline std::uint8_t gServerWaiting = 0;

@@ -313,8 +313,18 @@ void SkatTablePane::DrawOpponentHands() {
 
 // ---- the trick -----------------------------------------------------------------------------
 
-int SkatTablePane::GetSeatMovieState(int) {
-    return 0;
+// How many of the seat's figure movies still run on this table: while one runs, the seat's
+// plate is drawn over again and seat 2's next card takes the movie that follows it.
+int SkatTablePane::GetSeatMovieState(int seat) {
+    if (!gMovieList)
+        return 0;
+    int running = 0;
+    for (int i = 0; i < gMovieList->count && i < kMovieSlotCount; ++i) {
+        const MovieSlot& slot = gMovieList->slots[i];
+        if (slot.kind == kFigureMovie && slot.seat == seat && slot.window == window)
+            ++running;
+    }
+    return running;
 }
 
 void SkatTablePane::ShowTrick(int live) {

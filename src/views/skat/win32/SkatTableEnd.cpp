@@ -10,6 +10,7 @@
 #include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
+#include "tournament/Tables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
@@ -91,8 +92,9 @@ void SkatTablePane::LeaveTable() {
     const int room = GetRoom();
     const int mode = settings ? settings->body.tableMode : 0;
     if (mode == kTableModeLeague || mode == kTableModeTournament) {
-        // Cancel keeps the table as it is: the pairings go on.
-        if (openPairings && openPairings() &&
+        // The director's tables whose pairing is not done yet are still being played. Cancel
+        // keeps the table as it is: the pairings go on.
+        if (gDirector && CloseFinishedTables(*gDirector) &&
             !AskOkCancel(StringList::kTableTexts, kOpenPairings, ""))
             return;
         if (gDirector) {

@@ -37,7 +37,6 @@ constexpr int kSkatWordText = 3;          // "Skat"
 constexpr int kSpeechFirstText = 4;       // "I bid:" ... "Bid value: "
 constexpr int kNoGameChosen = 10;         // "You have forgotten to enter, what you want to play!"
 constexpr int kTwoCardsMissing = 29;      // "You must still select two cards for the skat."
-constexpr int kServerWaiting = 85;        // "Please wait! The Server is waiting for other users."
 constexpr int kMyRemainingCards = 30;     // list 1503 "my remaining cards"
 constexpr int kRemainingCards = 31;       // list 1503 "Remaining cards"
 
@@ -483,11 +482,6 @@ void SkatTablePane::ApplySettings() {
 
 void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
     PortScope port(window);
-    if (gServerWaiting) {
-        NoteAlert(StringList::kTableTexts, kServerWaiting, "");
-        if (newPhase != TablePhase::kNoGame)
-            return;
-    }
     RECT play;
     GetPlayArea(&play);
     previousPhase = phase;

@@ -150,6 +150,7 @@ class SkatTablePane : public TablePane {
     void GetSkatArea(RECT* rect);
     void GetTrickCardRect(int seat, RECT* rect);
     int GameNameIndex();
+    // The seat's figure movies running on this table (0 none).
     int GetSeatMovieState(int seat);
     void LayoutOpponentHands();
 
@@ -286,9 +287,6 @@ class SkatTablePane : public TablePane {
     bool IsHumansTurn();
     // The rectangle of hand place 1 to 10 or skat place 11, 12.
     const RECT& PlaceRect(int place);
-    // The server's check whether pairings of a league or tournament are still running (none
-    // until the network is built).
-    static inline bool (*openPairings)() = nullptr;
     // --- end of play ---
 
     // --- phases and controls (SkatTablePane.cpp) ---
