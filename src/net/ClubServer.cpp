@@ -32,9 +32,11 @@ void FillClubServerDefaults(ClubServerRecord& record) {
     for (ClubTableDescription& table : record.tables)
         table = ClubTableDescription{};
     record.tables[0] = ClubTableDescription{1, 10, 1, 3, {-1, -1, -1}};
-    CopyText(record.loginName, "YolTarvik");
-    record.savePassword = 1;
-    CopyText(record.password, "58kx");
+    // Every copy starts with the same record: a login in it would be one account for all of
+    // them. The player names his own, and the password is stored only when he asks for it.
+    CopyText(record.loginName, "");
+    record.savePassword = 0;
+    CopyText(record.password, "");
 }
 
 void CreateClubServerRecord() {

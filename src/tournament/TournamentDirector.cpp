@@ -162,6 +162,9 @@ bool TournamentDirector::BuildSeries() {
 void TournamentDirector::EndSeriesCall() { EndSeries(); }
 
 void TournamentDirector::EndSeries() {
+    // The series is over whoever runs its tables: one still marked as begun would be taken up
+    // again as if it were under way.
+    series.started = 0;
     if (gNetworkTableActive) {
         SendLeaveTable();
         return;
@@ -169,7 +172,6 @@ void TournamentDirector::EndSeries() {
     if (!gDirectorRunsTables)
         return;
     seriesValue = 0;
-    series.started = 0;
     for (const ConnectedPlayerRow& player : connectedPlayers)
         if (player.seatKind == 0)
             TellSeatLeft(player.participant, -1, -1); // the server has ended

@@ -342,9 +342,14 @@ void PublishWindows() {
     out += "table\t" + std::to_string(table && IsWindow(table) ? 1 : 0) + " " +
            std::to_string(table && IsWindowVisible(table) ? 1 : 0) + "\t" +
            std::to_string(gPaints) + "\n";
+    // "Show Rule Notes" switches the Schafkopf table's record, the Doppelkopf one elsewhere.
     int notes = -1;
-    if (SchafkopfOptions* options = SchafkopfOptionsRecord())
+    if (ForwardingKind() == GameKind::kSchafkopf) {
+        if (SchafkopfOptions* options = SchafkopfOptionsRecord())
+            notes = options->showRuleNotes;
+    } else if (DoppelkopfOptions* options = DoppelkopfOptionsRecord()) {
         notes = options->showRuleNotes;
+    }
     out += "switches\t" + std::to_string(gSettings ? gSettings->body.superSmallCards : -1) + " " +
            std::to_string(notes) + "\n";
     out += "beeps\t" + std::to_string(SysBeepCount()) + "\n";

@@ -95,4 +95,20 @@ TEST_F(DirectorTest, SeatsOfComputerPlayersAreMissing) {
     EXPECT_EQ(std::string(rows[2].name), std::string(rules.body.playerNames[2]).substr(0, 27));
 }
 
+// Ending a series ends it whoever runs the tables: it is no longer marked as begun. Only a
+// series whose tables the director runs gives up its value.
+TEST_F(DirectorTest, EndingASeriesMarksItNotBegunWhoeverRunsTheTables) {
+    for (std::uint8_t runsTables : {0, 1}) {
+        gDirectorRunsTables = runsTables;
+        Start(kLeagueMode, 7);
+        director.SetSeriesParameters(5, 3);
+        director.BeginPlay(1);
+        ASSERT_EQ(director.series.started, 1);
+        director.EndSeriesCall();
+        EXPECT_EQ(director.series.started, 0) << +runsTables;
+        EXPECT_EQ(director.seriesValue, runsTables ? 0 : 5) << +runsTables;
+    }
+    gDirectorRunsTables = 0;
+}
+
 } // namespace

@@ -53,7 +53,7 @@ TIMED_OUT = "The Game server has not responded in the allotted time."
 REGISTERED = "Your registration has been accepted."
 LOG_ON = "You may now log on."
 E_MAIL = "You will receive an e-mail confirming the activation of your account."
-DEFAULT_NAME, DEFAULT_PASSWORD = "YolTarvik", "58kx"
+DEFAULT_NAME, DEFAULT_PASSWORD = "", ""  # a fresh install offers nobody's login
 KEYS = {" ": "space", "@": "at", ".": "period", "_": "underscore", "-": "minus"}
 
 
@@ -313,14 +313,12 @@ def new_accounts(b, club):
 
 def run_logins(a, b, club):
     before = record(b)
-    check(before == {"name": DEFAULT_NAME, "save": "1", "password": DEFAULT_PASSWORD},
+    check(before == {"name": DEFAULT_NAME, "save": "0", "password": DEFAULT_PASSWORD},
           f"B's club record at the start: {before}")
     dialog = open_login(b)
-    check(dialog["items"][SAVE]["checked"] == 1 and dialog["items"][NAME]["text"] == DEFAULT_NAME and
+    check(dialog["items"][SAVE]["checked"] == 0 and dialog["items"][NAME]["text"] == DEFAULT_NAME and
           dialog["items"][PASSWORD]["text"] == DEFAULT_PASSWORD,
-          f"the Login dialog does not offer the stored login: {[dialog['items'][i] for i in (NAME, PASSWORD, SAVE)]}")
-    b.click_item(dialog, SAVE)
-    b.dialog_with(LOGIN_IDS, "Password save off", condition=lambda d: d["items"][SAVE]["checked"] == 0)
+          f"the Login dialog offers a login: {[dialog['items'][i] for i in (NAME, PASSWORD, SAVE)]}")
     refused_logins(b, club)
     accepted_login(a, b, club)
     check(record(b) == before, f"with Password save off the record became {record(b)}, was {before}")

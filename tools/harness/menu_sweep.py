@@ -1,14 +1,17 @@
 #!/usr/bin/env python3
 """The menu sweep: starts the harness program under Wine and, with real X input only (xdotool
 clicks on the menu bar and the items, keys), opens every menu of the main window and
-activates every enabled item, with the table open and with no table, checking what each one
-does that a player sees or that the program records.
+activates every enabled item, at the Schafkopf, Doppelkopf and Skat tables (each chosen by
+File > New) and with no table, checking what each one does that a player sees or that the
+program records.
 
 Greyed items are read from the menu as it opens and must be exactly the ones that cannot act
 in that state. An enabled item must show its box or dialog (which the sweep closes again with
 a click on Cancel, No or OK), open its page (recorded by the harness, no browser starts),
 switch its record and check mark, close or open the table, hide the main window (Panic) or end
-the program (Quit). An enabled item that is not known to do any of this fails the sweep.
+the program (Quit). An enabled item that is not known to do any of this fails the sweep, and
+so does one that beeps: the program beeps only through its one system-beep call, which counts
+every beep, and the harness publishes the count (the "beeps" line of windows.txt).
 File > Open, by the menu and by Ctrl+O, must leave the table drawn, pixel for pixel, and say
 why nothing opens.
 
@@ -25,6 +28,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import table_harness as th  # noqa: E402
 
 MENUS = ["File", "Preferences", "Game", "Announce", "Windows", "Help/Internet"]
+SKAT_MENUS = ["File", "Preferences", "Game", "Windows", "Help/Internet"]  # no Announce menu
 
 OPEN_DIALOG = "Open"  # the system's open-file dialog keeps the system's title
 SAVE_DIALOG = "What's the name of the file?"
@@ -60,6 +64,12 @@ EFFECTS = {
     406: ("deal", None),
     505: ("sheet", None),
     502: ("dialog", "Summery of Games Played"),
+    1204: ("deal", None),  # the Doppelkopf table's Game and Windows items
+    1405: ("sheet", None),
+    1402: ("dialog", "Summery of Games Played"),
+    703: ("deal", None),  # the Skat table's
+    805: ("sheet", None),
+    802: ("dialog", "Summery of Games Played"),
     1202: ("switch", 0),
     1203: ("switch", 1),
     1501: ("open", "Book.htm"),
@@ -86,6 +96,32 @@ GREYED_WITH_TABLE = (TABLE_ITEMS - {1202, 1203, NEW_DEAL, SCORE, PLAY_RATING}) |
     1001, NETWORK_SETTINGS}
 # With no window open there is nothing to close and, with no table pane, nothing to save.
 GREYED_WITHOUT_TABLE = TABLE_ITEMS | {1003, 1004, 1005, NETWORK_SETTINGS}
+
+
+class Table:
+    """A table the sweep opens: its button in the game choice, its menus, the items that start
+    a game or open the score sheet (left to other tests), and the items greyed before the first
+    game."""
+
+    def __init__(self, name, menus, new_deal, score, greyed):
+        self.name, self.menus, self.new_deal, self.score, self.greyed = name, menus, new_deal, score, greyed
+
+
+SCHAFKOPF = Table("Schafkopf", MENUS, NEW_DEAL, SCORE, GREYED_WITH_TABLE)
+# Before the first game the Doppelkopf table carries out New Deal, the two switches, the play
+# rating and the score sheet; the other game, announcement and window items have nothing to
+# act on (no game, no story, no series of the director's).
+DOPPELKOPF = Table("Doppelkopf", MENUS, 1204, 1405, {
+    1001, NETWORK_SETTINGS,
+    1201, 1205, 1206, 1207, 1208, 1209, 1210, 1211,
+    1301, 1302, 1303, 1304, 1305, 1306, 1308, 1309,
+    1403, 1404, 1406, 1407, 1408, 1409, 1410, 1411, 1412, 1413, 1414})
+# The Skat table before its first game: New Deal, the play rating and the small cards; it has
+# no settings dialog of its own.
+SKAT = Table("Skat", SKAT_MENUS, 703, 805, {
+    1001, NETWORK_SETTINGS, 1103,
+    701, 702, 704, 705, 706, 707, 709, 710, 712, 713,
+    803, 804, 805, 807, 808, 809, 810, 811, 814, 815})
 
 failures = []
 
@@ -138,8 +174,9 @@ class View:
                 self.windows.append({"class": fields[1], "rect": numbers(fields[2]), "title": fields[3],
                                      "slot": int(fields[4]), "controls": []})
             elif kind == "control" and self.windows:
+                checked = len(fields) > 5 and fields[5].split()[-1:] == ["1"]
                 self.windows[-1]["controls"].append({"class": fields[1], "rect": numbers(fields[2]),
-                                                     "text": fields[3]})
+                                                     "text": fields[3], "checked": checked})
             elif kind == "table":
                 self.table = tuple(numbers(fields[1]))
                 self.paints = int(fields[2])
@@ -176,6 +213,7 @@ class Program:
         self.work = args.work
         self.command = 0
         self.shots = 0
+        self.menus = MENUS  # the names of the menu bar's menus as it stands
         for name in ("windows.txt", "state.txt", "record.txt", "command.txt"):
             try:
                 os.remove(os.path.join(self.work, name))
@@ -260,22 +298,22 @@ class Program:
             if not view:
                 return None
             self.click(*centre(view.bars[menu]))
-            view = self.wait(lambda v: v.popup == menu and v.popup_items, f"the {MENUS[menu]} menu", timeout=15,
+            view = self.wait(lambda v: v.popup == menu and v.popup_items, f"the {self.menus[menu]} menu", timeout=15,
                              fail=False)
             if view:
                 return view
-        check(False, f"the {MENUS[menu]} menu does not open")
+        check(False, f"the {self.menus[menu]} menu does not open")
         return None
 
     def close_menu(self, menu):
         view = self.view()
         if view and view.popup is not None:
             self.click(*centre(view.bars[menu]))
-        self.wait(lambda v: v.popup is None, f"the {MENUS[menu]} menu closed", timeout=15)
+        self.wait(lambda v: v.popup is None, f"the {self.menus[menu]} menu closed", timeout=15)
 
     def choose(self, item, menu):
         view = self.open_menu(menu)
-        if not view or not check(item in view.popup_items, f"item {item} is not in the open {MENUS[menu]} menu"):
+        if not view or not check(item in view.popup_items, f"item {item} is not in the open {self.menus[menu]} menu"):
             return False
         self.click(*centre(view.popup_items[item]))
         return True
@@ -312,11 +350,19 @@ def gone(window):
     return lambda v: not any(w["rect"] == window["rect"] and w["title"] == window["title"] for w in v.dialogs())
 
 
-def carry_out(program, item, menu, with_table):
-    """Activates the item by a click and checks that it does what EFFECTS says. Answers what
-    was seen, for the log."""
-    kind, detail = EFFECTS[item]
+def carry_out(program, item, menu, game=SCHAFKOPF):
+    """Activates the item by a click and checks that it does what EFFECTS says, and that it
+    does not beep (New chooses game). Answers what was seen, for the log."""
     before = program.view()
+    seen = effect(program, item, menu, before, game)
+    after = program.view()
+    if after is not None and item != 1008:
+        check(after.beeps == before.beeps, f"item {item} beeped ({after.beeps - before.beeps} times)")
+    return seen
+
+
+def effect(program, item, menu, before, game):
+    kind, detail = EFFECTS[item]
     records = len(program.records())
     if not program.choose(item, menu):
         return "not chosen"
@@ -354,17 +400,26 @@ def carry_out(program, item, menu, with_table):
     if kind == "close":
         check(before.table[0] == 1, f"item {item}: enabled with no table to close")
         program.wait(lambda v: v.table[0] == 0, f"item {item}: the table closed")
+        program.menus = MENUS
         return "closes the table window"
     if kind == "new":
         check(before.table[0] == 0, f"item {item}: enabled with a table open")
-        # The game choice offers the last game played, Schafkopf here: OK takes it.
+        # The game choice offers the last game played: a click chooses the sweep's game, OK
+        # takes it.
         view = program.wait(lambda v: v.dialog_titled("New game") is not None, f"item {item}: the game choice")
         if view:
             choice = view.dialog_titled("New game")
-            ok = next(c["rect"] for c in choice["controls"] if c["class"] == "Button" and c["text"] == "OK")
-            program.click(*centre(ok))
-        program.wait(lambda v: v.table[1] == 1 and v.paints > before.paints, f"item {item}: a table drawn")
-        return "opens and draws the table"
+            buttons = {c["text"].strip(): c["rect"] for c in choice["controls"] if c["class"] == "Button"}
+            program.click(*centre(buttons[game.name]))
+            program.wait(lambda v: v.dialog_titled("New game") and any(
+                c["text"].strip() == game.name and c["checked"]
+                for c in v.dialog_titled("New game")["controls"]), f"item {item}: {game.name} chosen")
+            program.click(*centre(buttons["OK"]))
+        # The harness counts the paints of the Schafkopf table only.
+        program.wait(lambda v: v.table[1] == 1 and (game is not SCHAFKOPF or v.paints > before.paints),
+                     f"item {item}: a table drawn")
+        program.menus = game.menus
+        return f"opens and draws the {game.name} table"
     if kind == "panic":
         program.wait(lambda v: v.main and v.main[0][1] == 1, f"item {item}: the main window an icon")
         return "turns the main window into an icon"
@@ -378,12 +433,15 @@ def carry_out(program, item, menu, with_table):
     return "?"
 
 
-def sweep_state(program, with_table, skip):
+def sweep_state(program, table, skip=()):
     """Checks the greyed items of every menu and carries out every enabled item but those in
-    skip (the ones that change the state, carried out by the caller)."""
-    expected_grey = GREYED_WITH_TABLE if with_table else GREYED_WITHOUT_TABLE
-    state_name = "with the table" if with_table else "with no table"
-    for menu in range(len(MENUS)):
+    skip and the table's New Deal and score sheet (the ones that change the state are carried
+    out by the caller). With no table, table is None."""
+    expected_grey = table.greyed if table else GREYED_WITHOUT_TABLE
+    state_name = f"at the {table.name} table" if table else "with no table"
+    skip = set(skip) | ({table.new_deal, table.score} if table else set())
+    menus = program.menus
+    for menu in range(len(menus)):
         view = program.open_menu(menu)
         if not view:
             continue
@@ -392,21 +450,21 @@ def sweep_state(program, with_table, skip):
         for item in items:
             greyed = view.items[item][1] == 1
             should = item in expected_grey
-            if not check(greyed == should, f"{state_name}: item {item} in {MENUS[menu]} is "
+            if not check(greyed == should, f"{state_name}: item {item} in {menus[menu]} is "
                                            f"{'greyed' if greyed else 'enabled'}"):
                 continue
             if greyed:
-                print(f"{state_name}: {MENUS[menu]} {item}: greyed", flush=True)
+                print(f"{state_name}: {menus[menu]} {item}: greyed", flush=True)
                 continue
-            if not check(item in EFFECTS, f"{state_name}: item {item} in {MENUS[menu]} is enabled and does nothing known"):
+            if not check(item in EFFECTS, f"{state_name}: item {item} in {menus[menu]} is enabled and does nothing known"):
                 continue
             if item in skip:
                 continue
-            seen = carry_out(program, item, menu, with_table)
-            print(f"{state_name}: {MENUS[menu]} {item}: {seen}", flush=True)
+            seen = carry_out(program, item, menu)
+            print(f"{state_name}: {menus[menu]} {item}: {seen}", flush=True)
             view = program.view()
             check(not view.dialogs(), f"item {item} left a window open")
-            if with_table and not check(view.table[1] == 1, f"item {item} left no table"):
+            if table and not check(view.table[1] == 1, f"item {item} left no table"):
                 raise Stopped()
 
 
@@ -489,20 +547,27 @@ def sweep(args):
             time.sleep(0.1)
         close_welcome_note(program, 10)
         open_keeps_the_table(program)
-        sweep_state(program, True, skip={NEW_DEAL, SCORE, 1003, 1008, 1505})
-        # Close, then everything with no table, then New brings the table back.
-        carry_out(program, 1003, 0, True)
-        print("with the table: File 1003: closes the table window", flush=True)
-        sweep_state(program, False, skip={1001, 1008, 1505})
-        seen = carry_out(program, 1001, 0, False)
-        print(f"with no table: File 1001: {seen}", flush=True)
-        close_welcome_note(program, 5)
-        seen = carry_out(program, 1505, 5, True)
-        print(f"with the table: Help/Internet 1505: {seen}", flush=True)
+        sweep_state(program, SCHAFKOPF, skip={1003, 1008, 1505})
+        # Close, then everything with no table; New opens each of the other tables in turn,
+        # which is swept and closed, and last the Schafkopf table again.
+        carry_out(program, 1003, 0)
+        print("at the Schafkopf table: File 1003: closes the table window", flush=True)
+        sweep_state(program, None, skip={1001, 1008, 1505})
+        for table in (DOPPELKOPF, SKAT, SCHAFKOPF):
+            seen = carry_out(program, 1001, 0, table)
+            print(f"with no table: File 1001: {seen}", flush=True)
+            close_welcome_note(program, 5)
+            if table is SCHAFKOPF:
+                break
+            sweep_state(program, table, skip={1003, 1008, 1505})
+            seen = carry_out(program, 1003, 0)
+            print(f"at the {table.name} table: File 1003: {seen}", flush=True)
+        seen = carry_out(program, 1505, 5)
+        print(f"at the Schafkopf table: Help/Internet 1505: {seen}", flush=True)
         program.send("restore")
         program.wait(lambda v: v.main and v.main[0] == [1, 0], "the main window restored")
-        seen = carry_out(program, 1008, 0, True)
-        print(f"with the table: File 1008: {seen}", flush=True)
+        seen = carry_out(program, 1008, 0)
+        print(f"at the Schafkopf table: File 1008: {seen}", flush=True)
     except Stopped:
         print("the sweep stopped here", flush=True)
     finally:

@@ -217,7 +217,12 @@ void SkatController::BookReportedResult(int seat, int value) {
 void SkatController::ApplyReportedResult(const SkatGameResult& result) {
     if (!dealState || !IsSeat(result.declarer))
         return;
-    BookReportedResult(result.declarer, result.value);
+    // A Ramsch may cost every seat, and the report names one: a Ramsch played out here is
+    // booked by this table's own rule, seat by seat, as the table that reported it booked it.
+    if (dealState->gameType == kSkatRamsch && IsGameOver())
+        ScoreGame(false, false);
+    else
+        BookReportedResult(result.declarer, result.value);
     doublingGames = static_cast<std::int16_t>(result.doublingGames);
     SkatDealState& state = *dealState;
     state.declarerSeat = static_cast<std::uint8_t>(result.declarer);

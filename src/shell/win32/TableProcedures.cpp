@@ -293,6 +293,11 @@ constexpr TableCommand kFourPlayerCommands[] = {
     {kMenuSkatMealBreak, kMenuSkatMealBreak, A::MealBreakKey},
     {kMenuManualDeal, kMenuManualDeal, A::ManualDeal},
     {kMenuOpenCardsSeat1, kMenuOpenCardsSeat3, A::OpenCardsWindow, kMenuOpenCardsSeat1 - 1},
+    // The series windows, as the Skat table's 808 to 810; the server is not played here.
+    {kMenuGameDayResults, kMenuGameDayResults, A::PairingsWindow},
+    {kMenuLeagueTable, kMenuLeagueTable, A::LeagueTableWindow},
+    {kMenuTournament, kMenuTournament, A::TournamentWindow},
+    {kMenuServer, kMenuServer, A::Beep},
 };
 
 constexpr TableCommand kSchafkopfCommands[] = {
@@ -309,7 +314,7 @@ constexpr TableCommand kSchafkopfCommands[] = {
     {kMenuSupra, kMenuSupra, A::Announce, 8},
     {kMenuResupra, kMenuResupra, A::Announce, 9},
     {kMenuSuggestion, kMenuSuggestion, A::Suggest},
-    {kMenuNewDeal, kMenuNewDeal, A::NewDeal},
+    {kMenuNewDeal, kMenuNewDeal, A::NewDealButton},
     {kMenuOldGameAgain, kMenuOldGameAgain, A::Replay},
     {kMenuRestMine, kMenuRestMine, A::Claim},
     {kMenuGiveUp, kMenuGiveUp, A::GiveUp},
@@ -318,7 +323,6 @@ constexpr TableCommand kSchafkopfCommands[] = {
     {kMenuCardsPlayed, kMenuCardsPlayed, A::CardsPlayedWindow},
     {kMenuScore, kMenuScore, A::ScoreWindow},
     {kMenuHints, kMenuHints, A::HintsWindow},
-    {kMenuGameDayResults, kMenuServer, A::Beep},
 };
 
 // The Doppelkopf and Skat tables' own buttons keep their numbers: their templates are not
@@ -345,7 +349,6 @@ constexpr TableCommand kDoppelkopfCommands[] = {
     {kMenuDoppelkopfCardsPlayed, kMenuDoppelkopfCardsPlayed, A::CardsPlayedWindow},
     {kMenuDoppelkopfScore, kMenuDoppelkopfScore, A::ScoreWindow},
     {kMenuDoppelkopfHints, kMenuDoppelkopfHints, A::HintsWindow},
-    {kMenuGameDayResults, kMenuServer, A::Beep},
     {kMenuDoppelkopfCommandFirst, kMenuDoppelkopfCommandLast, A::DoppelkopfCommand},
 };
 

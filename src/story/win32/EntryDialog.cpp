@@ -199,13 +199,31 @@ void ShowBonusPercents(HWND dialog, int room) {
     }
 }
 
+// The three game boxes are one choice: the table of four, a league or a tournament.
+constexpr int kGameBoxes[] = {kEntryFourPersons, kEntryLeague, kEntryTournament};
+
+void CheckGameBox(HWND dialog, int chosen) {
+    for (int item : kGameBoxes)
+        CheckItem(dialog, item, item == chosen);
+}
+
+int GameBoxOfTableMode(int mode) {
+    return mode == kTableModeLeague       ? kEntryLeague
+           : mode == kTableModeTournament ? kEntryTournament
+                                          : kEntryFourPersons;
+}
+
 // Rooms 5 and 6 let the player bet his life; rooms 7 and 8 bet it always and force the three
-// rule bonuses; room 8 also plays its house rules. Only the table of four is offered.
+// rule bonuses; room 8 also plays its house rules. Every room offers the table of four, a
+// league and a tournament; the table of four is proposed.
 void ApplyRoomBoxes(HWND dialog, int room) {
     CheckItem(dialog, kEntryLife, false);
     DisableItem(dialog, kEntryLife);
-    CheckItem(dialog, kEntryFourPersons, true);
-    DisableItem(dialog, kEntryFourPersons);
+    for (int item : kGameBoxes) {
+        ShowItem(dialog, item);
+        EnableItem(dialog, item);
+    }
+    CheckGameBox(dialog, kEntryFourPersons);
     if (room == kSlumberRoom || room == kHighRollersRoom)
         EnableItem(dialog, kEntryLife);
     if (room == kLongOddsRoom) {
@@ -218,15 +236,6 @@ void ApplyRoomBoxes(HWND dialog, int room) {
             CheckItem(dialog, item, true);
             DisableItem(dialog, item);
         }
-    }
-    for (int item : {kEntryLeague, kEntryTournament}) {
-        CheckItem(dialog, item, false);
-        DisableItem(dialog, item);
-        HideItem(dialog, item);
-    }
-    for (int item : {kEntryGamesLabel, kEntryPlayersLabel}) {
-        SetItemText(dialog, "", item);
-        HideItem(dialog, item);
     }
 }
 
@@ -422,7 +431,7 @@ void OpenRules(HWND dialog) {
         CheckItem(dialog, kEntryHouseRules, true);
         SetBonusBit(kBonusHouseRules, true);
     }
-    CheckItem(dialog, kEntryFourPersons, true);
+    CheckGameBox(dialog, GameBoxOfTableMode(Body().tableMode));
     ShowGameFields(dialog);
     ShowStakeRange(dialog, gCurrentRoom);
 }
@@ -456,6 +465,8 @@ INT_PTR EntryCommand(HWND dialog, int id, int code) {
         Body().seriesEnd = 1;
         [[fallthrough]];
     case kEntryFourPersons:
+        // A click on the chosen box keeps it: one game is always chosen.
+        CheckGameBox(dialog, id);
         ShowGameFields(dialog);
         gEntryPerPoint = StakePerPoint();
         ShowWagerUnit(dialog);
@@ -598,7 +609,7 @@ void InitEntryDialog(HWND dialog, int room, TablePane* table) {
 }
 
 // The table of four hides the series fields; a league shows its players, a tournament its
-// game days (both are hidden in this edition, so only the table of four is offered).
+// game days, both with the games per pairing.
 void ShowGameFields(HWND dialog) {
     if (IsItemChecked(dialog, kEntryFourPersons)) {
         for (int item : {kEntryGames, kEntryPlayers}) {
@@ -606,6 +617,8 @@ void ShowGameFields(HWND dialog) {
             DisableItem(dialog, item);
             SetItemText(dialog, "", item);
         }
+        for (int item : {kEntryGamesLabel, kEntryPlayersLabel})
+            HideItem(dialog, item);
         Body().tableMode = kTableModeFourPerson;
         return;
     }
@@ -613,6 +626,7 @@ void ShowGameFields(HWND dialog) {
         ShowItem(dialog, item);
         EnableItem(dialog, item);
     }
+    ShowItem(dialog, kEntryGamesLabel);
     char text[32];
     std::snprintf(text, sizeof text, "%d", Body().gamesPerPairing);
     SetItemText(dialog, text, kEntryGames);

@@ -12,6 +12,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatHands.h"
+#include "games/skat/SkatScoreList.h"
 #include "games/skat/SkatTableFlow.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
@@ -188,6 +189,58 @@ TEST(SkatTableFlowTest, TheRuleOfContraAndRe) {
             EXPECT_EQ(t.c.re, reBefore) << k.name;
         }
     }
+}
+
+// A Ramsch whose result another table reports (the director's table, at which this one is a
+// seat) books every seat that pays, not only the seat the report names: with "each pays" every
+// seat with card points pays them, doubled when one seat took none. Seeded deals in which all
+// three computer seats pass.
+TEST(SkatTableFlowTest, AReportedRamschBooksEverySeatThatPays) {
+    int ramsches = 0;
+    for (unsigned seed = 1; seed <= 400 && ramsches < 4; ++seed) {
+        SettingsBody settings = skat_hands::TableSettings(10, 10);
+        settings.skatRamschOnPass = 1;
+        settings.skatRamschEachPays = 1;
+        settings.skatRamschCountPoints = 1;
+        SkatController c;
+        SkatTableFlow flow{&c};
+        c.Initialize(&settings, 0);
+        c.SetSeatKinds(1, 1, 1);
+        flow.SetComputerSeats(true, true, true);
+        SeedRandom(seed);
+        flow.StartDeal(false);
+        flow.RunComputerBids();
+        if (flow.CloseAuction() != kSkatAuctionAllPassed || !flow.DeclareComputerGame() ||
+            c.dealState->gameType != kSkatRamsch)
+            continue;
+        flow.BeginTurn();
+        while (!flow.IsGameOver()) {
+            ASSERT_NE(flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed) << seed;
+            flow.CompleteTrick();
+            flow.BeginTurn();
+        }
+        int owners = 0, loser = 0;
+        std::int16_t cardPoints[3];
+        for (int seat = 0; seat < 3; ++seat) {
+            cardPoints[seat] = c.dealState->cardPoints[seat];
+            owners += cardPoints[seat] > 0;
+            if (cardPoints[seat] > cardPoints[loser])
+                loser = seat;
+        }
+        if (owners == 1)
+            continue; // one seat took every trick: it wins, nobody else pays
+        ++ramsches;
+        // The report names the loser with what it pays.
+        SkatGameResult result = c.ResultFigures();
+        result.declarer = loser;
+        result.value = -cardPoints[loser] * (owners == 2 ? 2 : 1);
+        c.ApplyReportedResult(result);
+        const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
+        for (int seat = 0; seat < 3; ++seat)
+            EXPECT_EQ(head.total[seat], -cardPoints[seat] * (owners == 2 ? 2 : 1))
+                << "seed " << seed << " seat " << seat;
+    }
+    EXPECT_EQ(ramsches, 4) << "deals in which every seat passed";
 }
 
 } // namespace

@@ -205,6 +205,27 @@ void FillAccount(HWND dialog, const AccountInput& input) {
 
 // ---- Bad input: refused with the item selected, before any connection ---------------------
 
+// A fresh install offers nobody's login: no name, no password, "Password save" off; the way
+// to the club stays as it was.
+TEST(ClubServerDefaults, AFreshRecordHoldsNoLogin) {
+    ClubServerRecord record;
+    std::memset(record.loginName, 'x', sizeof record.loginName);
+    std::memset(record.password, 'x', sizeof record.password);
+    record.savePassword = 1;
+    FillClubServerDefaults(record);
+    EXPECT_STREQ(record.loginName, "");
+    EXPECT_STREQ(record.password, "");
+    EXPECT_EQ(record.savePassword, 0);
+    EXPECT_EQ(record.version, 100);
+    EXPECT_STREQ(record.displayName, "Tarvik`s Clubserver Beta");
+    EXPECT_STREQ(record.hostName, "club.tarvik.invalid");
+    EXPECT_EQ(record.port, 7821);
+    EXPECT_EQ(record.replyTimeOut, 15);
+    EXPECT_STREQ(record.handshake, "VonZur1987");
+    EXPECT_EQ(record.tables[0].peers, 10) << "the most peers a host accepts";
+    EXPECT_EQ(record.tables[0].seats, 3);
+}
+
 TEST_F(ClubDialogsTest, BadInputIsRefusedWithItsItemSelectedAndNothingSent) {
     struct Row {
         const char* what;
@@ -356,10 +377,10 @@ TEST_F(ClubDialogsTest, RefusedLoginStaysOpenAndAnAcceptedOneShowsTableSelection
         Press(dialog, IDCANCEL); // "Verlasssen" closes the connection
     };
     drivers[kLoginDialog] = [&](HWND dialog) {
-        EXPECT_EQ(Text(dialog, kLoginName), "YolTarvik");
-        EXPECT_EQ(Text(dialog, kLoginPassword), "58kx"); // offered: the record saves it
-        EXPECT_TRUE(IsItemChecked(dialog, kLoginSavePassword));
-        CheckItem(dialog, kLoginSavePassword, false);
+        // A fresh install offers nobody's login.
+        EXPECT_EQ(Text(dialog, kLoginName), "");
+        EXPECT_EQ(Text(dialog, kLoginPassword), "");
+        EXPECT_FALSE(IsItemChecked(dialog, kLoginSavePassword));
         Type(dialog, kLoginName, "Gast");
         Type(dialog, kLoginPassword, Repeat('p', 30).c_str()); // the longest the club takes
 

@@ -196,7 +196,8 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
          {"box Should I create a shortcut file for this game at the Desktop?"}},
         // Game, Announce and Windows: the Schafkopf table's procedure
         {kMenuSuggestion, {"Suggest"}},
-        {kMenuNewDeal, {"SetPhase 1 0"}},
+        // As the table's New Deal button, which ends a series whose end rule is met.
+        {kMenuNewDeal, {"HandleCommand 116"}},
         {kMenuOldGameAgain, {"ReplayGame 1"}},
         {kMenuGiveUp, {"GiveUp 0 0 0"}},
         {kMenuNextPairing, {"beep"}},
@@ -206,12 +207,12 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
         {kMenuRe, {"Announce 1"}},
         {kMenuSupra, {"Announce 8"}},
         {kMenuResupra, {"Announce 9"}},
-        {kMenuGameDayResults, {"beep"}},
-        {kMenuLeagueTable, {"beep"}},
-        {kMenuTournament, {"beep"}},
         {kMenuServer, {"beep"}},
-        // "Rest Mine" asks first; it and the side-window openers are the table's own: nothing
-        // reaches the room panel.
+        // "Rest Mine" asks first; it and the side-window openers (the series windows among
+        // them, as at the Skat table) are the table's own: nothing reaches the room panel.
+        {kMenuGameDayResults, {}},
+        {kMenuLeagueTable, {}},
+        {kMenuTournament, {}},
         {kMenuRestMine, {"box Are your remaining cards really secure?"}},
         {kMenuPlayRating, {"dialog 1554 other"}},
         {kMenuLastTrick, {}},
@@ -281,7 +282,7 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
         {kDoppelkopf, 1625, 0, {"room 1625"}},
         {kDoppelkopf, kMenuNextPairing, 0, {"beep"}},
         {kDoppelkopf, kMenuManualDeal, 0, {"dialog 1611 manual deal"}},
-        {kDoppelkopf, kMenuGameDayResults, 0, {"beep"}},
+        {kDoppelkopf, kMenuGameDayResults, 0, {}},
         {kSkat, 201, 0, {"HandleCommand 201"}},
         {kSkat, 203, 0, {"HandleCommand 203"}},
         {kSkat, 215, 0, {"HandleCommand 215"}},
@@ -557,9 +558,9 @@ TEST_F(MenuDispatchTest, EachDoppelkopfMenuItemReachesItsOwnTarget) {
         {kMenuDoppelkopfScore, {}},
         {kMenuManualDeal, {"dialog 1611 manual deal"}},
         {kMenuDoppelkopfHints, {}},
-        {kMenuGameDayResults, {"beep"}},
-        {kMenuLeagueTable, {"beep"}},
-        {kMenuTournament, {"beep"}},
+        {kMenuGameDayResults, {}}, // the series windows, as at the Skat table
+        {kMenuLeagueTable, {}},
+        {kMenuTournament, {}},
         {kMenuServer, {"beep"}},
         {kMenuOpenCardsSeat1, {}},
         {kMenuOpenCardsSeat2, {}},

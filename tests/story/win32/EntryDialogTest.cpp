@@ -6,7 +6,9 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ResourceIds.h"
@@ -257,8 +259,6 @@ TEST_F(EntryDialogTest, TheUpperRoomsForceTheirBoxes) {
             EXPECT_EQ(IsItemChecked(dialog, kEntryHouseRules), c.houseRulesForced) << c.room;
             EXPECT_EQ(IsItemEnabled(dialog, kEntryHouseRules), !c.houseRulesForced) << c.room;
             EXPECT_TRUE(IsItemChecked(dialog, kEntryFourPersons));
-            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kEntryLeague)));
-            EXPECT_FALSE(IsWindowVisible(GetDlgItem(dialog, kEntryTournament)));
             EXPECT_EQ(Text(dialog, kEntryHouseRulesText), "(no Stock)");
             Type(dialog, kEntryWager, c.wager);
             EXPECT_EQ(Text(dialog, kEntryPot), c.pot) << c.room;
@@ -306,37 +306,136 @@ TEST_F(EntryDialogTest, AWagerOutOfRangeIsRefusedAndOneAboveTheCapitalLowered) {
     EXPECT_EQ(Alerts658(), 3);
 }
 
-// The series items are hidden in this edition; forced, a league shows its fields, refuses a
-// number of players out of range and enters with the league's players, games and days.
-TEST_F(EntryDialogTest, AForcedLeagueReadsItsSeriesFields) {
+namespace {
+
+bool Shown(HWND dialog, int item) {
+    return GetWindowLongA(GetDlgItem(dialog, item), GWL_STYLE) & WS_VISIBLE;
+}
+
+// Which of the three game boxes are checked, as "4LT" with '-' for an unchecked one.
+std::string GameBoxes(HWND dialog) {
+    std::string boxes;
+    for (auto [item, mark] : {std::pair{kEntryFourPersons, '4'}, std::pair{kEntryLeague, 'L'},
+                              std::pair{kEntryTournament, 'T'}})
+        boxes += IsItemChecked(dialog, item) ? mark : '-';
+    return boxes;
+}
+
+} // namespace
+
+// Every room offers the table of four, a league and a tournament as one choice; a series
+// shows its fields with the settings' values.
+TEST_F(EntryDialogTest, TheGameBoxesAreOneChoiceInEveryRoom) {
     SetCapital(5000);
-    const std::int16_t mode = gSettings->body.tableMode;
     gSettings->body.seriesPlayers = 12;
     gSettings->body.gamesPerPairing = 24;
-    gSettings->body.seriesEnd = 8;
-    const int answer = Open(2, [](HWND dialog) {
-        CheckDlgButton(dialog, kEntryFourPersons, BST_UNCHECKED);
-        CheckDlgButton(dialog, kEntryLeague, BST_CHECKED);
-        Press(dialog, kEntryLeague);
-        EXPECT_EQ(gSettings->body.seriesEnd, 1);
-        EXPECT_TRUE(GetWindowLongA(GetDlgItem(dialog, kEntryPlayers), GWL_STYLE) & WS_VISIBLE);
+    gSettings->body.tournamentDays = 5;
+    for (GameKind kind : {GameKind::kSkat, GameKind::kDoppelkopf, GameKind::kSchafkopf})
+        for (int room = 2; room <= 8; ++room) {
+            table_.kind = kind;
+            Open(room, [room](HWND dialog) {
+                for (int item : {kEntryFourPersons, kEntryLeague, kEntryTournament}) {
+                    EXPECT_TRUE(Shown(dialog, item)) << room << " " << item;
+                    EXPECT_TRUE(IsItemEnabled(dialog, item)) << room << " " << item;
+                }
+                EXPECT_EQ(GameBoxes(dialog), "4--") << room;
+                for (int item : {kEntryGames, kEntryPlayers, kEntryGamesLabel, kEntryPlayersLabel})
+                    EXPECT_FALSE(Shown(dialog, item)) << room << " " << item;
+                Press(dialog, IDCANCEL);
+            });
+        }
+    table_.kind = GameKind::kSchafkopf;
+    Open(2, [](HWND dialog) {
+        Click(dialog, kEntryLeague);
+        EXPECT_EQ(GameBoxes(dialog), "-L-");
+        EXPECT_EQ(gSettings->body.tableMode, kTableModeLeague);
+        for (int item : {kEntryGames, kEntryPlayers, kEntryGamesLabel, kEntryPlayersLabel})
+            EXPECT_TRUE(Shown(dialog, item)) << item;
+        EXPECT_EQ(Text(dialog, kEntryPlayersLabel), "Player:");
         EXPECT_EQ(Text(dialog, kEntryPlayers), "12");
         EXPECT_EQ(Text(dialog, kEntryGames), "24");
-        EXPECT_EQ(Text(dialog, kEntryPlayersLabel), "Player:");
-        Type(dialog, kEntryWager, "50");
-        Type(dialog, kEntryPlayers, "51");
-        Press(dialog, IDOK);
-        EXPECT_TRUE(StaysOpen(dialog));
-        Type(dialog, kEntryPlayers, "9");
-        Type(dialog, kEntryGames, "36");
-        Press(dialog, IDOK);
+        Click(dialog, kEntryTournament);
+        EXPECT_EQ(GameBoxes(dialog), "--T");
+        EXPECT_EQ(gSettings->body.tableMode, kTableModeTournament);
+        EXPECT_EQ(Text(dialog, kEntryPlayersLabel), "Game Day:");
+        EXPECT_EQ(Text(dialog, kEntryPlayers), "5");
+        Click(dialog, kEntryTournament); // the chosen box stays chosen
+        EXPECT_EQ(GameBoxes(dialog), "--T");
+        Click(dialog, kEntryFourPersons);
+        EXPECT_EQ(GameBoxes(dialog), "4--");
+        EXPECT_EQ(gSettings->body.tableMode, kTableModeFourPerson);
+        EXPECT_FALSE(Shown(dialog, kEntryPlayers));
+        Press(dialog, IDCANCEL);
     });
-    EXPECT_EQ(answer, 1);
-    ASSERT_EQ(RecordedAlerts().size(), 1u);
-    EXPECT_EQ(RecordedAlerts()[0].text, "At most 50 people (and at least 4) may play in a league.");
-    EXPECT_EQ(gSettings->body.tableMode, kTableModeLeague);
-    EXPECT_EQ(gSettings->body.seriesPlayers, 9);
-    EXPECT_EQ(gSettings->body.gamesPerPairing, 36);
-    EXPECT_EQ(gSettings->body.tournamentDays, 28) << "84 groups of three, three a day";
-    gSettings->body.tableMode = mode;
+}
+
+// A league has 4 to 50 players, a tournament 2 to 10 game days, a pairing 4 to 1000 games:
+// a number out of range keeps the dialog open with its alert; in range, the series enters.
+TEST_F(EntryDialogTest, TheSeriesFieldsAreCheckedAtTheEntrance) {
+    SetCapital(5000);
+    const char* const kLeagueAlert = "At most 50 people (and at least 4) may play in a league.";
+    const char* const kDaysAlert = "In Championship there are between 2 and 10 days.";
+    const char* const kGamesAlert = "At most 1000 rounds (and at least 4) may be played.";
+    struct Case {
+        int box;
+        const char* games;
+        const char* players;
+        const char* alert; // null: entered
+        std::int16_t seriesPlayers;
+        std::int32_t days;
+    } cases[] = {
+        {kEntryLeague, "36", "3", kLeagueAlert, 0, 0},
+        {kEntryLeague, "36", "51", kLeagueAlert, 0, 0},
+        {kEntryLeague, "36", "", kLeagueAlert, 0, 0},
+        {kEntryLeague, "3", "9", kGamesAlert, 0, 0},
+        {kEntryLeague, "1001", "9", kGamesAlert, 0, 0},
+        {kEntryTournament, "36", "1", kDaysAlert, 0, 0},
+        {kEntryTournament, "36", "11", kDaysAlert, 0, 0},
+        {kEntryTournament, "", "4", kGamesAlert, 0, 0},
+        // Groups of three: 4 players meet in 4 groups, one a day; 9 players in 84 groups,
+        // three a day; 50 players in 19600 groups, sixteen a day.
+        {kEntryLeague, "4", "4", nullptr, 4, 4},
+        {kEntryLeague, "36", "9", nullptr, 9, 28},
+        {kEntryLeague, "1000", "50", nullptr, 50, 1225},
+        // A tournament of d game days starts with 3 x 2^(d-1) players.
+        {kEntryTournament, "12", "2", nullptr, 6, 2},
+        {kEntryTournament, "12", "10", nullptr, 1536, 10},
+    };
+    for (const Case& c : cases) {
+        ResetAlertRecorder();
+        gSettings->body.seriesPlayers = 7;
+        gSettings->body.tournamentDays = 3;
+        const std::string name = std::string(c.box == kEntryLeague ? "league " : "tournament ") +
+                                 c.games + " games, " + c.players;
+        const int answer = Open(2, [&c, &name](HWND dialog) {
+            Click(dialog, c.box);
+            Type(dialog, kEntryWager, "50");
+            Type(dialog, kEntryGames, c.games);
+            Type(dialog, kEntryPlayers, c.players);
+            Press(dialog, IDOK);
+            if (c.alert) {
+                EXPECT_TRUE(StaysOpen(dialog)) << name;
+                EXPECT_EQ(Text(dialog, kEntryPlayers), c.players) << "the typed text stays";
+                Press(dialog, IDCANCEL);
+            }
+        });
+        if (c.alert) {
+            EXPECT_EQ(answer, 0) << name;
+            ASSERT_EQ(RecordedAlerts().size(), 1u) << name;
+            EXPECT_EQ(RecordedAlerts()[0].text, c.alert) << name;
+            EXPECT_EQ(gSettings->body.seriesPlayers, 7) << name << ": the settings stay";
+            EXPECT_EQ(gSettings->body.tournamentDays, 3) << name;
+            continue;
+        }
+        EXPECT_EQ(answer, 1) << name;
+        EXPECT_TRUE(RecordedAlerts().empty()) << name;
+        EXPECT_EQ(gSettings->body.tableMode,
+                  c.box == kEntryLeague ? kTableModeLeague : kTableModeTournament)
+            << name;
+        EXPECT_EQ(gSettings->body.seriesEnd, 1) << name;
+        EXPECT_EQ(gSettings->body.seriesPlayers, c.seriesPlayers) << name;
+        EXPECT_EQ(gSettings->body.gamesPerPairing, std::atoi(c.games)) << name;
+        EXPECT_EQ(gSettings->body.tournamentDays, c.days) << name;
+    }
+    gSettings->body.tableMode = kTableModeFourPerson;
 }

@@ -19,6 +19,7 @@
 #include "platform/Ticks.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/ModalDialog.h"
 #include "platform/win32/Waits.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/Edition.h"
@@ -54,6 +55,8 @@ class TableDouble : public TablePane {
 class PanelDouble : public RoomPanel {
   public:
     int OpenEntry(int room) override {
+        if (realEntry)
+            return RoomPanel::OpenEntry(room);
         entries.push_back(room);
         if (SchafkopfOptions* options = SchafkopfOptionsRecord())
             stylesAtDoor.assign(options->opponentStyles, options->opponentStyles + 3);
@@ -79,6 +82,7 @@ class PanelDouble : public RoomPanel {
         return MakePlainBitmap(picture.width, picture.height, picture.colour);
     }
     int entryAnswer = 0;
+    bool realEntry = false; // the Entry dialog itself, driven by the test
     std::vector<int> entries, cemeteries, loaded, stylesAtDoor;
     std::vector<std::pair<int, int>> movies;
     std::vector<Picture> pictures;
@@ -90,6 +94,22 @@ const std::vector<PanelDouble::Picture> kSmallFoyer = {{1402, 400, 300, RGB(200,
                                                         {1404, 636, 136, RGB(0, 0, 200)}};
 
 int sRulesKind = -100;
+
+// A four-player director of the test's own in place of the program's, with the table as its
+// local one; the program's comes back at the end.
+struct OwnDirector {
+    explicit OwnDirector(TablePane* table) {
+        director.InstallOptionRecords(nullptr, gSettings, nullptr, nullptr, nullptr);
+        gDirector = &director;
+        SetLocalTable(&director, table, 0);
+    }
+    ~OwnDirector() {
+        gDirector = kept;
+        gDirectorRunsTables = 0;
+    }
+    TournamentDirector* const kept = gDirector;
+    FourPlayerDirector director;
+};
 
 class RoomPanelTest : public RunningShell {
   protected:
@@ -201,11 +221,8 @@ TEST_F(RoomPanelTest, RoomsTwoToEightGoThroughTheEntry) {
 // Schafkopf table plays groups of four, and the table is the local player's.
 TEST_F(RoomPanelTest, ALeagueRoomStartsTheDirectorsSeries) {
     MakePanel();
-    FourPlayerDirector director;
-    director.InstallOptionRecords(nullptr, gSettings, nullptr, nullptr, nullptr);
-    TournamentDirector* const kept = gDirector;
-    gDirector = &director;
-    SetLocalTable(&director, table_, 0);
+    OwnDirector own(table_);
+    FourPlayerDirector& director = own.director;
     const std::int16_t players = gSettings->body.seriesPlayers;
     gSettings->body.seriesPlayers = 9;
     gSettings->body.cashDimes = 5000;
@@ -220,10 +237,45 @@ TEST_F(RoomPanelTest, ALeagueRoomStartsTheDirectorsSeries) {
     EXPECT_EQ(TotalParticipants(director.lists.List(kParticipantList)), 9);
     EXPECT_EQ(director.seriesShortValue, 3);
     EXPECT_EQ(director.localTable, table_);
-    gDirector = kept;
-    gDirectorRunsTables = 0;
     gSettings->body.seriesPlayers = players;
     gSettings->body.tableMode = kTableModeFourPerson;
+}
+
+// The player checks League at the door and names 8 players: the director's league at the
+// Schafkopf table has those 8 players in groups of four.
+TEST_F(RoomPanelTest, ALeagueCheckedAtTheDoorStartsWithThePlayersChosen) {
+    MakePanel();
+    OwnDirector own(table_);
+    FourPlayerDirector& director = own.director;
+    const SettingsBody saved = gSettings->body;
+    gSettings->body.cashDimes = 5000;
+    gSettings->body.seriesPlayers = 12;
+    panel_->realEntry = true;
+    SetModalDialogPresenter([](const ModalDialogRequest& request) -> INT_PTR {
+        if (request.templateId != kEntryDialog)
+            return IDCANCEL;
+        return ShowModalDialogDriven(request, [](HWND dialog) {
+            SendDlgItemMessageA(dialog, kEntryLeague, BM_CLICK, 0, 0);
+            SetItemText(dialog, "8", kEntryPlayers);
+            SetItemText(dialog, "10", kEntryGames);
+            SetItemText(dialog, "100", kEntryWager);
+            SendMessageA(dialog, WM_COMMAND, IDOK, 0);
+        });
+    });
+    panel_->HandleCommand(259); // room 3: to win 90 to 200
+    SetModalDialogPresenter([](const ModalDialogRequest&) -> INT_PTR { return IDCANCEL; });
+    EXPECT_EQ(table_->room, 3);
+    EXPECT_EQ(gSettings->body.tableMode, kTableModeLeague);
+    EXPECT_EQ(gDirectorRunsTables, 1);
+    EXPECT_EQ(director.series.seriesMode, kLeagueMode);
+    EXPECT_EQ(director.series.playerCount, 8);
+    EXPECT_EQ(director.series.gamesPerPairing, 10);
+    EXPECT_EQ(director.series.pairingCount, 70) << "8 over 4";
+    EXPECT_EQ(director.series.gameDays, 35) << "two tables a day";
+    EXPECT_EQ(director.series.started, 1);
+    EXPECT_EQ(TotalParticipants(director.lists.List(kParticipantList)), 8);
+    EXPECT_EQ(director.localTable, table_);
+    gSettings->body = saved;
 }
 
 TEST_F(RoomPanelTest, UpperRoomsRaiseTheTablesOpponents) {

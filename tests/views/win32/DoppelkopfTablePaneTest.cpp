@@ -5,9 +5,13 @@
 // exchange; the announcements; and the layout of the groups at the three table sizes.
 #include <set>
 
+#include "platform/Handles.h"
 #include "platform/win32/Fonts.h"
+#include "tournament/TournamentDirector.h"
 
 #include "views/common/SuitNames.h"
+#include "views/common/win32/ScoreSheetPane.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/win32/DoppelkopfTestTable.h"
 
 namespace dk_table {
@@ -1022,7 +1026,30 @@ TEST_F(DoppelkopfDialogueTest, MenuItemsFollowThePhaseAndTheAnnouncementsTheirOr
     table->UpdateMenus();
     for (int id : {1201, 1205, 1211, 1402, 1405, 1414})
         EXPECT_FALSE(on(id)) << id;
+    // Outside the story the series windows have nothing to show without the director's series;
+    // in a league its game days and standings open.
     table->SetPhaseValue(TablePhase::kNoGame);
+    table->UpdateMenus();
+    for (int id : {1408, 1409, 1410, 1411})
+        EXPECT_FALSE(on(id)) << id;
+    TournamentDirector* const savedDirector = gDirector;
+    TournamentDirector director;
+    gDirector = &director;
+    director.series.seriesMode = kLeagueMode;
+    director.series.pairingCount = 12;
+    director.lists.List(kStandingsList) = NewHandle(2);
+    for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
+        SetScorePaneMaker(slot, [](GameKind, HWND) -> ScoreSheetPane* { return nullptr; });
+    table->UpdateMenus();
+    EXPECT_TRUE(on(1408));
+    EXPECT_TRUE(on(1409));
+    EXPECT_FALSE(on(1410));
+    EXPECT_FALSE(on(1411));
+    for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
+        SetScorePaneMaker(slot, nullptr);
+    DisposeHandle(director.lists.List(kStandingsList));
+    director.lists.List(kStandingsList) = nullptr;
+    gDirector = savedDirector;
     SetMenu(gMainWindow, kept);
     DestroyMenu(menu);
 }

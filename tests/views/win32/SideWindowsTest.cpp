@@ -10,11 +10,13 @@
 #include <cstdint>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/CardCodes.h"
 #include "games/fourseat/FourSeatController.h"
 #include "games/skat/SkatController.h"
+#include "platform/Handles.h"
 #include "platform/win32/Controls.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/WindowHelpers.h"
@@ -411,6 +413,57 @@ TEST(ServerWindow, ShowsTheDirectorsOwnWindowOnlyWhenItHasOne) {
     EXPECT_TRUE(IsWindowVisible(window));
     director.serverWindow = nullptr;
     DestroyWindow(window);
+    gDirector = saved;
+}
+
+// The series items of every table (the four-player tables' 1408 to 1410, the Skat table's 808
+// to 810) open their window while the director holds a series it shows: the game days of a
+// league or a tournament, the standings of a league, the rounds of a tournament.
+TEST(SeriesWindowItems, OpenWhileTheDirectorHoldsASeriesTheyShow) {
+    TournamentDirector* const saved = gDirector;
+    TournamentDirector director;
+    gDirector = &director;
+    for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
+        SetScorePaneMaker(slot, [](GameKind, HWND) -> ScoreSheetPane* { return nullptr; });
+    struct Case {
+        const char* what;
+        std::int16_t mode, pairings;
+        bool standings;
+        bool pairingsOpen, leagueOpen, tournamentOpen;
+    } cases[] = {
+        {"a single table", 1, 1, false, false, false, false},
+        {"a league", kLeagueMode, 36, true, true, true, false},
+        {"a league without its pairings", kLeagueMode, 0, true, false, true, false},
+        {"a league without standings", kLeagueMode, 36, false, true, false, false},
+        {"a tournament", kTournamentMode, 4, false, true, false, true},
+        {"a tournament without pairings", kTournamentMode, 0, false, false, false, false},
+    };
+    for (const Case& c : cases) {
+        director.series.seriesMode = c.mode;
+        director.series.pairingCount = c.pairings;
+        director.lists.List(kStandingsList) = c.standings ? NewHandle(2) : nullptr;
+        for (auto [four, skat] : {std::pair{kMenuGameDayResults, kMenuSkatPairings},
+                                  std::pair{kMenuLeagueTable, kMenuSkatLeagueTable},
+                                  std::pair{kMenuTournament, kMenuSkatTournament}}) {
+            const bool open = four == kMenuGameDayResults ? c.pairingsOpen
+                              : four == kMenuLeagueTable  ? c.leagueOpen
+                                                          : c.tournamentOpen;
+            EXPECT_EQ(SideWindowAvailable(four), open) << c.what << " " << four;
+            EXPECT_EQ(SideWindowAvailable(skat), open) << c.what << " " << skat;
+        }
+        if (c.standings)
+            DisposeHandle(director.lists.List(kStandingsList));
+        director.lists.List(kStandingsList) = nullptr;
+    }
+    // A window without its pane opens nothing.
+    director.series.seriesMode = kTournamentMode;
+    director.series.pairingCount = 4;
+    SetScorePaneMaker(kTournamentSlot, nullptr);
+    EXPECT_FALSE(SideWindowAvailable(kMenuTournament));
+    for (int slot : {kPairingsSlot, kLeagueTableSlot})
+        SetScorePaneMaker(slot, nullptr);
+    gDirector = nullptr;
+    EXPECT_FALSE(SideWindowAvailable(kMenuGameDayResults));
     gDirector = saved;
 }
 

@@ -13,6 +13,8 @@
 #include "platform/win32/Menus.h"
 #include "records/SettingsLayout.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/ScoreSheetPane.h"
+#include "views/common/win32/SideWindows.h"
 
 namespace skat_table {
 namespace {
@@ -45,10 +47,17 @@ class SkatTableMenusTest : public SkatTableTest {
         gSettings->body.pubState[1] = 0;
         gSettings->body.skatContraOn = 0;
         gSettings->body.skatContraWithoutBid = 0;
-        if (gDirector && gDirector->lists.List(kPairingList)) {
-            DisposeHandle(gDirector->lists.List(kPairingList));
-            gDirector->lists.List(kPairingList) = nullptr;
-        }
+        if (!gDirector)
+            return;
+        for (int list : {kPairingList, kStandingsList})
+            if (gDirector->lists.List(list)) {
+                DisposeHandle(gDirector->lists.List(list));
+                gDirector->lists.List(list) = nullptr;
+            }
+        gDirector->series.seriesMode = 1;
+        gDirector->series.pairingCount = 0;
+        for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
+            SetScorePaneMaker(slot, nullptr);
     }
 
     std::set<int> EnabledItems() {
@@ -97,9 +106,16 @@ class SkatTableMenusTest : public SkatTableTest {
         table->ShowItem(kSkatContinue, shown);
         table->EnableItem(kSkatContinue, shown);
     }
-    void UsePairings() {
+    // The director holds a league (or a tournament) whose windows have their panes.
+    void UsePairings(std::int16_t mode = kLeagueMode) {
         ASSERT_NE(gDirector, nullptr);
         gDirector->lists.List(kPairingList) = NewHandle(2);
+        gDirector->series.seriesMode = mode;
+        gDirector->series.pairingCount = 1;
+        if (mode == kLeagueMode)
+            gDirector->lists.List(kStandingsList) = NewHandle(2);
+        for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
+            SetScorePaneMaker(slot, [](GameKind, HWND) -> ScoreSheetPane* { return nullptr; });
     }
 
     HMENU programMenu_ = nullptr;
@@ -129,27 +145,35 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
              t.StartAuction(2);
          },
          {701, 702, 705, 802, 803, 804, 805, 807, 814, 815}},
+        // The series windows open while the director holds a series they show.
         {"the auction at a director-run table without pairings",
          [](T& t) {
              t.StartAuction(2);
              gDirectorRunsTables = 1;
          },
-         {702, 802, 803, 805, 808, 809, 810}},
-        {"a network table with pairings, the pairing's last game not reached",
+         {702, 802, 803, 805}},
+        {"a network table with a league's pairings, the pairing's last game not reached",
          [](T& t) {
              t.StartAuction(2);
              gNetworkTableActive = 1;
              t.UsePairings();
          },
-         {702, 710, 802, 803, 805, 808, 809, 810}},
-        {"a director-run table with pairings at the pairing's last game",
+         {702, 710, 802, 803, 805, 808, 809}},
+        {"a director-run league table at the pairing's last game",
          [](T& t) {
              t.StartAuction(2);
              gDirectorRunsTables = 1;
              t.UsePairings();
              t.table->lastGameNote = 1;
          },
-         {702, 709, 710, 802, 803, 805, 808, 809, 810}},
+         {702, 709, 710, 802, 803, 805, 808, 809}},
+        {"a director-run tournament table",
+         [](T& t) {
+             t.StartAuction(2);
+             gDirectorRunsTables = 1;
+             t.UsePairings(kTournamentMode);
+         },
+         {702, 710, 802, 803, 805, 808, 810}},
         {"the story's first room, the auction",
          [](T& t) {
              gStoryMode = 1;
@@ -210,7 +234,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
              t.InPlay(0, 0);
              gNetworkTableActive = 1;
          },
-         {702, 706, 707, 802, 803, 805, 808, 809, 810}},
+         {702, 706, 707, 802, 803, 805}},
         {"play, seat 1 plays Null Ouvert",
          [](T& t) { t.NullOuvertBy(1); },
          {701, 702, 707, 802, 803, 805, 814}},

@@ -32,6 +32,7 @@
 #include "views/common/SuitNames.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
@@ -1651,12 +1652,19 @@ void FourPlayerTablePane::UpdateMenus() {
                        phase == TablePhase::kDeal && !(gStoryMode && GetRoom() != kPracticeRoom));
     for (int id : {kMenuNextPairing, kMenuNextGameDay, kMenuServer})
         SetMenuItemEnabled(menu, id, false);
+    UpdateSeriesWindowItems(menu);
     if (gStoryMode && (IsRoomPhase() || GetRoom() == kPracticeRoom)) {
         SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
     } else {
         SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[4]);
         SetMenuItemEnabled(menu, kMenuRuleNotes, !gStoryMode);
     }
+}
+
+// The series windows open while the director has something to show in them.
+void FourPlayerTablePane::UpdateSeriesWindowItems(HMENU menu) {
+    for (int id : {kMenuGameDayResults, kMenuLeagueTable, kMenuTournament})
+        SetMenuItemEnabled(menu, id, SideWindowAvailable(id));
 }
 
 // ---- Giving up, the end of a list and the suggested card -------------------------------------

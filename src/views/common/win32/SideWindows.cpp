@@ -402,8 +402,43 @@ void SetScorePaneMaker(int slot, ScorePaneMaker maker) {
         *entry = std::move(maker);
 }
 
+namespace {
+
+// A series window has something to show while the director holds a series of its kind: the
+// game days of a league or a tournament, the standings of a league, the rounds of a
+// tournament. Without a pane for the window its opener opens nothing either.
+bool SeriesWindowAvailable(int slot) {
+    ScorePaneMaker* make = ScoreMaker(slot);
+    if (!make || !*make || !gDirector)
+        return false;
+    const SeriesBlock& series = gDirector->series;
+    const bool league = series.seriesMode == kLeagueMode;
+    const bool tournament = series.seriesMode == kTournamentMode;
+    switch (slot) {
+    case kPairingsSlot:
+        return (league || tournament) && series.pairingCount > 0;
+    case kLeagueTableSlot:
+        return league && gDirector->lists.List(kStandingsList) != nullptr;
+    case kTournamentSlot:
+        return tournament && series.pairingCount > 0;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 bool SideWindowAvailable(int menuItem) {
     switch (menuItem) {
+    case kMenuGameDayResults:
+    case kMenuSkatPairings:
+        return SeriesWindowAvailable(kPairingsSlot);
+    case kMenuLeagueTable:
+    case kMenuSkatLeagueTable:
+        return SeriesWindowAvailable(kLeagueTableSlot);
+    case kMenuTournament:
+    case kMenuSkatTournament:
+        return SeriesWindowAvailable(kTournamentSlot);
     case kMenuLastTrick:
         return true;
     case kMenuCardsPlayed:

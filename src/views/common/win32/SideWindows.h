@@ -58,8 +58,9 @@ void SetCardsPlayedPaneMaker(SidePaneMaker maker);
 void SetScorePaneMaker(int slot, ScorePaneMaker maker);
 
 // Whether the side window a menu item opens (503 Last Trick, 504 Cards Played, 505 Score,
-// 502 Play Rating, 508 Hints, 1412 to 1414 open cards) has a pane to show; an item that opens
-// nothing answers false.
+// 502 Play Rating, 508 Hints, 1412 to 1414 open cards, and the series windows of 1408 to 1410
+// and the Skat table's 808 to 810) has something to show; an item that opens nothing answers
+// false. Every table greys its items by this one answer.
 bool SideWindowAvailable(int menuItem);
 
 void OpenLastTrickWindow();

@@ -95,10 +95,9 @@ void SchafkopfTablePane::UpdateMenus() {
     }
     // The league pairings and the server are not played at this table; a window item whose
     // window has nothing to show yet stays greyed rather than open nothing.
-    Enable(menu,
-           {kMenuNextPairing, kMenuNextGameDay, kMenuGameDayResults, kMenuLeagueTable,
-            kMenuTournament, kMenuServer},
-           false);
+    Enable(menu, {kMenuNextPairing, kMenuNextGameDay, kMenuServer}, false);
+    if (phase != TablePhase::kRoom)
+        UpdateSeriesWindowItems(menu);
     for (int id : {kMenuPlayRating, kMenuLastTrick, kMenuCardsPlayed, kMenuScore, kMenuHints,
                    kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3})
         if (!SideWindowAvailable(id))

@@ -13,6 +13,7 @@
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/skat/win32/SkatTablePane.h"
 
 namespace {
@@ -83,7 +84,7 @@ void SkatTablePane::UpdateMenus() {
     enable(kMenuSkatManualDeal,
            phase == TablePhase::kDeal && !remote && (!gStoryMode || GetRoom() == kPracticeRoom));
     for (int id : {kMenuSkatPairings, kMenuSkatLeagueTable, kMenuSkatTournament})
-        enable(id, remote);
+        enable(id, SideWindowAvailable(id));
     enable(kMenuSkatServer, false);
     // An opponent's cards: in practice, or while it plays an Ouvert game.
     const bool ouvert = skat && (skat->GetDeclarationWord() &
