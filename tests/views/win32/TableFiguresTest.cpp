@@ -100,9 +100,14 @@ TEST_F(TableFiguresTest, EveryMotiveSeatsPeopleOfItsOwn) {
             ASSERT_NE(table.seatedBackground, table.emptyBackground) << "a room with its people";
             const Pixels empty = Read(table.emptyBackground), seated = Read(table.seatedBackground);
             ASSERT_EQ(empty.width, seated.width);
+            // The pictures' seat places are the layout's own (the side layout moves only where
+            // the table takes clicks and shows the boxes).
             RECT places[3];
-            for (int seat = 1; seat <= 3; ++seat)
-                table.GetElementRect(4 + seat, &places[seat - 1]);
+            const int column = size == 1 ? 0 : size == 0 ? 1 : 2;
+            for (int seat = 1; seat <= 3; ++seat) {
+                const std::int32_t* r = kTableLayout[4 + seat].rects[column];
+                places[seat - 1] = RECT{r[1], r[0], r[3], r[2]};
+            }
             // Outside the seat places the two rooms agree (sampled every 7 pixels).
             for (int y = 0; y < empty.height; y += 7)
                 for (int x = 0; x < empty.width; x += 7) {
