@@ -113,7 +113,9 @@ void SkatTablePane::Draw(const RECT* rect) {
     DrawStatusBarFrame();
     DrawPlayerClock(0, &cornerRect);
     DrawOpponentHands();
-    DrawSeatPlates();
+    // During the auction the plates carry the bids, at the end the result panel covers them.
+    if (phase != TablePhase::kDeal && phase != TablePhase::kGameOver && phase != TablePhase::kListOver)
+        DrawSeatPlates();
     if (playerBoxShown) {
         RECT box;
         DrawPlayerBox(&box);
