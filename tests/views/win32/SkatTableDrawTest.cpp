@@ -865,6 +865,17 @@ TEST_F(SkatTableStateDrawTest, TheResultPanelShowsTheOfficialValuationOfTheGameP
                 table->GetStatusBarRect(&bar);
                 if (Inside(t.box, table->cornerRect))
                     continue; // the player's clock
+                bool onPlate = false; // a seat's name on its plate
+                for (int element = 32; element <= 39; ++element) {
+                    RECT plate, size;
+                    table->GetElementRect(element, &plate);
+                    GetPictureBounds(table->elementPictures[element], &size);
+                    plate.right = plate.left + size.right;
+                    plate.bottom = plate.top + size.bottom;
+                    onPlate = onPlate || Inside(t.box, plate);
+                }
+                if (onPlate)
+                    continue;
                 EXPECT_TRUE(Inside(t.box, picture) || Inside(t.box, bar))
                     << at << " " << t.text << Show(t.box);
             }

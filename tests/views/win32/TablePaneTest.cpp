@@ -520,7 +520,8 @@ TEST_F(TableTest, TablePicturesLoadForEveryRoomAndSize) {
         for (int size : {0, 1, 2}) {
             UseTableSize(size);
             ASSERT_NE(table_->emptyBackground, nullptr) << room << " " << size;
-            EXPECT_EQ(table_->seatedBackground, table_->emptyBackground) << "no seated backgrounds";
+            ASSERT_NE(table_->seatedBackground, nullptr);
+            EXPECT_NE(table_->seatedBackground, table_->emptyBackground) << "the room with its people";
             RECT bounds, picture;
             table_->GetBounds(&bounds);
             GetPictureBounds(table_->emptyBackground, &picture);

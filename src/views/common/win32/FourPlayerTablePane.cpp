@@ -733,6 +733,7 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
     DrawOpponentHands();
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
+    DrawSeatPlates();
     if (playerBoxShown) {
         RECT box;
         DrawPlayerBox(&box);
@@ -740,7 +741,6 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
     DrawOpponentHands();
     switch (phase) {
     case TablePhase::kNoGame:
-        DrawSeatNames();
         DrawStatusBar();
         DrawOwnHand(cards);
         break;
@@ -759,7 +759,6 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
         break;
     case TablePhase::kGameOver:
     case TablePhase::kListOver: {
-        DrawSeatNames();
         RECT closing;
         DrawResult(&closing);
         break;
@@ -820,14 +819,18 @@ HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
     return boxBrush;
 }
 
-void FourPlayerTablePane::DrawSeatNames() {
-    if (!controller)
-        return;
-    for (int seat = 0; seat < 4; ++seat) {
-        char name[kStringBufferSize] = {};
-        controller->GetPlayerNameC(name, seat);
-        DrawNamePlateText(32 + seat, name, false);
+int FourPlayerTablePane::SeatToMove() {
+    if (phase != TablePhase::kPlay)
+        return -1;
+    std::uint8_t cards[4] = {0, 0, 0, 0};
+    int leader = controller ? controller->GetTrickLeader() : 0;
+    GetTrickState(cards, &leader);
+    for (int k = 0; k < 4; ++k) {
+        const int seat = ((leader < 0 ? 0 : leader) + k) % 4;
+        if (cards[seat] == 0)
+            return seat;
     }
+    return -1;
 }
 
 void FourPlayerTablePane::ShowHowToStart() {
@@ -991,6 +994,7 @@ void FourPlayerTablePane::DrawTrickCards() {
         const int seat = ((leader < 0 ? 0 : leader) + k) % 4;
         ShowPlayedCard(seat, cards[seat], 0, 0);
     }
+    MarkSeatToMove();
     TextFont(kFontCourierNew);
     TextSize(12);
 }
@@ -1035,6 +1039,7 @@ void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int anima
         }
         DrawCard(static_cast<std::int16_t>(card), &place);
         DrawSeatHand(seat);
+        MarkSeatToMove();
         if (wait)
             if (auto& notify = GetTableServices().notifyCardPlaced)
                 notify();

@@ -483,10 +483,9 @@ void SkatTablePane::AuctionCommand(int id) {
 // ---- speech -----------------------------------------------------------------------------
 
 void SkatTablePane::WriteSeatPlate(int seat, const char* text) {
-    static constexpr int kPlates[3] = {32, 33, 35};
     if (seat < 0 || seat > 2)
         return;
-    DrawNamePlateText(kPlates[seat], text, false);
+    DrawNamePlateText(SeatPlateElement(seat), text, false);
 }
 
 void SkatTablePane::PlayBidSound(int value, int seat) {
