@@ -44,6 +44,11 @@ class FourPlayerDirector : public WindowedDirector {
     void SendSeatSignal(int player, int position, int code, int phase);
     void DeliverSeatSignal(int position, int code, int phase);
 
+    // The local player's table that the table pane plays on the controller; null when none.
+    const TableRow* PaneTable(const GameController* controller) const;
+    // Whether that table's pairing has a game still to deal.
+    bool DealsAgainAtPane(const GameController* controller);
+
     // The option records whose end rules end a plain series (A Doppelkopf, B Schafkopf).
     DoppelkopfOptions* optionsA = nullptr;
     SchafkopfOptions* optionsB = nullptr;
@@ -52,6 +57,7 @@ class FourPlayerDirector : public WindowedDirector {
     bool IsFourSeatKind() const;
     // A four-seat table of computer seats only plays its game alone, step by step.
     bool StepComputerSeats(TableRow& row);
+    bool StepPaneTable(TableRow& row);
     // Whether the pairing plays another game after the one just booked.
     bool GoesOn(const TableRow& row);
 };

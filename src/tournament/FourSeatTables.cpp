@@ -6,11 +6,14 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
 #include "platform/Alerts.h"
 #include "settings/Settings.h"
 #include "tournament/AutoPlay.h"
+#include "tournament/DirectedTable.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/PlayerAdmission.h"
 #include "tournament/Standings.h"
 #include "tournament/Tables.h"
 
@@ -49,6 +52,77 @@ void DealAgain(TableRow& row, DoppelkopfController& table) {
     row.state = kReservationsState;
 }
 
+// The controller of the local table pane when the pane plays the series' game; null else.
+DoppelkopfController* PaneController(const TournamentDirector& d) {
+    if (!d.localTable)
+        return nullptr;
+    auto* table = dynamic_cast<DoppelkopfController*>(d.localTable->GetController());
+    if (!table || d.localTable->GetGameCode() != GameKindOf(d.series.gameKind))
+        return nullptr;
+    return table;
+}
+
+// The seat of the local player at a pairing whose other seats the computer plays; -1 when the
+// player does not sit there or another person does.
+int LocalSeatAlone(const TournamentDirector& d, const PairingRow& row) {
+    int local = -1;
+    for (int seat = 0; seat < kFourSeats; ++seat) {
+        if (d.localSeat >= 0 && row.players[seat] == d.localSeat)
+            local = seat;
+        else if (!((row.flags >> (kMissingShift + seat)) & 1))
+            return -1;
+    }
+    return local;
+}
+
+// The pairing turned so that the seat comes first: the pane plays its player at seat 0. A
+// pairing's seats are an order only, and it is turned before its first game is booked (a
+// pairing that goes on from saved games was turned when it began).
+PairingRow TurnPairing(Handle pairings, int pairing, int first) {
+    PairingRow row = GetPairing(pairings, pairing);
+    if (first <= 0)
+        return row;
+    PairingRow turned = row;
+    turned.flags = static_cast<std::uint8_t>(row.flags & ~(0x0F << kMissingShift));
+    for (int seat = 0; seat < kFourSeats; ++seat) {
+        const int from = (seat + first) % kFourSeats;
+        turned.players[seat] = row.players[from];
+        turned.plainPlaces[seat] = row.plainPlaces[from];
+        turned.tournamentPlaces[seat] = row.tournamentPlaces[from];
+        turned.flags = static_cast<std::uint8_t>(
+            turned.flags | (((row.flags >> (kMissingShift + from)) & 1) << (kMissingShift + seat)));
+    }
+    PutPairing(pairings, pairing, turned);
+    return turned;
+}
+
+// The pane's table takes the pairing: the other seats are the computer's, each named and
+// playing as its participant, and the list is the pairing's (a new pairing's list is empty).
+// The pane deals itself.
+void SeatAtPane(TournamentDirector& d, DoppelkopfController& table, const TableRow& row,
+                Handle stored) {
+    Handle participants = d.lists.List(kParticipantList);
+    for (int seat = 1; seat < kFourSeats; ++seat) {
+        const int participant = FindParticipant(d, row.players[seat]);
+        if (participant < 0)
+            continue;
+        table.SetSeatProfile(GetParticipant(participants, participant).style, seat);
+        char name[sizeof(ParticipantRow::name)] = {};
+        GetParticipantName(d, row.players[seat], name);
+        table.SetPlayerNameC(name, seat);
+    }
+    Handle copy = stored;
+    if (stored && HandToHand(&copy) == 0 && copy) {
+        if (!table.ReplaceGameList(copy))
+            DisposeHandle(copy);
+    } else if (!IsGameListSound(table.gameListHandle) ||
+               GameListHead(table.gameListHandle)->count > 0) {
+        table.NewGameList();
+    }
+    table.SetSeatKinds(row.missing);
+    table.playedForDirector = true;
+}
+
 } // namespace
 
 void RankFourScores(const std::int32_t* totals, std::int16_t* ranks) {
@@ -81,6 +155,25 @@ bool FourPlayerDirector::OpenFourSeatTable(int p0, int p1, int p2, int p3,
                                            Handle pairings) {
     if (!IsFourSeatKind() || pairing < 0 || pairing >= ListCount(pairings))
         return false;
+    DoppelkopfController* pane = PaneController(*this);
+    const int local = pane ? LocalSeatAlone(*this, GetPairing(pairings, pairing)) : -1;
+    if (local >= 0) {
+        const PairingRow turned = TurnPairing(pairings, pairing, local);
+        TableRow row;
+        row.controller = pane;
+        row.atLocalPane = 1;
+        row.pairing = static_cast<std::int16_t>(pairing);
+        for (int seat = 0; seat < kFourSeats; ++seat) {
+            row.players[seat] = turned.players[seat];
+            row.missing[seat] = (turned.flags >> (kMissingShift + seat)) & 1;
+            if (freePlayers && row.players[seat] >= 0 &&
+                row.players[seat] < NamedParticipantCount(*this))
+                freePlayers[row.players[seat]] = 0;
+        }
+        SeatAtPane(*this, *pane, row, StoredGameList(lists, pairing));
+        tables.push_back(row);
+        return true;
+    }
     DoppelkopfController* table = MakeFourSeatController(
         series.gameKind, rules ? &rules->body : nullptr, optionsA, optionsB);
     if (!table)
@@ -149,7 +242,14 @@ void FourPlayerDirector::StoreTableResult(TableRow& row) {
         DebugBox("Four-seat result without a four-seat table", row.pairing);
         return;
     }
-    const GameListHeader& head = *GameListHead(table->gameListHandle);
+    // The pane's table keeps playing on its list: the pairing books a copy.
+    Handle copy = table->gameListHandle;
+    if (row.atLocalPane && (HandToHand(&copy) != 0 || !copy)) {
+        DebugBox("No memory for the result of the player's table", row.pairing);
+        return;
+    }
+    Handle& booked = row.atLocalPane ? copy : table->gameListHandle;
+    const GameListHeader& head = *GameListHead(booked);
     std::int16_t ranks[kFourSeats] = {};
     if (series.seriesMode == kLeagueMode || series.seriesMode == kTournamentMode)
         RankFourScores(head.totals, ranks);
@@ -160,7 +260,7 @@ void FourPlayerDirector::StoreTableResult(TableRow& row) {
                            head.totals[seat], head.totals[seat]);
         SortStandings(standings, false);
     }
-    BookPairing(*this, row.pairing, table->gameListHandle, kFourSeats, ranks, ranks);
+    BookPairing(*this, row.pairing, booked, kFourSeats, ranks, ranks);
 }
 
 bool FourPlayerDirector::TableStep(TableRow& row) {
@@ -177,6 +277,8 @@ bool FourPlayerDirector::TableStep(TableRow& row) {
         DebugBox("Four-seat step at a Skat table", row.pairing);
         return false;
     }
+    if (row.atLocalPane)
+        return StepPaneTable(row);
     if (GameKindOf(series.gameKind) == GameKind::kDoppelkopf && row.state == kReservationsState) {
         // Starting the bidding after the signals does nothing at four seats.
         if (AnnounceReservations(row) >= -1)
@@ -199,6 +301,49 @@ bool FourPlayerDirector::GoesOn(const TableRow& row) {
     default:
         return true;
     }
+}
+
+// The player's table plays at the pane, which deals, bids and plays every seat through the
+// controller's own operations. Once the pairing's last game is in the list the pairing is
+// booked and the player told; the table goes when the player has left it.
+bool FourPlayerDirector::StepPaneTable(TableRow& row) {
+    if (row.state == kTablePairingDone) {
+        for (int seat = 0; seat < kFourSeats; ++seat)
+            if (!row.gone[seat] && !row.missing[seat])
+                return false;
+        return true;
+    }
+    const auto* table = static_cast<const FourSeatController*>(row.controller);
+    if (!IsGameListSound(table->gameListHandle) || GoesOn(row))
+        return false;
+    row.state = kTablePairingDone;
+    StoreTableResult(row);
+    services.ScoresChanged();
+    if (localSeat >= 0)
+        TellPairingEnded(localSeat);
+    return false;
+}
+
+const TableRow* FourPlayerDirector::PaneTable(const GameController* controller) const {
+    for (auto row = tables.rbegin(); row != tables.rend(); ++row)
+        if (row->atLocalPane && row->controller == controller)
+            return &*row;
+    return nullptr;
+}
+
+bool FourPlayerDirector::DealsAgainAtPane(const GameController* controller) {
+    const TableRow* row = PaneTable(controller);
+    return row && row->state != kTablePairingDone && GoesOn(*row);
+}
+
+bool PlaysDirectedTable(TournamentDirector* director, const GameController* controller) {
+    FourPlayerDirector* four = AsFourPlayerDirector(director);
+    return gDirectorRunsTables && four && controller && four->PaneTable(controller);
+}
+
+bool DealsDirectedGame(TournamentDirector* director, const GameController* controller) {
+    FourPlayerDirector* four = AsFourPlayerDirector(director);
+    return PlaysDirectedTable(director, controller) && four->DealsAgainAtPane(controller);
 }
 
 // A table nobody sits at plays its games on the tick, one step a game: nothing waits for an

@@ -25,6 +25,9 @@ struct TableRow {
     std::uint8_t state = 0;               // TableState
     std::uint8_t reported[4] = {};        // four seats: the seat's reservation signal is out
     std::uint8_t announced = 0;           // four seats: this deal's signals are sent
+    // Four seats: the local player's table, played by the table pane on the pane's own
+    // controller (seat 0 the player); the director books it but neither steps nor deletes it.
+    std::uint8_t atLocalPane = 0;
     std::shared_ptr<ThreeSeatGame> game;  // a three-seat table's auction and booking
 };
 

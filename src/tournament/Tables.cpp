@@ -54,6 +54,21 @@ bool StoreResultCopy(TournamentDirector& director, int pairing, Handle list) {
     return true;
 }
 
+// A controller the table pane plays for the director is the pane's: it stays, and plays for
+// the director no longer once no table of the director holds it.
+void LetGoOfController(TournamentDirector& director, const TableRow& row, bool allGo) {
+    if (!row.atLocalPane) {
+        delete row.controller;
+        return;
+    }
+    if (!allGo)
+        for (const TableRow& other : director.tables)
+            if (&other != &row && other.controller == row.controller)
+                return;
+    if (auto* four = dynamic_cast<FourSeatController*>(row.controller))
+        four->playedForDirector = false;
+}
+
 } // namespace
 
 bool IsPairingDone(const TournamentDirector& director, int pairing) {
@@ -92,13 +107,13 @@ void RemoveTable(TournamentDirector& director, int row) {
             skat->listHandle = nullptr;
         }
     }
-    delete table.controller;
+    LetGoOfController(director, table, false);
     director.tables.erase(director.tables.begin() + row);
 }
 
 void ClearTables(TournamentDirector& director) {
     for (TableRow& row : director.tables)
-        delete row.controller;
+        LetGoOfController(director, row, true);
     director.tables.clear();
 }
 

@@ -35,7 +35,7 @@ std::vector<std::uint8_t> FreePlayers(const TournamentDirector& d) {
         if (player.participant >= 0 && player.participant < total)
             free[player.participant] = 1;
     for (const TableRow& row : d.tables)
-        for (int seat = 0; seat < kViewSeats; ++seat) {
+        for (int seat = 0; seat < d.seatsPerTable && seat < kFourSeats; ++seat) {
             const int p = row.players[seat];
             if (p >= 0 && p < total && !row.missing[seat] && !row.gone[seat])
                 free[p] = 0;
@@ -43,15 +43,15 @@ std::vector<std::uint8_t> FreePlayers(const TournamentDirector& d) {
     return free;
 }
 
-bool HoldsPlayer(const PairingRow& row, int player) {
-    for (int seat = 0; seat < kViewSeats; ++seat)
+bool HoldsPlayer(const PairingRow& row, int player, int seats) {
+    for (int seat = 0; seat < seats && seat < kFourSeats; ++seat)
         if (row.players[seat] == player)
             return true;
     return false;
 }
 
-bool AllFree(const PairingRow& row, const std::vector<std::uint8_t>& free) {
-    for (int seat = 0; seat < kViewSeats; ++seat) {
+bool AllFree(const PairingRow& row, const std::vector<std::uint8_t>& free, int seats) {
+    for (int seat = 0; seat < seats && seat < kFourSeats; ++seat) {
         const int p = row.players[seat];
         if (p < 0 || p >= static_cast<int>(free.size()) || !free[p])
             return false;
@@ -68,7 +68,8 @@ int FreePairingOf(const TournamentDirector& d, int player, const std::vector<std
         const PairingRow row = GetPairing(pairings, i);
         if (dayLimit && row.day > d.series.currentGameDay)
             break;
-        if (!(row.flags & kPairingDone) && HoldsPlayer(row, player) && AllFree(row, free))
+        if (!(row.flags & kPairingDone) && HoldsPlayer(row, player, d.seatsPerTable) &&
+            AllFree(row, free, d.seatsPerTable))
             return i;
     }
     return -1;

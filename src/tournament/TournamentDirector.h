@@ -233,6 +233,12 @@ extern TournamentDirector* gDirector;
 // (series mode 1) ends so, a four-seat table's by the end rule of its option record, the Skat
 // table's (its score list) by the end rule of the settings.
 bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, GameKind gameCode);
+// Whether the table pane plays the local player's four-seat table of the director on the
+// controller: its seats' moves are then the pane's own, and nothing goes by the seat actions.
+bool PlaysDirectedTable(TournamentDirector* director, const GameController* controller);
+// Whether the pane deals the next game of that table: false without one, or when its pairing
+// has all its games.
+bool DealsDirectedGame(TournamentDirector* director, const GameController* controller);
 // A claim of the remaining tricks that arrives from another table as a table command's data
 // word: the claim flag is set when its low three bits are 1, the seat is the word shifted right
 // by 8. ReceiveClaim hands it to the local table's claim operation.

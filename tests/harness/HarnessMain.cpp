@@ -48,6 +48,9 @@
 //            seats' names (skatnames.txt).
 //   skatleague G  a Skat league of three (the player, two computer players), G games a
 //            pairing, saved as league.dat in the folder; the table then leaves the league.
+//   skatcup G  the same as a tournament of three (one round, the final), saved as league.dat.
+//   fourleague G  a league of four (the player and three computer players), G games a pairing,
+//            started at the open Schafkopf or Doppelkopf table as a league room starts one.
 //   skatseed V  the random numbers start again from V: sent before each deal of the series,
 //            the deal follows from V alone (the idle sounds draw numbers as time passes).
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
@@ -765,12 +768,12 @@ void WriteFreshSkatGame(int value) {
 // pairing, started at the open Skat table as a league room starts one and saved as league.dat
 // in the folder through the program's own Save; then the player leaves it again (staying in the
 // pub story, where leagues are played), so that only File > Open brings it back.
-void WriteSkatLeague(int games) {
+void WriteSkatLeague(int games, std::int16_t mode = kTableModeLeague) {
     auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
     if (!table || !gSkatGame || !gDirector || games < 1)
         return;
     SettingsBody& body = gSettings->body;
-    body.tableMode = kTableModeLeague;
+    body.tableMode = mode;
     body.seriesPlayers = 3;
     body.gamesPerPairing = static_cast<std::int16_t>(games);
     body.timedSave = 0;
@@ -800,6 +803,27 @@ void WriteSkatLeague(int games) {
     gDirector->series.started = 0;
     gDirector->ResetSeats();
     gGameDirty = 0;
+}
+
+// fourleague G: a league of four at the open four-seat table (the player and three computer
+// players, one pairing on one game day), G games a pairing, started as a league room starts
+// one: the director seats the player at the table, which then waits for its first deal.
+void StartFourSeatLeague(int games) {
+    TablePane* table = GetTablePane();
+    if (!table || !gDirector || games < 1 ||
+        (table->GetGameKind() != GameKind::kSchafkopf &&
+         table->GetGameKind() != GameKind::kDoppelkopf))
+        return;
+    SettingsBody& body = gSettings->body;
+    body.tableMode = kTableModeLeague;
+    body.seriesPlayers = 4;
+    body.gamesPerPairing = static_cast<std::int16_t>(games);
+    body.timedSave = 0;
+    gDirectorRunsTables = 1;
+    gDirector->SetSeriesParameters(0, 3);
+    gDirector->StartSeries();
+    SetLocalTable(gDirector, table, true);
+    gDirector->BeginPlay(1);
 }
 
 // The score list's header (count, totals, games won and lost, the Seeger-Fabian totals) and
@@ -940,7 +964,7 @@ void PublishDirector(std::string& out) {
                std::to_string(int(row.state)) + " " + std::to_string(int(row.waiting)) + " " +
                std::to_string(int(row.missing[0])) + " " + std::to_string(int(row.missing[1])) +
                " " + std::to_string(int(row.missing[2])) + " " +
-               std::to_string(row.controller == gSkatGame ? 1 : 0);
+               std::to_string(row.controller == gSkatGame || row.atLocalPane ? 1 : 0);
         for (int seat = 0; seat < 3; ++seat)
             out += " " + std::to_string(int(row.ready[seat])) + " " +
                    std::to_string(int(row.acknowledged[seat]));
@@ -1000,6 +1024,7 @@ void PublishSchafkopf(SchafkopfTableWin* table, std::string& out) {
                   static_cast<unsigned long>(SysBeepCount()));
     out += text;
     PublishItems(table->window, "item", kIPlayButton, kAuctionPromptItem, out);
+    PublishDirector(out);
     HWND list = GetDlgItem(table->window, kSoloTypesList);
     out += "keep " + std::to_string(table->keepCardsNextDeal) + "\n";
     out += "rowheight " +
@@ -1292,6 +1317,7 @@ void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
     auto* game = table->Doppelkopf();
     if (!game || !game->player)
         return;
+    PublishDirector(out);
     ComputerPlayer& player = *game->player;
     char text[256];
     std::snprintf(text, sizeof text,
@@ -2298,6 +2324,12 @@ void TakeCommand(long number, const char* word, int value, int read) {
     } else if (std::strcmp(word, "skatleague") == 0) {
         gCommandDone = number; // starting the league may wait in a message loop of its own
         WriteSkatLeague(value);
+    } else if (std::strcmp(word, "skatcup") == 0) {
+        gCommandDone = number; // starting the tournament may wait in a message loop of its own
+        WriteSkatLeague(value, kTableModeTournament);
+    } else if (std::strcmp(word, "fourleague") == 0) {
+        gCommandDone = number;
+        StartFourSeatLeague(value);
     } else if (std::strcmp(word, "mainat") == 0) {
         SetWindowPos(gMainWindow, nullptr, value / 10000, value % 10000, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -17,6 +17,9 @@
 #include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
 #include "tournament/AutoPlay.h"
+#include "tournament/DirectedTable.h"
+#include "tournament/PlayerAdmission.h"
+#include "tournament/Tables.h"
 #include "tournament/Standings.h"
 
 namespace {
@@ -35,7 +38,20 @@ int DebugReports() {
 // A director whose relays to the seats are recorded.
 struct RecordingDirector : FourPlayerDirector {
     int TellStartNextGame(int player) override { startNextGame.push_back(player); return 0; }
+    int TellPairingEnded(int player) override { pairingEnded.push_back(player); return 0; }
     std::vector<int> startNextGame;
+    std::vector<int> pairingEnded;
+};
+
+// The local table pane as the director sees it: the game it plays and its controller.
+struct PaneTable : DirectedTable {
+    explicit PaneTable(DoppelkopfController* table, GameKind kind) : table(table), kind(kind) {}
+    ~PaneTable() override { delete table; }
+    void ApplyClaim(int, int) override {}
+    GameKind GetGameCode() override { return kind; }
+    GameController* GetController() override { return table; }
+    DoppelkopfController* table;
+    GameKind kind;
 };
 
 class FourSeatTest : public ::testing::Test {
@@ -352,6 +368,124 @@ TEST_F(FourSeatTest, NoSkatOperationReachesAFourSeatController) {
     empty.state = 2;
     EXPECT_FALSE(director.TableStep(empty));
     EXPECT_EQ(DebugReports(), 3);
+}
+
+// The local player's pairing against three computer participants is played at the local table
+// pane on the pane's own controller, the player at seat 0: the controller plays there, not
+// remotely, the director plays none of its moves, books the pairing from a copy once its games
+// are all in the list, tells the player, and lets the controller go without deleting it.
+TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
+    const int kind = GetParam();
+    SeedRandom(kind == kSchafkopf ? 11 : 12);
+    PaneTable pane(MakeFourSeatController(kind, &rules.body, &doppelkopf, &schafkopf),
+                   kind == kSchafkopf ? GameKind::kSchafkopf : GameKind::kDoppelkopf);
+    ASSERT_NE(pane.table, nullptr);
+    DoppelkopfController& table = *pane.table;
+    constexpr int kGames = 2;
+    StartLeague(kind, 4, kGames);
+    Handle pairings = director.lists.List(kPairingList);
+    PairingRow pairing = GetPairing(pairings, 0);
+    const PairingRow dealt = pairing;
+    const int local = pairing.players[2];
+    pairing.flags &= static_cast<std::uint8_t>(~(1 << (kMissingShift + 2))); // seat 2 present
+    PutPairing(pairings, 0, pairing);
+    director.localSeat = static_cast<std::int16_t>(local);
+    director.localTable = &pane;
+    gDirectorRunsTables = 1;
+    // A game booked (a deal all passed or thrown in books none and is dealt again). The
+    // automatic play's own consistency reports, for the player's seat it plays here in the
+    // player's place, are not the director's.
+    int playReports = 0;
+    auto playOne = [&] {
+        const int before = DebugReports();
+        for (int deal = 0; deal < 10; ++deal)
+            if (PlayAutomaticGame(table, kind, true, 0) == AutoGame::kBooked)
+                break;
+        playReports += DebugReports() - before;
+    };
+    // An earlier series' game at the pane: a new pairing starts an empty list.
+    playOne();
+    ASSERT_EQ(GameListHead(table.gameListHandle)->count, 1);
+
+    Open(0);
+    ASSERT_EQ(director.tables.size(), 1u);
+    const TableRow& row = director.tables[0];
+    EXPECT_EQ(row.controller, &table);
+    EXPECT_EQ(GameListHead(table.gameListHandle)->count, 0);
+    // Turned so that the player sits first; the seats keep their order around the table.
+    const PairingRow turned = GetPairing(pairings, 0);
+    for (int seat = 0; seat < 4; ++seat) {
+        EXPECT_EQ(turned.players[seat], dealt.players[(seat + 2) % 4]) << seat;
+        EXPECT_EQ(row.players[seat], turned.players[seat]);
+        EXPECT_EQ(row.missing[seat], seat == 0 ? 0 : 1) << seat;
+        EXPECT_EQ((turned.flags >> (kMissingShift + seat)) & 1, seat == 0 ? 0 : 1) << seat;
+        EXPECT_EQ(table.seatIsComputer[seat], seat == 0 ? 0 : 1) << seat;
+    }
+    for (int seat = 1; seat < 4; ++seat) {
+        char shown[256] = {};
+        table.GetPlayerNameC(shown, seat);
+        char named[64] = {};
+        GetParticipantName(director, turned.players[seat], named);
+        EXPECT_STREQ(shown, named) << seat;
+    }
+    gDirector = &director;
+    EXPECT_TRUE(PlaysDirectedTable(&director, &table));
+    EXPECT_FALSE(table.IsRemoteTable(0)) << "the pane plays every seat of its own table";
+    EXPECT_TRUE(DealsDirectedGame(&director, &table));
+
+    // The pane plays the games (here all four seats by the computer); the director only books.
+    auto playAtPane = [&] {
+        const std::uint8_t computers[4] = {1, 1, 1, 1};
+        table.SetSeatKinds(computers);
+        playOne();
+        table.SetSeatKinds(director.tables[0].missing);
+    };
+    for (int tick = 0; tick < 20; ++tick)
+        director.IdleTick();
+    EXPECT_EQ(GameListHead(table.gameListHandle)->count, 0) << "the director plays no move";
+    playAtPane();
+    for (int tick = 0; tick < 20; ++tick)
+        director.IdleTick();
+    EXPECT_FALSE(IsPairingDone(director, 0));
+    EXPECT_TRUE(DealsDirectedGame(&director, &table));
+    playAtPane();
+    for (int tick = 0; tick < 20; ++tick)
+        director.IdleTick();
+    ASSERT_TRUE(IsPairingDone(director, 0));
+    EXPECT_EQ(director.pairingEnded, std::vector<int>{local});
+    EXPECT_FALSE(DealsDirectedGame(&director, &table)) << "the pairing has all its games";
+    Handle result = director.lists.Results(kPairingList).at(0);
+    ASSERT_TRUE(IsGameListSound(result));
+    ASSERT_TRUE(IsGameListSound(table.gameListHandle)) << "the pane keeps its list";
+    EXPECT_NE(result, table.gameListHandle);
+    ASSERT_EQ(GetHandleSize(result), GetHandleSize(table.gameListHandle));
+    EXPECT_EQ(std::memcmp(result, table.gameListHandle, GetHandleSize(result)), 0);
+    const GameListHeader& head = *GameListHead(result);
+    EXPECT_EQ(head.count, kGames);
+    Handle standings = director.lists.List(kStandingsList);
+    for (int seat = 0; seat < 4; ++seat) {
+        bool found = false;
+        for (int i = 0; i < ListCount(standings); ++i) {
+            const StandingsRow standing = GetStanding(standings, i);
+            if (standing.player == turned.players[seat]) {
+                found = true;
+                EXPECT_EQ(standing.plainTotalSum, head.totals[seat]) << seat;
+            }
+        }
+        EXPECT_TRUE(found) << seat;
+    }
+
+    // The player leaves the finished table: it goes, the pane's controller stays the pane's.
+    MarkSeatGone(director, 0, local);
+    for (int tick = 0; tick < 4 && !director.tables.empty(); ++tick)
+        director.IdleTick();
+    EXPECT_TRUE(director.tables.empty());
+    EXPECT_FALSE(PlaysDirectedTable(&director, &table));
+    EXPECT_TRUE(table.IsRemoteTable(0)) << "another director-run table is remote again";
+    EXPECT_EQ(table.gameListHandle != nullptr, true);
+    EXPECT_EQ(DebugReports() - playReports, 0) << "the director reports nothing";
+    director.localTable = nullptr;
+    gDirector = nullptr;
 }
 
 } // namespace

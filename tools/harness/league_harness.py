@@ -1,5 +1,12 @@
 #!/usr/bin/env python3
-"""A Skat league of three played end to end by real X input on the harness program.
+"""Leagues and a tournament played end to end by real X input on the harness program.
+
+--game skat (the default): a Skat league; skatcup: a Skat tournament of three, its first round
+the final, played as the league is, its tournament window read in place of the league table;
+schafkopf: a Schafkopf league of four saved, quit and opened again between its two games (class
+SchafkopfLeague); doppelkopf: one Doppelkopf league game (doppelkopf_league).
+
+The Skat league:
 
 The harness program starts a Skat league of three (the player and two computer players, one game
 a pairing) at the Skat table and saves it as league.dat; the table then leaves the league. The
@@ -16,7 +23,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import doppelkopf_game_harness as dgh  # noqa: E402
 import savegame_harness as sg  # noqa: E402
+import series_harness as sh  # noqa: E402
 import skat_series_harness as ss  # noqa: E402
 import table_harness as th  # noqa: E402
 
@@ -32,7 +41,12 @@ SEEDS = (2,)
 GAME_MENU, WINDOWS_MENU = 2, 3
 NEXT_PAIRING, NEXT_GAME_DAY = 709, 710
 PAIRINGS, LEAGUE_TABLE = 808, 809
-PAIRINGS_SLOT, LEAGUE_SLOT = 6, 7
+PAIRINGS_SLOT, LEAGUE_SLOT, TOURNAMENT_SLOT = 6, 7, 8
+TOURNAMENT, TOURNAMENT_HEADER = 810, "Round:"
+# The four-seat tables' menus: the Game menu's Next Game Day, the Windows menu (the fifth title)
+# with the pairings and the league table.
+FOUR_WINDOWS_MENU = 4
+FOUR_NEXT_GAME_DAY, FOUR_PAIRINGS, FOUR_LEAGUE_TABLE = 1209, 1408, 1409
 IN_GAME, PLAYED = "in Game", "played"
 PAIRINGS_HEADER, LEAGUE_HEADER = "Names (Game Points)", "Name"
 NO_PAIRING = "Sorry, I don't have a new pairing for you!"
@@ -42,13 +56,102 @@ PAIRING_DONE = 5
 THE_END = "The End"
 
 
+def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU):
+    """The texts the window of the Windows menu's item draws when it opens, by rows from top to
+    bottom; the window is closed again after. opener: the menu clicks (a SaveOpen)."""
+    def shown_window(view):
+        return next((w for w in view["windows"] if w["slot"] == slot), None)
+
+    def texts(since):
+        try:
+            with open(os.path.join(h.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
+                rows = [line.split("\t") for line in f.read().split("\n") if line]
+        except OSError:
+            return []
+        return [{"seq": int(r[0]), "box": [int(v) for v in r[3].split()], "text": r[4]}
+                for r in rows if len(r) >= 5 and r[0].isdigit() and int(r[1]) == slot and int(r[0]) > since]
+
+    if shown_window(th.read_windows(h) or {"windows": []}):
+        h.send("close", slot)
+        th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what}: closed first")
+    mark = max((t["seq"] for t in texts(0)), default=0)
+    opener.choose(item, menu)
+    th.wait_windows(h, shown_window, f"{what} opened")
+    h.wait_texts()
+    end = time.time() + 10
+    rows = []
+    while time.time() < end:
+        rows = texts(mark)
+        if rows:
+            break
+        time.sleep(0.2)
+    h.send("close", slot)
+    th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what} closed")
+    # The window's last drawing: from its last header on.
+    heads = [i for i, t in enumerate(rows) if t["text"].strip() == header]
+    rows = rows[heads[-1]:] if heads else rows
+    lines = {}
+    for t in rows:
+        lines.setdefault(t["box"][3], []).append(t)
+    shown = [[t["text"].strip() for t in sorted(lines[y], key=lambda t: t["box"][0])] for y in sorted(lines)]
+    print(f"{what}: {shown}", flush=True)
+    return shown
+
+
+def pairing_points(shown):
+    """The names of the pairing row of the pairings window and the points booked to each."""
+    pairing = next((t for line in shown for t in line if " - " in t), "")
+    seats = [part.rsplit(" (", 1) for part in pairing.split(" - ")]
+    names = [seat[0] for seat in seats]
+    booked = [int(seat[1].rstrip(")")) if len(seat) == 2 and seat[1].rstrip(")").lstrip("-").isdigit() else None
+              for seat in seats]
+    return names, booked
+
+
+def check_league_rows(shown, names, totals, games=1):
+    """The league table: every player with its games and points, by places (a row of place,
+    name, games, points and score at four seats; the Skat table has one column more)."""
+    rows = [line for line in shown[1:] if len(line) in (5, 6)]
+    rows = [r if len(r) == 6 else r[:2] + [""] + r[2:] for r in rows]
+    check(sorted(r[1] for r in rows) == sorted(names), f"the league table shows {[r[1] for r in rows]}, not the "
+                                                        f"players {names}")
+    for row in rows:
+        if row[1] not in names:
+            continue
+        seat = names.index(row[1])
+        check(row[3] == str(games) and row[4] == str(totals[seat]),
+              f"the league table shows {row[1]} with {row[3]} games and {row[4]} points, not {games} and "
+              f"{totals[seat]}")
+    points = [int(r[4]) for r in rows if r[4].lstrip("-").isdigit()]
+    check(points == sorted(points, reverse=True), f"the league table is not by points: {rows}")
+    check(rows and rows[0][0] == "1", f"the league table's first row is not place 1: {rows}")
+
+
+def the_end_order(h, clicker, names, totals):
+    """ "The End" by places: the names by the totals; closed by its OK."""
+    box = th.wait_windows(h, lambda v: next((w for w in v["windows"] if w["title"].startswith(THE_END)), None),
+                          f'"{THE_END}" after the last game day', timeout=30)
+    order = [text for _, _, text in sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in box["controls"]
+                                           if c["kind"] == "Static" and c["text"].strip())]
+    expected = [name for _, name in sorted(zip(totals, names), key=lambda p: -p[0])]
+    print(f'"{THE_END}": {order}; the totals {totals} of {names}', flush=True)
+    check(set(expected[:len(order)]) <= set(names) and all(n in names for n in order),
+          f'"{THE_END}" names {order}, not the league\'s players {names}')
+    check(order[:1] == expected[:1], f'"{THE_END}" shows {order}, not by the totals {totals} of {names}')
+    ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"), None)
+    if check(ok is not None, f'"{THE_END}" has no OK'):
+        clicker.click_box_until(centre(ok["rect"]), lambda v: not any(w["title"].startswith(THE_END)
+                                                                       for w in v["windows"]),
+                                f'"{THE_END}" closed by OK')
+
+
 class League(ss.SkatSeries):
 
     # ---- the file ------------------------------------------------------------------------
 
     def write_league(self):
         path = os.path.join(self.args.work, "league.dat")
-        self.h.send("skatleague", GAMES_PER_PAIRING)
+        self.h.send("skatcup" if self.args.game == "skatcup" else "skatleague", GAMES_PER_PAIRING)
         end = time.time() + 60
         while time.time() < end and not os.path.exists(path):
             time.sleep(0.2)
@@ -68,33 +171,7 @@ class League(ss.SkatSeries):
     # ---- the series windows ----------------------------------------------------------------
 
     def window_texts(self, item, slot, header, what):
-        """The texts the window of the Windows menu's item draws when it opens, by rows from
-        top to bottom; the window is closed again after."""
-        if self.side_window(slot):
-            self.h.send("close", slot)
-            th.wait_windows(self.h, lambda v: self.side_window(slot) is None or None, f"{what}: closed first")
-        mark = self.text_mark_of(slot)
-        self.menus().choose(item, WINDOWS_MENU)
-        th.wait_windows(self.h, lambda v: self.side_window(slot), f"{what} opened")
-        self.h.wait_texts()
-        end = time.time() + 10
-        rows = []
-        while time.time() < end:
-            rows = self.texts(mark, slot)
-            if rows:
-                break
-            time.sleep(0.2)
-        self.h.send("close", slot)
-        th.wait_windows(self.h, lambda v: self.side_window(slot) is None or None, f"{what} closed")
-        # The window's last drawing: from its last header on.
-        heads = [i for i, t in enumerate(rows) if t["text"].strip() == header]
-        rows = rows[heads[-1]:] if heads else rows
-        lines = {}
-        for t in rows:
-            lines.setdefault(t["box"][3], []).append(t)
-        shown = [[t["text"].strip() for t in sorted(lines[y], key=lambda t: t["box"][0])] for y in sorted(lines)]
-        print(f"{what}: {shown}", flush=True)
-        return shown
+        return window_rows(self.h, self.menus(), item, slot, header, what)
 
     def pairing_status(self, what):
         shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, what)
@@ -163,8 +240,15 @@ class League(ss.SkatSeries):
         booked = [int(seat[1].rstrip(")")) if len(seat) == 2 and seat[1].rstrip(")").lstrip("-").isdigit() else None
                   for seat in seats]
         check(booked == totals, f"the pairing books {booked} to {self.names}, the rules {totals}")
-        self.check_league_table(totals)
-        self.next_pairing()
+        if self.args.game == "skatcup":
+            # The tournament's first round is its final: the window names the round and its
+            # players; Next Game Day ends the tournament by the pairing's totals.
+            shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament")
+            texts = " ".join(t for line in shown for t in line)
+            check(all(name in texts for name in self.names), f"the tournament window names not {self.names}: {shown}")
+        else:
+            self.check_league_table(totals)
+            self.next_pairing()
         self.next_game_day(totals)
 
     def check_league_table(self, totals):
@@ -213,13 +297,138 @@ class League(ss.SkatSeries):
                                  f'"{THE_END}" closed by OK')
 
 
+class SchafkopfLeague(sg.SaveOpen):
+    """A Schafkopf league of four (the player and three computer players, one pairing of two
+    games on one game day) at the Schafkopf table, the director's table of the player being the
+    table itself. The player deals, declares and plays the series run's Call Game by clicks;
+    its booked values must be the tariff's from the trick record. File > Save, File > Quit;
+    started again, File > Open goes on at the finished first game, and the player deals and
+    plays the series run's second deal, where a computer seat plays a solo. The director then
+    books the pairing ("This pairing has ended."): the pairings window shows the four players
+    with the sums of the two games' values, the league table the same with one table each, by
+    places; Next Game Day ends the league with "The End" by the totals."""
+
+    def run(self):
+        s = self.start()
+        self.h.send("dump", 0)  # the card pictures the checks of the hand compare with
+        for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0), ("click", 1), ("putaway", 0)):
+            self.h.send(word, value)
+        self.h.send("fourleague", 2)
+        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
+                    "the director seats the player at the Schafkopf table", timeout=30)
+        series = self.series
+        totals = [0, 0, 0, 0]
+        s = series.deal(sh.CALL_DEAL, sh.CALL_HANDS, True)
+        s = series.call_game(s)
+        mark = series.text_mark()
+        s = series.play_game(s, sh.CALL_HANDS)
+        ref = series.settle(s, sh.CALL_HANDS, False, mark, s["cash"], totals)
+        totals = [a + b for a, b in zip(totals, ref["money"])]
+        names = series.names()
+        print(f"the first game: money {ref['money']} to {names}", flush=True)
+        before = self.game_state(self.h.state())
+
+        # Saved in the middle of the game day, the program ended and started again.
+        self.choose(sg.SAVE)
+        self.type_path(self.windows_path, "File > Save")
+        check(os.path.isfile(self.path), f"File > Save: no file {self.path}")
+        series.give_table_the_keyboard()
+        self.quit()
+        self.start()
+        for word, value in (("click", 1), ("putaway", 0)):
+            self.h.send(word, value)
+        self.choose(sg.OPEN)
+        self.type_path(self.windows_path, "File > Open")
+        s = series.rest(lambda s: s["phase"][0] == 4 and s.get("director", [0])[0] == 1 and
+                        s.get("dirtable0", [0] * 7)[6] == 1, "the opened league at the finished first game")
+        after = self.game_state(s)
+        for key in ("totals", "tricks", "hand0", "game", "parties"):
+            check(after[key] == before[key], f"after the open {key} is {after[key]}, before the save {before[key]}")
+        check(series.names() == names, f"after the open the seats are {series.names()}, not {names}")
+
+        s = series.deal(sh.SOLO_DEAL, sh.SOLO_HANDS, False)
+        s = series.let_solo(s)
+        mark = series.text_mark()
+        s = series.play_game(s, sh.SOLO_HANDS)
+        ref = series.settle(s, sh.SOLO_HANDS, True, mark, s["cash"], totals)
+        totals = [a + b for a, b in zip(totals, ref["money"])]
+        print(f"the second game: money {ref['money']}; totals {totals}", flush=True)
+        series.answer_box(PAIRING_ENDED, "OK")
+        self.h.wait(lambda t: t["dirtable0"][1] == PAIRING_DONE, "the director books the pairing", timeout=30)
+
+        shown = window_rows(self.h, self, FOUR_PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings",
+                            FOUR_WINDOWS_MENU)
+        shown_names, booked = pairing_points(shown)
+        check(shown_names == names, f"the pairing seats {shown_names}, the table {names}")
+        check(booked == totals, f"the pairing books {booked} to {shown_names}, the tariff {totals}")
+        check(PLAYED in [t for line in shown for t in line], f"the pairing is not shown played: {shown}")
+        league = window_rows(self.h, self, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
+                             FOUR_WINDOWS_MENU)
+        check_league_rows(league, names, totals)
+        series.give_table_the_keyboard()
+        self.choose(FOUR_NEXT_GAME_DAY, GAME_MENU)
+        series.answer_box(GAME_DAY_QUESTION, "OK")
+        the_end_order(self.h, series, names, totals)
+
+
+def doppelkopf_league(h, args):
+    """A Doppelkopf league of four (one pairing of one game) at the Doppelkopf table, the
+    player's own: the fixed deal of the Doppelkopf run played by clicks to its bill, whose values
+    must be the tournament rules' from the trick record; the director books the pairing, and the
+    pairings window and the league table show the four players with those values."""
+    game = dgh.Game(h)
+    h.send_all([("putaway", 0), ("click", 1), ("delay", 0)])
+    s = game.open_doppelkopf()
+    h.send("fourleague", 1)
+    h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
+           "the director seats the player at the Doppelkopf table", timeout=30)
+    s = game.deal()
+    s = game.play()
+    totals = game.settle(s, [0, 0, 0, 0])
+    print(f"the Doppelkopf game books {totals}", flush=True)
+    th.answer_box(h, PAIRING_ENDED, "OK")
+    h.wait(lambda t: t["dirtable0"][1] == PAIRING_DONE, "the director books the pairing", timeout=30)
+    opener = sg.SaveOpen(args)
+    opener.h = h
+    opener.series = sh.Series(h, 0)
+    shown = window_rows(h, opener, FOUR_PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings", FOUR_WINDOWS_MENU)
+    names, booked = pairing_points(shown)
+    check(booked == totals, f"the pairing books {booked} to {names}, the rules {totals}")
+    league = window_rows(h, opener, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
+                         FOUR_WINDOWS_MENU)
+    check_league_rows(league, names, totals)
+
+
 def main():
     parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
+    parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
     args = parser.parse_args()
+    if args.game == "schafkopf":
+        schafkopf_league(args)
+        return
+    if args.game == "doppelkopf":
+        th.run_harness(args, lambda harness: doppelkopf_league(harness, args), tick=None,
+                       left_over=(".txt", ".png", ".tmp", ".dat"))
+        return
     th.run_harness(args, lambda harness: League(harness, args).run(), tick=None, startup_notes=False,
                    left_over=(".txt", ".png", ".tmp", ".dat"))
+
+
+def schafkopf_league(args):
+    """Two program starts on one screen and prefix: the run saves, quits and opens again."""
+    began = time.time()
+    th.prepare_work(args, (".txt", ".png", ".tmp", ".dat"))
+    with th.own_run(args, args.screen):
+        run = SchafkopfLeague(args)
+        try:
+            run.run()
+        finally:
+            if run.h:
+                run.h.close()
+    print(f"run time {time.time() - began:.0f} s", flush=True)
+    th.report_checks()
 
 
 if __name__ == "__main__":

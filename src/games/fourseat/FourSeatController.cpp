@@ -259,6 +259,10 @@ int FourSeatController::NextSeatBeforeHuman() {
     return -1;
 }
 
+bool FourSeatController::IsRemoteTable(int ignored) {
+    return !playedForDirector && GameController::IsRemoteTable(ignored);
+}
+
 bool FourSeatController::StepComputerPlay(char* text, char* secondText, int* claimingSeat) {
     *claimingSeat = -1;
     if (trickComplete) {

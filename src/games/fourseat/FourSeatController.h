@@ -37,6 +37,8 @@ class FourSeatController : public GameController {
     void RecordClaim(bool flag, int seat) override;
     void BookResult(int first, int second) override;
     void NewGameList() override;
+    // A table the director runs is remote, unless it is the player's own table played here.
+    bool IsRemoteTable(int ignored) override;
 
     virtual void InitFourSeat(SettingsBody* settings, bool countsStatistics, int cardsPerHand);
     virtual bool IsPointLimitReached();
@@ -137,6 +139,9 @@ class FourSeatController : public GameController {
     // A scratch table that reads a saved game: a failed allocation is only answered, since
     // the reader refuses the file; the player is not told and the program goes on.
     bool quietOnNoMemory = false;
+    // The director runs this table through the local table pane: the pane plays every seat
+    // here, through this controller, while the director books the games.
+    bool playedForDirector = false;
 
   protected:
     bool IsTableSeat(int seat) const { return seat >= 0 && seat < kTableSeats; }

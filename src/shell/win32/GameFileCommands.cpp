@@ -324,6 +324,12 @@ SeatedTable SeatDirectorTables(TablePane* pane) {
         const bool seated = gDirector->localSeat >= 0 &&
                             FindTableOfPlayer(*gDirector, gDirector->localSeat) >= 0;
         const bool stored = ShowStoredGames(pane);
+        // The player's own four-seat table is the pane's game, which the file holds as it
+        // stood: it goes on at the file's phase.
+        if (seated && PlaysDirectedTable(gDirector, pane->GetController())) {
+            InvalidateAllWindows();
+            return SeatedTable::kGoesOnAtPhase;
+        }
         const TablePhase phase = stored || seated ? TablePhase::kDeal : TablePhase::kNoGame;
         gGameDocument->header.phase = SavedTablePhase(phase);
         RefreshAllTables(*gDirector, 0);

@@ -287,7 +287,8 @@ using A = TableAction;
 constexpr TableCommand kFourPlayerCommands[] = {
     {kMenuSuperSmallCards, kMenuSuperSmallCards, A::SuperSmallCards},
     {kMenuRuleNotes, kMenuRuleNotes, A::RuleNotes},
-    {kMenuNextPairing, kMenuNextGameDay, A::Beep},
+    {kMenuNextPairing, kMenuNextPairing, A::NextPairing},
+    {kMenuNextGameDay, kMenuNextGameDay, A::ChangeGameDay},
     {kMenuReception, kMenuReception, A::Reception},
     {kMenuMealBreak, kMenuMealBreak, A::MealBreak},
     {kMenuSkatMealBreak, kMenuSkatMealBreak, A::MealBreakKey},

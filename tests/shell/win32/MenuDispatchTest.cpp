@@ -113,6 +113,12 @@ class MenuDispatchTest : public RunningShell {
         auto* panel = new LoggingRoomPanel;
         gPaneSlots[kRoomPanelSlot] = panel;
         pane->roomPanel = panel;
+        // The series windows' panes are the tournament's; here they only say they were made.
+        for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
+            SetScorePaneMaker(slot, [slot](GameKind, HWND) -> ScoreSheetPane* {
+                Note("series window " + std::to_string(slot));
+                return nullptr;
+            });
 
         kept_[0] = gScreenViewDialogProc;
         kept_[1] = gKeyboardDialogProc;
@@ -139,6 +145,8 @@ class MenuDispatchTest : public RunningShell {
     }
 
     void TearDown() override {
+        for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
+            SetScorePaneMaker(slot, nullptr);
         gScreenViewDialogProc = kept_[0];
         gKeyboardDialogProc = kept_[1];
         gSoundDialogProc = kept_[2];
@@ -200,19 +208,20 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
         {kMenuNewDeal, {"HandleCommand 116"}},
         {kMenuOldGameAgain, {"ReplayGame 1"}},
         {kMenuGiveUp, {"GiveUp 0 0 0"}},
-        {kMenuNextPairing, {"beep"}},
-        {kMenuNextGameDay, {"beep"}},
+        {kMenuNextPairing,
+         {"box Do you want to start a new pairing now? (No: the table waits for the others)"}},
+        {kMenuNextGameDay, {"box Do you really want to change the game day?"}},
         {kMenuReception, {"LeaveTable"}},
         {kMenuContra, {"Announce 0"}},
         {kMenuRe, {"Announce 1"}},
         {kMenuSupra, {"Announce 8"}},
         {kMenuResupra, {"Announce 9"}},
+        {kMenuGameDayResults, {"series window 6"}},
+        {kMenuLeagueTable, {"series window 7"}},
+        {kMenuTournament, {"series window 8"}},
         {kMenuServer, {"beep"}},
-        // "Rest Mine" asks first; it and the side-window openers (the series windows among
-        // them, as at the Skat table) are the table's own: nothing reaches the room panel.
-        {kMenuGameDayResults, {}},
-        {kMenuLeagueTable, {}},
-        {kMenuTournament, {}},
+        // "Rest Mine" asks first; it and the side-window openers are the table's own: nothing
+        // reaches the room panel.
         {kMenuRestMine, {"box Are your remaining cards really secure?"}},
         {kMenuPlayRating, {"dialog 1554 other"}},
         {kMenuLastTrick, {}},
@@ -280,9 +289,9 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
         {kDoppelkopf, kMenuDoppelkopfCommandFirst, 0, {"HandleDoppelkopfCommand 1601"}},
         {kDoppelkopf, kMenuDoppelkopfCommandLast, 0, {"HandleDoppelkopfCommand 1624"}},
         {kDoppelkopf, 1625, 0, {"room 1625"}},
-        {kDoppelkopf, kMenuNextPairing, 0, {"beep"}},
+        {kDoppelkopf, kMenuNextPairing, 0, {}}, // its question is a box, not logged here
         {kDoppelkopf, kMenuManualDeal, 0, {"dialog 1611 manual deal"}},
-        {kDoppelkopf, kMenuGameDayResults, 0, {}},
+        {kDoppelkopf, kMenuGameDayResults, 0, {"series window 6"}},
         {kSkat, 201, 0, {"HandleCommand 201"}},
         {kSkat, 203, 0, {"HandleCommand 203"}},
         {kSkat, 215, 0, {"HandleCommand 215"}},
@@ -548,8 +557,9 @@ TEST_F(MenuDispatchTest, EachDoppelkopfMenuItemReachesItsOwnTarget) {
         {kMenuDoppelkopfOldGameAgain, {"ReplayGame 1"}},
         {kMenuDoppelkopfRestMine, {"box Are your remaining cards really secure?"}},
         {kMenuDoppelkopfGiveUp, {"GiveUp 0 0 0"}},
-        {kMenuNextPairing, {"beep"}},
-        {kMenuNextGameDay, {"beep"}},
+        {kMenuNextPairing,
+         {"box Do you want to start a new pairing now? (No: the table waits for the others)"}},
+        {kMenuNextGameDay, {"box Do you really want to change the game day?"}},
         {kMenuReception, {"LeaveTable"}},
         {kMenuMealBreak, {"dialog 1600 other"}},
         {kMenuDoppelkopfPlayRating, {"dialog 1554 other"}},
@@ -558,9 +568,9 @@ TEST_F(MenuDispatchTest, EachDoppelkopfMenuItemReachesItsOwnTarget) {
         {kMenuDoppelkopfScore, {}},
         {kMenuManualDeal, {"dialog 1611 manual deal"}},
         {kMenuDoppelkopfHints, {}},
-        {kMenuGameDayResults, {}}, // the series windows, as at the Skat table
-        {kMenuLeagueTable, {}},
-        {kMenuTournament, {}},
+        {kMenuGameDayResults, {"series window 6"}},
+        {kMenuLeagueTable, {"series window 7"}},
+        {kMenuTournament, {"series window 8"}},
         {kMenuServer, {"beep"}},
         {kMenuOpenCardsSeat1, {}},
         {kMenuOpenCardsSeat2, {}},

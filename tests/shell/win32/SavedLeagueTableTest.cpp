@@ -22,6 +22,7 @@
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/RunningShell.h"
+#include "tournament/AutoPlay.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
 #include "tournament/TournamentDirector.h"
@@ -122,13 +123,16 @@ class SavedLeagueTableTest : public RunningShell {
         gDirector->BeginPlay(1);
     }
 
-    // The local player's moves have no way to the director's table in this program yet: the
-    // computer plays its seat (with the style of a computer player at the table).
+    // The player's table. A four-seat table is the pane's own: the player plays it there. At
+    // Skat the computer plays the player's seat at the director's table (with the style of a
+    // computer player at the table).
     static int LocalTable() {
         const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
         if (table < 0)
             return table;
         TableRow& row = gDirector->tables[static_cast<std::size_t>(table)];
+        if (row.atLocalPane)
+            return table;
         const int seat = SeatOfPlayer(*gDirector, table, gDirector->localSeat);
         const int other = (seat + 1) % gDirector->seatsPerTable;
         const std::uint8_t style =
@@ -155,6 +159,21 @@ class SavedLeagueTableTest : public RunningShell {
         gDirector->series.seriesMode = 1;
         gDirector->series.started = 0;
         gDirector->ResetSeats();
+    }
+
+    // One turn of the timer; at the pane's own table the pane plays a whole game first, every
+    // seat by the computer (a deal all passed books nothing and is dealt again).
+    static void Step() {
+        const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+        if (table >= 0 && gDirector->tables[static_cast<std::size_t>(table)].atLocalPane &&
+            DealsDirectedGame(gDirector, gSchafkopfGame)) {
+            const TableRow& row = gDirector->tables[static_cast<std::size_t>(table)];
+            const std::uint8_t computers[4] = {1, 1, 1, 1};
+            gSchafkopfGame->SetSeatKinds(computers);
+            PlayAutomaticGame(*gSchafkopfGame, static_cast<int>(GameKind::kSchafkopf), true, 0);
+            gSchafkopfGame->SetSeatKinds(row.missing);
+        }
+        gDirector->IdleTick();
     }
 
     static bool PairingDone(int pairing) {
@@ -185,8 +204,10 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
         for (int i = 0; i < kTickCap && GameCount(ListOf(gDirector->tables[0].controller)) <
                                             kGamesBeforeSave;
              ++i)
-            gDirector->IdleTick();
+            Step();
         ASSERT_EQ(GameCount(ListOf(gDirector->tables[0].controller)), kGamesBeforeSave);
+        const bool skat = kind.choice == kGameChoiceSkat;
+        const TablePhase savedPhase = GetTablePane()->phase;
         answers_.push_back(Path());
         ASSERT_TRUE(SaveGame());
         const std::vector<std::uint8_t> saved =
@@ -196,6 +217,8 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
 
         // What the program holds now is gone: only the file can bring the games back.
         ClearTables(*gDirector);
+        if (!skat)
+            gSchafkopfGame->NewGameList(); // the pane's own table held them too
         Handle& result = gDirector->lists.Results(kPairingList)[pairing];
         DisposeHandle(result);
         result = nullptr;
@@ -216,17 +239,19 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
                                     ? static_cast<GameController*>(gSkatGame)
                                     : static_cast<GameController*>(gSchafkopfGame);
         EXPECT_EQ(Bytes(ListOf(shown)), saved) << "the player's table shows the pairing's games";
-        EXPECT_EQ(pane->phase, TablePhase::kDeal) << "games were played: the next deal follows";
+        if (skat)
+            EXPECT_EQ(pane->phase, TablePhase::kDeal) << "games were played: the next deal follows";
+        else
+            EXPECT_EQ(pane->phase, savedPhase) << "the pane's own game goes on where it stood";
         EXPECT_EQ(pane->directorRun, 1);
 
         // The pairing plays on; its booked result is the saved games and the new ones.
         LocalTable();
         for (int i = 0; i < kTickCap && !PairingDone(pairing); ++i)
-            gDirector->IdleTick();
+            Step();
         ASSERT_TRUE(PairingDone(pairing));
         Handle booked = gDirector->lists.Results(kPairingList)[pairing];
         EXPECT_EQ(GameCount(booked), kGamesPerPairing);
-        const bool skat = kind.choice == kGameChoiceSkat;
         Handle savedList = NewHandle(static_cast<std::int32_t>(saved.size()));
         std::memcpy(savedList, saved.data(), saved.size());
         const std::vector<std::uint8_t> first = FirstGames(savedList, kGamesBeforeSave, skat);

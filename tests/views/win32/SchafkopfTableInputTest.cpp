@@ -18,6 +18,8 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/OptionRecords.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/TournamentDirector.h"
 #include "views/win32/FourTableFixture.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/common/win32/ScoreSheetPane.h"
@@ -324,6 +326,45 @@ TEST_F(SchafkopfInputTest, ItemsWithNothingBehindThemStayGreyed) {
     table_->SetPhaseValue(TablePhase::kGameOver);
     EXPECT_EQ(EnabledAfterUpdate({kMenuLastTrick, kMenuCardsPlayed, kMenuScore}),
               (std::set<int>{kMenuLastTrick}));
+}
+
+// While the director runs a league or a tournament, its commands and windows are offered at
+// the table (the league table in a league, the tournament's window in a tournament); in the
+// room and without a series they stay greyed, and the server is never played here.
+TEST_F(SchafkopfInputTest, ASeriesCommandsAndWindowsAreOfferedWhileTheDirectorRunsIt) {
+    Deal();
+    ASSERT_NE(gDirector, nullptr);
+    Handle& pairings = gDirector->lists.List(kPairingList);
+    const Handle kept = pairings;
+    const std::int16_t keptMode = gDirector->series.seriesMode;
+    pairings = NewHandle(2);
+    gDirectorRunsTables = 1;
+    const std::initializer_list<int> items = {kMenuNextPairing,    kMenuNextGameDay,
+                                              kMenuGameDayResults, kMenuLeagueTable,
+                                              kMenuTournament,     kMenuServer};
+    const std::set<int> common = {kMenuNextPairing, kMenuNextGameDay, kMenuGameDayResults};
+    struct Case {
+        std::int16_t mode;
+        int window;
+    };
+    for (const Case c : {Case{kLeagueMode, kMenuLeagueTable}, Case{kTournamentMode, kMenuTournament}}) {
+        gDirector->series.seriesMode = c.mode;
+        std::set<int> offered = common;
+        offered.insert(c.window);
+        for (TablePhase phase : {TablePhase::kNoGame, TablePhase::kPlay, TablePhase::kGameOver}) {
+            table_->SetPhaseValue(phase);
+            EXPECT_EQ(EnabledAfterUpdate(items), offered)
+                << "mode " << c.mode << " phase " << static_cast<int>(phase);
+        }
+        table_->SetPhaseValue(TablePhase::kRoom);
+        EXPECT_TRUE(EnabledAfterUpdate(items).empty()) << "mode " << c.mode;
+    }
+    table_->SetPhaseValue(TablePhase::kPlay);
+    gDirectorRunsTables = 0;
+    EXPECT_TRUE(EnabledAfterUpdate(items).empty()) << "a series the director does not run";
+    DisposeHandle(pairings);
+    pairings = kept;
+    gDirector->series.seriesMode = keptMode;
 }
 
 TEST_F(SchafkopfInputTest, SuggestionIsWithdrawnByThePubsHouseRule) {

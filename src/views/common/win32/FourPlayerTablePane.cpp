@@ -27,6 +27,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "tournament/DirectorRows.h"
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
@@ -42,6 +43,7 @@ constexpr int kPlayCardEvent = 1503;
 constexpr const char* kHowToStartText = "Click on the table or press Return to deal.";
 constexpr int kNotYourTurn = 101;     // "It's not yet your turn to play a card!"
 constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
+constexpr int kPairingEnded = 104;    // "This pairing has ended. ..."
 constexpr int kReplayQuestion = 33;   // "Do you want to play this game again with the same cards ?"
 constexpr int kPleaseWait = 104;      // list 1600 "Please wait. It's not yet your turn."
 constexpr int kGamesText = 131;       // list 1600 ". Games"
@@ -292,9 +294,18 @@ void FourPlayerTablePane::DrawOpponentHands() {
         DrawSeatHand(seat);
 }
 
+// The player's own table of a league is played here, seat by seat, as a plain table plays:
+// only a table whose seats act elsewhere is remote.
 bool FourPlayerTablePane::IsRemote() {
+    if (PlaysDirectedTable(gDirector, controller))
+        return false;
     return (controller && controller->IsRemoteTable(0)) || gNetworkTableActive ||
            gDirectorRunsTables;
+}
+
+void FourPlayerTablePane::ApplyNextGame() {
+    StopAlert(StringList::kTableTexts, kPairingEnded, "");
+    RedrawAllWindows();
 }
 
 bool FourPlayerTablePane::IsButtonActive(int item) {
@@ -1196,7 +1207,8 @@ void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
         KeepKeyboard();
         return;
     }
-    if (gNetworkTableActive || gDirectorRunsTables) {
+    const bool directed = gNetworkTableActive || gDirectorRunsTables;
+    if (directed && !PlaysDirectedTable(gDirector, controller)) {
         StopAlert(StringList::kTableTexts, kNeedPairing, "");
     } else {
         HandleCommand(kNewDealButton);
@@ -1491,6 +1503,12 @@ void FourPlayerTablePane::NewDealCommand() {
         SendSeatAcknowledge();
         return;
     }
+    // The director's table deals its pairing's games only: the next pairing is the director's
+    // to give.
+    if (PlaysDirectedTable(gDirector, controller) && !DealsDirectedGame(gDirector, controller)) {
+        StopAlert(StringList::kTableTexts, kPairingEnded, "");
+        return;
+    }
     auto* fourSeat = FourSeat();
     bool solosMissing = false;
     const bool timeUp = fourSeat && fourSeat->IsTimeLimitReached(&solosMissing);
@@ -1632,6 +1650,18 @@ void FourPlayerTablePane::ReplayGame(int ask) {
     }
 }
 
+// The series' commands and windows while the director runs a league or a tournament (its
+// pairings exist); else there is nothing to show and they are greyed. The server is not
+// played at this table.
+void FourPlayerTablePane::EnableSeriesItems(HMENU menu) {
+    const bool series =
+        gDirectorRunsTables && gDirector && gDirector->lists.List(kPairingList) != nullptr;
+    SetMenuItemEnabled(menu, kMenuNextPairing, series);
+    SetMenuItemEnabled(menu, kMenuNextGameDay, series);
+    SetMenuItemEnabled(menu, kMenuServer, false);
+    UpdateSeriesWindowItems(menu);
+}
+
 void FourPlayerTablePane::UpdateMenus() {
     HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
     if (!menu || !settings)
@@ -1655,9 +1685,7 @@ void FourPlayerTablePane::UpdateMenus() {
     SetMenuItemEnabled(menu, kMenuDoppelkopfGiveUp, phase == TablePhase::kPlay);
     SetMenuItemEnabled(menu, kMenuManualDeal,
                        phase == TablePhase::kDeal && !(gStoryMode && GetRoom() != kPracticeRoom));
-    for (int id : {kMenuNextPairing, kMenuNextGameDay, kMenuServer})
-        SetMenuItemEnabled(menu, id, false);
-    UpdateSeriesWindowItems(menu);
+    EnableSeriesItems(menu);
     if (gStoryMode && (IsRoomPhase() || GetRoom() == kPracticeRoom)) {
         SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
     } else {

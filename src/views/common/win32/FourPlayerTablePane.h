@@ -145,6 +145,10 @@ class FourPlayerTablePane : public TablePane {
     bool IsButtonActive(int item);
     // The table is played over the network or run by the tournament director.
     bool IsRemote();
+    // The director has booked the pairing the table played.
+    void ApplyNextGame() override;
+    // The items of the series' commands and windows (Game and Windows menus).
+    void EnableSeriesItems(HMENU menu);
 
     // Keys for the dialogue's buttons: the item runs (or toggles) when the key is the option
     // record's key character `index` (-1: any key) and the item is shown and enabled; the

@@ -93,11 +93,14 @@ void SchafkopfTablePane::UpdateMenus() {
     } else {
         UpdateGameMenus();
     }
-    // The league pairings and the server are not played at this table; a window item whose
-    // window has nothing to show yet stays greyed rather than open nothing.
-    Enable(menu, {kMenuNextPairing, kMenuNextGameDay, kMenuServer}, false);
-    if (phase != TablePhase::kRoom)
-        UpdateSeriesWindowItems(menu);
+    // A window item whose window has nothing to show yet stays greyed rather than open nothing.
+    if (phase == TablePhase::kRoom)
+        Enable(menu,
+               {kMenuNextPairing, kMenuNextGameDay, kMenuGameDayResults, kMenuLeagueTable,
+                kMenuTournament, kMenuServer},
+               false);
+    else
+        EnableSeriesItems(menu);
     for (int id : {kMenuPlayRating, kMenuLastTrick, kMenuCardsPlayed, kMenuScore, kMenuHints,
                    kMenuOpenCardsSeat1, kMenuOpenCardsSeat2, kMenuOpenCardsSeat3})
         if (!SideWindowAvailable(id))
