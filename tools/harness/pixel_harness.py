@@ -56,8 +56,11 @@ class Looker:
                                          selection(s) if selection else None, "hand")
             if trick:
                 # The cards by seat at their seats' places; a place under another window is left out.
+                # A four-seat table gives its places top, left, bottom, right; the Skat table's
+                # come by seat already.
                 by_place = trick_places(s)
-                places_of_seats = [by_place[PLACE_OF_SEAT[seat]] for seat in range(4)]
+                places_of_seats = ([by_place[PLACE_OF_SEAT[seat]] for seat in range(4)]
+                                   if len(by_place) == 4 else list(by_place))
                 places_of_seats = [None if any(th.intersects(r, x) for x in covered(s)) else r
                                    for r in places_of_seats]
                 findings += pc.trick_findings(screen, origin, trick(s), places_of_seats, self.pictures)

@@ -209,10 +209,13 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
     const bool handCard = rect->bottom - rect->top > rect->right - rect->left + 24;
     HDC dc = GetPortDC();
     const int saved = dc ? SaveDC(dc) : 0;
-    if (handCard) {
+    // Only the full-size row overlaps its cards: a card there keeps the strip the next leaves.
+    // The two rows of the smaller pictures lie side by side and need no clip.
+    if (handCard && settings && settings->body.ownCardsFullSize) {
         for (int i = 0; i < 10; ++i) {
-            const bool match = suitsLeft ? handRects[i].right == rect->right
-                                         : handRects[i].left == rect->left;
+            const bool match = handRects[i].top == rect->top &&
+                               (suitsLeft ? handRects[i].right == rect->right
+                                          : handRects[i].left == rect->left);
             if (match) {
                 ClipRect(&handDrawRects[i]);
                 break;
