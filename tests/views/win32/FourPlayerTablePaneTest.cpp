@@ -11,8 +11,8 @@
 #include "records/ProgramFlags.h"
 #include "support/AlertRecorder.h"
 #include "tournament/FourPlayerDirector.h"
-#include "views/win32/FourTableFixture.h"
 #include "views/common/win32/SeatRoleBadge.h"
+#include "views/win32/FourTableFixture.h"
 
 namespace {
 
@@ -146,8 +146,10 @@ TEST_F(FourTableTest, NewDealAfterTheSeriesGamesFinishesTheList) {
     schafkopf.seriesGameCount = 2;
     doppelkopf.seriesEnd = 8;
     doppelkopf.seriesGameCount = 1;
-    DoppelkopfOptions* keptA = AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
-    SchafkopfOptions* keptB = AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
+    DoppelkopfOptions* keptA =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
+    SchafkopfOptions* keptB =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
     ASSERT_NE(CreateDirector(nullptr, nullptr, &doppelkopf, &schafkopf), nullptr);
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1;
@@ -247,14 +249,15 @@ TEST_F(FourTableTest, CardsOutOfTurnOrDuringAWaitStay) {
     table_->PlayCardAt(0, 0, 1, 1);
     EXPECT_EQ(table_->played.size(), 1u);
 
-    // A refused card is drawn again in its place.
+    // A refused card is drawn again in its place, no longer chosen.
     table_->accept = false;
     ValidateRect(window_, nullptr);
     table_->PlayCardAt(0, 0, 4, 1);
     RECT update;
     ASSERT_TRUE(GetUpdateRect(window_, &update, FALSE));
     EXPECT_TRUE(EqualRect(&update, &table_->ownCardRects[3]));
-    EXPECT_TRUE(EqualRect(&table_->selectionRect, &table_->ownCardRects[3]));
+    EXPECT_LE(table_->selection, 0);
+    EXPECT_TRUE(IsRectEmpty(&table_->selectionRect));
 }
 
 // The covered part of an overlapped card hits the card lying over it.

@@ -744,6 +744,7 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
     DrawOpponentHands();
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
+    DrawSeatPlates();
     if (playerBoxShown) {
         RECT box;
         DrawPlayerBox(&box);
@@ -751,7 +752,6 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
     DrawOpponentHands();
     switch (phase) {
     case TablePhase::kNoGame:
-        DrawSeatNames();
         DrawStatusBar();
         DrawOwnHand(cards);
         break;
@@ -770,7 +770,6 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
         break;
     case TablePhase::kGameOver:
     case TablePhase::kListOver: {
-        DrawSeatNames();
         RECT closing;
         DrawResult(&closing);
         break;
@@ -831,14 +830,18 @@ HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
     return boxBrush;
 }
 
-void FourPlayerTablePane::DrawSeatNames() {
-    if (!controller)
-        return;
-    for (int seat = 0; seat < 4; ++seat) {
-        char name[kStringBufferSize] = {};
-        controller->GetPlayerNameC(name, seat);
-        DrawNamePlateText(32 + seat, name, false);
+int FourPlayerTablePane::SeatToMove() {
+    if (phase != TablePhase::kPlay)
+        return -1;
+    std::uint8_t cards[4] = {0, 0, 0, 0};
+    int leader = controller ? controller->GetTrickLeader() : 0;
+    GetTrickState(cards, &leader);
+    for (int k = 0; k < 4; ++k) {
+        const int seat = ((leader < 0 ? 0 : leader) + k) % 4;
+        if (cards[seat] == 0)
+            return seat;
     }
+    return -1;
 }
 
 void FourPlayerTablePane::ShowHowToStart() {
@@ -1002,6 +1005,7 @@ void FourPlayerTablePane::DrawTrickCards() {
         const int seat = ((leader < 0 ? 0 : leader) + k) % 4;
         ShowPlayedCard(seat, cards[seat], 0, 0);
     }
+    MarkSeatToMove();
     TextFont(kFontCourierNew);
     TextSize(12);
 }
@@ -1046,6 +1050,7 @@ void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int anima
         }
         DrawCard(static_cast<std::int16_t>(card), &place);
         DrawSeatHand(seat);
+        MarkSeatToMove();
         if (wait)
             if (auto& notify = GetTableServices().notifyCardPlaced)
                 notify();
@@ -1244,18 +1249,25 @@ void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
             DrawCardFace(cards[index], &ownCardRects[index]);
         bool redraw = false;
         const bool accepted = HumanPlaysCard(card, &redraw, secondCopy);
-        if (!accepted && window)
-            InvalRect(window, &ownCardRects[index - 1]);
+        if (!accepted) {
+            // A refused card goes back into the hand as it was: no longer chosen, so neither
+            // this drawing nor a later repaint frames it.
+            ClearSelection();
+            SetRectEmpty(&selectionRect);
+            if (window)
+                InvalRect(window, &ownCardRects[index - 1]);
+            if (redraw)
+                DrawCard(static_cast<std::int16_t>(card), &ownCardRects[index - 1]);
+            return;
+        }
         if (!redraw)
             return;
-        if (accepted) {
-            if (window) {
-                RECT client;
-                GetClientRect(window, &client);
-                ValidateRect(window, &client);
-            }
-            GetTrickCardRect(&target, 0);
+        if (window) {
+            RECT client;
+            GetClientRect(window, &client);
+            ValidateRect(window, &client);
         }
+        GetTrickCardRect(&target, 0);
     }
     selectionRect = target;
     DrawCard(static_cast<std::int16_t>(card), &target);
@@ -1384,11 +1396,15 @@ int FourPlayerTablePane::SelectPreviousCard(int jump) {
 
 void FourPlayerTablePane::SetSelection(int code) {
     const int old = selection;
+    const RECT oldRect = selectionRect;
     Pane::SetSelection(code);
-    if (IsCard(old) && selectionRect.left != 0 && old != code) {
-        // The old card again, without its frame.
+    if (IsCard(old) && oldRect.left != 0) {
+        // The old card again, without its frame: also when the same card is chosen again,
+        // which may be its second copy at another place (the caller frames the new place).
         PortScope port(window);
-        DrawCard(static_cast<std::int16_t>(old), &selectionRect);
+        SetRectEmpty(&selectionRect);
+        DrawCard(static_cast<std::int16_t>(old), &oldRect);
+        selectionRect = oldRect;
     }
 }
 

@@ -88,7 +88,7 @@ class FourPlayerTablePane : public TablePane {
     // rectangle; null off both boxes.
     HBITMAP BoxPictureAt(POINT point, RECT* box);
     // Between deals every seat's plate shows the seat's name.
-    void DrawSeatNames();
+    int SeatToMove() override;
     // Before the first deal the status bar says how to start.
     void ShowHowToStart();
     virtual void DrawResult(RECT* rect);

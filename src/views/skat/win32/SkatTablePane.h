@@ -69,6 +69,7 @@ class SkatTablePane : public TablePane {
     void DrawStatusBarFrame() override; // SkatTableDraw.cpp
     int GetSideColumnWidth() override;
     void DrawPlayerBox(RECT* rect) override; // SkatTableDraw.cpp
+    int SeatToMove() override;               // SkatTableDraw.cpp
     int GetRoom() override;
     int HitTest(int x, int y) override; // SkatTableInput.cpp
     std::uint32_t GetKindCode() override; // 'skat'

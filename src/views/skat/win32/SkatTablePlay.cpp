@@ -154,6 +154,8 @@ void SkatTablePane::EnterPlay(int keep) {
     if (ramsch && !(settings && settings->body.skatRamschOnPass)) {
         DrawStatusBarFrame();
         skat->BookPassedGame();
+        if (auto& redraw = GetTableServices().redrawWindows)
+            redraw(true, false); // the score list shows the passed game at once
         if (network) {
             CautionAlert(StringList::kTableTexts, kAllPassed, "");
             return;
@@ -281,7 +283,14 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     const int claimer = skat->IsRemoteTable(0) ? -1 : Flow().PlayComputerCards();
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
     if (redraw) {
+        // The table's picture reaches down under the own hand: the hand is drawn again over it
+        // (the window was validated, so no paint would bring it back).
         DrawBackground(skat->dealState->trickNumber != 2);
+        std::uint8_t own[10] = {};
+        skat->GetHandRow(own, 0);
+        DrawOwnHand(own);
+        DrawSortMarker();
+        DrawBadgeAtTrick();
         DrawStatusBarFrame();
         DrawGameInfo(0, 0);
         DrawPlayerClock(0, &cornerRect);
