@@ -132,8 +132,10 @@ class Run:
 
     def bid_until_won(self, s, what):
         """Raise or Hold, whichever the table offers, until the game is the human's; the bid must
-        grow with each of the human's raises."""
-        for _ in range(40):
+        grow with each of the human's raises. Bounded by time, not by looks: on a busy machine
+        the computer seats' bids can keep both buttons greyed for many looks."""
+        end = time.time() + 90
+        while time.time() < end:
             s = self.settle(what)
             if self.item(s, TAKE_SKAT)["active"] or self.item(s, HAND)["active"]:
                 return s
