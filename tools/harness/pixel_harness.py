@@ -64,7 +64,9 @@ class Looker:
                 places_of_seats = [None if any(th.intersects(r, x) for x in covered(s)) else r
                                    for r in places_of_seats]
                 findings += pc.trick_findings(screen, origin, trick(s), places_of_seats, self.pictures)
-            findings += pc.window_findings(th.read_windows(self.h), pc.main_rect(self.h.args.work))
+            hand_on_screen = [[r[0] + origin[0], r[1] + origin[1], r[2] + origin[0], r[3] + origin[1]]
+                              for r in places(s) if r[2] > r[0]]
+            findings += pc.window_findings(th.read_windows(self.h), pc.main_rect(self.h.args.work), hand_on_screen)
             if not findings or findings == last:
                 break
             last = findings
