@@ -80,10 +80,15 @@ def screen_row(screen, x, y, width):
     return screen.raw[start:start + 3 * width]
 
 
-def card_findings(screen, origin, rect, card, pictures, selected=False, what="card"):
+INK = (0, 0, 0)
+
+
+def card_findings(screen, origin, rect, card, pictures, selected=False, what="card", inked=False):
     """A card drawn whole at the place rect (client coordinates): the place has a whole card's
     shape, a picture set of the build has that size, and the screen shows that picture of this
-    card there, pixel for pixel (inverted along the frame when the card is selected)."""
+    card there, pixel for pixel (inverted along the frame when the card is selected). inked: a
+    word may be written in black over the card (a Doppelkopf announcement on the card of the
+    seat that made it), so black pixels count as the card's."""
     left, top, right, bottom = rect[:4]
     width, height = right - left, bottom - top
     findings = []
@@ -108,7 +113,8 @@ def card_findings(screen, origin, rect, card, pictures, selected=False, what="ca
             pixel = tuple(want[3 * x:3 * x + 3])
             if frame and (x < frame or y < frame or x >= width - frame or y >= height - frame):
                 pixel = tuple(255 - c for c in pixel)
-            if tuple(shown[3 * x:3 * x + 3]) != pixel:
+            seen = tuple(shown[3 * x:3 * x + 3])
+            if seen != pixel and not (inked and seen == INK):
                 wrong += 1
     if wrong:
         state = "selected " if selected else ""
@@ -149,16 +155,17 @@ def hand_findings(screen, origin, hand, places, pictures, selection=None, what="
     return findings
 
 
-def trick_findings(screen, origin, trick, places, pictures, what="trick"):
+def trick_findings(screen, origin, trick, places, pictures, what="trick", inked=()):
     """The trick shows exactly its cards: each seat's card whole at the seat's place, nothing at
     the place of a seat that has not played. trick: the cards by seat; places: the seats'
-    places."""
+    places; inked: the seats whose card may carry a word written over it."""
     findings = []
     for seat, (card, rect) in enumerate(zip(trick, places)):
         if rect is None:
             continue
         if 1 <= card <= 32:
-            findings += card_findings(screen, origin, rect, card, pictures, False, f"{what} seat {seat}:")
+            findings += card_findings(screen, origin, rect, card, pictures, False, f"{what} seat {seat}:",
+                                      seat in inked)
         else:
             findings += empty_findings(screen, origin, rect, f"{what} seat {seat}")
     return findings
