@@ -9,7 +9,7 @@ face as tall as the deck's cards are for that width), and the pixels are the bui
 rendered bitmap of that card (its own picture; nothing else drawn over it), with the inverting
 frame only on the card that is selected now. A place that holds no card shows none, and the
 trick shows exactly the trick's cards. The side windows and dialogs must lie inside the main
-window's screen area.
+window's screen area (a player's open cards, too large for it, beside it clear of the hand).
 
 Each check answers a list of findings (empty when all is well), so that a run can say after
 which step what went wrong and go on looking at the rest.
@@ -80,10 +80,15 @@ def screen_row(screen, x, y, width):
     return screen.raw[start:start + 3 * width]
 
 
-def card_findings(screen, origin, rect, card, pictures, selected=False, what="card"):
+INK = (0, 0, 0)
+
+
+def card_findings(screen, origin, rect, card, pictures, selected=False, what="card", inked=False):
     """A card drawn whole at the place rect (client coordinates): the place has a whole card's
     shape, a picture set of the build has that size, and the screen shows that picture of this
-    card there, pixel for pixel (inverted along the frame when the card is selected)."""
+    card there, pixel for pixel (inverted along the frame when the card is selected). inked: a
+    word may be written in black over the card (a Doppelkopf announcement on the card of the
+    seat that made it), so black pixels count as the card's."""
     left, top, right, bottom = rect[:4]
     width, height = right - left, bottom - top
     findings = []
@@ -108,7 +113,8 @@ def card_findings(screen, origin, rect, card, pictures, selected=False, what="ca
             pixel = tuple(want[3 * x:3 * x + 3])
             if frame and (x < frame or y < frame or x >= width - frame or y >= height - frame):
                 pixel = tuple(255 - c for c in pixel)
-            if tuple(shown[3 * x:3 * x + 3]) != pixel:
+            seen = tuple(shown[3 * x:3 * x + 3])
+            if seen != pixel and not (inked and seen == INK):
                 wrong += 1
     if wrong:
         state = "selected " if selected else ""
@@ -149,16 +155,17 @@ def hand_findings(screen, origin, hand, places, pictures, selection=None, what="
     return findings
 
 
-def trick_findings(screen, origin, trick, places, pictures, what="trick"):
+def trick_findings(screen, origin, trick, places, pictures, what="trick", inked=()):
     """The trick shows exactly its cards: each seat's card whole at the seat's place, nothing at
     the place of a seat that has not played. trick: the cards by seat; places: the seats'
-    places."""
+    places; inked: the seats whose card may carry a word written over it."""
     findings = []
     for seat, (card, rect) in enumerate(zip(trick, places)):
         if rect is None:
             continue
         if 1 <= card <= 32:
-            findings += card_findings(screen, origin, rect, card, pictures, False, f"{what} seat {seat}:")
+            findings += card_findings(screen, origin, rect, card, pictures, False, f"{what} seat {seat}:",
+                                      seat in inked)
         else:
             findings += empty_findings(screen, origin, rect, f"{what} seat {seat}")
     return findings
@@ -181,9 +188,30 @@ def main_rect(work):
     return None
 
 
-def window_findings(view, main, what="window"):
+# The windows of a player's open cards, seats 1 to 3.
+OPEN_CARDS_SLOTS = (4, 5, 14)
+
+
+def side_window_place_finding(slot, rect, main, hand):
+    """What is wrong with the screen place rect of the program's window in slot (-1: a
+    dialog), or None: it lies inside the main window's screen area, where the player looks. A
+    player's open cards are too large to lie beside the hand of the smaller tables: where the
+    screen has room they go beside the main window instead, but never over the hand (hand: the
+    places of the human's cards on the screen)."""
+    if inside(main, rect):
+        return None
+    if slot not in OPEN_CARDS_SLOTS:
+        return f"at {rect}, outside the main window {main}"
+    if hand and not any(th.intersects(rect, card) for card in hand):
+        return None
+    return f"at {rect}, outside the main window {main} and over the hand {hand}"
+
+
+def window_findings(view, main, hand=(), what="window"):
     """Every shown side window and dialog of the program lies inside the main window's screen
-    area (view: table_harness.read_windows; main: the main window's rectangle)."""
+    area, or, a player's open cards, beside it clear of the hand (view:
+    table_harness.read_windows; main: the main window's rectangle; hand: the places of the
+    human's cards on the screen)."""
     findings = []
     if not view or not main:
         return findings
@@ -193,7 +221,7 @@ def window_findings(view, main, what="window"):
         rect = window["rect"]
         if rect[2] <= rect[0] or rect[3] <= rect[1]:
             continue
-        if not inside(main, rect):
-            findings.append(f'{what} "{window["title"]}" ({window["kind"]}, slot {window["slot"]}) at {rect} lies '
-                            f"outside the main window {main}")
+        finding = side_window_place_finding(window["slot"], rect, main, hand)
+        if finding:
+            findings.append(f'{what} "{window["title"]}" ({window["kind"]}, slot {window["slot"]}) {finding}')
     return findings

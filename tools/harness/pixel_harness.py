@@ -38,7 +38,7 @@ class Looker:
         self.shot = 0
         self.steps = 0
 
-    def look(self, step, hand, places, trick, trick_places, selection=None, covered=()):
+    def look(self, step, hand, places, trick, trick_places, selection=None, covered=(), inked=lambda s: ()):
         self.steps += 1
         last = None
         for attempt in range(LOOKS):
@@ -63,8 +63,11 @@ class Looker:
                                    if len(by_place) == 4 else list(by_place))
                 places_of_seats = [None if any(th.intersects(r, x) for x in covered(s)) else r
                                    for r in places_of_seats]
-                findings += pc.trick_findings(screen, origin, trick(s), places_of_seats, self.pictures)
-            findings += pc.window_findings(th.read_windows(self.h), pc.main_rect(self.h.args.work))
+                findings += pc.trick_findings(screen, origin, trick(s), places_of_seats, self.pictures,
+                                              inked=inked(s))
+            hand_on_screen = [[r[0] + origin[0], r[1] + origin[1], r[2] + origin[0], r[3] + origin[1]]
+                              for r in places(s) if r[2] > r[0]]
+            findings += pc.window_findings(th.read_windows(self.h), pc.main_rect(self.h.args.work), hand_on_screen)
             if not findings or findings == last:
                 break
             last = findings
@@ -208,7 +211,13 @@ def doppelkopf(harness, args, pictures):
                 f"size{self.size}-{step}", hand=lambda s: s["dkrow"], places=lambda s: [s[f"dkown{i}"] for i in range(12)],
                 trick=trick, trick_places=places,
                 selection=(lambda s: (s["dkselection"][0], s["dkselection"][1:5])) if selection else None,
-                covered=self.covered)
+                covered=self.covered, inked=self.announced)
+
+        @staticmethod
+        def announced(s):
+            """The seats that announced: the table writes the word over the seat's trick card."""
+            entries = s["dkannounce"]
+            return {entries[2 + 2 * i] for i in range(entries[0])}
 
         def answer_boxes(self):
             """The table's questions as the whole-game run answers them; a note (the suggestion's
@@ -227,6 +236,10 @@ def doppelkopf(harness, args, pictures):
 
         def covered(self, s):
             o = s["origin"]
+            if s["dkphase"][0] == dg.GAME_OVER and any(s["dkrow"]):
+                # A claim ended the game with cards in the hand: the result panel stands over
+                # the table and the hand.
+                return [list(s["client"])]
             rects = []
             for window in (th.read_windows(self.h) or {"windows": []})["windows"]:
                 if window["kind"] == "#32770" and window.get("slot") not in (0, sh.TABLE_PANEL_SLOT):

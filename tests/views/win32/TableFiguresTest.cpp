@@ -276,4 +276,36 @@ TEST_F(TableFiguresTest, PlatesNameTheSeatsAndMarkTheSeatToMove) {
     UseTableSize(1);
 }
 
+// A repaint that reaches only a part of the table (under a figure's clip that ended) draws the
+// mark again where it stands and leaves it there when the new seat's place lies outside the
+// part, where the screen would keep the old mark and miss the new one; the next move outside a
+// paint takes it on.
+TEST_F(TableFiguresTest, APartialRepaintLeavesTheMarkToTheNextMove) {
+    GameController names;
+    names.Init(&gSettings->body);
+    PeopleTable table;
+    table.InitTable(&names, gSettings, gWindowSlots[kTableSlot], nullptr);
+    RECT bounds, first;
+    table.GetBounds(&bounds);
+    table.GetTurnMarkRect(1, &first);
+    ASSERT_FALSE(IsRectEmpty(&first));
+    Surface whole(bounds.right, bounds.bottom), part(bounds.right, bounds.bottom);
+    table.toMove = 1;
+    whole.Begin();
+    table.DrawSeatPlates();
+    whole.End();
+    ASSERT_EQ(table.turnMarkSeat, 1);
+    table.toMove = 3;
+    part.Begin();
+    IntersectClipRect(part.dc(), first.left, first.top, first.right, first.bottom);
+    table.DrawSeatPlates();
+    part.End();
+    EXPECT_EQ(table.turnMarkSeat, 1) << "not moved by a paint that misses seat 3's place";
+    EXPECT_TRUE(part.SameAs(whole, first.left, first.top, first.left, first.top, first.right - first.left,
+                            first.bottom - first.top))
+        << "seat 1's mark drawn again in the part";
+    table.MarkSeatToMove();
+    EXPECT_EQ(table.turnMarkSeat, 3) << "moved outside the paint";
+}
+
 } // namespace

@@ -1126,6 +1126,10 @@ void FourPlayerTablePane::PutAwayTrick() {
         RECT picture;
         GetPictureBounds(seatedBackground ? seatedBackground : emptyBackground, &picture);
         DrawTableBackground(&picture, 0, phase, counts);
+        // The cloth covered the seats' plates with the words spoken on them: the plates come
+        // back with the names and the mark of the seat to move.
+        ClearTransientBoxes(this);
+        DrawSeatPlates();
         if (playerBoxShown) {
             RECT box;
             DrawPlayerBox(&box);

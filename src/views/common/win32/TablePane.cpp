@@ -897,6 +897,17 @@ int TablePane::SeatToMove() {
     return -1;
 }
 
+namespace {
+
+// The information box of a seat lies over the table until the next click; the turn mark
+// neither paints on it nor erases a piece of it.
+bool MarkClearOfBox(const RECT& mark, bool boxShown, const RECT& box) {
+    RECT overlap;
+    return !IsRectEmpty(&mark) && !(boxShown && IntersectRect(&overlap, &mark, &box));
+}
+
+} // namespace
+
 void TablePane::DrawSeatPlates() {
     if (!controller)
         return;
@@ -915,7 +926,14 @@ void TablePane::DrawSeatPlates() {
         controller->GetPlayerNameC(name, seat);
         DrawNamePlateText(SeatPlateElement(seat), name, false);
     }
-    turnMarkSeat = -1;
+    // The plates may lie over the mark: it comes back where it stands, then moves on.
+    if (turnMarkSeat >= 0) {
+        PortScope port(window);
+        RECT mark;
+        GetTurnMarkRect(turnMarkSeat, &mark);
+        if (MarkClearOfBox(mark, playerBoxShown, playerBoxRect))
+            DrawPicture(turnIcons[0], &mark);
+    }
     MarkSeatToMove();
 }
 
@@ -943,24 +961,26 @@ void TablePane::MarkSeatToMove() {
     if (seat == turnMarkSeat)
         return;
     PortScope port(window);
-    // The information box of a seat lies over the table until the next click; the mark
-    // neither paints on it nor erases a piece of it.
-    auto clear = [this](const RECT& mark) {
-        RECT overlap;
-        return !IsRectEmpty(&mark) && !(playerBoxShown && IntersectRect(&overlap, &mark, &playerBoxRect));
+    auto clear = [this](const RECT& mark) { return MarkClearOfBox(mark, playerBoxShown, playerBoxRect); };
+    RECT from, to;
+    GetTurnMarkRect(turnMarkSeat, &from);
+    GetTurnMarkRect(seat, &to);
+    // A paint may reach only a part of the table (under a figure's clip that ended): the mark
+    // moves only where both its places are drawn, or the screen would keep the old mark and
+    // miss the new one; the next move outside a paint takes it on.
+    auto reached = [](const RECT& r) {
+        HDC dc = GetPortDC();
+        return IsRectEmpty(&r) || !gInPaint ||
+               (dc && PtVisible(dc, r.left, r.top) && PtVisible(dc, r.right - 1, r.bottom - 1) &&
+                PtVisible(dc, r.left, r.bottom - 1) && PtVisible(dc, r.right - 1, r.top));
     };
-    RECT mark;
-    if (turnMarkSeat >= 0) {
-        GetTurnMarkRect(turnMarkSeat, &mark);
-        if (clear(mark))
-            DrawClothUnder(&mark);
-    }
-    turnMarkSeat = static_cast<std::int16_t>(seat);
-    if (seat < 0)
+    if (!reached(from) || !reached(to))
         return;
-    GetTurnMarkRect(seat, &mark);
-    if (clear(mark))
-        DrawPicture(turnIcons[0], &mark);
+    if (clear(from))
+        DrawClothUnder(&from);
+    turnMarkSeat = static_cast<std::int16_t>(seat);
+    if (clear(to))
+        DrawPicture(turnIcons[0], &to);
 }
 
 // Words of two or more parts ("Card Exchange") that fit no small plate on one line are
