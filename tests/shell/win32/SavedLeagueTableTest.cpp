@@ -17,6 +17,7 @@
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "games/skat/SkatScoreList.h"
+#include "platform/GameKind.h"
 #include "platform/Handles.h"
 #include "settings/Settings.h"
 #include "shell/win32/GameChoiceAnswer.h"
@@ -262,6 +263,37 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
         LeaveLeague();
 
     }
+}
+
+// A league saved at the player's Schafkopf table outside the pub story and opened by a program
+// that has just started: the player takes the file's seat again and its own table goes on.
+TEST_F(SavedLeagueTableTest, ALeagueOpenedInAFreshProgramSeatsItsPlayer) {
+    StartLeague({"Schafkopf", kGameChoiceSchafkopf, 4});
+    if (HasFatalFailure())
+        return;
+    const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+    ASSERT_GE(table, 0);
+    const int pairing = gDirector->tables[static_cast<std::size_t>(table)].pairing;
+    // Saved outside the story.
+    gSettings->body.storyMode = 0;
+    gStoryMode = 0;
+    answers_.push_back(Path());
+    ASSERT_TRUE(SaveGame());
+    // A program just started: no story, the director runs nothing, has nobody seated and
+    // seats three to a table until it knows its game.
+    LeaveLeague();
+    gDirector->series.gameKind = static_cast<std::int8_t>(GameKindNumber(GameKind::kNone));
+    gDirector->seatsPerTable = 3;
+    gGameDirty = 0;
+    answers_.push_back(Path());
+    ASSERT_TRUE(OpenGame());
+
+    EXPECT_EQ(gDirectorRunsTables, 1);
+    const int reopened = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+    ASSERT_GE(reopened, 0) << "local seat " << gDirector->localSeat;
+    EXPECT_EQ(gDirector->tables[static_cast<std::size_t>(reopened)].pairing, pairing);
+    EXPECT_TRUE(gDirector->tables[static_cast<std::size_t>(reopened)].atLocalPane);
+    LeaveLeague();
 }
 
 // The league's table opened again from the file names its seats by the league's participants,
