@@ -78,17 +78,18 @@ def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU):
     opener.choose(item, menu)
     th.wait_windows(h, shown_window, f"{what} opened")
     h.wait_texts()
+    # The window's texts once its drawing is over: none added for a while.
     end = time.time() + 10
-    rows = []
-    while time.time() < end:
-        rows = texts(mark)
-        if rows:
-            break
+    rows, still = [], 0
+    while time.time() < end and still < 3:
         time.sleep(0.2)
+        now = texts(mark)
+        still = still + 1 if now and len(now) == len(rows) else 0
+        rows = now
     h.send("close", slot)
     th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what} closed")
     # The window's last drawing: from its last header on.
-    heads = [i for i, t in enumerate(rows) if t["text"].strip() == header]
+    heads = [i for i, t in enumerate(rows) if t["text"].strip().startswith(header)]
     rows = rows[heads[-1]:] if heads else rows
     lines = {}
     for t in rows:
@@ -234,18 +235,16 @@ class League(ss.SkatSeries):
         shown, status = self.pairing_status("the pairings after the game")
         check(status == [PLAYED], f"the pairing after the game shows {status}, not [{PLAYED!r}]: {shown}")
         # The pairing's row names the seats in order, each with the points the table booked.
-        pairing = next((t for line in shown for t in line if " - " in t), "")
-        seats = [part.rsplit(" (", 1) for part in pairing.split(" - ")]
-        self.names = [seat[0] for seat in seats]
-        booked = [int(seat[1].rstrip(")")) if len(seat) == 2 and seat[1].rstrip(")").lstrip("-").isdigit() else None
-                  for seat in seats]
+        self.names, booked = pairing_points(shown)
         check(booked == totals, f"the pairing books {booked} to {self.names}, the rules {totals}")
         if self.args.game == "skatcup":
             # The tournament's first round is its final: the window names the round and its
             # players; Next Game Day ends the tournament by the pairing's totals.
+            # The player's pairing under "Results with human participation", with its points.
             shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament")
-            texts = " ".join(t for line in shown for t in line)
-            check(all(name in texts for name in self.names), f"the tournament window names not {self.names}: {shown}")
+            names, points = pairing_points(shown)
+            check((names, points) == (self.names, totals),
+                  f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
         else:
             self.check_league_table(totals)
             self.next_pairing()
@@ -253,21 +252,8 @@ class League(ss.SkatSeries):
 
     def check_league_table(self, totals):
         """The three players, each with one game and the points the game gave, by places."""
-        names = self.seat_names()
         shown = self.window_texts(LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table")
-        rows = [line for line in shown[1:] if len(line) == 6]
-        check([r[1] for r in rows if r[1] in names] and sorted(r[1] for r in rows) == sorted(names),
-              f"the league table shows {[r[1] for r in rows]}, not the players {names}")
-        for row in rows:
-            if row[1] not in names:
-                continue
-            seat = names.index(row[1])
-            check(row[3] == "1" and row[4] == str(totals[seat]),
-                  f"the league table shows {row[1]} with {row[3]} games and {row[4]} points, "
-                  f"not 1 game and {totals[seat]}")
-        points = [int(r[4]) for r in rows if r[4].lstrip("-").isdigit()]
-        check(points == sorted(points, reverse=True), f"the league table is not by points: {rows}")
-        check(rows and rows[0][0] == "1", f"the league table's first row is not place 1: {rows}")
+        check_league_rows(shown, self.seat_names(), totals)
 
     def seat_names(self):
         return self.names
@@ -280,21 +266,9 @@ class League(ss.SkatSeries):
 
     def next_game_day(self, totals):
         """Game > Next Game Day, confirmed: the league ends with "The End" by places."""
-        names = self.seat_names()
         self.menus().choose(NEXT_GAME_DAY, GAME_MENU)
         self.answer_box(GAME_DAY_QUESTION, "OK")
-        box = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["title"].startswith(THE_END)), None),
-                              f'"{THE_END}" after the last game day', timeout=30)
-        order = [text for _, _, text in sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in box["controls"]
-                                               if c["kind"] == "Static" and c["text"].strip())]
-        expected = [name for _, name in sorted(zip(totals, names), key=lambda p: -p[0])]
-        print(f'"{THE_END}": {order}; the totals {totals} of {names}', flush=True)
-        check(sorted(order) == sorted(names), f'"{THE_END}" names {order}, not the league\'s players {names}')
-        check(order[:1] == expected[:1], f'"{THE_END}" shows {order}, not by the totals {totals} of {names}')
-        ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"), None)
-        if check(ok is not None, f'"{THE_END}" has no OK'):
-            self.click_box_until(centre(ok["rect"]), lambda v: not any(w["title"].startswith(THE_END) for w in v["windows"]),
-                                 f'"{THE_END}" closed by OK')
+        the_end_order(self.h, self, self.seat_names(), totals)
 
 
 class SchafkopfLeague(sg.SaveOpen):
@@ -406,7 +380,8 @@ def main():
     parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
     args = parser.parse_args()
     if args.game == "schafkopf":
-        schafkopf_league(args)
+        # Two program starts on one screen and prefix: the run saves, quits and opens again.
+        th.run_restarting(args, SchafkopfLeague)
         return
     if args.game == "doppelkopf":
         th.run_harness(args, lambda harness: doppelkopf_league(harness, args), tick=None,
@@ -414,21 +389,6 @@ def main():
         return
     th.run_harness(args, lambda harness: League(harness, args).run(), tick=None, startup_notes=False,
                    left_over=(".txt", ".png", ".tmp", ".dat"))
-
-
-def schafkopf_league(args):
-    """Two program starts on one screen and prefix: the run saves, quits and opens again."""
-    began = time.time()
-    th.prepare_work(args, (".txt", ".png", ".tmp", ".dat"))
-    with th.own_run(args, args.screen):
-        run = SchafkopfLeague(args)
-        try:
-            run.run()
-        finally:
-            if run.h:
-                run.h.close()
-    print(f"run time {time.time() - began:.0f} s", flush=True)
-    th.report_checks()
 
 
 if __name__ == "__main__":
