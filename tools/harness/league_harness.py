@@ -56,9 +56,11 @@ PAIRING_DONE = 5
 THE_END = "The End"
 
 
-def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU):
+def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False):
     """The texts the window of the Windows menu's item draws when it opens, by rows from top to
-    bottom; the window is closed again after. opener: the menu clicks (a SaveOpen)."""
+    bottom; the window is closed again after. opener: the menu clicks (a SaveOpen). With
+    every_drawing, the rows of each drawing while the window scrolls up to its first lines, one
+    drawing after the other (a window too short for all its lines shows each of them in one)."""
     def shown_window(view):
         return next((w for w in view["windows"] if w["slot"] == slot), None)
 
@@ -75,26 +77,42 @@ def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU):
         h.send("close", slot)
         th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what}: closed first")
     mark = max((t["seq"] for t in texts(0)), default=0)
+
+    def settled(since):
+        """The texts drawn since the mark once the drawing is over: none added for a while."""
+        h.wait_texts()
+        end = time.time() + 10
+        rows, still = [], 0
+        while time.time() < end and still < 3:
+            time.sleep(0.2)
+            now = texts(since)
+            still = still + 1 if now and len(now) == len(rows) else 0
+            rows = now
+        return rows
+
     opener.choose(item, menu)
-    th.wait_windows(h, shown_window, f"{what} opened")
-    h.wait_texts()
-    # The window's texts once its drawing is over: none added for a while.
-    end = time.time() + 10
-    rows, still = [], 0
-    while time.time() < end and still < 3:
-        time.sleep(0.2)
-        now = texts(mark)
-        still = still + 1 if now and len(now) == len(rows) else 0
-        rows = now
+    opened = th.wait_windows(h, shown_window, f"{what} opened")
+    rows = settled(mark)
+    # A window too short for its lines opens scrolled to its end: its scroll bar's up arrow,
+    # clicked as a player would, brings its first lines into view.
+    side = h.state().get(f"side{slot}")
+    if side and opened["rect"][2] - (side[1] + side[3]) > 12:
+        mark = max((t["seq"] for t in rows), default=mark)
+        h.click(side[1] + side[3] + 8, side[2] + 8, repeat=20)
+        rows = settled(mark) or rows
     h.send("close", slot)
     th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what} closed")
     # The window's last drawing: from its last header on.
-    heads = [i for i, t in enumerate(rows) if t["text"].strip().startswith(header)]
-    rows = rows[heads[-1]:] if heads else rows
-    lines = {}
-    for t in rows:
-        lines.setdefault(t["box"][3], []).append(t)
-    shown = [[t["text"].strip() for t in sorted(lines[y], key=lambda t: t["box"][0])] for y in sorted(lines)]
+    check(any(t["text"].strip().startswith(header) for t in rows), f"{what}: no {header!r} drawn")
+    heads = [i for i, t in enumerate(rows) if t["text"].strip().startswith(header)] or [0]
+    shown = []
+    for first, end in zip(heads, heads[1:] + [len(rows)]):
+        if not every_drawing and first != heads[-1]:
+            continue
+        lines = {}
+        for t in rows[first:end]:
+            lines.setdefault(t["box"][3], []).append(t)
+        shown += [[t["text"].strip() for t in sorted(lines[y], key=lambda t: t["box"][0])] for y in sorted(lines)]
     print(f"{what}: {shown}", flush=True)
     return shown
 
@@ -112,8 +130,11 @@ def pairing_points(shown):
 def check_league_rows(shown, names, totals, games=1):
     """The league table: every player with its games and points, by places (a row of place,
     name, games, points and score at four seats; the Skat table has one column more)."""
-    rows = [line for line in shown[1:] if len(line) in (5, 6)]
-    rows = [r if len(r) == 6 else r[:2] + [""] + r[2:] for r in rows]
+    rows = {}
+    for line in shown:  # the same row in each drawing it is in, once, by places
+        if len(line) in (5, 6) and line[0].isdigit():
+            rows.setdefault(tuple(line), line if len(line) == 6 else line[:2] + [""] + line[2:])
+    rows = sorted(rows.values(), key=lambda r: int(r[0]))
     check(sorted(r[1] for r in rows) == sorted(names), f"the league table shows {[r[1] for r in rows]}, not the "
                                                         f"players {names}")
     for row in rows:
@@ -171,8 +192,8 @@ class League(ss.SkatSeries):
 
     # ---- the series windows ----------------------------------------------------------------
 
-    def window_texts(self, item, slot, header, what):
-        return window_rows(self.h, self.menus(), item, slot, header, what)
+    def window_texts(self, item, slot, header, what, every_drawing=False):
+        return window_rows(self.h, self.menus(), item, slot, header, what, every_drawing=every_drawing)
 
     def pairing_status(self, what):
         shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, what)
@@ -241,7 +262,8 @@ class League(ss.SkatSeries):
             # The tournament's first round is its final: the window names the round and its
             # players; Next Game Day ends the tournament by the pairing's totals.
             # The player's pairing under "Results with human participation", with its points.
-            shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament")
+            shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament",
+                                      every_drawing=True)
             names, points = pairing_points(shown)
             check((names, points) == (self.names, totals),
                   f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
@@ -252,7 +274,8 @@ class League(ss.SkatSeries):
 
     def check_league_table(self, totals):
         """The three players, each with one game and the points the game gave, by places."""
-        shown = self.window_texts(LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table")
+        shown = self.window_texts(LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
+                                  every_drawing=True)
         check_league_rows(shown, self.seat_names(), totals)
 
     def seat_names(self):
@@ -337,7 +360,7 @@ class SchafkopfLeague(sg.SaveOpen):
         check(booked == totals, f"the pairing books {booked} to {shown_names}, the tariff {totals}")
         check(PLAYED in [t for line in shown for t in line], f"the pairing is not shown played: {shown}")
         league = window_rows(self.h, self, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
-                             FOUR_WINDOWS_MENU)
+                             FOUR_WINDOWS_MENU, every_drawing=True)
         check_league_rows(league, names, totals)
         series.give_table_the_keyboard()
         self.choose(FOUR_NEXT_GAME_DAY, GAME_MENU)
@@ -369,7 +392,7 @@ def doppelkopf_league(h, args):
     names, booked = pairing_points(shown)
     check(booked == totals, f"the pairing books {booked} to {names}, the rules {totals}")
     league = window_rows(h, opener, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
-                         FOUR_WINDOWS_MENU)
+                         FOUR_WINDOWS_MENU, every_drawing=True)
     check_league_rows(league, names, totals)
 
 

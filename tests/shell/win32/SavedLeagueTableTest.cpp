@@ -23,6 +23,7 @@
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/RunningShell.h"
+#include "support/AlertRecorder.h"
 #include "tournament/AutoPlay.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
@@ -286,7 +287,9 @@ TEST_F(SavedLeagueTableTest, ALeagueOpenedInAFreshProgramSeatsItsPlayer) {
     gDirector->seatsPerTable = 3;
     gGameDirty = 0;
     answers_.push_back(Path());
+    ResetAlertRecorder();
     ASSERT_TRUE(OpenGame());
+    EXPECT_TRUE(RecordedAlerts().empty()) << "no refusal of the file's own player";
 
     EXPECT_EQ(gDirectorRunsTables, 1);
     const int reopened = FindTableOfPlayer(*gDirector, gDirector->localSeat);
