@@ -19,6 +19,7 @@
 #include "games/skat/SkatScoreList.h"
 #include "platform/GameKind.h"
 #include "platform/Handles.h"
+#include "platform/win32/WindowSlots.h"
 #include "settings/Settings.h"
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/GameFileCommands.h"
@@ -28,6 +29,8 @@
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/PairingsPane.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
 
 namespace {
@@ -297,6 +300,23 @@ TEST_F(SavedLeagueTableTest, ALeagueOpenedInAFreshProgramSeatsItsPlayer) {
     EXPECT_EQ(gDirector->tables[static_cast<std::size_t>(reopened)].pairing, pairing);
     EXPECT_TRUE(gDirector->tables[static_cast<std::size_t>(reopened)].atLocalPane);
     LeaveLeague();
+}
+
+// The Windows menu's game-day results at a four-seat league table open the pairings of four
+// players, at the Schafkopf table as at the Doppelkopf one.
+TEST_F(SavedLeagueTableTest, AFourSeatLeagueTableOpensItsPairings) {
+    for (const Kind& kind : {Kind{"Schafkopf", kGameChoiceSchafkopf, 4},
+                             Kind{"Doppelkopf", kGameChoiceDoppelkopf, 4}}) {
+        SCOPED_TRACE(kind.name);
+        StartLeague(kind);
+        if (HasFatalFailure())
+            return;
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuGameDayResults, 0);
+        EXPECT_NE(dynamic_cast<FourSeatPairingsPane*>(gPaneSlots[kPairingsSlot]), nullptr);
+        if (gWindowSlots[kPairingsSlot])
+            DestroyWindow(gWindowSlots[kPairingsSlot]);
+        LeaveLeague();
+    }
 }
 
 // The league's table opened again from the file names its seats by the league's participants,
