@@ -174,6 +174,46 @@ TEST_F(DisplayBlockTest, TheGameDayBlockShowsOneDayAndIsRebuiltWhenStale) {
     EXPECT_EQ(At<std::uint8_t>(block, kDayHeader + kDayRow + 172), 1);
 }
 
+// A tournament round's pairings carry no day of their own: the game-day window of the current
+// day shows the round in play (the open round, then the qualification round), no other day any.
+TEST_F(DisplayBlockTest, ATournamentsGameDayShowsTheRoundInPlay) {
+    Start(kTournamentMode, 6);
+    Join("Anna");
+    director.BeginPlay(1);
+    const int today = director.series.currentGameDay;
+    Handle block = nullptr;
+    director.FetchGameDayDisplay(0, today, &block);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(At<std::int16_t>(block, 0), 2);
+    std::set<std::string> seated;
+    int atTable = 0;
+    for (int row = 0; row < 2; ++row) {
+        for (int seat = 0; seat < 3; ++seat)
+            seated.insert(NameAt(block, kDayHeader + row * kDayRow + 33 * seat));
+        atTable += At<std::uint8_t>(block, kDayHeader + row * kDayRow + 172) == 2;
+    }
+    EXPECT_EQ(seated.size(), 6u); // every player once
+    EXPECT_TRUE(seated.count("Anna"));
+    EXPECT_EQ(atTable, 1); // Anna's table plays
+    director.FetchGameDayDisplay(0, today + 1, &block);
+    EXPECT_EQ(At<std::int16_t>(block, 0), 0);
+
+    // Anna comes second and plays the qualification round: one table, seated at once.
+    for (int i = 0; i < 2; ++i) {
+        const PairingRow row = Rows()[i];
+        std::int32_t totals[3] = {10, 20, 30};
+        for (int seat = 0; seat < 3; ++seat)
+            if (row.players[seat] == 0)
+                std::swap(totals[seat], totals[1]);
+        director.Book(i, totals);
+    }
+    ChangeDay(0);
+    ASSERT_EQ(director.series.finalRounds, 1);
+    director.FetchGameDayDisplay(0, director.series.currentGameDay, &block);
+    ASSERT_EQ(At<std::int16_t>(block, 0), 1);
+    EXPECT_EQ(At<std::uint8_t>(block, kDayHeader + 172), 2);
+}
+
 TEST_F(DisplayBlockTest, TheGameSetupBlockCarriesTheRulesAndFollowsTheDay) {
     rules.body.sharedRuleA = 0x101; // its low byte goes
     rules.body.skatRamschOnPass = 2;

@@ -1191,6 +1191,24 @@ def run_harness(args, body, tick="25", startup_notes=True, left_over=(".txt", ".
     report_checks()
 
 
+def run_restarting(args, make_run, left_over=(".txt", ".png", ".tmp", ".dat")):
+    """A real-input run that starts the program itself, maybe more than once on its own screen
+    and prefix (to save, quit and open again): make_run(args) gives an object whose run() drives
+    it and whose h is the harness of the program running, closed however run() ends; then the
+    run's seconds and its verdict."""
+    began = time.time()
+    prepare_work(args, left_over)
+    with own_run(args, args.screen):
+        run = make_run(args)
+        try:
+            run.run()
+        finally:
+            if run.h:
+                run.h.close()
+    print(f"run time {time.time() - began:.0f} s", flush=True)
+    report_checks()
+
+
 def main():
     parser = harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--sizes", default="2,0,1")
