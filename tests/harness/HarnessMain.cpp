@@ -1090,20 +1090,29 @@ void WriteBidLog() {
     WriteAtomically("bidlog.txt", out);
 }
 
-void StartBidRecording() {
-    gBidLog.clear();
-    if (gBidRecording)
-        return;
-    gBidRecording = true;
-    TableServices services = GetTableServices();
-    auto wait = services.waitTicks;
-    services.waitTicks = [wait](std::uint32_t ticks) {
+// The table's waits, logged before they run.
+struct RecordedWait {
+    std::function<void(std::uint32_t)> wait;
+    void operator()(std::uint32_t ticks) const {
         gBidLog.push_back("W" + std::to_string(ticks));
         WriteBidLog();
         if (wait)
             wait(ticks);
-    };
-    SetTableServices(services);
+    }
+};
+
+void StartBidRecording() {
+    gBidLog.clear();
+    // A new table (a new series) installs the table services again: the waits are logged
+    // again on them.
+    TableServices services = GetTableServices();
+    if (!services.waitTicks.target<RecordedWait>()) {
+        services.waitTicks = RecordedWait{services.waitTicks};
+        SetTableServices(services);
+    }
+    if (gBidRecording)
+        return;
+    gBidRecording = true;
     SetEventSoundObserver([](int event, int seat) {
         gBidLog.push_back("S" + std::to_string(event) + ":" + std::to_string(seat));
         WriteBidLog();

@@ -315,7 +315,7 @@ constexpr TableCommand kSchafkopfCommands[] = {
     {kMenuSupra, kMenuSupra, A::Announce, 8},
     {kMenuResupra, kMenuResupra, A::Announce, 9},
     {kMenuSuggestion, kMenuSuggestion, A::Suggest},
-    {kMenuNewDeal, kMenuNewDeal, A::NewDeal},
+    {kMenuNewDeal, kMenuNewDeal, A::NewDealButton},
     {kMenuOldGameAgain, kMenuOldGameAgain, A::Replay},
     {kMenuRestMine, kMenuRestMine, A::Claim},
     {kMenuGiveUp, kMenuGiveUp, A::GiveUp},

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
+#include "platform/Ticks.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -306,6 +307,43 @@ bool FourPlayerTablePane::IsRemote() {
 void FourPlayerTablePane::ApplyNextGame() {
     StopAlert(StringList::kTableTexts, kPairingEnded, "");
     RedrawAllWindows();
+}
+
+// The director's table played the card: this table's controller plays it for the seat with the
+// same operation that takes the player's own card, so that both tables hold the same trick.
+void FourPlayerTablePane::ApplyRemoteCard(int seat, int card) {
+    FourSeatController* game = FourSeat();
+    if (!game || phase != TablePhase::kPlay || seat <= 0 || seat > 3)
+        return;
+    if (game->PlayHumanCard(card, seat) != 1) {
+        DebugBox("Remote card", card);
+        return;
+    }
+    PortScope port(window);
+    ShowPlayedCard(seat, card, 0, 0);
+}
+
+// The director's table took the trick: this table ends it as its own Put Away does, and ends
+// the game when the controller says it is decided.
+void FourPlayerTablePane::ApplyRemoteTrickWinner(int) {
+    FourSeatController* game = FourSeat();
+    if (!game || phase != TablePhase::kPlay)
+        return;
+    PutAwayTrick();
+    trickWaiting = 0;
+    if (game->IsGameDecided()) {
+        SetPhase(TablePhase::kGameOver, 0);
+    } else {
+        game->BeginTrick(true);
+    }
+    RedrawAllWindows();
+}
+
+void FourPlayerTablePane::NoteRemoteTurn() {
+    inputEnabled = 1;
+    turnStartTick = static_cast<std::int32_t>(TickCount());
+    if (roleBadge)
+        roleBadge->ShowMarker(1, phase != TablePhase::kGameOver);
 }
 
 bool FourPlayerTablePane::IsButtonActive(int item) {

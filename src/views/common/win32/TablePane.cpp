@@ -233,6 +233,9 @@ void SetFrontWindowSource(FrontWindowSource source) {
 }
 
 TablePane::~TablePane() {
+    // The director must not keep a table that is gone: a new series would ask it for its game.
+    if (gDirector && gDirector->localTable == this)
+        gDirector->localTable = nullptr;
     if (seatedBackground != emptyBackground)
         Release(seatedBackground);
     Release(emptyBackground);
