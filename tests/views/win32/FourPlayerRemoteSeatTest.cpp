@@ -1,7 +1,7 @@
 // The four-player tables at a network or director-run table: the human's seat actions go to the
 // director (the played card, the end of the game, ready after Put Away, the acknowledgement in
 // place of New Deal) and nothing waits for a local Put Away; a local table sends none of them.
-// The tables are forced onto the remote path by the network-table flag; the seat actions are
+// The tables are forced onto the remote path by the settings' network game; the seat actions are
 // watched through their observer.
 #include <windows.h>
 #include <gtest/gtest.h>
@@ -120,7 +120,7 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
         ResetAlertRecorder();
     }
     void TearDown() override {
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         gDeckVariant = savedVariant_;
         delete pane_;
         FourTableTest::TearDown();
@@ -129,11 +129,11 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
     // Seat 1's Herz Solo in play at a remote or a local table, the seat after the dealer to
     // lead; a computer seat before the human may claim the rest on its card.
     void StartGame(int dealer, bool remote, int claimBy = -1) {
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         game_->answer = kRealAnswer;
         game_->claimBy = claimBy;
         ASSERT_TRUE(DealSolo(*game_, dealer));
-        gNetworkTableActive = remote ? 1 : 0;
+        gSettings->body.networkGame = remote ? 1 : 0;
         log_.Take();
         ResetAlertRecorder();
         pane_->SetPhase(TablePhase::kPlay, 0);
@@ -308,13 +308,13 @@ class ClaimAnsweringTable : public DoppelkopfTestTable {
 class DoppelkopfRemoteSeatTest : public DoppelkopfTableTest {
   protected:
     void TearDown() override {
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         DoppelkopfTableTest::TearDown();
     }
     // A fresh table in a normal game, nobody reserving; the computer seats play when let.
     // Then the table is made remote or left local.
     void StartNormalGame(int dealer, bool computerMoves, bool remote) {
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         MakeTable();
         delete table;
         claimTable = new ClaimAnsweringTable;
@@ -332,7 +332,7 @@ class DoppelkopfRemoteSeatTest : public DoppelkopfTableTest {
         if (Active(kDkContinueButton))
             Click(kDkContinueButton);
         ASSERT_EQ(table->phase, TablePhase::kPlay);
-        gNetworkTableActive = remote ? 1 : 0;
+        gSettings->body.networkGame = remote ? 1 : 0;
         log.Take();
         ResetAlertRecorder();
     }

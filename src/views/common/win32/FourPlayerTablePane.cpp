@@ -300,8 +300,7 @@ void FourPlayerTablePane::DrawOpponentHands() {
 bool FourPlayerTablePane::IsRemote() {
     if (PlaysDirectedTable(gDirector, controller))
         return false;
-    return (controller && controller->IsRemoteTable(0)) || gNetworkTableActive ||
-           gDirectorRunsTables;
+    return (controller && controller->IsRemoteTable(0)) || gDirectorRunsTables;
 }
 
 void FourPlayerTablePane::ApplyNextGame() {
@@ -1249,8 +1248,7 @@ void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
         KeepKeyboard();
         return;
     }
-    const bool directed = gNetworkTableActive || gDirectorRunsTables;
-    if (directed && !PlaysDirectedTable(gDirector, controller)) {
+    if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, controller)) {
         StopAlert(StringList::kTableTexts, kNeedPairing, "");
     } else {
         HandleCommand(kNewDealButton);
@@ -1729,7 +1727,7 @@ void FourPlayerTablePane::UpdateMenus() {
                        phase == TablePhase::kDeal && !(gStoryMode && GetRoom() != kPracticeRoom));
     EnableSeriesItems(menu);
     if (gStoryMode && (IsRoomPhase() || GetRoom() == kPracticeRoom)) {
-        SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
+        SetMenuItemEnabled(menu, kMenuSettings, true);
     } else {
         SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[4]);
         SetMenuItemEnabled(menu, kMenuRuleNotes, !gStoryMode);

@@ -77,8 +77,7 @@ bool IsCardCode(int card) {
 } // namespace
 
 bool SkatTablePane::IsNetworkTable() {
-    return (controller && controller->IsRemoteTable(0)) || gNetworkTableActive ||
-           gDirectorRunsTables;
+    return (controller && controller->IsRemoteTable(0)) || gDirectorRunsTables;
 }
 
 bool SkatTablePane::IsHumansTurn() {
