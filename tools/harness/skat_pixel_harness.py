@@ -156,12 +156,16 @@ class SkatPixel(sgh.Run):
         hand = [c for c in s["skhand"] if c and c != sgh.EMPTY]
         self.h.click(s["origin"][0] + 20, s["origin"][1] + 200)  # the table takes the keys
         self.h.key("ctrl+h")
+        # The suggestion may come with a note ("You get all rest card.") before the card is
+        # chosen: the note is answered, then the chosen card is looked at.
+        end = time.time() + 30
+        while time.time() < end and self.h.state()["sksel"][0] not in hand:
+            if self.answer_open_box(f"size {self.size}: the suggestion"):
+                break
+            time.sleep(0.1)
         s = self.h.wait(lambda t: t["sksel"][0] in hand, f"size {self.size}: Ctrl+H selects a card")
-        # The suggestion may come with a note ("You get all rest card."): the look is taken with
-        # it up, then it is answered.
         time.sleep(0.5)
         self.look("suggestion", selection=True)
-        self.answer_open_box(f"size {self.size}: the suggestion")
         return s["sksel"][0]
 
     def play_game(self, what):

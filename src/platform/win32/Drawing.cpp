@@ -68,8 +68,12 @@ void FramePortRect(const RECT* rect) {
         FrameRect(gPortDC, rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
-    WithPen(gFrameColor, R2_XORPEN,
-            [rect] { Rectangle(gPortDC, rect->left, rect->top, rect->right, rect->bottom); });
+    // Only the frame: the brush the port holds would fill (and so invert) the whole inside.
+    WithPen(gFrameColor, R2_XORPEN, [rect] {
+        HGDIOBJ brush = SelectObject(gPortDC, GetStockObject(NULL_BRUSH));
+        Rectangle(gPortDC, rect->left, rect->top, rect->right, rect->bottom);
+        SelectObject(gPortDC, brush);
+    });
 }
 
 void RGBForeColor(const ColorRecord* color) {

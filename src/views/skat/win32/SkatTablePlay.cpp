@@ -194,9 +194,11 @@ void SkatTablePane::EnterPlay(int keep) {
     }
     ClearSkatMarks(0);
     if (badge) {
-        badge->SetRotation(state.trickLeader, 1);
+        // Drawn where the trick lies at this size, not where it was last drawn.
+        badge->SetRotation(state.trickLeader, 0);
         if (!network)
-            badge->SetMarker(0, 1);
+            badge->SetMarker(0, 0);
+        DrawBadgeAtTrick();
     }
     skat->ClearTrick();
     if (state.gameType == kSkatNull)
@@ -207,6 +209,11 @@ void SkatTablePane::EnterPlay(int keep) {
         RedrawSideWindows();
     }
     DrawGameInfo(0, 0);
+    // The table's picture reaches down under the own hand at the small size, and the window
+    // is validated: without drawing the hand again here it would stay hidden until a repaint.
+    std::uint8_t own[10] = {};
+    skat->GetHandRow(own, 0);
+    DrawOwnHand(own);
     DrawSortMarker();
     DrawGauges();
     const bool computerDeclarer = skat->seatKinds[state.declarerSeat] != 0;
@@ -381,6 +388,11 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
         selection = static_cast<std::int16_t>(card);
         bool going = true;
         if (!HumanPlaysCard(card, going)) {
+            // The refused card goes back into the hand as it was, not chosen.
+            if (going && phase == TablePhase::kPlay) {
+                selection = 0;
+                SetRectEmpty(&lastSelectedRect);
+            }
             if (window)
                 InvalidateRect(window, &rect, FALSE);
             return;
