@@ -98,7 +98,9 @@ class SkatPixel(sgh.Run):
                 cards += s["skskatcards"]
             return cards
 
-        trick = (lambda s: engine_codes(s["sktrickcards"])) if phase == PLAY else None
+        # The last Put Away may end the game between two looks: the trick is then gone.
+        trick = ((lambda s: engine_codes(s["sktrickcards"]) if s["skat"][0] == PLAY else [0, 0, 0])
+                 if phase == PLAY else None)
         sel = (lambda s: (engine_codes(s["sksel"][:1])[0], s["sksel"][1:5])) if selection else None
         return self.looker.look(f"size{self.size}-{step}", hand=hand, places=places, trick=trick,
                                 trick_places=trick_places, selection=sel, covered=self.boxes)

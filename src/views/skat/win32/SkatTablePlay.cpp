@@ -388,11 +388,6 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
         selection = static_cast<std::int16_t>(card);
         bool going = true;
         if (!HumanPlaysCard(card, going)) {
-            // The refused card goes back into the hand as it was, not chosen.
-            if (going && phase == TablePhase::kPlay) {
-                selection = 0;
-                SetRectEmpty(&lastSelectedRect);
-            }
             if (window)
                 InvalidateRect(window, &rect, FALSE);
             return;
@@ -438,6 +433,10 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
             SetPhase(TablePhase::kGameOver, 0);
             going = false;
         } else {
+            // The refused card goes back into the hand as it was, not chosen, while the box says
+            // why.
+            selection = 0;
+            SetRectEmpty(&lastSelectedRect);
             StopAlert(StringList::kTableTexts, kMustFollow, "");
         }
         return false;
