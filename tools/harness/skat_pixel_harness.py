@@ -40,6 +40,14 @@ WINDOWS_MENU, MANUAL_DEAL = 3, 807
 CONTINUE = 201
 
 
+def engine_codes(cards):
+    """The Skat controller publishes its cards in the deck's natural order (7, 8, 9, 10, Unter,
+    Ober, King, Ace), which is already the picture number; the pixel check takes the engine's
+    rank order and turns it into the picture number itself."""
+    natural_to_engine = {th.picture_code(c): c for c in range(1, 33)}
+    return [natural_to_engine.get(c, c) for c in cards]
+
+
 def trick_places(s):
     """The trick's places by seat (the table keeps them as seats 1, 0, 2)."""
     return [s["sktrick1"], s["sktrick0"], s["sktrick2"]]
@@ -74,7 +82,7 @@ class SkatPixel(sgh.Run):
             if s["skat"][0] == DECLARATION and not game(s)["word"] & sgh.HAND_WORD:
                 cards += s["skskatcards"]
             # A card marked for the skat carries the word "Skat" and a cross: not its bare picture.
-            return [0 if c in s["skmarks"] and s["skat"][0] == DECLARATION else c for c in cards]
+            return engine_codes([0 if c in s["skmarks"] and s["skat"][0] == DECLARATION else c for c in cards])
 
         def places(s):
             rects = [s[f"skhand{i}"] for i in range(10)]
@@ -90,8 +98,10 @@ class SkatPixel(sgh.Run):
                 cards += s["skskatcards"]
             return cards
 
-        trick = (lambda s: s["sktrickcards"]) if phase == PLAY else None
-        sel = (lambda s: (s["sksel"][0], s["sksel"][1:5])) if selection else None
+        # The last Put Away may end the game between two looks: the trick is then gone.
+        trick = ((lambda s: engine_codes(s["sktrickcards"]) if s["skat"][0] == PLAY else [0, 0, 0])
+                 if phase == PLAY else None)
+        sel = (lambda s: (engine_codes(s["sksel"][:1])[0], s["sksel"][1:5])) if selection else None
         return self.looker.look(f"size{self.size}-{step}", hand=hand, places=places, trick=trick,
                                 trick_places=trick_places, selection=sel, covered=self.boxes)
 
@@ -148,12 +158,16 @@ class SkatPixel(sgh.Run):
         hand = [c for c in s["skhand"] if c and c != sgh.EMPTY]
         self.h.click(s["origin"][0] + 20, s["origin"][1] + 200)  # the table takes the keys
         self.h.key("ctrl+h")
+        # The suggestion may come with a note ("You get all rest card.") before the card is
+        # chosen: the note is answered, then the chosen card is looked at.
+        end = time.time() + 30
+        while time.time() < end and self.h.state()["sksel"][0] not in hand:
+            if self.answer_open_box(f"size {self.size}: the suggestion"):
+                break
+            time.sleep(0.1)
         s = self.h.wait(lambda t: t["sksel"][0] in hand, f"size {self.size}: Ctrl+H selects a card")
-        # The suggestion may come with a note ("You get all rest card."): the look is taken with
-        # it up, then it is answered.
         time.sleep(0.5)
         self.look("suggestion", selection=True)
-        self.answer_open_box(f"size {self.size}: the suggestion")
         return s["sksel"][0]
 
     def play_game(self, what):
@@ -350,7 +364,7 @@ class MouseGame(SkatPixel):
                 self.h.drawn()
                 screen = th.Screen.steady(os.path.join(self.h.args.work, f"trick-{tricks:02d}.png"))
                 s = self.h.state()
-                findings = pc.hand_findings(screen, s["origin"], s["skhand"],
+                findings = pc.hand_findings(screen, s["origin"], engine_codes(s["skhand"]),
                                             [s[f"skhand{i}"] for i in range(10)], self.looker.pictures, None,
                                             "hand")
                 for finding in findings:

@@ -446,8 +446,19 @@ void SkatTablePane::DrawBadgeAtTrick() {
     RECT left, right;
     GetTrickCardRect(1, &left);
     GetTrickCardRect(2, &right);
-    const int x = (left.right + right.left - 90) / 2;
-    badge->Draw(x, left.top);
+    // The strip is 90 x 17; its letters take that room even without the picture.
+    const RECT& strip = badge->pictureRects[0];
+    const int width = strip.right > strip.left ? strip.right - strip.left : 90;
+    const int height = strip.bottom > strip.top ? strip.bottom - strip.top : 17;
+    const int x = (left.right + right.left - width) / 2;
+    int y = left.top;
+    // Where the trick's cards lie closer than the badge is wide, the badge would be painted
+    // over by the cards (or over them): it stands just above the trick instead.
+    const RECT at = {x, y, x + width, y + height};
+    RECT meet;
+    if (IntersectRect(&meet, &at, &left) || IntersectRect(&meet, &at, &right))
+        y = std::min(left.top, right.top) - height - 2;
+    badge->Draw(x, y);
 }
 
 // ---- texts ---------------------------------------------------------------------------------

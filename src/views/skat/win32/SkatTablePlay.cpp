@@ -193,9 +193,11 @@ void SkatTablePane::EnterPlay(int keep) {
     }
     ClearSkatMarks(0);
     if (badge) {
-        badge->SetRotation(state.trickLeader, 1);
+        // Drawn where the trick lies at this size, not where it was last drawn.
+        badge->SetRotation(state.trickLeader, 0);
         if (!network)
-            badge->SetMarker(0, 1);
+            badge->SetMarker(0, 0);
+        DrawBadgeAtTrick();
     }
     skat->ClearTrick();
     if (state.gameType == kSkatNull)
@@ -206,6 +208,11 @@ void SkatTablePane::EnterPlay(int keep) {
         RedrawSideWindows();
     }
     DrawGameInfo(0, 0);
+    // The table's picture reaches down under the own hand at the small size, and the window
+    // is validated: without drawing the hand again here it would stay hidden until a repaint.
+    std::uint8_t own[10] = {};
+    skat->GetHandRow(own, 0);
+    DrawOwnHand(own);
     DrawSortMarker();
     DrawGauges();
     const bool computerDeclarer = skat->seatKinds[state.declarerSeat] != 0;
@@ -425,6 +432,10 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
             SetPhase(TablePhase::kGameOver, 0);
             going = false;
         } else {
+            // The refused card goes back into the hand as it was, not chosen, while the box says
+            // why.
+            selection = 0;
+            SetRectEmpty(&lastSelectedRect);
             StopAlert(StringList::kTableTexts, kMustFollow, "");
         }
         return false;
