@@ -10,7 +10,22 @@
 
 namespace {
 
-using DisplayBlockTest = ScriptedDirectorTest;
+class DisplayBlockTest : public ScriptedDirectorTest {
+  protected:
+    // Both tables of the open round booked with Anna (player 0) second at hers, so that she
+    // plays the qualification round; then the day changes.
+    void BookFirstRoundWithAnnaSecond() {
+        for (int i = 0; i < 2; ++i) {
+            const PairingRow row = Rows()[i];
+            std::int32_t totals[3] = {10, 20, 30};
+            for (int seat = 0; seat < 3; ++seat)
+                if (row.players[seat] == 0)
+                    std::swap(totals[seat], totals[1]);
+            director.Book(i, totals);
+        }
+        ChangeDay(0);
+    }
+};
 
 template <typename T> T At(Handle block, int offset) {
     T value;
@@ -106,15 +121,7 @@ TEST_F(DisplayBlockTest, InTheQualificationRoundTheOpenRoundComesFirst) {
     Join("Anna");
     director.BeginPlay(1);
     // Anna comes second at her table and so plays the qualification round.
-    for (int i = 0; i < 2; ++i) {
-        const PairingRow row = Rows()[i];
-        std::int32_t totals[3] = {10, 20, 30};
-        for (int seat = 0; seat < 3; ++seat)
-            if (row.players[seat] == 0)
-                std::swap(totals[seat], totals[1]);
-        director.Book(i, totals);
-    }
-    ChangeDay(0);
+    BookFirstRoundWithAnnaSecond();
     ASSERT_EQ(director.series.finalRounds, 1);
     Handle block = nullptr;
     director.FetchPairingDisplay(0, 3, &block);
@@ -199,15 +206,7 @@ TEST_F(DisplayBlockTest, ATournamentsGameDayShowsTheRoundInPlay) {
     EXPECT_EQ(At<std::int16_t>(block, 0), 0);
 
     // Anna comes second and plays the qualification round: one table, seated at once.
-    for (int i = 0; i < 2; ++i) {
-        const PairingRow row = Rows()[i];
-        std::int32_t totals[3] = {10, 20, 30};
-        for (int seat = 0; seat < 3; ++seat)
-            if (row.players[seat] == 0)
-                std::swap(totals[seat], totals[1]);
-        director.Book(i, totals);
-    }
-    ChangeDay(0);
+    BookFirstRoundWithAnnaSecond();
     ASSERT_EQ(director.series.finalRounds, 1);
     director.FetchGameDayDisplay(0, director.series.currentGameDay, &block);
     ASSERT_EQ(At<std::int16_t>(block, 0), 1);
