@@ -206,9 +206,9 @@ TEST_F(TableTest, EmptyCellsAreErasedAndFramedAndTheSelectionIsInverted) {
     Surface expected(200, 200);
     DrawBitmapInDC(expected.dc(), static_cast<HBITMAP>(gSettings->cardPictures[2][9]), 10, 10);
     EXPECT_TRUE(plain.SameAs(expected, 10, 10, 10, 10, 32, 50));
-    // The thick frame is the port's inverting rectangle: the band stays, the inside inverts.
-    EXPECT_EQ(selected.At(11, 30), plain.At(11, 30));
-    EXPECT_EQ(selected.At(40, 35), (~plain.At(40, 35)) & 0xFFFFFFu);
+    // The thick frame inverts a band along the card's edge; the face inside stays as it is.
+    EXPECT_EQ(selected.At(11, 30), (~plain.At(11, 30)) & 0xFFFFFFu);
+    EXPECT_EQ(selected.At(40, 35), plain.At(40, 35));
     EXPECT_EQ(selected.At(9, 30), 0x010203u);
 }
 
