@@ -80,7 +80,11 @@ def screen_row(screen, x, y, width):
     return screen.raw[start:start + 3 * width]
 
 
-INK = (0, 0, 0)
+def written(seen, card):
+    """A pixel of a black word written over the card: the card's pixel darkened towards black
+    (the word's smoothed edge blends the two), every channel lower and none of another hue."""
+    return (sum(seen) < sum(card) and all(a <= b for a, b in zip(seen, card))
+            and max(seen) - min(seen) <= max(card) - min(card) + 2)
 
 
 def card_findings(screen, origin, rect, card, pictures, selected=False, what="card", inked=False):
@@ -88,7 +92,7 @@ def card_findings(screen, origin, rect, card, pictures, selected=False, what="ca
     shape, a picture set of the build has that size, and the screen shows that picture of this
     card there, pixel for pixel (inverted along the frame when the card is selected). inked: a
     word may be written in black over the card (a Doppelkopf announcement on the card of the
-    seat that made it), so black pixels count as the card's."""
+    seat that made it), so the word's black and grey pixels count as the card's."""
     left, top, right, bottom = rect[:4]
     width, height = right - left, bottom - top
     findings = []
@@ -114,7 +118,7 @@ def card_findings(screen, origin, rect, card, pictures, selected=False, what="ca
             if frame and (x < frame or y < frame or x >= width - frame or y >= height - frame):
                 pixel = tuple(255 - c for c in pixel)
             seen = tuple(shown[3 * x:3 * x + 3])
-            if seen != pixel and not (inked and seen == INK):
+            if seen != pixel and not (inked and written(seen, pixel)):
                 wrong += 1
     if wrong:
         state = "selected " if selected else ""
