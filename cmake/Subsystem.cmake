@@ -27,6 +27,14 @@ function(schafkopf_subsystem name folder)
   target_link_libraries(${name} PUBLIC ${ARG_DEPENDS})
 endfunction()
 
+# The test programs' own sources (and GoogleTest) compile with -Og: the code under test keeps
+# the build's -O2, while the test bodies, long runs of expanded assertions, compile in about
+# half the time of -O2 under the sanitizers and run as fast, since the work they call is the
+# optimised code under test. A Debug build keeps its -O0.
+function(schafkopf_test_code target)
+  target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+endfunction()
+
 # One test program per test folder. CTest runs it once per test suite, the suite's cases in one
 # process (a Wine start costs more than most cases), each run with a time limit so that a hung
 # child fails the run instead of stalling it; the failed case is named in the program's output.
@@ -51,7 +59,8 @@ function(schafkopf_test_program name folder)
     return()  # a test folder not written yet
   endif()
   add_executable(${name} ${portable} ${specific})
-  target_link_libraries(${name} PRIVATE ${ARG_LIBS} gmock gtest)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS} gtest)
+  schafkopf_test_code(${name})
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/src ${PROJECT_SOURCE_DIR}/tests)
   if(WIN32)
     target_link_libraries(${name} PRIVATE schafkopf_resources)

@@ -7,6 +7,18 @@ ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 BUILD="${SCHAFKOPF_BUILD:-$ROOT/build}"
 WIN_BUILD="$BUILD/win32"
 NATIVE_BUILD="$BUILD/native"
+# Tests under Wine mostly wait (for windows, timers, sounds at their real pace): one uses about
+# 0.4 of a core. So the Wine phase runs as many at once as there are cores but at least four,
+# which halves it on two cores. A JOBS given by the caller (a machine shared with other builds)
+# limits it as it limits the builds; WINE_JOBS sets it outright.
+if [ -z "${WINE_JOBS:-}" ]; then
+    if [ -n "${JOBS:-}" ]; then
+        WINE_JOBS=$JOBS
+    else
+        WINE_JOBS=$(nproc 2>/dev/null || echo 2)
+        [ "$WINE_JOBS" -lt 4 ] && WINE_JOBS=4
+    fi
+fi
 JOBS=${JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 PACKAGES=(g++ g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64

@@ -33,9 +33,9 @@ start_display || exit 2
 start_wine
 # The test programs' windows are shown and hidden thousands of times.
 unmanaged_windows $(cd "$RUN_BUILD/tests" && ls -- *_tests.exe 2>/dev/null)
-log "tests under Wine on display $DISPLAY"
+log "tests under Wine on display $DISPLAY, $WINE_JOBS at once"
 wine_log="$BUILD/ctest-wine.log"
-(cd "$RUN_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@") | tee "$wine_log"
+(cd "$RUN_BUILD" && ctest --output-on-failure -j "$WINE_JOBS" --timeout 300 "$@") | tee "$wine_log"
 wine_status=${PIPESTATUS[0]}
 
 # The figures, then CTest's summary again, so that the run ends with it.

@@ -9,8 +9,6 @@
 inline std::uint8_t gStoryMode = 0;
 // The tournament director runs the tables (league, tournament or network game).
 inline std::uint8_t gDirectorRunsTables = 0;
-// A network table is being played; cleared when the partner leaves. Never set in this build.
-inline std::uint8_t gNetworkTableActive = 0;
 // The open table is a four-player table; clear while the Skat table is open, when the names of
 // seats 2 and 3 swap.
 inline std::uint8_t gFourPlayerTableOpen = 1;

@@ -33,6 +33,9 @@ class DirectedTable {
     // declarer.
     virtual void ApplyRemoteDeclarer(int, int, int, int) {}
     virtual void ApplyRemoteContra(int) {}
+    // The local player's turn at a four-seat table the director runs: the other seats have
+    // moved and the player may play again.
+    virtual void NoteRemoteTurn() {}
 
     // What every table does: a seat gives up or plays out its game (seat, flag, 0), the table
     // is left, the place the local player took at the end of a series is kept.

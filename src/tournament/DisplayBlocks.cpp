@@ -167,8 +167,12 @@ void TournamentDirector::FetchGameDayDisplay(int, int day, Handle* out) {
         std::memset(gameDayDisplayCache, 0, static_cast<std::size_t>(size));
         header = GameDayDisplayHeader{0, static_cast<std::int16_t>(day), series.gameDays};
         Handle pairings = lists.List(kPairingList);
+        // A tournament's round is drawn without a day: its pairings are the current day's.
+        const bool roundOfTheDay =
+            series.seriesMode == kTournamentMode && day == series.currentGameDay;
         for (int i = 0; i < ListCount(pairings); ++i) {
-            if (GetPairing(pairings, i).day != day)
+            const int pairingDay = GetPairing(pairings, i).day;
+            if (pairingDay != day && !(roundOfTheDay && pairingDay == 0))
                 continue;
             if (header.rows >= capacity) {
                 ReportOverflow();

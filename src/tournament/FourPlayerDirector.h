@@ -25,6 +25,9 @@ class FourPlayerDirector : public WindowedDirector {
     bool TableStep(TableRow& row) override;
     bool PlayComputerGame(const std::uint8_t* styles, int games, std::int32_t* totals,
                           std::int32_t* totalsOut, bool cancellable) override;
+    // A person's card at a four-seat table the director plays: the computer seats play on to
+    // the next person's turn, and each person hears the cards and tricks of the table.
+    void SeatPlayedCard(int player, int card) override;
     int CountPairings(int players, std::int16_t* pairings) override;
     virtual void InstallOptionRecords(GameController* skat, Settings* rules,
                                       DoppelkopfOptions* a, SchafkopfOptions* b,
@@ -60,6 +63,14 @@ class FourPlayerDirector : public WindowedDirector {
     bool StepPaneTable(TableRow& row);
     // Whether the pairing plays another game after the one just booked.
     bool GoesOn(const TableRow& row);
+    // A four-seat table in play with a person's seat: its computer seats play and its tricks
+    // end until a person is to play (told so) or the game is over (booked).
+    void PlayToPersonsTurn(TableRow& row);
+    // The card and the trick's winner to every person at the table, by seat as each sees it.
+    void TellPersonsCard(const TableRow& row, int seat, int card);
+    void TellPersonsTrickWinner(const TableRow& row, int seat);
+    // The person at the seat is to play: the local player's table lets the player play again.
+    void TellPersonsTurn(const TableRow& row, int seat);
 };
 
 // Makes the program's director (gDirector) with its option records and initialises it. A

@@ -16,6 +16,7 @@
 #include "tournament/PlayerAdmission.h"
 #include "tournament/Standings.h"
 #include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
 
 namespace {
 
@@ -121,6 +122,11 @@ void SeatAtPane(TournamentDirector& d, DoppelkopfController& table, const TableR
     }
     table.SetSeatKinds(row.missing);
     table.playedForDirector = true;
+}
+
+// Seats as a person at the table sees them: the person's own seat is 0, the next seat 1.
+int FourSeatView(int receiverSeat, int seat) {
+    return (seat - receiverSeat + kFourSeats) % kFourSeats;
 }
 
 } // namespace
@@ -279,6 +285,11 @@ bool FourPlayerDirector::TableStep(TableRow& row) {
     }
     if (row.atLocalPane)
         return StepPaneTable(row);
+    if (row.state == kTableTrickPlay && !AllSeatsMissing(row)) {
+        if (!row.waiting)
+            PlayToPersonsTurn(row);
+        return false;
+    }
     if (GameKindOf(series.gameKind) == GameKind::kDoppelkopf && row.state == kReservationsState) {
         // Starting the bidding after the signals does nothing at four seats.
         if (AnnounceReservations(row) >= -1)
@@ -379,4 +390,79 @@ bool FourPlayerDirector::PlayComputerGame(const std::uint8_t* styles, int games,
     for (int seat = 0; seat < seatsPerTable; ++seat)
         totalsOut[seat] = totals[seat];
     return played;
+}
+
+void FourPlayerDirector::TellPersonsCard(const TableRow& row, int seat, int card) {
+    for (int other = 0; other < kFourSeats; ++other)
+        if (other != seat && !row.missing[other])
+            TellCardPlayed(row.players[other], FourSeatView(other, seat), card, -1);
+}
+
+void FourPlayerDirector::TellPersonsTrickWinner(const TableRow& row, int seat) {
+    for (int other = 0; other < kFourSeats; ++other)
+        if (!row.missing[other])
+            TellTrickWinner(row.players[other], FourSeatView(other, seat), -1);
+}
+
+// Only the local player's table hears it: a four-seat table has no message for a person who
+// joined over the network.
+void FourPlayerDirector::TellPersonsTurn(const TableRow& row, int seat) {
+    if (row.players[seat] != localSeat || !localTable)
+        return;
+    DirectedTable* table = localTable;
+    table->RunInTablePort([table] { table->NoteRemoteTurn(); });
+}
+
+void FourPlayerDirector::PlayToPersonsTurn(TableRow& row) {
+    auto& table = *static_cast<DoppelkopfController*>(row.controller);
+    while (row.state == kTableTrickPlay) {
+        const int due = table.SeatDueInTrick();
+        if (due < 0) {
+            bool changed = false;
+            table.EndTrick(&changed);
+            TellPersonsTrickWinner(row, table.player ? table.player->leader : 0);
+            if (table.IsGameDecided()) {
+                table.EndGame(0, 0);
+                row.state = kTableGameEnd;
+                row.waiting = 0;
+                return;
+            }
+            table.BeginTrick(true);
+            continue;
+        }
+        if (!table.seatIsComputer[due]) {
+            row.waiting = 1;
+            TellPersonsTurn(row, due);
+            return;
+        }
+        if (table.PlayDueComputerSeat() != due || table.GetTrickCard(due) == 0) {
+            ReportTableFault("a computer seat played no card", due);
+            row.waiting = 1;
+            return;
+        }
+        TellPersonsCard(row, due, table.GetTrickCard(due));
+    }
+}
+
+void FourPlayerDirector::SeatPlayedCard(int player, int card) {
+    if (!IsFourSeatKind()) {
+        WindowedDirector::SeatPlayedCard(player, card);
+        return;
+    }
+    const int index = FindTableOfPlayer(*this, player);
+    const int seat = SeatOfPlayer(*this, index, player);
+    TableRow* row = seat >= 0 ? &tables[static_cast<std::size_t>(index)] : nullptr;
+    auto* table = row ? dynamic_cast<DoppelkopfController*>(row->controller) : nullptr;
+    // The player's own table at the pane plays the card there: nothing comes here from it.
+    if (!table || row->atLocalPane || row->missing[seat] || row->state != kTableTrickPlay) {
+        ReportTableFault("card without a four-seat table in play", player);
+        return;
+    }
+    if (table->PlayHumanCard(card, seat) != 1) {
+        ReportTableFault("card refused", card);
+        return;
+    }
+    row->waiting = 0;
+    TellPersonsCard(*row, seat, card);
+    PlayToPersonsTurn(*row);
 }

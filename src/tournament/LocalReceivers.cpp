@@ -52,11 +52,6 @@ void CloseAllGameWindows(TournamentDirector& d) {
         d.services.closeWindows(true);
 }
 
-// The network table is over: the table no longer acts as a remote one.
-void EndNetworkTable() {
-    gNetworkTableActive = 0;
-}
-
 void UpdateScoreWindows(const TournamentDirector& d, bool withDirectorSlots) {
     if (d.services.updateScoreWindows)
         d.services.updateScoreWindows(withDirectorSlots);
@@ -166,7 +161,6 @@ void TournamentDirector::ReceiveSeatLeft(int seat) {
             return;
         StopAlert(StringList::kTableTexts, kServerEndedText, "");
         CloseAllGameWindows(*this);
-        EndNetworkTable();
         if (rules)
             rules->body.tableMode = kSingleTableMode;
         return;
@@ -183,7 +177,6 @@ void TournamentDirector::ReceiveSeatLeft(int seat) {
         return;
     }
     CloseAllGameWindows(*this);
-    EndNetworkTable();
 }
 
 void TournamentDirector::ReceiveGameResult(const std::int32_t* v) {

@@ -165,10 +165,6 @@ void TournamentDirector::EndSeries() {
     // The series is over whoever runs its tables: one still marked as begun would be taken up
     // again as if it were under way.
     series.started = 0;
-    if (gNetworkTableActive) {
-        SendLeaveTable();
-        return;
-    }
     if (!gDirectorRunsTables)
         return;
     seriesValue = 0;

@@ -996,6 +996,8 @@ void PublishSkat(SkatTablePane* table, std::string& out) {
     }
     out += "skmarks " + std::to_string(int(table->skatMarks[0])) + " " +
            std::to_string(int(table->skatMarks[1])) + "\n";
+    // The selected card and the place it was last drawn selected at, for the pixel checks.
+    Line(out, ("sksel " + std::to_string(int(table->selection))).c_str(), table->lastSelectedRect);
     PublishSkatGame(out);
     PublishSkatFacts(table, out);
     PublishManualDeal(out);
@@ -1088,20 +1090,29 @@ void WriteBidLog() {
     WriteAtomically("bidlog.txt", out);
 }
 
-void StartBidRecording() {
-    gBidLog.clear();
-    if (gBidRecording)
-        return;
-    gBidRecording = true;
-    TableServices services = GetTableServices();
-    auto wait = services.waitTicks;
-    services.waitTicks = [wait](std::uint32_t ticks) {
+// The table's waits, logged before they run.
+struct RecordedWait {
+    std::function<void(std::uint32_t)> wait;
+    void operator()(std::uint32_t ticks) const {
         gBidLog.push_back("W" + std::to_string(ticks));
         WriteBidLog();
         if (wait)
             wait(ticks);
-    };
-    SetTableServices(services);
+    }
+};
+
+void StartBidRecording() {
+    gBidLog.clear();
+    // A new table (a new series) installs the table services again: the waits are logged
+    // again on them.
+    TableServices services = GetTableServices();
+    if (!services.waitTicks.target<RecordedWait>()) {
+        services.waitTicks = RecordedWait{services.waitTicks};
+        SetTableServices(services);
+    }
+    if (gBidRecording)
+        return;
+    gBidRecording = true;
     SetEventSoundObserver([](int event, int seat) {
         gBidLog.push_back("S" + std::to_string(event) + ":" + std::to_string(seat));
         WriteBidLog();
@@ -1353,6 +1364,20 @@ void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
         std::snprintf(text, sizeof text, "dkown%d", i);
         Line(out, text, table->ownCardRects[i]);
     }
+    // The trick's places (0 top, 1 left, 2 bottom, 3 right), its cards by seat and the
+    // selected card with its place, for the pixel checks.
+    for (int place = 0; place < 4; ++place) {
+        std::snprintf(text, sizeof text, "dktrick%d", place);
+        Line(out, text, table->trickPlaces[place]);
+    }
+    std::uint8_t trick[4] = {};
+    int trickLeader = 0;
+    table->GetTrickState(trick, &trickLeader);
+    std::snprintf(text, sizeof text, "dktrickcards %d %d %d %d\ndkselection %d %ld %ld %ld %ld\n",
+                  trick[0], trick[1], trick[2], trick[3], table->selection,
+                  long(table->selectionRect.left), long(table->selectionRect.top),
+                  long(table->selectionRect.right), long(table->selectionRect.bottom));
+    out += text;
     for (int i = 0; i < kExchangePlaceCount; ++i) {
         std::snprintf(text, sizeof text, "xplace%d", i);
         Line(out, text, table->exchangePlaces[i]);
@@ -2221,6 +2246,8 @@ void TakeCommand(long number, const char* word, int value, int read) {
         gSettings->body.singleClickPlay = static_cast<std::int16_t>(value);
     } else if (std::strcmp(word, "delay") == 0) {
         gSettings->body.cardDelay = static_cast<std::int16_t>(value);
+    } else if (std::strcmp(word, "anim") == 0) {
+        gSettings->body.animationOn = static_cast<std::int16_t>(value);
     } else if (std::strcmp(word, "putaway") == 0) {
         gSettings->body.putAwayOn = value > 0 ? 1 : 0;
         gSettings->body.putAwayDelay = static_cast<std::int16_t>(value);

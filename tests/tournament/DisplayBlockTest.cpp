@@ -10,7 +10,22 @@
 
 namespace {
 
-using DisplayBlockTest = ScriptedDirectorTest;
+class DisplayBlockTest : public ScriptedDirectorTest {
+  protected:
+    // Both tables of the open round booked with Anna (player 0) second at hers, so that she
+    // plays the qualification round; then the day changes.
+    void BookFirstRoundWithAnnaSecond() {
+        for (int i = 0; i < 2; ++i) {
+            const PairingRow row = Rows()[i];
+            std::int32_t totals[3] = {10, 20, 30};
+            for (int seat = 0; seat < 3; ++seat)
+                if (row.players[seat] == 0)
+                    std::swap(totals[seat], totals[1]);
+            director.Book(i, totals);
+        }
+        ChangeDay(0);
+    }
+};
 
 template <typename T> T At(Handle block, int offset) {
     T value;
@@ -106,15 +121,7 @@ TEST_F(DisplayBlockTest, InTheQualificationRoundTheOpenRoundComesFirst) {
     Join("Anna");
     director.BeginPlay(1);
     // Anna comes second at her table and so plays the qualification round.
-    for (int i = 0; i < 2; ++i) {
-        const PairingRow row = Rows()[i];
-        std::int32_t totals[3] = {10, 20, 30};
-        for (int seat = 0; seat < 3; ++seat)
-            if (row.players[seat] == 0)
-                std::swap(totals[seat], totals[1]);
-        director.Book(i, totals);
-    }
-    ChangeDay(0);
+    BookFirstRoundWithAnnaSecond();
     ASSERT_EQ(director.series.finalRounds, 1);
     Handle block = nullptr;
     director.FetchPairingDisplay(0, 3, &block);
@@ -172,6 +179,38 @@ TEST_F(DisplayBlockTest, TheGameDayBlockShowsOneDayAndIsRebuiltWhenStale) {
     director.displayStale = 1;
     director.FetchGameDayDisplay(0, 2, &block);
     EXPECT_EQ(At<std::uint8_t>(block, kDayHeader + kDayRow + 172), 1);
+}
+
+// A tournament round's pairings carry no day of their own: the game-day window of the current
+// day shows the round in play (the open round, then the qualification round), no other day any.
+TEST_F(DisplayBlockTest, ATournamentsGameDayShowsTheRoundInPlay) {
+    Start(kTournamentMode, 6);
+    Join("Anna");
+    director.BeginPlay(1);
+    const int today = director.series.currentGameDay;
+    Handle block = nullptr;
+    director.FetchGameDayDisplay(0, today, &block);
+    ASSERT_NE(block, nullptr);
+    ASSERT_EQ(At<std::int16_t>(block, 0), 2);
+    std::set<std::string> seated;
+    int atTable = 0;
+    for (int row = 0; row < 2; ++row) {
+        for (int seat = 0; seat < 3; ++seat)
+            seated.insert(NameAt(block, kDayHeader + row * kDayRow + 33 * seat));
+        atTable += At<std::uint8_t>(block, kDayHeader + row * kDayRow + 172) == 2;
+    }
+    EXPECT_EQ(seated.size(), 6u); // every player once
+    EXPECT_TRUE(seated.count("Anna"));
+    EXPECT_EQ(atTable, 1); // Anna's table plays
+    director.FetchGameDayDisplay(0, today + 1, &block);
+    EXPECT_EQ(At<std::int16_t>(block, 0), 0);
+
+    // Anna comes second and plays the qualification round: one table, seated at once.
+    BookFirstRoundWithAnnaSecond();
+    ASSERT_EQ(director.series.finalRounds, 1);
+    director.FetchGameDayDisplay(0, director.series.currentGameDay, &block);
+    ASSERT_EQ(At<std::int16_t>(block, 0), 1);
+    EXPECT_EQ(At<std::uint8_t>(block, kDayHeader + 172), 2);
 }
 
 TEST_F(DisplayBlockTest, TheGameSetupBlockCarriesTheRulesAndFollowsTheDay) {

@@ -3,12 +3,15 @@
 // guard that keeps Skat operations away from four-seat controllers.
 #include <algorithm>
 #include <climits>
+#include <map>
 #include <cstring>
 #include <numeric>
 #include <vector>
 
 #include "DirectorFixture.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -20,6 +23,7 @@
 #include "tournament/DirectedTable.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
 #include "tournament/Standings.h"
 
 namespace {
@@ -489,3 +493,102 @@ TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
 }
 
 } // namespace
+
+namespace {
+
+// The local player's table as the relays reach it: each card by the seat as the player sees it.
+struct RemoteSeatTable : DirectedTable {
+    void ApplyClaim(int, int) override {}
+    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
+    void ApplyRemoteCard(int view, int card) override { cards.push_back({view, card}); }
+    void ApplyRemoteTrickWinner(int view) override { winners.push_back(view); }
+    void NoteRemoteTurn() override { ++turns; }
+    std::vector<std::pair<int, int>> cards;
+    std::vector<int> winners;
+    int turns = 0;
+};
+
+} // namespace
+
+// The director plays a four-seat table whose seat 2 is the local player, apart from the pane:
+// the computer seats play on to the player's turn, and the player hears each card and trick
+// winner with the seats turned so that its own seat is 0; each card the player sends gives the
+// turn back until the game is over and booked.
+TEST_F(FourSeatTest, ADirectorsTablePlaysOnToThePersonAndTellsItsMovesBySeatView) {
+    SeedRandom(21);
+    schafkopf.allowedGames = 0x1FFF; // the solos too
+    director.SetGameKind(kSchafkopf);
+    auto* table = static_cast<SchafkopfController*>(
+        MakeFourSeatController(kSchafkopf, &rules.body, &doppelkopf, &schafkopf));
+    ASSERT_NE(table, nullptr);
+    const std::uint8_t kinds[4] = {1, 1, 0, 1};
+    table->SetSeatKinds(kinds);
+    // Seat 1 plays a Herz Solo; seat 0 deals, so seat 1 leads and the player is third.
+    constexpr int kHands[4][8] = {{1, 2, 9, 10, 17, 18, 25, 26},
+                                  {3, 5, 13, 15, 16, 21, 28, 29},
+                                  {4, 6, 7, 8, 11, 12, 14, 20},
+                                  {19, 22, 23, 24, 27, 30, 31, 32}};
+    std::memset(table->dealtCards, 0, sizeof table->dealtCards);
+    for (int seat = 0; seat < 4; ++seat)
+        for (int p = 0; p < 8; ++p)
+            table->dealtCards[seat * 12 + p] = static_cast<std::uint8_t>(kHands[seat][p]);
+    table->dealer = 0;
+    table->NewDeal(true);
+    table->dealer = 0;
+    for (auto& bid : table->bids)
+        bid = kBidNo;
+    table->bids[1] = kBidIPlay;
+    table->Game()->seats[1].bid = GameType{1, kWordSuitSolo};
+    table->Game()->seatCalls[1].suit = -1;
+    ASSERT_TRUE(table->StartPlay());
+    constexpr int kPlayer = 7, kSeat = 2;
+    TableRow row;
+    row.controller = table;
+    row.state = kTableTrickPlay;
+    for (int seat = 0; seat < 4; ++seat) {
+        row.players[seat] = static_cast<std::int16_t>(5 + seat);
+        row.missing[seat] = seat != kSeat;
+    }
+    director.tables.push_back(row);
+    RemoteSeatTable local;
+    director.localSeat = kPlayer;
+    director.localTable = &local;
+    gDirectorRunsTables = 1;
+
+    EXPECT_FALSE(director.TableStep(director.tables[0]));
+    int played = 0;
+    while (director.tables[0].state == kTableTrickPlay && played < 8) {
+        ASSERT_EQ(local.turns, played + 1) << "the player's turn after " << played << " cards";
+        ASSERT_EQ(table->SeatDueInTrick(), kSeat);
+        // What the player heard last of each seat: its card in this trick, by the player's
+        // view (a seat that led this trick also played to the one before).
+        std::map<int, int> heard;
+        for (const auto& [view, card] : local.cards)
+            heard[view] = card;
+        for (int seat = 0; seat < 4; ++seat) {
+            if (seat != kSeat && table->GetTrickCard(seat) != 0) {
+                EXPECT_EQ(heard[(seat - kSeat + 4) % 4], table->GetTrickCard(seat))
+                    << "seat " << seat;
+            }
+        }
+        local.cards.clear();
+        // The player's cards in turn until one is taken (a card that does not follow is
+        // refused and changes nothing).
+        const std::uint8_t* hand = table->hands + kSeat * table->handRowWidth;
+        bool taken = false;
+        for (int p = 0; p < table->handRowWidth && !taken; ++p) {
+            if (!hand[p])
+                continue;
+            director.SeatPlayedCard(kPlayer, hand[p]);
+            taken = hand[p] == 0;
+        }
+        ASSERT_TRUE(taken) << "no card of the player was taken";
+        ++played;
+    }
+    EXPECT_EQ(played, 8);
+    EXPECT_EQ(director.tables[0].state, kTableGameEnd);
+    EXPECT_EQ(local.turns, 8);
+    EXPECT_EQ(local.winners.size(), 8u) << "every trick's winner";
+    EXPECT_EQ(GameListHead(table->gameListHandle)->count, 1) << "the game is booked";
+    director.localTable = nullptr;
+}

@@ -145,7 +145,6 @@ class SeatRelaysTest : public ::testing::Test {
         InstallAlertRecorder();
         gDirectorRunsTables = savedRuns_;
         gStoryMode = savedStory_;
-        gNetworkTableActive = 0;
         DisposeHandle(director.pairingDisplay);
     }
 
@@ -258,15 +257,13 @@ TEST_F(SeatRelaysTest, BidMovesReachTheTableByTheirCodes) {
     }
 }
 
-// The server's end while this program runs the tables is its own doing: nothing happens. At a
-// network table the game ends. A player who left is named; this program's table then closes.
+// The server's end while this program runs the tables is its own doing: nothing happens.
+// Otherwise the game ends. A player who left is named; this program's table then closes.
 TEST_F(SeatRelaysTest, ASeatThatLeftEndsTheGameAsThePlayersPlaceDecides) {
-    gNetworkTableActive = 1;
     rules.body.tableMode = kLeagueMode;
     gDirectorRunsTables = 1;
     director.ReceiveSeatLeft(-1);
     EXPECT_TRUE(log.empty());
-    EXPECT_EQ(gNetworkTableActive, 1);
     EXPECT_EQ(rules.body.tableMode, kLeagueMode);
 
     GameController controller;
@@ -282,7 +279,6 @@ TEST_F(SeatRelaysTest, ASeatThatLeftEndsTheGameAsThePlayersPlaceDecides) {
     director.ReceiveSeatLeft(-1);
     EXPECT_EQ(log, (Log{"alert The Server is ended. Unfortunately, no further play is possible.",
                         "close windows 1"}));
-    EXPECT_EQ(gNetworkTableActive, 0);
     EXPECT_EQ(rules.body.tableMode, kSingleTableMode);
 
     log.clear();

@@ -116,7 +116,6 @@ class SeatRoutingTest : public ::testing::Test {
     void TearDown() override {
         gDirector = savedDirector;
         gDirectorRunsTables = 0;
-        gNetworkTableActive = 0;
         SetSeatActionObserver({});
     }
 
@@ -250,31 +249,18 @@ TEST_F(SeatRoutingTest, RestoringBeforeAnyJoinLeavesTheRules) {
     EXPECT_EQ(std::memcmp(&before, &rules.body, sizeof before), 0);
 }
 
-// Lists: null without a route, the channel's block while a network table is played, a copy of
-// the director's while it runs the tables; a failed fetch or copy gives null, never the
+// Lists: null unless the director runs the tables (the channel is never asked, whatever it
+// would answer), then a copy of the director's; a failed copy gives null, never the
 // director's own handle.
 TEST_F(SeatRoutingTest, FetchesGiveTheCallerAHandleOfItsOwn) {
     const std::vector<std::function<Handle()>> fetches = {
         [] { return FetchGameSetup(); },       [] { return FetchScoreSheet(); },
         [] { return FetchResultList(); },      [] { return FetchGameDayTable(5); },
         [] { return FetchPairingTable(4); },   [] { return FetchPlayerList(); }};
+    channel.answer = 0;
     for (const auto& fetch : fetches)
         EXPECT_EQ(fetch(), nullptr);
     EXPECT_TRUE(channel.calls.empty());
-
-    gNetworkTableActive = 1;
-    channel.answer = 0;
-    for (std::size_t i = 0; i < fetches.size(); ++i) {
-        Handle block = fetches[i]();
-        ASSERT_NE(block, nullptr);
-        EXPECT_EQ(GetHandleSize(block), 3);
-        DisposeHandle(block);
-    }
-    EXPECT_EQ(channel.calls, (Strings{"fetch 2 1 0 0", "fetch 2 2 0 0", "fetch 2 3 0 0",
-                                      "fetch 2 4 5 0", "fetch 2 5 4 0", "fetch 2 6 0 0"}));
-    channel.answer = -2; // the network channel serves no list
-    for (const auto& fetch : fetches)
-        EXPECT_EQ(fetch(), nullptr);
 
     // The director's participant list, copied; without memory for the copy, nothing.
     gDirectorRunsTables = 1;
@@ -305,58 +291,31 @@ TEST_F(SeatRoutingTest, AJoinThroughTheNetworkWaitsForTheHost) {
     EXPECT_EQ(SendJoinRequest("Anna", "pw"), kJoinNotSent);
 }
 
-// A host answering at once seats the player and, at a network table, its game setup replaces
-// the rules; leaving puts the player's own back.
-TEST_F(SeatRoutingTest, AJoinAnsweredAtOnceAppliesTheHostsSetupUntilTheLeave) {
+// A host answering at once seats the player; no game setup is fetched, so the rules stay the
+// player's own, before and after the leave.
+TEST_F(SeatRoutingTest, AJoinAnsweredAtOnceSeatsThePlayerWithTheOwnRules) {
     rules.body.skatContraOn = 0;
-    rules.body.skatDoublingTriggers = 0x12345;
     rules.body.tableMode = kSingleTableMode;
     rules.body.gamesPerPairing = 36;
     const SettingsBody own = rules.body;
     GameSetupBlock host{};
     host.seriesMode = kLeagueMode;
     host.contraOn = 1;
-    // Bits the scoring does not know, and a switch that is not 0 or 1: the setup goes through
-    // the settings' clean-up.
-    host.doublingTriggers = static_cast<std::int16_t>(0x8011);
-    host.ramschOnPass = 7;
-    host.doublingGames = -4;
-    host.playerCount = host.playerCountAgain = 9;
     host.gamesPerPairing = 12;
-    host.currentGameDay = 3;
-    host.gameDays = 12;
-    host.pairingCount = 36;
     channel.block.resize(sizeof host);
     std::memcpy(channel.block.data(), &host, sizeof host);
     channel.answer = 0;
     channel.joinSeat = 1;
-    gNetworkTableActive = 1;
 
     EXPECT_EQ(SendJoinRequest("Anna", "pw"), kJoinSeated);
-    EXPECT_EQ(channel.calls, (Strings{"join Anna pw", "fetch 1 1 0 0"}));
+    EXPECT_EQ(channel.calls, Strings{"join Anna pw"});
     EXPECT_EQ(director.localSeat, 1);
-    EXPECT_EQ(rules.body.tableMode, kLeagueMode);
-    EXPECT_EQ(rules.body.skatContraOn, 1);
-    EXPECT_EQ(rules.body.skatDoublingTriggers, 0x10);
-    EXPECT_EQ(rules.body.skatRamschOnPass, 1);
-    EXPECT_EQ(rules.body.skatDoublingGames, 0);
-    EXPECT_EQ(rules.body.seriesPlayers, 9);
-    EXPECT_EQ(rules.body.gamesPerPairing, 12);
-    EXPECT_EQ(director.series.seriesMode, kLeagueMode);
-    EXPECT_EQ(director.series.currentGameDay, 3);
-    EXPECT_EQ(director.series.gameDays, 12);
-    EXPECT_EQ(director.series.pairingCount, 36);
-    EXPECT_EQ(director.series.playerCount, 9);
-    EXPECT_EQ(director.series.gamesPerPairing, 12);
-    // A second join keeps the first copy of the own rules.
-    EXPECT_EQ(SendJoinRequest("Anna", "pw"), kJoinSeated);
-
+    EXPECT_EQ(std::memcmp(&own, &rules.body, sizeof own), 0);
     EXPECT_EQ(SendLeaveTable(), 0);
     EXPECT_EQ(std::memcmp(&own, &rules.body, sizeof own), 0);
 
     // A negative seat marks the director started; a refused status seats nobody.
     director.series.started = 0;
-    gNetworkTableActive = 0;
     channel.joinSeat = -1;
     EXPECT_EQ(SendJoinRequest("Anna", "pw"), kJoinSeated);
     EXPECT_EQ(director.series.started, 1);

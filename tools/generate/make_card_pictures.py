@@ -29,22 +29,19 @@ import subprocess
 import sys
 import tempfile
 
-# Picture sets: first id -> (width, height) of the picture. Every card is rendered at the
-# deck's 9:14 shape for its width (the SVG cards are 144 x 224 units), so nothing is
-# distorted. The table shows the sets below the full-size ones as overlapping rows in which
-# only each card's upper part (the index and the top of the figure) is visible, so their
-# pictures are that upper part cut from the card: wider than tall, which is also how the
-# table tells them from the full-size cards it draws whole. Where the table shows such a
-# picture whole (the own hand's two rows, the trick, a row's last card) it must look like a
-# card: its last rows carry the card's top edge mirrored, its border and rounded corners.
+# Picture sets: first id -> (width, height) of the picture. Every card is a whole card at the
+# deck's 9:14 shape (the SVG cards are 144 x 224 units), so nothing is distorted or cut: the
+# table shows each of them whole, in the own hand's two rows, on the trick and in the side
+# windows. The heights are the ones the table's layout leaves for a card (the hand's two rows
+# and the trick's diamond above them); the table tells the sets apart by their sizes.
 #   1100 small faces       (opponents and tricks at the small table size)
 #   1000 middle faces      (own hand at the small size, tricks at the larger sizes)
 #   2000 large faces       (own hand at the middle and large sizes)
-#   1200, 2200 full-size own cards (one overlapped row instead of two rows), whole cards
+#   1200, 2200 full-size own cards (one overlapped row instead of two rows)
 CARD_SETS = {
-    1100: (60, 50),
-    1000: (100, 72),
-    2000: (116, 84),
+    1100: (32, 50),
+    1000: (46, 72),
+    2000: (54, 84),
     1200: (93, 144),
     2200: (108, 168),
 }

@@ -12,9 +12,11 @@ the film tree the movie list opens (the parts of a clip's name joined by folders
 - Figure clips of the four-seat table, Person4/ or Beide/, then the size folder, then R1 to R6
   for room scenes 0 to 5: a shuffling pair of hands, a card dealt, a talking figure, a card
   played. Each starts at the top-left corner of its table layout element, stays inside the
-  table above the status bar, lasts a second (four frames) and ends on the bare table of its
-  scene, so that nothing is left standing where no repaint follows. A talking or card-playing
-  figure is cut short where it would reach a trick card's place, a trick stack or a name plate.
+  table above the status bar, lasts a second (four frames) and ends on the table of its scene
+  as it stands then (a deal clip on the empty table, a talking or card-playing figure's on the
+  table with the opponents seated), so that nothing is left standing where no repaint follows.
+  A talking or card-playing figure is cut short where it would reach a trick card's place, a
+  trick stack or a name plate.
 - Figure clips of the Skat table, Person3/ (the Beide/ clips serve it too), their names ending
   in "S" after the scene digit: the shuffle, the deal round the three seats and seat 1 playing
   a card, drawn as the four-seat table's figures at their elements (the Skat table seats its
@@ -69,12 +71,8 @@ TRICK_AREAS = {
     2: [(440, 280, 540, 352), (305, 331, 405, 403), (440, 382, 540, 454), (575, 331, 675, 403),
         (594, 461, 648, 483), (231, 451, 283, 479), (358, 299, 397, 314), (628, 316, 663, 335)],
 }
-PLATES = {
-    1: [(260, 215, 372, 254), (108, 51, 220, 80), (332, 10, 444, 39), (424, 53, 536, 82)],
-    0: [(310, 295, 422, 334), (143, 87, 215, 116), (428, 38, 500, 67), (548, 86, 660, 115)],
-    2: [(350, 445, 472, 494), (181, 147, 252, 176), (547, 84, 619, 113), (741, 144, 843, 173)],
-}
-PLATE_MARGIN = 12
+PLATES = pictures.PLATE_AREAS
+PLATE_MARGIN = pictures.PLATE_MARGIN
 KEEP_CLEAR = {size: TRICK_AREAS[size] + [(left - PLATE_MARGIN, top, right + PLATE_MARGIN, bottom)
                                          for left, top, right, bottom in PLATES[size]]
               for size in PLATES}
@@ -377,13 +375,18 @@ def figure_clips():
     """(relative path, frames, rate) of every figure clip."""
     clips = []
     for size, folder in SIZE_FOLDERS.items():
+        # The deal clips run over the table with nobody seated yet; a figure talks or plays a
+        # card while the opponents sit at the table, so those clips end on the seated room.
+        looks = pictures.figure_pictures.motive_looks(len(pictures.FIGURE_LIBRARIES), 6)
         backdrops = [pictures.background(size, scene, (0, 0, 0)) for scene in range(6)]
+        seated = [pictures.background(size, scene, (0, 0, 0), looks[0, scene]) for scene in range(6)]
         for _type, prefix, name, suffix, element, kind, seat in FIGURE_CLIPS:
             box = figure_box(kind, element, size)
             for scene in range(6 if suffix else 1):
                 digit = str(scene + 1)
                 clip = name + (digit if "d" in suffix else "") + suffix[1:] + ".sor"
-                frames, fps = figure_frames(kind, seat, name[-3:], backdrops[scene], box, size)
+                backdrop = (seated if kind in ("talk", "play") else backdrops)[scene]
+                frames, fps = figure_frames(kind, seat, name[-3:], backdrop, box, size)
                 clips.append((f"{prefix}/{folder}/R{digit}/{clip}", frames, fps))
     return clips
 

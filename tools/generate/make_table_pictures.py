@@ -22,8 +22,10 @@ player box 1505, the closing picture 1504 under New Deal, the bid box 1506 and t
 1554-1557, 1574-1577), the backgrounds of room scenes 0 to 5 at the three sizes (1520,
 1540, 1560 plus 100 per scene; 1320, 1340, 1360 for scene 5), and of the Skat table the skat
 area 1508 (behind the two skat cards and the declaration) and the extra pictures 1538, 1558,
-1578 of sizes 1, 0, 2 (the skat laid aside: two backs). The backgrounds mark the
-opponents' places. The same library holds the pub's foyer of the room panel for the three
+1578 of sizes 1, 0, 2 (the skat laid aside: two backs). Each background shows the room with
+an empty chair at every opponent's place; 3 above it (1523, ...) the same room with the
+motive's three opponents sitting on them (figure_pictures.py draws them, each motive's people
+their own). The same library holds the pub's foyer of the room panel for the three
 table sizes (upper 1402, right 1403, lower 1404, plus 20 and 40 for sizes 0 and 2; the English
 right pictures, whose sign speaks English, 10000 above those) and the gauge frame 1405. No
 picture holds pure black, the colour of the table's texts, so text can
@@ -33,8 +35,8 @@ Every figure library is made from the one picture list below, each in a cloth of
 so a picture added to the list reaches all of them. Each library also names its six motives
 (strings 1000 + j, and 1010 + j for the English resources), says whether a motive seats the
 opponents at the table's sides (1020 + j, "Y"), whether it brings its own table layout
-(1030 + j; none here) and the sexes of its three figures (1040 + j; "3" either: no figure is
-drawn, so none can contradict a voice). Library 0 (persona0.dll) holds the program's six
+(1030 + j; none here) and the sexes of its three figures (1040 + j; "3" either: a figure's
+look is not tied to a sex, so no voice can contradict it). Library 0 (persona0.dll) holds the program's six
 motives, library 1 (persona01.dll) the same scenes with the opponents at the sides.
 
 Usage: make_table_pictures.py OUTDIR
@@ -47,6 +49,7 @@ import struct
 import sys
 
 import entry_pictures
+import figure_pictures
 import pub_pictures
 
 PERSONA_OFFSET = 10000
@@ -54,6 +57,7 @@ PERSONA_OFFSET = 10000
 # Table sizes: size -> (width, height) of the pane.
 TABLE_SIZES = {1: (636, 436), 0: (792, 556), 2: (1016, 724)}
 SIZE_OFFSET = {1: 20, 0: 40, 2: 60}  # the background id's last two digits
+SEATED_OFFSET = 3  # the background with the opponents seated lies this far above the empty one
 STATUS_BAR = {1: (3096, 18), 0: (3097, 20), 2: (3098, 24)}
 
 # Seat areas (elements 5 to 7: seats 1 left, 2 top, 3 right) and trick stacks (elements 0 to 3)
@@ -68,6 +72,16 @@ TRICK_STACKS = {
     0: [(318, 468, 333, 508), (314, 207, 333, 242), (208, 278, 221, 308), (224, 489, 238, 517)],
     2: [(461, 594, 483, 648), (451, 231, 479, 283), (299, 358, 314, 397), (316, 628, 335, 663)],
 }
+# The four seats' name plates as left, top, right, bottom per table size: the plain and the
+# wide plate together, seat 0's moved up with the reduced taskbar. A word on a plate may reach
+# PLATE_MARGIN pixels past either side; the figures keep clear of that, so a plate's word and
+# the room beside it read the same whoever sits there.
+PLATE_AREAS = {
+    1: [(260, 215, 372, 254), (108, 51, 220, 80), (332, 10, 444, 39), (424, 53, 536, 82)],
+    0: [(310, 295, 422, 334), (143, 87, 215, 116), (428, 38, 500, 67), (548, 86, 660, 115)],
+    2: [(350, 445, 472, 494), (181, 147, 252, 176), (547, 84, 619, 113), (741, 144, 843, 173)],
+}
+PLATE_MARGIN = 12
 # Trick stack of element e has id size offset + (1517, 1514, 1515, 1516)[e].
 STACK_IDS = (1517, 1514, 1515, 1516)
 
@@ -85,24 +99,36 @@ def lighter(colour, amount):
 
 
 class Picture:
-    """A picture of at most 16 colours, drawn with filled shapes."""
+    """A picture drawn with filled shapes: 4 bits a pixel while it holds at most 16 colours, 8
+    bits (at most 256) beyond. clip (left, top, right, bottom), when set, bounds every shape."""
 
     def __init__(self, width, height, colour):
         self.width, self.height = width, height
         self.colours = [colour]
         self.rows = [bytearray([0]) * width for _ in range(height)]
+        self.clip = None
 
     def index(self, colour):
         assert colour != (0, 0, 0), "pure black is kept for text"
         if colour not in self.colours:
             self.colours.append(colour)
-        assert len(self.colours) <= 16
+        assert len(self.colours) <= 256
         return self.colours.index(colour)
+
+    def bounds(self):
+        clip = getattr(self, "clip", None)  # a subclass may not set it
+        if clip is None:
+            return 0, 0, self.width, self.height
+        left, top, right, bottom = clip
+        return max(0, left), max(0, top), min(self.width, right), min(self.height, bottom)
 
     def rect(self, left, top, right, bottom, colour):
         i = self.index(colour)
-        left, right = max(0, left), min(self.width, right)
-        for y in range(max(0, top), min(self.height, bottom)):
+        x0, y0, x1, y1 = self.bounds()
+        left, right = max(x0, left), min(x1, right)
+        if right <= left:
+            return
+        for y in range(max(y0, top), min(y1, bottom)):
             self.rows[y][left:right] = bytes([i]) * (right - left)
 
     def frame(self, left, top, right, bottom, colour, width=1):
@@ -115,16 +141,37 @@ class Picture:
         i = self.index(colour)
         cx, cy = (left + right) / 2, (top + bottom) / 2
         rx, ry = (right - left) / 2, (bottom - top) / 2
-        for y in range(max(0, top), min(self.height, bottom)):
+        if rx <= 0 or ry <= 0:
+            return
+        bx0, by0, bx1, by1 = self.bounds()
+        for y in range(max(by0, top), min(by1, bottom)):
             dy = (y + 0.5 - cy) / ry
             if abs(dy) >= 1:
                 continue
             half = rx * (1 - dy * dy) ** 0.5
-            x0, x1 = max(0, int(round(cx - half))), min(self.width, int(round(cx + half)))
+            x0, x1 = max(bx0, int(round(cx - half))), min(bx1, int(round(cx + half)))
             if x1 > x0:
                 self.rows[y][x0:x1] = bytes([i]) * (x1 - x0)
 
+    def polygon(self, points, colour):
+        """A filled polygon (even-odd rule, sampled at the pixel centres)."""
+        i = self.index(colour)
+        bx0, by0, bx1, by1 = self.bounds()
+        top = max(by0, int(min(y for _, y in points)))
+        bottom = min(by1, int(max(y for _, y in points)) + 1)
+        edges = list(zip(points, points[1:] + points[:1]))
+        for y in range(top, bottom):
+            yc = y + 0.5
+            xs = sorted(x0 + (yc - y0) * (x1 - x0) / (y1 - y0)
+                        for (x0, y0), (x1, y1) in edges if (y0 <= yc) != (y1 <= yc))
+            for a, b in zip(xs[::2], xs[1::2]):
+                a, b = max(bx0, int(round(a))), min(bx1, int(round(b)))
+                if b > a:
+                    self.rows[y][a:b] = bytes([i]) * (b - a)
+
     def bmp(self):
+        if len(self.colours) > 16:
+            return self.bmp8()
         stride = ((self.width + 1) // 2 + 3) & ~3
         pixels = bytearray()
         for row in reversed(self.rows):
@@ -134,10 +181,21 @@ class Picture:
                 low = row[x + 1] if x + 1 < self.width else 0
                 packed[x // 2] = (high << 4) | low
             pixels += packed
+        return self.bmp_file(4, pixels, 16)
+
+    def bmp8(self):
+        stride = (self.width + 3) & ~3
+        pixels = bytearray()
+        for row in reversed(self.rows):
+            pixels += bytes(row) + bytes(stride - self.width)
+        return self.bmp_file(8, pixels, len(self.colours))
+
+    def bmp_file(self, bits, pixels, entries):
         palette = bytearray()
-        for r, g, b in self.colours + [(255, 255, 255)] * (16 - len(self.colours)):
+        for r, g, b in self.colours + [(255, 255, 255)] * (entries - len(self.colours)):
             palette += bytes((b, g, r, 0))
-        header = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, 4, 0, len(pixels), 2835, 2835, 16, 0)
+        header = struct.pack("<IiiHHIIiiII", 40, self.width, self.height, 1, bits, 0, len(pixels), 2835, 2835,
+                             entries, 0)
         offset = 14 + len(header) + len(palette)
         return b"BM" + struct.pack("<IHHI", offset + len(pixels), 0, 0, offset) + header + palette + pixels
 
@@ -331,19 +389,36 @@ def shifted(colour, shift):
     return tuple(max(1, min(255, c + d)) for c, d in zip(colour, shift))
 
 
-def background(size, scene, shift):
+def seat_areas(size):
+    """The three opponents' places as left, top, right, bottom."""
+    return [(left, top, right, bottom) for top, left, bottom, right in SEAT_AREAS[size]]
+
+
+def background(size, scene, shift, looks=None):
+    """The room of a scene: the table top between the players and a chair at each opponent's
+    place; with looks (seats 1 to 3) the opponents sit on them (the seated background)."""
     width, height = TABLE_SIZES[size]
     cloth = shifted(SCENE_CLOTH[scene], shift)
     p = Picture(width, height, cloth)
-    # The table top between the players, and a lighter place for each opponent.
-    p.ellipse(width // 6, height // 8, width * 5 // 6, height * 7 // 10, lighter(cloth, 18))
-    for top, left, bottom, right in SEAT_AREAS[size]:
-        p.ellipse(left, top, right, bottom, lighter(cloth, 45))
+    figure_pictures.draw_chairs(p, seat_areas(size))
+    if looks:
+        figure_pictures.draw_figures(p, seat_areas(size), looks)
+    # The table top, its far edge below the shoulders of the opponent across the table.
+    p.ellipse(width // 6, height * 16 // 100, width * 5 // 6, height * 7 // 10, lighter(cloth, 18))
+    if looks:
+        figure_pictures.draw_figure_hands(p, seat_areas(size), looks)
+        empty = background(size, scene, shift)
+        for left, top, right, bottom in PLATE_AREAS[size]:
+            for y in range(max(0, top), min(height, bottom)):
+                for x in range(max(0, left - PLATE_MARGIN), min(width, right + PLATE_MARGIN)):
+                    p.rows[y][x] = p.index(empty.colours[empty.rows[y][x]])
     return p
 
 
-def figure_pictures(shift):
-    """The one picture list of every figure library, drawn in the library's cloth."""
+def library_pictures(shift, looks):
+    """The one picture list of every figure library, drawn in the library's cloth; looks gives
+    the opponents of each scene (the library's motives), seated in the background 3 above the
+    empty table's."""
     pictures = {1500: plate(72), 1501: plate(72), 1502: plate(112), 1503: plate(112), 1505: player_box(),
                 1504: closing_picture(), 1506: prompt_box(240, 80), 1507: prompt_box(300, 110)}
     for size in TABLE_SIZES:
@@ -352,6 +427,7 @@ def figure_pictures(shift):
         for scene in range(6):
             first = 1300 if scene == 5 else 1500 + 100 * scene
             pictures[first + SIZE_OFFSET[size]] = background(size, scene, shift)
+            pictures[first + SIZE_OFFSET[size] + SEATED_OFFSET] = background(size, scene, shift, looks[scene])
     # The Skat table's pictures: the skat area and, per size, the skat laid aside in the size
     # of that size's trick stacks.
     pictures[1508] = skat_area(shift)
@@ -692,8 +768,9 @@ def main():
 
     emit(own, 0, "table_pictures.rc", "the program's own table pictures.", picture_dir)
     count = 0
+    looks = figure_pictures.motive_looks(len(FIGURE_LIBRARIES), len(MOTIVE_NAMES))
     for number, (script, shift, suffix, side) in enumerate(FIGURE_LIBRARIES):
-        persona = figure_pictures(shift)
+        persona = library_pictures(shift, {scene: looks[number, scene] for scene in range(len(MOTIVE_NAMES))})
         emit(persona, PERSONA_OFFSET, script, f"the pictures and motives of figure library {number}.",
              picture_dir if number == 0 else os.path.join(outdir, f"persona{number}"),
              motive_strings(suffix, side))

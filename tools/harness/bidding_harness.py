@@ -187,13 +187,15 @@ def put_deal_aside(harness):
         harness.wait(lambda s: s["phase"][0] == 0, "the deal put aside")
 
 
-def deal_fixed_hands(harness, deal, mode, pot, required, command, delay=DELAY):
+def deal_fixed_hands(harness, deal, mode, pot, required, command, delay=DELAY, series=None):
     """Takes fixed hands (the harness's command: "deal" or the bidding's own "bdeal") with the
     next deal and starts it with the card delay: by a click on the table before the first game,
-    else by New Deal."""
+    else by New Deal. A series length (games) is set once the deal before is put aside."""
     put_deal_aside(harness)
-    state = harness.send_all([("delay", delay), ("mode", mode), ("pot", pot), ("required", required),
-                              (command, deal)])
+    words = [("delay", delay), ("mode", mode), ("pot", pot), ("required", required)]
+    if series is not None:
+        words.append(("series", series))
+    state = harness.send_all(words + [(command, deal)])
     if state["phase"][0] == 0:
         origin = state["origin"]
         harness.click(origin[0] + 5, origin[1] + 40)
@@ -432,9 +434,34 @@ def game_rank(word):
     return GAME_RANKS[game_bit(word)] - (30 if word & 0x10000 else 0)
 
 
-def bid_start(harness, deal, mode, pot=0, required=0):
+def bid_start(harness, deal, mode, pot=0, required=0, series=None):
     """Takes fixed hands of the bidding's own deals with the next deal and starts it."""
-    return deal_fixed_hands(harness, deal, mode, pot, required, "bdeal")
+    return deal_fixed_hands(harness, deal, mode, pot, required, "bdeal", series=series)
+
+
+def the_end_box(view):
+    return next((w for w in view["windows"] if w["kind"] == "#32770" and w["title"].startswith("The End")), None)
+
+
+def new_series(harness, size):
+    """Ends the series as a player ends it and starts the next: New Deal once the series' end
+    rule is met shows "The End", its OK closes the table, whose finished series is dropped (No
+    to saving it), and a new table waits for its first deal with an empty list."""
+    put_deal_aside(harness)
+    if harness.state()["totals"][0] == 0:
+        return
+    harness.send("series", 1)  # the list holds a game: the series is over
+    answer_boxes_until(harness, lambda s: not ok_buttons(harness), "no box before New Deal")
+    choose_menu_item(harness, 406)
+    box = th.wait_windows(harness, the_end_box, f'size {size}: "The End" after New Deal at the series\' end')
+    ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "").strip() == "OK"),
+              None)
+    if not check(ok is not None, f'size {size}: "The End" has no OK button'):
+        return
+    harness.click(*th.centre(ok["rect"]))
+    th.answer_box(harness, "Should I save the current game?", "No")
+    harness.wait(lambda s: s["phase"][0] == 0 and s["totals"][0] == 0, f"size {size}: a new table after the series",
+                 timeout=30)
 
 
 def asked(state):
@@ -665,9 +692,11 @@ def run_required_due(harness, size):
     for the human "What do you play?" offers only solos."""
     harness.send("solos", 0)
     harness.send("reqcount", 1)
-    harness.send("series", 1)
+    # Each deal is the last of a series that has not ended: New Deal at a series' end deals
+    # none. The run's series has played its games by now; a new one begins.
+    new_series(harness, size)
     # The human deals: seat 1, the first seat owing a solo, plays it.
-    bid_start(harness, 4, 2, required=1)
+    bid_start(harness, 4, 2, required=1, series=1)
     th.answer_box(harness, REQUIRED_NOTE, "OK")
     state = harness.wait(lambda s: s["phase"][0] in (3, 4) and s["waitdepth"][0] == 0, "the computer's required solo")
     check(state["phase"][0] == 3 and state["declarer"][0] == 1 and game_bit(state["game"][0]) in SOLO_WORDS and
@@ -676,7 +705,7 @@ def run_required_due(harness, size):
           f"game {state['game']}, parties {state['parties']}")
     # Seat 3 deals: the human owes the first solo.
     harness.send("solos", 0)
-    bid_start(harness, 1, 2, required=1)
+    bid_start(harness, 1, 2, required=1, series=2)
     th.answer_box(harness, REQUIRED_NOTE, "OK")
     state = harness.wait(lambda s: s["phase"][0] == 2 and s["waitdepth"][0] == 0 and item(s, 139)["enabled"],
                          "the human's required solo")

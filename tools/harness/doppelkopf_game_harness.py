@@ -4,7 +4,7 @@
 The player closes the Schafkopf table (File > Close), picks Doppelkopf in File > New..., lets
 the next deal give fixed hands (one Club Queen for the human, who leads), answers the
 reservations by clicks, announces Re from the Announce menu and "no 90" with F5 held and a key,
-and plays its cards by a click, a double click, a drag to the middle and the keys (Ctrl+H, Return)
+and plays its cards by a click, a double click, a drag onto its trick place and the keys (Ctrl+H, Return)
 in turn, putting the finished tricks away by a right click and answering the table's questions. At the end the
 bill's value and the seats' totals must equal a reference worked out here from the trick record
 the table published, by the published tournament rules: won 1, each of under 90, 60, 30 and
@@ -259,7 +259,9 @@ class Game:
                 self.answer_boxes()
                 self.h.key("Return")
             elif way == "drag":
-                self.drag(self.card_point(s, place), self.point(s, s["bounds"]))
+                # Onto the human's own trick place, as a player drops it: the middle of the
+                # table need not lie on the trick.
+                self.drag(self.card_point(s, place), self.point(s, s["dktrick2"]))
             else:
                 self.h.click(*self.card_point(s, place), repeat=2 if way == "double" else 1)
             deadline = time.time() + 10

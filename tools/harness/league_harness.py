@@ -56,9 +56,11 @@ PAIRING_DONE = 5
 THE_END = "The End"
 
 
-def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU):
+def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False):
     """The texts the window of the Windows menu's item draws when it opens, by rows from top to
-    bottom; the window is closed again after. opener: the menu clicks (a SaveOpen)."""
+    bottom; the window is closed again after. opener: the menu clicks (a SaveOpen). With
+    every_drawing, the rows of each drawing while the window scrolls up to its first lines, one
+    drawing after the other (a window too short for all its lines shows each of them in one)."""
     def shown_window(view):
         return next((w for w in view["windows"] if w["slot"] == slot), None)
 
@@ -75,25 +77,42 @@ def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU):
         h.send("close", slot)
         th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what}: closed first")
     mark = max((t["seq"] for t in texts(0)), default=0)
+
+    def settled(since):
+        """The texts drawn since the mark once the drawing is over: none added for a while."""
+        h.wait_texts()
+        end = time.time() + 10
+        rows, still = [], 0
+        while time.time() < end and still < 3:
+            time.sleep(0.2)
+            now = texts(since)
+            still = still + 1 if now and len(now) == len(rows) else 0
+            rows = now
+        return rows
+
     opener.choose(item, menu)
-    th.wait_windows(h, shown_window, f"{what} opened")
-    h.wait_texts()
-    end = time.time() + 10
-    rows = []
-    while time.time() < end:
-        rows = texts(mark)
-        if rows:
-            break
-        time.sleep(0.2)
+    opened = th.wait_windows(h, shown_window, f"{what} opened")
+    rows = settled(mark)
+    # A window too short for its lines opens scrolled to its end: its scroll bar's up arrow,
+    # clicked as a player would, brings its first lines into view.
+    side = h.state().get(f"side{slot}")
+    if side and opened["rect"][2] - (side[1] + side[3]) > 12:
+        mark = max((t["seq"] for t in rows), default=mark)
+        h.click(side[1] + side[3] + 8, side[2] + 8, repeat=20)
+        rows = settled(mark) or rows
     h.send("close", slot)
     th.wait_windows(h, lambda v: shown_window(v) is None or None, f"{what} closed")
     # The window's last drawing: from its last header on.
-    heads = [i for i, t in enumerate(rows) if t["text"].strip() == header]
-    rows = rows[heads[-1]:] if heads else rows
-    lines = {}
-    for t in rows:
-        lines.setdefault(t["box"][3], []).append(t)
-    shown = [[t["text"].strip() for t in sorted(lines[y], key=lambda t: t["box"][0])] for y in sorted(lines)]
+    check(any(t["text"].strip().startswith(header) for t in rows), f"{what}: no {header!r} drawn")
+    heads = [i for i, t in enumerate(rows) if t["text"].strip().startswith(header)] or [0]
+    shown = []
+    for first, end in zip(heads, heads[1:] + [len(rows)]):
+        if not every_drawing and first != heads[-1]:
+            continue
+        lines = {}
+        for t in rows[first:end]:
+            lines.setdefault(t["box"][3], []).append(t)
+        shown += [[t["text"].strip() for t in sorted(lines[y], key=lambda t: t["box"][0])] for y in sorted(lines)]
     print(f"{what}: {shown}", flush=True)
     return shown
 
@@ -111,8 +130,11 @@ def pairing_points(shown):
 def check_league_rows(shown, names, totals, games=1):
     """The league table: every player with its games and points, by places (a row of place,
     name, games, points and score at four seats; the Skat table has one column more)."""
-    rows = [line for line in shown[1:] if len(line) in (5, 6)]
-    rows = [r if len(r) == 6 else r[:2] + [""] + r[2:] for r in rows]
+    rows = {}
+    for line in shown:  # the same row in each drawing it is in, once, by places
+        if len(line) in (5, 6) and line[0].isdigit():
+            rows.setdefault(tuple(line), line if len(line) == 6 else line[:2] + [""] + line[2:])
+    rows = sorted(rows.values(), key=lambda r: int(r[0]))
     check(sorted(r[1] for r in rows) == sorted(names), f"the league table shows {[r[1] for r in rows]}, not the "
                                                         f"players {names}")
     for row in rows:
@@ -170,8 +192,8 @@ class League(ss.SkatSeries):
 
     # ---- the series windows ----------------------------------------------------------------
 
-    def window_texts(self, item, slot, header, what):
-        return window_rows(self.h, self.menus(), item, slot, header, what)
+    def window_texts(self, item, slot, header, what, every_drawing=False):
+        return window_rows(self.h, self.menus(), item, slot, header, what, every_drawing=every_drawing)
 
     def pairing_status(self, what):
         shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, what)
@@ -234,18 +256,17 @@ class League(ss.SkatSeries):
         shown, status = self.pairing_status("the pairings after the game")
         check(status == [PLAYED], f"the pairing after the game shows {status}, not [{PLAYED!r}]: {shown}")
         # The pairing's row names the seats in order, each with the points the table booked.
-        pairing = next((t for line in shown for t in line if " - " in t), "")
-        seats = [part.rsplit(" (", 1) for part in pairing.split(" - ")]
-        self.names = [seat[0] for seat in seats]
-        booked = [int(seat[1].rstrip(")")) if len(seat) == 2 and seat[1].rstrip(")").lstrip("-").isdigit() else None
-                  for seat in seats]
+        self.names, booked = pairing_points(shown)
         check(booked == totals, f"the pairing books {booked} to {self.names}, the rules {totals}")
         if self.args.game == "skatcup":
             # The tournament's first round is its final: the window names the round and its
             # players; Next Game Day ends the tournament by the pairing's totals.
-            shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament")
-            texts = " ".join(t for line in shown for t in line)
-            check(all(name in texts for name in self.names), f"the tournament window names not {self.names}: {shown}")
+            # The player's pairing under "Results with human participation", with its points.
+            shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament",
+                                      every_drawing=True)
+            names, points = pairing_points(shown)
+            check((names, points) == (self.names, totals),
+                  f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
         else:
             self.check_league_table(totals)
             self.next_pairing()
@@ -253,21 +274,9 @@ class League(ss.SkatSeries):
 
     def check_league_table(self, totals):
         """The three players, each with one game and the points the game gave, by places."""
-        names = self.seat_names()
-        shown = self.window_texts(LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table")
-        rows = [line for line in shown[1:] if len(line) == 6]
-        check([r[1] for r in rows if r[1] in names] and sorted(r[1] for r in rows) == sorted(names),
-              f"the league table shows {[r[1] for r in rows]}, not the players {names}")
-        for row in rows:
-            if row[1] not in names:
-                continue
-            seat = names.index(row[1])
-            check(row[3] == "1" and row[4] == str(totals[seat]),
-                  f"the league table shows {row[1]} with {row[3]} games and {row[4]} points, "
-                  f"not 1 game and {totals[seat]}")
-        points = [int(r[4]) for r in rows if r[4].lstrip("-").isdigit()]
-        check(points == sorted(points, reverse=True), f"the league table is not by points: {rows}")
-        check(rows and rows[0][0] == "1", f"the league table's first row is not place 1: {rows}")
+        shown = self.window_texts(LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
+                                  every_drawing=True)
+        check_league_rows(shown, self.seat_names(), totals)
 
     def seat_names(self):
         return self.names
@@ -280,21 +289,9 @@ class League(ss.SkatSeries):
 
     def next_game_day(self, totals):
         """Game > Next Game Day, confirmed: the league ends with "The End" by places."""
-        names = self.seat_names()
         self.menus().choose(NEXT_GAME_DAY, GAME_MENU)
         self.answer_box(GAME_DAY_QUESTION, "OK")
-        box = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["title"].startswith(THE_END)), None),
-                              f'"{THE_END}" after the last game day', timeout=30)
-        order = [text for _, _, text in sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in box["controls"]
-                                               if c["kind"] == "Static" and c["text"].strip())]
-        expected = [name for _, name in sorted(zip(totals, names), key=lambda p: -p[0])]
-        print(f'"{THE_END}": {order}; the totals {totals} of {names}', flush=True)
-        check(sorted(order) == sorted(names), f'"{THE_END}" names {order}, not the league\'s players {names}')
-        check(order[:1] == expected[:1], f'"{THE_END}" shows {order}, not by the totals {totals} of {names}')
-        ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"), None)
-        if check(ok is not None, f'"{THE_END}" has no OK'):
-            self.click_box_until(centre(ok["rect"]), lambda v: not any(w["title"].startswith(THE_END) for w in v["windows"]),
-                                 f'"{THE_END}" closed by OK')
+        the_end_order(self.h, self, self.seat_names(), totals)
 
 
 class SchafkopfLeague(sg.SaveOpen):
@@ -363,7 +360,7 @@ class SchafkopfLeague(sg.SaveOpen):
         check(booked == totals, f"the pairing books {booked} to {shown_names}, the tariff {totals}")
         check(PLAYED in [t for line in shown for t in line], f"the pairing is not shown played: {shown}")
         league = window_rows(self.h, self, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
-                             FOUR_WINDOWS_MENU)
+                             FOUR_WINDOWS_MENU, every_drawing=True)
         check_league_rows(league, names, totals)
         series.give_table_the_keyboard()
         self.choose(FOUR_NEXT_GAME_DAY, GAME_MENU)
@@ -395,7 +392,7 @@ def doppelkopf_league(h, args):
     names, booked = pairing_points(shown)
     check(booked == totals, f"the pairing books {booked} to {names}, the rules {totals}")
     league = window_rows(h, opener, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
-                         FOUR_WINDOWS_MENU)
+                         FOUR_WINDOWS_MENU, every_drawing=True)
     check_league_rows(league, names, totals)
 
 
@@ -406,7 +403,8 @@ def main():
     parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
     args = parser.parse_args()
     if args.game == "schafkopf":
-        schafkopf_league(args)
+        # Two program starts on one screen and prefix: the run saves, quits and opens again.
+        th.run_restarting(args, SchafkopfLeague)
         return
     if args.game == "doppelkopf":
         th.run_harness(args, lambda harness: doppelkopf_league(harness, args), tick=None,
@@ -414,21 +412,6 @@ def main():
         return
     th.run_harness(args, lambda harness: League(harness, args).run(), tick=None, startup_notes=False,
                    left_over=(".txt", ".png", ".tmp", ".dat"))
-
-
-def schafkopf_league(args):
-    """Two program starts on one screen and prefix: the run saves, quits and opens again."""
-    began = time.time()
-    th.prepare_work(args, (".txt", ".png", ".tmp", ".dat"))
-    with th.own_run(args, args.screen):
-        run = SchafkopfLeague(args)
-        try:
-            run.run()
-        finally:
-            if run.h:
-                run.h.close()
-    print(f"run time {time.time() - began:.0f} s", flush=True)
-    th.report_checks()
 
 
 if __name__ == "__main__":

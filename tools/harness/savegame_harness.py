@@ -642,25 +642,7 @@ def main():
     parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
     args = parser.parse_args()
-    began = time.time()
-    os.makedirs(args.work, exist_ok=True)
-    for name in os.listdir(args.work):
-        if name.endswith((".txt", ".png", ".tmp", ".dat")):
-            os.remove(os.path.join(args.work, name))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", windows_path(args.work))
-    with th.own_run(args, args.screen):
-        run = SaveOpen(args)
-        try:
-            run.run()
-        finally:
-            if run.h:
-                run.h.close()
-    print(f"run time {time.time() - began:.0f} s", flush=True)
-    if th.failures:
-        print(f"{len(th.failures)} checks failed", flush=True)
-        sys.exit(1)
-    print("all checks passed", flush=True)
-
+    th.run_restarting(args, SaveOpen)
 
 if __name__ == "__main__":
     main()

@@ -22,12 +22,13 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bidding_harness as bh  # noqa: E402
+import pixel_check as pc  # noqa: E402
 import series_harness as sh  # noqa: E402
 import table_harness as th  # noqa: E402
 
 check = th.check
 LAST_TRICK, CARDS_PLAYED, SCORE, HINTS = 1, 2, 3, 15
-OPEN_CARDS = {1: 4, 2: 5, 3: 14}  # seat -> window slot
+OPEN_CARDS = dict(zip((1, 2, 3), pc.OPEN_CARDS_SLOTS))  # seat -> window slot
 # Menu item, keystroke, window slot.
 WINDOWS = [(504, "ctrl+3", CARDS_PLAYED), (505, "ctrl+4", SCORE), (1412, "ctrl+5", OPEN_CARDS[1]),
            (1413, "ctrl+6", OPEN_CARDS[2]), (1414, "ctrl+7", OPEN_CARDS[3])]
@@ -315,16 +316,8 @@ def first_places(harness, size):
             rect = sides.get(slot)
             time.sleep(0.1)
         if check(main and rect, f"{what}: the main window {main} or the window {rect} not published"):
-            inside = main[0] <= rect[0] and main[1] <= rect[1] and rect[2] <= main[2] and rect[3] <= main[3]
-            if slot in OPEN_CARDS.values() and not inside:
-                # A player's open cards are too large to lie beside the hand of the smaller
-                # tables: where the screen has room they go beside the main window instead,
-                # never over the hand.
-                hand = own_cards_on_screen(harness)
-                check(hand and not any(th.intersects(rect, card) for card in hand),
-                      f"{what}: at {rect}, outside the main window {main} and over the hand {hand}")
-            else:
-                check(inside, f"{what}: at {rect}, outside the main window {main}")
+            finding = pc.side_window_place_finding(slot, rect, main, own_cards_on_screen(harness))
+            check(finding is None, f"{what}: {finding}")
         harness.click(*window["close"])
         harness.wait(lambda s: side(s, slot) is None, f"{what}: closed by its close box")
 

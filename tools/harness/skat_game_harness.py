@@ -98,6 +98,22 @@ class Run:
         check(self.item(s, number)["active"], f"{what}: item {number} shown and enabled")
         self.h.click(*self.point(s, self.item(s, number)["rect"]))
 
+    def press_until(self, s, number, what, done, tries=3):
+        """Presses the item until done holds: on a busy machine a click that comes while the
+        table still finishes the deal may not reach the button, which then stays offered."""
+        for _ in range(tries):
+            self.press(s, number, what)
+            end = time.time() + 10
+            while time.time() < end:
+                t = self.h.state()
+                if t and done(t):
+                    return t
+                time.sleep(0.1)
+            s = self.h.state() or s
+            if not self.item(s, number)["active"]:
+                break
+        return self.h.wait(done, what)
+
     def card_point(self, s, place):
         """A point of hand place i that no later card covers (the later cards lie on top)."""
         rects = [s[f"skhand{i}"] for i in range(10)]
@@ -159,7 +175,7 @@ class Run:
     def auction_a(self, s):
         """The human (middlehand) bids 18 by Raise, then the next value from the bid list while
         forehand still holds, then goes on."""
-        self.press(s, RAISE, "deal 1: Raise")
+        self.press_until(s, RAISE, "deal 1: Raise", lambda t: game(t)["bid"] >= 18)
         s = self.h.wait(lambda t: game(t)["bid"] >= 18 and self.at_rest(t), "deal 1: 18 by Raise")
         listed = False
         if s["skat"][0] == AUCTION and self.item(s, BID_LIST)["active"]:

@@ -242,22 +242,7 @@ def main():
     parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
     args = parser.parse_args()
-    began = time.time()
-    os.makedirs(args.work, exist_ok=True)
-    for name in os.listdir(args.work):
-        if name.endswith((".txt", ".png", ".tmp", ".dat")):
-            os.remove(os.path.join(args.work, name))
-    os.environ.setdefault("SCHAFKOPF_HARNESS_DIR", sg.windows_path(args.work))
-    with th.own_run(args, args.screen):
-        run = SkatSaveOpen(args)
-        try:
-            run.run()
-        finally:
-            if run.h:
-                run.h.close()
-    print(f"run time {time.time() - began:.0f} s", flush=True)
-    th.report_checks()
-
+    th.run_restarting(args, SkatSaveOpen)
 
 if __name__ == "__main__":
     main()

@@ -677,10 +677,8 @@ class SkatSeries(sh.Series):
         s = self.state()
         for seat, element in enumerate((4, 5, 7)):
             mark = self.text_mark()
-            area = s[f"seat{element}"]
-            self.click_at(area)
-            s = self.h.wait(lambda t: t["box"][0] == 1 and t["box"][1] == element,
-                            f"game {game}: the player box of seat {seat}")
+            area = self.free_point(s, s[f"seat{element}"])
+            s = self.click_for_box(area, element, f"game {game}: the player box of seat {seat}")
             self.h.wait_texts()
             drawn = [t["text"].strip() for t in self.texts(mark)]
             at = next((i for i, t in enumerate(drawn) if t.startswith("Current Balance:")), None)
@@ -691,6 +689,35 @@ class SkatSeries(sh.Series):
                   f"game {game}: seat {seat}'s player box shows the balance {shown!r}, not {self.balances[seat]}")
         self.give_table_the_keyboard()
         self.h.wait(lambda t: t["box"][0] == 0, f"game {game}: the player box hidden")
+
+    def free_point(self, s, area):
+        """The point of the seat's area nearest its centre that no shown control covers (the
+        auction's buttons reach into the player's own seat area at the small size), as a
+        rectangle of one pixel."""
+        covered = [s[k][3:7] for k in s if k.startswith("skitem") and s[k][0] == 1]
+        cx, cy = (area[0] + area[2]) // 2, (area[1] + area[3]) // 2
+        points = sorted(((x, y) for x in range(area[0] + 1, area[2] - 1) for y in range(area[1] + 1, area[3] - 1)),
+                        key=lambda p: abs(p[0] - cx) + abs(p[1] - cy))
+        for x, y in points:
+            if not any(r[0] <= x < r[2] and r[1] <= y < r[3] for r in covered):
+                return [x, y, x + 1, y + 1]
+        return area
+
+    def click_for_box(self, area, element, what):
+        """A click on the seat's area shows its box. The table lets a click pass unanswered
+        while an event sound plays (a computer seat's last bid may still be speaking), so a
+        click that brought no box is given again."""
+        shown = lambda t: t["box"][0] == 1 and t["box"][1] == element
+        for attempt in range(3):
+            self.click_at(area)
+            end = time.time() + 5
+            while time.time() < end:
+                s = self.state()
+                if s and shown(s):
+                    return s
+                time.sleep(0.1)
+            print(f"{what}: no box after click {attempt + 1}", flush=True)
+        return self.h.wait(shown, what)
 
     def texts(self, since=0, slot=TABLE_SLOT):
         return super().texts(since, slot)

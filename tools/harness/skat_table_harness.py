@@ -8,8 +8,9 @@ here from the layout's numbers, the table layout's element table and the generat
 the window has the pane's size; the status bar lies on the play area's bottom (the client less
 the hand's two rows of cards and 2 pixels), the corner at the top right, pixel for pixel, their
 texts inside their boxes, the game count ending 5 pixels left of the side column; the
-opponents' name plates are placed on the layout's seat-1 (left) and seat-3 (right) elements,
-and before a game no plate is drawn: the backdrop shows everywhere above the hand's rows;
+name plates are placed on the layout's seat-0 (bottom), seat-1 (left) and seat-3 (right)
+elements, each with its seat's name on it already before a game, and the layout's seat-2 (top)
+plate is not drawn: the backdrop shows everywhere else above the hand's rows;
 Continue is enabled but hidden before the first deal, centred over the closing picture, which
 stands centred 6 pixels above the table's bottom.
 """
@@ -34,10 +35,11 @@ CLOSING_PICTURE = 1504
 LAYOUT_COLUMN = {1: 0, 0: 1, 2: 2}
 # The own hand's cards: the middle faces at the small table, the large ones at the others.
 OWN_HAND_SET = {1: 1000, 0: 2000, 2: 2000}
-# Skat seat 1 sits on the layout's seat-1 plate (left), seat 2 on the seat-3 plate (right); the
-# large table takes the wide plates. The harness publishes the four-seat plates 0 to 3.
-SKAT_PLATES = {1: 1, 2: 3}
-PLATE_ELEMENTS = {0: (33, 35), 1: (33, 35), 2: (37, 39)}
+# Skat seat 0 sits on the layout's seat-0 plate, seat 1 on the seat-1 plate (left), seat 2 on the
+# seat-3 plate (right); the large table takes the wide plates. The harness publishes the
+# four-seat plates 0 to 3.
+SKAT_PLATES = {0: 0, 1: 1, 2: 3}
+PLATE_ELEMENTS = {0: (32, 33, 35), 1: (32, 33, 35), 2: (36, 37, 39)}
 # The side column of the status bar by table size (the corner's width beside it).
 SIDE_COLUMN = {0: 114, 1: 0, 2: 124}
 
@@ -95,7 +97,7 @@ class Run:
         corner_w, corner_h = picture_size(self.h, th.CORNER_ID)
         plates = {}
         ids = th.WIDE_PLATE_IDS if size >= 2 else th.PLATE_IDS
-        for seat, element in zip((1, 2), PLATE_ELEMENTS[size]):
+        for seat, element in zip((0, 1, 2), PLATE_ELEMENTS[size]):
             top, left = self.layout[element][LAYOUT_COLUMN[size]][:2]
             w, h = picture_size(self.h, ids[SKAT_PLATES[seat]])
             plates[seat] = [left, top, left + w, top + h]
@@ -140,10 +142,15 @@ class Run:
         ink = th.compare_picture(screen, origin, self.h.picture(th.CORNER_ID), corner[0], corner[1], [],
                                  f"size {size} corner", [clock])
 
-        # The opponents' plates: placed on the layout's elements, not drawn before a game.
+        # The seats' plates: placed on the layout's elements, each with its seat's name.
+        ids = th.WIDE_PLATE_IDS if size >= 2 else th.PLATE_IDS
         for seat, plate in places["plates"].items():
             published = state[f"plate{SKAT_PLATES[seat]}"]
             check(published == plate, f"size {size}: seat {seat}'s plate at {published}, not {plate}")
+            inner = [plate[0] + 1, plate[1] + 1, plate[2] - 1, plate[3] - 1]
+            ink = th.compare_picture(screen, origin, self.h.picture(ids[SKAT_PLATES[seat]]), plate[0], plate[1], [],
+                                     f"size {size} plate of seat {seat}", [inner])
+            check(ink[0] > 0, f"size {size}: no name on seat {seat}'s plate at {plate}")
 
         # Continue: offered for the first deal, hidden until a game ends, centred over the
         # closing picture.
@@ -157,7 +164,7 @@ class Run:
 
         # The backdrop everywhere else above the hand's rows: no plate, no control.
         shown = [item(state, n)["rect"] for n in range(201, 216) if f"skitem{n}" in state and item(state, n)["shown"]]
-        skip = [bar, corner, hand] + shown
+        skip = [bar, corner, hand] + shown + list(places["plates"].values())
         if state["box"][0]:
             skip.append(state["box"][2:6])
         th.compare_picture(screen, origin, self.h.picture(state["background"][0]), 0, 0, skip,

@@ -7,9 +7,10 @@ program publishes and the generated table pictures.
 Checked at table sizes 0, 1 and 2: the table window has the pane's size; backdrop, status bar
 and corner lie where the layout puts them, pixel for pixel; the status texts, the clock and
 the name plates' texts lie inside their boxes (before the first deal: any click on the table
-deals). On the four-player test table: the deal; a click in each computer seat's area shows
-that seat's player box inside the client area, clear of the status bar and the corner, a click
-where the table has nothing hides it; card entry, played cards and Put Away; the
+deals). On the four-player test table: the deal, with a person at each opponent's place, the
+opponents' names on their plates and the turn icon at the human's plate; a click in each
+computer seat's area shows that seat's player box inside the client area, clear of the status
+bar and the corner, a click where the table has nothing hides it; card entry, played cards and Put Away; the
 Last Trick window, opened from the Windows menu, shows four empty cells before the first
 trick and the trick put away after it; (at the first size) "Rest Mine" chosen from the Game
 menu by clicks, answered in its box by clicks: a secure claim with a trick still waiting ends
@@ -620,12 +621,20 @@ def centre(rect):
     return (rect[0] + rect[2]) // 2, (rect[1] + rect[3]) // 2
 
 
+# The build's whole-card picture sets by first id (tools/generate/make_card_pictures.py), and
+# the first ids of the table's sets 0 to 3 by table size.
+CARD_PICTURE_SIZES = {1100: (32, 50), 1000: (46, 72), 2000: (54, 84), 1200: (93, 144), 2200: (108, 168)}
+TABLE_CARD_SETS = {1: (1000, 1100, 1100, 1200), 0: (2000, 1100, 1000, 2200), 2: (2000, 1000, 1000, 2200)}
+
+
 def card_set(size, width, height):
-    """The picture set the table draws a card of this size from."""
-    if height > width:
-        return 3
-    if width >= 100 and (width >= 112 or size == 1):
-        return 0
+    """The picture set the table draws a card of this size from: the largest whose card fills
+    the place (the full-size set, the first set, else the third)."""
+    ids = TABLE_CARD_SETS[size]
+    for picture_set in (3, 0):
+        w, h = CARD_PICTURE_SIZES[ids[picture_set]]
+        if w <= width and h <= height:
+            return picture_set
     return 2
 
 
@@ -799,6 +808,32 @@ def put_away_by(harness, state, origin, how):
     return settle(harness, f"Put Away by {how}")
 
 
+TURN_ICON_ID = 3040
+
+
+def check_people_and_plates(harness, screen, state, size, to_move):
+    """During play: each opponent's place shows a person (many colours, where an empty place
+    shows a few), each opponent's plate a name (ink), and the turn icon stands beside the plate
+    of the seat to move, on the side away from its figure."""
+    origin = state["origin"]
+    for element in (5, 6, 7):
+        area = state[f"seat{element}"]
+        colours = {screen.at(origin[0] + x, origin[1] + y)
+                   for y in range(area[1], area[3], 2) for x in range(area[0], area[2], 2)}
+        check(len(colours) >= 8, f"size {size}: the place of seat {element - 4} at {area} shows "
+                                 f"{len(colours)} colours, no person")
+    for seat in (1, 2, 3):
+        plate = state[f"plate{seat}"]
+        ink = sum(screen.at(origin[0] + x, origin[1] + y) == (0, 0, 0)
+                  for y in range(plate[1], plate[3]) for x in range(plate[0], plate[2]))
+        check(ink > 5, f"size {size}: no name on the plate of seat {seat} at {plate} during play")
+    icon = harness.picture(TURN_ICON_ID)
+    plate = state[f"plate{to_move}"]
+    left = plate[2] + 2 if to_move in (1, 2) else plate[0] - len(icon[0]) - 2
+    top = plate[1] + (plate[3] - plate[1] - len(icon)) // 2
+    compare_picture(screen, origin, icon, left, top, [], f"size {size}: the turn icon of seat {to_move}")
+
+
 def run_four(harness, size):
     """The four-player test table: deal, card entry, played cards, Put Away, game over."""
     state = harness.size(size)
@@ -812,6 +847,7 @@ def run_four(harness, size):
     state = harness.wait(lambda s: s["phase"][0] == 3, "the deal")
     state = settle(harness, "the deal")
     screen = harness.screenshot()
+    check_people_and_plates(harness, screen, state, size, 0)
     for i, code in enumerate(state["hand"]):
         check(code != 0, f"size {size}: place {i} of the dealt hand is empty")
         if code:
@@ -1152,6 +1188,24 @@ def run_harness(args, body, tick="25", startup_notes=True, left_over=(".txt", ".
         finally:
             harness.close()
     print(f"{time.time() - started:.0f} seconds", flush=True)
+    report_checks()
+
+
+def run_restarting(args, make_run, left_over=(".txt", ".png", ".tmp", ".dat")):
+    """A real-input run that starts the program itself, maybe more than once on its own screen
+    and prefix (to save, quit and open again): make_run(args) gives an object whose run() drives
+    it and whose h is the harness of the program running, closed however run() ends; then the
+    run's seconds and its verdict."""
+    began = time.time()
+    prepare_work(args, left_over)
+    with own_run(args, args.screen):
+        run = make_run(args)
+        try:
+            run.run()
+        finally:
+            if run.h:
+                run.h.close()
+    print(f"run time {time.time() - began:.0f} s", flush=True)
     report_checks()
 
 

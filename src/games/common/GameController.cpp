@@ -151,7 +151,7 @@ bool GameController::PlayComputerSeatCard() {
 }
 
 bool GameController::IsRemoteTable(int) {
-    return gNetworkTableActive || (settings && settings->networkGame) || gDirectorRunsTables;
+    return (settings && settings->networkGame) || gDirectorRunsTables;
 }
 
 void GameController::ClearTrick() {}

@@ -213,6 +213,12 @@ class DoppelkopfController : public FourSeatController {
     DoppelkopfOptions* fourSeatRules = nullptr;
     ComputerPlayer* player = nullptr; // owned
 
+    // The seat that plays next to the current trick, -1 when the trick is complete.
+    int SeatDueInTrick();
+    // The seat due in the trick plays its card when the computer plays it; answers that seat,
+    // or -1 when the trick is complete or a person's seat is due.
+    int PlayDueComputerSeat();
+
   protected:
     // The statistics counters of the rules record (the Schafkopf table keeps its own).
     struct StatisticsCounters {
@@ -228,8 +234,6 @@ class DoppelkopfController : public FourSeatController {
     // Whether the statistics are counted at this table now.
     bool CountsStatistics() const;
     bool SeatHolds(int seat, int card) const;
-    // The seat that plays next to the current trick, -1 when the trick is complete.
-    int SeatDueInTrick();
     // The declarer of a solo by the game object, -1 when none.
     int SoloDeclarer();
 

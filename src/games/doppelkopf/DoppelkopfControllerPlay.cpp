@@ -59,6 +59,17 @@ int DoppelkopfController::SeatDueInTrick() {
     return -1;
 }
 
+int DoppelkopfController::PlayDueComputerSeat() {
+    const int seat = SeatDueInTrick();
+    if (seat < 0 || !seatIsComputer[seat])
+        return -1;
+    char text[kNameTextSize];
+    char secondText[kNameTextSize];
+    int claimingSeat = -1;
+    PlayComputerSeat(seat, text, secondText, &claimingSeat);
+    return seat;
+}
+
 int DoppelkopfController::SoloDeclarer() {
     if (!player || !player->IsSoloGame())
         return -1;

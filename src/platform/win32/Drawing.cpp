@@ -1,5 +1,7 @@
 #include "platform/win32/Drawing.h"
 
+#include <algorithm>
+
 #include "platform/win32/Ports.h"
 
 PenLocation gPenLocation = {};
@@ -68,8 +70,18 @@ void FramePortRect(const RECT* rect) {
         FrameRect(gPortDC, rect, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
         return;
     }
-    WithPen(gFrameColor, R2_XORPEN,
-            [rect] { Rectangle(gPortDC, rect->left, rect->top, rect->right, rect->bottom); });
+    // A thick frame inverts what lies under it, so that it shows on a face of any colour: four
+    // bands along the inside of the rectangle, each pixel inverted once (a wide pen would round
+    // the corners or, with the port's brush, fill the inside).
+    const LONG w = std::min<LONG>(gPenSize, std::min(rect->right - rect->left, rect->bottom - rect->top) / 2);
+    if (w <= 0)
+        return;
+    const RECT bands[4] = {{rect->left, rect->top, rect->right, rect->top + w},
+                           {rect->left, rect->bottom - w, rect->right, rect->bottom},
+                           {rect->left, rect->top + w, rect->left + w, rect->bottom - w},
+                           {rect->right - w, rect->top + w, rect->right, rect->bottom - w}};
+    for (const RECT& band : bands)
+        InvertRect(gPortDC, &band);
 }
 
 void RGBForeColor(const ColorRecord* color) {

@@ -38,6 +38,7 @@
 #include "story/win32/RoomPanel.h"
 #include "tournament/ComputerStyles.h"
 #include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/SeatRequests.h"
@@ -307,7 +308,13 @@ SeatedTable SeatDirectorTables(TablePane* pane) {
         if (!seatTables)
             pane->SetPhase(TablePhase::kNoGame, 0);
         gDirector->ResetSeats();
-        SetLocalTable(gDirector, pane, 0);
+        // The file's series seats its tables by its own game: four to a Schafkopf or
+        // Doppelkopf table, whatever game the program played before.
+        if (auto* four = dynamic_cast<FourPlayerDirector*>(gDirector))
+            four->SetGameKind(four->series.gameKind);
+        // The file's own player takes its seat again, also where no other player may join
+        // (outside the pub story, without a server).
+        SetLocalTable(gDirector, pane, seatTables);
         if (gDirector->series.started) {
             ClearDirectorSeriesValue();
             gDirector->BeginPlay(0);

@@ -86,6 +86,7 @@ ScoreSheetPane* MakePairingsPane(GameKind kind, HWND) {
     case GameKind::kSkat:
         return new PairingsPane;
     case GameKind::kDoppelkopf:
+    case GameKind::kSchafkopf:
         return new FourSeatPairingsPane;
     default:
         return nullptr;

@@ -315,7 +315,7 @@ constexpr TableCommand kSchafkopfCommands[] = {
     {kMenuSupra, kMenuSupra, A::Announce, 8},
     {kMenuResupra, kMenuResupra, A::Announce, 9},
     {kMenuSuggestion, kMenuSuggestion, A::Suggest},
-    {kMenuNewDeal, kMenuNewDeal, A::NewDeal},
+    {kMenuNewDeal, kMenuNewDeal, A::NewDealButton},
     {kMenuOldGameAgain, kMenuOldGameAgain, A::Replay},
     {kMenuRestMine, kMenuRestMine, A::Claim},
     {kMenuGiveUp, kMenuGiveUp, A::GiveUp},
@@ -691,16 +691,31 @@ void DrawSkatButton(const DRAWITEMSTRUCT& item) {
     DrawItemText(item, box, DT_CENTER, false);
 }
 
-// A check box: its disabled picture, inverted while pressed, else the checked or clear picture;
-// the text from x 40. Without the pictures it is drawn as a plain check box.
+// The tick of a checked box drawn over a picture that has none (the greyed box): the same two
+// strokes the checked picture carries in its box at (12, 4).
+void DrawTick(HDC dc, const RECT& item) {
+    HBRUSH green = CreateSolidBrush(RGB(40, 110, 50));
+    for (POINT p : {POINT{15, 9}, POINT{16, 10}, POINT{17, 11}, POINT{18, 10}, POINT{19, 8},
+                    POINT{20, 7}, POINT{20, 6}}) {
+        const RECT dot = {item.left + p.x, item.top + p.y, item.left + p.x + 2, item.top + p.y + 2};
+        FillRect(dc, &dot, green);
+    }
+    DeleteObject(green);
+}
+
+// A check box: its disabled picture (with the tick when checked: the Hand box of a hand game
+// is greyed and ticked), inverted while pressed, else the checked or clear picture; the text
+// from x 40. Without the pictures it is drawn as a plain check box.
 void DrawSkatBox(const DRAWITEMSTRUCT& item, bool checked) {
     const bool disabled = (item.itemState & ODS_DISABLED) != 0;
     if (item.itemState & ODS_SELECTED && !disabled) {
         InvertRect(item.hDC, &item.rcItem);
         return;
     }
-    if (HBITMAP picture = SkatPicture(disabled ? 3307 : checked ? 3309 : 3310)) {
+    if (HBITMAP picture = SkatPicture(disabled ? 3307 : checked ? 3308 : 3310)) {
         DrawBitmapButton(0, picture, &item);
+        if (disabled && checked)
+            DrawTick(item.hDC, item.rcItem);
     } else {
         FillRect(item.hDC, &item.rcItem, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
         const int side = std::min<int>(13, item.rcItem.bottom - item.rcItem.top);

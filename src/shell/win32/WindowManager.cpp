@@ -516,6 +516,23 @@ void RebuildWindows(bool superSmallChanged, bool fullSizeChanged, bool layoutCha
         SetPort(port);
 }
 
+namespace {
+// The director's series starts again with the changed settings (a table mode, a series end).
+// A league or tournament under way that the settings still name keeps its pairings and
+// standings: a new start would lose every game played in it.
+void RestartSeriesWithSettings() {
+    if (!gDirector || !gSettings)
+        return;
+    const SeriesBlock& series = gDirector->series;
+    if (series.started && series.seriesMode == gSettings->body.tableMode &&
+        (series.seriesMode == kLeagueMode || series.seriesMode == kTournamentMode))
+        return;
+    gDirector->EndSeriesCall();
+    gDirector->StartSeries();
+}
+
+} // namespace
+
 void ApplyViewChange(bool layoutChanged, bool superSmallChanged, bool fullSizeChanged, int) {
     HWND port = nullptr;
     GetPort(&port);
@@ -556,6 +573,7 @@ void ApplyViewChange(bool layoutChanged, bool superSmallChanged, bool fullSizeCh
                                   ? 1
                                   : static_cast<std::uint8_t>(gSettings->body.networkGame & 0xFF);
     }
+    RestartSeriesWithSettings();
     WritePreferences();
 }
 

@@ -117,9 +117,6 @@ TEST(ControllerBase, StopwatchAddsWholeSecondsSinceTheLastReading) {
 TEST(ControllerBase, RemoteWhileANetworkTableOrTheDirectorRuns) {
     NamedTable t;
     EXPECT_FALSE(t.controller.IsRemoteTable(0));
-    gNetworkTableActive = 1;
-    EXPECT_TRUE(t.controller.IsRemoteTable(0));
-    gNetworkTableActive = 0;
     gDirectorRunsTables = 1;
     EXPECT_TRUE(t.controller.IsRemoteTable(0));
     gDirectorRunsTables = 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,7 @@ struct SoloCase {
     int doubledBy = -1; // a defender who doubled before the first card
     int callGameTrumpSuit = -1; // the options' Call Game suit, when it is not the solo's suit
     bool declarerLeads = false; // the options' rule that the declarer leads the first trick
+    int soloSuit = -1;          // the solo's suit, when it is not the options' Herz
 };
 
 struct Choice {
@@ -50,6 +52,8 @@ struct Choice {
 Choice Decide(const SoloCase& c) {
     SchafkopfTable table;
     table.options.requiredSolo = c.requiredSolo ? 1 : 0;
+    if (c.soloSuit >= 0)
+        table.options.trumpSuit = static_cast<std::int16_t>(c.soloSuit);
     std::vector<std::vector<int>> hands(4);
     hands[c.seat] = c.hand;
     table.Start(c.word, hands, c.earlier.empty() ? c.current.leader : c.earlier[0].leader,
@@ -387,6 +391,32 @@ const SoloCase kDefenderCases[] = {
      -1,
      32,
      kAny},
+    // A Gras solo of seat 1, trick 7: the declarer's Gras Ober holds the Eichel lead against
+    // the Gras 7, and the last defender holds the Schellen Ten and the Herz Ober, which cannot
+    // beat it. Only a seat without side cards keeps its points back here: with a side suit the
+    // point rule throws its Ten (the Ober stays for the last trick).
+    {"declarer's trump holds, last defender with a Ten and a lower trump: the Ten",
+     kWordSuitSolo,
+     1,
+     3,
+     4,
+     {7, 13},
+     {{2, {16, 11, 14, 9}},
+      {2, {10, 2, 26, 25}},
+      {2, {15, 19, 20, 29}},
+      {1, {4, 24, 22, 5}},
+      {0, {27, 18, 30, 32}},
+      {1, {8, 1, 6, 12}}},
+     {0, {31, 21, 17}},
+     37,
+     false,
+     -1,
+     7,
+     static_cast<int>(ReasonCode::ThrowOffTenOrAce),
+     -1,
+     -1,
+     false,
+     2},
 };
 
 TEST(SchafkopfSoloPlayTest, DefenderFixtures) {
@@ -555,3 +585,4 @@ TEST(SchafkopfSoloPlayTest, PlayOutsOfEverySoloAreLegalAndComplete) {
 }
 
 } // namespace
+

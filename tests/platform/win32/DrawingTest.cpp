@@ -33,11 +33,14 @@ TEST_F(DrawingTest, ThickFrameIsAnOutlineThatASecondFrameErases) {
     RECT outline = {5, 5, 35, 25};
     PenSize(2, 2);
     FramePortRect(&outline);
-    EXPECT_EQ(bitmap.Pixel(5, 10), kBlack) << "the band leaves the screen as it was";
-    EXPECT_EQ(bitmap.Pixel(30, 5), kWhite);
-    EXPECT_EQ(bitmap.Pixel(10, 10), kWhite) << "inside is inverted";
-    EXPECT_EQ(bitmap.Pixel(30, 10), kBlack);
+    EXPECT_EQ(bitmap.Pixel(5, 10), kWhite) << "the band inverts what lies under it";
+    EXPECT_EQ(bitmap.Pixel(6, 10), kWhite);
+    EXPECT_EQ(bitmap.Pixel(30, 5), kBlack);
+    EXPECT_EQ(bitmap.Pixel(34, 24), kBlack) << "square corners, inside the rectangle";
+    EXPECT_EQ(bitmap.Pixel(7, 10), kBlack) << "inside the band is untouched";
+    EXPECT_EQ(bitmap.Pixel(30, 10), kWhite);
     EXPECT_EQ(bitmap.Pixel(2, 2), kBlack) << "outside is untouched";
+    EXPECT_EQ(bitmap.Pixel(35, 10), kWhite);
 
     FramePortRect(&outline);
     EXPECT_EQ(bitmap.Pixels(), before);

@@ -324,9 +324,9 @@ TEST(CardSheet, DrawsTheWholeDeckOfEverySizeIntoCardSheetPng) {
     };
     const Set sets[] = {{2200, 108, 168, false},
                         {1200, 93, 144, false},
-                        {2000, 116, 84, true},
-                        {1000, 100, 72, true},
-                        {1100, 60, 50, false}};
+                        {2000, 54, 84, true},
+                        {1000, 46, 72, true},
+                        {1100, 32, 50, false}};
     constexpr int kGap = 4, kColumns = 12, kSheetWidth = kGap + kColumns * (116 + kGap);
     int sheetHeight = kGap;
     for (const Set& set : sets)

@@ -34,9 +34,9 @@ struct Size {
 };
 
 // The program's card sizes by first picture id.
-constexpr Size kSmall{60, 50};       // 1100
-constexpr Size kMiddle{100, 72};     // 1000
-constexpr Size kLarge{116, 84};      // 2000
+constexpr Size kSmall{32, 50};       // 1100
+constexpr Size kMiddle{46, 72};      // 1000
+constexpr Size kLarge{54, 84};       // 2000
 constexpr Size kFullSmall{93, 144};  // 1200
 constexpr Size kFullLarge{108, 168}; // 2200
 

@@ -32,9 +32,11 @@ class RecordingTablePane : public TablePane {
   public:
     void HandleKey(std::int8_t key) override { keys.push_back(key); }
     void SetPhase(TablePhase newPhase, int) override { phases.push_back(newPhase); }
+    void HandleCommand(int id) override { commands.push_back(id); }
     void Idle(std::uint32_t, int) override { ++idles; }
     std::vector<int> keys;
     std::vector<TablePhase> phases;
+    std::vector<int> commands;
     int idles = 0;
 };
 
@@ -60,9 +62,9 @@ class MainWindowTest : public RunningShell {
 
 TEST_F(MainWindowTest, UnknownCommandsReachTheSchafkopfTable) {
     Command(kMenuSkatPlayRating); // the Skat table's, unknown here
-    Command(kMenuNewDeal);
+    Command(kMenuNewDeal); // as the table's New Deal button, which checks the series' end
     EXPECT_EQ(panel_->commands, std::vector<int>{kMenuSkatPlayRating});
-    EXPECT_EQ(pane_->phases, std::vector<TablePhase>{TablePhase::kDeal});
+    EXPECT_EQ(pane_->commands, std::vector<int>{kNewDealButton});
 }
 
 TEST_F(MainWindowTest, KeysAreForwardedToTheTablePane) {

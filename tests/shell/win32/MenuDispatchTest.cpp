@@ -204,7 +204,9 @@ TEST_F(MenuDispatchTest, EachCommandReachesItsOwnTarget) {
          {"box Should I create a shortcut file for this game at the Desktop?"}},
         // Game, Announce and Windows: the Schafkopf table's procedure
         {kMenuSuggestion, {"Suggest"}},
-        {kMenuNewDeal, {"SetPhase 1 0"}},
+        // As the table's New Deal button, which ends a series whose end rule is met instead of
+        // dealing past it.
+        {kMenuNewDeal, {"HandleCommand 116"}},
         {kMenuOldGameAgain, {"ReplayGame 1"}},
         {kMenuGiveUp, {"GiveUp 0 0 0"}},
         {kMenuNextPairing,

@@ -17,15 +17,20 @@
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "games/skat/SkatScoreList.h"
+#include "platform/GameKind.h"
 #include "platform/Handles.h"
+#include "platform/win32/WindowSlots.h"
 #include "settings/Settings.h"
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/RunningShell.h"
+#include "support/AlertRecorder.h"
 #include "tournament/AutoPlay.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/win32/PairingsPane.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
 
 namespace {
@@ -261,6 +266,56 @@ TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCou
             << "the saved games stay the pairing's first";
         LeaveLeague();
 
+    }
+}
+
+// A league saved at the player's Schafkopf table outside the pub story and opened by a program
+// that has just started: the player takes the file's seat again and its own table goes on.
+TEST_F(SavedLeagueTableTest, ALeagueOpenedInAFreshProgramSeatsItsPlayer) {
+    StartLeague({"Schafkopf", kGameChoiceSchafkopf, 4});
+    if (HasFatalFailure())
+        return;
+    const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+    ASSERT_GE(table, 0);
+    const int pairing = gDirector->tables[static_cast<std::size_t>(table)].pairing;
+    // Saved outside the story.
+    gSettings->body.storyMode = 0;
+    gStoryMode = 0;
+    answers_.push_back(Path());
+    ASSERT_TRUE(SaveGame());
+    // A program just started: no story, the director runs nothing, has nobody seated and
+    // seats three to a table until it knows its game.
+    LeaveLeague();
+    gDirector->series.gameKind = static_cast<std::int8_t>(GameKindNumber(GameKind::kNone));
+    gDirector->seatsPerTable = 3;
+    gGameDirty = 0;
+    answers_.push_back(Path());
+    ResetAlertRecorder();
+    ASSERT_TRUE(OpenGame());
+    EXPECT_TRUE(RecordedAlerts().empty()) << "no refusal of the file's own player";
+
+    EXPECT_EQ(gDirectorRunsTables, 1);
+    const int reopened = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+    ASSERT_GE(reopened, 0) << "local seat " << gDirector->localSeat;
+    EXPECT_EQ(gDirector->tables[static_cast<std::size_t>(reopened)].pairing, pairing);
+    EXPECT_TRUE(gDirector->tables[static_cast<std::size_t>(reopened)].atLocalPane);
+    LeaveLeague();
+}
+
+// The Windows menu's game-day results at a four-seat league table open the pairings of four
+// players, at the Schafkopf table as at the Doppelkopf one.
+TEST_F(SavedLeagueTableTest, AFourSeatLeagueTableOpensItsPairings) {
+    for (const Kind& kind : {Kind{"Schafkopf", kGameChoiceSchafkopf, 4},
+                             Kind{"Doppelkopf", kGameChoiceDoppelkopf, 4}}) {
+        SCOPED_TRACE(kind.name);
+        StartLeague(kind);
+        if (HasFatalFailure())
+            return;
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuGameDayResults, 0);
+        EXPECT_NE(dynamic_cast<FourSeatPairingsPane*>(gPaneSlots[kPairingsSlot]), nullptr);
+        if (gWindowSlots[kPairingsSlot])
+            DestroyWindow(gWindowSlots[kPairingsSlot]);
+        LeaveLeague();
     }
 }
 

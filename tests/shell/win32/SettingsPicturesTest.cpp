@@ -19,9 +19,9 @@ struct Size {
 };
 
 constexpr Size kNone{0, 0};
-constexpr Size kSmall{60, 50};       // pictures 1100 + i (the upper part of a card)
-constexpr Size kMiddle{100, 72};     // 1000 + i
-constexpr Size kLarge{116, 84};      // 2000 + i
+constexpr Size kSmall{32, 50};       // pictures 1100 + i (the upper part of a card)
+constexpr Size kMiddle{46, 72};      // 1000 + i
+constexpr Size kLarge{54, 84};       // 2000 + i
 constexpr Size kFullSmall{93, 144};  // 1200 + i (whole cards)
 constexpr Size kFullLarge{108, 168}; // 2200 + i
 

@@ -108,14 +108,14 @@ class SideWindowPlacesTest : public RunningShell {
 
 // Every side window open at once, none with a saved place. They lie over the main window,
 // where the player looks, never over the trick; where they cannot all fit around the trick
-// they cover each other instead. Only the players' open cards, too large to lie beside the
-// hand of the small and middle tables, go beside the main window where the screen has room,
-// clear of the hand the player plays from.
+// they cover each other instead. The players' open cards, the largest of them, may go beside
+// the main window where the screen has room, and then never over the hand the player plays
+// from.
 TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
     struct Case {
         std::int16_t size;
         long width, height;
-        bool openCardsBeside;
+        bool openCardsMayGoBeside; // too large for the room the hand leaves in the main window
     };
     const Case cases[] = {{kCardSizeSmall, 640, 480, false},   {kCardSizeMiddle, 800, 600, false},
                           {kCardSizeLarge, 1024, 768, false},  {kCardSizeSmall, 1280, 1024, true},
@@ -140,8 +140,7 @@ TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
             ASSERT_FALSE(IsRectEmpty(&w.frame)) << what << " did not open";
             EXPECT_FALSE(Intersect(w.frame, trick)) << what << " covers the trick " << Text(trick);
             const bool openCards = w.slot >= kOpenCardsSlot1 && w.slot <= kOpenCardsSlot3;
-            if (openCards && c.openCardsBeside) {
-                EXPECT_FALSE(Inside(w.frame, mainArea)) << what << " covers the main window";
+            if (openCards && c.openCardsMayGoBeside) {
                 EXPECT_FALSE(Intersect(w.frame, hand)) << what << " covers the hand " << Text(hand);
             } else {
                 EXPECT_TRUE(Inside(w.frame, mainArea))

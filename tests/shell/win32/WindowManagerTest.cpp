@@ -8,10 +8,12 @@
 
 #include "ResourceIds.h"
 #include "platform/Geometry.h"
+#include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "shell/win32/GameChoiceAnswer.h"
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
+#include "tournament/TournamentDirector.h"
 #include "views/common/win32/Pane.h"
 #include "views/common/win32/TablePane.h"
 
@@ -70,6 +72,53 @@ TEST_F(WindowManagerTest, AViewChangeWritesThePreferencesAndKeepsTheTable) {
     EXPECT_EQ(PreferencesSize(), 5556);
     EXPECT_EQ(gGameDirty, 1);
     EXPECT_TRUE(IsWindow(gWindowSlots[kTableSlot]));
+}
+
+// A view change starts the director's series again with the settings as they now stand; a
+// league under way keeps its pairings.
+TEST_F(WindowManagerTest, AViewChangeStartsTheSeriesAgainButKeepsALeagueUnderWay) {
+    ASSERT_NE(gDirector, nullptr);
+    const SettingsBody saved = gSettings->body;
+    // A table pane deleted without its window's closing leaves the director: the new start
+    // takes the game of the table the director knows, and that one is gone.
+    DirectedTable* const before = gDirector->localTable;
+    auto* gone = new TablePane;
+    gDirector->localTable = gone;
+    delete gone;
+    EXPECT_EQ(gDirector->localTable, nullptr);
+    gDirector->localTable = before;
+    // A single table whose settings were just changed: the series is the single table again.
+    gSettings->body.tableMode = kTableModeFourPerson;
+    gDirector->series.seriesMode = kLeagueMode; // from an earlier series
+    gDirector->series.started = 1;
+    gDirector->series.participantCount = 9;
+    ApplyViewChange(false, false, false, 0);
+    EXPECT_EQ(gDirector->series.seriesMode, 1);
+    EXPECT_EQ(gDirector->series.started, 0);
+    EXPECT_EQ(gDirector->series.participantCount, 3) << "three at a single table";
+    EXPECT_EQ(gDirector->series.gameDays, 1);
+
+    // A league of 8 under way: a new card size leaves its pairings and standings alone.
+    gSettings->body.tableMode = kTableModeLeague;
+    gSettings->body.seriesPlayers = 8;
+    gSettings->body.tournamentDays = 28;
+    gSettings->body.gamesPerPairing = 6;
+    gDirector->StartSeries();
+    gDirector->series.started = 1;
+    const std::int16_t pairings = gDirector->series.pairingCount;
+    ASSERT_GT(pairings, 0);
+    Handle standings = gDirector->lists.List(kStandingsList);
+    gSettings->body.seriesPlayers = 12;
+    ApplyViewChange(true, false, false, 0);
+    EXPECT_EQ(gDirector->series.started, 1);
+    EXPECT_EQ(gDirector->series.pairingCount, pairings);
+    EXPECT_EQ(gDirector->lists.List(kStandingsList), standings);
+    EXPECT_EQ(gDirector->series.playerCount, 8);
+
+    gDirector->series.started = 0;
+    gSettings->body = saved;
+    gDirectorRunsTables = 0;
+    ApplyViewChange(false, false, false, 0);
 }
 
 TEST_F(WindowManagerTest, NewGameWithATableOpenBringsItToTheFront) {

@@ -1,17 +1,19 @@
 // The four-player tables at a network or director-run table: the human's seat actions go to the
 // director (the played card, the end of the game, ready after Put Away, the acknowledgement in
 // place of New Deal) and nothing waits for a local Put Away; a local table sends none of them.
-// The tables are forced onto the remote path by the network-table flag; the seat actions are
+// The tables are forced onto the remote path by the settings' network game; the seat actions are
 // watched through their observer.
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
@@ -20,7 +22,9 @@
 #include "records/ProgramFlags.h"
 #include "settings/OptionRecords.h"
 #include "support/AlertRecorder.h"
+#include "tournament/FourPlayerDirector.h"
 #include "tournament/SeatActions.h"
+#include "tournament/ThreeSeatTables.h"
 #include "views/schafkopf/win32/SchafkopfTableWin.h"
 #include "views/win32/DoppelkopfTestTable.h"
 #include "views/win32/FourTableFixture.h"
@@ -28,6 +32,15 @@
 namespace {
 
 constexpr int kRealAnswer = -100;
+
+std::vector<int> Sorted(const std::uint8_t* cards, int count) {
+    std::vector<int> sorted;
+    for (int i = 0; i < count; ++i)
+        if (cards[i])
+            sorted.push_back(cards[i]);
+    std::sort(sorted.begin(), sorted.end());
+    return sorted;
+}
 
 // "Name value" for every seat action the tables send.
 class SeatActionLog {
@@ -107,7 +120,7 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
         ResetAlertRecorder();
     }
     void TearDown() override {
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         gDeckVariant = savedVariant_;
         delete pane_;
         FourTableTest::TearDown();
@@ -116,31 +129,34 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
     // Seat 1's Herz Solo in play at a remote or a local table, the seat after the dealer to
     // lead; a computer seat before the human may claim the rest on its card.
     void StartGame(int dealer, bool remote, int claimBy = -1) {
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         game_->answer = kRealAnswer;
         game_->claimBy = claimBy;
-        std::memset(game_->dealtCards, 0, sizeof game_->dealtCards);
-        for (int seat = 0; seat < 4; ++seat)
-            for (int p = 0; p < 8; ++p)
-                game_->dealtCards[seat * 12 + p] =
-                    static_cast<std::uint8_t>(kSchafkopfHands[seat][p]);
-        game_->dealer = static_cast<std::int16_t>(dealer);
-        game_->NewDeal(true);
-        game_->dealer = static_cast<std::int16_t>(dealer);
-        for (auto& bid : game_->bids)
-            bid = kBidNo;
-        game_->bids[kSoloSeat] = kBidIPlay;
-        SchafkopfComputerPlayer* player = game_->Game();
-        player->seats[kSoloSeat].bid = GameType{kHerz, kWordSuitSolo};
-        player->seatCalls[kSoloSeat].suit = -1;
-        ASSERT_TRUE(game_->StartPlay());
-        gNetworkTableActive = remote ? 1 : 0;
+        ASSERT_TRUE(DealSolo(*game_, dealer));
+        gSettings->body.networkGame = remote ? 1 : 0;
         log_.Take();
         ResetAlertRecorder();
         pane_->SetPhase(TablePhase::kPlay, 0);
         if (claimBy < 0) {
             ASSERT_EQ(pane_->phase, TablePhase::kPlay);
         }
+    }
+    // The fixed hands dealt by the dealer, seat 1's Herz Solo in play.
+    static bool DealSolo(SchafkopfController& game, int dealer) {
+        std::memset(game.dealtCards, 0, sizeof game.dealtCards);
+        for (int seat = 0; seat < 4; ++seat)
+            for (int p = 0; p < 8; ++p)
+                game.dealtCards[seat * 12 + p] = static_cast<std::uint8_t>(kSchafkopfHands[seat][p]);
+        game.dealer = static_cast<std::int16_t>(dealer);
+        game.NewDeal(true);
+        game.dealer = static_cast<std::int16_t>(dealer);
+        for (auto& bid : game.bids)
+            bid = kBidNo;
+        game.bids[kSoloSeat] = kBidIPlay;
+        SchafkopfComputerPlayer* player = game.Game();
+        player->seats[kSoloSeat].bid = GameType{kHerz, kWordSuitSolo};
+        player->seatCalls[kSoloSeat].suit = -1;
+        return game.StartPlay();
     }
     bool Active(int item) { return IsItemActive(window_, item); }
 
@@ -190,6 +206,71 @@ TEST_F(SchafkopfRemoteSeatTest, TheHumansSeatActionsGoToTheDirectorOnlyAtARemote
     }
 }
 
+// The director plays the player's table apart from the pane (as when another person sits at
+// it): each card of the player goes to the director's table, whose computer seats answer; the
+// pane shows their cards and tricks and lets the player play again, until the game is over at
+// both tables and the director has booked it.
+TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGivesThePlayerTheTurnBackUntilTheGameEnds) {
+    options_.misplayLoses = 0; // a card that does not follow is refused, and the next is tried
+    FourPlayerDirector director;
+    director.InstallOptionRecords(nullptr, gSettings, &rules_, &options_, pane_);
+    director.SetGameKind(static_cast<std::int8_t>(GameKind::kSchafkopf));
+    director.localSeat = 0;
+    struct RunsTables {
+        explicit RunsTables(TournamentDirector* d) : saved(gDirector) {
+            gDirector = d;
+            gDirectorRunsTables = 1;
+        }
+        ~RunsTables() {
+            gDirector = saved;
+            gDirectorRunsTables = 0;
+        }
+        TournamentDirector* saved;
+    } runsTables(&director);
+    auto* table = new SchafkopfController; // the director's to delete
+    table->Init(&gSettings->body, &options_, &rules_, false);
+    const std::uint8_t kinds[4] = {0, 1, 1, 1};
+    table->SetSeatKinds(kinds);
+    TableRow row;
+    row.controller = table;
+    row.state = kTableTrickPlay;
+    for (int seat = 0; seat < 4; ++seat) {
+        row.players[seat] = static_cast<std::int16_t>(seat);
+        row.missing[seat] = seat != 0;
+    }
+    director.tables.push_back(row);
+    // Seat 3 deals: the player leads.
+    ASSERT_TRUE(DealSolo(*table, 3));
+    StartGame(3, false);
+    ASSERT_EQ(pane_->phase, TablePhase::kPlay);
+    const int width = game_->handRowWidth;
+    int played = 0;
+    for (int trick = 1; trick <= 8 && pane_->phase == TablePhase::kPlay; ++trick) {
+        SCOPED_TRACE("trick " + std::to_string(trick));
+        ASSERT_NE(pane_->inputEnabled, 0) << "the player's turn";
+        // The player's cards in order, until one follows suit.
+        bool accepted = false;
+        for (int p = 0; p < width && !accepted; ++p) {
+            const int card = game_->hands[p];
+            bool redraw = false;
+            accepted = card != 0 && pane_->HumanPlaysCard(card, &redraw, false);
+        }
+        ASSERT_TRUE(accepted);
+        ++played;
+        // Both tables hold the same cards: every card the director's seats played is shown.
+        for (int seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(Sorted(game_->hands + seat * width, width),
+                      Sorted(table->hands + seat * width, width))
+                << "seat " << seat;
+    }
+    EXPECT_EQ(played, 8) << "one card a trick, eight tricks";
+    EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
+    EXPECT_EQ(director.tables[0].state, kTableGameEnd);
+    ASSERT_TRUE(IsGameListSound(table->gameListHandle));
+    EXPECT_EQ(GameListHead(table->gameListHandle)->count, 1) << "the director booked the game";
+    EXPECT_EQ(log_.Take().size(), 8u) << "eight cards sent";
+}
+
 TEST_F(SchafkopfRemoteSeatTest, AGameEndedByTheMisplayRuleIsReportedPlayedOut) {
     for (bool remote : {false, true}) {
         SCOPED_TRACE(remote ? "remote" : "local");
@@ -227,13 +308,13 @@ class ClaimAnsweringTable : public DoppelkopfTestTable {
 class DoppelkopfRemoteSeatTest : public DoppelkopfTableTest {
   protected:
     void TearDown() override {
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         DoppelkopfTableTest::TearDown();
     }
     // A fresh table in a normal game, nobody reserving; the computer seats play when let.
     // Then the table is made remote or left local.
     void StartNormalGame(int dealer, bool computerMoves, bool remote) {
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         MakeTable();
         delete table;
         claimTable = new ClaimAnsweringTable;
@@ -251,7 +332,7 @@ class DoppelkopfRemoteSeatTest : public DoppelkopfTableTest {
         if (Active(kDkContinueButton))
             Click(kDkContinueButton);
         ASSERT_EQ(table->phase, TablePhase::kPlay);
-        gNetworkTableActive = remote ? 1 : 0;
+        gSettings->body.networkGame = remote ? 1 : 0;
         log.Take();
         ResetAlertRecorder();
     }

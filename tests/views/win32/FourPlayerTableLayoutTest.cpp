@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
@@ -286,7 +287,82 @@ TEST_F(FourTableTest, APlayedCardLeavesTheClothInItsPlaceAtOnce) {
     }
 }
 
-// A trick card shows the upper part of its face, which carries the index: each Ace, in every
+// A card the table refuses goes back into its place as it was: no longer chosen, and drawn
+// without the frame that choosing gave it, at once and when the hand is painted again; a card
+// chosen before by a click keeps no frame either.
+TEST_F(FourTableTest, ARefusedCardGoesBackWithoutItsFrame) {
+    for (int size : {0, 1, 2}) {
+        for (bool chosenFirst : {false, true}) {
+            UseTableSize(size, false, false);
+            const std::string what =
+                "size " + std::to_string(size) + (chosenFirst ? ", chosen by a click first" : "");
+            StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
+            std::uint8_t cards[kMaxHandCards] = {1, 2, 3, 4, 5, 6, 7, 8};
+            RECT client;
+            GetClientRect(window_, &client);
+            Surface plain(client.right, client.bottom);
+            plain.Begin();
+            table_->DrawOwnHand(cards);
+            plain.End();
+            table_->accept = false;
+            Surface refused(client.right, client.bottom), repainted(client.right, client.bottom);
+            refused.Begin();
+            table_->DrawOwnHand(cards);
+            if (chosenFirst)
+                table_->PlayCardAt(0, 0, 3, 0);
+            table_->PlayCardAt(0, 0, 3, 1);
+            refused.End();
+            repainted.Begin();
+            table_->DrawOwnHand(cards);
+            repainted.End();
+            table_->accept = true;
+            ASSERT_EQ(table_->played, std::vector<int>{3}) << what;
+            EXPECT_LE(table_->selection, 0) << what << ": the refused card stays chosen";
+            const RECT place = table_->ownCardRects[2];
+            int wrong = 0, wrongLater = 0;
+            for (int y = place.top; y < place.bottom; ++y)
+                for (int x = place.left; x < place.right; ++x) {
+                    wrong += refused.At(x, y) != plain.At(x, y) ? 1 : 0;
+                    wrongLater += repainted.At(x, y) != plain.At(x, y) ? 1 : 0;
+                }
+            EXPECT_EQ(wrong, 0) << what << ": pixels of the refused card " << Text(place);
+            EXPECT_EQ(wrongLater, 0) << what << ": pixels after a repaint " << Text(place);
+            table_->played.clear();
+        }
+    }
+}
+
+// A suggested card keeps no frame once another card is played, also when that card is the
+// suggested card's second copy (a Doppelkopf deck holds every card twice).
+TEST_F(FourTableTest, ASuggestedCardLosesItsFrameWhenItsTwinIsPlayed) {
+    for (int size : {0, 2}) {
+        UseTableSize(size, false, false);
+        StartPlay({1, 3, 3, 4, 5, 6, 7, 8});
+        std::uint8_t cards[kMaxHandCards] = {1, 3, 3, 4, 5, 6, 7, 8};
+        RECT client;
+        GetClientRect(window_, &client);
+        Surface plain(client.right, client.bottom), played(client.right, client.bottom);
+        plain.Begin();
+        table_->DrawOwnHand(cards);
+        plain.End();
+        played.Begin();
+        table_->DrawOwnHand(cards);
+        table_->HighlightOwnCard(3);
+        ASSERT_TRUE(EqualRect(&table_->selectionRect, &table_->ownCardRects[1])) << size;
+        table_->PlayCardAt(0, 0, 3, 1);
+        played.End();
+        ASSERT_EQ(table_->played, std::vector<int>{3}) << size;
+        const RECT place = table_->ownCardRects[1];
+        int wrong = 0;
+        for (int y = place.top; y < place.bottom; ++y)
+            for (int x = place.left; x < place.right; ++x)
+                wrong += played.At(x, y) != plain.At(x, y) ? 1 : 0;
+        EXPECT_EQ(wrong, 0) << "size " << size << ": the suggested copy " << Text(place);
+        table_->played.clear();
+    }
+}
+
+// A trick card shows its whole face with the index in its upper left corner: each Ace, in every
 // trick place at every size, has ink (dark or strongly coloured pixels) in its upper left
 // corner, where rank and suit stand.
 TEST_F(FourTableTest, TrickAcesShowTheirIndex) {
@@ -313,7 +389,7 @@ TEST_F(FourTableTest, TrickAcesShowTheirIndex) {
                 const int w = r.right - r.left, h = r.bottom - r.top;
                 int count = 0;
                 for (int y = r.top + 2; y < r.top + std::max(6, 2 * h / 5); ++y)
-                    for (int x = r.left + 2; x < r.left + std::max(4, w / 5); ++x)
+                    for (int x = r.left + 2; x < r.left + std::max(4, w / 3); ++x)
                         count += ink(surface.At(x, y)) ? 1 : 0;
                 EXPECT_GE(count, 8) << "size " << size << " Ace " << ace << " place " << place;
             }
@@ -321,10 +397,10 @@ TEST_F(FourTableTest, TrickAcesShowTheirIndex) {
     }
 }
 
-// The half cards of the own hand's two rows and of the trick are shown whole, so each is
-// closed like a card: its last row shows the border of its first row (the top edge mirrored),
-// and no row is lost at the bottom of the place or the client area. At every size.
-TEST_F(FourTableTest, HalfCardsShowTheirBorderAtTheBottom) {
+// The places of the own hand's two rows and of the trick hold whole cards: a place has a
+// card's shape (the deck's cards are 9 wide to 14 high) and no row of it is lost at the bottom
+// of the client area. At every size.
+TEST_F(FourTableTest, PlacesHoldWholeCards) {
     for (int size : {0, 1, 2}) {
         UseTableSize(size, false, false);
         RECT client;
@@ -346,13 +422,8 @@ TEST_F(FourTableTest, HalfCardsShowTheirBorderAtTheBottom) {
         for (const auto& [name, r] : places) {
             const std::string what = "size " + std::to_string(size) + " " + name + " " + Text(r);
             const int w = r.right - r.left, h = r.bottom - r.top;
-            ASSERT_GT(w, h) << what << ": not a half card";
+            EXPECT_LE(std::abs(h * 9 - w * 14), 2 * 9) << what << ": not a whole card's shape";
             ASSERT_LE(r.bottom, client.bottom) << what;
-            // The first row is the top border at every size; the last row shows it again.
-            int differ = 0;
-            for (int x = r.left; x < r.right; ++x)
-                differ += surface.At(x, r.top) != surface.At(x, r.bottom - 1) ? 1 : 0;
-            EXPECT_EQ(differ, 0) << what;
         }
     }
 }

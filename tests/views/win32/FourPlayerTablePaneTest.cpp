@@ -11,8 +11,8 @@
 #include "records/ProgramFlags.h"
 #include "support/AlertRecorder.h"
 #include "tournament/FourPlayerDirector.h"
-#include "views/win32/FourTableFixture.h"
 #include "views/common/win32/SeatRoleBadge.h"
+#include "views/win32/FourTableFixture.h"
 
 namespace {
 
@@ -146,8 +146,10 @@ TEST_F(FourTableTest, NewDealAfterTheSeriesGamesFinishesTheList) {
     schafkopf.seriesGameCount = 2;
     doppelkopf.seriesEnd = 8;
     doppelkopf.seriesGameCount = 1;
-    DoppelkopfOptions* keptA = AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
-    SchafkopfOptions* keptB = AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
+    DoppelkopfOptions* keptA =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
+    SchafkopfOptions* keptB =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
     ASSERT_NE(CreateDirector(nullptr, nullptr, &doppelkopf, &schafkopf), nullptr);
     gSettings->body.soundOn = 0;
     gSettings->body.animationOn = 1;
@@ -247,14 +249,15 @@ TEST_F(FourTableTest, CardsOutOfTurnOrDuringAWaitStay) {
     table_->PlayCardAt(0, 0, 1, 1);
     EXPECT_EQ(table_->played.size(), 1u);
 
-    // A refused card is drawn again in its place.
+    // A refused card is drawn again in its place, no longer chosen.
     table_->accept = false;
     ValidateRect(window_, nullptr);
     table_->PlayCardAt(0, 0, 4, 1);
     RECT update;
     ASSERT_TRUE(GetUpdateRect(window_, &update, FALSE));
     EXPECT_TRUE(EqualRect(&update, &table_->ownCardRects[3]));
-    EXPECT_TRUE(EqualRect(&table_->selectionRect, &table_->ownCardRects[3]));
+    EXPECT_LE(table_->selection, 0);
+    EXPECT_TRUE(IsRectEmpty(&table_->selectionRect));
 }
 
 // The covered part of an overlapped card hits the card lying over it.
@@ -388,6 +391,49 @@ TEST_F(FourTableTest, PutAwayByButtonRightClickAndReturn) {
     controller_.decided = true;
     table_->HandleCommand(kPutAwayButton);
     EXPECT_EQ(table_->phase, TablePhase::kGameOver);
+}
+
+// Putting a trick away draws the cloth again over the whole play area: every seat's plate
+// comes back with its name, the one that showed a spoken word included, at every size.
+TEST_F(FourTableTest, PutAwayKeepsEverySeatNamed) {
+    controller_.settings = &gSettings->body;
+    const char* given[4] = {"Anna", "Bert", "Carla", "Dieter"};
+    char names[4][kNameTextSize] = {};
+    for (int seat = 0; seat < 4; ++seat)
+        controller_.SetPlayerNameC(given[seat], seat);
+    for (int seat = 0; seat < 4; ++seat)
+        controller_.GetPlayerNameC(names[seat], seat);
+    for (int size : {0, 1, 2}) {
+        SCOPED_TRACE(testing::Message() << "size " << size);
+        UseTableSize(size, false, false);
+        StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
+        ASSERT_TRUE(table_->seatedBackground || table_->emptyBackground);
+        const int plates = size >= 2 ? 36 : 32;
+        RECT spoken;
+        table_->GetElementRect(plates + 1, &spoken);
+        table_->RecordTransientBox(&spoken);
+        table_->trickWaiting = 1;
+        EnableWindow(GetDlgItem(window_, kPutAwayButton), TRUE);
+        RECT bounds;
+        table_->GetBounds(&bounds);
+        Surface drawn(bounds.right, bounds.bottom), expected(bounds.right, bounds.bottom);
+        drawn.Begin();
+        table_->HandleCommand(kPutAwayButton);
+        drawn.End();
+        EXPECT_EQ(table_->transientBoxCount, 0);
+        expected.Begin();
+        for (int seat = 0; seat < 4; ++seat)
+            table_->DrawNamePlateText(32 + seat, names[seat], false);
+        expected.End();
+        for (int seat = 0; seat < 4; ++seat) {
+            RECT plate;
+            table_->GetElementRect(plates + seat, &plate);
+            EXPECT_TRUE(drawn.SameAs(expected, plate.left, plate.top, plate.left, plate.top,
+                                     plate.right - plate.left, plate.bottom - plate.top))
+                << "seat " << seat << " named " << names[seat] << " on its plate";
+        }
+    }
+    UseTableSize(1, false, false);
 }
 
 // With Put Away automatic and a delay of 20 the trick goes at the first idle step more than

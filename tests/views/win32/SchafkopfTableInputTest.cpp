@@ -84,7 +84,6 @@ class SchafkopfInputTest : public FourTableTest {
         SetOpenCardsPaneMaker(nullptr);
         SetScorePaneMaker(kScoreSlot, nullptr);
         gStoryMode = 0;
-        gNetworkTableActive = 0;
         gKeyFlags.function[3] = 0;
         gSettings->body.tableMode = savedMode_;
         std::memcpy(gSettings->body.pubState, savedPub_, sizeof savedPub_);
@@ -498,30 +497,26 @@ TEST_F(SchafkopfInputTest, ManualDealBeforeTheFirstTrickIsOverOutsideTheGermanCa
     }
 }
 
-TEST_F(SchafkopfInputTest, SettingsFollowTheRoomTheNetworkAndThePubsF4) {
+TEST_F(SchafkopfInputTest, SettingsFollowTheRoomAndThePubsF4) {
     struct Case {
         const char* what;
         bool story;
         int room;
-        bool network, f4;
+        bool f4;
         bool enabled;
     };
     const Case cases[] = {
-        {"plain table", false, 0, false, false, true},
-        {"plain table, network flag", false, 0, true, false, true},
-        {"room 1", false, 1, false, false, true},
-        {"room 1, network game", false, 1, true, false, false},
-        {"pub, host's room", true, 1, false, false, true},
-        {"pub, host's room, network game", true, 1, true, false, false},
-        {"pub table", true, 4, false, false, false},
-        {"pub table, F4 held", true, 4, false, true, true},
+        {"plain table", false, 0, false, true},
+        {"room 1", false, 1, false, true},
+        {"pub, host's room", true, 1, false, true},
+        {"pub table", true, 4, false, false},
+        {"pub table, F4 held", true, 4, true, true},
     };
     Deal();
     table_->SetPhaseValue(TablePhase::kPlay);
     for (const Case& c : cases) {
         gStoryMode = c.story ? 1 : 0;
         game_->SetRoom(c.room);
-        gNetworkTableActive = c.network ? 1 : 0;
         gKeyFlags.function[3] = c.f4 ? 1 : 0;
         EXPECT_EQ(EnabledAfterUpdate({kMenuSettings}).count(kMenuSettings) == 1, c.enabled)
             << c.what;

@@ -103,7 +103,7 @@ TEST_F(SchafkopfTableTest, AWholeDealByKeysEndsInGameOver) {
         EXPECT_EQ(card, 0);
 }
 
-// A card the rules forbid is refused and drawn again in its place.
+// A card the rules forbid is refused and drawn again in its place, no longer chosen.
 TEST_F(SchafkopfTableTest, ARefusedCardReappears) {
     play_->fixedDealer = 0; // seat 1 leads; seat 0 must follow
     play_->HandleCommand(kNewDealButton);
@@ -116,7 +116,7 @@ TEST_F(SchafkopfTableTest, ARefusedCardReappears) {
         if (c->GetTrickCard(0) != 0)
             break;
         EXPECT_EQ(Hand()[i], hand[i]) << "refused card " << hand[i] << " stays in the hand";
-        EXPECT_TRUE(EqualRect(&play_->selectionRect, &play_->ownCardRects[i]));
+        EXPECT_LE(play_->selection, 0) << "refused card " << hand[i] << " stays chosen";
     }
     EXPECT_NE(c->GetTrickCard(0), 0) << "one of the cards was legal";
 }

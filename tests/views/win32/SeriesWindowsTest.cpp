@@ -786,7 +786,7 @@ TEST_F(SeriesWindowsTest, TheWindowsScrollByTheirLinesAndStepRightByFourPixels) 
     DisposeHandle(standings);
 }
 
-TEST_F(SeriesWindowsTest, WithoutASeriesTheWindowsOpenEmptyAndTheSchafkopfPairingsHaveNoPane) {
+TEST_F(SeriesWindowsTest, WithoutASeriesTheWindowsOpenWithTheirHeadingsOnly) {
     SetSeriesBlockSource({});
     for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot}) {
         SCOPED_TRACE(slot);
@@ -802,10 +802,12 @@ TEST_F(SeriesWindowsTest, WithoutASeriesTheWindowsOpenEmptyAndTheSchafkopfPairin
         SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
         EXPECT_EQ(gWindowSlots[slot], nullptr);
     }
+    // The Schafkopf pairings are the four-seat tables' own, with their heading only.
     HWND window = Open(GameKind::kSchafkopf, OpenPairingsWindow, kPairingsSlot);
     ASSERT_NE(window, nullptr);
-    EXPECT_EQ(gPaneSlots[kPairingsSlot], nullptr);
-    EXPECT_TRUE(Repaint(window).empty());
+    EXPECT_NE(dynamic_cast<FourSeatPairingsPane*>(gPaneSlots[kPairingsSlot]), nullptr);
+    for (const RecordedText& t : Repaint(window))
+        EXPECT_LE(t.baseLine, 34) << "only the heading: " << t.text;
     SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
     EXPECT_EQ(gWindowSlots[kPairingsSlot], nullptr);
 }

@@ -98,6 +98,13 @@ class SideWindowsTest : public RunningShell {
         delete table_;
         RunningShell::TearDown();
     }
+    SheetLog sheetLog_;
+    // The log a test sheet writes to lives as long as the fixture: the score window it draws
+    // in stays open until TearDown closes it, after the test's own locals are gone.
+    SheetLog& FreshSheetLog() {
+        sheetLog_ = SheetLog{};
+        return sheetLog_;
+    }
     static RECT Client(HWND window) {
         RECT client;
         GetClientRect(window, &client);
@@ -207,7 +214,7 @@ TEST_F(SideWindowsTest, KeysInLastTrickActOnTheTableAndTheScoreSheetSwallowsThem
     ASSERT_EQ(table_->keys.size(), 1u);
     EXPECT_EQ(table_->keys[0], 'h');
 
-    SheetLog log;
+    SheetLog& log = FreshSheetLog();
     SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
     OpenScoreWindow();
     ASSERT_NE(gWindowSlots[kScoreSlot], nullptr);
@@ -233,7 +240,7 @@ TEST_F(SideWindowsTest, ScoreWindowKeepsItsSavedHeightNeverShorterThanOneGameLin
                           {{150, 120, 500, 180}, 0, 3},
                           {{150, 120, 500, 420}, 300, 3}};
     for (const Case& c : cases) {
-        SheetLog log;
+        SheetLog& log = FreshSheetLog();
         SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
         gSettings->body.windowRects[kScoreSlot] = c.saved;
         OpenScoreWindow();
@@ -274,7 +281,7 @@ TEST_F(SideWindowsTest, WithoutItsSheetTheScoreWindowDoesNotOpen) {
 // The sheet opens scrolled to its end; each code moves the vertical bar and redraws only when
 // the position changed.
 TEST_F(SideWindowsTest, ScrollCodesMoveTheSheetAndRedrawOnlyOnAChange) {
-    SheetLog log;
+    SheetLog& log = FreshSheetLog();
     SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
     gSettings->body.windowRects[kScoreSlot] = WindowRect{100, 100, 500, 400};
     OpenScoreWindow();
@@ -323,7 +330,7 @@ TEST_F(SideWindowsTest, ScrollCodesMoveTheSheetAndRedrawOnlyOnAChange) {
 }
 
 TEST_F(SideWindowsTest, ScrollCodeToDeltaMovesWithinTheBarsRange) {
-    SheetLog log;
+    SheetLog& log = FreshSheetLog();
     SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
     OpenScoreWindow();
     ASSERT_NE(gWindowSlots[kScoreSlot], nullptr);
@@ -345,7 +352,7 @@ TEST_F(SideWindowsTest, ScrollCodeToDeltaMovesWithinTheBarsRange) {
 }
 
 TEST_F(SideWindowsTest, ResizingTheScoreWindowRedrawsAndSetsTheRangesAgain) {
-    SheetLog log;
+    SheetLog& log = FreshSheetLog();
     SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
     gSettings->body.windowRects[kScoreSlot] = WindowRect{100, 100, 500, 400};
     OpenScoreWindow();

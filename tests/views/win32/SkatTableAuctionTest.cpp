@@ -388,6 +388,37 @@ TEST_F(SkatTableAuctionTest, APassedGoodHandDrawsTheRemark) {
     }
 }
 
+// The bid value on the status bar, written again after a higher bid, reads as the status
+// bar drawn afresh with that bid: the value before is gone and the face is the same, at
+// every size.
+TEST_F(SkatTableAuctionTest, TheBidValueIsWrittenOverItsOwnPlaceOnly) {
+    const int savedSize = gSettings->body.cardSize;
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size);
+        table->LayoutControls(1);
+        StartAuction(1);
+        ASSERT_EQ(table->phase, TablePhase::kDeal);
+        game->bid = 18;
+        RECT client, bar;
+        GetClientRect(window, &client);
+        table->GetStatusBarRect(&bar);
+        Surface overwritten(client.right, client.bottom), fresh(client.right, client.bottom);
+        overwritten.Begin();
+        table->Draw(&client);
+        game->bid = 20;
+        table->DrawBidValue();
+        overwritten.End();
+        fresh.Begin();
+        table->Draw(&client);
+        fresh.End();
+        const int width = std::min<int>(160, bar.right - bar.left);
+        EXPECT_TRUE(overwritten.SameAs(fresh, bar.left, bar.top, bar.left, bar.top, width,
+                                       bar.bottom - bar.top))
+            << "size " << size;
+    }
+    UseTableSize(savedSize);
+}
+
 // A network table: the human's moves are sent with their codes, the other seats' moves come
 // in as remote moves and drive the table as the computer seats would.
 TEST_F(SkatTableAuctionTest, ANetworkTableSendsAndTakesTheMoves) {

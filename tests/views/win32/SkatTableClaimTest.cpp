@@ -119,7 +119,7 @@ class SkatTableClaimTest : public SkatTableTest {
     void TearDown() override {
         SetSeatActionObserver(nullptr);
         SetTableCommandObserver(nullptr);
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         gFourPlayerTableOpen = 1;
         SkatTableTest::TearDown();
     }
@@ -185,10 +185,10 @@ TEST_F(SkatTableClaimTest, HumanDeclarersRestMineTakesTheRestOrNamesTheGroupAtFa
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
         StartGame(*row.hands, 0, row.word);
-        gNetworkTableActive = 1;
+        gSettings->body.networkGame = 1;
         ScriptAlertAnswers({kAnswerOk});
         ClaimRest();
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         EXPECT_EQ(AlertTexts(), (std::vector<std::string>{kQuestion, row.note}));
         EXPECT_GE(dirtyMarks, 1);
         EXPECT_EQ(game->claimActive, 1);
@@ -367,10 +367,10 @@ TEST_F(SkatTableClaimTest, ReportedClaimAsksTheHumanOrSettlesIt) {
         StartGame(Turned(*row.hands, row.declarer), row.declarer, row.word);
         if (row.humanSeat2)
             game->seatKinds[2] = 0;
-        gNetworkTableActive = 1;
+        gSettings->body.networkGame = 1;
         ScriptAlertAnswers({row.answer});
         EXPECT_EQ(table->HandleReportedClaim(row.claimer), row.ends);
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         game->seatKinds[2] = 1;
         // The claimer's name in the texts; a claim only checked may add the note on the
         // claimer's cards, the computer player's judgement.
@@ -438,7 +438,7 @@ TEST_F(SkatTableClaimTest, SeatActionsGoOutUnderTheirWrappersWithTheirCodes) {
 TEST_F(SkatTableClaimTest, RemoteOperationsDriveTheTableAsTheOtherSeatsPlay) {
     // Dealer 0: seat 1 leads; the human (seat 0) declares Grand with every trick.
     StartGame(kGrandSecure, 0, kGrandHand, 0);
-    gNetworkTableActive = 1;
+    gSettings->body.networkGame = 1;
     auto trickCard = [this](int seat) {
         int card = 0;
         game->GetTrickCard(seat, &card);

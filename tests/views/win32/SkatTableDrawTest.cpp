@@ -679,6 +679,19 @@ TEST_F(SkatTableStateDrawTest, CardsShowTheirFacesAtTheirPlacesAndThePhasesItems
             controls(items);
             apart(items, "trick waiting");
         }
+        // Put Away over the table as it stands: the table draws only what changes, and the
+        // hand must still be there after it (the table's picture reaches under the hand).
+        {
+            RECT client;
+            GetClientRect(window, &client);
+            Surface drawn(client.right, client.bottom);
+            drawn.Begin();
+            table->Draw(&client);
+            Click(kSkatPutAway);
+            drawn.End();
+            ASSERT_EQ(table->phase, TablePhase::kPlay) << at;
+            checkHand(drawn, "after Put Away");
+        }
         table->putAway = 0;
         table->selection = 0;
     }
@@ -852,9 +865,31 @@ TEST_F(SkatTableStateDrawTest, TheResultPanelShowsTheOfficialValuationOfTheGameP
                 table->GetStatusBarRect(&bar);
                 if (Inside(t.box, table->cornerRect))
                     continue; // the player's clock
+                bool onPlate = false; // a seat's name on its plate
+                for (int element = 32; element <= 39; ++element) {
+                    RECT plate, size;
+                    table->GetElementRect(element, &plate);
+                    GetPictureBounds(table->elementPictures[element], &size);
+                    plate.right = plate.left + size.right;
+                    plate.bottom = plate.top + size.bottom;
+                    onPlate = onPlate || Inside(t.box, plate);
+                }
+                if (onPlate)
+                    continue;
                 EXPECT_TRUE(Inside(t.box, picture) || Inside(t.box, bar))
                     << at << " " << t.text << Show(t.box);
             }
+            // No line of the panel runs into another, at every size.
+            for (std::size_t a = 0; a < texts.size(); ++a)
+                for (std::size_t b = a + 1; b < texts.size(); ++b) {
+                    RECT meet;
+                    const bool again = texts[a].text == texts[b].text &&
+                                       EqualRect(&texts[a].box, &texts[b].box);
+                    if (!again && Inside(texts[a].box, picture) && Inside(texts[b].box, picture))
+                        EXPECT_FALSE(IntersectRect(&meet, &texts[a].box, &texts[b].box))
+                            << at << " \"" << texts[a].text << "\"" << Show(texts[a].box) << " and \""
+                            << texts[b].text << "\"" << Show(texts[b].box);
+                }
         }
     }
 }
@@ -887,14 +922,25 @@ TEST_F(SkatTableStateDrawTest, TheRamschTableListsEverySeatsPointsAndTheSkat) {
         ASSERT_NE(name, nullptr) << kNames[seat];
         nameV[seat] = name->v;
     }
-    EXPECT_EQ(nameV[1] - nameV[0], 13);
-    EXPECT_EQ(nameV[2] - nameV[1], 13);
+    // One line apart: 13 pixels, or the font's height where that is more, so that no name runs
+    // into the next.
+    const int step = nameV[1] - nameV[0];
+    EXPECT_GE(step, 13);
+    EXPECT_EQ(nameV[2] - nameV[1], step);
     const DrawnText* skat = nullptr;
     for (const DrawnText& t : texts)
         if (t.text == "Skat")
             skat = &t;
     ASSERT_NE(skat, nullptr);
-    EXPECT_EQ(skat->v - nameV[2], 13);
+    EXPECT_EQ(skat->v - nameV[2], step);
+    for (int seat = 0; seat < 3; ++seat)
+        for (const DrawnText& t : texts)
+            if (t.text == kNames[seat] && t.v == nameV[seat]) {
+                RECT below = t.box;
+                OffsetRect(&below, 0, step);
+                RECT meet;
+                EXPECT_FALSE(IntersectRect(&meet, &t.box, &below)) << kNames[seat];
+            }
     // The number on each line, in the right column.
     int sum = 0, skatPoints = -1;
     for (int v : {nameV[0], nameV[1], nameV[2], skat->v}) {

@@ -42,7 +42,7 @@ class SkatTableMenusTest : public SkatTableTest {
     void ResetFlags() {
         gStoryMode = 0;
         gDirectorRunsTables = 0;
-        gNetworkTableActive = 0;
+        gSettings->body.networkGame = 0;
         gSettings->body.tableMode = kTableModeFourPerson; // a single table
         gSettings->body.pubState[1] = 0;
         gSettings->body.skatContraOn = 0;
@@ -155,7 +155,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
         {"a network table with a league's pairings, the pairing's last game not reached",
          [](T& t) {
              t.StartAuction(2);
-             gNetworkTableActive = 1;
+             gSettings->body.networkGame = 1;
              t.UsePairings();
          },
          {702, 710, 802, 803, 805, 808, 809}},
@@ -232,7 +232,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
         {"play at a network table",
          [](T& t) {
              t.InPlay(0, 0);
-             gNetworkTableActive = 1;
+             gSettings->body.networkGame = 1;
          },
          {702, 706, 707, 802, 803, 805}},
         {"play, seat 1 plays Null Ouvert",
@@ -278,7 +278,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
          [](T& t) {
              gStoryMode = 1;
              gSettings->body.tableMode = kTableModePractice;
-             gNetworkTableActive = 1;
+             gSettings->body.networkGame = 1;
              t.InPlay(0, 0);
              t.table->phase = TablePhase::kLeaving;
          },

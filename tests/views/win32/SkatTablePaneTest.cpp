@@ -184,8 +184,9 @@ TEST_F(SkatTableTest, ReadDeclarationGivesBackTheShownWord) {
     }
 }
 
-// Two cards are marked for the skat; a third empties both marks and is marked alone.
-TEST_F(SkatTableTest, AThirdSkatCardStartsTheMarksAnew) {
+// Two cards are marked for the skat; a third takes the place of the older mark and keeps the
+// later one, and a card marked already changes nothing.
+TEST_F(SkatTableTest, AThirdSkatCardReplacesTheOlderMark) {
     EnterDeclaration(18, false);
     const RECT places[3] = {{10, 300, 60, 380}, {40, 300, 90, 380}, {70, 300, 120, 380}};
     table->MarkSkatCard(5, &places[0]);
@@ -193,11 +194,14 @@ TEST_F(SkatTableTest, AThirdSkatCardStartsTheMarksAnew) {
     EXPECT_EQ(table->skatMarks[0], 5);
     EXPECT_EQ(table->skatMarks[1], 9);
     EXPECT_TRUE(EqualRect(&table->skatMarkRects[1], &places[1]));
+    table->MarkSkatCard(9, &places[1]);
+    EXPECT_EQ(table->skatMarks[0], 5);
+    EXPECT_EQ(table->skatMarks[1], 9);
     table->MarkSkatCard(12, &places[2]);
-    EXPECT_EQ(table->skatMarks[0], 12);
-    EXPECT_EQ(table->skatMarks[1], 0);
-    EXPECT_TRUE(EqualRect(&table->skatMarkRects[0], &places[2]));
-    EXPECT_TRUE(IsRectEmpty(&table->skatMarkRects[1]));
+    EXPECT_EQ(table->skatMarks[0], 9);
+    EXPECT_EQ(table->skatMarks[1], 12);
+    EXPECT_TRUE(EqualRect(&table->skatMarkRects[0], &places[1]));
+    EXPECT_TRUE(EqualRect(&table->skatMarkRects[1], &places[2]));
 }
 
 // Declaring needs a game, and with the skat taken two cards marked for it; a refusal is a stop

@@ -621,6 +621,41 @@ TEST_F(SkatTablePlayTest, ReplayTakesTheFinishedGameOutOfTheList) {
     }
 }
 
+// A game booked at its end, or a passed game booked, has the score list's window repainted
+// after the booking: the list shows the new game at once, not the one before.
+TEST_F(SkatTablePlayTest, TheScoreWindowIsRepaintedAfterTheBooking) {
+    std::vector<std::pair<bool, long>> redraws; // (with the score windows, games booked then)
+    TableServices services = GetTableServices();
+    services.redrawWindows = [&](bool withScores, bool) {
+        redraws.emplace_back(withScores, long(SkatScoreHead(game->listHandle)->count));
+    };
+    SetTableServices(services);
+    auto repaintedWith = [&](long count) {
+        return std::any_of(redraws.begin(), redraws.end(),
+                           [&](const auto& r) { return r.first && r.second == count; });
+    };
+    StartPlay(0);
+    const long before = SkatScoreHead(game->listHandle)->count;
+    redraws.clear();
+    table->GiveUp(0, 0, 1);
+    ASSERT_EQ(table->phase, TablePhase::kGameOver);
+    ASSERT_EQ(SkatScoreHead(game->listHandle)->count, before + 1);
+    EXPECT_TRUE(repaintedWith(before + 1)) << "a game's end";
+
+    // Everybody passes: the passed game is booked and the next deal follows.
+    SkatFixedLimitsController* fixed = UseFixedLimits();
+    fixed->limits[1] = fixed->limits[2] = 17;
+    fixed->humanWorth = 17;
+    gSettings->body.skatRamschOnPass = 0;
+    StartAuction(0);
+    const long passedBefore = SkatScoreHead(game->listHandle)->count;
+    redraws.clear();
+    ScriptAlertAnswers({kAnswerOk});
+    Click(kSkatPass);
+    ASSERT_EQ(SkatScoreHead(game->listHandle)->count, passedBefore + 1);
+    EXPECT_TRUE(repaintedWith(passedBefore + 1)) << "a passed game";
+}
+
 // Leaving a league table while a table of the director still plays a pairing that is not done
 // asks; Cancel keeps the table and the league as they are, OK ends the league and goes back to
 // the foyer. With every pairing done nothing is asked.

@@ -144,37 +144,41 @@ void ExpectFaceFromSet(Pane* pane, int code, int width, int height, int set, con
     EXPECT_TRUE(drawn.SameAs(expected, 10, 10, 10, 10, bounds.right, bounds.bottom)) << what;
 }
 
-TEST_F(TableTest, FaceCellsChooseTheSetByShapeWidthAndTableSize) {
+TEST_F(TableTest, FaceCellsTakeTheLargestWholeCardThatFillsThem) {
     gSettings->body.ownCardsFullSize = 1;
     struct Case {
-        int size, width, set;
+        int size, width, height, set;
     };
-    // 99 pixels: the third set; 105: the first with table size 1 only; 112: the first always.
-    const Case cases[] = {{1, 99, 2},  {1, 105, 0}, {1, 112, 0}, {0, 99, 2},
-                          {0, 105, 2}, {0, 112, 0}, {2, 112, 0}};
+    // The build's whole cards: 1100 32 x 50, 1000 46 x 72, 2000 54 x 84, 1200 93 x 144 and
+    // 2200 108 x 168. Table size 1 draws its hand from 1000 and its trick from 1100, sizes 0
+    // and 2 their hands from 2000 and their tricks from 1000; a cell a pixel too small for a
+    // set's card takes the next smaller set, never a card cut by its place.
+    const Case cases[] = {{1, 46, 72, 0},   {1, 45, 72, 2},   {1, 32, 50, 2}, {1, 93, 144, 3},
+                          {1, 93, 143, 0},  {0, 54, 84, 0},   {0, 54, 83, 2}, {0, 46, 72, 2},
+                          {0, 108, 168, 3}, {0, 107, 168, 0}, {2, 54, 84, 0}, {2, 46, 72, 2},
+                          {2, 108, 168, 3}};
     for (const Case& c : cases) {
         UseTableSize(c.size);
         ASSERT_NE(gSettings->cardPictures[0][5], gSettings->cardPictures[2][5])
             << "sets must differ to be told apart";
-        const std::string what =
-            "size " + std::to_string(c.size) + " width " + std::to_string(c.width);
-        ExpectFaceFromSet(table_, 5, c.width, 60, c.set, what.c_str());
+        const std::string what = "size " + std::to_string(c.size) + " cell " +
+                                 std::to_string(c.width) + " x " + std::to_string(c.height);
+        ExpectFaceFromSet(table_, 5, c.width, c.height, c.set, what.c_str());
     }
     UseTableSize(0);
-    ExpectFaceFromSet(table_, 7, 60, 61, 3, "a cell taller than wide: full-size set");
     table_->fullSize = 1;
-    ExpectFaceFromSet(table_, 7, 112, 60, 3, "full-size flag at 112");
-    ExpectFaceFromSet(table_, 33, 112, 150, 3, "full-size back");
+    ExpectFaceFromSet(table_, 7, 54, 84, 0, "the full-size flag on a hand card of the two rows");
+    ExpectFaceFromSet(table_, 33, 112, 170, 3, "full-size back");
     table_->fullSize = 0;
     table_->smallFaces = 1;
-    ExpectFaceFromSet(table_, 7, 112, 60, 2, "small faces at 112");
-    ExpectFaceFromSet(table_, 33, 112, 150, 2, "small back");
+    ExpectFaceFromSet(table_, 7, 54, 84, 2, "small faces");
+    ExpectFaceFromSet(table_, 33, 112, 170, 2, "small back");
     table_->smallFaces = 0;
     table_->secondSet = 1;
-    ExpectFaceFromSet(table_, 7, 112, 60, 1, "second set");
-    ExpectFaceFromSet(table_, 33, 112, 150, 1, "second set back");
+    ExpectFaceFromSet(table_, 7, 54, 84, 1, "second set");
+    ExpectFaceFromSet(table_, 33, 112, 170, 1, "second set back");
     table_->secondSet = 0;
-    ExpectFaceFromSet(table_, 33, 112, 150, 0, "first set back");
+    ExpectFaceFromSet(table_, 33, 112, 170, 0, "first set back");
     UseTableSize(1);
 }
 
@@ -201,10 +205,10 @@ TEST_F(TableTest, EmptyCellsAreErasedAndFramedAndTheSelectionIsInverted) {
     // The face itself is the third set's picture; the selection inverts a band at the edge.
     Surface expected(200, 200);
     DrawBitmapInDC(expected.dc(), static_cast<HBITMAP>(gSettings->cardPictures[2][9]), 10, 10);
-    EXPECT_TRUE(plain.SameAs(expected, 10, 10, 10, 10, 60, 50));
-    // The thick frame is the port's inverting rectangle: the band stays, the inside inverts.
-    EXPECT_EQ(selected.At(11, 30), plain.At(11, 30));
-    EXPECT_EQ(selected.At(40, 35), (~plain.At(40, 35)) & 0xFFFFFFu);
+    EXPECT_TRUE(plain.SameAs(expected, 10, 10, 10, 10, 32, 50));
+    // The thick frame inverts a band along the card's edge; the face inside stays as it is.
+    EXPECT_EQ(selected.At(11, 30), (~plain.At(11, 30)) & 0xFFFFFFu);
+    EXPECT_EQ(selected.At(40, 35), plain.At(40, 35));
     EXPECT_EQ(selected.At(9, 30), 0x010203u);
 }
 
@@ -516,7 +520,8 @@ TEST_F(TableTest, TablePicturesLoadForEveryRoomAndSize) {
         for (int size : {0, 1, 2}) {
             UseTableSize(size);
             ASSERT_NE(table_->emptyBackground, nullptr) << room << " " << size;
-            EXPECT_EQ(table_->seatedBackground, table_->emptyBackground) << "no seated backgrounds";
+            ASSERT_NE(table_->seatedBackground, nullptr);
+            EXPECT_NE(table_->seatedBackground, table_->emptyBackground) << "the room with its people";
             RECT bounds, picture;
             table_->GetBounds(&bounds);
             GetPictureBounds(table_->emptyBackground, &picture);

@@ -15,6 +15,7 @@
 #include "platform/Random.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
+#include "platform/Ticks.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -299,13 +300,49 @@ void FourPlayerTablePane::DrawOpponentHands() {
 bool FourPlayerTablePane::IsRemote() {
     if (PlaysDirectedTable(gDirector, controller))
         return false;
-    return (controller && controller->IsRemoteTable(0)) || gNetworkTableActive ||
-           gDirectorRunsTables;
+    return (controller && controller->IsRemoteTable(0)) || gDirectorRunsTables;
 }
 
 void FourPlayerTablePane::ApplyNextGame() {
     StopAlert(StringList::kTableTexts, kPairingEnded, "");
     RedrawAllWindows();
+}
+
+// The director's table played the card: this table's controller plays it for the seat with the
+// same operation that takes the player's own card, so that both tables hold the same trick.
+void FourPlayerTablePane::ApplyRemoteCard(int seat, int card) {
+    FourSeatController* game = FourSeat();
+    if (!game || phase != TablePhase::kPlay || seat <= 0 || seat > 3)
+        return;
+    if (game->PlayHumanCard(card, seat) != 1) {
+        DebugBox("Remote card", card);
+        return;
+    }
+    PortScope port(window);
+    ShowPlayedCard(seat, card, 0, 0);
+}
+
+// The director's table took the trick: this table ends it as its own Put Away does, and ends
+// the game when the controller says it is decided.
+void FourPlayerTablePane::ApplyRemoteTrickWinner(int) {
+    FourSeatController* game = FourSeat();
+    if (!game || phase != TablePhase::kPlay)
+        return;
+    PutAwayTrick();
+    trickWaiting = 0;
+    if (game->IsGameDecided()) {
+        SetPhase(TablePhase::kGameOver, 0);
+    } else {
+        game->BeginTrick(true);
+    }
+    RedrawAllWindows();
+}
+
+void FourPlayerTablePane::NoteRemoteTurn() {
+    inputEnabled = 1;
+    turnStartTick = static_cast<std::int32_t>(TickCount());
+    if (roleBadge)
+        roleBadge->ShowMarker(1, phase != TablePhase::kGameOver);
 }
 
 bool FourPlayerTablePane::IsButtonActive(int item) {
@@ -744,6 +781,7 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
     DrawOpponentHands();
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
+    DrawSeatPlates();
     if (playerBoxShown) {
         RECT box;
         DrawPlayerBox(&box);
@@ -751,7 +789,6 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
     DrawOpponentHands();
     switch (phase) {
     case TablePhase::kNoGame:
-        DrawSeatNames();
         DrawStatusBar();
         DrawOwnHand(cards);
         break;
@@ -770,7 +807,6 @@ void FourPlayerTablePane::Draw(const RECT* rect) {
         break;
     case TablePhase::kGameOver:
     case TablePhase::kListOver: {
-        DrawSeatNames();
         RECT closing;
         DrawResult(&closing);
         break;
@@ -831,14 +867,18 @@ HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
     return boxBrush;
 }
 
-void FourPlayerTablePane::DrawSeatNames() {
-    if (!controller)
-        return;
-    for (int seat = 0; seat < 4; ++seat) {
-        char name[kStringBufferSize] = {};
-        controller->GetPlayerNameC(name, seat);
-        DrawNamePlateText(32 + seat, name, false);
+int FourPlayerTablePane::SeatToMove() {
+    if (phase != TablePhase::kPlay)
+        return -1;
+    std::uint8_t cards[4] = {0, 0, 0, 0};
+    int leader = controller ? controller->GetTrickLeader() : 0;
+    GetTrickState(cards, &leader);
+    for (int k = 0; k < 4; ++k) {
+        const int seat = ((leader < 0 ? 0 : leader) + k) % 4;
+        if (cards[seat] == 0)
+            return seat;
     }
+    return -1;
 }
 
 void FourPlayerTablePane::ShowHowToStart() {
@@ -1002,6 +1042,7 @@ void FourPlayerTablePane::DrawTrickCards() {
         const int seat = ((leader < 0 ? 0 : leader) + k) % 4;
         ShowPlayedCard(seat, cards[seat], 0, 0);
     }
+    MarkSeatToMove();
     TextFont(kFontCourierNew);
     TextSize(12);
 }
@@ -1046,6 +1087,7 @@ void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int anima
         }
         DrawCard(static_cast<std::int16_t>(card), &place);
         DrawSeatHand(seat);
+        MarkSeatToMove();
         if (wait)
             if (auto& notify = GetTableServices().notifyCardPlaced)
                 notify();
@@ -1121,6 +1163,10 @@ void FourPlayerTablePane::PutAwayTrick() {
         RECT picture;
         GetPictureBounds(seatedBackground ? seatedBackground : emptyBackground, &picture);
         DrawTableBackground(&picture, 0, phase, counts);
+        // The cloth covered the seats' plates with the words spoken on them: the plates come
+        // back with the names and the mark of the seat to move.
+        ClearTransientBoxes(this);
+        DrawSeatPlates();
         if (playerBoxShown) {
             RECT box;
             DrawPlayerBox(&box);
@@ -1202,8 +1248,7 @@ void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
         KeepKeyboard();
         return;
     }
-    const bool directed = gNetworkTableActive || gDirectorRunsTables;
-    if (directed && !PlaysDirectedTable(gDirector, controller)) {
+    if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, controller)) {
         StopAlert(StringList::kTableTexts, kNeedPairing, "");
     } else {
         HandleCommand(kNewDealButton);
@@ -1244,18 +1289,25 @@ void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
             DrawCardFace(cards[index], &ownCardRects[index]);
         bool redraw = false;
         const bool accepted = HumanPlaysCard(card, &redraw, secondCopy);
-        if (!accepted && window)
-            InvalRect(window, &ownCardRects[index - 1]);
+        if (!accepted) {
+            // A refused card goes back into the hand as it was: no longer chosen, so neither
+            // this drawing nor a later repaint frames it.
+            ClearSelection();
+            SetRectEmpty(&selectionRect);
+            if (window)
+                InvalRect(window, &ownCardRects[index - 1]);
+            if (redraw)
+                DrawCard(static_cast<std::int16_t>(card), &ownCardRects[index - 1]);
+            return;
+        }
         if (!redraw)
             return;
-        if (accepted) {
-            if (window) {
-                RECT client;
-                GetClientRect(window, &client);
-                ValidateRect(window, &client);
-            }
-            GetTrickCardRect(&target, 0);
+        if (window) {
+            RECT client;
+            GetClientRect(window, &client);
+            ValidateRect(window, &client);
         }
+        GetTrickCardRect(&target, 0);
     }
     selectionRect = target;
     DrawCard(static_cast<std::int16_t>(card), &target);
@@ -1384,11 +1436,15 @@ int FourPlayerTablePane::SelectPreviousCard(int jump) {
 
 void FourPlayerTablePane::SetSelection(int code) {
     const int old = selection;
+    const RECT oldRect = selectionRect;
     Pane::SetSelection(code);
-    if (IsCard(old) && selectionRect.left != 0 && old != code) {
-        // The old card again, without its frame.
+    if (IsCard(old) && oldRect.left != 0) {
+        // The old card again, without its frame: also when the same card is chosen again,
+        // which may be its second copy at another place (the caller frames the new place).
         PortScope port(window);
-        DrawCard(static_cast<std::int16_t>(old), &selectionRect);
+        SetRectEmpty(&selectionRect);
+        DrawCard(static_cast<std::int16_t>(old), &oldRect);
+        selectionRect = oldRect;
     }
 }
 
@@ -1671,7 +1727,7 @@ void FourPlayerTablePane::UpdateMenus() {
                        phase == TablePhase::kDeal && !(gStoryMode && GetRoom() != kPracticeRoom));
     EnableSeriesItems(menu);
     if (gStoryMode && (IsRoomPhase() || GetRoom() == kPracticeRoom)) {
-        SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
+        SetMenuItemEnabled(menu, kMenuSettings, true);
     } else {
         SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[4]);
         SetMenuItemEnabled(menu, kMenuRuleNotes, !gStoryMode);

@@ -88,7 +88,7 @@ class FourPlayerTablePane : public TablePane {
     // rectangle; null off both boxes.
     HBITMAP BoxPictureAt(POINT point, RECT* box);
     // Between deals every seat's plate shows the seat's name.
-    void DrawSeatNames();
+    int SeatToMove() override;
     // Before the first deal the status bar says how to start.
     void ShowHowToStart();
     virtual void DrawResult(RECT* rect);
@@ -147,6 +147,11 @@ class FourPlayerTablePane : public TablePane {
     bool IsRemote();
     // The director has booked the pairing the table played.
     void ApplyNextGame() override;
+    // A four-seat table the director runs: another seat's card and the end of a trick, as the
+    // director's table played them, and the player's turn again.
+    void ApplyRemoteCard(int seat, int card) override;
+    void ApplyRemoteTrickWinner(int seat) override;
+    void NoteRemoteTurn() override;
     // The items of the series' commands and windows (Game and Windows menus).
     void EnableSeriesItems(HMENU menu);
 

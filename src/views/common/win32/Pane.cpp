@@ -14,6 +14,15 @@
 
 namespace {
 
+// Whether the set's pictures fit into a cell of this size (an empty set fits nowhere).
+bool SetFits(Settings* settings, int set, int width, int height) {
+    if (!settings || !settings->cardPictures[set][1])
+        return false;
+    RECT bounds;
+    GetPictureBounds(static_cast<HBITMAP>(settings->cardPictures[set][1]), &bounds);
+    return bounds.right > 0 && bounds.right <= width && bounds.bottom <= height;
+}
+
 void DrawSetPicture(Settings* settings, int set, int index, const RECT* rect) {
     if (!settings)
         return;
@@ -134,17 +143,18 @@ void Pane::DrawCard(std::int16_t code, const RECT* rect) {
     PortScope port(window);
     const int width = rect->right - rect->left;
     const int height = rect->bottom - rect->top;
-    const int size = settings ? settings->body.cardSize : kCardSizeSmall;
     if (code < 1) {
         EraseRect(rect);
     } else if (code <= 32) {
+        // Every set holds whole cards: a cell takes the largest set whose card fills it, so
+        // that a card is never cut by its place nor drawn smaller than the place laid out.
         int set = 2;
-        if (height > width) {
+        if (SetFits(settings, 3, width, height)) {
             set = 3;
         } else if (secondSet) {
             set = 1;
-        } else if (!smallFaces && width >= 100 && (width >= 112 || size == kCardSizeSmall)) {
-            set = fullSize ? 3 : 0;
+        } else if (!smallFaces && SetFits(settings, 0, width, height)) {
+            set = 0;
         }
         DrawSetPicture(settings, set, code, rect);
     } else if (code == 33) {
@@ -155,7 +165,8 @@ void Pane::DrawCard(std::int16_t code, const RECT* rect) {
         if (picture)
             DrawPicture(picture, rect);
     }
-    if ((code < 1 || code > 32) && height < width + 30) {
+    // Every place but a full-size own card's (far taller than wide) is framed when empty.
+    if ((code < 1 || code > 32) && height <= width + 40) {
         PenSize(1, 1);
         FramePortRect(rect);
     }

@@ -133,6 +133,18 @@ void Release(HBITMAP& picture) {
     picture = nullptr;
 }
 
+// The part of a picture whose top-left corner lies at origin that falls into the rectangle.
+void CopyPicturePart(HDC dc, HBITMAP picture, const RECT& part, POINT origin) {
+    if (!dc || !picture || part.right <= part.left || part.bottom <= part.top)
+        return;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, picture);
+    BitBlt(dc, part.left, part.top, part.right - part.left, part.bottom - part.top, source,
+           part.left - origin.x, part.top - origin.y, SRCCOPY);
+    SelectObject(source, old);
+    DeleteDC(source);
+}
+
 // No deal lies on the table: the cloth without the seated figures.
 bool ShowsEmptyTable(TablePhase phase) {
     return phase == TablePhase::kNoGame || phase == TablePhase::kGameOver ||
@@ -221,6 +233,9 @@ void SetFrontWindowSource(FrontWindowSource source) {
 }
 
 TablePane::~TablePane() {
+    // The director must not keep a table that is gone: a new series would ask it for its game.
+    if (gDirector && gDirector->localTable == this)
+        gDirector->localTable = nullptr;
     if (seatedBackground != emptyBackground)
         Release(seatedBackground);
     Release(emptyBackground);
@@ -478,6 +493,13 @@ void TablePane::DrawTableBackground(const RECT* rect, int, TablePhase tablePhase
         return;
     }
     DrawPicture(seatedBackground ? seatedBackground : emptyBackground, rect);
+    // The rooms seat four players; at three, the top place shows its chair unoccupied.
+    if (seatedBackground && seatedBackground != emptyBackground && GetPlayerCount() == 3) {
+        RECT top;
+        GetElementRect(6, &top);
+        OffsetRect(&top, rect->left, rect->top);
+        CopyPicturePart(GetPortDC(), emptyBackground, top, POINT{rect->left, rect->top});
+    }
     for (int seat = 1; seat <= 3; ++seat) {
         const int cards = cardCounts ? cardCounts[seat] : 0;
         if (cards < 0 || cards > 3)
@@ -526,6 +548,12 @@ void TablePane::DrawClothInto(HDC dc, const RECT& tableRect, POINT origin) {
                part.bottom - part.top, source, part.left, part.top, SRCCOPY);
         SelectObject(source, old);
         DeleteDC(source);
+        RECT top, empty;
+        GetElementRect(6, &top);
+        if (cloth != emptyBackground && GetPlayerCount() == 3 && IntersectRect(&empty, &part, &top)) {
+            OffsetRect(&empty, -origin.x, -origin.y);
+            CopyPicturePart(dc, emptyBackground, empty, POINT{-origin.x, -origin.y});
+        }
     }
     const HBRUSH windowBrush =
         window ? reinterpret_cast<HBRUSH>(GetClassLongPtr(window, GCLP_HBRBACKGROUND)) : nullptr;
@@ -862,6 +890,100 @@ void TablePane::DrawNamePlateText(int element, const char* text, bool record) {
     MoveTo(plate.left + (width - StringWidth(text)) / 2,
            plate.bottom + offset - (plate.bottom - plate.top) / 2);
     DrawString(text, false);
+}
+
+int TablePane::SeatPlateElement(int seat) {
+    return GetPlayerCount() == 3 && seat == 2 ? 35 : 32 + seat;
+}
+
+int TablePane::SeatToMove() {
+    return -1;
+}
+
+namespace {
+
+// The information box of a seat lies over the table until the next click; the turn mark
+// neither paints on it nor erases a piece of it.
+bool MarkClearOfBox(const RECT& mark, bool boxShown, const RECT& box) {
+    RECT overlap;
+    return !IsRectEmpty(&mark) && !(boxShown && IntersectRect(&overlap, &mark, &box));
+}
+
+} // namespace
+
+void TablePane::DrawSeatPlates() {
+    if (!controller)
+        return;
+    for (int seat = 0; seat < GetPlayerCount(); ++seat) {
+        int element = SeatPlateElement(seat);
+        if (TableSize() >= 2)
+            element += 4;
+        RECT plate, word;
+        GetElementRect(element, &plate);
+        bool spoken = false;
+        for (int i = 0; i < transientBoxCount && !spoken; ++i)
+            spoken = IntersectRect(&word, &plate, &transientBoxes[i]) != 0;
+        if (spoken)
+            continue;
+        char name[kStringBufferSize] = {};
+        controller->GetPlayerNameC(name, seat);
+        DrawNamePlateText(SeatPlateElement(seat), name, false);
+    }
+    // The plates may lie over the mark: it comes back where it stands, then moves on.
+    if (turnMarkSeat >= 0) {
+        PortScope port(window);
+        RECT mark;
+        GetTurnMarkRect(turnMarkSeat, &mark);
+        if (MarkClearOfBox(mark, playerBoxShown, playerBoxRect))
+            DrawPicture(turnIcons[0], &mark);
+    }
+    MarkSeatToMove();
+}
+
+void TablePane::GetTurnMarkRect(int seat, RECT* rect) {
+    SetRectEmpty(rect);
+    const HBITMAP icon = turnIcons[0];
+    int element = SeatPlateElement(seat);
+    if (!icon || element < 32 || element > 35 || !elementPictures[element])
+        return;
+    const bool away = element == 33 || element == 34; // figures left and above: mark to the right
+    if (TableSize() >= 2)
+        element += 4;
+    RECT plate, picture, size;
+    GetElementRect(element, &plate);
+    GetPictureBounds(elementPictures[element], &picture);
+    GetPictureBounds(icon, &size);
+    const int width = size.right, height = size.bottom;
+    const int left = away ? plate.left + picture.right + 2 : plate.left - width - 2;
+    const int top = plate.top + (picture.bottom - height) / 2;
+    SetRect(rect, left, top, left + width, top + height);
+}
+
+void TablePane::MarkSeatToMove() {
+    const int seat = SeatToMove();
+    if (seat == turnMarkSeat)
+        return;
+    PortScope port(window);
+    auto clear = [this](const RECT& mark) { return MarkClearOfBox(mark, playerBoxShown, playerBoxRect); };
+    RECT from, to;
+    GetTurnMarkRect(turnMarkSeat, &from);
+    GetTurnMarkRect(seat, &to);
+    // A paint may reach only a part of the table (under a figure's clip that ended): the mark
+    // moves only where both its places are drawn, or the screen would keep the old mark and
+    // miss the new one; the next move outside a paint takes it on.
+    auto reached = [](const RECT& r) {
+        HDC dc = GetPortDC();
+        return IsRectEmpty(&r) || !gInPaint ||
+               (dc && PtVisible(dc, r.left, r.top) && PtVisible(dc, r.right - 1, r.bottom - 1) &&
+                PtVisible(dc, r.left, r.bottom - 1) && PtVisible(dc, r.right - 1, r.top));
+    };
+    if (!reached(from) || !reached(to))
+        return;
+    if (clear(from))
+        DrawClothUnder(&from);
+    turnMarkSeat = static_cast<std::int16_t>(seat);
+    if (clear(to))
+        DrawPicture(turnIcons[0], &to);
 }
 
 // Words of two or more parts ("Card Exchange") that fit no small plate on one line are

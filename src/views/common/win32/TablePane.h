@@ -147,6 +147,17 @@ class TablePane : public Pane, public DirectedTable {
     void DrawNamePlateText(int element, const char* text, bool record);
     bool DrawPlateTextInTwoLines(const char* text, const RECT& plate);
     void RecordTransientBox(const RECT* rect);
+    // Every seat's name on its plate (a plate that carries a word of the moment keeps it),
+    // then the mark of the seat to move.
+    void DrawSeatPlates();
+    // The turn icon beside the plate of the seat to move, taken away from the seat that had it.
+    void MarkSeatToMove();
+    // Where the mark of a seat goes: beside its plate, on the side away from its figure.
+    void GetTurnMarkRect(int seat, RECT* rect);
+    // The plate element of a seat (at the three-seat table seat 2 sits at the layout's right).
+    int SeatPlateElement(int seat);
+    // The seat whose card the trick waits for; -1 when no trick is being played.
+    virtual int SeatToMove();
     // The player-information box of a seat area (elements 4 to 7).
     void ShowPlayerBox(int element);
     void HidePlayerBox();
@@ -187,6 +198,7 @@ class TablePane : public Pane, public DirectedTable {
     std::uint8_t practiceFlags[3] = {0, 0, 0};
     std::uint8_t directorFlag = 0;
     std::uint8_t startFlag = 0;
+    std::int16_t turnMarkSeat = -1; // the seat whose plate carries the turn icon, -1 none
     std::int16_t transientBoxCount = 0;
     RECT transientBoxes[kTransientBoxLimit] = {};
     // Lines 1 to 3 of the status bar, then the two short texts the room panel shows.

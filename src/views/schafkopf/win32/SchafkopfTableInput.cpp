@@ -110,7 +110,7 @@ void SchafkopfTablePane::UpdateMenus() {
 // The settings stay with the pub's host, who opens them with F4 held down.
 void SchafkopfTablePane::UpdateSettingsItem(HMENU menu) {
     if (GetRoom() == kPracticeRoom)
-        SetMenuItemEnabled(menu, kMenuSettings, !gNetworkTableActive);
+        SetMenuItemEnabled(menu, kMenuSettings, true);
     else
         SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[3]);
 }

@@ -17,6 +17,7 @@
 #include "platform/StringLists.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
@@ -482,10 +483,9 @@ void SkatTablePane::AuctionCommand(int id) {
 // ---- speech -----------------------------------------------------------------------------
 
 void SkatTablePane::WriteSeatPlate(int seat, const char* text) {
-    static constexpr int kPlates[3] = {32, 33, 35};
     if (seat < 0 || seat > 2)
         return;
-    DrawNamePlateText(kPlates[seat], text, false);
+    DrawNamePlateText(SeatPlateElement(seat), text, false);
 }
 
 void SkatTablePane::PlayBidSound(int value, int seat) {
@@ -580,6 +580,19 @@ void SkatTablePane::DrawBidValue() {
     PortScope port(window);
     RECT bar;
     GetStatusBarRect(&bar);
+    // One face for every caller; the value before is wiped with the status bar's own picture
+    // under the widest value, so that a new bid never lands on the old one.
+    TextFont(kFontArial);
+    TextSize(10);
+    char widest[kSkatTextSize + 16];
+    std::snprintf(widest, sizeof widest, "%s888", speechTexts[kBidValueText]);
+    HDC dc = GetPortDC();
+    if (statusBarPicture && dc) {
+        const int saved = SaveDC(dc);
+        IntersectClipRect(dc, bar.left, bar.top, bar.left + 7 + StringWidth(widest) + 4, bar.bottom);
+        DrawPicture(statusBarPicture, &bar);
+        RestoreDC(dc, saved);
+    }
     const int size = TableSize();
     MoveTo(bar.left + 7, bar.bottom - (size == 0 ? 6 : size == 1 ? 4 : 8));
     char text[kSkatTextSize + 16];

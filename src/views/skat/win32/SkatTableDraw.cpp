@@ -113,6 +113,9 @@ void SkatTablePane::Draw(const RECT* rect) {
     DrawStatusBarFrame();
     DrawPlayerClock(0, &cornerRect);
     DrawOpponentHands();
+    // During the auction the plates carry the bids, at the end the result panel covers them.
+    if (phase != TablePhase::kDeal && phase != TablePhase::kGameOver && phase != TablePhase::kListOver)
+        DrawSeatPlates();
     if (playerBoxShown) {
         RECT box;
         DrawPlayerBox(&box);
@@ -206,10 +209,13 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
     const bool handCard = rect->bottom - rect->top > rect->right - rect->left + 24;
     HDC dc = GetPortDC();
     const int saved = dc ? SaveDC(dc) : 0;
-    if (handCard) {
+    // Only the full-size row overlaps its cards: a card there keeps the strip the next leaves.
+    // The two rows of the smaller pictures lie side by side and need no clip.
+    if (handCard && settings && settings->body.ownCardsFullSize) {
         for (int i = 0; i < 10; ++i) {
-            const bool match = suitsLeft ? handRects[i].right == rect->right
-                                         : handRects[i].left == rect->left;
+            const bool match = handRects[i].top == rect->top &&
+                               (suitsLeft ? handRects[i].right == rect->right
+                                          : handRects[i].left == rect->left);
             if (match) {
                 ClipRect(&handDrawRects[i]);
                 break;
@@ -359,6 +365,22 @@ void SkatTablePane::ShowTrick(int live) {
         if (live)
             SetPort(window);
     }
+    MarkSeatToMove();
+}
+
+int SkatTablePane::SeatToMove() {
+    SkatController* game = Skat();
+    if (phase != TablePhase::kPlay || !game || !game->dealState)
+        return -1;
+    const int leader = game->dealState->trickLeader;
+    int seat = leader >= 0 && leader < 3 ? leader : 0;
+    for (int k = 0; k < 3; ++k, seat = NextSkatSeat(seat)) {
+        int card = 0;
+        game->GetTrickCard(seat, &card);
+        if (!IsCard(card))
+            return seat;
+    }
+    return -1;
 }
 
 // A computer seat's card: the figure's pose by the cards left, its movie or the wait, the
@@ -406,6 +428,7 @@ void SkatTablePane::ShowComputerCard(int seat, int card, const RECT& place, bool
         return;
     DrawCard(static_cast<std::int16_t>(natural), &place);
     DrawOpponentHand(seat);
+    MarkSeatToMove();
     if (!movies || movieFailed)
         PlayCardSoundOnce(seat);
 }
@@ -423,8 +446,19 @@ void SkatTablePane::DrawBadgeAtTrick() {
     RECT left, right;
     GetTrickCardRect(1, &left);
     GetTrickCardRect(2, &right);
-    const int x = (left.right + right.left - 90) / 2;
-    badge->Draw(x, left.top);
+    // The strip is 90 x 17; its letters take that room even without the picture.
+    const RECT& strip = badge->pictureRects[0];
+    const int width = strip.right > strip.left ? strip.right - strip.left : 90;
+    const int height = strip.bottom > strip.top ? strip.bottom - strip.top : 17;
+    const int x = (left.right + right.left - width) / 2;
+    int y = left.top;
+    // Where the trick's cards lie closer than the badge is wide, the badge would be painted
+    // over by the cards (or over them): it stands just above the trick instead.
+    const RECT at = {x, y, x + width, y + height};
+    RECT meet;
+    if (IntersectRect(&meet, &at, &left) || IntersectRect(&meet, &at, &right))
+        y = std::min(left.top, right.top) - height - 2;
+    badge->Draw(x, y);
 }
 
 // ---- texts ---------------------------------------------------------------------------------

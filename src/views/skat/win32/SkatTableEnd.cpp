@@ -21,9 +21,10 @@ constexpr int kOpenPairings = 135;       // "Still-active pairings on the server
 constexpr int kEmptyAccountCemetery = 5;
 constexpr int kLeftEarlyCemetery = 4;
 
-void RedrawSideWindows() {
+// The side windows with the score list among them: a game booked adds its line there.
+void RedrawSideWindowsWithScores() {
     if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
+        redraw(true, false);
 }
 
 bool IsEndPhase(TablePhase phase) {
@@ -56,7 +57,7 @@ void SkatTablePane::ScoreGameEnd() {
         ArmAutoContinue();
     }
     InvalidateTable(settings && settings->body.soundOn ? 0 : 1);
-    RedrawSideWindows();
+    RedrawSideWindowsWithScores();
     if (!IsNetworkTable() && !cemetery)
         ShowStateMessage();
     if (phase != TablePhase::kLeaving)

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "games/skat/SkatController.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Pictures.h"
 #include "records/SettingsLayout.h"
@@ -104,6 +105,41 @@ void SkatTablePane::GetTrickCardRect(int seat, RECT* rect) {
         return;
     }
     *rect = trickRects[kPlaceOfSeat[seat]];
+}
+
+// A name plate whose place meets a card the table lays in this phase (the trick's places in
+// play, the skat's while it is the player's) would be painted over by that card or paint over
+// it: the card keeps its place and the plate moves to the right of it, leaving room for the
+// turn mark where the mark stands left of the plate.
+void SkatTablePane::GetElementRect(int element, RECT* rect) {
+    TablePane::GetElementRect(element, rect);
+    if (element < 32 || element > 39 || !elementPictures[element] || IsRectEmpty(rect))
+        return;
+    RECT cards[3];
+    int count = 0;
+    if (phase == TablePhase::kPlay) {
+        for (int seat = 0; seat < 3; ++seat)
+            GetTrickCardRect(seat, &cards[count++]);
+    } else if (phase == TablePhase::kBidding && !(Skat() && Skat()->IsHandGame())) {
+        cards[count++] = skatPlaces[0];
+        cards[count++] = skatPlaces[1];
+    }
+    RECT picture;
+    GetPictureBounds(elementPictures[element], &picture);
+    RECT plate = {rect->left, rect->top, rect->left + picture.right, rect->top + picture.bottom};
+    int right = 0;
+    for (int i = 0; i < count; ++i) {
+        RECT meet;
+        if (IntersectRect(&meet, &plate, &cards[i]))
+            right = std::max(right, static_cast<int>(cards[i].right));
+    }
+    if (right == 0)
+        return;
+    const bool markLeft = element != 33 && element != 34 && element != 37 && element != 38;
+    RECT mark = {0, 0, 0, 0};
+    if (markLeft && turnIcons[0])
+        GetPictureBounds(turnIcons[0], &mark);
+    OffsetRect(rect, right + 2 + (mark.right > 0 ? mark.right + 4 : 0) - rect->left, 0);
 }
 
 void SkatTablePane::GetSkatArea(RECT* rect) {

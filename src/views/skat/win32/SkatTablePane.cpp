@@ -403,9 +403,22 @@ void SkatTablePane::ClearSkatMarks(int redraw) {
     }
 }
 
+// A card goes into the first empty mark. With both taken, the older mark gives way (its card
+// drawn plain again) and the new card joins the later one: changing one card of the two never
+// costs the other. A card that is marked already stays as it is.
 void SkatTablePane::MarkSkatCard(int card, const RECT* rect) {
-    if (skatMarks[0] && skatMarks[1])
-        ClearSkatMarks(1);
+    if (card == skatMarks[0] || card == skatMarks[1])
+        return;
+    if (skatMarks[0] && skatMarks[1]) {
+        const int older = skatMarks[0];
+        const RECT olderRect = skatMarkRects[0];
+        skatMarks[0] = skatMarks[1];
+        skatMarkRects[0] = skatMarkRects[1];
+        skatMarks[1] = 0;
+        SetRectEmpty(&skatMarkRects[1]);
+        PortScope port(window);
+        DrawCard(static_cast<std::int16_t>(older), &olderRect);
+    }
     const int mark = skatMarks[0] ? 1 : 0;
     skatMarks[mark] = static_cast<std::uint8_t>(card);
     skatMarkRects[mark] = *rect;

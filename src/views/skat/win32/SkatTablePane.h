@@ -69,7 +69,9 @@ class SkatTablePane : public TablePane {
     void DrawStatusBarFrame() override; // SkatTableDraw.cpp
     int GetSideColumnWidth() override;
     void DrawPlayerBox(RECT* rect) override; // SkatTableDraw.cpp
+    int SeatToMove() override;               // SkatTableDraw.cpp
     int GetRoom() override;
+    void GetElementRect(int element, RECT* rect) override; // SkatTableLayout.cpp
     int HitTest(int x, int y) override; // SkatTableInput.cpp
     std::uint32_t GetKindCode() override; // 'skat'
     bool IsGameRunning() override;

@@ -77,8 +77,7 @@ bool IsCardCode(int card) {
 } // namespace
 
 bool SkatTablePane::IsNetworkTable() {
-    return (controller && controller->IsRemoteTable(0)) || gNetworkTableActive ||
-           gDirectorRunsTables;
+    return (controller && controller->IsRemoteTable(0)) || gDirectorRunsTables;
 }
 
 bool SkatTablePane::IsHumansTurn() {
@@ -154,6 +153,8 @@ void SkatTablePane::EnterPlay(int keep) {
     if (ramsch && !(settings && settings->body.skatRamschOnPass)) {
         DrawStatusBarFrame();
         skat->BookPassedGame();
+        if (auto& redraw = GetTableServices().redrawWindows)
+            redraw(true, false); // the score list shows the passed game at once
         if (network) {
             CautionAlert(StringList::kTableTexts, kAllPassed, "");
             return;
@@ -192,9 +193,11 @@ void SkatTablePane::EnterPlay(int keep) {
     }
     ClearSkatMarks(0);
     if (badge) {
-        badge->SetRotation(state.trickLeader, 1);
+        // Drawn where the trick lies at this size, not where it was last drawn.
+        badge->SetRotation(state.trickLeader, 0);
         if (!network)
-            badge->SetMarker(0, 1);
+            badge->SetMarker(0, 0);
+        DrawBadgeAtTrick();
     }
     skat->ClearTrick();
     if (state.gameType == kSkatNull)
@@ -205,6 +208,11 @@ void SkatTablePane::EnterPlay(int keep) {
         RedrawSideWindows();
     }
     DrawGameInfo(0, 0);
+    // The table's picture reaches down under the own hand at the small size, and the window
+    // is validated: without drawing the hand again here it would stay hidden until a repaint.
+    std::uint8_t own[10] = {};
+    skat->GetHandRow(own, 0);
+    DrawOwnHand(own);
     DrawSortMarker();
     DrawGauges();
     const bool computerDeclarer = skat->seatKinds[state.declarerSeat] != 0;
@@ -281,7 +289,14 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     const int claimer = skat->IsRemoteTable(0) ? -1 : Flow().PlayComputerCards();
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
     if (redraw) {
+        // The table's picture reaches down under the own hand: the hand is drawn again over it
+        // (the window was validated, so no paint would bring it back).
         DrawBackground(skat->dealState->trickNumber != 2);
+        std::uint8_t own[10] = {};
+        skat->GetHandRow(own, 0);
+        DrawOwnHand(own);
+        DrawSortMarker();
+        DrawBadgeAtTrick();
         DrawStatusBarFrame();
         DrawGameInfo(0, 0);
         DrawPlayerClock(0, &cornerRect);
@@ -417,6 +432,10 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
             SetPhase(TablePhase::kGameOver, 0);
             going = false;
         } else {
+            // The refused card goes back into the hand as it was, not chosen, while the box says
+            // why.
+            selection = 0;
+            SetRectEmpty(&lastSelectedRect);
             StopAlert(StringList::kTableTexts, kMustFollow, "");
         }
         return false;

@@ -72,6 +72,16 @@ void WriteNumberRight(int right, int y, int value) {
     WriteAt(right - StringWidth(text), y, text);
 }
 
+// The distance between two lines of the panel: the font's height, and never less than the
+// 15 pixels the panel is laid out with, so that no line runs into the next.
+int LineStep() {
+    TEXTMETRICA metrics = {};
+    HDC dc = GetPortDC();
+    if (!dc || !GetTextMetricsA(dc, &metrics))
+        return 15;
+    return std::max<int>(15, metrics.tmHeight + 1);
+}
+
 // The result line's text pair by game and outcome: the named seat's text, then the player's.
 void ResultTexts(int gameType, bool won, int* named, int* own) {
     if (gameType == kSkatNull) {
@@ -103,13 +113,28 @@ void SkatTablePane::DrawResult() {
     WindowRect card = {0, 0, 0, 0};
     if (settings)
         settings->GetCardSetBounds(0, &card);
-    const int cardHeight = card.bottom - card.top;
-    const int columnTop = picture.bottom - 2 * cardHeight - 27;
-    const int left = picture.left + 70;
-    const int right = (picture.left + picture.right) / 2 + 150;
     TextFont(kFontArial);
     TextSize(12);
     TextFace(0);
+    const int step = LineStep();
+    // The column starts two card heights above the picture's bottom, but never up among the
+    // result line and the score line at the picture's top (the large table's cards are tall).
+    const int resultLines = picture.top + 30 + 20;
+    int cardHeight = card.bottom - card.top;
+    const int columnTop = std::max<int>(picture.bottom - 2 * cardHeight - 27, resultLines + step);
+    // The skat's two cards stand between "Skat:" and the base value line: where the own cards
+    // are too tall for that, the trick's smaller pictures show them.
+    const int baseValueLine = picture.bottom - 42;
+    if (settings && columnTop + 35 + cardHeight > baseValueLine - step) {
+        WindowRect smaller = {0, 0, 0, 0};
+        settings->GetCardSetBounds(2, &smaller);
+        if (smaller.bottom - smaller.top > 0 && smaller.bottom - smaller.top < cardHeight) {
+            card = smaller;
+            cardHeight = card.bottom - card.top;
+        }
+    }
+    const int left = picture.left + 70;
+    const int right = (picture.left + picture.right) / 2 + 150;
     if (controlsLocked) {
         char text[kStringBufferSize];
         LoadSkatText(text, kPleaseWaitText);
@@ -126,10 +151,11 @@ void SkatTablePane::DrawResult() {
         std::snprintf(text, sizeof text, "%d", game->bid);
         DrawString(text, false);
     }
-    WriteTextAt(left, columnTop + 28, kSkatColonText);
+    WriteTextAt(left, columnTop + std::max(28, step + 6), kSkatColonText);
     std::int16_t first = 0, second = 0;
     game->GetSkatCards(&first, &second);
-    RECT skat = {left, columnTop + 35, left + card.right - card.left, columnTop + 35 + cardHeight};
+    const int skatTop = columnTop + std::max(35, step + 13);
+    RECT skat = {left, skatTop, left + card.right - card.left, skatTop + cardHeight};
     DrawCard(first, &skat);
     OffsetRect(&skat, card.right - card.left + 10, 0);
     DrawCard(second, &skat);
@@ -139,9 +165,9 @@ void SkatTablePane::DrawResult() {
     if (type == kSkatNull)
         DrawGameInfo(left, picture.bottom - 45);
     else if (type == kSkatGrand || type == kSkatSuitGame)
-        DrawFactorList(right, columnTop + 20);
+        DrawFactorList(right, columnTop + std::max(20, step));
     else if (type == kSkatRamsch)
-        DrawRamschPoints(left, right, columnTop + 20);
+        DrawRamschPoints(left, right, columnTop + std::max(20, step));
     DrawLastGameNote();
     DrawResultLine(picture);
 }
@@ -187,8 +213,9 @@ void SkatTablePane::DrawFactorList(int right, int y) {
     WriteSkatText(kGameFactorText);
     TextFace(0);
     WriteNumberRight(right, y, multiplier);
+    const int step = LineStep();
     auto factor = [&](int id, int indent) {
-        y += 15;
+        y += step;
         WriteTextAt(labels + indent, y, id);
         WriteNumberRight(right, y, ++multiplier);
     };
@@ -209,13 +236,13 @@ void SkatTablePane::DrawFactorList(int right, int y) {
     if ((contract & kContractOuvert) && (state.gameType == kSkatSuitGame || grand24))
         factor(kOuvertText, 0);
     if (game->overbidSteps > 0) {
-        y += 15;
+        y += step;
         multiplier += game->overbidSteps;
         WriteTextAt(labels, y, kOverbidText);
         WriteNumberRight(right, y, multiplier);
     }
     auto doubling = [&](int id) {
-        y += 15;
+        y += step;
         multiplier *= 2;
         WriteTextAt(labels, y, id);
         WriteNumberRight(right, y, multiplier);
@@ -227,11 +254,11 @@ void SkatTablePane::DrawFactorList(int right, int y) {
     if (bockFlag)
         doubling(kBockRoundText);
     if (!game->LastGameWon()) {
-        y += 15;
+        y += step;
         WriteTextAt(labels, y, kLostText);
         WriteNumberRight(right, y, game->GetLastGameValue());
     }
-    y += 15;
+    y += step;
     WriteTextAt(labels, y, kPointsText);
     WriteNumberRight(right, y, game->GetLastGameValue());
 }
@@ -241,7 +268,8 @@ void SkatTablePane::DrawRamschPoints(int left, int right, int y) {
     const SkatDealState& state = *game->dealState;
     char name[kStringBufferSize];
     int taken = 0;
-    for (int seat = 0; seat < 3; ++seat, y += 13) {
+    const int step = std::max(13, LineStep());
+    for (int seat = 0; seat < 3; ++seat, y += step) {
         game->GetPlayerNameC(name, seat);
         WriteAt(left, y, name);
         if (!state.tookTrick[seat])
@@ -252,7 +280,7 @@ void SkatTablePane::DrawRamschPoints(int left, int right, int y) {
     WriteAt(left, y, "Skat");
     WriteNumberRight(right, y, 120 - taken);
     if (bockFlag) {
-        y += 13;
+        y += step;
         WriteTextAt(left, y, kBockRoundText);
         DrawString(": * 2", false);
     }
@@ -306,7 +334,7 @@ void SkatTablePane::DrawResultLine(const RECT& picture) {
         }
     }
     WriteAt(x, y, line);
-    MoveTo(x, y + 20);
+    MoveTo(x, y + std::max(20, LineStep()));
     WriteSkatText(kRecordedText);
     std::snprintf(part, sizeof part, "%d", game->GetLastGameValue());
     DrawString(part, false);

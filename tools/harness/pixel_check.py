@@ -1,0 +1,231 @@
+#!/usr/bin/env python3
+"""What a player sees of the cards, checked pixel for pixel against what the controller holds.
+
+The real-input runs hand this module a screenshot (table_harness.Screen), the table's client
+origin on the screen and what the program published: the cards a seat holds with the places
+the table laid out for them, the trick's cards with their places, the selected card. Every
+card the seat holds must be drawn whole at its place: the place is a whole card's shape (a
+face as tall as the deck's cards are for that width), and the pixels are the build's own
+rendered bitmap of that card (its own picture; nothing else drawn over it), with the inverting
+frame only on the card that is selected now. A place that holds no card shows none, and the
+trick shows exactly the trick's cards. The side windows and dialogs must lie inside the main
+window's screen area (a player's open cards, too large for it, beside it clear of the hand).
+
+Each check answers a list of findings (empty when all is well), so that a run can say after
+which step what went wrong and go on looking at the rest.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import table_harness as th  # noqa: E402
+
+# The build's card picture sets by first picture id (tools/generate/make_card_pictures.py).
+CARD_SETS = (1100, 1000, 2000, 1200, 2200)
+# The deck's cards are 144 x 224 units: a whole face is 14/9 as tall as it is wide.
+CARD_WIDTH_UNITS, CARD_HEIGHT_UNITS = 9, 14
+WHITE = (255, 255, 255)
+# A place that holds no card may show the table, not a card's white face.
+EMPTY_WHITE_SHARE = 0.15
+SELECTION_FRAME = 3  # the selected card's inverting frame, in pixels
+
+
+def picture_code(card):
+    """A card code in the engine's rank order (7, 8, 9, Unter, Ober, King, 10, Ace) as the
+    deck's picture index (natural order: 7, 8, 9, 10, Unter, Ober, King, Ace)."""
+    return th.picture_code(card)
+
+
+def whole_height(width):
+    """The height of a whole card face of this width."""
+    return width * CARD_HEIGHT_UNITS / CARD_WIDTH_UNITS
+
+
+def is_whole_shape(width, height):
+    return width > 0 and abs(height - whole_height(width)) <= 2
+
+
+class CardPictures:
+    """The build's rendered card bitmaps of the deck the program draws (a folder of <id>.bmp),
+    as rows of RGB bytes, read once each."""
+
+    def __init__(self, folder):
+        self.folder = folder
+        self.rows = {}
+        self.sizes = {}
+        for first in CARD_SETS:
+            path = os.path.join(folder, f"{first + 1}.bmp")
+            if os.path.exists(path):
+                picture = th.read_bmp(path)
+                self.sizes[first] = (len(picture[0]), len(picture))
+
+    def set_for(self, width, height):
+        """The first picture id of the set whose pictures are width x height, or None."""
+        for first, size in self.sizes.items():
+            if size == (width, height):
+                return first
+        return None
+
+    def picture(self, first, card):
+        """The rows (bytes, RGB) of the card's picture in the set."""
+        picture_id = first + picture_code(card)
+        if picture_id not in self.rows:
+            rows = th.read_bmp(os.path.join(self.folder, f"{picture_id}.bmp"))
+            self.rows[picture_id] = [bytes(c for pixel in row for c in pixel) for row in rows]
+        return self.rows[picture_id]
+
+
+def screen_row(screen, x, y, width):
+    start = 3 * (y * screen.width + x)
+    return screen.raw[start:start + 3 * width]
+
+
+def written(seen, card):
+    """A pixel of a black word written over the card: the card's pixel darkened towards black
+    (the word's smoothed edge blends the two), every channel lower and none of another hue."""
+    return (sum(seen) < sum(card) and all(a <= b for a, b in zip(seen, card))
+            and max(seen) - min(seen) <= max(card) - min(card) + 2)
+
+
+def card_findings(screen, origin, rect, card, pictures, selected=False, what="card", inked=False):
+    """A card drawn whole at the place rect (client coordinates): the place has a whole card's
+    shape, a picture set of the build has that size, and the screen shows that picture of this
+    card there, pixel for pixel (inverted along the frame when the card is selected). inked: a
+    word may be written in black over the card (a Doppelkopf announcement on the card of the
+    seat that made it), so the word's black and grey pixels count as the card's."""
+    left, top, right, bottom = rect[:4]
+    width, height = right - left, bottom - top
+    findings = []
+    if not is_whole_shape(width, height):
+        findings.append(f"{what} {card}: the place {list(rect[:4])} is {width} x {height}, not a whole card "
+                        f"(a face {width} wide is {whole_height(width):.0f} tall)")
+    first = pictures.set_for(width, height)
+    if first is None:
+        return findings + [f"{what} {card}: no picture set of the build is {width} x {height}"]
+    expected = pictures.picture(first, card)
+    x0, y0 = origin[0] + left, origin[1] + top
+    if x0 < 0 or y0 < 0 or x0 + width > screen.width or y0 + height > screen.height:
+        return findings + [f"{what} {card}: the place {list(rect[:4])} lies outside the screen"]
+    wrong = 0
+    frame = SELECTION_FRAME if selected else 0
+    for y in range(height):
+        shown = screen_row(screen, x0, y0 + y, width)
+        want = expected[y]
+        if not frame and shown == want:
+            continue
+        for x in range(width):
+            pixel = tuple(want[3 * x:3 * x + 3])
+            if frame and (x < frame or y < frame or x >= width - frame or y >= height - frame):
+                pixel = tuple(255 - c for c in pixel)
+            seen = tuple(shown[3 * x:3 * x + 3])
+            if seen != pixel and not (inked and written(seen, pixel)):
+                wrong += 1
+    if wrong:
+        state = "selected " if selected else ""
+        findings.append(f"{what} {card}: {wrong} of {width * height} pixels at {list(rect[:4])} are not the "
+                        f"{state}picture {first + picture_code(card)}")
+    return findings
+
+
+def empty_findings(screen, origin, rect, what="place"):
+    """A place that holds no card: no card face drawn there (a face is mostly white)."""
+    left, top, right, bottom = rect[:4]
+    width, height = right - left, bottom - top
+    if width <= 0 or height <= 0:
+        return []
+    white = 0
+    for y in range(height):
+        row = screen_row(screen, origin[0] + left, origin[1] + top + y, width)
+        white += sum(1 for x in range(width) if row[3 * x:3 * x + 3] == b"\xff\xff\xff")
+    if white > EMPTY_WHITE_SHARE * width * height:
+        return [f"{what} {list(rect[:4])} holds no card, but {100 * white // (width * height)} % of it is "
+                f"a card's white face"]
+    return []
+
+
+def hand_findings(screen, origin, hand, places, pictures, selection=None, what="hand"):
+    """Every card the seat holds drawn whole at its place; no card at a place that holds none.
+    hand: the card codes by place (0 or 33 for an empty place); places: the places' rectangles;
+    selection: (card, rect) of the selected card, or None."""
+    findings = []
+    for index, (card, rect) in enumerate(zip(hand, places)):
+        if rect[2] <= rect[0]:
+            continue
+        if 1 <= card <= 32:
+            selected = bool(selection) and selection[0] == card and list(selection[1][:4]) == list(rect[:4])
+            findings += card_findings(screen, origin, rect, card, pictures, selected, f"{what} place {index}:")
+        else:
+            findings += empty_findings(screen, origin, rect, f"{what} place {index}")
+    return findings
+
+
+def trick_findings(screen, origin, trick, places, pictures, what="trick", inked=()):
+    """The trick shows exactly its cards: each seat's card whole at the seat's place, nothing at
+    the place of a seat that has not played. trick: the cards by seat; places: the seats'
+    places; inked: the seats whose card may carry a word written over it."""
+    findings = []
+    for seat, (card, rect) in enumerate(zip(trick, places)):
+        if rect is None:
+            continue
+        if 1 <= card <= 32:
+            findings += card_findings(screen, origin, rect, card, pictures, False, f"{what} seat {seat}:",
+                                      seat in inked)
+        else:
+            findings += empty_findings(screen, origin, rect, f"{what} seat {seat}")
+    return findings
+
+
+def inside(outer, inner):
+    return outer[0] <= inner[0] and outer[1] <= inner[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
+
+
+def main_rect(work):
+    """The main window's screen rectangle from the harness program's windows.txt, or None."""
+    try:
+        with open(os.path.join(work, "windows.txt"), encoding="cp1252", errors="replace") as f:
+            for line in f:
+                fields = line.rstrip("\n").split("\t")
+                if fields[0] == "main" and len(fields) > 2:
+                    return [int(v) for v in fields[2].split()]
+    except OSError:
+        pass
+    return None
+
+
+# The windows of a player's open cards, seats 1 to 3.
+OPEN_CARDS_SLOTS = (4, 5, 14)
+
+
+def side_window_place_finding(slot, rect, main, hand):
+    """What is wrong with the screen place rect of the program's window in slot (-1: a
+    dialog), or None: it lies inside the main window's screen area, where the player looks. A
+    player's open cards are too large to lie beside the hand of the smaller tables: where the
+    screen has room they go beside the main window instead, but never over the hand (hand: the
+    places of the human's cards on the screen)."""
+    if inside(main, rect):
+        return None
+    if slot not in OPEN_CARDS_SLOTS:
+        return f"at {rect}, outside the main window {main}"
+    if hand and not any(th.intersects(rect, card) for card in hand):
+        return None
+    return f"at {rect}, outside the main window {main} and over the hand {hand}"
+
+
+def window_findings(view, main, hand=(), what="window"):
+    """Every shown side window and dialog of the program lies inside the main window's screen
+    area, or, a player's open cards, beside it clear of the hand (view:
+    table_harness.read_windows; main: the main window's rectangle; hand: the places of the
+    human's cards on the screen)."""
+    findings = []
+    if not view or not main:
+        return findings
+    for window in view["windows"]:
+        if window["kind"] in ("#32768", "tooltips_class32"):
+            continue
+        rect = window["rect"]
+        if rect[2] <= rect[0] or rect[3] <= rect[1]:
+            continue
+        finding = side_window_place_finding(window["slot"], rect, main, hand)
+        if finding:
+            findings.append(f'{what} "{window["title"]}" ({window["kind"]}, slot {window["slot"]}) {finding}')
+    return findings

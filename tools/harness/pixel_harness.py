@@ -1,0 +1,353 @@
+#!/usr/bin/env python3
+"""Whole games by real X input on the harness program, with the drawn cards checked pixel for
+pixel after every step (tools/harness/pixel_check.py).
+
+One program start per table: --table plain (Schafkopf without the story), room (Schafkopf in a
+room of the pub story) or doppelkopf. At each table size in turn (2, 0, 1) a whole game is
+dealt, bid and played to its end by clicks, a double click, a drag and the keys, with animation
+off as the player may set it. After the deal, every card, a card that does not follow suit and
+its refusal, the suggestion (Ctrl+H: the card selected with its frame), every Put Away and the
+end of the game, the screen must show every card the human holds whole at its place as the
+build's own picture of that card, no card at a place that holds none, the trick exactly as the
+controller holds it, and every box the table opens inside the main window.
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import pixel_check as pc  # noqa: E402
+import series_harness as sh  # noqa: E402
+import table_harness as th  # noqa: E402
+
+check = th.check
+# The trick's places by seat: place 2 lies before the human (seat 0), place 0 across the table.
+PLACE_OF_SEAT = {0: 2, 1: 1, 2: 0, 3: 3}
+SIZES = (2, 0, 1)
+LOOKS = 8  # screenshots of one step until the table has drawn it (or stays as it is)
+
+
+class Looker:
+    """The pixel checks of one step: screenshots until the cards agree with the controller or
+    the screen stops changing; what still differs then is a finding of the step."""
+
+    def __init__(self, harness, pictures, label):
+        self.h = harness
+        self.pictures = pictures
+        self.label = label
+        self.shot = 0
+        self.steps = 0
+
+    def look(self, step, hand, places, trick, trick_places, selection=None, covered=(), inked=lambda s: ()):
+        self.steps += 1
+        last = None
+        for attempt in range(LOOKS):
+            if attempt:
+                time.sleep(0.15)
+            self.h.drawn()
+            self.shot += 1
+            path = os.path.join(self.h.args.work, f"{self.label}-{self.shot:03d}-{step}.png")
+            screen = th.Screen.steady(path)
+            s = self.h.state()
+            origin = s["origin"]
+            findings = []
+            own = [(c, r) for c, r in zip(hand(s), places(s)) if not any(th.intersects(r, x) for x in covered(s))]
+            findings += pc.hand_findings(screen, origin, [c for c, _ in own], [r for _, r in own], self.pictures,
+                                         selection(s) if selection else None, "hand")
+            if trick:
+                # The cards by seat at their seats' places; a place under another window is left out.
+                # A four-seat table gives its places top, left, bottom, right; the Skat table's
+                # come by seat already.
+                by_place = trick_places(s)
+                places_of_seats = ([by_place[PLACE_OF_SEAT[seat]] for seat in range(4)]
+                                   if len(by_place) == 4 else list(by_place))
+                places_of_seats = [None if any(th.intersects(r, x) for x in covered(s)) else r
+                                   for r in places_of_seats]
+                findings += pc.trick_findings(screen, origin, trick(s), places_of_seats, self.pictures,
+                                              inked=inked(s))
+            hand_on_screen = [[r[0] + origin[0], r[1] + origin[1], r[2] + origin[0], r[3] + origin[1]]
+                              for r in places(s) if r[2] > r[0]]
+            findings += pc.window_findings(th.read_windows(self.h), pc.main_rect(self.h.args.work), hand_on_screen)
+            if not findings or findings == last:
+                break
+            last = findings
+        for finding in findings:
+            check(False, f"{self.label} {step} (shot {self.shot:03d}): {finding}")
+        return findings
+
+
+class PixelGame(sh.Series):
+    """A Schafkopf game of the series runs' kind, looked at after every step."""
+
+    def __init__(self, harness, size, pictures, label):
+        super().__init__(harness, size)
+        self.looker = Looker(harness, pictures, label)
+        # Each way of play once in the game; the Last Trick window is the side-window runs' part.
+        self.last_trick_checked = True
+        self.suggested = False
+
+    def look(self, step, s=None, selection=True):
+        """The hand and the trick after a step; only the card chosen now may carry the frame
+        (selection False: none may, as after a refusal)."""
+        trick = None
+        if (s or self.state())["phase"][0] == 3:
+            trick = lambda s: s["trickcards"][:4]
+        return self.looker.look(
+            f"size{self.size}-{step}",
+            hand=lambda s: s["hand0"],
+            places=lambda s: [s[f"own{i}"] for i in range(8)],
+            trick=trick,
+            trick_places=lambda s: [s[f"trick{p}"] for p in range(4)],
+            selection=(lambda s: (s["selection"][0], s["selection"][1:5])) if selection else None,
+            covered=self.covered_now)
+
+    def covered_now(self, s):
+        """Other windows over the table; at the game's end the closing picture over the middle."""
+        covered = self.covered(s)
+        if s["phase"][0] in (4, 10) and s["closing"][2] > s["closing"][0]:
+            covered.append(s["closing"])
+        return covered
+
+    # The series runs' own card pictures are the ones the program loaded; here the build's are
+    # the reference, after every step.
+    def check_cards(self, phase, cards):
+        return None
+
+    def deal(self, number, hands, first):
+        s = super().deal(number, hands, first)
+        self.look("deal", s)
+        return s
+
+    def play_card(self, s, word, trump):
+        way = self.play_ways[self.played % len(self.play_ways)]
+        if way == "keys" and not self.suggested:
+            # The suggestion: Ctrl+H selects the card the computer would play, framed.
+            self.suggested = True
+            hand = [c for c in s["hand0"] if c]
+            self.h.key("ctrl+h")
+            self.h.wait(lambda s: s["selection"][0] in hand, f"size {self.size}: Ctrl+H selects a card")
+            self.look("suggestion")
+            # Escape is no command of the table: the suggestion's card is played by Return below.
+            self.played += 1
+            self.h.key("Return")
+            card = self.state()["selection"][0]
+            self.h.wait(lambda s: card not in s["hand0"], f"size {self.size}: the suggested card played by Return")
+        else:
+            super().play_card(s, word, trump)
+        s = self.rest(lambda s: True, f"size {self.size}: the card played")
+        self.look("card", s)
+
+    def refuse(self, s, card):
+        super().refuse(s, card)
+        self.look("refused", selection=False)
+
+    def put_away(self, s):
+        super().put_away(s)
+        self.look("put-away")
+
+    def game(self, deal, hands, first):
+        s = self.deal(deal, hands, first)
+        s = self.call_game(s)
+        self.look("play", s)
+        s = self.play_game(s, hands)
+        self.look("end", s)
+        check(self.refused, f"size {self.size}: no card was refused")
+        check(self.suggested, f"size {self.size}: no card was suggested")
+        return s
+
+
+def schafkopf_sizes(harness, pictures, label, first):
+    for size in SIZES:
+        harness.size(size)
+        harness.send_all([("delay", sh.DELAY), ("anim", 0), ("putaway", 0), ("click", 1)])
+        PixelGame(harness, size, pictures, label).game(sh.CALL_DEAL, sh.CALL_HANDS, first)
+        first = False
+
+
+def plain(harness, args, pictures):
+    harness.send("bidrec", 1)  # also closes the start's welcome note
+    harness.send_all([("mode", 2), ("pot", 0), ("required", 0), ("tout", 0), ("series", 0)])
+    schafkopf_sizes(harness, pictures, "plain", True)
+
+
+def room(harness, args, pictures):
+    import evening_harness as eh
+    import pub_harness as ph
+
+    class NoLedger:
+        def book(self, *args):
+            pass
+
+        def check(self, *args, **kwargs):
+            pass
+
+    ph.intro(harness)
+    eh.greeting(harness)
+    state = harness.wait(lambda s: "size" in s, "the foyer")
+    harness.send_all([("size", state["size"][0]), ("delay", 0), ("putaway", 0), ("mode", 2), ("pot", 0),
+                      ("required", 0), ("tout", 0)])
+    harness.send("newstory", eh.SEED)
+    eh.enter_per_point(harness, NoLedger())
+    schafkopf_sizes(harness, pictures, "room", True)
+
+
+def doppelkopf(harness, args, pictures):
+    import doppelkopf_game_harness as dg
+
+    class PixelDoppelkopf(dg.Game):
+        """A Doppelkopf game of the whole-game run's kind, looked at after every step."""
+
+        def __init__(self, harness, size):
+            super().__init__(harness)
+            self.size = size
+            self.looker = Looker(harness, pictures, "doppelkopf")
+            self.refused = self.suggested = False
+
+        def look(self, step, selection=True):
+            s = self.state()
+            trick = (lambda s: s["dktrickcards"][:4]) if s["dkphase"][0] == dg.PLAY else None
+            places = lambda s: [s[f"dktrick{place}"] for place in range(4)]
+            return self.looker.look(
+                f"size{self.size}-{step}", hand=lambda s: s["dkrow"], places=lambda s: [s[f"dkown{i}"] for i in range(12)],
+                trick=trick, trick_places=places,
+                selection=(lambda s: (s["dkselection"][0], s["dkselection"][1:5])) if selection else None,
+                covered=self.covered, inked=self.announced)
+
+        @staticmethod
+        def announced(s):
+            """The seats that announced: the table writes the word over the seat's trick card."""
+            entries = s["dkannounce"]
+            return {entries[2 + 2 * i] for i in range(entries[0])}
+
+        def answer_boxes(self):
+            """The table's questions as the whole-game run answers them; a note (the suggestion's
+            advice, an announcement's) by its OK."""
+            super().answer_boxes()
+            view = th.read_windows(self.h)
+            for window in (view or {"windows": []})["windows"]:
+                if window["kind"] == "#32770" and window["title"] == "Note":
+                    ok = next((c for c in window["controls"] if c["kind"] == "Button"), None)
+                    if ok:
+                        self.h.click(*th.centre(ok["rect"]))
+                        th.wait_windows(self.h, lambda v: not any(w["rect"] == window["rect"] and
+                                                                  w["title"] == "Note" for w in v["windows"])
+                                        or None, f"size {self.size}: the note answered")
+                    return
+
+        def covered(self, s):
+            o = s["origin"]
+            if s["dkphase"][0] == dg.GAME_OVER and any(s["dkrow"]):
+                # A claim ended the game with cards in the hand: the result panel stands over
+                # the table and the hand.
+                return [list(s["client"])]
+            rects = []
+            for window in (th.read_windows(self.h) or {"windows": []})["windows"]:
+                if window["kind"] == "#32770" and window.get("slot") not in (0, sh.TABLE_PANEL_SLOT):
+                    r = window["rect"]
+                    rects.append([r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]])
+            return rects
+
+        def put_away(self, s):
+            super().put_away(s)
+            self.h.wait(lambda s: s["waitdepth"][0] == 0, f"size {self.size}: the trick put away")
+            self.look("put-away")
+
+        def refuse(self, s):
+            """A card the rules do not allow: the table refuses it, and it stays whole in the hand."""
+            wrong = [c for c in s["dkrow"] if c and c not in s["dklegal"]]
+            if not wrong:
+                return False
+            self.refused = True
+            self.h.send("click", 1)
+            self.h.click(*self.card_point(s, s["dkrow"].index(wrong[0])))
+            box = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["kind"] == "#32770" and
+                                                          w["slot"] == -1), None),
+                                  f"size {self.size}: the refusal of card {wrong[0]}")
+            self.looker.look(f"size{self.size}-refusal", hand=lambda s: [], places=lambda s: [], trick=None,
+                             trick_places=None, covered=lambda s: [])
+            ok = next((c for c in box["controls"] if c["kind"] == "Button"), None)
+            self.h.click(*th.centre(ok["rect"]))
+            th.wait_windows(self.h, lambda v: not any(w["rect"] == box["rect"] for w in v["windows"]) or None,
+                            f"size {self.size}: the refusal answered")
+            s = self.h.wait(lambda s: s["waitdepth"][0] == 0, f"size {self.size}: the table after the refusal")
+            check(wrong[0] in s["dkrow"], f"size {self.size}: the refused card {wrong[0]} left the hand")
+            self.look("refused", selection=False)
+            return True
+
+        def play(self, stop=None):
+            def stop_before(s):
+                if not self.refused and self.refuse(s):
+                    return False
+                if not self.suggested:
+                    self.suggested = True
+                    hand = [c for c in s["dkrow"] if c]
+                    self.h.key("ctrl+h")
+                    end = time.time() + 20
+                    while time.time() < end and self.state()["dkselection"][0] not in hand:
+                        self.answer_boxes()
+                        time.sleep(0.1)
+                    check(self.state()["dkselection"][0] in hand, f"size {self.size}: Ctrl+H selects no card")
+                    self.look("suggestion")
+                return False
+
+            def after(s):
+                self.look("card")
+                return False
+
+            played = self.played
+            end = time.time() + 300
+            while time.time() < end:
+                s = super().play(stop=lambda s: stop_before(s) or self.played != played)
+                if s["dkphase"][0] != dg.PLAY:
+                    return s
+                if self.played != played:
+                    played = self.played
+                    self.h.wait(lambda s: s["waitdepth"][0] == 0, f"size {self.size}: the card played")
+                    after(s)
+            sys.exit("the game did not end")
+
+        def game(self, first):
+            if first:
+                self.open_doppelkopf()
+            self.h.send("dksize", self.size)
+            self.h.send_all([("putaway", 0), ("click", 1), ("delay", 0), ("anim", 0)])
+            if not first:
+                self.menu(dg.GAME_MENU, dg.MENU_NEW_DEAL, "Game > New Deal")
+                time.sleep(1)
+            s = self.deal()
+            self.look("deal")
+            s = self.play()
+            s = self.h.wait(lambda s: s["dkphase"][0] == dg.GAME_OVER and s["waitdepth"][0] == 0, "the game's end")
+            self.look("end")
+            check(self.refused, f"size {self.size}: no card was refused")
+            check(self.suggested, f"size {self.size}: no card was suggested")
+
+    harness.send("dkseries", 5)
+    for i, size in enumerate(SIZES):
+        PixelDoppelkopf(harness, size).game(i == 0)
+
+
+def main():
+    parser = th.harness_arguments(__doc__.splitlines()[0])
+    parser.add_argument("--table", choices=("plain", "room", "doppelkopf"), required=True)
+    parser.add_argument("--cards", required=True, help="the build's rendered bitmaps of the deck the program draws")
+    args = parser.parse_args()
+    pictures = pc.CardPictures(args.cards)
+    body = {"plain": plain, "room": room, "doppelkopf": doppelkopf}[args.table]
+    if args.table == "room":
+        os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
+        th.prepare_work(args)
+        with th.own_run(args, args.screen):
+            harness = th.Harness(args)
+            try:
+                harness.wait(lambda s: "story" in s, "the table", timeout=120)
+                body(harness, args, pictures)
+            finally:
+                harness.close()
+        th.report_checks()
+    else:
+        th.run_harness(args, lambda harness: body(harness, args, pictures))
+
+
+if __name__ == "__main__":
+    main()
