@@ -4,6 +4,9 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <set>
+#include <utility>
+
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
@@ -15,6 +18,7 @@
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/SkatGameNames.h"
 #include "views/win32/SkatTestTable.h"
 
 namespace skat_table {
@@ -22,6 +26,7 @@ namespace {
 
 constexpr int kTickCap = 200;
 constexpr int kDealCap = 100;
+constexpr int kPlayersLimit = 22;
 
 class SkatTableLeagueDealTest : public SkatTableTest {
   public:
@@ -106,6 +111,78 @@ TEST_F(SkatTableLeagueDealTest, WhoeverDealsTheAuctionEndsAndTheGameStarts) {
         EXPECT_NE(skat->dealState->declarerSeat, own);
         EXPECT_EQ(table->phase, TablePhase::kPlay) << "the table plays the declared game";
         EXPECT_EQ(game->bid, skat->bid) << "the table shows the auction's bid";
+    }
+}
+
+// The player bids or holds up to 22 against a computer seat that goes up to 20 (the other
+// passes at once) and wins the auction, then declares a Grand, by hand or with the skat taken
+// and put back: the director's auction hears the same moves (none refused), its game is the
+// player's Grand with the same skat, and the computer seats before the player play their cards
+// onto the table's trick.
+TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    for (int dealerView = 0; dealerView < 3; ++dealerView) {
+        SCOPED_TRACE(dealerView == 0 ? "the player deals"
+                                     : dealerView == 1 ? "the seat after the player deals"
+                                                       : "the seat before the player deals");
+        TableRow& row = *PlayersRow();
+        SkatController* skat = SkatOf(row);
+        ASSERT_NE(skat, nullptr);
+        const int own = PlayersSeat();
+        skat->NewDeal(false);
+        skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, dealerView));
+        // The seat after the player bids up to 20, the one before it passes at once.
+        skat->bidLimits[own] = 0;
+        skat->bidLimits[NextSkatSeat(own)] = 20;
+        skat->bidLimits[PreviousSkatSeat(own)] = 0;
+        RefreshTable(director, row, 0);
+        ASSERT_EQ(table->phase, TablePhase::kDeal);
+        const int faults = TableFaultCount();
+
+        // The player plays a hand game, or takes the skat when the seat before it deals.
+        const bool takesSkat = dealerView == 2;
+        bool declared = false;
+        for (int tick = 0; tick < kTickCap && !declared; ++tick) {
+            director.IdleTick();
+            if (Visible(kSkatRaise) && Enabled(kSkatRaise) && game->bid < kPlayersLimit) {
+                Click(kSkatRaise);
+            } else if (Visible(kSkatHold) && Enabled(kSkatHold) && game->bid <= kPlayersLimit) {
+                Click(kSkatHold);
+            } else if (Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
+                if (takesSkat) {
+                    // The skat taken up and put back as found, by clicks on its two places.
+                    Click(kSkatTakeSkat);
+                    std::int16_t a = 0, b = 0;
+                    game->GetSkatCards(&a, &b);
+                    for (const auto& [place, card] : {std::pair{11, a}, std::pair{12, b}})
+                        for (int click = 0; click < 2; ++click)
+                            if (table->skatMarks[0] != card && table->skatMarks[1] != card)
+                                table->PlayCardAt(0, 0, place, 1);
+                } else {
+                    Click(kSkatHandButton);
+                }
+                ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kSkatGrandName]));
+                Click(kSkatPlay);
+                declared = true;
+            }
+        }
+        ASSERT_TRUE(declared) << "the player won the auction and declared";
+        for (int tick = 0; tick < kTickCap && !table->IsHumansTurn(); ++tick)
+            director.IdleTick();
+        EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused none of the moves";
+        EXPECT_EQ(PlayersRow()->state, kTableTrickPlay) << "the director's game started";
+        EXPECT_EQ(skat->dealState->declarerSeat, own);
+        EXPECT_EQ(skat->bid, game->bid) << "the director's auction ends at the table's bid";
+        EXPECT_EQ(skat->GetDeclarationWord(), game->GetDeclarationWord())
+            << "the director plays the game the player declared";
+        EXPECT_EQ(skat->IsHandGame(), !takesSkat);
+        std::int16_t tableSkat[2] = {}, directorSkat[2] = {};
+        game->GetSkatCards(&tableSkat[0], &tableSkat[1]);
+        skat->GetSkatCards(&directorSkat[0], &directorSkat[1]);
+        EXPECT_EQ(std::set<int>(directorSkat, directorSkat + 2), std::set<int>(tableSkat, tableSkat + 2))
+            << "the director keeps the skat the player put away";
+        EXPECT_EQ(table->phase, TablePhase::kPlay);
+        EXPECT_TRUE(table->IsHumansTurn()) << "the computer seats before the player have played";
     }
 }
 
