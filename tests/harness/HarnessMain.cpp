@@ -48,9 +48,6 @@
 //            seats' names (skatnames.txt).
 //   skatleague G  a Skat league of three (the player, two computer players), G games a
 //            pairing, saved as league.dat in the folder; the table then leaves the league.
-//   skatcup G  the same as a tournament of three (one round, the final), saved as league.dat.
-//   fourleague G  a league of four (the player and three computer players), G games a pairing,
-//            started at the open Schafkopf or Doppelkopf table as a league room starts one.
 //   skatseed V  the random numbers start again from V: sent before each deal of the series,
 //            the deal follows from V alone (the idle sounds draw numbers as time passes).
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
@@ -768,12 +765,12 @@ void WriteFreshSkatGame(int value) {
 // pairing, started at the open Skat table as a league room starts one and saved as league.dat
 // in the folder through the program's own Save; then the player leaves it again (staying in the
 // pub story, where leagues are played), so that only File > Open brings it back.
-void WriteSkatLeague(int games, std::int16_t mode = kTableModeLeague) {
+void WriteSkatLeague(int games) {
     auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
     if (!table || !gSkatGame || !gDirector || games < 1)
         return;
     SettingsBody& body = gSettings->body;
-    body.tableMode = mode;
+    body.tableMode = kTableModeLeague;
     body.seriesPlayers = 3;
     body.gamesPerPairing = static_cast<std::int16_t>(games);
     body.timedSave = 0;
@@ -803,27 +800,6 @@ void WriteSkatLeague(int games, std::int16_t mode = kTableModeLeague) {
     gDirector->series.started = 0;
     gDirector->ResetSeats();
     gGameDirty = 0;
-}
-
-// fourleague G: a league of four at the open four-seat table (the player and three computer
-// players, one pairing on one game day), G games a pairing, started as a league room starts
-// one: the director seats the player at the table, which then waits for its first deal.
-void StartFourSeatLeague(int games) {
-    TablePane* table = GetTablePane();
-    if (!table || !gDirector || games < 1 ||
-        (table->GetGameKind() != GameKind::kSchafkopf &&
-         table->GetGameKind() != GameKind::kDoppelkopf))
-        return;
-    SettingsBody& body = gSettings->body;
-    body.tableMode = kTableModeLeague;
-    body.seriesPlayers = 4;
-    body.gamesPerPairing = static_cast<std::int16_t>(games);
-    body.timedSave = 0;
-    gDirectorRunsTables = 1;
-    gDirector->SetSeriesParameters(0, 3);
-    gDirector->StartSeries();
-    SetLocalTable(gDirector, table, true);
-    gDirector->BeginPlay(1);
 }
 
 // The score list's header (count, totals, games won and lost, the Seeger-Fabian totals) and
@@ -2333,12 +2309,6 @@ void TakeCommand(long number, const char* word, int value, int read) {
     } else if (std::strcmp(word, "skatleague") == 0) {
         gCommandDone = number; // starting the league may wait in a message loop of its own
         WriteSkatLeague(value);
-    } else if (std::strcmp(word, "skatcup") == 0) {
-        gCommandDone = number; // starting the tournament may wait in a message loop of its own
-        WriteSkatLeague(value, kTableModeTournament);
-    } else if (std::strcmp(word, "fourleague") == 0) {
-        gCommandDone = number;
-        StartFourSeatLeague(value);
     } else if (std::strcmp(word, "mainat") == 0) {
         SetWindowPos(gMainWindow, nullptr, value / 10000, value % 10000, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
