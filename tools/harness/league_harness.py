@@ -426,6 +426,14 @@ class Tournament(League):
               f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
 
 
+class LeagueSeries(sh.Series):
+    """The series runs' way of dealing, declaring and playing; the cards' pixels are the series
+    runs' business, not the league's."""
+
+    def check_cards(self, phase, cards):
+        return None
+
+
 class SchafkopfLeague(sg.SaveOpen):
     """A Schafkopf league of four (the player and three computer players, one pairing of four
     games on one game day), entered from the foyer of the pub story through room 2's Entry
@@ -456,7 +464,7 @@ class SchafkopfLeague(sg.SaveOpen):
         if self.series:
             self.series.h = self.h
         else:
-            self.series = sh.Series(self.h, self.size)
+            self.series = LeagueSeries(self.h, self.size)
             # The series run checks the refusal and the Last Trick window; here only the game.
             self.series.refused = True
             self.series.last_trick_checked = True
@@ -563,6 +571,8 @@ def main():
         # Two program starts on one screen and prefix, each with the pub story: the run saves,
         # quits and opens again.
         os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
+        # The table published every 25 ms: each of the four games' many looks at it waits less.
+        os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
         th.run_restarting(args, SchafkopfLeague)
         return
     if args.game == "doppelkopf":

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <utility>
 
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
@@ -60,6 +59,11 @@ class SkatTableLeagueDealTest : public SkatTableTest {
         const int t = FindTableOfPlayer(director, director.localSeat);
         return t < 0 ? nullptr : &director.tables[static_cast<std::size_t>(t)];
     }
+    static const char* DealerText(int dealerView) {
+        return dealerView == 0   ? "the player deals"
+               : dealerView == 1 ? "the seat after the player deals"
+                                 : "the seat before the player deals";
+    }
     int PlayersSeat() {
         return SeatOfPlayer(director, FindTableOfPlayer(director, director.localSeat),
                            director.localSeat);
@@ -75,9 +79,7 @@ class SkatTableLeagueDealTest : public SkatTableTest {
 TEST_F(SkatTableLeagueDealTest, WhoeverDealsTheAuctionEndsAndTheGameStarts) {
     ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
     for (int dealerView = 0; dealerView < 3; ++dealerView) {
-        SCOPED_TRACE(dealerView == 0 ? "the player deals"
-                                     : dealerView == 1 ? "the seat after the player deals"
-                                                       : "the seat before the player deals");
+        SCOPED_TRACE(DealerText(dealerView));
         TableRow& row = *PlayersRow();
         SkatController* skat = SkatOf(row);
         ASSERT_NE(skat, nullptr);
@@ -122,11 +124,8 @@ TEST_F(SkatTableLeagueDealTest, WhoeverDealsTheAuctionEndsAndTheGameStarts) {
 TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
     ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
     for (int dealerView = 0; dealerView < 3; ++dealerView) {
-        SCOPED_TRACE(dealerView == 0 ? "the player deals"
-                                     : dealerView == 1 ? "the seat after the player deals"
-                                                       : "the seat before the player deals");
-        TableRow& row = *PlayersRow();
-        SkatController* skat = SkatOf(row);
+        SCOPED_TRACE(DealerText(dealerView));
+        SkatController* skat = SkatOf(*PlayersRow());
         ASSERT_NE(skat, nullptr);
         const int own = PlayersSeat();
         skat->NewDeal(false);
@@ -135,7 +134,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
         skat->bidLimits[own] = 0;
         skat->bidLimits[NextSkatSeat(own)] = 20;
         skat->bidLimits[PreviousSkatSeat(own)] = 0;
-        RefreshTable(director, row, 0);
+        RefreshTable(director, *PlayersRow(), 0);
         ASSERT_EQ(table->phase, TablePhase::kDeal);
         const int faults = TableFaultCount();
 
@@ -152,12 +151,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
                 if (takesSkat) {
                     // The skat taken up and put back as found, by clicks on its two places.
                     Click(kSkatTakeSkat);
-                    std::int16_t a = 0, b = 0;
-                    game->GetSkatCards(&a, &b);
-                    for (const auto& [place, card] : {std::pair{11, a}, std::pair{12, b}})
-                        for (int click = 0; click < 2; ++click)
-                            if (table->skatMarks[0] != card && table->skatMarks[1] != card)
-                                table->PlayCardAt(0, 0, place, 1);
+                    MarkSkatAsFound();
                 } else {
                     Click(kSkatHandButton);
                 }
