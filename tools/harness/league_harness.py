@@ -248,6 +248,12 @@ class League(ss.SkatSeries):
                       or ss.usable(s, ss.HOLD), "the auction reaches the player")
         shown, status = self.pairing_status("the pairings during the game")
         check(status == [IN_GAME], f"the pairing during the game shows {status}, not [{IN_GAME!r}]: {shown}")
+        return self.bid_and_play(s)
+
+    def bid_and_play(self, s):
+        """The auction from the player's first turn, the declaration and the play by clicks and
+        keys; answers the declarer and the game's reference by the rules, or None when every
+        seat passed."""
         count = s["skseries"][0]
         s = self.auction(s)
         if s["skseries"][0] != count or (s["skat"][0] in (ss.NO_GAME, ss.OVER) and not s["skseries"][4]):
@@ -388,22 +394,13 @@ class Tournament(League):
                     s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or
                                   ss.usable(s, ss.TAKE_SKAT), "the auction of the new deal reaches the player")
             self.claimed = None
-            count = s["skseries"][0]
-            s = self.auction(s)
-            if s["skseries"][0] != count or (s["skat"][0] in (ss.NO_GAME, ss.OVER) and not s["skseries"][4]):
-                print(f"game {game + 1}: passed", flush=True)
+            played = self.bid_and_play(s)
+            if not played:
+                s = self.state()
                 continue
-            if s["skat"][0] == ss.DECLARE:
-                s = self.declare(s)
-            tricks = []
-            if s["skat"][0] == ss.PLAY:
-                tricks, s = self.play(s)
-            declarer, word, bid = s["skseries"][2], s["skseries"][3], s["skseries"][6]
-            claim = None if len(tricks) == 10 else self.claimed
-            ref = ss.reference(s["skdeal"], declarer, word, bid, tricks, claim)
+            declarer, ref = played
             totals[declarer] += ref["value"]
-            print(f"game {game + 1}: declarer {declarer} word {word:#x} bid {bid}: {ref}; totals {totals}",
-                  flush=True)
+            print(f"after game {game + 1}: totals {totals}", flush=True)
             s = self.rest(lambda s: s["skat"][0] in (ss.OVER, ss.NO_GAME), "the table after the game")
         check(ss.usable(s, ss.CONTINUE), "no Continue after the pairing's last game")
         self.click_item(s, ss.CONTINUE)
@@ -451,14 +448,7 @@ class SchafkopfLeague(sg.SaveOpen):
 
     def start(self):
         """The program started (again) with the pub story, up to its foyer."""
-        self.starts += 1
-        log = os.path.join(self.args.work, "wine.txt")
-        if os.path.exists(log):
-            os.replace(log, os.path.join(self.args.work, f"wine-{self.starts - 1}.txt"))
-        for name in ("state.txt", "windows.txt", "texts.txt", "command.txt"):
-            if os.path.exists(os.path.join(self.args.work, name)):
-                os.remove(os.path.join(self.args.work, name))
-        self.h = th.Harness(self.args)
+        self.new_start()
         story_start(self.h, self.size)
         self.h.send_all([("delay", sh.DELAY), ("bidrec", 1), ("click", 1), ("putaway", 0)])
         if self.series:
