@@ -113,6 +113,8 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
         pairing.flags = static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + seat)));
         PutPairing(pairings, 0, pairing);
         player = pairing.players[seat];
+        other = pairing.players[(seat + 1) % 4];
+        director.localSeat = static_cast<std::int16_t>(player);
         std::uint8_t free[8] = {1, 1, 1, 1, 1, 1, 1, 1};
         ASSERT_TRUE(director.OpenFourSeatTable(pairing.players[0], pairing.players[1],
                                                pairing.players[2], pairing.players[3], free, 0,
@@ -164,6 +166,7 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
     SchafkopfOptions schafkopf{};
     PersonsDirector director;
     int player = -1;
+    int other = -1; // the player of a computer seat
     int refusals = 0; // actions of the person the director refused, each reported
 };
 
@@ -184,6 +187,8 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
         director.booked = 0;
         director.pairingEnded.clear();
         OpenPersonsTable(c.kind, c.seat);
+        int allReported = 0; // the Doppelkopf signal that every seat has reported
+        SetSeatSignalObserver([&](int, int code, int) { allReported += code == 65 ? 1 : 0; });
         const int faults = TableFaultCount();
         refusals = 0;
         int deals = 1, listed = 0, acknowledged = 0;
@@ -200,6 +205,14 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                     ASSERT_EQ(HandCount(seat), handCards) << "a full deal, seat " << seat;
                 director.ReceiveSeatSignal(player, 1); // naming a game: refused
                 ++refusals;
+                // The computer answers for its seats: an answer in its player's name is not
+                // taken.
+                const int otherSeat = (c.seat + 1) % 4;
+                const int otherBid = table.GetAnswer(otherSeat);
+                director.ReceiveSeatSignal(other, 0);
+                ++refusals;
+                ASSERT_EQ(Row().reported[otherSeat], 0);
+                ASSERT_EQ(table.GetAnswer(otherSeat), otherBid);
                 director.ReceiveSeatSignal(player, 0);
                 ASSERT_EQ(Row().reported[c.seat], 1);
                 answered = true;
@@ -221,6 +234,9 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 continue;
             } else if (row.state == kTableTrickPlay && row.waiting) {
                 ASSERT_EQ(table.SeatDueInTrick(), c.seat) << "the table waits for the person";
+                director.IdleTick();
+                ASSERT_FALSE(director.tables.empty());
+                ASSERT_EQ(Table().SeatDueInTrick(), c.seat) << "nobody plays for the person";
                 PlayPersonsCard(c.seat);
                 continue;
             } else if (row.state == kTableGameEnd && !row.acknowledged[c.seat]) {
@@ -257,7 +273,9 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
             }
             director.IdleTick();
         }
+        SetSeatSignalObserver({});
         ASSERT_TRUE(director.tables.empty()) << "the table goes once the person has left";
+        EXPECT_EQ(allReported, c.kind == kDoppelkopf ? deals : 0) << "told once a deal";
         EXPECT_EQ(acknowledged, kGamesPerPairing);
         EXPECT_EQ(director.booked, 1) << "the pairing is booked once";
         EXPECT_EQ(director.pairingEnded, std::vector<int>{player});
