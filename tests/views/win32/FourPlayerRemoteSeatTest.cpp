@@ -358,7 +358,10 @@ TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGoesFromTheDealToTheNextDeal) {
                       Sorted(table->hands + seat * width, width))
                 << "seat " << seat;
     }
-    EXPECT_EQ(played, 8);
+    // The game the computer chose may be decided before the last trick (a Beg): both tables
+    // end it together.
+    EXPECT_GE(played, 1);
+    EXPECT_TRUE(table->IsGameDecided());
     EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
     ASSERT_EQ(at.state, kTableGameEnd);
     ASSERT_EQ(GameListHead(table->gameListHandle)->count, 1);
