@@ -162,6 +162,38 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
         player->seatCalls[kSoloSeat].suit = -1;
         return game.StartPlay();
     }
+    // The director of the series runs the tables while the object lives.
+    struct RunsTables {
+        explicit RunsTables(TournamentDirector* d) : saved(gDirector) {
+            gDirector = d;
+            gDirectorRunsTables = 1;
+        }
+        ~RunsTables() {
+            gDirector = saved;
+            gDirectorRunsTables = 0;
+        }
+        TournamentDirector* saved;
+    };
+    // The director's Schafkopf table of the player (seat 0, player 0) and three computer seats,
+    // in the state; the director deletes its controller.
+    SchafkopfController* SeatPlayerAtDirectorsTable(FourPlayerDirector& director, int state) {
+        director.InstallOptionRecords(nullptr, gSettings, &rules_, &options_, pane_);
+        director.SetGameKind(static_cast<std::int8_t>(GameKind::kSchafkopf));
+        director.localSeat = 0;
+        auto* table = new SchafkopfController;
+        table->Init(&gSettings->body, &options_, &rules_, false);
+        const std::uint8_t kinds[4] = {0, 1, 1, 1};
+        table->SetSeatKinds(kinds);
+        TableRow row;
+        row.controller = table;
+        row.state = static_cast<std::uint8_t>(state);
+        for (int seat = 0; seat < 4; ++seat) {
+            row.players[seat] = static_cast<std::int16_t>(seat);
+            row.missing[seat] = seat != 0;
+        }
+        director.tables.push_back(row);
+        return table;
+    }
     bool Active(int item) { return IsItemActive(window_, item); }
 
     std::int16_t savedVariant_ = 0;
@@ -217,32 +249,8 @@ TEST_F(SchafkopfRemoteSeatTest, TheHumansSeatActionsGoToTheDirectorOnlyAtARemote
 TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGivesThePlayerTheTurnBackUntilTheGameEnds) {
     options_.misplayLoses = 0; // a card that does not follow is refused, and the next is tried
     FourPlayerDirector director;
-    director.InstallOptionRecords(nullptr, gSettings, &rules_, &options_, pane_);
-    director.SetGameKind(static_cast<std::int8_t>(GameKind::kSchafkopf));
-    director.localSeat = 0;
-    struct RunsTables {
-        explicit RunsTables(TournamentDirector* d) : saved(gDirector) {
-            gDirector = d;
-            gDirectorRunsTables = 1;
-        }
-        ~RunsTables() {
-            gDirector = saved;
-            gDirectorRunsTables = 0;
-        }
-        TournamentDirector* saved;
-    } runsTables(&director);
-    auto* table = new SchafkopfController; // the director's to delete
-    table->Init(&gSettings->body, &options_, &rules_, false);
-    const std::uint8_t kinds[4] = {0, 1, 1, 1};
-    table->SetSeatKinds(kinds);
-    TableRow row;
-    row.controller = table;
-    row.state = kTableTrickPlay;
-    for (int seat = 0; seat < 4; ++seat) {
-        row.players[seat] = static_cast<std::int16_t>(seat);
-        row.missing[seat] = seat != 0;
-    }
-    director.tables.push_back(row);
+    RunsTables runsTables(&director);
+    SchafkopfController* table = SeatPlayerAtDirectorsTable(director, kTableTrickPlay);
     // Seat 3 deals: the player leads.
     ASSERT_TRUE(DealSolo(*table, 3));
     StartGame(3, false);
@@ -283,31 +291,8 @@ TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGivesThePlayerTheTurnBackUntilT
 TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGoesFromTheDealToTheNextDeal) {
     options_.misplayLoses = 0;
     FourPlayerDirector director;
-    director.InstallOptionRecords(nullptr, gSettings, &rules_, &options_, pane_);
-    director.SetGameKind(static_cast<std::int8_t>(GameKind::kSchafkopf));
-    director.localSeat = 0;
-    struct RunsTables {
-        explicit RunsTables(TournamentDirector* d) : saved(gDirector) {
-            gDirector = d;
-            gDirectorRunsTables = 1;
-        }
-        ~RunsTables() {
-            gDirector = saved;
-            gDirectorRunsTables = 0;
-        }
-        TournamentDirector* saved;
-    } runsTables(&director);
-    auto* table = new SchafkopfController; // the director's to delete
-    table->Init(&gSettings->body, &options_, &rules_, false);
-    const std::uint8_t kinds[4] = {0, 1, 1, 1};
-    table->SetSeatKinds(kinds);
-    TableRow row;
-    row.controller = table;
-    for (int seat = 0; seat < 4; ++seat) {
-        row.players[seat] = static_cast<std::int16_t>(seat);
-        row.missing[seat] = seat != 0;
-    }
-    director.tables.push_back(row);
+    RunsTables runsTables(&director);
+    SchafkopfController* table = SeatPlayerAtDirectorsTable(director, 0);
     DealHands(*table, 3); // the player leads
     TableRow& at = director.tables[0];
 
