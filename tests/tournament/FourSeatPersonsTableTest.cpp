@@ -86,6 +86,10 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
         rules.SetDefaults();
         SetDoppelkopfOptionDefaults(&doppelkopf);
         SetSchafkopfOptionDefaults(&schafkopf);
+        // The deals that end or change before play: a seat with few trumps asks for the card
+        // exchange, a seat throws its cards in.
+        doppelkopf.cardExchange = 1;
+        doppelkopf.throwInAllowed = 1;
         schafkopf.withPot = 0; // every game's values then sum to zero
         schafkopf.partnershipMode = 2;
         schafkopf.allPassRule = 0; // a deal all pass is dealt again
@@ -179,7 +183,8 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
 TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
     const Case c = GetParam();
     const int handCards = c.kind == kSchafkopf ? 8 : 12;
-    constexpr unsigned kSeeds = 25;
+    int voidDeals = 0; // over all seeds
+    constexpr unsigned kSeeds = 60;
     for (unsigned seed = 1; seed <= kSeeds; ++seed) {
         SCOPED_TRACE("seed " + std::to_string(seed));
         SeedRandom(seed);
@@ -225,6 +230,7 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 continued = true;
                 if (Row().state == kFourSeatReservations) { // a void deal is dealt again
                     ASSERT_EQ(director.startNextGame.size(), told);
+                    ++voidDeals;
                     answered = continued = false;
                     ++deals;
                 } else {
@@ -244,10 +250,13 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 const int count = GameListHead(table.gameListHandle)->count;
                 ASSERT_EQ(count, listed + 1) << "the game is listed once";
                 listed = count;
-                if (director.tricks > 0) {
-                    EXPECT_EQ(director.tricks, handCards) << "a played game's tricks";
-                    EXPECT_EQ(director.cards.size(), 3u * handCards);
-                }
+                // Every trick has the person's card and three the person heard of; a game
+                // ends after the last trick, or before it only when it is decided (a Beg lost).
+                EXPECT_EQ(director.cards.size(), 3u * director.tricks);
+                for (int seat = 0; seat < 4; ++seat)
+                    EXPECT_EQ(HandCount(seat), director.tricks ? handCards - director.tricks : handCards);
+                if (director.tricks > 0 && director.tricks < handCards)
+                    EXPECT_TRUE(table.IsGameDecided());
                 for (const auto& [view, card] : director.cards) {
                     const int seat = (view + c.seat) % 4;
                     ASSERT_NE(seat, c.seat) << "the person hears the others' cards";
@@ -294,6 +303,8 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
         EXPECT_GE(refusals, deals) << "a naming refused every deal";
         EXPECT_EQ(DebugReports(), 0);
     }
+    if (c.kind == kSchafkopf)
+        EXPECT_GT(voidDeals, 0) << "the seeds reach deals that all pass";
 }
 
 INSTANTIATE_TEST_SUITE_P(
