@@ -105,7 +105,7 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
     void TearDown() override { gDirectorRunsTables = 0; }
 
     // A league of four whose one pairing has the person at the seat; its table opened.
-    void OpenPersonsTable(int kind, int seat) {
+    void OpenPersonsTable(int kind, int seat, int secondSeat = -1) {
         rules.body.tableMode = kLeagueMode;
         rules.body.seriesPlayers = 4;
         rules.body.gamesPerPairing = kGamesPerPairing;
@@ -115,6 +115,9 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
         Handle pairings = director.lists.List(kPairingList);
         PairingRow pairing = GetPairing(pairings, 0);
         pairing.flags = static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + seat)));
+        if (secondSeat >= 0)
+            pairing.flags =
+                static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + secondSeat)));
         PutPairing(pairings, 0, pairing);
         player = pairing.players[seat];
         other = pairing.players[(seat + 1) % 4];
@@ -137,7 +140,7 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
 
     // The person plays the first card of its hand that the line calls legal; a card the line
     // refuses, offered first, changes nothing.
-    void PlayPersonsCard(int seat) {
+    void PlayPersonsCard(int seat, int who) {
         DoppelkopfController& table = Table();
         std::uint8_t* hand = table.hands + seat * table.handRowWidth;
         int legal = -1, illegal = -1;
@@ -154,14 +157,14 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
         const int faults = TableFaultCount();
         if (illegal >= 0) {
             const int card = hand[illegal];
-            director.SeatPlayedCard(player, card);
+            director.SeatPlayedCard(who, card);
             ASSERT_EQ(hand[illegal], card) << "a card against the rules stays in the hand";
             ASSERT_EQ(TableFaultCount(), faults + 1);
             ASSERT_EQ(Row().state, kTableTrickPlay);
             ++refusals;
         }
         const int card = hand[legal];
-        director.SeatPlayedCard(player, card);
+        director.SeatPlayedCard(who, card);
         ASSERT_EQ(hand[legal], 0) << "the legal card " << card << " was taken";
     }
 
@@ -208,8 +211,15 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 ASSERT_FALSE(answered);
                 for (int seat = 0; seat < 4; ++seat)
                     ASSERT_EQ(HandCount(seat), handCards) << "a full deal, seat " << seat;
-                director.ReceiveSeatSignal(player, 1); // naming a game: refused
+                // Continue before the answer, and an answer naming a game, are refused.
+                director.SeatReady(player);
                 ++refusals;
+                ASSERT_EQ(Row().state, kFourSeatReservations);
+                for (int naming : {1, 3}) {
+                    director.ReceiveSeatSignal(player, naming);
+                    ++refusals;
+                    ASSERT_EQ(Row().reported[c.seat], 0);
+                }
                 // The computer answers for its seats: an answer in its player's name is not
                 // taken.
                 const int otherSeat = (c.seat + 1) % 4;
@@ -220,6 +230,8 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 ASSERT_EQ(table.GetAnswer(otherSeat), otherBid);
                 director.ReceiveSeatSignal(player, 0);
                 ASSERT_EQ(Row().reported[c.seat], 1);
+                director.ReceiveSeatSignal(player, 0); // answered already
+                ++refusals;
                 answered = true;
                 continue;
             } else if (row.state == kFourSeatAfterReservations && !row.ready[c.seat]) {
@@ -243,7 +255,7 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 director.IdleTick();
                 ASSERT_FALSE(director.tables.empty());
                 ASSERT_EQ(Table().SeatDueInTrick(), c.seat) << "nobody plays for the person";
-                PlayPersonsCard(c.seat);
+                PlayPersonsCard(c.seat, player);
                 continue;
             } else if (row.state == kTableGameEnd && !row.acknowledged[c.seat]) {
                 ASSERT_TRUE(continued);
@@ -300,11 +312,60 @@ TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
                 sums[seat] += GameListRecord(list, i)->values[seat];
         EXPECT_TRUE(std::equal(sums, sums + 4, head.totals)) << "the booked totals";
         EXPECT_EQ(TableFaultCount(), faults + refusals) << "only the refused actions are faults";
-        EXPECT_GE(refusals, deals) << "a naming refused every deal";
         EXPECT_EQ(DebugReports(), 0);
     }
     if (c.kind == kSchafkopf)
         EXPECT_GT(voidDeals, 0) << "the seeds reach deals that all pass";
+}
+
+// Two persons at the table: the bidding waits for both answers and both Continues, both hear
+// that the game starts, and the next deal waits until both have seen the game's end.
+TEST_P(FourSeatPersonsTableTest, TheTableWaitsForEveryPerson) {
+    const Case c = GetParam();
+    const int second = (c.seat + 2) % 4;
+    SeedRandom(3);
+    OpenPersonsTable(c.kind, c.seat, second);
+    const int secondPlayer = GetPairing(director.lists.List(kPairingList), 0).players[second];
+    const int players[2] = {player, secondPlayer};
+    const int seats[2] = {c.seat, second};
+    // A deal that all pass is dealt again and asked again.
+    for (int deal = 0; deal < 10 && Row().state != kTableTrickPlay; ++deal) {
+        director.IdleTick();
+        ASSERT_EQ(Row().state, kFourSeatReservations);
+        for (int person = 0; person < 2; ++person) {
+            director.IdleTick();
+            ASSERT_EQ(Row().state, kFourSeatReservations) << "the answers are awaited";
+            director.ReceiveSeatSignal(players[person], 0);
+        }
+        director.IdleTick();
+        ASSERT_EQ(Row().state, kFourSeatAfterReservations);
+        director.SeatReady(players[1]);
+        ASSERT_EQ(Row().state, kFourSeatAfterReservations) << "the other person's Continue";
+        EXPECT_TRUE(director.startNextGame.empty());
+        director.SeatReady(players[0]);
+    }
+    ASSERT_EQ(Row().state, kTableTrickPlay);
+    std::vector<int> told = director.startNextGame;
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<int>{std::min(player, secondPlayer),
+                                      std::max(player, secondPlayer)}))
+        << "both persons hear that the game starts";
+    for (int step = 0; step < 500 && Row().state == kTableTrickPlay; ++step) {
+        if (!Row().waiting) {
+            director.IdleTick();
+            continue;
+        }
+        const int due = Table().SeatDueInTrick();
+        ASSERT_TRUE(due == seats[0] || due == seats[1]) << "the table waits for a person";
+        PlayPersonsCard(due, due == seats[0] ? players[0] : players[1]);
+    }
+    ASSERT_EQ(Row().state, kTableGameEnd);
+    director.SeatAcknowledged(players[0]);
+    director.IdleTick();
+    ASSERT_EQ(Row().state, kTableGameEnd) << "the other person has still to see the end";
+    director.SeatAcknowledged(players[1]);
+    director.IdleTick();
+    EXPECT_EQ(Row().state, kFourSeatReservations) << "the next deal";
 }
 
 INSTANTIATE_TEST_SUITE_P(
