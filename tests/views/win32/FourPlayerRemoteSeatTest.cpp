@@ -194,6 +194,33 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
         director.tables.push_back(row);
         return table;
     }
+    // The player plays at the pane, each trick its cards in order until one is taken, while
+    // the director's table plays the other seats; both tables hold the same cards after every
+    // card. Answers the cards played.
+    int PlayAtPaneUntilTheGameEnds(const SchafkopfController& table) {
+        const int width = game_->handRowWidth;
+        int played = 0;
+        for (int trick = 1; trick <= 8 && pane_->phase == TablePhase::kPlay; ++trick) {
+            SCOPED_TRACE("trick " + std::to_string(trick));
+            EXPECT_NE(pane_->inputEnabled, 0) << "the player's turn";
+            bool accepted = false;
+            for (int p = 0; p < width && !accepted; ++p) {
+                const int card = game_->hands[p];
+                bool redraw = false;
+                accepted = card != 0 && pane_->HumanPlaysCard(card, &redraw, false);
+            }
+            if (!accepted) {
+                ADD_FAILURE() << "no card of the player was taken";
+                break;
+            }
+            ++played;
+            for (int seat = 0; seat < 4; ++seat)
+                EXPECT_EQ(Sorted(game_->hands + seat * width, width),
+                          Sorted(table.hands + seat * width, width))
+                    << "seat " << seat;
+        }
+        return played;
+    }
     bool Active(int item) { return IsItemActive(window_, item); }
 
     std::int16_t savedVariant_ = 0;
@@ -255,26 +282,7 @@ TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGivesThePlayerTheTurnBackUntilT
     ASSERT_TRUE(DealSolo(*table, 3));
     StartGame(3, false);
     ASSERT_EQ(pane_->phase, TablePhase::kPlay);
-    const int width = game_->handRowWidth;
-    int played = 0;
-    for (int trick = 1; trick <= 8 && pane_->phase == TablePhase::kPlay; ++trick) {
-        SCOPED_TRACE("trick " + std::to_string(trick));
-        ASSERT_NE(pane_->inputEnabled, 0) << "the player's turn";
-        // The player's cards in order, until one follows suit.
-        bool accepted = false;
-        for (int p = 0; p < width && !accepted; ++p) {
-            const int card = game_->hands[p];
-            bool redraw = false;
-            accepted = card != 0 && pane_->HumanPlaysCard(card, &redraw, false);
-        }
-        ASSERT_TRUE(accepted);
-        ++played;
-        // Both tables hold the same cards: every card the director's seats played is shown.
-        for (int seat = 0; seat < 4; ++seat)
-            EXPECT_EQ(Sorted(game_->hands + seat * width, width),
-                      Sorted(table->hands + seat * width, width))
-                << "seat " << seat;
-    }
+    const int played = PlayAtPaneUntilTheGameEnds(*table);
     EXPECT_EQ(played, 8) << "one card a trick, eight tricks";
     EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
     EXPECT_EQ(director.tables[0].state, kTableGameEnd);
@@ -325,24 +333,7 @@ TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGoesFromTheDealToTheNextDeal) {
     ASSERT_EQ(pane_->phase, TablePhase::kPlay);
     pane_->NoteRemoteTurn();
 
-    const int width = game_->handRowWidth;
-    int played = 0;
-    for (int trick = 1; trick <= 8 && pane_->phase == TablePhase::kPlay; ++trick) {
-        SCOPED_TRACE("trick " + std::to_string(trick));
-        ASSERT_NE(pane_->inputEnabled, 0) << "the player's turn";
-        bool accepted = false;
-        for (int p = 0; p < width && !accepted; ++p) {
-            const int card = game_->hands[p];
-            bool redraw = false;
-            accepted = card != 0 && pane_->HumanPlaysCard(card, &redraw, false);
-        }
-        ASSERT_TRUE(accepted);
-        ++played;
-        for (int seat = 0; seat < 4; ++seat)
-            ASSERT_EQ(Sorted(game_->hands + seat * width, width),
-                      Sorted(table->hands + seat * width, width))
-                << "seat " << seat;
-    }
+    const int played = PlayAtPaneUntilTheGameEnds(*table);
     // The game the computer chose may be decided before the last trick (a Beg): both tables
     // end it together.
     EXPECT_GE(played, 1);
@@ -360,6 +351,7 @@ TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGoesFromTheDealToTheNextDeal) {
     director.TableStep(at);
     EXPECT_EQ(at.state, kFourSeatReservations) << "the next deal";
     EXPECT_EQ(GameListHead(table->gameListHandle)->count, 1);
+    const int width = table->handRowWidth;
     for (int seat = 0; seat < 4; ++seat)
         EXPECT_EQ(Sorted(table->hands + seat * width, width).size(), 8u) << "seat " << seat;
     EXPECT_EQ(table->GetBid(0), kBidNotAsked) << "the player answers the new deal afresh";
