@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DirectorFixture.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -32,13 +33,6 @@ namespace {
 constexpr int kDoppelkopf = 1;
 constexpr int kSchafkopf = 2;
 constexpr int kGamesPerPairing = 3;
-
-int DebugReports() {
-    return static_cast<int>(std::count_if(RecordedAlerts().begin(), RecordedAlerts().end(),
-                                          [](const AlertBox& box) {
-                                              return box.caption == "Test ausgabe";
-                                          }));
-}
 
 // What the director tells the person, and how often it books. When a game starts the hands
 // are kept, so that every card the person hears of can be looked up in its seat's hand.
@@ -84,17 +78,11 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
   protected:
     void SetUp() override {
         rules.SetDefaults();
-        SetDoppelkopfOptionDefaults(&doppelkopf);
-        SetSchafkopfOptionDefaults(&schafkopf);
+        SetFourSeatTestOptions(doppelkopf, schafkopf);
         // The deals that end or change before play: a seat with few trumps asks for the card
         // exchange, a seat throws its cards in.
         doppelkopf.cardExchange = 1;
         doppelkopf.throwInAllowed = 1;
-        schafkopf.withPot = 0; // every game's values then sum to zero
-        schafkopf.partnershipMode = 2;
-        schafkopf.allPassRule = 0; // a deal all pass is dealt again
-        schafkopf.trumpSuit = 1;
-        schafkopf.allowedGames = 0x1F1F;
         director.InstallOptionRecords(nullptr, &rules, &doppelkopf, &schafkopf, nullptr);
         ResetAlertRecorder();
         SetSysBeepSilent(true);
