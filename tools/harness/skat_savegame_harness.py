@@ -324,6 +324,8 @@ class Statistics:
 
     def after(self, game, written, what):
         """These statistics moved on by the game; written: the file's, for the trick that waits."""
+        if not game.tricks and not game.open and game.booked is None:
+            return self  # still in the auction or the declaration: nothing to count yet
         kind, trump = skat_game(game.declaration)
         check(kind not in (None, "ramsch") and 0 <= game.declarer <= 2,
               f"{what}: a game this check cannot count (declaration {game.declaration}, "
