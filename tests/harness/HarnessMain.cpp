@@ -2086,7 +2086,8 @@ void DealSkat(int index) {
 // A line of the Skat trick as the table shows it: the leader, then each seat's card
 // (NaturalRankOrder, 0 none).
 std::string SkatTrickLine(const char* word) {
-    std::string line = std::string(word) + " " + std::to_string(int(gSkatGame->dealState->trickLeader));
+    std::string line =
+        std::string(word) + " " + std::to_string(int(gSkatGame->dealState->trickLeader));
     for (int seat = 0; seat < 3; ++seat) {
         int card = 0;
         gSkatGame->GetTrickCard(seat, &card);

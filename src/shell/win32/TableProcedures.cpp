@@ -243,8 +243,8 @@ enum class TableAction {
     AnnounceButton,    // the Doppelkopf table's announce button
     DoppelkopfCommand, // the Doppelkopf pane's own commands
     Suggest,
-    Sorting, // the Skat table's sorting switch
-    Contra,  // the Skat table's Contra or Re
+    Sorting,       // the Skat table's sorting switch
+    Contra,        // the Skat table's Contra or Re
     NewDealButton, // as the table's New Deal button (offset: its id): a finished series ends
                    // instead of dealing
     Replay,

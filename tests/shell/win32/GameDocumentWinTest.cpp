@@ -778,11 +778,16 @@ TEST_F(GameDocumentWinTest, NewDealInTheSkatMenuEndsASeriesWhoseGamesArePlayed) 
     for (const int games : {2, 1}) {
         SCOPED_TRACE(std::to_string(games) + " games a series");
         OpenSkatTable();
-        // The table's services are the shell's once it is open: "The End" is counted here.
-        auto& services = GetTableServices();
-        const auto keptTheEnd = services.showTheEnd;
+        // The table's services are the shell's once it is open: "The End" is counted here, and
+        // the shell's is put back however the case ends.
+        struct KeptTheEnd {
+            decltype(GetTableServices().showTheEnd) kept = GetTableServices().showTheEnd;
+            ~KeptTheEnd() { GetTableServices().showTheEnd = kept; }
+        } keptTheEnd;
         int ends = 0;
-        services.showTheEnd = [&ends](const char*, const char*, const char*, int) { ++ends; };
+        GetTableServices().showTheEnd = [&ends](const char*, const char*, const char*, int) {
+            ++ends;
+        };
         gSettings->body.seriesEnd = 8;
         gSettings->body.seriesGameCount = games;
         SeedRandom(4711);
@@ -791,7 +796,6 @@ TEST_F(GameDocumentWinTest, NewDealInTheSkatMenuEndsASeriesWhoseGamesArePlayed) 
         SendMessageA(gMainWindow, WM_COMMAND, kMenuSkatNewDeal, 0);
         EXPECT_EQ(ends, games == 1 ? 1 : 0);
         EXPECT_EQ(GetTablePane()->phase, games == 1 ? TablePhase::kListOver : TablePhase::kDeal);
-        services.showTheEnd = keptTheEnd;
     }
     gSettings->body.seriesEnd = 1;
 }
