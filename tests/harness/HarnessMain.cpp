@@ -38,7 +38,8 @@
 //   skatfile P  a Skat game saved in phase P (2, 3 or 4) as skatP.dat in the folder: the open
 //            Skat table played to that phase by the computer from Random seeded with 65 + P,
 //            written through a second document as Save as writes one; the table then stands
-//            there, the program's document keeps its own file.
+//            there, the program's document keeps its own file. Beside it skatP.txt tells the
+//            game as it went (below), from which the driver works out the player's statistics.
 //   skatfresh V  a new Skat series under the official rules (no Ramsch, lost hand games in
 //            full, no Contra or doubling series, Schneider at 90, Grand and Grand ouvert 24),
 //            V / 1000 games long, saved as fresh.dat before its first deal; the random numbers
@@ -2058,14 +2059,41 @@ void DealSkat(int index) {
     table->SetPhase(TablePhase::kDeal, 1);
 }
 
-// A Skat game in a phase, saved to the folder for the driver to open (see skatfile).
+// A line of the Skat trick as the table shows it: the leader, then each seat's card
+// (NaturalRankOrder, 0 none).
+std::string SkatTrickLine(const char* word) {
+    std::string line =
+        std::string(word) + " " + std::to_string(int(gSkatGame->dealState->trickLeader));
+    for (int seat = 0; seat < 3; ++seat) {
+        int card = 0;
+        gSkatGame->GetTrickCard(seat, &card);
+        line += " " + std::to_string(card);
+    }
+    return line + "\n";
+}
+
+// A Skat game in a phase, saved to the folder for the driver to open (see skatfile). Its game
+// as it went is written beside it first: "declarer D", "declaration W", a "trick L c0 c1 c2"
+// line for every trick played (leader, each seat's card), "open L c0 c1 c2" for the trick that
+// waits for the player's card, and "booked V" with the declarer's booked value.
 void WriteSkatFile(int phase) {
     auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
     if (!table || !gSkatGame || !gGameDocument)
         return;
     SeedRandom(static_cast<std::uint32_t>(65 + phase));
-    if (!PlaySkatTo(*gSkatGame, *table, static_cast<TablePhase>(phase)))
+    std::string played;
+    if (!PlaySkatTo(*gSkatGame, *table, static_cast<TablePhase>(phase),
+                    [&played] { played += SkatTrickLine("trick"); }))
         return;
+    const int declarer = gSkatGame->GetDeclarer();
+    std::string game = "declarer " + std::to_string(declarer) + "\ndeclaration " +
+                       std::to_string(int(gSkatGame->GetDeclarationWord())) + "\n" + played;
+    if (table->phase == TablePhase::kPlay)
+        game += SkatTrickLine("open");
+    const SkatScoreRecord* booked = LastSkatScoreRecord(gSkatGame->listHandle);
+    if (table->phase == TablePhase::kGameOver && booked && declarer >= 0 && declarer < 3)
+        game += "booked " + std::to_string(int(booked->seatValue[declarer])) + "\n";
+    WriteAtomically(("skat" + std::to_string(phase) + ".txt").c_str(), game);
     // In play the declaration's controls are gone, as the table hides them when play begins.
     if (table->phase == TablePhase::kPlay)
         table->HideControls(0);
