@@ -450,7 +450,9 @@ class SchafkopfLeague(sg.SaveOpen):
         """The program started (again) with the pub story, up to its foyer."""
         self.new_start()
         story_start(self.h, self.size)
-        self.h.send_all([("delay", sh.DELAY), ("bidrec", 1), ("click", 1), ("putaway", 0)])
+        # Without animation (the greeting's clip has played): the figures' movies and the cards'
+        # flights add a minute and a half of waiting to the four games.
+        self.h.send_all([("delay", sh.DELAY), ("bidrec", 1), ("click", 1), ("putaway", 0), ("anim", 0)])
         if self.series:
             self.series.h = self.h
         else:
@@ -491,6 +493,8 @@ class SchafkopfLeague(sg.SaveOpen):
         self.type_path(self.windows_path, "File > Save")
         check(os.path.isfile(self.path), f"File > Save: no file {self.path}")
         series.give_table_the_keyboard()
+        # The preferences are saved at the quit: the next start's greeting clip needs animation.
+        self.h.send("anim", 1)
         self.quit()
         self.start()
         self.choose(sg.OPEN)
