@@ -31,8 +31,15 @@ endfunction()
 # the build's -O2, while the test bodies, long runs of expanded assertions, compile in about
 # half the time of -O2 under the sanitizers and run as fast, since the work they call is the
 # optimised code under test. A Debug build keeps its -O0.
+#
+# They also compile as unity batches of eight files: GoogleTest's templates and the program's
+# headers are parsed and instantiated once a batch instead of once a file, which is most of a
+# test file's compile time. A test file whose file-local names clash with a neighbour's in its
+# batch compiles on its own (tests/unity_apart.cmake).
 function(schafkopf_test_code target)
   target_compile_options(${target} PRIVATE $<$<NOT:$<CONFIG:Debug>>:-Og>)
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${SCHAFKOPF_UNITY_TESTS}
+                        UNITY_BUILD_BATCH_SIZE 8)
 endfunction()
 
 # One test program per test folder. CTest runs it once per test suite, the suite's cases in one

@@ -96,6 +96,23 @@ DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
     return table;
 }
 
+DealStart StartDealtGame(DoppelkopfController& table, int gameKind, int exchangeRule) {
+    if (!table.player)
+        return DealStart::kSkip;
+    auto* schafkopf = dynamic_cast<SchafkopfController*>(&table);
+    const Reserved reserved = GameKindOf(gameKind) == GameKind::kSchafkopf && schafkopf
+                                  ? BidSchafkopf(*schafkopf)
+                                  : table.ReserveComputerSeatsAndStart(exchangeRule);
+    switch (reserved) {
+    case Reserved::kPlay:
+        return DealStart::kPlay;
+    case Reserved::kEndNow:
+        return DealStart::kEndNow;
+    default:
+        return DealStart::kSkip;
+    }
+}
+
 AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
                            int exchangeRule) {
     if (!table.player)
@@ -103,13 +120,10 @@ AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
     if (deal)
         table.NewDeal(false);
     table.bids[0] = 0;
-    auto* schafkopf = dynamic_cast<SchafkopfController*>(&table);
-    const Reserved reserved = GameKindOf(gameKind) == GameKind::kSchafkopf && schafkopf
-                                  ? BidSchafkopf(*schafkopf)
-                                  : table.ReserveComputerSeatsAndStart(exchangeRule);
-    if (reserved == Reserved::kSkip)
+    const DealStart start = StartDealtGame(table, gameKind, exchangeRule);
+    if (start == DealStart::kSkip)
         return AutoGame::kSkipped;
-    if (reserved == Reserved::kPlay)
+    if (start == DealStart::kPlay)
         table.PlayComputerTricks();
     table.EndGame(0, 1);
     return AutoGame::kBooked;

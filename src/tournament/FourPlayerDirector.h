@@ -12,6 +12,13 @@ struct PairingRow;
 struct SchafkopfOptions;
 class SkatController;
 
+// The seat signal of a person's Continue at a four-seat table.
+inline constexpr int kSeatSignalReady = 64;
+// A four-seat table's states before play: the first question of the deal (the persons answer,
+// Doppelkopf tells the reservations), then every person's Continue.
+inline constexpr std::uint8_t kFourSeatReservations = 1;
+inline constexpr std::uint8_t kFourSeatAfterReservations = 2;
+
 class FourPlayerDirector : public WindowedDirector {
   public:
     void StartSeries() override;
@@ -28,6 +35,11 @@ class FourPlayerDirector : public WindowedDirector {
     // A person's card at a four-seat table the director plays: the computer seats play on to
     // the next person's turn, and each person hears the cards and tricks of the table.
     void SeatPlayedCard(int player, int card) override;
+    // A person at a four-seat table the director plays: Continue after the reservations or the
+    // bidding (as the seat signal 64), and the end of the game seen (the next deal follows
+    // once every person has seen it).
+    void SeatReady(int player) override;
+    void SeatAcknowledged(int player) override;
     int CountPairings(int players, std::int16_t* pairings) override;
     virtual void InstallOptionRecords(GameController* skat, Settings* rules,
                                       DoppelkopfOptions* a, SchafkopfOptions* b,
@@ -42,7 +54,10 @@ class FourPlayerDirector : public WindowedDirector {
     // The Doppelkopf reservation signals of a table to its present seats: -2 when they were
     // sent already or a present seat has still to report; -1 when every seat has reported.
     int AnnounceReservations(TableRow& row);
-    // A seat signal of a player at a four-seat table: 0 to 3 its seat reported, 64 ready.
+    // A seat signal of a person at a four-seat table the director plays: 0 the person's answer
+    // to the first question of the deal (no reservation, no game: naming a game takes more than
+    // a signal, so 1 to 3 are refused), 64 Continue; once every person has continued, the
+    // bidding or the reservations run and the game starts.
     void ReceiveSeatSignal(int player, int signal);
     void SendSeatSignal(int player, int position, int code, int phase);
     void DeliverSeatSignal(int position, int code, int phase);
@@ -61,6 +76,18 @@ class FourPlayerDirector : public WindowedDirector {
     // A four-seat table of computer seats only plays its game alone, step by step.
     bool StepComputerSeats(TableRow& row);
     bool StepPaneTable(TableRow& row);
+    // A table with a person's seat that the director plays apart from the pane: from the deal
+    // through the persons' answers and Continue, the tricks, everyone's acknowledgement of the
+    // game's end to the next deal, and the booking of the pairing.
+    bool StepPersonsTable(TableRow& row);
+    // The person's row and seat at a four-seat table the director plays (not the pane's);
+    // null when the player has none.
+    TableRow* PersonsTable(int player, int* seat);
+    // Every person at the table has continued: the line's bidding runs and the game starts
+    // (or ends at once, or the deal is dealt again when nothing is played).
+    void StartPersonsGame(TableRow& row);
+    // The game is over: it is booked in the table's list and the persons are to see it.
+    void EndPersonsGame(TableRow& row);
     // Whether the pairing plays another game after the one just booked.
     bool GoesOn(const TableRow& row);
     // A four-seat table in play with a person's seat: its computer seats play and its tricks

@@ -9,6 +9,7 @@
 #include "tournament/AutoPlay.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
 
 namespace {
 
@@ -23,15 +24,12 @@ constexpr int kSignalExchangeAsker = 67;
 constexpr int kSignalNoAnswer = 68;
 constexpr int kSignalNothing = 69;
 constexpr int kSignalAllReported = 65;
-constexpr int kSignalReady = 64;
+constexpr int kSignalNoReservation = 0;
 constexpr int kLastPositionSignal = 3;
 // Reservation word bits.
 constexpr std::uint32_t kRequiredSoloBit = 0x4000;
 constexpr std::uint32_t kSoloBits = 0x1ffe;
 constexpr std::uint32_t kMarriageBit = 0x2000;
-constexpr int kExchangeTaken = 2;
-constexpr int kExchangeNotTaken = 3;
-constexpr int kPlayRefusedExchangeRule = 1;
 
 SeatSignalObserver& Observer() {
     static SeatSignalObserver observer;
@@ -119,43 +117,41 @@ void FourPlayerDirector::DeliverSeatSignal(int position, int code, int phase) {
 
 void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
     const int index = player >= 0 ? FindTableOfPlayer(*this, player) : -1;
-    auto* table = index >= 0 ? dynamic_cast<DoppelkopfController*>(tables[index].controller)
-                             : nullptr;
-    if (!table) {
+    if (index < 0 || !dynamic_cast<DoppelkopfController*>(tables[index].controller)) {
         DebugBox("Seat signal without a four-seat table", player);
         return;
     }
-    TableRow& row = tables[index];
-    const int seat = SeatOfPlayer(*this, index, player);
-    row.announced = 0;
+    int seat = -1;
+    TableRow* row = PersonsTable(player, &seat);
+    if (!row) {
+        ReportTableFault("seat signal of a seat the director does not ask", player);
+        return;
+    }
+    auto& table = *static_cast<DoppelkopfController*>(row->controller);
     if (signal >= 0 && signal <= kLastPositionSignal) {
-        row.reported[seat] = 1;
-        return;
-    }
-    if (signal != kSignalReady)
-        return;
-    const int result = table->StepBidding(0);
-    if (!dynamic_cast<SchafkopfController*>(table)) {
-        const int rule = optionsA ? optionsA->exchangeRule : 0;
-        const int phase = table->biddingPhase;
-        if (phase == kDkPhaseExchange && result == kExchangeTaken) {
-            std::uint8_t cards[4] = {};
-            int partner = -1;
-            table->ExchangeCards(cards, &partner);
-            table->FinishReservations();
-        } else if ((phase == kDkPhaseExchange && result == kExchangeNotTaken &&
-                    rule == kPlayRefusedExchangeRule) ||
-                   phase == kDkPhaseSettled || phase == kDkPhaseThrowIn) {
-            table->FinishReservations();
-        }
-    }
-    row.ready[seat] = 1;
-    for (int s = 0; s < kFourSeats; ++s)
-        if (!row.missing[s] && !row.ready[s])
+        if (signal != kSignalNoReservation || row->state != kFourSeatReservations ||
+            row->reported[seat]) {
+            ReportTableFault("reservation answer refused", signal);
             return;
+        }
+        // The controller takes the person's pass in its own words.
+        const int pass = dynamic_cast<SchafkopfController*>(&table) ? int{kBidNo} : int{kDkAnswerPass};
+        table.SetBid(seat, pass);
+        row->reported[seat] = 1;
+        row->announced = 0; // the next step tells the other seats' answers
+        return;
+    }
+    if (signal != kSeatSignalReady)
+        return;
+    if (row->state != kFourSeatAfterReservations || row->ready[seat]) {
+        ReportTableFault("Continue outside the reservations", player);
+        return;
+    }
+    row->ready[seat] = 1;
     for (int s = 0; s < kFourSeats; ++s)
-        if (!row.missing[s])
-            TellStartNextGame(row.players[s]);
+        if (!row->missing[s] && !row->ready[s])
+            return;
+    StartPersonsGame(*row);
 }
 
 void SendFourPlayerSeatAction(int signal) {

@@ -20,8 +20,6 @@
 
 namespace {
 
-constexpr int kReservationsState = 1;
-constexpr int kAfterReservationsState = 2;
 constexpr int kHighestRank = 3;
 
 bool AllSeatsMissing(const TableRow& row) {
@@ -42,15 +40,30 @@ Handle StoredGameList(const DirectorLists& lists, int pairing) {
     return list;
 }
 
-// A new deal of a table: its signals are sent again and nobody is ready yet.
-void DealAgain(TableRow& row, DoppelkopfController& table) {
-    table.NewDeal(false);
+// The first question of a deal: its signals are sent again and nobody has answered, continued
+// or seen its end yet.
+void BeginBidding(TableRow& row) {
     row.announced = 0;
+    row.waiting = 0;
     for (int seat = 0; seat < kFourSeats; ++seat) {
         row.reported[seat] = 0;
         row.ready[seat] = 0;
+        row.acknowledged[seat] = 0;
     }
-    row.state = kReservationsState;
+    row.state = kFourSeatReservations;
+}
+
+void DealAgain(TableRow& row, DoppelkopfController& table) {
+    table.NewDeal(false);
+    BeginBidding(row);
+}
+
+// Whether every seat is the computer's or has the flag set.
+bool EverySeatHas(const TableRow& row, const std::uint8_t* flags) {
+    for (int seat = 0; seat < kFourSeats; ++seat)
+        if (!row.missing[seat] && !flags[seat])
+            return false;
+    return true;
 }
 
 // The controller of the local table pane when the pane plays the series' game; null else.
@@ -285,15 +298,12 @@ bool FourPlayerDirector::TableStep(TableRow& row) {
     }
     if (row.atLocalPane)
         return StepPaneTable(row);
-    if (row.state == kTableTrickPlay && !AllSeatsMissing(row)) {
-        if (!row.waiting)
-            PlayToPersonsTurn(row);
-        return false;
-    }
-    if (GameKindOf(series.gameKind) == GameKind::kDoppelkopf && row.state == kReservationsState) {
+    if (!AllSeatsMissing(row))
+        return StepPersonsTable(row);
+    if (GameKindOf(series.gameKind) == GameKind::kDoppelkopf && row.state == kFourSeatReservations) {
         // Starting the bidding after the signals does nothing at four seats.
         if (AnnounceReservations(row) >= -1)
-            row.state = kAfterReservationsState;
+            row.state = kFourSeatAfterReservations;
         return false;
     }
     return AllSeatsMissing(row) && StepComputerSeats(row);
@@ -335,6 +345,113 @@ bool FourPlayerDirector::StepPaneTable(TableRow& row) {
     return false;
 }
 
+bool FourPlayerDirector::StepPersonsTable(TableRow& row) {
+    auto& table = *static_cast<DoppelkopfController*>(row.controller);
+    switch (row.state) {
+    case kFourSeatReservations:
+        // Doppelkopf tells every person the computer seats' reservations; at both games the
+        // persons answer first and then continue.
+        if (GameKindOf(series.gameKind) == GameKind::kDoppelkopf) {
+            if (AnnounceReservations(row) >= -1)
+                row.state = kFourSeatAfterReservations;
+        } else if (EverySeatHas(row, row.reported)) {
+            for (int seat = 0; seat < kFourSeats; ++seat)
+                row.ready[seat] = row.missing[seat];
+            row.state = kFourSeatAfterReservations;
+        }
+        return false;
+    case kTableTrickPlay:
+        if (!row.waiting)
+            PlayToPersonsTurn(row);
+        return false;
+    case kTableGameEnd:
+        if (!EverySeatHas(row, row.acknowledged))
+            return false;
+        if (!IsGameListSound(table.gameListHandle))
+            return false;
+        if (GoesOn(row)) {
+            DealAgain(row, table);
+            return false;
+        }
+        row.state = kTablePairingDone;
+        StoreTableResult(row);
+        services.ScoresChanged();
+        for (int seat = 0; seat < kFourSeats; ++seat)
+            if (!row.missing[seat])
+                TellPairingEnded(row.players[seat]);
+        return false;
+    case kTablePairingDone:
+        return EverySeatHas(row, row.gone);
+    default:
+        if (row.state < kFourSeatReservations)
+            BeginBidding(row); // dealt when it was opened
+        return false;
+    }
+}
+
+TableRow* FourPlayerDirector::PersonsTable(int player, int* seat) {
+    const int index = player >= 0 ? FindTableOfPlayer(*this, player) : -1;
+    *seat = SeatOfPlayer(*this, index, player);
+    if (*seat < 0)
+        return nullptr;
+    TableRow& row = tables[static_cast<std::size_t>(index)];
+    if (row.atLocalPane || row.missing[*seat] || !dynamic_cast<DoppelkopfController*>(row.controller))
+        return nullptr;
+    return &row;
+}
+
+void FourPlayerDirector::StartPersonsGame(TableRow& row) {
+    auto& table = *static_cast<DoppelkopfController*>(row.controller);
+    const int exchangeRule = optionsA ? optionsA->exchangeRule : 0;
+    switch (StartDealtGame(table, series.gameKind, exchangeRule)) {
+    case DealStart::kSkip:
+        DealAgain(row, table);
+        return;
+    case DealStart::kEndNow:
+        table.EndGame(0, 1);
+        EndPersonsGame(row);
+        break;
+    case DealStart::kPlay:
+        row.state = kTableTrickPlay;
+        row.waiting = 0;
+        table.BeginTrick(true);
+        break;
+    }
+    for (int seat = 0; seat < kFourSeats; ++seat)
+        if (!row.missing[seat])
+            TellStartNextGame(row.players[seat]);
+    PlayToPersonsTurn(row);
+}
+
+void FourPlayerDirector::EndPersonsGame(TableRow& row) {
+    row.state = kTableGameEnd;
+    row.waiting = 0;
+    for (int seat = 0; seat < kFourSeats; ++seat)
+        row.acknowledged[seat] = row.missing[seat];
+}
+
+void FourPlayerDirector::SeatAcknowledged(int player) {
+    if (!IsFourSeatKind()) {
+        WindowedDirector::SeatAcknowledged(player);
+        return;
+    }
+    int seat = -1;
+    TableRow* row = PersonsTable(player, &seat);
+    if (!row || row->state != kTableGameEnd) {
+        ReportTableFault("acknowledgement without a four-seat game at its end", player);
+        return;
+    }
+    row->acknowledged[seat] = 1;
+}
+
+void FourPlayerDirector::SeatReady(int player) {
+    if (!IsFourSeatKind()) {
+        WindowedDirector::SeatReady(player);
+        return;
+    }
+    ReceiveSeatSignal(player, kSeatSignalReady);
+}
+
 const TableRow* FourPlayerDirector::PaneTable(const GameController* controller) const {
     for (auto row = tables.rbegin(); row != tables.rend(); ++row)
         if (row->atLocalPane && row->controller == controller)
@@ -363,8 +480,8 @@ bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
     auto& table = *static_cast<DoppelkopfController*>(row.controller);
     if (row.state == kTablePairingDone)
         return true;
-    if (row.state < kReservationsState) {
-        row.state = kReservationsState;
+    if (row.state < kFourSeatReservations) {
+        row.state = kFourSeatReservations;
         return false;
     }
     if (!table.gameListHandle)
@@ -423,8 +540,7 @@ void FourPlayerDirector::PlayToPersonsTurn(TableRow& row) {
             TellPersonsTrickWinner(row, table.player ? table.player->leader : 0);
             if (table.IsGameDecided()) {
                 table.EndGame(0, 0);
-                row.state = kTableGameEnd;
-                row.waiting = 0;
+                EndPersonsGame(row);
                 return;
             }
             table.BeginTrick(true);
@@ -449,15 +565,14 @@ void FourPlayerDirector::SeatPlayedCard(int player, int card) {
         WindowedDirector::SeatPlayedCard(player, card);
         return;
     }
-    const int index = FindTableOfPlayer(*this, player);
-    const int seat = SeatOfPlayer(*this, index, player);
-    TableRow* row = seat >= 0 ? &tables[static_cast<std::size_t>(index)] : nullptr;
-    auto* table = row ? dynamic_cast<DoppelkopfController*>(row->controller) : nullptr;
+    int seat = -1;
     // The player's own table at the pane plays the card there: nothing comes here from it.
-    if (!table || row->atLocalPane || row->missing[seat] || row->state != kTableTrickPlay) {
+    TableRow* row = PersonsTable(player, &seat);
+    if (!row || row->state != kTableTrickPlay) {
         ReportTableFault("card without a four-seat table in play", player);
         return;
     }
+    auto* table = static_cast<DoppelkopfController*>(row->controller);
     if (table->PlayHumanCard(card, seat) != 1) {
         ReportTableFault("card refused", card);
         return;

@@ -38,7 +38,8 @@
 //   skatfile P  a Skat game saved in phase P (2, 3 or 4) as skatP.dat in the folder: the open
 //            Skat table played to that phase by the computer from Random seeded with 65 + P,
 //            written through a second document as Save as writes one; the table then stands
-//            there, the program's document keeps its own file.
+//            there, the program's document keeps its own file. Beside it skatP.txt tells the
+//            game as it went (below), from which the driver works out the player's statistics.
 //   skatfresh V  a new Skat series under the official rules (no Ramsch, lost hand games in
 //            full, no Contra or doubling series, Schneider at 90, Grand and Grand ouvert 24),
 //            V / 1000 games long, saved as fresh.dat before its first deal; the random numbers
@@ -48,9 +49,6 @@
 //            seats' names (skatnames.txt).
 //   skatleague G  a Skat league of three (the player, two computer players), G games a
 //            pairing, saved as league.dat in the folder; the table then leaves the league.
-//   skatcup G  the same as a tournament of three (one round, the final), saved as league.dat.
-//   fourleague G  a league of four (the player and three computer players), G games a pairing,
-//            started at the open Schafkopf or Doppelkopf table as a league room starts one.
 //   skatseed V  the random numbers start again from V: sent before each deal of the series,
 //            the deal follows from V alone (the idle sounds draw numbers as time passes).
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
@@ -768,12 +766,12 @@ void WriteFreshSkatGame(int value) {
 // pairing, started at the open Skat table as a league room starts one and saved as league.dat
 // in the folder through the program's own Save; then the player leaves it again (staying in the
 // pub story, where leagues are played), so that only File > Open brings it back.
-void WriteSkatLeague(int games, std::int16_t mode = kTableModeLeague) {
+void WriteSkatLeague(int games) {
     auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
     if (!table || !gSkatGame || !gDirector || games < 1)
         return;
     SettingsBody& body = gSettings->body;
-    body.tableMode = mode;
+    body.tableMode = kTableModeLeague;
     body.seriesPlayers = 3;
     body.gamesPerPairing = static_cast<std::int16_t>(games);
     body.timedSave = 0;
@@ -803,27 +801,6 @@ void WriteSkatLeague(int games, std::int16_t mode = kTableModeLeague) {
     gDirector->series.started = 0;
     gDirector->ResetSeats();
     gGameDirty = 0;
-}
-
-// fourleague G: a league of four at the open four-seat table (the player and three computer
-// players, one pairing on one game day), G games a pairing, started as a league room starts
-// one: the director seats the player at the table, which then waits for its first deal.
-void StartFourSeatLeague(int games) {
-    TablePane* table = GetTablePane();
-    if (!table || !gDirector || games < 1 ||
-        (table->GetGameKind() != GameKind::kSchafkopf &&
-         table->GetGameKind() != GameKind::kDoppelkopf))
-        return;
-    SettingsBody& body = gSettings->body;
-    body.tableMode = kTableModeLeague;
-    body.seriesPlayers = 4;
-    body.gamesPerPairing = static_cast<std::int16_t>(games);
-    body.timedSave = 0;
-    gDirectorRunsTables = 1;
-    gDirector->SetSeriesParameters(0, 3);
-    gDirector->StartSeries();
-    SetLocalTable(gDirector, table, true);
-    gDirector->BeginPlay(1);
 }
 
 // The score list's header (count, totals, games won and lost, the Seeger-Fabian totals) and
@@ -2082,14 +2059,41 @@ void DealSkat(int index) {
     table->SetPhase(TablePhase::kDeal, 1);
 }
 
-// A Skat game in a phase, saved to the folder for the driver to open (see skatfile).
+// A line of the Skat trick as the table shows it: the leader, then each seat's card
+// (NaturalRankOrder, 0 none).
+std::string SkatTrickLine(const char* word) {
+    std::string line =
+        std::string(word) + " " + std::to_string(int(gSkatGame->dealState->trickLeader));
+    for (int seat = 0; seat < 3; ++seat) {
+        int card = 0;
+        gSkatGame->GetTrickCard(seat, &card);
+        line += " " + std::to_string(card);
+    }
+    return line + "\n";
+}
+
+// A Skat game in a phase, saved to the folder for the driver to open (see skatfile). Its game
+// as it went is written beside it first: "declarer D", "declaration W", a "trick L c0 c1 c2"
+// line for every trick played (leader, each seat's card), "open L c0 c1 c2" for the trick that
+// waits for the player's card, and "booked V" with the declarer's booked value.
 void WriteSkatFile(int phase) {
     auto* table = dynamic_cast<SkatTablePane*>(GetTablePane());
     if (!table || !gSkatGame || !gGameDocument)
         return;
     SeedRandom(static_cast<std::uint32_t>(65 + phase));
-    if (!PlaySkatTo(*gSkatGame, *table, static_cast<TablePhase>(phase)))
+    std::string played;
+    if (!PlaySkatTo(*gSkatGame, *table, static_cast<TablePhase>(phase),
+                    [&played] { played += SkatTrickLine("trick"); }))
         return;
+    const int declarer = gSkatGame->GetDeclarer();
+    std::string game = "declarer " + std::to_string(declarer) + "\ndeclaration " +
+                       std::to_string(int(gSkatGame->GetDeclarationWord())) + "\n" + played;
+    if (table->phase == TablePhase::kPlay)
+        game += SkatTrickLine("open");
+    const SkatScoreRecord* booked = LastSkatScoreRecord(gSkatGame->listHandle);
+    if (table->phase == TablePhase::kGameOver && booked && declarer >= 0 && declarer < 3)
+        game += "booked " + std::to_string(int(booked->seatValue[declarer])) + "\n";
+    WriteAtomically(("skat" + std::to_string(phase) + ".txt").c_str(), game);
     // In play the declaration's controls are gone, as the table hides them when play begins.
     if (table->phase == TablePhase::kPlay)
         table->HideControls(0);
@@ -2333,12 +2337,6 @@ void TakeCommand(long number, const char* word, int value, int read) {
     } else if (std::strcmp(word, "skatleague") == 0) {
         gCommandDone = number; // starting the league may wait in a message loop of its own
         WriteSkatLeague(value);
-    } else if (std::strcmp(word, "skatcup") == 0) {
-        gCommandDone = number; // starting the tournament may wait in a message loop of its own
-        WriteSkatLeague(value, kTableModeTournament);
-    } else if (std::strcmp(word, "fourleague") == 0) {
-        gCommandDone = number;
-        StartFourSeatLeague(value);
     } else if (std::strcmp(word, "mainat") == 0) {
         SetWindowPos(gMainWindow, nullptr, value / 10000, value % 10000, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

@@ -3,14 +3,39 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <vector>
 
+#include "records/OptionRecordLayouts.h"
+#include "settings/OptionRecords.h"
 #include "settings/Settings.h"
+#include "support/AlertRecorder.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/TournamentDirector.h"
+
+// Debug reports ("Test ausgabe") recorded since the last reset.
+inline int DebugReports() {
+    return static_cast<int>(std::count_if(RecordedAlerts().begin(), RecordedAlerts().end(),
+                                          [](const AlertBox& box) {
+                                              return box.caption == "Test ausgabe";
+                                          }));
+}
+
+// The four-seat tests' option records: the defaults, the Schafkopf call game with a Herz trump,
+// where a deal that all pass is dealt again, and no pot, so that every game's values sum to
+// zero.
+inline void SetFourSeatTestOptions(DoppelkopfOptions& doppelkopf, SchafkopfOptions& schafkopf) {
+    SetDoppelkopfOptionDefaults(&doppelkopf);
+    SetSchafkopfOptionDefaults(&schafkopf);
+    schafkopf.withPot = 0;
+    schafkopf.partnershipMode = 2;
+    schafkopf.allPassRule = 0;
+    schafkopf.trumpSuit = 1;
+    schafkopf.allowedGames = 0x1F1F;
+}
 
 // n over k, counted apart from the code under test.
 inline std::int64_t Choose(int n, int k) {

@@ -31,14 +31,6 @@ namespace {
 constexpr int kDoppelkopf = 1;
 constexpr int kSchafkopf = 2;
 
-// Debug reports ("Test ausgabe") recorded since the last reset.
-int DebugReports() {
-    return static_cast<int>(std::count_if(RecordedAlerts().begin(), RecordedAlerts().end(),
-                                          [](const AlertBox& box) {
-                                              return box.caption == "Test ausgabe";
-                                          }));
-}
-
 // A director whose relays to the seats are recorded.
 struct RecordingDirector : FourPlayerDirector {
     int TellStartNextGame(int player) override { startNextGame.push_back(player); return 0; }
@@ -62,14 +54,7 @@ class FourSeatTest : public ::testing::Test {
   protected:
     void SetUp() override {
         rules.SetDefaults();
-        SetDoppelkopfOptionDefaults(&doppelkopf);
-        SetSchafkopfOptionDefaults(&schafkopf);
-        schafkopf.withPot = 0; // every game's values then sum to zero
-        // The call game, where a deal that all pass is dealt again.
-        schafkopf.partnershipMode = 2;
-        schafkopf.allPassRule = 0;
-        schafkopf.trumpSuit = 1;
-        schafkopf.allowedGames = 0x1F1F;
+        SetFourSeatTestOptions(doppelkopf, schafkopf);
         director.InstallOptionRecords(nullptr, &rules, &doppelkopf, &schafkopf, nullptr);
         ResetAlertRecorder();
         SetSysBeepSilent(true);

@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Leagues and a tournament played end to end by real X input on the harness program.
 
---game skat (the default): a Skat league; skatcup: a Skat tournament of three, its first round
-the final, played as the league is, its tournament window read in place of the league table;
-schafkopf: a Schafkopf league of four saved, quit and opened again between its two games (class
-SchafkopfLeague); doppelkopf: one Doppelkopf league game (doppelkopf_league).
+--game skat (the default): a Skat league; skatcup: a round of a Skat tournament (class
+Tournament); schafkopf: a Schafkopf league of four saved, quit and opened again in the middle of
+its game day (class SchafkopfLeague); doppelkopf: one Doppelkopf league game (doppelkopf_league).
+The last three start as a player starts them: from the pub story's foyer, room 2's Entry dialog
+with League or Tournament checked and the numbers typed.
 
 The Skat league:
 
@@ -24,6 +25,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import doppelkopf_game_harness as dgh  # noqa: E402
+import evening_harness as eh  # noqa: E402
+import pub_harness as ph  # noqa: E402
 import savegame_harness as sg  # noqa: E402
 import series_harness as sh  # noqa: E402
 import skat_series_harness as ss  # noqa: E402
@@ -54,6 +57,42 @@ GAME_DAY_QUESTION = "Do you really want to change the game day?"
 PAIRING_ENDED = "This pairing has ended."
 PAIRING_DONE = 5
 THE_END = "The End"
+# The Entry dialog's series: League or Tournament checked, the games a pairing and the players
+# (a league) or game days (a tournament) typed; the fewest the door takes. The stake to win of
+# room 2 is 30 to 100: the lowest, which every story's capital reaches.
+LEAGUE_BOX, TOURNAMENT_BOX, GAMES_FIELD, PLAYERS_FIELD = 129, 128, 132, 134
+FEWEST_GAMES, FEWEST_LEAGUE_PLAYERS, FEWEST_DAYS = 4, 4, 2
+WAGER = "30"
+
+
+def enter_series(h, box, number, what, before_entrance=None):
+    """From the foyer into room 2 with League or Tournament (box) checked, the fewest games a
+    pairing and number (players or game days) typed, the lowest stake to win; all by clicks and
+    keys. before_entrance() runs just before the click on Entrance (a deal seed)."""
+    d = eh.open_entry(h, what)
+    eh.click_item(h, d, box)
+    d = eh.dialog(h, "Entry", f"{what}: the series fields", lambda d: GAMES_FIELD in d["items"] and
+                  PLAYERS_FIELD in d["items"] and d["items"][eh.UNIT]["text"].strip() == "(to win)", timeout=10)
+    for item, text in ((GAMES_FIELD, str(FEWEST_GAMES)), (PLAYERS_FIELD, str(number)), (eh.WAGER, WAGER)):
+        eh.type_into(h, d, item, text)
+    d = eh.dialog(h, "Entry", f"{what}: the numbers typed", lambda d: [
+        d["items"][i]["text"].strip() for i in (GAMES_FIELD, PLAYERS_FIELD, eh.WAGER)] == [
+        str(FEWEST_GAMES), str(number), WAGER], timeout=10)
+    if before_entrance:
+        before_entrance()
+    eh.click_item(h, d, eh.ENTRANCE)
+    eh.closed(h, "Entry", what)
+
+
+def story_start(h, size):
+    """The program's start with the pub story: the start-up notes and the intro answered, the
+    foyer after the greeting, at the table size."""
+    h.wait(lambda s: "story" in s, "the table", timeout=120)
+    ph.intro(h)
+    eh.greeting(h)
+    h.wait(lambda s: "size" in s, "the foyer")
+    h.send("size", size)
+    return h.wait(lambda s: s["size"][0] == size and s["tablephase"][0] == 7, f"the foyer at size {size}")
 
 
 def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False):
@@ -173,7 +212,7 @@ class League(ss.SkatSeries):
 
     def write_league(self):
         path = os.path.join(self.args.work, "league.dat")
-        self.h.send("skatcup" if self.args.game == "skatcup" else "skatleague", GAMES_PER_PAIRING)
+        self.h.send("skatleague", GAMES_PER_PAIRING)
         end = time.time() + 60
         while time.time() < end and not os.path.exists(path):
             time.sleep(0.2)
@@ -209,6 +248,12 @@ class League(ss.SkatSeries):
                       or ss.usable(s, ss.HOLD), "the auction reaches the player")
         shown, status = self.pairing_status("the pairings during the game")
         check(status == [IN_GAME], f"the pairing during the game shows {status}, not [{IN_GAME!r}]: {shown}")
+        return self.bid_and_play(s)
+
+    def bid_and_play(self, s):
+        """The auction from the player's first turn, the declaration and the play by clicks and
+        keys; answers the declarer and the game's reference by the rules, or None when every
+        seat passed."""
         count = s["skseries"][0]
         s = self.auction(s)
         if s["skseries"][0] != count or (s["skat"][0] in (ss.NO_GAME, ss.OVER) and not s["skseries"][4]):
@@ -258,18 +303,8 @@ class League(ss.SkatSeries):
         # The pairing's row names the seats in order, each with the points the table booked.
         self.names, booked = pairing_points(shown)
         check(booked == totals, f"the pairing books {booked} to {self.names}, the rules {totals}")
-        if self.args.game == "skatcup":
-            # The tournament's first round is its final: the window names the round and its
-            # players; Next Game Day ends the tournament by the pairing's totals.
-            # The player's pairing under "Results with human participation", with its points.
-            shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament",
-                                      every_drawing=True)
-            names, points = pairing_points(shown)
-            check((names, points) == (self.names, totals),
-                  f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
-        else:
-            self.check_league_table(totals)
-            self.next_pairing()
+        self.check_league_table(totals)
+        self.next_pairing()
         self.next_game_day(totals)
 
     def check_league_table(self, totals):
@@ -294,35 +329,163 @@ class League(ss.SkatSeries):
         the_end_order(self.h, self, self.seat_names(), totals)
 
 
-class SchafkopfLeague(sg.SaveOpen):
-    """A Schafkopf league of four (the player and three computer players, one pairing of two
-    games on one game day) at the Schafkopf table, the director's table of the player being the
-    table itself. The player deals, declares and plays the series run's Call Game by clicks;
-    its booked values must be the tariff's from the trick record. File > Save, File > Quit;
-    started again, File > Open goes on at the finished first game, and the player deals and
-    plays the series run's second deal, where a computer seat plays a solo. The director then
-    books the pairing ("This pairing has ended."): the pairings window shows the four players
-    with the sums of the two games' values, the league table the same with one table each, by
-    places; Next Game Day ends the league with "The End" by the totals."""
+def pairing_of(shown, name):
+    """The pairings window's row of the pairing that seats the name: its names, the points
+    booked to each, and its status."""
+    for line in shown:
+        pairing = next((t for t in line if " - " in t), None)
+        if pairing and any(part.rsplit(" (", 1)[0] == name for part in pairing.split(" - ")):
+            names, booked = pairing_points([[pairing]])
+            return names, booked, [t for t in line if t in (IN_GAME, PLAYED, "open")]
+    return [], [], []
+
+
+class Tournament(League):
+    """A Skat tournament of two game days (six players: the player and five computer players
+    at two tables of three, four games a pairing), entered from the pub story's foyer through
+    room 2's Entry dialog with Tournament checked. The player's table plays its four games by
+    clicks and keys, each deal from its seed; the pairings window shows the player's pairing
+    "in Game" during the first game and "played" after the fourth with each seat's sum of the
+    declarer's values by the rules; the tournament window books the same to the same players."""
+
+    def choose_row(self, number, row, what):
+        """A row of a closed list by clicks, as the series run chooses it; a bid chosen in the
+        bid list may be answered at once by the computer seats, and the list then already
+        offers the next value when it closes."""
+        if number != ss.BID_LIST:
+            return super().choose_row(number, row, what)
+        s = self.state()
+        bid = s["skseries"][6]
+        self.click_at(ss.item(s, number)["rect"])
+        s = self.h.wait(lambda s: s[f"sklist{number}"][2] == 1, f"{what}: the list dropped")
+        height = s[f"sklist{number}"][1]
+        dropped = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["kind"] == "ComboLBox"), None),
+                                  f"{what}: the dropped list's window")
+        self.h.click((dropped["rect"][0] + dropped["rect"][2]) // 2, dropped["rect"][1] + 1 + height * row + height // 2)
+        return self.h.wait(lambda s: s[f"sklist{number}"][2] == 0 and (s[f"sklist{number}"][0] == row or
+                                                                      s["skseries"][6] != bid or s["skat"][0] != ss.DEAL),
+                           f"{what}: row {row}")
 
     def run(self):
-        s = self.start()
+        h = self.h
+        story_start(h, self.size)
+        th.choose_new_game(h, "Skat")
+        h.wait(lambda s: "skat" in s and s["tablephase"][0] == 7, "the foyer of the Skat table")
+        h.send("size", self.size)
+        h.wait(lambda s: "skat" in s and s["size"][0] == self.size, f"the Skat table at size {self.size}")
+        # The deal's figure movies hold the table in its dealing phase for seconds under Wine.
+        h.send_all([("anim", 0), ("delay", 0)])
+        enter_series(h, TOURNAMENT_BOX, FEWEST_DAYS, "room 2 with a tournament", self.reseed)
+        h.wait(lambda s: s.get("director", [0])[0] == 1 and "skat" in s, "the director seats the player", timeout=30)
+        with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
+            seats = f.read().split("\n")[:3]  # the table's seats 0 (the player), 1 and 2
+        player = seats[0]
+        totals = [0, 0, 0]
+        s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or ss.usable(s, ss.TAKE_SKAT)
+                      or ss.usable(s, ss.HOLD), "the auction of the first game reaches the player")
+        shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings during the game")
+        names, _, status = pairing_of(shown, player)
+        check(status == [IN_GAME], f"the player's pairing during the game shows {status}, not [{IN_GAME!r}]: {shown}")
+        for game in range(FEWEST_GAMES):
+            if game:
+                if s["skat"][0] in (ss.NO_GAME, ss.OVER):
+                    s = self.deal()
+                else:  # after a passed game the table deals again by itself
+                    s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or
+                                  ss.usable(s, ss.TAKE_SKAT), "the auction of the new deal reaches the player")
+            self.claimed = None
+            played = self.bid_and_play(s)
+            if not played:
+                s = self.state()
+                continue
+            declarer, ref = played
+            totals[declarer] += ref["value"]
+            print(f"after game {game + 1}: totals {totals}", flush=True)
+            s = self.rest(lambda s: s["skat"][0] in (ss.OVER, ss.NO_GAME), "the table after the game")
+        check(ss.usable(s, ss.CONTINUE), "no Continue after the pairing's last game")
+        self.click_item(s, ss.CONTINUE)
+        self.answer_box(PAIRING_ENDED, "OK")
+        self.h.wait(lambda t: t["dirtable0"][1] == PAIRING_DONE or t["director"][2] == 0,
+                    "the director ends the pairing", timeout=30)
+        shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings after the round")
+        self.names, booked, status = pairing_of(shown, player)
+        check(status == [PLAYED], f"the player's pairing after its games shows {status}, not [{PLAYED!r}]: {shown}")
+        check(self.names == names, f"the pairing seats {self.names} after its games, {names} during them")
+        # The pairing names its players in its own order, the table's seats in theirs.
+        check(sorted(self.names) == sorted(seats), f"the pairing seats {self.names}, the table {seats}")
+        totals = [totals[seats.index(name)] if name in seats else None for name in self.names]
+        check(booked == totals, f"the pairing books {booked} to {self.names}, the rules {totals}")
+        # The player's pairing under "Results with human participation", with its points.
+        shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament",
+                                  every_drawing=True)
+        names, points, _ = pairing_of(shown, player)
+        check((names, points) == (self.names, totals),
+              f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
+
+
+class LeagueSeries(sh.Series):
+    """The series runs' way of dealing, declaring and playing; the cards' pixels are the series
+    runs' business, not the league's."""
+
+    def check_cards(self, phase, cards):
+        return None
+
+
+class SchafkopfLeague(sg.SaveOpen):
+    """A Schafkopf league of four (the player and three computer players, one pairing of four
+    games on one game day), entered from the foyer of the pub story through room 2's Entry
+    dialog with League checked; the director's table of the player is the Schafkopf table
+    itself. The player deals, declares and plays the series run's Call Game, then deals and
+    plays its second deal, where a computer seat plays a solo, by clicks; each game's booked
+    values must be the tariff's from the trick record. File > Save, File > Quit; started again,
+    File > Open from the foyer goes on at the finished second game, and the player plays the
+    two deals again. The director then books the pairing ("This pairing has ended."): the
+    pairings window shows the four players with the sums of the four games' values, the league
+    table the same with one table each, by places; Next Game Day ends the league with "The End"
+    by the totals."""
+
+    DEALS = ((sh.CALL_DEAL, sh.CALL_HANDS, False), (sh.SOLO_DEAL, sh.SOLO_HANDS, True))
+
+    def start(self):
+        """The program started (again) with the pub story, up to its foyer."""
+        self.new_start()
+        story_start(self.h, self.size)
+        # Without animation (the greeting's clip has played): the figures' movies and the cards'
+        # flights add a minute and a half of waiting to the four games.
+        self.h.send_all([("delay", sh.DELAY), ("bidrec", 1), ("click", 1), ("putaway", 0), ("anim", 0)])
+        if self.series:
+            self.series.h = self.h
+        else:
+            self.series = LeagueSeries(self.h, self.size)
+            # The series run checks the refusal and the Last Trick window; here only the game.
+            self.series.refused = True
+            self.series.last_trick_checked = True
+        return self.h.state()
+
+    def play_deals(self, totals, first):
+        """The two fixed deals played to their bills; answers the totals after them."""
+        series = self.series
+        for i, (number, hands, solo) in enumerate(self.DEALS):
+            s = series.deal(number, hands, first and i == 0)
+            s = series.let_solo(s) if solo else series.call_game(s)
+            mark = series.text_mark()
+            s = series.play_game(s, hands)
+            ref = series.settle(s, hands, solo, mark, s["cash"], totals)
+            totals = [a + b for a, b in zip(totals, ref["money"])]
+            print(f"game {number}: money {ref['money']}; totals {totals}", flush=True)
+        return totals
+
+    def run(self):
+        self.start()
         self.h.send("dump", 0)  # the card pictures the checks of the hand compare with
-        for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0), ("click", 1), ("putaway", 0)):
+        for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0)):
             self.h.send(word, value)
-        self.h.send("fourleague", 2)
+        enter_series(self.h, LEAGUE_BOX, FEWEST_LEAGUE_PLAYERS, "room 2 with a league")
         self.h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
                     "the director seats the player at the Schafkopf table", timeout=30)
         series = self.series
-        totals = [0, 0, 0, 0]
-        s = series.deal(sh.CALL_DEAL, sh.CALL_HANDS, True)
-        s = series.call_game(s)
-        mark = series.text_mark()
-        s = series.play_game(s, sh.CALL_HANDS)
-        ref = series.settle(s, sh.CALL_HANDS, False, mark, s["cash"], totals)
-        totals = [a + b for a, b in zip(totals, ref["money"])]
+        totals = self.play_deals([0, 0, 0, 0], True)
         names = series.names()
-        print(f"the first game: money {ref['money']} to {names}", flush=True)
         before = self.game_state(self.h.state())
 
         # Saved in the middle of the game day, the program ended and started again.
@@ -330,26 +493,20 @@ class SchafkopfLeague(sg.SaveOpen):
         self.type_path(self.windows_path, "File > Save")
         check(os.path.isfile(self.path), f"File > Save: no file {self.path}")
         series.give_table_the_keyboard()
+        # The preferences are saved at the quit: the next start's greeting clip needs animation.
+        self.h.send("anim", 1)
         self.quit()
         self.start()
-        for word, value in (("click", 1), ("putaway", 0)):
-            self.h.send(word, value)
         self.choose(sg.OPEN)
         self.type_path(self.windows_path, "File > Open")
         s = series.rest(lambda s: s["phase"][0] == 4 and s.get("director", [0])[0] == 1 and
-                        s.get("dirtable0", [0] * 7)[6] == 1, "the opened league at the finished first game")
+                        s.get("dirtable0", [0] * 7)[6] == 1, "the opened league at the finished second game")
         after = self.game_state(s)
         for key in ("totals", "tricks", "hand0", "game", "parties"):
             check(after[key] == before[key], f"after the open {key} is {after[key]}, before the save {before[key]}")
         check(series.names() == names, f"after the open the seats are {series.names()}, not {names}")
 
-        s = series.deal(sh.SOLO_DEAL, sh.SOLO_HANDS, False)
-        s = series.let_solo(s)
-        mark = series.text_mark()
-        s = series.play_game(s, sh.SOLO_HANDS)
-        ref = series.settle(s, sh.SOLO_HANDS, True, mark, s["cash"], totals)
-        totals = [a + b for a, b in zip(totals, ref["money"])]
-        print(f"the second game: money {ref['money']}; totals {totals}", flush=True)
+        totals = self.play_deals(totals, False)
         series.answer_box(PAIRING_ENDED, "OK")
         self.h.wait(lambda t: t["dirtable0"][1] == PAIRING_DONE, "the director books the pairing", timeout=30)
 
@@ -369,31 +526,33 @@ class SchafkopfLeague(sg.SaveOpen):
 
 
 def doppelkopf_league(h, args):
-    """A Doppelkopf league of four (one pairing of one game) at the Doppelkopf table, the
-    player's own: the fixed deal of the Doppelkopf run played by clicks to its bill, whose values
-    must be the tournament rules' from the trick record; the director books the pairing, and the
-    pairings window and the league table show the four players with those values."""
+    """A Doppelkopf league of four (one pairing of four games) at the Doppelkopf table, the
+    player's own, entered from the pub story's foyer through room 2's Entry dialog with League
+    checked: the fixed deal of the Doppelkopf run played by clicks to its bill, whose values
+    must be the tournament rules' from the trick record; the pairings window shows the pairing
+    in game with the four players, the league table the four players before any booking."""
+    story_start(h, 0)
     game = dgh.Game(h)
     h.send_all([("putaway", 0), ("click", 1), ("delay", 0)])
-    s = game.open_doppelkopf()
-    h.send("fourleague", 1)
-    h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
-           "the director seats the player at the Doppelkopf table", timeout=30)
+    th.choose_new_game(h, "Doppelkopf")
+    h.wait(lambda s: "doppelkopf" in s and s["tablephase"][0] == 7, "the foyer of the Doppelkopf table")
+    enter_series(h, LEAGUE_BOX, FEWEST_LEAGUE_PLAYERS, "room 2 with a Doppelkopf league")
+    h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1 and
+           s["dkphase"][0] == dgh.NO_GAME, "the director seats the player at the Doppelkopf table", timeout=30)
     s = game.deal()
     s = game.play()
     totals = game.settle(s, [0, 0, 0, 0])
     print(f"the Doppelkopf game books {totals}", flush=True)
-    th.answer_box(h, PAIRING_ENDED, "OK")
-    h.wait(lambda t: t["dirtable0"][1] == PAIRING_DONE, "the director books the pairing", timeout=30)
     opener = sg.SaveOpen(args)
     opener.h = h
     opener.series = sh.Series(h, 0)
     shown = window_rows(h, opener, FOUR_PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings", FOUR_WINDOWS_MENU)
     names, booked = pairing_points(shown)
-    check(booked == totals, f"the pairing books {booked} to {names}, the rules {totals}")
+    check(len(names) == 4 and IN_GAME in [t for line in shown for t in line],
+          f"the pairing of four is not shown in game: {shown}")
     league = window_rows(h, opener, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
                          FOUR_WINDOWS_MENU, every_drawing=True)
-    check_league_rows(league, names, totals)
+    check_league_rows(league, names, [0, 0, 0, 0], games=0)
 
 
 def main():
@@ -403,12 +562,22 @@ def main():
     parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
     args = parser.parse_args()
     if args.game == "schafkopf":
-        # Two program starts on one screen and prefix: the run saves, quits and opens again.
+        # Two program starts on one screen and prefix, each with the pub story: the run saves,
+        # quits and opens again.
+        os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
+        # The table published every 25 ms: each of the four games' many looks at it waits less.
+        os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
         th.run_restarting(args, SchafkopfLeague)
         return
     if args.game == "doppelkopf":
-        th.run_harness(args, lambda harness: doppelkopf_league(harness, args), tick=None,
-                       left_over=(".txt", ".png", ".tmp", ".dat"))
+        os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
+        th.run_harness(args, lambda harness: doppelkopf_league(harness, args), tick=None, startup_notes=False,
+                       left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
+        return
+    if args.game == "skatcup":
+        os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
+        th.run_harness(args, lambda harness: Tournament(harness, args).run(), tick=None, startup_notes=False,
+                       left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
         return
     th.run_harness(args, lambda harness: League(harness, args).run(), tick=None, startup_notes=False,
                    left_over=(".txt", ".png", ".tmp", ".dat"))

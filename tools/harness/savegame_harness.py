@@ -73,9 +73,8 @@ class SaveOpen:
 
     # ---- the program ---------------------------------------------------------------------
 
-    def start(self):
-        """Starts the program (again) on the same prefix and folder, prepared as the series run
-        prepares it: seeded, the card delay, the welcome note closed."""
+    def new_start(self):
+        """The harness of a new start of the program, the last start's files put aside."""
         self.starts += 1
         log = os.path.join(self.args.work, "wine.txt")
         if os.path.exists(log):
@@ -84,6 +83,11 @@ class SaveOpen:
             if os.path.exists(os.path.join(self.args.work, name)):
                 os.remove(os.path.join(self.args.work, name))
         self.h = th.Harness(self.args)
+
+    def start(self):
+        """Starts the program (again) on the same prefix and folder, prepared as the series run
+        prepares it: seeded, the card delay, the welcome note closed."""
+        self.new_start()
         self.h.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
         self.h.size(self.size)
         self.h.send("delay", sh.DELAY)

@@ -573,6 +573,23 @@ class Series:
         later = [t for t in paint if t["seq"] > text["seq"] and th.inside(panel, t["box"][0], t["box"][1])]
         return bool(later)
 
+    @staticmethod
+    def covered_by_panel(s, paint):
+        """covered(a, b): the text a was drawn before the result panel's latest drawing and b is
+        one of that drawing's texts. The panel's picture is opaque and laid before its texts, so
+        it covers a wherever b could meet it. A paint holds everything drawn up to the end of a
+        whole drawing of the table: the status bar the clock redraws during the last trick
+        shares it with the panel the game's end draws over that bar."""
+        panel = s["closing"]
+        heads = [t["seq"] for t in paint if s["phase"][0] == 4 and
+                 t["text"].strip().startswith(("Won:", "Lost:")) and th.inside(panel, t["box"][0], t["box"][1])]
+        head = max(heads, default=None)
+
+        def covered(a, b):
+            return head is not None and a["seq"] < head <= b["seq"] and th.inside(panel, b["box"][0], b["box"][1]) \
+                and th.inside(panel, b["box"][2] - 1, b["box"][3] - 1)
+        return covered
+
     def check_text_layout(self, since, what):
         """Texts drawn on the table since the mark: inside the client area, those touching the
         status bar inside it, and no two different texts of one paint overlapping."""
@@ -595,8 +612,11 @@ class Series:
             if t["paint"] == last_paint:
                 latest[tuple(t["box"][:2])] = t
         shown = [t for t in latest.values() if not self.under_panel(s, t, latest.values())]
+        covered = self.covered_by_panel(s, shown)
         for i, a in enumerate(shown):
             for b in shown[i + 1:]:
+                if covered(a, b) or covered(b, a):
+                    continue
                 if a["text"].strip() and b["text"].strip() and self.texts_overlap(a["box"], b["box"]):
                     check(False, f"size {self.size} {what}: the texts {a['text']!r} {a['box']} and "
                                  f"{b['text']!r} {b['box']} overlap")

@@ -11,7 +11,10 @@ clicks, the path typed into the system's open dialog: the table stands in the sa
 shows, at the layout's places of the player's cards, the trick, the skat and the play area,
 the pixels it showed when the game was saved; File > Save writes the file again without a
 dialog, byte for byte the same but for the player's statistics, which the games played since
-moved on and which opening a game keeps as the player has them. Last, a copy of the phase-3
+moved on and which opening a game keeps as the player has them. The statistics each file holds
+are worked out here from the games as they went (the harness program tells each game's
+declarer, declared game, tricks and booked value beside its file), not taken from the program's
+files. Last, a copy of the phase-3
 file cut in half: File > Open shows a message that names it; after its OK the table stands in
 its phase with its pixels as before, and File > Save writes the old file again, the cut copy
 left as it was.
@@ -93,7 +96,14 @@ class SkatSaveOpen(sg.SaveOpen):
         return text
 
     def make_files(self):
-        """The three games, each photographed as the table showed it when it was saved."""
+        """The three games, each photographed as the table showed it when it was saved, and
+        each file's statistics checked against those the games played so far give."""
+        # The player's statistics as the program found them at its start, in the preference file
+        # beside it (no game has been played since).
+        with open(os.path.join(os.path.dirname(self.args.program), PREFERENCES), "rb") as f:
+            preferences = f.read()
+        counting = int.from_bytes(preferences[INDIVIDUAL_STATS:INDIVIDUAL_STATS + 2], "little") != 0
+        self.statistics = Statistics(preferences[STATISTICS[0]:STATISTICS[1]])
         shown = {}
         for phase in PHASES:
             path = os.path.join(self.args.work, f"skat{phase}.dat")
@@ -105,7 +115,15 @@ class SkatSaveOpen(sg.SaveOpen):
                 sys.exit(f"the harness wrote no Skat game in phase {phase}")
             s = self.settled(lambda s: s["skat"][0] == phase, f"the Skat table in phase {phase}")
             shown[phase] = self.pixels(s, f"saved{phase}")
-            print(f"phase {phase}: {len(sg.read(path))} bytes written", flush=True)
+            data = sg.read(path)
+            print(f"phase {phase}: {len(data)} bytes written", flush=True)
+            game = SkatGame.read(os.path.join(self.args.work, f"skat{phase}.txt"))
+            written = Statistics(player_statistics(data))
+            if counting:
+                self.statistics = self.statistics.after(game, written, f"the phase-{phase} game")
+            wrong = self.statistics.differences(written)
+            check(not wrong, f"the phase-{phase} file holds other statistics than its games give "
+                             f"(file, expected): {wrong}")
         return shown
 
     def open_file(self, path, what):
@@ -113,9 +131,9 @@ class SkatSaveOpen(sg.SaveOpen):
         self.type_path(sg.windows_path(path), what)
 
     def open_each(self, shown):
-        # The player's statistics as they stand now: the games played after a file was written
-        # moved them on, and an open without Shift keeps the player's own.
-        statistics = player_statistics(sg.read(os.path.join(self.args.work, f"skat{PHASES[-1]}.dat")))
+        # The player's statistics as the games played give them: the games played after a file
+        # was written moved them on, and an open without Shift keeps the player's own.
+        statistics = self.statistics.raw()
         for phase in PHASES:
             path = os.path.join(self.args.work, f"skat{phase}.dat")
             data = sg.read(path)
@@ -180,9 +198,12 @@ class SkatSaveOpen(sg.SaveOpen):
 
 # The settings close the file. From offset 2590 of their body on they are the player's own
 # (statistics, window places), which opening a game without Shift leaves as they are; the
-# statistics (2592 up to the window places at 2892) move on with every game played.
+# statistics (2592 up to the window places at 2892) move on with every game played. The
+# preference file holds the same body first; its i16 at 1698 switches the statistics on.
 SETTINGS_SIZE = 3532
 STATISTICS = (2592, 2892)
+INDIVIDUAL_STATS = 1698
+PREFERENCES = "schaf.prf"
 
 
 def player_statistics(data):
@@ -194,6 +215,168 @@ def with_statistics(data, statistics):
     """The file with the player's statistics put in its settings."""
     body = len(data) - SETTINGS_SIZE
     return data[:body + STATISTICS[0]] + statistics + data[body + STATISTICS[1]:]
+
+
+# ---- The player's Skat statistics, worked out from the games as they went ----
+#
+# Eleven counters (i32) at 2592: 0 games booked, 1 games a computer declarer lost, 2 games the
+# player declared, 3 of those won, 4 to 6 tricks the player took as declarer, as a defender, and
+# tricks of the player's fellow defender, 7 to 9 the card points of those tricks (suit and Grand
+# games only). Then 64 counters at 2636: 0 to 10 the placings at a series' end (none here), 58 to
+# 63 what the computer would have taken in the player's place, counted as 4 to 9 before each
+# trick. The harness program plays the player's seat by the computer too, so in every trick it
+# finished that is what the computer did take; for the trick left waiting for the player's card
+# (phase 3) the counters may have moved by at most that trick, in an entry the player's part
+# allows, by at least the points already on the table.
+
+TEN, JACK, QUEEN, KING, ACE = 4, 5, 6, 7, 8  # NaturalRankOrder: 7 8 9 Ten Jack Queen King Ace
+CARD_POINTS = {TEN: 10, JACK: 2, QUEEN: 3, KING: 4, ACE: 11}
+SUIT_ORDER = {1: 1, 2: 2, 3: 3, QUEEN: 4, KING: 5, TEN: 6, ACE: 7}  # 7 8 9 Queen King Ten Ace
+SIMULATED = 58
+
+
+def card_points(card):
+    return CARD_POINTS.get((card - 1) % 8 + 1, 0) if card else 0
+
+
+def skat_game(word):
+    """The declaration word as (kind, trump suit): Null, Grand, a suit game, or Ramsch."""
+    if word & 0x4000:
+        return "ramsch", None
+    if word & 0x1E00:
+        return "null", None
+    if word & 0x10:
+        return "grand", None
+    for suit in range(4):
+        if word & (1 << suit):
+            return "suit", suit
+    return None, None
+
+
+def trick_winner(kind, trump, leader, cards):
+    """The seat that takes the trick by the rules of Skat: Jacks are the highest trumps (Clubs,
+    Spades, Hearts, Diamonds) and a suit game's suit follows them; a trump takes the trick,
+    else the highest card of the suit led. Null has no trumps and the natural order."""
+
+    def place(card):
+        suit, rank = (card - 1) // 8, (card - 1) % 8 + 1
+        if kind == "null":
+            return suit, rank
+        if rank == JACK:
+            return "trump", 100 + suit
+        if kind == "suit" and suit == trump:
+            return "trump", SUIT_ORDER[rank]
+        return suit, SUIT_ORDER[rank]
+
+    led = place(cards[leader])[0]
+
+    def strength(seat):
+        group, rank = place(cards[seat])
+        return (2, rank) if group == "trump" else (1, rank) if group == led else (0, 0)
+
+    return max(range(3), key=strength)
+
+
+class SkatGame:
+    """A game as the harness program tells it beside its file."""
+
+    def __init__(self):
+        self.declarer, self.declaration, self.tricks, self.open, self.booked = -1, 0, [], None, None
+
+    @staticmethod
+    def read(path):
+        game = SkatGame()
+        try:
+            with open(path) as f:
+                lines = [line.split() for line in f if line.strip()]
+        except OSError:
+            sys.exit(f"the harness program did not tell the game beside its file: {path}")
+        for word, *values in lines:
+            values = [int(v) for v in values]
+            if word == "declarer":
+                game.declarer = values[0]
+            elif word == "declaration":
+                game.declaration = values[0]
+            elif word == "trick":
+                game.tricks.append((values[0], values[1:4]))
+            elif word == "open":
+                game.open = (values[0], values[1:4])
+            elif word == "booked":
+                game.booked = values[0]
+        return game
+
+
+class Statistics:
+    def __init__(self, raw):
+        words = [int.from_bytes(raw[i:i + 4], "little", signed=True) for i in range(0, len(raw), 4)]
+        self.block, self.counters = words[:11], words[11:]
+
+    def raw(self):
+        return b"".join(v.to_bytes(4, "little", signed=True) for v in self.block + self.counters)
+
+    def copy(self):
+        return Statistics(self.raw())
+
+    def differences(self, other):
+        names = [f"statistics[{i}]" for i in range(11)] + [f"counters[{i}]" for i in range(64)]
+        mine, theirs = self.block + self.counters, other.block + other.counters
+        return [f"{name} {b} {a}" for name, a, b in zip(names, mine, theirs) if a != b]
+
+    def after(self, game, written, what):
+        """These statistics moved on by the game; written: the file's, for the trick that waits."""
+        if not game.tricks and not game.open and game.booked is None:
+            return self  # still in the auction or the declaration: nothing to count yet
+        kind, trump = skat_game(game.declaration)
+        check(kind not in (None, "ramsch") and 0 <= game.declarer <= 2,
+              f"{what}: a game this check cannot count (declaration {game.declaration}, "
+              f"declarer {game.declarer})")
+        if kind in (None, "ramsch"):
+            return self
+        new = self.copy()
+        with_points = kind in ("suit", "grand")
+
+        def entry(winner):
+            if winner == 0:
+                return 0 if game.declarer == 0 else 1
+            return 2 if game.declarer not in (0, winner) else None
+
+        leader = None
+        for number, (first, cards) in enumerate(game.tricks, 1):
+            check(leader is None or first == leader,
+                  f"{what}: trick {number} was led by seat {first}, but seat {leader} took the last")
+            leader = trick_winner(kind, trump, first, cards)
+            e = entry(leader)
+            if e is not None:
+                points = sum(card_points(c) for c in cards) if with_points else 0
+                for base in (4, SIMULATED):
+                    target = new.block if base == 4 else new.counters
+                    target[base + e] += 1
+                    target[base + 3 + e] += points
+        if game.booked is not None:
+            new.block[0] += 1
+            if game.declarer == 0:
+                new.block[2] += 1
+                new.block[3] += 1 if game.booked >= 0 else 0
+            elif game.booked < 0:
+                new.block[1] += 1
+        if game.open:
+            first, cards = game.open
+            check(leader is None or first == leader,
+                  f"{what}: the open trick was led by seat {first}, but seat {leader} took the last")
+            moved = [written.counters[SIMULATED + i] - new.counters[SIMULATED + i] for i in range(6)]
+            allowed = (0,) if game.declarer == 0 else (1, 2)
+            on_table = sum(card_points(c) for c in cards) if with_points else 0
+            most = on_table + (11 * cards.count(0) if with_points else 0)
+            fits = moved == [0] * 6 or any(
+                moved[:3] == [int(i == e) for i in range(3)] and
+                moved[3:] == [moved[3 + e] if i == e else 0 for i in range(3)] and
+                on_table <= moved[3 + e] <= most for e in allowed)
+            check(fits, f"{what}: the computer's trick in the player's place before the open trick "
+                        f"moved counters 58 to 63 by {moved} (seat 0 {'declares' if game.declarer == 0 else 'defends'},"
+                        f" {on_table} points on the table)")
+            if fits:
+                new.counters[SIMULATED:SIMULATED + 6] = written.counters[SIMULATED:SIMULATED + 6]
+        return new
 
 
 # The Skat part after the version word and the header: its signature, the score list (its size

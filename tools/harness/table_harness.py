@@ -1167,10 +1167,11 @@ def report_checks():
     print("all checks passed", flush=True)
 
 
-def run_harness(args, body, tick="25", startup_notes=True, left_over=(".txt", ".png", ".tmp")):
+def run_harness(args, body, tick="25", startup_notes=True, left_over=(".txt", ".png", ".tmp"), table="schafkopf"):
     """A real-input run from its parsed arguments: a work folder without the last run's files
     (those ending in left_over), the program started on the run's own screen (a tick of tick
-    milliseconds; None keeps the program's own), the wait for its table and, unless told
+    milliseconds; None keeps the program's own), the wait for its table (the state's key
+    table: "story" for a start with the pub story) and, unless told
     otherwise, the start-up notes answered; then body(harness) makes the run's own checks. The
     program ends however the body ends; then the run's seconds and its verdict (a failed check
     fails the run)."""
@@ -1181,7 +1182,7 @@ def run_harness(args, body, tick="25", startup_notes=True, left_over=(".txt", ".
     with own_run(args, args.screen):
         harness = Harness(args)
         try:
-            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
+            harness.wait(lambda s: table in s, "the table", timeout=120)
             if startup_notes:
                 answer_startup_notes(harness)
             body(harness)

@@ -718,7 +718,9 @@ DoppelkopfController::ReserveComputerSeatsAndStart(int exchangeRule) {
     case kDkPhaseExchange: {
         int partner = -1;
         FindExchangePartner(&partner);
-        const int answer = StepBidding(0);
+        // The asking computer seat steps the exchange: seat 0 may be a person's seat that
+        // nobody asked.
+        const int answer = StepBidding(exchangeSeat);
         if (answer == kExchangeTaken) {
             std::uint8_t cards[4] = {};
             int seat = -1;

@@ -64,9 +64,9 @@ bool SchafkopfController::BidComputerSeatsAndStart() {
     SchafkopfComputerPlayer* game = Game();
     if (!game)
         return false;
-    // Seat 0 answers like the others, unless a required solo due at the series' end has
-    // already answered for it.
-    if (!finalSoloRound)
+    // A computer seat 0 answers like the others, unless a required solo due at the series' end
+    // has already answered for it; a person's seat 0 has answered already.
+    if (!finalSoloRound && seatIsComputer[0])
         bids[0] = kBidNotAsked;
     for (int n = 0; n < kTableSeats; ++n) {
         int suit = 0;

@@ -243,10 +243,10 @@ enum class TableAction {
     AnnounceButton,    // the Doppelkopf table's announce button
     DoppelkopfCommand, // the Doppelkopf pane's own commands
     Suggest,
-    Sorting, // the Skat table's sorting switch
-    Contra,  // the Skat table's Contra or Re
-    NewDeal,
-    NewDealButton, // as the table's New Deal button: a finished series ends instead of dealing
+    Sorting,       // the Skat table's sorting switch
+    Contra,        // the Skat table's Contra or Re
+    NewDealButton, // as the table's New Deal button (offset: its id): a finished series ends
+                   // instead of dealing
     Replay,
     Claim,
     GiveUp,
@@ -315,7 +315,7 @@ constexpr TableCommand kSchafkopfCommands[] = {
     {kMenuSupra, kMenuSupra, A::Announce, 8},
     {kMenuResupra, kMenuResupra, A::Announce, 9},
     {kMenuSuggestion, kMenuSuggestion, A::Suggest},
-    {kMenuNewDeal, kMenuNewDeal, A::NewDealButton},
+    {kMenuNewDeal, kMenuNewDeal, A::NewDealButton, kNewDealButton},
     {kMenuOldGameAgain, kMenuOldGameAgain, A::Replay},
     {kMenuRestMine, kMenuRestMine, A::Claim},
     {kMenuGiveUp, kMenuGiveUp, A::GiveUp},
@@ -337,7 +337,7 @@ constexpr TableCommand kDoppelkopfCommands[] = {
     {117, 117, A::PaneOnSelect},
     {105, 108, A::Nothing},
     {kMenuDoppelkopfSuggestion, kMenuDoppelkopfSuggestion, A::Suggest},
-    {kMenuDoppelkopfNewDeal, kMenuDoppelkopfNewDeal, A::NewDealButton},
+    {kMenuDoppelkopfNewDeal, kMenuDoppelkopfNewDeal, A::NewDealButton, kNewDealButton},
     {kMenuDoppelkopfOldGameAgain, kMenuDoppelkopfOldGameAgain, A::Replay},
     {kMenuDoppelkopfRestMine, kMenuDoppelkopfRestMine, A::Claim},
     {kMenuDoppelkopfGiveUp, kMenuDoppelkopfGiveUp, A::GiveUp},
@@ -366,7 +366,7 @@ constexpr TableCommand kSkatCommands[] = {
     {kSkatOuvertBox, kSkatSchwarzBox, A::SkatBox},
     {kMenuSkatSuggestion, kMenuSkatSuggestion, A::Suggest},
     {kMenuSkatSorting, kMenuSkatSorting, A::Sorting},
-    {kMenuSkatNewDeal, kMenuSkatNewDeal, A::NewDeal},
+    {kMenuSkatNewDeal, kMenuSkatNewDeal, A::NewDealButton, kSkatContinue},
     {kMenuSkatContra, kMenuSkatContra, A::Contra},
     {kMenuSkatOldGameAgain, kMenuSkatOldGameAgain, A::Replay},
     {kMenuSkatRestMine, kMenuSkatRestMine, A::Claim},
@@ -456,11 +456,8 @@ void RunTableAction(GameKind kind, const TableCommand& command, int id, int noti
     case A::Contra:
         pane->ContraCommand();
         break;
-    case A::NewDeal:
-        pane->SetPhase(TablePhase::kDeal, 0);
-        break;
     case A::NewDealButton:
-        pane->HandleCommand(kNewDealButton);
+        pane->HandleCommand(ActionArgument(command, id));
         RedrawWindows(false, false);
         break;
     case A::Replay:

@@ -23,6 +23,7 @@
 #include "games/fourseat/SeriesEnd.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatDocumentController.h"
+#include "games/skat/SkatScoreList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "media/win32/ExtensionManager.h"
@@ -43,6 +44,7 @@
 #include "tournament/ComputerStyles.h"
 #include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
+#include "views/common/win32/TableServices.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"
 #include "views/skat/win32/SkatTablePane.h"
 
@@ -768,6 +770,35 @@ INSTANTIATE_TEST_SUITE_P(GameDocumentWin, SkatGameTest,
                          [](const testing::TestParamInfo<TablePhase>& info) {
                              return "Phase" + std::to_string(int(info.param));
                          });
+
+// New Deal in the Skat menu after a booked game deals the next game of the series, but once the
+// series has as many games as its end rule asks for, it ends the series with "The End" as the
+// table's Continue does, instead of dealing a game past it.
+TEST_F(GameDocumentWinTest, NewDealInTheSkatMenuEndsASeriesWhoseGamesArePlayed) {
+    for (const int games : {2, 1}) {
+        SCOPED_TRACE(std::to_string(games) + " games a series");
+        OpenSkatTable();
+        // The table's services are the shell's once it is open: "The End" is counted here, and
+        // the shell's is put back however the case ends.
+        struct KeptTheEnd {
+            decltype(GetTableServices().showTheEnd) kept = GetTableServices().showTheEnd;
+            ~KeptTheEnd() { GetTableServices().showTheEnd = kept; }
+        } keptTheEnd;
+        int ends = 0;
+        GetTableServices().showTheEnd = [&ends](const char*, const char*, const char*, int) {
+            ++ends;
+        };
+        gSettings->body.seriesEnd = 8;
+        gSettings->body.seriesGameCount = games;
+        SeedRandom(4711);
+        ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kGameOver));
+        ASSERT_EQ(SkatScoreHead(gSkatGame->listHandle)->count, 1);
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuSkatNewDeal, 0);
+        EXPECT_EQ(ends, games == 1 ? 1 : 0);
+        EXPECT_EQ(GetTablePane()->phase, games == 1 ? TablePhase::kListOver : TablePhase::kDeal);
+    }
+    gSettings->body.seriesEnd = 1;
+}
 
 // What the Skat table shows of a game, as a player sees and may act on it: the phase, the
 // cards in the rows, the auction's state and seat to speak, the trick and the selected card, Put Away, the

@@ -303,7 +303,7 @@ TEST_F(MenuDispatchTest, TheDoppelkopfAndSkatTablesSendEachCommandToItsTarget) {
         {kSkat, 208, 0, {"HandleCommand 208"}},
         {kSkat, 210, 0, {"HandleCommand 210"}},
         {kSkat, kMenuSkatSuggestion, 0, {"Suggest"}},
-        {kSkat, kMenuSkatNewDeal, 0, {"SetPhase 1 0"}},
+        {kSkat, kMenuSkatNewDeal, 0, {"HandleCommand 201"}},
         {kSkat, kMenuSkatOldGameAgain, 0, {"ReplayGame 1"}},
         {kSkat, kMenuSkatGiveUp, 0, {"GiveUp 0 0 0"}},
         {kSkat, kMenuSkatManualDeal, 0, {"dialog 1611 manual deal"}},
@@ -684,7 +684,7 @@ TEST_F(SkatMenuTest, EachSkatMenuItemReachesItsOwnTarget) {
         {kMenuSkatSuggestion, {"Suggest"}},
         {kMenuSkatSorting, {"ToggleSorting 1"}},
         {kMenuSuperSmallCards, {"ApplySettings"}},
-        {kMenuSkatNewDeal, {"SetPhase 1 0"}},
+        {kMenuSkatNewDeal, {"HandleCommand 201"}}, // as the table's Continue
         {kMenuSkatContra, {"AskContra"}},
         {kMenuSkatOldGameAgain, {"ReplayGame 1"}},
         {kMenuSkatRestMine, {}}, // the claim asks only in a game the human declares

@@ -2,17 +2,20 @@
 // seat played by the computer and the player's seat handed back at the end, as the table
 // stands there: in phase 2 the player declares after winning the auction at 18; in phase 3
 // the trick on the table waits for the player's card; in phases 4 and 10 the game is over and
-// booked, and the table shows it without booking it again. The cards follow Random.
+// booked, and the table shows it without booking it again. The cards follow Random. A caller
+// that wants to see the game as it went is shown each full trick before it ends.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 
 #include "games/common/TablePhase.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatDocumentController.h"
 #include "views/common/win32/TablePane.h"
 
-inline bool PlaySkatTo(SkatDocumentController& c, TablePane& pane, TablePhase phase) {
+inline bool PlaySkatTo(SkatDocumentController& c, TablePane& pane, TablePhase phase,
+                       const std::function<void()>& fullTrick = {}) {
     c.SetSeatKinds(1, 1, 1);
     c.NewDeal(false);
     bool played = true;
@@ -33,6 +36,8 @@ inline bool PlaySkatTo(SkatDocumentController& c, TablePane& pane, TablePhase ph
                 break;
             played = c.SeatToPlay() >= 0 && c.PlayComputerSeatCard(c.SeatToPlay(), &claim);
             if (played && ++inTrick == 3) {
+                if (fullTrick)
+                    fullTrick();
                 c.CompleteTrick();
                 inTrick = 0;
                 if (!c.IsGameOver())

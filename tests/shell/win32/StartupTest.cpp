@@ -324,16 +324,35 @@ TEST_F(StartupTest, TheEndLeavesNoWindowObjectOrLibraryOfTheStart) {
     EXPECT_FALSE(PeekMessageA(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
 }
 
+namespace {
+
+BOOL CALLBACK DrawWindowWhole(HWND window, LPARAM) {
+    RedrawWindow(window, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    return TRUE;
+}
+
+// Every window of a start drawn whole before it ends: what the system makes on a first drawing
+// and keeps (its colour brushes, a window's cached drawing context) is then in every count,
+// not only in those of starts where a paint happened to come before the end.
+void DrawStartWhole() {
+    EnumThreadWindows(GetCurrentThreadId(), DrawWindowWhole, 0);
+}
+
+} // namespace
+
 // The system fills caches of its own on the first start; from then on every start and end
 // leaves the memory handles, the drawing objects, the mapped libraries and the windows as
 // they were, and each start finds its table.
 TEST_F(StartupTest, StartsAndEndsOneAfterAnotherLeaveNothingBehind) {
+    DrawStartWhole();
     TearDown();
     const ProcessResources afterFirst = CountProcessResources();
     for (int start = 2; start <= 4; ++start) {
         SetUp();
         ASSERT_NE(GetTablePane(), nullptr) << "start " << start;
         EXPECT_EQ(gLanguageEnglish, 1);
+        DrawStartWhole();
         TearDown();
         EXPECT_EQ(CountProcessResources(), afterFirst) << "after start " << start;
     }

@@ -141,8 +141,8 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
             ASSERT_EQ(pane_->phase, TablePhase::kPlay);
         }
     }
-    // The fixed hands dealt by the dealer, seat 1's Herz Solo in play.
-    static bool DealSolo(SchafkopfController& game, int dealer) {
+    // The fixed hands dealt by the dealer.
+    static void DealHands(SchafkopfController& game, int dealer) {
         std::memset(game.dealtCards, 0, sizeof game.dealtCards);
         for (int seat = 0; seat < 4; ++seat)
             for (int p = 0; p < 8; ++p)
@@ -150,6 +150,10 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
         game.dealer = static_cast<std::int16_t>(dealer);
         game.NewDeal(true);
         game.dealer = static_cast<std::int16_t>(dealer);
+    }
+    // The fixed hands dealt by the dealer, seat 1's Herz Solo in play.
+    static bool DealSolo(SchafkopfController& game, int dealer) {
+        DealHands(game, dealer);
         for (auto& bid : game.bids)
             bid = kBidNo;
         game.bids[kSoloSeat] = kBidIPlay;
@@ -157,6 +161,65 @@ class SchafkopfRemoteSeatTest : public FourTableTest {
         player->seats[kSoloSeat].bid = GameType{kHerz, kWordSuitSolo};
         player->seatCalls[kSoloSeat].suit = -1;
         return game.StartPlay();
+    }
+    // The director of the series runs the tables while the object lives.
+    struct RunsTables {
+        explicit RunsTables(TournamentDirector* d) : saved(gDirector) {
+            gDirector = d;
+            gDirectorRunsTables = 1;
+        }
+        ~RunsTables() {
+            gDirector = saved;
+            gDirectorRunsTables = 0;
+        }
+        TournamentDirector* saved;
+    };
+    // The director's Schafkopf table of the player (seat 0, player 0) and three computer seats,
+    // in the state; the director deletes its controller.
+    SchafkopfController* SeatPlayerAtDirectorsTable(FourPlayerDirector& director, int state) {
+        director.InstallOptionRecords(nullptr, gSettings, &rules_, &options_, pane_);
+        director.SetGameKind(static_cast<std::int8_t>(GameKind::kSchafkopf));
+        director.localSeat = 0;
+        auto* table = new SchafkopfController;
+        table->Init(&gSettings->body, &options_, &rules_, false);
+        const std::uint8_t kinds[4] = {0, 1, 1, 1};
+        table->SetSeatKinds(kinds);
+        TableRow row;
+        row.controller = table;
+        row.state = static_cast<std::uint8_t>(state);
+        for (int seat = 0; seat < 4; ++seat) {
+            row.players[seat] = static_cast<std::int16_t>(seat);
+            row.missing[seat] = seat != 0;
+        }
+        director.tables.push_back(row);
+        return table;
+    }
+    // The player plays at the pane, each trick its cards in order until one is taken, while
+    // the director's table plays the other seats; both tables hold the same cards after every
+    // card. Answers the cards played.
+    int PlayAtPaneUntilTheGameEnds(const SchafkopfController& table) {
+        const int width = game_->handRowWidth;
+        int played = 0;
+        for (int trick = 1; trick <= 8 && pane_->phase == TablePhase::kPlay; ++trick) {
+            SCOPED_TRACE("trick " + std::to_string(trick));
+            EXPECT_NE(pane_->inputEnabled, 0) << "the player's turn";
+            bool accepted = false;
+            for (int p = 0; p < width && !accepted; ++p) {
+                const int card = game_->hands[p];
+                bool redraw = false;
+                accepted = card != 0 && pane_->HumanPlaysCard(card, &redraw, false);
+            }
+            if (!accepted) {
+                ADD_FAILURE() << "no card of the player was taken";
+                break;
+            }
+            ++played;
+            for (int seat = 0; seat < 4; ++seat)
+                EXPECT_EQ(Sorted(game_->hands + seat * width, width),
+                          Sorted(table.hands + seat * width, width))
+                    << "seat " << seat;
+        }
+        return played;
     }
     bool Active(int item) { return IsItemActive(window_, item); }
 
@@ -213,62 +276,85 @@ TEST_F(SchafkopfRemoteSeatTest, TheHumansSeatActionsGoToTheDirectorOnlyAtARemote
 TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGivesThePlayerTheTurnBackUntilTheGameEnds) {
     options_.misplayLoses = 0; // a card that does not follow is refused, and the next is tried
     FourPlayerDirector director;
-    director.InstallOptionRecords(nullptr, gSettings, &rules_, &options_, pane_);
-    director.SetGameKind(static_cast<std::int8_t>(GameKind::kSchafkopf));
-    director.localSeat = 0;
-    struct RunsTables {
-        explicit RunsTables(TournamentDirector* d) : saved(gDirector) {
-            gDirector = d;
-            gDirectorRunsTables = 1;
-        }
-        ~RunsTables() {
-            gDirector = saved;
-            gDirectorRunsTables = 0;
-        }
-        TournamentDirector* saved;
-    } runsTables(&director);
-    auto* table = new SchafkopfController; // the director's to delete
-    table->Init(&gSettings->body, &options_, &rules_, false);
-    const std::uint8_t kinds[4] = {0, 1, 1, 1};
-    table->SetSeatKinds(kinds);
-    TableRow row;
-    row.controller = table;
-    row.state = kTableTrickPlay;
-    for (int seat = 0; seat < 4; ++seat) {
-        row.players[seat] = static_cast<std::int16_t>(seat);
-        row.missing[seat] = seat != 0;
-    }
-    director.tables.push_back(row);
+    RunsTables runsTables(&director);
+    SchafkopfController* table = SeatPlayerAtDirectorsTable(director, kTableTrickPlay);
     // Seat 3 deals: the player leads.
     ASSERT_TRUE(DealSolo(*table, 3));
     StartGame(3, false);
     ASSERT_EQ(pane_->phase, TablePhase::kPlay);
-    const int width = game_->handRowWidth;
-    int played = 0;
-    for (int trick = 1; trick <= 8 && pane_->phase == TablePhase::kPlay; ++trick) {
-        SCOPED_TRACE("trick " + std::to_string(trick));
-        ASSERT_NE(pane_->inputEnabled, 0) << "the player's turn";
-        // The player's cards in order, until one follows suit.
-        bool accepted = false;
-        for (int p = 0; p < width && !accepted; ++p) {
-            const int card = game_->hands[p];
-            bool redraw = false;
-            accepted = card != 0 && pane_->HumanPlaysCard(card, &redraw, false);
-        }
-        ASSERT_TRUE(accepted);
-        ++played;
-        // Both tables hold the same cards: every card the director's seats played is shown.
-        for (int seat = 0; seat < 4; ++seat)
-            EXPECT_EQ(Sorted(game_->hands + seat * width, width),
-                      Sorted(table->hands + seat * width, width))
-                << "seat " << seat;
-    }
+    const int played = PlayAtPaneUntilTheGameEnds(*table);
     EXPECT_EQ(played, 8) << "one card a trick, eight tricks";
     EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
     EXPECT_EQ(director.tables[0].state, kTableGameEnd);
     ASSERT_TRUE(IsGameListSound(table->gameListHandle));
     EXPECT_EQ(GameListHead(table->gameListHandle)->count, 1) << "the director booked the game";
     EXPECT_EQ(log_.Take().size(), 8u) << "eight cards sent";
+}
+
+// The director's table goes from its deal to the next one with the player's decisions coming
+// from the pane's doors: the player's pass (the seat action 0), Continue (ready), each card
+// played at the pane, and New Deal after the game (the acknowledgement). No message carries the
+// director's deal and game to the pane, so the pane is dealt the same hands and given the game
+// the director's bidding started.
+TEST_F(SchafkopfRemoteSeatTest, TheDirectorsTableGoesFromTheDealToTheNextDeal) {
+    options_.misplayLoses = 0;
+    FourPlayerDirector director;
+    RunsTables runsTables(&director);
+    SchafkopfController* table = SeatPlayerAtDirectorsTable(director, 0);
+    DealHands(*table, 3); // the player leads
+    TableRow& at = director.tables[0];
+
+    director.TableStep(at);
+    ASSERT_EQ(at.state, kFourSeatReservations);
+    SendFourPlayerSeatAction(0); // the player passes
+    EXPECT_EQ(table->GetBid(0), kBidNo);
+    director.TableStep(at);
+    ASSERT_EQ(at.state, kFourSeatAfterReservations);
+    SendReadyForNextGame(); // Continue
+    ASSERT_EQ(at.state, kTableTrickPlay) << "the computer seats bid and the game starts";
+    const SchafkopfComputerPlayer& started = *table->Game();
+    const int declarer = started.declarer;
+    ASSERT_GT(declarer, 0) << "a computer seat plays";
+
+    // The pane: the same hands and the game the director started.
+    gSettings->body.networkGame = 0;
+    DealHands(*game_, 3);
+    for (int seat = 0; seat < 4; ++seat)
+        game_->bids[seat] = kBidNo;
+    game_->bids[declarer] = kBidIPlay;
+    game_->Game()->seats[declarer].bid = started.seats[declarer].bid;
+    game_->Game()->seatCalls[declarer] = started.seatCalls[declarer];
+    ASSERT_TRUE(game_->StartPlay());
+    ASSERT_EQ(game_->Game()->declarer, declarer);
+    ASSERT_EQ(game_->Game()->gameType.word, started.gameType.word);
+    ASSERT_EQ(game_->Game()->gameType.trumpSuit, started.gameType.trumpSuit);
+    log_.Take();
+    pane_->SetPhase(TablePhase::kPlay, 0);
+    ASSERT_EQ(pane_->phase, TablePhase::kPlay);
+    pane_->NoteRemoteTurn();
+
+    const int played = PlayAtPaneUntilTheGameEnds(*table);
+    // The game the computer chose may be decided before the last trick (a Beg): both tables
+    // end it together.
+    EXPECT_GE(played, 1);
+    EXPECT_TRUE(table->IsGameDecided());
+    EXPECT_EQ(pane_->phase, TablePhase::kGameOver);
+    ASSERT_EQ(at.state, kTableGameEnd);
+    ASSERT_EQ(GameListHead(table->gameListHandle)->count, 1);
+
+    // The next deal waits for the player's New Deal, which only acknowledges at the pane.
+    director.TableStep(at);
+    EXPECT_EQ(at.state, kTableGameEnd);
+    log_.Take();
+    pane_->HandleCommand(kNewDealButton);
+    EXPECT_EQ(log_.Take(), Strings{"SendSeatAcknowledge 0"});
+    director.TableStep(at);
+    EXPECT_EQ(at.state, kFourSeatReservations) << "the next deal";
+    EXPECT_EQ(GameListHead(table->gameListHandle)->count, 1);
+    const int width = table->handRowWidth;
+    for (int seat = 0; seat < 4; ++seat)
+        EXPECT_EQ(Sorted(table->hands + seat * width, width).size(), 8u) << "seat " << seat;
+    EXPECT_EQ(table->GetBid(0), kBidNotAsked) << "the player answers the new deal afresh";
 }
 
 TEST_F(SchafkopfRemoteSeatTest, AGameEndedByTheMisplayRuleIsReportedPlayedOut) {

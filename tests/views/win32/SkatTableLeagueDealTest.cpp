@@ -4,6 +4,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
@@ -15,6 +17,7 @@
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/SkatGameNames.h"
 #include "views/win32/SkatTestTable.h"
 
 namespace skat_table {
@@ -22,6 +25,7 @@ namespace {
 
 constexpr int kTickCap = 200;
 constexpr int kDealCap = 100;
+constexpr int kPlayersLimit = 22;
 
 class SkatTableLeagueDealTest : public SkatTableTest {
   public:
@@ -55,6 +59,11 @@ class SkatTableLeagueDealTest : public SkatTableTest {
         const int t = FindTableOfPlayer(director, director.localSeat);
         return t < 0 ? nullptr : &director.tables[static_cast<std::size_t>(t)];
     }
+    static const char* DealerText(int dealerView) {
+        return dealerView == 0   ? "the player deals"
+               : dealerView == 1 ? "the seat after the player deals"
+                                 : "the seat before the player deals";
+    }
     int PlayersSeat() {
         return SeatOfPlayer(director, FindTableOfPlayer(director, director.localSeat),
                            director.localSeat);
@@ -70,9 +79,7 @@ class SkatTableLeagueDealTest : public SkatTableTest {
 TEST_F(SkatTableLeagueDealTest, WhoeverDealsTheAuctionEndsAndTheGameStarts) {
     ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
     for (int dealerView = 0; dealerView < 3; ++dealerView) {
-        SCOPED_TRACE(dealerView == 0 ? "the player deals"
-                                     : dealerView == 1 ? "the seat after the player deals"
-                                                       : "the seat before the player deals");
+        SCOPED_TRACE(DealerText(dealerView));
         TableRow& row = *PlayersRow();
         SkatController* skat = SkatOf(row);
         ASSERT_NE(skat, nullptr);
@@ -106,6 +113,70 @@ TEST_F(SkatTableLeagueDealTest, WhoeverDealsTheAuctionEndsAndTheGameStarts) {
         EXPECT_NE(skat->dealState->declarerSeat, own);
         EXPECT_EQ(table->phase, TablePhase::kPlay) << "the table plays the declared game";
         EXPECT_EQ(game->bid, skat->bid) << "the table shows the auction's bid";
+    }
+}
+
+// The player bids or holds up to 22 against a computer seat that goes up to 20 (the other
+// passes at once) and wins the auction, then declares a Grand, by hand or with the skat taken
+// and put back: the director's auction hears the same moves (none refused), its game is the
+// player's Grand with the same skat, and the computer seats before the player play their cards
+// onto the table's trick.
+TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    for (int dealerView = 0; dealerView < 3; ++dealerView) {
+        SCOPED_TRACE(DealerText(dealerView));
+        SkatController* skat = SkatOf(*PlayersRow());
+        ASSERT_NE(skat, nullptr);
+        const int own = PlayersSeat();
+        skat->NewDeal(false);
+        skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, dealerView));
+        // The seat after the player bids up to 20, the one before it passes at once.
+        skat->bidLimits[own] = 0;
+        skat->bidLimits[NextSkatSeat(own)] = 20;
+        skat->bidLimits[PreviousSkatSeat(own)] = 0;
+        RefreshTable(director, *PlayersRow(), 0);
+        ASSERT_EQ(table->phase, TablePhase::kDeal);
+        const int faults = TableFaultCount();
+
+        // The player plays a hand game, or takes the skat when the seat before it deals.
+        const bool takesSkat = dealerView == 2;
+        bool declared = false;
+        for (int tick = 0; tick < kTickCap && !declared; ++tick) {
+            director.IdleTick();
+            if (Visible(kSkatRaise) && Enabled(kSkatRaise) && game->bid < kPlayersLimit) {
+                Click(kSkatRaise);
+            } else if (Visible(kSkatHold) && Enabled(kSkatHold) && game->bid <= kPlayersLimit) {
+                Click(kSkatHold);
+            } else if (Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
+                if (takesSkat) {
+                    // The skat taken up and put back as found, by clicks on its two places.
+                    Click(kSkatTakeSkat);
+                    MarkSkatAsFound();
+                } else {
+                    Click(kSkatHandButton);
+                }
+                ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kSkatGrandName]));
+                Click(kSkatPlay);
+                declared = true;
+            }
+        }
+        ASSERT_TRUE(declared) << "the player won the auction and declared";
+        for (int tick = 0; tick < kTickCap && !table->IsHumansTurn(); ++tick)
+            director.IdleTick();
+        EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused none of the moves";
+        EXPECT_EQ(PlayersRow()->state, kTableTrickPlay) << "the director's game started";
+        EXPECT_EQ(skat->dealState->declarerSeat, own);
+        EXPECT_EQ(skat->bid, game->bid) << "the director's auction ends at the table's bid";
+        EXPECT_EQ(skat->GetDeclarationWord(), game->GetDeclarationWord())
+            << "the director plays the game the player declared";
+        EXPECT_EQ(skat->IsHandGame(), !takesSkat);
+        std::int16_t tableSkat[2] = {}, directorSkat[2] = {};
+        game->GetSkatCards(&tableSkat[0], &tableSkat[1]);
+        skat->GetSkatCards(&directorSkat[0], &directorSkat[1]);
+        EXPECT_EQ(std::set<int>(directorSkat, directorSkat + 2), std::set<int>(tableSkat, tableSkat + 2))
+            << "the director keeps the skat the player put away";
+        EXPECT_EQ(table->phase, TablePhase::kPlay);
+        EXPECT_TRUE(table->IsHumansTurn()) << "the computer seats before the player have played";
     }
 }
 

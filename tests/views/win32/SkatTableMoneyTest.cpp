@@ -126,12 +126,7 @@ class SkatTableMoneyTest : public SkatTableTest {
     // The human takes the skat, puts it back as found and plays a suit game of its longest
     // suit, by the declaration's controls.
     void HumanDeclares() {
-        std::int16_t a = 0, b = 0;
-        game->GetSkatCards(&a, &b);
-        for (const auto& [place, card] : {std::pair{11, a}, std::pair{12, b}})
-            for (int click = 0; click < 2; ++click)
-                if (table->skatMarks[0] != card && table->skatMarks[1] != card)
-                    table->PlayCardAt(0, 0, place, 1);
+        MarkSkatAsFound();
         int counts[4] = {};
         for (int c : Row0())
             if (RankOf(c) != kJackRank)

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "ResourceIds.h"
@@ -263,6 +264,16 @@ class SkatTableTest : public RunningShell {
                      reinterpret_cast<LPARAM>(GetDlgItem(window, item)));
     }
     // Selects a list's entry by its text and confirms it; false when no entry has the text.
+    // The skat taken up is marked to be put back as found: each of its places clicked until
+    // its card is marked.
+    void MarkSkatAsFound() {
+        std::int16_t a = 0, b = 0;
+        game->GetSkatCards(&a, &b);
+        for (const auto& [place, card] : {std::pair{11, a}, std::pair{12, b}})
+            for (int click = 0; click < 2; ++click)
+                if (table->skatMarks[0] != card && table->skatMarks[1] != card)
+                    table->PlayCardAt(0, 0, place, 1);
+    }
     bool Choose(int list, const char* text) {
         const LRESULT row = SendDlgItemMessageA(window, list, CB_FINDSTRINGEXACT,
                                                 static_cast<WPARAM>(-1),

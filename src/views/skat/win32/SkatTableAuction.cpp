@@ -144,8 +144,9 @@ void SkatTablePane::HumanMove(int action) {
     Flow().Apply(SkatMove::Bid(0, code));
 }
 
-// A computer seat raises against the human; at a network table the seat is a person whose
-// bid arrives as a remote move, so the table only tells the others whose turn it is.
+// A computer seat raises against the human; at a network table the seat's bid arrives as a
+// remote move, and send says that the human has held and the others are told so. A hold sent
+// when the human held nothing would be taken as the human's hold of the seat's next bid.
 void SkatTablePane::RaiseOrSend(int seat, bool send) {
     if (IsNetworkTable()) {
         if (send)
@@ -182,9 +183,11 @@ int SkatTablePane::AuctionStep(int action) {
                     HumanMove(action);
                 ComputerAnswer(2, action);
                 if (Passed(2)) {
+                    // Rearhand's bid comes from the director at a network table: the human
+                    // has held nothing, so nothing is sent.
                     ShowAnswerControls();
                     DrawAuction();
-                    RaiseOrSend(1, send);
+                    RaiseOrSend(1, false);
                 }
             }
         } else {
@@ -197,7 +200,7 @@ int SkatTablePane::AuctionStep(int action) {
                 RaiseOrSend(1, send);
                 if (Passed(1)) {
                     DrawAuction();
-                    RaiseOrSend(2, send);
+                    RaiseOrSend(2, false); // the human's hold went to seat 1 only
                 }
             }
         }

@@ -127,6 +127,7 @@ void SkatTablePane::EnterPlay(int keep) {
     }
     // The human's declaration is checked before anything changes: a refused one keeps the
     // declaration on the table.
+    int sentWord = 0, sentHand = 0, sentCards = 0;
     if (!ramsch && state.declarerSeat == 0) {
         const int word = ReadDeclaration();
         std::int16_t a = 0, b = 0;
@@ -141,8 +142,10 @@ void SkatTablePane::EnterPlay(int keep) {
             SysBeep(1);
             return;
         }
-        if (network)
-            SendGameDeclaration(static_cast<unsigned>(word), a, b);
+        // The seat handler reads a hand flag and the two cards put away in one value.
+        sentWord = word;
+        sentHand = hand ? 1 : 0;
+        sentCards = (a & 0xFF) | ((b & 0xFF) << 8);
     }
     ClearTransientBoxes(this);
     if (window)
@@ -227,6 +230,10 @@ void SkatTablePane::EnterPlay(int keep) {
     RunComputerMoves(0);
     bockFlag = skat->doublingGames > 0 ? 1 : 0;
     ClearTransientBoxes(this);
+    // Sent once the table has begun its first trick: a director at this very table answers at
+    // once with the cards of the computer seats before the player, which must not be cleared.
+    if (network && sentWord)
+        SendGameDeclaration(static_cast<std::uint16_t>(sentWord), sentHand, sentCards);
 }
 
 void SkatTablePane::AnnounceGameSounds() {

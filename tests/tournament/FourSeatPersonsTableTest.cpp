@@ -1,0 +1,369 @@
+// A four-seat league table with a person's seat that the director plays apart from the table
+// pane: the person answers, continues, plays and sees each game's end only through the
+// director's seat entry points, and the table goes from each deal through the bidding or the
+// reservations and the tricks to the next deal, and books its pairing when the last game is
+// played. Whole pairings over many seeded deals, both games, the person at every seat.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <string>
+#include <vector>
+
+#include "DirectorFixture.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfController.h"
+#include "platform/Alerts.h"
+#include "platform/Random.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/ProgramFlags.h"
+#include "settings/OptionRecords.h"
+#include "settings/Settings.h"
+#include "support/AlertRecorder.h"
+#include "tournament/AutoPlay.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
+#include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
+
+namespace {
+
+constexpr int kDoppelkopf = 1;
+constexpr int kSchafkopf = 2;
+constexpr int kGamesPerPairing = 3;
+
+// What the director tells the person, and how often it books. When a game starts the hands
+// are kept, so that every card the person hears of can be looked up in its seat's hand.
+struct PersonsDirector : FourPlayerDirector {
+    int TellCardPlayed(int, int view, int card, int) override {
+        cards.push_back({view, card});
+        return 0;
+    }
+    int TellTrickWinner(int, int, int) override {
+        ++tricks;
+        return 0;
+    }
+    int TellStartNextGame(int player) override {
+        startNextGame.push_back(player);
+        const auto& table = *static_cast<const DoppelkopfController*>(tables.at(0).controller);
+        hands.assign(table.hands, table.hands + 4 * table.handRowWidth);
+        cards.clear();
+        tricks = 0;
+        return 0;
+    }
+    int TellPairingEnded(int player) override {
+        pairingEnded.push_back(player);
+        return 0;
+    }
+    void StoreTableResult(TableRow& row) override {
+        ++booked;
+        FourPlayerDirector::StoreTableResult(row);
+    }
+    std::vector<std::pair<int, int>> cards; // (view, card) since the game started
+    std::vector<std::uint8_t> hands;        // the four hand rows when it started
+    int tricks = 0;
+    std::vector<int> startNextGame;
+    std::vector<int> pairingEnded;
+    int booked = 0;
+};
+
+struct Case {
+    int kind;
+    int seat; // the person's seat
+};
+
+class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
+  protected:
+    void SetUp() override {
+        rules.SetDefaults();
+        SetFourSeatTestOptions(doppelkopf, schafkopf);
+        // The deals that end or change before play: a seat with few trumps asks for the card
+        // exchange, a seat throws its cards in.
+        doppelkopf.cardExchange = 1;
+        doppelkopf.throwInAllowed = 1;
+        director.InstallOptionRecords(nullptr, &rules, &doppelkopf, &schafkopf, nullptr);
+        ResetAlertRecorder();
+        SetSysBeepSilent(true);
+        delete gAutoPlayController;
+        gAutoPlayController = nullptr;
+        gDirectorRunsTables = 1;
+    }
+    void TearDown() override { gDirectorRunsTables = 0; }
+
+    // A league of four whose one pairing has the person at the seat; its table opened.
+    void OpenPersonsTable(int kind, int seat, int secondSeat = -1) {
+        rules.body.tableMode = kLeagueMode;
+        rules.body.seriesPlayers = 4;
+        rules.body.gamesPerPairing = kGamesPerPairing;
+        director.SetGameKind(static_cast<std::int8_t>(kind));
+        director.StartSeries();
+        director.BeginPlay(1);
+        Handle pairings = director.lists.List(kPairingList);
+        PairingRow pairing = GetPairing(pairings, 0);
+        pairing.flags = static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + seat)));
+        if (secondSeat >= 0)
+            pairing.flags =
+                static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + secondSeat)));
+        PutPairing(pairings, 0, pairing);
+        player = pairing.players[seat];
+        other = pairing.players[(seat + 1) % 4];
+        director.localSeat = static_cast<std::int16_t>(player);
+        std::uint8_t free[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        ASSERT_TRUE(director.OpenFourSeatTable(pairing.players[0], pairing.players[1],
+                                               pairing.players[2], pairing.players[3], free, 0,
+                                               pairings));
+        ASSERT_EQ(director.tables.size(), 1u);
+        ASSERT_FALSE(director.tables[0].atLocalPane);
+    }
+    TableRow& Row() { return director.tables.at(0); }
+    DoppelkopfController& Table() { return *static_cast<DoppelkopfController*>(Row().controller); }
+    int HandCount(int seat) {
+        DoppelkopfController& table = Table();
+        const std::uint8_t* row = table.hands + seat * table.handRowWidth;
+        return static_cast<int>(std::count_if(row, row + table.handRowWidth,
+                                              [](std::uint8_t c) { return c != 0; }));
+    }
+
+    // The person plays the first card of its hand that the line calls legal; a card the line
+    // refuses, offered first, changes nothing.
+    void PlayPersonsCard(int seat, int who) {
+        DoppelkopfController& table = Table();
+        std::uint8_t* hand = table.hands + seat * table.handRowWidth;
+        int legal = -1, illegal = -1;
+        for (int p = 0; p < table.handRowWidth; ++p) {
+            if (!hand[p])
+                continue;
+            const bool ok = table.player->IsLegalCard(seat, hand[p]) == 1;
+            if (ok && legal < 0)
+                legal = p;
+            if (!ok && illegal < 0)
+                illegal = p;
+        }
+        ASSERT_GE(legal, 0) << "the person holds a card to play";
+        const int faults = TableFaultCount();
+        if (illegal >= 0) {
+            const int card = hand[illegal];
+            director.SeatPlayedCard(who, card);
+            ASSERT_EQ(hand[illegal], card) << "a card against the rules stays in the hand";
+            ASSERT_EQ(TableFaultCount(), faults + 1);
+            ASSERT_EQ(Row().state, kTableTrickPlay);
+            ++refusals;
+        }
+        const int card = hand[legal];
+        director.SeatPlayedCard(who, card);
+        ASSERT_EQ(hand[legal], 0) << "the legal card " << card << " was taken";
+    }
+
+    Settings rules;
+    DoppelkopfOptions doppelkopf{};
+    SchafkopfOptions schafkopf{};
+    PersonsDirector director;
+    int player = -1;
+    int other = -1; // the player of a computer seat
+    int refusals = 0; // actions of the person the director refused, each reported
+};
+
+// Plays whole pairings, the person driven through the entry points only, with the checks after
+// every step: the person answers once per deal (naming a game is refused) and continues once;
+// every card the person heard of came out of its seat's hand, three a trick; a played game has
+// as many tricks as a hand has cards; each game is listed once and the next deal waits for the
+// person's acknowledgement and is a full deal; the pairing is booked once with the totals of
+// its game list, and the person told once.
+TEST_P(FourSeatPersonsTableTest, PlaysWholePairingsFromTheDealToTheBooking) {
+    const Case c = GetParam();
+    const int handCards = c.kind == kSchafkopf ? 8 : 12;
+    int voidDeals = 0; // over all seeds
+    constexpr unsigned kSeeds = 60;
+    for (unsigned seed = 1; seed <= kSeeds; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        SeedRandom(seed);
+        director.tables.clear();
+        director.booked = 0;
+        director.pairingEnded.clear();
+        OpenPersonsTable(c.kind, c.seat);
+        int allReported = 0; // the Doppelkopf signal that every seat has reported
+        SetSeatSignalObserver([&](int, int code, int) { allReported += code == 65 ? 1 : 0; });
+        const int faults = TableFaultCount();
+        refusals = 0;
+        int deals = 1, listed = 0, acknowledged = 0;
+        bool answered = false, continued = false;
+        for (int step = 0; step < 5000 && !director.tables.empty(); ++step) {
+            TableRow& row = Row();
+            DoppelkopfController& table = Table();
+            if (row.state == kTablePairingDone) {
+                ASSERT_EQ(listed, kGamesPerPairing);
+                row.gone[c.seat] = 1; // the person leaves for its next pairing
+            } else if (row.state == kFourSeatReservations && !row.reported[c.seat]) {
+                ASSERT_FALSE(answered);
+                for (int seat = 0; seat < 4; ++seat)
+                    ASSERT_EQ(HandCount(seat), handCards) << "a full deal, seat " << seat;
+                // Continue before the answer, and an answer naming a game, are refused.
+                director.SeatReady(player);
+                ++refusals;
+                ASSERT_EQ(Row().state, kFourSeatReservations);
+                for (int naming : {1, 3}) {
+                    director.ReceiveSeatSignal(player, naming);
+                    ++refusals;
+                    ASSERT_EQ(Row().reported[c.seat], 0);
+                }
+                // The computer answers for its seats: an answer in its player's name is not
+                // taken.
+                const int otherSeat = (c.seat + 1) % 4;
+                const int otherBid = table.GetAnswer(otherSeat);
+                director.ReceiveSeatSignal(other, 0);
+                ++refusals;
+                ASSERT_EQ(Row().reported[otherSeat], 0);
+                ASSERT_EQ(table.GetAnswer(otherSeat), otherBid);
+                director.ReceiveSeatSignal(player, 0);
+                ASSERT_EQ(Row().reported[c.seat], 1);
+                director.ReceiveSeatSignal(player, 0); // answered already
+                ++refusals;
+                answered = true;
+                continue;
+            } else if (row.state == kFourSeatAfterReservations && !row.ready[c.seat]) {
+                ASSERT_TRUE(answered);
+                ASSERT_FALSE(continued);
+                const std::size_t told = director.startNextGame.size();
+                director.SeatReady(player);
+                continued = true;
+                if (Row().state == kFourSeatReservations) { // a void deal is dealt again
+                    ASSERT_EQ(director.startNextGame.size(), told);
+                    ++voidDeals;
+                    answered = continued = false;
+                    ++deals;
+                } else {
+                    ASSERT_EQ(director.startNextGame.size(), told + 1) << "the game starts";
+                    ASSERT_EQ(director.startNextGame.back(), player);
+                }
+                continue;
+            } else if (row.state == kTableTrickPlay && row.waiting) {
+                ASSERT_EQ(table.SeatDueInTrick(), c.seat) << "the table waits for the person";
+                director.IdleTick();
+                ASSERT_FALSE(director.tables.empty());
+                ASSERT_EQ(Table().SeatDueInTrick(), c.seat) << "nobody plays for the person";
+                PlayPersonsCard(c.seat, player);
+                continue;
+            } else if (row.state == kTableGameEnd && !row.acknowledged[c.seat]) {
+                ASSERT_TRUE(continued);
+                const int count = GameListHead(table.gameListHandle)->count;
+                ASSERT_EQ(count, listed + 1) << "the game is listed once";
+                listed = count;
+                // Every trick has the person's card and three the person heard of; a game
+                // ends after the last trick, or before it only when it is decided (a Beg lost).
+                EXPECT_EQ(director.cards.size(), 3u * director.tricks);
+                for (int seat = 0; seat < 4; ++seat)
+                    EXPECT_EQ(HandCount(seat), director.tricks ? handCards - director.tricks : handCards);
+                if (director.tricks > 0 && director.tricks < handCards)
+                    EXPECT_TRUE(table.IsGameDecided());
+                for (const auto& [view, card] : director.cards) {
+                    const int seat = (view + c.seat) % 4;
+                    ASSERT_NE(seat, c.seat) << "the person hears the others' cards";
+                    const auto first = director.hands.begin() + seat * table.handRowWidth;
+                    auto at = std::find(first, first + table.handRowWidth, card);
+                    ASSERT_NE(at, first + table.handRowWidth) << "seat " << seat << " held " << card;
+                    *at = 0;
+                }
+                for (int tick = 0; tick < 3; ++tick)
+                    director.IdleTick();
+                ASSERT_EQ(Row().state, kTableGameEnd) << "the next deal waits for the person";
+                director.SeatAcknowledged(player);
+                ++acknowledged;
+                director.IdleTick();
+                if (listed < kGamesPerPairing) {
+                    ASSERT_EQ(Row().state, kFourSeatReservations) << "the next deal follows";
+                    answered = continued = false;
+                    ++deals;
+                } else {
+                    ASSERT_EQ(Row().state, kTablePairingDone);
+                }
+                continue;
+            }
+            director.IdleTick();
+        }
+        SetSeatSignalObserver({});
+        ASSERT_TRUE(director.tables.empty()) << "the table goes once the person has left";
+        EXPECT_EQ(allReported, c.kind == kDoppelkopf ? deals : 0) << "told once a deal";
+        EXPECT_EQ(acknowledged, kGamesPerPairing);
+        EXPECT_EQ(director.booked, 1) << "the pairing is booked once";
+        EXPECT_EQ(director.pairingEnded, std::vector<int>{player});
+        const PairingRow row = GetPairing(director.lists.List(kPairingList), 0);
+        EXPECT_TRUE(row.flags & kPairingDone);
+        Handle list = director.lists.Results(kPairingList).at(0);
+        ASSERT_TRUE(IsGameListSound(list));
+        const GameListHeader& head = *GameListHead(list);
+        ASSERT_EQ(head.count, kGamesPerPairing);
+        std::int32_t sums[4] = {};
+        for (int i = 0; i < head.count; ++i)
+            for (int seat = 0; seat < 4; ++seat)
+                sums[seat] += GameListRecord(list, i)->values[seat];
+        EXPECT_TRUE(std::equal(sums, sums + 4, head.totals)) << "the booked totals";
+        EXPECT_EQ(TableFaultCount(), faults + refusals) << "only the refused actions are faults";
+        EXPECT_EQ(DebugReports(), 0);
+    }
+    if (c.kind == kSchafkopf)
+        EXPECT_GT(voidDeals, 0) << "the seeds reach deals that all pass";
+}
+
+// Two persons at the table: the bidding waits for both answers and both Continues, both hear
+// that the game starts, and the next deal waits until both have seen the game's end.
+TEST_P(FourSeatPersonsTableTest, TheTableWaitsForEveryPerson) {
+    const Case c = GetParam();
+    const int second = (c.seat + 2) % 4;
+    SeedRandom(3);
+    OpenPersonsTable(c.kind, c.seat, second);
+    const int secondPlayer = GetPairing(director.lists.List(kPairingList), 0).players[second];
+    const int players[2] = {player, secondPlayer};
+    const int seats[2] = {c.seat, second};
+    // A deal that all pass is dealt again and asked again.
+    for (int deal = 0; deal < 10 && Row().state != kTableTrickPlay; ++deal) {
+        director.IdleTick();
+        ASSERT_EQ(Row().state, kFourSeatReservations);
+        for (int person = 0; person < 2; ++person) {
+            director.IdleTick();
+            ASSERT_EQ(Row().state, kFourSeatReservations) << "the answers are awaited";
+            director.ReceiveSeatSignal(players[person], 0);
+        }
+        director.IdleTick();
+        ASSERT_EQ(Row().state, kFourSeatAfterReservations);
+        director.SeatReady(players[1]);
+        ASSERT_EQ(Row().state, kFourSeatAfterReservations) << "the other person's Continue";
+        EXPECT_TRUE(director.startNextGame.empty());
+        director.SeatReady(players[0]);
+    }
+    ASSERT_EQ(Row().state, kTableTrickPlay);
+    std::vector<int> told = director.startNextGame;
+    std::sort(told.begin(), told.end());
+    EXPECT_EQ(told, (std::vector<int>{std::min(player, secondPlayer),
+                                      std::max(player, secondPlayer)}))
+        << "both persons hear that the game starts";
+    for (int step = 0; step < 500 && Row().state == kTableTrickPlay; ++step) {
+        if (!Row().waiting) {
+            director.IdleTick();
+            continue;
+        }
+        const int due = Table().SeatDueInTrick();
+        ASSERT_TRUE(due == seats[0] || due == seats[1]) << "the table waits for a person";
+        PlayPersonsCard(due, due == seats[0] ? players[0] : players[1]);
+    }
+    ASSERT_EQ(Row().state, kTableGameEnd);
+    director.SeatAcknowledged(players[0]);
+    director.IdleTick();
+    ASSERT_EQ(Row().state, kTableGameEnd) << "the other person has still to see the end";
+    director.SeatAcknowledged(players[1]);
+    director.IdleTick();
+    EXPECT_EQ(Row().state, kFourSeatReservations) << "the next deal";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndSeats, FourSeatPersonsTableTest,
+    ::testing::Values(Case{kSchafkopf, 0}, Case{kSchafkopf, 1}, Case{kSchafkopf, 2},
+                      Case{kSchafkopf, 3}, Case{kDoppelkopf, 0}, Case{kDoppelkopf, 1},
+                      Case{kDoppelkopf, 2}, Case{kDoppelkopf, 3}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        return std::string(info.param.kind == kSchafkopf ? "Schafkopf" : "Doppelkopf") +
+               "Seat" + std::to_string(info.param.seat);
+    });
+
+} // namespace

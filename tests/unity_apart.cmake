@@ -1,0 +1,65 @@
+# Test files compiled on their own instead of in a unity batch: their file-local helpers share
+# a name with another file's of the same program (a batch is one translation unit).
+set(unity_apart
+  document/SavedGameFileTest.cpp
+  document/SavedGameFuzzTest.cpp
+  document/SavedLeaguePlaysOnTest.cpp
+  document/SavedLeagueTest.cpp
+  document/SavedSkatGameTest.cpp
+  engine/ComputerPlayerTrumpPlaysTest.cpp
+  engine/ComputerPlayerTrumpingRulesTest.cpp
+  engine/TrickGameCoreSplitsTest.cpp
+  games/doppelkopf/DoppelkopfControllerSeriesTest.cpp
+  games/doppelkopf/DoppelkopfControllerTest.cpp
+  games/doppelkopf/DoppelkopfNormalPlayTest.cpp
+  games/doppelkopf/DoppelkopfSharedPlayTest.cpp
+  games/doppelkopf/DoppelkopfTrickBookingTest.cpp
+  games/schafkopf/SchafkopfCallGamePlayTest.cpp
+  games/schafkopf/SchafkopfCardPlayFollowTest.cpp
+  games/schafkopf/SchafkopfEarlyEndTest.cpp
+  games/schafkopf/SchafkopfPartnerRulesTest.cpp
+  games/schafkopf/SchafkopfRuleRecordTest.cpp
+  games/schafkopf/SchafkopfSoloPlayTest.cpp
+  games/skat/SkatChainDeclarerTest.cpp
+  games/skat/SkatChainFollowsTest.cpp
+  games/skat/SkatChainLeadsTest.cpp
+  games/skat/SkatClaimTest.cpp
+  games/skat/SkatComputerPlayerTest.cpp
+  games/skat/SkatDealStateChoiceTest.cpp
+  games/skat/SkatDealTest.cpp
+  games/skat/SkatDeclarationTest.cpp
+  games/skat/SkatEngineDefenderFollowTest.cpp
+  games/skat/SkatEngineDefenderLeadTest.cpp
+  games/skat/SkatEngineNullDefenceTest.cpp
+  games/skat/SkatEngineRamschTest.cpp
+  games/skat/SkatEvaluationDealsTest.cpp
+  games/skat/SkatGameValuesTest.cpp
+  games/skat/SkatLevelAgreementTest.cpp
+  games/skat/SkatOutRatioLeadsTest.cpp
+  games/skat/SkatPhasedPlayTest.cpp
+  games/skat/SkatRuleHarnessTest.cpp
+  games/skat/SkatRulesPlayerTest.cpp
+  games/skat/SkatScoreTest.cpp
+  games/skat/SkatSuitJudgementTest.cpp
+  games/skat/SkatTrumpRulesTest.cpp
+  media/win32/ExtensionManagerTest.cpp
+  net/NetDispatchFuzzTest.cpp
+  net/NetKindsTest.cpp
+  platform/win32/MoviesTest.cpp
+  shell/MovieInstallListsTest.cpp
+  shell/win32/GameDocumentWinTest.cpp
+  shell/win32/ManualDealTest.cpp
+  shell/win32/SavedLeagueTableTest.cpp
+  shell/win32/SettingsDialogsTest.cpp
+  shell/win32/SmallDialogsTest.cpp
+  tournament/FourSeatPersonsTableTest.cpp
+  tournament/SeatRoutingTest.cpp
+  tournament/SkatCupTest.cpp
+  tournament/SkatLeagueTest.cpp
+  views/win32/FourPlayerRemoteSeatTest.cpp
+  views/win32/SchafkopfTableDrawTest.cpp
+  views/win32/SeriesWindowsTest.cpp
+  views/win32/SkatTableLeagueResultTest.cpp
+  views/win32/SkatTablePlayTest.cpp
+)
+set_source_files_properties(${unity_apart} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
