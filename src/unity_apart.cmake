@@ -1,0 +1,63 @@
+# Sources compiled on their own where the subsystems compile in unity batches (test builds):
+# each leaves something behind that would reach the next file of its batch (a using-directive,
+# a macro), has file-local names that another file of its batch has too, or calls a layer that
+# a test program linking its batch-mates does not link (the settings' card pictures).
+set(unity_apart
+  settings/Settings.cpp
+  settings/SettingsPictures.cpp
+  shell/win32/WindowManager.cpp
+  shell/win32/TableServicesWin.cpp
+  views/common/win32/TablePane.cpp
+  shell/win32/TableProcedures.cpp
+  views/common/win32/SideWindows.cpp
+  shell/win32/Startup.cpp
+  shell/win32/MainWindow.cpp
+  views/schafkopf/win32/SchafkopfCardsPlayedPane.cpp
+  views/skat/win32/SkatTableResult.cpp
+  views/skat/win32/SkatTablePane.cpp
+  views/skat/win32/SkatTableInput.cpp
+  views/doppelkopf/win32/DoppelkopfTableRounds.cpp
+  views/skat/win32/SkatTablePlay.cpp
+  views/skat/win32/SkatTableDraw.cpp
+  views/schafkopf/win32/SchafkopfTablePlay.cpp
+  views/schafkopf/win32/SchafkopfTableInput.cpp
+  views/doppelkopf/win32/DoppelkopfTableSeatBox.cpp
+  views/doppelkopf/win32/DoppelkopfTablePlay.cpp
+  views/doppelkopf/win32/DoppelkopfTablePane.cpp
+  views/doppelkopf/win32/DoppelkopfTableDraw.cpp
+  views/common/win32/PairingsPane.cpp
+  views/common/win32/LeagueTablePane.cpp
+  views/common/win32/LastTrickPane.cpp
+  views/common/win32/FourPlayerTablePane.cpp
+  tournament/FourSeatSignals.cpp
+  tournament/ComputerGames.cpp
+  games/skat/SkatRamschPlay.cpp
+  games/schafkopf/SchafkopfCardPlayTrumps.cpp
+  games/doppelkopf/DoppelkopfFollowPlay.cpp
+  games/skat/SkatEngineRamsch.cpp
+  games/skat/SkatEngineNullDefence.cpp
+  games/skat/SkatEngineNullDeclarer.cpp
+  games/skat/SkatEngineDeclarer.cpp
+  games/skat/SkatDealStatePlay.cpp
+  games/skat/SkatDealStateChoice.cpp
+  games/skat/SkatDealState.cpp
+  games/skat/SkatControllerPlay.cpp
+  games/skat/SkatControllerDeclare.cpp
+  games/schafkopf/SchafkopfCardPlayVoid.cpp
+  games/schafkopf/SchafkopfCardPlayFollow.cpp
+  games/doppelkopf/DoppelkopfSoloDefence.cpp
+  games/doppelkopf/DoppelkopfSettlement.cpp
+  games/doppelkopf/DoppelkopfNoTrumpDefence.cpp
+  games/doppelkopf/DoppelkopfMarriagePlay.cpp
+  games/doppelkopf/DoppelkopfControllerReservations.cpp
+  games/doppelkopf/DoppelkopfControllerPlay.cpp
+  games/doppelkopf/DoppelkopfControllerEnd.cpp
+  games/doppelkopf/DoppelkopfComputerPlayer.cpp
+  engine/ComputerPlayerTrumpingRules.cpp
+  games/skat/SkatBidValues.cpp
+  games/skat/SkatEngineDefender.cpp
+  games/skat/SkatEngineDefenderDiscard.cpp
+  games/skat/SkatEngineDefenderFollow.cpp
+  games/skat/SkatEngineDefenderLead.cpp
+)
+set_source_files_properties(${unity_apart} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
