@@ -51,6 +51,32 @@ phase_lines() {
     done
 }
 
+# Work beside the phases, at the lowest priority: start_beside NAME LOG COMMAND... runs the
+# command (a function too) in the background with its output in LOG, in a process group of its
+# own that cleanup stops; finish_beside NAME LABEL waits for it, ends the current phase, records
+# LABEL as a phase of the work's whole time and answers its exit code.
+declare -A BESIDE_PIDS=() BESIDE_STARTED=()
+STARTED_GROUPS=()
+start_beside() {
+    local name=$1 output=$2
+    shift 2
+    set -m
+    ( renice -n 19 "$BASHPID" >/dev/null; "$@" ) >"$output" 2>&1 &
+    BESIDE_PIDS[$name]=$!
+    set +m
+    BESIDE_STARTED[$name]=$SECONDS
+    STARTED_GROUPS+=("${BESIDE_PIDS[$name]}")
+    log "$name: started beside the tests (its output: $output)"
+}
+finish_beside() {
+    local name=$1 label=$2 status=0
+    wait "${BESIDE_PIDS[$name]}" || status=$?
+    phase_end
+    PHASE_NAMES+=("$label")
+    PHASE_SECONDS+=($((SECONDS - BESIDE_STARTED[$name])))
+    return $status
+}
+
 package_installed() {
     dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q 'install ok installed'
 }
@@ -145,19 +171,28 @@ configure_build() {
 
 # build_windows ARCH BUILD_DIR [cmake --build arguments]
 # With WINDOWS_TESTS=OFF the build holds the program and its libraries only, no test program.
+# WINDOWS_UNITY=ON compiles the subsystems in unity batches: only for a build that exists for
+# its tests, never for the program a player gets.
 build_windows() {
-    local arch=$1 dir=$2 tests=${WINDOWS_TESTS:-ON}
+    local arch=$1 dir=$2 tests=${WINDOWS_TESTS:-ON} unity=${WINDOWS_UNITY:-OFF}
     shift 2
     configure_build "$dir" -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$arch-w64-mingw32.cmake" \
-        -DSCHAFKOPF_TESTS="$tests" || return 1
-    if ! grep -qx "SCHAFKOPF_TESTS:BOOL=$tests" "$dir/CMakeCache.txt"; then
-        cmake -B "$dir" -DSCHAFKOPF_TESTS="$tests" >/dev/null || return 1
+        -DSCHAFKOPF_TESTS="$tests" -DSCHAFKOPF_UNITY_SUBSYSTEMS="$unity" || return 1
+    if ! grep -qx "SCHAFKOPF_TESTS:BOOL=$tests" "$dir/CMakeCache.txt" ||
+        ! grep -qx "SCHAFKOPF_UNITY_SUBSYSTEMS:BOOL=$unity" "$dir/CMakeCache.txt"; then
+        cmake -B "$dir" -DSCHAFKOPF_TESTS="$tests" -DSCHAFKOPF_UNITY_SUBSYSTEMS="$unity" \
+            >/dev/null || return 1
     fi
     cmake --build "$dir" -j "$JOBS" "$@"
 }
 
+# The sanitizer build exists for its tests: its subsystems compile in unity batches.
 build_native() {
-    configure_build "$NATIVE_BUILD" -DSCHAFKOPF_SANITIZE=ON || return 1
+    configure_build "$NATIVE_BUILD" -DSCHAFKOPF_SANITIZE=ON -DSCHAFKOPF_UNITY_SUBSYSTEMS=ON ||
+        return 1
+    if ! grep -qx "SCHAFKOPF_UNITY_SUBSYSTEMS:BOOL=ON" "$NATIVE_BUILD/CMakeCache.txt"; then
+        cmake -B "$NATIVE_BUILD" -DSCHAFKOPF_UNITY_SUBSYSTEMS=ON >/dev/null || return 1
+    fi
     cmake --build "$NATIVE_BUILD" -j "$JOBS"
 }
 
@@ -248,6 +283,9 @@ cleanup() {
     if [ "$WINE_STARTED" -eq 1 ]; then
         wineserver -k >/dev/null 2>&1 || true
     fi
+    for pid in "${STARTED_GROUPS[@]}"; do
+        kill -- "-$pid" >/dev/null 2>&1 || true
+    done
     for pid in "${STARTED_PIDS[@]}"; do
         kill "$pid" >/dev/null 2>&1 || true
         wait "$pid" 2>/dev/null || true

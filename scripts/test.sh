@@ -2,10 +2,12 @@
 # Builds everything and runs every test: the portable code natively with the sanitizers, then all
 # test programs under Wine on a virtual display. Ends with one line per phase and its seconds,
 # then CTest's summary of the tests under Wine; exits with CTest's code (the native run's when
-# only that failed). Arguments go to both CTest runs (e.g. -R Handles to run some tests only).
+# only that failed, 2 when a build failed). Arguments go to both CTest runs (e.g. -R Handles to run some tests only).
 set -uo pipefail
 source "$(dirname "$0")/common.sh"
 trap cleanup EXIT
+
+build_product() { WINDOWS_TESTS=OFF build_windows i686 "$WIN_BUILD"; }
 
 phase "installing"
 ensure_packages || exit 2
@@ -16,12 +18,12 @@ if [ "$RUN_ARCH" = i686 ]; then
     phase "Windows build (32-bit)"
     build_windows i686 "$WIN_BUILD" || exit 2
 else
-    # The tests run from the 64-bit build: the 32-bit product is built without test programs,
-    # so that a compile error in it still fails the run.
-    phase "Windows build (32-bit product)"
-    WINDOWS_TESTS=OFF build_windows i686 "$WIN_BUILD" || exit 2
+    # The tests run from the 64-bit build. The 32-bit product is built too, without test
+    # programs, so that a compile error in it still fails the run; it builds beside the tests,
+    # at the lowest priority: the tests under Wine mostly wait, and it takes the time they leave.
     phase "Windows build (64-bit, tests)"
-    build_windows "$RUN_ARCH" "$RUN_BUILD" || exit 2
+    WINDOWS_UNITY=ON build_windows "$RUN_ARCH" "$RUN_BUILD" || exit 2
+    start_beside product "$BUILD/win32-product.log" build_product
 fi
 
 phase "native tests"
@@ -38,11 +40,23 @@ wine_log="$BUILD/ctest-wine.log"
 (cd "$RUN_BUILD" && ctest --output-on-failure -j "$WINE_JOBS" --timeout 300 "$@") | tee "$wine_log"
 wine_status=${PIPESTATUS[0]}
 
+product_status=0
+if [ "$RUN_ARCH" != i686 ]; then
+    phase "waiting for the 32-bit product"
+    finish_beside product "32-bit product (beside the tests)"
+    product_status=$?
+fi
+
 # The figures, then CTest's summary again, so that the run ends with it.
 echo
 phase_lines
 echo
 sed -n '/tests passed, /,$p' "$wine_log"
 [ $native_status -ne 0 ] && echo "native tests failed" >&2
+if [ $product_status -ne 0 ]; then
+    echo "the 32-bit product did not build (its log: $BUILD/win32-product.log):" >&2
+    tail -n 40 "$BUILD/win32-product.log" >&2
+    exit 2
+fi
 [ $wine_status -ne 0 ] && exit $wine_status
 exit $native_status
