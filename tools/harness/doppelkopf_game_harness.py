@@ -198,10 +198,15 @@ class Game:
                 return
             time.sleep(0.1)
 
-    def deal(self):
+    def deal(self, start=None):
+        """Deals the fixed hands, the human leading: they are fixed first, then start begins the
+        deal (by default a click on the table; Game > New Deal, say, deals at once)."""
         self.h.send("dkfix", 0)
         s = self.state()
-        self.h.click(*self.point(s, s["bounds"]))
+        if start:
+            start()
+        else:
+            self.h.click(*self.point(s, s["bounds"]))
         s = self.h.wait(lambda s: s["dkphase"][0] == DEAL and self.at_rest(s) and s["dkitem101"][0]
                         and s["dkitem101"][1], "the reservations asked")
         self.h.click(*self.point(s, s["dkitem101"][3:7]))
@@ -225,6 +230,10 @@ class Game:
         check(s["dkannounce"][1 + 2 * count:3 + 2 * count] == [2, 0], f"no 90 for the human: {s['dkannounce']}")
         return s
 
+    def choose(self, s):
+        """The card the human plays: the first the rules allow."""
+        return s["dklegal"][0]
+
     def play(self, stop=None):
         """Plays the human's cards and puts the tricks away until the game ends, or until the
         human is to play and stop holds on the table (answers that table)."""
@@ -246,7 +255,7 @@ class Game:
                 continue
             if stop and stop(s):
                 return s
-            c = s["dklegal"][0]
+            c = self.choose(s)
             place = s["dkrow"].index(c)
             before = sum(1 for v in s["dkhand0"] if v)
             way = WAYS[self.played % len(WAYS)]

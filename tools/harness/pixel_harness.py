@@ -274,6 +274,15 @@ def doppelkopf(harness, args, pictures):
             self.look("refused", selection=False)
             return True
 
+        def choose(self, s):
+            """The human leads the first trick with the Heart Nine, which loses it (the fixed deal
+            gives seat 3 the Heart King and Ace): in the second trick the human follows another's
+            lead and holds cards that may not follow, so one can be refused."""
+            nine = dg.card(dg.HEARTS, dg.NINE)
+            if s["dktricks"][0] == 0 and not any(s["dkturn"][1:5]) and nine in s["dklegal"]:
+                return nine
+            return super().choose(s)
+
         def play(self, stop=None):
             def stop_before(s):
                 if not self.refused and self.refuse(s):
@@ -311,10 +320,9 @@ def doppelkopf(harness, args, pictures):
                 self.open_doppelkopf()
             self.h.send("dksize", self.size)
             self.h.send_all([("putaway", 0), ("click", 1), ("delay", 0), ("anim", 0)])
-            if not first:
-                self.menu(dg.GAME_MENU, dg.MENU_NEW_DEAL, "Game > New Deal")
-                time.sleep(1)
-            s = self.deal()
+            # Every game is the fixed deal: the hands are fixed before New Deal deals them.
+            start = None if first else lambda: self.menu(dg.GAME_MENU, dg.MENU_NEW_DEAL, "Game > New Deal")
+            s = self.deal(start=start)
             self.look("deal")
             s = self.play()
             s = self.h.wait(lambda s: s["dkphase"][0] == dg.GAME_OVER and s["waitdepth"][0] == 0, "the game's end")
