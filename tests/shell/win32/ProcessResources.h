@@ -94,6 +94,13 @@ inline int ThreadWindows() {
 
 } // namespace process_resources
 
+// The system makes some drawing objects of its own the first time a kind of drawing needs them
+// (the brushes of its colours, the patterns of a checked box or a disabled text, what a control
+// keeps for its class) and keeps them for the life of the process. Which of them a start makes
+// depends on what got drawn before the start ended, which depends on the machine's load. This
+// makes every one of them once, so that a count taken afterwards sees only what a start leaves.
+void MakeTheSystemsDrawingObjects();
+
 inline ProcessResources CountProcessResources() {
     return {process_resources::LiveMemoryHandles(), process_resources::GdiObjects(),
             process_resources::MappedViews(), process_resources::ThreadWindows()};

@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "ProcessResources.h"
 #include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
@@ -29,7 +30,6 @@
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/Resources.h"
-#include "ProcessResources.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
 #include "shell/Preferences.h"
@@ -341,12 +341,13 @@ void DrawStartWhole() {
 
 } // namespace
 
-// The system fills caches of its own on the first start; from then on every start and end
-// leaves the memory handles, the drawing objects, the mapped libraries and the windows as
-// they were, and each start finds its table.
+// The system fills caches of its own on the first start, and makes the drawing objects it
+// keeps for good before the first count (however much of the first start got drawn); from then
+// on every start and end leaves the memory handles, the drawing objects, the mapped libraries
+// and the windows as they were, and each start finds its table.
 TEST_F(StartupTest, StartsAndEndsOneAfterAnotherLeaveNothingBehind) {
-    DrawStartWhole();
     TearDown();
+    MakeTheSystemsDrawingObjects();
     const ProcessResources afterFirst = CountProcessResources();
     for (int start = 2; start <= 4; ++start) {
         SetUp();
