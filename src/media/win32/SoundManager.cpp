@@ -204,6 +204,33 @@ void SoundManager::ReleaseVoiceSets() {
     }
 }
 
+std::string WaveAudioDriverName() {
+    char name[MAX_PATH] = {};
+    DWORD size = sizeof name;
+    if (RegGetValueA(HKEY_LOCAL_MACHINE, "Software\\Microsoft\\Windows NT\\CurrentVersion\\MCI32",
+                     "WaveAudio", RRF_RT_REG_SZ, nullptr, name, &size) != ERROR_SUCCESS)
+        return {};
+    return name;
+}
+
+namespace {
+
+// Closing the last open wave device unloads its driver. Wine's driver may then still be
+// sending the closed device's notice from a thread of its own, which runs on into unmapped
+// code and takes the program down (a sound stopped and closed at once, as a new deal or the
+// table's end does). The driver is loaded once more here and stays for the life of the process.
+void KeepWaveDriverLoaded() {
+    static bool kept = false;
+    if (kept)
+        return;
+    kept = true;
+    const std::string driver = WaveAudioDriverName();
+    if (!driver.empty())
+        ::LoadLibraryA(driver.c_str());
+}
+
+} // namespace
+
 // ---- SoundPlayer -------------------------------------------------------------------------
 
 SoundPlayer::~SoundPlayer() {
@@ -278,6 +305,8 @@ bool SoundPlayer::Init(Settings* given) {
     lastHurrySound = -1;
     voicesAvailable = library && voicesMade ? 1 : 0;
     noDevice = waveOutGetNumDevs() == 0;
+    if (!noDevice)
+        KeepWaveDriverLoaded();
     return voicesMade;
 }
 

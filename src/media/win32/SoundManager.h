@@ -130,3 +130,7 @@ SoundTableFacts CurrentTableFacts();
 
 // Test seam: forget which notes were shown in this run.
 void ResetSoundNotes();
+
+// The system's driver of wave devices as its registry names it ("mciwave.dll"); empty where it
+// names none. A sound player with a device keeps it loaded for the life of the process.
+std::string WaveAudioDriverName();

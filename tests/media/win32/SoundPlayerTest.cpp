@@ -224,6 +224,24 @@ TEST_F(SoundPlayerTest, ASoundStartedDuringAnotherPlaysOnAfterTheFirstsAbortedNo
     EXPECT_EQ(player->device, 0) << "its own notice ends it";
 }
 
+// A sound stopped and closed at once, again and again, as a new deal or the table's end does
+// it: the wave driver stays loaded while its own thread may still send the closed device's
+// notice, and every stop is clean.
+TEST_F(SoundPlayerTest, SoundsStoppedAtOnceLeaveTheirDriverLoaded) {
+    const std::string driver = WaveAudioDriverName();
+    ASSERT_FALSE(driver.empty()) << "the registry names the wave driver";
+    if (waveOutGetNumDevs() == 0)
+        GTEST_SKIP() << "this machine has no wave output";
+    for (int round = 0; round < 20; ++round) {
+        player->Play(1503, true);
+        player->Stop();
+        ASSERT_NE(GetModuleHandleA(driver.c_str()), nullptr) << driver << ", round " << round;
+    }
+    PumpFor(0.2);
+    EXPECT_EQ(player->device, 0);
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
 TEST_F(SoundPlayerTest, AMissingWaveIsToldOnceAndLaterEventsStaySilent) {
     PlayEventSound(1502, -1);
     PlayEventSound(1502, -1);
