@@ -221,8 +221,11 @@ class Run:
         else:
             self.h.click(s["origin"][0] + 20, s["origin"][1] + 200, button=3)
             self.putaways["right"] += 1
-        published = s["published"][0]
-        self.h.wait(lambda t: t["published"][0] > published + 1, "the trick put away")
+        # Until the trick has left the table: on a loaded machine two publications can pass
+        # before the table takes the click, and a second right click on the finished game
+        # would deal anew. A publication without the Skat game tells nothing.
+        self.h.wait(lambda t: "skat" in t and (t["skat"][0] != PLAY or not all(t["sktrickcards"])),
+                    "the trick put away")
 
     def play(self, what):
         """Every card of the human by a click on it until the game ends; answers the phase."""
