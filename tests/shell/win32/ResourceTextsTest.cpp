@@ -158,21 +158,20 @@ struct ResourceName {
     std::string Label() const { return text.empty() ? std::to_string(number) : Utf8(text); }
 };
 
+BOOL CALLBACK NoteResourceName(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) {
+    ResourceName entry;
+    if (IS_INTRESOURCE(name))
+        entry.number = static_cast<int>(reinterpret_cast<ULONG_PTR>(name));
+    else
+        entry.text = name;
+    reinterpret_cast<std::vector<ResourceName>*>(found)->push_back(entry);
+    return TRUE;
+}
+
 // The names of the program's resources of a type.
 std::vector<ResourceName> ResourceNames(LPCWSTR type) {
     std::vector<ResourceName> names;
-    EnumResourceNamesW(
-        Program(), type,
-        [](HMODULE, LPCWSTR, LPWSTR name, LONG_PTR found) -> BOOL {
-            ResourceName entry;
-            if (IS_INTRESOURCE(name))
-                entry.number = static_cast<int>(reinterpret_cast<ULONG_PTR>(name));
-            else
-                entry.text = name;
-            reinterpret_cast<std::vector<ResourceName>*>(found)->push_back(entry);
-            return TRUE;
-        },
-        reinterpret_cast<LONG_PTR>(&names));
+    EnumResourceNamesW(Program(), type, NoteResourceName, reinterpret_cast<LONG_PTR>(&names));
     return names;
 }
 

@@ -110,12 +110,16 @@ BubbleInk ReadBubble(HWND dialog) {
     return ink;
 }
 
+// A dialog procedure that does nothing but show the template.
+INT_PTR CALLBACK TemplateOnly(HWND, UINT message, WPARAM, LPARAM) {
+    return message == WM_INITDIALOG;
+}
+
 } // namespace
 
 TEST_F(EntryDialogTest, TheTemplateHoldsEveryItemAndEveryPictureLoads) {
-    HWND dialog = CreateDialogParamA(
-        GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kEntryDialog), gMainWindow,
-        [](HWND, UINT m, WPARAM, LPARAM) -> INT_PTR { return m == WM_INITDIALOG; }, 0);
+    HWND dialog = CreateDialogParamA(GetModuleHandleA(nullptr), MAKEINTRESOURCEA(kEntryDialog),
+                                     gMainWindow, TemplateOnly, 0);
     ASSERT_NE(dialog, nullptr);
     char caption[64] = "";
     GetWindowTextA(dialog, caption, sizeof caption);
