@@ -34,16 +34,28 @@ inline int LiveMemoryHandles() {
     return live;
 }
 
+constexpr int kGdiEntries = 0x10000;
+
+// Wine takes a handle whose upper word is 0 for whatever object lives at that index of its
+// handle table: each index GetObjectType knows is one live object.
+inline int GdiObjectsByIndex() {
+    int live = 0;
+    for (int entry = 1; entry < kGdiEntries; ++entry)
+        live += GetObjectType(reinterpret_cast<HGDIOBJ>(static_cast<UINT_PTR>(entry))) ? 1 : 0;
+    return live;
+}
+
 // GetGuiResources answers the count on Windows; Wine answers 0 there, and its GDI handle table
 // (the process environment block's GdiSharedHandleTable: 65536 entries of 24 bytes, the
-// object's type in byte 14, 0 for a free entry) is counted instead.
+// object's type in byte 14, 0 for a free entry) is counted instead. The 32-bit Wine leaves
+// that field empty; there every index is asked.
 inline int GdiObjects() {
     if (const DWORD count = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS))
         return static_cast<int>(count);
     if (!GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version"))
         return -1;
     constexpr std::size_t kTableOffset = sizeof(void*) == 8 ? 0xF8 : 0x94;
-    constexpr int kEntries = 0x10000;
+    constexpr int kEntries = kGdiEntries;
     constexpr std::size_t kEntrySize = 24;
     constexpr std::size_t kTypeByte = 14;
     using QueryProcess = NTSTATUS(WINAPI*)(HANDLE, PROCESSINFOCLASS, void*, ULONG, ULONG*);
@@ -52,11 +64,11 @@ inline int GdiObjects() {
     PROCESS_BASIC_INFORMATION basic = {};
     if (!query ||
         query(GetCurrentProcess(), ProcessBasicInformation, &basic, sizeof basic, nullptr) != 0)
-        return -1;
+        return GdiObjectsByIndex();
     const auto* environment = reinterpret_cast<const std::uint8_t*>(basic.PebBaseAddress);
     const auto* table = *reinterpret_cast<const std::uint8_t* const*>(environment + kTableOffset);
     if (!table)
-        return -1;
+        return GdiObjectsByIndex();
     int live = 0;
     for (int entry = 0; entry < kEntries; ++entry)
         live += table[entry * kEntrySize + kTypeByte] ? 1 : 0;
