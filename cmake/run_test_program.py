@@ -14,6 +14,7 @@ that opens a window while no Wine desktop runs starts the desktop process (explo
 of the whole test run is gone.
 """
 import os
+import signal
 import subprocess
 import sys
 import threading
@@ -55,6 +56,18 @@ def run(command):
     return code, state["printed"], ended - started
 
 
+def describe_end(code):
+    """A line that says how a failed run ended: the exit code as Windows gives it (an exception
+    code reads best in hex), or the signal that ended the process."""
+    if code < 0:
+        try:
+            name = signal.Signals(-code).name
+        except ValueError:
+            name = f"signal {-code}"
+        return f"The test program was ended by {name}."
+    return f"The test program ended with exit code {code} (0x{code:X})."
+
+
 def main():
     command = sys.argv[1:]
     code, printed, seconds = run(command)
@@ -62,6 +75,8 @@ def main():
         print(f"The test program ended after {seconds:.2f} s without a word (exit code {code}): "
               "Wine did not start it. Started again.", flush=True)
         code, printed, seconds = run(command)
+    if code != 0:
+        print(describe_end(code), flush=True)
     return code
 
 
