@@ -95,6 +95,22 @@ struct SkatJacklessGrands {
     }
 };
 
+// The Jacks and Aces among a seat's ten cards and the skat, from a deck as the table deals it
+// (NaturalRankOrder: ten places a seat, the skat at 30 and 31).
+struct SkatTwelveCounts {
+    int jacks = 0, aces = 0;
+};
+inline SkatTwelveCounts CountTwelve(const std::uint8_t* deck, int seat) {
+    SkatTwelveCounts counts;
+    for (int n = 0; n < 12 && seat >= 0 && seat < kSkatSeats; ++n) {
+        const int card = deck[n < 10 ? seat * 10 + n : 20 + n];
+        const int k = card ? (ToSkatRankOrder(card) - 1) % 8 + 1 : 0; // 8 a Jack, 7 an Ace
+        counts.jacks += k == 8;
+        counts.aces += k == 7;
+    }
+    return counts;
+}
+
 inline constexpr double kNoDealEdge = -1.0e9;
 
 struct SkatResult {
@@ -222,13 +238,7 @@ class SkatMatch {
         const int declarer = s.declarerSeat;
         const int biddingContract =
             declarer < kSkatSeats ? s.seatRecords[declarer].contractByte : 0;
-        int jacks = 0, aces = 0;
-        for (int n = 0; n < 12 && declarer < kSkatSeats; ++n) {
-            const int place = n < 10 ? declarer * 10 + n : 20 + n; // the skat lies at 30 and 31
-            const int k = c.deck[place] ? (ToSkatRankOrder(c.deck[place]) - 1) % 8 + 1 : 0;
-            jacks += k == 8;
-            aces += k == 7;
-        }
+        const SkatTwelveCounts twelve = CountTwelve(c.deck, declarer);
         int group = kSkatGroupPassed;
         if (outcome < 0 && !settings.skatRamschOnPass) {
             c.BookPassedGame();
@@ -259,8 +269,8 @@ class SkatMatch {
         if (group == kSkatGroupSuit || group == kSkatGroupGrand || group == kSkatGroupNull) {
             SkatJacklessGrands& jackless = result.jackless[declarer == tested ? 0 : 1];
             ++jackless.declaredGames;
-            if (group == kSkatGroupGrand && jacks == 0 && declarer < kSkatSeats)
-                jackless.Add(record->won != 0, head.tournamentTotal[declarer], aces,
+            if (group == kSkatGroupGrand && twelve.jacks == 0 && declarer < kSkatSeats)
+                jackless.Add(record->won != 0, head.tournamentTotal[declarer], twelve.aces,
                              biddingContract);
         }
         return true;

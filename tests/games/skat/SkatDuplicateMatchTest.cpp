@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/skat/SkatHands.h"
 #include "match/SkatMatch.h"
 
 namespace {
@@ -142,8 +143,35 @@ TEST(SkatDuplicateMatch, ALevelFiveLineExitsOneWhenItFallsShortOfItsGate) {
     const std::string even = ProgramOutput({"6", "--seed=5", "--pair=5,5"}, &code);
     EXPECT_EQ(code, 1) << even;
     EXPECT_NE(even.find("edge=0.00 ci95=0.00..0.00"), std::string::npos) << even;
+    // Only level 5 against level-0 seats is held against level 1.
+    EXPECT_EQ(even.find("the reference of"), std::string::npos) << even;
     ProgramOutput({"6", "--seed=5", "--pair=3,3"}, &code);
     EXPECT_EQ(code, 0);
+}
+
+// A Grand counts as without a Jack by the declarer's ten cards and the skat together.
+TEST(SkatDuplicateMatch, JacksAndAcesAreCountedOverTheHandAndTheSkat) {
+    struct Case {
+        const char* twelve; // ten cards, then the skat
+        int jacks, aces;
+    };
+    const Case cases[] = {
+        {"CA C10 CK CQ C8 SK HA HK H7 D9 DA DQ", 0, 3},
+        {"CA C10 CK CQ C8 SK HA HK H7 D9 DJ DQ", 1, 2},
+        {"CJ SJ HJ DJ CA SA HA DA C7 C8 C9 C10", 4, 4},
+        {"C7 C8 C9 C10 CQ CK S7 S8 S9 S10 SQ SK", 0, 0},
+    };
+    for (const Case& c : cases)
+        for (int seat = 0; seat < 3; ++seat) {
+            std::vector<int> cards;
+            for (int card : skat_hands::SkatOrderCards(c.twelve))
+                cards.push_back(FromSkatRankOrder(card));
+            std::uint8_t deal[32];
+            skat_hands::DealAround(deal, seat, cards);
+            const duplicate::SkatTwelveCounts counts = duplicate::CountTwelve(deal, seat);
+            EXPECT_EQ(counts.jacks, c.jacks) << c.twelve << " seat " << seat;
+            EXPECT_EQ(counts.aces, c.aces) << c.twelve << " seat " << seat;
+        }
 }
 
 // The gain of one run over another is taken deal by deal; a deal without a game in either run
