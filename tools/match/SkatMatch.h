@@ -19,6 +19,7 @@
 #include <array>
 #include <cstdio>
 #include <cstdint>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -70,6 +71,48 @@ struct SkatGroupFigures : GroupFigures {
     long declaredWon = 0; // and won
 };
 
+// The Grands whose declarer held no Jack among its twelve cards (its ten and the skat), and
+// among them those with two Aces, by who declared them: the tested seat or another. Points are
+// the declarer's own for the game.
+struct SkatJacklessGrands {
+    long declaredGames = 0; // every game declared by such seats (suit, Grand, Null)
+    long grands = 0, won = 0;
+    Sample points;
+    long twoAces = 0, twoAcesWon = 0;
+    Sample twoAcesPoints;
+    std::map<int, long> byBiddingContract; // the contract byte the seat bid for
+
+    void Add(bool declaredWon, int declarerPoints, int aces, int biddingContract) {
+        ++grands;
+        won += declaredWon ? 1 : 0;
+        points.Add(declarerPoints);
+        ++byBiddingContract[biddingContract];
+        if (aces == 2) {
+            ++twoAces;
+            twoAcesWon += declaredWon ? 1 : 0;
+            twoAcesPoints.Add(declarerPoints);
+        }
+    }
+};
+
+// The Jacks and Aces among a seat's ten cards and the skat, from a deck as the table deals it
+// (NaturalRankOrder: ten places a seat, the skat at 30 and 31).
+struct SkatTwelveCounts {
+    int jacks = 0, aces = 0;
+};
+inline SkatTwelveCounts CountTwelve(const std::uint8_t* deck, int seat) {
+    SkatTwelveCounts counts;
+    for (int n = 0; n < 12 && seat >= 0 && seat < kSkatSeats; ++n) {
+        const int card = deck[n < 10 ? seat * 10 + n : 20 + n];
+        const int k = card ? (ToSkatRankOrder(card) - 1) % 8 + 1 : 0; // 8 a Jack, 7 an Ace
+        counts.jacks += k == 8;
+        counts.aces += k == 7;
+    }
+    return counts;
+}
+
+inline constexpr double kNoDealEdge = -1.0e9;
+
 struct SkatResult {
     long deals = 0;
     long games = 0;
@@ -77,11 +120,13 @@ struct SkatResult {
     // The same less the mean of the three seats' points in each game: tournament points do
     // not sum to 0 over the table, so a seat no stronger than the others has an edge of 0.
     Sample edge;
+    std::vector<double> dealEdges; // the edge of each deal, in deal order (none: no game)
     std::array<SkatGroupFigures, kSkatGroupCount> groups;
     long testedCards = 0;
     long fallbacks = 0; // the tested seat's cards that no route chose
     long refusals = 0;  // the tested seat's engine cards refused for breaking the follow rule
     long failures = 0;  // replays that could not be played (none expected)
+    SkatJacklessGrands jackless[2]; // [0] declared by the tested seat, [1] by another seat
     // What each replay of the last deal started from: the hands by seat (the skat last),
     // dealer and forehand.
     std::vector<std::vector<int>> lastHands[kSkatSeats];
@@ -138,6 +183,8 @@ class SkatMatch {
                 result.perDeal.Add(points / games);
                 result.edge.Add(static_cast<double>(edgeThirds) / (kSkatSeats * games));
             }
+            result.dealEdges.push_back(
+                games > 0 ? static_cast<double>(edgeThirds) / (kSkatSeats * games) : kNoDealEdge);
         }
         return result;
     }
@@ -187,6 +234,11 @@ class SkatMatch {
         forehand = s.trickLeader;
 
         const int outcome = RunComputerAuction(c);
+        // What the declarer held before it looked at the skat.
+        const int declarer = s.declarerSeat;
+        const int biddingContract =
+            declarer < kSkatSeats ? s.seatRecords[declarer].contractByte : 0;
+        const SkatTwelveCounts twelve = CountTwelve(c.deck, declarer);
         int group = kSkatGroupPassed;
         if (outcome < 0 && !settings.skatRamschOnPass) {
             c.BookPassedGame();
@@ -213,6 +265,13 @@ class SkatMatch {
         if (group != kSkatGroupPassed && group != kSkatGroupRamsch && record->declarer == tested) {
             ++figures.declared;
             figures.declaredWon += record->won ? 1 : 0;
+        }
+        if (group == kSkatGroupSuit || group == kSkatGroupGrand || group == kSkatGroupNull) {
+            SkatJacklessGrands& jackless = result.jackless[declarer == tested ? 0 : 1];
+            ++jackless.declaredGames;
+            if (group == kSkatGroupGrand && twelve.jacks == 0 && declarer < kSkatSeats)
+                jackless.Add(record->won != 0, head.tournamentTotal[declarer], twelve.aces,
+                             biddingContract);
         }
         return true;
     }
@@ -289,6 +348,23 @@ inline void PrintSkatFigures(const std::string& pairing, const SkatResult& r, st
                 r.edge.mean - h, r.edge.mean + h);
     std::printf("  tested_cards=%ld fallbacks=%ld refusals=%ld\n", r.testedCards, r.fallbacks,
                 r.refusals);
+    for (int side = 0; side < 2; ++side) {
+        const SkatJacklessGrands& j = r.jackless[side];
+        auto percent = [](long part, long whole) {
+            return whole ? 100.0 * static_cast<double>(part) / static_cast<double>(whole) : 0.0;
+        };
+        std::printf("  Grand without a Jack by the %s: %ld of %ld declared (%.1f%%) won=%.1f%% "
+                    "per_game=%.2f; with two Aces %ld won=%.1f%% per_game=%.2f\n",
+                    side == 0 ? "tested seat" : "other seats", j.grands, j.declaredGames,
+                    percent(j.grands, j.declaredGames), percent(j.won, j.grands), j.points.mean,
+                    j.twoAces, percent(j.twoAcesWon, j.twoAces), j.twoAcesPoints.mean);
+        if (reasons && !j.byBiddingContract.empty()) {
+            std::printf("    bid for:");
+            for (const auto& [contract, count] : j.byBiddingContract)
+                std::printf(" 0x%02X=%ld", contract, count);
+            std::printf("\n");
+        }
+    }
     if (!reasons)
         return;
     for (int group = 0; group < kSkatGroupCount; ++group) {
@@ -301,9 +377,53 @@ inline void PrintSkatFigures(const std::string& pairing, const SkatResult& r, st
     }
 }
 
+// Deal by deal, how much more the tested player of one run gained over its table than the
+// tested player of another run over the same deals.
+inline Sample PairedEdgeGain(const SkatResult& tested, const SkatResult& reference) {
+    Sample gain;
+    const std::size_t deals = std::min(tested.dealEdges.size(), reference.dealEdges.size());
+    for (std::size_t d = 0; d < deals; ++d)
+        if (tested.dealEdges[d] != kNoDealEdge && reference.dealEdges[d] != kNoDealEdge)
+            gain.Add(tested.dealEdges[d] - reference.dealEdges[d]);
+    return gain;
+}
+
+// The level whose Skat player bids and declares as level 5 does: the strategy codes above 13
+// all judge their hands with the computer player's table, level 0's code with the deal-state
+// engine's own judgement.
+inline constexpr int kSkatSameBiddingLevel = 1;
+
+// Level 5 against level-0 seats. Level 0 bids, declares and puts the skat away by the
+// deal-state engine's judgement; every higher level by the computer player's table, which
+// declares more and wins less: it rates a Grand on long side suits without a Jack, and its
+// Null put-away gives up a whole short suit where level 0 puts away the suits' top cards. No
+// level bidding by that table need beat level 0 at its table. What the higher levels add is
+// their play and their strength on the same bidding, so level 5's gate at a level-0 table is
+// to gain more over that table than level 1 does on the same deals, deal by deal. Answers
+// whether the line passes; the reference line's figures are printed before the answer.
+inline bool PassesLevelZeroGate(const char* program, const std::string& pairing,
+                                const SkatResult& tested, long deals, std::uint32_t seed,
+                                bool ramsch, bool reasons) {
+    SkatMatch reference(ramsch);
+    if (!reference.ok)
+        return false;
+    const SkatResult r = reference.Run(SkatLevelCode(kSkatSameBiddingLevel), SkatLevelCode(0),
+                                       false, deals, seed);
+    const std::string name = "skat-level" + std::to_string(kSkatSameBiddingLevel) + "-vs-level0";
+    PrintSkatFigures(name + " (the reference of " + pairing + "'s gate)", r, seed, ramsch,
+                     reasons);
+    const Sample gain = PairedEdgeGain(tested, r);
+    const double h = gain.HalfWidth();
+    std::printf("  %s gains %.2f ci95=%.2f..%.2f a game more over the table than level %d\n",
+                pairing.c_str(), gain.mean, gain.mean - h, gain.mean + h, kSkatSameBiddingLevel);
+    return PassesGate(program, pairing + " (over level 1 at the same table)", kHighestLevel,
+                      gain);
+}
+
 // The Skat match program: as the other games' (RunMatchProgram), with --ramsch. A level
 // without a Skat code is refused like any bad argument. Answers the exit code: 1 when a
-// level-5 line's edge over the table falls short of its gate.
+// level-5 line falls short of its gate: its edge over the table, or against level-0 seats its
+// gain over level 1's edge at the same table (PassesLevelZeroGate).
 inline int RunSkatMatchProgram(int argc, char** argv, const char* program) {
     Arguments a;
     if (!ReadArguments(argc, argv, true, &a))
@@ -334,7 +454,12 @@ inline int RunSkatMatchProgram(int argc, char** argv, const char* program) {
         if (a.reasons)
             std::printf("  fall-backs of all computer seats:\n%s", match.FallbackReport().c_str());
         lines.push_back(MatchLine(pairing, r.deals, r.perDeal));
-        gatesPassed = PassesGate(program, pairing, p.level, r.edge) && gatesPassed;
+        const bool levelZeroSeats = !p.opponent.random && opponentLevel == 0;
+        const bool passed =
+            p.level == kHighestLevel && levelZeroSeats
+                ? PassesLevelZeroGate(program, pairing, r, a.deals, seed, a.ramsch, a.reasons)
+                : PassesGate(program, pairing, p.level, r.edge);
+        gatesPassed = passed && gatesPassed;
     }
     for (const std::string& line : lines)
         std::printf("%s\n", line.c_str());

@@ -252,3 +252,22 @@ TEST(SkatBidEvaluationTest, AJacklessHandRatesGrandAlikeAtForehandAndBehind) {
     // from being one the table answers nothing for.
     std::printf("Jackless Grands behind: %d of 1200 ratings\n", grands);
 }
+
+// The Grand table counts a plain suit's sure tricks with the odds that the cards still out
+// split, and trumps do not enter them: a hand without a Jack but with two Ace-Ten suits of
+// four (three cards out of each, split two and one three times in four) counts four tricks in
+// each, E = 8, and less one for each long Ace suit still five. Key 8 then rates Grand, Jacks or
+// not; the table gives a Jackless hand a Grand here, which the opponents' four Jacks mostly
+// beat.
+TEST(SkatBidEvaluationTest, TwoLongAceTenSuitsRateAGrandWithoutAJack) {
+    for (int code : {15, 30}) {
+        Player p(code, "CA C10 CQ C7 SK H7 DA D10 DK D8");
+        int word = 0;
+        EXPECT_EQ(p.Rate(4, &word), 24) << code;
+        EXPECT_EQ(word, 2) << code;
+        EXPECT_EQ(p.SumE(), 8) << code;
+        // The same hand with a Jack for the King of Spades rates the same Grand.
+        Player q(code, "CA C10 CQ C7 SJ H7 DA D10 DK D8");
+        EXPECT_EQ(q.Rate(4, &word), 24) << code;
+    }
+}

@@ -444,3 +444,30 @@ TEST(SkatDeclarationTest, HintLeavesTheDealAsItWas) {
 }
 
 } // namespace
+
+// After the skat the computer declarer (codes above 13) judges its twelve cards again with the
+// table it bid by. A Clubs hand without a Jack (five Clubs to the Ace, the Heart Ace) that
+// finds the Diamond Ace and Queen in the skat holds four Aces, and the table's Grand rules
+// ask for no Jack: it declares Grand at the bid of its Clubs game, and the opponents hold all
+// four Jacks.
+TEST(SkatDeclarationTest, AJacklessClubsHandFindingAFourthAceDeclaresGrand) {
+    Table t(1);
+    for (int seat = 0; seat < 3; ++seat)
+        t.c.SetSeatProfile(30, seat);
+    std::vector<int> cards;
+    for (int card : skat_hands::SkatOrderCards("CA C10 CK CQ C8 SK HA HK H7 D9 DA DQ"))
+        cards.push_back(FromSkatRankOrder(card));
+    skat_hands::DealAround(t.c.dealCopy, 2, cards);
+    t.c.dealer = 0;
+    t.c.NewDeal(true);
+    const SkatSeatRecord& bidding = t.c.dealState->seatRecords[2];
+    ASSERT_EQ(bidding.contractByte & 7, kContractSuit);
+    ASSERT_EQ(bidding.trumpSuit, 3);
+    ASSERT_GE(t.c.bidLimits[2], 33);
+    t.c.bid = 33;
+    t.c.EndBidding(2, false);
+    ASSERT_TRUE(t.c.DeclareGame(t.c.deck[30], t.c.deck[31], 0));
+    EXPECT_EQ(t.c.dealState->gameType, kSkatGrand);
+    EXPECT_EQ(t.c.declaration, kDeclGrand);
+    CheckDeclaredDeal(t.c, "Jackless Clubs hand");
+}

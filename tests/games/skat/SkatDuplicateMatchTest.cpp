@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/skat/SkatHands.h"
 #include "match/SkatMatch.h"
 
 namespace {
@@ -77,10 +78,18 @@ TEST(SkatDuplicateMatch, PassedDealsScoreNothingUnlessRamschIsPlayed) {
         }
         // Level 0 in every seat replays the same game three times, once from the declarer's
         // seat: a replay that dealt or drew otherwise would break the count.
+        long declared = 0;
         for (int group : {duplicate::kSkatGroupSuit, duplicate::kSkatGroupGrand,
-                          duplicate::kSkatGroupNull, duplicate::kSkatGroupGivenUp})
+                          duplicate::kSkatGroupNull, duplicate::kSkatGroupGivenUp}) {
             EXPECT_EQ(3 * r.groups[group].declared, r.groups[group].money.count)
                 << duplicate::kSkatGroupNames[group];
+            declared += group != duplicate::kSkatGroupGivenUp ? r.groups[group].declared : 0;
+        }
+        // So is each Grand without a Jack: once by the tested seat, twice by another.
+        EXPECT_EQ(r.jackless[0].declaredGames, declared);
+        EXPECT_EQ(r.jackless[1].declaredGames, 2 * declared);
+        EXPECT_EQ(r.jackless[1].grands, 2 * r.jackless[0].grands);
+        EXPECT_LE(r.jackless[0].grands, r.groups[duplicate::kSkatGroupGrand].declared);
     }
 }
 
@@ -134,8 +143,70 @@ TEST(SkatDuplicateMatch, ALevelFiveLineExitsOneWhenItFallsShortOfItsGate) {
     const std::string even = ProgramOutput({"6", "--seed=5", "--pair=5,5"}, &code);
     EXPECT_EQ(code, 1) << even;
     EXPECT_NE(even.find("edge=0.00 ci95=0.00..0.00"), std::string::npos) << even;
+    // Only level 5 against level-0 seats is held against level 1.
+    EXPECT_EQ(even.find("the reference of"), std::string::npos) << even;
     ProgramOutput({"6", "--seed=5", "--pair=3,3"}, &code);
     EXPECT_EQ(code, 0);
+}
+
+// A Grand counts as without a Jack by the declarer's ten cards and the skat together.
+TEST(SkatDuplicateMatch, JacksAndAcesAreCountedOverTheHandAndTheSkat) {
+    struct Case {
+        const char* twelve; // ten cards, then the skat
+        int jacks, aces;
+    };
+    const Case cases[] = {
+        {"CA C10 CK CQ C8 SK HA HK H7 D9 DA DQ", 0, 3},
+        {"CA C10 CK CQ C8 SK HA HK H7 D9 DJ DQ", 1, 2},
+        {"CJ SJ HJ DJ CA SA HA DA C7 C8 C9 C10", 4, 4},
+        {"C7 C8 C9 C10 CQ CK S7 S8 S9 S10 SQ SK", 0, 0},
+    };
+    for (const Case& c : cases)
+        for (int seat = 0; seat < 3; ++seat) {
+            std::vector<int> cards;
+            for (int card : skat_hands::SkatOrderCards(c.twelve))
+                cards.push_back(FromSkatRankOrder(card));
+            std::uint8_t deal[32];
+            skat_hands::DealAround(deal, seat, cards);
+            const duplicate::SkatTwelveCounts counts = duplicate::CountTwelve(deal, seat);
+            EXPECT_EQ(counts.jacks, c.jacks) << c.twelve << " seat " << seat;
+            EXPECT_EQ(counts.aces, c.aces) << c.twelve << " seat " << seat;
+        }
+}
+
+// The gain of one run over another is taken deal by deal; a deal without a game in either run
+// counts for neither.
+TEST(SkatDuplicateMatch, TheGainOverAReferenceRunIsPairedByDeal) {
+    SkatResult tested, reference;
+    tested.dealEdges = {1.0, 2.0, duplicate::kNoDealEdge, 4.0, 7.0};
+    reference.dealEdges = {0.0, 1.0, 5.0, duplicate::kNoDealEdge, 6.0};
+    const duplicate::Sample gain = duplicate::PairedEdgeGain(tested, reference);
+    EXPECT_EQ(gain.count, 3);
+    EXPECT_DOUBLE_EQ(gain.mean, 1.0);
+    EXPECT_DOUBLE_EQ(gain.HalfWidth(), 0.0);
+}
+
+// Against level-0 seats level 5 is held against level 1 on the same deals: the reference
+// pairing is printed before the gain, and the exit code follows the gain's interval alone.
+TEST(SkatDuplicateMatch, TheLevelZeroLineIsGatedAgainstLevelOneAtTheSameTable) {
+    int code = -1;
+    const std::string out = ProgramOutput({"30", "--seed=7", "--pair=5,0"}, &code);
+    const std::size_t tested = out.find("pairing skat-level5-vs-level0 seed=7 deals=30");
+    const std::size_t reference = out.find("pairing skat-level1-vs-level0 (the reference of "
+                                           "skat-level5-vs-level0's gate) seed=7 deals=30");
+    const std::size_t gain = out.find("  skat-level5-vs-level0 gains ");
+    ASSERT_NE(tested, std::string::npos) << out;
+    ASSERT_NE(reference, std::string::npos) << out;
+    ASSERT_NE(gain, std::string::npos) << out;
+    EXPECT_LT(tested, reference);
+    EXPECT_LT(reference, gain);
+    double mean = 0, low = 0, high = 0;
+    ASSERT_EQ(std::sscanf(out.c_str() + gain, "  skat-level5-vs-level0 gains %lf ci95=%lf..%lf",
+                          &mean, &low, &high),
+              3);
+    EXPECT_EQ(code, low > 0.0 ? 0 : 1) << out;
+    // Only the pairings asked for close the output.
+    EXPECT_EQ(out.find("\nmatch skat-level1-vs-level0"), std::string::npos);
 }
 
 TEST(SkatDuplicateMatch, BadArgumentsGetTheUsageAndExitCodeTwo) {
