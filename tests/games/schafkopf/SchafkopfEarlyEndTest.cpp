@@ -441,6 +441,21 @@ TEST(SchafkopfRestClaim, ACertainEndingIsAcceptedAndAnUncertainOneRefused) {
     }
 }
 
+// Between deals nobody leads: no seat's rest is certain, and no trick card is read for it.
+TEST(SchafkopfRestClaim, NoClaimHoldsWhileNobodyLeads) {
+    EarlyEndTable t;
+    SchafkopfComputerPlayer& g = t.Game();
+    g.NewDeal(false);
+    g.gameType = {kHerz, kWordSuitSolo};
+    t.GiveHand(0, {E('O'), E('U')});
+    g.leader = -1;
+    EXPECT_FALSE(g.IsRestCertain(0));
+    EXPECT_FALSE(t.table->CanClaimRest(0));
+    g.leader = 0;
+    EXPECT_TRUE(g.IsRestCertain(0)) << "the same hand on lead takes the rest";
+    EXPECT_FALSE(g.IsRestCertain(4));
+}
+
 // The Herz Solo played out card by card: the claim before each trick, then the bill of the
 // solo won with every trick (solo tariff: 50, Schneider 10, Schwarz 10; the soloist wins the
 // sum from each of the three others).
