@@ -179,6 +179,12 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     // Whether the own cards, led one by one in the best order, take every trick against the
     // cards out however they lie.
     bool OwnCardsTakeEveryLead(const int* own, int ownCount, const int* out, int outCount);
+    // The lead of a seat whose rest is certain, in the order the proof plays it: a card that
+    // beats every card out and leaves the proof standing; 0 when the seat has no legal one.
+    int FindProvenLead(int seat);
+    // Leads that card when the seat is to lead a fresh trick and its rest is certain, so that
+    // a seat that claimed (or could claim) takes every trick it claimed; false plays nothing.
+    bool PlayProvenRest(int seat);
 
     // --- the rules of the partner games (each for the seat to move) ---
     // The declarer's hidden partner, short of trumps, leads a low singleton of a fresh suit.

@@ -56,7 +56,9 @@ ComputerPlayer* SchafkopfComputerPlayer::ChooseAndPlay(int seat, std::uint8_t* c
     if (phase == SchafkopfPlayPhase::kOpening && seat != leader)
         RunStrategyScript(seat); // matches the seat's strategy record; yields no card here
     NoteRoutine(SchafkopfRoutine::kNone);
-    PlayPhase(seat, phase);
+    // A seat whose rest is proven leads it in the proof's order, so that it keeps its claim.
+    if (!PlayProvenRest(seat))
+        PlayPhase(seat, phase);
     const int played = CountCardsPlayed(seat, held);
     fallbackCounts.CountCard(static_cast<int>(GetPlayGroup()), static_cast<int>(phase),
                              GetRole(seat), activeRoutine, played == 0);

@@ -3,6 +3,7 @@
 // seats play. The claimer cannot see where the cards out are, so nothing here reads who holds
 // them: a partner's cards count as out like an opponent's, and a seat that is void in a suit is
 // always assumed to hold a trump.
+#include "engine/ReasonCodes.h"
 #include "games/schafkopf/SchafkopfComputerBase.h"
 
 namespace {
@@ -64,14 +65,23 @@ bool SchafkopfComputerBase::OwnCardsTakeEveryLead(const int* own, int ownCount, 
     return true;
 }
 
+namespace {
+
+// The seat's own cards, and every card in the other three hands.
+void CollectHands(const SeatBlock* seats, int seat, CardSet* own, CardSet* out) {
+    for (int s = 0; s < kSeatCount; ++s)
+        for (int p = 0; p < kHandPlaces; ++p)
+            if (IsCardCode(seats[s].hand[p]))
+                (s == seat ? own : out)->Add(seats[s].hand[p]);
+}
+
+} // namespace
+
 bool SchafkopfComputerBase::IsRestCertain(int seat) {
     if (!IsSeat(seat) || !IsSeat(leader))
         return false;
     CardSet own, out;
-    for (int s = 0; s < kSeatCount; ++s)
-        for (int p = 0; p < kHandPlaces; ++p)
-            if (IsCardCode(seats[s].hand[p]))
-                (s == seat ? own : out).Add(seats[s].hand[p]);
+    CollectHands(seats, seat, &own, &out);
     // The current trick, from its leader: how far it got and who holds it so far.
     int played = 0;
     int last = leader;
@@ -101,4 +111,45 @@ bool SchafkopfComputerBase::IsRestCertain(int seat) {
             own.Add(trickCards[seat]);
     }
     return OwnCardsTakeEveryLead(own.cards, own.count, out.cards, out.count);
+}
+
+// The proof leads the top trumps while trumps are out and then each suit from its masters
+// down; a seat that plays its proven rest in any other order may lead a card that a trump or
+// a higher card out takes. So the seat leads its highest trump while it holds one (with the
+// trumps drawn every trump it holds is a master), then the highest card of a suit. Each such
+// lead beats every card out, so the proof still holds for the next trick.
+int SchafkopfComputerBase::FindProvenLead(int seat) {
+    if (!IsSeat(seat))
+        return 0;
+    CardSet own, out;
+    CollectHands(seats, seat, &own, &out);
+    auto master = [&](int card) {
+        for (int i = 0; i < out.count; ++i)
+            if (BeatsLedCard(out.cards[i], card))
+                return false;
+        return true;
+    };
+    auto legal = [&](int card) { return IsLegalCard(seat, card) == kCardLegal; };
+    for (int group : {static_cast<int>(kTrumpGroup), 3, 2, 1, 0}) {
+        int top = 0;
+        for (int i = 0; i < own.count; ++i)
+            if (GetSuitGroup(own.cards[i]) == group &&
+                (top == 0 || IsCardHigher(own.cards[i], top)))
+                top = own.cards[i];
+        if (top != 0 && master(top) && legal(top))
+            return top;
+    }
+    return 0;
+}
+
+bool SchafkopfComputerBase::PlayProvenRest(int seat) {
+    if (!IsSeat(seat) || seat != leader || seat != seatToMove)
+        return false;
+    for (int s = 0; s < kSeatCount; ++s)
+        if (IsCardCode(trickCards[s]))
+            return false;
+    if (!IsRestCertain(seat))
+        return false;
+    const int card = FindProvenLead(seat);
+    return card != 0 && PlayIfLegal(seat, card, Reason(ReasonCode::SureWinner));
 }

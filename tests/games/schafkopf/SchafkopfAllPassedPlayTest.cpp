@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <random>
 #include <string>
 #include <vector>
@@ -281,7 +282,33 @@ TEST(AllPassedPlay, FixturesGiveTheExpectedCardAndReason) {
          Card(E, 'U'),
          1},
     };
-    for (const Case& c : cases) {
+    // Last to a plain-suit trick with the Gras Eight and Ten, only the Ace out above them: with
+    // one card out and 9 points or fewer in the trick the follow plays its second-lowest card,
+    // though the Eight would stay under the King.
+    const std::vector<int> ducker = {Card(G, '8'), Card(G, 'T'), Card(S, '7'), Card(S, '9'),
+                                     Card(E, '7'), Card(E, '9'), Card(H, '8'), Card(S, 'A')};
+    // Last to a trump trick with the Herz Eight and Ten, both still under higher trumps out:
+    // with 10 points or fewer in the trick the highest trump goes, though the Eight would stay
+    // under the King.
+    const std::vector<int> trumper = {Card(H, '8'), Card(H, 'T'), Card(S, '7'), Card(S, '9'),
+                                      Card(E, '7'), Card(E, '9'), Card(G, '8'), Card(G, 'A')};
+    const std::vector<Case> lastSeat = {
+        {"Ramsch, last to a Gras trick of 4 points with the Ace out: the second-lowest Gras",
+         {kRamsch, -1, 0, 1, {Card(G, '7'), Card(G, '9'), Card(G, 'K')}, {}, 3, ducker, 27},
+         Card(G, 'T'),
+         44},
+        {"Ramsch, last to a Herz trick of 4 points: the highest trump",
+         {kRamsch, -1, 0, 1, {Card(H, '7'), Card(H, '9'), Card(H, 'K')}, {}, 3, trumper, 27},
+         Card(H, 'T'),
+         1},
+        {"Ramsch, last to a Herz trick of 14 points: the highest trump under the best card",
+         {kRamsch, -1, 0, 1, {Card(H, '7'), Card(H, 'A'), Card(H, 'K')}, {}, 3, trumper, 27},
+         Card(H, 'T'),
+         9},
+    };
+    std::vector<Case> all = cases;
+    all.insert(all.end(), lastSeat.begin(), lastSeat.end());
+    for (const Case& c : all) {
         SCOPED_TRACE(c.what);
         PositionGame game(c.position);
         const auto [card, reason] = game.Move(c.position.mover);
@@ -636,6 +663,99 @@ TEST(AllPassedPlay, ALevelFiveSeatBeatsARandomLegalSeatInRamschAndAsBegDeclarer)
                 wins.half);
     EXPECT_LT(points.mean + points.half, 0.0);
     EXPECT_GT(wins.mean - wins.half, 0.0);
+}
+
+// A measurement, not a check (SCHAFKOPF_RAMSCH_MEASURE=<deals>): every Ramsch deal is played
+// four times, a level-5 seat among three level-0 seats in each seat in turn. Prints the level-5
+// seat's card points a game, how often it pays (it took the most points), and how often, last
+// to a trick of which it held a card below the best card, it took the trick all the same, by
+// the reason of its card.
+TEST(AllPassedPlay, LevelFiveAmongLevelZeroInRamschMeasured) {
+    const char* text = std::getenv("SCHAFKOPF_RAMSCH_MEASURE");
+    const int deals = text ? std::atoi(text) : 0;
+    if (deals <= 0)
+        GTEST_SKIP() << "set SCHAFKOPF_RAMSCH_MEASURE to the number of deals";
+    ResetAlertRecorder();
+    constexpr int kLevelZero = 2; // level 0, normal style
+    std::vector<double> points;
+    int pays = 0, couldDuck = 0, tookAnyway = 0, tookOnTrump = 0;
+    std::map<int, int> reasons;
+    std::map<std::string, int> branches;
+    for (int d = 0; d < deals; ++d) {
+        for (int tested = 0; tested < 4; ++tested) {
+            playout::Setup s;
+            s.seed = 500000u + static_cast<std::uint32_t>(d);
+            s.leader = d % 4;
+            for (auto& seat : s.seats)
+                seat = playout::Computer(kLevelZero);
+            s.seats[tested] = playout::Computer(kLevelFive);
+            playout::Playout p(s);
+            p.Start();
+            playout::Result result;
+            CountingPlayer& g = p.Game();
+            while (g.trickNumber <= g.GetCardsPerHand()) {
+                const int seat = p.SeatOnTurn();
+                const bool last = seat == (g.leader + 3) % 4;
+                bool below = false;
+                std::string branch;
+                if (last && seat == tested) {
+                    g.seatToMove = static_cast<std::int16_t>(seat);
+                    const int best = g.GetBestCardSoFar();
+                    const int led = g.GetSuitGroup(g.trickCards[g.leader]);
+                    for (std::uint8_t c : g.seats[seat].hand)
+                        below = below || (IsCardCode(c) && g.GetSuitGroup(c) == led &&
+                                          g.IsCardHigher(best, c));
+                    // The branch of the fourth seat's follow to a trump lead.
+                    const int trickPoints = g.CountTrickPoints(false);
+                    if (g.CountAllDuckCards(seat) == 0)
+                        branch = trickPoints > 9 ? "no duck card, over 9 points"
+                                                 : "no duck card, 9 points or fewer";
+                    else if (g.CountDuckCards(seat, kTrumpGroup) == 0 &&
+                             g.seats[seat].groupCount[kTrumpGroup] > 1)
+                        branch = "no trump duck card, two trumps or more";
+                    else
+                        branch = trickPoints > 10 ? "over 10 points" : "10 points or fewer";
+                }
+                ASSERT_TRUE(p.PlayOne(seat, result)) << result.failures.front();
+                if (!last)
+                    continue;
+                const bool trumpLed = g.IsTrump(g.trickCards[g.leader]);
+                std::uint8_t changed = 0;
+                g.EndTrick(&changed);
+                for (auto& card : g.trickCards)
+                    card = 0;
+                if (!below)
+                    continue;
+                ++couldDuck;
+                if (g.leader != tested)
+                    continue;
+                ++tookAnyway;
+                tookOnTrump += trumpLed ? 1 : 0;
+                const PlayLog* log = g.GetPlayLog(tested);
+                ++reasons[log && log->count > 0 ? log->entries[log->count - 1].reason : -1];
+                if (trumpLed)
+                    ++branches[branch];
+            }
+            points.push_back(g.cardPoints[tested]);
+            bool most = true;
+            for (int other = 0; other < 4; ++other)
+                most = most && g.cardPoints[other] <= g.cardPoints[tested];
+            pays += most ? 1 : 0;
+        }
+    }
+    const playout::Interval mean = playout::MeanInterval(points);
+    std::printf("Ramsch, level 5 among three level-0 seats, %zu games: card points a game %.2f "
+                "+- %.2f, pays in %.1f%%\n",
+                points.size(), mean.mean, mean.half, 100.0 * pays / points.size());
+    std::printf("last to a trick holding a card below the best: %d, took it %d (%d on a trump "
+                "lead); by reason:",
+                couldDuck, tookAnyway, tookOnTrump);
+    for (const auto& [reason, count] : reasons)
+        std::printf(" %d:%d", reason, count);
+    std::printf("\ntaken on a trump lead, by the branch of the fourth seat's follow:");
+    for (const auto& [branch, count] : branches)
+        std::printf(" [%s] %d", branch.c_str(), count);
+    std::printf("\n");
 }
 
 } // namespace

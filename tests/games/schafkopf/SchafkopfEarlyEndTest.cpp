@@ -441,6 +441,21 @@ TEST(SchafkopfRestClaim, ACertainEndingIsAcceptedAndAnUncertainOneRefused) {
     }
 }
 
+// Between deals nobody leads: no seat's rest is certain, and no trick card is read for it.
+TEST(SchafkopfRestClaim, NoClaimHoldsWhileNobodyLeads) {
+    EarlyEndTable t;
+    SchafkopfComputerPlayer& g = t.Game();
+    g.NewDeal(false);
+    g.gameType = {kHerz, kWordSuitSolo};
+    t.GiveHand(0, {E('O'), E('U')});
+    g.leader = -1;
+    EXPECT_FALSE(g.IsRestCertain(0));
+    EXPECT_FALSE(t.table->CanClaimRest(0));
+    g.leader = 0;
+    EXPECT_TRUE(g.IsRestCertain(0)) << "the same hand on lead takes the rest";
+    EXPECT_FALSE(g.IsRestCertain(4));
+}
+
 // The Herz Solo played out card by card: the claim before each trick, then the bill of the
 // solo won with every trick (solo tariff: 50, Schneider 10, Schwarz 10; the soloist wins the
 // sum from each of the three others).
@@ -469,6 +484,122 @@ TEST(SchafkopfRestClaim, AWholeSoloReachesTheLastCardAndItsClaimHolds) {
     EXPECT_EQ(bill.cardPoints, 120);
     EXPECT_EQ(Listed(bill), (std::vector<int>{0, -1, -1}));
     EXPECT_EQ(Values(t), (std::vector<int>{210, -70, -70, -70}));
+}
+
+// A deal from its dealt hands and the tricks played before a seat on lead could claim the
+// rest, and the claimer's profile: from there the claimer plays the rest by its own card choice
+// against every line of legal answers of the other three seats, and must take every trick.
+struct ClaimDeal {
+    const char* what;
+    GameType type;
+    int declarer, calledSuit;
+    std::vector<std::vector<int>> hands;
+    std::vector<std::vector<int>> tricks; // each from its leader, seat 0 leading the first
+    int claimer;
+    int profiles[4];
+};
+
+// Counts the lines of play and notes those, as "trick n to seat s", in which another seat took
+// a trick.
+void PlayEveryLine(const ClaimDeal& deal, int* lines, std::vector<std::string>* lost) {
+    std::vector<int> path, counts; // per card of another seat: its choice, and how many it had
+    *lines = 0;
+    do {
+        EarlyEndTable t;
+        for (int seat = 0; seat < 4; ++seat)
+            t.table->SetSeatProfile(deal.profiles[seat], seat);
+        t.Start(deal.hands, deal.declarer, deal.type, deal.calledSuit);
+        for (const auto& trick : deal.tricks)
+            t.PlayCards(trick);
+        SchafkopfComputerPlayer& g = t.Game();
+        EXPECT_TRUE(g.IsRestCertain(deal.claimer)) << deal.what << ": the claim is not proven";
+        EXPECT_EQ(g.leader, deal.claimer) << deal.what;
+        std::size_t k = 0;
+        std::string line;
+        while (!t.table->IsGameDecided() && g.trickNumber <= 8) {
+            t.table->BeginTrick(true);
+            for (int n = 0, seat = g.leader; n < 4; ++n, seat = g.NextSeat(seat)) {
+                if (seat == deal.claimer) {
+                    char text[kNameTextSize], second[kNameTextSize];
+                    bool claim = false;
+                    t.table->PlayComputerCard(seat, text, second, &claim);
+                    ASSERT_NE(g.trickCards[seat], 0) << deal.what;
+                } else {
+                    g.seatToMove = static_cast<std::int16_t>(seat);
+                    std::vector<int> legal;
+                    for (int card : t.Hand(seat))
+                        if (g.IsLegalCard(seat, card) == 1)
+                            legal.push_back(card);
+                    ASSERT_FALSE(legal.empty()) << deal.what;
+                    if (k == path.size()) {
+                        path.push_back(0);
+                        counts.push_back(static_cast<int>(legal.size()));
+                    }
+                    ASSERT_TRUE(g.PlayCardIfHeld(seat, legal[path[k++]], 9));
+                }
+                line += " " + std::to_string(g.trickCards[seat]);
+                t.table->RemoveHandCard(seat);
+            }
+            bool changed = false;
+            t.table->DoppelkopfController::EndTrick(&changed);
+            if (g.leader != deal.claimer)
+                lost->push_back("trick " + std::to_string(g.trickNumber - 1) + " to seat " +
+                                std::to_string(g.leader) + " after" + line);
+        }
+        ++*lines;
+        // The next line: the last choice that has another card left takes it.
+        path.resize(k);
+        counts.resize(k);
+        while (!path.empty() && ++path.back() == counts.back()) {
+            path.pop_back();
+            counts.pop_back();
+        }
+    } while (!path.empty() && lost->size() < 5);
+}
+
+// Two deals of computer series in which the claimer, on lead with a proven rest, led a card
+// that the proof plays last.
+const ClaimDeal kClaimDeals[] = {
+    {"Herz Call Game: the Herz Ober must draw the Herz Ten before the master Schellen Eight",
+     {kHerz, kWordNormal},
+     2,
+     0,
+     {{S('8'), S('T'), S('A'), H('8'), H('9'), H('O'), E('U'), E('O')},
+      {S('9'), H('K'), G('7'), G('O'), G('K'), G('T'), E('K'), E('T')},
+      {S('7'), S('U'), S('O'), H('7'), H('T'), E('7'), E('9'), E('A')},
+      {S('K'), H('U'), H('A'), G('8'), G('9'), G('U'), G('A'), E('8')}},
+     {{H('8'), H('K'), H('7'), H('A')},
+      {S('K'), S('A'), S('9'), S('7')},
+      {H('9'), G('O'), S('U'), H('U')},
+      {E('K'), E('A'), E('8'), S('T')},
+      {E('7'), G('U'), E('U'), E('T')}},
+     0,
+     {24, 8, 7, 16}},
+    {"Beg: a defender leads its Eichel Ace, King and Ober before the Nine while the Unter is out",
+     {kHerz, kWordNoTrumps},
+     0,
+     -1,
+     {{S('8'), H('7'), H('8'), H('U'), H('K'), H('A'), G('9'), E('7')},
+      {S('7'), S('T'), H('O'), G('7'), G('T'), G('A'), E('8'), E('U')},
+      {S('O'), H('9'), H('T'), G('8'), G('U'), G('O'), G('K'), E('T')},
+      {S('9'), S('U'), S('K'), S('A'), E('9'), E('O'), E('K'), E('A')}},
+     {{S('8'), S('T'), S('O'), S('A')},
+      {S('9'), H('A'), S('7'), H('T')},
+      {S('U'), H('K'), H('O'), E('T')},
+      {S('K'), H('U'), G('A'), G('K')}},
+     3,
+     {7, 16, 14, 23}},
+};
+
+TEST(SchafkopfRestClaim, AClaimerTakesEveryTrickWhateverTheOthersPlay) {
+    for (const ClaimDeal& deal : kClaimDeals) {
+        int lines = 0;
+        std::vector<std::string> lost;
+        PlayEveryLine(deal, &lines, &lost);
+        EXPECT_GT(lines, 1) << deal.what;
+        for (const std::string& line : lost)
+            ADD_FAILURE() << deal.what << ": " << line;
+    }
 }
 
 // A Call Game of seat 2, who calls the Eichel Ace and so plays with seat 1; seat 0 leads the

@@ -360,10 +360,13 @@ class Series : public Driver {
             return;
         SchafkopfComputerPlayer& g = Game();
         for (int i = claimTrick; i < tricksPlayed && i < kTrickCount; ++i)
-            if (g.tricks[i].winner != claimSeat)
+            if (g.tricks[i].winner != claimSeat) {
+                ++brokenClaims;
                 Fail("seat " + std::to_string(claimSeat) + " claimed the rest in trick " +
                      std::to_string(claimTrick + 1) + " and lost trick " + std::to_string(i + 1) +
                      " to seat " + std::to_string(g.tricks[i].winner));
+                break;
+            }
     }
 
     std::string PartyText() {
@@ -769,6 +772,7 @@ class Series : public Driver {
     long voidDeals = 0, games = 0, cardsPlayed = 0, standInCards = 0;
     long replays = 0, probes = 0, suggestions = 0, emptySuggestions = 0, earlyEnds = 0,
          firstTrickSolos = 0, claims = 0;
+    long brokenClaims = 0;              // deals whose claimer then lost a trick
     int claimSeat = -1, claimTrick = 0; // the deal's first claim: its seat and trick index
     long bockEvents = 0, bockGames = 0, solos = 0, allPassed = 0, resupras = 0, contras = 0,
          runnerItems = 0;

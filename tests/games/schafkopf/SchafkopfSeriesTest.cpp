@@ -117,6 +117,9 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
         s.replayEvery = 9;
         for (long d = 0; d < perSet; ++d)
             ASSERT_TRUE(s.PlayDeal()) << "option set " << i;
+        if (s.brokenClaims > 0)
+            std::printf("option set %zu: %ld claims of %ld deals lost a trick\n", i, s.brokenClaims,
+                        s.deals);
         ASSERT_TRUE(s.failures.empty()) << "option set " << i << "\n" << Report(s);
         // No debugging box: a routine that left its dry run on or played two cards shows one.
         for (const AlertBox& box : RecordedAlerts())

@@ -294,29 +294,33 @@ TEST(SkatGameValuesTest, CandidatesAndEstimatesOfThePlayer) {
 
 TEST(SkatGameValuesTest, GiveUpBeforeDeclaring) {
     // The first suit game of the multiplier that reaches the bid, else Grand; a Null game that
-    // reaches the bid and costs less replaces it.
+    // reaches the bid and costs less replaces it, named by its official value: Null 23, Null
+    // Hand 35, Null ouvert 46, Null ouvert Hand 59.
     const struct {
         int multiplier, bid;
         bool hand;
-        int loss, gameType;
+        int loss, gameType, nullVariant;
     } cases[] = {
-        {2, 18, false, -36, kSkatSuitGame}, // Diamonds 18
-        {2, 20, true, -40, kSkatSuitGame},  // Hearts 20: Null Hand 35 is dearer
-        {2, 30, false, -92, kSkatNull},     // Grand 48, Null ouvert 46 cheaper
-        {2, 30, true, -70, kSkatNull},      // Grand 48, Null Hand 35 cheaper
-        {3, 40, false, -92, kSkatNull},     // Grand 72, Null ouvert 46 cheaper
-        {2, 23, false, -46, kSkatNull},     // Clubs 24, Null 23 reaches the bid of 23
-        {3, 46, false, -92, kSkatNull},     // Grand 72, Null ouvert 46 reaches 46
-        {3, 35, true, -70, kSkatNull},      // Clubs Hand 36, Null Hand 35 reaches 35
-        {4, 59, true, -118, kSkatNull},     // Grand Hand 96, Null ouvert Hand 59 reaches 59
-        {5, 100, false, -240, kSkatGrand},  // Grand 120, no Null reaches 100
-        {2, 200, false, -400, kSkatUndeclared}, // nothing reaches: the bid doubled
+        {2, 18, false, -36, kSkatSuitGame, 0}, // Diamonds 18
+        {2, 20, true, -40, kSkatSuitGame, 0},  // Hearts 20: Null Hand 35 is dearer
+        {2, 30, false, -92, kSkatNull, kNullOuvert},     // Grand 48, Null ouvert 46 cheaper
+        {2, 30, true, -70, kSkatNull, kNullHand},        // Grand 48, Null Hand 35 cheaper
+        {3, 40, false, -92, kSkatNull, kNullOuvert},     // Grand 72, Null ouvert 46 cheaper
+        {2, 23, false, -46, kSkatNull, kNullPlain},      // Clubs 24, Null 23 reaches the bid of 23
+        {3, 46, false, -92, kSkatNull, kNullOuvert},     // Grand 72, Null ouvert 46 reaches 46
+        {3, 35, true, -70, kSkatNull, kNullHand},        // Clubs Hand 36, Null Hand 35 reaches 35
+        {4, 59, true, -118, kSkatNull, kNullOuvertHand}, // Grand Hand 96, Null ouvert Hand 59
+        {3, 40, true, -118, kSkatNull, kNullOuvertHand}, // Grand Hand 72, Null ouvert Hand 59
+        {5, 100, false, -240, kSkatGrand, 0},  // Grand 120, no Null reaches 100
+        {2, 200, false, -400, kSkatUndeclared, 0}, // nothing reaches: the bid doubled
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.bid);
         const SkatGiveUpGame game = GiveUpGame(c.multiplier, c.bid, c.hand, 24);
         EXPECT_EQ(game.loss, c.loss);
         EXPECT_EQ(game.gameType, c.gameType);
+        if (c.gameType == kSkatNull)
+            EXPECT_EQ(game.nullVariant, c.nullVariant);
     }
 }
 
