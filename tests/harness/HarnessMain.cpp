@@ -28,6 +28,7 @@
 //   place V  the saved corner of a side window: V = slot * 1000000 + x * 1000 + y.
 //   newstory S  a new pub story from the random seed S (capital, body, needs), shown at once.
 //   fluid V, energy V  the gauges' levels (ml, kcal).
+//   cash V   the story's cash set to V hundredths of the currency.
 //   clock S  the program's clock S seconds later from now on (the gauges' decay, idle clips).
 //   sound E  the event sound E played now (the foyer's buttons wait while it plays).
 //   soundon V  the sound switch of the settings.
@@ -2283,6 +2284,10 @@ void TakeCommand(long number, const char* word, int value, int read) {
             gSettings->body.windowRects[slot] = WindowRect{x, y, x, y};
     } else if (std::strcmp(word, "newstory") == 0) {
         StartNewStory(value);
+    } else if (std::strcmp(word, "cash") == 0) {
+        // The story's cash set to V hundredths (a player about to go broke).
+        gSettings->body.cashDimes = value / 10;
+        gSettings->body.cashCents = static_cast<std::int16_t>(value % 10);
     } else if (std::strcmp(word, "fluid") == 0 || std::strcmp(word, "energy") == 0) {
         SetGaugeLevel(word[0] == 'f', value);
     } else if (std::strcmp(word, "clock") == 0) {
