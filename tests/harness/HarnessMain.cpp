@@ -10,7 +10,7 @@
 //
 // Commands (command.txt, lines "<number> <word> <value>", each taken once per number):
 //   size S   the preparation of a driven run (seeded random numbers, card delay 0, Put Away
-//            off, the Last Trick window's place below the table), then table size S applied as
+//            off, no saved place of the Last Trick window), then table size S applied as
 //            the View dialog applies it.
 //   restore  the main window restored from its icon (after Panic), as a task bar would.
 //   four V   the four-player test table (fixed deals on the Schafkopf controller) in place of
@@ -2356,8 +2356,8 @@ void TakeCommand(long number, const char* word, int value, int read) {
         SeedRandom(12345);
         gSettings->body.cardDelay = 0;
         gSettings->body.putAwayOn = 0;
-        // The Last Trick window stands below the table, where the largest table leaves room.
-        gSettings->body.windowRects[1] = WindowRect{10, 800, 10, 800};
+        // The Last Trick window opens where the program finds room for it over the main window.
+        gSettings->body.windowRects[1] = WindowRect{0, 0, 0, 0};
         gSettings->body.cardSize = static_cast<std::int16_t>(value);
         ApplyViewChange(true, true, true, 0);
     }
