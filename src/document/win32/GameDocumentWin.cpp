@@ -16,6 +16,7 @@
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/ModalScope.h"
+#include "platform/win32/WindowHelpers.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 
@@ -61,6 +62,15 @@ std::string FileFilter(bool save) {
     return filter;
 }
 
+// The system places its file dialog at the owner's top-left corner; once the dialog is built it
+// goes centred over the main window, as every other dialog of the program does.
+UINT_PTR CALLBACK CentreFileDialog(HWND hook, UINT message, WPARAM, LPARAM lParam) {
+    if (message == WM_NOTIFY &&
+        reinterpret_cast<const NMHDR*>(lParam)->code == static_cast<UINT>(CDN_INITDONE))
+        PlaceDialogOverOwner(GetParent(hook));
+    return 0;
+}
+
 bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen) {
     // The dialogs keep their buffers between calls; the offered name is put in every time.
     static char saveName[kDialogPathSize];
@@ -89,6 +99,8 @@ bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen
     } else {
         dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     }
+    dialog.Flags |= OFN_EXPLORER | OFN_ENABLEHOOK | OFN_ENABLESIZING;
+    dialog.lpfnHook = CentreFileDialog;
     const BOOL chosenOk = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
     if (!chosenOk)
         return false;
