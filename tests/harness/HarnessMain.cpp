@@ -10,7 +10,7 @@
 //
 // Commands (command.txt, lines "<number> <word> <value>", each taken once per number):
 //   size S   the preparation of a driven run (seeded random numbers, card delay 0, Put Away
-//            off, the Last Trick window's place below the table), then table size S applied as
+//            off, no saved place of the Last Trick window), then table size S applied as
 //            the View dialog applies it.
 //   restore  the main window restored from its icon (after Panic), as a task bar would.
 //   four V   the four-player test table (fixed deals on the Schafkopf controller) in place of
@@ -28,6 +28,7 @@
 //   place V  the saved corner of a side window: V = slot * 1000000 + x * 1000 + y.
 //   newstory S  a new pub story from the random seed S (capital, body, needs), shown at once.
 //   fluid V, energy V  the gauges' levels (ml, kcal).
+//   cash V   the story's cash set to V hundredths of the currency.
 //   clock S  the program's clock S seconds later from now on (the gauges' decay, idle clips).
 //   sound E  the event sound E played now (the foyer's buttons wait while it plays).
 //   soundon V  the sound switch of the settings.
@@ -2283,6 +2284,10 @@ void TakeCommand(long number, const char* word, int value, int read) {
             gSettings->body.windowRects[slot] = WindowRect{x, y, x, y};
     } else if (std::strcmp(word, "newstory") == 0) {
         StartNewStory(value);
+    } else if (std::strcmp(word, "cash") == 0) {
+        // The story's cash set to V hundredths (a player about to go broke).
+        gSettings->body.cashDimes = value / 10;
+        gSettings->body.cashCents = static_cast<std::int16_t>(value % 10);
     } else if (std::strcmp(word, "fluid") == 0 || std::strcmp(word, "energy") == 0) {
         SetGaugeLevel(word[0] == 'f', value);
     } else if (std::strcmp(word, "clock") == 0) {
@@ -2351,8 +2356,8 @@ void TakeCommand(long number, const char* word, int value, int read) {
         SeedRandom(12345);
         gSettings->body.cardDelay = 0;
         gSettings->body.putAwayOn = 0;
-        // The Last Trick window stands below the table, where the largest table leaves room.
-        gSettings->body.windowRects[1] = WindowRect{10, 800, 10, 800};
+        // The Last Trick window opens where the program finds room for it over the main window.
+        gSettings->body.windowRects[1] = WindowRect{0, 0, 0, 0};
         gSettings->body.cardSize = static_cast<std::int16_t>(value);
         ApplyViewChange(true, true, true, 0);
     }

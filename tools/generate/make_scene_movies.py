@@ -10,8 +10,8 @@ the film tree the movie list opens (the parts of a clip's name joined by folders
 - Dialog clips in the tree's root: the entry's fist and head-shake (at most 200 x 150), and the
   cemetery clips in German (".sor") and English ("Eng.sor").
 - Figure clips of the four-seat table, Person4/ or Beide/, then the size folder, then R1 to R6
-  for room scenes 0 to 5: a shuffling pair of hands, a card dealt, a talking figure, a card
-  played. Each starts at the top-left corner of its table layout element, stays inside the
+  for room scenes 0 to 5: a shuffling pair of hands, a card dealt, a speech balloon beside a
+  seated figure, a card played. Each starts at the top-left corner of its table layout element, stays inside the
   table above the status bar, lasts a second (four frames) and ends on the table of its scene
   as it stands then (a deal clip on the empty table, a talking or card-playing figure's on the
   table with the opponents seated), so that nothing is left standing where no repaint follows.
@@ -317,15 +317,18 @@ def figure_frames(kind, seat, variant, backdrop, box, size):
             draw_card(f, x, y, s)
             draw_hand(f, x + s(4), y + s(14), s, sleeve)
         elif kind == "talk":
-            # Head and shoulders; the mouth opens and shuts, the head nods.
-            cx, nod = w // 2, s((0, 2, 1)[n])
-            f.ellipse(cx - s(24), h - s(22), cx + s(24), h + s(20), sleeve)
-            f.ellipse(cx - s(13), h - s(50) + nod, cx + s(13), h - s(22) + nod, pictures.SKIN)
-            f.ellipse(cx - s(13), h - s(52) + nod, cx + s(13), h - s(40) + nod, pictures.BEAM)
-            f.rect(cx - s(6), h - s(38) + nod, cx - s(3), h - s(35) + nod, DARK)
-            f.rect(cx + s(3), h - s(38) + nod, cx + s(6), h - s(35) + nod, DARK)
-            mouth = s(4) if n == 1 else 2
-            f.rect(cx - s(4), h - s(30) + nod, cx + s(4), h - s(30) + nod + mouth, pictures.MOUTH)
+            # A speech balloon beside the seated figure, its dots coming one by one (a second
+            # head drawn here would stand over the seat's own figure); the seat's colour
+            # frames it, so that the player sees who speaks.
+            bw, bh = min(w - 2, s(40)), min(h - s(8), s(22))
+            left, top = (w - bw) // 2, 1
+            f.ellipse(left - 1, top - 1, left + bw + 1, top + bh + 1, sleeve)
+            f.ellipse(left + 1, top + 1, left + bw - 1, top + bh - 1, CARD_FACE)
+            f.rect(w // 2 - s(3), top + bh - 1, w // 2 + s(1), top + bh + s(5), CARD_FACE)
+            f.rect(w // 2 + s(1), top + bh - 1, w // 2 + s(2), top + bh + s(5), sleeve)
+            for dot in range(n + 1):
+                x = left + bw // 2 - s(9) + dot * s(7)
+                f.rect(x, top + bh // 2 - 1, x + s(3), top + bh // 2 + s(2), DARK)
         else:
             # A card face laid down from the right along the clip's lower part (the part of
             # the clip that every table size shows).

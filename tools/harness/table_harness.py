@@ -855,7 +855,7 @@ def run_four(harness, size):
                          f"size {size} own card {i}")
     check_player_boxes(harness, size, state)
     # Before the first trick the Last Trick window shows four empty cells with the names. It
-    # stays open below the table and follows the game.
+    # stays open over the main window, clear of the trick and the hand, and follows the game.
     if harness.state()["lasttrickwin"][0] == 0:
         open_last_trick_from_menu(harness)
     check_last_trick(harness, size, None, f"size {size} before the first trick")
@@ -922,7 +922,8 @@ def run_four(harness, size):
     screen = harness.screenshot()
     closing, button = state["closing"], state["button116"][2:]
     compare_picture(screen, origin, harness.picture(CLOSING_ID), closing[0], closing[1],
-                    [button] + result_panel_parts(harness, closing), f"size {size} closing picture")
+                    [button] + result_panel_parts(harness, closing) + side_windows_in_client(harness, origin),
+                    f"size {size} closing picture")
     check(button[0] >= closing[0] and button[2] <= closing[2] and button[3] == closing[3] - 12,
           f"size {size}: New Deal at {button} on the closing picture {closing}")
 
@@ -932,6 +933,14 @@ REST_MINE = 408
 QUESTION = "Are your remaining cards really secure?"
 NOT_SECURE = "The cards are not secure. Play on!"
 STARTUP_NOTES = "Do not show this message again"
+
+
+def side_windows_in_client(harness, origin):
+    """The open side windows' rectangles in the table's client coordinates: the pixels a side
+    window lying over the table hides are not the table's."""
+    view = read_windows(harness)
+    return [[w["rect"][0] - origin[0], w["rect"][1] - origin[1], w["rect"][2] - origin[0], w["rect"][3] - origin[1]]
+            for w in (view["windows"] if view else []) if 1 <= w["slot"] <= 15]
 
 
 def read_windows(harness):

@@ -16,6 +16,7 @@
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/ModalScope.h"
+#include "platform/win32/WindowHelpers.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 
@@ -61,6 +62,40 @@ std::string FileFilter(bool save) {
     return filter;
 }
 
+// The system places its file dialog at the owner's top-left corner: while the dialog runs, its
+// first activation puts it centred over the main window, as every other dialog of the program.
+HHOOK sCentreHook = nullptr;
+bool sCentred = false;
+
+LRESULT CALLBACK CentreFileDialog(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_ACTIVATE && !sCentred) {
+        HWND window = reinterpret_cast<HWND>(wParam);
+        char kind[16] = "";
+        GetClassNameA(window, kind, sizeof kind);
+        if (std::strcmp(kind, "#32770") == 0) {
+            sCentred = true;
+            PlaceDialogOverOwner(window);
+        }
+    }
+    return CallNextHookEx(sCentreHook, code, wParam, lParam);
+}
+
+// The hook lives as long as the dialog it places.
+class CentringScope {
+  public:
+    CentringScope() {
+        sCentred = false;
+        sCentreHook = SetWindowsHookExA(WH_CBT, CentreFileDialog, nullptr, GetCurrentThreadId());
+    }
+    ~CentringScope() {
+        if (sCentreHook)
+            UnhookWindowsHookEx(sCentreHook);
+        sCentreHook = nullptr;
+    }
+    CentringScope(const CentringScope&) = delete;
+    CentringScope& operator=(const CentringScope&) = delete;
+};
+
 bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen) {
     // The dialogs keep their buffers between calls; the offered name is put in every time.
     static char saveName[kDialogPathSize];
@@ -89,6 +124,7 @@ bool SystemFileDialog(bool save, const std::string& offered, std::string* chosen
     } else {
         dialog.Flags = OFN_FILEMUSTEXIST | OFN_HIDEREADONLY;
     }
+    CentringScope centring;
     const BOOL chosenOk = save ? GetSaveFileNameA(&dialog) : GetOpenFileNameA(&dialog);
     if (!chosenOk)
         return false;

@@ -1,5 +1,7 @@
 #include "platform/win32/DialogItems.h"
 
+#include <cstdlib>
+
 #include "platform/Alerts.h"
 #include "platform/StringLists.h"
 #include "platform/win32/WindowSlots.h"
@@ -27,7 +29,85 @@ bool OffsetItemBy(HWND dialog, int item, int dh, int dv) {
     return MoveItem(dialog, item, frame.left + dh, frame.top + dv);
 }
 
+constexpr char kOldEditProc[] = "SelectAllOldProc";
+
+// The last double click in an edit field: a click soon after it at the same place completes
+// a triple click.
+struct DoubleClick {
+    HWND field = nullptr;
+    DWORD time = 0;
+    POINT place{};
+};
+DoubleClick sLastDoubleClick;
+
+bool CompletesTripleClick(HWND field, LPARAM where) {
+    const DoubleClick& last = sLastDoubleClick;
+    if (last.field != field ||
+        GetMessageTime() - static_cast<LONG>(last.time) > static_cast<LONG>(GetDoubleClickTime()))
+        return false;
+    const int dx = static_cast<short>(LOWORD(where)) - last.place.x;
+    const int dy = static_cast<short>(HIWORD(where)) - last.place.y;
+    return std::abs(dx) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+           std::abs(dy) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
+LRESULT CALLBACK SelectAllEditProc(HWND field, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto old = reinterpret_cast<WNDPROC>(GetPropA(field, kOldEditProc));
+    switch (message) {
+    case WM_KEYDOWN:
+        if (wParam == 'A' && GetKeyState(VK_CONTROL) < 0 && GetKeyState(VK_MENU) >= 0) {
+            SendMessageA(field, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    case WM_CHAR:
+        if (wParam == 1) // the character Ctrl+A types: nothing to insert
+            return 0;
+        break;
+    case WM_LBUTTONDBLCLK:
+        sLastDoubleClick = {
+            field,
+            static_cast<DWORD>(GetMessageTime()),
+            {static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))}};
+        break;
+    case WM_LBUTTONDOWN:
+        if (CompletesTripleClick(field, lParam)) {
+            sLastDoubleClick = {};
+            SetFocus(field);
+            SendMessageA(field, EM_SETSEL, 0, -1);
+            return 0;
+        }
+        break;
+    case WM_NCDESTROY:
+        SetWindowLongPtrA(field, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(old));
+        RemovePropA(field, kOldEditProc);
+        if (sLastDoubleClick.field == field)
+            sLastDoubleClick = {};
+        break;
+    default:
+        break;
+    }
+    return old ? CallWindowProcA(old, field, message, wParam, lParam)
+               : DefWindowProcA(field, message, wParam, lParam);
+}
+
+BOOL CALLBACK SubclassEditField(HWND child, LPARAM) {
+    char className[16] = "";
+    GetClassNameA(child, className, sizeof className);
+    if (lstrcmpiA(className, "Edit") == 0 && !GetPropA(child, kOldEditProc)) {
+        const LONG_PTR old = GetWindowLongPtrA(child, GWLP_WNDPROC);
+        SetPropA(child, kOldEditProc, reinterpret_cast<HANDLE>(old));
+        SetWindowLongPtrA(child, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SelectAllEditProc));
+    }
+    return TRUE;
+}
+
 } // namespace
+
+void LetEditFieldsSelectAll(HWND dialog) {
+    if (dialog)
+        EnumChildWindows(dialog, SubclassEditField, 0);
+}
 
 void SetItemText(HWND dialog, const char* text, int item) {
     SetDlgItemTextA(dialog, static_cast<std::int16_t>(item), text);

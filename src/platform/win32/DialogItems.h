@@ -9,6 +9,9 @@ void SetItemText(HWND dialog, const char* text, int item);
 void SetItemTextFromList(HWND dialog, int item, std::int16_t list, std::int16_t index);
 char* GetItemText(HWND dialog, char* buffer, int item); // buffer of 256 bytes
 void SelectItemText(HWND dialog, int item, int start, int end);
+// Every edit field of the dialog selects its whole text on Ctrl+A and on a triple click, so
+// that what the player types next replaces the old text instead of being added to it.
+void LetEditFieldsSelectAll(HWND dialog);
 void EnableItem(HWND dialog, int item);
 void DisableItem(HWND dialog, int item);
 void SetItemEnabled(HWND dialog, int item, bool flag);

@@ -37,6 +37,12 @@ HWND InnermostModal() {
     return enabled.size() == 1 ? enabled.front() : nullptr;
 }
 
+// The parts of the window (and of its child windows) waiting to be painted, painted now.
+void PaintUncovered(HWND window) {
+    if (window && IsWindow(window) && IsWindowVisible(window))
+        RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+}
+
 } // namespace
 
 HWND ModalOwner(HWND requested) {
@@ -52,7 +58,7 @@ HWND ModalOwner(HWND requested) {
     return owner;
 }
 
-ModalScope::ModalScope(HWND owner) : disabled_(EnabledWindows(owner)) {
+ModalScope::ModalScope(HWND owner) : owner_(owner), disabled_(EnabledWindows(owner)) {
     ++sDepth;
     for (HWND window : disabled_)
         EnableWindow(window, FALSE);
@@ -64,6 +70,9 @@ ModalScope::~ModalScope() {
             EnableWindow(window, TRUE);
     }
     --sDepth;
+    PaintUncovered(owner_);
+    for (HWND window : disabled_)
+        PaintUncovered(window);
 }
 
 int ModalDepth() {

@@ -18,7 +18,10 @@ HWND ModalOwner(HWND requested);
 
 // While it lives, every visible and enabled top-level window of this thread except the owner is
 // disabled (the system's dialog and box disable their owner themselves); at its end the same
-// windows are enabled again, so that none stays dead and none is enabled that was not before.
+// windows are enabled again, so that none stays dead and none is enabled that was not before,
+// and what the dialog or box uncovered on them (and on the owner) is painted at once: the
+// program may go on working before it next reads its messages, and the closed dialog's picture
+// must not stay on the screen meanwhile.
 class ModalScope {
   public:
     explicit ModalScope(HWND owner);
@@ -27,6 +30,7 @@ class ModalScope {
     ModalScope& operator=(const ModalScope&) = delete;
 
   private:
+    HWND owner_;
     std::vector<HWND> disabled_;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 #include "views/common/win32/FourPlayerTablePane.h"
+#include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
@@ -98,18 +99,68 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
 } // namespace
 
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
-    const auto onScreen = BestPlaceWithin(room, room.screen, width, height);
-    if (IsRectEmpty(&room.main))
-        return onScreen.first;
-    const auto overMain = BestPlaceWithin(room, room.main, width, height);
-    // The trick and the hand count before being inside the main window: a window too large
-    // to lie there beside them goes beside the main window instead.
-    const auto playCovered = [](const PlaceCost& cost) {
-        return std::make_pair(std::get<0>(cost), std::get<1>(cost));
-    };
-    return playCovered(onScreen.second) < playCovered(overMain.second) ? onScreen.first
-                                                                       : overMain.first;
+    // Where the player looks: over the main window whenever the window fits there, even where
+    // it must cover some of the table; the rest of the screen only for a window larger than it.
+    const bool fitsOverMain = !IsRectEmpty(&room.main) &&
+                              width <= room.main.right - room.main.left &&
+                              height <= room.main.bottom - room.main.top;
+    return BestPlaceWithin(room, fitsOverMain ? room.main : room.screen, width, height).first;
 }
+
+namespace {
+
+// The table's controls a player presses (the buttons, boxes and lists of the bidding and the
+// foyer): a side window never opens over one that is shown.
+BOOL CALLBACK AddShownControl(HWND control, LPARAM areas) {
+    if (IsWindowVisible(control) && IsWindowEnabled(control)) {
+        RECT frame;
+        GetWindowRect(control, &frame);
+        reinterpret_cast<std::vector<RECT>*>(areas)->push_back(frame);
+    }
+    return TRUE;
+}
+
+RECT UnionOf(const RECT* rects, int count) {
+    RECT all = {0, 0, 0, 0};
+    for (int i = 0; i < count; ++i)
+        UnionRect(&all, &all, &rects[i]);
+    return all;
+}
+
+// The trick (never covered) and the player's hand (kept clear) of the table on the screen.
+void AddTrickAndHand(SideWindowRoom& room, Pane* pane, POINT origin) {
+    RECT trick = {0, 0, 0, 0};
+    RECT hand = {0, 0, 0, 0};
+    if (auto* four = dynamic_cast<FourPlayerTablePane*>(pane)) {
+        trick = UnionOf(four->trickPlaces, 4);
+        four->GetHandBounds(&hand);
+    } else if (auto* skat = dynamic_cast<SkatTablePane*>(pane)) {
+        trick = UnionOf(skat->trickRects, 3);
+        hand = UnionOf(skat->handRects, 10);
+    }
+    if (!IsRectEmpty(&trick)) {
+        InflateRect(&trick, kTrickMargin, kTrickMargin);
+        room.neverCover.push_back(Offset(trick, origin));
+    }
+    if (!IsRectEmpty(&hand))
+        room.keepClear.push_back(Offset(hand, origin));
+}
+
+bool Contains(const RECT& outer, const RECT& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
+
+// A saved place still serves when the window there lies inside the main window (where the
+// player looks; a place saved at a larger table size may lie beside the smaller one) and
+// covers neither the trick, nor a control, nor the hand or the menu bar.
+bool SavedPlaceServes(const SideWindowRoom& room, const RECT& window) {
+    if (!IsRectEmpty(&room.main) && !Contains(room.main, window))
+        return false;
+    return OverlapAll(window, room.neverCover) == 0 && OverlapAll(window, room.keepClear) == 0;
+}
+
+} // namespace
 
 SideWindowRoom CurrentSideWindowRoom(HWND except) {
     SideWindowRoom room;
@@ -135,19 +186,8 @@ SideWindowRoom CurrentSideWindowRoom(HWND except) {
         GetWindowRect(table, &room.table);
         POINT origin = {0, 0};
         ClientToScreen(table, &origin);
-        if (auto* four = dynamic_cast<FourPlayerTablePane*>(gPaneSlots[0])) {
-            RECT trick = {0, 0, 0, 0};
-            for (const RECT& place : four->trickPlaces)
-                UnionRect(&trick, &trick, &place);
-            if (!IsRectEmpty(&trick)) {
-                InflateRect(&trick, kTrickMargin, kTrickMargin);
-                room.neverCover.push_back(Offset(trick, origin));
-            }
-            RECT hand = {0, 0, 0, 0};
-            four->GetHandBounds(&hand);
-            if (!IsRectEmpty(&hand))
-                room.keepClear.push_back(Offset(hand, origin));
-        }
+        AddTrickAndHand(room, gPaneSlots[0], origin);
+        EnumChildWindows(table, AddShownControl, reinterpret_cast<LPARAM>(&room.neverCover));
     }
     for (int slot = 1; slot < kWindowSlotCount; ++slot) {
         HWND window = gWindowSlots[slot];
@@ -166,13 +206,13 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
     RECT frame;
     GetWindowRect(window, &frame);
     const long width = frame.right - frame.left, height = frame.bottom - frame.top;
+    const SideWindowRoom room = CurrentSideWindowRoom(window);
     POINT place;
-    if (gSettings->body.windowRects[slot].top == 0) {
-        place = FindSideWindowPlace(CurrentSideWindowRoom(window), width, height);
-    } else {
-        place.x = Inside(frame.left, width, gScreenRect.left, gScreenRect.right);
-        place.y = Inside(frame.top, height, gScreenRect.top, gScreenRect.bottom);
-    }
+    place.x = Inside(frame.left, width, gScreenRect.left, gScreenRect.right);
+    place.y = Inside(frame.top, height, gScreenRect.top, gScreenRect.bottom);
+    const RECT saved = {place.x, place.y, place.x + width, place.y + height};
+    if (gSettings->body.windowRects[slot].top == 0 || !SavedPlaceServes(room, saved))
+        place = FindSideWindowPlace(room, width, height);
     if (place.x != frame.left || place.y != frame.top)
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);

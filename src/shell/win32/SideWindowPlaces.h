@@ -1,7 +1,9 @@
-// Where a side window opens when its slot has no saved place yet: inside the main window,
+// Where a side window opens when its slot has no saved place yet, or when its saved place lies
+// outside the main window or over a part of the table the player needs: inside the main window,
 // where the player looks, over parts of the table that play can do without for a while, never
-// over the trick, the player's own hand or the main window's menu bar, and clear of the side
-// windows already open wherever there is room.
+// over the trick or the table's shown controls, as little as can be over the player's own hand
+// or the main window's menu bar, and clear of the side windows already open wherever there is
+// room.
 #pragma once
 
 #include <windows.h>
@@ -12,18 +14,18 @@ struct SideWindowRoom {
     RECT screen{};                // every window lies inside it
     RECT main{};                  // the main window's part of the screen (empty: none)
     RECT table{};                 // the table window on the screen
-    std::vector<RECT> neverCover; // the trick: covered only where no place avoids it
+    std::vector<RECT> neverCover; // the trick, the shown controls: covered only where no place
+                                  // avoids them
     std::vector<RECT> keepClear;  // the hand, the menu bar: covered as little as can be
     std::vector<RECT> taken;      // the side windows open now
 };
 
 // The top-left corner for a window of the size. Of the places inside the bounds (a window
-// larger than them takes their top-left corner), the one that covers the least of the trick,
-// then of the keep-clear areas, then of the open side windows, then of the table; of equal
-// ones the highest, then the leftmost. The places tried lie against the edges of the table,
-// the bounds, the areas kept clear and the open windows. The bounds are the main window's
-// part of the screen, unless a place elsewhere on the screen covers less of the trick and the
-// areas kept clear (a small table's hand under a large window): then the screen. Where the
+// larger than them takes their top-left corner), the one that covers the least of the trick and
+// the shown controls, then of the keep-clear areas, then of the open side windows, then of the
+// table; of equal ones the highest, then the leftmost. The places tried lie against the edges
+// of the table, the bounds, the areas kept clear and the open windows. The bounds are the main
+// window's part of the screen whenever the window fits in it, else the screen. Where the
 // windows do not all fit around the trick they go over each other rather than over it.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
 

@@ -593,6 +593,7 @@ INT_PTR CALLBACK EntryDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
 
 void InitEntryDialog(HWND dialog, int room, TablePane* table) {
     gEntryTablePane = table;
+    LetEditFieldsSelectAll(dialog);
     ShowBonusPercents(dialog, room);
     SetItemText(dialog, "0", kEntryPot);
     ShowCapital(dialog);

@@ -201,13 +201,7 @@ void RoomPanel::InitRoomPanel(Settings* owner, DoppelkopfOptions* recordA,
     gGaugePane = panelGauges;
     panelGauges->InitGauges(settings, panelWindow);
     SetGaugePane(this, panelGauges);
-    const int row = RulesRowOfKind(static_cast<int>(::GetGameKind()));
-    if (HWND combo = GetDlgItem(panelWindow, kGamesCombo)) {
-        const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
-        for (LRESULT i = 0; i < count; ++i)
-            if (SendMessageA(combo, CB_GETITEMDATA, WPARAM(i), 0) == row)
-                SendMessageA(combo, CB_SETCURSEL, WPARAM(i), 0);
-    }
+    ShowGameOfTable(::GetGameKind());
     ShowCapitalText();
     if (gLanguageEnglish) {
         ApplyEnglishMenuNames([](int id, char* out, std::size_t size) {
@@ -219,8 +213,25 @@ void RoomPanel::InitRoomPanel(Settings* owner, DoppelkopfOptions* recordA,
 
 void RoomPanel::AttachTablePane(TablePane* pane) {
     tablePane = pane;
-    if (pane)
-        pane->HideControls(0);
+    if (!pane)
+        return;
+    pane->HideControls(0);
+    // The table just attached may be of another game than the one chosen when the panel was
+    // made (File > New chooses the game before its table exists): the list names the table's.
+    if (gStoryMode)
+        ShowGameOfTable(pane->GetGameCode());
+}
+
+// Selects the games list's row of the kind.
+void RoomPanel::ShowGameOfTable(GameKind kind) {
+    const int row = RulesRowOfKind(static_cast<int>(kind));
+    HWND combo = GetDlgItem(panelWindow, kGamesCombo);
+    if (!combo)
+        return;
+    const LRESULT count = SendMessageA(combo, CB_GETCOUNT, 0, 0);
+    for (LRESULT i = 0; i < count; ++i)
+        if (SendMessageA(combo, CB_GETITEMDATA, WPARAM(i), 0) == row)
+            SendMessageA(combo, CB_SETCURSEL, WPARAM(i), 0);
 }
 
 void RoomPanel::RandomizeStoryStart() {
@@ -497,14 +508,16 @@ void RoomPanel::PlaceControls(const RECT& area) {
     const int top = area.top + kSignSpace;
     const int comboTop = area.bottom - kComboAboveBottom - kComboHeight;
     const int buttonsTop = top + kMargin + 2 * (kTextHeight + 2) + 4;
-    const int buttonsBottom = comboTop - kMargin - kTextLines * kLineHeight;
+    // Above the combo the texts: the room last played and what it booked on one line, the
+    // three state lines under it; the gauges and the buttons above them all.
+    const int buttonsBottom = comboTop - kMargin - (kTextLines + 1) * kLineHeight;
     const int left = area.left + kMargin;
     const int right = area.right - kMargin;
     PlaceItem(panelWindow, kCapitalText, left, top + kMargin, right - left, kTextHeight);
     PlaceItem(panelWindow, kGameClockItem, right - 80, top + kMargin + kTextHeight + 2, 80,
               kTextHeight);
     SetRect(&gaugeRect, area.left + kGaugeLeft, buttonsTop, area.left + kGaugeLeft + kGaugeWidth,
-            comboTop - kMargin);
+            buttonsBottom);
     PlaceItem(panelWindow, kGaugeAnchor, gaugeRect.left, gaugeRect.top,
               gaugeRect.right - gaugeRect.left, gaugeRect.bottom - gaugeRect.top);
     PlaceRoomButtons(panelWindow, area.left + kButtonsLeft, buttonsTop, right, buttonsBottom);
@@ -596,15 +609,19 @@ void RoomPanel::DrawStatusTexts() {
     TextFont(kFontArial);
     TextSize(small ? 9 : 10);
     const int bottom = area.bottom - kComboAboveBottom - kComboHeight - kMargin;
-    const int left = area.left + kButtonsLeft;
-    const int shortLeft = area.right - 80;
+    // The state lines take the picture's whole width under the gauges (the last game's line is
+    // the longest); the room and its booking share the line above them.
+    const int left = area.left + kMargin;
+    const int right = area.right - 2;
     for (int line = 0; line < kTextLines; ++line) {
         const int baseline = bottom - (kTextLines - 1 - line) * kLineHeight;
-        DrawClippedText(tablePane->statusTexts[line], left, baseline, shortLeft - 4);
+        DrawClippedText(tablePane->statusTexts[line], left, baseline, right);
     }
-    for (int line = 0; line < 2; ++line)
-        DrawClippedText(tablePane->statusTexts[3 + line], shortLeft,
-                        bottom - (1 - line) * kLineHeight, area.right - 2);
+    const int shortLine = bottom - kTextLines * kLineHeight;
+    const char* booked = tablePane->statusTexts[4];
+    const int bookedLeft = booked[0] ? right - StringWidth(booked) : right;
+    DrawClippedText(tablePane->statusTexts[3], left, shortLine, bookedLeft - 4);
+    DrawClippedText(booked, bookedLeft, shortLine, right);
 }
 
 void RoomPanel::DrawGameClock() {

@@ -100,6 +100,7 @@ class RoomPanel : public FoyerPane {
     void NameRoomOnTable(int room);
     void ErasePanel();
     void DrawStatusTexts();
+    void ShowGameOfTable(GameKind kind);
 };
 
 // The settings dialog of a game kind that the foyer's Rules button opens; the shell installs

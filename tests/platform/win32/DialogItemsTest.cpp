@@ -92,3 +92,50 @@ TEST_F(DialogItemsTest, RectanglesAndMoves) {
 }
 
 } // namespace
+
+namespace {
+
+DWORD FieldSelection(HWND field) {
+    DWORD start = 0, end = 0;
+    SendMessageA(field, EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                 reinterpret_cast<LPARAM>(&end));
+    return MAKELONG(start, end);
+}
+
+void HoldControlKey(bool down) {
+    BYTE keys[256] = {};
+    GetKeyboardState(keys);
+    keys[VK_CONTROL] = down ? 0x80 : 0;
+    SetKeyboardState(keys);
+}
+
+} // namespace
+
+// Ctrl+A and a triple click select the whole text of a field, so that what is typed next
+// replaces it; a plain A does not, and Ctrl+A types nothing into the field.
+TEST_F(DialogItemsTest, FieldsSelectAllOnCtrlAAndATripleClick) {
+    HWND field = GetDlgItem(dialog, kEdit);
+    SetItemText(dialog, "0,05", kEdit);
+    LetEditFieldsSelectAll(dialog);
+    SendMessageA(field, EM_SETSEL, 4, 4);
+
+    SendMessageA(field, WM_KEYDOWN, 'A', 0);
+    EXPECT_EQ(FieldSelection(field), MAKELONG(4, 4)) << "A without Ctrl";
+    HoldControlKey(true);
+    SendMessageA(field, WM_KEYDOWN, 'A', 0);
+    SendMessageA(field, WM_CHAR, 1, 0); // the character Ctrl+A types
+    HoldControlKey(false);
+    EXPECT_EQ(FieldSelection(field), MAKELONG(0, 4)) << "Ctrl+A";
+    char text[256];
+    EXPECT_STREQ(GetItemText(dialog, text, kEdit), "0,05") << "Ctrl+A typed into the field";
+
+    SendMessageA(field, EM_SETSEL, 2, 2);
+    const LPARAM where = MAKELPARAM(8, 6);
+    SendMessageA(field, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    SendMessageA(field, WM_LBUTTONUP, 0, where);
+    SendMessageA(field, WM_LBUTTONDBLCLK, MK_LBUTTON, where);
+    SendMessageA(field, WM_LBUTTONUP, 0, where);
+    SendMessageA(field, WM_LBUTTONDOWN, MK_LBUTTON, where);
+    SendMessageA(field, WM_LBUTTONUP, 0, where);
+    EXPECT_EQ(FieldSelection(field), MAKELONG(0, 4)) << "the triple click";
+}

@@ -108,27 +108,20 @@ class SideWindowPlacesTest : public RunningShell {
 
 // Every side window open at once, none with a saved place. They lie over the main window,
 // where the player looks, never over the trick; where they cannot all fit around the trick
-// they cover each other instead. The players' open cards, the largest of them, may go beside
-// the main window where the screen has room, and then never over the hand the player plays
-// from.
+// they cover each other instead. The players' open cards, the largest of them, also stay over
+// the main window on a screen with room beside it.
 TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
     struct Case {
         std::int16_t size;
         long width, height;
-        bool openCardsMayGoBeside; // too large for the room the hand leaves in the main window
     };
-    const Case cases[] = {{kCardSizeSmall, 640, 480, false},   {kCardSizeMiddle, 800, 600, false},
-                          {kCardSizeLarge, 1024, 768, false},  {kCardSizeSmall, 1280, 1024, true},
-                          {kCardSizeMiddle, 1280, 1024, true}, {kCardSizeLarge, 1600, 1200, false}};
+    const Case cases[] = {{kCardSizeSmall, 640, 480},    {kCardSizeMiddle, 800, 600},
+                          {kCardSizeLarge, 1024, 768},   {kCardSizeSmall, 1280, 1024},
+                          {kCardSizeMiddle, 1280, 1024}, {kCardSizeLarge, 1600, 1200}};
     for (const Case& c : cases) {
         UseScreen(c.size, c.width, c.height);
         const RECT trick = TrickOnScreen();
         ASSERT_FALSE(IsRectEmpty(&trick)) << "size " << c.size;
-        RECT hand = {0, 0, 0, 0};
-        static_cast<FourPlayerTablePane*>(gPaneSlots[kTableSlot])->GetHandBounds(&hand);
-        POINT origin = {0, 0};
-        ClientToScreen(gWindowSlots[kTableSlot], &origin);
-        OffsetRect(&hand, origin.x, origin.y);
         RECT main;
         GetWindowRect(gMainWindow, &main);
         const WindowRect mainArea = {main.left, main.top, std::min<long>(main.right, c.width),
@@ -139,13 +132,8 @@ TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
                                      Text(w.frame);
             ASSERT_FALSE(IsRectEmpty(&w.frame)) << what << " did not open";
             EXPECT_FALSE(Intersect(w.frame, trick)) << what << " covers the trick " << Text(trick);
-            const bool openCards = w.slot >= kOpenCardsSlot1 && w.slot <= kOpenCardsSlot3;
-            if (openCards && c.openCardsMayGoBeside) {
-                EXPECT_FALSE(Intersect(w.frame, hand)) << what << " covers the hand " << Text(hand);
-            } else {
-                EXPECT_TRUE(Inside(w.frame, mainArea))
-                    << what << " leaves the main window " << Text(main);
-            }
+            EXPECT_TRUE(Inside(w.frame, mainArea))
+                << what << " leaves the main window " << Text(main);
         }
     }
 }
@@ -201,6 +189,60 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOffTheScreenAreBroughtInside) {
     }
 }
 
+// A place saved at the large table lies below or beside the main window at a smaller size, and
+// a place saved over a part of the table the player presses is in the way now: either window
+// opens inside the main window, clear of the control. A place inside, clear of everything, is
+// kept as it was saved.
+TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNotKept) {
+    for (std::int16_t size : {kCardSizeSmall, kCardSizeMiddle}) {
+        UseScreen(size, 1280, 1024);
+        RECT main;
+        GetWindowRect(gMainWindow, &main);
+        const WindowRect mainArea = {main.left, main.top, main.right, main.bottom};
+        for (int slot : {kLastTrickSlot, kScoreSlot}) {
+            const std::string what =
+                "size " + std::to_string(size) + " slot " + std::to_string(slot);
+            CloseChildWindows();
+            gSettings->body.windowRects[slot] = WindowRect{10, 800, 310, 950};
+            slot == kLastTrickSlot ? OpenLastTrickWindow() : OpenScoreWindow();
+            ASSERT_NE(gWindowSlots[slot], nullptr) << what;
+            RECT frame;
+            GetWindowRect(gWindowSlots[slot], &frame);
+            EXPECT_TRUE(Inside(frame, mainArea)) << what << " at " << Text(frame);
+
+            // A button of the table under the place the window had: the window moves off it.
+            CloseChildWindows();
+            POINT origin = {0, 0};
+            ClientToScreen(gWindowSlots[kTableSlot], &origin);
+            HWND button = CreateWindowA("BUTTON", "Continue", WS_CHILD | WS_VISIBLE,
+                                        frame.left - origin.x + 4, frame.top - origin.y + 4, 80, 24,
+                                        gWindowSlots[kTableSlot], nullptr, nullptr, nullptr);
+            ASSERT_NE(button, nullptr);
+            RECT pressed;
+            GetWindowRect(button, &pressed);
+            slot == kLastTrickSlot ? OpenLastTrickWindow() : OpenScoreWindow();
+            RECT moved;
+            GetWindowRect(gWindowSlots[slot], &moved);
+            EXPECT_FALSE(Intersect(moved, pressed))
+                << what << ": at " << Text(moved) << " over the button " << Text(pressed);
+            EXPECT_TRUE(Inside(moved, mainArea)) << what << " at " << Text(moved);
+            DestroyWindow(button);
+
+            // Without the button the window finds its place again; a place found so serves,
+            // and is kept as it was saved.
+            CloseChildWindows();
+            slot == kLastTrickSlot ? OpenLastTrickWindow() : OpenScoreWindow();
+            RECT found;
+            GetWindowRect(gWindowSlots[slot], &found);
+            CloseChildWindows();
+            slot == kLastTrickSlot ? OpenLastTrickWindow() : OpenScoreWindow();
+            RECT again;
+            GetWindowRect(gWindowSlots[slot], &again);
+            EXPECT_EQ(Text(again), Text(found)) << what;
+        }
+    }
+}
+
 // The places the search tries, on a screen with room beside the table: the first window goes
 // right of the table at its top, the next one under it, and a keep-clear area or a window too
 // large for the room beside pushes a window over the table, off the area.
@@ -227,18 +269,20 @@ TEST(SideWindowPlaceSearch, BesideTheTableFirstThenOverItOffTheAreasKeptClear) {
         << Text(window);
 }
 
-// A main window too small to hold the window clear of the hand: beside it on the screen; one
-// with room: inside it, although the screen has room beside it too.
-TEST(SideWindowPlaceSearch, InsideTheMainWindowUnlessOnlyTheHandHasRoomThere) {
+// A window that fits over the main window goes there, clear of the trick, even where it must
+// then cover some of the hand (the screen beside the main window has room, but the player does
+// not look there); one larger than the main window goes beside it on the screen.
+TEST(SideWindowPlaceSearch, InsideTheMainWindowWheneverItFits) {
     SideWindowRoom room;
     room.screen = {0, 0, 1280, 1024};
     room.main = {0, 0, 640, 480};
     room.table = {0, 20, 640, 480};
     room.neverCover = {{220, 140, 360, 240}};
     room.keepClear = {{0, 0, 640, 20}, {100, 330, 640, 480}};
-    POINT beside = FindSideWindowPlace(room, 400, 150);
-    EXPECT_GE(beside.x, 640);
-    EXPECT_EQ(beside.y, 0);
+    POINT over = FindSideWindowPlace(room, 400, 150);
+    const RECT covering = {over.x, over.y, over.x + 400, over.y + 150};
+    EXPECT_TRUE(covering.right <= 640 && covering.bottom <= 480) << Text(covering);
+    EXPECT_FALSE(Intersect(covering, room.neverCover[0])) << Text(covering);
 
     POINT inside = FindSideWindowPlace(room, 200, 100);
     const RECT window = {inside.x, inside.y, inside.x + 200, inside.y + 100};
@@ -246,6 +290,11 @@ TEST(SideWindowPlaceSearch, InsideTheMainWindowUnlessOnlyTheHandHasRoomThere) {
     for (const RECT& area : room.keepClear)
         EXPECT_FALSE(Intersect(window, area)) << Text(window);
     EXPECT_FALSE(Intersect(window, room.neverCover[0])) << Text(window);
+
+    POINT beside = FindSideWindowPlace(room, 700, 150);
+    EXPECT_GE(beside.x, 0);
+    EXPECT_LE(beside.x + 700, 1280);
+    EXPECT_LE(beside.y + 150, 1024);
 }
 
 } // namespace

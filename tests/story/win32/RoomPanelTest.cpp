@@ -38,7 +38,8 @@ namespace {
 // A table that records what the panel asks of it.
 class TableDouble : public TablePane {
   public:
-    GameKind GetGameCode() override { return GameKind::kSchafkopf; }
+    GameKind GetGameCode() override { return code; }
+    GameKind code = GameKind::kSchafkopf;
     int GetRoom() override { return room; }
     void SetRoom(int value) override { room = value; }
     void SetPhase(TablePhase value, int flag) override {
@@ -341,6 +342,25 @@ TEST_F(RoomPanelTest, TheRulesComboOffersThePlayedGamesAndOpensTheirSettings) {
     sRulesKind = -100;
     panel_->HandleCommand(kRulesButton);
     EXPECT_EQ(sRulesKind, -100) << "no row, no dialog";
+}
+
+// File > New chooses the game before its table exists: the list names the game of the table
+// attached, whatever the program's game was when the panel was made.
+TEST_F(RoomPanelTest, TheGamesListNamesTheAttachedTablesGame) {
+    MakePanel();
+    HWND combo = GetDlgItem(window_, kGamesCombo);
+    ASSERT_NE(combo, nullptr);
+    const std::pair<GameKind, const char*> cases[] = {{GameKind::kDoppelkopf, "Doppelkopf"},
+                                                      {GameKind::kSkat, "Skat"},
+                                                      {GameKind::kSchafkopf, "Schafkopf"}};
+    for (const auto& [kind, name] : cases) {
+        table_->code = kind;
+        panel_->AttachTablePane(table_);
+        char text[64] = {};
+        const LRESULT chosen = SendMessageA(combo, CB_GETCURSEL, 0, 0);
+        SendMessageA(combo, CB_GETLBTEXT, WPARAM(chosen), LPARAM(text));
+        EXPECT_STREQ(text, name);
+    }
 }
 
 TEST_F(RoomPanelTest, TheGreetingPlaysOnceAfter150TicksBeforeAnyRoom) {

@@ -18,6 +18,7 @@
 #include "games/skat/SkatController.h"
 #include "platform/Handles.h"
 #include "platform/win32/Controls.h"
+#include "platform/win32/Fonts.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/WindowHelpers.h"
 #include "tournament/WindowedDirector.h"
@@ -597,6 +598,34 @@ TEST_F(LastTrickDrawing, BeforeTheSecondTrickTheCellsAreEmptyAndUnlabelled) {
             EXPECT_GT(underline, 0);
         else
             EXPECT_EQ(underline, 0) << "cell " << i;
+    }
+}
+
+// Long names at the smallest cells: each seat's label ("3.") ends before its name begins, and
+// the name stays inside its own cell, so that digits never run into names ("3Meier").
+TEST_F(LastTrickDrawing, LabelsAndNamesNeverRunIntoEachOther) {
+    std::strcpy(gSettings->body.playerNames[1], "Maximilian-Wastlmeier");
+    std::strcpy(gSettings->body.playerNames[2], "Meier");
+    std::strcpy(gSettings->body.playerNames[3], "Veronika Huberbauer");
+    controller_.lastLeader = 3;
+    controller_.nextLeader = 1;
+    RECT bounds;
+    pane_.GetBounds(&bounds);
+    Surface surface(bounds.right, bounds.bottom);
+    std::vector<DrawnText> drawn;
+    SetTextRecorder([&](const DrawnText& t) { drawn.push_back(t); });
+    DrawOn(surface);
+    SetTextRecorder(nullptr);
+    ASSERT_EQ(drawn.size(), 8u) << "a label and a name under each of the four cells";
+    for (int i = 0; i < 4; ++i) {
+        const DrawnText& label = drawn[2 * i];
+        const DrawnText& name = drawn[2 * i + 1];
+        const RECT cell = Cell(i);
+        EXPECT_EQ(label.text.size(), 2u) << label.text;
+        EXPECT_EQ(label.text[1], '.') << label.text;
+        EXPECT_GT(name.cell.left, label.cell.right) << label.text << " runs into " << name.text;
+        EXPECT_LE(name.cell.right, cell.right) << name.text << " leaves cell " << i;
+        EXPECT_FALSE(name.text.empty()) << "cell " << i;
     }
 }
 

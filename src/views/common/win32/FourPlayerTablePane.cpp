@@ -1662,6 +1662,20 @@ void FourPlayerTablePane::LeaveTable() {
     InvalidateAll();
 }
 
+void FourPlayerTablePane::LeaveBrokeAfterBill() {
+    if (window) {
+        InvalidateRect(window, nullptr, FALSE);
+        UpdateWindow(window);
+    }
+    if (roomPanel)
+        roomPanel->OpenCemetery(5);
+    HideControls(0);
+    FourPlayerTablePane::SetPhase(TablePhase::kLeaving, 0);
+    InvalidateAll();
+    if (auto& redraw = GetTableServices().redrawWindows)
+        redraw(true, false);
+}
+
 void FourPlayerTablePane::ReplayGame(int ask) {
     if (WaitDepth() > 0) {
         NoteAlert(StringList::kFourSeatNotes, kPleaseWait, "");

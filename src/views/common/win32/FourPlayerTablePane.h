@@ -50,6 +50,9 @@ class FourPlayerTablePane : public TablePane {
     void SetPhaseValue(TablePhase phase) override;
     void Idle(std::uint32_t now, int flag) override;
     void LeaveTable() override;
+    // The game just booked took the last of the player's money: its bill is painted first, the
+    // cemetery opens over it, and after it the table leaves for the foyer (phase 9).
+    void LeaveBrokeAfterBill();
     bool IsOpenSeries() override;
     void SetStakeState(int value) override;
 

@@ -1,5 +1,8 @@
 #include "views/common/win32/LastTrickPane.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/CardCodes.h"
 #include "games/fourseat/FourSeatController.h"
 #include "games/skat/SkatController.h"
@@ -25,6 +28,15 @@ const char* const kPlaceLabels[] = {"\x02"
                                     "3.",
                                     "\x02"
                                     "4."};
+
+constexpr int kLabelSpace = 3; // between a seat's place label and its name
+
+// A name too wide for the room beside its label loses letters at its end, so that it runs
+// neither into the label nor into the next seat's cell.
+void FitName(char* name, int room) {
+    for (std::size_t length = std::strlen(name); length > 0 && StringWidth(name) > room;)
+        name[--length] = '\0';
+}
 
 RECT ToRect(const WindowRect& r) {
     return RECT{r.left, r.top, r.right, r.bottom};
@@ -102,12 +114,17 @@ void LastTrickPane::Draw(const RECT*) {
         }
         const int baseLine = cell.bottom + kNameBelow;
         MoveTo(cell.left, baseLine);
-        if (leader >= 0)
-            DrawString(SeatLabel(seat, leader), true);
+        int nameLeft = cell.left;
+        if (leader >= 0) {
+            const char* label = SeatLabel(seat, leader);
+            DrawString(label, true);
+            nameLeft += StringWidth(label + 1) + kLabelSpace;
+        }
         char name[kNameTextSize] = "";
         if (controller)
             controller->GetPlayerNameC(name, seat);
-        MoveTo(cell.left + (cellWidth - StringWidth(name)) / 2, baseLine);
+        FitName(name, cell.right - nameLeft);
+        MoveTo(std::max<int>(nameLeft, cell.left + (cellWidth - StringWidth(name)) / 2), baseLine);
         if (seat == winner)
             TextFace(kStyleUnderline);
         DrawString(name, false);

@@ -116,11 +116,17 @@ void SaveRect(HWND window, int slot) {
         save(window, slot);
 }
 
-// An open window is brought to the top and made the port; answers whether it was open.
+// An open window is brought to the top and made the port; answers whether it was open. The
+// system may hold it above the main window already while the screen shows it under it (a
+// window manager restacked the main window): passing it through the topmost band restacks it
+// on the screen too.
 bool RaiseOpenWindow(int slot) {
     HWND window = gWindowSlots[slot];
     if (!window)
         return false;
+    constexpr UINT kRaiseOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW;
+    SetWindowPos(window, HWND_TOPMOST, 0, 0, 0, 0, kRaiseOnly);
+    SetWindowPos(window, HWND_NOTOPMOST, 0, 0, 0, 0, kRaiseOnly);
     SelectWindow(window);
     SetPort(window);
     return true;

@@ -22,6 +22,9 @@
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
+
+constexpr COLORREF kAnnouncementInk = RGB(200, 0, 0);
+
 constexpr int kGiveYouUp = 79;
 constexpr int kAnnouncementSounds[6] = {1530, 1531, 1600, 1601, 1602, 1524};
 constexpr int kSauSound = 1650;
@@ -93,8 +96,17 @@ void DoppelkopfTablePane::DrawAnnouncementBadge(int seat, int entry) {
             TextSize(10);
             h = place.left + 2;
         }
+        // The word stands on a white ground in red, so that it reads as said over the card
+        // rather than as part of the card's own black print.
+        HDC dc = GetPortDC();
+        const COLORREF ink = SetTextColor(dc, kAnnouncementInk);
+        const COLORREF ground = SetBkColor(dc, RGB(255, 255, 255));
+        SetBkMode(dc, OPAQUE);
         MoveTo(h, (place.top + place.bottom) / 2);
         DrawString(word.c_str(), false);
+        SetBkMode(dc, TRANSPARENT);
+        SetBkColor(dc, ground);
+        SetTextColor(dc, ink);
         TextFace(0);
     }
     if (seat > 0)

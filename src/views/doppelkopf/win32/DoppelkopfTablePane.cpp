@@ -173,9 +173,9 @@ void DoppelkopfTablePane::ClearPickUpMark() {
 
 // ---- Phases --------------------------------------------------------------------------------
 
-void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
+// What a phase needs before the table enters it: false when the table went on elsewhere.
+bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke) {
     auto* game = Doppelkopf();
-    PortScope port(window);
     switch (newPhase) {
     case TablePhase::kDeal:
         if (game) {
@@ -198,7 +198,7 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
                 } else {
                     PressContinue();
                 }
-                return;
+                return false;
             }
             if (window)
                 SendDlgItemMessageA(window, kDkGameTypesCombo, CB_SETCURSEL, 0, 0);
@@ -244,17 +244,9 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
             trickWaiting = 0;
             game->EndGame(earlyEnd, game->restClaimed);
             const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
-            if (gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame)) {
-                if (roomPanel)
-                    roomPanel->OpenCemetery(5);
-                HideControls(0);
-                FourPlayerTablePane::SetPhase(TablePhase::kLeaving, 0);
-                InvalidateAll();
-                if (auto& redraw = GetTableServices().redrawWindows)
-                    redraw(true, false);
-                return;
-            }
-            ArmAutoContinue();
+            *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
+            if (!*broke)
+                ArmAutoContinue();
         } else {
             ArmAutoContinue();
         }
@@ -275,9 +267,12 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
     default:
         break;
     }
-    FourPlayerTablePane::SetPhase(newPhase, flag);
-    if (!game)
-        return;
+    return true;
+}
+
+// What the table does once it is in a phase.
+void DoppelkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
+    auto* game = Doppelkopf();
     switch (newPhase) {
     case TablePhase::kDeal:
         if (Step() == kDkPhaseReservations && settings && settings->body.animationOn)
@@ -321,6 +316,20 @@ void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
     default:
         break;
     }
+}
+
+void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
+    PortScope port(window);
+    bool broke = false; // the game's booking found the player's money gone
+    if (!PreparePhase(newPhase, flag, &broke))
+        return;
+    FourPlayerTablePane::SetPhase(newPhase, flag);
+    if (broke) {
+        LeaveBrokeAfterBill();
+        return;
+    }
+    if (Doppelkopf())
+        StartPhase(newPhase, flag);
 }
 
 void DoppelkopfTablePane::Draw(const RECT* rect) {

@@ -345,9 +345,9 @@ void SchafkopfTablePane::ApplyCardScale(double) {
 // ---- Phases
 // --------------------------------------------------------------------------------------
 
-void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
+// What a phase needs before the table enters it: false when the table went on elsewhere.
+bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke) {
     auto* game = Schafkopf();
-    PortScope port(window);
     switch (newPhase) {
     case TablePhase::kDeal:
         if (game) {
@@ -368,7 +368,7 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
                     game->EnterBiddingPhase(kPhaseNameGame);
                     SetPhase(TablePhase::kBidding, 0);
                 }
-                return;
+                return false;
             }
             if (window)
                 SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 0, 0);
@@ -430,19 +430,13 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
                 const std::int32_t money =
                     ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
                 const long double before = settings ? GetCashBalance(settings) : 0;
-                if (gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame)) {
-                    if (roomPanel)
-                        roomPanel->OpenCemetery(5);
-                    HideControls(0);
-                    FourPlayerTablePane::SetPhase(TablePhase::kLeaving, 0);
-                    InvalidateAll();
-                    return;
-                }
+                *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
                 // What the game booked, for the foyer's short text beside the room's name.
                 if (gStoryMode && settings)
                     std::snprintf(statusTexts[4], kStatusTextSize, "%+.2f",
                                   static_cast<double>(GetCashBalance(settings) - before));
-                ArmAutoContinue();
+                if (!*broke)
+                    ArmAutoContinue();
             }
         } else {
             ArmAutoContinue();
@@ -458,9 +452,12 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
     default:
         break;
     }
-    FourPlayerTablePane::SetPhase(newPhase, flag);
-    if (!game)
-        return;
+    return true;
+}
+
+// What the table does once it is in a phase.
+void SchafkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
+    auto* game = Schafkopf();
     switch (newPhase) {
     case TablePhase::kDeal:
         NotifyTable(12);
@@ -499,6 +496,20 @@ void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
     default:
         break;
     }
+}
+
+void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
+    PortScope port(window);
+    bool broke = false; // the game's booking found the player's money gone
+    if (!PreparePhase(newPhase, flag, &broke))
+        return;
+    FourPlayerTablePane::SetPhase(newPhase, flag);
+    if (broke) {
+        LeaveBrokeAfterBill();
+        return;
+    }
+    if (Schafkopf())
+        StartPhase(newPhase, flag);
 }
 
 // ---- Prompts

@@ -47,6 +47,10 @@ void SkatTablePane::ScoreGameEnd() {
         skat->EndGame(earlyEnd, skat->claimActive);
         const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
         if (!skat->SettleGameMoney(0, money)) {
+            // The game took the last of the money: its result shows before the cemetery.
+            InvalidateTable(1);
+            if (window)
+                UpdateWindow(window);
             if (roomPanel)
                 roomPanel->OpenCemetery(kEmptyAccountCemetery);
             HideControls(0);
