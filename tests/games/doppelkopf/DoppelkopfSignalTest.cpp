@@ -172,6 +172,8 @@ TEST(DoppelkopfSignals, ThePlanIsSavedAndClearedAtTheNextDeal) {
 // the seat held when it was written, 0 or used; a signal card is held, legal, thrown on the
 // soloist's lead by a seat above profile 10 whose style is in force.
 TEST(DoppelkopfSignals, PlansKeepTheirInvariantsOverRandomDeals) {
+    // Boxes left by earlier tests of the same process are not this test's.
+    ResetAlertRecorder();
     std::mt19937 random(52);
     long signals = 0;
     long planned = 0;
