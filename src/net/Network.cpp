@@ -30,6 +30,8 @@ void CheckReplyTimeOut() {
                     kBoxOk | kBoxIconError);
 }
 
+int sIdleDepth = 0;
+
 std::function<void()>& ReplyCheck() {
     static std::function<void()> check = CheckReplyTimeOut;
     return check;
@@ -41,7 +43,15 @@ void SetNetworkReplyCheck(std::function<void()> check) {
     ReplyCheck() = std::move(check);
 }
 
+bool NetworkIdleRunning() {
+    return sIdleDepth > 0;
+}
+
 void NetworkIdle() {
+    struct Depth {
+        Depth() { ++sIdleDepth; }
+        ~Depth() { --sIdleDepth; }
+    } depth;
     if (gHostEndpoint && !gHostClosing)
         ProtocolIdle(gHostEndpoint);
     else if (gClientEndpoint && !gClientClosing)
@@ -50,8 +60,12 @@ void NetworkIdle() {
         HandleNetEvent(*node);
         ReleaseNetEvent(node);
     }
-    // A peer has as long to finish a frame as a client waits for its answer.
-    DropStalledPeers(std::int64_t{ReplyTimeOutSeconds()} * 1000);
+    DropPeersAskedToEnd();
+    // A peer has as long to finish a frame, and a join as long to be seated, as a client waits
+    // for its answer.
+    const std::int64_t limit = std::int64_t{ReplyTimeOutSeconds()} * 1000;
+    DropStalledPeers(limit);
+    DropPeersOutstayingTheirJoin(limit);
     if (const std::function<void()>& check = ReplyCheck())
         check();
 }

@@ -7,6 +7,9 @@
 // One network step: lets the network library work, handles the queued network events and
 // checks the reply time-out of a pending request.
 void NetworkIdle();
+// Whether a network step is running on the main thread now (a box one of its handlers opened
+// is waiting).
+bool NetworkIdleRunning();
 // The last part of every network step: the check whether a pending request waited too long
 // (by default the network channel's request against the reply time-out). Tests replace it.
 void SetNetworkReplyCheck(std::function<void()> check);

@@ -159,6 +159,8 @@ NetDispatchResult AnswerJoin(const HostReceivers& host, PeerEndpoint peer, std::
     const int seat = admit ? admit(*director, &status, peer, clubId, reconnection, value)
                            : AnswerAdmission(*director, &status, peer, clubId, reconnection, value);
     channel.SendAdmissionStatus(peer, seat, status);
+    if (host.services.joinAnswered)
+        host.services.joinAnswered(peer);
     return NetDispatchResult::Handled;
 }
 

@@ -25,6 +25,8 @@ struct NetHostServices {
     // club account id, reconnection, value). Unset: AnswerAdmission.
     std::function<int(TournamentDirector&, int*, PeerEndpoint, std::int32_t, bool, std::int32_t)>
         answerAdmission;
+    // Told after the club's answer to a peer's join went to that peer. Unset: nobody is.
+    std::function<void(PeerEndpoint)> joinAnswered;
 };
 
 // The hook for NetDispatcher::SetLaterKindHook, acting on the channel's request and its
