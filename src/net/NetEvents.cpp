@@ -9,9 +9,9 @@
 #include "net/ClubServer.h"
 #include "net/channel/NetworkChannel.h"
 #include "net/channel/NetworkKindHook.h"
+#include "net/codec/NetMessage.h"
 #include "net/dispatch/NetDispatcher.h"
 #include "net/transport/NetPeers.h"
-#include "net/codec/NetMessage.h"
 #include "net/transport/NetProtocol.h"
 #include "net/transport/NetRoom.h"
 #include "tournament/PlayerAdmission.h"
@@ -125,9 +125,10 @@ void Received(const NetEventNode& node) {
         taken = dispatcher->Dispatch(node.frame, origin) == NetDispatchResult::Handled;
     }
     // A join the host took keeps the peer's place from now on.
-    PeerRecord* joined = node.kind == kNetJoin && taken && origin.role == NetEndpointRole::AcceptedPeer
-                             ? FindPeerByToken(origin.peer)
-                             : nullptr;
+    PeerRecord* joined =
+        node.kind == kNetJoin && taken && origin.role == NetEndpointRole::AcceptedPeer
+            ? FindPeerByToken(origin.peer)
+            : nullptr;
     if (joined)
         NoteJoin(*joined, NetClockMilliseconds());
 }

@@ -80,18 +80,18 @@ TEST(NetRoom, AFullHostMakesRoomWithoutEverDroppingAWaitingOrSeatedPlayer) {
         const char* peers;
         PeerEndpoint leaving;
     } const cases[] = {
-        {"", 0},        // room enough
-        {"WI", 0},      // still room
-        {"WWW", 100},   // every slot waits for the club: the newcomer is refused
-        {"SWS", 100},   // seated and waiting alike keep theirs
-        {"WIS", 2},     // the one without a join gives way
-        {"IOW", 2},     // one in the middle of a frame before an idle one
-        {"OIR", 3},     // a refused one first
-        {"IWI", 1},     // of equals the oldest
-        {"OWO", 1},     //
-        {"RRW", 1},     //
-        {"WWWW", 100},  // more than full (a burst): still nobody who joined
-        {"IWWI", 1},    //
+        {"", 0},       // room enough
+        {"WI", 0},     // still room
+        {"WWW", 100},  // every slot waits for the club: the newcomer is refused
+        {"SWS", 100},  // seated and waiting alike keep theirs
+        {"WIS", 2},    // the one without a join gives way
+        {"IOW", 2},    // one in the middle of a frame before an idle one
+        {"OIR", 3},    // a refused one first
+        {"IWI", 1},    // of equals the oldest
+        {"OWO", 1},    // the oldest of those mid-frame
+        {"RRW", 1},    // the oldest refused
+        {"WWWW", 100}, // more than full (a burst): still nobody who joined
+        {"IWWI", 1},   // the oldest idle one
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.peers);
@@ -139,6 +139,12 @@ TEST(NetRoom, AJoinIsWaitingUntilAnsweredAndSeatedOrRefusedThen) {
     EXPECT_EQ(peer.answeredAt, 1500);
     EXPECT_EQ(JoinOf(peer, nobodySeated), PeerJoin::Refused);
     EXPECT_EQ(JoinOf(peer, everybodySeated), PeerJoin::Seated);
+
+    PeerRecord atTheClocksStart; // 0 is a time like any other
+    NoteJoin(atTheClocksStart, 0);
+    EXPECT_EQ(JoinOf(atTheClocksStart, nobodySeated), PeerJoin::Waiting);
+    NoteJoinAnswered(atTheClocksStart, 0);
+    EXPECT_EQ(JoinOf(atTheClocksStart, nobodySeated), PeerJoin::Refused);
 }
 
 // The host's clock is the test's: a join the club never answers holds the connection for the

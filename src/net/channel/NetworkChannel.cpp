@@ -66,9 +66,8 @@ int NetworkChannel::SendJoin(int* seat, std::int32_t* playerId, const char* name
         return kChannelNoEndpoint; // no request waits for a host that is not there
     BeginRequest();
     const std::int32_t id = playerId ? *playerId : 0;
-    return SendToHost([&](NetMessage& f) {
-        return BuildJoin(f, id, TextOrEmpty(name), TextOrEmpty(password));
-    });
+    return SendToHost(
+        [&](NetMessage& f) { return BuildJoin(f, id, TextOrEmpty(name), TextOrEmpty(password)); });
 }
 
 int NetworkChannel::SendDeclaration(int seat, std::uint16_t word, int hand, int cards) {

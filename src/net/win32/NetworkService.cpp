@@ -58,7 +58,7 @@ void StartNetworkService() {
     windowClass.lpszClassName = kServiceClass;
     RegisterClassA(&windowClass); // a second registration after a restart fails harmlessly
     sServiceWindow = CreateWindowExA(0, kServiceClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                              windowClass.hInstance, nullptr);
+                                     windowClass.hInstance, nullptr);
     if (!sServiceWindow)
         return;
     SetTimer(sServiceWindow, kServiceTimer, kServiceMilliseconds, nullptr);
