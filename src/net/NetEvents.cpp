@@ -7,6 +7,7 @@
 #include <string>
 
 #include "net/ClubServer.h"
+#include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
 #include "net/channel/NetworkKindHook.h"
 #include "net/codec/NetMessage.h"
@@ -54,6 +55,7 @@ NetHostServices HostServices() {
         return std::string(text, std::find(text, text + sizeof gClubServer->handshake, '\0'));
     };
     services.isAcceptedPeer = IsAcceptedPeer;
+    services.notice = [](const std::string& text) { ShowNetworkNotice(text); };
     services.joinAnswered = [](PeerEndpoint token) {
         if (PeerRecord* peer = FindPeerByToken(token))
             NoteJoinAnswered(*peer, NetClockMilliseconds());

@@ -580,8 +580,44 @@ TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd)
     EXPECT_TRUE(RecordedAlerts().empty());
 
     DisconnectAll();
+    gServerEndpoint = 0;
     director.connectedPlayers.clear();
     gDirector = oldDirector;
     gNetworkChannel = oldChannel;
     FillClubServerDefaults(*gClubServer);
+}
+
+// A box about the network waits for OK outside the network step: a peer that proves itself
+// with the wrong text is told off once the step is over, and the network is served meanwhile.
+TEST_F(NetTransportLoopback, ANetworkNoticeIsShownOnceTheStepIsOver) {
+    CreateClubServerRecord();
+    FillClubServerDefaults(*gClubServer);
+    FourPlayerDirector director;
+    NetworkChannel channel;
+    channel.SetDirector(&director);
+    director.channel = &channel;
+    TournamentDirector* const oldDirector = gDirector;
+    GameChannel* const oldChannel = gNetworkChannel;
+    gDirector = &director;
+    gNetworkChannel = &channel;
+    SetNetFrameReceiver({});
+    SetNetPlayerLeftHandler({});
+    gServerEndpoint = 0;
+    const std::uint16_t port = Host();
+    ASSERT_NE(port, 0);
+    std::vector<bool> stepRunning;
+    SetAlertPresenter([&stepRunning](const AlertBox&) {
+        stepRunning.push_back(NetworkIdleRunning());
+        return 1;
+    });
+    RawPeer poser(port);
+    poser.Write(PrefixNetFrame(FrameOf(2000, "NotTheWord")));
+    EXPECT_TRUE(poser.EndedByHost());
+    EXPECT_EQ(stepRunning, std::vector<bool>{false});
+    EXPECT_EQ(gServerEndpoint, 0u);
+
+    InstallAlertRecorder();
+    DisconnectAll();
+    gDirector = oldDirector;
+    gNetworkChannel = oldChannel;
 }
