@@ -507,10 +507,18 @@ def honest_login(port, name, password, limit=15):
     return time.time() - started, answer, why
 
 
+ABOUT = "About Schafkopf"
+
+
 def boxes(program):
-    """The boxes and dialogs the program shows: windows of the dialog class with a button."""
+    """The boxes and dialogs the program shows (windows of the dialog class with a button) but
+    the About dialog the run opens itself."""
     return [(d["title"], d["texts"]) for d in program.dialogs() if d["kind"] == "#32770" and
-            any(c["kind"] == "Button" for c in d["items"].values())]
+            d["title"] != ABOUT and any(c["kind"] == "Button" for c in d["items"].values())]
+
+
+def about_shown(program):
+    return any(d["kind"] == "#32770" and d["title"] == ABOUT for d in program.dialogs())
 
 
 def run_flood(a, club, port, runs, seconds):
@@ -520,6 +528,15 @@ def run_flood(a, club, port, runs, seconds):
         name, password = f"Honest {run}", f"honest{run}"
         cs.ACCOUNTS[name] = (password, 4800 + run, "Y5")
         seen_boxes = []
+        # The first run floods while a modal dialog waits at A: the network is served without
+        # the program's own message loop.
+        modal = run == 1
+        if modal:
+            a.send("about", 1)
+            end = time.time() + 20
+            while time.time() < end and not about_shown(a):
+                time.sleep(a.poll)
+            check(about_shown(a), "the About dialog did not open at A")
         with Flood(port, seconds) as flood:
             # Each run logs in at another time of the flood, once the burst's joins are answered.
             time.sleep(min(2.0 + 2.5 * (run - 1), seconds - 2.5))
@@ -528,12 +545,20 @@ def run_flood(a, club, port, runs, seconds):
                 seen_boxes += [b for b in boxes(a) if b not in seen_boxes]
                 time.sleep(0.2)
         seen_boxes += [b for b in boxes(a) if b not in seen_boxes]
+        if modal:
+            check(about_shown(a), f"flood run {run}: the About dialog at A closed during the flood")
+            a.send("about", 0)
+            end = time.time() + 20
+            while time.time() < end and about_shown(a):
+                time.sleep(a.poll)
+            check(not about_shown(a), "the About dialog at A did not close")
         admitted = answer is not None and answer[1] == 3 and answer[0] >= 0
         check(admitted, f"flood run {run}: the honest player was not admitted: {answer} {why}")
         check(not seen_boxes, f"flood run {run}: A showed a box: {seen_boxes}")
         line = (f"flood run {run}: {flood.opened} connections ({flood.refused} not made) in {seconds} s, "
                 f"the honest player {'admitted' if admitted else 'NOT admitted'} after {took:.2f} s "
-                f"(club answer delayed {CLUB_DELAY:.0f} s), boxes at A: {len(seen_boxes)}")
+                f"(club answer delayed {CLUB_DELAY:.0f} s){', About open at A' if modal else ''}, "
+                f"boxes at A: {len(seen_boxes)}")
         print(line, flush=True)
         results.append(admitted and not seen_boxes)
     club.delay = 0.0
