@@ -15,7 +15,8 @@ constexpr UINT_PTR kServiceTimer = 1;
 // Often enough for the time-outs, which count in seconds.
 constexpr UINT kServiceMilliseconds = 100;
 
-HWND sServiceWindow = nullptr;
+// Read by the transport's thread too.
+std::atomic<HWND> sServiceWindow{nullptr};
 // One wake message at a time is enough: the step handles every event queued by then.
 std::atomic<bool> sWakePending{false};
 
@@ -26,7 +27,7 @@ void WakeService() {
         PostMessageA(window, kWakeMessage, 0, 0);
 }
 
-// A step inside a step (a box that a network handler opened) waits for the outer one to end.
+// A step inside a step (a modal loop that a handler of that step runs) waits for the outer one.
 void ServiceStep() {
     if (!NetworkIdleRunning())
         NetworkIdle();
@@ -57,20 +58,21 @@ void StartNetworkService() {
     windowClass.hInstance = GetModuleHandleA(nullptr);
     windowClass.lpszClassName = kServiceClass;
     RegisterClassA(&windowClass); // a second registration after a restart fails harmlessly
-    sServiceWindow = CreateWindowExA(0, kServiceClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                                     windowClass.hInstance, nullptr);
-    if (!sServiceWindow)
+    HWND window = CreateWindowExA(0, kServiceClass, "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                                  windowClass.hInstance, nullptr);
+    if (!window)
         return;
-    SetTimer(sServiceWindow, kServiceTimer, kServiceMilliseconds, nullptr);
+    SetTimer(window, kServiceTimer, kServiceMilliseconds, nullptr);
+    sServiceWindow = window;
     SetNetEventWake(WakeService);
 }
 
 void StopNetworkService() {
     SetNetEventWake(nullptr);
-    if (!sServiceWindow)
+    HWND window = sServiceWindow.exchange(nullptr);
+    if (!window)
         return;
-    KillTimer(sServiceWindow, kServiceTimer);
-    DestroyWindow(sServiceWindow);
-    sServiceWindow = nullptr;
+    KillTimer(window, kServiceTimer);
+    DestroyWindow(window);
     sWakePending = false;
 }
