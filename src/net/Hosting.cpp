@@ -30,6 +30,7 @@ void SetDirectorMode(std::int16_t mode) {
 
 void InstallConnectionProbe() {
     SetNetworkConnectionProbe([] { return IsConnected() || gHostingTables; });
+    SetNetworkClientProbe([] { return IsConnected(); });
 }
 
 void HostingStartedHook() {}

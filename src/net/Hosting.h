@@ -9,5 +9,6 @@ extern bool gHostingTables;
 void HostingStartedHook();
 
 // Lets the network channel tell whether the program is connected to a host or hosting, so that
-// a refused join shows the club's messages.
+// a refused join shows the club's messages, and whether it holds a connection to a host, without
+// which the local player's requests are not sent at all.
 void InstallConnectionProbe();

@@ -1,5 +1,6 @@
 #include "net/NetEndpoints.h"
 
+#include <atomic>
 #include <chrono>
 #include <cstring>
 #include <string>
@@ -20,6 +21,13 @@ constexpr const char* kGameId = "Skat";
 constexpr const char* kClientGameName = "dummyName";
 constexpr const char* kLoopbackAddress = "127.0.0.1";
 
+std::atomic<void (*)()> sEventWake{nullptr};
+
+void WakeMainThread() {
+    if (void (*wake)() = sEventWake.load())
+        wake();
+}
+
 void QueueFrames(TransportEndpoint endpoint, std::intptr_t context) {
     std::uint8_t buffer[kNetMaxReceivedFrame];
     std::size_t size = sizeof buffer;
@@ -34,6 +42,7 @@ void QueueFrames(TransportEndpoint endpoint, std::intptr_t context) {
         PushNetEvent(gNetEventQueue, node);
         size = sizeof buffer;
     }
+    WakeMainThread();
 }
 
 void ConnectionRequest(TransportEndpoint host, std::uintptr_t cookie) {
@@ -42,6 +51,7 @@ void ConnectionRequest(TransportEndpoint host, std::uintptr_t cookie) {
         ProtocolRejectConnection(host, cookie);
         return;
     }
+    record->address = ProtocolRequestAddress(host, cookie);
     if (ProtocolAcceptConnection(host, cookie, EndpointCallback,
                                  reinterpret_cast<std::intptr_t>(record)) != kNetOk)
         ForgetPeerRecord(record);
@@ -114,6 +124,11 @@ void EndpointCallback(TransportEndpoint endpoint, std::intptr_t context, int eve
     node->cookie = cookie;
     node->event = static_cast<std::uint8_t>(event);
     PushNetEvent(gNetEventQueue, node);
+    WakeMainThread();
+}
+
+void SetNetEventWake(void (*wake)()) {
+    sEventWake = wake;
 }
 
 int OpenHostEndpoint(std::uint16_t port, int maxPeers, const char* gameName, bool connectToSelf) {
@@ -193,5 +208,15 @@ void InstallTransportSend() {
     SetNetSendFunction([](PeerEndpoint token, const std::uint8_t* bytes, std::size_t length) {
         const TransportEndpoint endpoint = EndpointOfToken(token);
         return endpoint ? ProtocolSend(endpoint, bytes, length) : std::size_t{0};
+    });
+    // The connection a frame could not go out on ends: the host's is closed at once; a peer ends
+    // at the next network step, so that its player does not leave in the middle of whatever
+    // the director was telling.
+    SetNetSendFailureHandler([](PeerEndpoint token) {
+        if (token == kNetClientEndpoint) {
+            CloseClientEndpoint();
+        } else if (PeerRecord* peer = FindPeerByToken(token)) {
+            peer->dropAsked = true;
+        }
     });
 }

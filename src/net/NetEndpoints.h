@@ -30,5 +30,9 @@ inline constexpr int kNetCloseWaitMilliseconds = 5000;
 bool IsConnected();
 bool HasHostEndpoint();
 
+// Told on the transport's thread after every event it queued, so that the main thread can take
+// it at once. Null: nobody is told.
+void SetNetEventWake(void (*wake)());
+
 // Lets the senders reach the host (kNetClientEndpoint) and every accepted peer (its token).
 void InstallTransportSend();

@@ -1,16 +1,20 @@
 #include "net/NetEvents.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <memory>
 #include <string>
 
 #include "net/ClubServer.h"
+#include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
 #include "net/channel/NetworkKindHook.h"
+#include "net/codec/NetMessage.h"
 #include "net/dispatch/NetDispatcher.h"
 #include "net/transport/NetPeers.h"
 #include "net/transport/NetProtocol.h"
+#include "net/transport/NetRoom.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/TournamentDirector.h"
 
@@ -51,6 +55,11 @@ NetHostServices HostServices() {
         return std::string(text, std::find(text, text + sizeof gClubServer->handshake, '\0'));
     };
     services.isAcceptedPeer = IsAcceptedPeer;
+    services.notice = [](const std::string& text) { ShowNetworkNotice(text); };
+    services.joinAnswered = [](PeerEndpoint token) {
+        if (PeerRecord* peer = FindPeerByToken(token))
+            NoteJoinAnswered(*peer, NetClockMilliseconds());
+    };
     return services;
 }
 
@@ -66,7 +75,7 @@ void PeerGone(PeerRecord& peer) {
 }
 
 // The club server, and a player the director seated, keep their connection however long they
-// are silent; every other peer holds its slot only until a newcomer needs it.
+// are silent.
 bool IsAdmittedPeer(const PeerRecord& peer) {
     if (peer.token == gServerEndpoint)
         return true;
@@ -80,21 +89,17 @@ bool OwesFrame(const PeerRecord& peer) {
     return ProtocolUnfinishedFrameMilliseconds(peer.endpoint) >= 0;
 }
 
+PeerRoomFacts RoomFacts() {
+    return PeerRoomFacts{IsAdmittedPeer, OwesFrame};
+}
+
 // One slot more than the most peers is let in, so that a newcomer is heard even when every
-// slot is held; then one peer not admitted gives its slot up: the oldest that still owes a
-// frame, else the oldest other, else the newcomer itself (the host is full of admitted ones).
+// slot is held; then a peer gives way as the room rules say, or the newcomer itself.
 void MakeRoomFor(PeerRecord& newcomer) {
-    if (gPeerCount <= gMaxPeers)
+    PeerRecord* leaving = PeerToGiveWay(gPeerList, newcomer, gMaxPeers, RoomFacts());
+    if (!leaving)
         return;
-    PeerRecord* owing = nullptr;
-    PeerRecord* idle = nullptr;
-    for (PeerRecord* peer = gPeerList; peer; peer = peer->next) {
-        if (peer == &newcomer || peer->closed || IsAdmittedPeer(*peer))
-            continue;
-        // The list runs newest first: the last one met is the oldest.
-        (OwesFrame(*peer) ? owing : idle) = peer;
-    }
-    if (PeerRecord* leaving = owing ? owing : idle) {
+    if (leaving != &newcomer) {
         PeerGone(*leaving);
     } else if (MarkPeerGone(&newcomer)) {
         // Refused as a full host refuses a request: it never was anybody's player.
@@ -114,12 +119,20 @@ void Received(const NetEventNode& node) {
         origin.role = NetEndpointRole::AcceptedPeer;
         origin.peer = peer->token;
     }
+    bool taken = true;
     if (const NetFrameReceiver& receiver = FrameReceiver()) {
         receiver(node.frame, origin);
     } else if (NetDispatcher* dispatcher = NetworkDispatcher()) {
         dispatcher->SetHosting(gHostEndpoint != 0);
-        dispatcher->Dispatch(node.frame, origin);
+        taken = dispatcher->Dispatch(node.frame, origin) == NetDispatchResult::Handled;
     }
+    // A join the host took keeps the peer's place from now on.
+    PeerRecord* joined =
+        node.kind == kNetJoin && taken && origin.role == NetEndpointRole::AcceptedPeer
+            ? FindPeerByToken(origin.peer)
+            : nullptr;
+    if (joined)
+        NoteJoin(*joined, NetClockMilliseconds());
 }
 
 void Died(const NetEventNode& node) {
@@ -203,6 +216,27 @@ void HandleNetEvent(const NetEventNode& node) {
 void DropStalledPeers(std::int64_t limitMilliseconds) {
     for (PeerRecord* peer = gPeerList; peer; peer = peer->next) {
         if (!peer->closed && ProtocolUnfinishedFrameMilliseconds(peer->endpoint) > limitMilliseconds)
+            PeerGone(*peer);
+    }
+}
+
+void DropPeersOutstayingTheirJoin(std::int64_t limitMilliseconds) {
+    const std::int64_t now = NetClockMilliseconds();
+    const PeerRoomFacts facts = RoomFacts();
+    for (PeerRecord* peer = gPeerList; peer; peer = peer->next) {
+        if (OutstaysItsJoin(*peer, now, limitMilliseconds, facts))
+            PeerGone(*peer);
+    }
+}
+
+std::int64_t NetClockMilliseconds() {
+    using namespace std::chrono;
+    return duration_cast<milliseconds>(steady_clock::now().time_since_epoch()).count();
+}
+
+void DropPeersAskedToEnd() {
+    for (PeerRecord* peer = gPeerList; peer; peer = peer->next) {
+        if (peer->dropAsked && !peer->closed)
             PeerGone(*peer);
     }
 }

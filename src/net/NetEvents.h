@@ -30,3 +30,10 @@ void HandleNetEvent(const NetEventNode& node);
 void DropStalledPeers(std::int64_t limitMilliseconds);
 // A peer that broke the protocol ends as if its connection had died.
 void DropNetPeer(PeerEndpoint token);
+// Every peer a frame could not be sent to ends as if its connection had died.
+void DropPeersAskedToEnd();
+// Every peer whose join has waited for the club's answer, or was refused, longer than the limit
+// ends as if its connection had died: only a seated player keeps a connection for good.
+void DropPeersOutstayingTheirJoin(std::int64_t limitMilliseconds);
+// The host's clock for the peers' joins, in milliseconds.
+std::int64_t NetClockMilliseconds();

@@ -1,6 +1,9 @@
 // The network step after every message.
 #include "net/Network.h"
 
+#include <deque>
+#include <string>
+
 #include "games/common/GameController.h" // GetDateTime
 #include "net/ClubServer.h"
 #include "net/NetEvents.h"
@@ -26,8 +29,24 @@ std::uint32_t ReplyTimeOutSeconds() {
 void CheckReplyTimeOut() {
     auto* channel = dynamic_cast<NetworkChannel*>(gNetworkChannel);
     if (channel && channel->ExpireRequest(GetDateTime(), ReplyTimeOutSeconds()))
-        ShowTextBox(nullptr, "Stop", "The Game server has not responded in the allotted time.",
-                    kBoxOk | kBoxIconError);
+        ShowNetworkNotice("The Game server has not responded in the allotted time.");
+}
+
+int sIdleDepth = 0;
+
+std::deque<std::string>& PendingNotices() {
+    static std::deque<std::string> notices;
+    return notices;
+}
+
+// Each notice asked for during the step, once the step is over; a step run while one of them
+// waits for OK shows its own.
+void ShowPendingNotices() {
+    while (sIdleDepth == 0 && !PendingNotices().empty()) {
+        const std::string text = std::move(PendingNotices().front());
+        PendingNotices().pop_front();
+        ShowTextBox(nullptr, "Stop", text.c_str(), kBoxOk | kBoxIconError);
+    }
 }
 
 std::function<void()>& ReplyCheck() {
@@ -35,13 +54,13 @@ std::function<void()>& ReplyCheck() {
     return check;
 }
 
-} // namespace
-
-void SetNetworkReplyCheck(std::function<void()> check) {
-    ReplyCheck() = std::move(check);
-}
-
-void NetworkIdle() {
+// Lets the network library work, handles every queued event and ends the connections that
+// outstayed their time.
+void RunNetworkStep() {
+    struct Depth {
+        Depth() { ++sIdleDepth; }
+        ~Depth() { --sIdleDepth; }
+    } depth;
     if (gHostEndpoint && !gHostClosing)
         ProtocolIdle(gHostEndpoint);
     else if (gClientEndpoint && !gClientClosing)
@@ -50,10 +69,34 @@ void NetworkIdle() {
         HandleNetEvent(*node);
         ReleaseNetEvent(node);
     }
-    // A peer has as long to finish a frame as a client waits for its answer.
-    DropStalledPeers(std::int64_t{ReplyTimeOutSeconds()} * 1000);
+    DropPeersAskedToEnd();
+    // A peer has as long to finish a frame, and a join as long to be seated, as a client waits
+    // for its answer.
+    const std::int64_t limit = std::int64_t{ReplyTimeOutSeconds()} * 1000;
+    DropStalledPeers(limit);
+    DropPeersOutstayingTheirJoin(limit);
     if (const std::function<void()>& check = ReplyCheck())
         check();
+}
+
+} // namespace
+
+void SetNetworkReplyCheck(std::function<void()> check) {
+    ReplyCheck() = std::move(check);
+}
+
+bool NetworkIdleRunning() {
+    return sIdleDepth > 0;
+}
+
+void ShowNetworkNotice(const std::string& text) {
+    PendingNotices().push_back(text);
+    ShowPendingNotices();
+}
+
+void NetworkIdle() {
+    RunNetworkStep();
+    ShowPendingNotices();
 }
 
 void ShowNetworkSettings() {}

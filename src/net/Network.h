@@ -3,10 +3,16 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 // One network step: lets the network library work, handles the queued network events and
 // checks the reply time-out of a pending request.
 void NetworkIdle();
+// Whether a network step is running on the main thread now.
+bool NetworkIdleRunning();
+// A Stop alert for the host or the player about the network. Asked for during a network step,
+// it is shown when the step is over, so that the network is served while it waits for OK.
+void ShowNetworkNotice(const std::string& text);
 // The last part of every network step: the check whether a pending request waited too long
 // (by default the network channel's request against the reply time-out). Tests replace it.
 void SetNetworkReplyCheck(std::function<void()> check);

@@ -62,6 +62,8 @@
 //   mainat V the main window moved to x = V / 10000, y = V % 10000 on the screen (two programs
 //            on one screen side by side).
 //   host 0   hosting starts as the main window's command 1701 starts it (no menu item has it).
+//   about V  1: Help > About opens (a modal dialog: the program's own loop waits for it);
+//            0: its OK is pressed.
 // The club connection (host name, port, reply time-out in seconds) is taken from
 // SCHAFKOPF_CLUB_HOST, SCHAFKOPF_CLUB_PORT and SCHAFKOPF_CLUB_REPLY when they are set, so that
 // two programs and a club server of the tests meet on this machine; the product never does.
@@ -2347,6 +2349,11 @@ void TakeCommand(long number, const char* word, int value, int read) {
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     } else if (std::strcmp(word, "host") == 0) {
         PostMessageA(gMainWindow, WM_COMMAND, kMenuHostTables, 0);
+    } else if (std::strcmp(word, "about") == 0) {
+        if (value)
+            PostMessageA(gMainWindow, WM_COMMAND, kMenuAbout, 0);
+        else if (HWND about = FindWindowA(nullptr, "About Schafkopf"))
+            PostMessageA(about, WM_COMMAND, IDOK, 0);
     } else if (std::strcmp(word, "skatseed") == 0) {
         SeedRandom(static_cast<std::uint32_t>(value));
     } else if (TakeBiddingCommand(word, value)) {

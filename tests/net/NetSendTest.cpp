@@ -45,17 +45,26 @@ TEST_F(NetSend, HandsTheWholeFrameToTheTransport) {
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
-TEST_F(NetSend, ShortSendIsReportedAndAnswersOne) {
+// A short send ends that one connection and asks nobody anything: a box would stop a host
+// that serves other peers until someone answers it.
+TEST_F(NetSend, ShortSendClosesThatConnectionWithoutABox) {
+    std::vector<PeerEndpoint> failed;
+    SetNetSendFailureHandler([&failed](PeerEndpoint endpoint) { failed.push_back(endpoint); });
     shortBy = 1;
     NetMessage frame{};
     EXPECT_EQ(SendNetMessage(3, frame, BuildLeave(frame, 0)), kNetSendFailed);
     EXPECT_EQ(sent.size(), 1u); // one try, no retry
-    ASSERT_EQ(RecordedAlerts().size(), 1u);
-    EXPECT_EQ(RecordedAlerts()[0].text, "OpenPlay Error: 1");
+    EXPECT_EQ(failed, std::vector<PeerEndpoint>{3});
+
+    shortBy = 0;
+    EXPECT_EQ(SendNetMessage(4, frame, BuildLeave(frame, 0)), 0);
+    EXPECT_EQ(failed, std::vector<PeerEndpoint>{3}); // a whole send closes nothing
 
     SetNetSendFunction({}); // no transport at all: the same failure
-    EXPECT_EQ(SendNetMessage(3, frame, BuildLeave(frame, 0)), kNetSendFailed);
-    EXPECT_EQ(RecordedAlerts().size(), 2u);
+    EXPECT_EQ(SendNetMessage(kNetClientEndpoint, frame, BuildLeave(frame, 0)), kNetSendFailed);
+    EXPECT_EQ(failed, (std::vector<PeerEndpoint>{3, kNetClientEndpoint}));
+    EXPECT_TRUE(RecordedAlerts().empty());
+    SetNetSendFailureHandler({});
 }
 
 TEST_F(NetSend, RefusedFrameSendsNothing) {

@@ -112,14 +112,50 @@ TEST(NetworkChannel, LeaveForSeatThreeIsTheSixBytesOfTheWire) {
     EXPECT_EQ(capture.sent[0].bytes, (std::vector<std::uint8_t>{0, 0, 0, 2, 0x33, 0}));
 }
 
-TEST(NetworkChannel, AnswersWhatTheSendAnswers) {
+TEST(NetworkChannel, AnswersWhatTheSendAnswersWithoutABox) {
     ResetAlertRecorder();
     NetSendCapture capture;
     capture.shortBy = 1;
     NetworkChannel channel;
     EXPECT_EQ(channel.SendCardPlay(0, 3), kNetSendFailed);
-    ASSERT_EQ(RecordedAlerts().size(), 1u);
-    EXPECT_EQ(RecordedAlerts()[0].text, "OpenPlay Error: 1");
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+// A program that is connected to no host (a league or a plain table after one) sends none of
+// the local player's requests and reports nothing; the host's own answers to its peers go out
+// as ever.
+TEST(NetworkChannel, WithoutAHostThePlayersRequestsStayHome) {
+    ResetAlertRecorder();
+    NetSendCapture capture;
+    bool connected = false;
+    SetNetworkClientProbe([&connected] { return connected; });
+    NetworkChannel channel;
+    int seat = 5;
+    const std::function<int()> requests[] = {
+        [&] { return channel.SendGameEnd(0, 1); },
+        [&] { return channel.SendLeave(0); },
+        [&] { return channel.SendBidMove(0, 18, 14); },
+        [&] { return channel.SendJoin(&seat, nullptr, "Bo", "pw"); },
+        [&] { return channel.SendDeclaration(0, 1, 0, 0); },
+        [&] { return channel.SendCardPlay(0, 3); },
+        [&] { return channel.SendReady(0); },
+        [&] { return channel.SendAcknowledge(0); },
+        [&] { return channel.SendTableCommand(0, 6, "x"); },
+        [&] { return channel.SendNewAccount(SampleAccount()); },
+    };
+    for (const auto& request : requests)
+        EXPECT_EQ(request(), kChannelNoEndpoint);
+    EXPECT_TRUE(capture.sent.empty());
+    EXPECT_EQ(channel.Request().State(), RequestState::Idle); // nothing waits for an answer
+    EXPECT_EQ(channel.SendAdmissionStatus(kPeer, 1, 3), 0);
+    EXPECT_EQ(capture.sent.size(), 1u);
+
+    connected = true;
+    for (const auto& request : requests)
+        EXPECT_EQ(request(), 0);
+    EXPECT_EQ(capture.sent.size(), 1u + std::size(requests));
+    EXPECT_TRUE(RecordedAlerts().empty());
+    SetNetworkClientProbe({});
 }
 
 TEST(NetworkChannel, ForwardsAndBoardLinesNeedTheirEndpoint) {

@@ -13,6 +13,8 @@
 #include "NetSendCapture.h"
 #include "net/channel/NetworkChannel.h"
 #include "records/ProgramFlags.h"
+#include "support/AlertRecorder.h"
+#include "tournament/PlayerAdmission.h"
 #include "tournament/SeatActions.h"
 
 namespace {
@@ -97,6 +99,22 @@ TEST_F(NetworkSeatRoutingTest, ARelayToARemotePlayerIsNotSupportedAndSendsNothin
     EXPECT_EQ(client.TellCardPlayed(5, 0, 25, 1), kChannelNotSupported);
     EXPECT_EQ(client.TellInfo(5, 2, nullptr), kChannelNotSupported);
     EXPECT_TRUE(capture.sent.empty());
+}
+
+// After a league (the director no longer runs the tables) File > Close and File > New take the
+// player's seat away: with no host connected the program sends nothing and reports nothing
+// (this once showed "OpenPlay Error: 1" over the closed table).
+TEST_F(NetworkSeatRoutingTest, ClosingTheTableAfterALeagueWithoutANetworkReportsNothing) {
+    ResetAlertRecorder();
+    SetNetSendFunction({}); // no transport: a send would fail
+    SetNetworkClientProbe([] { return false; });
+    client.localSeat = 0;
+    EXPECT_TRUE(SetLocalTable(&client, nullptr, false));
+    EXPECT_EQ(client.localSeat, -1);
+    EXPECT_EQ(SendCardPlay(25), -1); // a late click at the closed table
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_TRUE(client.calls.empty());
+    SetNetworkClientProbe({});
 }
 
 } // namespace

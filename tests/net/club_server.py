@@ -110,6 +110,8 @@ class ClubServer:
     answered every answer text, in order."""
 
     def __init__(self, host, port, handshake=HANDSHAKE_TEXT):
+        # Seconds each answer waits before it goes out, as over a real network (0: at once).
+        self.delay = 0.0
         self.sock = socket.create_connection((host, port), timeout=10)
         self.sock.settimeout(None)
         self.stream = FrameStream(self.sock)
@@ -144,9 +146,20 @@ class ClubServer:
 
     def answer(self, result, token, club_id, letters):
         text = f"{result:x} {token} {club_id:x} {letters}"
+        if self.delay > 0:
+            timer = threading.Timer(self.delay, self.send_answer, (text,))
+            timer.daemon = True
+            timer.start()
+        else:
+            self.send_answer(text)
+
+    def send_answer(self, text):
         with self.lock:
             self.answered.append(text)
-        self.sock.sendall(frame(ANSWER, text))
+            try:
+                self.sock.sendall(frame(ANSWER, text))
+            except OSError:
+                pass
 
     def requests(self, kind):
         with self.lock:

@@ -12,9 +12,9 @@ club id; the stored name and password stay as they were. New Account, its fields
 "Your registration has been accepted..." with "You may now log on." for 'Y', with the e-mail
 text for 'N' and without a message for 'Q'. With "Password save" on, the typed name and password
 are stored. Then hostile peers at A: an oversized count and random bytes end their own
-connection, and so does a peer that sends nothing once the reply time-out has passed; seat
-messages before admission, repeated joins and club answers of their own change nothing and keep
-theirs; an admitted peer that names another seat is dropped. Through all of it A's director
+connection, and so do a peer that sends nothing and one whose repeated joins the club refused,
+once the reply time-out has passed; seat messages before admission and club answers of their own
+change nothing and keep theirs; an admitted peer that names another seat is dropped. Through all of it A's director
 lists, tables and admissions stay as they were and the club server stays connected.
 
 Each program runs in its own copy of the Wine prefix with its own Wine server (the program's
@@ -25,6 +25,7 @@ import os
 import socket
 import subprocess
 import sys
+import threading
 import time
 import types
 
@@ -372,11 +373,12 @@ def run_hostile(a, club, port):
     for _ in range(3):
         joins.join("Nobody", "nopass1")
     poser.club_answers(range(0, 64))
-    kept = (early, joins, poser)
-    # The quiet peer has owed its first frame for longer than the reply time-out by now.
-    closed = (over, noise, quiet)
+    kept = (early, poser)
+    # The quiet peer has owed its first frame for longer than the reply time-out by now, and the
+    # club refused the repeated joins: that connection holds no place beyond the time-out either.
+    closed = (over, noise, quiet, joins)
     for peer in closed + kept:
-        peer.poll(a.reply)
+        peer.poll(a.reply + 1)
     for peer in closed:
         check(peer.closed, f"{peer.what}: the host kept the connection")
     for peer in kept + (mallory,):
@@ -407,6 +409,165 @@ def run_hostile(a, club, port):
         peer.close()
 
 
+# ---- a flood of connections at A while honest players log in --------------------------------
+
+FLOOD_BURST, FLOOD_RATE = 300, 20
+CLUB_DELAY = 1.0
+# How each flood connection behaves, in turn: closed at once; silent; stopped inside a join; a
+# whole join of nobody, then gone; a whole join of nobody kept until the club's answer; a whole
+# frame of another kind, then silent. Seconds each one is kept.
+# At the steady rate about twice as many are open at a time as the host has seats, so a newcomer
+# always finds the host full.
+FLOOD_KINDS = (("closed at once", 0.0), ("silent", 1.5), ("cut join", 1.5), ("join, gone", 0.2),
+               ("join, kept", 2.0), ("other frame", 2.0))
+
+
+class Flood:
+    """Connections from this machine to A: a burst, then a steady rate, each behaving as
+    FLOOD_KINDS says in turn and closed after its time; bounded in count and time."""
+
+    def __init__(self, port, seconds):
+        self.port, self.seconds = port, seconds
+        self.opened = self.refused = 0
+        self.held = []  # (close time, socket)
+        self.stop = threading.Event()
+        self.thread = threading.Thread(target=self.run, daemon=True)
+
+    def one(self, number):
+        try:
+            sock = socket.create_connection(("127.0.0.1", self.port), timeout=2)
+        except OSError:
+            self.refused += 1
+            return
+        self.opened += 1
+        what, keep = FLOOD_KINDS[number % len(FLOOD_KINDS)]
+        try:
+            if what in ("join, gone", "join, kept"):
+                sock.sendall(cs.frame(hp.JOIN, f"0 Flood_{number} flood{number}"))
+            elif what == "cut join":
+                sock.sendall(cs.frame(hp.JOIN, f"0 Flood_{number} flood{number}")[:-3])
+            elif what == "other frame":
+                sock.sendall(cs.frame(8, "0"))
+        except OSError:
+            pass
+        if keep <= 0:
+            sock.close()
+        else:
+            self.held.append((time.time() + keep, sock))
+
+    def close_due(self, everything=False):
+        now = time.time()
+        for entry in [e for e in self.held if everything or e[0] <= now]:
+            self.held.remove(entry)
+            try:
+                entry[1].close()
+            except OSError:
+                pass
+
+    def run(self):
+        number = 0
+        for _ in range(FLOOD_BURST):
+            self.one(number)
+            number += 1
+        start = time.time()
+        while not self.stop.is_set() and time.time() - start < self.seconds:
+            due = start + (number - FLOOD_BURST) / FLOOD_RATE
+            if time.time() < due:
+                self.close_due()
+                time.sleep(max(0.0, min(0.01, due - time.time())))
+                continue
+            self.one(number)
+            number += 1
+        self.close_due(everything=True)
+
+    def __enter__(self):
+        self.thread.start()
+        return self
+
+    def __exit__(self, *_):
+        self.stop.set()
+        self.thread.join(self.seconds + 30)
+        self.close_due(everything=True)
+
+
+def honest_login(port, name, password, limit=15):
+    """An honest player's login as the Login dialog makes it: connect, join, wait for the
+    admission answer. Answers (seconds to the answer, (seat, status) or None)."""
+    started = time.time()
+    try:
+        player = hp.HostilePeer("127.0.0.1", port, f"the honest player {name}")
+    except OSError as error:
+        return time.time() - started, None, f"no connection ({error})"
+    player.join(name, password)
+    while time.time() - started < limit and player.admission() is None and not player.closed:
+        player.poll(0.05)
+    answer = player.admission()
+    player.close()
+    why = "" if answer else ("the host closed the connection" if player.closed else "no answer")
+    return time.time() - started, answer, why
+
+
+ABOUT = "About Schafkopf"
+
+
+def boxes(program):
+    """The boxes and dialogs the program shows (windows of the dialog class with a button) but
+    the About dialog the run opens itself."""
+    return [(d["title"], d["texts"]) for d in program.dialogs() if d["kind"] == "#32770" and
+            d["title"] != ABOUT and any(c["kind"] == "Button" for c in d["items"].values())]
+
+
+def about_shown(program):
+    return any(d["kind"] == "#32770" and d["title"] == ABOUT for d in program.dialogs())
+
+
+def run_flood(a, club, port, runs, seconds):
+    club.delay = CLUB_DELAY
+    results = []
+    for run in range(1, runs + 1):
+        name, password = f"Honest {run}", f"honest{run}"
+        cs.ACCOUNTS[name] = (password, 4800 + run, "Y5")
+        seen_boxes = []
+        # The first run floods while a modal dialog waits at A: the network is served without
+        # the program's own message loop.
+        modal = run == 1
+        if modal:
+            a.send("about", 1)
+            end = time.time() + 20
+            while time.time() < end and not about_shown(a):
+                time.sleep(a.poll)
+            check(about_shown(a), "the About dialog did not open at A")
+        with Flood(port, seconds) as flood:
+            # Each run logs in at another time of the flood, once the burst's joins are answered.
+            time.sleep(min(2.0 + 2.5 * (run - 1), seconds - 2.5))
+            took, answer, why = honest_login(port, name, password)
+            while flood.thread.is_alive():
+                seen_boxes += [b for b in boxes(a) if b not in seen_boxes]
+                time.sleep(0.2)
+        seen_boxes += [b for b in boxes(a) if b not in seen_boxes]
+        if modal:
+            check(about_shown(a), f"flood run {run}: the About dialog at A closed during the flood")
+            a.send("about", 0)
+            end = time.time() + 20
+            while time.time() < end and about_shown(a):
+                time.sleep(a.poll)
+            check(not about_shown(a), "the About dialog at A did not close")
+        admitted = answer is not None and answer[1] == 3 and answer[0] >= 0
+        check(admitted, f"flood run {run}: the honest player was not admitted: {answer} {why}")
+        check(not seen_boxes, f"flood run {run}: A showed a box: {seen_boxes}")
+        line = (f"flood run {run}: {flood.opened} connections ({flood.refused} not made) in {seconds} s, "
+                f"the honest player {'admitted' if admitted else 'NOT admitted'} after {took:.2f} s "
+                f"(club answer delayed {CLUB_DELAY:.0f} s){', About open at A' if modal else ''}, "
+                f"boxes at A: {len(seen_boxes)}")
+        print(line, flush=True)
+        results.append(admitted and not seen_boxes)
+    club.delay = 0.0
+    print(f"flood: {sum(results)} of {runs} runs admitted the honest player without a box", flush=True)
+    net = a.wait_net(lambda n: "peers" in n, "A's peers after the flood")
+    check(club.connected(), "the club server's connection ended in the flood")
+    print(f"A's peers after the flood: {net['peers'][0]}", flush=True)
+
+
 # ---- the run --------------------------------------------------------------------------------
 
 def run(args):
@@ -428,15 +589,19 @@ def run(args):
         club = cs.ClubServer("127.0.0.1", port)
         a.wait_net(lambda n: n["hosting"][0][2] != "0", "the club server proved at A")
         print(f"A hosts on port {port}; the club server is its peer", flush=True)
-        b = Program(args, "b", env, xinput)
-        programs.append(b)
-        b.wait(lambda s: "schafkopf" in s, "B's table", timeout=120)
-        th.answer_startup_notes(b)
-        b.send("mainat", 0)
         if args.part in ("all", "logins"):
+            b = Program(args, "b", env, xinput)
+            programs.append(b)
+            b.wait(lambda s: "schafkopf" in s, "B's table", timeout=120)
+            th.answer_startup_notes(b)
+            b.send("mainat", 0)
             run_logins(a, b, club)
         if args.part in ("all", "hostile"):
             run_hostile(a, club, port)
+        if args.part in ("all", "flood"):
+            # The soak the issue asks for sits behind the variable; the default run is short.
+            soak = os.environ.get("SCHAFKOPF_HOST_FLOOD_SOAK") == "1"
+            run_flood(a, club, port, runs=5 if soak else 1, seconds=15 if soak else 4)
     finally:
         if club:
             club.close()
@@ -452,7 +617,7 @@ def run(args):
 def main():
     parser = th.harness_arguments(__doc__.splitlines()[0], pictures=False)
     parser.add_argument("--reply", type=int, default=3, help="the reply time-out of the two programs, seconds")
-    parser.add_argument("--part", choices=("all", "logins", "hostile"), default="all",
+    parser.add_argument("--part", choices=("all", "logins", "hostile", "flood"), default="all",
                         help="only the logins or only the hostile peers (to look into one of them)")
     args = parser.parse_args()
     if not args.screen:

@@ -17,7 +17,8 @@ The Windows menu's "Game Day Results in League" shows the pairing "in Game" whil
 and "played" after it; its "League Table" shows the three players with the standings the game
 gives (the declarer's value and the Seeger-Fabian score the score list books). Game > Next
 Pairing then answers "Sorry, I don't have a new pairing for you!", and Game > Next Game Day ends
-the league with "The End" showing the three players by their places.
+the league with "The End" showing the three players by their places. File > Close and File >
+New > Skat then show no network error (no network was ever used) and open the new table.
 """
 import os
 import sys
@@ -306,6 +307,38 @@ class League(ss.SkatSeries):
         self.check_league_table(totals)
         self.next_pairing()
         self.next_game_day(totals)
+        self.close_and_new()
+
+    def close_and_new(self):
+        """File > Close and File > New > Skat after the league, no network ever used: no network
+        error shows, and the new table opens at the first File > New."""
+        h = self.h
+
+        def no_network_box(what, seconds):
+            end = time.time() + seconds
+            while time.time() < end:
+                view = th.read_windows(h)
+                box = view and th.find_box(view, "OpenPlay")
+                if not check(not box, f"{what}: {[c['text'] for c in box['controls']] if box else ''}"):
+                    return False
+                time.sleep(h.poll)
+            return True
+
+        th.click_menu(h, th.FILE_MENU, th.MENU_CLOSE, "File > Close after the league")
+        if not no_network_box("a network error after File > Close", 1.5):
+            return
+        view = th.read_windows(h)
+        if view and th.find_box(view, "save"):
+            th.answer_box(h, "save", "No")
+            if not no_network_box("a network error after File > Close and its save question", 1.5):
+                return
+        th.click_menu(h, th.FILE_MENU, th.MENU_NEW, "File > New... after the league")
+        h.click(*centre(th.find_control(h, "Skat", "Skat in the game choice")["rect"]))
+        time.sleep(0.5)
+        h.click(*centre(th.find_control(h, "OK", "the game choice's OK")["rect"]))
+        if no_network_box("a network error after File > New", 1.5):
+            h.wait(lambda s: "skat" in s, "the new Skat table after the league")
+            print("File > Close and File > New > Skat after the league: no network error", flush=True)
 
     def check_league_table(self, totals):
         """The three players, each with one game and the points the game gave, by places."""

@@ -26,49 +26,64 @@ std::function<bool()>& ConnectionProbe() {
     return probe;
 }
 
+std::function<bool()>& ClientProbe() {
+    static std::function<bool()> probe;
+    return probe;
+}
+
+// The local player's request goes to the host only while there is one: a director whose table
+// runs here, or no network at all, must not report a network error for it.
+bool HasHost() {
+    const std::function<bool()>& connected = ClientProbe();
+    return !connected || connected();
+}
+
+template <typename Build> int SendToHost(Build build) {
+    if (!HasHost())
+        return kChannelNoEndpoint;
+    return SendFrame(kNetClientEndpoint, build);
+}
+
 } // namespace
 
 int NetworkChannel::SendGameEnd(int seat, int flag) {
-    return SendFrame(kNetClientEndpoint,
-                     [&](NetMessage& f) { return BuildGameEnd(f, seat, flag); });
+    return SendToHost([&](NetMessage& f) { return BuildGameEnd(f, seat, flag); });
 }
 
 int NetworkChannel::SendLeave(int seat) {
-    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) { return BuildLeave(f, seat); });
+    return SendToHost([&](NetMessage& f) { return BuildLeave(f, seat); });
 }
 
 int NetworkChannel::SendBidMove(int seat, int value, int code) {
-    return SendFrame(kNetClientEndpoint,
-                     [&](NetMessage& f) { return BuildBidMove(f, seat, value, code); });
+    return SendToHost([&](NetMessage& f) { return BuildBidMove(f, seat, value, code); });
 }
 
 int NetworkChannel::SendJoin(int* seat, std::int32_t* playerId, const char* name,
                              const char* password) {
     if (seat)
         *seat = 0;
+    if (!HasHost())
+        return kChannelNoEndpoint; // no request waits for a host that is not there
     BeginRequest();
     const std::int32_t id = playerId ? *playerId : 0;
-    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) {
-        return BuildJoin(f, id, TextOrEmpty(name), TextOrEmpty(password));
-    });
+    return SendToHost(
+        [&](NetMessage& f) { return BuildJoin(f, id, TextOrEmpty(name), TextOrEmpty(password)); });
 }
 
 int NetworkChannel::SendDeclaration(int seat, std::uint16_t word, int hand, int cards) {
-    return SendFrame(kNetClientEndpoint,
-                     [&](NetMessage& f) { return BuildDeclaration(f, seat, word, hand, cards); });
+    return SendToHost([&](NetMessage& f) { return BuildDeclaration(f, seat, word, hand, cards); });
 }
 
 int NetworkChannel::SendCardPlay(int seat, int card) {
-    return SendFrame(kNetClientEndpoint,
-                     [&](NetMessage& f) { return BuildCardPlay(f, seat, card); });
+    return SendToHost([&](NetMessage& f) { return BuildCardPlay(f, seat, card); });
 }
 
 int NetworkChannel::SendReady(int seat) {
-    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) { return BuildReady(f, seat); });
+    return SendToHost([&](NetMessage& f) { return BuildReady(f, seat); });
 }
 
 int NetworkChannel::SendAcknowledge(int seat) {
-    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) { return BuildAcknowledge(f, seat); });
+    return SendToHost([&](NetMessage& f) { return BuildAcknowledge(f, seat); });
 }
 
 // The claim and the new pairing point to their 32-bit value, every other sub-kind to its text.
@@ -81,9 +96,8 @@ int NetworkChannel::SendTableCommand(int seat, int subKind, const void* data) {
     } else if (data) {
         text = static_cast<const char*>(data);
     }
-    return SendFrame(kNetClientEndpoint, [&](NetMessage& f) {
-        return BuildTableCommand(f, seat, subKind, value, text);
-    });
+    return SendToHost(
+        [&](NetMessage& f) { return BuildTableCommand(f, seat, subKind, value, text); });
 }
 
 int NetworkChannel::SendPeerText(const PeerEndpoint* endpoint, std::int32_t accountId,
@@ -96,9 +110,10 @@ int NetworkChannel::SendPeerText(const PeerEndpoint* endpoint, std::int32_t acco
 }
 
 int NetworkChannel::SendNewAccount(const NewAccountFields& account) {
+    if (!HasHost())
+        return kChannelNoEndpoint;
     BeginRequest();
-    return SendFrame(kNetClientEndpoint,
-                     [&](NetMessage& f) { return BuildNewAccount(f, account); });
+    return SendToHost([&](NetMessage& f) { return BuildNewAccount(f, account); });
 }
 
 int NetworkChannel::SendAdmissionStatus(PeerEndpoint peer, int seat, std::int32_t status) {
@@ -139,6 +154,10 @@ bool NetworkChannel::IsConnectedOrHosting() {
 
 void SetNetworkConnectionProbe(std::function<bool()> probe) {
     ConnectionProbe() = std::move(probe);
+}
+
+void SetNetworkClientProbe(std::function<bool()> probe) {
+    ClientProbe() = std::move(probe);
 }
 
 void InstallNetworkChannelFactory() {

@@ -22,7 +22,9 @@ class NetworkChannel : public GameChannel {
   public:
     int GetKind() override { return kNetworkChannelKind; }
 
-    // The local player's actions, to the host. Each answers what SendNetMessage answers.
+    // The local player's actions, to the host. Each answers what SendNetMessage answers; without
+    // a connection to a host (see SetNetworkClientProbe) nothing is sent, nothing is reported
+    // and the answer is kChannelNoEndpoint, as a program without a network answers.
     int SendGameEnd(int seat, int flag) override;
     int SendLeave(int seat) override;
     int SendBidMove(int seat, int value, int code) override;
@@ -102,6 +104,9 @@ class NetworkChannel : public GameChannel {
 // How the channel learns whether the program is connected to a host or hosting: the transport
 // sits above the channel and installs its answer. Unset: neither.
 void SetNetworkConnectionProbe(std::function<bool()> probe);
+// How the channel learns whether the program holds a connection to a host, which the local
+// player's requests need. Unset: the requests are sent (to whatever send function is installed).
+void SetNetworkClientProbe(std::function<bool()> probe);
 
 // Makes the program's channel the network channel from now on.
 void InstallNetworkChannelFactory();

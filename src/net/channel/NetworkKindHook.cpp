@@ -72,14 +72,22 @@ NetDispatchResult Beep() {
     return NetDispatchResult::Handled;
 }
 
+void Notice(const NetHostServices& services, const std::string& text) {
+    if (services.notice)
+        services.notice(text);
+    else
+        ShowTextBox(nullptr, "Stop", text.c_str(), kBoxOk | kBoxIconError);
+}
+
 bool FromPeer(NetOrigin origin) {
     return origin.role == NetEndpointRole::AcceptedPeer && origin.peer != 0;
 }
 
 // A peer's join: its row goes to the director, its name and password to the club server, whose
 // answer seats it later. Without a club server the host is told once each time hosting starts.
-NetDispatchResult OnJoinRequest(NetworkChannel& channel, const ReceivedNetMessage& message,
+NetDispatchResult OnJoinRequest(const HostReceivers& host, const ReceivedNetMessage& message,
                                 NetOrigin origin) {
+    NetworkChannel& channel = host.channel;
     JoinFields fields;
     TournamentDirector* director = channel.Director();
     if (!director || !FromPeer(origin) || !ParseJoin(message.text, fields))
@@ -91,7 +99,7 @@ NetDispatchResult OnJoinRequest(NetworkChannel& channel, const ReceivedNetMessag
         channel.ForwardJoin(origin.peer, fields.name.c_str(), fields.password.c_str());
     // A failed send has shown its own alert already.
     if (forwarded == kChannelNoEndpoint && channel.TakeJoinWithoutServerNotice())
-        ReportNetworkError(forwarded);
+        Notice(host.services, NetworkErrorText(forwarded));
     return NetDispatchResult::Handled;
 }
 
@@ -115,7 +123,7 @@ NetDispatchResult OnServerHandshake(const NetHostServices& services,
         gServerEndpoint = origin.peer;
         return NetDispatchResult::Handled;
     }
-    ShowTextBox(nullptr, "Stop", kWrongHandshake, kBoxOk | kBoxIconError);
+    Notice(services, kWrongHandshake);
     return NetDispatchResult::PeerDropped;
 }
 
@@ -159,6 +167,8 @@ NetDispatchResult AnswerJoin(const HostReceivers& host, PeerEndpoint peer, std::
     const int seat = admit ? admit(*director, &status, peer, clubId, reconnection, value)
                            : AnswerAdmission(*director, &status, peer, clubId, reconnection, value);
     channel.SendAdmissionStatus(peer, seat, status);
+    if (host.services.joinAnswered)
+        host.services.joinAnswered(peer);
     return NetDispatchResult::Handled;
 }
 
@@ -196,7 +206,7 @@ NetDispatchResult ReceiveHostKind(const HostReceivers& host, const ReceivedNetMe
                                   NetOrigin origin) {
     switch (message.kind) {
     case kNetJoin:
-        return OnJoinRequest(host.channel, message, origin);
+        return OnJoinRequest(host, message, origin);
     case kNetNewAccount:
         return OnNewAccount(host.channel, message, origin);
     case kNetServerHandshake:

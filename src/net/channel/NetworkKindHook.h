@@ -25,6 +25,11 @@ struct NetHostServices {
     // club account id, reconnection, value). Unset: AnswerAdmission.
     std::function<int(TournamentDirector&, int*, PeerEndpoint, std::int32_t, bool, std::int32_t)>
         answerAdmission;
+    // Told after the club's answer to a peer's join went to that peer. Unset: nobody is.
+    std::function<void(PeerEndpoint)> joinAnswered;
+    // Shows the host a Stop alert with the text (a wrong handshake, a join without a club
+    // server). Unset: the alert is shown at once.
+    std::function<void(const std::string&)> notice;
 };
 
 // The hook for NetDispatcher::SetLaterKindHook, acting on the channel's request and its

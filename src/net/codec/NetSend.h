@@ -20,10 +20,17 @@ inline constexpr PeerEndpoint kNetClientEndpoint = 0xffffffffu;
 // Installs the transport's send function; an empty one leaves the program unable to send.
 void SetNetSendFunction(NetSendFunction send);
 
-// The network error a short send reports.
+// The network error a short send answers.
 inline constexpr int kNetSendFailed = 1;
 
-// Hands the whole frame to the transport: 0 when all of it was taken; otherwise the user sees
-// "OpenPlay Error: 1", the message is lost and the answer is 1. A length that no builder makes
-// (a refused frame, kNetFrameTooLong, among them) sends nothing and answers kNetFrameTooLong.
+// Told of every connection a frame could not be sent to: the transport closes it. Unset:
+// nothing is closed.
+using NetSendFailureHandler = std::function<void(PeerEndpoint endpoint)>;
+void SetNetSendFailureHandler(NetSendFailureHandler handler);
+
+// Hands the whole frame to the transport: 0 when all of it was taken. Otherwise the message is
+// lost, a line on the standard error says so, the failure handler closes that connection and
+// the answer is 1; nobody is asked anything, so that one broken connection never stops the
+// program. A length that no builder makes (a refused frame, kNetFrameTooLong, among them) sends
+// nothing and answers kNetFrameTooLong.
 int SendNetMessage(PeerEndpoint endpoint, const NetMessage& frame, int length);

@@ -25,11 +25,14 @@ const char* OwnText(int result) {
 
 } // namespace
 
+std::string NetworkErrorText(int result) {
+    const char* own = OwnText(result);
+    return own ? own : "OpenPlay Error: " + std::to_string(result);
+}
+
 bool ReportNetworkError(int result) {
     if (result == kNetOk)
         return true;
-    const char* own = OwnText(result);
-    const std::string text = own ? own : "OpenPlay Error: " + std::to_string(result);
-    ShowTextBox(nullptr, "Stop", text.c_str(), kBoxOk | kBoxIconError);
+    ShowTextBox(nullptr, "Stop", NetworkErrorText(result).c_str(), kBoxOk | kBoxIconError);
     return false;
 }

@@ -26,6 +26,14 @@ struct PeerRecord {
     char name[32] = "mr. untitled";
     TransportEndpoint endpoint = 0;
     bool closed = false;
+    // A frame could not be sent to it: the next network step ends it as if it had died.
+    bool dropAsked = false;
+    // The address the connection came from (IPv4, host order; 0 unknown).
+    std::uint32_t address = 0;
+    // Milliseconds of the host's clock: when its first whole join arrived, and when the club's
+    // answer to it went out; -1 not yet.
+    std::int64_t joinedAt = -1;
+    std::int64_t answeredAt = -1;
     // The peer's 32-bit name for the director and the senders: a number of ours, unique as long
     // as the program runs.
     PeerEndpoint token = 0;

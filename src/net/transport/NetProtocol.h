@@ -48,6 +48,8 @@ int ProtocolCloseEndpoint(TransportEndpoint endpoint);
 int ProtocolAcceptConnection(TransportEndpoint host, std::uintptr_t cookie,
                              EndpointCallbackFunction callback, std::intptr_t context);
 int ProtocolRejectConnection(TransportEndpoint host, std::uintptr_t cookie);
+// The IPv4 address (host order) a connection request came from; 0 when unknown.
+std::uint32_t ProtocolRequestAddress(TransportEndpoint host, std::uintptr_t cookie);
 // One whole frame into the buffer: 0 and its length in size; non-zero when none is left or
 // the buffer is too small for it.
 int ProtocolReceive(TransportEndpoint endpoint, std::uint8_t* buffer, std::size_t* size);

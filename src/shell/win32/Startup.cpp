@@ -13,6 +13,7 @@
 #include "net/Hosting.h"
 #include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
+#include "net/win32/NetworkService.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "platform/StringListIds.h"
@@ -181,6 +182,7 @@ void FinishStartup() {
     ShowMainWindowInFront();
     InstallNetworkChannelFactory(); // the director's channel is the network's
     InstallConnectionProbe();
+    StartNetworkService();
     if (TournamentDirector* director = CreateDirector(
             gSkatGame, gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord())) {
         gGameDocument->LinkSeries(&director->series, &director->lists);
@@ -345,6 +347,7 @@ void ResetStartupGlobals() {
 } // namespace
 
 void ShutdownApp() {
+    StopNetworkService();
     StopSounds(); // the device's notices go to the table window
     StopAllMovies();
     if (gQuickTimeStarted)

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <memory>
@@ -500,4 +501,123 @@ TEST_F(NetTransportLoopback, StalledConnectionsCannotKeepAPlayerOut) {
     gDirector = oldDirector;
     gNetworkChannel = oldChannel;
     FillClubServerDefaults(*gClubServer);
+}
+
+// A player who has sent a whole join waits for the club server, which is slow: newcomers keep
+// connecting and leaving, and none takes his place; the club then admits him. Joins the club
+// refuses or never answers hold their connection only for the time-out.
+TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd) {
+    constexpr int kTimeOutSeconds = 2;
+    CreateClubServerRecord();
+    FillClubServerDefaults(*gClubServer);
+    gClubServer->replyTimeOut = kTimeOutSeconds;
+    FourPlayerDirector director;
+    NetworkChannel channel;
+    channel.SetDirector(&director);
+    director.channel = &channel;
+    director.series.seriesMode = kHostingMode;
+    TournamentDirector* const oldDirector = gDirector;
+    GameChannel* const oldChannel = gNetworkChannel;
+    gDirector = &director;
+    gNetworkChannel = &channel;
+    SetNetFrameReceiver({});
+    SetNetPlayerLeftHandler({});
+    const std::uint16_t port = Host();
+    ASSERT_NE(port, 0);
+    RawPeer club(port);
+    club.Write(PrefixNetFrame(FrameOf(2000, "VonZur1987")));
+    ASSERT_TRUE(PumpUntil([] { return gServerEndpoint != 0; }));
+
+    SCOPED_TRACE("three joins: the player's, one to be refused, one never answered");
+    using Clock = std::chrono::steady_clock;
+    const auto joined = Clock::now();
+    std::vector<std::unique_ptr<RawPeer>> joiners;
+    for (const char* join : {"0 Anna_Club anna42", "0 Nobody x", "0 Silent quiet1"}) {
+        joiners.push_back(std::make_unique<RawPeer>(port));
+        joiners.back()->Write(PrefixNetFrame(FrameOf(4, join)));
+    }
+    std::vector<std::string> tokens;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const Bytes& frame : club.TakeFrames())
+            if (frame.size() > 4 && frame[2] == (2500 >> 8) && frame[3] == (2500 & 0xff))
+                tokens.emplace_back(frame.begin() + 4,
+                                    std::find(frame.begin() + 4, frame.end(), ' '));
+        return tokens.size() == 3;
+    }));
+
+    SCOPED_TRACE("three times the seats in newcomers, some stopped mid-frame, all staying");
+    std::vector<std::unique_ptr<RawPeer>> newcomers;
+    for (int i = 0; i < 3 * kMaxPeers; ++i) {
+        newcomers.push_back(std::make_unique<RawPeer>(port));
+        newcomers.back()->Write(i % 2 ? Bytes{0, 0} : PrefixNetFrame(FrameOf(8, "0")));
+        PumpFor(5);
+        EXPECT_LE(gPeerCount, kMaxPeers + kNewcomerSlots);
+    }
+    PumpFor(100);
+    EXPECT_EQ(gPeerCount, kMaxPeers);
+    for (const auto& joiner : joiners)
+        EXPECT_FALSE(joiner->Ended());
+
+    SCOPED_TRACE("admitted, the player stays; the refused and the unanswered end after the limit");
+    const auto refused = Clock::now();
+    club.Write(PrefixNetFrame(FrameOf(2002, "7d5 " + tokens[1] + " 0 N")));
+    club.Write(PrefixNetFrame(FrameOf(2002, "7d5 " + tokens[0] + " 1267 Y17")));
+    std::string admission;
+    ASSERT_TRUE(PumpUntil([&] {
+        for (const Bytes& frame : joiners[0]->TakeFrames())
+            if (frame.size() > 4 && frame[2] == (511 >> 8) && frame[3] == (511 & 0xff))
+                admission.assign(frame.begin() + 4, frame.end() - 1);
+        return !admission.empty();
+    }));
+    EXPECT_EQ(admission.substr(admission.find(' ')), " 3");
+    EXPECT_TRUE(joiners[2]->EndedByHost());
+    EXPECT_GE(Clock::now() - joined, std::chrono::seconds(kTimeOutSeconds));
+    EXPECT_TRUE(joiners[1]->EndedByHost());
+    EXPECT_GE(Clock::now() - refused, std::chrono::seconds(kTimeOutSeconds));
+    PumpFor(200);
+    EXPECT_FALSE(joiners[0]->Ended());
+    EXPECT_FALSE(club.Ended());
+    EXPECT_TRUE(RecordedAlerts().empty());
+
+    DisconnectAll();
+    gServerEndpoint = 0;
+    director.connectedPlayers.clear();
+    gDirector = oldDirector;
+    gNetworkChannel = oldChannel;
+    FillClubServerDefaults(*gClubServer);
+}
+
+// A box about the network waits for OK outside the network step: a peer that proves itself
+// with the wrong text is told off once the step is over, and the network is served meanwhile.
+TEST_F(NetTransportLoopback, ANetworkNoticeIsShownOnceTheStepIsOver) {
+    CreateClubServerRecord();
+    FillClubServerDefaults(*gClubServer);
+    FourPlayerDirector director;
+    NetworkChannel channel;
+    channel.SetDirector(&director);
+    director.channel = &channel;
+    TournamentDirector* const oldDirector = gDirector;
+    GameChannel* const oldChannel = gNetworkChannel;
+    gDirector = &director;
+    gNetworkChannel = &channel;
+    SetNetFrameReceiver({});
+    SetNetPlayerLeftHandler({});
+    gServerEndpoint = 0;
+    const std::uint16_t port = Host();
+    ASSERT_NE(port, 0);
+    std::vector<bool> stepRunning;
+    SetAlertPresenter([&stepRunning](const AlertBox&) {
+        stepRunning.push_back(NetworkIdleRunning());
+        return 1;
+    });
+    RawPeer poser(port);
+    poser.Write(PrefixNetFrame(FrameOf(2000, "NotTheWord")));
+    EXPECT_TRUE(poser.EndedByHost());
+    EXPECT_EQ(stepRunning, std::vector<bool>{false});
+    EXPECT_EQ(gServerEndpoint, 0u);
+
+    InstallAlertRecorder();
+    DisconnectAll();
+    gDirector = oldDirector;
+    gNetworkChannel = oldChannel;
 }

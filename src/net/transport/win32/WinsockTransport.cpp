@@ -58,6 +58,7 @@ class WinsockTransport {
     int Close(TransportEndpoint endpoint);
     int Accept(std::uintptr_t cookie, EndpointCallbackFunction callback, std::intptr_t context);
     int Reject(std::uintptr_t cookie);
+    std::uint32_t RequestAddress(std::uintptr_t cookie);
     int Receive(TransportEndpoint endpoint, std::uint8_t* buffer, std::size_t* size);
     std::size_t Send(TransportEndpoint endpoint, const std::uint8_t* bytes, std::size_t length);
     std::int64_t UnfinishedFrameMilliseconds(TransportEndpoint endpoint);
@@ -74,7 +75,11 @@ class WinsockTransport {
 
     std::mutex lock_;
     std::map<TransportEndpoint, std::unique_ptr<Endpoint>> endpoints_;
-    std::map<std::uintptr_t, SOCKET> requests_; // accepted sockets waiting for an answer
+    struct Request {
+        SOCKET socket = INVALID_SOCKET;
+        std::uint32_t address = 0;
+    };
+    std::map<std::uintptr_t, Request> requests_; // accepted sockets waiting for an answer
     TransportEndpoint lastEndpoint_ = 0;
     std::uintptr_t lastCookie_ = 0;
     bool started_ = false;
@@ -247,7 +252,7 @@ int WinsockTransport::Accept(std::uintptr_t cookie, EndpointCallbackFunction cal
         const auto found = requests_.find(cookie);
         if (found == requests_.end())
             return kNetSocketFailed;
-        s = found->second;
+        s = found->second.socket;
         requests_.erase(found);
     }
     PrepareStream(s);
@@ -261,9 +266,15 @@ int WinsockTransport::Reject(std::uintptr_t cookie) {
     const auto found = requests_.find(cookie);
     if (found == requests_.end())
         return kNetSocketFailed;
-    closesocket(found->second);
+    closesocket(found->second.socket);
     requests_.erase(found);
     return kNetOk;
+}
+
+std::uint32_t WinsockTransport::RequestAddress(std::uintptr_t cookie) {
+    std::lock_guard<std::mutex> guard(lock_);
+    const auto found = requests_.find(cookie);
+    return found == requests_.end() ? 0 : found->second.address;
 }
 
 int WinsockTransport::Receive(TransportEndpoint endpoint, std::uint8_t* buffer, std::size_t* size) {
@@ -331,14 +342,17 @@ void WinsockTransport::FinishClosing(WorkerRound& round) {
 }
 
 void WinsockTransport::TakeRequest(TransportEndpoint host, Endpoint& endpoint) {
-    const SOCKET s = accept(endpoint.socket, nullptr, nullptr);
+    sockaddr_in from{};
+    int fromSize = sizeof from;
+    const SOCKET s = accept(endpoint.socket, reinterpret_cast<sockaddr*>(&from), &fromSize);
     if (s == INVALID_SOCKET)
         return;
     std::uintptr_t cookie = 0;
     {
         std::lock_guard<std::mutex> guard(lock_);
         cookie = ++lastCookie_;
-        requests_[cookie] = s;
+        const std::uint32_t address = from.sin_family == AF_INET ? ntohl(from.sin_addr.s_addr) : 0;
+        requests_[cookie] = Request{s, address};
     }
     endpoint.callback(host, endpoint.context, kNetEventConnectRequest, 0, cookie);
     Reject(cookie); // a request the callback left unanswered
@@ -415,6 +429,10 @@ int ProtocolAcceptConnection(TransportEndpoint, std::uintptr_t cookie,
 
 int ProtocolRejectConnection(TransportEndpoint, std::uintptr_t cookie) {
     return Transport().Reject(cookie);
+}
+
+std::uint32_t ProtocolRequestAddress(TransportEndpoint, std::uintptr_t cookie) {
+    return Transport().RequestAddress(cookie);
 }
 
 int ProtocolReceive(TransportEndpoint endpoint, std::uint8_t* buffer, std::size_t* size) {

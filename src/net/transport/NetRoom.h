@@ -1,0 +1,48 @@
+// Who keeps a connection at a full host. A player who has sent a whole join waits for the club
+// server's answer, which may take a while over a real network: nobody who connects after him
+// may take his place, whatever the rate of newcomers. Connections that never joined, or whose
+// join the club refused, give way to a newcomer, and a join that was refused or never answered
+// holds its connection only for the time-out. No address holds more connections than the host
+// has seats, and a newcomer makes room among the connections of its own address first, so that
+// a flood from one address churns its own connections and leaves the others' alone.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "net/transport/NetPeers.h"
+
+// How far a peer has come with its join.
+enum class PeerJoin : std::uint8_t {
+    None,    // no whole join yet
+    Waiting, // joined; the club has not answered
+    Refused, // the club answered and the director seated nobody
+    Seated,  // a player the director seated, or the club server itself
+};
+
+// What the peer list does not know itself: whether the director seated the peer (or it is the
+// club server), and whether its connection is in the middle of a frame.
+struct PeerRoomFacts {
+    std::function<bool(const PeerRecord&)> seated;
+    std::function<bool(const PeerRecord&)> owesFrame;
+};
+
+PeerJoin JoinOf(const PeerRecord& peer, const PeerRoomFacts& facts);
+
+// The peer's first whole join arrived now; a later one changes nothing.
+void NoteJoin(PeerRecord& peer, std::int64_t now);
+// The club's answer to the peer's join went out now; a later one changes nothing.
+void NoteJoinAnswered(PeerRecord& peer, std::int64_t now);
+
+// The open peers in the list (newest first, the newcomer among them) hold more than seats
+// connections, or more than seats from the newcomer's address: answers the peer that gives way,
+// else null. Only peers without a whole join, or refused, give way: refused ones first, then
+// those in the middle of a frame, then the others, the oldest first, from the newcomer's address
+// before any other. When none may, the newcomer itself is answered.
+PeerRecord* PeerToGiveWay(PeerRecord* list, PeerRecord& newcomer, int seats,
+                          const PeerRoomFacts& facts);
+
+// Whether the peer's join has waited for the club's answer, or was refused, for longer than the
+// limit (milliseconds): such a peer is closed.
+bool OutstaysItsJoin(const PeerRecord& peer, std::int64_t now, std::int64_t limit,
+                     const PeerRoomFacts& facts);

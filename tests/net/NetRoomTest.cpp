@@ -1,0 +1,174 @@
+// Who keeps a connection at a full host: the room rules on hand-made peer lists, and the join
+// time-outs on a clock of the test's own.
+#include "net/transport/NetRoom.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr std::uint32_t kHome = 0x7f000001;  // the newcomer's address unless a case says else
+constexpr std::uint32_t kOther = 0x0a000002; // another address
+
+// One peer of a case: its kind and its address.
+struct PeerSpec {
+    char kind; // 'S' seated, 'W' waiting for the club, 'R' refused, 'O' owes a frame, 'I' idle
+    std::uint32_t address = kHome;
+};
+
+// A host's list made from specs given oldest first; the newcomer (no join, idle) comes last.
+class RoomCase {
+  public:
+    RoomCase(const std::vector<PeerSpec>& oldestFirst, std::uint32_t newcomerAddress = kHome) {
+        PeerEndpoint token = 1;
+        for (const PeerSpec& spec : oldestFirst)
+            Add(spec, token++);
+        newcomer = Add({'I', newcomerAddress}, 100);
+    }
+
+    // The token of the peer that gives way, 0 none.
+    PeerEndpoint GivesWay(int seats) {
+        PeerRecord* leaving = PeerToGiveWay(list, *newcomer, seats, facts);
+        return leaving ? leaving->token : 0;
+    }
+
+    PeerRecord* list = nullptr; // newest first
+    PeerRecord* newcomer = nullptr;
+    std::set<PeerEndpoint> seated, owing;
+    PeerRoomFacts facts{[this](const PeerRecord& p) { return seated.count(p.token) > 0; },
+                        [this](const PeerRecord& p) { return owing.count(p.token) > 0; }};
+
+  private:
+    PeerRecord* Add(const PeerSpec& spec, PeerEndpoint token) {
+        records_.push_back(std::make_unique<PeerRecord>());
+        PeerRecord* peer = records_.back().get();
+        peer->token = token;
+        peer->address = spec.address;
+        if (spec.kind == 'S')
+            seated.insert(token);
+        if (spec.kind == 'W' || spec.kind == 'R')
+            peer->joinedAt = 10;
+        if (spec.kind == 'R')
+            peer->answeredAt = 20;
+        if (spec.kind == 'O')
+            owing.insert(token);
+        peer->next = list;
+        list = peer;
+        return peer;
+    }
+
+    std::vector<std::unique_ptr<PeerRecord>> records_;
+};
+
+std::vector<PeerSpec> Kinds(const std::string& kinds) {
+    std::vector<PeerSpec> specs;
+    for (char kind : kinds)
+        specs.push_back({kind});
+    return specs;
+}
+
+} // namespace
+
+// Three seats; the peers before the newcomer, oldest first (token 1 is the oldest, 100 the
+// newcomer).
+TEST(NetRoom, AFullHostMakesRoomWithoutEverDroppingAWaitingOrSeatedPlayer) {
+    struct Case {
+        const char* peers;
+        PeerEndpoint leaving;
+    } const cases[] = {
+        {"", 0},       // room enough
+        {"WI", 0},     // still room
+        {"WWW", 100},  // every slot waits for the club: the newcomer is refused
+        {"SWS", 100},  // seated and waiting alike keep theirs
+        {"WIS", 2},    // the one without a join gives way
+        {"IOW", 2},    // one in the middle of a frame before an idle one
+        {"OIR", 3},    // a refused one first
+        {"IWI", 1},    // of equals the oldest
+        {"OWO", 1},    // the oldest of those mid-frame
+        {"RRW", 1},    // the oldest refused
+        {"WWWW", 100}, // more than full (a burst): still nobody who joined
+        {"IWWI", 1},   // the oldest idle one
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peers);
+        RoomCase room(Kinds(c.peers));
+        EXPECT_EQ(room.GivesWay(3), c.leaving);
+    }
+}
+
+TEST(NetRoom, ClosedPeersNeitherCountNorGiveWay) {
+    RoomCase room(Kinds("IWW"));
+    room.list->next->next->next->closed = true; // token 1, the idle one, already asked to close
+    EXPECT_EQ(room.GivesWay(3), 0u);
+    EXPECT_EQ(room.GivesWay(2), 100u);
+}
+
+// A flood from one address churns its own connections: the newcomer's address gives way first,
+// and an address holding more than the seats gives way alone.
+TEST(NetRoom, ANewcomersOwnAddressGivesWayFirst) {
+    SCOPED_TRACE("the oldest idle peer is another address's; the newcomer's own goes");
+    RoomCase own({{'I', kOther}, {'I', kHome}, {'W', kOther}});
+    EXPECT_EQ(own.GivesWay(3), 2u);
+
+    SCOPED_TRACE("the newcomer's address has nobody who may go: another's goes");
+    RoomCase other({{'I', kOther}, {'W', kHome}, {'W', kHome}});
+    EXPECT_EQ(other.GivesWay(3), 1u);
+
+    SCOPED_TRACE("more than the seats from one address: another's never goes for it");
+    RoomCase crowded({{'I', kOther}, {'W', kHome}, {'W', kHome}});
+    EXPECT_EQ(crowded.GivesWay(2), 100u);
+    RoomCase crowdedWithRoom({{'I', kOther}, {'W', kHome}, {'I', kHome}});
+    EXPECT_EQ(crowdedWithRoom.GivesWay(2), 3u);
+}
+
+TEST(NetRoom, AJoinIsWaitingUntilAnsweredAndSeatedOrRefusedThen) {
+    PeerRecord peer;
+    const PeerRoomFacts nobodySeated{[](const PeerRecord&) { return false; }, {}};
+    const PeerRoomFacts everybodySeated{[](const PeerRecord&) { return true; }, {}};
+    EXPECT_EQ(JoinOf(peer, nobodySeated), PeerJoin::None);
+    NoteJoin(peer, 500);
+    NoteJoin(peer, 900); // a second join keeps the first's time
+    EXPECT_EQ(peer.joinedAt, 500);
+    EXPECT_EQ(JoinOf(peer, nobodySeated), PeerJoin::Waiting);
+    NoteJoinAnswered(peer, 1500);
+    NoteJoinAnswered(peer, 1900);
+    EXPECT_EQ(peer.answeredAt, 1500);
+    EXPECT_EQ(JoinOf(peer, nobodySeated), PeerJoin::Refused);
+    EXPECT_EQ(JoinOf(peer, everybodySeated), PeerJoin::Seated);
+
+    PeerRecord atTheClocksStart; // 0 is a time like any other
+    NoteJoin(atTheClocksStart, 0);
+    EXPECT_EQ(JoinOf(atTheClocksStart, nobodySeated), PeerJoin::Waiting);
+    NoteJoinAnswered(atTheClocksStart, 0);
+    EXPECT_EQ(JoinOf(atTheClocksStart, nobodySeated), PeerJoin::Refused);
+}
+
+// The host's clock is the test's: a join the club never answers holds the connection for the
+// limit after it arrived, a refused one for the limit after the answer, a seated player and a
+// peer that never joined for ever (the stalled-frame rule is theirs).
+TEST(NetRoom, AJoinRefusedOrNeverAnsweredOutstaysTheLimit) {
+    constexpr std::int64_t kLimit = 3000;
+    bool seated = false;
+    const PeerRoomFacts facts{[&seated](const PeerRecord&) { return seated; }, {}};
+    PeerRecord peer;
+    EXPECT_FALSE(OutstaysItsJoin(peer, 1'000'000, kLimit, facts)); // never joined
+
+    NoteJoin(peer, 1000);
+    EXPECT_FALSE(OutstaysItsJoin(peer, 1000 + kLimit, kLimit, facts));
+    EXPECT_TRUE(OutstaysItsJoin(peer, 1001 + kLimit, kLimit, facts));
+
+    NoteJoinAnswered(peer, 2500); // refused: the limit counts from the answer
+    EXPECT_FALSE(OutstaysItsJoin(peer, 2500 + kLimit, kLimit, facts));
+    EXPECT_TRUE(OutstaysItsJoin(peer, 2501 + kLimit, kLimit, facts));
+
+    seated = true; // admitted after all: kept however long
+    EXPECT_FALSE(OutstaysItsJoin(peer, 1'000'000, kLimit, facts));
+
+    seated = false;
+    peer.closed = true; // already on its way out
+    EXPECT_FALSE(OutstaysItsJoin(peer, 1'000'000, kLimit, facts));
+}
