@@ -27,6 +27,33 @@ bool AlertSays(const std::string& text) {
     return false;
 }
 
+// ---- The game count of the status bar -----------------------------------------------------
+
+// At a league's or a tournament's table the count goes to the games of a pairing, whatever end
+// rule the four-seat options hold; a single table counts to its options' number of games only
+// when its series ends after a number of games.
+TEST(FourSeatGameCount, ASeriesOfTheDirectorCountsToTheGamesOfAPairing) {
+    FourPlayerDirector director;
+    director.seriesValue = 0;
+    const struct {
+        std::int16_t mode;
+        int endRule, total;
+        const char* text;
+    } cases[] = {
+        {kLeagueMode, 1, 0, "3. Games of 12"},
+        {kLeagueMode, 8, 20, "3. Games of 12"},
+        {kTournamentMode, 4, 300, "3. Games of 12"},
+        {kSingleTableMode, 8, 20, "3. Games of 20"},
+        {kSingleTableMode, 1, 20, "3. Games"},
+    };
+    for (const auto& c : cases) {
+        director.series.seriesMode = c.mode;
+        director.series.gamesPerPairing = 12;
+        EXPECT_EQ(FourSeatGameCountText(3, c.endRule, c.total, &director), c.text) << c.mode;
+    }
+    EXPECT_EQ(FourSeatGameCountText(3, 8, 20, nullptr), "3. Games of 20");
+}
+
 // ---- Seat-role badge -------------------------------------------------------------------
 
 TEST(SeatRoleBadge, SettersFollowTheirEdgeCases) {
