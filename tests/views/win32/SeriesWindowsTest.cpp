@@ -768,15 +768,12 @@ TEST_F(SeriesWindowsTest, TheWindowsScrollByTheirLinesAndStepRightByFourPixels) 
         ASSERT_NE(window, nullptr);
         const ControlRef bar = static_cast<ControlRef>(kVerticalScrollRef + c.slot);
         ASSERT_GT(GetControlMaximum(bar), 3);
-        if (c.slot == kLeagueTableSlot) {
-            // The league table opens at its leader, the other windows at their last rows.
-            EXPECT_EQ(GetControlValue(bar), 0);
-            EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEDOWN, c.top, false), -c.line);
-            EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEUP, c.top, false), c.line);
-        } else {
-            EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEUP, c.top, false), c.line);
-            EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEDOWN, c.top, false), -c.line);
-        }
+        // The league table opens at its leader, the other windows at their last rows; from the
+        // last rows every window scrolls by its lines.
+        EXPECT_EQ(GetControlValue(bar), c.slot == kLeagueTableSlot ? 0 : GetControlMaximum(bar));
+        SetControlValue(bar, GetControlMaximum(bar));
+        EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEUP, c.top, false), c.line);
+        EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEDOWN, c.top, false), -c.line);
         SetControlValue(bar, 1);
         SendMessageA(window, WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 3), 0);
         EXPECT_EQ(GetControlValue(bar), 3);
