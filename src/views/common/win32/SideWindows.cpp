@@ -28,7 +28,7 @@ enum class Family { LastTrick, OpenCards, CardsPlayed, Score, LeagueTable, Pairi
 constexpr int kSheetLineHeight = 15;   // a line of the score sheets, in pixels
 constexpr int kLeastSheetLines = 3;    // the headings (two lines) and one game line
 constexpr int kFirstSheetLines = 4;    // the headings and two game lines
-constexpr int kHeadingLines = 2;
+constexpr int kHeadingLines = 2;       // the headings above the first line
 constexpr int kCardsPlayedWidth = 297; // client area of the Cards Played window
 constexpr int kCardsPlayedHeight = 95;
 constexpr int kGameDayStrip = 21; // the pairings window's "Game day:" line above the sheet
