@@ -130,6 +130,21 @@ TEST_F(FourTableTest, StoryTableStartsInTheRoomScene) {
     EXPECT_EQ(table_->phase, TablePhase::kRoom);
 }
 
+// A change of the view's settings at a table of the pub story keeps the room the player
+// entered, and with it the room's stakes, whatever the pictures' motive.
+TEST_F(FourTableTest, TheViewsPicturesNeverMoveAStoryTableToAnotherRoom) {
+    const std::int16_t motive = gSettings->body.motive;
+    gStoryMode = 1;
+    for (const int room : {2, 3, 5, 7, 8}) {
+        gSettings->body.motive = 1;
+        table_->SetRoom(room);
+        table_->SelectRoomBackdrop();
+        EXPECT_EQ(table_->GetRoom(), room);
+    }
+    gStoryMode = 0;
+    gSettings->body.motive = motive;
+}
+
 // A click on the table without a game deals; with a remote table the pairing alert instead.
 TEST_F(FourTableTest, ClickInPhaseZeroDeals) {
     gSettings->body.soundOn = 0;
