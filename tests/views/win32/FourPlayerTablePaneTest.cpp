@@ -160,6 +160,26 @@ TEST_F(FourTableTest, ClickInPhaseZeroDeals) {
     EXPECT_TRUE(AlertSays("Before you can play, you must first call up a new pairing"));
 }
 
+// While the director runs the tables, New Deal (its button or Return) deals only a
+// pairing's game: a table without a pairing (its pairing booked, a new game day begun) deals
+// nothing of its own, which would play apart from the director and wait for it for ever.
+TEST_F(FourTableTest, NewDealWithoutAPairingOfTheDirectorDealsNothing) {
+    gSettings->body.soundOn = 0;
+    for (const int key : {0, 13}) {
+        SCOPED_TRACE(key);
+        table_->SetPhase(TablePhase::kNoGame, 1);
+        gDirectorRunsTables = 1;
+        ResetAlertRecorder();
+        if (key)
+            table_->HandleKey(static_cast<std::int8_t>(key));
+        else
+            table_->HandleCommand(kNewDealButton);
+        gDirectorRunsTables = 0;
+        EXPECT_EQ(table_->phase, TablePhase::kNoGame);
+        EXPECT_TRUE(AlertSays("Before you can play, you must first call up a new pairing"));
+    }
+}
+
 // The point target ends the series with its note instead of a deal.
 TEST_F(FourTableTest, NewDealAtThePointTargetFinishesTheListAndDealsNothing) {
     controller_.pointTarget = true;

@@ -1555,6 +1555,13 @@ void FourPlayerTablePane::NewDealCommand() {
         SendSeatAcknowledge();
         return;
     }
+    // While the director runs the tables a deal is always one of its pairings: a table without
+    // one (its pairing booked, a new game day begun) would deal a game of its own that plays
+    // apart from the director and waits for it for ever.
+    if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, controller)) {
+        StopAlert(StringList::kTableTexts, kNeedPairing, "");
+        return;
+    }
     // The director's table deals its pairing's games only: the next pairing is the director's
     // to give.
     if (PlaysDirectedTable(gDirector, controller) && !DealsDirectedGame(gDirector, controller)) {
