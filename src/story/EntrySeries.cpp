@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "games/common/PubMoney.h"
 #include "records/SettingsLayout.h"
 #include "tournament/Pairings.h"
 
@@ -51,4 +52,17 @@ std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* 
     body.gamesPerPairing = static_cast<std::int16_t>(rounds);
     body.tournamentDays = static_cast<std::int32_t>(days);
     return 0;
+}
+
+std::int32_t EntrySeriesPot(EntrySeries series, const char* games, const char* players,
+                            const SettingsBody& body, int room, double wager) {
+    if (series == EntrySeries::kTable || !(wager >= 0))
+        return 0;
+    SettingsBody typed = body;
+    if (ReadEntrySeries(series, games, players, typed) != 0)
+        return 0;
+    typed.tableMode = series == EntrySeries::kLeague ? kTableModeLeague : kTableModeTournament;
+    typed.seriesEnd = 1;
+    const double whole = wager < kGameMoneyCap ? wager : kGameMoneyCap;
+    return GameMoney(typed, room, static_cast<std::int32_t>(whole));
 }

@@ -98,6 +98,11 @@ class FourPlayerDirector : public WindowedDirector {
     void TellPersonsTrickWinner(const TableRow& row, int seat);
     // The person at the seat is to play: the local player's table lets the player play again.
     void TellPersonsTurn(const TableRow& row, int seat);
+    // A new deal at a table with a person's seat: every person gets the four hands, the
+    // dealer and the other seats' names as the person sees them (its own seat first), whether
+    // it is the only person there, whether its list starts anew (newList with no game
+    // played), the pairing's game day and the games played.
+    void TellPersonsDeal(const TableRow& row, int newList);
 };
 
 // Makes the program's director (gDirector) with its option records and initialises it. A

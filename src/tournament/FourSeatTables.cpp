@@ -222,6 +222,7 @@ bool FourPlayerDirector::OpenFourSeatTable(int p0, int p1, int p2, int p3,
     }
     table->SetSeatKinds(row.missing);
     tables.push_back(row);
+    TellPersonsDeal(row, 1);
     return true;
 }
 
@@ -371,6 +372,7 @@ bool FourPlayerDirector::StepPersonsTable(TableRow& row) {
             return false;
         if (GoesOn(row)) {
             DealAgain(row, table);
+            TellPersonsDeal(row, 0);
             return false;
         }
         row.state = kTablePairingDone;
@@ -406,6 +408,7 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
     switch (StartDealtGame(table, series.gameKind, exchangeRule)) {
     case DealStart::kSkip:
         DealAgain(row, table);
+        TellPersonsDeal(row, 0);
         return;
     case DealStart::kEndNow:
         table.EndGame(0, 1);
@@ -519,6 +522,45 @@ void FourPlayerDirector::TellPersonsTrickWinner(const TableRow& row, int seat) {
     for (int other = 0; other < kFourSeats; ++other)
         if (!row.missing[other])
             TellTrickWinner(row.players[other], FourSeatView(other, seat), -1);
+}
+
+void FourPlayerDirector::TellPersonsDeal(const TableRow& row, int newList) {
+    auto* table = dynamic_cast<FourSeatController*>(row.controller);
+    if (!table || row.atLocalPane)
+        return;
+    std::uint8_t hands[kFourSeats][kRowPlaces] = {};
+    char names[kFourSeats][sizeof(ParticipantRow::name)] = {};
+    int persons = 0;
+    for (int seat = 0; seat < kFourSeats; ++seat) {
+        table->CopyHand(hands[seat], seat);
+        const int player = row.players[seat];
+        if (FindParticipant(*this, player) >= 0)
+            GetParticipantName(*this, player, names[seat]);
+        if (!names[seat][0])
+            GetSeatName(names[seat], player);
+        persons += !row.missing[seat];
+    }
+    Handle pairings = lists.List(kPairingList);
+    const int day = row.pairing >= 0 && row.pairing < ListCount(pairings)
+                        ? GetPairing(pairings, row.pairing).day
+                        : 0;
+    const int games =
+        IsGameListSound(table->gameListHandle) ? GameListHead(table->gameListHandle)->count : 0;
+    for (int seat = 0; seat < kFourSeats; ++seat) {
+        if (row.missing[seat])
+            continue;
+        // Everything in the person's own order: itself, then the seats after it; the seat
+        // before it is the fourth hand.
+        const std::uint8_t* own[3];
+        const char* others[3];
+        for (int view = 0; view < 3; ++view) {
+            own[view] = hands[(seat + view) % kFourSeats];
+            others[view] = names[(seat + view + 1) % kFourSeats];
+        }
+        TellTableState(row.players[seat], own, hands[(seat + 3) % kFourSeats],
+                       FourSeatView(seat, table->dealer), others, persons == 1,
+                       newList && games == 0, day, games);
+    }
 }
 
 // Only the local player's table hears it: a four-seat table has no message for a person who

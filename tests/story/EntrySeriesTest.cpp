@@ -2,9 +2,11 @@
 // groups of three, and the players of a tournament of d days, 3 x 2^(d-1).
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "records/SettingsLayout.h"
+#include "story/EntryRules.h"
 #include "story/EntrySeries.h"
 
 namespace {
@@ -43,6 +45,50 @@ TEST(EntrySeriesTest, RangesAndWhatTheSettingsGet) {
         EXPECT_EQ(body.gamesPerPairing, c.gamesPerPairing) << what;
         EXPECT_EQ(body.tournamentDays, c.days) << what;
     }
+}
+
+// The pot at the largest numbers the dialog takes, worked out by hand. A tournament of 10 game
+// days seats 3 x 2^9 = 1536 players: 200000 x 1536 = 307 200 000, of which room 8 keeps two
+// thirds, 204 800 000; the player's life x 5 = 1 024 000 000; the bonuses of room 8 (0, 0, 0,
+// 10, 20, 20, 20 %) one after the other: 1 126 400 000, 1 351 680 000, 1 622 016 000 and
+// 1 946 419 200, below the most a game may be worth. A league of 50: 200000 x 49 x 5 =
+// 49 000 000, with the bonuses 93 139 200. The days and players typed count, never those an
+// earlier series left in the settings; a typed number the entrance refuses shows no pot.
+TEST(EntrySeriesTest, PotAtTheLargestNumbersTheDialogTakes) {
+    SettingsBody body{};
+    body.tournamentDays = 28; // left by a league of 9
+    body.seriesPlayers = 9;
+    body.gamesPerPairing = 15;
+    LifeWager(body) = 1;
+    BonusRules(body) = 0x7F;
+    ASSERT_TRUE(RoomBonusPercents(8, BonusPercents(body)));
+    const SettingsBody before = body;
+    const struct {
+        EntrySeries series;
+        const char* games;
+        const char* players;
+        double wager;
+        std::int32_t pot;
+        const char* text;
+    } cases[] = {
+        {EntrySeries::kTournament, "1000", "10", 200000, 1946419200, "1946 419 200"},
+        {EntrySeries::kLeague, "1000", "50", 200000, 93139200, "93 139 200"},
+        {EntrySeries::kTournament, "15", "28", 145, 0, "0"},
+        {EntrySeries::kTournament, "15", "", 90, 0, "0"},
+        {EntrySeries::kTournament, "1001", "10", 200000, 0, "0"},
+        {EntrySeries::kTable, "1000", "10", 200000, 0, "0"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.games << "/" << c.players << " " << c.wager);
+        const std::int32_t pot = EntrySeriesPot(c.series, c.games, c.players, body, 8, c.wager);
+        EXPECT_EQ(pot, c.pot);
+        EXPECT_EQ(PotText(pot), c.text);
+        EXPECT_EQ(std::memcmp(&body, &before, sizeof body), 0) << "the settings stay";
+    }
+    // Without the bonuses and the life, a tournament of 2 days at 30 in room 2: 30 x 3 x 2 =
+    // 180, of which room 2 keeps a quarter.
+    SettingsBody plain{};
+    EXPECT_EQ(EntrySeriesPot(EntrySeries::kTournament, "4", "2", plain, 2, 30.75), 45);
 }
 
 } // namespace

@@ -25,6 +25,7 @@
 #include "tournament/AutoPlay.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/PlayerAdmission.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 
@@ -61,6 +62,29 @@ struct PersonsDirector : FourPlayerDirector {
         ++booked;
         FourPlayerDirector::StoreTableResult(row);
     }
+    int TellTableState(int player, const std::uint8_t* const hands[3], const std::uint8_t* fourth,
+                       int dealerView, const char* const names[3], int onlyPerson, int newList,
+                       int day, int games) override {
+        const auto& table = *static_cast<const DoppelkopfController*>(tables.at(0).controller);
+        const auto width = static_cast<std::size_t>(table.handRowWidth);
+        TableState state{player, {}, dealerView, {}, onlyPerson, newList, day, games};
+        for (int view = 0; view < 4; ++view) {
+            const std::uint8_t* hand = view < 3 ? hands[view] : fourth;
+            state.hands[view].assign(hand, hand + width);
+        }
+        for (int view = 0; view < 3; ++view)
+            state.names[view] = names[view];
+        states.push_back(state);
+        return 0;
+    }
+    struct TableState {
+        int player;
+        std::vector<std::uint8_t> hands[4]; // the person's own first
+        int dealerView;
+        std::string names[3]; // the seats after the person's
+        int onlyPerson, newList, day, games;
+    };
+    std::vector<TableState> states;
     std::vector<std::pair<int, int>> cards; // (view, card) since the game started
     std::vector<std::uint8_t> hands;        // the four hand rows when it started
     int tricks = 0;
@@ -354,6 +378,72 @@ TEST_P(FourSeatPersonsTableTest, TheTableWaitsForEveryPerson) {
     director.SeatAcknowledged(players[1]);
     director.IdleTick();
     EXPECT_EQ(Row().state, kFourSeatReservations) << "the next deal";
+}
+
+// Each deal reaches every person at the table in the person's own order: its own hand first,
+// the seats after it, the seat before it as the fourth hand; the dealer and the names as it
+// sees them. The first deal starts the person's list, the next goes on with one game played.
+TEST_P(FourSeatPersonsTableTest, EveryDealReachesEachPersonInItsOwnOrder) {
+    const Case c = GetParam();
+    const int second = (c.seat + 2) % 4;
+    SeedRandom(5);
+    OpenPersonsTable(c.kind, c.seat, second);
+    const int seats[2] = {c.seat, second};
+    const auto expectDealTold = [&](int newList, int games) {
+        const DoppelkopfController& table = Table();
+        ASSERT_EQ(director.states.size(), 2u);
+        std::vector<int> told;
+        for (const auto& state : director.states) {
+            const int seat = static_cast<int>(
+                std::find(Row().players, Row().players + 4, state.player) - Row().players);
+            ASSERT_TRUE(seat == seats[0] || seat == seats[1]) << state.player;
+            told.push_back(seat);
+            SCOPED_TRACE(testing::Message() << "the person at seat " << seat);
+            for (int view = 0; view < 4; ++view) {
+                const std::uint8_t* row = table.hands + ((seat + view) % 4) * table.handRowWidth;
+                EXPECT_EQ(state.hands[view], std::vector<std::uint8_t>(row, row + table.handRowWidth))
+                    << "view " << view;
+            }
+            EXPECT_EQ(state.dealerView, (table.dealer - seat + 4) % 4);
+            for (int view = 0; view < 3; ++view) {
+                char name[64] = {};
+                GetParticipantName(director, Row().players[(seat + view + 1) % 4], name);
+                EXPECT_EQ(state.names[view], name);
+            }
+            EXPECT_EQ(state.onlyPerson, 0);
+            EXPECT_EQ(state.newList, newList);
+            EXPECT_EQ(state.games, games);
+        }
+        EXPECT_NE(told[0], told[1]) << "each person once";
+        director.states.clear();
+    };
+    expectDealTold(1, 0);
+    const int players[2] = {player, GetPairing(director.lists.List(kPairingList), 0).players[second]};
+    for (int step = 0; step < 2000 && Row().state != kTableGameEnd; ++step) {
+        if (Row().state == kFourSeatReservations && !director.states.empty())
+            expectDealTold(0, 0); // a deal that all passed, dealt again
+        if (Row().state == kFourSeatReservations) {
+            director.IdleTick();
+            for (int person : players)
+                director.ReceiveSeatSignal(person, 0);
+            director.IdleTick();
+        } else if (Row().state == kFourSeatAfterReservations) {
+            for (int person : players)
+                director.SeatReady(person);
+        } else if (Row().waiting) {
+            const int due = Table().SeatDueInTrick();
+            ASSERT_TRUE(due == seats[0] || due == seats[1]);
+            PlayPersonsCard(due, due == seats[0] ? players[0] : players[1]);
+        } else {
+            director.IdleTick();
+        }
+    }
+    ASSERT_EQ(Row().state, kTableGameEnd);
+    for (int person : players)
+        director.SeatAcknowledged(person);
+    director.IdleTick();
+    ASSERT_EQ(Row().state, kFourSeatReservations);
+    expectDealTold(0, 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(

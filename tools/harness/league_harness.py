@@ -5,7 +5,9 @@
 Tournament); schafkopf: a Schafkopf league of four saved, quit and opened again in the middle of
 its game day (class SchafkopfLeague); doppelkopf: one Doppelkopf league game (doppelkopf_league).
 The last three start as a player starts them: from the pub story's foyer, room 2's Entry dialog
-with League or Tournament checked and the numbers typed.
+with League or Tournament checked and the numbers typed. The Schafkopf and Doppelkopf runs hold
+the story's capital and its bookings against a ledger of their own: the ante at the door, the
+pot for the league's winner, nothing more for the Doppelkopf league left by Go to Reception.
 
 The Skat league:
 
@@ -64,6 +66,39 @@ THE_END = "The End"
 LEAGUE_BOX, TOURNAMENT_BOX, GAMES_FIELD, PLAYERS_FIELD = 129, 128, 132, 134
 FEWEST_GAMES, FEWEST_LEAGUE_PLAYERS, FEWEST_DAYS = 4, 4, 2
 WAGER = "30"
+# The story's money, worked out apart from the program: the wager of a series is its ante, paid
+# at the door (hundredths); no game of the series moves money; at the series' end its winner takes
+# the pot, the wager times the other players of a league (room 2 keeps no share, and neither the
+# life nor a bonus rule is staked here); a series left before its end books nothing more. The
+# causes are those the program books the cash under: 2 a series' payout, 3 a room's stake.
+ANTE = int(WAGER) * 100
+SERIES_PAYOUT, ENTRY_STAKE = 2, 3
+FOUR_RECEPTION = 1210
+ROOM_SCENE = 7
+
+
+def cash_of(s):
+    return s["cash"][0] * 10 + s["cash"][1]
+
+
+class Capital:
+    """The capital and the bookings of the story from now on, held against a ledger."""
+
+    def __init__(self, h):
+        s = h.state()
+        self.h, self.base, self.start = h, s["bookings"][0], cash_of(s)
+
+    def check(self, expected, what):
+        s = self.h.wait_twice(lambda s: s.get("waitdepth", [0])[0] == 0, f"{what}: the program at rest")
+        flat = s["bookings"][1:]
+        booked = [(flat[i], flat[i + 1]) for i in range(0, len(flat), 2)][self.base:]
+        check(booked == expected, f"{what}: the bookings (hundredths, cause) {booked}, the ledger {expected}")
+        cash = cash_of(s)
+        should = self.start + sum(cents for cents, _ in expected)
+        check(cash == should, f"{what}: the capital {cash / 100:.2f}, the ledger {should / 100:.2f} "
+                              f"(from {self.start / 100:.2f})")
+        print(f"{what}: capital {self.start / 100:.2f} -> {cash / 100:.2f}, bookings {booked}", flush=True)
+        return s
 
 
 def enter_series(h, box, number, what, before_entrance=None):
@@ -513,9 +548,11 @@ class SchafkopfLeague(sg.SaveOpen):
         self.h.send("dump", 0)  # the card pictures the checks of the hand compare with
         for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0)):
             self.h.send(word, value)
+        capital = Capital(self.h)
         enter_series(self.h, LEAGUE_BOX, FEWEST_LEAGUE_PLAYERS, "room 2 with a league")
         self.h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
                     "the director seats the player at the Schafkopf table", timeout=30)
+        capital.check([(-ANTE, ENTRY_STAKE)], "the league entered")
         series = self.series
         totals = self.play_deals([0, 0, 0, 0], True)
         names = series.names()
@@ -534,6 +571,7 @@ class SchafkopfLeague(sg.SaveOpen):
         self.type_path(self.windows_path, "File > Open")
         s = series.rest(lambda s: s["phase"][0] == 4 and s.get("director", [0])[0] == 1 and
                         s.get("dirtable0", [0] * 7)[6] == 1, "the opened league at the finished second game")
+        capital = Capital(self.h)  # the program started again: its bookings from here
         after = self.game_state(s)
         for key in ("totals", "tricks", "hand0", "game", "parties"):
             check(after[key] == before[key], f"after the open {key} is {after[key]}, before the save {before[key]}")
@@ -556,6 +594,15 @@ class SchafkopfLeague(sg.SaveOpen):
         self.choose(FOUR_NEXT_GAME_DAY, GAME_MENU)
         series.answer_box(GAME_DAY_QUESTION, "OK")
         the_end_order(self.h, series, names, totals)
+        # The league decided, the player is shown to the foyer: its winner takes the pot, every
+        # other place has lost the ante. Seat 0 is the player; a tie at the top is not decided
+        # here.
+        self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, "the foyer after the league", timeout=30)
+        pot = ANTE * (FEWEST_LEAGUE_PLAYERS - 1)
+        best_of_others = max(totals[1:])
+        if totals[0] != best_of_others:
+            capital.check([(pot, SERIES_PAYOUT)] if totals[0] > best_of_others else [],
+                          "the league over, the player " + ("first" if totals[0] > best_of_others else "beaten"))
 
 
 def doppelkopf_league(h, args):
@@ -569,9 +616,11 @@ def doppelkopf_league(h, args):
     h.send_all([("putaway", 0), ("click", 1), ("delay", 0)])
     th.choose_new_game(h, "Doppelkopf")
     h.wait(lambda s: "doppelkopf" in s and s["tablephase"][0] == 7, "the foyer of the Doppelkopf table")
+    capital = Capital(h)
     enter_series(h, LEAGUE_BOX, FEWEST_LEAGUE_PLAYERS, "room 2 with a Doppelkopf league")
     h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1 and
            s["dkphase"][0] == dgh.NO_GAME, "the director seats the player at the Doppelkopf table", timeout=30)
+    capital.check([(-ANTE, ENTRY_STAKE)], "the Doppelkopf league entered")
     s = game.deal()
     s = game.play()
     totals = game.settle(s, [0, 0, 0, 0])
@@ -586,6 +635,11 @@ def doppelkopf_league(h, args):
     league = window_rows(h, opener, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
                          FOUR_WINDOWS_MENU, every_drawing=True)
     check_league_rows(league, names, [0, 0, 0, 0], games=0)
+    # Left after its first game by Game > Go to Reception: the league is over for the player, the
+    # ante is lost and nothing else is booked (the game played is no money of its own).
+    opener.choose(FOUR_RECEPTION, GAME_MENU)
+    h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, "the foyer after Go to Reception", timeout=30)
+    capital.check([(-ANTE, ENTRY_STAKE)], "the Doppelkopf league left early")
 
 
 def main():

@@ -350,8 +350,12 @@ bool FourSeatController::BookClosedSeries(int seat, std::int32_t amount) {
             stakeState == -1)
             return true;
     }
-    if (seat == 0 && stakeState == 1)
+    // The series' pot for its winner, once: the ante was paid at the door, and nothing else of
+    // a series with a stake to win moves money.
+    if (seat == 0 && stakeState == 1) {
         AddCash(*settings, amount, CashCause::kSeries);
+        stakeState = -1;
+    }
     return true;
 }
 
@@ -383,10 +387,14 @@ bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roo
     if (roomNumber < kAfterHoursRoom || roomNumber > kLongOddsRoom)
         return true;
     const bool openSeries = IsOpenSeries();
+    // A series with a stake to win settles the same whenever it is left: its winner takes the
+    // pot, everybody else has lost the ante. Its games are never paid by the point.
+    if (!openSeries)
+        return BookPubCash(seat, amount, false, CashCause::kSeries);
     const bool gameUnderWay = tablePhase == TablePhase::kBidding ||
                               tablePhase == TablePhase::kPlay || tablePhase == TablePhase::kSpecial;
     const bool leavingBeforePlay = gameUnderWay && !playStarted;
-    if ((tablePhase == TablePhase::kDeal || leavingBeforePlay) && openSeries) {
+    if (tablePhase == TablePhase::kDeal || leavingBeforePlay) {
         if (!gameListHandle)
             return true;
         GameListHead(gameListHandle)->totals[0] =
@@ -394,10 +402,7 @@ bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roo
         return BookPubCash(seat, 0, true, CashCause::kLeaving);
     }
     if (gameUnderWay)
-        return openSeries ? SettleLeavingGame(seat) : true;
-    if (tablePhase == TablePhase::kGameOver || tablePhase == TablePhase::kFinished ||
-        tablePhase == TablePhase::kListOver)
-        return openSeries ? true : BookPubCash(seat, amount, false, CashCause::kGame);
+        return SettleLeavingGame(seat);
     return true;
 }
 

@@ -117,7 +117,12 @@ class SkatController : public GameController {
     // series left from an earlier table ended unless a saved game goes on (keep).
     void OpenTable(bool clearClock, bool keep);
     void SetRoom(int pubRoom) { room = static_cast<std::int16_t>(pubRoom); }
-    void RecordPlacing(int place) { placing = static_cast<std::int16_t>(place); }
+    // The place the player took when a series ended; the settlement of a series with a stake
+    // to win pays its pot for the first place (once, when the table is left).
+    void RecordPlacing(int place) {
+        placing = static_cast<std::int16_t>(place);
+        settlementMode = static_cast<std::int16_t>(place);
+    }
     // Whether the trick state of a declared game in play agrees with the cards the player saw
     // played: the trick number, the cards on the table from the trick's leader, the played and
     // gone marks, the Jack counts and every void the tricks showed. A state read from outside is

@@ -442,8 +442,12 @@ bool SkatController::SettleGameMoney(int seat, int amount) {
         if (!accepted &&
             ((kind != kTableModeLeague && kind != kTableModeTournament) || settlementMode == -1))
             return true;
-        if (seat == 0 && settlementMode == 1)
+        // The series' pot for its winner, once: the ante was paid at the door, and nothing
+        // else of a series with a stake to win moves money.
+        if (seat == 0 && settlementMode == 1) {
             AddCash(*settings, amount, CashCause::kSeries);
+            settlementMode = -1;
+        }
         return true;
     }
     const SkatScoreRecord* last = LastSkatScoreRecord(listHandle);
@@ -479,12 +483,14 @@ bool SkatController::SettleRecordMoney(int seat, SkatScoreRecord record, CashCau
 bool SkatController::SettleTableEvent(int seat, int event, int kind, int amount) {
     if (kind < 2 || kind > 8 || !settings)
         return true;
+    // A series with a stake to win settles the same whenever it is left: its winner takes the
+    // pot, everybody else has lost the ante. Its games are never paid by the point.
+    if (!IsOpenSeries())
+        return event >= 0 && event <= 10 ? SettleGameMoney(seat, amount) : true;
     switch (event) {
     case 1: {
         // Leaving in the auction: the player pays as for a lost game of 200; the list keeps
         // its last record.
-        if (!IsOpenSeries())
-            return true;
         SkatScoreRecord scratch{};
         scratch.seatValue[0] = kLeaveAuctionValue;
         return SettleRecordMoney(seat, scratch, CashCause::kLeaving);
@@ -494,7 +500,7 @@ bool SkatController::SettleTableEvent(int seat, int event, int kind, int amount)
     case 6: {
         // Leaving in play gives the game up; it is scored, listed and settled. A game that
         // could not be listed settles nothing, never the game before it.
-        if (!IsOpenSeries() || !listHandle || !dealState)
+        if (!listHandle || !dealState)
             return true;
         const std::int32_t before = SkatScoreHead(listHandle)->count;
         const bool declarer = dealState->declarerSeat == 0;
@@ -504,11 +510,8 @@ bool SkatController::SettleTableEvent(int seat, int event, int kind, int amount)
             return settings->cashDimes >= 0;
         return SettleRecordMoney(seat, *LastSkatScoreRecord(listHandle), CashCause::kLeaving);
     }
-    case 4:
-    case 5:
-    case 10:
-        return IsOpenSeries() ? true : SettleGameMoney(seat, amount);
     default:
+        // A game ended and paid already, or no game: nothing is due.
         return true;
     }
 }

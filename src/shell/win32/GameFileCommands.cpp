@@ -516,11 +516,15 @@ void UpdatePlayerMenuNames() {
     const bool skatMenu = skat && GetMenuState(gMainMenu, kMenuSkatOpenCardsSeat1, MF_BYCOMMAND) !=
                                       static_cast<UINT>(-1);
     const int firstItem = skatMenu ? kMenuSkatOpenCardsSeat1 : kMenuOpenCardsSeat1;
+    // The seats are named as the open table names them, which a series' table has from its
+    // director: never the names an earlier table left.
+    TablePane* table = GetTablePane();
+    GameController* names = table && table->controller ? table->controller : gSkatGame;
     for (int player = 1; player <= 3; ++player) {
         if (player == 3 && skat)
             break;
-        char name[kPlayerNameSize];
-        gSkatGame->GetPlayerNameC(name, player);
+        char name[kPlayerNameSize] = {};
+        names->GetPlayerNameC(name, player);
         char text[kPlayerNameSize + 16];
         std::snprintf(text, sizeof text, "%.200s...\tCtrl+%d", name, player + 4);
         MENUITEMINFOA item{};

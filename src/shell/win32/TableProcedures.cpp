@@ -148,6 +148,7 @@ bool HandleCommonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         SysBeep(1);
         return true;
     case WM_INITMENU:
+        UpdatePlayerMenuNames(); // a series' table may have been named anew since
         UpdateMenus();
         StopAllMovies();
         return true;

@@ -357,6 +357,12 @@ bool PassCapitalCheck(HWND dialog, double low) {
     return false;
 }
 
+EntrySeries ChosenSeries(HWND dialog) {
+    return IsItemChecked(dialog, kEntryLeague)       ? EntrySeries::kLeague
+           : IsItemChecked(dialog, kEntryTournament) ? EntrySeries::kTournament
+                                                     : EntrySeries::kTable;
+}
+
 // The series fields, when a league or tournament is chosen; answers whether they are sound
 // (a refusal has been shown otherwise and the dialog stays).
 bool ReadSeriesFields(HWND dialog) {
@@ -366,9 +372,7 @@ bool ReadSeriesFields(HWND dialog) {
     char players[kStringBufferSize] = {};
     GetItemText(dialog, games, kEntryGames);
     GetItemText(dialog, players, kEntryPlayers);
-    const EntrySeries series = IsItemChecked(dialog, kEntryLeague)       ? EntrySeries::kLeague
-                               : IsItemChecked(dialog, kEntryTournament) ? EntrySeries::kTournament
-                                                                         : EntrySeries::kTable;
+    const EntrySeries series = ChosenSeries(dialog);
     if (const std::int16_t refusal = ReadEntrySeries(series, games, players, Body())) {
         StopAlertForWindow(dialog, StringList::kErrors, refusal, "");
         return false;
@@ -670,8 +674,18 @@ void ShowPot(HWND dialog) {
     const double wager = ParseWager(dialog);
     std::int32_t pot = 0;
     const std::int32_t cents = WagerToCents(wager);
-    if (wager >= 0 && cents >= WagerToCents(low) && cents <= WagerToCents(high) && gEntryTablePane)
+    const bool inRange = wager >= 0 && cents >= WagerToCents(low) && cents <= WagerToCents(high);
+    const EntrySeries series = ChosenSeries(dialog);
+    if (inRange && series != EntrySeries::kTable) {
+        // The series as typed, not the one of the settings: those are an earlier series'.
+        char games[kStringBufferSize] = {};
+        char players[kStringBufferSize] = {};
+        GetItemText(dialog, games, kEntryGames);
+        GetItemText(dialog, players, kEntryPlayers);
+        pot = EntrySeriesPot(series, games, players, Body(), gCurrentRoom, wager);
+    } else if (inRange && gEntryTablePane) {
         pot = gEntryTablePane->ComputeGameMoney(0, static_cast<std::int32_t>(wager));
+    }
     SetItemText(dialog, PotText(pot).c_str(), kEntryPot);
 }
 

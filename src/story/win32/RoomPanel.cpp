@@ -325,7 +325,10 @@ void RoomPanel::OpenRulesOfSelectedGame() {
 }
 
 void RoomPanel::EnterRoom(int room) {
-    if (settings)
+    const bool directed = settings && (settings->body.tableMode == kTableModeLeague ||
+                                       settings->body.tableMode == kTableModeTournament);
+    // A league's or a tournament's stake is taken once the director has arranged the series.
+    if (settings && !(directed && gDirector && tablePane))
         settings->SubtractMoney(settings->body.roomStake, CashCause::kEntryStake);
     if (tablePane)
         SetGaugePane(tablePane, panelGauges);
@@ -342,8 +345,6 @@ void RoomPanel::EnterRoom(int room) {
     } else if (kind != GameKind::kSkat) {
         SysBeep(1);
     }
-    const bool directed = settings && (settings->body.tableMode == kTableModeLeague ||
-                                       settings->body.tableMode == kTableModeTournament);
     if (directed)
         gDirectorRunsTables = 1;
     if (!tablePane)
@@ -362,6 +363,16 @@ void RoomPanel::StartDirectedSeries() {
         return;
     gDirector->SetSeriesParameters(0, 3);
     gDirector->StartSeries();
+    if (settings && gDirector->series.seriesMode != settings->body.tableMode) {
+        // The director could not arrange the series for its number of players and has said
+        // so: the game goes on at a single table of the room, without a stake, and the wager
+        // stays with the player.
+        settings->body.roomStake = 0;
+        SetTableMode(kTableModeFourPerson);
+        return;
+    }
+    if (settings)
+        settings->SubtractMoney(settings->body.roomStake, CashCause::kEntryStake);
     if (gDirector->localSeat >= 0)
         if (auto* local = dynamic_cast<TablePane*>(gDirector->localTable))
             local->UpdateTitle();

@@ -246,3 +246,44 @@ TEST(PubCash, EachBookingIsHeardOnceWithItsCause) {
         EXPECT_EQ(t.Cash(), 10000);
     }
 }
+
+// A tournament of 2 game days in room 2 (6 players, a wager of 30 to win): the ante of 30.00
+// was paid at the door, from 63.41 to 33.41. The pot is 30 x 3 x 2 = 180, of which room 2
+// keeps a quarter, 45.00. Whenever the table is left, only a recorded first place takes the
+// pot, once; a lost series, a game given up by leaving and a series left before its end book
+// nothing more: never a game by the point at the ante's cents.
+TEST(PubCash, ASeriesWithAStakeToWinPaysOnlyItsWinnerWhereverItIsLeft) {
+    constexpr long long kPotCents = 4500;
+    const struct {
+        const char* name;
+        int place; // 0: the series was not decided
+        long long capitalCents;
+    } endings[] = {
+        {"won", 1, 3341 + kPotCents},
+        {"lost", 3, 3341},
+        {"left before its end", 0, 3341},
+    };
+    for (const auto& ending : endings) {
+        for (const TablePhase phase :
+             {TablePhase::kNoGame, TablePhase::kDeal, TablePhase::kBidding, TablePhase::kPlay,
+              TablePhase::kGameOver, TablePhase::kFinished, TablePhase::kListOver}) {
+            SCOPED_TRACE(testing::Message() << ending.name << ", left in phase "
+                                            << static_cast<int>(phase));
+            PubTable t;
+            t.settings.tableMode = kTableModeTournament;
+            t.settings.tournamentDays = 2;
+            t.settings.roomStake = 3000;
+            t.settings.cashDimes = 334;
+            t.settings.cashCents = 1;
+            t.ListGame(-20, 20, 0, 0);
+            t.table->playStarted = phase == TablePhase::kPlay;
+            if (ending.place)
+                t.table->SetStakeState(ending.place);
+            EXPECT_TRUE(t.table->SettlePubEvent(0, phase, 2, kPotCents));
+            EXPECT_TRUE(t.table->SettlePubEvent(0, phase, 2, kPotCents)) << "paid once";
+            EXPECT_EQ(t.Cash(), ending.capitalCents);
+            EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, 1)
+                << "a game given up by leaving is not listed and paid by the point";
+        }
+    }
+}

@@ -757,6 +757,46 @@ TEST(SkatScoreTest, LeavingInPlayScoresTheGameForTheSideThatStays) {
     EXPECT_EQ(t.settings.cashDimes, 1000);
 }
 
+// A league in room 3 (9 players, a wager of 65 to win): the ante of 65.00 was paid at the
+// door, from a capital of 98.41 to 33.41. The pot is the wager times the other players, 65 x 8
+// = 520.00. Whenever the table is left (no game, a game at its end, a game being bid or
+// played), only a recorded first place takes the pot, once; a lost series, a game given up by
+// leaving and a series left before its end book nothing more: never a game by the point at
+// the ante's cents.
+TEST(SkatScoreTest, ASeriesWithAStakeToWinPaysOnlyItsWinnerWhereverItIsLeft) {
+    constexpr int kPotCents = 52000;
+    const struct {
+        const char* name;
+        int place; // 0: the series was not decided
+        long long capitalCents;
+    } endings[] = {
+        {"won", 1, 3341 + kPotCents},
+        {"lost", 2, 3341},
+        {"left before its end", 0, 3341},
+    };
+    for (const auto& ending : endings) {
+        for (const int event : {0, 1, 2, 3, 4, 6, 10}) {
+            SCOPED_TRACE(testing::Message() << ending.name << ", left at " << event);
+            Table t;
+            t.settings.storyMode = 2;
+            t.settings.tableMode = kTableModeLeague;
+            t.settings.seriesPlayers = 9;
+            t.settings.roomStake = 6500;
+            t.settings.cashDimes = 334;
+            t.settings.cashCents = 1;
+            t.Book(1, 60);
+            LayOutGameInPlay(t, {0, false, 40, 50, true});
+            const std::vector<std::uint8_t> list = t.Image();
+            if (ending.place)
+                t.table.RecordPlacing(ending.place);
+            EXPECT_TRUE(t.table.SettleTableEvent(0, event, 3, kPotCents));
+            EXPECT_TRUE(t.table.SettleTableEvent(0, event, 3, kPotCents)) << "paid once";
+            EXPECT_EQ(t.settings.cashDimes * 10LL + t.settings.cashCents, ending.capitalCents);
+            EXPECT_EQ(t.Image(), list) << "a game given up by leaving is not paid by the point";
+        }
+    }
+}
+
 TEST(SkatScoreTest, ScoringRaisesTheGamesPlayedCounterAndCountsTheHumansStatistics) {
     Table t;
     t.table.statisticsMode = 1;

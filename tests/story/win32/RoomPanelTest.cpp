@@ -28,6 +28,7 @@
 #include "story/RoomRules.h"
 #include "story/win32/GaugePane.h"
 #include "story/win32/GaugePaneFrame.h"
+#include "support/AlertRecorder.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
 #include "views/win32/FourTableFixture.h"
@@ -240,6 +241,53 @@ TEST_F(RoomPanelTest, ALeagueRoomStartsTheDirectorsSeries) {
     EXPECT_EQ(director.localTable, table_);
     gSettings->body.seriesPlayers = players;
     gSettings->body.tableMode = kTableModeFourPerson;
+}
+
+// A tournament of 2 game days seats 6 players, which the four-seat tables cannot arrange: the
+// director says so and the game goes on at a single table of the room, without a stake. The
+// wager of 30 stays with the player (35.51 before and after), and the table is no series of
+// the director's.
+TEST_F(RoomPanelTest, ATournamentTheDirectorCannotArrangeTakesNoWager) {
+    MakePanel();
+    OwnDirector own(table_);
+    const SettingsBody saved = gSettings->body;
+    InstallAlertRecorder();
+    gSettings->body.tableMode = kTableModeTournament; // as the entry leaves it
+    gSettings->body.seriesEnd = 1;
+    gSettings->body.tournamentDays = 2;
+    gSettings->body.seriesPlayers = 6;
+    gSettings->body.gamesPerPairing = 4;
+    gSettings->body.roomStake = 3000;
+    gSettings->body.cashDimes = 355;
+    gSettings->body.cashCents = 1;
+    panel_->EnterRoom(2);
+    EXPECT_EQ(RecordedAlerts().size(), 1u) << "the note that the series cannot be arranged";
+    EXPECT_EQ(gSettings->body.cashDimes * 10 + gSettings->body.cashCents, 3551);
+    EXPECT_EQ(gSettings->body.roomStake, 0);
+    EXPECT_EQ(gSettings->body.tableMode, kTableModeFourPerson);
+    EXPECT_EQ(gDirectorRunsTables, 0);
+    EXPECT_EQ(own.director.series.started, 0);
+    EXPECT_EQ(table_->room, 2);
+    gSettings->body = saved;
+}
+
+// A league of 8 at the same table is arranged: its wager is the ante, paid at the door.
+TEST_F(RoomPanelTest, AnArrangedSeriesTakesItsWagerAtTheDoor) {
+    MakePanel();
+    OwnDirector own(table_);
+    const SettingsBody saved = gSettings->body;
+    gSettings->body.tableMode = kTableModeLeague;
+    gSettings->body.seriesEnd = 1;
+    gSettings->body.seriesPlayers = 8;
+    gSettings->body.gamesPerPairing = 4;
+    gSettings->body.roomStake = 3000;
+    gSettings->body.cashDimes = 355;
+    gSettings->body.cashCents = 1;
+    panel_->EnterRoom(2);
+    EXPECT_EQ(gSettings->body.cashDimes * 10 + gSettings->body.cashCents, 551);
+    EXPECT_EQ(gDirectorRunsTables, 1);
+    EXPECT_EQ(own.director.series.started, 1);
+    gSettings->body = saved;
 }
 
 // The player checks League at the door and names 8 players: the director's league at the

@@ -27,6 +27,33 @@ bool AlertSays(const std::string& text) {
     return false;
 }
 
+// ---- The game count of the status bar -----------------------------------------------------
+
+// At a league's or a tournament's table the count goes to the games of a pairing, whatever end
+// rule the four-seat options hold; a single table counts to its options' number of games only
+// when its series ends after a number of games.
+TEST(FourSeatGameCount, ASeriesOfTheDirectorCountsToTheGamesOfAPairing) {
+    FourPlayerDirector director;
+    director.seriesValue = 0;
+    const struct {
+        std::int16_t mode;
+        int endRule, total;
+        const char* text;
+    } cases[] = {
+        {kLeagueMode, 1, 0, "3. Games of 12"},
+        {kLeagueMode, 8, 20, "3. Games of 12"},
+        {kTournamentMode, 4, 300, "3. Games of 12"},
+        {kSingleTableMode, 8, 20, "3. Games of 20"},
+        {kSingleTableMode, 1, 20, "3. Games"},
+    };
+    for (const auto& c : cases) {
+        director.series.seriesMode = c.mode;
+        director.series.gamesPerPairing = 12;
+        EXPECT_EQ(FourSeatGameCountText(3, c.endRule, c.total, &director), c.text) << c.mode;
+    }
+    EXPECT_EQ(FourSeatGameCountText(3, 8, 20, nullptr), "3. Games of 20");
+}
+
 // ---- Seat-role badge -------------------------------------------------------------------
 
 TEST(SeatRoleBadge, SettersFollowTheirEdgeCases) {
@@ -103,6 +130,21 @@ TEST_F(FourTableTest, StoryTableStartsInTheRoomScene) {
     EXPECT_EQ(table_->phase, TablePhase::kRoom);
 }
 
+// A change of the view's settings at a table of the pub story keeps the room the player
+// entered, and with it the room's stakes, whatever the pictures' motive.
+TEST_F(FourTableTest, TheViewsPicturesNeverMoveAStoryTableToAnotherRoom) {
+    const std::int16_t motive = gSettings->body.motive;
+    gStoryMode = 1;
+    for (const int room : {2, 3, 5, 7, 8}) {
+        gSettings->body.motive = 1;
+        table_->SetRoom(room);
+        table_->SelectRoomBackdrop();
+        EXPECT_EQ(table_->GetRoom(), room);
+    }
+    gStoryMode = 0;
+    gSettings->body.motive = motive;
+}
+
 // A click on the table without a game deals; with a remote table the pairing alert instead.
 TEST_F(FourTableTest, ClickInPhaseZeroDeals) {
     gSettings->body.soundOn = 0;
@@ -116,6 +158,26 @@ TEST_F(FourTableTest, ClickInPhaseZeroDeals) {
     gDirectorRunsTables = 0;
     EXPECT_EQ(table_->phase, TablePhase::kNoGame);
     EXPECT_TRUE(AlertSays("Before you can play, you must first call up a new pairing"));
+}
+
+// While the director runs the tables, New Deal (its button or Return) deals only a
+// pairing's game: a table without a pairing (its pairing booked, a new game day begun) deals
+// nothing of its own, which would play apart from the director and wait for it for ever.
+TEST_F(FourTableTest, NewDealWithoutAPairingOfTheDirectorDealsNothing) {
+    gSettings->body.soundOn = 0;
+    for (const int key : {0, 13}) {
+        SCOPED_TRACE(key);
+        table_->SetPhase(TablePhase::kNoGame, 1);
+        gDirectorRunsTables = 1;
+        ResetAlertRecorder();
+        if (key)
+            table_->HandleKey(static_cast<std::int8_t>(key));
+        else
+            table_->HandleCommand(kNewDealButton);
+        gDirectorRunsTables = 0;
+        EXPECT_EQ(table_->phase, TablePhase::kNoGame);
+        EXPECT_TRUE(AlertSays("Before you can play, you must first call up a new pairing"));
+    }
 }
 
 // The point target ends the series with its note instead of a deal.

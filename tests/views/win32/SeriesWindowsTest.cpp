@@ -531,6 +531,9 @@ TEST_F(SeriesWindowsLeague, TheLeagueTableShowsTheStandingsWithEachKindsStyleNam
                 const bool cut = t.text.size() > 3 && t.text.ends_with("...") &&
                                  whole.starts_with(t.text.substr(0, t.text.size() - 3));
                 EXPECT_TRUE(t.text == whole || cut) << t.text;
+                // A label runs up to the next one: the short ones are never cut.
+                if (whole == "Pos." || whole == "Num." || whole == "Type")
+                    EXPECT_EQ(t.text, whole);
                 got.emplace_back(t.baseLine, t.x, whole);
             } else if (t.x == 3 || t.x == 5 || t.x == 30 || t.x == w + 25) {
                 got.emplace_back(t.baseLine, t.x, t.text);
@@ -765,6 +768,10 @@ TEST_F(SeriesWindowsTest, TheWindowsScrollByTheirLinesAndStepRightByFourPixels) 
         ASSERT_NE(window, nullptr);
         const ControlRef bar = static_cast<ControlRef>(kVerticalScrollRef + c.slot);
         ASSERT_GT(GetControlMaximum(bar), 3);
+        // The league table opens at its leader, the other windows at their last rows; from the
+        // last rows every window scrolls by its lines.
+        EXPECT_EQ(GetControlValue(bar), c.slot == kLeagueTableSlot ? 0 : GetControlMaximum(bar));
+        SetControlValue(bar, GetControlMaximum(bar));
         EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEUP, c.top, false), c.line);
         EXPECT_EQ(MovedBy(window, WM_VSCROLL, SB_LINEDOWN, c.top, false), -c.line);
         SetControlValue(bar, 1);

@@ -748,6 +748,43 @@ TEST_F(SkatTablePlayTest, TheGameEndMovesTheCashOrEndsInTheCemetery) {
     }
 }
 
+// A league of 9 in room 3 at a wager of 65 to win, its ante paid at the door (the capital
+// 33.41 left): the player leaves in the middle of a game, answering OK to forfeiting the
+// ante. The game is given up, never paid by the point at the ante's 6500 cents, and the
+// capital stays 33.41; the league is over and the table a single table again.
+TEST_F(SkatTablePlayTest, LeavingALeagueInAGameForfeitsTheAnteAndNothingMore) {
+    TournamentDirector* savedDirector = gDirector;
+    TournamentDirector director;
+    gDirector = &director;
+    StartPlay(0);
+    ASSERT_EQ(table->phase, TablePhase::kPlay);
+    CemeteryPanel panel;
+    table->roomPanel = &panel;
+    game->room = 3;
+    gStoryMode = 1;
+    gSettings->body.storyMode = 2;
+    gSettings->body.seriesEnd = 1;
+    gSettings->body.tableMode = kTableModeLeague;
+    gSettings->body.seriesPlayers = 9;
+    gSettings->body.roomStake = 6500;
+    gSettings->body.cashDimes = 334;
+    gSettings->body.cashCents = 1;
+    gDirectorRunsTables = 1;
+    ResetAlertRecorder();
+    ScriptAlertAnswers({kAnswerOk});
+    table->SkatTablePane::LeaveTable();
+    EXPECT_EQ(AlertTexts(), std::vector<std::string>{
+                                "By leaving now, you forfeit your ante.  Do you still want to go?"});
+    EXPECT_EQ(gSettings->body.cashDimes * 10 + gSettings->body.cashCents, 3341);
+    EXPECT_TRUE(panel.kinds.empty());
+    EXPECT_EQ(table->phase, TablePhase::kRoom);
+    EXPECT_EQ(gSettings->body.tableMode, 1);
+    EXPECT_EQ(gDirectorRunsTables, 0);
+    table->roomPanel = &panel_;
+    gStoryMode = 0;
+    gDirector = savedDirector;
+}
+
 // While a nested wait runs no card is played, no trick put away and no skat taken.
 TEST_F(SkatTablePlayTest, NothingIsEnteredWhileANestedWaitRuns) {
     StartPlay(1);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfController.h"
@@ -187,6 +188,10 @@ bool FourPlayerTablePane::IsOpenSeries() {
 void FourPlayerTablePane::SetStakeState(int value) {
     if (FourSeat())
         FourSeat()->SetStakeState(value);
+}
+
+void FourPlayerTablePane::RecordPlacing(int place) {
+    SetStakeState(place);
 }
 
 void FourPlayerTablePane::GetHandBounds(RECT* rect) {
@@ -1105,25 +1110,32 @@ void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int anima
     }
 }
 
+std::string FourSeatGameCountText(int games, int endRule, int total,
+                                  const TournamentDirector* director) {
+    // A league's or a tournament's table counts to the games of its pairing.
+    if (director && (director->series.seriesMode == kLeagueMode ||
+                     director->series.seriesMode == kTournamentMode)) {
+        endRule = 8;
+        total = director->series.gamesPerPairing;
+    }
+    char part[kStringBufferSize];
+    std::string text = std::to_string(games);
+    GetIndString(part, StringList::kFourSeatNotes, kGamesText);
+    text += part;
+    if (endRule == 8) {
+        GetIndString(part, StringList::kFourSeatNotes, kOfText);
+        text += part;
+        text += std::to_string(total);
+    }
+    return text;
+}
+
 void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
                                         GameController* gameController) {
     auto* fourSeat = dynamic_cast<FourSeatController*>(gameController);
     const int games = fourSeat ? fourSeat->gamesDealt : 0;
-    if (gDirector && (gDirector->series.seriesMode == 2 || gDirector->series.seriesMode == 8)) {
-        endRule = 8;
-        total = gDirector->seriesValue;
-    }
-    char text[kStringBufferSize * 2];
-    char part[kStringBufferSize];
-    std::snprintf(text, sizeof text, "%d", games);
-    GetIndString(part, StringList::kFourSeatNotes, kGamesText);
-    std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-    if (endRule == 8) {
-        GetIndString(part, StringList::kFourSeatNotes, kOfText);
-        std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-        std::snprintf(part, sizeof part, "%d", total);
-        std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-    }
+    const std::string line = FourSeatGameCountText(games, endRule, total, gDirector);
+    const char* text = line.c_str();
     PortScope port(window);
     UseSmallTextStyle();
     SetBkMode(GetPortDC(), TRANSPARENT);
@@ -1541,6 +1553,13 @@ void FourPlayerTablePane::NewDealCommand() {
         if (window)
             DisableItem(window, kNewDealButton);
         SendSeatAcknowledge();
+        return;
+    }
+    // While the director runs the tables a deal is always one of its pairings: a table without
+    // one (its pairing booked, a new game day begun) would deal a game of its own that plays
+    // apart from the director and waits for it for ever.
+    if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, controller)) {
+        StopAlert(StringList::kTableTexts, kNeedPairing, "");
         return;
     }
     // The director's table deals its pairing's games only: the next pairing is the director's

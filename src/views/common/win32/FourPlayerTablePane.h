@@ -7,14 +7,22 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "views/common/win32/TablePane.h"
 
 class FourSeatController;
 class SeatRoleBadge;
+class TournamentDirector;
 
 inline constexpr int kMaxHandCards = 12;
+
+// The status bar's count of the series' games: "n. Games", with " of " and the total when
+// the series ends after a number of games (end rule 8). At a league's or a tournament's table
+// of the director the count goes to the games of a pairing.
+std::string FourSeatGameCountText(int games, int endRule, int total,
+                                  const TournamentDirector* director);
 
 class FourPlayerTablePane : public TablePane {
   public:
@@ -55,6 +63,9 @@ class FourPlayerTablePane : public TablePane {
     void LeaveBrokeAfterBill();
     bool IsOpenSeries() override;
     void SetStakeState(int value) override;
+    // The place the player took when the director's series ended: the first place wins the
+    // series' pot when the table is left.
+    void RecordPlacing(int place) override;
 
     // Operations this level adds, in slot order.
     virtual void InitGame(GameController* controller, Settings* settings, HWND window,

@@ -79,6 +79,9 @@ void LeagueTablePane::Refresh() {
     resultList = FetchSeriesResultList();
     DisposeBlock(&playerList);
     playerList = FetchSeriesPlayerList();
+    // A league that has begun since the window opened has rows the bar does not know yet.
+    if (ResultRows(resultList) != shownRows)
+        SetScrollRange(ResultRows(resultList));
     if (nameWidth != 0 || !window)
         return;
     PortScope port(window);
@@ -97,19 +100,29 @@ int LeagueTablePane::GetLineCount() {
     return ResultRows(resultList);
 }
 
+void LeagueTablePane::SetScrollRange(int lines) {
+    ScoreSheetPane::SetScrollRange(lines);
+    shownRows = lines;
+    SetControlValue(verticalBar, 0);
+}
+
 void LeagueTablePane::DrawHeader(const RECT& rect, int shift, int w) {
     const int x = rect.left + shift, base = rect.top + kHeaderBase;
-    const int nameEnd = x + w + kNameLine - kColumnGap;
-    DrawColumnText(SheetString(kPositionLabel), x + kPositionLabelX, base,
-                   kPositionLineX - kPositionLabelX - kColumnGap, kSeriesTextSize);
-    DrawColumnText(SheetString(kNameLabel), x + kNameX, base, nameEnd - (x + kNameX), kSeriesTextSize);
-    DrawColumnText(SheetString(kStyleLabel), x + w + kStyleLabelX, base,
-                   kStyleLine - kStyleLabelX - kColumnGap, kSeriesTextSize);
-    DrawColumnText(SheetString(kGamesLabel), x + w + kGamesLabelX, base,
-                   kGamesLine - kGamesLabelX - kColumnGap, kSeriesTextSize);
-    DrawColumnText(SheetString(kPointsLabel), x + w + kPointsLabelX, base,
-                   kPointsLine - kPointsLabelX - kColumnGap, kSeriesTextSize);
-    DrawColumnText(SheetString(kScoreLabel), x + w + kScoreLabelX, base, kScoreWidth, kSeriesTextSize);
+    // Each label may run up to the next one: a label cut at its column's line would read
+    // "P..." for the position.
+    const struct {
+        int label, left, next;
+    } labels[] = {
+        {kPositionLabel, x + kPositionLabelX, x + kNameX},
+        {kNameLabel, x + kNameX, x + w + kStyleLabelX},
+        {kStyleLabel, x + w + kStyleLabelX, x + w + kGamesLabelX},
+        {kGamesLabel, x + w + kGamesLabelX, x + w + kPointsLabelX},
+        {kPointsLabel, x + w + kPointsLabelX, x + w + kScoreLabelX},
+        {kScoreLabel, x + w + kScoreLabelX, x + w + kScoreLabelX + kScoreWidth + kRightMargin},
+    };
+    for (const auto& label : labels)
+        DrawColumnText(SheetString(label.label), label.left, base,
+                       label.next - label.left - kColumnGap, kSeriesTextSize);
     DrawSheetLine(rect.left, rect.top + kHeaderLineY, rect.right - kRightMargin,
                   rect.top + kHeaderLineY);
     for (int lineX : {x + kPositionLineX, x + w + kNameLine, x + w + kStyleLine, x + w + kGamesLine,

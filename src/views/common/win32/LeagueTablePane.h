@@ -15,11 +15,14 @@ class LeagueTablePane : public ScoreSheetPane {
     void Refresh() override;
     int GetFooterHeight() override; // none
     int GetLineCount() override;    // the standings' rows
+    // The table reads from its top, the leader; the bar reaches every row of the standings.
+    void SetScrollRange(int lines) override;
     void Draw(const RECT* rect) override;
 
     Handle resultList = nullptr;
     Handle playerList = nullptr;
     std::int16_t nameWidth = 0; // the widest player name in pixels, once known
+    int shownRows = -1;         // the rows the bar was last set for
 
   private:
     void DrawHeader(const RECT& rect, int shift, int w);

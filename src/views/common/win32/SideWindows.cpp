@@ -28,6 +28,7 @@ enum class Family { LastTrick, OpenCards, CardsPlayed, Score, LeagueTable, Pairi
 constexpr int kSheetLineHeight = 15;   // a line of the score sheets, in pixels
 constexpr int kLeastSheetLines = 3;    // the headings (two lines) and one game line
 constexpr int kFirstSheetLines = 4;    // the headings and two game lines
+constexpr int kHeadingLines = 2;       // the headings above the first line
 constexpr int kCardsPlayedWidth = 297; // client area of the Cards Played window
 constexpr int kCardsPlayedHeight = 95;
 constexpr int kGameDayStrip = 21; // the pairings window's "Game day:" line above the sheet
@@ -208,8 +209,13 @@ int ScoreWindowHeight(HWND window, int slot, ScoreSheetPane* pane) {
     const int around = (frame.bottom - frame.top) - (client.bottom - client.top);
     const int totals = pane ? pane->GetFooterHeight() : 16;
     const int least = around + kLeastSheetLines * kSheetLineHeight + totals;
-    if (!gSettings || gSettings->body.windowRects[slot].top == 0)
-        return around + kFirstSheetLines * kSheetLineHeight + totals;
+    if (!gSettings || gSettings->body.windowRects[slot].top == 0) {
+        // The league table shows its standings, up to a dozen players, leader first.
+        const int lines = slot == kLeagueTableSlot && pane
+                              ? kHeadingLines + std::clamp(pane->GetLineCount(), 2, 12)
+                              : kFirstSheetLines;
+        return around + lines * kSheetLineHeight + totals;
+    }
     const WindowRect& saved = gSettings->body.windowRects[slot];
     return std::max(least, static_cast<int>(saved.bottom - saved.top));
 }

@@ -1073,7 +1073,9 @@ void TablePane::CentreAtBottom(HBITMAP picture, RECT* rect) {
 }
 
 void TablePane::SelectRoomBackdrop() {
-    if (!settings || GetRoom() == settings->body.motive)
+    // A table of the pub story is in the room the player entered, whose stakes and money are
+    // the table's: the view's pictures never move it to another room.
+    if (!settings || GetRoom() == settings->body.motive || IsPubStoryTable(this))
         return;
     const int style = DeckManager().tableStyle;
     const bool late = settings->body.motive >= 7;

@@ -95,12 +95,17 @@ void SkatTablePane::LeaveTable() {
     const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
     const int room = GetRoom();
     const int mode = settings ? settings->body.tableMode : 0;
-    if (mode == kTableModeLeague || mode == kTableModeTournament) {
-        // The director's tables whose pairing is not done yet are still being played. Cancel
-        // keeps the table as it is: the pairings go on.
-        if (gDirector && CloseFinishedTables(*gDirector) &&
-            !AskOkCancel(StringList::kTableTexts, kOpenPairings, ""))
-            return;
+    const bool directed = mode == kTableModeLeague || mode == kTableModeTournament;
+    // The director's tables whose pairing is not done yet are still being played. Cancel
+    // keeps the table as it is: the pairings go on.
+    if (directed && gDirector && CloseFinishedTables(*gDirector) &&
+        !AskOkCancel(StringList::kTableTexts, kOpenPairings, ""))
+        return;
+    const TablePhase left = phase;
+    // Settled while the table is still the series': its stake is the ante, not a stake per
+    // point.
+    const bool solvent = skat->SettleTableEvent(0, static_cast<int>(left), room, money);
+    if (directed) {
         if (gDirector) {
             gDirector->EndSeriesCall();
             gDirector->series.seriesMode = 1;
@@ -108,8 +113,7 @@ void SkatTablePane::LeaveTable() {
         settings->body.tableMode = 1;
         gDirectorRunsTables = 0;
     }
-    const TablePhase left = phase;
-    if (!skat->SettleTableEvent(0, static_cast<int>(left), room, money)) {
+    if (!solvent) {
         if (roomPanel)
             roomPanel->OpenCemetery(kEmptyAccountCemetery);
         HideControls(0);
