@@ -18,6 +18,8 @@ inline constexpr int kMaxHandCards = 12;
 
 class FourPlayerTablePane : public TablePane {
   public:
+    // In play a plate that meets a trick place moves clear of it (the small tables).
+    void GetElementRect(int element, RECT* rect) override;
     ~FourPlayerTablePane() override;
 
     // Pane
