@@ -946,10 +946,7 @@ void TablePane::MovePlateClearOfCards(int element, RECT* rect, const RECT* cards
     OffsetRect(rect, right + 2 + (mark.right > 0 ? mark.right + 4 : 0) - rect->left, 0);
 }
 
-// The seat's plate with its name, unless a word spoken there lies on it.
-void TablePane::DrawSeatPlate(int seat) {
-    if (!controller)
-        return;
+bool TablePane::PlateCarriesWord(int seat) {
     int element = SeatPlateElement(seat);
     if (TableSize() >= 2)
         element += 4;
@@ -957,7 +954,14 @@ void TablePane::DrawSeatPlate(int seat) {
     GetElementRect(element, &plate);
     for (int i = 0; i < transientBoxCount; ++i)
         if (IntersectRect(&word, &plate, &transientBoxes[i]))
-            return;
+            return true;
+    return false;
+}
+
+// The seat's plate with its name, unless a word spoken there lies on it.
+void TablePane::DrawSeatPlate(int seat) {
+    if (!controller || PlateCarriesWord(seat))
+        return;
     char name[kStringBufferSize] = {};
     controller->GetPlayerNameC(name, seat);
     DrawNamePlateText(SeatPlateElement(seat), name, false);

@@ -154,6 +154,8 @@ class TablePane : public Pane, public DirectedTable {
     // then the mark of the seat to move.
     void DrawSeatPlates();
     void DrawSeatPlate(int seat);
+    // Whether a word of the moment lies on the seat's plate (its name then waits).
+    virtual bool PlateCarriesWord(int seat);
     // The turn icon beside the plate of the seat to move, taken away from the seat that had it.
     void MarkSeatToMove();
     // A claimer's cards shown to the human: its open-cards window, closed again when the game

@@ -288,8 +288,33 @@ void SkatTablePane::DrawBackground(int flag) {
     RECT picture;
     GetPictureBounds(emptyBackground, &picture);
     DrawTableBackground(&picture, flag, phase, counts);
+    CoverClothUnderStatusBar(picture);
     if (ShowsSeatPlates())
         DrawSeatPlates();
+}
+
+// At the small size the table's picture reaches down past the status bar, where the own hand
+// lies: the oval of the table would show there. The strip below the bar takes the cloth's
+// colour at the picture's lower left corner.
+void SkatTablePane::CoverClothUnderStatusBar(const RECT& picture) {
+    if (TableSize() != 1)
+        return;
+    RECT bar;
+    GetStatusBarRect(&bar);
+    HDC dc = GetPortDC();
+    if (!dc || !emptyBackground || bar.bottom >= picture.bottom)
+        return;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, emptyBackground);
+    const COLORREF cloth = GetPixel(source, 0, picture.bottom - picture.top - 1);
+    SelectObject(source, old);
+    DeleteDC(source);
+    if (cloth == CLR_INVALID)
+        return;
+    const RECT strip = {picture.left, bar.bottom, picture.right, picture.bottom};
+    HBRUSH brush = CreateSolidBrush(cloth);
+    FillRect(dc, &strip, brush);
+    DeleteObject(brush);
 }
 
 // During the auction the plates carry the bids, at the end the result panel covers them.
@@ -603,6 +628,17 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
         firstTrickPlatesShown = 0;
     else if (transientBoxCount == 0 || firstTrickPlatesShown)
         WriteFirstTrickPlates(!firstTrickPlatesShown);
+}
+
+bool SkatTablePane::PlateCarriesWord(int seat) {
+    if (TablePane::PlateCarriesWord(seat))
+        return true;
+    SkatController* game = Skat();
+    if (!firstTrickPlatesShown || !game || !game->dealState || !game->player ||
+        game->player->trickNumber != 1)
+        return false;
+    const bool declares = seat == game->GetDeclarer() && game->dealState->gameType != kSkatRamsch;
+    return declares || (game->contra && seat == game->contraSeat);
 }
 
 void SkatTablePane::RestoreSeatPlate(int seat) {

@@ -113,6 +113,7 @@ class SkatTablePane : public TablePane {
     virtual void DrawBackground(int flag);       // SkatTableDraw.cpp
     void OfferAnnouncements();                   // the boxes a chosen game may announce
     bool ShowsSeatPlates() const;                // the plates carry the names in this phase
+    void CoverClothUnderStatusBar(const RECT& picture); // no table oval under the small bar
     void RedrawOwnHand();                        // the own row closed up and drawn again
     virtual void DrawOpponentHand(int seat);     // SkatTableDraw.cpp
     virtual void DrawOpponentHands();            // SkatTableDraw.cpp
@@ -180,6 +181,8 @@ class SkatTablePane : public TablePane {
     // A seat's plate drawn again (a figure's movie played over it): its name, or in the first
     // trick the announcement it carries.
     void RestoreSeatPlate(int seat);
+    // Besides a word of the moment, the first trick's game or "Contra" on the seat's plate.
+    bool PlateCarriesWord(int seat) override;
     std::uint8_t firstTrickPlatesShown = 0; // the first trick's announcements are on the plates
     // A network table waits for the others: the result panel shows only "Please wait!".
     std::uint8_t controlsLocked = 0;
