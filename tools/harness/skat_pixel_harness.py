@@ -442,13 +442,21 @@ class MouseGame(SkatPixel):
         if not window:
             return
         held = [c for c in s["seathand" + str(seat)] if c] if f"seathand{seat}" in s else None
-        screen = th.Screen.grab()
+        self.h.drawn()
+        screen = th.Screen.steady(os.path.join(self.h.args.work, f"size{self.size}-open-cards.png"))
         o, (w, h) = window["origin"], window["size"]
-        # An empty frame: a white cell framed in black, where a card shows its colours.
-        columns = [x for x in range(o[0] + 2, o[0] + w - 2)
-                   if all(screen.at(x, y) == pc.WHITE for y in range(o[1] + 4, o[1] + h - 4, 3))]
-        check(len(columns) < 10, f"size {self.size}: the open cards of seat {seat} show an empty white frame "
-                                 f"({len(columns)} white columns; the seat holds {held})")
+        # An empty frame: a white cell framed in black, where a card shows its colours. The
+        # cards stand in two rows: in a row, a run of columns white from top to bottom as wide
+        # as half a card is a cell without a card (a face is white only between its pips).
+        widest = 0
+        for top, bottom in ((o[1] + 4, o[1] + h // 2 - 4), (o[1] + h // 2 + 4, o[1] + h - 4)):
+            run = 0
+            for x in range(o[0] + 2, o[0] + w - 2):
+                white = all(screen.at(x, y) == pc.WHITE for y in range(top, bottom, 2))
+                run = run + 1 if white else 0
+                widest = max(widest, run)
+        check(widest < 20, f"size {self.size}: the open cards of seat {seat} show an empty white frame "
+                           f"({widest} columns white side by side; the seat holds {held})")
 
     def result_uncovered(self, s):
         """The result panel at the end: no side window lies over it."""
