@@ -55,6 +55,8 @@
 //   dksize S  the Doppelkopf table at table size S (the window resized, the groups laid out).
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 //   skredraw 0  the whole table painted at once (a driver reads the texts of that paint).
+//   sideredraw S  the side window of slot S erased and painted afresh at once.
+//   skclaim S  computer seat S of the Skat table claims the rest as its move loop reports it.
 //   skatdeal N  the fixed Skat deal N of kSkatDeals (dealer N) dealt at once by the keep-cards
 //            deal, the score list kept: 0 the two computer seats duel, 1 the human bids and
 //            wins, 2 the human holds a Grand hand game. The controller's side of the table is
@@ -1767,6 +1769,20 @@ void Publish() {
         std::snprintf(text, sizeof text, "plate%d", seat);
         Line(out, text, plate);
     }
+    // Where each seat's turn mark stands beside its plate, and the seat the table marks.
+    for (int seat = 0; seat < table->GetPlayerCount() && seat < 4; ++seat) {
+        RECT mark;
+        table->GetTurnMarkRect(seat, &mark);
+        std::snprintf(text, sizeof text, "turnmark%d", seat);
+        Line(out, text, mark);
+    }
+    out += "turnseat " + std::to_string(int(table->turnMarkSeat)) + "\n";
+    // The figures' movies running on the table's window (a seat plays its card meanwhile).
+    int movies = 0;
+    for (int i = 0; gMovieList && i < gMovieList->count && i < kMovieSlotCount; ++i)
+        movies += gMovieList->slots[i].window == window &&
+                          gMovieList->slots[i].kind == kFigureMovie ? 1 : 0;
+    out += "movies " + std::to_string(movies) + "\n";
     for (int element = 4; element <= 7; ++element) {
         RECT area;
         table->GetElementRect(element, &area);
@@ -2332,6 +2348,18 @@ void TakeCommand(long number, const char* word, int value, int read) {
             InvalidateRect(window, nullptr, FALSE);
             UpdateWindow(window);
         }
+    } else if (std::strcmp(word, "sideredraw") == 0) {
+        // A side window painted afresh as a whole: what it showed before can be compared.
+        if (value >= 1 && value < kWindowSlotCount && gWindowSlots[value]) {
+            InvalidateRect(gWindowSlots[value], nullptr, TRUE);
+            UpdateWindow(gWindowSlots[value]);
+        }
+    } else if (std::strcmp(word, "skclaim") == 0) {
+        // A computer seat of the Skat table claims the rest as its move loop reports it: the
+        // question (or note) box waits in a message loop of its own, where this timer runs.
+        gCommandDone = number;
+        if (auto* skat = dynamic_cast<SkatTablePane*>(GetTablePane()))
+            skat->HandleReportedClaim(value);
     } else if (std::strcmp(word, "skatfile") == 0) {
         // Playing to the phase waits in message loops of its own (the deal, the trick), where
         // this timer runs again: the command counts as taken before, or it would run again

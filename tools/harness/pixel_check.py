@@ -229,3 +229,94 @@ def window_findings(view, main, hand=(), what="window"):
         if finding:
             findings.append(f'{what} "{window["title"]}" ({window["kind"]}, slot {window["slot"]}) {finding}')
     return findings
+
+
+# ---- the seats' plates and the turn mark ---------------------------------------------------------
+
+# A plate is found at its place when all but this share of its rim shows the plate's picture.
+PLATE_RIM_SHARE = 0.03
+# A name on a plate: at least this many pixels inside the rim differ from the bare plate.
+PLATE_INK = 12
+# The turn mark is drawn at a place where this share of its picture is on the screen, and is
+# not drawn where less than the lower share is.
+MARK_DRAWN_SHARE = 0.9
+MARK_GONE_SHARE = 0.6
+
+
+def plate_findings(screen, origin, rect, picture, what="plate", skip=()):
+    """A seat's plate as a player reads it: the plate's picture at its place (its rim of one
+    pixel whole: nothing drawn over it, no piece of another plate or of the cloth) and a text
+    on it (ink inside the rim, where an empty plate shows its bare picture). rect: the plate
+    in client coordinates; picture: rows of RGB tuples; skip: rectangles another window covers."""
+    left, top = rect[0], rect[1]
+    height, width = len(picture), len(picture[0])
+    rim = rim_wrong = ink = 0
+    for y in range(height):
+        for x in range(width):
+            cx, cy = left + x, top + y
+            if any(th.inside(r, cx, cy) for r in skip):
+                continue
+            edge = x == 0 or y == 0 or x == width - 1 or y == height - 1
+            same = screen.at(origin[0] + cx, origin[1] + cy) == picture[y][x]
+            if edge:
+                rim += 1
+                rim_wrong += not same
+            elif not same:
+                ink += 1
+    findings = []
+    if rim and rim_wrong > PLATE_RIM_SHARE * rim:
+        findings.append(f"{what} at {list(rect[:4])}: {rim_wrong} of {rim} pixels of its rim are not the plate's "
+                        f"picture (the plate is gone or drawn over)")
+    elif ink < PLATE_INK and not skip:
+        findings.append(f"{what} at {list(rect[:4])} shows no name ({ink} pixels of text)")
+    return findings
+
+
+def picture_share(screen, origin, rect, picture):
+    """The share of the picture's pixels that the screen shows at rect's top-left corner."""
+    same = total = 0
+    for y, row in enumerate(picture):
+        for x, colour in enumerate(row):
+            total += 1
+            same += screen.at(origin[0] + rect[0] + x, origin[1] + rect[1] + y) == colour
+    return same / total if total else 0.0
+
+
+def turn_mark_findings(screen, origin, marks, to_move, icon, what="turn mark"):
+    """The turn mark beside the plate of the seat to move and beside no other (to_move -1 or
+    None: beside none, as while a trick waits). marks: each seat's mark place in client
+    coordinates (an empty place where the seat has no mark); icon: the mark's picture."""
+    findings = []
+    for seat, rect in enumerate(marks):
+        if not rect or rect[2] <= rect[0]:
+            continue
+        share = picture_share(screen, origin, rect, icon)
+        if seat == to_move and share < MARK_DRAWN_SHARE:
+            findings.append(f"{what}: seat {seat} is to move, but its mark at {list(rect[:4])} is not drawn "
+                            f"({100 * share:.0f} % of it)")
+        elif seat != to_move and share >= MARK_GONE_SHARE:
+            findings.append(f"{what}: seat {seat} is not to move (seat {to_move} is), but its mark at "
+                            f"{list(rect[:4])} is drawn")
+    return findings
+
+
+# ---- the score list ----------------------------------------------------------------------------
+
+
+def score_text_findings(texts, what="score list"):
+    """The texts of one painting of the score list as a player reads them: no two texts drawn
+    over each other, the game lines' numbers in order from top to bottom one line apart, and
+    no game's text running into the column beside it. texts: (box, text) in the window's
+    client coordinates, box [left, top, right, bottom]."""
+    findings = []
+    boxes = [(b, t) for b, t in texts if t.strip() and b[2] > b[0] and b[3] > b[1]]
+    for i, (a, ta) in enumerate(boxes):
+        for b, tb in boxes[i + 1:]:
+            # Overlap by more than a pixel each way: two texts drawn over each other.
+            if min(a[2], b[2]) - max(a[0], b[0]) > 1 and min(a[3], b[3]) - max(a[1], b[1]) > 1:
+                findings.append(f"{what}: {ta!r} at {a} and {tb!r} at {b} are drawn over each other")
+    numbers = sorted(((b[1], int(t)) for b, t in boxes if t.isdigit() and b[0] < 30), key=lambda n: n[0])
+    values = [n for _, n in numbers]
+    if values and values != list(range(values[0], values[0] + len(values))):
+        findings.append(f"{what}: the game lines read {values} from top to bottom")
+    return findings

@@ -9,7 +9,9 @@ off as the player may set it. After the deal, every card, a card that does not f
 its refusal, the suggestion (Ctrl+H: the card selected with its frame), every Put Away and the
 end of the game, the screen must show every card the human holds whole at its place as the
 build's own picture of that card, no card at a place that holds none, the trick exactly as the
-controller holds it, and every box the table opens inside the main window.
+controller holds it, and every box the table opens inside the main window; at the Schafkopf
+tables in play every seat's plate also shows its picture whole with a name on it, and the turn
+mark stands beside the plate of the seat to move and beside no other.
 """
 import os
 import sys
@@ -38,7 +40,9 @@ class Looker:
         self.shot = 0
         self.steps = 0
 
-    def look(self, step, hand, places, trick, trick_places, selection=None, covered=(), inked=lambda s: ()):
+    def look(self, step, hand, places, trick, trick_places, selection=None, covered=(), inked=lambda s: (),
+             extra=None):
+        """extra: further checks of the same screenshot, (screen, state) -> findings."""
         self.steps += 1
         last = None
         for attempt in range(LOOKS):
@@ -68,12 +72,42 @@ class Looker:
             hand_on_screen = [[r[0] + origin[0], r[1] + origin[1], r[2] + origin[0], r[3] + origin[1]]
                               for r in places(s) if r[2] > r[0]]
             findings += pc.window_findings(th.read_windows(self.h), pc.main_rect(self.h.args.work), hand_on_screen)
+            if extra:
+                findings += extra(screen, s)
             if not findings or findings == last:
                 break
             last = findings
         for finding in findings:
             check(False, f"{self.label} {step} (shot {self.shot:03d}): {finding}")
         return findings
+
+
+def four_seat_findings(harness, s, screen, covered, what):
+    """In play: every seat's plate with its name (or its word) on it, and the turn mark beside
+    the plate of the seat to move (none while a trick waits) and beside no other."""
+    if s["phase"][0] != 3:
+        return []
+    size = s["size"][0]
+    origin = s["origin"]
+    ids = th.WIDE_PLATE_IDS if size >= 2 else th.PLATE_IDS
+    findings = []
+    # In the first trick the smaller tables write the game and the call on their wider second
+    # plates, which lie over the plates.
+    announcing = size < 2 and s.get("tricknumber", [2])[0] <= 1
+    for seat in range(4):
+        if announcing:
+            break
+        rect = s[f"plate{seat}"]
+        findings += pc.plate_findings(screen, origin, rect, harness.picture(ids[seat]),
+                                      f"{what}: the plate of seat {seat}",
+                                      [c for c in covered if th.intersects(rect, c)])
+    trick, leader = s["trickcards"][:4], s["trickleader"][0]
+    to_move = next((seat for seat in ((leader + k) % 4 for k in range(4)) if not trick[seat]), None)
+    marks = [s.get(f"turnmark{seat}") for seat in range(4)]
+    marks = [m if m and not any(th.intersects(m, c) for c in covered) else None for m in marks]
+    findings += pc.turn_mark_findings(screen, origin, marks, to_move, harness.picture(th.TURN_ICON_ID),
+                                      f"{what}: the turn mark")
+    return findings
 
 
 class PixelGame(sh.Series):
@@ -99,7 +133,9 @@ class PixelGame(sh.Series):
             trick=trick,
             trick_places=lambda s: [s[f"trick{p}"] for p in range(4)],
             selection=(lambda s: (s["selection"][0], s["selection"][1:5])) if selection else None,
-            covered=self.covered_now)
+            covered=self.covered_now,
+            extra=lambda screen, s: four_seat_findings(self.h, s, screen, self.covered_now(s),
+                                                       f"size {self.size} {step}"))
 
     def covered_now(self, s):
         """Other windows over the table; at the game's end the closing picture over the middle."""

@@ -341,3 +341,11 @@ bool IsClaimSecure(SkatController& game, SkatDealState& state, int* outSuit) {
     }
     return true;
 }
+
+bool DeclarerTakesTheRest(SkatController& game, int seat) {
+    if (!game.dealState)
+        return false;
+    SkatDealState& state = *game.dealState;
+    const bool allTricks = state.gameType == kSkatSuitGame || state.gameType == kSkatGrand;
+    return allTricks && state.declarerSeat == seat && IsClaimSecure(game, state, nullptr);
+}

@@ -22,6 +22,11 @@ inline constexpr int kClaimPlayerStateSize = 3244;
 // player and the state are left byte for byte as they were, claimDepth included.
 bool IsClaimSecure(SkatController& game, SkatDealState& state, int* outSuit);
 
+// Whether the seat, declarer of a suit game or a Grand in play, takes every remaining trick by
+// the check a claim of the rest is judged by (IsClaimSecure); false for any other seat and
+// game. What the suggestion of a card tells the player besides.
+bool DeclarerTakesTheRest(SkatController& game, int seat);
+
 // The trick in progress played out by the computer seats (the declarer's cards open):
 // whether a defender wins it. False when no trick is in progress.
 bool SimulateCurrentTrick(SkatController& game, SkatDealState& state);

@@ -64,7 +64,8 @@ void SkatController::ScoreGame(bool gaveUp, bool conceded) {
         state.workRecord.contractByte = static_cast<std::uint8_t>(claimContract);
         state.workRecord.nullVariant = static_cast<std::uint8_t>(claimNullVariant);
     }
-    std::memset(lastTrickCards, 0, sizeof lastTrickCards);
+    // The last trick stays for the Last Trick window until the next deal clears it: a player
+    // may look at the game's last trick once the game is over.
     const int type = state.gameType;
     if (gaveUp && !gameDeclared && !conceded) {
         RebuildDealtHand();

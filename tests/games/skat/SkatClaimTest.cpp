@@ -300,6 +300,59 @@ TEST(SkatClaimTest, TrumpsAndMastersAtATrickStartAreSecureWithoutSimulating) {
     EXPECT_EQ(suit, 3);
 }
 
+// What the suggestion tells the human besides its card: the rest is the declarer's only where
+// the claim check says so; the defenders' Spades Ten and Diamonds Ace at trick five take a
+// trick (worked out by the full search), and a defender or a Null declarer takes no rest.
+TEST(SkatClaimTest, TheSuggestionsRestIsTheClaimChecksRest) {
+    const struct {
+        const char* name;
+        Kind kind;
+        int seat; // who asks
+        std::vector<int> declarer, first, second;
+        bool takesRest;
+    } cases[] = {
+        {"Clubs: two Aces out against the declarer", kSuit, 0,
+         {C + kJ, S + kJ, C + kA, C + kT, H + kA, D + k7},
+         {S + kT, S + k7, D + k8, D + k9, H + k7, H + k8},
+         {D + kA, S + k8, S + k9, D + kT, H + k9, C + k7},
+         false},
+        {"Clubs: trumps and masters", kSuit, 0,
+         {C + kJ, S + kJ, H + kJ, D + kJ, C + kA, C + kT},
+         {S + kT, S + k7, D + k8, D + k9, H + k7, H + k8},
+         {D + kA, S + k8, S + k9, D + kT, H + k9, C + k7},
+         true},
+        {"the same cards asked by a defender", kSuit, 1,
+         {C + kJ, S + kJ, H + kJ, D + kJ, C + kA, C + kT},
+         {S + kT, S + k7, D + k8, D + k9, H + k7, H + k8},
+         {D + kA, S + k8, S + k9, D + kT, H + k9, C + k7},
+         false},
+        {"Null: no trick, but no rest to take", kNull, 0,
+         {H + k7, H + k8, D + k7, D + k8, S + k7, S + k8},
+         {H + kA, H + kK, D + kA, D + kK, S + kA, S + kK},
+         {H + kQ, H + kT, D + kQ, D + kT, S + kQ, S + kT},
+         false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Table t;
+        Position p;
+        p.kind = k.kind;
+        p.trumpSuit = 3; // Clubs
+        p.declarer = 0;
+        p.leader = 0;
+        p.hands[0] = k.declarer;
+        p.hands[1] = k.first;
+        p.hands[2] = k.second;
+        const std::vector<int> gone = CardsNotHeld(p), skat;
+        BuildState(p, gone, skat, *t.game.dealState);
+        t.game.SetUpPlayerForGame(0, 0);
+        if (k.kind != kNull) {
+            ASSERT_EQ(ClaimHolds(p), k.takesRest || k.seat != 0);
+        }
+        EXPECT_EQ(DeclarerTakesTheRest(t.game, k.seat), k.takesRest);
+    }
+}
+
 TEST(SkatClaimTest, AnUncoveredNullCardIsDecidedByPlayingOnAndAFailedBlockIsNotSecure) {
     Table t;
     Position p;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -450,6 +451,32 @@ std::vector<std::uint8_t> Fingerprint(SkatController& c) {
                                      c.playFallbacks.TotalFallbacks()};
     add(counts, sizeof counts);
     return bytes;
+}
+
+// A game played to its end keeps its last trick for the Last Trick window once it is booked;
+// the next deal clears it.
+TEST(SkatPlayTest, TheLastTrickOutlivesTheGamesEnd) {
+    const skat_series::Options options = {"last trick", true, {1, 6, 7, 12, 20, 27}, 6};
+    Series series(options, 5151);
+    int playedOut = 0;
+    for (int n = 0; n < 12 && series.Ok(); ++n) {
+        series.PlayGame(true);
+        SkatController& c = series.c;
+        if (!c.lastTrickCards[0] && !c.lastTrickCards[1] && !c.lastTrickCards[2])
+            continue; // passed or given up before a trick was complete
+        ++playedOut;
+        const std::set<int> cards(std::begin(c.lastTrickCards), std::end(c.lastTrickCards));
+        EXPECT_EQ(cards.size(), 3u) << "game " << n;
+        EXPECT_GE(*cards.begin(), 1) << "game " << n;
+        EXPECT_LE(*cards.rbegin(), 32) << "game " << n;
+        EXPECT_TRUE(c.lastTrickWinner >= 0 && c.lastTrickWinner < 3) << "game " << n;
+    }
+    for (const std::string& failure : series.failures)
+        ADD_FAILURE() << failure;
+    EXPECT_GT(playedOut, 3);
+    series.c.NewDeal(false);
+    for (std::int16_t card : series.c.lastTrickCards)
+        EXPECT_EQ(card, 0);
 }
 
 TEST(SkatPlayTest, SeriesProbesChangeNothing) {

@@ -1052,6 +1052,48 @@ TEST_F(SkatTableStateDrawTest, TheFirstTrickWritesTheGameAndContraOnTheSecondPla
     }
 }
 
+// A Null game announces nothing: choosing one in a hand game's list clears and greys Ouvert,
+// Schneider and Schwarz, a suit game offers them again; the game line of a Null Hand says Hand
+// once, in the game's name.
+TEST_F(SkatTableStateDrawTest, ANullGameOffersNoAnnouncementsAndSaysHandOnce) {
+    UseLook({1, false, false, false});
+    EnterDeclaration(18, true);
+    HWND list = GetDlgItem(window, kSkatGameList);
+    ASSERT_NE(list, nullptr);
+    auto choose = [&](const char* name) {
+        ASSERT_NE(SendMessageA(list, CB_SELECTSTRING, static_cast<WPARAM>(-1),
+                               reinterpret_cast<LPARAM>(name)),
+                  CB_ERR)
+            << name;
+        table->HandleCommand(kSkatGameList);
+    };
+    auto offered = [&](int id) { return IsWindowEnabled(GetDlgItem(window, id)) != 0; };
+    table->CheckItem(kSkatSchneiderBox, true);
+    choose(gSkatGameNames[6]); // Null Hand
+    for (int id : {kSkatOuvertBox, kSkatSchneiderBox, kSkatSchwarzBox}) {
+        EXPECT_FALSE(offered(id)) << id;
+        EXPECT_FALSE(table->IsItemChecked(id)) << id;
+    }
+    choose(gSkatGameNames[3]); // Clubs
+    for (int id : {kSkatOuvertBox, kSkatSchneiderBox, kSkatSchwarzBox})
+        EXPECT_TRUE(offered(id)) << id;
+
+    ASSERT_TRUE(Declare(kDeclNullHand, Card(kC, kKing), Card(kC, kAce)));
+    table->SetPhaseValue(TablePhase::kPlay);
+    game->player->trickNumber = 2;
+    RecordTexts();
+    Surface surface(1200, 900);
+    surface.Begin();
+    table->DrawGameInfo(0, 0);
+    surface.End();
+    SetTextRecorder(nullptr);
+    std::string line;
+    for (const DrawnText& t : texts)
+        line += t.text;
+    EXPECT_NE(line.find(gSkatGameNames[6]), std::string::npos) << line;
+    EXPECT_EQ(line.find(std::string(", ") + gSkatGameNames[12]), std::string::npos) << line;
+}
+
 // The player box in play: "Trumps:" with the trumps played so far and those the seat holds
 // (the Jacks and the trump suit; the skat put away does not count); a seat without trumps
 // has no such line.

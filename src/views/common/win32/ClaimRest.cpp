@@ -101,8 +101,7 @@ void FourPlayerTablePane::ClaimRestFor(int seat) {
         if (!secure)
             NoteAlert(StringList::kTableLines, kNotSecure, "");
         // The human sees the claiming seat's cards; the table goes on (or ends the game).
-        if (auto& open = GetTableServices().openPlayerWindow)
-            open(seat);
+        ShowClaimerCards(seat);
         return;
     }
     // The human's refused claim leaves no trace: the game line does not say "Rest mine" and

@@ -872,6 +872,12 @@ HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
     return boxBrush;
 }
 
+void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
+    TablePane::GetElementRect(element, rect);
+    if (phase == TablePhase::kPlay)
+        MovePlateClearOfCards(element, rect, trickPlaces, 4);
+}
+
 int FourPlayerTablePane::SeatToMove() {
     if (phase != TablePhase::kPlay)
         return -1;

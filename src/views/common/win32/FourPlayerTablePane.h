@@ -26,6 +26,8 @@ std::string FourSeatGameCountText(int games, int endRule, int total,
 
 class FourPlayerTablePane : public TablePane {
   public:
+    // In play a plate that meets a trick place moves clear of it (the small tables).
+    void GetElementRect(int element, RECT* rect) override;
     ~FourPlayerTablePane() override;
 
     // Pane

@@ -115,12 +115,24 @@ void OpenCardsPane::Draw(const RECT*) {
         return;
     }
     for (int column = 0; column < n / 2; ++column) {
-        DrawCard(cards[column], &cell);
+        DrawPlace(cards[column], cell);
         RECT below = cell;
         OffsetRect(&below, 0, h + 1);
-        DrawCard(cards[n / 2 + column], &below);
+        DrawPlace(cards[n / 2 + column], below);
         OffsetRect(&cell, w + 1, 0);
     }
+}
+
+// The grid keeps its shape as cards go; a place whose card has gone shows the window's own
+// ground, not an empty white frame that reads as a card still to come.
+void OpenCardsPane::DrawPlace(std::uint8_t card, const RECT& cell) {
+    if (card != 0) {
+        DrawCard(card, &cell);
+        return;
+    }
+    PortScope port(window);
+    if (HDC dc = GetPortDC())
+        FillRect(dc, &cell, GetSysColorBrush(COLOR_3DFACE));
 }
 
 // The picture comes from the set the cell was measured from, whatever the cell's shape.

@@ -40,6 +40,9 @@ class OpenCardsPane : public Pane {
     std::int16_t cardsPerHand = 8;
 
   protected:
+    // A place of the two-row grid: its card, or the window's ground where none is.
+    void DrawPlace(std::uint8_t card, const RECT& cell);
+
     int cellSet_ = 0; // the picture set of the cell being drawn
 };
 

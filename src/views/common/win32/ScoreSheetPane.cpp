@@ -33,6 +33,7 @@ constexpr int kNumberX = 5;
 constexpr int kWideNumberX = 2; // numbers from 1000 on
 constexpr int kSeparatorX = 32;
 constexpr int kGameX = 37;
+constexpr int kColumnGap = 4; // between a text and the next column's line
 constexpr int kColumnWidth = 110;
 constexpr int kNameWidth = 105;
 constexpr int kSmallestNameSize = 7;
@@ -245,6 +246,13 @@ void ScoreSheetPane::PrepareDraw(int footerHeight, RECT* rect) {
         SetControlValue(verticalBar, wanted);
 }
 
+// The sheet is drawn whole on white: a paint that reaches only a part of the window (or one
+// after the lines moved) leaves no line of the drawing before under the new one.
+void ScoreSheetPane::EraseSheet(const RECT& rect) {
+    if (!paging)
+        EraseRect(&rect);
+}
+
 void ScoreSheetPane::ClipToWindow() {
     if (paging)
         return;
@@ -380,7 +388,10 @@ void ScoreSheetPane::DrawSkatLine(const RECT& rect, int index, int baseLine, int
     const SkatScoreRecord& record = *SkatScoreRecordAt(list, index);
     char text[256];
     SkatScoreGameText(text, sizeof text, record.declarationWord, record.flags);
-    DrawAt(text, rect.left + kGameX + shift, baseLine);
+    // A long game text is drawn smaller or cut, never into the first seat's column.
+    const std::string game = FitScoreText(text, kSkatX0 - kGameX - kColumnGap, kSkatSheetTextSize);
+    DrawAt(game.c_str(), rect.left + kGameX + shift, baseLine);
+    TextSize(kSkatSheetTextSize);
     for (int seat = 0; seat < 3; ++seat) {
         std::snprintf(text, sizeof text, "%d", record.seatValue[seat]);
         DrawRightAligned(text, rect.left + kSkatValueRight + kColumnWidth * seat + shift, baseLine);
@@ -425,6 +436,7 @@ void ScoreSheetPane::Draw(const RECT*) {
     const int footer = GetFooterHeight();
     RECT rect;
     PrepareDraw(footer, &rect);
+    EraseSheet(rect);
     const int shift = -ScrollOffset();
     TextFont(kFontArial);
     TextSize(kSkatSheetTextSize);
@@ -512,6 +524,7 @@ void DoppelkopfScorePane::Draw(const RECT*) {
     const int footer = GetFooterHeight();
     RECT rect;
     PrepareDraw(footer, &rect);
+    EraseSheet(rect);
     const int shift = -ScrollOffset();
     const int x0 = kFourSeatX0 + GameColumnWidth() - kGameColumn + shift;
     TextFont(kFontArial);

@@ -52,6 +52,8 @@ class ScoreSheetPane : public Pane {
     // The rectangle to draw into (the page while paging, else the client area, clipped).
     virtual void PrepareDraw(int footerHeight, RECT* rect);
     virtual void ClipToWindow();
+    // Erases the rectangle the sheet is drawn into (not while paging).
+    void EraseSheet(const RECT& rect);
 
     ControlRef verticalBar = 0;
     ControlRef horizontalBar = 0;

@@ -27,6 +27,7 @@
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/FoyerPane.h"
+#include "views/common/win32/TableServices.h"
 
 const TableLayoutEntry kTableLayout[kTableElementCount] = {
     {{{239, 395, 252, 428},
@@ -298,7 +299,20 @@ void TablePane::SetPhase(TablePhase newPhase, int flag) {
         roomPanel->DisableRoomControls();
     if (newPhase == TablePhase::kNoGame && !flag && controller)
         controller->NewGameList();
+    const bool gameEnds = newPhase == TablePhase::kGameOver || newPhase == TablePhase::kListOver ||
+                          newPhase == TablePhase::kNoGame || newPhase == TablePhase::kDeal;
+    if (gameEnds && claimCardsShown) {
+        claimCardsShown = 0;
+        if (auto& close = GetTableServices().closePlayerWindows)
+            close();
+    }
     ResetIdleSounds();
+}
+
+void TablePane::ShowClaimerCards(int seat) {
+    claimCardsShown = 1;
+    if (auto& open = GetTableServices().openPlayerWindow)
+        open(seat);
 }
 
 void TablePane::InitTable(GameController* gameController, Settings* tableSettings, HWND tableWindow,
@@ -911,24 +925,53 @@ bool MarkClearOfBox(const RECT& mark, bool boxShown, const RECT& box) {
 
 } // namespace
 
+void TablePane::MovePlateClearOfCards(int element, RECT* rect, const RECT* cards, int count) {
+    if (element < 32 || element > 39 || !elementPictures[element] || IsRectEmpty(rect))
+        return;
+    RECT picture;
+    GetPictureBounds(elementPictures[element], &picture);
+    RECT plate = {rect->left, rect->top, rect->left + picture.right, rect->top + picture.bottom};
+    int right = 0;
+    for (int i = 0; i < count; ++i) {
+        RECT meet;
+        if (IntersectRect(&meet, &plate, &cards[i]))
+            right = std::max(right, static_cast<int>(cards[i].right));
+    }
+    if (right == 0)
+        return;
+    const bool markLeft = element != 33 && element != 34 && element != 37 && element != 38;
+    RECT mark = {0, 0, 0, 0};
+    if (markLeft && turnIcons[0])
+        GetPictureBounds(turnIcons[0], &mark);
+    OffsetRect(rect, right + 2 + (mark.right > 0 ? mark.right + 4 : 0) - rect->left, 0);
+}
+
+bool TablePane::PlateCarriesWord(int seat) {
+    int element = SeatPlateElement(seat);
+    if (TableSize() >= 2)
+        element += 4;
+    RECT plate, word;
+    GetElementRect(element, &plate);
+    for (int i = 0; i < transientBoxCount; ++i)
+        if (IntersectRect(&word, &plate, &transientBoxes[i]))
+            return true;
+    return false;
+}
+
+// The seat's plate with its name, unless a word spoken there lies on it.
+void TablePane::DrawSeatPlate(int seat) {
+    if (!controller || PlateCarriesWord(seat))
+        return;
+    char name[kStringBufferSize] = {};
+    controller->GetPlayerNameC(name, seat);
+    DrawNamePlateText(SeatPlateElement(seat), name, false);
+}
+
 void TablePane::DrawSeatPlates() {
     if (!controller)
         return;
-    for (int seat = 0; seat < GetPlayerCount(); ++seat) {
-        int element = SeatPlateElement(seat);
-        if (TableSize() >= 2)
-            element += 4;
-        RECT plate, word;
-        GetElementRect(element, &plate);
-        bool spoken = false;
-        for (int i = 0; i < transientBoxCount && !spoken; ++i)
-            spoken = IntersectRect(&word, &plate, &transientBoxes[i]) != 0;
-        if (spoken)
-            continue;
-        char name[kStringBufferSize] = {};
-        controller->GetPlayerNameC(name, seat);
-        DrawNamePlateText(SeatPlateElement(seat), name, false);
-    }
+    for (int seat = 0; seat < GetPlayerCount(); ++seat)
+        DrawSeatPlate(seat);
     // The plates may lie over the mark: it comes back where it stands, then moves on.
     if (turnMarkSeat >= 0) {
         PortScope port(window);
@@ -1053,9 +1096,14 @@ void TablePane::ShowPlayerBox(int element) {
     }
 }
 
+// The table under the box is drawn again at once: a card played by the same click validates
+// the window, which would leave the box (or a hole where plates were) on the screen.
 void TablePane::HidePlayerBox() {
-    if (playerBoxShown && window)
+    if (playerBoxShown && window) {
         InvalidateRect(window, &playerBoxRect, FALSE);
+        playerBoxShown = 0;
+        UpdateWindow(window);
+    }
     playerBoxShown = 0;
     playerBoxElement = -1;
     playerBoxSeat = -1;

@@ -88,6 +88,9 @@ class TablePane : public Pane, public DirectedTable {
     virtual void RestoreCustomTableLibrary();
     virtual bool HasCustomTableLibrary();
     virtual void GetElementRect(int element, RECT* rect);
+    // A name plate (elements 32 to 39) that meets one of the cards lying on the table moves to
+    // their right, with room for the turn mark where it stands left of the plate.
+    void MovePlateClearOfCards(int element, RECT* rect, const RECT* cards, int count);
     virtual GameKind GetGameKind(); // kSkat, kDoppelkopf for four-player tables, kSchafkopf
     virtual void InvalidateHandArea();
     virtual void InvalidateTable(int whole);
@@ -150,8 +153,14 @@ class TablePane : public Pane, public DirectedTable {
     // Every seat's name on its plate (a plate that carries a word of the moment keeps it),
     // then the mark of the seat to move.
     void DrawSeatPlates();
+    void DrawSeatPlate(int seat);
+    // Whether a word of the moment lies on the seat's plate (its name then waits).
+    virtual bool PlateCarriesWord(int seat);
     // The turn icon beside the plate of the seat to move, taken away from the seat that had it.
     void MarkSeatToMove();
+    // A claimer's cards shown to the human: its open-cards window, closed again when the game
+    // ends so that it hides nothing of the bill or the result.
+    void ShowClaimerCards(int seat);
     // Where the mark of a seat goes: beside its plate, on the side away from its figure.
     void GetTurnMarkRect(int seat, RECT* rect);
     // The plate element of a seat (at the three-seat table seat 2 sits at the layout's right).
@@ -199,6 +208,7 @@ class TablePane : public Pane, public DirectedTable {
     std::uint8_t directorFlag = 0;
     std::uint8_t startFlag = 0;
     std::int16_t turnMarkSeat = -1; // the seat whose plate carries the turn icon, -1 none
+    std::uint8_t claimCardsShown = 0; // an open-cards window was opened for a claim
     std::int16_t transientBoxCount = 0;
     RECT transientBoxes[kTransientBoxLimit] = {};
     // Lines 1 to 3 of the status bar, then the two short texts the room panel shows.

@@ -21,11 +21,6 @@ constexpr int kIGetTheRest = 78;          // "^1: I get all rest cards."
 constexpr int kGiveUpQuestion = 79;       // "^1: I get all rest cards. Give you up?"
 constexpr int kClaimTableCommand = 1;     // the table command "claim the rest"
 
-void OpenPlayerCards(int seat) {
-    if (auto& open = GetTableServices().openPlayerWindow)
-        open(seat);
-}
-
 } // namespace
 
 void SkatTablePane::PutAwayWaitingTrick() {
@@ -52,7 +47,7 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
                                                         : game->CanTakeRest(seat);
         if (!secure)
             NoteAlert(StringList::kTableLines, kNotSecure, "");
-        OpenPlayerCards(seat);
+        ShowClaimerCards(seat);
     }
     if (checkOnly)
         return;
@@ -74,7 +69,7 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
     game->GetPlayerNameC(name, seat);
     int conceding = -1;
     if (state.gameType != kSkatNull) {
-        OpenPlayerCards(seat);
+        ShowClaimerCards(seat);
         if (auto& redraw = GetTableServices().redrawWindows)
             redraw(false, false);
         if (seat == declarer || declarer == 0) {

@@ -113,9 +113,6 @@ void SkatTablePane::Draw(const RECT* rect) {
     DrawStatusBarFrame();
     DrawPlayerClock(0, &cornerRect);
     DrawOpponentHands();
-    // During the auction the plates carry the bids, at the end the result panel covers them.
-    if (phase != TablePhase::kDeal && phase != TablePhase::kGameOver && phase != TablePhase::kListOver)
-        DrawSeatPlates();
     if (playerBoxShown) {
         RECT box;
         DrawPlayerBox(&box);
@@ -139,7 +136,12 @@ void SkatTablePane::Draw(const RECT* rect) {
     case TablePhase::kPlay:
         DrawBadgeAtTrick();
         DrawGameInfo(0, 0);
-        ShowTrick(0);
+        // A paint within a wait (a figure's movie ended, the table repainted under it) shows
+        // the cards already played as they lie; their seats' turns go on after the wait.
+        if (WaitDepth() > 0)
+            DrawTrickAsItLies();
+        else
+            ShowTrick(0);
         DrawOwnHand(cards);
         break;
     case TablePhase::kGameOver:
@@ -164,6 +166,10 @@ void SkatTablePane::DrawOwnHand(const std::uint8_t* cards) {
     fullSize = full ? 1 : 0;
     const int cut = GetCardOverlap() + 1;
     const bool trickWaits = phase == TablePhase::kPlay && putAway;
+    // A card of the own hand that lies in the trick is no longer the hand's.
+    int played = 0;
+    if (phase == TablePhase::kPlay && Skat())
+        Skat()->GetTrickCard(0, &played);
     RECT lastDrawn = {0, 0, 0, 0};
     for (int step = 0; step < 10; ++step) {
         const int i = suitsLeft ? 9 - step : step;
@@ -198,8 +204,8 @@ void SkatTablePane::DrawOwnHand(const std::uint8_t* cards) {
             DrawClothUnder(&handRects[i]);
             continue;
         }
-        const bool played = trickWaits && card == selection;
-        DrawCard(static_cast<std::int16_t>(played ? 0 : card), &handRects[i]);
+        const bool gone = (trickWaits && card == selection) || (IsCard(played) && card == played);
+        DrawCard(static_cast<std::int16_t>(gone ? 0 : card), &handRects[i]);
     }
 }
 
@@ -242,8 +248,15 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
         RestoreDC(dc, saved);
 }
 
-// "Skat" on a white box in the card's upper part, and a cross from corner to corner.
+// A cross from corner to corner, and "Skat" on a white box in the card's upper part: the box
+// lies over the cross, so that the word stays whole on the narrow cards.
 void SkatTablePane::DrawSkatMark(const RECT& card) {
+    PenSize(2, 2);
+    MoveTo(card.left + 2, card.top + 2);
+    LineToWithPen(card.right - 3, card.bottom - 3);
+    MoveTo(card.right - 3, card.top + 2);
+    LineToWithPen(card.left + 2, card.bottom - 3);
+    PenSize(1, 1);
     TextFont(kFontArial);
     TextSize(10);
     const int x = card.left + (card.right - card.left - 30) / 2;
@@ -252,12 +265,6 @@ void SkatTablePane::DrawSkatMark(const RECT& card) {
     EraseRect(&box);
     MoveTo(x + 2, y);
     DrawString(skatWord[0] ? skatWord : "Skat", false);
-    PenSize(2, 2);
-    MoveTo(card.left + 2, card.top + 2);
-    LineToWithPen(card.right - 3, card.bottom - 3);
-    MoveTo(card.right - 3, card.top + 2);
-    LineToWithPen(card.left + 2, card.bottom - 3);
-    PenSize(1, 1);
 }
 
 void SkatTablePane::SetSelection(int card) {
@@ -269,6 +276,8 @@ void SkatTablePane::SetSelection(int card) {
         SetRectEmpty(&lastSelectedRect);
 }
 
+// The table's picture covers the seats' plates: wherever it is drawn, they come back on it
+// with their names (a word spoken on a plate keeps its place).
 void SkatTablePane::DrawBackground(int flag) {
     if (!emptyBackground)
         return;
@@ -279,6 +288,54 @@ void SkatTablePane::DrawBackground(int flag) {
     RECT picture;
     GetPictureBounds(emptyBackground, &picture);
     DrawTableBackground(&picture, flag, phase, counts);
+    CoverClothUnderStatusBar(picture);
+    if (ShowsSeatPlates())
+        DrawSeatPlates();
+}
+
+// At the small size the table's picture reaches down past the status bar, where the own hand
+// lies: the oval of the table would show there. The strip below the bar takes the cloth's
+// colour at the picture's lower left corner.
+void SkatTablePane::CoverClothUnderStatusBar(const RECT& picture) {
+    if (TableSize() != 1)
+        return;
+    RECT bar;
+    GetStatusBarRect(&bar);
+    HDC dc = GetPortDC();
+    if (!dc || !emptyBackground || bar.bottom >= picture.bottom)
+        return;
+    HDC source = CreateCompatibleDC(dc);
+    HGDIOBJ old = SelectObject(source, emptyBackground);
+    const COLORREF cloth = GetPixel(source, 0, picture.bottom - picture.top - 1);
+    SelectObject(source, old);
+    DeleteDC(source);
+    if (cloth == CLR_INVALID)
+        return;
+    const RECT strip = {picture.left, bar.bottom, picture.right, picture.bottom};
+    HBRUSH brush = CreateSolidBrush(cloth);
+    FillRect(dc, &strip, brush);
+    DeleteObject(brush);
+}
+
+// During the auction the plates carry the bids, at the end the result panel covers them.
+bool SkatTablePane::ShowsSeatPlates() const {
+    return phase != TablePhase::kDeal && phase != TablePhase::kGameOver &&
+           phase != TablePhase::kListOver;
+}
+
+// After a card left the own hand: the row closes up as the sorting lays it (a hand without
+// sorting keeps its places), and is drawn again at once, the played card's place included.
+void SkatTablePane::RedrawOwnHand() {
+    SkatController* game = Skat();
+    if (!game)
+        return;
+    if (sortFlag)
+        game->SortHandForDisplay(0);
+    else
+        game->ArrangeHandForDisplay(0);
+    std::uint8_t cards[10] = {};
+    game->GetHandRow(cards, 0);
+    DrawOwnHand(cards);
 }
 
 void SkatTablePane::DrawOpponentHand(int seat) {
@@ -338,11 +395,10 @@ void SkatTablePane::ShowTrick(int live) {
         return;
     SkatController* game = Skat();
     PortScope port(window);
+    // A figure's movie plays over its seat's plate: the plate comes back with its name.
     for (int seat = 1; seat < 3; ++seat)
-        if (GetSeatMovieState(seat) > 0) {
-            RECT plate;
-            DrawNamePlate(seat == 1 ? 33 : 35, &plate);
-        }
+        if (GetSeatMovieState(seat) > 0)
+            RestoreSeatPlate(seat);
     TextSize(9);
     bool movies = settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
     bool movieFailed = false;
@@ -357,6 +413,9 @@ void SkatTablePane::ShowTrick(int live) {
         if (seat == 0) {
             if (selection > 0 && IsCard(card)) {
                 DrawCard(selection, &place);
+                // Played now: the card leaves the hand on the screen too.
+                if (live && !cardSoundPlayed[0])
+                    RedrawOwnHand();
                 PlayCardSoundOnce(0);
             }
         } else {
@@ -366,6 +425,22 @@ void SkatTablePane::ShowTrick(int live) {
             SetPort(window);
     }
     MarkSeatToMove();
+}
+
+void SkatTablePane::DrawTrickAsItLies() {
+    SkatController* game = Skat();
+    if (!game)
+        return;
+    for (int seat = 0; seat < 3; ++seat) {
+        int card = 0;
+        game->GetTrickCard(seat, &card);
+        // A computer seat's card still to be shown comes with its seat's turn.
+        if (!IsCard(card) || (seat != 0 && newTrickCard[seat]))
+            continue;
+        RECT place;
+        GetTrickCardRect(seat, &place);
+        DrawCard(static_cast<std::int16_t>(card), &place);
+    }
 }
 
 int SkatTablePane::SeatToMove() {
@@ -414,10 +489,8 @@ void SkatTablePane::ShowComputerCard(int seat, int card, const RECT& place, bool
                 movieFailed = true;
             }
         }
-        if (seat == 2 && GetSeatMovieState(2) > 0) {
-            RECT plate;
-            DrawNamePlate(35, &plate);
-        }
+        if (seat == 2 && GetSeatMovieState(2) > 0)
+            RestoreSeatPlate(2);
         // Seat 1's lead comes at once; seat 2 always waits.
         if (!shown && (seat == 2 || !led))
             WaitTableTicks(static_cast<std::uint32_t>(delay));
@@ -523,7 +596,8 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
         DrawString(text, false);
     };
     const SkatDeclarationWord word = game->GetDeclarationWord();
-    if (game->IsHandGame()) {
+    // A Null game's name says Hand and Ouvert already.
+    if (game->IsHandGame() && state.gameType != kSkatNull) {
         item(gSkatGameNames[kHandName]);
         if (word & kDeclSchneider)
             item(gSkatGameNames[kSchneiderName]);
@@ -547,14 +621,37 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
         item(gSkatGameNames[kBockName]);
     if (game->claimActive)
         item(game->claimer == 0 ? myRemainingCards : remainingCards);
-    if (transientBoxCount == 0 && game->player && game->player->trickNumber == 1)
-        WriteFirstTrickPlates();
+    // The announcements stay on their plates through the first trick: a later drawing of the
+    // table (a paint, a figure's movie ended) writes them again.
+    const bool firstTrick = game->player && game->player->trickNumber == 1;
+    if (!firstTrick)
+        firstTrickPlatesShown = 0;
+    else if (transientBoxCount == 0 || firstTrickPlatesShown)
+        WriteFirstTrickPlates(!firstTrickPlatesShown);
+}
+
+bool SkatTablePane::PlateCarriesWord(int seat) {
+    if (TablePane::PlateCarriesWord(seat))
+        return true;
+    SkatController* game = Skat();
+    if (!firstTrickPlatesShown || !game || !game->dealState || !game->player ||
+        game->player->trickNumber != 1)
+        return false;
+    const bool declares = seat == game->GetDeclarer() && game->dealState->gameType != kSkatRamsch;
+    return declares || (game->contra && seat == game->contraSeat);
+}
+
+void SkatTablePane::RestoreSeatPlate(int seat) {
+    DrawSeatPlate(seat);
+    if (firstTrickPlatesShown && Skat() && Skat()->player && Skat()->player->trickNumber == 1)
+        WriteFirstTrickPlates(false);
 }
 
 // The first trick: the declarer's game on its second plate, "Contra" on the Contra seat's
 // (twice, a moment apart, when Re answered it). The plates stay until the trick is put away.
-void SkatTablePane::WriteFirstTrickPlates() {
+void SkatTablePane::WriteFirstTrickPlates(bool record) {
     SkatController* game = Skat();
+    firstTrickPlatesShown = 1;
     static constexpr int kSecondPlate[3] = {36, 37, 39};
     const int declarer = game->GetDeclarer();
     if (declarer >= 0 && declarer < 3 && game->dealState->gameType != kSkatRamsch) {
@@ -574,12 +671,12 @@ void SkatTablePane::WriteFirstTrickPlates() {
                 std::strncat(text, gSkatGameNames[top], sizeof text - std::strlen(text) - 1);
             }
         }
-        DrawNamePlateText(kSecondPlate[declarer], text, true);
+        DrawNamePlateText(kSecondPlate[declarer], text, record);
     }
     const int contraSeat = game->contraSeat;
     if (game->contra && contraSeat >= 0 && contraSeat < 3) {
-        DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], true);
-        if (game->re) {
+        DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], record);
+        if (game->re && record) {
             WaitTableTicks(20);
             DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], false);
         }

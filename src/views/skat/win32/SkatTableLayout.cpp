@@ -124,22 +124,7 @@ void SkatTablePane::GetElementRect(int element, RECT* rect) {
         cards[count++] = skatPlaces[0];
         cards[count++] = skatPlaces[1];
     }
-    RECT picture;
-    GetPictureBounds(elementPictures[element], &picture);
-    RECT plate = {rect->left, rect->top, rect->left + picture.right, rect->top + picture.bottom};
-    int right = 0;
-    for (int i = 0; i < count; ++i) {
-        RECT meet;
-        if (IntersectRect(&meet, &plate, &cards[i]))
-            right = std::max(right, static_cast<int>(cards[i].right));
-    }
-    if (right == 0)
-        return;
-    const bool markLeft = element != 33 && element != 34 && element != 37 && element != 38;
-    RECT mark = {0, 0, 0, 0};
-    if (markLeft && turnIcons[0])
-        GetPictureBounds(turnIcons[0], &mark);
-    OffsetRect(rect, right + 2 + (mark.right > 0 ? mark.right + 4 : 0) - rect->left, 0);
+    MovePlateClearOfCards(element, rect, cards, count);
 }
 
 void SkatTablePane::GetSkatArea(RECT* rect) {

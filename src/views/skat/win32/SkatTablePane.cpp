@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatScoreList.h"
 #include "media/DeckManager.h"
@@ -66,6 +67,7 @@ constexpr GameEntry kGameEntries[] = {{0x1, 1},     {0x2, 2},     {0x4, 3},
                                       {0x400, 7},   {0x800, 8},   {0x1000, 9}};
 constexpr int kGameBits = 0x1E1F;
 constexpr int kNullWords[] = {0x200, 0x400, 0x800, 0x1000};
+constexpr const char* kHowToStartText = "Click on the table or on Continue to deal.";
 constexpr int kOuvertWords = 0x100 | 0x800 | 0x1000;
 
 HBITMAP LoadPanePicture(int id) {
@@ -356,6 +358,23 @@ void SkatTablePane::ShowDeclaration(int word) {
     const LRESULT row = SendMessageA(list, CB_FINDSTRINGEXACT, static_cast<WPARAM>(-1),
                                      reinterpret_cast<LPARAM>(text));
     SendMessageA(list, CB_SETCURSEL, row == CB_ERR ? 0 : static_cast<WPARAM>(row), 0);
+    OfferAnnouncements();
+}
+
+// A Null game announces nothing (its list entries say Hand and Ouvert): while one is chosen
+// the Ouvert, Schneider and Schwarz boxes are cleared and greyed; a hand game's suit game or
+// Grand offers them again.
+void SkatTablePane::OfferAnnouncements() {
+    if (phase != TablePhase::kBidding)
+        return;
+    const bool hand = Skat() && Skat()->IsHandGame();
+    const int word = ReadDeclaration();
+    const bool null = word > 0 && (word & kDeclNullMask) != 0;
+    for (int id = kSkatOuvertBox; id <= kSkatSchwarzBox; ++id) {
+        if (null)
+            CheckItem(id, false);
+        EnableItem(id, hand && !null);
+    }
 }
 
 int SkatTablePane::ReadDeclaration() {
@@ -505,6 +524,9 @@ void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
         HideControls(0);
         ShowItem(kSkatContinue, true);
         EnableItem(kSkatContinue, true);
+        // The empty table says how a game begins.
+        std::snprintf(statusTexts[1], kStatusTextSize, "%s", kHowToStartText);
+        statusTexts[2][0] = '\0';
         if (IsPubStoryTable(this))
             roomPanel->HideRoomControls();
         break;
@@ -646,6 +668,9 @@ void SkatTablePane::HandleCommand(int id) {
     case kSkatSchneiderBox:
     case kSkatSchwarzBox:
         ToggleCheckBox(id);
+        break;
+    case kSkatGameList:
+        OfferAnnouncements();
         break;
     case kSkatTakeSkat:
     case kSkatHandButton:

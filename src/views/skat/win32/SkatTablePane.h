@@ -109,7 +109,12 @@ class SkatTablePane : public TablePane {
     virtual void ShowDeclaration(int word);
     virtual int ReadDeclaration();
     virtual void ShowTrick(int live); // SkatTableDraw.cpp
+    void DrawTrickAsItLies();         // the trick's cards shown so far, without their turns
     virtual void DrawBackground(int flag);       // SkatTableDraw.cpp
+    void OfferAnnouncements();                   // the boxes a chosen game may announce
+    bool ShowsSeatPlates() const;                // the plates carry the names in this phase
+    void CoverClothUnderStatusBar(const RECT& picture); // no table oval under the small bar
+    void RedrawOwnHand();                        // the own row closed up and drawn again
     virtual void DrawOpponentHand(int seat);     // SkatTableDraw.cpp
     virtual void DrawOpponentHands();            // SkatTableDraw.cpp
     virtual void ReapplySorting() { ToggleSorting(0); }
@@ -171,7 +176,14 @@ class SkatTablePane : public TablePane {
     void DrawFactorList(int right, int y);
     void DrawRamschPoints(int left, int right, int y);
     void DrawResultLine(const RECT& picture);
-    void WriteFirstTrickPlates();
+    // record: the plates' boxes are noted as words of the moment (the first writing).
+    void WriteFirstTrickPlates(bool record = true);
+    // A seat's plate drawn again (a figure's movie played over it): its name, or in the first
+    // trick the announcement it carries.
+    void RestoreSeatPlate(int seat);
+    // Besides a word of the moment, the first trick's game or "Contra" on the seat's plate.
+    bool PlateCarriesWord(int seat) override;
+    std::uint8_t firstTrickPlatesShown = 0; // the first trick's announcements are on the plates
     // A network table waits for the others: the result panel shows only "Please wait!".
     std::uint8_t controlsLocked = 0;
     // The last game of a pairing has been reached (set by the series' end check).

@@ -7,6 +7,7 @@
 #include <iterator>
 
 #include "games/skat/SkatCards.h"
+#include "games/skat/SkatClaim.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "media/DeckManager.h"
@@ -299,9 +300,7 @@ void SkatTablePane::RunComputerMoves(int redraw) {
         // The table's picture reaches down under the own hand: the hand is drawn again over it
         // (the window was validated, so no paint would bring it back).
         DrawBackground(skat->dealState->trickNumber != 2);
-        std::uint8_t own[10] = {};
-        skat->GetHandRow(own, 0);
-        DrawOwnHand(own);
+        RedrawOwnHand();
         DrawSortMarker();
         DrawBadgeAtTrick();
         DrawStatusBarFrame();
@@ -704,7 +703,7 @@ void SkatTablePane::Suggest() {
         return;
     std::uint8_t found = 0;
     const int card = skat->SuggestCard(&found);
-    if (found)
+    if (found && DeclarerTakesTheRest(*skat, 0))
         NoteAlert(StringList::kTableLines, kYouGetTheRest, "");
     if (!IsCardCode(card))
         return;

@@ -22,7 +22,6 @@
 namespace {
 
 constexpr int kClosingPicture = 1504;
-constexpr int kFactorPicture = 3007;
 
 constexpr int kPleaseWaitText = 1771;
 constexpr int kBaseValueText = 1647;
@@ -192,14 +191,8 @@ void SkatTablePane::DrawBaseValue(int x, int y) {
 void SkatTablePane::DrawFactorList(int right, int y) {
     SkatController* game = Skat();
     const SkatDealState& state = *game->dealState;
-    if (!gameInfoPicture)
-        gameInfoPicture = static_cast<HBITMAP>(GetResource(kPictType, kFactorPicture));
-    if (gameInfoPicture) {
-        RECT at;
-        GetPictureBounds(gameInfoPicture, &at);
-        OffsetRect(&at, right + 10, y - 12);
-        DrawPicture(gameInfoPicture, &at);
-    }
+    // The four-seat tables' game information plate is no part of this panel: beside the
+    // factors it read as a strip of the status bar lying across the result.
     const int labels = right - 170;
     // The deal state's figure counts the Game level with the matadors ("with 2, game 3").
     const int figure = state.spitzenFigure > 0 ? state.spitzenFigure - 1 : 0;
