@@ -223,7 +223,9 @@ class League(ss.SkatSeries):
 
     def open_league(self, path):
         opener = self.menus()
-        self.h.send_all([("clean", 0), ("skatseed", self.args.seeds[0])])
+        # The harness program wrote the league without animation; the player opens it with a
+        # new player's settings.
+        self.h.send_all([("clean", 0), ("skatseed", self.args.seeds[0]), ("anim", self.args.animation)])
         opener.choose(sg.OPEN)
         opener.type_path(sg.windows_path(path), "File > Open of the saved league")
         return self.rest(lambda s: s["skat"][0] in (ss.NO_GAME, ss.DEAL, ss.OVER),
@@ -373,8 +375,9 @@ class Tournament(League):
         h.wait(lambda s: "skat" in s and s["tablephase"][0] == 7, "the foyer of the Skat table")
         h.send("size", self.size)
         h.wait(lambda s: "skat" in s and s["size"][0] == self.size, f"the Skat table at size {self.size}")
-        # The deal's figure movies hold the table in its dealing phase for seconds under Wine.
-        h.send_all([("anim", 0), ("delay", 0)])
+        # A new player's settings: animation on, the figures' movies and the cards' delay.
+        if not self.args.animation:
+            h.send_all([("anim", 0), ("delay", 0)])
         enter_series(h, TOURNAMENT_BOX, FEWEST_DAYS, "room 2 with a tournament", self.reseed)
         h.wait(lambda s: s.get("director", [0])[0] == 1 and "skat" in s, "the director seats the player", timeout=30)
         with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
@@ -560,6 +563,8 @@ def main():
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
     parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
+    parser.add_argument("--animation", type=int, default=1,
+                        help="1 (a new player's setting): the Skat series play with animation on")
     args = parser.parse_args()
     if args.game == "schafkopf":
         # Two program starts on one screen and prefix, each with the pub story: the run saves,

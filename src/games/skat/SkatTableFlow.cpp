@@ -175,6 +175,40 @@ bool SkatTableFlow::IsLegal(const SkatMove& move) const {
     return false;
 }
 
+std::vector<SkatMove> SkatTableFlow::LegalMoves(int seat) const {
+    std::vector<SkatMove> moves;
+    if (!skat || !skat->dealState || !IsSeat(seat))
+        return moves;
+    auto offer = [&](const SkatMove& move) {
+        if (IsLegal(move))
+            moves.push_back(move);
+    };
+    switch (Stage()) {
+    case SkatFlowStage::kAuction:
+        if (auction.SeatToMove() != seat)
+            break;
+        for (int i = 0; i < gBidValueCount; ++i)
+            if (gBidValues[i] > kBidPass)
+                offer(SkatMove::Bid(seat, gBidValues[i]));
+        for (int code : {kSkatBidHolds, kSkatListenerPasses, kSkatBidderPasses})
+            offer(SkatMove::Bid(seat, code));
+        break;
+    case SkatFlowStage::kTrickPlay: {
+        std::uint8_t hand[10] = {};
+        skat->CopyHand(hand, seat);
+        for (std::uint8_t card : hand)
+            if (card)
+                offer(SkatMove::Card(seat, card));
+        offer(SkatMove::Contra(seat));
+        offer(SkatMove::Claim(seat, 0));
+        break;
+    }
+    default:
+        break;
+    }
+    return moves;
+}
+
 bool SkatTableFlow::Apply(const SkatMove& move) {
     if (!skat || !skat->dealState)
         return false;

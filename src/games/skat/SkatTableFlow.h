@@ -118,6 +118,12 @@ class SkatTableFlow {
     bool IsLegal(const SkatMove& move) const;
     // Applies the move; a move that is not allowed is refused (false) and changes nothing.
     bool Apply(const SkatMove& move);
+    // The moves the seat may make now, each one Apply takes: in the auction its bids (every
+    // ladder value it may bid) or its answers and its pass; in the trick play its playable
+    // cards, Contra or Re while it may say it, and its claim of the rest. A declaration is not
+    // listed (its words and put-away cards are too many): IsLegal judges one. None for a seat
+    // that is not to move and has nothing to say.
+    std::vector<SkatMove> LegalMoves(int seat) const;
 
     // --- the rules every door asks ---
     // Contra by a defender, then Re by the declarer, once each, in a declared game that is not

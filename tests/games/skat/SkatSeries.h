@@ -660,6 +660,9 @@ class Series {
         const std::vector<std::uint8_t> before = ListImage();
         const int count = SkatScoreHead(c.listHandle)->count;
         score();
+        if (const SkatScoreRecord* last = LastSkatScoreRecord(c.listHandle))
+            for (std::int16_t value : last->seatValue)
+                Mix(static_cast<std::uint32_t>(value) + 0x10000u);
         if (SkatScoreHead(c.listHandle)->count != count + 1) {
             Fail("the game was not listed");
             return;
@@ -785,6 +788,7 @@ class Series {
 
     // The series' record of a card as it came to the trick.
     void NoteCard(int card) {
+        Mix(static_cast<std::uint32_t>(card));
         cardSequence.push_back(card);
         playedCards.push_back(card);
     }
@@ -850,6 +854,15 @@ class Series {
     std::mt19937 randomSeats{4711u}; // the random-legal seats' own generator
     int played[4] = {};              // by SkatGameType
     std::vector<int> cardSequence;   // the game's cards in the order played
+    // A fingerprint of every card played and every value booked, in order (FNV-1a): two
+    // drivers of the same seeded games agree on it only when they play and book alike.
+    std::uint32_t checksum = 2166136261u;
+    void Mix(std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            checksum ^= (word >> shift) & 0xFFu;
+            checksum *= 16777619u;
+        }
+    }
     std::vector<int> playedCards;    // the cards played so far in the game
     std::map<int, long> reasons;     // the logged reasons of every game, by code
     std::vector<std::string> failures;
