@@ -31,7 +31,7 @@ void CatchUpWithFlow(TournamentDirector& d, TableRow& row) {
         row.game->flow.Stage() == SkatFlowStage::kAuction)
         return;
     row.waiting = 0;
-    d.TableStep(row);
+    CloseTableAuction(d, row);
 }
 
 // The player's table and seat, when the player sits there in person and the table is a Skat

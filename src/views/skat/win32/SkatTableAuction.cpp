@@ -689,8 +689,14 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     }
     PlayMissedBidSound();
-    if (skat->DeclareGame(firstSkatCard, secondSkatCard,
-                          static_cast<SkatDeclarationWord>(word))) {
+    // The game the table's declarer declared: a passed deal is played as Ramsch, any other
+    // comes as the declarer's move through the flow's door.
+    const bool hand = (word & kDeclHandGameMask) != 0;
+    const bool declared =
+        skat->bid <= kBidPass
+            ? Flow().DeclareComputerGame()
+            : Flow().Apply(SkatMove::Declaration(declarer, word, firstSkatCard, secondSkatCard, hand));
+    if (declared) {
         SetPhase(TablePhase::kPlay, 0);
         return;
     }

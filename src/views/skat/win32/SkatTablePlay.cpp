@@ -155,7 +155,7 @@ void SkatTablePane::EnterPlay(int keep) {
     cardEntry = 1;
     if (ramsch && !(settings && settings->body.skatRamschOnPass)) {
         DrawStatusBarFrame();
-        skat->BookPassedGame();
+        Flow().BookPassedGame();
         if (auto& redraw = GetTableServices().redrawWindows)
             redraw(true, false); // the score list shows the passed game at once
         if (network) {
@@ -176,7 +176,9 @@ void SkatTablePane::EnterPlay(int keep) {
     DrawOpponentHands();
     putAway = 0;
     EnableItem(kSkatPutAway, false);
-    if (ramsch || state.declarerSeat != 0) {
+    // A table the director runs has its game declared by the director's move already (a
+    // Ramsch too): it is not declared a second time here.
+    if ((ramsch || state.declarerSeat != 0) && !skat->gameDeclared) {
         if (!network || ramsch) {
             if (!Flow().DeclareComputerGame()) {
                 const int declarer = state.declarerSeat;
