@@ -259,6 +259,23 @@ bool SkatTableFlow::MaySayContra(int seat) const {
     return skat && skat->MaySayContra(seat);
 }
 
+bool SkatTableFlow::SayContra(int seat) {
+    if (!skat || !IsSeat(seat))
+        return false;
+    const bool allowed = MaySayContra(seat);
+    if (!skat->DeclareContra(seat))
+        return false;
+    Note(SkatFlowEventKind::kContra, seat, allowed ? 0 : 1);
+    return allowed;
+}
+
+bool SkatTableFlow::ContraHeard(int seat) {
+    if (!skat || !IsSeat(seat) || !skat->DeclareContra(seat))
+        return false;
+    Note(SkatFlowEventKind::kContra, seat, 0);
+    return true;
+}
+
 int SkatTableFlow::ConcedingSeatOfClaim(int claimer) const {
     if (!skat || !skat->dealState || !IsSeat(claimer))
         return -1;

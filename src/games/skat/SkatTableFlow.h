@@ -132,6 +132,13 @@ class SkatTableFlow {
     // a Ramsch, up to the end of the first trick; a defender only after taking part in the
     // bidding, unless the rules let Contra come without a bid.
     bool MaySayContra(int seat) const;
+    // Contra or Re as a person says it at its own table: recorded even when the rule does not
+    // allow it now (the seat that said it then loses the game: the table ends it); answers
+    // whether it was allowed.
+    bool SayContra(int seat);
+    // Contra or Re that the table running the deal (the director's, at which this table is a
+    // seat) has taken: recorded as heard, whenever it arrives.
+    bool ContraHeard(int seat);
     // The seat that gives up the remaining tricks when the seat claims them: a declarer's
     // claim makes the defender after it concede; a defender's claim concedes the rest.
     int ConcedingSeatOfClaim(int claimer) const;

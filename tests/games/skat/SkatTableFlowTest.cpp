@@ -279,6 +279,10 @@ TEST(SkatTableFlowTest, TheRuleOfContraAndRe) {
         if (!k.allowed) {
             EXPECT_EQ(t.c.contra, contraBefore) << k.name;
             EXPECT_EQ(t.c.re, reBefore) << k.name;
+            // Said by a person at its own table it stands all the same (and costs the game).
+            EXPECT_FALSE(t.flow.SayContra(k.seat)) << k.name;
+            EXPECT_EQ(t.c.contra, 1) << k.name;
+            EXPECT_EQ(t.c.re, contraBefore ? 1 : reBefore) << k.name;
         }
     }
 }

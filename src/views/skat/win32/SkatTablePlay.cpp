@@ -655,8 +655,8 @@ void SkatTablePane::AskContra() {
         return;
     if (!AskOkCancel(StringList::kTableLines, skat->contra ? kReQuestion : kContraQuestion, ""))
         return;
-    const bool allowed = CanSayContra();
-    skat->DeclareContra(0);
+    // Said at the wrong time it stands all the same, and the game is lost.
+    const bool allowed = Flow().SayContra(0) && phase == TablePhase::kPlay;
     if (IsNetworkTable())
         SendTableCommand(gDirector, kContraTableCommand, 0);
     if (!allowed) {

@@ -89,7 +89,7 @@ void SkatTablePane::ApplyNextGame() {
 }
 
 void SkatTablePane::ApplyRemoteContra(int seat) {
-    if (!Skat() || !Skat()->DeclareContra(seat))
+    if (!Skat() || !Flow().ContraHeard(seat))
         return;
     InvalidateTable(1);
 }
