@@ -274,31 +274,30 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
         return times;
     for (int seat = 0; seat < 3; ++seat)
         table->SetSeatProfile(14, seat);
+    SkatTableFlow flow(table.get());
     constexpr SkatDeclarationWord kWords[] = {
         kDeclGrand | kDeclHand | kDeclSchneider | kDeclSchwarz,
         kDeclSpades | kDeclHand | kDeclSchneider | kDeclSchwarz};
     for (long d = 0; d < deals; ++d) {
         table->SetSeatKinds(1, 1, 1);
-        table->NewDeal(false);
-        table->bid = 18;
-        table->EndBidding(0, true);
+        flow.StartDeal(false);
+        flow.TakeGame(0, true);
         table->SetSeatKinds(0, 1, 1);
-        const bool declared =
-            table->DeclareGame(table->deck[30], table->deck[31], kWords[d % std::size(kWords)]);
+        const bool declared = flow.Apply(SkatMove::Declaration(
+            0, kWords[d % std::size(kWords)], table->deck[30], table->deck[31], true));
         table->SetSeatKinds(1, 1, 1);
         if (!declared)
             continue;
-        while (!table->IsGameOver()) {
-            table->BeginTurn(true);
+        while (!flow.IsGameOver()) {
+            flow.BeginTurn(true);
             for (int n = 0; n < 3; ++n) {
-                const int seat = table->SeatToPlay();
-                std::uint8_t claim = 0;
+                const int seat = flow.SeatToMove();
                 const Clock::time_point cardStart = Clock::now();
-                table->PlayComputerSeatCard(seat, &claim);
+                flow.PlayComputerCard(seat);
                 if (seat != 0)
                     times.push_back(Microseconds(Clock::now() - cardStart));
             }
-            table->CompleteTrick();
+            flow.CompleteTrick();
         }
     }
     return times;

@@ -307,9 +307,9 @@ class Series {
         // The computer seats seldom say Contra: in a share of games a defender says it as a
         // peer would, and the declarer answers Re in half of those.
         if (options.contraOn && s.gameType != kSkatRamsch && !c.contra && events() % 4 == 0) {
-            c.DeclareContra((declarer + 1 + static_cast<int>(events() % 2)) % 3);
+            flow.ContraHeard((declarer + 1 + static_cast<int>(events() % 2)) % 3);
             if (!c.re && events() % 2 == 0)
-                c.DeclareContra(declarer);
+                flow.ContraHeard(declarer);
         }
         const int contractByte = s.workRecord.contractByte;
         const int nullVariant = s.workRecord.nullVariant;
