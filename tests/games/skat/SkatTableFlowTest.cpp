@@ -228,6 +228,58 @@ TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
     EXPECT_GT(bids, 0);
 }
 
+// The flow books a deal once, whoever ends it: computer-only deals played out (the computer
+// seats' cards one by one, a seat not to move refused) are booked with one record and one
+// booking event carrying the value booked; a second booking of the same deal books nothing; the
+// next deal books again.
+TEST(SkatTableFlowTest, ADealIsBookedOnceThroughTheFlow) {
+    int booked = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SettingsBody settings = skat_hands::TableSettings(10, 10);
+        settings.skatRamschOnPass = 1;
+        SkatController c;
+        SkatTableFlow flow{&c};
+        c.Initialize(&settings, 0);
+        c.SetSeatKinds(1, 1, 1);
+        SeedRandom(seed);
+        flow.StartDeal(false);
+        flow.RunComputerBids();
+        flow.CloseAuction();
+        if (!flow.DeclareComputerGame())
+            continue;
+        flow.BeginTurn();
+        while (!flow.IsGameOver()) {
+            for (int n = 0; n < 3; ++n) {
+                const int due = flow.SeatToMove();
+                EXPECT_FALSE(flow.PlayComputerCard((due + 1) % 3)) << seed << ": out of turn";
+                ASSERT_TRUE(flow.PlayComputerCard(due)) << seed;
+            }
+            EXPECT_FALSE(flow.PlayComputerCard(0)) << seed << ": the trick is full";
+            flow.CompleteTrick();
+            flow.BeginTurn();
+        }
+        const int before = SkatScoreHead(c.listHandle)->count;
+        EXPECT_FALSE(flow.IsBooked());
+        ASSERT_TRUE(flow.BookGame(false, false)) << seed;
+        EXPECT_TRUE(flow.IsBooked());
+        EXPECT_FALSE(flow.BookGame(false, false)) << seed << ": booked twice";
+        EXPECT_FALSE(flow.BookPassedGame()) << seed;
+        EXPECT_EQ(SkatScoreHead(c.listHandle)->count, before + 1) << seed;
+        int events = 0;
+        for (const SkatFlowEvent& e : flow.Events())
+            if (e.kind == SkatFlowEventKind::kBooked) {
+                ++events;
+                EXPECT_EQ(e.seat, LastSkatScoreRecord(c.listHandle)->declarer) << seed;
+                EXPECT_EQ(e.value, c.lastBookedValue) << seed;
+            }
+        EXPECT_EQ(events, 1) << seed;
+        ++booked;
+        flow.StartDeal(false);
+        EXPECT_FALSE(flow.IsBooked()) << seed << ": a new deal";
+    }
+    EXPECT_GT(booked, 6);
+}
+
 // Contra and Re at every table: Contra by a defender, then Re by the declarer, once each, in a
 // declared game that is not a Ramsch, up to the end of the first trick; a defender only after
 // taking part in the bidding (a bid or a hold of its own, or the dealer once somebody bid)
