@@ -22,6 +22,18 @@ struct SeatAt {
     SkatController* skat = nullptr;
 };
 
+// A seat's own table may be ahead of the director's ticks (the director's step of the local
+// player's table waits while a sound or an animation plays there): the auction its last bid
+// closed is closed here too before a move of the declaration meets the table, as the next tick
+// would close it. A move that needs a step of a computer seat still waits for the tick.
+void CatchUpWithFlow(TournamentDirector& d, TableRow& row) {
+    if (row.state != kTableAuction || !row.game ||
+        row.game->flow.Stage() == SkatFlowStage::kAuction)
+        return;
+    row.waiting = 0;
+    CloseTableAuction(d, row);
+}
+
 // The player's table and seat, when the player sits there in person and the table is a Skat
 // table in the given state (0: any).
 bool Locate(TournamentDirector& d, int player, int state, SeatAt& at, const char* action) {
@@ -33,6 +45,8 @@ bool Locate(TournamentDirector& d, int player, int state, SeatAt& at, const char
     }
     at.row = &d.tables[at.table];
     at.skat = SkatOf(*at.row);
+    if (at.skat && at.skat->dealState && state && state != at.row->state)
+        CatchUpWithFlow(d, *at.row);
     if (!at.skat || !at.skat->dealState || !at.row->game ||
         (state && at.row->state != state)) {
         ReportTableFault(action, player);

@@ -72,8 +72,6 @@ bool StepAfterAuction(TournamentDirector& d, TableRow& row, SkatController& skat
 bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.waiting)
         return false;
-    if (HoldsLocalSeat(d, row) && d.inNestedWait && d.inNestedWait())
-        return false;
     row.waiting = 1;
     if (!AllSeatsHave(row, row.ready))
         return false;
@@ -155,19 +153,13 @@ void FinishPairing(TournamentDirector& d, TableRow& row) {
 bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.waiting)
         return false;
-    ThreeSeatGame& game = *row.game;
-    if (row.passedGameToBook && !game.booked) {
-        skat.BookPassedGame();
-        game.booked = true;
+    SkatTableFlow& flow = row.game->flow;
+    if (row.passedGameToBook && flow.BookPassedGame())
         for (int seat = 0; seat < kViewSeats; ++seat)
             row.ready[seat] = row.acknowledged[seat] = 1;
-    }
-    if (AllSeatsHave(row, row.ready) && !game.booked) {
-        skat.ScoreGame(row.endMarker >= kDeclarerGaveUpMark, false);
-        game.booked = true;
+    if (AllSeatsHave(row, row.ready) && flow.BookGame(row.endMarker >= kDeclarerGaveUpMark, false))
         RelayGameResult(d, row, skat);
-    }
-    if (game.booked && AllSeatsHave(row, row.acknowledged)) {
+    if (flow.IsBooked() && AllSeatsHave(row, row.acknowledged)) {
         if (PairingGoesOn(d, skat)) {
             skat.NewDeal(false);
             RefreshTable(d, row, 0);
@@ -191,21 +183,32 @@ bool AllSeatsDone(TableRow& row) {
 
 } // namespace
 
+bool CloseTableAuction(TournamentDirector& d, TableRow& row) {
+    if (row.state != kTableAuction || !row.game)
+        return false;
+    const int outcome = StepAuction(d, row);
+    if (outcome == kSkatAuctionOpen)
+        return false;
+    row.game->flow.CloseAuction(outcome);
+    row.state = kTableAfterAuction;
+    return true;
+}
+
 bool TournamentDirector::TableStep(TableRow& row) {
     if (row.state == kTablePairingDone)
         return AllSeatsDone(row);
     SkatController* skat = SkatOf(row);
     if (!skat || !skat->dealState || !row.game)
         return false;
-    switch (row.state) {
-    case kTableAuction: {
-        const int outcome = StepAuction(*this, row);
-        if (outcome == kSkatAuctionOpen)
-            return false;
-        row.game->flow.CloseAuction(outcome);
-        row.state = kTableAfterAuction;
+    // The local player's table shows every step as it comes: while its window waits (a
+    // figure's movie, a seat's pause) nothing it would have to draw is relayed to it, or the
+    // step would be drawn nowhere.
+    if (HoldsLocalSeat(*this, row) && inNestedWait && inNestedWait())
         return false;
-    }
+    switch (row.state) {
+    case kTableAuction:
+        CloseTableAuction(*this, row);
+        return false;
     case kTableAfterAuction:
         return StepAfterAuction(*this, row, *skat);
     case kTableTrickPlay:

@@ -34,7 +34,6 @@ struct ThreeSeatGame {
     SkatTableFlow flow;
     std::size_t toldMoves = 0;
     std::size_t toldEvents = 0;
-    bool booked = false;
 };
 
 // The table's Skat controller; null (with a report) for a four-seat table.
@@ -59,6 +58,9 @@ bool SeatBidMove(TournamentDirector& d, int player, int view, int code);
 // --- shared by the steps and the seat handlers ---
 // Whether every seat is a computer's or has the flag (ready, acknowledged, gone).
 bool AllSeatsHave(const TableRow& row, const std::uint8_t (&flags)[4]);
+// The table's auction: the computer seats' bids up to a human seat's move; once it is over,
+// the outcome is told and closed and the table goes on to the declaration (true).
+bool CloseTableAuction(TournamentDirector& d, TableRow& row);
 bool HasHumanSeat(const TableRow& row);
 // Tells the human seats the auction's moves they have not heard (each but its mover, by the
 // mover's view), and keeps the row's passed flags in step with the auction.

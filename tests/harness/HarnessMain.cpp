@@ -125,6 +125,7 @@
 #include "story/win32/RoomPanel.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/PlayerAdmission.h"
+#include "tournament/SeatViews.h"
 #include "tournament/Tables.h"
 #include "settings/Settings.h"
 #include "shell/Installation.h"
@@ -952,6 +953,26 @@ void PublishDirector(std::string& out) {
                    std::to_string(int(row.acknowledged[seat]));
         out += "\n";
     }
+    // The local player's Skat table as the director holds it, in the player's view: the
+    // trick's cards (as the table's "sktable" gives them) and the player's hand.
+    const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+    const int seat = table >= 0 ? SeatOfPlayer(*gDirector, table, gDirector->localSeat) : -1;
+    auto* skat = seat >= 0 ? dynamic_cast<SkatController*>(gDirector->tables[table].controller)
+                           : nullptr;
+    if (!skat || !skat->dealState || seat > 2)
+        return;
+    out += "dirtrick";
+    for (int view = 0; view < 3; ++view)
+        out += " " + std::to_string(int(skat->dealState->trickCards[ViewToSeat(seat, view)]));
+    out += " " + std::to_string(SeatToView(seat, skat->dealState->trickLeader)) + "\ndirlast";
+    // The trick the director completed last (natural order), which the table still shows
+    // until the player puts it away.
+    for (int view = 0; view < 3; ++view)
+        out += " " + std::to_string(int(skat->lastTrickCards[ViewToSeat(seat, view)]));
+    out += "\ndirhand";
+    for (int place = 0; place < 10; ++place)
+        out += " " + std::to_string(int(skat->deck[seat * 10 + place]));
+    out += "\n";
 }
 
 void PublishSkat(SkatTablePane* table, std::string& out) {

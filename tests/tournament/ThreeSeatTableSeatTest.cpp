@@ -4,6 +4,9 @@
 
 #include <cstring>
 #include <functional>
+#include <vector>
+
+#include "games/skat/SkatOfficialValues.h"
 
 namespace {
 
@@ -290,3 +293,89 @@ TEST_F(ThreeSeatTableTest, AutomaticPlayAddsTheTotalsOfItsGames) {
 }
 
 } // namespace
+
+// A player's own table runs ahead of the director's ticks (the director's step of the player's
+// table waits while a sound or an animation plays there): the auction is over at the player's
+// table, and the director has not yet stepped its own to the declaration. The player's
+// declaration is taken all the same, and a suit game the player then gives up is booked by the
+// rule of a given-up game: the declarer's value doubled against it, with the game's name in the
+// score list.
+class PlayerAheadTest : public ThreeSeatTableTest {
+  protected:
+    void SetUpTable() {
+        StartLeague(6, 30);
+        MakeHumans(1);
+        for (int i = 0; i < ListCount(d.lists.List(kPairingList)) && d.tables.empty(); ++i)
+            if (GetPairing(d.lists.List(kPairingList), i).players[0] == 0 ||
+                GetPairing(d.lists.List(kPairingList), i).players[1] == 0 ||
+                GetPairing(d.lists.List(kPairingList), i).players[2] == 0)
+                Open(i);
+        ASSERT_EQ(d.tables.size(), 1u);
+        seat = SeatOfPlayer(d, 0, 0);
+    }
+
+    // The player bids and holds up to 30; true once the auction is over with the player as
+    // the declarer and the director's table still in its auction state.
+    bool AuctionWonAhead() {
+        for (int i = 0; i < 400; ++i) {
+            TableRow& row = d.tables[0];
+            SkatTableFlow& flow = row.game->flow;
+            if (row.state == kTableAuction && flow.Stage() == SkatFlowStage::kDeclaration &&
+                Skat(row).bid >= 18 && Skat(row).dealState->declarerSeat == seat)
+                return true;
+            const SkatAuction& a = flow.Auction();
+            if (row.state == kTableAuction && a.SeatToMove() == seat) {
+                const int next = gBidValues[SkatAuction::LadderIndexOf(a.Bid()) + 1];
+                const int view = CounterpartView(a, seat);
+                if (a.AwaitsAnswer())
+                    SeatBidMove(d, 0, view, a.Bid() <= 30 ? kSkatBidHolds : kSkatListenerPasses);
+                else
+                    SeatBidMove(d, 0, view, next <= 30 ? next : kSkatBidderPasses);
+                continue;
+            }
+            if (row.state == kTableAfterAuction && row.waiting &&
+                Skat(row).dealState->declarerSeat == seat) {
+                // A game the player won at a tick of the director: given up at once.
+                d.SeatGameEnded(0, 0);
+            } else if (row.state != kTableAuction) {
+                Answer(0);
+            }
+            d.TableStep(d.tables[0]);
+        }
+        return false;
+    }
+
+    int seat = 0;
+};
+
+TEST_F(PlayerAheadTest, ADeclarationAheadOfTheDirectorIsTakenAndAGivenUpSuitGameBooksByTheRule) {
+    SetUpTable();
+    ASSERT_TRUE(AuctionWonAhead()) << "no deal gave the player the game";
+    TableRow& row = d.tables[0];
+    SkatController& skat = Skat(row);
+    const int bid = skat.bid;
+    std::vector<int> twelve(skat.dealCopy + seat * 10, skat.dealCopy + seat * 10 + 10);
+    twelve.push_back(skat.dealCopy[30]);
+    twelve.push_back(skat.dealCopy[31]);
+    const int faults = TableFaultCount();
+    d.SeatDeclared(0, kDeclClubs, 0, skat.deck[30] | skat.deck[31] << 8);
+    EXPECT_EQ(TableFaultCount(), faults) << "the declaration was refused";
+    ASSERT_EQ(row.state, kTableTrickPlay);
+    ASSERT_TRUE(skat.gameDeclared);
+    const int points = skat.dealState->cardPoints[0];
+    d.SeatGameEnded(0, 0);
+    const int games = SkatScoreHead(skat.listHandle)->count;
+    for (int i = 0; i < 4 && SkatScoreHead(skat.listHandle)->count == games; ++i)
+        d.TableStep(row);
+    ASSERT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1);
+    const SkatScoreRecord& booked = *LastSkatScoreRecord(skat.listHandle);
+    skat_official::Contract clubs;
+    clubs.trumpSuit = 3;
+    const int expected =
+        skat_official::RefBooking(twelve, clubs, {points > 60 ? 62 : 59, true, true}, bid);
+    EXPECT_EQ(booked.seatValue[seat], expected) << "bid " << bid;
+    EXPECT_EQ(booked.declarationWord & kDeclClubs, kDeclClubs) << "the game's name";
+    const std::vector<Relay> results = d.Of("result");
+    ASSERT_FALSE(results.empty());
+    EXPECT_EQ(results.back().b, expected) << "the player's table books what the director booked";
+}

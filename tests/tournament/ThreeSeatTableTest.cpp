@@ -265,8 +265,8 @@ TEST_F(ThreeSeatTableTest, AHostedSessionTablePlaysOn) {
     EXPECT_LT(d.maxState, kTablePairingDone);
 }
 
-// While a nested wait runs, trick play pauses at the local player's table only; the other
-// tables play on.
+// While a nested wait runs, the local player's table does not move at all (nothing it would
+// have to draw reaches it while its window waits); the other tables play on.
 TEST_F(ThreeSeatTableTest, ANestedWaitPausesOnlyTheLocalPlayersTable) {
     SeedRandom(5);
     StartLeague(6, 1);
@@ -282,7 +282,8 @@ TEST_F(ThreeSeatTableTest, ANestedWaitPausesOnlyTheLocalPlayersTable) {
         d.IdleTick();
     ASSERT_EQ(d.tables.size(), 1u) << "the other table played its pairing";
     EXPECT_EQ(d.tables[0].players[0], local);
-    EXPECT_EQ(d.tables[0].state, kTableTrickPlay);
+    EXPECT_EQ(d.tables[0].state, kTableAuction);
+    EXPECT_TRUE(d.tables[0].game->flow.Auction().Moves().empty()) << "no bid at the local table";
     EXPECT_EQ(SkatScoreHead(Skat(d.tables[0]).listHandle)->count, 0);
     nested = false;
     for (int i = 0; i < kTickCap && !d.tables.empty(); ++i)

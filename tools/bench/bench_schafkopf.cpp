@@ -39,6 +39,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
+#include "games/skat/SkatTableFlow.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -199,13 +200,13 @@ struct SkatRun {
 };
 
 // A card drawn uniformly from the Skat seat's legal cards, entered as a peer's card.
-bool PlaySkatRandomCard(SkatController& table, int seat, std::mt19937& draws) {
+bool PlaySkatRandomCard(SkatController& table, SkatTableFlow& flow, int seat, std::mt19937& draws) {
     int legal[kHandPlaces];
     int count = 0;
     for (std::uint8_t card : table.player->seats[seat].hand)
         if (card != 0 && table.player->IsLegalCard(seat, card) == 1)
             legal[count++] = FromSkatRankOrder(FromPlayerCardCode(card));
-    return count > 0 && table.PlayNetworkCard(legal[draws() % count], seat);
+    return count > 0 && flow.Apply(SkatMove::Card(seat, legal[draws() % count]));
 }
 
 // Seeded computer-only Skat deals; all passed is Ramsch. The seats' strategy codes take turns
@@ -224,31 +225,32 @@ SkatRun PlaySkatDeals(long deals, bool randomSeats = false) {
     if (!table->Initialize(settings.get(), 0))
         return run;
     table->SetSeatKinds(1, 1, 1);
+    SkatTableFlow flow(table.get());
     constexpr int kCodes[] = {10, 20, 27, 7, 15, 24};
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         for (int seat = 0; seat < 3; ++seat)
             table->SetSeatProfile(kCodes[(d + seat) % std::size(kCodes)], seat);
         const Clock::time_point dealStart = Clock::now();
-        table->NewDeal(false);
-        RunComputerAuction(*table);
-        if (!table->DeclareGame(table->deck[30], table->deck[31], 0))
+        flow.StartDeal(false);
+        flow.RunComputerBids();
+        flow.CloseAuction();
+        if (!flow.DeclareComputerGame())
             continue;
-        while (!table->IsGameOver()) {
-            table->BeginTurn(true);
+        while (!flow.IsGameOver()) {
+            flow.BeginTurn(true);
             for (int n = 0; n < 3; ++n) {
-                const int seat = table->SeatToPlay();
+                const int seat = flow.SeatToMove();
                 if (randomSeats) {
-                    if (!PlaySkatRandomCard(*table, seat, draws))
+                    if (!PlaySkatRandomCard(*table, flow, seat, draws))
                         return run;
                     continue;
                 }
-                std::uint8_t claim = 0;
                 const Clock::time_point cardStart = Clock::now();
-                table->PlayComputerSeatCard(seat, &claim);
+                flow.PlayComputerCard(seat);
                 run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
             }
-            table->CompleteTrick();
+            flow.CompleteTrick();
         }
         run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
     }
@@ -272,31 +274,30 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
         return times;
     for (int seat = 0; seat < 3; ++seat)
         table->SetSeatProfile(14, seat);
+    SkatTableFlow flow(table.get());
     constexpr SkatDeclarationWord kWords[] = {
         kDeclGrand | kDeclHand | kDeclSchneider | kDeclSchwarz,
         kDeclSpades | kDeclHand | kDeclSchneider | kDeclSchwarz};
     for (long d = 0; d < deals; ++d) {
         table->SetSeatKinds(1, 1, 1);
-        table->NewDeal(false);
-        table->bid = 18;
-        table->EndBidding(0, true);
+        flow.StartDeal(false);
+        flow.TakeGame(0, true);
         table->SetSeatKinds(0, 1, 1);
-        const bool declared =
-            table->DeclareGame(table->deck[30], table->deck[31], kWords[d % std::size(kWords)]);
+        const bool declared = flow.Apply(SkatMove::Declaration(
+            0, kWords[d % std::size(kWords)], table->deck[30], table->deck[31], true));
         table->SetSeatKinds(1, 1, 1);
         if (!declared)
             continue;
-        while (!table->IsGameOver()) {
-            table->BeginTurn(true);
+        while (!flow.IsGameOver()) {
+            flow.BeginTurn(true);
             for (int n = 0; n < 3; ++n) {
-                const int seat = table->SeatToPlay();
-                std::uint8_t claim = 0;
+                const int seat = flow.SeatToMove();
                 const Clock::time_point cardStart = Clock::now();
-                table->PlayComputerSeatCard(seat, &claim);
+                flow.PlayComputerCard(seat);
                 if (seat != 0)
                     times.push_back(Microseconds(Clock::now() - cardStart));
             }
-            table->CompleteTrick();
+            flow.CompleteTrick();
         }
     }
     return times;
@@ -340,6 +341,8 @@ int main(int argc, char** argv) {
     std::printf("deals %ld, played %zu, cards %zu\n", deals, computer.dealTimes.size(),
                 computer.cardTimes.size());
     const SkatRun skat = PlaySkatPasses(deals, passes);
+    std::printf("skat deals %ld, played %zu, cards %zu\n", deals, skat.dealTimes.size(),
+                skat.cardTimes.size());
     std::printf("skat_card_choice_us median=%.1f p99=%.1f\n", Percentile(skat.cardTimes, 0.5),
                 Percentile(skat.cardTimes, 0.99));
     std::printf("skat_deal_us median=%.1f p99=%.1f\n", Percentile(skat.dealTimes, 0.5),

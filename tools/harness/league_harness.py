@@ -101,6 +101,24 @@ class Capital:
         return s
 
 
+GIVE_UP, GIVE_UP_QUESTION = 707, "Do you really want to give up the game?"
+
+
+def given_up_reference(deal, declarer, word, bid):
+    """A suit game or Grand its declarer gives up before the tricks are played, as the rules
+    book it: lost, the declarer's points counted as 59 (no Schneider, no Schwarz), the game's
+    value doubled against the declarer; a bid above the value raises it by whole base values."""
+    kind, trump = ss.game_of(word)
+    own = deal[declarer * 10:declarer * 10 + 10] + deal[30:32]
+    level = abs(ss.matadors(own, kind, trump)) + 1
+    level += bool(word & ss.DECL_SCHNEIDER) + bool(word & ss.DECL_SCHWARZ) + bool(word & ss.DECL_OUVERT)
+    base = ss.GRAND_BASE if kind == "grand" else ss.BASE[trump]
+    game = base * level
+    while game < bid:
+        game += base
+    return {"kind": kind, "won": False, "value": -2 * game, "game": game, "given up": True}
+
+
 def enter_series(h, box, number, what, before_entrance=None):
     """From the foyer into room 2 with League or Tournament (box) checked, the fewest games a
     pairing and number (players or game days) typed, the lowest stake to win; all by clicks and
@@ -259,7 +277,9 @@ class League(ss.SkatSeries):
 
     def open_league(self, path):
         opener = self.menus()
-        self.h.send_all([("clean", 0), ("skatseed", self.args.seeds[0])])
+        # The harness program wrote the league without animation; the player opens it with a
+        # new player's settings.
+        self.h.send_all([("clean", 0), ("skatseed", self.args.seeds[0]), ("anim", self.args.animation)])
         opener.choose(sg.OPEN)
         opener.type_path(sg.windows_path(path), "File > Open of the saved league")
         return self.rest(lambda s: s["skat"][0] in (ss.NO_GAME, ss.DEAL, ss.OVER),
@@ -274,6 +294,38 @@ class League(ss.SkatSeries):
         shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, what)
         texts = [t for line in shown for t in line]
         return shown, [t for t in texts if t in (IN_GAME, PLAYED, "open")]
+
+    # ---- the table against the director ----------------------------------------------------
+
+    def check_director(self, what):
+        """The cards on the table are the director's trick and the player's hand the cards the
+        director says the player holds (the director may be a tick behind: a few looks)."""
+        def same(t):
+            if "dirtrick" not in t:
+                return False
+            hand = sorted(c for c in t["skrow"] if c and c != 33)
+            # A whole trick stays on the table until the player puts it away; the director
+            # has completed it already.
+            trick = t["dirtrick"][0:3] == t["sktable"][0:3] or (
+                t["sktable"][4] and not any(t["dirtrick"][0:3]) and
+                t["dirlast"] == [ss.natural(c) for c in t["sktable"][0:3]])
+            return trick and hand == sorted(c for c in t["dirhand"] if c)
+        end = time.time() + 10
+        t = self.state()
+        while time.time() < end and not same(t):
+            time.sleep(0.2)
+            t = self.state()
+        check(same(t), f"{what}: the table shows the trick {t['sktable'][0:3]} and the hand {t['skrow']}, "
+                       f"the director {t.get('dirtrick')} (last {t.get('dirlast')}) and {t.get('dirhand')}")
+        self.director_checks = getattr(self, "director_checks", 0) + 1
+
+    def play_card(self, s, kind, trump):
+        self.check_director("the player's turn")
+        super().play_card(s, kind, trump)
+
+    def put_away_trick(self, s):
+        self.check_director("a whole trick")
+        super().put_away_trick(s)
 
     # ---- the game --------------------------------------------------------------------------
 
@@ -297,6 +349,9 @@ class League(ss.SkatSeries):
             return None
         if s["skat"][0] == ss.DECLARE:
             s = self.declare(s)
+        if getattr(self, "give_up_pending", False) and s["skat"][0] == ss.PLAY and s["skseries"][2] == 0 and \
+                not s["skseries"][3] & (ss.DECL_HAND | ss.DECL_NULL_MASK):
+            return self.give_up(s)
         tricks = []
         if s["skat"][0] == ss.PLAY:
             tricks, s = self.play(s)
@@ -305,6 +360,18 @@ class League(ss.SkatSeries):
         ref = ss.reference(s["skdeal"], declarer, word, bid, tricks, claim)
         print(f"the game: declarer {declarer} word {word:#x} bid {bid}: {ref}", flush=True)
         return declarer, ref
+
+    def give_up(self, s):
+        """The player's declared game given up by Game > Give up, confirmed: the director books
+        it as the rules book a given-up game."""
+        s = self.rest(lambda t: t["skat"][0] == ss.PLAY, "the declared game before it is given up")
+        word, bid = s["skseries"][3], s["skseries"][6]
+        self.menus().choose(GIVE_UP, GAME_MENU)
+        self.answer_box(GIVE_UP_QUESTION, "OK")
+        self.give_up_pending = False
+        ref = given_up_reference(s["skdeal"], 0, word, bid)
+        print(f"the game given up: word {word:#x} bid {bid}: {ref}", flush=True)
+        return 0, ref
 
     # ---- the run ---------------------------------------------------------------------------
 
@@ -342,7 +409,13 @@ class League(ss.SkatSeries):
         self.check_league_table(totals)
         self.next_pairing()
         self.next_game_day(totals)
+        self.director_summary()
         self.close_and_new()
+
+    def director_summary(self):
+        looks = getattr(self, "director_checks", 0)
+        print(f"the table against the director: {looks} looks, each the same", flush=True)
+        check(looks > 0, "the table was never held against the director")
 
     def close_and_new(self):
         """File > Close and File > New > Skat after the league, no network ever used: no network
@@ -441,14 +514,17 @@ class Tournament(League):
         h.wait(lambda s: "skat" in s and s["tablephase"][0] == 7, "the foyer of the Skat table")
         h.send("size", self.size)
         h.wait(lambda s: "skat" in s and s["size"][0] == self.size, f"the Skat table at size {self.size}")
-        # The deal's figure movies hold the table in its dealing phase for seconds under Wine.
-        h.send_all([("anim", 0), ("delay", 0)])
+        # A new player's settings: animation on, the figures' movies and the cards' delay.
+        if not self.args.animation:
+            h.send_all([("anim", 0), ("delay", 0)])
         enter_series(h, TOURNAMENT_BOX, FEWEST_DAYS, "room 2 with a tournament", self.reseed)
         h.wait(lambda s: s.get("director", [0])[0] == 1 and "skat" in s, "the director seats the player", timeout=30)
         with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
             seats = f.read().split("\n")[:3]  # the table's seats 0 (the player), 1 and 2
         player = seats[0]
         totals = [0, 0, 0]
+        # The first game the player declares is given up.
+        self.give_up_pending = True
         s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or ss.usable(s, ss.TAKE_SKAT)
                       or ss.usable(s, ss.HOLD), "the auction of the first game reaches the player")
         shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings during the game")
@@ -489,6 +565,7 @@ class Tournament(League):
         names, points, _ = pairing_of(shown, player)
         check((names, points) == (self.names, totals),
               f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
+        self.director_summary()
 
 
 class LeagueSeries(sh.Series):
@@ -647,6 +724,8 @@ def main():
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
     parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
+    parser.add_argument("--animation", type=int, default=1,
+                        help="1 (a new player's setting): the Skat series play with animation on")
     args = parser.parse_args()
     if args.game == "schafkopf":
         # Two program starts on one screen and prefix, each with the pub story: the run saves,

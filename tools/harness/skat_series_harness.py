@@ -295,7 +295,10 @@ class SkatSeries(sh.Series):
         while time.time() < end:
             self.answer_boxes()
             s = self.state()
-            if s and "skat" in s and s["skwait"][0] == 0 and s["skat"][0] != DEALING and condition(s):
+            # A click while an event sound plays is not taken (with animation on, the seats'
+            # sounds follow the cards): the table rests once its sound has ended too.
+            if s and "skat" in s and s["skwait"][0] == 0 and s.get("eventdepth", [0])[0] == 0 and \
+                    s["skat"][0] != DEALING and condition(s):
                 key = (s["skat"][0], tuple(s["sktable"]), tuple(s["skrow"]), tuple(s["skseries"]))
                 if last and last[1] == key and s["published"][0] > last[0]:
                     return s
@@ -550,8 +553,12 @@ class SkatSeries(sh.Series):
         if not check(stack is not None, "no trick stack to click"):
             return
         self.stack_opened = True
-        self.click_at(stack)
-        th.wait_windows(self.h, lambda v: self.side_window(LAST_TRICK_SLOT), "Last Trick by a click on a trick stack")
+        # With animation on a figure's movie may hold the table when the first click comes: a
+        # player clicks again.
+        o = self.origin()
+        x, y = centre(stack)
+        self.click_box_until((o[0] + x, o[1] + y), lambda v: self.side_window(LAST_TRICK_SLOT),
+                             "Last Trick by a click on a trick stack")
         self.events.add("Last Trick by stack")
         self.h.send("close", LAST_TRICK_SLOT)
         th.wait_windows(self.h, lambda v: self.side_window(LAST_TRICK_SLOT) is None or None, "Last Trick closed")

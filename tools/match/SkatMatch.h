@@ -31,6 +31,7 @@
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatScoreList.h"
+#include "games/skat/SkatTableFlow.h"
 #include "match/MatchProgram.h"
 #include "platform/Random.h"
 #include "settings/Settings.h"
@@ -199,6 +200,8 @@ class SkatMatch {
   private:
     SettingsBody settings{};
     SkatController c;
+    // Every deal moves through the flow a table drives.
+    SkatTableFlow flow{&c};
     int forehand = -1;
 
     int LogCount(int seat) const {
@@ -227,13 +230,14 @@ class SkatMatch {
         for (int place = 0; place < kSkatDeckSize; ++place)
             c.deck[place] = static_cast<std::uint8_t>(place + 1);
         c.Shuffle();
-        c.NewDeal(true);
+        flow.StartDeal(true);
         for (int seat = 0; seat <= kSkatSeats; ++seat)
             hands[seat].assign(c.deck + seat * 10, c.deck + std::min(seat * 10 + 10, 32));
         SkatDealState& s = *c.dealState;
         forehand = s.trickLeader;
 
-        const int outcome = RunComputerAuction(c);
+        flow.RunComputerBids();
+        const int outcome = flow.CloseAuction();
         // What the declarer held before it looked at the skat.
         const int declarer = s.declarerSeat;
         const int biddingContract =
@@ -241,15 +245,15 @@ class SkatMatch {
         const SkatTwelveCounts twelve = CountTwelve(c.deck, declarer);
         int group = kSkatGroupPassed;
         if (outcome < 0 && !settings.skatRamschOnPass) {
-            c.BookPassedGame();
-        } else if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
+            flow.BookPassedGame();
+        } else if (!flow.DeclareComputerGame()) {
             group = kSkatGroupGivenUp;
-            c.EndGame(1, 0);
+            flow.BookGame(true, false);
         } else {
             group = SkatGroupOf(s.gameType);
             if (!PlayOut(tested, randomOpponents, cardDraws, result, result.groups[group]))
                 return false;
-            c.EndGame(0, 0);
+            flow.BookGame(false, false);
         }
         const SkatScoreRecord* record = LastSkatScoreRecord(c.listHandle);
         if (!record)
@@ -283,9 +287,9 @@ class SkatMatch {
         while (!c.IsGameOver()) {
             if (++tricks > 10)
                 return false;
-            c.BeginTurn(true);
+            flow.BeginTurn(true);
             for (int n = 0; n < kSkatSeats; ++n) {
-                const int seat = c.SeatToPlay();
+                const int seat = flow.SeatToMove();
                 if (seat < 0)
                     return false;
                 if (randomOpponents && seat != tested) {
@@ -296,8 +300,7 @@ class SkatMatch {
                 const int logCount = LogCount(seat);
                 const std::uint32_t fallbacksBefore = c.playFallbacks.TotalFallbacks();
                 const int refusalsBefore = c.engineRefusals;
-                std::uint8_t claim = 0;
-                if (!c.PlayComputerSeatCard(seat, &claim))
+                if (!flow.PlayComputerCard(seat))
                     return false;
                 if (seat == tested) {
                     ++result.testedCards;
@@ -307,7 +310,7 @@ class SkatMatch {
                         ++figures.reasons[LastReason(seat)];
                 }
             }
-            c.CompleteTrick();
+            flow.CompleteTrick();
         }
         return true;
     }
@@ -320,7 +323,7 @@ class SkatMatch {
                 legal.push_back(FromSkatRankOrder(FromPlayerCardCode(card)));
         if (legal.empty())
             return false;
-        return c.PlayNetworkCard(legal[draws() % legal.size()], seat);
+        return flow.Apply(SkatMove::Card(seat, legal[draws() % legal.size()]));
     }
 };
 

@@ -48,6 +48,9 @@ class SkatAuction {
     // (a higher bid or pass); -1 once the auction is over.
     int SeatToMove() const;
     bool AwaitsAnswer() const;
+    // Forehand alone after the others passed with nobody bid: it takes the game at 18 or
+    // passes it.
+    bool IsForehandAlone() const { return IsLoneForehand(); }
     // The seat bidding now and the seat hearing it (-1 for none).
     int Bidder() const;
     int Listener() const;

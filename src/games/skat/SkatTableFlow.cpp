@@ -4,6 +4,8 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatGameResult.h"
+#include "games/skat/SkatScoreList.h"
 
 void SkatTableFlow::Attach(SkatController* controller) {
     if (controller == skat)
@@ -34,6 +36,7 @@ void SkatTableFlow::StartDeal(bool keepCards) {
 
 void SkatTableFlow::ResetAuction() {
     auctionRuns = false;
+    booked = false;
     events.clear();
 }
 
@@ -45,6 +48,7 @@ void SkatTableFlow::BeginAuction() {
             skat->bidLimits[seat] = 0;
     auction = SkatAuction(skat->dealer, skat->bidLimits);
     auctionRuns = true;
+    booked = false;
     events.clear();
 }
 
@@ -175,6 +179,40 @@ bool SkatTableFlow::IsLegal(const SkatMove& move) const {
     return false;
 }
 
+std::vector<SkatMove> SkatTableFlow::LegalMoves(int seat) const {
+    std::vector<SkatMove> moves;
+    if (!skat || !skat->dealState || !IsSeat(seat))
+        return moves;
+    auto offer = [&](const SkatMove& move) {
+        if (IsLegal(move))
+            moves.push_back(move);
+    };
+    switch (Stage()) {
+    case SkatFlowStage::kAuction:
+        if (auction.SeatToMove() != seat)
+            break;
+        for (int i = 0; i < gBidValueCount; ++i)
+            if (gBidValues[i] > kBidPass)
+                offer(SkatMove::Bid(seat, gBidValues[i]));
+        for (int code : {kSkatBidHolds, kSkatListenerPasses, kSkatBidderPasses})
+            offer(SkatMove::Bid(seat, code));
+        break;
+    case SkatFlowStage::kTrickPlay: {
+        std::uint8_t hand[10] = {};
+        skat->CopyHand(hand, seat);
+        for (std::uint8_t card : hand)
+            if (card)
+                offer(SkatMove::Card(seat, card));
+        offer(SkatMove::Contra(seat));
+        offer(SkatMove::Claim(seat, 0));
+        break;
+    }
+    default:
+        break;
+    }
+    return moves;
+}
+
 bool SkatTableFlow::Apply(const SkatMove& move) {
     if (!skat || !skat->dealState)
         return false;
@@ -221,6 +259,23 @@ bool SkatTableFlow::MaySayContra(int seat) const {
     return skat && skat->MaySayContra(seat);
 }
 
+bool SkatTableFlow::SayContra(int seat) {
+    if (!skat || !IsSeat(seat))
+        return false;
+    const bool allowed = MaySayContra(seat);
+    if (!skat->DeclareContra(seat))
+        return false;
+    Note(SkatFlowEventKind::kContra, seat, allowed ? 0 : 1);
+    return allowed;
+}
+
+bool SkatTableFlow::ContraHeard(int seat) {
+    if (!skat || !IsSeat(seat) || !skat->DeclareContra(seat))
+        return false;
+    Note(SkatFlowEventKind::kContra, seat, 0);
+    return true;
+}
+
 int SkatTableFlow::ConcedingSeatOfClaim(int claimer) const {
     if (!skat || !skat->dealState || !IsSeat(claimer))
         return -1;
@@ -246,18 +301,30 @@ bool SkatTableFlow::DeclareComputerGame() {
     return true;
 }
 
+bool SkatTableFlow::PlayComputerCard(int seat, bool* claims) {
+    if (claims)
+        *claims = false;
+    if (!skat || !skat->dealState || !IsSeat(seat) || skat->SeatToPlay() != seat)
+        return false;
+    std::uint8_t claim = 0;
+    if (!skat->PlayComputerSeatCard(seat, &claim) || !skat->dealState->trickCards[seat])
+        return false;
+    Note(SkatFlowEventKind::kCardPlayed, seat, FromSkatRankOrder(skat->dealState->trickCards[seat]));
+    if (claims)
+        *claims = claim != 0;
+    return true;
+}
+
 int SkatTableFlow::PlayComputerCards() {
     if (!skat || !skat->dealState)
         return -1;
     int claimed = -1;
     for (int seat = skat->SeatToPlay(); IsComputerSeat(seat) && !IsGameOver();
          seat = skat->SeatToPlay()) {
-        std::uint8_t claim = 0;
-        if (!skat->PlayComputerSeatCard(seat, &claim) || !skat->dealState->trickCards[seat])
+        bool claims = false;
+        if (!PlayComputerCard(seat, &claims))
             return kNoCardPlayed;
-        Note(SkatFlowEventKind::kCardPlayed, seat,
-             FromSkatRankOrder(skat->dealState->trickCards[seat]));
-        if (claim)
+        if (claims)
             claimed = skat->dealState->gameType == kSkatNull ? skat->dealState->declarerSeat
                                                               : seat;
     }
@@ -288,6 +355,38 @@ bool SkatTableFlow::IsGameOver() const {
     return skat && skat->IsGameOver();
 }
 
+// ---- the end of the game ------------------------------------------------------------------------
+
+void SkatTableFlow::NoteBooking() {
+    booked = true;
+    const SkatScoreRecord* last = skat ? LastSkatScoreRecord(skat->listHandle) : nullptr;
+    Note(SkatFlowEventKind::kBooked, last ? last->declarer : 0, skat ? skat->lastBookedValue : 0);
+}
+
+bool SkatTableFlow::BookGame(bool gaveUp, bool conceded) {
+    if (!skat || booked)
+        return false;
+    skat->ScoreGame(gaveUp, conceded);
+    NoteBooking();
+    return true;
+}
+
+bool SkatTableFlow::BookPassedGame() {
+    if (!skat || booked)
+        return false;
+    skat->BookPassedGame();
+    NoteBooking();
+    return true;
+}
+
+bool SkatTableFlow::BookReportedResult(const SkatGameResult& result) {
+    if (!skat || booked)
+        return false;
+    skat->ApplyReportedResult(result);
+    NoteBooking();
+    return true;
+}
+
 // ---- computer-only play -----------------------------------------------------------------------
 
 bool SkatTableFlow::PlayComputerDeal(bool ramschOnPass) {
@@ -299,10 +398,8 @@ bool SkatTableFlow::PlayComputerDeal(bool ramschOnPass) {
     const int outcome = CloseAuction();
     if (outcome == kSkatAuctionAllPassed && !ramschOnPass)
         return true;
-    if (!DeclareComputerGame()) {
-        skat->ScoreGame(true, false);
-        return true;
-    }
+    if (!DeclareComputerGame())
+        return BookGame(true, false);
     BeginTurn();
     while (!IsGameOver()) {
         if (PlayComputerCards() == kNoCardPlayed)
@@ -310,8 +407,7 @@ bool SkatTableFlow::PlayComputerDeal(bool ramschOnPass) {
         CompleteTrick();
         BeginTurn();
     }
-    skat->ScoreGame(false, false);
-    return true;
+    return BookGame(false, false);
 }
 
 int RunComputerAuction(SkatController& controller) {

@@ -15,6 +15,7 @@
 #include "games/skat/SkatAuction.h"
 
 class SkatController;
+struct SkatGameResult;
 
 enum class SkatFlowStage : std::uint8_t {
     kAuction,     // a bid or an answer is due
@@ -55,6 +56,7 @@ enum class SkatFlowEventKind : std::uint8_t {
     kContra,     // seat: who said Contra or Re
     kClaimed,    // seat: the claimer; value: the claim's flag
     kConceded,   // seat: the seat that gave up the remaining tricks
+    kBooked,     // seat: the declarer of record (0 for a passed deal); value: its booked value
 };
 
 struct SkatFlowEvent {
@@ -118,12 +120,25 @@ class SkatTableFlow {
     bool IsLegal(const SkatMove& move) const;
     // Applies the move; a move that is not allowed is refused (false) and changes nothing.
     bool Apply(const SkatMove& move);
+    // The moves the seat may make now, each one Apply takes: in the auction its bids (every
+    // ladder value it may bid) or its answers and its pass; in the trick play its playable
+    // cards, Contra or Re while it may say it, and its claim of the rest. A declaration is not
+    // listed (its words and put-away cards are too many): IsLegal judges one. None for a seat
+    // that is not to move and has nothing to say.
+    std::vector<SkatMove> LegalMoves(int seat) const;
 
     // --- the rules every door asks ---
     // Contra by a defender, then Re by the declarer, once each, in a declared game that is not
     // a Ramsch, up to the end of the first trick; a defender only after taking part in the
     // bidding, unless the rules let Contra come without a bid.
     bool MaySayContra(int seat) const;
+    // Contra or Re as a person says it at its own table: recorded even when the rule does not
+    // allow it now (the seat that said it then loses the game: the table ends it); answers
+    // whether it was allowed.
+    bool SayContra(int seat);
+    // Contra or Re that the table running the deal (the director's, at which this table is a
+    // seat) has taken: recorded as heard, whenever it arrives.
+    bool ContraHeard(int seat);
     // The seat that gives up the remaining tricks when the seat claims them: a declarer's
     // claim makes the defender after it concede; a defender's claim concedes the rest.
     int ConcedingSeatOfClaim(int claimer) const;
@@ -140,11 +155,25 @@ class SkatTableFlow {
     // for none, or kNoCardPlayed when a computer seat played nothing.
     int PlayComputerCards();
     static constexpr int kNoCardPlayed = -2;
+    // The computer's card for the seat whose card is due (a driver that times or counts each
+    // card); false when the seat is not to move or played nothing. claims: the seat reported
+    // that it takes the rest.
+    bool PlayComputerCard(int seat, bool* claims = nullptr);
     // A new turn: the trick places emptied (clearFirst) and the turn's checks.
     void BeginTurn(bool clearFirst = true);
     // The full trick to its winner, who leads next; answers the winner.
     int CompleteTrick();
     bool IsGameOver() const;
+
+    // --- the end of the game: booked once a deal, by the one rule of every table ---
+    // The game has ended: played out, claimed, given up (before or after the declaration) or
+    // conceded by a defender. False when the deal was booked already.
+    bool BookGame(bool gaveUp, bool conceded);
+    // A deal every seat passed that is not played (no Ramsch) is booked as passed.
+    bool BookPassedGame();
+    // The result another table booked (the director's, at which this table is a seat).
+    bool BookReportedResult(const SkatGameResult& result);
+    bool IsBooked() const { return booked; }
 
     // --- computer-only play ---
     // A whole deal with every seat the computer's: dealt, bid, declared, played out and
@@ -167,6 +196,8 @@ class SkatTableFlow {
     SkatController* skat = nullptr;
     SkatAuction auction{0, nullptr};
     bool auctionRuns = false;
+    bool booked = false;
+    void NoteBooking();
     bool computer[3] = {true, true, true};
     std::vector<SkatFlowEvent> events;
 };

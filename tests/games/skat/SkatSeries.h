@@ -28,6 +28,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
+#include "games/skat/SkatTableFlow.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
 
@@ -250,9 +251,9 @@ class Series {
             c.AdvanceDealer();
             c.Shuffle();
             ++c.gamesCount;
-            c.NewDeal(true);
+            flow.StartDeal(true);
         } else {
-            c.NewDeal(false);
+            flow.StartDeal(false);
         }
         // The auction follows the published rules from the limits the deal left.
         const skat_auction_reference::Result auction =
@@ -262,13 +263,13 @@ class Series {
         int outcome = kSkatAuctionAllPassed;
         if (options.chosenRamsch) {
             c.bid = 0;
-            c.EndBidding(outcome, false);
+            flow.CloseAuction(outcome);
         } else if (chosen) {
             outcome = chosen->declarer;
-            c.bid = 18;
-            c.EndBidding(outcome, (chosen->word & kDeclHandGameMask) != 0);
+            flow.TakeGame(outcome, (chosen->word & kDeclHandGameMask) != 0);
         } else {
-            outcome = RunComputerAuction(c);
+            flow.RunComputerBids();
+            outcome = flow.CloseAuction();
         }
         if (options.randomLegalSeats)
             byCard = true;
@@ -278,7 +279,7 @@ class Series {
                  " at " + std::to_string(auction.bid));
         if (outcome < 0 && !options.ramschOnPass) {
             ++passed;
-            Score([&] { c.BookPassedGame(); }, {{0, 0}});
+            Score([&] { flow.BookPassedGame(); }, {{0, 0}});
             if (LastRecord().declarationWord != kDeclAllPassed)
                 Fail("a passed game's record");
             return;
@@ -289,14 +290,14 @@ class Series {
                 Fail("the chosen declaration was refused");
                 return;
             }
-        } else if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
+        } else if (!flow.DeclareComputerGame()) {
             // A computer declarer gives up only after looking at the skat.
             ++givenUp;
             const int declarer = s.declarerSeat;
             std::vector<std::pair<int, int>> expected = {
                 {declarer, skat_official::RefGiveUpBooking(DealtTwelve(declarer), c.bid, false)}};
             ApplyDoublings(expected, false);
-            Score([&] { c.EndGame(1, 0); }, expected);
+            Score([&] { flow.BookGame(true, false); }, expected);
             return;
         }
         rules.gameType = s.gameType;
@@ -306,9 +307,9 @@ class Series {
         // The computer seats seldom say Contra: in a share of games a defender says it as a
         // peer would, and the declarer answers Re in half of those.
         if (options.contraOn && s.gameType != kSkatRamsch && !c.contra && events() % 4 == 0) {
-            c.DeclareContra((declarer + 1 + static_cast<int>(events() % 2)) % 3);
+            flow.ContraHeard((declarer + 1 + static_cast<int>(events() % 2)) % 3);
             if (!c.re && events() % 2 == 0)
-                c.DeclareContra(declarer);
+                flow.ContraHeard(declarer);
         }
         const int contractByte = s.workRecord.contractByte;
         const int nullVariant = s.workRecord.nullVariant;
@@ -333,7 +334,7 @@ class Series {
                     ending = Ending::kClaim;
                     claimer = eventSeat;
                     pointsAtClaim = s.cardPoints[0];
-                    c.RecordClaim(false, claimer);
+                    flow.Apply(SkatMove::Claim(claimer, 1));
                     ++claims;
                 } else {
                     ending = eventSeat == declarer && s.gameType != kSkatRamsch
@@ -417,7 +418,7 @@ class Series {
         ApplyDoublings(expected, hand);
         const bool conceded = ending == Ending::kDefenderConceded;
         const bool gaveUp = ending == Ending::kDeclarerConceded;
-        Score([&] { c.EndGame(gaveUp, conceded); }, expected);
+        Score([&] { flow.BookGame(gaveUp, conceded); }, expected);
     }
 
     // The chosen contract declared through the table's door for a person: the seat is a
@@ -448,7 +449,8 @@ class Series {
         std::uint8_t kinds[3] = {1, 1, 1};
         kinds[d] = 0;
         c.SetSeatKinds(kinds[0], kinds[1], kinds[2]);
-        const bool declared = c.DeclareGame(discards[0], discards[1], chosen.word);
+        const bool declared = flow.Apply(SkatMove::Declaration(
+            d, chosen.word, discards[0], discards[1], (chosen.word & kDeclHandGameMask) != 0));
         c.SetSeatKinds(1, 1, 1);
         if (declared && (c.deck[30] != discards[0] || c.deck[31] != discards[1] ||
                          c.declaration != static_cast<std::int16_t>(chosen.word)))
@@ -527,14 +529,13 @@ class Series {
         for (int seat = 0; seat < 3; ++seat)
             hands[seat] = RecordCards(c, seat);
         if (byCard) {
-            c.BeginTurn(true);
+            flow.BeginTurn(true);
             for (int n = 0; n < 3; ++n) {
                 const int seat = (leader + n) % 3;
-                if (c.SeatToPlay() != seat)
+                if (flow.SeatToMove() != seat)
                     Fail("seat " + std::to_string(seat) + " not to move");
                 if (beforeCard)
                     beforeCard(*this, seat);
-                std::uint8_t claim = 0;
                 if (options.randomLegalSeats >> seat & 1) {
                     const int led = n ? FromSkatRankOrder(s.trickCards[leader]) : 0;
                     std::vector<int> legal;
@@ -542,11 +543,11 @@ class Series {
                         if (rules.IsLegal(hands[seat], led, card) &&
                             std::find(legal.begin(), legal.end(), card) == legal.end())
                             legal.push_back(card);
-                    if (legal.empty() ||
-                        !c.PlayNetworkCard(legal[randomSeats() % legal.size()], seat))
+                    if (legal.empty() || !flow.Apply(SkatMove::Card(
+                                             seat, legal[randomSeats() % legal.size()])))
                         Fail("seat " + std::to_string(seat) + " had no legal card taken");
                 } else {
-                    c.PlayComputerSeatCard(seat, &claim);
+                    flow.PlayComputerCard(seat);
                 }
                 NoteCard(FromSkatRankOrder(s.trickCards[seat]));
                 if (afterCard)
@@ -560,9 +561,8 @@ class Series {
                 CheckViews(tricksDone, n + 1, "card " + std::to_string(n + 1));
             }
         } else {
-            std::uint8_t claim = 0;
-            int claimer = -1;
-            c.PlayComputerTurns(&claim, &claimer);
+            flow.BeginTurn(true);
+            flow.PlayComputerCards();
             for (int n = 0; n < 3; ++n)
                 NoteCard(FromSkatRankOrder(s.trickCards[(leader + n) % 3]));
             CheckViews(tricksDone, 3, "after the computer turns");
@@ -583,7 +583,7 @@ class Series {
         }
         const int winner = rules.Winner(leader, cards);
         lastTrickPoints = Points(cards[0]) + Points(cards[1]) + Points(cards[2]);
-        c.CompleteTrick();
+        flow.CompleteTrick();
         if (s.trickLeader != winner || c.player->leader != winner || c.lastTrickWinner != winner)
             Fail("trick " + std::to_string(tricksDone + 1) + " went to " +
                  std::to_string(s.trickLeader) + ", not " + std::to_string(winner));
@@ -660,6 +660,9 @@ class Series {
         const std::vector<std::uint8_t> before = ListImage();
         const int count = SkatScoreHead(c.listHandle)->count;
         score();
+        if (const SkatScoreRecord* last = LastSkatScoreRecord(c.listHandle))
+            for (std::int16_t value : last->seatValue)
+                Mix(static_cast<std::uint32_t>(value) + 0x10000u);
         if (SkatScoreHead(c.listHandle)->count != count + 1) {
             Fail("the game was not listed");
             return;
@@ -785,6 +788,7 @@ class Series {
 
     // The series' record of a card as it came to the trick.
     void NoteCard(int card) {
+        Mix(static_cast<std::uint32_t>(card));
         cardSequence.push_back(card);
         playedCards.push_back(card);
     }
@@ -835,6 +839,8 @@ class Series {
     Options options;
     SettingsBody settings{};
     SkatController c;
+    // The deal moves through the flow every table drives.
+    SkatTableFlow flow{&c};
     Rules rules;
     int games = 0, passed = 0, givenUp = 0, playedOut = 0;
     int claims = 0, concessions = 0, bookingChecks = 0, undoChecks = 0;
@@ -850,6 +856,15 @@ class Series {
     std::mt19937 randomSeats{4711u}; // the random-legal seats' own generator
     int played[4] = {};              // by SkatGameType
     std::vector<int> cardSequence;   // the game's cards in the order played
+    // A fingerprint of every card played and every value booked, in order (FNV-1a): two
+    // drivers of the same seeded games agree on it only when they play and book alike.
+    std::uint32_t checksum = 2166136261u;
+    void Mix(std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            checksum ^= (word >> shift) & 0xFFu;
+            checksum *= 16777619u;
+        }
+    }
     std::vector<int> playedCards;    // the cards played so far in the game
     std::map<int, long> reasons;     // the logged reasons of every game, by code
     std::vector<std::string> failures;

@@ -103,11 +103,11 @@ TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
             ADD_FAILURE() << failure;
         EXPECT_GT(series.replays, 0) << options.name;
         std::printf("%s: %d games, %d passed, %d given up, Null %d Grand %d suit %d Ramsch %d, "
-                    "%d played out\n",
+                    "%d played out, checksum %08x\n",
                     options.name, series.games, series.passed, series.givenUp,
                     series.played[kSkatNull], series.played[kSkatGrand],
                     series.played[kSkatSuitGame], series.played[kSkatRamsch],
-                    series.playedOut);
+                    series.playedOut, series.checksum);
         std::printf("  %d claims, %d concessions; %d bookings checked against the official "
                     "value, %d undone and restored\n",
                     series.claims, series.concessions, series.bookingChecks, series.undoChecks);
@@ -191,8 +191,8 @@ TEST(SkatSeries, ChosenRamschIsPlayedWithoutFallBack) {
             EXPECT_GT(reached[trick], 0) << "trick " << trick;
         char report[4096];
         series.c.playFallbacks.WriteReport(report, sizeof report);
-        std::printf("%s, random-legal seats 0x%x: %d games, %d player cards\n%s", options.name,
-                    randomSeats, series.games, served, report);
+        std::printf("%s, random-legal seats 0x%x: %d games, %d player cards, checksum %08x\n%s",
+                    options.name, randomSeats, series.games, served, series.checksum, report);
     }
 }
 
@@ -267,9 +267,9 @@ TEST(SkatSeries, CodesFrom19ChooseEveryCardOfSuitGamesGrandAndRamsch) {
         }
         for (const auto& [reason, count] : series.reasons)
             reasons[reason] += count;
-        std::printf("%s: %d games, Grand %d suit %d Ramsch %d\n", options.name, series.games,
-                    series.played[kSkatGrand], series.played[kSkatSuitGame],
-                    series.played[kSkatRamsch]);
+        std::printf("%s: %d games, Grand %d suit %d Ramsch %d, checksum %08x\n", options.name,
+                    series.games, series.played[kSkatGrand], series.played[kSkatSuitGame],
+                    series.played[kSkatRamsch], series.checksum);
     }
     std::string never;
     for (ReasonCode code : kReasonCodes)

@@ -3,11 +3,14 @@
 // it tries is refused and changes nothing), and the rule of Contra and Re as a table of cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "games/skat/SkatAuction.h"
+#include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
@@ -16,6 +19,7 @@
 #include "games/skat/SkatTableFlow.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
+#include "SkatSeries.h"
 
 namespace {
 
@@ -136,6 +140,146 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
     EXPECT_GT(refusedCards, 0);
 }
 
+// The moves the flow lists for a seat, against the published rules: in the auction only the seat
+// to move has any, a listener exactly its hold and its pass, a bidder every ladder value above
+// the bid and its pass (forehand alone, with nobody bid, 18 or its pass); in the trick play the
+// seat to move exactly the cards the follow rule allows from its hand, and no other seat a card.
+TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
+    auto codesOf = [](const std::vector<SkatMove>& moves, SkatMoveKind kind) {
+        std::vector<int> codes;
+        for (const SkatMove& m : moves)
+            if (m.kind == kind)
+                codes.push_back(m.value);
+        return codes;
+    };
+    int cardTurns = 0, answers = 0, bids = 0;
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        FlowTable t;
+        SeedRandom(seed);
+        t.flow.StartDeal(false);
+        for (int guard = 0; guard < 40 && t.flow.Stage() == SkatFlowStage::kAuction; ++guard) {
+            const int due = t.flow.SeatToMove();
+            for (int seat = 0; seat < 3; ++seat) {
+                if (seat != due) {
+                    EXPECT_TRUE(t.flow.LegalMoves(seat).empty()) << seed << " seat " << seat;
+                }
+            }
+            if (due != 0) {
+                t.flow.RunComputerBids();
+                continue;
+            }
+            const std::vector<int> codes = codesOf(t.flow.LegalMoves(0), SkatMoveKind::kBid);
+            const int bid = t.flow.Auction().Bid();
+            std::vector<int> expected;
+            if (t.flow.Auction().AwaitsAnswer()) {
+                expected = {kSkatBidHolds, kSkatListenerPasses};
+                ++answers;
+            } else {
+                const bool lone = t.flow.Auction().Bidder() < 0;
+                for (int i = 0; i < gBidValueCount; ++i)
+                    if (gBidValues[i] > bid && (!lone || gBidValues[i] == 18))
+                        expected.push_back(gBidValues[i]);
+                expected.push_back(kSkatBidderPasses);
+                ++bids;
+            }
+            EXPECT_EQ(codes, expected) << seed << " at bid " << bid;
+            const int code = t.flow.Auction().AwaitsAnswer() ? kSkatListenerPasses
+                             : bid < 18                      ? 18
+                                                             : kSkatBidderPasses;
+            ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(0, code))) << seed;
+        }
+        if (t.flow.CloseAuction() <= 0 || !t.flow.DeclareComputerGame())
+            continue;
+        skat_series::Rules rules;
+        rules.gameType = t.c.dealState->gameType;
+        rules.trumpSuit = t.c.dealState->workRecord.trumpSuit;
+        t.flow.BeginTurn();
+        while (!t.flow.IsGameOver()) {
+            t.flow.PlayComputerCards();
+            if (t.flow.SeatToMove() == 0) {
+                ++cardTurns;
+                std::multiset<int> hand;
+                std::uint8_t row[10] = {};
+                t.c.CopyHand(row, 0);
+                for (std::uint8_t card : row)
+                    if (card)
+                        hand.insert(card);
+                const int leader = t.c.dealState->trickLeader;
+                const int led = leader == 0 ? 0 : FromSkatRankOrder(t.c.dealState->trickCards[leader]);
+                std::vector<int> expected;
+                for (int card : hand)
+                    if (rules.IsLegal(hand, led, card))
+                        expected.push_back(card);
+                std::vector<int> listed = codesOf(t.flow.LegalMoves(0), SkatMoveKind::kCard);
+                std::sort(listed.begin(), listed.end());
+                EXPECT_EQ(listed, expected) << seed;
+                for (int seat = 1; seat < 3; ++seat)
+                    EXPECT_TRUE(codesOf(t.flow.LegalMoves(seat), SkatMoveKind::kCard).empty());
+                ASSERT_TRUE(t.flow.Apply(SkatMove::Card(0, listed.front()))) << seed;
+                t.flow.PlayComputerCards();
+            }
+            t.flow.CompleteTrick();
+            t.flow.BeginTurn();
+        }
+        EXPECT_TRUE(t.flow.LegalMoves(0).empty()) << seed << ": the game is over";
+    }
+    EXPECT_GT(cardTurns, 50);
+    EXPECT_GT(answers, 0);
+    EXPECT_GT(bids, 0);
+}
+
+// The flow books a deal once, whoever ends it: computer-only deals played out (the computer
+// seats' cards one by one, a seat not to move refused) are booked with one record and one
+// booking event carrying the value booked; a second booking of the same deal books nothing; the
+// next deal books again.
+TEST(SkatTableFlowTest, ADealIsBookedOnceThroughTheFlow) {
+    int booked = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SettingsBody settings = skat_hands::TableSettings(10, 10);
+        settings.skatRamschOnPass = 1;
+        SkatController c;
+        SkatTableFlow flow{&c};
+        c.Initialize(&settings, 0);
+        c.SetSeatKinds(1, 1, 1);
+        SeedRandom(seed);
+        flow.StartDeal(false);
+        flow.RunComputerBids();
+        flow.CloseAuction();
+        if (!flow.DeclareComputerGame())
+            continue;
+        flow.BeginTurn();
+        while (!flow.IsGameOver()) {
+            for (int n = 0; n < 3; ++n) {
+                const int due = flow.SeatToMove();
+                EXPECT_FALSE(flow.PlayComputerCard((due + 1) % 3)) << seed << ": out of turn";
+                ASSERT_TRUE(flow.PlayComputerCard(due)) << seed;
+            }
+            EXPECT_FALSE(flow.PlayComputerCard(0)) << seed << ": the trick is full";
+            flow.CompleteTrick();
+            flow.BeginTurn();
+        }
+        const int before = SkatScoreHead(c.listHandle)->count;
+        EXPECT_FALSE(flow.IsBooked());
+        ASSERT_TRUE(flow.BookGame(false, false)) << seed;
+        EXPECT_TRUE(flow.IsBooked());
+        EXPECT_FALSE(flow.BookGame(false, false)) << seed << ": booked twice";
+        EXPECT_FALSE(flow.BookPassedGame()) << seed;
+        EXPECT_EQ(SkatScoreHead(c.listHandle)->count, before + 1) << seed;
+        int events = 0;
+        for (const SkatFlowEvent& e : flow.Events())
+            if (e.kind == SkatFlowEventKind::kBooked) {
+                ++events;
+                EXPECT_EQ(e.seat, LastSkatScoreRecord(c.listHandle)->declarer) << seed;
+                EXPECT_EQ(e.value, c.lastBookedValue) << seed;
+            }
+        EXPECT_EQ(events, 1) << seed;
+        ++booked;
+        flow.StartDeal(false);
+        EXPECT_FALSE(flow.IsBooked()) << seed << ": a new deal";
+    }
+    EXPECT_GT(booked, 6);
+}
+
 // Contra and Re at every table: Contra by a defender, then Re by the declarer, once each, in a
 // declared game that is not a Ramsch, up to the end of the first trick; a defender only after
 // taking part in the bidding (a bid or a hold of its own, or the dealer once somebody bid)
@@ -187,6 +331,10 @@ TEST(SkatTableFlowTest, TheRuleOfContraAndRe) {
         if (!k.allowed) {
             EXPECT_EQ(t.c.contra, contraBefore) << k.name;
             EXPECT_EQ(t.c.re, reBefore) << k.name;
+            // Said by a person at its own table it stands all the same (and costs the game).
+            EXPECT_FALSE(t.flow.SayContra(k.seat)) << k.name;
+            EXPECT_EQ(t.c.contra, 1) << k.name;
+            EXPECT_EQ(t.c.re, contraBefore ? 1 : reBefore) << k.name;
         }
     }
 }

@@ -293,21 +293,20 @@ void SkatTablePane::ComputerAnswer(int seat, int bid) {
 
 int SkatTablePane::GetAuctionOutcome() {
     SkatController* skat = Skat();
-    int outcome = kSkatAuctionOpen;
-    if (Passed(1) && Passed(2))
-        outcome = Passed(0) ? kSkatAuctionAllPassed : 0;
-    else if (Passed(1) && !Passed(2))
-        outcome = Passed(0) ? 2 : kSkatAuctionOpen;
-    else if (Passed(2) && !Passed(1))
-        outcome = Passed(0) ? 1 : kSkatAuctionOpen;
-    if (skat && !IsNetworkTable() && (outcome == 1 || outcome == 2) && skat->bid == kBidPass) {
-        // Forehand alone with nobody bid takes the game at 18 or passes it.
+    const SkatAuction& auction = Flow().Auction();
+    const int alone = auction.IsForehandAlone() ? auction.SeatToMove() : -1;
+    // A computer forehand left alone with nobody bid takes the game at 18 or passes it (the
+    // auction's rule); at a network table its move comes from the table that runs it.
+    if (alone > 0 && !IsNetworkTable() && Flow().IsComputerSeat(alone)) {
         Flow().RunComputerBids();
-        if (Passed(outcome) && outcome == 2) {
-            SayPass(2, kAskedPassSound);
-            outcome = kSkatAuctionAllPassed;
-        }
+        if (Passed(alone))
+            SayPass(alone, kAskedPassSound);
     }
+    const bool running = Passed(0) || Passed(1) || Passed(2);
+    int outcome = running ? auction.GetAuctionOutcome() : kSkatAuctionOpen;
+    // The human left alone as forehand takes the game with the skat or by hand, or passes it.
+    if (outcome == kSkatAuctionOpen && auction.IsForehandAlone() && auction.SeatToMove() == 0)
+        outcome = 0;
     DrawBidValue();
     if (outcome == 0) {
         for (int id : {kSkatBidList, kSkatRaise, kSkatHold})
@@ -397,20 +396,15 @@ void SkatTablePane::UnlockForHumansTurn() {
     LockAuctionControls(0);
 }
 
+// The human's controls by its part in the auction's duel: the bidder's or the listener's.
 void SkatTablePane::ShowControlsForTurn() {
     if (!Skat())
         return;
-    const int dealer = Skat()->dealer;
-    if (Waiting(dealer)) {
-        if (dealer == 1)
-            ShowBidControls();
-        else if (dealer == 2)
-            ShowAnswerControls();
-    } else if (dealer == 0) {
+    const SkatAuction& auction = Flow().Auction();
+    if (auction.Bidder() == 0)
         ShowBidControls();
-    } else {
+    else if (auction.Listener() == 0)
         ShowAnswerControls();
-    }
 }
 
 // When the human passed a game the own hand was worth, a computer seat may remark on it.
@@ -534,12 +528,9 @@ void SkatTablePane::DrawBidSpeech(int seat, const char* text) {
     }
     if (Waiting(seat))
         return;
-    const SkatAuctionRoles& roles = Flow().Auction().Roles();
     const int bid = skat->bid;
     const int limit = skat->bidLimits[seat];
-    const bool bidding =
-        seat == skat->dealer || (seat == roles.middlehand && !Passed(roles.forehand));
-    if (bidding) {
+    if (Flow().Auction().Bidder() == seat) {
         if (bid >= 18 && bid <= limit) {
             char number[16];
             std::snprintf(number, sizeof number, "%d", bid);
@@ -689,8 +680,14 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     }
     PlayMissedBidSound();
-    if (skat->DeclareGame(firstSkatCard, secondSkatCard,
-                          static_cast<SkatDeclarationWord>(word))) {
+    // The game the table's declarer declared: a passed deal is played as Ramsch, any other
+    // comes as the declarer's move through the flow's door.
+    const bool hand = (word & kDeclHandGameMask) != 0;
+    const bool declared =
+        skat->bid <= kBidPass
+            ? Flow().DeclareComputerGame()
+            : Flow().Apply(SkatMove::Declaration(declarer, word, firstSkatCard, secondSkatCard, hand));
+    if (declared) {
         SetPhase(TablePhase::kPlay, 0);
         return;
     }

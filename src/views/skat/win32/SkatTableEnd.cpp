@@ -44,7 +44,7 @@ void SkatTablePane::ScoreGameEnd() {
         DisarmAutoContinue();
     } else if (skat) {
         controlsLocked = 0;
-        skat->EndGame(earlyEnd, skat->claimActive);
+        Flow().BookGame(earlyEnd != 0, skat->claimActive != 0);
         const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
         if (!skat->SettleGameMoney(0, money)) {
             // The game took the last of the money: its result shows before the cemetery.

@@ -119,6 +119,8 @@ void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND
     InitTable(skat, tableSettings, tableWindow, panel);
     if (skat)
         skat->OpenTable(clearClock != 0, keep != 0);
+    // A game opened or restored here is booked by its own end, whatever the table played before.
+    flow.ResetAuction();
     delete badge;
     badge = new SeatRoleBadge;
     badge->Init();

@@ -156,7 +156,7 @@ void SkatTablePane::EnterPlay(int keep) {
     cardEntry = 1;
     if (ramsch && !(settings && settings->body.skatRamschOnPass)) {
         DrawStatusBarFrame();
-        skat->BookPassedGame();
+        Flow().BookPassedGame();
         if (auto& redraw = GetTableServices().redrawWindows)
             redraw(true, false); // the score list shows the passed game at once
         if (network) {
@@ -177,7 +177,9 @@ void SkatTablePane::EnterPlay(int keep) {
     DrawOpponentHands();
     putAway = 0;
     EnableItem(kSkatPutAway, false);
-    if (ramsch || state.declarerSeat != 0) {
+    // A table the director runs has its game declared by the director's move already (a
+    // Ramsch too): it is not declared a second time here.
+    if ((ramsch || state.declarerSeat != 0) && !skat->gameDeclared) {
         if (!network || ramsch) {
             if (!Flow().DeclareComputerGame()) {
                 const int declarer = state.declarerSeat;
@@ -652,8 +654,8 @@ void SkatTablePane::AskContra() {
         return;
     if (!AskOkCancel(StringList::kTableLines, skat->contra ? kReQuestion : kContraQuestion, ""))
         return;
-    const bool allowed = CanSayContra();
-    skat->DeclareContra(0);
+    // Said at the wrong time it stands all the same, and the game is lost.
+    const bool allowed = Flow().SayContra(0) && phase == TablePhase::kPlay;
     if (IsNetworkTable())
         SendTableCommand(gDirector, kContraTableCommand, 0);
     if (!allowed) {

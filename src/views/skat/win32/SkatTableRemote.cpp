@@ -29,7 +29,7 @@ void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, in
     SkatController* game = Skat();
     if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return;
-    game->ApplyReportedResult(
+    Flow().BookReportedResult(
         {seat, value, doublingGames, withClubJack, schneider, schwarz, spitzen, grandBase24});
     controlsLocked = 0;
     EnableItem(kSkatContinue, true);
@@ -61,8 +61,7 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
 }
 
 void SkatTablePane::ApplyRemoteCard(int seat, int card) {
-    SkatController* game = Skat();
-    if (!game || !game->PlayNetworkCard(card, seat))
+    if (!Skat() || !Flow().Apply(SkatMove::Card(seat, card)))
         return;
     ShowTrick(0);
     if (badge)
@@ -90,7 +89,7 @@ void SkatTablePane::ApplyNextGame() {
 }
 
 void SkatTablePane::ApplyRemoteContra(int seat) {
-    if (!Skat() || !Skat()->DeclareContra(seat))
+    if (!Skat() || !Flow().ContraHeard(seat))
         return;
     InvalidateTable(1);
 }
