@@ -158,7 +158,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
              gSettings->body.networkGame = 1;
              t.UsePairings();
          },
-         {702, 710, 802, 803, 805, 808, 809}},
+         {702, 710, 802, 803, 805, 808, 809, 810}},
         {"a director-run league table at the pairing's last game",
          [](T& t) {
              t.StartAuction(2);
@@ -166,7 +166,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
              t.UsePairings();
              t.table->lastGameNote = 1;
          },
-         {702, 709, 710, 802, 803, 805, 808, 809}},
+         {702, 709, 710, 802, 803, 805, 808, 809, 810}},
         {"a director-run tournament table",
          [](T& t) {
              t.StartAuction(2);
