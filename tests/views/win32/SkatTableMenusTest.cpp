@@ -156,6 +156,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
          [](T& t) {
              t.StartAuction(2);
              gSettings->body.networkGame = 1;
+             gDirectorRunsTables = 1; // as the program sets it at a network table
              t.UsePairings();
          },
          {702, 710, 802, 803, 805, 808, 809, 810}},
