@@ -77,6 +77,10 @@ FOUR_RECEPTION = 1210
 ROOM_SCENE = 7
 
 
+ANIMATION_BOX = "with Animation"
+SKAT_SCORE = 805
+
+
 def cash_of(s):
     return s["cash"][0] * 10 + s["cash"][1]
 
@@ -551,6 +555,7 @@ class Tournament(League):
         self.answer_box(PAIRING_ENDED, "OK")
         self.h.wait(lambda t: t["dirtable0"][1] == PAIRING_DONE or t["director"][2] == 0,
                     "the director ends the pairing", timeout=30)
+        self.animation_on_keeps_the_result()
         shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings after the round")
         self.names, booked, status = pairing_of(shown, player)
         check(status == [PLAYED], f"the player's pairing after its games shows {status}, not [{PLAYED!r}]: {shown}")
@@ -566,6 +571,32 @@ class Tournament(League):
         check((names, points) == (self.names, totals),
               f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
         self.director_summary()
+
+
+    def animation_on_keeps_the_result(self):
+        """Preferences > View... at the result panel, animation switched on as a new player has
+        it: the table keeps its games and the last game's result."""
+        ph.bh.choose_menu_item(self.h, SKAT_SCORE)  # the score sheet open beside the table
+        time.sleep(1)
+        before = self.state()
+        ph.bh.choose_menu_item(self.h, ph.MENU_VIEW)
+        dialog = th.wait_windows(self.h, lambda v: ph.find_window(
+            self.h, lambda w: w["kind"] == "#32770" and any(c["text"].strip() == ANIMATION_BOX
+                                                            for c in w["controls"])),
+            "the View dialog")
+        box = next(c for c in dialog["controls"] if c["text"].strip() == ANIMATION_BOX)
+        self.h.click(*th.centre(box["rect"]))
+        ph.click_button_of(self.h, dialog, "OK")
+        th.wait_windows(self.h, lambda v: ph.find_window(self.h, lambda w: w["rect"] == dialog["rect"]) is None
+                        or None, "the View dialog closed")
+        after = self.h.wait_twice(lambda s: s["anim"][0] == 1 if "anim" in s else True, "animation on")
+        print(f"view change: skseries {before['skseries']} -> {after['skseries']}, "
+              f"skat {before['skat']} -> {after['skat']}", flush=True)
+        check(after["skseries"][0] == before["skseries"][0],
+              f"switching animation on took the table from {before['skseries'][0]} games to "
+              f"{after['skseries'][0]}")
+        check(after["skat"][0] == before["skat"][0],
+              f"switching animation on took the table from phase {before['skat'][0]} to {after['skat'][0]}")
 
 
 class LeagueSeries(sh.Series):

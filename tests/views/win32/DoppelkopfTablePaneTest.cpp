@@ -1027,7 +1027,7 @@ TEST_F(DoppelkopfDialogueTest, MenuItemsFollowThePhaseAndTheAnnouncementsTheirOr
     for (int id : {1201, 1205, 1211, 1402, 1405, 1414})
         EXPECT_FALSE(on(id)) << id;
     // Outside the story the series windows have nothing to show without the director's series;
-    // in a league its game days and standings open.
+    // in a league the director runs, its pairings (game days, rounds) and standings open.
     table->SetPhaseValue(TablePhase::kNoGame);
     table->UpdateMenus();
     for (int id : {1408, 1409, 1410, 1411})
@@ -1037,14 +1037,19 @@ TEST_F(DoppelkopfDialogueTest, MenuItemsFollowThePhaseAndTheAnnouncementsTheirOr
     gDirector = &director;
     director.series.seriesMode = kLeagueMode;
     director.series.pairingCount = 12;
+    director.lists.List(kPairingList) = NewHandle(2);
     director.lists.List(kStandingsList) = NewHandle(2);
+    gDirectorRunsTables = 1;
     for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
         SetScorePaneMaker(slot, [](GameKind, HWND) -> ScoreSheetPane* { return nullptr; });
     table->UpdateMenus();
     EXPECT_TRUE(on(1408));
     EXPECT_TRUE(on(1409));
-    EXPECT_FALSE(on(1410));
+    EXPECT_TRUE(on(1410));
     EXPECT_FALSE(on(1411));
+    gDirectorRunsTables = 0;
+    DisposeHandle(director.lists.List(kPairingList));
+    director.lists.List(kPairingList) = nullptr;
     for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
         SetScorePaneMaker(slot, nullptr);
     DisposeHandle(director.lists.List(kStandingsList));

@@ -21,6 +21,7 @@
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/WindowHelpers.h"
+#include "records/ProgramFlags.h"
 #include "tournament/WindowedDirector.h"
 #include "views/common/win32/LastTrickPane.h"
 #include "views/common/win32/ScoreSheetPane.h"
@@ -425,30 +426,41 @@ TEST(ServerWindow, ShowsTheDirectorsOwnWindowOnlyWhenItHasOne) {
 }
 
 // The series items of every table (the four-player tables' 1408 to 1410, the Skat table's 808
-// to 810) open their window while the director holds a series it shows: the game days of a
-// league or a tournament, the standings of a league, the rounds of a tournament.
-TEST(SeriesWindowItems, OpenWhileTheDirectorHoldsASeriesTheyShow) {
+// to 810) open their window while the director runs the tables here and holds what the window
+// shows: the pairings for the game days and the rounds, the standings for the league table.
+// They are offered whenever Next Game Day is, whatever the series block says of itself.
+TEST(SeriesWindowItems, OpenWhileTheDirectorHoldsTheListsTheyShow) {
     TournamentDirector* const saved = gDirector;
+    const std::uint8_t savedRuns = gDirectorRunsTables;
     TournamentDirector director;
     gDirector = &director;
     for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot})
         SetScorePaneMaker(slot, [](GameKind, HWND) -> ScoreSheetPane* { return nullptr; });
     struct Case {
         const char* what;
-        std::int16_t mode, pairings;
-        bool standings;
+        std::uint8_t runs;
+        std::int16_t mode, pairingCount;
+        bool pairings, standings;
         bool pairingsOpen, leagueOpen, tournamentOpen;
     } cases[] = {
-        {"a single table", 1, 1, false, false, false, false},
-        {"a league", kLeagueMode, 36, true, true, true, false},
-        {"a league without its pairings", kLeagueMode, 0, true, false, true, false},
-        {"a league without standings", kLeagueMode, 36, false, true, false, false},
-        {"a tournament", kTournamentMode, 4, false, true, false, true},
-        {"a tournament without pairings", kTournamentMode, 0, false, false, false, false},
+        {"a single table", 1, 1, 1, false, false, false, false, false},
+        {"a league", 1, kLeagueMode, 36, true, true, true, true, true},
+        {"a tournament", 1, kTournamentMode, 4, true, false, true, false, true},
+        // The lists decide, not the series block: with the pairings held, the windows are
+        // offered as Next Game Day is.
+        {"a league whose block names no series", 1, 1, 0, true, true, true, true, true},
+        {"a tournament whose block counts no pairing", 1, kTournamentMode, 0, true, false, true,
+         false, true},
+        {"a league's lists at a table the director does not run", 0, kLeagueMode, 36, true, true,
+         false, false, false},
+        {"a league before its pairings are made", 1, kLeagueMode, 0, false, false, false, false,
+         false},
     };
     for (const Case& c : cases) {
+        gDirectorRunsTables = c.runs;
         director.series.seriesMode = c.mode;
-        director.series.pairingCount = c.pairings;
+        director.series.pairingCount = c.pairingCount;
+        director.lists.List(kPairingList) = c.pairings ? NewHandle(2) : nullptr;
         director.lists.List(kStandingsList) = c.standings ? NewHandle(2) : nullptr;
         for (auto [four, skat] : {std::pair{kMenuGameDayResults, kMenuSkatPairings},
                                   std::pair{kMenuLeagueTable, kMenuSkatLeagueTable},
@@ -459,20 +471,25 @@ TEST(SeriesWindowItems, OpenWhileTheDirectorHoldsASeriesTheyShow) {
             EXPECT_EQ(SideWindowAvailable(four), open) << c.what << " " << four;
             EXPECT_EQ(SideWindowAvailable(skat), open) << c.what << " " << skat;
         }
-        if (c.standings)
-            DisposeHandle(director.lists.List(kStandingsList));
-        director.lists.List(kStandingsList) = nullptr;
+        for (int list : {kPairingList, kStandingsList}) {
+            DisposeHandle(director.lists.List(list));
+            director.lists.List(list) = nullptr;
+        }
     }
     // A window without its pane opens nothing.
-    director.series.seriesMode = kTournamentMode;
-    director.series.pairingCount = 4;
+    gDirectorRunsTables = 1;
+    director.lists.List(kPairingList) = NewHandle(2);
     SetScorePaneMaker(kTournamentSlot, nullptr);
     EXPECT_FALSE(SideWindowAvailable(kMenuTournament));
+    EXPECT_TRUE(SideWindowAvailable(kMenuGameDayResults));
     for (int slot : {kPairingsSlot, kLeagueTableSlot})
         SetScorePaneMaker(slot, nullptr);
+    DisposeHandle(director.lists.List(kPairingList));
+    director.lists.List(kPairingList) = nullptr;
     gDirector = nullptr;
     EXPECT_FALSE(SideWindowAvailable(kMenuGameDayResults));
     gDirector = saved;
+    gDirectorRunsTables = savedRuns;
 }
 
 TEST(LastTrickLabels, EachSeatsPlaceInThePlayingOrder) {

@@ -156,9 +156,10 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
          [](T& t) {
              t.StartAuction(2);
              gSettings->body.networkGame = 1;
+             gDirectorRunsTables = 1; // as the program sets it at a network table
              t.UsePairings();
          },
-         {702, 710, 802, 803, 805, 808, 809}},
+         {702, 710, 802, 803, 805, 808, 809, 810}},
         {"a director-run league table at the pairing's last game",
          [](T& t) {
              t.StartAuction(2);
@@ -166,7 +167,7 @@ TEST_F(SkatTableMenusTest, ItemsFollowThePhaseTheTableAndTheGame) {
              t.UsePairings();
              t.table->lastGameNote = 1;
          },
-         {702, 709, 710, 802, 803, 805, 808, 809}},
+         {702, 709, 710, 802, 803, 805, 808, 809, 810}},
         {"a director-run tournament table",
          [](T& t) {
              t.StartAuction(2);

@@ -11,6 +11,7 @@
 #include "platform/win32/WindowHelpers.h"
 #include "platform/win32/WindowSlots.h"
 #include "platform/win32/WindowsGlobals.h"
+#include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/WindowedDirector.h"
 #include "views/common/win32/LastTrickPane.h"
@@ -416,23 +417,22 @@ void SetScorePaneMaker(int slot, ScorePaneMaker maker) {
 
 namespace {
 
-// A series window has something to show while the director holds a series of its kind: the
-// game days of a league or a tournament, the standings of a league, the rounds of a
-// tournament. Without a pane for the window its opener opens nothing either.
+// A series window has something to show while the director runs the tables here and holds the
+// lists of a league or a tournament: the game days and the rounds come from its pairings (the
+// list that offers Next Game Day), the league table from its standings. The series block's mode
+// and counts are not asked: the lists are what the windows read. Without a pane for the window
+// its opener opens nothing either.
 bool SeriesWindowAvailable(int slot) {
     ScorePaneMaker* make = ScoreMaker(slot);
-    if (!make || !*make || !gDirector)
+    if (!make || !*make || !gDirector || !gDirectorRunsTables)
         return false;
-    const SeriesBlock& series = gDirector->series;
-    const bool league = series.seriesMode == kLeagueMode;
-    const bool tournament = series.seriesMode == kTournamentMode;
+    DirectorLists& lists = gDirector->lists;
     switch (slot) {
     case kPairingsSlot:
-        return (league || tournament) && series.pairingCount > 0;
-    case kLeagueTableSlot:
-        return league && gDirector->lists.List(kStandingsList) != nullptr;
     case kTournamentSlot:
-        return tournament && series.pairingCount > 0;
+        return lists.List(kPairingList) != nullptr;
+    case kLeagueTableSlot:
+        return lists.List(kStandingsList) != nullptr;
     default:
         return false;
     }
