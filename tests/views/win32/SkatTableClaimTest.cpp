@@ -11,6 +11,8 @@
 #include <vector>
 
 #include "games/skat/SkatCards.h"
+#include "net/Hosting.h"
+#include "net/channel/NetworkChannel.h"
 #include "support/AcceptingTransport.h"
 #include "support/AlertRecorder.h"
 #include "tournament/SeatActions.h"
@@ -102,6 +104,9 @@ class SkatTableClaimTest : public SkatTableTest {
     AcceptingTransport transport;
     void SetUp() override {
         SkatTableTest::SetUp();
+        // The running program asks for a host connection before it sends the player's actions:
+        // this table has one.
+        SetNetworkClientProbe([] { return true; });
         gFourPlayerTableOpen = 0;
         TableServices services = GetTableServices();
         services.markGameChanged = [this] { ++dirtyMarks; };
@@ -121,6 +126,7 @@ class SkatTableClaimTest : public SkatTableTest {
         SetTableCommandObserver(nullptr);
         gSettings->body.networkGame = 0;
         gFourPlayerTableOpen = 1;
+        InstallConnectionProbe();
         SkatTableTest::TearDown();
     }
 
