@@ -1687,6 +1687,19 @@ void FourPlayerTablePane::LeaveTable() {
     InvalidateAll();
 }
 
+void FourPlayerTablePane::ChangePhase(TablePhase newPhase, int flag) {
+    PortScope port(window);
+    bool broke = false; // the game's booking found the player's money gone
+    if (!PreparePhase(newPhase, flag, &broke))
+        return;
+    FourPlayerTablePane::SetPhase(newPhase, flag);
+    if (broke) {
+        LeaveBrokeAfterBill();
+        return;
+    }
+    StartPhase(newPhase, flag);
+}
+
 void FourPlayerTablePane::LeaveBrokeAfterBill() {
     if (window) {
         InvalidateRect(window, nullptr, FALSE);

@@ -63,6 +63,12 @@ class FourPlayerTablePane : public TablePane {
     // The game just booked took the last of the player's money: its bill is painted first, the
     // cemetery opens over it, and after it the table leaves for the foyer (phase 9).
     void LeaveBrokeAfterBill();
+    // A line's phase change: the line prepares it (false refuses it), the common table follows,
+    // then the line starts the new phase, unless the booking took the last of the player's
+    // money: then the bill stays up and the table leaves for the cemetery.
+    void ChangePhase(TablePhase newPhase, int flag);
+    virtual bool PreparePhase(TablePhase, int, bool*) { return true; }
+    virtual void StartPhase(TablePhase, int) {}
     bool IsOpenSeries() override;
     void SetStakeState(int value) override;
     // The place the player took when the director's series ended: the first place wins the

@@ -273,6 +273,8 @@ bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* brok
 // What the table does once it is in a phase.
 void DoppelkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
     auto* game = Doppelkopf();
+    if (!game)
+        return;
     switch (newPhase) {
     case TablePhase::kDeal:
         if (Step() == kDkPhaseReservations && settings && settings->body.animationOn)
@@ -319,17 +321,7 @@ void DoppelkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
 }
 
 void DoppelkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
-    PortScope port(window);
-    bool broke = false; // the game's booking found the player's money gone
-    if (!PreparePhase(newPhase, flag, &broke))
-        return;
-    FourPlayerTablePane::SetPhase(newPhase, flag);
-    if (broke) {
-        LeaveBrokeAfterBill();
-        return;
-    }
-    if (Doppelkopf())
-        StartPhase(newPhase, flag);
+    ChangePhase(newPhase, flag);
 }
 
 void DoppelkopfTablePane::Draw(const RECT* rect) {

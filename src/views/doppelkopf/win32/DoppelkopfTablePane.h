@@ -216,8 +216,8 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void WriteStatusLine(int inset, const std::string& text);
 
   private:
-    bool PreparePhase(TablePhase newPhase, int flag, bool* broke);
-    void StartPhase(TablePhase newPhase, int flag);
+    bool PreparePhase(TablePhase newPhase, int flag, bool* broke) override;
+    void StartPhase(TablePhase newPhase, int flag) override;
     void ReadGameCode(int code, int checkedSuit, GameType* type);
     // The yes/no rounds of the required solo and the solo: ends tells whether a seat's value
     // settles the step at once.

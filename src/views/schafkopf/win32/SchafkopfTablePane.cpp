@@ -458,6 +458,8 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
 // What the table does once it is in a phase.
 void SchafkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
     auto* game = Schafkopf();
+    if (!game)
+        return;
     switch (newPhase) {
     case TablePhase::kDeal:
         NotifyTable(12);
@@ -499,17 +501,7 @@ void SchafkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
 }
 
 void SchafkopfTablePane::SetPhase(TablePhase newPhase, int flag) {
-    PortScope port(window);
-    bool broke = false; // the game's booking found the player's money gone
-    if (!PreparePhase(newPhase, flag, &broke))
-        return;
-    FourPlayerTablePane::SetPhase(newPhase, flag);
-    if (broke) {
-        LeaveBrokeAfterBill();
-        return;
-    }
-    if (Schafkopf())
-        StartPhase(newPhase, flag);
+    ChangePhase(newPhase, flag);
 }
 
 // ---- Prompts

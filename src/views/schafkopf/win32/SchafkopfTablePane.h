@@ -127,8 +127,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     const char* KeyCharacters() override;
 
   private:
-    bool PreparePhase(TablePhase newPhase, int flag, bool* broke);
-    void StartPhase(TablePhase newPhase, int flag);
+    bool PreparePhase(TablePhase newPhase, int flag, bool* broke) override;
+    void StartPhase(TablePhase newPhase, int flag) override;
     // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).
     void WriteFirstTrickPlates(SchafkopfComputerPlayer& play);
     // The steps of the result panel's headline (SchafkopfTableDraw.cpp).
