@@ -542,7 +542,7 @@ ReadOutcome ReadDoppelkopfPart(ImageReader& in, StagedGame& staged) {
     CleanUpDoppelkopfOptions(&staged.recordA);
     if (ReadOutcome o = ReadTableRuns(in, table, staged); o != ReadOutcome::kRead)
         return o;
-    if (!IsFourSeatPlayStateSound(*table.player))
+    if (!IsDoppelkopfPlayStateSound(table))
         return ReadOutcome::kDamaged;
     return ReadOutcome::kRead;
 }
