@@ -67,20 +67,19 @@ bool IsLaidOutForSomeGame(TrickGameCore& game, const SeatBlock& block, int held)
 }
 
 // The hands lie as the card play finds them: in play the table has evaluated every hand for
-// the game played (the Schafkopf table may leave a seat's hand as it was for its bid or for
-// the human's choice); in the bidding a seat that bid a game holds the evaluation of that game
-// (or of the table's game), and a seat without a game the evaluation of the last game it
-// weighed.
+// the game played (the declarer's may stay as it was for its bid or for the human's choice,
+// which the start of play does not evaluate again); in the bidding a seat that bid a game
+// holds the evaluation of that game, and a seat without a game the evaluation of the last game
+// it weighed.
 bool AreGroupsFromCards(SchafkopfComputerPlayer& game, const SchafkopfController& table, int seat,
                         int held) {
     const SeatBlock& block = game.seats[seat];
     if (game.trickNumber >= 1)
         return game.IsHandLaidOutFor(block, held, game.gameType) ||
-               game.IsHandLaidOutFor(block, held, block.bid) ||
-               game.IsHandLaidOutFor(block, held, table.humanGameType);
+               (seat == game.declarer && (game.IsHandLaidOutFor(block, held, block.bid) ||
+                                          game.IsHandLaidOutFor(block, held, table.humanGameType)));
     if ((block.bid.word & kGameBitsMask) != kWordNone)
-        return game.IsHandLaidOutFor(block, held, block.bid) ||
-               game.IsHandLaidOutFor(block, held, game.gameType);
+        return game.IsHandLaidOutFor(block, held, block.bid);
     return IsLaidOutForSomeGame(game, block, held);
 }
 
@@ -197,6 +196,20 @@ bool ArePartiesSound(const TrickGameCore& game, bool playBegun) {
             return false;
         listed[seat] = true;
     }
+    // Each seat's own flag of the declaring party is a flag, and says the side the lists put
+    // the seat on (the first two places are the declaring party's).
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const int flag = game.seats[seat].inDeclarerParty;
+        if (flag != 0 && flag != 1)
+            return false;
+    }
+    if (playBegun)
+        for (int place = 0; place < 5; ++place) {
+            const int seat = game.partyLists[place];
+            if (seat >= 0 && seat < kSeatCount &&
+                game.seats[seat].inDeclarerParty != (place < 2 ? 1 : 0))
+                return false;
+        }
     for (int i = 0; i < game.announcementCount; ++i) {
         const AnnouncementEntry& entry = game.announcements[i];
         const bool kind = (entry.kind >= 0 && entry.kind <= 5) || entry.kind == 8 || entry.kind == 9;
