@@ -90,6 +90,12 @@ series::Options ShortDeck() {
     return o;
 }
 
+series::Options TwoCards() {
+    series::Options o;
+    o.partnershipMode = 1;
+    return o;
+}
+
 series::Options WithPot() {
     series::Options o;
     o.withPot = true;
@@ -139,11 +145,65 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
              t.series.table->bids[1] = 0xFF;
              return true;
          }},
+        {"a seat's No turned into \"I play\" in the bidding",
+         {},
+         true,
+         [](Table& t) {
+             for (int seat = 0; seat < 4; ++seat)
+                 if (t.series.table->bids[seat] == kBidNo) {
+                     t.series.table->bids[seat] = kBidIPlay;
+                     return true;
+                 }
+             return false;
+         }},
+        {"a solo's word with the Call Game's declarer and parties (short deck, mid trick)",
+         ShortDeck(),
+         false,
+         [](Table& t) {
+             GameType& type = t.series.Game().gameType;
+             if (type.word != kWordNormal)
+                 return false;
+             type.word = kWordPureSuitSolo;
+             return true;
+         }},
+        {"a solo's trump suit apart from the suit the other hands were sorted for",
+         TwoCards(),
+         false,
+         [](Table& t) {
+             SchafkopfComputerPlayer& g = t.series.Game();
+             if (g.declarer < 0 || g.gameType.trumpSuit < 0 || g.gameType.trumpSuit > 3 ||
+                 (g.gameType.word & kGameBitsMask) != kWordPureSuitSolo)
+                 return false;
+             g.gameType.trumpSuit = (g.gameType.trumpSuit + 1) % 4;
+             return true;
+         }},
+        {"the dealer moved in the bidding, so that a seat answered before its turn",
+         {},
+         true,
+         [](Table& t) {
+             SchafkopfController& c = *t.series.table;
+             c.dealer = static_cast<std::int16_t>((c.dealer + 3) % 4);
+             return true;
+         }},
+        {"a bidding phase that is no phase (8 and 32 at once)",
+         {},
+         true,
+         [](Table& t) {
+             t.series.table->biddingPhase = kPhaseNameGame | kPhaseWait;
+             return true;
+         }},
+        {"a seat's declaring-party flag of 12",
+         {},
+         false,
+         [](Table& t) {
+             t.series.Game().seats[1].inDeclarerParty = 12;
+             return true;
+         }},
     };
     for (const SchafkopfCase& c : cases) {
         SCOPED_TRACE(c.name);
         bool damaged = false;
-        for (std::uint32_t seed = 201; seed < 260 && !damaged; ++seed) {
+        for (std::uint32_t seed = 201; seed < 300 && !damaged; ++seed) {
             Table first(seed, c.options);
             if (c.bidding)
                 ReachBidding(first);
@@ -224,6 +284,11 @@ TEST(SavedContradictionsTest, DoppelkopfPlayStatesTheRulesCannotGiveAreRefused) 
          }},
         {"a hand out of its sorted order",
          [](DkTable& t) { return SwapTwoOfAGroup(t.G(), *t.table); }},
+        {"a seat's declaring-party flag of 12",
+         [](DkTable& t) {
+             t.G().seats[1].inDeclarerParty = 12;
+             return true;
+         }},
         {"two group counts moved, their sum kept",
          [](DkTable& t) {
              SeatBlock& b = t.G().seats[2];
@@ -313,6 +378,50 @@ TEST(SavedContradictionsTest, EveryStepOfRealDoppelkopfDealsReads) {
             check("deal " + std::to_string(deal) + " over");
         }
         EXPECT_GT(saves, 100);
+    }
+}
+
+// Skat: a Ramsch in play whose card points are not the tricks', or whose game object holds a
+// trump suit.
+TEST(SavedContradictionsTest, SkatPlayStatesTheRulesCannotGiveAreRefused) {
+    using saved_skat::SkatTable;
+    using saved_skat::Step;
+    const struct {
+        const char* name;
+        void (*damage)(SkatTable& t);
+    } cases[] = {
+        {"a seat's card points 18 up", [](SkatTable& t) { t.table.dealState->cardPoints[1] += 18; }},
+        {"a trump suit in the Ramsch's game word",
+         [](SkatTable& t) { t.table.player->gameType.trumpSuit = 3; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = false;
+        for (std::uint32_t seed = 3; seed < 80 && !damaged; ++seed) {
+            SkatTable t(seed);
+            for (int steps = 0; steps < 400; ++steps) {
+                t.Step();
+                const SkatDealState& s = *t.table.dealState;
+                if (t.cursor.step == Step::kCard && t.cursor.cardsInTrick == 1 &&
+                    s.trickNumber >= 3 && s.gameType == kSkatRamsch)
+                    break;
+            }
+            const SkatDealState& s = *t.table.dealState;
+            if (t.cursor.step != Step::kCard || s.gameType != kSkatRamsch || s.trickNumber < 3)
+                continue;
+            SkatTable reader(5);
+            StagedGame sound;
+            ASSERT_EQ(GameDocument::Decode(t.Save(), reader.Set(), &sound), ReadOutcome::kRead);
+            c.damage(t);
+            damaged = true;
+            SkatTable live(17);
+            live.Steps(30);
+            const ByteImage before = live.Save();
+            StagedGame staged;
+            EXPECT_EQ(GameDocument::Decode(t.Save(), live.Set(), &staged), ReadOutcome::kDamaged);
+            EXPECT_EQ(live.Save(), before);
+        }
+        EXPECT_TRUE(damaged) << "no table reached a Ramsch in play";
     }
 }
 

@@ -222,8 +222,16 @@ bool IsPhaseOfMode(int phase, int mode) {
         return mode == 1;
     case kPhaseAsking:
         return mode != 0;
-    default:
+    case kPhaseNotStarted:
+    case kPhaseRequiredSolo:
+    case kPhaseCallAce:
+    case kPhaseNameGame:
+    case kPhaseNamed:
+    case kPhaseWait:
+    case kPhaseStartPlay:
         return true;
+    default:
+        return false; // no phase of the bidding
     }
 }
 
@@ -242,6 +250,17 @@ bool SchafkopfController::IsGameOfRules() const {
     for (const SeatBlock& block : game->seats)
         if (!inRulesSuit(block.bid))
             return false;
+    // While the seats are asked, those that answered are the first from the seat after the
+    // dealer.
+    if (biddingPhase == kPhaseAsking && IsTableSeatNumber(dealer)) {
+        bool asking = false;
+        for (int n = 0; n < kTableSeats; ++n) {
+            const bool answered = bids[(dealer + 1 + n) % kTableSeats] != kBidNotAsked;
+            if (answered && asking)
+                return false;
+            asking = asking || !answered;
+        }
+    }
     // A seat's answer is one the bidding gave it: every answer but No notes the phase it was
     // given in (SetBid), and "I play" comes with the game the seat weighed.
     for (int seat = 0; seat < kTableSeats; ++seat) {

@@ -182,13 +182,15 @@ bool HoldsPlainSuit(const SkatDealState& state, int seat, int suit) {
 bool IsPlayerGameDeclared(const SkatDealState& state, const GameType& type,
                           SkatDeclarationWord declaration) {
     const int kind = static_cast<int>(type.word) & kWordKindMask;
+    // A suit game names its trump suit; Grand and Ramsch hold the trump group (4) there.
+    constexpr int kNoSuit = 4;
     switch (state.gameType) {
     case kSkatNull:
         return (type.word & (kWordNull | kWordNullHand | kWordNullOuvertHand)) != 0;
     case kSkatGrand:
-        return kind == kWordGrand;
+        return kind == kWordGrand && type.trumpSuit == kNoSuit;
     case kSkatRamsch:
-        return kind == kWordRamsch;
+        return kind == kWordRamsch && type.trumpSuit == kNoSuit;
     case kSkatSuitGame:
         for (int suit = 0; suit < 4; ++suit)
             if (declaration & (kDeclDiamonds << suit))
@@ -197,6 +199,25 @@ bool IsPlayerGameDeclared(const SkatDealState& state, const GameType& type,
     default:
         return false;
     }
+}
+
+// The parties' card points are the points of the tricks played to their end, and in every game
+// but Ramsch the skat's, which the declarer holds from the start. (A Null game, won or lost by
+// its tricks, is not held to them.)
+bool AreCardPointsOfTricks(const SkatDealState& state, const TrickGameCore& player,
+                           const std::uint8_t* deck) {
+    if (state.gameType == kSkatNull)
+        return true;
+    int points = 0;
+    for (int t = 0; t + 1 < player.trickNumber && t < kTrickCount; ++t)
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            if (const int code = player.tricks[t].cards[seat])
+                points += SkatCardPoints(FromPlayerCardCode(code));
+    if (state.gameType != kSkatRamsch)
+        for (int place : {30, 31})
+            if (deck[place] >= 1 && deck[place] <= kSkatDeckSize)
+                points += SkatCardPoints(ToSkatRankOrder(deck[place]));
+    return state.cardPoints[0] + state.cardPoints[1] + state.cardPoints[2] == points;
 }
 
 } // namespace
@@ -273,7 +294,7 @@ bool SkatController::IsTrickStateInStep() const {
     const int before = 3 * (state.trickNumber - 1);
     const bool inStep = onTable == 3 ? playedCount == before || playedCount == before + 3
                                      : playedCount == before + onTable;
-    if (state.trickNumber <= 10 && !inStep)
+    if (state.trickNumber <= 10 && (!inStep || !AreCardPointsOfTricks(state, *player, deck)))
         return false;
     // Every void a card of the tricks showed is marked, and no seat is marked void in a suit it
     // holds.
