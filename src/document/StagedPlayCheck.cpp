@@ -220,6 +220,16 @@ bool ArePartiesSound(const TrickGameCore& game, bool playBegun) {
     return true;
 }
 
+// The guesses of the seats' voids are shares (0 to 100, 100 a known void): the card play
+// weighs splits by them.
+bool AreVoidEstimatesShares(const TrickGameCore& game) {
+    for (const SeatEstimate& estimate : game.seatEstimates)
+        for (std::int16_t share : estimate.voidEstimate)
+            if (share < 0 || share > 100)
+                return false;
+    return true;
+}
+
 // The tricks that have ended name their winner, and no seat has won more tricks than a hand
 // holds cards.
 bool AreTrickCountsSound(const TrickGameCore& game, int perHand) {
@@ -265,7 +275,8 @@ bool IsTrickStateSound(TrickGameCore& game) {
     PlayedCards played;
     int held[kSeatCount];
     int cards = 0;
-    if (!ReadTricks(game, &played) || !CountAllHeld(game, held, &cards))
+    if (!ReadTricks(game, &played) || !CountAllHeld(game, held, &cards) ||
+        !AreVoidEstimatesShares(game))
         return false;
     for (int seat = 0; seat < kSeatCount; ++seat)
         cards += played.bySeat[seat];

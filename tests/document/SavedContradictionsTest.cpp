@@ -284,6 +284,11 @@ TEST(SavedContradictionsTest, DoppelkopfPlayStatesTheRulesCannotGiveAreRefused) 
          }},
         {"a hand out of its sorted order",
          [](DkTable& t) { return SwapTwoOfAGroup(t.G(), *t.table); }},
+        {"a guess of a seat's void of 10240 (a share of 100 at most)",
+         [](DkTable& t) {
+             t.G().seatEstimates[0].voidEstimate[kTrumpGroup] = 10240;
+             return true;
+         }},
         {"a seat's declaring-party flag of 12",
          [](DkTable& t) {
              t.G().seats[1].inDeclarerParty = 12;

@@ -202,22 +202,23 @@ bool IsPlayerGameDeclared(const SkatDealState& state, const GameType& type,
 }
 
 // The parties' card points are the points of the tricks played to their end, and in every game
-// but Ramsch the skat's, which the declarer holds from the start. (A Null game, won or lost by
-// its tricks, is not held to them.)
+// but Ramsch the skat's, which the declarer holds from the start (a Null game, won or lost by
+// its tricks, may count them without the skat until its first trick ends).
 bool AreCardPointsOfTricks(const SkatDealState& state, const TrickGameCore& player,
                            const std::uint8_t* deck) {
-    if (state.gameType == kSkatNull)
-        return true;
     int points = 0;
     for (int t = 0; t + 1 < player.trickNumber && t < kTrickCount; ++t)
         for (int seat = 0; seat < kSkatSeats; ++seat)
             if (const int code = player.tricks[t].cards[seat])
                 points += SkatCardPoints(FromPlayerCardCode(code));
-    if (state.gameType != kSkatRamsch)
-        for (int place : {30, 31})
-            if (deck[place] >= 1 && deck[place] <= kSkatDeckSize)
-                points += SkatCardPoints(ToSkatRankOrder(deck[place]));
-    return state.cardPoints[0] + state.cardPoints[1] + state.cardPoints[2] == points;
+    int skat = 0;
+    for (int place : {30, 31})
+        if (deck[place] >= 1 && deck[place] <= kSkatDeckSize)
+            skat += SkatCardPoints(ToSkatRankOrder(deck[place]));
+    const int counted = state.cardPoints[0] + state.cardPoints[1] + state.cardPoints[2];
+    if (state.gameType == kSkatRamsch)
+        return counted == points;
+    return counted == points + skat || (state.gameType == kSkatNull && counted == points);
 }
 
 } // namespace
