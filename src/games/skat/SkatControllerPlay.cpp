@@ -221,6 +221,36 @@ bool AreCardPointsOfTricks(const SkatDealState& state, const TrickGameCore& play
     return counted == points + skat || (state.gameType == kSkatNull && counted == points);
 }
 
+// Every void a card of the tricks showed is marked, and no seat is marked void in a suit it
+// holds.
+bool AreVoidsShown(const SkatDealState& state, const TrickGameCore& player) {
+    SkatDealState shown = state;
+    std::memset(shown.voidSuits, 0, sizeof shown.voidSuits);
+    const int tricks = std::min<int>(state.trickNumber, kTrickCount);
+    for (int t = 0; t < tricks; ++t) {
+        const TrickRecord& trick = player.tricks[t];
+        if (trick.leader < 0 || trick.leader >= kSkatSeats)
+            continue;
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            shown.trickCards[seat] =
+                static_cast<std::uint8_t>(trick.cards[seat] ? FromPlayerCardCode(trick.cards[seat]) : 0);
+        shown.trickLeader = static_cast<std::uint8_t>(trick.leader);
+        for (int seat = 0; seat < kSkatSeats; ++seat) {
+            shown.handledSeat = static_cast<std::uint8_t>(seat);
+            NoteVoidAfterCard(shown);
+        }
+    }
+    for (int seat = 0; seat < kSkatSeats; ++seat) {
+        if ((state.voidSuits[seat] & shown.voidSuits[seat]) != shown.voidSuits[seat] ||
+            state.voidSuits[seat] > 15)
+            return false;
+        for (int suit = 0; suit < 4; ++suit)
+            if ((state.voidSuits[seat] >> suit & 1) && HoldsPlainSuit(state, seat, suit))
+                return false;
+    }
+    return true;
+}
+
 } // namespace
 
 bool SkatController::IsTrickStateInStep() const {
@@ -297,33 +327,7 @@ bool SkatController::IsTrickStateInStep() const {
                                      : playedCount == before + onTable;
     if (state.trickNumber <= 10 && (!inStep || !AreCardPointsOfTricks(state, *player, deck)))
         return false;
-    // Every void a card of the tricks showed is marked, and no seat is marked void in a suit it
-    // holds.
-    SkatDealState shown = state;
-    std::memset(shown.voidSuits, 0, sizeof shown.voidSuits);
-    const int tricks = std::min<int>(state.trickNumber, kTrickCount);
-    for (int t = 0; t < tricks; ++t) {
-        const TrickRecord& trick = player->tricks[t];
-        if (trick.leader < 0 || trick.leader >= kSkatSeats)
-            continue;
-        for (int seat = 0; seat < kSkatSeats; ++seat)
-            shown.trickCards[seat] =
-                static_cast<std::uint8_t>(trick.cards[seat] ? FromPlayerCardCode(trick.cards[seat]) : 0);
-        shown.trickLeader = static_cast<std::uint8_t>(trick.leader);
-        for (int seat = 0; seat < kSkatSeats; ++seat) {
-            shown.handledSeat = static_cast<std::uint8_t>(seat);
-            NoteVoidAfterCard(shown);
-        }
-    }
-    for (int seat = 0; seat < kSkatSeats; ++seat) {
-        if ((state.voidSuits[seat] & shown.voidSuits[seat]) != shown.voidSuits[seat] ||
-            state.voidSuits[seat] > 15)
-            return false;
-        for (int suit = 0; suit < 4; ++suit)
-            if ((state.voidSuits[seat] >> suit & 1) && HoldsPlainSuit(state, seat, suit))
-                return false;
-    }
-    return true;
+    return AreVoidsShown(state, *player);
 }
 
 void SkatController::ClearTrick() {
