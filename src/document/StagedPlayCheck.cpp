@@ -230,6 +230,15 @@ bool AreVoidEstimatesShares(const TrickGameCore& game) {
     return true;
 }
 
+// The extra points noted so far each name a seat and a kind (every kind is a bit).
+bool AreBonusesNoted(const TrickGameCore& game) {
+    for (int i = 0; i < game.bonusCount && i < kMaxBonuses; ++i)
+        if (game.bonuses[i].seat < 0 || game.bonuses[i].seat >= kSeatCount ||
+            game.bonuses[i].kind <= 0)
+            return false;
+    return true;
+}
+
 // The tricks that have ended name their winner, and no seat has won more tricks than a hand
 // holds cards.
 bool AreTrickCountsSound(const TrickGameCore& game, int perHand) {
@@ -276,7 +285,7 @@ bool IsTrickStateSound(TrickGameCore& game) {
     int held[kSeatCount];
     int cards = 0;
     if (!ReadTricks(game, &played) || !CountAllHeld(game, held, &cards) ||
-        !AreVoidEstimatesShares(game))
+        !AreVoidEstimatesShares(game) || !AreBonusesNoted(game))
         return false;
     for (int seat = 0; seat < kSeatCount; ++seat)
         cards += played.bySeat[seat];

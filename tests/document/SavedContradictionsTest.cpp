@@ -284,6 +284,13 @@ TEST(SavedContradictionsTest, DoppelkopfPlayStatesTheRulesCannotGiveAreRefused) 
          }},
         {"a hand out of its sorted order",
          [](DkTable& t) { return SwapTwoOfAGroup(t.G(), *t.table); }},
+        {"13 extra points counted where none was noted",
+         [](DkTable& t) {
+             if (t.G().bonusCount != 0)
+                 return false;
+             t.G().bonusCount = 13;
+             return true;
+         }},
         {"a guess of a seat's void of 10240 (a share of 100 at most)",
          [](DkTable& t) {
              t.G().seatEstimates[0].voidEstimate[kTrumpGroup] = 10240;
