@@ -393,8 +393,8 @@ TEST(SavedContradictionsTest, EveryStepOfRealDoppelkopfDealsReads) {
     }
 }
 
-// Skat: a Ramsch in play whose card points are not the tricks', or whose game object holds a
-// trump suit.
+// Skat: a Ramsch in play whose card points are not the tricks', whose game object holds a
+// trump suit, or whose declarer's record plays other trumps.
 TEST(SavedContradictionsTest, SkatPlayStatesTheRulesCannotGiveAreRefused) {
     using saved_skat::SkatTable;
     using saved_skat::Step;
@@ -405,6 +405,12 @@ TEST(SavedContradictionsTest, SkatPlayStatesTheRulesCannotGiveAreRefused) {
         {"a seat's card points 18 up", [](SkatTable& t) { t.table.dealState->cardPoints[1] += 18; }},
         {"a trump suit in the Ramsch's game word",
          [](SkatTable& t) { t.table.player->gameType.trumpSuit = 3; }},
+        {"the declarer's record with trumps other than the game's",
+         [](SkatTable& t) {
+             SkatDealState& s = *t.table.dealState;
+             SkatSeatRecord& record = s.seatRecords[s.declarerSeat % 3];
+             record.trumpSuit = static_cast<std::uint8_t>((s.workRecord.trumpSuit + 1) % 4);
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -186,7 +186,10 @@ bool IsPlayerGameDeclared(const SkatDealState& state, const GameType& type,
     constexpr int kNoSuit = 4;
     switch (state.gameType) {
     case kSkatNull:
-        return (type.word & (kWordNull | kWordNullHand | kWordNullOuvertHand)) != 0;
+        // One of the four Null games: plain, hand, ouvert, ouvert hand.
+        return type.word == kWordNull || type.word == (kWordNull | kWordNullHand) ||
+               type.word == (kWordNull | kWordNullOuvert) ||
+               type.word == (kWordNull | kWordNullOuvertHand);
     case kSkatGrand:
         return kind == kWordGrand && type.trumpSuit == kNoSuit;
     case kSkatRamsch:
@@ -267,6 +270,10 @@ bool SkatController::IsTrickStateInStep() const {
     // declarer's party.
     if (!IsPlayerGameDeclared(state, player->gameType, declaration) ||
         player->declarer != state.declarerSeat)
+        return false;
+    // The declarer's record plays the game's trumps, as the work record does.
+    if (state.declarerSeat < kSkatSeats &&
+        state.seatRecords[state.declarerSeat].trumpSuit != state.workRecord.trumpSuit)
         return false;
     // The cards the player saw played, and the skat, as the by-rank tables mark them: a card
     // played in a Null game by its natural order, every other card by its Skat order.
