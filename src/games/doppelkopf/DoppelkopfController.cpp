@@ -360,6 +360,11 @@ bool DoppelkopfController::IsGameOfRules() const {
         return true;
     const ComputerPlayer& g = *player;
     const GameTypeWord bits = g.gameType.word & kGameBitsMask;
+    // A game in play names a trump suit exactly when its trumps take in a suit's cards.
+    const bool suit = g.gameType.trumpSuit >= 0 && g.gameType.trumpSuit <= 3;
+    if (g.trickNumber >= 1 && bits != kWordNone &&
+        (IsSuitTrumpGame(bits) ? !suit : g.gameType.trumpSuit != kNoTrumpSuit))
+        return false;
     if (g.declarer < 0)
         return bits == kWordNone || bits == kWordNormal;
     if (bits == kWordNone || bits == kWordNormal || g.trickNumber < 1)
