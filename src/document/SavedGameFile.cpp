@@ -542,7 +542,7 @@ ReadOutcome ReadDoppelkopfPart(ImageReader& in, StagedGame& staged) {
     CleanUpDoppelkopfOptions(&staged.recordA);
     if (ReadOutcome o = ReadTableRuns(in, table, staged); o != ReadOutcome::kRead)
         return o;
-    if (!IsFourSeatPlayStateSound(*table.player))
+    if (!IsDoppelkopfPlayStateSound(table))
         return ReadOutcome::kDamaged;
     return ReadOutcome::kRead;
 }
@@ -672,8 +672,9 @@ bool IsSkatGameSound(const SkatController& table, std::int16_t phase) {
             return false;
     if (cards != kSkatDeckSize || !AreHandsLaidOut(player))
         return false;
-    return phase != SavedTablePhase(TablePhase::kPlay) || !table.gameDeclared ||
-           table.IsTrickStateInStep();
+    // In play a game is declared (Ramsch too), and its trick state is in step.
+    return phase != SavedTablePhase(TablePhase::kPlay) ||
+           (table.gameDeclared && table.IsTrickStateInStep());
 }
 
 // The table never saves while a game is finished, in its special phase or while the deal is

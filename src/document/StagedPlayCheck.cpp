@@ -56,54 +56,31 @@ bool AreRanksFromCards(const SeatBlock& block, int held) {
            block.unterCount == counts[kRankUnter] && block.kingCount == counts[kRankKing];
 }
 
-// The group of a card under a game, as the hand's evaluation counts it.
-int GroupUnder(SchafkopfComputerPlayer& game, std::uint8_t card, const GameType& type) {
-    std::int16_t counts[kGroupCount] = {};
-    game.ComputeTrumpStats(&card, 1, type.trumpSuit, type.word, counts);
-    return static_cast<int>(std::find(std::begin(counts), std::end(counts), 1) - counts);
+// Whether the hand lies as some evaluation of the seat's cards leaves it: sorted for one of
+// the games the table knows, in any suit, and split by that game's groups.
+bool IsLaidOutForSomeGame(TrickGameCore& game, const SeatBlock& block, int held) {
+    for (GameTypeWord word : kGameWords)
+        for (int suit = 0; suit < 4; ++suit)
+            if (game.IsHandLaidOutFor(block, held, {suit, word}))
+                return true;
+    return false;
 }
 
-// Whether the counts lay out the hand under the game: the places of each group, in group
-// order, hold exactly that group's cards.
-bool CountsLayOutHand(SchafkopfComputerPlayer& game, const SeatBlock& block, int held,
-                      const GameType& type) {
-    int place = 0;
-    for (int group = 0; group < kGroupCount; ++group) {
-        const int count = block.groupCount[group];
-        if (count < 0 || count > held - place)
-            return false;
-        for (int end = place + count; place < end; ++place)
-            if (GroupUnder(game, block.hand[place], type) != group)
-                return false;
-    }
-    return place == held;
-}
-
-bool CountsAreGroupsUnder(SchafkopfComputerPlayer& game, const SeatBlock& block, int held,
-                          const GameType& type) {
-    std::int16_t counts[kGroupCount] = {};
-    game.ComputeTrumpStats(block.hand, held, type.trumpSuit, type.word, counts);
-    return std::equal(std::begin(counts), std::end(counts), std::begin(block.groupCount));
-}
-
-// The group counts place the hand's cards: in play the card play takes a group's cards from
-// the places they give, so they lay out the hand under the game played (or, for a seat whose
-// hand was not evaluated again, under its bid or the human's choice). In the bidding a seat
-// holds the evaluation of the last game it weighed, sorted for the table: the counts are that
-// game's groups of its cards.
+// The hands lie as the card play finds them: in play the table has evaluated every hand for
+// the game played (the declarer's may stay as it was for its bid or for the human's choice,
+// which the start of play does not evaluate again); in the bidding a seat that bid a game
+// holds the evaluation of that game, and a seat without a game the evaluation of the last game
+// it weighed.
 bool AreGroupsFromCards(SchafkopfComputerPlayer& game, const SchafkopfController& table, int seat,
                         int held) {
     const SeatBlock& block = game.seats[seat];
-    if (game.trickNumber >= 1) {
-        return CountsLayOutHand(game, block, held, game.gameType) ||
-               CountsLayOutHand(game, block, held, block.bid) ||
-               CountsLayOutHand(game, block, held, table.humanGameType);
-    }
-    for (GameTypeWord word : kGameWords)
-        for (int suit = 0; suit < 4; ++suit)
-            if (CountsAreGroupsUnder(game, block, held, {suit, word}))
-                return true;
-    return false;
+    if (game.trickNumber >= 1)
+        return game.IsHandLaidOutFor(block, held, game.gameType) ||
+               (seat == game.declarer && (game.IsHandLaidOutFor(block, held, block.bid) ||
+                                          game.IsHandLaidOutFor(block, held, table.humanGameType)));
+    if ((block.bid.word & kGameBitsMask) != kWordNone)
+        return game.IsHandLaidOutFor(block, held, block.bid);
+    return IsLaidOutForSomeGame(game, block, held);
 }
 
 struct PlayedCards {
@@ -143,7 +120,7 @@ bool ReadTricks(const TrickGameCore& game, PlayedCards* played) {
 // The trick under way and the seats at it: the trick number is the last trick begun (or the
 // next one once it has ended), the leader leads it (or won the one that ended), and the
 // trick's cards on the table are its cards (or none once the next has begun).
-bool IsTrickInStep(const TrickGameCore& game, const PlayedCards& played, int perHand) {
+bool IsTrickInStep(const TrickGameCore& game, const PlayedCards& played) {
     // Until the first card of the deal there is no seat to move.
     const int lowestMover = played.tricksBegun == 0 ? -1 : 0;
     if (game.seatToMove < lowestMover || game.seatToMove >= kSeatCount)
@@ -155,8 +132,8 @@ bool IsTrickInStep(const TrickGameCore& game, const PlayedCards& played, int per
                 return false;
         return game.trickNumber == 0 || game.trickNumber == 1;
     }
-    if (last > perHand)
-        return false;
+    // No more tricks are begun than a hand holds: the last trick's leader played a card in each
+    // (the tricks before it are full), and its cards played and held make one hand.
     const TrickRecord& trick = game.tricks[last - 1];
     bool onTable = true;
     bool cleared = true;
@@ -219,6 +196,20 @@ bool ArePartiesSound(const TrickGameCore& game, bool playBegun) {
             return false;
         listed[seat] = true;
     }
+    // Each seat's own flag of the declaring party is a flag, and says the side the lists put
+    // the seat on (the first two places are the declaring party's).
+    for (int seat = 0; seat < kSeatCount; ++seat) {
+        const int flag = game.seats[seat].inDeclarerParty;
+        if (flag != 0 && flag != 1)
+            return false;
+    }
+    if (playBegun)
+        for (int place = 0; place < 5; ++place) {
+            const int seat = game.partyLists[place];
+            if (seat >= 0 && seat < kSeatCount &&
+                game.seats[seat].inDeclarerParty != (place < 2 ? 1 : 0))
+                return false;
+        }
     for (int i = 0; i < game.announcementCount; ++i) {
         const AnnouncementEntry& entry = game.announcements[i];
         const bool kind = (entry.kind >= 0 && entry.kind <= 5) || entry.kind == 8 || entry.kind == 9;
@@ -226,6 +217,25 @@ bool ArePartiesSound(const TrickGameCore& game, bool playBegun) {
             entry.trick > kTrickCount)
             return false;
     }
+    return true;
+}
+
+// The guesses of the seats' voids are shares (0 to 100, 100 a known void): the card play
+// weighs splits by them.
+bool AreVoidEstimatesShares(const TrickGameCore& game) {
+    for (const SeatEstimate& estimate : game.seatEstimates)
+        for (std::int16_t share : estimate.voidEstimate)
+            if (share < 0 || share > 100)
+                return false;
+    return true;
+}
+
+// The extra points noted so far each name a seat and a kind (every kind is a bit).
+bool AreBonusesNoted(const TrickGameCore& game) {
+    for (int i = 0; i < game.bonusCount && i < kMaxBonuses; ++i)
+        if (game.bonuses[i].seat < 0 || game.bonuses[i].seat >= kSeatCount ||
+            game.bonuses[i].kind <= 0)
+            return false;
     return true;
 }
 
@@ -274,7 +284,8 @@ bool IsTrickStateSound(TrickGameCore& game) {
     PlayedCards played;
     int held[kSeatCount];
     int cards = 0;
-    if (!ReadTricks(game, &played) || !CountAllHeld(game, held, &cards))
+    if (!ReadTricks(game, &played) || !CountAllHeld(game, held, &cards) ||
+        !AreVoidEstimatesShares(game) || !AreBonusesNoted(game))
         return false;
     for (int seat = 0; seat < kSeatCount; ++seat)
         cards += played.bySeat[seat];
@@ -287,7 +298,7 @@ bool IsTrickStateSound(TrickGameCore& game) {
             !AreGroupsWhole(game.seats[seat], held[seat]))
             return false;
     const bool playBegun = played.tricksBegun > 0;
-    return IsTrickInStep(game, played, perHand) && DoLogsMatch(game, played) &&
+    return IsTrickInStep(game, played) && DoLogsMatch(game, played) &&
            ArePartiesSound(game, playBegun) && AreTrickCountsSound(game, perHand) &&
            IsGameForPhase(game, playBegun);
 }
@@ -305,7 +316,21 @@ bool IsFourSeatPlayStateSound(TrickGameCore& game) {
     for (const SeatBlock& block : game.seats)
         if (!known(block.bid))
             return false;
-    return IsTrickStateSound(game);
+    if (!IsTrickStateSound(game))
+        return false;
+    // Each hand lies as the table evaluated it: in play for the game played, before it for
+    // the game or the seat's own bid.
+    for (const SeatBlock& block : game.seats) {
+        const int held = CountHeld(block);
+        const bool forGame = game.IsHandLaidOutFor(block, held, game.gameType);
+        if (!forGame && (game.trickNumber >= 1 || !game.IsHandLaidOutFor(block, held, block.bid)))
+            return false;
+    }
+    return true;
+}
+
+bool IsDoppelkopfPlayStateSound(DoppelkopfController& table) {
+    return table.player && IsFourSeatPlayStateSound(*table.player) && table.IsGameOfRules();
 }
 
 bool IsPlayStateSound(SchafkopfController& table) {
@@ -328,5 +353,5 @@ bool IsPlayStateSound(SchafkopfController& table) {
         if (!AreRanksFromCards(game.seats[seat], held[seat]) ||
             !AreGroupsFromCards(game, table, seat, held[seat]))
             return false;
-    return true;
+    return table.IsGameOfRules();
 }

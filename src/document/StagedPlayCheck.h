@@ -4,6 +4,7 @@
 // play), so a file that contradicts itself is refused before it becomes the running game.
 #pragma once
 
+class DoppelkopfController;
 class SchafkopfController;
 class TrickGameCore;
 
@@ -15,9 +16,14 @@ bool AreHandsLaidOut(const TrickGameCore& game);
 // and the logs list the cards played; the party lists, the announcements and the ended tricks
 // name seats, and once a card is played the game is a game. Nothing is changed.
 bool IsTrickStateSound(TrickGameCore& game);
-// The same, and the game played and the seats' bids are games the table knows.
+// The same, and the game played and the seats' bids are games the table knows, and each hand
+// lies as the table's evaluation left it.
 bool IsFourSeatPlayStateSound(TrickGameCore& game);
+// A Doppelkopf table's: the same, and its game is one of its rules, with the declarer and the
+// parties the game has (DoppelkopfController::IsGameOfRules).
+bool IsDoppelkopfPlayStateSound(DoppelkopfController& table);
 
 // The table's game object, read whole with its rules record: answers false at the first value
-// that does not agree with the others. Nothing is changed.
+// that does not agree with the others, or with the rules (SchafkopfController::IsGameOfRules).
+// Nothing is changed.
 bool IsPlayStateSound(SchafkopfController& table);

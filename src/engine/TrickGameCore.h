@@ -155,6 +155,10 @@ class TrickGameCore : public RootObject {
     // (SeatBlock::groupEval) and their sum, and the cards of a group played by the masks.
     void ComputeTrumpStats(const std::uint8_t* hand, int count, int trumpSuit, GameTypeWord word,
                            std::int16_t* counts);
+    // Whether the seat's first held places are its hand as BuildEvaluation leaves it for the
+    // game: in the sorted order and split by the group counts (the card play finds a group's
+    // cards, and the highest and lowest of it, from the counts and the order). Changes nothing.
+    bool IsHandLaidOutFor(const SeatBlock& block, int held, const GameType& type);
     void BuildGroupEvaluation(SeatBlock& block, int trumpSuit, GameTypeWord word, int seat,
                               bool withTrumps);
     static void SumGroupEvaluation(std::int16_t* sum,

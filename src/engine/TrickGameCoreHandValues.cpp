@@ -3,6 +3,8 @@
 // the odds that the cards still out split evenly.
 #include "engine/TrickGameCore.h"
 
+#include <algorithm>
+
 namespace {
 
 // The masked words of the taking order in which the Heart Tens go first (when they are top
@@ -109,6 +111,18 @@ void TrickGameCore::ComputeTrumpStats(const std::uint8_t* hand, int count, int t
         else
             ++counts[SuitOf(card)];
     }
+}
+
+bool TrickGameCore::IsHandLaidOutFor(const SeatBlock& block, int held, const GameType& type) {
+    if (held < 0 || held > kHandPlaces)
+        return false;
+    std::uint8_t sorted[kHandPlaces] = {};
+    std::copy(block.hand, block.hand + held, sorted);
+    SortHand(sorted, held, type.trumpSuit, type.word, true, true);
+    std::int16_t counts[kGroupCount] = {};
+    ComputeTrumpStats(block.hand, held, type.trumpSuit, type.word, counts);
+    return std::equal(sorted, sorted + held, block.hand) &&
+           std::equal(counts, counts + kGroupCount, block.groupCount);
 }
 
 void TrickGameCore::BuildEvaluation(SeatBlock& block, int count, int trumpSuit, GameTypeWord word,

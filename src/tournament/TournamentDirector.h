@@ -82,8 +82,9 @@ class TournamentDirector : public SessionBase {
     virtual void ResetSeats();
     // Whether a single-table Skat series is over by the settings' end rule (its score list).
     virtual bool IsSeriesOver(Handle scoreList);
-    // Hosted tables and seat handlers, game days and routing come with the network: until then
-    // no table opens, no seat acts and every fetch is empty.
+    // The tables of a series: the director opens the three-seat tables itself
+    // (ThreeSeatTables.cpp), the four-seat director its own (FourSeatTables.cpp); here a
+    // four-seat table does not open.
     virtual bool OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t* free, int pairing,
                                     Handle pairings);
     virtual bool OpenFourSeatTable(int, int, int, int, std::uint8_t*, int, Handle) {

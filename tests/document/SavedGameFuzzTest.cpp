@@ -3,9 +3,19 @@
 // and the end cut off. Among the seeds are damaged files whose every value lies in its field's
 // range but contradicts the rest (the seeds themselves are refused). Each file is refused
 // without a trace, or is a game that the computer players play to its end without a debugging
-// box (and, in the sanitizer build, without a report).
+// box, with legal cards (and, in the sanitizer build, without a report).
+//
+// A soak, off by default: SAVED_GAME_FUZZ_ROUNDS=N feeds N files from each seed file, counts
+// the files that broke play instead of stopping at the first, and prints the figures of each
+// line; SAVED_GAME_FUZZ_SEED=S moves the deals and the mutations to others and
+// SAVED_GAME_FUZZ_DIR keeps the file under way (current.dat) and every file that broke, e.g.
+//   for s in $(seq 1 50); do SAVED_GAME_FUZZ_SEED=$s SAVED_GAME_FUZZ_ROUNDS=400 \
+//     build/native/tests/document_tests --gtest_filter='SavedGameFuzzTest.*'; done
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <limits>
@@ -22,6 +32,53 @@
 #include "support/AlertRecorder.h"
 
 namespace {
+
+// The counts of one line's files: both sides must be reached, so that the mutations are
+// neither all fatal nor all harmless. A file that broke was accepted and then broke play (or was
+// refused but left a trace).
+struct Tally {
+    int accepted = 0;
+    int refused = 0;
+    int broke = 0;
+};
+
+// The soak's settings (environment): SAVED_GAME_FUZZ_SECONDS how long to go on, and
+// SAVED_GAME_FUZZ_DIR where each file is written before it is read (current.dat, so that a
+// file that ends the process is kept) and where every file that broke play is kept.
+// SAVED_GAME_FUZZ_ROUNDS the rounds of each seed file (the soak is on when it is set),
+// SAVED_GAME_FUZZ_SEED a number that moves the deals and the mutations to others.
+struct Soak {
+    bool on = false;
+    std::string folder = ".";
+    int rounds = 0;
+    std::uint32_t seed = 0;
+};
+
+const Soak& TheSoak() {
+    static const Soak soak = [] {
+        Soak read;
+        if (const char* rounds = std::getenv("SAVED_GAME_FUZZ_ROUNDS")) {
+            read.on = true;
+            read.rounds = std::max(1, std::atoi(rounds));
+        }
+        if (const char* folder = std::getenv("SAVED_GAME_FUZZ_DIR"))
+            read.folder = folder;
+        if (const char* seed = std::getenv("SAVED_GAME_FUZZ_SEED"))
+            read.seed = static_cast<std::uint32_t>(std::strtoul(seed, nullptr, 10));
+        return read;
+    }();
+    return soak;
+}
+
+int Rounds(int usual) {
+    return TheSoak().on ? TheSoak().rounds : usual;
+}
+
+void PrintFigures(const char* line, const Tally& tally) {
+    if (TheSoak().on)
+        std::printf("fuzz figures %s: tried %d refused %d accepted %d broke %d\n", line,
+                    tally.accepted + tally.refused, tally.refused, tally.accepted, tally.broke);
+}
 
 enum class Moment { kBidding, kMidTrick, kTrickEnded, kGameOver };
 
@@ -107,7 +164,7 @@ std::vector<Source> Sources() {
     };
     // A bidding source must end in a game when played on: the seed moves on until it does.
     for (Source& source : sources) {
-        for (;; ++source.seed) {
+        for (source.seed += TheSoak().seed;; ++source.seed) {
             Table t(source.seed, source.options);
             if (!Reach(t, source.moment))
                 continue;
@@ -192,61 +249,113 @@ ByteImage Mutate(const ByteImage& file, std::mt19937& random) {
     return damaged;
 }
 
-// The counts of one line's files: both sides must be reached, so that the mutations are
-// neither all fatal nor all harmless.
-struct Tally {
-    int accepted = 0;
-    int refused = 0;
-};
+void WriteFile(const std::string& path, const ByteImage& file) {
+    if (FILE* out = std::fopen(path.c_str(), "wb")) {
+        std::fwrite(file.data(), 1, file.size(), out);
+        std::fclose(out);
+    }
+}
 
-// Feeds the seed and its mutations to the reader against the live table: a refused file leaves
-// the live table and the program's random numbers as they were; an accepted one is played on
-// by playOn, which must raise no box. False at the first failure.
+// Reads one file against the live table: a refused file leaves the live table and the
+// program's random numbers as they were; an accepted one is played on by playOn, which answers
+// what went wrong (nothing when play kept the rules) and must raise no box.
+template <class Live, class PlayOn>
+void FeedOne(const ByteImage& file, bool damagedSeed, Live& live, const ByteImage& before,
+             Tally& tally, const std::string& what, PlayOn playOn) {
+    if (TheSoak().on)
+        WriteFile(TheSoak().folder + "/current.dat", file);
+    std::string faults;
+    ResetAlertRecorder();
+    SeedRandom(1234);
+    const int draw = Random();
+    SeedRandom(1234);
+    StagedGame staged;
+    const ReadOutcome outcome = ReadGameFile(file, live.Set(), &staged);
+    if (live.Save() != before)
+        faults += "the live table changed; ";
+    if (outcome != ReadOutcome::kRead) {
+        if (Random() != draw)
+            faults += "a refused file drew random numbers; ";
+        ++tally.refused;
+    } else {
+        if (damagedSeed)
+            faults += "the damaged seed was read; ";
+        ++tally.accepted;
+        faults += playOn(staged);
+        for (const AlertBox& box : RecordedAlerts())
+            faults += box.caption + " " + box.text + "; ";
+    }
+    if (faults.empty())
+        return;
+    ++tally.broke;
+    if (!TheSoak().on) {
+        ADD_FAILURE() << what << ": " << faults;
+        return;
+    }
+    const std::string name = TheSoak().folder + "/broke-" + std::to_string(tally.broke) + ".dat";
+    WriteFile(name, file);
+    std::printf("%s: %s (%s)\n", what.c_str(), faults.c_str(), name.c_str());
+}
+
+// Feeds the seed and its mutations; false at the first failure (outside the soak).
 template <class Live, class PlayOn>
 bool FeedMutations(const ByteImage& seed, bool damagedSeed, Live& live, int rounds,
                    std::mt19937& random, Tally& tally, PlayOn playOn) {
     const ByteImage before = live.Save();
+    if (TheSoak().on) // the seed file beside the files that broke, to tell what changed
+        WriteFile(TheSoak().folder + "/seed-file-" + std::to_string(tally.accepted + tally.refused) +
+                      ".dat",
+                  seed);
     for (int round = 0; round < rounds; ++round) {
-        const ByteImage file = round == 0 ? seed : Mutate(seed, random);
-        ResetAlertRecorder();
-        SeedRandom(1234);
-        const int draw = Random();
-        SeedRandom(1234);
-        StagedGame staged;
-        const ReadOutcome outcome = ReadGameFile(file, live.Set(), &staged);
-        EXPECT_EQ(live.Save(), before) << round;
-        if (outcome != ReadOutcome::kRead) {
-            EXPECT_EQ(Random(), draw) << round;
-            ++tally.refused;
-        } else {
-            EXPECT_FALSE(round == 0 && damagedSeed) << "the damaged seed was read";
-            ++tally.accepted;
-            playOn(staged);
-            for (const AlertBox& box : RecordedAlerts())
-                ADD_FAILURE() << "round " << round << ": " << box.caption << " " << box.text;
+        ByteImage file = round == 0 ? seed : Mutate(seed, random);
+        // SAVED_GAME_FUZZ_FILE: one file of an earlier soak, read in place of each mutation.
+        if (const char* again = std::getenv("SAVED_GAME_FUZZ_FILE"); again && round > 0) {
+            if (FILE* in = std::fopen(again, "rb")) {
+                file.assign(seed.size() * 2, 0);
+                file.resize(std::fread(file.data(), 1, file.size(), in));
+                std::fclose(in);
+            }
         }
+        FeedOne(file, round == 0 && damagedSeed, live, before, tally,
+                "round " + std::to_string(round), playOn);
         if (::testing::Test::HasFailure())
             return false;
     }
     return true;
 }
 
+// The Schafkopf harness's faults of the cards while it played on: a card against the rules, one
+// the seat did not hold, a seat that played twice or had no card. (Its checks of the list
+// against its own earlier deals do not apply to a table read from a file.)
+std::string SeriesFaults(const series::Series& s) {
+    std::string faults;
+    for (const std::string& failure : s.failures)
+        for (const char* card : {"illegal card", "did not hold", "played twice", "no card for"})
+            if (failure.find(card) != std::string::npos) {
+                faults += failure + "; ";
+                break;
+            }
+    return faults;
+}
+
 TEST(SavedGameFuzzTest, DamagedGamesAreRefusedOrPlayToTheirEnd) {
     const std::vector<Source> sources = Sources();
-    std::mt19937 random(20240601);
+    std::mt19937 random(20240601 + TheSoak().seed);
     Tally tally;
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
         Table live(41, source.options);
-        if (!FeedMutations(source.file, source.damaged, live, 300, random, tally,
+        if (!FeedMutations(source.file, source.damaged, live, Rounds(300), random, tally,
                            [&](StagedGame& staged) {
                                Table scratch(1, source.options);
                                CommitGameFile(staged, scratch.Set(), true);
                                gSchafkopfComputerPlayer = live.series.table->Game();
                                PlayOn(scratch, source.moment);
+                               return SeriesFaults(scratch.series);
                            }))
             return;
     }
+    PrintFigures("Schafkopf", tally);
     EXPECT_GT(tally.accepted, 100);
     EXPECT_GT(tally.refused, 100);
 }
@@ -266,13 +375,16 @@ bool ReachDk(DkTable& t, DkMoment moment) {
         t.table->StepBidding(0);
         return true;
     }
-    for (int deal = 0; deal < 20 && !t.table->playStarted; ++deal) {
+    // The flag that play started stays from the last deal's game: each deal is asked anew.
+    bool started = false;
+    for (int deal = 0; deal < 20 && !started; ++deal) {
         t.Deal(4);
         t.table->StepBidding(0);
-        if (!t.Settle())
+        started = t.Settle();
+        if (!started)
             t.table->EndGame(0, 1);
     }
-    if (!t.table->playStarted || !t.PlayTrick(0, 4))
+    if (!started || !t.PlayTrick(0, 4))
         return false;
     t.EndTrick();
     return moment == DkMoment::kTrickEnded || t.PlayTrick(0, 2);
@@ -319,24 +431,26 @@ TEST(SavedGameFuzzTest, DamagedDoppelkopfGamesAreRefusedOrPlayToTheirEnd) {
                  std::numeric_limits<std::int32_t>::max() - 2;
          }},
     };
-    std::mt19937 random(20240602);
+    std::mt19937 random(20240602 + TheSoak().seed);
     Tally tally;
     for (const DkSource& source : sources) {
         SCOPED_TRACE(source.name);
-        DkTable saving(61, source.shortDeck);
+        DkTable saving(61 + TheSoak().seed, source.shortDeck);
         ASSERT_TRUE(ReachDk(saving, source.moment));
         if (source.damage)
             source.damage(saving);
         DkTable live(43, source.shortDeck);
         live.PlayDeal();
-        if (!FeedMutations(saving.Save(), source.damage != nullptr, live, 250, random, tally,
+        if (!FeedMutations(saving.Save(), source.damage != nullptr, live, Rounds(250), random, tally,
                            [&](StagedGame& staged) {
                                DkTable scratch(1, source.shortDeck);
                                CommitGameFile(staged, scratch.Set(), true);
                                PlayOnDk(scratch, source.moment);
+                               return std::string();
                            }))
             return;
     }
+    PrintFigures("Doppelkopf", tally);
     EXPECT_GT(tally.accepted, 100);
     EXPECT_GT(tally.refused, 100);
 }
@@ -387,7 +501,7 @@ TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
          }},
         {"Jacks gone zeroed, mid trick", inPlay, [](SkatTable& t) { t.table.dealState->jacksGone = 0; }},
     };
-    std::mt19937 random(20240603);
+    std::mt19937 random(20240603 + TheSoak().seed);
     Tally tally;
     for (const SkatSource& source : sources) {
         SCOPED_TRACE(source.name);
@@ -395,7 +509,8 @@ TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
         // one whose damage changes a value).
         std::unique_ptr<SkatTable> saving;
         ByteImage file;
-        for (std::uint32_t seed = 3; !saving && seed < 60; ++seed) {
+        for (std::uint32_t seed = 3 + TheSoak().seed; !saving && seed < 60 + TheSoak().seed;
+             ++seed) {
             auto t = std::make_unique<SkatTable>(seed);
             for (int steps = 0; steps < 400 && !source.reached(*t); ++steps)
                 t->Step();
@@ -414,12 +529,15 @@ TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
         const Cursor cursor = saving->cursor;
         SkatTable live(17);
         live.Steps(30);
-        if (!FeedMutations(file, source.damage != nullptr, live, 250, random, tally,
+        if (!FeedMutations(file, source.damage != nullptr, live, Rounds(250), random, tally,
                            [&](StagedGame& staged) {
-                               saved_skat::PlayOnAccepted(staged, cursor, source.name);
+                               const int faults = saved_skat::PlayOnAcceptedFaults(staged, cursor);
+                               return faults ? std::to_string(faults) + " cards against the follow rule; "
+                                             : std::string();
                            }))
             return;
     }
+    PrintFigures("Skat", tally);
     EXPECT_GT(tally.accepted, 100);
     EXPECT_GT(tally.refused, 100);
 }

@@ -51,7 +51,14 @@ inline void PlayOnToGameEnd(series::Series& s) {
     SchafkopfComputerPlayer& g = s.Game();
     if (g.trickNumber < 1)
         return;
+    // Whether a trick played before the saving led the called suit, by the reference's groups.
     bool calledLed = false;
+    for (int t = 0; t + 1 < g.trickNumber && t < kTrickCount; ++t) {
+        const TrickRecord& trick = g.tricks[t];
+        if (g.calledSuit >= 0 && trick.leader >= 0 && trick.leader < 4 &&
+            trick.cards[trick.leader] != 0 && s.Ref().Group(trick.cards[trick.leader]) == g.calledSuit)
+            calledLed = true;
+    }
     const int perHand = g.GetCardsPerHand();
     for (int guard = 0; guard < kTrickCount && !s.table->IsGameDecided(); ++guard) {
         if (g.trickNumber < 1 || g.trickNumber > perHand)

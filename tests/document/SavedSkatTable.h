@@ -191,7 +191,7 @@ inline std::unique_ptr<SkatTable> PlayedTable(std::uint32_t seed, int steps) {
 
 // A read that was accepted: committed into a table of its own and played on through the end
 // of its game and the next, with nothing but legal cards.
-inline void PlayOnAccepted(StagedGame& staged, const Cursor& cursor, const std::string& what) {
+inline int PlayOnAcceptedFaults(StagedGame& staged, const Cursor& cursor) {
     SkatTable played(21);
     CommitGameFile(staged, played.Set(), true);
     // The table goes on where the file says: a file saved in play goes on at the saving
@@ -200,7 +200,11 @@ inline void PlayOnAccepted(StagedGame& staged, const Cursor& cursor, const std::
     if (played.header().phase != SavedTablePhase(TablePhase::kPlay))
         played.cursor = Cursor{};
     played.Steps(120);
-    EXPECT_EQ(played.faults, 0) << what;
+    return played.faults;
+}
+
+inline void PlayOnAccepted(StagedGame& staged, const Cursor& cursor, const std::string& what) {
+    EXPECT_EQ(PlayOnAcceptedFaults(staged, cursor), 0) << what;
 }
 
 } // namespace saved_skat

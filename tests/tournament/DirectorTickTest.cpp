@@ -33,10 +33,11 @@ class CountingDirector : public FourPlayerDirector {
 class TickTest : public ::testing::Test {
   protected:
     void SetUp() override {
+        // The clock first: installing the records starts the director's save clock.
+        SetMillisecondClock([this] { return now; });
         rules.SetDefaults();
         rules.body.timedSave = 0;
         director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
-        SetMillisecondClock([this] { return now; });
     }
     void TearDown() override { SetMillisecondClock({}); }
 

@@ -228,6 +228,12 @@ def with_statistics(data, statistics):
 # finished that is what the computer did take; for the trick left waiting for the player's card
 # (phase 3) the counters may have moved by at most that trick, in an entry the player's part
 # allows, by at least the points already on the table.
+#
+# What this cannot check: since the computer plays the player's seat here, the trick the
+# simulation plays and the trick played are the same trick, so counters 58 to 63 are expected
+# to equal counters 4 to 9 as worked out from the tricks. A simulation that counted the trick
+# actually played instead of playing its own would pass; whether the simulation plays the
+# computer's card for a seat the player holds is not checked by this run.
 
 TEN, JACK, QUEEN, KING, ACE = 4, 5, 6, 7, 8  # NaturalRankOrder: 7 8 9 Ten Jack Queen King Ace
 CARD_POINTS = {TEN: 10, JACK: 2, QUEEN: 3, KING: 4, ACE: 11}

@@ -348,6 +348,32 @@ bool IsSoundBill(const GameBill& bill) {
 
 } // namespace
 
+bool DoppelkopfController::IsAnswerWord(int word) const {
+    return word >= kDkAnswerPass && word <= kDkAnswerNo;
+}
+
+// Without a declarer the table plays the normal game (or deals, or exchanges cards, or throws
+// in, which the word's modifiers say); a solo or a marriage has its declarer first in its party
+// (a solo alone against the other three once play has begun).
+bool DoppelkopfController::IsGameOfRules() const {
+    if (!player)
+        return true;
+    const ComputerPlayer& g = *player;
+    const GameTypeWord bits = g.gameType.word & kGameBitsMask;
+    // A game in play names a trump suit exactly when its trumps take in a suit's cards.
+    const bool suit = g.gameType.trumpSuit >= 0 && g.gameType.trumpSuit <= 3;
+    if (g.trickNumber >= 1 && bits != kWordNone &&
+        (IsSuitTrumpGame(bits) ? !suit : g.gameType.trumpSuit != kNoTrumpSuit))
+        return false;
+    if (g.declarer < 0)
+        return bits == kWordNone || bits == kWordNormal;
+    if (bits == kWordNone || bits == kWordNormal || g.trickNumber < 1)
+        return true;
+    if (g.partyLists[0] != g.declarer)
+        return false;
+    return bits == kWordMarriage || g.partyLists[1] == -1;
+}
+
 bool DoppelkopfController::ReadSecondRun(const std::uint8_t* bytes, bool bigEndian) {
     ByteOrderCursor io(const_cast<std::uint8_t*>(bytes), kSecondRunSize, CursorMode::kRead,
                        bigEndian);
@@ -359,6 +385,9 @@ bool DoppelkopfController::ReadSecondRun(const std::uint8_t* bytes, bool bigEndi
         return false;
     if (IsDoppelkopf() && !IsDoppelkopfBiddingPhase(phase))
         return false;
+    for (std::int16_t answer : readBids)
+        if (!IsAnswerWord(answer))
+            return false;
     biddingPhase = phase;
     bill = read;
     std::memcpy(bids, readBids, sizeof bids);

@@ -1,8 +1,9 @@
 // The Doppelkopf level of the four-seat controllers and the base of the Schafkopf controller:
 // the bidding state, the bill of the finished game, the seats' answers, the rules record and the
 // game object (the computer player) it owns. The Doppelkopf reservations, card exchange,
-// throw-in, announcements and special pairs are declared here in their slot order; their bodies
-// come with the Doppelkopf computer player and answer the empty defaults until then.
+// throw-in, announcements and special pairs are declared here in their slot order (the
+// reservations and the start of play in DoppelkopfControllerReservations.cpp, the play in
+// DoppelkopfControllerPlay.cpp, the end of a game in DoppelkopfControllerEnd.cpp).
 #pragma once
 
 #include <cstdint>
@@ -195,9 +196,17 @@ class DoppelkopfController : public FourSeatController {
     // seat threw in already.
     bool DeclareHumanThrowIn();
 
+    // Whether the word is one of the seats' answers this table's bidding gives (SetBid takes
+    // no other): the Doppelkopf answers, or the Schafkopf bid words.
+    virtual bool IsAnswerWord(int word) const;
+    // Whether the game object's game agrees with the table's rules and with the declarer and
+    // parties it plays with; a saved game that says otherwise could not have come about. The
+    // reader of saved games asks it with the play-state check. Changes nothing.
+    virtual bool IsGameOfRules() const;
+
     // The second saved run: 164 bytes, field by field, little-endian unless asked for the other
     // order. Reading refuses a damaged run (seats outside -1 to 3, negative counts, more than 20
-    // bill items) and changes nothing.
+    // bill items, a seat's answer that is no answer) and changes nothing.
     void WriteSecondRun(std::uint8_t* bytes, bool bigEndian = false) const;
     bool ReadSecondRun(const std::uint8_t* bytes, bool bigEndian = false);
     // Turns or lists the run's fields in an image (the cursor's mode), touching no controller.

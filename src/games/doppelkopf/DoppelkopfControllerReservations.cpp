@@ -390,7 +390,7 @@ bool DoppelkopfController::DeclareHumanThrowIn() {
 // --- the steps of the reservations ---
 
 void DoppelkopfController::SetBid(int seat, int word) {
-    if (!IsSeat(seat) || word < kDkAnswerPass || word > kDkAnswerNo)
+    if (!IsSeat(seat) || !IsAnswerWord(word))
         return;
     bids[seat] = static_cast<std::int16_t>(word);
     if (!player)

@@ -5,7 +5,7 @@
 //
 // Each routine is an ordered list of attempts and answers whether it played a card (one card
 // of the seat to move, through the engine's play operation). The operations keep their order:
-// the routines that are not yet written decline, and the dispatcher of the top level then
+// a routine that finds no card declines, and when none played the dispatcher of the top level
 // plays the lowest legal card.
 #pragma once
 

@@ -68,6 +68,18 @@ int SchafkopfComputerPlayer::PotAmount(int units) const {
     return units * kSeatCount * Rules().baseStake;
 }
 
+int SchafkopfComputerPlayer::MostPotUnits() const {
+    // A base stake below 1 counts as 1 here, so that the unit divides the largest amount.
+    return INT16_MAX / std::max(PotAmount(1), kSeatCount);
+}
+
+int SchafkopfComputerPlayer::PutIntoPot(int units) {
+    const int room = std::max(0, MostPotUnits() - potUnits);
+    const int added = std::clamp(units, 0, room);
+    potUnits = static_cast<std::int16_t>(potUnits + added);
+    return added;
+}
+
 int SchafkopfComputerPlayer::SchneiderStake() {
     return IsSoloGame() ? Rules().soloSchneiderStake : Rules().schneiderStake;
 }
@@ -228,30 +240,33 @@ void SchafkopfComputerPlayer::AddDoublings(GameBill& bill, int declaring, int ot
         AddItem(bill, kBillResupra, SumBill(bill));
 }
 
-// The pot goes with the Call Game only: a won game takes it, a lost one doubles it.
+// The pot goes with the Call Game only: a won game takes it, a lost one doubles it. The pot
+// holds no more than a bill books (MostPotUnits): a lost game pays in only what it still holds,
+// and a won game takes out at most that much (a pot above it, left from a smaller base stake,
+// keeps the rest), so that the seats and the pot always sum to what they did.
 void SchafkopfComputerPlayer::AddPot(GameBill& bill, bool won) {
     if (GameBits(gameType.word) != kWordNormal || potUnits <= 0)
         return;
-    // The bill holds 16-bit amounts: a pot that has doubled beyond them is booked at the
-    // largest amount and stops doubling, rather than wrapping around to a wrong sign.
-    // A base stake below 1 counts as 1 here, so that the unit divides the largest amount.
-    const int perUnit = std::max(PotAmount(1), kSeatCount);
-    const int amount = ClampToBill(PotAmount(potUnits));
+    int units = 0;
+    if (won) {
+        units = std::min(static_cast<int>(potUnits), MostPotUnits());
+        potUnits = static_cast<std::int16_t>(potUnits - units);
+    } else {
+        units = -PutIntoPot(potUnits);
+    }
+    if (units == 0)
+        return;
     bill.potBooked = 1;
     bill.potSeat = partyLists[0];
-    bill.potAmount = static_cast<std::int16_t>(won ? amount : -amount);
-    const int doubled =
-        std::min(2 * potUnits, std::max(static_cast<int>(potUnits), INT16_MAX / perUnit));
-    potUnits = static_cast<std::int16_t>(won ? 0 : doubled);
+    bill.potAmount = static_cast<std::int16_t>(PotAmount(units));
     AddItem(bill, kBillPot + kBillSeatStep * bill.potSeat, bill.potAmount);
 }
 
 void SchafkopfComputerPlayer::SettleAllPassed(GameBill& bill) {
     const SchafkopfOptions& rules = Rules();
     bill.cardPoints = 0;
-    if (rules.withPot) {
+    if (rules.withPot && PutIntoPot(1) == 1) {
         // Every seat pays its share of one unit.
-        ++potUnits;
         const int share = PotAmount(1) / kSeatCount;
         bill.potBooked = 1;
         bill.potSeat = -1;

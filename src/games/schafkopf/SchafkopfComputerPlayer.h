@@ -81,6 +81,12 @@ class SchafkopfComputerPlayer : public SchafkopfCardPlay {
     // The money of pot units: a unit is one base stake from each of the four seats. What the
     // pot pays out, what a seat puts in for a stock and what each seat pays when all pass.
     int PotAmount(int units) const;
+    // The most units the pot holds: a bill books the whole pot as one 16-bit amount, so the pot
+    // never grows beyond what a won game can take out in one booking.
+    int MostPotUnits() const;
+    // Puts up to units into the pot, as far as it holds them; answers the units put in (none
+    // once it is full, so that no seat pays for a unit the pot cannot hold).
+    int PutIntoPot(int units);
     // The item values without the pot items.
     static int SumBill(const GameBill& bill);
 

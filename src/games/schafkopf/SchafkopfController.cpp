@@ -200,16 +200,92 @@ void SchafkopfController::BookStock(int seat) {
     SchafkopfComputerPlayer* game = Game();
     if (!game)
         return;
-    game->potUnits = static_cast<std::int16_t>(game->potUnits + 1);
     // The unit that goes into the pot comes out of the seat's series total, as the pot bookings
-    // at the end of a game do.
+    // at the end of a game do; a full pot takes no more.
+    if (game->PutIntoPot(1) != 1)
+        return;
     GameListHeader* head = gameListHandle ? GameListHead(gameListHandle) : nullptr;
     if (head && schafkopfRules)
         head->totals[seat] -= game->PotAmount(1);
 }
 
+namespace {
+
+// The phases of the bidding a partnership mode can reach: a deal with fixed partners starts at
+// its own step, not with the question to the seats; the partner cards are the two-cards mode's
+// own step.
+bool IsPhaseOfMode(int phase, int mode) {
+    switch (phase) {
+    case kPhaseFixedPartners:
+        return mode == 0;
+    case kPhasePartnerCards:
+        return mode == 1;
+    case kPhaseAsking:
+        return mode != 0;
+    case kPhaseNotStarted:
+    case kPhaseRequiredSolo:
+    case kPhaseCallAce:
+    case kPhaseNameGame:
+    case kPhaseNamed:
+    case kPhaseWait:
+    case kPhaseStartPlay:
+        return true;
+    default:
+        return false; // no phase of the bidding
+    }
+}
+
+} // namespace
+
+bool SchafkopfController::IsGameOfRules() const {
+    SchafkopfComputerPlayer* game = Game();
+    if (!game || !schafkopfRules)
+        return true;
+    auto inRulesSuit = [&](const GameType& type) {
+        return (type.word & kGameBitsMask) != kWordNormal ||
+               type.trumpSuit == schafkopfRules->trumpSuit;
+    };
+    if (!inRulesSuit(game->gameType) || !inRulesSuit(humanGameType))
+        return false;
+    for (const SeatBlock& block : game->seats)
+        if (!inRulesSuit(block.bid))
+            return false;
+    // While the seats are asked, those that answered are the first from the seat after the
+    // dealer.
+    if (biddingPhase == kPhaseAsking && IsTableSeatNumber(dealer)) {
+        bool asking = false;
+        for (int n = 0; n < kTableSeats; ++n) {
+            const bool answered = bids[(dealer + 1 + n) % kTableSeats] != kBidNotAsked;
+            if (answered && asking)
+                return false;
+            asking = asking || !answered;
+        }
+    }
+    // A seat's answer is one the bidding gave it: every answer but No notes the phase it was
+    // given in (SetBid), and "I play" comes with the game the seat weighed.
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        const int answer = bids[seat];
+        if (answer != kBidNotAsked && answer != kBidNo && answer != kBidNoRequiredSolo &&
+            game->seatBidPhase[seat] == 0)
+            return false;
+        if (answer == kBidIPlay && (game->seats[seat].bid.word & kGameBitsMask) == kWordNone)
+            return false;
+    }
+    // A solo in play has its declarer first in the declaring party.
+    if (game->trickNumber >= 1 && game->IsSoloWord(game->gameType.word) &&
+        (game->declarer < 0 || game->declarer >= kTableSeats ||
+         game->partyLists[0] != game->declarer))
+        return false;
+    return IsPhaseOfMode(biddingPhase, schafkopfRules->partnershipMode) &&
+           game->potUnits <= game->MostPotUnits();
+}
+
+bool SchafkopfController::IsAnswerWord(int word) const {
+    return IsBidWord(word);
+}
+
 void SchafkopfController::SetBid(int seat, int word) {
-    if (!IsTableSeatNumber(seat) || !IsBidWord(word))
+    if (!IsTableSeatNumber(seat) || !IsAnswerWord(word))
         return;
     if (word == kBidStock)
         BookStock(seat);

@@ -58,6 +58,11 @@ class SchafkopfController : public DoppelkopfController {
     // Whether the seat announced during the current trick.
     bool IsAnnounced(int seat) override;
     void PassDealInfo() override;
+    bool IsAnswerWord(int word) const override;
+    // The Call Game is played in the rules' trump suit; a solo in play has its declarer; the
+    // bidding stands where the rules' partnership mode can lead it; the pot holds no more than
+    // a bill books.
+    bool IsGameOfRules() const override;
     // Refuses a word that is no answer of the bidding; nothing changes then.
     void SetBid(int seat, int word) override;
     int StepBidding(int seat) override;

@@ -4,9 +4,10 @@
 // Skat line's table reads rules (187-194), trump lead (195), defenders (196-201), phases
 // (202-204) and the start of play (205).
 //
-// The declarer's and the defenders' card rules of suit games and Grand come later; until then
-// each of their routines declines (answers false, plays nothing) and the controller's
-// fall-back plays. Ramsch is played in full (SkatRamschPlay.cpp).
+// The declarer's card rules of suit games and Grand are in SkatDeclarerPlay.cpp, the
+// defenders' in SkatDefenderLeads.cpp and SkatDefenderFollows.cpp, Ramsch in SkatRamschPlay.cpp;
+// a rule that finds no card answers false and the next one is tried, and the controller's
+// fall-back plays only when none did.
 #pragma once
 
 #include <cstdint>

@@ -182,13 +182,18 @@ bool HoldsPlainSuit(const SkatDealState& state, int seat, int suit) {
 bool IsPlayerGameDeclared(const SkatDealState& state, const GameType& type,
                           SkatDeclarationWord declaration) {
     const int kind = static_cast<int>(type.word) & kWordKindMask;
+    // A suit game names its trump suit; Grand and Ramsch hold the trump group (4) there.
+    constexpr int kNoSuit = 4;
     switch (state.gameType) {
     case kSkatNull:
-        return (type.word & (kWordNull | kWordNullHand | kWordNullOuvertHand)) != 0;
+        // One of the four Null games: plain, hand, ouvert, ouvert hand.
+        return type.word == kWordNull || type.word == (kWordNull | kWordNullHand) ||
+               type.word == (kWordNull | kWordNullOuvert) ||
+               type.word == (kWordNull | kWordNullOuvertHand);
     case kSkatGrand:
-        return kind == kWordGrand;
+        return kind == kWordGrand && type.trumpSuit == kNoSuit;
     case kSkatRamsch:
-        return kind == kWordRamsch;
+        return kind == kWordRamsch && type.trumpSuit == kNoSuit;
     case kSkatSuitGame:
         for (int suit = 0; suit < 4; ++suit)
             if (declaration & (kDeclDiamonds << suit))
@@ -197,6 +202,56 @@ bool IsPlayerGameDeclared(const SkatDealState& state, const GameType& type,
     default:
         return false;
     }
+}
+
+// The parties' card points are the points of the tricks played to their end, and in every game
+// but Ramsch the skat's, which the declarer holds from the start (a Null game, won or lost by
+// its tricks, may count them without the skat until its first trick ends).
+bool AreCardPointsOfTricks(const SkatDealState& state, const TrickGameCore& player,
+                           const std::uint8_t* deck) {
+    int points = 0;
+    for (int t = 0; t + 1 < player.trickNumber && t < kTrickCount; ++t)
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            if (const int code = player.tricks[t].cards[seat])
+                points += SkatCardPoints(FromPlayerCardCode(code));
+    int skat = 0;
+    for (int place : {30, 31})
+        if (deck[place] >= 1 && deck[place] <= kSkatDeckSize)
+            skat += SkatCardPoints(ToSkatRankOrder(deck[place]));
+    const int counted = state.cardPoints[0] + state.cardPoints[1] + state.cardPoints[2];
+    if (state.gameType == kSkatRamsch)
+        return counted == points;
+    return counted == points + skat || (state.gameType == kSkatNull && counted == points);
+}
+
+// Every void a card of the tricks showed is marked, and no seat is marked void in a suit it
+// holds.
+bool AreVoidsShown(const SkatDealState& state, const TrickGameCore& player) {
+    SkatDealState shown = state;
+    std::memset(shown.voidSuits, 0, sizeof shown.voidSuits);
+    const int tricks = std::min<int>(state.trickNumber, kTrickCount);
+    for (int t = 0; t < tricks; ++t) {
+        const TrickRecord& trick = player.tricks[t];
+        if (trick.leader < 0 || trick.leader >= kSkatSeats)
+            continue;
+        for (int seat = 0; seat < kSkatSeats; ++seat)
+            shown.trickCards[seat] =
+                static_cast<std::uint8_t>(trick.cards[seat] ? FromPlayerCardCode(trick.cards[seat]) : 0);
+        shown.trickLeader = static_cast<std::uint8_t>(trick.leader);
+        for (int seat = 0; seat < kSkatSeats; ++seat) {
+            shown.handledSeat = static_cast<std::uint8_t>(seat);
+            NoteVoidAfterCard(shown);
+        }
+    }
+    for (int seat = 0; seat < kSkatSeats; ++seat) {
+        if ((state.voidSuits[seat] & shown.voidSuits[seat]) != shown.voidSuits[seat] ||
+            state.voidSuits[seat] > 15)
+            return false;
+        for (int suit = 0; suit < 4; ++suit)
+            if ((state.voidSuits[seat] >> suit & 1) && HoldsPlainSuit(state, seat, suit))
+                return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -215,6 +270,10 @@ bool SkatController::IsTrickStateInStep() const {
     // declarer's party.
     if (!IsPlayerGameDeclared(state, player->gameType, declaration) ||
         player->declarer != state.declarerSeat)
+        return false;
+    // The declarer's record plays the game's trumps, as the work record does.
+    if (state.declarerSeat < kSkatSeats &&
+        state.seatRecords[state.declarerSeat].trumpSuit != state.workRecord.trumpSuit)
         return false;
     // The cards the player saw played, and the skat, as the by-rank tables mark them: a card
     // played in a Null game by its natural order, every other card by its Skat order.
@@ -273,35 +332,9 @@ bool SkatController::IsTrickStateInStep() const {
     const int before = 3 * (state.trickNumber - 1);
     const bool inStep = onTable == 3 ? playedCount == before || playedCount == before + 3
                                      : playedCount == before + onTable;
-    if (state.trickNumber <= 10 && !inStep)
+    if (state.trickNumber <= 10 && (!inStep || !AreCardPointsOfTricks(state, *player, deck)))
         return false;
-    // Every void a card of the tricks showed is marked, and no seat is marked void in a suit it
-    // holds.
-    SkatDealState shown = state;
-    std::memset(shown.voidSuits, 0, sizeof shown.voidSuits);
-    const int tricks = std::min<int>(state.trickNumber, kTrickCount);
-    for (int t = 0; t < tricks; ++t) {
-        const TrickRecord& trick = player->tricks[t];
-        if (trick.leader < 0 || trick.leader >= kSkatSeats)
-            continue;
-        for (int seat = 0; seat < kSkatSeats; ++seat)
-            shown.trickCards[seat] =
-                static_cast<std::uint8_t>(trick.cards[seat] ? FromPlayerCardCode(trick.cards[seat]) : 0);
-        shown.trickLeader = static_cast<std::uint8_t>(trick.leader);
-        for (int seat = 0; seat < kSkatSeats; ++seat) {
-            shown.handledSeat = static_cast<std::uint8_t>(seat);
-            NoteVoidAfterCard(shown);
-        }
-    }
-    for (int seat = 0; seat < kSkatSeats; ++seat) {
-        if ((state.voidSuits[seat] & shown.voidSuits[seat]) != shown.voidSuits[seat] ||
-            state.voidSuits[seat] > 15)
-            return false;
-        for (int suit = 0; suit < 4; ++suit)
-            if ((state.voidSuits[seat] >> suit & 1) && HoldsPlainSuit(state, seat, suit))
-                return false;
-    }
-    return true;
+    return AreVoidsShown(state, *player);
 }
 
 void SkatController::ClearTrick() {

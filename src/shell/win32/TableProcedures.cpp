@@ -327,16 +327,16 @@ constexpr TableCommand kSchafkopfCommands[] = {
     {kMenuHints, kMenuHints, A::HintsWindow},
 };
 
-// The Doppelkopf and Skat tables' own buttons keep their numbers: their templates are not
-// among this program's resources yet.
+// The Doppelkopf table's commands: the buttons of its template go to the pane (the suit
+// buttons only mark a choice), the announcement button (command 3) announces.
 constexpr TableCommand kDoppelkopfCommands[] = {
     {3, 3, A::AnnounceButton},
-    {100, 102, A::Pane},
+    {kDkContinueButton, kDkReservationButton, A::Pane},
     {kBeginButton, kPutAwayButton, A::Pane},
-    {109, 112, A::Pane},
+    {kDkPlayButton, kDkYesButton, A::Pane},
     {kNewDealButton, kNewDealButton, A::PaneAndRedraw},
-    {117, 117, A::PaneOnSelect},
-    {105, 108, A::Nothing},
+    {kDkGameTypesCombo, kDkGameTypesCombo, A::PaneOnSelect},
+    {kDkDiamondButton, kDkClubButton, A::Nothing},
     {kMenuDoppelkopfSuggestion, kMenuDoppelkopfSuggestion, A::Suggest},
     {kMenuDoppelkopfNewDeal, kMenuDoppelkopfNewDeal, A::NewDealButton, kNewDealButton},
     {kMenuDoppelkopfOldGameAgain, kMenuDoppelkopfOldGameAgain, A::Replay},
@@ -357,13 +357,13 @@ constexpr TableCommand kDoppelkopfCommands[] = {
 // The Skat table's commands: its buttons and game commands go to the pane, its windows to
 // their openers.
 constexpr TableCommand kSkatCommands[] = {
-    {201, 201, A::PaneAndRedraw},
-    {202, 203, A::Pane},
-    {205, 206, A::Pane},
-    {212, 215, A::Pane},
-    {204, 204, A::PaneOnSelect},
-    {211, 211, A::PaneOnSelect},
-    {207, 207, A::Nothing},
+    {kSkatContinueItem, kSkatContinueItem, A::PaneAndRedraw},
+    {kSkatRaiseItem, kSkatPassItem, A::Pane},
+    {kSkatPutAwayItem, kSkatPlayItem, A::Pane},
+    {kSkatTakeSkatItem, kSkatDeclareHandItem, A::Pane},
+    {kSkatBidListItem, kSkatBidListItem, A::PaneOnSelect},
+    {kSkatGameListItem, kSkatGameListItem, A::PaneOnSelect},
+    {kSkatHandBoxItem, kSkatHandBoxItem, A::Nothing},
     {kSkatOuvertBox, kSkatSchwarzBox, A::SkatBox},
     {kMenuSkatSuggestion, kMenuSkatSuggestion, A::Suggest},
     {kMenuSkatSorting, kMenuSkatSorting, A::Sorting},

@@ -61,8 +61,9 @@ void RandomizeSecondRun(DoppelkopfController& c, std::mt19937& rng) {
     c.bill.potAmount = Pick(rng, -32768, 32767);
     for (auto& item : c.bill.items)
         item = {Pick(rng, -32768, 32767), Pick(rng, -32768, 32767)};
+    // The seats' answers: a run with another value is refused.
     for (auto& bid : c.bids)
-        bid = Pick(rng, -32768, 32767);
+        bid = Pick(rng, kDkAnswerPass, kDkAnswerNo);
 }
 
 std::int16_t ShortAt(const std::uint8_t* bytes, int offset) {
@@ -186,6 +187,8 @@ TEST(ControllerRuns, DamagedRunsAreRefused) {
         {"listed seat", 6, 4, false}, {"listed seat", 8, -2, false},
         {"pot seat", 18, 4, false},   {"bidding phase", 0, -1, false},
         {"bidding phase", 0, 3, false}, {"bidding phase", 0, 256, false},
+        {"a seat's answer", 102, 4, false}, {"a seat's answer", 108, 0xFF, false},
+        {"a seat's answer", 104, -1, false},
     };
     for (const Damage& damage : secondRun) {
         TableFixture a, b;

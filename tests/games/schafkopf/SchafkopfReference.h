@@ -377,7 +377,9 @@ inline Bill Settle(const Finished& f, const Tariff& t) {
     const Game& g = f.game;
     const bool solo = IsSolo(g);
     if (g.word & 0x8000) {
-        if (t.withPot) {
+        // The pot holds at most what one bill amount (16 bits) can pay out.
+        const int most = 32767 / std::max(4 * t.base, 4);
+        if (t.withPot && f.potUnits < most) {
             b.potBooked = true;
             b.potAmount = -t.base;
             b.lines.push_back({9 + 512, -t.base});
@@ -442,13 +444,16 @@ inline Bill Settle(const Finished& f, const Tariff& t) {
             b.cardPoints = winners;
         }
         detail::Doublings(b, f);
-        if (g.Kind() == 1 && f.potUnits > 0) {
-            // The pot: four base stakes a unit; a won Call Game takes it, a lost one doubles it.
-            const int amount = f.potUnits * t.base * 4;
+        // The pot: four base stakes a unit; a won Call Game takes it, a lost one doubles it, as
+        // far as one bill amount (16 bits) can pay out the pot.
+        const int most = 32767 / std::max(4 * t.base, 4);
+        const int units = won ? std::min(f.potUnits, most)
+                              : -std::min(f.potUnits, std::max(0, most - f.potUnits));
+        if (g.Kind() == 1 && f.potUnits > 0 && units != 0) {
             b.potBooked = true;
             b.potSeat = f.declarer;
-            b.potAmount = won ? amount : -amount;
-            b.potUnitsAfter = won ? 0 : 2 * f.potUnits;
+            b.potAmount = units * t.base * 4;
+            b.potUnitsAfter = f.potUnits - units;
             b.lines.push_back({9 + 512 * f.declarer, b.potAmount});
             b.money[f.declarer] += b.potAmount;
             b.pot -= b.potAmount;

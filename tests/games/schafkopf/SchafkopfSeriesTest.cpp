@@ -190,6 +190,37 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
     EXPECT_GT(claims, 0);
 }
 
+// The largest pot a bill books: with a base stake of 10 a unit is 40, and 32,767 hold 819
+// units. Deals that start at that pot, just below it and half way there pay out, double up to
+// it and take the all-passed units while it has room; the series checks after every game that
+// the seats and the pot sum to what they did and that the bill is the reference's.
+TEST(SchafkopfSeries, TheLargestPotIsBookedWithoutLosingMoney) {
+    Options pot;
+    pot.withPot = true;
+    pot.allPassRule = 2;
+    int won = 0, lost = 0, passed = 0;
+    for (const int start : {819, 818, 500}) {
+        SCOPED_TRACE(start);
+        Series s(pot, 4000u + static_cast<std::uint32_t>(start));
+        ASSERT_TRUE(s.ok);
+        ASSERT_EQ(s.Game().MostPotUnits(), 819);
+        for (int d = 0; d < 60; ++d) {
+            s.Game().potUnits = static_cast<std::int16_t>(start);
+            ASSERT_TRUE(s.PlayDeal());
+            EXPECT_LE(s.Game().potUnits, 819);
+            const GameBill& bill = s.table->bill;
+            if (bill.potBooked && bill.potSeat >= 0)
+                ++(bill.potAmount > 0 ? won : lost);
+            else if (bill.potBooked)
+                ++passed;
+        }
+        EXPECT_TRUE(s.failures.empty()) << Report(s);
+    }
+    EXPECT_GT(won, 0);
+    EXPECT_GT(lost, 0);
+    EXPECT_GT(passed, 0);
+}
+
 TEST(SchafkopfSeries, EndsAfterTheGamesOfTheRule) {
     Options o;
     o.seriesEnd = kSeriesEndGames;

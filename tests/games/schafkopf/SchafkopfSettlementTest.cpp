@@ -214,21 +214,39 @@ const Vector kVectors[] = {
      .listed = {0, 3, -1},
      .cardPoints = 70,
      .potUnitsAfter = 4},
-    {.name = "a pot beyond the bill's amounts stops doubling",
+    // A unit is 4 x 10: a bill's 32,767 hold 819 units.
+    {.name = "a full pot takes nothing more from a lost game",
      .declarer = 1,
      .partner = 2,
      .points = {40, 30, 20, 30},
-     .potUnits = 1000,
-     .lines = {{0, 10}, {9 + 512, -32767}},
+     .potUnits = 819,
+     .lines = {{0, 10}},
      .listed = {0, 3, -1},
      .cardPoints = 70,
-     .potUnitsAfter = 1000},
-    {.name = "a large pot doubles up to the bill's amounts",
+     .potUnitsAfter = 819},
+    {.name = "a full pot is taken whole by a won game",
+     .declarer = 1,
+     .partner = 2,
+     .points = {30, 40, 30, 20},
+     .potUnits = 819,
+     .lines = {{0, 10}, {9 + 512, 32760}},
+     .listed = {1, 2, -1},
+     .cardPoints = 70},
+    {.name = "a pot above a bill's amount pays out what a bill holds and keeps the rest",
+     .declarer = 1,
+     .partner = 2,
+     .points = {30, 40, 30, 20},
+     .potUnits = 1000,
+     .lines = {{0, 10}, {9 + 512, 32760}},
+     .listed = {1, 2, -1},
+     .cardPoints = 70,
+     .potUnitsAfter = 181},
+    {.name = "a large pot doubles up to what a bill holds, and the lost game pays only that",
      .declarer = 1,
      .partner = 2,
      .points = {40, 30, 20, 30},
      .potUnits = 500,
-     .lines = {{0, 10}, {9 + 512, -20000}},
+     .lines = {{0, 10}, {9 + 512, -12760}},
      .listed = {0, 3, -1},
      .cardPoints = 70,
      .potUnitsAfter = 819},
@@ -381,14 +399,16 @@ TEST_F(SettlementTest, KnownResultsOfTheTariff) {
         EXPECT_EQ(bill.perOpponent, v.perOpponent);
         EXPECT_EQ(bill.cardPoints, v.cardPoints);
         EXPECT_EQ(table.game.potUnits, v.potUnitsAfter);
-        const bool pot = v.potUnits > 0 || v.withPot;
+        // A pot that moves no unit books nothing.
+        const bool pot = std::any_of(v.lines.begin(), v.lines.end(),
+                                     [](const Line& l) { return (l.kind & 0xff) == 9; });
         EXPECT_EQ(bill.potBooked, pot ? 1 : 0);
         for (const Line& l : v.lines) {
             if ((l.kind & 0xff) == 9) {
                 EXPECT_EQ(bill.potAmount, l.value);
             }
         }
-        EXPECT_EQ(bill.potSeat, v.potUnits > 0 ? v.declarer : -1);
+        EXPECT_EQ(bill.potSeat, pot && v.potUnits > 0 ? v.declarer : -1);
     }
     EXPECT_TRUE(RecordedAlerts().empty());
 }

@@ -181,7 +181,8 @@ TEST_F(EntryDialogTest, WithoutTheCapitalTheHostRefusesTwiceThenThrowsThePlayerO
     SetCapital(2999); // room 2 asks at least 30 to win
     const std::int32_t stake = gSettings->body.roomStake;
     std::vector<BubbleInk> inks;
-    std::uint32_t now = 1000000;
+    // The fake clock goes on from the real one, which the program read while it started.
+    std::uint32_t now = SystemMilliseconds();
     const int answer = Open(2, [&](HWND dialog) {
         inks.push_back(ReadBubble(dialog));
         for (int press = 0; press < 2; ++press) {

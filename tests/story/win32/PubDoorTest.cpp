@@ -31,7 +31,9 @@ class PubDoorTest : public DrivenDialogs {
             sClips.push_back(type);
             return true;
         });
-        // The throw-out's pauses pass at once.
+        // The throw-out's pauses pass at once; the fake clock goes on from the real one, which
+        // the program read while it started.
+        now_ = SystemMilliseconds();
         SetMillisecondClock([this] { return now_ += 500; });
         gCashBookingListener = [](std::int64_t, CashCause) { ++sBookings; };
         sBookings = 0;
@@ -47,7 +49,7 @@ class PubDoorTest : public DrivenDialogs {
         return control && IsWindowEnabled(control);
     }
 
-    std::uint32_t now_ = 1000000;
+    std::uint32_t now_ = 0;
     static inline int sBookings = 0;
 };
 

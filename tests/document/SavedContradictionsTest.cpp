@@ -1,0 +1,446 @@
+// Saved games whose play state could not have come about under their own rules: each is a real
+// save with one field changed, and the reader refuses it as it refuses a damaged file, with
+// the running game left as it was. Real saves at every step of whole deals still read.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "SavedDoppelkopfTable.h"
+#include "SavedGameReads.h"
+#include "SavedGameTable.h"
+#include "SavedSkatTable.h"
+#include "platform/Random.h"
+
+namespace contradictions {
+
+// Deals until the bidding of one has started: the first two seats after the dealer have bid.
+void ReachBidding(Table& t) {
+    series::Series& s = t.series;
+    s.PlayDeal();
+    s.table->NewDeal(false);
+    s.table->bids[0] = 0;
+    for (int n = 0; n < 2; ++n) {
+        int suit = 0;
+        s.table->EvaluateAndBid((s.table->dealer + 1 + n) % 4, &suit);
+    }
+}
+
+// Mid trick in the second trick of a game that some seat plays.
+bool ReachSchafkopfMidTrick(Table& t) {
+    series::Series& s = t.series;
+    s.PlayDeal();
+    for (int deal = 0; deal < 20; ++deal) {
+        s.table->NewDeal(false);
+        s.table->bids[0] = 0;
+        if (!FinishBidding(s, 0))
+            continue;
+        SchafkopfComputerPlayer& g = s.Game();
+        for (int trick = 0; trick < 2; ++trick) {
+            s.table->BeginTrick(true);
+            const int leader = g.leader;
+            bool ledCalled = false;
+            for (int n = 0; n < (trick == 0 ? 4 : 2); ++n)
+                if (!s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled))
+                    return false;
+            if (trick == 0) {
+                bool changed = false;
+                s.table->DoppelkopfController::EndTrick(&changed);
+            }
+        }
+        return true;
+    }
+    return false;
+}
+
+// The seat that bid a game of its own in the bidding; -1 when none did.
+int BiddingSeat(Table& t) {
+    for (int seat = 0; seat < 4; ++seat)
+        if (t.series.table->bids[seat] == kBidIPlay)
+            return seat;
+    return -1;
+}
+
+// Reads the damaged file against a live table in play: refused as damaged, the live table and
+// the program's random numbers untouched.
+template <class Live>
+void ExpectRefused(const ByteImage& damaged, Live& live) {
+    const ByteImage before = live.Save();
+    SeedRandom(99);
+    const int draw = Random();
+    SeedRandom(99);
+    StagedGame staged;
+    EXPECT_EQ(ReadGameFile(damaged, live.Set(), &staged), ReadOutcome::kDamaged);
+    EXPECT_EQ(Random(), draw);
+    EXPECT_EQ(live.Save(), before);
+}
+
+struct SchafkopfCase {
+    const char* name;
+    series::Options options;
+    bool bidding; // saved in the bidding, else mid trick
+    std::function<bool(Table&)> damage; // false when the deal has nothing to change
+};
+
+series::Options ShortDeck() {
+    series::Options o;
+    o.shortDeck = true;
+    return o;
+}
+
+series::Options TwoCards() {
+    series::Options o;
+    o.partnershipMode = 1;
+    return o;
+}
+
+series::Options WithPot() {
+    series::Options o;
+    o.withPot = true;
+    return o;
+}
+
+TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
+    const SchafkopfCase cases[] = {
+        {"a seat's bid names a game its bidding did not weigh (the Call Game's word 512)",
+         {},
+         true,
+         [](Table& t) {
+             const int seat = BiddingSeat(t);
+             if (seat < 0 || t.series.Game().seats[seat].bid.word != kWordNormal)
+                 return false;
+             t.series.Game().seats[seat].bid.word = kWordOberUnter;
+             return true;
+         }},
+        {"the Call Game's trump suit apart from the rules' (short deck, mid trick)",
+         ShortDeck(),
+         false,
+         [](Table& t) {
+             GameType& type = t.series.Game().gameType;
+             if (type.word != kWordNormal)
+                 return false;
+             type.trumpSuit = type.trumpSuit == 2 ? 3 : 2;
+             return true;
+         }},
+        {"fixed partners in the rules of a German call saved in the bidding",
+         {},
+         true,
+         [](Table& t) {
+             t.series.options.partnershipMode = 0;
+             return true;
+         }},
+        {"a pot beyond what a bill books",
+         WithPot(),
+         false,
+         [](Table& t) {
+             t.series.Game().potUnits = static_cast<std::int16_t>(t.series.Game().MostPotUnits() + 1);
+             return true;
+         }},
+        {"a seat's answer that is no answer of the bidding",
+         {},
+         false,
+         [](Table& t) {
+             t.series.table->bids[1] = 0xFF;
+             return true;
+         }},
+        {"a seat's No turned into \"I play\" in the bidding",
+         {},
+         true,
+         [](Table& t) {
+             for (int seat = 0; seat < 4; ++seat)
+                 if (t.series.table->bids[seat] == kBidNo) {
+                     t.series.table->bids[seat] = kBidIPlay;
+                     return true;
+                 }
+             return false;
+         }},
+        {"a solo's word with the Call Game's declarer and parties (short deck, mid trick)",
+         ShortDeck(),
+         false,
+         [](Table& t) {
+             GameType& type = t.series.Game().gameType;
+             if (type.word != kWordNormal)
+                 return false;
+             type.word = kWordPureSuitSolo;
+             return true;
+         }},
+        {"a solo's trump suit apart from the suit the other hands were sorted for",
+         TwoCards(),
+         false,
+         [](Table& t) {
+             SchafkopfComputerPlayer& g = t.series.Game();
+             if (g.declarer < 0 || g.gameType.trumpSuit < 0 || g.gameType.trumpSuit > 3 ||
+                 (g.gameType.word & kGameBitsMask) != kWordPureSuitSolo)
+                 return false;
+             g.gameType.trumpSuit = (g.gameType.trumpSuit + 1) % 4;
+             return true;
+         }},
+        {"the dealer moved in the bidding, so that a seat answered before its turn",
+         {},
+         true,
+         [](Table& t) {
+             SchafkopfController& c = *t.series.table;
+             c.dealer = static_cast<std::int16_t>((c.dealer + 3) % 4);
+             return true;
+         }},
+        {"a bidding phase that is no phase (8 and 32 at once)",
+         {},
+         true,
+         [](Table& t) {
+             t.series.table->biddingPhase = kPhaseNameGame | kPhaseWait;
+             return true;
+         }},
+        {"a seat's declaring-party flag of 12",
+         {},
+         false,
+         [](Table& t) {
+             t.series.Game().seats[1].inDeclarerParty = 12;
+             return true;
+         }},
+    };
+    for (const SchafkopfCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = false;
+        for (std::uint32_t seed = 201; seed < 300 && !damaged; ++seed) {
+            Table first(seed, c.options);
+            if (c.bidding)
+                ReachBidding(first);
+            else if (!ReachSchafkopfMidTrick(first))
+                continue;
+            {
+                Table second(3, c.options);
+                StagedGame sound;
+                ASSERT_EQ(ReadGameFile(first.Save(), second.Set(), &sound), ReadOutcome::kRead);
+            }
+            if (!c.damage(first))
+                continue;
+            damaged = true;
+            Table live(7, c.options);
+            ASSERT_TRUE(ReachSchafkopfMidTrick(live));
+            ExpectRefused(first.Save(), live);
+        }
+        EXPECT_TRUE(damaged) << "no deal had the field to change";
+    }
+}
+
+// Doppelkopf: mid trick in the fourth trick (three ended), or settled after the reservations.
+bool ReachDkMidTrick(DkTable& t) {
+    t.PlayDeal();
+    bool started = false;
+    for (int deal = 0; deal < 20 && !started; ++deal) {
+        t.Deal(4);
+        t.table->StepBidding(0);
+        started = t.Settle();
+        if (!started)
+            t.table->EndGame(0, 1);
+    }
+    if (!started)
+        return false;
+    for (int trick = 0; trick < 3; ++trick) {
+        if (!t.PlayTrick(0, 4))
+            return false;
+        t.EndTrick();
+    }
+    return t.PlayTrick(0, 2);
+}
+
+// A seat whose hand holds two cards of one group with different ranks after its first card:
+// their places are the ones to swap. False when none does.
+bool SwapTwoOfAGroup(ComputerPlayer& g, DoppelkopfController& table) {
+    for (int seat = 0; seat < 4; ++seat) {
+        SeatBlock& b = g.seats[seat];
+        for (int p = 0; p + 1 < kHandPlaces && b.hand[p + 1] != 0; ++p) {
+            std::int16_t counts[kGroupCount] = {};
+            g.ComputeTrumpStats(&b.hand[p], 2, g.gameType.trumpSuit, g.gameType.word, counts);
+            const bool oneGroup = std::find(std::begin(counts), std::end(counts), 2) != std::end(counts);
+            if (!oneGroup || b.hand[p] == b.hand[p + 1])
+                continue;
+            std::swap(b.hand[p], b.hand[p + 1]);
+            (void)table;
+            return true;
+        }
+    }
+    return false;
+}
+
+TEST(SavedContradictionsTest, DoppelkopfPlayStatesTheRulesCannotGiveAreRefused) {
+    struct Case {
+        const char* name;
+        std::function<bool(DkTable&)> damage;
+    } cases[] = {
+        {"a solo's game word with the normal game's declarer and parties",
+         [](DkTable& t) {
+             GameType& type = t.G().gameType;
+             if (type.word != kWordNormal || t.G().declarer != -1)
+                 return false;
+             type.word = kWordOberSolo;
+             return true;
+         }},
+        {"a seat's answer of 0xFF", [](DkTable& t) {
+             t.table->bids[1] = 0xFF;
+             return true;
+         }},
+        {"a hand out of its sorted order",
+         [](DkTable& t) { return SwapTwoOfAGroup(t.G(), *t.table); }},
+        {"13 extra points counted where none was noted",
+         [](DkTable& t) {
+             if (t.G().bonusCount != 0)
+                 return false;
+             t.G().bonusCount = 13;
+             return true;
+         }},
+        {"a guess of a seat's void of 10240 (a share of 100 at most)",
+         [](DkTable& t) {
+             t.G().seatEstimates[0].voidEstimate[kTrumpGroup] = 10240;
+             return true;
+         }},
+        {"a seat's declaring-party flag of 12",
+         [](DkTable& t) {
+             t.G().seats[1].inDeclarerParty = 12;
+             return true;
+         }},
+        {"two group counts moved, their sum kept",
+         [](DkTable& t) {
+             SeatBlock& b = t.G().seats[2];
+             for (int from = 0; from < kGroupCount; ++from)
+                 if (b.groupCount[from] > 0) {
+                     b.groupCount[from] -= 1;
+                     b.groupCount[(from + 1) % kGroupCount] += 1;
+                     return true;
+                 }
+             return false;
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = false;
+        for (std::uint32_t seed = 301; seed < 340 && !damaged; ++seed) {
+            SCOPED_TRACE(seed);
+            DkTable first(seed);
+            if (!ReachDkMidTrick(first))
+                continue;
+            {
+                DkTable second(3);
+                StagedGame sound;
+                ASSERT_EQ(ReadGameFile(first.Save(), second.Set(), &sound), ReadOutcome::kRead);
+            }
+            if (!c.damage(first))
+                continue;
+            damaged = true;
+            DkTable live(5);
+            ASSERT_TRUE(ReachDkMidTrick(live));
+            ExpectRefused(first.Save(), live);
+        }
+        EXPECT_TRUE(damaged) << "no deal had the field to change";
+    }
+}
+
+// A settled Doppelkopf game (after its bill) whose seat answer is no answer: the next deal
+// would not start.
+TEST(SavedContradictionsTest, ASettledDoppelkopfGameWithAnAnswerOfNoAnswerIsRefused) {
+    DkTable first(311);
+    first.PlayDeal();
+    first.PlayDeal();
+    first.table->bids[1] = 0xFF;
+    DkTable live(5);
+    ASSERT_TRUE(ReachDkMidTrick(live));
+    ExpectRefused(first.Save(), live);
+}
+
+// Every step of whole Doppelkopf deals reads back: each reservation, each card, each trick's
+// end and the end of the game.
+TEST(SavedContradictionsTest, EveryStepOfRealDoppelkopfDealsReads) {
+    for (const bool shortDeck : {false, true}) {
+        DkTable t(401 + (shortDeck ? 1 : 0), shortDeck);
+        int saves = 0;
+        auto check = [&](const std::string& moment) {
+            DkTable second(3, shortDeck);
+            StagedGame staged;
+            EXPECT_EQ(ReadGameFile(t.Save(), second.Set(), &staged), ReadOutcome::kRead) << moment;
+            ++saves;
+        };
+        for (int deal = 0; deal < 6; ++deal) {
+            t.Deal(0);
+            for (int n = 0; n < 4; ++n) {
+                t.table->GetSeatReservation((t.table->dealer + 1 + n) % 4);
+                check("deal " + std::to_string(deal) + " reservation " + std::to_string(n));
+            }
+            t.table->StepBidding(0);
+            check("deal " + std::to_string(deal) + " questions");
+            if (!t.Settle()) {
+                t.table->EndGame(0, 1);
+                continue;
+            }
+            check("deal " + std::to_string(deal) + " settled");
+            for (int trick = 0; trick < kTrickCount && !t.table->IsGameDecided(); ++trick) {
+                bool claimed = false;
+                for (int n = 0; n < 4 && !claimed; ++n) {
+                    claimed = !t.PlayTrick(n, n + 1);
+                    check("deal " + std::to_string(deal) + " trick " + std::to_string(trick) +
+                          " card " + std::to_string(n));
+                }
+                if (claimed)
+                    break;
+                t.EndTrick();
+                check("deal " + std::to_string(deal) + " trick end " + std::to_string(trick));
+            }
+            t.table->EndGame(0, 1);
+            check("deal " + std::to_string(deal) + " over");
+        }
+        EXPECT_GT(saves, 100);
+    }
+}
+
+// Skat: a Ramsch in play whose card points are not the tricks', whose game object holds a
+// trump suit, or whose declarer's record plays other trumps.
+TEST(SavedContradictionsTest, SkatPlayStatesTheRulesCannotGiveAreRefused) {
+    using saved_skat::SkatTable;
+    using saved_skat::Step;
+    const struct {
+        const char* name;
+        void (*damage)(SkatTable& t);
+    } cases[] = {
+        {"a seat's card points 18 up", [](SkatTable& t) { t.table.dealState->cardPoints[1] += 18; }},
+        {"a trump suit in the Ramsch's game word",
+         [](SkatTable& t) { t.table.player->gameType.trumpSuit = 3; }},
+        {"the declarer's record with trumps other than the game's",
+         [](SkatTable& t) {
+             SkatDealState& s = *t.table.dealState;
+             SkatSeatRecord& record = s.seatRecords[s.declarerSeat % 3];
+             record.trumpSuit = static_cast<std::uint8_t>((s.workRecord.trumpSuit + 1) % 4);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool damaged = false;
+        for (std::uint32_t seed = 3; seed < 80 && !damaged; ++seed) {
+            SkatTable t(seed);
+            for (int steps = 0; steps < 400; ++steps) {
+                t.Step();
+                const SkatDealState& s = *t.table.dealState;
+                if (t.cursor.step == Step::kCard && t.cursor.cardsInTrick == 1 &&
+                    s.trickNumber >= 3 && s.gameType == kSkatRamsch)
+                    break;
+            }
+            const SkatDealState& s = *t.table.dealState;
+            if (t.cursor.step != Step::kCard || s.gameType != kSkatRamsch || s.trickNumber < 3)
+                continue;
+            SkatTable reader(5);
+            StagedGame sound;
+            ASSERT_EQ(GameDocument::Decode(t.Save(), reader.Set(), &sound), ReadOutcome::kRead);
+            c.damage(t);
+            damaged = true;
+            SkatTable live(17);
+            live.Steps(30);
+            const ByteImage before = live.Save();
+            StagedGame staged;
+            EXPECT_EQ(GameDocument::Decode(t.Save(), live.Set(), &staged), ReadOutcome::kDamaged);
+            EXPECT_EQ(live.Save(), before);
+        }
+        EXPECT_TRUE(damaged) << "no table reached a Ramsch in play";
+    }
+}
+
+} // namespace contradictions
