@@ -1,0 +1,80 @@
+// The words of a deal at a four-seat table (Schafkopf and Doppelkopf): where the deal stands,
+// a seat's move as it reaches the table, and what happened, as the table's flow tells it.
+// The flow (FourSeatTableFlow) answers whose move is due and takes every move through one
+// door; each line's bidding rounds (the questions before the first card) are a FourSeatRounds
+// the flow asks while the bidding lasts.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+enum class FourSeatStage : std::uint8_t {
+    kBidding,   // a seat's answer to the bidding's current question is due
+    kTrickPlay, // a card (or an announcement before it) is due
+    kGameEnd,   // the game is decided (or nobody is to move)
+};
+
+enum class FourSeatMoveKind : std::uint8_t {
+    kAnswer,       // value: the answer word of the current question
+    kGameChoice,   // value: the game type word; suit: its suit
+    kExchange,     // value: the count of cards given; cards: the cards
+    kCard,         // value: the card
+    kAnnouncement, // value: the announcement's kind
+    kClaim,        // value: 0 the claim is accepted and ends the game, 1 it is only checked
+};
+
+struct FourSeatMove {
+    FourSeatMoveKind kind = FourSeatMoveKind::kAnswer;
+    int seat = -1;
+    int value = 0;
+    int suit = 0;
+    std::uint8_t cards[4] = {};
+
+    static FourSeatMove Answer(int seat, int word) { return {FourSeatMoveKind::kAnswer, seat, word}; }
+    static FourSeatMove Choice(int seat, int word, int suit) {
+        return {FourSeatMoveKind::kGameChoice, seat, word, suit};
+    }
+    static FourSeatMove Card(int seat, int card) { return {FourSeatMoveKind::kCard, seat, card}; }
+    static FourSeatMove Announcement(int seat, int kind) {
+        return {FourSeatMoveKind::kAnnouncement, seat, kind};
+    }
+    static FourSeatMove Claim(int seat, int flag) { return {FourSeatMoveKind::kClaim, seat, flag}; }
+};
+
+enum class FourSeatEventKind : std::uint8_t {
+    kAnswered,    // seat; value: its answer word (the table speaks and draws it)
+    kGameChosen,  // seat: the declarer; value: the game type word
+    kRoundOver,   // value: the question that ended (the line's phase word)
+    kCardPlayed,  // seat; value: the card
+    kAnnounced,   // seat; value: the kind
+    kTrickWon,    // seat: the winner, who leads next
+    kClaimed,     // seat: the claimer; value: the claim's flag
+    kBooked,      // seat: the declarer of record (-1 none); value: the booked value
+};
+
+struct FourSeatEvent {
+    FourSeatEventKind kind;
+    int seat;
+    int value;
+};
+
+// The bidding rounds of one line, between the deal and the first card. The rounds keep no
+// copy of the game: they read and move the controller's bidding.
+class FourSeatRounds {
+  public:
+    virtual ~FourSeatRounds() = default;
+    // Whether a question is still open (false once play may start or the deal ends unplayed).
+    virtual bool IsBidding() const = 0;
+    // The line's word for the current question (its bidding phase).
+    virtual int Question() const = 0;
+    // The seat whose answer is due; -1 for none.
+    virtual int SeatToMove() const = 0;
+    virtual bool IsLegal(const FourSeatMove& move) const = 0;
+    // The moves the seat may make now, each one Apply takes; none for a seat not to move.
+    virtual std::vector<FourSeatMove> LegalMoves(int seat) const = 0;
+    // A person's answer through the one door; a move not allowed changes nothing (false).
+    virtual bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>& events) = 0;
+    // The computer seat to move answers by its own judgement; false when the seat to move is
+    // not the computer's.
+    virtual bool PlayComputerMove(std::vector<FourSeatEvent>& events) = 0;
+};
