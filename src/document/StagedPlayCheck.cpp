@@ -143,8 +143,13 @@ bool IsTrickInStep(const TrickGameCore& game, const PlayedCards& played) {
         cleared = cleared && game.trickCards[seat] == kNoCard;
         full = full && trick.cards[seat] != kNoCard;
     }
-    if (game.trickNumber == last)
-        return onTable && game.leader == trick.leader;
+    // The trick under way has not ended yet: the tricks won are the ones before it.
+    if (game.trickNumber == last) {
+        int won = 0;
+        for (std::int16_t count : game.tricksWon)
+            won += count;
+        return onTable && game.leader == trick.leader && won == last - 1;
+    }
     if (game.trickNumber == last + 1 && full)
         return (onTable || cleared) && game.leader == trick.winner;
     return false;

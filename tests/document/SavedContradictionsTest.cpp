@@ -185,6 +185,26 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
              c.dealer = static_cast<std::int16_t>((c.dealer + 3) % 4);
              return true;
          }},
+        {"a seat's call naming a Ten (the bidding calls Aces; short deck)",
+         ShortDeck(),
+         true,
+         [](Table& t) {
+             for (SchafkopfCall& call : t.series.Game().seatCalls)
+                 if (call.suit >= 0 && call.rank == 8) {
+                     call.rank = 7;
+                     return true;
+                 }
+             return false;
+         }},
+        {"the required solos asked under rules without them",
+         {},
+         true,
+         [](Table& t) {
+             if (t.series.table->biddingPhase != kPhaseAsking)
+                 return false;
+             t.series.table->biddingPhase = kPhaseRequiredSolo;
+             return true;
+         }},
         {"a bidding phase that is no phase (8 and 32 at once)",
          {},
          true,
@@ -335,6 +355,49 @@ TEST(SavedContradictionsTest, DoppelkopfPlayStatesTheRulesCannotGiveAreRefused) 
         }
         EXPECT_TRUE(damaged) << "no deal had the field to change";
     }
+}
+
+// Before play: a computer seat's "Reservation" without a game of its own beyond the normal one
+// (play would find no declarer); in play: the trick number taken back by one after a trick
+// ended, so that the ended trick would be played and counted again.
+TEST(SavedContradictionsTest, DoppelkopfAnswersAndTrickNumbersOutOfStepAreRefused) {
+    DkTable live(5);
+    ASSERT_TRUE(ReachDkMidTrick(live));
+    bool reserved = false;
+    for (std::uint32_t seed = 301; seed < 340 && !reserved; ++seed) {
+        DkTable first(seed);
+        first.PlayDeal();
+        first.Deal(4);
+        first.table->StepBidding(0);
+        for (int seat = 1; seat < 4 && !reserved; ++seat)
+            if (first.table->bids[seat] == kDkAnswerPass &&
+                first.G().seats[seat].bid.word <= kWordNormal) {
+                first.table->bids[seat] = kDkAnswerReservation;
+                reserved = true;
+            }
+        if (reserved)
+            ExpectRefused(first.Save(), live);
+    }
+    EXPECT_TRUE(reserved) << "no deal had a seat without a reservation";
+    // A trick its leader won: the trick on the table, its leader leading, looks like the trick
+    // under way but for the counts of tricks won.
+    bool taken = false;
+    for (std::uint32_t seed = 301; seed < 360 && !taken; ++seed) {
+        DkTable ended(seed);
+        if (!ReachDkMidTrick(ended) || !ended.PlayTrick(2, 4)) // the fourth trick's last cards
+            continue;
+        const int leader = ended.G().leader;
+        ended.EndTrick();
+        if (ended.G().leader != leader)
+            continue;
+        taken = true;
+        DkTable second(3);
+        StagedGame sound;
+        ASSERT_EQ(ReadGameFile(ended.Save(), second.Set(), &sound), ReadOutcome::kRead);
+        ended.G().trickNumber -= 1;
+        ExpectRefused(ended.Save(), live);
+    }
+    EXPECT_TRUE(taken) << "no deal had a trick won by its leader";
 }
 
 // A settled Doppelkopf game (after its bill) whose seat answer is no answer: the next deal

@@ -359,6 +359,13 @@ bool DoppelkopfController::IsGameOfRules() const {
     if (!player)
         return true;
     const ComputerPlayer& g = *player;
+    // Before play, a computer seat has said "Reservation" only for a game of its own beyond
+    // the normal one.
+    if (!playStarted)
+        for (int seat = 0; seat < kTableSeats; ++seat)
+            if (seatIsComputer[seat] && bids[seat] == kDkAnswerReservation &&
+                g.seats[seat].bid.word <= kWordNormal)
+                return false;
     const GameTypeWord bits = g.gameType.word & kGameBitsMask;
     // A game in play names a trump suit exactly when its trumps take in a suit's cards.
     const bool suit = g.gameType.trumpSuit >= 0 && g.gameType.trumpSuit <= 3;

@@ -98,8 +98,10 @@ template <class Level> void WalkTail(Level& level, ByteOrderCursor& io) {
 bool IsSuitOrNone(int suit) {
     return suit >= -1 && suit <= 3;
 }
-bool IsRankOrNone(int rank) {
-    return rank >= -1 && rank <= 8;
+// A call names an Ace: the bidding calls nothing else (the called-card rules would otherwise
+// look for a Ten among the seats' cards).
+bool IsCalledRankOrNone(int rank) {
+    return rank == -1 || rank == 8;
 }
 
 } // namespace
@@ -403,9 +405,9 @@ bool SchafkopfComputerBase::ReadTail(const std::uint8_t* bytes, bool bigEndian) 
     if (!io.Complete())
         return false;
     bool sound =
-        IsSuitOrNone(read.calledSuit) && IsRankOrNone(read.calledRank) && read.potUnits >= 0;
+        IsSuitOrNone(read.calledSuit) && IsCalledRankOrNone(read.calledRank) && read.potUnits >= 0;
     for (const auto& call : read.seatCalls)
-        sound = sound && IsSuitOrNone(call.suit) && IsRankOrNone(call.rank);
+        sound = sound && IsSuitOrNone(call.suit) && IsCalledRankOrNone(call.rank);
     if (!sound)
         return false;
     dealWord = read.dealWord;

@@ -276,6 +276,9 @@ bool SchafkopfController::IsGameOfRules() const {
         (game->declarer < 0 || game->declarer >= kTableSeats ||
          game->partyLists[0] != game->declarer))
         return false;
+    // The required solos are asked only under rules that have them.
+    if (biddingPhase == kPhaseRequiredSolo && !schafkopfRules->requiredSolo)
+        return false;
     return IsPhaseOfMode(biddingPhase, schafkopfRules->partnershipMode) &&
            game->potUnits <= game->MostPotUnits();
 }

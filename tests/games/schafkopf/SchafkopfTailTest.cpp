@@ -66,16 +66,17 @@ TEST(SchafkopfTailTest, FieldsLieAtTheirOffsetsLittleEndian) {
         EXPECT_EQ(ShortAt(bytes, 256 + 2 * w), -1000 - w) << w;
 }
 
-// A sound tail of random contents: every field random, the suits and ranks in their ranges.
+// A sound tail of random contents: every field random, the suits in their range and each
+// called rank an Ace's or none.
 Bytes RandomTail(std::mt19937& random) {
     Bytes bytes(kSchafkopfTailSize);
     for (auto& b : bytes)
         b = static_cast<std::uint8_t>(random());
     PutShort(bytes, 6, static_cast<int>(random() % 5) - 1);
-    PutShort(bytes, 10, static_cast<int>(random() % 10) - 1);
+    PutShort(bytes, 10, random() % 2 ? 8 : -1);
     for (int r = 0; r < kSchafkopfCallRecords; ++r) {
         PutShort(bytes, 14 + 48 * r, static_cast<int>(random() % 5) - 1);
-        PutShort(bytes, 18 + 48 * r, static_cast<int>(random() % 10) - 1);
+        PutShort(bytes, 18 + 48 * r, random() % 2 ? 8 : -1);
     }
     PutShort(bytes, 254, static_cast<int>(random() % 0x8000));
     return bytes;
@@ -95,6 +96,7 @@ TEST(SchafkopfTailTest, ADamagedTailIsRefusedAndChangesNothing) {
     std::mt19937 random(357);
     const int damage[][2] = {{6, 4},    {6, -2},           {10, 9},          {10, -2},
                              {14, 4},   {14 + 48 * 4, -5}, {18 + 48 * 2, 9}, {18, -2},
+                             {10, 7},   {18 + 48, 7},      {10, 0},
                              {254, -1}, {254, -32768}};
     SchafkopfComputerPlayer game;
     ASSERT_TRUE(game.ReadTail(RandomTail(random).data()));
