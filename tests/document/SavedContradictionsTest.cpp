@@ -196,6 +196,18 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
                  }
              return false;
          }},
+        {"the partner cards in the rules of a German call saved while its seats are asked",
+         {},
+         true,
+         [](Table& t) {
+             bool called = false;
+             for (const SchafkopfCall& call : t.series.Game().seatCalls)
+                 called = called || call.suit >= 0;
+             if (!called || t.series.table->biddingPhase != kPhaseAsking)
+                 return false;
+             t.series.options.partnershipMode = 1;
+             return true;
+         }},
         {"the required solos asked under rules without them",
          {},
          true,
@@ -451,6 +463,63 @@ TEST(SavedContradictionsTest, EveryStepOfRealDoppelkopfDealsReads) {
             }
             t.table->EndGame(0, 1);
             check("deal " + std::to_string(deal) + " over");
+        }
+        EXPECT_GT(saves, 100);
+    }
+}
+
+// Every step of whole Schafkopf deals reads back, under each partnership mode, the short deck,
+// the required solos and the pot: each seat's answer, the start of play, each card, each
+// trick's end and the end of the game.
+TEST(SavedContradictionsTest, EveryStepOfRealSchafkopfDealsReads) {
+    series::Options required;
+    required.requiredSolo = true;
+    series::Options fixed;
+    fixed.partnershipMode = 0;
+    for (const series::Options& options : {series::Options{}, TwoCards(), ShortDeck(), WithPot(),
+                                           required, fixed}) {
+        Table t(501 + options.partnershipMode, options);
+        series::Series& s = t.series;
+        int saves = 0;
+        auto check = [&](const std::string& moment) {
+            Table second(3, options);
+            StagedGame staged;
+            EXPECT_EQ(ReadGameFile(t.Save(), second.Set(), &staged), ReadOutcome::kRead) << moment;
+            ++saves;
+        };
+        for (int deal = 0; deal < 8; ++deal) {
+            const std::string name = "deal " + std::to_string(deal);
+            s.table->NewDeal(false);
+            s.table->bids[0] = 0;
+            for (int n = 0; n < 4; ++n) {
+                int suit = 0;
+                s.table->EvaluateAndBid((s.table->dealer + 1 + n) % 4, &suit);
+                check(name + " answer " + std::to_string(n));
+            }
+            if (!FinishBidding(s, 4)) {
+                s.table->EndGame(0, 1);
+                continue;
+            }
+            check(name + " play starts");
+            SchafkopfComputerPlayer& g = s.Game();
+            bool calledLed = false;
+            for (int trick = 0; trick < kTrickCount && !s.table->IsGameDecided(); ++trick) {
+                s.table->BeginTrick(true);
+                const int leader = g.leader;
+                bool ledCalled = false;
+                for (int n = 0; n < 4; ++n) {
+                    if (!s.PlayCard((leader + n) % 4, leader, calledLed,
+                                    g.trickNumber == g.GetCardsPerHand(), &ledCalled))
+                        break;
+                    check(name + " trick " + std::to_string(trick) + " card " + std::to_string(n));
+                }
+                calledLed = calledLed || ledCalled;
+                bool changed = false;
+                s.table->DoppelkopfController::EndTrick(&changed);
+                check(name + " trick end " + std::to_string(trick));
+            }
+            s.table->EndGame(0, 1);
+            check(name + " over");
         }
         EXPECT_GT(saves, 100);
     }

@@ -276,6 +276,13 @@ bool SchafkopfController::IsGameOfRules() const {
         (game->declarer < 0 || game->declarer >= kTableSeats ||
          game->partyLists[0] != game->declarer))
         return false;
+    // With the partner cards (and the suit solo) the seats' answers call no Ace: the partners
+    // are the cards' holders.
+    if (schafkopfRules->partnershipMode == 1 && schafkopfRules->withSuitSolo &&
+        biddingPhase == kPhaseAsking)
+        for (const SchafkopfCall& call : game->seatCalls)
+            if (call.suit >= 0)
+                return false;
     // The required solos are asked only under rules that have them.
     if (biddingPhase == kPhaseRequiredSolo && !schafkopfRules->requiredSolo)
         return false;
