@@ -412,6 +412,7 @@ def run_hostile(a, club, port):
 # ---- a flood of connections at A while honest players log in --------------------------------
 
 FLOOD_BURST, FLOOD_RATE = 300, 20
+FLOOD_ADDRESS = "127.0.0.%d"
 CLUB_DELAY = 1.0
 # How each flood connection behaves, in turn: closed at once; silent; stopped inside a join; a
 # whole join of nobody, then gone; a whole join of nobody kept until the club's answer; a whole
@@ -435,7 +436,10 @@ class Flood:
 
     def one(self, number):
         try:
-            sock = socket.create_connection(("127.0.0.1", self.port), timeout=2)
+            # From many addresses of this machine but the honest player's (127.0.0.1), as a
+            # flood from many machines would come: no address's limit shuts the flood out.
+            sock = socket.create_connection(("127.0.0.1", self.port), timeout=2,
+                                            source_address=(FLOOD_ADDRESS % (2 + number % 40), 0))
         except OSError:
             self.refused += 1
             return
