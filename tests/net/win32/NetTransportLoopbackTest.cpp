@@ -163,6 +163,42 @@ struct Received {
     NetOrigin origin;
 };
 
+// A table hosted for a director of the test as the program hosts one: the network serves the
+// director's own dispatcher and PlayerLeft (not the test's receivers) and waits for the club
+// server as long as the club record's reply time-out says. When it ends, the connections are
+// closed and the director, the channel and the club record are put back as they were.
+struct HostedTable {
+    explicit HostedTable(int replyTimeOutSeconds) {
+        CreateClubServerRecord();
+        FillClubServerDefaults(*gClubServer);
+        gClubServer->replyTimeOut = replyTimeOutSeconds;
+        channel.SetDirector(&director);
+        director.channel = &channel;
+        director.series.seriesMode = kHostingMode;
+        gDirector = &director;
+        gNetworkChannel = &channel;
+        SetNetFrameReceiver({});
+        SetNetPlayerLeftHandler({});
+    }
+    ~HostedTable() {
+        DisconnectAll();
+        gServerEndpoint = 0;
+        director.connectedPlayers.clear();
+        gDirector = oldDirector;
+        gNetworkChannel = oldChannel;
+        FillClubServerDefaults(*gClubServer);
+    }
+    HostedTable(const HostedTable&) = delete;
+    HostedTable& operator=(const HostedTable&) = delete;
+
+    TournamentDirector* const oldDirector = gDirector;
+    GameChannel* const oldChannel = gNetworkChannel;
+    FourPlayerDirector director;
+    NetworkChannel channel;
+    std::uint16_t port = 0;
+    std::unique_ptr<RawPeer> club; // the club server's connection, once it has proved itself
+};
+
 class NetTransportLoopback : public testing::Test {
   protected:
     void SetUp() override {
@@ -191,6 +227,15 @@ class NetTransportLoopback : public testing::Test {
         }
         ADD_FAILURE() << "no free port";
         return 0;
+    }
+
+    // Hosts the table on a free port; the club server connects and proves itself.
+    void HostWithClub(HostedTable& table) {
+        table.port = Host();
+        ASSERT_NE(table.port, 0);
+        table.club = std::make_unique<RawPeer>(table.port);
+        table.club->Write(PrefixNetFrame(FrameOf(2000, "VonZur1987")));
+        ASSERT_TRUE(PumpUntil([] { return gServerEndpoint != 0; }));
     }
 
     PeerRecord* PeerOf(std::size_t listedFromOldest) {
@@ -403,28 +448,12 @@ TEST_F(NetTransportLoopback, HostingWithTheClubRecordStartsAndStops) {
 // passed every one of them is gone while the club server and the player stay.
 TEST_F(NetTransportLoopback, StalledConnectionsCannotKeepAPlayerOut) {
     constexpr int kTimeOutSeconds = 3;
-    CreateClubServerRecord();
-    FillClubServerDefaults(*gClubServer);
-    gClubServer->replyTimeOut = kTimeOutSeconds;
-    FourPlayerDirector director;
-    NetworkChannel channel;
-    channel.SetDirector(&director);
-    director.channel = &channel;
-    director.series.seriesMode = kHostingMode;
-    TournamentDirector* const oldDirector = gDirector;
-    GameChannel* const oldChannel = gNetworkChannel;
-    gDirector = &director;
-    gNetworkChannel = &channel;
-    // The program's own receivers: the director's dispatcher and its PlayerLeft.
-    SetNetFrameReceiver({});
-    SetNetPlayerLeftHandler({});
-    const std::uint16_t port = Host();
-    ASSERT_NE(port, 0);
-
-    SCOPED_TRACE("the club server proves itself");
-    RawPeer club(port);
-    club.Write(PrefixNetFrame(FrameOf(2000, "VonZur1987")));
-    ASSERT_TRUE(PumpUntil([] { return gServerEndpoint != 0; }));
+    HostedTable table(kTimeOutSeconds);
+    ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
+    FourPlayerDirector& director = table.director;
+    NetworkChannel& channel = table.channel;
+    RawPeer& club = *table.club;
+    const std::uint16_t port = table.port;
 
     SCOPED_TRACE("silent connections and ones stopped inside a frame hold every other slot");
     Bytes cutJoin = PrefixNetFrame(FrameOf(4, "0 Mallory mall0ry"));
@@ -495,12 +524,6 @@ TEST_F(NetTransportLoopback, StalledConnectionsCannotKeepAPlayerOut) {
     EXPECT_NE(FindPeerByToken(player), nullptr);
     EXPECT_FALSE(newcomer.Ended());
     EXPECT_TRUE(IsConnected());
-
-    DisconnectAll();
-    director.connectedPlayers.clear();
-    gDirector = oldDirector;
-    gNetworkChannel = oldChannel;
-    FillClubServerDefaults(*gClubServer);
 }
 
 // A player who has sent a whole join waits for the club server, which is slow: newcomers keep
@@ -508,25 +531,10 @@ TEST_F(NetTransportLoopback, StalledConnectionsCannotKeepAPlayerOut) {
 // refuses or never answers hold their connection only for the time-out.
 TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd) {
     constexpr int kTimeOutSeconds = 2;
-    CreateClubServerRecord();
-    FillClubServerDefaults(*gClubServer);
-    gClubServer->replyTimeOut = kTimeOutSeconds;
-    FourPlayerDirector director;
-    NetworkChannel channel;
-    channel.SetDirector(&director);
-    director.channel = &channel;
-    director.series.seriesMode = kHostingMode;
-    TournamentDirector* const oldDirector = gDirector;
-    GameChannel* const oldChannel = gNetworkChannel;
-    gDirector = &director;
-    gNetworkChannel = &channel;
-    SetNetFrameReceiver({});
-    SetNetPlayerLeftHandler({});
-    const std::uint16_t port = Host();
-    ASSERT_NE(port, 0);
-    RawPeer club(port);
-    club.Write(PrefixNetFrame(FrameOf(2000, "VonZur1987")));
-    ASSERT_TRUE(PumpUntil([] { return gServerEndpoint != 0; }));
+    HostedTable table(kTimeOutSeconds);
+    ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
+    RawPeer& club = *table.club;
+    const std::uint16_t port = table.port;
 
     SCOPED_TRACE("three joins: the player's, one to be refused, one never answered");
     using Clock = std::chrono::steady_clock;
@@ -578,13 +586,6 @@ TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd)
     EXPECT_FALSE(joiners[0]->Ended());
     EXPECT_FALSE(club.Ended());
     EXPECT_TRUE(RecordedAlerts().empty());
-
-    DisconnectAll();
-    gServerEndpoint = 0;
-    director.connectedPlayers.clear();
-    gDirector = oldDirector;
-    gNetworkChannel = oldChannel;
-    FillClubServerDefaults(*gClubServer);
 }
 
 // A box about the network waits for OK outside the network step: a peer that proves itself
