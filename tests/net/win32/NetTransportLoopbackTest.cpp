@@ -11,17 +11,19 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "net/ClubServer.h"
+#include "net/Hosting.h"
 #include "net/NetEndpoints.h"
 #include "net/NetEvents.h"
-#include "net/Hosting.h"
 #include "net/NetFrameHelpers.h"
 #include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetSend.h"
+#include "net/codec/NetworkErrors.h"
 #include "net/transport/NetFrameStream.h"
 #include "net/transport/NetPeers.h"
 #include "net/transport/NetProtocol.h"
@@ -165,13 +167,15 @@ struct Received {
 
 // A table hosted for a director of the test as the program hosts one: the network serves the
 // director's own dispatcher and PlayerLeft (not the test's receivers) and waits for the club
-// server as long as the club record's reply time-out says. When it ends, the connections are
-// closed and the director, the channel and the club record are put back as they were.
+// server as long as the club record's reply time-out says (its default unless given). When it
+// ends, the connections are closed and the director, the channel and the club record are put
+// back as they were.
 struct HostedTable {
-    explicit HostedTable(int replyTimeOutSeconds) {
+    explicit HostedTable(int replyTimeOutSeconds = 0) {
         CreateClubServerRecord();
         FillClubServerDefaults(*gClubServer);
-        gClubServer->replyTimeOut = replyTimeOutSeconds;
+        if (replyTimeOutSeconds > 0)
+            gClubServer->replyTimeOut = replyTimeOutSeconds;
         channel.SetDirector(&director);
         director.channel = &channel;
         director.series.seriesMode = kHostingMode;
@@ -588,37 +592,33 @@ TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd)
     EXPECT_TRUE(RecordedAlerts().empty());
 }
 
-// A box about the network waits for OK outside the network step: a peer that proves itself
-// with the wrong text is told off once the step is over, and the network is served meanwhile.
+// A box about the network waits for OK outside the network step (a join while no club server is
+// connected is told to the host once), and the network is served meanwhile. A peer that claims
+// to be the club server with the wrong text loses its connection, which is logged, without a
+// box however often it comes.
 TEST_F(NetTransportLoopback, ANetworkNoticeIsShownOnceTheStepIsOver) {
-    CreateClubServerRecord();
-    FillClubServerDefaults(*gClubServer);
-    FourPlayerDirector director;
-    NetworkChannel channel;
-    channel.SetDirector(&director);
-    director.channel = &channel;
-    TournamentDirector* const oldDirector = gDirector;
-    GameChannel* const oldChannel = gNetworkChannel;
-    gDirector = &director;
-    gNetworkChannel = &channel;
-    SetNetFrameReceiver({});
-    SetNetPlayerLeftHandler({});
-    gServerEndpoint = 0;
-    const std::uint16_t port = Host();
-    ASSERT_NE(port, 0);
-    std::vector<bool> stepRunning;
-    SetAlertPresenter([&stepRunning](const AlertBox&) {
-        stepRunning.push_back(NetworkIdleRunning());
+    HostedTable table;
+    table.port = Host();
+    ASSERT_NE(table.port, 0);
+    std::vector<std::pair<std::string, bool>> boxes; // the text and whether the step ran
+    SetAlertPresenter([&boxes](const AlertBox& box) {
+        boxes.emplace_back(box.text, NetworkIdleRunning());
         return 1;
     });
-    RawPeer poser(port);
-    poser.Write(PrefixNetFrame(FrameOf(2000, "NotTheWord")));
-    EXPECT_TRUE(poser.EndedByHost());
-    EXPECT_EQ(stepRunning, std::vector<bool>{false});
+    for (int again = 0; again < 3; ++again) {
+        RawPeer poser(table.port);
+        poser.Write(PrefixNetFrame(FrameOf(2000, "NotTheWord")));
+        EXPECT_TRUE(poser.EndedByHost()) << again;
+    }
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(gServerEndpoint, 0u);
 
+    RawPeer player(table.port);
+    player.Write(PrefixNetFrame(FrameOf(4, "0 Anna_Club anna42")));
+    EXPECT_TRUE(PumpUntil([&boxes] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, NetworkErrorText(kChannelNoEndpoint));
+    EXPECT_FALSE(boxes[0].second) << "the box opened inside the network step";
+    EXPECT_FALSE(player.Ended());
     InstallAlertRecorder();
-    DisconnectAll();
-    gDirector = oldDirector;
-    gNetworkChannel = oldChannel;
 }
