@@ -27,6 +27,7 @@
 #include "net/transport/NetFrameStream.h"
 #include "net/transport/NetPeers.h"
 #include "net/transport/NetProtocol.h"
+#include "platform/Alerts.h"
 #include "support/AlertRecorder.h"
 #include "support/StepUntil.h"
 #include "tournament/FourPlayerDirector.h"
@@ -532,13 +533,15 @@ TEST_F(NetTransportLoopback, StalledConnectionsCannotKeepAPlayerOut) {
 
 // A player who has sent a whole join waits for the club server, which is slow: newcomers keep
 // connecting and leaving, and none takes his place; the club then admits him. Joins the club
-// refuses or never answers hold their connection only for the time-out.
+// refuses or never answers hold their connection only for the time-out. None of the
+// connections that end was a seated player's: the host hears nothing of them.
 TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd) {
     constexpr int kTimeOutSeconds = 2;
     HostedTable table(kTimeOutSeconds);
     ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
     RawPeer& club = *table.club;
     const std::uint16_t port = table.port;
+    const std::uint32_t beeps = SysBeepCount();
 
     SCOPED_TRACE("three joins: the player's, one to be refused, one never answered");
     using Clock = std::chrono::steady_clock;
@@ -590,6 +593,7 @@ TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd)
     EXPECT_FALSE(joiners[0]->Ended());
     EXPECT_FALSE(club.Ended());
     EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_EQ(SysBeepCount(), beeps);
 }
 
 // A box about the network waits for OK outside the network step (a join while no club server is
