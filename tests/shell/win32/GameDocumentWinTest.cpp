@@ -850,6 +850,36 @@ TEST_F(GameDocumentWinTest, AStoryGameOpensWithItsRoomsOpponents) {
     EXPECT_EQ(body.tournamentStyleMask, 0x3fffc00);
 }
 
+// The same at a Skat table of the story, which keeps the room it is in (a Skat file holds none):
+// a game saved with opponents of strategy 9 opens in High Rollers with the room's (20 for any
+// below 14), in the settings and at the seats that play on; the room's opponents are applied
+// before the table takes the settings, not after.
+TEST_F(GameDocumentWinTest, AStorySkatGameOpensWithTheRoomsOpponentsAtItsSeats) {
+    OpenSkatTable();
+    SettingsBody& body = gSettings->body;
+    SeedRandom(4711);
+    ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kBidding));
+    body.storyMode = 2;
+    body.seatStyles[1] = body.seatStyles[2] = 9;
+    GetTablePane()->ApplySettings();
+    ASSERT_EQ(gSkatGame->strategyCodes[1], 9);
+    gGameDirty = 1;
+    SaveFirst("room.dat");
+    body.storyMode = 1;
+    gSkatGame->SetRoom(kHighRollersRoom);
+
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back(Path("room.dat"));
+    ASSERT_TRUE(OpenGame());
+    ASSERT_EQ(gStoryMode, 1);
+    ASSERT_EQ(GetTablePane()->GetRoom(), kHighRollersRoom);
+    for (int seat = 1; seat <= 2; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(body.seatStyles[seat], 20) << "the settings";
+        EXPECT_EQ(gSkatGame->strategyCodes[seat], 20) << "the seat that plays";
+    }
+}
+
 // New Deal in the Skat menu after a booked game deals the next game of the series, but once the
 // series has as many games as its end rule asks for, it ends the series with "The End" as the
 // table's Continue does, instead of dealing a game past it.
