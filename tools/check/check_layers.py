@@ -219,7 +219,8 @@ def deciding_calls(text, flows):
         else:
             # A declaration (a type before the name) is no call; a plain call is a free
             # function over a controller or a member of the caller's own that decides.
-            if re.search(r"\b(?!return\b|else\b|case\b)\w+[\s*&]+$", before):
+            declared = r"\b(?!return\b|else\b|case\b|do\b|throw\b)\w+(?:\s+|\s*[*&]\s*)$"
+            if re.search(declared, code[:match.start(2)]):
                 continue
             yield operation
             continue

@@ -62,6 +62,7 @@ class DecidingCalls(unittest.TestCase):
             "the controller a flow answers": "void F() { flow.Controller().BookGame(0); }\n",
             "a cast": "void F() { static_cast<FakeController*>(p)->DeclareGame(1); }\n",
             "a free function": "int F(FakeController& c) { return RunComputerAuction(c); }\n",
+            "a free function after &&": "bool F(bool ok) { return ok && RunComputerAuction(c); }\n",
             "an operation named in full": "void F() { table->FakeController::EndGame(0); }\n",
         }
         for what, text in cases.items():
@@ -87,7 +88,8 @@ class DecidingCalls(unittest.TestCase):
         view = ("// game->EndGame(0, 1) was called here\n"
                 "/* table.SetBid(0, 1); */\n"
                 "const char* kText = \"game->EndGame(0, 1)\";\n"
-                "int FakePane::EndGame(int early);\n")
+                "int FakePane::EndGame(int early);\n"
+                "class FakeRow {\n    bool SetBid(int seat, int word);\n    FakeRow* PlayHumanCard(int card);\n};\n")
         self.assert_passes({VIEW: view})
 
     def test_the_list_holds_each_remaining_call_exactly(self):
