@@ -163,15 +163,18 @@ def flow_names(text):
     names = set(FLOW_DECLARATION.findall(text))
     for match in DECLARATION.finditer(text):
         kind, name, value = match.groups()
-        if kind == "auto" and value and re.search(r"(?:\b(?:flow|rounds)\b|\w*(?:Flow|Rounds)\w*\s*\()", value):
-            names.add(name)
+        # auto bound to what a chain ends in: a flow (row.flow, Flow()), not what a flow answers
+        # (flow.Controller()).
+        if kind == "auto" and value:
+            last = receiver(value, len(value.rstrip()))
+            if re.fullmatch(r"\w*(?:[Ff]low|[Rr]ounds)\w*", last):
+                names.add(name)
     return names
 
 
 def receiver(code, end):
     """The name of the object a member call is made on, the call's text ending at end (just
     before its . or ->): the last name of the chain, a call's name, or a cast's type."""
-    depth = 0
     i = end
     # A call or an index at the end of the chain: skip to its opening bracket.
     while i > 0 and code[i - 1].isspace():

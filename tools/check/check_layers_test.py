@@ -60,6 +60,8 @@ class DecidingCalls(unittest.TestCase):
             "a reference": "void F(FakeController& table) { table.SetBid(0, 1); }\n",
             "a chain over two lines": "void F() {\n    row.game\n        ->PlayHumanCard(3, 0);\n}\n",
             "the controller a flow answers": "void F() { flow.Controller().BookGame(0); }\n",
+            "a name bound to the controller a flow answers":
+                "void F() {\n    auto& game = row.flow.Controller();\n    game.EndGame(0, 1);\n}\n",
             "a cast": "void F() { static_cast<FakeController*>(p)->DeclareGame(1); }\n",
             "a free function": "int F(FakeController& c) { return RunComputerAuction(c); }\n",
             "a free function after &&": "bool F(bool ok) { return ok && RunComputerAuction(c); }\n",
