@@ -242,10 +242,13 @@ bool SetLocalTable(TournamentDirector* d, DirectedTable* table, bool force) {
 }
 
 void PlayerLeft(TournamentDirector& d, PeerEndpoint endpoint) {
-    SysBeep(1);
     // Endpoint 0 is the local player, never a lost connection.
-    if (endpoint == kNoEndpoint)
+    if (endpoint == kNoEndpoint) {
+        SysBeep(1);
         return;
+    }
+    // Only a seated player's leaving is heard: connections that never joined, or whose join
+    // was not admitted, come and go by the hundred when a host is flooded.
     const int row = FindPlayerByEndpoint(d, endpoint);
     if (row < 0)
         return;
@@ -253,8 +256,10 @@ void PlayerLeft(TournamentDirector& d, PeerEndpoint endpoint) {
     const int participant = d.connectedPlayers[row].participant;
     if (participant >= 0 && participant < TotalParticipantCount(d)) {
         const int player = GetParticipant(Participants(d), participant).player;
-        if (IsParticipant(d, player))
+        if (IsParticipant(d, player)) {
+            SysBeep(1);
             d.SeatLeft(player);
+        }
     }
     // The seat's leaving may have dropped the row already.
     RemovePlayerRow(d, FindPlayerByEndpoint(d, endpoint));

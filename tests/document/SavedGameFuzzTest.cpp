@@ -11,9 +11,15 @@
 // SAVED_GAME_FUZZ_DIR keeps the file under way (current.dat) and every file that broke, e.g.
 //   for s in $(seq 1 50); do SAVED_GAME_FUZZ_SEED=$s SAVED_GAME_FUZZ_ROUNDS=400 \
 //     build/native/tests/document_tests --gtest_filter='SavedGameFuzzTest.*'; done
+// SAVED_GAME_FUZZ_SECONDS=T soaks for T seconds in one run: each line takes a third of them,
+// going over the seeds S, S+1, ... with the rounds of each seed file (400 unless named), e.g.
+//   SAVED_GAME_FUZZ_SECONDS=3600 build/native/tests/document_tests --gtest_filter='SavedGame*'
+// A broken file's report names its seed and round: that seed with the same rounds reads the
+// same files again.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -42,21 +48,30 @@ struct Tally {
     int broke = 0;
 };
 
-// The soak's settings (environment): SAVED_GAME_FUZZ_SECONDS how long to go on, and
-// SAVED_GAME_FUZZ_DIR where each file is written before it is read (current.dat, so that a
-// file that ends the process is kept) and where every file that broke play is kept.
-// SAVED_GAME_FUZZ_ROUNDS the rounds of each seed file (the soak is on when it is set),
-// SAVED_GAME_FUZZ_SEED a number that moves the deals and the mutations to others.
+// The soak's settings (environment): SAVED_GAME_FUZZ_SECONDS how long to go on (the soak is
+// on when it is set), SAVED_GAME_FUZZ_DIR where each file is written before it is read
+// (current.dat, so that a file that ends the process is kept) and where every file that broke
+// play is kept, SAVED_GAME_FUZZ_ROUNDS the rounds of each seed file (the soak is on when it is
+// set), SAVED_GAME_FUZZ_SEED a number that moves the deals and the mutations to others.
 struct Soak {
     bool on = false;
     std::string folder = ".";
     int rounds = 0;
     std::uint32_t seed = 0;
+    double seconds = 0; // 0: one pass over the seed files
 };
+
+constexpr int kSoakRounds = 400; // the rounds of a timed soak that names none
+constexpr int kLines = 3;        // the lines that share a timed soak's seconds
 
 const Soak& TheSoak() {
     static const Soak soak = [] {
         Soak read;
+        if (const char* seconds = std::getenv("SAVED_GAME_FUZZ_SECONDS")) {
+            read.on = true;
+            read.seconds = std::max(1.0, std::atof(seconds));
+            read.rounds = kSoakRounds;
+        }
         if (const char* rounds = std::getenv("SAVED_GAME_FUZZ_ROUNDS")) {
             read.on = true;
             read.rounds = std::max(1, std::atoi(rounds));
@@ -74,10 +89,39 @@ int Rounds(int usual) {
     return TheSoak().on ? TheSoak().rounds : usual;
 }
 
-void PrintFigures(const char* line, const Tally& tally) {
+// Runs pass over the soak's seed, and in a timed soak over the seeds after it until the line's
+// share of the seconds has passed; a pass answers false at a failure, which ends the line.
+// Answers the seconds the line took.
+double OverSeeds(const std::function<bool(std::uint32_t seed)>& pass) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point start = Clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration<double>(Clock::now() - start).count();
+    };
+    for (std::uint32_t seed = TheSoak().seed;; ++seed) {
+        if (!pass(seed) || elapsed() >= TheSoak().seconds / kLines)
+            break;
+    }
+    return elapsed();
+}
+
+// A seed file that a soak seed's deals do not reach is left out of that seed's pass; outside a
+// soak it is a failure (false).
+bool MissedInSoak(std::uint32_t soakSeed, const char* source) {
+    if (!TheSoak().on) {
+        ADD_FAILURE() << "seed " << soakSeed << ": no deal reached " << source;
+        return false;
+    }
+    std::printf("seed %u: no deal reached %s, left out\n", soakSeed, source);
+    return true;
+}
+
+void PrintFigures(const char* line, const Tally& tally, std::uint32_t seeds, double seconds) {
     if (TheSoak().on)
-        std::printf("fuzz figures %s: tried %d refused %d accepted %d broke %d\n", line,
-                    tally.accepted + tally.refused, tally.refused, tally.accepted, tally.broke);
+        std::printf("fuzz figures %s: tried %d refused %d accepted %d broke %d "
+                    "(seeds %u from %u, %.0f s)\n",
+                    line, tally.accepted + tally.refused, tally.refused, tally.accepted,
+                    tally.broke, seeds, TheSoak().seed, seconds);
 }
 
 enum class Moment { kBidding, kMidTrick, kTrickEnded, kGameOver };
@@ -143,7 +187,7 @@ void PlayOn(Table& t, Moment moment) {
     }
 }
 
-std::vector<Source> Sources() {
+std::vector<Source> Sources(std::uint32_t soakSeed) {
     series::Options callGame;
     series::Options twoCards;
     twoCards.partnershipMode = 1;
@@ -164,7 +208,7 @@ std::vector<Source> Sources() {
     };
     // A bidding source must end in a game when played on: the seed moves on until it does.
     for (Source& source : sources) {
-        for (source.seed += TheSoak().seed;; ++source.seed) {
+        for (source.seed += soakSeed;; ++source.seed) {
             Table t(source.seed, source.options);
             if (!Reach(t, source.moment))
                 continue;
@@ -300,7 +344,7 @@ void FeedOne(const ByteImage& file, bool damagedSeed, Live& live, const ByteImag
 // Feeds the seed and its mutations; false at the first failure (outside the soak).
 template <class Live, class PlayOn>
 bool FeedMutations(const ByteImage& seed, bool damagedSeed, Live& live, int rounds,
-                   std::mt19937& random, Tally& tally, PlayOn playOn) {
+                   std::uint32_t soakSeed, std::mt19937& random, Tally& tally, PlayOn playOn) {
     const ByteImage before = live.Save();
     if (TheSoak().on) // the seed file beside the files that broke, to tell what changed
         WriteFile(TheSoak().folder + "/seed-file-" + std::to_string(tally.accepted + tally.refused) +
@@ -317,7 +361,7 @@ bool FeedMutations(const ByteImage& seed, bool damagedSeed, Live& live, int roun
             }
         }
         FeedOne(file, round == 0 && damagedSeed, live, before, tally,
-                "round " + std::to_string(round), playOn);
+                "seed " + std::to_string(soakSeed) + " round " + std::to_string(round), playOn);
         if (::testing::Test::HasFailure())
             return false;
     }
@@ -338,14 +382,14 @@ std::string SeriesFaults(const series::Series& s) {
     return faults;
 }
 
-TEST(SavedGameFuzzTest, DamagedGamesAreRefusedOrPlayToTheirEnd) {
-    const std::vector<Source> sources = Sources();
-    std::mt19937 random(20240601 + TheSoak().seed);
-    Tally tally;
+// One pass over the Schafkopf seed files of a soak seed; false at the first failure.
+bool FeedSchafkopf(std::uint32_t soakSeed, Tally& tally) {
+    const std::vector<Source> sources = Sources(soakSeed);
+    std::mt19937 random(20240601 + soakSeed);
     for (const Source& source : sources) {
         SCOPED_TRACE(source.name);
         Table live(41, source.options);
-        if (!FeedMutations(source.file, source.damaged, live, Rounds(300), random, tally,
+        if (!FeedMutations(source.file, source.damaged, live, Rounds(300), soakSeed, random, tally,
                            [&](StagedGame& staged) {
                                Table scratch(1, source.options);
                                CommitGameFile(staged, scratch.Set(), true);
@@ -353,9 +397,21 @@ TEST(SavedGameFuzzTest, DamagedGamesAreRefusedOrPlayToTheirEnd) {
                                PlayOn(scratch, source.moment);
                                return SeriesFaults(scratch.series);
                            }))
-            return;
+            return false;
     }
-    PrintFigures("Schafkopf", tally);
+    return true;
+}
+
+TEST(SavedGameFuzzTest, DamagedGamesAreRefusedOrPlayToTheirEnd) {
+    Tally tally;
+    std::uint32_t seeds = 0;
+    const double seconds = OverSeeds([&](std::uint32_t seed) {
+        ++seeds;
+        return FeedSchafkopf(seed, tally);
+    });
+    if (HasFailure())
+        return;
+    PrintFigures("Schafkopf", tally, seeds, seconds);
     EXPECT_GT(tally.accepted, 100);
     EXPECT_GT(tally.refused, 100);
 }
@@ -402,14 +458,16 @@ void PlayOnDk(DkTable& t, DkMoment moment) {
     t.PlayDeal();
 }
 
-TEST(SavedGameFuzzTest, DamagedDoppelkopfGamesAreRefusedOrPlayToTheirEnd) {
-    struct DkSource {
-        const char* name;
-        DkMoment moment;
-        bool shortDeck;
-        void (*damage)(DkTable& t);
-    };
-    const DkSource sources[] = {
+struct DkSource {
+    const char* name;
+    DkMoment moment;
+    bool shortDeck;
+    void (*damage)(DkTable& t);
+};
+
+// One pass over the Doppelkopf seed files of a soak seed; false at the first failure.
+bool FeedDoppelkopf(std::uint32_t soakSeed, Tally& tally) {
+    static const DkSource sources[] = {
         {"reservations", DkMoment::kReservations, false, nullptr},
         {"mid trick", DkMoment::kMidTrick, false, nullptr},
         {"short deck, trick ended", DkMoment::kTrickEnded, true, nullptr},
@@ -431,34 +489,50 @@ TEST(SavedGameFuzzTest, DamagedDoppelkopfGamesAreRefusedOrPlayToTheirEnd) {
                  std::numeric_limits<std::int32_t>::max() - 2;
          }},
     };
-    std::mt19937 random(20240602 + TheSoak().seed);
-    Tally tally;
+    std::mt19937 random(20240602 + soakSeed);
     for (const DkSource& source : sources) {
         SCOPED_TRACE(source.name);
-        DkTable saving(61 + TheSoak().seed, source.shortDeck);
-        ASSERT_TRUE(ReachDk(saving, source.moment));
+        DkTable saving(61 + soakSeed, source.shortDeck);
+        if (!ReachDk(saving, source.moment)) {
+            if (!MissedInSoak(soakSeed, source.name))
+                return false;
+            continue;
+        }
         if (source.damage)
             source.damage(saving);
         DkTable live(43, source.shortDeck);
         live.PlayDeal();
-        if (!FeedMutations(saving.Save(), source.damage != nullptr, live, Rounds(250), random, tally,
-                           [&](StagedGame& staged) {
+        if (!FeedMutations(saving.Save(), source.damage != nullptr, live, Rounds(250), soakSeed,
+                           random, tally, [&](StagedGame& staged) {
                                DkTable scratch(1, source.shortDeck);
                                CommitGameFile(staged, scratch.Set(), true);
                                PlayOnDk(scratch, source.moment);
                                return std::string();
                            }))
-            return;
+            return false;
     }
-    PrintFigures("Doppelkopf", tally);
+    return true;
+}
+
+TEST(SavedGameFuzzTest, DamagedDoppelkopfGamesAreRefusedOrPlayToTheirEnd) {
+    Tally tally;
+    std::uint32_t seeds = 0;
+    const double seconds = OverSeeds([&](std::uint32_t seed) {
+        ++seeds;
+        return FeedDoppelkopf(seed, tally);
+    });
+    if (HasFailure())
+        return;
+    PrintFigures("Doppelkopf", tally, seeds, seconds);
     EXPECT_GT(tally.accepted, 100);
     EXPECT_GT(tally.refused, 100);
 }
 
 // Skat: saved in the auction, mid trick in games of each kind and after a game; and the damaged
 // seeds: the trick number 0 in the deal state or the player, and each of the deal state's trick
-// bytes zeroed (the cards played, the trick's cards, the voids, the Jacks gone).
-TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
+// bytes zeroed (the cards played, the trick's cards, the voids, the Jacks gone). One pass over
+// the seed files of a soak seed; false at the first failure.
+bool FeedSkat(std::uint32_t soakSeed, Tally& tally) {
     using saved_skat::Cursor;
     using saved_skat::SkatTable;
     using saved_skat::Step;
@@ -501,16 +575,14 @@ TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
          }},
         {"Jacks gone zeroed, mid trick", inPlay, [](SkatTable& t) { t.table.dealState->jacksGone = 0; }},
     };
-    std::mt19937 random(20240603 + TheSoak().seed);
-    Tally tally;
+    std::mt19937 random(20240603 + soakSeed);
     for (const SkatSource& source : sources) {
         SCOPED_TRACE(source.name);
         // The first table from a few seeds that reaches the moment (and for a damaged seed,
         // one whose damage changes a value).
         std::unique_ptr<SkatTable> saving;
         ByteImage file;
-        for (std::uint32_t seed = 3 + TheSoak().seed; !saving && seed < 60 + TheSoak().seed;
-             ++seed) {
+        for (std::uint32_t seed = 3 + soakSeed; !saving && seed < 60 + soakSeed; ++seed) {
             auto t = std::make_unique<SkatTable>(seed);
             for (int steps = 0; steps < 400 && !source.reached(*t); ++steps)
                 t->Step();
@@ -525,19 +597,35 @@ TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
             }
             saving = std::move(t);
         }
-        ASSERT_TRUE(saving);
+        if (!saving) {
+            if (!MissedInSoak(soakSeed, source.name))
+                return false;
+            continue;
+        }
         const Cursor cursor = saving->cursor;
         SkatTable live(17);
         live.Steps(30);
-        if (!FeedMutations(file, source.damage != nullptr, live, Rounds(250), random, tally,
-                           [&](StagedGame& staged) {
+        if (!FeedMutations(file, source.damage != nullptr, live, Rounds(250), soakSeed, random,
+                           tally, [&](StagedGame& staged) {
                                const int faults = saved_skat::PlayOnAcceptedFaults(staged, cursor);
                                return faults ? std::to_string(faults) + " cards against the follow rule; "
                                              : std::string();
                            }))
-            return;
+            return false;
     }
-    PrintFigures("Skat", tally);
+    return true;
+}
+
+TEST(SavedGameFuzzTest, DamagedSkatGamesAreRefusedOrPlayToTheirEnd) {
+    Tally tally;
+    std::uint32_t seeds = 0;
+    const double seconds = OverSeeds([&](std::uint32_t seed) {
+        ++seeds;
+        return FeedSkat(seed, tally);
+    });
+    if (HasFailure())
+        return;
+    PrintFigures("Skat", tally, seeds, seconds);
     EXPECT_GT(tally.accepted, 100);
     EXPECT_GT(tally.refused, 100);
 }

@@ -19,8 +19,6 @@
 namespace {
 
 constexpr const char* kHandshake = "VonZur1987";
-constexpr const char* kWrongHandshakeText =
-    "The logon to the database server has been rejected.  Incorrect password.";
 using R = NetDispatchResult;
 
 class HostKinds : public testing::Test {
@@ -177,18 +175,21 @@ TEST_F(HostKinds, HandshakeMakesThePeerTheClubServerWhoseMessagesThenCount) {
     EXPECT_TRUE(host.droppedPeers.empty());
 }
 
-TEST_F(HostKinds, WrongHandshakeAlertsAndEndsThatPeerOnly) {
+// A wrong handshake ends that peer's connection each time it comes, and never opens a box: any
+// peer can send one, as often as it likes.
+TEST_F(HostKinds, AWrongHandshakeEndsThatPeerOnlyWithoutABox) {
     host.dispatcher.SetHostState({true, 0});
     for (const char* text : {"VonZur198", "VonZur19870", "vonzur1987", "", "VonZur1987 x"}) {
         SCOPED_TRACE(text);
-        ResetAlertRecorder();
         host.droppedPeers.clear();
         EXPECT_EQ(From(kStranger, 2000, text), R::PeerDropped);
         EXPECT_EQ(gServerEndpoint, 0u);
-        ASSERT_EQ(RecordedAlerts().size(), 1u);
-        EXPECT_EQ(RecordedAlerts()[0].text, kWrongHandshakeText);
         EXPECT_EQ(host.droppedPeers, std::vector<PeerEndpoint>{kStranger});
     }
+    EXPECT_TRUE(RecordedAlerts().empty());
+    EXPECT_EQ(From(kClubServer, 2000, kHandshake), R::Handled)
+        << "the club server still proves itself";
+    EXPECT_EQ(gServerEndpoint, kClubServer);
 }
 
 TEST_F(HostKinds, WithoutAHandshakeOfItsOwnNoPeerBecomesTheClubServer) {

@@ -445,6 +445,8 @@ TEST_F(AdmissionTest, AdmissionAnnouncesThePlayersToEachOther) {
     EXPECT_TRUE(channel.sent.empty());
 }
 
+// A seated player's lost connection is heard and leaves the seat, then its row goes; a
+// connection not admitted, or not known at all, goes without a sound.
 TEST_F(AdmissionTest, ALostConnectionLeavesTheSeatThenDropsTheRow) {
     Host();
     EXPECT_EQ(HostedJoinAnswered("Carl", 31, 3, 501, 10), 3);
@@ -460,7 +462,7 @@ TEST_F(AdmissionTest, ALostConnectionLeavesTheSeatThenDropsTheRow) {
     EXPECT_EQ(director.leftPlayers.size(), 1u);
     EXPECT_TRUE(director.connectedPlayers.empty());
     EXPECT_EQ(TotalParticipantCount(director), 1); // participants stay with the series
-    EXPECT_EQ(SysBeepCount() - beeps, 3u);
+    EXPECT_EQ(SysBeepCount() - beeps, 1u) << "only the seated player's leaving is heard";
 }
 
 TEST_F(AdmissionTest, RemovalKeepsTheOtherRowsInOrder) {

@@ -18,10 +18,21 @@ type or by where it comes from: Skat(), Doppelkopf(), a cast to a controller, ->
 ->player), the pane's controller, or a call that answers one, followed by a field and an
 assignment, ++ or --, or named as the target of memcpy, memset or std::fill.
 
-    check_layers.py SRC_DIR
+The operations a pane or the director may call of a controller are its moves and its reads.
+The controller's operations that decide a rule or move the deal (DECIDING below: a seat's bid
+worked out and set, a game ended or booked, a card played for a seat) are called from views/
+and tournament/ only through the line's flow (a SkatTableFlow, a FourSeatTableFlow, or a line's
+rounds): a call whose object is bound to a flow, or answered by a call named for one (Flow(),
+Rounds()), is the flow's own. Every other call of them is listed, file by file with its count, in
+deciding_calls.txt beside this check while the panes and the director are moved onto the
+flows: a call more than the list says fails the check, and so does one fewer, so that the list
+shrinks with the code and never keeps room for a new call.
 
-Prints one line per include that points up and per field a view writes, and ends with a
-non-zero code when there is one.
+    check_layers.py SRC_DIR [DECIDING_CALLS_FILE]
+
+Prints one line per include that points up, per field a view writes and per deciding call
+that the list does not hold (or a listed call that is gone), and ends with a non-zero code when
+there is one.
 """
 import os
 import re
@@ -51,6 +62,20 @@ GAME_SOURCE = re.compile(r"(?:dynamic|static)_cast<\s*" + GAME_TYPE + r"|->\s*de
 # Bound to a game everywhere under views/: the pane's own controller and a controller's deal state.
 GAME_NAMES = {"controller", "dealState"}
 ASSIGNMENT = r"(?:[-+*/%&|^]|<<|>>)?=(?!=)"
+# The controllers' operations that decide (a setter that decides counts as a field write, a
+# getter that works out and stores a seat's answer as a setter): views/ and tournament/ call them
+# only through a flow. RunComputerAuction is a free function over a Skat controller.
+DECIDING = ["EvaluateAndBid", "GetSeatReservation", "EnterBiddingPhase", "EndGame", "DeclareGame",
+            "DeclareContra", "BookGame", "BookPassedGame", "SetBid", "NoteOwnBid",
+            "StepComputerPlay", "PlayRestOfTrick", "PlayHumanCard", "PlayNetworkCard",
+            "RunComputerAuction", "PlayComputerSeatCard"]
+DECIDING_LAYERS = ["views", "tournament"]
+# A line's flow and its bidding rounds: the one door of a deal.
+FLOW_TYPE = r"(?:\w*TableFlow|\w*Rounds)"
+FLOW_DECLARATION = re.compile(r"(?:\b(?:const\s+)?" + FLOW_TYPE + r"\b\s*[*&]?\s*(?:const\s+)?|<\s*"
+                              + FLOW_TYPE + r"\s*>\s*)(\w+)\s*(?=[;=(){},\[]|$)", re.M)
+# A call that answers a flow: Flow(), TableFlow(), Rounds(), FlowOf(row).
+FLOW_CALL = re.compile(r"^\w*(?:Flow|Rounds)\w*$")
 FIELD = r"(?:\s*(?:->|\.)\s*\w+|\s*\[[^\]]*\])+"
 
 
@@ -127,10 +152,169 @@ def view_writes(root):
             yield source.replace("\\", "/"), number, line
 
 
+def code_only(text):
+    """The text with its comments and string literals blanked, lines kept where they were."""
+    pattern = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+    return pattern.sub(lambda m: re.sub(r"[^\n]", " ", m.group(0)), text)
+
+
+def flow_names(text):
+    """The names a text binds to a flow or to a line's rounds."""
+    names = set(FLOW_DECLARATION.findall(text))
+    for match in DECLARATION.finditer(text):
+        kind, name, value = match.groups()
+        # auto bound to what a chain ends in: a flow (row.flow, Flow()), not what a flow answers
+        # (flow.Controller()).
+        if kind == "auto" and value:
+            last = receiver(value, len(value.rstrip()))
+            if re.fullmatch(r"\w*(?:[Ff]low|[Rr]ounds)\w*", last):
+                names.add(name)
+    return names
+
+
+def receiver(code, end):
+    """The name of the object a member call is made on, the call's text ending at end (just
+    before its . or ->): the last name of the chain, a call's name, or a cast's type."""
+    i = end
+    # A call or an index at the end of the chain: skip to its opening bracket.
+    while i > 0 and code[i - 1].isspace():
+        i -= 1
+    while i > 0 and code[i - 1] in ")]":
+        depth = 0
+        while i > 0:
+            i -= 1
+            if code[i] in ")]":
+                depth += 1
+            elif code[i] in "([":
+                depth -= 1
+                if depth == 0:
+                    break
+        while i > 0 and code[i - 1].isspace():
+            i -= 1
+    name = re.search(r"(\w+)\s*(?:<([^<>]*)>)?\s*$", code[:i])
+    if not name:
+        return ""
+    if name.group(1).endswith("_cast") and name.group(2):
+        return re.sub(r"[^\w]", "", name.group(2).split("::")[-1])
+    return name.group(1)
+
+
+def deciding_calls(text, flows):
+    """The operation of each call of a deciding operation in text not made through a flow."""
+    code = code_only(text)
+    call = re.compile(r"(->|\.|::)?\s*\b(" + "|".join(DECIDING) + r")\s*\(")
+    for match in call.finditer(code):
+        joint, operation = match.group(1), match.group(2)
+        before = code[:match.start()]
+        if joint == "::":
+            qualifier = re.search(r"(\w+)\s*$", before)
+            # A member of a class of its own defined here, or a flow's operation named in full.
+            if not qualifier or not re.fullmatch(GAME_TYPE, qualifier.group(1)):
+                continue
+            # A controller's operation named in full: the object it is asked of decides.
+            joint_at = re.search(r"(->|\.)\s*\w+\s*$", before)
+            if not joint_at:
+                yield operation
+                continue
+            name = receiver(code, joint_at.start())
+        elif joint:
+            name = receiver(code, match.start())
+        else:
+            # A declaration (a type before the name) is no call; a plain call is a free
+            # function over a controller or a member of the caller's own that decides.
+            declared = r"\b(?!return\b|else\b|case\b|do\b|throw\b)\w+(?:\s+|\s*[*&]\s*)$"
+            if re.search(declared, code[:match.start(2)]):
+                continue
+            yield operation
+            continue
+        if name in flows or FLOW_CALL.match(name):
+            continue
+        yield operation
+
+
+def deciding_counts(root):
+    """{(source, operation): count} of the deciding calls under views/ and tournament/ made
+    other than through a flow."""
+    headers = set()
+    texts = {}
+    for folder, _, names in os.walk(root):
+        for name in sorted(names):
+            if not name.endswith((".h", ".cpp")):
+                continue
+            full = os.path.join(folder, name)
+            with open(full, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+            source = os.path.relpath(full, root).replace("\\", "/")
+            if name.endswith(".h"):
+                headers |= flow_names(code_only(text))
+            if place(source)[0] in DECIDING_LAYERS:
+                texts[source] = text
+    counts = {}
+    for source, text in sorted(texts.items()):
+        flows = headers | flow_names(code_only(text))
+        for operation in deciding_calls(text, flows):
+            counts[(source, operation)] = counts.get((source, operation), 0) + 1
+    return counts
+
+
+def missing_operations(root):
+    """The operations of DECIDING that no header under games/ declares any more."""
+    declared = set()
+    games = os.path.join(root, "games")
+    for folder, _, names in os.walk(games):
+        for name in names:
+            if name.endswith(".h"):
+                with open(os.path.join(folder, name), encoding="utf-8", errors="replace") as f:
+                    declared |= set(re.findall(r"\b(\w+)\s*\(", code_only(f.read())))
+    return [operation for operation in DECIDING if operation not in declared]
+
+
+def read_listed(path):
+    """{(source, operation): count} of the deciding-calls file: lines of a source below the
+    source folder, an operation and a count; # begins a comment."""
+    listed = {}
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            words = line.split("#")[0].split()
+            if not words:
+                continue
+            if len(words) != 3 or not words[2].isdigit() or words[1] not in DECIDING:
+                raise SystemExit(f"{path}:{number}: expected a source, one of the deciding "
+                                 f"operations and a count: {line.strip()}")
+            listed[(words[0], words[1])] = int(words[2])
+    return listed
+
+
+def check_deciding_calls(root, listed_path):
+    """Prints each difference between the deciding calls and the list; answers their number."""
+    problems = 0
+    for operation in missing_operations(root):
+        print(f"{operation}: no controller under games/ has this operation; take it off DECIDING "
+              f"in {os.path.basename(__file__)}")
+        problems += 1
+    found = deciding_counts(root)
+    listed = read_listed(listed_path)
+    for key in sorted(set(found) | set(listed)):
+        source, operation = key
+        now, allowed = found.get(key, 0), listed.get(key, 0)
+        if now > allowed:
+            print(f"{source}: calls {operation} {now} times, {allowed} listed: a view or the "
+                  f"director moves the deal through its line's flow, not the controller")
+        elif now < allowed:
+            print(f"{source}: calls {operation} {now} times, {allowed} listed: lower the count in "
+                  f"{listed_path}")
+        problems += now != allowed
+    if problems:
+        print(f"{problems} differences between the deciding calls and {listed_path}")
+    return problems
+
+
 def main():
-    if len(sys.argv) != 2:
+    if len(sys.argv) not in (2, 3):
         sys.exit(__doc__)
     root = sys.argv[1]
+    listed_path = sys.argv[2] if len(sys.argv) == 3 else os.path.join(
+        os.path.dirname(os.path.abspath(__file__)), "deciding_calls.txt")
     found = 0
     for folder, _, names in os.walk(root):
         for name in sorted(names):
@@ -155,7 +339,8 @@ def main():
         writes += 1
     if writes:
         print(f"{writes} lines under views/ write a game's field")
-    return 1 if found or writes else 0
+    deciding = check_deciding_calls(root, listed_path)
+    return 1 if found or writes or deciding else 0
 
 
 if __name__ == "__main__":

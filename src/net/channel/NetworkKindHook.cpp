@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "net/channel/NetworkChannel.h"
@@ -27,9 +28,6 @@ constexpr std::int16_t kNewcomerSeatKind = 0;
 constexpr std::size_t kReconnectionLetter = 1;
 constexpr std::size_t kValueLetters = 2;
 constexpr std::size_t kAnswerLettersWidth = 30;
-
-const char* const kWrongHandshake =
-    "The logon to the database server has been rejected.  Incorrect password.";
 
 struct HostReceivers {
     NetworkChannel& channel;
@@ -115,7 +113,8 @@ NetDispatchResult OnNewAccount(NetworkChannel& channel, const ReceivedNetMessage
 }
 
 // A peer that proves itself with the club's handshake text becomes the club server; one that
-// does not is told off and its connection ends.
+// does not loses its connection, which is logged: any peer may send the wrong text, as often as
+// it likes, and the host is not stopped for it.
 NetDispatchResult OnServerHandshake(const NetHostServices& services,
                                     const ReceivedNetMessage& message, NetOrigin origin) {
     const std::string expected = services.handshake ? services.handshake() : std::string();
@@ -123,7 +122,11 @@ NetDispatchResult OnServerHandshake(const NetHostServices& services,
         gServerEndpoint = origin.peer;
         return NetDispatchResult::Handled;
     }
-    Notice(services, kWrongHandshake);
+    std::fprintf(stderr,
+                 "network: connection %08x did not prove itself the club server; "
+                 "the connection ends\n",
+                 static_cast<unsigned>(origin.peer));
+    std::fflush(stderr);
     return NetDispatchResult::PeerDropped;
 }
 

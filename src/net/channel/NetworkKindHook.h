@@ -27,8 +27,8 @@ struct NetHostServices {
         answerAdmission;
     // Told after the club's answer to a peer's join went to that peer. Unset: nobody is.
     std::function<void(PeerEndpoint)> joinAnswered;
-    // Shows the host a Stop alert with the text (a wrong handshake, a join without a club
-    // server). Unset: the alert is shown at once.
+    // Shows the host a Stop alert with the text (a join without a club server). Unset: the
+    // alert is shown at once.
     std::function<void(const std::string&)> notice;
 };
 

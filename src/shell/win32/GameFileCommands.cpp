@@ -439,10 +439,11 @@ bool LoadGameFile() {
         return false;
     }
     ApplyDeckChoice(kept);
-    pane->ApplySettings();
-    // A game opened in the story sits the room's own opponents at the table.
+    // A game opened in the story sits the room's own opponents at the table: they are put into
+    // the settings before the table takes them, so that the seats play as the settings say.
     if (auto* room = dynamic_cast<RoomPanel*>(pane->roomPanel); gStoryMode && room)
         room->ApplyRoomOpponents(pane->GetRoom(), 0);
+    pane->ApplySettings();
     std::memcpy(body.windowRects, kept.windowRects, sizeof kept.windowRects);
     if (body.superSmallCards != kept.superSmallCards ||
         body.ownCardsFullSize != kept.ownCardsFullSize) {

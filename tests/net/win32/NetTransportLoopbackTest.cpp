@@ -11,20 +11,23 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "net/ClubServer.h"
+#include "net/Hosting.h"
 #include "net/NetEndpoints.h"
 #include "net/NetEvents.h"
-#include "net/Hosting.h"
 #include "net/NetFrameHelpers.h"
 #include "net/Network.h"
 #include "net/channel/NetworkChannel.h"
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetSend.h"
+#include "net/codec/NetworkErrors.h"
 #include "net/transport/NetFrameStream.h"
 #include "net/transport/NetPeers.h"
 #include "net/transport/NetProtocol.h"
+#include "platform/Alerts.h"
 #include "support/AlertRecorder.h"
 #include "support/StepUntil.h"
 #include "tournament/FourPlayerDirector.h"
@@ -163,6 +166,44 @@ struct Received {
     NetOrigin origin;
 };
 
+// A table hosted for a director of the test as the program hosts one: the network serves the
+// director's own dispatcher and PlayerLeft (not the test's receivers) and waits for the club
+// server as long as the club record's reply time-out says (its default unless given). When it
+// ends, the connections are closed and the director, the channel and the club record are put
+// back as they were.
+struct HostedTable {
+    explicit HostedTable(int replyTimeOutSeconds = 0) {
+        CreateClubServerRecord();
+        FillClubServerDefaults(*gClubServer);
+        if (replyTimeOutSeconds > 0)
+            gClubServer->replyTimeOut = replyTimeOutSeconds;
+        channel.SetDirector(&director);
+        director.channel = &channel;
+        director.series.seriesMode = kHostingMode;
+        gDirector = &director;
+        gNetworkChannel = &channel;
+        SetNetFrameReceiver({});
+        SetNetPlayerLeftHandler({});
+    }
+    ~HostedTable() {
+        DisconnectAll();
+        gServerEndpoint = 0;
+        director.connectedPlayers.clear();
+        gDirector = oldDirector;
+        gNetworkChannel = oldChannel;
+        FillClubServerDefaults(*gClubServer);
+    }
+    HostedTable(const HostedTable&) = delete;
+    HostedTable& operator=(const HostedTable&) = delete;
+
+    TournamentDirector* const oldDirector = gDirector;
+    GameChannel* const oldChannel = gNetworkChannel;
+    FourPlayerDirector director;
+    NetworkChannel channel;
+    std::uint16_t port = 0;
+    std::unique_ptr<RawPeer> club; // the club server's connection, once it has proved itself
+};
+
 class NetTransportLoopback : public testing::Test {
   protected:
     void SetUp() override {
@@ -191,6 +232,15 @@ class NetTransportLoopback : public testing::Test {
         }
         ADD_FAILURE() << "no free port";
         return 0;
+    }
+
+    // Hosts the table on a free port; the club server connects and proves itself.
+    void HostWithClub(HostedTable& table) {
+        table.port = Host();
+        ASSERT_NE(table.port, 0);
+        table.club = std::make_unique<RawPeer>(table.port);
+        table.club->Write(PrefixNetFrame(FrameOf(2000, "VonZur1987")));
+        ASSERT_TRUE(PumpUntil([] { return gServerEndpoint != 0; }));
     }
 
     PeerRecord* PeerOf(std::size_t listedFromOldest) {
@@ -403,28 +453,12 @@ TEST_F(NetTransportLoopback, HostingWithTheClubRecordStartsAndStops) {
 // passed every one of them is gone while the club server and the player stay.
 TEST_F(NetTransportLoopback, StalledConnectionsCannotKeepAPlayerOut) {
     constexpr int kTimeOutSeconds = 3;
-    CreateClubServerRecord();
-    FillClubServerDefaults(*gClubServer);
-    gClubServer->replyTimeOut = kTimeOutSeconds;
-    FourPlayerDirector director;
-    NetworkChannel channel;
-    channel.SetDirector(&director);
-    director.channel = &channel;
-    director.series.seriesMode = kHostingMode;
-    TournamentDirector* const oldDirector = gDirector;
-    GameChannel* const oldChannel = gNetworkChannel;
-    gDirector = &director;
-    gNetworkChannel = &channel;
-    // The program's own receivers: the director's dispatcher and its PlayerLeft.
-    SetNetFrameReceiver({});
-    SetNetPlayerLeftHandler({});
-    const std::uint16_t port = Host();
-    ASSERT_NE(port, 0);
-
-    SCOPED_TRACE("the club server proves itself");
-    RawPeer club(port);
-    club.Write(PrefixNetFrame(FrameOf(2000, "VonZur1987")));
-    ASSERT_TRUE(PumpUntil([] { return gServerEndpoint != 0; }));
+    HostedTable table(kTimeOutSeconds);
+    ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
+    FourPlayerDirector& director = table.director;
+    NetworkChannel& channel = table.channel;
+    RawPeer& club = *table.club;
+    const std::uint16_t port = table.port;
 
     SCOPED_TRACE("silent connections and ones stopped inside a frame hold every other slot");
     Bytes cutJoin = PrefixNetFrame(FrameOf(4, "0 Mallory mall0ry"));
@@ -495,38 +529,19 @@ TEST_F(NetTransportLoopback, StalledConnectionsCannotKeepAPlayerOut) {
     EXPECT_NE(FindPeerByToken(player), nullptr);
     EXPECT_FALSE(newcomer.Ended());
     EXPECT_TRUE(IsConnected());
-
-    DisconnectAll();
-    director.connectedPlayers.clear();
-    gDirector = oldDirector;
-    gNetworkChannel = oldChannel;
-    FillClubServerDefaults(*gClubServer);
 }
 
 // A player who has sent a whole join waits for the club server, which is slow: newcomers keep
 // connecting and leaving, and none takes his place; the club then admits him. Joins the club
-// refuses or never answers hold their connection only for the time-out.
+// refuses or never answers hold their connection only for the time-out. None of the
+// connections that end was a seated player's: the host hears nothing of them.
 TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd) {
     constexpr int kTimeOutSeconds = 2;
-    CreateClubServerRecord();
-    FillClubServerDefaults(*gClubServer);
-    gClubServer->replyTimeOut = kTimeOutSeconds;
-    FourPlayerDirector director;
-    NetworkChannel channel;
-    channel.SetDirector(&director);
-    director.channel = &channel;
-    director.series.seriesMode = kHostingMode;
-    TournamentDirector* const oldDirector = gDirector;
-    GameChannel* const oldChannel = gNetworkChannel;
-    gDirector = &director;
-    gNetworkChannel = &channel;
-    SetNetFrameReceiver({});
-    SetNetPlayerLeftHandler({});
-    const std::uint16_t port = Host();
-    ASSERT_NE(port, 0);
-    RawPeer club(port);
-    club.Write(PrefixNetFrame(FrameOf(2000, "VonZur1987")));
-    ASSERT_TRUE(PumpUntil([] { return gServerEndpoint != 0; }));
+    HostedTable table(kTimeOutSeconds);
+    ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
+    RawPeer& club = *table.club;
+    const std::uint16_t port = table.port;
+    const std::uint32_t beeps = SysBeepCount();
 
     SCOPED_TRACE("three joins: the player's, one to be refused, one never answered");
     using Clock = std::chrono::steady_clock;
@@ -578,46 +593,36 @@ TEST_F(NetTransportLoopback, AWaitingPlayerOutlastsNewcomersAndUnseatedJoinsEnd)
     EXPECT_FALSE(joiners[0]->Ended());
     EXPECT_FALSE(club.Ended());
     EXPECT_TRUE(RecordedAlerts().empty());
-
-    DisconnectAll();
-    gServerEndpoint = 0;
-    director.connectedPlayers.clear();
-    gDirector = oldDirector;
-    gNetworkChannel = oldChannel;
-    FillClubServerDefaults(*gClubServer);
+    EXPECT_EQ(SysBeepCount(), beeps);
 }
 
-// A box about the network waits for OK outside the network step: a peer that proves itself
-// with the wrong text is told off once the step is over, and the network is served meanwhile.
+// A box about the network waits for OK outside the network step (a join while no club server is
+// connected is told to the host once), and the network is served meanwhile. A peer that claims
+// to be the club server with the wrong text loses its connection, which is logged, without a
+// box however often it comes.
 TEST_F(NetTransportLoopback, ANetworkNoticeIsShownOnceTheStepIsOver) {
-    CreateClubServerRecord();
-    FillClubServerDefaults(*gClubServer);
-    FourPlayerDirector director;
-    NetworkChannel channel;
-    channel.SetDirector(&director);
-    director.channel = &channel;
-    TournamentDirector* const oldDirector = gDirector;
-    GameChannel* const oldChannel = gNetworkChannel;
-    gDirector = &director;
-    gNetworkChannel = &channel;
-    SetNetFrameReceiver({});
-    SetNetPlayerLeftHandler({});
-    gServerEndpoint = 0;
-    const std::uint16_t port = Host();
-    ASSERT_NE(port, 0);
-    std::vector<bool> stepRunning;
-    SetAlertPresenter([&stepRunning](const AlertBox&) {
-        stepRunning.push_back(NetworkIdleRunning());
+    HostedTable table;
+    table.port = Host();
+    ASSERT_NE(table.port, 0);
+    std::vector<std::pair<std::string, bool>> boxes; // the text and whether the step ran
+    SetAlertPresenter([&boxes](const AlertBox& box) {
+        boxes.emplace_back(box.text, NetworkIdleRunning());
         return 1;
     });
-    RawPeer poser(port);
-    poser.Write(PrefixNetFrame(FrameOf(2000, "NotTheWord")));
-    EXPECT_TRUE(poser.EndedByHost());
-    EXPECT_EQ(stepRunning, std::vector<bool>{false});
+    for (int again = 0; again < 3; ++again) {
+        RawPeer poser(table.port);
+        poser.Write(PrefixNetFrame(FrameOf(2000, "NotTheWord")));
+        EXPECT_TRUE(poser.EndedByHost()) << again;
+    }
+    EXPECT_TRUE(boxes.empty());
     EXPECT_EQ(gServerEndpoint, 0u);
 
+    RawPeer player(table.port);
+    player.Write(PrefixNetFrame(FrameOf(4, "0 Anna_Club anna42")));
+    EXPECT_TRUE(PumpUntil([&boxes] { return !boxes.empty(); }));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].first, NetworkErrorText(kChannelNoEndpoint));
+    EXPECT_FALSE(boxes[0].second) << "the box opened inside the network step";
+    EXPECT_FALSE(player.Ended());
     InstallAlertRecorder();
-    DisconnectAll();
-    gDirector = oldDirector;
-    gNetworkChannel = oldChannel;
 }

@@ -21,6 +21,7 @@
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/fourseat/GameList.h"
 #include "games/fourseat/SeriesEnd.h"
+#include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatDocumentController.h"
 #include "games/skat/SkatScoreList.h"
@@ -30,6 +31,7 @@
 #include "platform/Alerts.h"
 #include "platform/FileReplace.h"
 #include "platform/Handles.h"
+#include "platform/PubRooms.h"
 #include "platform/Random.h"
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/ModalDialog.h"
@@ -770,6 +772,113 @@ INSTANTIATE_TEST_SUITE_P(GameDocumentWin, SkatGameTest,
                          [](const testing::TestParamInfo<TablePhase>& info) {
                              return "Phase" + std::to_string(int(info.param));
                          });
+
+// The last value the Skat table's bid list offers.
+std::string LastBidInList() {
+    HWND table = gWindowSlots[kTableSlot];
+    const auto count = SendDlgItemMessageA(table, kSkatBidList, CB_GETCOUNT, 0, 0);
+    char text[32] = "";
+    if (count > 0)
+        SendDlgItemMessageA(table, kSkatBidList, CB_GETLBTEXT, static_cast<WPARAM>(count - 1),
+                            reinterpret_cast<LPARAM>(text));
+    return text;
+}
+
+// An opened game is bid by its own settings: saved with a Grand ouvert worth 36, it bids up to
+// 360 (a Grand ouvert of 24 goes up to 264), though the table that opened it had chosen 24
+// since; the table's bid list and the auction's ladder both end at 360.
+TEST_F(GameDocumentWinTest, AnOpenedSkatGameBidsByTheLadderItWasSavedWith) {
+    OpenSkatTable();
+    SettingsBody& body = gSettings->body;
+    // As the settings dialog applies a choice to the open table.
+    const auto chooseGrandOuvert = [&body](std::int16_t value) {
+        body.grandOuvertValue = value;
+        GetTablePane()->ApplySettings();
+    };
+    chooseGrandOuvert(36);
+    SeedRandom(4711);
+    ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kBidding));
+    gGameDirty = 1;
+    SaveFirst("ladder.dat");
+    chooseGrandOuvert(24);
+    ASSERT_EQ(LastBidInList(), "264");
+
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back(Path("ladder.dat"));
+    ASSERT_TRUE(OpenGame());
+    EXPECT_EQ(body.grandOuvertValue, 36);
+    EXPECT_EQ(LastBidInList(), "360") << "the table's bid list";
+    ASSERT_GT(gBidValueCount, 0);
+    EXPECT_EQ(gBidValues[gBidValueCount - 1], 360) << "the auction's ladder";
+}
+
+// A game opened in the story sits the room's own opponents at the table, from the deal it opens
+// in: a Doppelkopf game saved in High Rollers with weaker opponents (styles 1 to 3) than the
+// room's least (6; below it the room seats styles 12, 12 and 11, and its league and tournament
+// opponents are those of mask 0x3fffc00) opens with the room's, in the rules and at the computer
+// seats that play the opened deal.
+TEST_F(GameDocumentWinTest, AStoryGameOpensWithItsRoomsOpponents) {
+    OpenDoppelkopfTable();
+    NewDeal();
+    SettingsBody& body = gSettings->body;
+    body.storyMode = 2;
+    body.leagueStyleMask = body.tournamentStyleMask = 1;
+    DoppelkopfOptions* rules = DoppelkopfOptionsRecord();
+    ASSERT_NE(rules, nullptr);
+    const std::int16_t weak[3] = {1, 2, 3};
+    std::copy(std::begin(weak), std::end(weak), rules->opponentStyles);
+    GetTablePane()->ApplySettings();
+    ASSERT_EQ(gDoppelkopfGame->seatProfiles[1], 1);
+    gDoppelkopfGame->SetRoom(kHighRollersRoom); // as entering the room left it
+    SaveFirst("room.dat");
+    body.storyMode = 1;
+
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back(Path("room.dat"));
+    ASSERT_TRUE(OpenGame());
+    ASSERT_EQ(gStoryMode, 1);
+    ASSERT_EQ(GetTablePane()->GetRoom(), kHighRollersRoom);
+    rules = DoppelkopfOptionsRecord();
+    ASSERT_NE(rules, nullptr);
+    const std::int16_t room[3] = {12, 12, 11};
+    for (int seat = 1; seat <= 3; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(rules->opponentStyles[seat - 1], room[seat - 1]) << "the rules";
+        EXPECT_EQ(gDoppelkopfGame->seatProfiles[seat], room[seat - 1]) << "the seat that plays";
+    }
+    EXPECT_EQ(body.leagueStyleMask, 0x3fffc00);
+    EXPECT_EQ(body.tournamentStyleMask, 0x3fffc00);
+}
+
+// The same at a Skat table of the story, which keeps the room it is in (a Skat file holds none):
+// a game saved with opponents of strategy 9 opens in High Rollers with the room's (20 for any
+// below 14), in the settings and at the seats that play on; the room's opponents are applied
+// before the table takes the settings, not after.
+TEST_F(GameDocumentWinTest, AStorySkatGameOpensWithTheRoomsOpponentsAtItsSeats) {
+    OpenSkatTable();
+    SettingsBody& body = gSettings->body;
+    SeedRandom(4711);
+    ASSERT_TRUE(PlaySkatTo(*gSkatGame, *GetTablePane(), TablePhase::kBidding));
+    body.storyMode = 2;
+    body.seatStyles[1] = body.seatStyles[2] = 9;
+    GetTablePane()->ApplySettings();
+    ASSERT_EQ(gSkatGame->strategyCodes[1], 9);
+    gGameDirty = 1;
+    SaveFirst("room.dat");
+    body.storyMode = 1;
+    gSkatGame->SetRoom(kHighRollersRoom);
+
+    ScriptAlertAnswers({kAnswerNo});
+    answers_.push_back(Path("room.dat"));
+    ASSERT_TRUE(OpenGame());
+    ASSERT_EQ(gStoryMode, 1);
+    ASSERT_EQ(GetTablePane()->GetRoom(), kHighRollersRoom);
+    for (int seat = 1; seat <= 2; ++seat) {
+        SCOPED_TRACE(seat);
+        EXPECT_EQ(body.seatStyles[seat], 20) << "the settings";
+        EXPECT_EQ(gSkatGame->strategyCodes[seat], 20) << "the seat that plays";
+    }
+}
 
 // New Deal in the Skat menu after a booked game deals the next game of the series, but once the
 // series has as many games as its end rule asks for, it ends the series with "The End" as the

@@ -1,0 +1,119 @@
+#!/usr/bin/env python3
+"""The layer check against small source trees of its own: a view or the director that calls a
+controller's deciding operation fails it unless the call goes through a flow or the list of
+remaining calls holds it exactly; comments and declarations are no calls.
+
+    check_layers_test.py
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import check_layers  # noqa: E402
+
+VIEW = "views/skat/win32/FakePane.cpp"
+DIRECTOR = "tournament/FakeTables.cpp"
+
+
+class DecidingCalls(unittest.TestCase):
+    def run_check(self, files, listed="", declared=None):
+        """Runs the check on a tree of files ({path below src: text}) with the list's text;
+        answers (exit code, output)."""
+        with tempfile.TemporaryDirectory() as root:
+            src = os.path.join(root, "src")
+            operations = check_layers.DECIDING if declared is None else declared
+            header = "\n".join(f"    void {operation}(int seat);" for operation in operations)
+            tree = {"games/common/FakeController.h": f"class FakeController {{\n{header}\n}};\n"}
+            tree.update(files)
+            for path, text in tree.items():
+                full = os.path.join(src, path)
+                os.makedirs(os.path.dirname(full), exist_ok=True)
+                with open(full, "w", encoding="utf-8") as f:
+                    f.write(text)
+            listed_path = os.path.join(root, "deciding_calls.txt")
+            with open(listed_path, "w", encoding="utf-8") as f:
+                f.write(listed)
+            run = subprocess.run([sys.executable, os.path.join(HERE, "check_layers.py"), src,
+                                  listed_path], capture_output=True, text=True)
+            return run.returncode, run.stdout + run.stderr
+
+    def assert_fails_naming(self, files, words, listed=""):
+        code, output = self.run_check(files, listed)
+        self.assertNotEqual(code, 0, output)
+        for word in words:
+            self.assertIn(word, output)
+
+    def assert_passes(self, files, listed=""):
+        code, output = self.run_check(files, listed)
+        self.assertEqual(code, 0, output)
+
+    def test_a_view_that_ends_the_game_itself_fails(self):
+        view = "void FakePane::Finish() {\n    game->EndGame(0, 1);\n}\n"
+        self.assert_fails_naming({VIEW: view}, [VIEW, "EndGame 1 times, 0 listed"])
+
+    def test_calls_of_every_kind_not_through_a_flow_fail(self):
+        cases = {
+            "a reference": "void F(FakeController& table) { table.SetBid(0, 1); }\n",
+            "a chain over two lines": "void F() {\n    row.game\n        ->PlayHumanCard(3, 0);\n}\n",
+            "the controller a flow answers": "void F() { flow.Controller().BookGame(0); }\n",
+            "a name bound to the controller a flow answers":
+                "void F() {\n    auto& game = row.flow.Controller();\n    game.EndGame(0, 1);\n}\n",
+            "a cast": "void F() { static_cast<FakeController*>(p)->DeclareGame(1); }\n",
+            "a free function": "int F(FakeController& c) { return RunComputerAuction(c); }\n",
+            "a free function after &&": "bool F(bool ok) { return ok && RunComputerAuction(c); }\n",
+            "an operation named in full": "void F() { table->FakeController::EndGame(0); }\n",
+        }
+        for what, text in cases.items():
+            with self.subTest(what):
+                code, output = self.run_check({DIRECTOR: text})
+                self.assertNotEqual(code, 0, output)
+                self.assertIn(DIRECTOR, output)
+
+    def test_calls_through_a_flow_or_rounds_pass(self):
+        header = ("class FakePane {\n    SkatTableFlow& Flow();\n    SkatTableFlow flow;\n"
+                  "    std::unique_ptr<FourSeatTableFlow> tableFlow;\n};\n")
+        view = ("void FakePane::Finish(FourSeatRounds* rounds) {\n"
+                "    Flow().BookGame(1, 0);\n"
+                "    flow.BookPassedGame();\n"
+                "    tableFlow->EndGame(0, 1);\n"
+                "    rounds->SetBid(0, 1);\n"
+                "    auto& mine = row.flow;\n"
+                "    mine.NoteOwnBid(0, 18);\n"
+                "}\n")
+        self.assert_passes({"views/skat/win32/FakePane.h": header, VIEW: view})
+
+    def test_comments_strings_and_declarations_are_no_calls(self):
+        view = ("// game->EndGame(0, 1) was called here\n"
+                "/* table.SetBid(0, 1); */\n"
+                "const char* kText = \"game->EndGame(0, 1)\";\n"
+                "int FakePane::EndGame(int early);\n"
+                "class FakeRow {\n    bool SetBid(int seat, int word);\n    FakeRow* PlayHumanCard(int card);\n};\n")
+        self.assert_passes({VIEW: view})
+
+    def test_the_list_holds_each_remaining_call_exactly(self):
+        one = "void FakePane::Finish() {\n    game->EndGame(0, 1);\n}\n"
+        two = one + "void FakePane::Again() {\n    game->EndGame(0, 0);\n}\n"
+        listed = f"# remaining\n{VIEW} EndGame 1\n"
+        self.assert_passes({VIEW: one}, listed)
+        self.assert_fails_naming({VIEW: two}, ["EndGame 2 times, 1 listed"], listed)
+        self.assert_fails_naming({VIEW: "void FakePane::Finish() {}\n"},
+                                 ["EndGame 0 times, 1 listed", "lower the count"], listed)
+
+    def test_a_listed_operation_no_controller_has_fails(self):
+        code, output = self.run_check({}, declared=[op for op in check_layers.DECIDING
+                                                    if op != "EvaluateAndBid"])
+        self.assertNotEqual(code, 0, output)
+        self.assertIn("EvaluateAndBid: no controller", output)
+
+    def test_a_list_line_of_another_shape_is_refused(self):
+        code, output = self.run_check({}, listed=f"{VIEW} EndGame\n")
+        self.assertNotEqual(code, 0, output)
+        self.assertIn("expected a source", output)
+
+
+if __name__ == "__main__":
+    unittest.main()
