@@ -41,7 +41,7 @@ check = th.check
 
 SCHAFKOPF_GIVE_UP, DOPPELKOPF_GIVE_UP, DOPPELKOPF_NEW_DEAL = 409, 1207, 1204
 GIVE_UP_QUESTION = "Do you really want to give up the game?"
-I_PLAY, NO, READY = 130, 131, 139 + 1
+I_PLAY, NO, READY = 130, 131, 140
 GAME_LIST = 139
 # The buttons that move the asking on, as Return would.
 GO_ON = (141, 142, 140, 143)
