@@ -33,6 +33,7 @@ import doppelkopf_game_harness as dgh  # noqa: E402
 import league_harness as lh  # noqa: E402
 import pixel_check as pc  # noqa: E402
 import pixel_harness as pxh  # noqa: E402
+import pub_harness as ph  # noqa: E402
 import savegame_harness as sg  # noqa: E402
 import series_harness as sh  # noqa: E402
 import table_harness as th  # noqa: E402
@@ -316,8 +317,8 @@ class SchafkopfLeague(sg.SaveOpen):
         lh.the_end_order(self.h, self.series, names, totals)
         # The league decided, the player is shown to the foyer: its winner takes the pot, every
         # other place has lost the ante. Seat 0 is the player; a tie at the top is not decided here.
+        no_cemetery(self.h, "the league over")
         self.h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the league", timeout=30)
-        self.no_cemetery("the foyer after the league")
         best_of_others = max(totals[1:])
         if totals[0] != best_of_others:
             first = totals[0] > best_of_others
@@ -338,14 +339,17 @@ class SchafkopfLeague(sg.SaveOpen):
                                 "the league table", lh.FOUR_WINDOWS_MENU, every_drawing=True)
         lh.check_league_rows(league, names, totals)
 
-    def no_cemetery(self, what):
-        """The cemetery is for a player whose money ran out: with the capital not negative it
-        stays shut."""
-        time.sleep(2)
-        s = self.h.state()
-        levels = s.get("gaugelevels", [0, 0, 0, 0])
-        cash = lh.cash_of(s)
-        check(cash < 0 or levels[3] == 0, f"{what}: the cemetery opened with a capital of {cash / 100:.2f}")
+def no_cemetery(h, what):
+    """The cemetery (its window, the table's leaving phase 9) is for a player whose money ran
+    out: with the capital not negative the foyer stays as it is."""
+    end = time.time() + 3
+    while time.time() < end:
+        s = h.state()
+        shown = ph.find_window(h, lambda w: w["title"] == "Cemetery")
+        if shown or s["tablephase"][0] == 9:
+            check(lh.cash_of(s) < 0, f"{what}: the cemetery opened with a capital of {lh.cash_of(s) / 100:.2f}")
+            return
+        time.sleep(0.2)
 
 
 # ---- Doppelkopf -----------------------------------------------------------------------------
@@ -512,6 +516,7 @@ def doppelkopf_league(h, args):
     # Left after its second game by Game > Go to Reception: the league is over for the player,
     # the ante is lost and nothing else is booked (the games played are no money of their own).
     opener.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
+    no_cemetery(h, "Go to Reception")
     h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after Go to Reception", timeout=30)
     capital.check(ledger, "the Doppelkopf league left early")
     check(game.ways == set(game.WAYS), f"cards played by {sorted(game.ways)}, not every way of {game.WAYS}")
