@@ -193,6 +193,17 @@ constexpr std::int16_t kProgrammingErrorIndex = 4;
 
 } // namespace
 
+bool IsDirectedSeriesDecided(const TournamentDirector* director) {
+    if (!director)
+        return false;
+    const SeriesBlock& series = director->series;
+    if (series.seriesMode == kLeagueMode)
+        return series.gameDays > 0 && series.currentGameDay > series.gameDays;
+    if (series.seriesMode != kTournamentMode || !IsFinalRound(*director))
+        return false;
+    return (GetPairing(director->lists.List(kPairingList), 0).flags & kPairingDone) != 0;
+}
+
 void ReportDirectorInconsistency(const char* tag) {
     StopAlert(StringList::kErrors, kProgrammingErrorIndex, tag);
 }

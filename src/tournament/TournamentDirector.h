@@ -234,6 +234,9 @@ extern TournamentDirector* gDirector;
 // (series mode 1) ends so, a four-seat table's by the end rule of its option record, the Skat
 // table's (its score list) by the end rule of the settings.
 bool IsSeriesOverByOptions(TournamentDirector* director, Handle gameList, GameKind gameCode);
+// Whether the director's league has tallied its last game day, or its tournament has played its
+// final: the series is decided, and its players leave it as from a finished game.
+bool IsDirectedSeriesDecided(const TournamentDirector* director);
 // Whether the table pane plays the local player's four-seat table of the director on the
 // controller: its seats' moves are then the pane's own, and nothing goes by the seat actions.
 bool PlaysDirectedTable(TournamentDirector* director, const GameController* controller);

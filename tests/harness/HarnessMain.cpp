@@ -930,6 +930,24 @@ void PublishManualDeal(std::string& out) {
     }
 }
 
+// The local player's four-seat table as the director holds it, in the player's view (the
+// player's seat first, then the seats after it): "dirfour" the trick's cards, "dirfourhand"
+// the cards the director says the player holds.
+void PublishDirectorFourSeat(const TableRow& row, int seat, std::string& out) {
+    auto* four = dynamic_cast<FourSeatController*>(row.controller);
+    if (!four || seat > 3)
+        return;
+    out += "dirfour";
+    for (int view = 0; view < 4; ++view)
+        out += " " + std::to_string(four->GetTrickCard((seat + view) % 4));
+    out += "\ndirfourhand";
+    std::uint8_t hand[12] = {};
+    four->CopyHand(hand, seat);
+    for (std::uint8_t card : hand)
+        out += " " + std::to_string(int(card));
+    out += "\n";
+}
+
 // The Skat table: its phase, its items 201 to 215 and the play area above the hand's rows.
 // The series the director runs: whether it runs the tables, the local player, and each of its
 // tables' pairing, state, waiting flag, the seats the computer plays, whether it is the local
@@ -957,6 +975,8 @@ void PublishDirector(std::string& out) {
     // trick's cards (as the table's "sktable" gives them) and the player's hand.
     const int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
     const int seat = table >= 0 ? SeatOfPlayer(*gDirector, table, gDirector->localSeat) : -1;
+    if (seat >= 0)
+        PublishDirectorFourSeat(gDirector->tables[table], seat, out);
     auto* skat = seat >= 0 ? dynamic_cast<SkatController*>(gDirector->tables[table].controller)
                            : nullptr;
     if (!skat || !skat->dealState || seat > 2)

@@ -67,13 +67,17 @@ CLUB_QUEEN, FOX, CHARLIE = card(CLUBS, QUEEN), card(DIAMONDS, ACE), card(CLUBS, 
 
 # ---- The reference: the published tournament rules ---------------------------------------------
 
-def reference(tricks, re_party, announcements, solo=False):
+def reference(tricks, re_party, announcements, solo=False, rest=None):
     """Bill value and each seat's amount of a normal game from its twelve tricks (cards by seat,
     winner), the Re party's seats and the announcements (kind, seat): 0 Contra, 1 Re, 2 no 90,
-    3 no 60, 4 no 30, 5 schwarz."""
+    3 no 60, 4 no 30, 5 schwarz. rest: the seat that takes the points not yet taken of a game
+    given up after the tricks, with a trick of its own (no trick of extra points)."""
     re_points = sum(points(c) for cards, winner in tricks if winner in re_party for c in cards)
-    contra_points = 240 - re_points
     re_tricks = sum(1 for _, winner in tricks if winner in re_party)
+    if rest is not None and rest in re_party:
+        re_points += 240 - sum(points(c) for cards, _ in tricks for c in cards)
+        re_tricks = 12 - sum(1 for _, winner in tricks if winner not in re_party)
+    contra_points = 240 - re_points
 
     def level(party_is_re):
         kinds = [k for k, seat in announcements if (seat in re_party) == party_is_re]
@@ -86,7 +90,7 @@ def reference(tricks, re_party, announcements, solo=False):
     # trick by its own refusal; against the other's refusal 90, 60, 30 or one trick suffice.
     targets = {2: 151, 3: 181, 4: 211}
 
-    def makes(points_, tricks_, own, other, own_said, other_said):
+    def makes(points_, tricks_, own, other, own_said, other_said, is_re):
         if own >= 5:
             return tricks_ == 12
         if own >= 2:
@@ -95,12 +99,14 @@ def reference(tricks, re_party, announcements, solo=False):
             return tricks_ >= 1
         if other >= 2:
             return points_ >= {2: 90, 3: 60, 4: 30}[other]
-        return points_ >= (120 if other_said and not own_said else 121)
+        # Re needs 121 and Contra 120, the other way round when Contra alone was announced.
+        contra_alone = (other_said and not own_said) if is_re else (own_said and not other_said)
+        return points_ >= (120 if contra_alone == is_re else 121)
 
     re_wins = makes(re_points, re_tricks, re_level if re_level >= 2 else (1 if re_said else -1),
-                    contra_level if contra_level >= 2 else (0 if contra_said else -1), re_said, contra_said)
+                    contra_level if contra_level >= 2 else (0 if contra_said else -1), re_said, contra_said, True)
     contra_wins = makes(contra_points, 12 - re_tricks, contra_level if contra_level >= 2 else (0 if contra_said else -1),
-                        re_level if re_level >= 2 else (1 if re_said else -1), contra_said, re_said)
+                        re_level if re_level >= 2 else (1 if re_said else -1), contra_said, re_said, False)
     if re_wins == contra_wins:
         return None
     winners_re = re_wins

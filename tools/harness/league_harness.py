@@ -2,12 +2,9 @@
 """Leagues and a tournament played end to end by real X input on the harness program.
 
 --game skat (the default): a Skat league; skatcup: a round of a Skat tournament (class
-Tournament); schafkopf: a Schafkopf league of four saved, quit and opened again in the middle of
-its game day (class SchafkopfLeague); doppelkopf: one Doppelkopf league game (doppelkopf_league).
+Tournament); schafkopf and doppelkopf: the four-seat leagues (tools/harness/four_league_harness.py).
 The last three start as a player starts them: from the pub story's foyer, room 2's Entry dialog
-with League or Tournament checked and the numbers typed. The Schafkopf and Doppelkopf runs hold
-the story's capital and its bookings against a ledger of their own: the ante at the door, the
-pot for the league's winner, nothing more for the Doppelkopf league left by Go to Reception.
+with League or Tournament checked and the numbers typed.
 
 The Skat league:
 
@@ -27,11 +24,9 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-import doppelkopf_game_harness as dgh  # noqa: E402
 import evening_harness as eh  # noqa: E402
 import pub_harness as ph  # noqa: E402
 import savegame_harness as sg  # noqa: E402
-import series_harness as sh  # noqa: E402
 import skat_series_harness as ss  # noqa: E402
 import table_harness as th  # noqa: E402
 
@@ -599,176 +594,27 @@ class Tournament(League):
               f"switching animation on took the table from phase {before['skat'][0]} to {after['skat'][0]}")
 
 
-class LeagueSeries(sh.Series):
-    """The series runs' way of dealing, declaring and playing; the cards' pixels are the series
-    runs' business, not the league's."""
-
-    def check_cards(self, phase, cards):
-        return None
-
-
-class SchafkopfLeague(sg.SaveOpen):
-    """A Schafkopf league of four (the player and three computer players, one pairing of four
-    games on one game day), entered from the foyer of the pub story through room 2's Entry
-    dialog with League checked; the director's table of the player is the Schafkopf table
-    itself. The player deals, declares and plays the series run's Call Game, then deals and
-    plays its second deal, where a computer seat plays a solo, by clicks; each game's booked
-    values must be the tariff's from the trick record. File > Save, File > Quit; started again,
-    File > Open from the foyer goes on at the finished second game, and the player plays the
-    two deals again. The director then books the pairing ("This pairing has ended."): the
-    pairings window shows the four players with the sums of the four games' values, the league
-    table the same with one table each, by places; Next Game Day ends the league with "The End"
-    by the totals."""
-
-    DEALS = ((sh.CALL_DEAL, sh.CALL_HANDS, False), (sh.SOLO_DEAL, sh.SOLO_HANDS, True))
-
-    def start(self):
-        """The program started (again) with the pub story, up to its foyer."""
-        self.new_start()
-        story_start(self.h, self.size)
-        # Without animation (the greeting's clip has played): the figures' movies and the cards'
-        # flights add a minute and a half of waiting to the four games.
-        self.h.send_all([("delay", sh.DELAY), ("bidrec", 1), ("click", 1), ("putaway", 0), ("anim", 0)])
-        if self.series:
-            self.series.h = self.h
-        else:
-            self.series = LeagueSeries(self.h, self.size)
-            # The series run checks the refusal and the Last Trick window; here only the game.
-            self.series.refused = True
-            self.series.last_trick_checked = True
-        return self.h.state()
-
-    def play_deals(self, totals, first):
-        """The two fixed deals played to their bills; answers the totals after them."""
-        series = self.series
-        for i, (number, hands, solo) in enumerate(self.DEALS):
-            s = series.deal(number, hands, first and i == 0)
-            s = series.let_solo(s) if solo else series.call_game(s)
-            mark = series.text_mark()
-            s = series.play_game(s, hands)
-            ref = series.settle(s, hands, solo, mark, s["cash"], totals)
-            totals = [a + b for a, b in zip(totals, ref["money"])]
-            print(f"game {number}: money {ref['money']}; totals {totals}", flush=True)
-        return totals
-
-    def run(self):
-        self.start()
-        self.h.send("dump", 0)  # the card pictures the checks of the hand compare with
-        for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0)):
-            self.h.send(word, value)
-        capital = Capital(self.h)
-        enter_series(self.h, LEAGUE_BOX, FEWEST_LEAGUE_PLAYERS, "room 2 with a league")
-        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
-                    "the director seats the player at the Schafkopf table", timeout=30)
-        capital.check([(-ANTE, ENTRY_STAKE)], "the league entered")
-        series = self.series
-        totals = self.play_deals([0, 0, 0, 0], True)
-        names = series.names()
-        before = self.game_state(self.h.state())
-
-        # Saved in the middle of the game day, the program ended and started again.
-        self.choose(sg.SAVE)
-        self.type_path(self.windows_path, "File > Save")
-        check(os.path.isfile(self.path), f"File > Save: no file {self.path}")
-        series.give_table_the_keyboard()
-        # The preferences are saved at the quit: the next start's greeting clip needs animation.
-        self.h.send("anim", 1)
-        self.quit()
-        self.start()
-        self.choose(sg.OPEN)
-        self.type_path(self.windows_path, "File > Open")
-        s = series.rest(lambda s: s["phase"][0] == 4 and s.get("director", [0])[0] == 1 and
-                        s.get("dirtable0", [0] * 7)[6] == 1, "the opened league at the finished second game")
-        capital = Capital(self.h)  # the program started again: its bookings from here
-        after = self.game_state(s)
-        for key in ("totals", "tricks", "hand0", "game", "parties"):
-            check(after[key] == before[key], f"after the open {key} is {after[key]}, before the save {before[key]}")
-        check(series.names() == names, f"after the open the seats are {series.names()}, not {names}")
-
-        totals = self.play_deals(totals, False)
-        series.answer_box(PAIRING_ENDED, "OK")
-        self.h.wait(lambda t: t["dirtable0"][1] == PAIRING_DONE, "the director books the pairing", timeout=30)
-
-        shown = window_rows(self.h, self, FOUR_PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings",
-                            FOUR_WINDOWS_MENU)
-        shown_names, booked = pairing_points(shown)
-        check(shown_names == names, f"the pairing seats {shown_names}, the table {names}")
-        check(booked == totals, f"the pairing books {booked} to {shown_names}, the tariff {totals}")
-        check(PLAYED in [t for line in shown for t in line], f"the pairing is not shown played: {shown}")
-        league = window_rows(self.h, self, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
-                             FOUR_WINDOWS_MENU, every_drawing=True)
-        check_league_rows(league, names, totals)
-        series.give_table_the_keyboard()
-        self.choose(FOUR_NEXT_GAME_DAY, GAME_MENU)
-        series.answer_box(GAME_DAY_QUESTION, "OK")
-        the_end_order(self.h, series, names, totals)
-        # The league decided, the player is shown to the foyer: its winner takes the pot, every
-        # other place has lost the ante. Seat 0 is the player; a tie at the top is not decided
-        # here.
-        self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, "the foyer after the league", timeout=30)
-        pot = ANTE * (FEWEST_LEAGUE_PLAYERS - 1)
-        best_of_others = max(totals[1:])
-        if totals[0] != best_of_others:
-            capital.check([(pot, SERIES_PAYOUT)] if totals[0] > best_of_others else [],
-                          "the league over, the player " + ("first" if totals[0] > best_of_others else "beaten"))
-
-
-def doppelkopf_league(h, args):
-    """A Doppelkopf league of four (one pairing of four games) at the Doppelkopf table, the
-    player's own, entered from the pub story's foyer through room 2's Entry dialog with League
-    checked: the fixed deal of the Doppelkopf run played by clicks to its bill, whose values
-    must be the tournament rules' from the trick record; the pairings window shows the pairing
-    in game with the four players, the league table the four players before any booking."""
-    story_start(h, 0)
-    game = dgh.Game(h)
-    h.send_all([("putaway", 0), ("click", 1), ("delay", 0)])
-    th.choose_new_game(h, "Doppelkopf")
-    h.wait(lambda s: "doppelkopf" in s and s["tablephase"][0] == 7, "the foyer of the Doppelkopf table")
-    capital = Capital(h)
-    enter_series(h, LEAGUE_BOX, FEWEST_LEAGUE_PLAYERS, "room 2 with a Doppelkopf league")
-    h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1 and
-           s["dkphase"][0] == dgh.NO_GAME, "the director seats the player at the Doppelkopf table", timeout=30)
-    capital.check([(-ANTE, ENTRY_STAKE)], "the Doppelkopf league entered")
-    s = game.deal()
-    s = game.play()
-    totals = game.settle(s, [0, 0, 0, 0])
-    print(f"the Doppelkopf game books {totals}", flush=True)
-    opener = sg.SaveOpen(args)
-    opener.h = h
-    opener.series = sh.Series(h, 0)
-    shown = window_rows(h, opener, FOUR_PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings", FOUR_WINDOWS_MENU)
-    names, booked = pairing_points(shown)
-    check(len(names) == 4 and IN_GAME in [t for line in shown for t in line],
-          f"the pairing of four is not shown in game: {shown}")
-    league = window_rows(h, opener, FOUR_LEAGUE_TABLE, LEAGUE_SLOT, LEAGUE_HEADER, "the league table",
-                         FOUR_WINDOWS_MENU, every_drawing=True)
-    check_league_rows(league, names, [0, 0, 0, 0], games=0)
-    # Left after its first game by Game > Go to Reception: the league is over for the player, the
-    # ante is lost and nothing else is booked (the game played is no money of its own).
-    opener.choose(FOUR_RECEPTION, GAME_MENU)
-    h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, "the foyer after Go to Reception", timeout=30)
-    capital.check([(-ANTE, ENTRY_STAKE)], "the Doppelkopf league left early")
-
-
 def main():
     parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
     parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
+    parser.add_argument("--cards", help="the build's rendered bitmaps of the deck the four-seat tables draw")
     parser.add_argument("--animation", type=int, default=1,
                         help="1 (a new player's setting): the Skat series play with animation on")
     args = parser.parse_args()
     if args.game == "schafkopf":
-        # Two program starts on one screen and prefix, each with the pub story: the run saves,
-        # quits and opens again.
+        # The four-seat leagues' runs: tools/harness/four_league_harness.py.
         os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
         # The table published every 25 ms: each of the four games' many looks at it waits less.
         os.environ.setdefault("SCHAFKOPF_HARNESS_TICK", "25")
-        th.run_restarting(args, SchafkopfLeague)
+        import four_league_harness as fl
+        th.run_restarting(args, fl.SchafkopfLeague)
         return
     if args.game == "doppelkopf":
         os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
-        th.run_harness(args, lambda harness: doppelkopf_league(harness, args), tick=None, startup_notes=False,
+        import four_league_harness as fl
+        th.run_harness(args, lambda harness: fl.doppelkopf_league(harness, args), tick=None, startup_notes=False,
                        left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
         return
     if args.game == "skatcup":

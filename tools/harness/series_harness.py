@@ -78,14 +78,19 @@ def legal_cards(hand, led, word, trump_suit):
     return same or cards
 
 
-def reference(tricks, declaring, solo, announcements, bock=False):
+def reference(tricks, declaring, solo, announcements, bock=False, rest=None):
     """The bill and the four seats' money as the tariff makes them from the trick record.
-    declaring: the seats of the declaring party; bock: a bock game, which doubles once more."""
+    declaring: the seats of the declaring party; bock: a bock game, which doubles once more;
+    rest: (points, seat) of a game given up, the points not yet taken, which the seat takes
+    with a trick of its own."""
     points = [0, 0, 0, 0]
     taken = [0, 0, 0, 0]
     for cards, _, winner in tricks:
         points[winner] += sum(card_points(c) for c in cards)
         taken[winner] += 1
+    if rest:
+        points[rest[1]] += rest[0]
+        taken[rest[1]] += 1
     party = sum(points[s] for s in declaring)
     won = party >= 61
     losers = [s for s in range(4) if (s in declaring) != won]

@@ -255,6 +255,48 @@ TEST_F(FourTableTest, LeavingRoomSevenDuringAnOpenSeriesEndsAtTheCemetery) {
     EXPECT_EQ(table_->phase, TablePhase::kLeaving);
 }
 
+// The director shows the player out of a league once its last game day is tallied: in rooms 7
+// and 8 that is no leaving of a running game, so no question and no cemetery; a league with a
+// game day still to come does cost the cemetery (after the question, answered OK).
+TEST_F(FourTableTest, LeavingADecidedLeagueInRoomSevenOrEightGoesBackToTheRoom) {
+    DoppelkopfOptions* keptA =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsA : nullptr;
+    SchafkopfOptions* keptB =
+        AsFourPlayerDirector(gDirector) ? AsFourPlayerDirector(gDirector)->optionsB : nullptr;
+    ASSERT_NE(CreateDirector(nullptr, nullptr, keptA, keptB), nullptr);
+    SeriesBlock& series = gDirector->series;
+    const SeriesBlock kept = series;
+    gStoryMode = 1;
+    controller_.openSeries = false;
+    series.seriesMode = kLeagueMode;
+    series.gameDays = 3;
+    for (int room : {7, 8}) {
+        for (TablePhase left : {TablePhase::kGameOver, TablePhase::kNoGame, TablePhase::kPlay}) {
+            panel_.cemeteries.clear();
+            ResetAlertRecorder();
+            ScriptAlertAnswers({kAnswerCancel});
+            controller_.SetRoom(room);
+            series.currentGameDay = 4;
+            table_->SetPhaseValue(left);
+            table_->LeaveTable();
+            EXPECT_TRUE(RecordedAlerts().empty()) << "room " << room << ", phase " << int(left);
+            EXPECT_TRUE(panel_.cemeteries.empty()) << "room " << room << ", phase " << int(left);
+            EXPECT_EQ(table_->phase, TablePhase::kRoom) << "room " << room << ", phase " << int(left);
+        }
+    }
+    panel_.cemeteries.clear();
+    series.currentGameDay = 3;
+    table_->SetPhaseValue(TablePhase::kGameOver);
+    ResetAlertRecorder();
+    ScriptAlertAnswers({kAnswerOk});
+    table_->LeaveTable();
+    gStoryMode = 0;
+    series = kept;
+    EXPECT_EQ(RecordedAlerts().size(), 1u) << "the question before a running league is left";
+    ASSERT_EQ(panel_.cemeteries.size(), 1u) << "the last game day still to play";
+    EXPECT_EQ(panel_.cemeteries[0], 4);
+}
+
 TEST_F(FourTableTest, LeavingWithoutTheStoryDoesNothing) {
     controller_.SetRoom(7);
     controller_.openSeries = true;

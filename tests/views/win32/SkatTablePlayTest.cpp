@@ -785,6 +785,37 @@ TEST_F(SkatTablePlayTest, LeavingALeagueInAGameForfeitsTheAnteAndNothingMore) {
     gDirector = savedDirector;
 }
 
+// The director shows the player out of a league whose last game day is tallied: in rooms 7 and
+// 8 that asks nothing and opens no cemetery.
+TEST_F(SkatTablePlayTest, LeavingADecidedLeagueInRoomsSevenAndEightGoesBackToTheRoom) {
+    TournamentDirector* savedDirector = gDirector;
+    for (int room : {7, 8}) {
+        TournamentDirector director;
+        director.series.seriesMode = kLeagueMode;
+        director.series.gameDays = 2;
+        director.series.currentGameDay = 3;
+        gDirector = &director;
+        StartPlay(0);
+        table->phase = TablePhase::kGameOver;
+        CemeteryPanel panel;
+        table->roomPanel = &panel;
+        game->room = room;
+        gStoryMode = 1;
+        gSettings->body.storyMode = 2;
+        gSettings->body.tableMode = kTableModeLeague;
+        gDirectorRunsTables = 1;
+        ResetAlertRecorder();
+        ScriptAlertAnswers({kAnswerCancel});
+        table->SkatTablePane::LeaveTable();
+        EXPECT_EQ(AlertTexts(), std::vector<std::string>{}) << "room " << room;
+        EXPECT_TRUE(panel.kinds.empty()) << "room " << room;
+        EXPECT_EQ(table->phase, TablePhase::kRoom) << "room " << room;
+        table->roomPanel = &panel_;
+        gStoryMode = 0;
+        gDirector = savedDirector;
+    }
+}
+
 // While a nested wait runs no card is played, no trick put away and no skat taken.
 TEST_F(SkatTablePlayTest, NothingIsEnteredWhileANestedWaitRuns) {
     StartPlay(1);

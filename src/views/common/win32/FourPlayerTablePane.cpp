@@ -1671,8 +1671,10 @@ void FourPlayerTablePane::LeaveTable() {
                            phase != TablePhase::kListOver;
             } else if (phase != TablePhase::kFinished && phase != TablePhase::kListOver) {
                 auto* fourSeat = FourSeat();
-                cemetery = !IsSeriesOverByOptions(
-                    gDirector, fourSeat ? fourSeat->gameListHandle : nullptr, GetGameCode());
+                cemetery = !IsSeriesOverByOptions(gDirector,
+                                                  fourSeat ? fourSeat->gameListHandle : nullptr,
+                                                  GetGameCode()) &&
+                           !IsDirectedSeriesDecided(gDirector);
             }
         }
         if (cemetery) {

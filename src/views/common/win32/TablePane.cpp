@@ -1295,7 +1295,8 @@ bool TablePane::ConfirmLeaveTable(TablePhase tablePhase) {
                                      ? dynamic_cast<FourSeatController*>(controller)
                                      : nullptr)
                 list = fourSeat->gameListHandle;
-            if (IsSeriesOverByOptions(gDirector, list, GetGameCode()))
+            if (IsSeriesOverByOptions(gDirector, list, GetGameCode()) ||
+                IsDirectedSeriesDecided(gDirector))
                 return true;
         }
         return AskOkCancel(StringList::kPub, kBadIdeaQuestion, "");

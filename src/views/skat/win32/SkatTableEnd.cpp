@@ -102,6 +102,9 @@ void SkatTablePane::LeaveTable() {
         !AskOkCancel(StringList::kTableTexts, kOpenPairings, ""))
         return;
     const TablePhase left = phase;
+    // A decided league or tournament is left as a finished game: the director ends the series
+    // below.
+    const bool decided = directed && IsDirectedSeriesDecided(gDirector);
     // Settled while the table is still the series': its stake is the ante, not a stake per
     // point.
     const bool solvent = skat->SettleTableEvent(0, static_cast<int>(left), room, money);
@@ -133,7 +136,7 @@ void SkatTablePane::LeaveTable() {
             }
             SetPhase(TablePhase::kRoom, 0);
         } else if (left == TablePhase::kFinished || left == TablePhase::kListOver ||
-                   IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat)) {
+                   IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat) || decided) {
             SetPhase(TablePhase::kRoom, 0);
         } else {
             if (roomPanel)

@@ -1,0 +1,524 @@
+#!/usr/bin/env python3
+"""The four-seat leagues of the pub story played as a new player plays them: animation on, the
+default table size, the mouse alone wherever a click does it (league_harness.py --game
+schafkopf or doppelkopf starts these runs).
+
+After every card the player sees come to rest (the player's turn, the player's own card, a
+whole trick, the trick put away) the cards drawn on the table are held pixel for pixel against
+the director's trick and the cards drawn in the hand against the cards the director says the
+player holds (the build's own card pictures; tools/harness/pixel_check.py). One game in each run
+is given up by Game > Give up, and its booking is held against the rules worked out here: the
+points not yet taken go to the other party with a trick of their own, then the tariff (a
+Schafkopf Call Game 10, Schneider and Schwarz 10 each) or the Doppelkopf tournament rules, as
+for a game played out. The story's capital is held against a ledger before and after the
+series: the ante at the door, the pot for the league's winner, nothing more for a league left
+by Go to Reception.
+
+schafkopf: a Schafkopf league of four (one pairing of four games); the player declares a Call
+Game and lets a computer seat's solo be played, saves the league by File > Save, opens it again
+by File > Open in the same program start, gives the next Call Game up after its first trick and
+plays the last solo; the pairings window and the league table show the games' money, Next Game
+Day ends the league with "The End" by places, and the player is back in the foyer.
+
+doppelkopf: a Doppelkopf league of four: a fixed deal played to its bill, the same deal given
+up after two tricks, the pairings window and the league table, then Game >
+Go to Reception: the ante is lost and nothing else is booked.
+"""
+import os
+import sys
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import doppelkopf_game_harness as dgh  # noqa: E402
+import league_harness as lh  # noqa: E402
+import pixel_check as pc  # noqa: E402
+import pixel_harness as pxh  # noqa: E402
+import pub_harness as ph  # noqa: E402
+import savegame_harness as sg  # noqa: E402
+import series_harness as sh  # noqa: E402
+import table_harness as th  # noqa: E402
+
+check = th.check
+
+SCHAFKOPF_GIVE_UP, DOPPELKOPF_GIVE_UP, DOPPELKOPF_NEW_DEAL = 409, 1207, 1204
+GIVE_UP_QUESTION = "Do you really want to give up the game?"
+I_PLAY, NO, READY = 130, 131, 140
+GAME_LIST = 139
+# The buttons that move the asking on, as Return would.
+GO_ON = (141, 142, 140, 143)
+PLAY, GAME_OVER = 3, 4
+
+
+def new_player(h):
+    """The settings a new player has: animation on; the table's own card delay (in the foyer,
+    whose gauges tell the switch)."""
+    h.send("anim", 1)
+    h.wait(lambda s: s.get("gaugelevels", [0] * 6)[5] == 1, "animation on")
+
+
+class DirectorLooks:
+    """The table against its director after every card that comes to rest: the trick drawn is
+    the director's trick, the hand drawn the cards the director says the player holds."""
+
+    def __init__(self, h, pictures, label, hand_places, trick_places, selection, covered):
+        self.h = h
+        self.looker = pxh.Looker(h, pictures, label)
+        self.hand_places, self.trick_places = hand_places, trick_places
+        self.selection, self.covered = selection, covered
+        self.looks = 0
+
+    def look(self, step, in_play=True):
+        s = self.h.wait(lambda s: "dirfourhand" in s and s["waitdepth"][0] == 0,
+                        f"{step}: the director's table of the player")
+        self.looks += 1
+        return self.looker.look(f"{self.looks:03d}-{step}", hand=lambda s: s["dirfourhand"],
+                                places=self.hand_places,
+                                trick=(lambda s: s["dirfour"][:4]) if in_play else None,
+                                trick_places=self.trick_places, selection=self.selection,
+                                covered=self.covered)
+
+    def summary(self, what):
+        print(f"{what}: the table against the director, {self.looks} looks", flush=True)
+        check(self.looks > 0, f"{what}: the table was never held against the director")
+
+
+# ---- Schafkopf ------------------------------------------------------------------------------
+
+class SchafkopfSeries(sh.Series):
+    """The series runs' deals and games by the mouse alone, each card held against the
+    director; one Call Game given up when give_up_after is set (a number of tricks)."""
+
+    def __init__(self, h, size, pictures, menus):
+        super().__init__(h, size)
+        self.play_ways = ["single", "double", "drag"]
+        self.put_ways = ["button", "right"]
+        self.refused = True  # the series run's part
+        self.last_trick_checked = True
+        self.menus = menus
+        self.give_up_after = None
+        self.given_up = None
+        self.director = DirectorLooks(
+            h, pictures, "schafkopf", lambda s: [s[f"own{i}"] for i in range(8)],
+            lambda s: [s[f"trick{p}"] for p in range(4)],
+            lambda s: (s["selection"][0], s["selection"][1:5]), self.covered_now)
+
+    def covered_now(self, s):
+        covered = self.covered(s)
+        if s["phase"][0] in (4, 10) and s["closing"][2] > s["closing"][0]:
+            covered.append(s["closing"])
+        return covered
+
+    def check_cards(self, phase, cards):
+        return None  # the director's looks hold the cards
+
+    def click_item(self, number, what):
+        s = self.state()
+        item = sh.bh_item(s, number)
+        check(item["shown"] and item["enabled"], f"{what}: item {number} not offered ({item})")
+        self.click_at(item["rect"])
+
+    def choose_game_row(self, s, target):
+        """The row of the game list by clicks: the list dropped by a click, the row clicked."""
+        for attempt in range(3):
+            self.click_at(sh.bh_item(s, GAME_LIST)["rect"])
+            dropped = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["kind"] == "ComboLBox"
+                                                               and w["rect"][3] > w["rect"][1] + 4), None),
+                                      "the game list dropped", timeout=10)
+            height = self.state()["rowheight"][0]
+            self.h.click((dropped["rect"][0] + dropped["rect"][2]) // 2,
+                         dropped["rect"][1] + 1 + height * target + height // 2)
+            try:
+                return self.h.wait(lambda s: s["rows"][0] == target and s["dropped"][0] == 0,
+                                   f"row {target} of the game list", timeout=5)
+            except SystemExit:
+                if attempt == 2:
+                    raise
+                s = self.state()
+
+    def call_game(self, s):
+        """I play, the Call Game chosen in the list and Ready, the suit's button and Ready: all
+        by clicks."""
+        self.director.look("asking", in_play=False)
+        self.click_item(I_PLAY, "I play")
+        s = self.rest(lambda s: s["phase"][0] == 2 and sh.bh_item(s, GAME_LIST)["enabled"], "the game choice")
+        rows = s["rows"][1:]
+        check(sh.CALL_ROW in rows, f'"What do you play?" offers no Call Game: {rows}')
+        s = self.choose_game_row(s, rows.index(sh.CALL_ROW))
+        self.click_item(READY, "Ready after the game")
+        s = self.rest(lambda s: s["bphase"][0] == 4 and sh.bh_item(s, READY)["shown"], "the call of an Ace")
+        suits = [n for n in (135, 136, 137, 138) if sh.bh_item(s, n)["enabled"]]
+        check(suits, "no suit may be called")
+        self.click_at(sh.bh_item(s, suits[0])["rect"])
+        self.h.wait(lambda s: sh.bh_item(s, suits[0])["checked"], "the suit checked")
+        self.click_item(READY, "Ready after the call")
+        s = self.rest(lambda s: s["phase"][0] == PLAY, "play after the call")
+        check(s["parties"][0] == 0 and s["game"][0] & 0x23fff == sh.CALL_GAME,
+              f"the player declares the Call Game (parties {s['parties']}, game {s['game']})")
+        return s
+
+    def let_solo(self, s):
+        """No by its button, then the asking moved on by its buttons until a seat's solo plays."""
+        self.director.look("asking", in_play=False)
+        self.click_item(NO, "No")
+        s = self.rest(lambda s: s["bids"][0] != 0 or s["phase"][0] != 1, "No by its button")
+        for _ in range(8):
+            if s["phase"][0] in (PLAY, GAME_OVER):
+                break
+            before = (s["phase"][0], s["bphase"][0])
+            button = next((n for n in GO_ON if sh.bh_item(s, n)["shown"] and sh.bh_item(s, n)["enabled"]), None)
+            check(button, f"the asking offers no button to go on: phase {before}")
+            if not button:
+                break
+            self.click_at(sh.bh_item(s, button)["rect"])
+            s = self.rest(lambda s: (s["phase"][0], s["bphase"][0]) != before, f"the asking moved on by {button}")
+        s = self.rest(lambda s: s["phase"][0] == PLAY, "the solo is played")
+        check(s["parties"][0] not in (-1, 0) and s["game"][0] & 0x23fff not in (0, sh.CALL_GAME),
+              f"a computer seat declares a solo (parties {s['parties']}, game {s['game']})")
+        return s
+
+    def play_game(self, s, hands):
+        word, trump = s["game"][0], s["game"][1]
+        for _ in range(40):
+            s = self.rest(lambda s: s["phase"][0] != PLAY or s["waiting"][0] == 1 or self.human_turn(s),
+                          "the player's turn or a finished trick")
+            if s["phase"][0] != PLAY:
+                break
+            if s["waiting"][0] == 1:
+                self.put_away(s)
+            elif self.give_up_after is not None and len(s["tricks"]) // 6 >= self.give_up_after:
+                return self.give_up(s)
+            else:
+                self.director.look("turn")
+                self.play_card(s, word, trump)
+                self.rest(lambda s: True, "the card played")
+                self.director.look("card")
+        return self.rest(lambda s: s["phase"][0] == GAME_OVER, "the game's end")
+
+    def put_away(self, s):
+        self.director.look("trick")
+        super().put_away(s)
+        if self.state()["phase"][0] == PLAY:
+            self.director.look("put-away")
+
+    def give_up(self, s):
+        """Game > Give up at the player's turn, confirmed; the table settles the game."""
+        self.given_up = s
+        self.give_up_after = None
+        self.menus.choose(SCHAFKOPF_GIVE_UP, lh.GAME_MENU)
+        self.answer_box(GIVE_UP_QUESTION, "OK")
+        return self.rest(lambda s: s["phase"][0] == GAME_OVER, "the game given up")
+
+    def settle_given_up(self, s, hands, cash, totals_before):
+        """The given-up Call Game's bill and money against the tariff: the tricks played, the
+        points not yet taken to the other party's first seat with a trick."""
+        flat = s["tricks"]
+        tricks = [(flat[i:i + 4], flat[i + 4], flat[i + 5]) for i in range(0, len(flat), 6)]
+        check(0 < len(tricks) < 8, f"the given-up game recorded {len(tricks)} tricks")
+        called = next(seat for seat in range(1, 4) if any(
+            (c - 1) % 8 == 7 and (c - 1) // 8 == s["called"][0] for c in hands[seat]))
+        declaring = [0, called]
+        rest_seat = next(seat for seat in range(4) if seat not in declaring)
+        rest = 120 - sum(sh.card_points(c) for cards, _, _ in tricks for c in cards)
+        flat_ann = s["announcements"][1:]
+        items = s["billitems"]
+        bock = any(items[i] & 0xff == 17 for i in range(0, len(items), 2))
+        ref = sh.reference(tricks, declaring, False, [flat_ann[i] for i in range(0, len(flat_ann), 2)], bock,
+                           rest=(rest, rest_seat))
+        got_items = [(items[i] & 0xff, items[i + 1]) for i in range(0, len(items), 2)]
+        print(f"the Call Game given up after {len(tricks)} tricks: bill {s['bill']} items {got_items}, "
+              f"money {s['lastvalues']}; the tariff {ref}", flush=True)
+        check(s["bill"][6] == ref["value"] and got_items == ref["items"],
+              f"the given-up game's bill is {s['bill'][6]} with {got_items}, the tariff gives {ref['value']} "
+              f"with {ref['items']}")
+        check(s["lastvalues"] == ref["money"],
+              f"the given-up game books {s['lastvalues']}, the tariff {ref['money']}")
+        check(s["totals"][1:] == [a + b for a, b in zip(totals_before, ref["money"])],
+              f"the totals are {s['totals'][1:]} after {totals_before} and {ref['money']}")
+        check(s["cash"] == cash, f"the cash moved from {cash} to {s['cash']} in the league's game")
+        return ref
+
+
+class SchafkopfLeague(sg.SaveOpen):
+    """The Schafkopf league run (the module's text)."""
+
+    DEALS = ((sh.CALL_DEAL, sh.CALL_HANDS, False), (sh.SOLO_DEAL, sh.SOLO_HANDS, True))
+
+    def __init__(self, args):
+        super().__init__(args)
+        self.pictures = pc.CardPictures(args.cards)
+
+    def start(self):
+        self.new_start()
+        lh.story_start(self.h, self.size)
+        self.h.send_all([("bidrec", 1), ("click", 1), ("putaway", 0)])
+        new_player(self.h)
+        self.series = SchafkopfSeries(self.h, self.size, self.pictures, self)
+        return self.h.state()
+
+    def play_deals(self, totals, first, give_up=False):
+        series = self.series
+        for i, (number, hands, solo) in enumerate(self.DEALS):
+            s = series.deal(number, hands, first and i == 0)
+            s = series.let_solo(s) if solo else series.call_game(s)
+            series.give_up_after = 1 if give_up and not solo else None
+            mark = series.text_mark()
+            cash = s["cash"]
+            s = series.play_game(s, hands)
+            if series.given_up:
+                series.given_up = None
+                ref = series.settle_given_up(s, hands, cash, totals)
+            else:
+                ref = series.settle(s, hands, solo, mark, cash, totals)
+            totals = [a + b for a, b in zip(totals, ref["money"])]
+            print(f"game {number}: money {ref['money']}; totals {totals}", flush=True)
+        return totals
+
+    def save_and_open(self):
+        """File > Save, then File > Open of the same file in the same program start: the league
+        goes on at its finished second game."""
+        before = self.game_state(self.h.state())
+        names = self.series.names()
+        self.choose(sg.SAVE)
+        self.type_path(self.windows_path, "File > Save")
+        check(os.path.isfile(self.path), f"File > Save: no file {self.path}")
+        self.series.give_table_the_keyboard()
+        self.choose(sg.OPEN)
+        self.type_path(self.windows_path, "File > Open")
+        s = self.series.rest(lambda s: s["phase"][0] == GAME_OVER and s.get("director", [0])[0] == 1 and
+                             s.get("dirtable0", [0] * 7)[6] == 1, "the opened league at the finished second game")
+        after = self.game_state(s)
+        for key in ("totals", "tricks", "hand0", "game", "parties"):
+            check(after[key] == before[key], f"after the open {key} is {after[key]}, before the save {before[key]}")
+        check(self.series.names() == names, f"after the open the seats are {self.series.names()}, not {names}")
+
+    def run(self):
+        began = time.time()
+        self.start()
+        self.h.send("dump", 0)
+        for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0)):
+            self.h.send(word, value)
+        capital = lh.Capital(self.h)
+        lh.enter_series(self.h, lh.LEAGUE_BOX, lh.FEWEST_LEAGUE_PLAYERS, "room 2 with a league")
+        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
+                    "the director seats the player at the Schafkopf table", timeout=30)
+        ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
+        capital.check(ledger, "the league entered")
+        totals = self.play_deals([0, 0, 0, 0], True)
+        names = self.series.names()
+        self.save_and_open()
+        capital.check(ledger, "the league saved and opened again")
+        totals = self.play_deals(totals, False, give_up=True)
+        self.series.answer_box(lh.PAIRING_ENDED, "OK")
+        self.h.wait(lambda t: t["dirtable0"][1] == lh.PAIRING_DONE, "the director books the pairing", timeout=30)
+        self.series_windows(names, totals)
+        self.series.give_table_the_keyboard()
+        self.choose(lh.FOUR_NEXT_GAME_DAY, lh.GAME_MENU)
+        self.series.answer_box(lh.GAME_DAY_QUESTION, "OK")
+        lh.the_end_order(self.h, self.series, names, totals)
+        # The league decided, the player is shown to the foyer: its winner takes the pot, every
+        # other place has lost the ante. Seat 0 is the player; a tie at the top is not decided here.
+        no_cemetery(self.h, "the league over")
+        self.h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the league", timeout=30)
+        best_of_others = max(totals[1:])
+        if totals[0] != best_of_others:
+            first = totals[0] > best_of_others
+            pot = lh.ANTE * (lh.FEWEST_LEAGUE_PLAYERS - 1)
+            capital.check(ledger + ([(pot, lh.SERIES_PAYOUT)] if first else []),
+                          "the league over, the player " + ("first" if first else "beaten"))
+        self.series.director.summary("the Schafkopf league")
+        print(f"the Schafkopf league: {time.time() - began:.0f} s", flush=True)
+
+    def series_windows(self, names, totals):
+        shown = lh.window_rows(self.h, self, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER,
+                               "the pairings", lh.FOUR_WINDOWS_MENU)
+        shown_names, booked = lh.pairing_points(shown)
+        check(shown_names == names, f"the pairing seats {shown_names}, the table {names}")
+        check(booked == totals, f"the pairing books {booked} to {shown_names}, the tariff {totals}")
+        check(lh.PLAYED in [t for line in shown for t in line], f"the pairing is not shown played: {shown}")
+        league = lh.window_rows(self.h, self, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER,
+                                "the league table", lh.FOUR_WINDOWS_MENU, every_drawing=True)
+        lh.check_league_rows(league, names, totals)
+
+def no_cemetery(h, what):
+    """The cemetery (its window, the table's leaving phase 9) is for a player whose money ran
+    out: with the capital not negative the foyer stays as it is."""
+    end = time.time() + 3
+    while time.time() < end:
+        s = h.state()
+        shown = ph.find_window(h, lambda w: w["title"] == "Cemetery")
+        if shown or s["tablephase"][0] == 9:
+            check(lh.cash_of(s) < 0, f"{what}: the cemetery opened with a capital of {lh.cash_of(s) / 100:.2f}")
+            return
+        time.sleep(0.2)
+
+
+# ---- Doppelkopf -----------------------------------------------------------------------------
+
+class DoppelkopfGame(dgh.Game):
+    """The Doppelkopf run's game by the mouse alone, each card held against the director."""
+
+    WAYS = ("single", "double", "drag")
+
+    def __init__(self, h, pictures):
+        super().__init__(h)
+        self.director = DirectorLooks(
+            h, pictures, "doppelkopf", lambda s: [s[f"dkown{i}"] for i in range(12)],
+            lambda s: [s[f"dktrick{p}"] for p in range(4)],
+            lambda s: (s["dkselection"][0], s["dkselection"][1:5]), self.covered)
+
+    def covered(self, s):
+        o = s["origin"]
+        rects = []
+        for window in (th.read_windows(self.h) or {"windows": []})["windows"]:
+            if window["kind"] == "#32770" and window.get("slot") not in (0, sh.TABLE_PANEL_SLOT):
+                r = window["rect"]
+                rects.append([r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]])
+        return rects
+
+    def put_away(self, s):
+        self.director.look("trick")
+        super().put_away(s)
+        s = self.h.wait(lambda s: s["waitdepth"][0] == 0, "the trick put away")
+        if s["dkphase"][0] == dgh.PLAY:
+            self.director.look("put-away")
+
+    def play(self, stop=None):
+        """The player's cards by a click, a double click and a drag in turn, looked at before
+        and after each; until the game ends or stop holds at the player's turn."""
+        end = time.time() + 240
+        while time.time() < end:
+            self.answer_boxes()
+            s = self.state()
+            if s["dkphase"][0] != dgh.PLAY:
+                return s
+            if self.at_rest(s) and all(s["dkturn"][1:5]):
+                self.put_away(s)
+                continue
+            trick = s["dkturn"][1:5]
+            humans_turn = trick[0] == 0 and (trick[3] != 0 or not any(trick))
+            if not self.at_rest(s) or not humans_turn or not s["dklegal"]:
+                time.sleep(0.1)
+                continue
+            if stop and stop(s):
+                return s
+            self.director.look("turn")
+            self.play_one(s)
+            self.director.look("card")
+        sys.exit("the game did not end")
+
+    def play_one(self, s):
+        c = self.choose(s)
+        place = s["dkrow"].index(c)
+        before = sum(1 for v in s["dkhand0"] if v)
+        way = self.WAYS[self.played % len(self.WAYS)]
+        self.played += 1
+        self.h.send("click", 1 if way == "single" else 0)
+        if way == "drag":
+            self.drag(self.card_point(s, place), self.point(s, s["dktrick2"]))
+        else:
+            self.h.click(*self.card_point(s, place), repeat=2 if way == "double" else 1)
+        deadline = time.time() + 15
+        while time.time() < deadline:
+            self.answer_boxes()
+            t = self.state()
+            if t["dkphase"][0] != dgh.PLAY or sum(1 for v in t["dkhand0"] if v) < before:
+                self.ways.add(way)
+                return
+            time.sleep(0.1)
+        check(False, f"card {c} played by {way}: the hand kept it")
+
+    def new_deal(self):
+        """The next deal by Game > New Deal, its reservations answered by clicks."""
+        return self.deal(start=lambda: self.menu(dgh.GAME_MENU, DOPPELKOPF_NEW_DEAL, "Game > New Deal"))
+
+    def give_up(self, totals_before, after=2):
+        """Played until the given number of tricks is done, then Game > Give up at the player's
+        turn: the points not yet taken go to the other party's first seat with a trick, and the
+        game is booked by the rules as if played out. The parties are the dealt hands': the
+        seats of the Clubs Queens are Re."""
+        dealt = self.state()
+        re_party = {seat for seat in range(4) if dgh.CLUB_QUEEN in dealt[f"dkhand{seat}"]}
+        check(len(re_party) == 2, f"the Clubs Queens lie with {sorted(re_party)}: no silent solo")
+
+        def done(s):
+            flat = s["dktricks"][1:]
+            return sum(1 for i in range(12) if all(flat[6 * i:6 * i + 4])) >= after
+
+        s = self.play(stop=done)
+        check(s["dkphase"][0] == dgh.PLAY, f"the game ended before its trick {after + 1}")
+        if s["dkphase"][0] != dgh.PLAY:
+            return None
+        check(re_party == {seat for seat in range(4) if s["reparty"][seat]},
+              f"the table's Re party {s['reparty']}, the Clubs Queens' {sorted(re_party)}")
+        self.menu(dgh.GAME_MENU, DOPPELKOPF_GIVE_UP, "Game > Give up")
+        th.answer_box(self.h, GIVE_UP_QUESTION, "OK")
+        s = self.h.wait(lambda s: s["dkphase"][0] == dgh.GAME_OVER and self.at_rest(s), "the given-up game's bill")
+        return self.settle_given_up(s, re_party, totals_before)
+
+    def settle_given_up(self, s, re_party, totals_before):
+        flat = s["dktricks"][1:]
+        count = s["dktricks"][0]
+        tricks = [(flat[6 * i:6 * i + 4], flat[6 * i + 5]) for i in range(12)]
+        tricks = [(cards, winner) for cards, winner in tricks if all(cards)]
+        check(0 < len(tricks) < 12, f"the given-up game recorded {len(tricks)} tricks (number {count})")
+        rest_seat = next(seat for seat in range(4) if seat not in re_party) if 0 in re_party else \
+            next(seat for seat in range(4) if seat in re_party)
+        announcements = [tuple(s["dkannounce"][1 + 2 * i:3 + 2 * i]) for i in range(s["dkannounce"][0])]
+        ref = dgh.reference(tricks, re_party, announcements, rest=rest_seat)
+        bill = s["dkbill"]
+        print(f"the Doppelkopf game given up after {len(tricks)} tricks: Re {sorted(re_party)}, announcements "
+              f"{announcements}, bill {bill}, totals {s['dktotals']}; the rules {ref}", flush=True)
+        if not check(ref is not None, "a party won the given-up game by the rules"):
+            return totals_before
+        value, amounts = ref
+        check(bill[5] == value, f"the given-up game's value {bill[5]}, the rules give {value}")
+        totals = s["dktotals"][1:]
+        moved = [a - b for a, b in zip(totals, totals_before)]
+        check(moved == amounts, f"the given-up game books {moved}, the rules give {amounts}")
+        return totals
+
+
+def doppelkopf_league(h, args):
+    """The Doppelkopf league run (the module's text)."""
+    began = time.time()
+    lh.story_start(h, 0)
+    game = DoppelkopfGame(h, pc.CardPictures(args.cards))
+    h.send_all([("putaway", 0), ("click", 1)])
+    new_player(h)
+    th.choose_new_game(h, "Doppelkopf")
+    h.wait(lambda s: "doppelkopf" in s and s["tablephase"][0] == 7, "the foyer of the Doppelkopf table")
+    capital = lh.Capital(h)
+    lh.enter_series(h, lh.LEAGUE_BOX, lh.FEWEST_LEAGUE_PLAYERS, "room 2 with a Doppelkopf league")
+    h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1 and
+           s["dkphase"][0] == dgh.NO_GAME, "the director seats the player at the Doppelkopf table", timeout=30)
+    ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
+    capital.check(ledger, "the Doppelkopf league entered")
+    s = game.deal()
+    game.director.look("deal", in_play=False)
+    s = game.play()
+    totals = game.settle(s, [0, 0, 0, 0])
+    print(f"the Doppelkopf game books {totals}", flush=True)
+    h.send("dkfix", 0)
+    game.new_deal()
+    totals = game.give_up(totals) or totals
+    capital.check(ledger, "the Doppelkopf league after its two games")
+    opener = sg.SaveOpen(args)
+    opener.h = h
+    opener.series = sh.Series(h, 0)
+    shown = lh.window_rows(h, opener, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER, "the pairings",
+                           lh.FOUR_WINDOWS_MENU)
+    names, _ = lh.pairing_points(shown)
+    check(len(names) == 4 and lh.IN_GAME in [t for line in shown for t in line],
+          f"the pairing of four is not shown in game: {shown}")
+    league = lh.window_rows(h, opener, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER, "the league table",
+                            lh.FOUR_WINDOWS_MENU, every_drawing=True)
+    lh.check_league_rows(league, names, [0, 0, 0, 0], games=0)
+    # Left after its second game by Game > Go to Reception: the league is over for the player,
+    # the ante is lost and nothing else is booked (the games played are no money of their own).
+    opener.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
+    no_cemetery(h, "Go to Reception")
+    h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after Go to Reception", timeout=30)
+    capital.check(ledger, "the Doppelkopf league left early")
+    check(game.ways == set(game.WAYS), f"cards played by {sorted(game.ways)}, not every way of {game.WAYS}")
+    game.director.summary("the Doppelkopf league")
+    print(f"the Doppelkopf league: {time.time() - began:.0f} s", flush=True)
