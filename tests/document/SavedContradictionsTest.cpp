@@ -208,6 +208,19 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
              t.series.options.partnershipMode = 1;
              return true;
          }},
+        {"the bidding not yet started while seats have answered",
+         {},
+         true,
+         [](Table& t) {
+             SchafkopfController& c = *t.series.table;
+             bool answered = false;
+             for (const std::int16_t answer : c.bids)
+                 answered = answered || (answer != kBidNotAsked && answer != kBidNo);
+             if (!answered)
+                 return false;
+             c.biddingPhase = kPhaseNotStarted;
+             return true;
+         }},
         {"the required solos asked under rules without them",
          {},
          true,

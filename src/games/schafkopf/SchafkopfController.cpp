@@ -283,6 +283,11 @@ bool SchafkopfController::IsGameOfRules() const {
         for (const SchafkopfCall& call : game->seatCalls)
             if (call.suit >= 0)
                 return false;
+    // Before the table's first deal nobody has answered: the seats stand at No.
+    if (biddingPhase == kPhaseNotStarted)
+        for (const std::int16_t answer : bids)
+            if (answer != kBidNotAsked && answer != kBidNo)
+                return false;
     // The required solos are asked only under rules that have them.
     if (biddingPhase == kPhaseRequiredSolo && !schafkopfRules->requiredSolo)
         return false;
