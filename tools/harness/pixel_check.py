@@ -319,10 +319,11 @@ def plate_findings(screen, origin, rect, picture, what="plate", skip=()):
 
 
 def is_cloth_green(colour):
-    """The table's green (its cloth, the ground of the turn mark's square): nothing of a plate,
-    a name or a card is drawn in it."""
+    """The table's green (its cloth, the ground of the turn mark's square, the oval's lighter
+    tone): nothing of a plate or a name is drawn in it, and a card's leaves are of other
+    greens."""
     r, g, b = colour
-    return g >= 80 and g > r + 50 and g > b + 25
+    return r <= 30 and 90 <= g <= 130 and 40 <= b <= 80
 
 
 def cloth_on_plate(screen, origin, rect, picture, skip=()):

@@ -1070,9 +1070,10 @@ def region_share(before, after, rect):
     return same / total if total else 0.0
 
 
-def box_picture_gone(harness, rect, shown, what, seconds=1.0):
+def box_picture_gone(harness, rect, shown, what, seconds=1.0, checker=None):
     """After a box or dialog closed: within seconds its place on the screen no longer shows its
-    picture (shown: the screen while it was open). Answers whether it went."""
+    picture (shown: the screen while it was open). Answers whether it went; checker: the run's
+    own check function (this module's by default)."""
     closed = time.time()
     share = 1.0
     while True:
@@ -1085,8 +1086,9 @@ def box_picture_gone(harness, rect, shown, what, seconds=1.0):
                         for w in view["windows"]):
             return True
         time.sleep(0.05)
-    return check(share < 0.9, f"{what}: its picture stayed on the screen for more than {seconds:.0f} s after it "
-                              f"closed ({100 * share:.0f} % of its place unchanged)")
+    return (checker or check)(share < 0.9, f"{what}: its picture stayed on the screen for more than "
+                                           f"{seconds:.0f} s after it closed ({100 * share:.0f} % of its place "
+                                           f"unchanged)")
 
 
 def answer_startup_notes(harness):

@@ -32,6 +32,7 @@
 #include "views/common/win32/TablePane.h"
 
 std::uint8_t gQuitting = 0;
+std::uint8_t gQuitAfterWait = 0;
 
 namespace {
 
@@ -206,10 +207,17 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case kMenuFileItem6:
     case kMenuFileItem7:
         break;
-    case kMenuQuit:
+    case kMenuQuit: {
+        // A wait or an event sound keeps the table from closing under the code that waits; the
+        // Quit is not lost but carried out once they have ended.
+        const bool waiting = gWaitDepth > 0 || gEventSoundDepth > 0;
+        gQuitAfterWait = 0;
         if (ConfirmClose(window) || gQuitting)
             DestroyWindow(gMainWindow ? gMainWindow : window);
+        else if (waiting)
+            gQuitAfterWait = 1;
         break;
+    }
     case kMenuConnect:
         ConnectToClubServer();
         break;
@@ -317,6 +325,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (gQuitRequested && !gQuitting && NoNestedLoopRuns()) {
         gQuitRequested = 0;
         gQuitting = 1;
+        DispatchMenuCommand(window, kMenuQuit, lParam);
+        if (!IsWindow(window))
+            return 0;
+    }
+    if (gQuitAfterWait && !gQuitting && NoNestedLoopRuns()) {
         DispatchMenuCommand(window, kMenuQuit, lParam);
         if (!IsWindow(window))
             return 0;
