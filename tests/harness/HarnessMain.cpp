@@ -734,7 +734,8 @@ void AddSkatScoreLines(int lines) {
         const bool longest = i % 7 == 3;
         record.declarationWord = longest ? std::int16_t(0x10 | 0x20 | 0x40 | 0x80 | 0x100)
                                          : kWords[i % std::size(kWords)];
-        record.flags = longest ? std::int16_t(kScoreFlagRe | kScoreFlagContraSeat0 | kScoreFlagDoubling) : 0;
+        record.flags =
+            longest ? std::int16_t(kScoreFlagRe | kScoreFlagContraSeat0 | kScoreFlagDoubling) : 0;
         record.declarer = std::int16_t(i % 3);
         record.dealer = std::int16_t((i + 2) % 3);
         record.won = i % 4 != 1;
@@ -1857,9 +1858,9 @@ void Publish() {
         }
     }
     out += "movies " + std::to_string(movies) + "\n";
-    std::snprintf(text, sizeof text, "lastfigure %ld %d %ld %ld %ld %ld\n", figuresSeen, lastFigureType,
-                  long(lastFigureBox.left), long(lastFigureBox.top), long(lastFigureBox.right),
-                  long(lastFigureBox.bottom));
+    std::snprintf(text, sizeof text, "lastfigure %ld %d %ld %ld %ld %ld\n", figuresSeen,
+                  lastFigureType, long(lastFigureBox.left), long(lastFigureBox.top),
+                  long(lastFigureBox.right), long(lastFigureBox.bottom));
     out += text;
     for (int element = 4; element <= 7; ++element) {
         RECT area;

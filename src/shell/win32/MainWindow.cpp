@@ -184,6 +184,21 @@ LRESULT ForwardToTable(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     return procedure(window, message, wParam, lParam);
 }
 
+namespace {
+
+// A wait or an event sound keeps the table from closing under the code that waits: the Quit is
+// then not lost but carried out once they have ended.
+void QuitCommand(HWND window) {
+    const bool waiting = gWaitDepth > 0 || gEventSoundDepth > 0;
+    gQuitAfterWait = 0;
+    if (ConfirmClose(window) || gQuitting)
+        DestroyWindow(gMainWindow ? gMainWindow : window);
+    else if (waiting)
+        gQuitAfterWait = 1;
+}
+
+} // namespace
+
 LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case kMenuNew:
@@ -207,17 +222,9 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case kMenuFileItem6:
     case kMenuFileItem7:
         break;
-    case kMenuQuit: {
-        // A wait or an event sound keeps the table from closing under the code that waits; the
-        // Quit is not lost but carried out once they have ended.
-        const bool waiting = gWaitDepth > 0 || gEventSoundDepth > 0;
-        gQuitAfterWait = 0;
-        if (ConfirmClose(window) || gQuitting)
-            DestroyWindow(gMainWindow ? gMainWindow : window);
-        else if (waiting)
-            gQuitAfterWait = 1;
+    case kMenuQuit:
+        QuitCommand(window);
         break;
-    }
     case kMenuConnect:
         ConnectToClubServer();
         break;

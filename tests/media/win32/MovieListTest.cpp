@@ -521,10 +521,10 @@ TEST_F(MovieListTest, AFigureClipWithoutRepaintEndsOnItsLastFrame) {
         int type;
         End end;
     } cases[] = {
-        {16, End::Served},       // the Skat table's seat 1 plays a card
-        {0, End::Served},        // a seat's clip of the four-seat table
-        {16, End::Stopped},      // every movie stopped (a menu command, a new deal)
-        {5, End::SoundStopped},  // its sound interrupted
+        {16, End::Served},      // the Skat table's seat 1 plays a card
+        {0, End::Served},       // a seat's clip of the four-seat table
+        {16, End::Stopped},     // every movie stopped (a menu command, a new deal)
+        {5, End::SoundStopped}, // its sound interrupted
     };
     for (const Case& c : cases) {
         now = kStartMs;
