@@ -15,8 +15,11 @@ every beep, and the harness publishes the count (the "beeps" line of windows.txt
 File > Open, by the menu and by Ctrl+O, must leave the table drawn, pixel for pixel, within a
 second of the dialog's end (its picture must not stay), and say why nothing opens. In Settings,
 after each sub-dialog (Stakes..., More...) is closed, the very first click on a box of Settings
-must tick it. Last, with a deal begun and the score sheet the active window, File > Quit must
-ask whether to save the game and, answered No, end the program (not only close the sheet).
+must tick it, and the first clicks on the menu must open Settings again. The Skat table is left
+with a deal begun: File > Close must ask whether to save the game and its box must leave no
+picture behind. Last, with a deal begun and the score sheet the active window, File > Quit (while
+the deal's clips still hold the table) must ask whether to save the game and, answered No, end
+the program (not only close the sheet).
 
 Needs an X display (DISPLAY) of at least 1024 x 768, the Wine environment (WINEPREFIX ...),
 xdotool and imagemagick. Run by CTest (MenuSweepRealInput) or by hand.
