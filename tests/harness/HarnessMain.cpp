@@ -56,6 +56,8 @@
 //   dkdeal N  the scripted deal N of kDkDeals dealt at once by the keep-cards deal.
 //   skredraw 0  the whole table painted at once (a driver reads the texts of that paint).
 //   sideredraw S  the side window of slot S erased and painted afresh at once.
+//   skscores N  N lines added to the Skat score list as booked games, every seventh with the
+//            longest game name a line can have (the list then scrolls).
 //   skclaim S  computer seat S of the Skat table claims the rest as its move loop reports it.
 //   skatdeal N  the fixed Skat deal N of kSkatDeals (dealer N) dealt at once by the keep-cards
 //            deal, the score list kept: 0 the two computer seats duel, 1 the human bids and
@@ -711,6 +713,41 @@ void PublishSkatGame(std::string& out) {
     std::int16_t first = 0, second = 0;
     skat->GetSkatCards(&first, &second);
     out += "\nskskatcards " + std::to_string(first) + " " + std::to_string(second) + "\n";
+}
+
+// Lines added to the Skat score list as booked games, so that the list is long enough to
+// scroll: suit games, Grands and Null games in turn, each won or lost by the declarer, every
+// seventh with the longest name a line can have (all four announcements, Re, Contra and a
+// doubling series). The header's sums move with them, as a booking moves them.
+void AddSkatScoreLines(int lines) {
+    SkatController* skat = gSkatGame;
+    if (!skat || !skat->listHandle || lines <= 0)
+        return;
+    static constexpr std::int16_t kWords[] = {0x1, 0x10, 0x4, 0x200, 0x2, 0x10 | 0x20, 0x8};
+    for (int i = 0; i < lines; ++i) {
+        const std::int32_t count = SkatScoreHead(skat->listHandle)->count;
+        Handle grown = SetHandleSize(skat->listHandle, SkatScoreListSize(count + 1));
+        if (!grown)
+            return;
+        skat->listHandle = grown;
+        SkatScoreRecord record{};
+        const bool longest = i % 7 == 3;
+        record.declarationWord = longest ? std::int16_t(0x10 | 0x20 | 0x40 | 0x80 | 0x100)
+                                         : kWords[i % std::size(kWords)];
+        record.flags =
+            longest ? std::int16_t(kScoreFlagRe | kScoreFlagContraSeat0 | kScoreFlagDoubling) : 0;
+        record.declarer = std::int16_t(i % 3);
+        record.dealer = std::int16_t((i + 2) % 3);
+        record.won = i % 4 != 1;
+        const std::int16_t value = std::int16_t((record.won ? 1 : -2) * (18 + 12 * (i % 9)));
+        record.seatValue[record.declarer] = value;
+        SkatScoreHeader& head = *SkatScoreHead(skat->listHandle);
+        head.count = count + 1;
+        head.total[record.declarer] += value;
+        (record.won ? head.won : head.lost)[record.declarer] += 1;
+        *SkatScoreRecordAt(skat->listHandle, count) = record;
+        std::memset(SkatScoreRecordAt(skat->listHandle, count + 1), 0, kSkatScoreRecordSize);
+    }
 }
 
 // ---- The Skat series run: a fresh series under the official rules, and the game's facts ----
@@ -1445,6 +1482,8 @@ void PublishDoppelkopf(DoppelkopfTablePane* table, std::string& out) {
 void PublishDoppelkopfPlay(DoppelkopfTablePane* table, std::string& out) {
     auto* game = table->Doppelkopf();
     ComputerPlayer& player = *game->player;
+    // The card the table frames (chosen by a click, or suggested by Ctrl+H), as the row codes it.
+    out += "selection " + std::to_string(int(table->selection)) + "\n";
     out += "dkturn " + std::to_string(player.seatToMove);
     for (int seat = 0; seat < 4; ++seat)
         out += " " + std::to_string(game->GetTrickCard(seat));
@@ -1819,11 +1858,30 @@ void Publish() {
     }
     out += "turnseat " + std::to_string(int(table->turnMarkSeat)) + "\n";
     // The figures' movies running on the table's window (a seat plays its card meanwhile).
+    // The figure movie last seen there (type and box), which stays published after its end,
+    // and how many were seen: a driver compares the box with the table painted afresh.
+    static Movie lastFigure = 0;
+    static long figuresSeen = 0;
+    static RECT lastFigureBox = {0, 0, 0, 0};
+    static int lastFigureType = -1;
     int movies = 0;
-    for (int i = 0; gMovieList && i < gMovieList->count && i < kMovieSlotCount; ++i)
-        movies += gMovieList->slots[i].window == window &&
-                          gMovieList->slots[i].kind == kFigureMovie ? 1 : 0;
+    for (int i = 0; gMovieList && i < gMovieList->count && i < kMovieSlotCount; ++i) {
+        const MovieSlot& slot = gMovieList->slots[i];
+        if (slot.window != window || slot.kind != kFigureMovie)
+            continue;
+        ++movies;
+        if (slot.movie != lastFigure) {
+            lastFigure = slot.movie;
+            ++figuresSeen;
+            lastFigureBox = slot.box;
+            lastFigureType = slot.type;
+        }
+    }
     out += "movies " + std::to_string(movies) + "\n";
+    std::snprintf(text, sizeof text, "lastfigure %ld %d %ld %ld %ld %ld\n", figuresSeen,
+                  lastFigureType, long(lastFigureBox.left), long(lastFigureBox.top),
+                  long(lastFigureBox.right), long(lastFigureBox.bottom));
+    out += text;
     for (int element = 4; element <= 7; ++element) {
         RECT area;
         table->GetElementRect(element, &area);
@@ -2395,6 +2453,8 @@ void TakeCommand(long number, const char* word, int value, int read) {
             InvalidateRect(gWindowSlots[value], nullptr, TRUE);
             UpdateWindow(gWindowSlots[value]);
         }
+    } else if (std::strcmp(word, "skscores") == 0) {
+        AddSkatScoreLines(value);
     } else if (std::strcmp(word, "skclaim") == 0) {
         // A computer seat of the Skat table claims the rest as its move loop reports it: the
         // question (or note) box waits in a message loop of its own, where this timer runs.

@@ -4,8 +4,8 @@
 The player closes the Schafkopf table (File > Close), picks Doppelkopf in File > New..., lets
 the next deal give fixed hands (one Club Queen for the human, who leads), answers the
 reservations by clicks, announces Re from the Announce menu and "no 90" with F5 held and a key,
-and plays its cards by a click, a double click, a drag onto its trick place and the keys (Ctrl+H, Return)
-in turn, putting the finished tricks away by a right click and answering the table's questions. At the end the
+and plays its cards by a click, a double click, a drag onto its trick place and the keys (Ctrl+H
+frames a card, Return must play that very card, each time) in turn, putting the finished tricks away by a right click and answering the table's questions. At the end the
 bill's value and the seats' totals must equal a reference worked out here from the trick record
 the table published, by the published tournament rules: won 1, each of under 90, 60, 30 and
 schwarz 1, Re and Contra announced 2 each, each further level announced 1, against the Club
@@ -153,6 +153,7 @@ class Game:
         self.put = 0
         self.played = 0
         self.ways = set()
+        self.keys_played = 0
 
     def state(self):
         return self.h.state()
@@ -268,11 +269,7 @@ class Game:
             self.played += 1
             self.h.send("click", 1 if way == "single" else 0)
             if way == "keys":
-                # Ctrl+H selects the suggested card, Return plays it.
-                self.h.key("ctrl+h")
-                time.sleep(0.5)
-                self.answer_boxes()
-                self.h.key("Return")
+                self.suggest_and_return(before)
             elif way == "drag":
                 # Onto the human's own trick place, as a player drops it: the middle of the
                 # table need not lie on the trick.
@@ -288,6 +285,34 @@ class Game:
                     break
                 time.sleep(0.1)
         sys.exit("the game did not end")
+
+    def suggest_and_return(self, before):
+        """Ctrl+H frames the suggested card, Return plays that card (as at the Schafkopf table)."""
+        self.h.key("ctrl+h")
+        framed = 0
+        end = time.time() + 10
+        while time.time() < end:
+            self.answer_boxes()
+            t = self.state()
+            framed = t.get("selection", [0])[0]
+            if framed and framed in t["dkrow"]:
+                break
+            time.sleep(0.1)
+        if not check(framed and framed in self.state()["dkrow"], f"Ctrl+H framed no card of the hand ({framed})"):
+            return
+        # Every card is there twice: the framed one's count in the row goes down by one.
+        copies = self.state()["dkrow"].count(framed)
+        self.h.key("Return")
+        end = time.time() + 10
+        while time.time() < end:
+            self.answer_boxes()
+            t = self.state()
+            if t["dkphase"][0] != PLAY or sum(1 for v in t["dkhand0"] if v) < before:
+                check(t["dkrow"].count(framed) < copies, f"Return played another card than the framed {framed}")
+                self.keys_played += 1
+                return
+            time.sleep(0.1)
+        check(False, f"Return after Ctrl+H did not play the framed card {framed}")
 
     def settle(self, s, totals_before, solo=False):
         s = self.h.wait(lambda s: s["dkphase"][0] == GAME_OVER and self.at_rest(s), "the bill")
@@ -456,8 +481,10 @@ class Game:
                    c["text"].replace("&", "").strip() == "OK"), None)
         if not check(ok is not None, '"The End" has no OK button'):
             return
+        shown = th.Screen.grab()
         self.h.click(*th.centre(ok["rect"]))
         th.wait_windows(self.h, lambda v: not end_box(v), '"The End" closed by OK')
+        th.box_picture_gone(self.h, window["rect"], shown, '"The End"')
         time.sleep(1)
         view = th.read_windows(self.h)
         if view and th.find_box(view, SAVE_QUESTION):

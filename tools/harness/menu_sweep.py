@@ -12,8 +12,14 @@ switch its record and check mark, close or open the table, hide the main window 
 the program (Quit). An enabled item that is not known to do any of this fails the sweep, and
 so does one that beeps: the program beeps only through its one system-beep call, which counts
 every beep, and the harness publishes the count (the "beeps" line of windows.txt).
-File > Open, by the menu and by Ctrl+O, must leave the table drawn, pixel for pixel, and say
-why nothing opens.
+File > Open, by the menu and by Ctrl+O, must leave the table drawn, pixel for pixel, within a
+second of the dialog's end (its picture must not stay), and say why nothing opens. In Settings,
+after each sub-dialog (Stakes..., More...) is closed, the very first click on a box of Settings
+must tick it, and the first clicks on the menu must open Settings again. The Skat table is left
+with a deal begun: File > Close must ask whether to save the game and its box must leave no
+picture behind. Last, with a deal begun and the score sheet the active window, File > Quit (while
+the deal's clips still hold the table) must ask whether to save the game and, answered No, end
+the program (not only close the sheet).
 
 Needs an X display (DISPLAY) of at least 1024 x 768, the Wine environment (WINEPREFIX ...),
 xdotool and imagemagick. Run by CTest (MenuSweepRealInput) or by hand.
@@ -350,6 +356,68 @@ def gone(window):
     return lambda v: not any(w["rect"] == window["rect"] and w["title"] == window["title"] for w in v.dialogs())
 
 
+# A closed dialog's place is painted over by the time the screenshots after it are taken.
+DIALOG_GONE_SECONDS = 1.0
+SETTINGS = 1103
+# Settings' sub-dialogs by their buttons, and a box of Settings that a click toggles.
+SETTINGS_SUB_DIALOGS = (("Stakes...", "Stakes"), ("More...", "Additional Settings"))
+SETTINGS_BOX = "misplay -> lost"
+
+
+def control_of(window, text):
+    return next((c for c in window["controls"] if c["text"].replace("&", "").strip() == text), None)
+
+
+def settings_after_sub_dialogs(program, settings):
+    """Each sub-dialog of Settings opened by its button and closed by Cancel; then the very
+    first click on a box of Settings ticks it (and a second takes the tick off again)."""
+    for button, title in SETTINGS_SUB_DIALOGS:
+        opener = control_of(settings, button)
+        if not check(opener is not None, f"Settings: no button {button!r}"):
+            continue
+        program.click(*centre(opener["rect"]))
+        view = program.wait(lambda v: v.dialog_titled(title) is not None, f"Settings > {button}: the dialog {title}")
+        click_button(program, view.dialog_titled(title), f"Settings > {button}")
+        view = program.wait(lambda v: v.dialog_titled(title) is None and v.dialog_titled("Settings") is not None,
+                            f"Settings > {button}: closed")
+        box = control_of(view.dialog_titled("Settings"), SETTINGS_BOX)
+        if not check(box is not None, f"Settings: no box {SETTINGS_BOX!r}"):
+            continue
+        for step in range(2):
+            ticked = not box["checked"] if step == 0 else box["checked"]
+            program.click(*centre(box["rect"]))
+            seen = program.wait(lambda v: v.dialog_titled("Settings") and control_of(
+                v.dialog_titled("Settings"), SETTINGS_BOX)["checked"] == ticked,
+                f"Settings after {title} closed: click {step + 1} on {SETTINGS_BOX!r}", timeout=5, fail=False)
+            if not check(seen is not None, f"Settings after {title} closed: click {step + 1} on {SETTINGS_BOX!r} "
+                                           f"did not {'tick' if ticked else 'clear'} it (the click was swallowed)"):
+                return
+        print(f"Settings: {button} opened and closed, then the first click on {SETTINGS_BOX!r} ticks it", flush=True)
+
+
+def settings_again_at_first_click(program, menu):
+    """Settings closed after its sub-dialogs: one click on the menu's title opens the menu and
+    one click on Settings opens the dialog again (none of them is swallowed)."""
+    view = program.wait(lambda v: menu in v.bars and v.popup is None, "the menu bar after Settings")
+    program.click(*centre(view.bars[menu]))
+    view = program.wait(lambda v: v.popup == menu and SETTINGS in v.popup_items, "the menu after Settings",
+                        timeout=5, fail=False)
+    if not check(view is not None, "after Settings and its sub-dialogs closed, the first click on the menu's "
+                                   "title opened no menu"):
+        program.key("Escape")
+        return
+    program.click(*centre(view.popup_items[SETTINGS]))
+    view = program.wait(lambda v: v.dialog_titled("Settings") is not None, "Settings again", timeout=10,
+                        fail=False)
+    if not check(view is not None, "after Settings and its sub-dialogs closed, the first click on Settings "
+                                   "opened nothing"):
+        return
+    window = view.dialog_titled("Settings")
+    click_button(program, window, "Settings again")
+    program.wait(gone(window), "Settings again closed")
+    print("Settings: opened again by the first clicks after its sub-dialogs", flush=True)
+
+
 def carry_out(program, item, menu, game=SCHAFKOPF):
     """Activates the item by a click and checks that it does what EFFECTS says, and that it
     does not beep (New chooses game). Answers what was seen, for the log."""
@@ -372,9 +440,13 @@ def effect(program, item, menu, before, game):
         if not view:
             return "nothing"
         window = find(view)
+        if item == SETTINGS:
+            settings_after_sub_dialogs(program, window)
         button = click_button(program, window, f"item {item}")
         program.wait(gone(window), f"item {item}: the {kind} closed")
         program.wait(lambda v: not v.dialogs(), f"item {item}: no window left open", timeout=15)
+        if item == SETTINGS:
+            settings_again_at_first_click(program, menu)
         return f"{kind} \"{detail}\", closed by {button}"
     if kind == "open":
         end = time.time() + 30
@@ -468,6 +540,88 @@ def sweep_state(program, table, skip=()):
                 raise Stopped()
 
 
+SAVE_QUESTION = "Should I save the current game?"
+
+
+def at_rest(program, what):
+    """The table neither waits nor plays a movie, on two looks a moment apart."""
+    end = time.time() + 60
+    calm = 0
+    while time.time() < end and calm < 2:
+        state = program.state() or {}
+        # The four-seat tables publish their wait depth, the Skat table its game's last value.
+        depth = state["depth"][0] if "depth" in state else state.get("skgame", [1] * 10)[9]
+        quiet = depth == 0 and state.get("movies", [0])[0] == 0
+        calm = calm + 1 if quiet else 0
+        time.sleep(0.3)
+    check(calm >= 2, f"{what}: the table did not come to rest")
+
+
+def close_question_leaves_no_picture(program, table):
+    """At a table with a deal begun (so the game is unsaved), File > Close asks whether to save
+    it; answered No, the table closes and the question's picture does not stay."""
+    program.choose(table.new_deal, 2)
+    at_rest(program, f"the {table.name} table's deal")
+    if not program.choose(1003, 0):
+        return
+    view = program.wait(lambda v: v.box_with_text(SAVE_QUESTION) is not None, "File > Close: the save question",
+                        timeout=30, fail=False)
+    if not check(view is not None, f"File > Close with a deal begun asked no {SAVE_QUESTION!r}"):
+        return
+    box = view.box_with_text(SAVE_QUESTION)
+    buttons = {c["text"].replace("&", ""): c["rect"] for c in box["controls"] if c["class"] == "Button"}
+    if not check("No" in buttons, f"File > Close: the save question has no No ({sorted(buttons)})"):
+        return
+    shown = th.Screen.grab()
+    program.click(*centre(buttons["No"]))
+    program.wait(gone(box), "File > Close: the save question answered")
+    th.box_picture_gone(program, box["rect"], shown, "File > Close: the save question", checker=check)
+    program.wait(lambda v: v.table[0] == 0, "File > Close: the table closed")
+    program.menus = MENUS
+    print(f"at the {table.name} table with a deal begun: File 1003: asks to save, No closes the table and the "
+          f"question's picture goes at once", flush=True)
+
+
+def quit_with_side_window(program):
+    """A deal begun (the game now unsaved), the score sheet opened and clicked, so that it is
+    the active window: File > Quit asks whether to save the game and, answered No, ends the
+    program, not only the sheet."""
+    program.choose(NEW_DEAL, 2)
+    program.wait(lambda v: v.table[1] == 1, "the deal begun")
+    program.choose(SCORE, 4)
+    view = program.wait(lambda v: any(w["slot"] == 3 for w in v.windows), "the score sheet opened")
+    sheet = next(w for w in view.windows if w["slot"] == 3)
+    # Its title bar: a click there makes it the active window without touching its content.
+    program.click(sheet["rect"][0] + 40, sheet["rect"][1] + 8)
+    time.sleep(0.5)
+    before = program.view()
+    if not program.choose(1008, 0):
+        return
+    state = program.state() or {}
+    waiting = state.get("depth", [0])[0] > 0 or state.get("movies", [0])[0] > 0
+    end = time.time() + 60
+    asked = False
+    while time.time() < end and program.process.poll() is None:
+        view = program.view()
+        box = view.box_with_text(SAVE_QUESTION) if view else None
+        if box and not asked:
+            asked = True
+            buttons = {c["text"].replace("&", ""): c["rect"] for c in box["controls"] if c["class"] == "Button"}
+            if check("No" in buttons, f"File > Quit: the save question has no No ({sorted(buttons)})"):
+                program.click(*centre(buttons["No"]))
+        time.sleep(0.2)
+    code = program.process.poll()
+    if code is None:
+        view = program.view()
+        left = [w["title"] for w in view.windows] if view else []
+        check(False, f"File > Quit with the score sheet active did not end the program (asked to save: {asked}; "
+                     f"before: {[w['title'] for w in before.windows]}, left: {left})")
+        return
+    check(code == 0, f"File > Quit: the program ended with {code}, not as after a normal end (0)")
+    print(f"at the Schafkopf table with a deal begun and the score sheet active: File 1008 (the table "
+          f"{'waiting' if waiting else 'at rest'}): asked to save: {asked}, ends the program", flush=True)
+
+
 def close_welcome_note(program, timeout):
     """The note that greets a new player, shown as the table opens: closed by its OK."""
     view = program.wait(lambda v: v.dialog_titled("Notes") is not None, "the welcome note", timeout=timeout,
@@ -498,8 +652,11 @@ def open_keeps_the_table(program):
         check(view.table == (1, 1), f"File > Open by {how}: the table window went while the dialog is shown")
         click_button(program, box, f"File > Open by {how}")
         program.wait(lambda v: not v.dialogs(), f"File > Open by {how}: the dialog closed")
-        # The table repaints where the box lay: poll until it shows what it showed before.
-        end = time.time() + 30
+        # The table repaints where the box lay at once: poll until it shows what it showed
+        # before, and the first screenshots after the dialog went must show it already (its
+        # picture left standing for seconds was a fault).
+        closed = time.time()
+        end = closed + 30
         differ = -1
         while time.time() < end:
             now = program.state()
@@ -510,6 +667,10 @@ def open_keeps_the_table(program):
                     break
             time.sleep(0.1)
         check(differ == 0, f"File > Open by {how}: {differ} pixels of the table differ afterwards")
+        late = time.time() - closed
+        check(differ != 0 or late <= DIALOG_GONE_SECONDS,
+              f"File > Open by {how}: the dialog's picture stayed on the table for {late:.1f} s after it closed "
+              f"(sweep{program.shots}.png)")
         if len(failures) == failed:
             print(f"with the table: File 1002 by {how}: dialog \"{OPEN_DIALOG}\" cancelled, table drawn as before", flush=True)
 
@@ -560,14 +721,16 @@ def sweep(args):
             if table is SCHAFKOPF:
                 break
             sweep_state(program, table, skip={1003, 1008, 1505})
+            if table is SKAT:
+                close_question_leaves_no_picture(program, table)
+                continue
             seen = carry_out(program, 1003, 0)
             print(f"at the {table.name} table: File 1003: {seen}", flush=True)
         seen = carry_out(program, 1505, 5)
         print(f"at the Schafkopf table: Help/Internet 1505: {seen}", flush=True)
         program.send("restore")
         program.wait(lambda v: v.main and v.main[0] == [1, 0], "the main window restored")
-        seen = carry_out(program, 1008, 0)
-        print(f"at the Schafkopf table: File 1008: {seen}", flush=True)
+        quit_with_side_window(program)
     except Stopped:
         print("the sweep stopped here", flush=True)
     finally:

@@ -159,6 +159,44 @@ def hand_findings(screen, origin, hand, places, pictures, selection=None, what="
     return findings
 
 
+def is_face_light(colour):
+    """A light pixel of a card's face (its white ground or the pale parts of its picture)."""
+    return min(colour) >= 180
+
+
+# A place that shows a card: at least this share of it is a card's light face.
+CARD_LIGHT_SHARE = 0.3
+
+
+def light_share(screen, origin, rect):
+    left, top, right, bottom = rect[:4]
+    total = light = 0
+    for y in range(top, bottom, 2):
+        for x in range(left, right, 2):
+            total += 1
+            light += is_face_light(screen.at(origin[0] + x, origin[1] + y))
+    return light / total if total else 0.0
+
+
+def hand_closed_findings(screen, origin, places, held, what="hand"):
+    """The row of cards closed up, no hole where a card left: the held cards fill the first
+    places of the hand's layout (its rows from the left) and the places after them are empty.
+    places: the layout's places in client coordinates, in order; held: how many cards the
+    seat holds."""
+    findings = []
+    for index, rect in enumerate(places):
+        if rect[2] <= rect[0] or rect[3] <= rect[1]:
+            continue
+        if index < held:
+            share = light_share(screen, origin, rect)
+            if share < CARD_LIGHT_SHARE:
+                findings.append(f"{what}: place {index} {list(rect[:4])} shows no card ({100 * share:.0f} % a "
+                                f"card's face), but the seat holds {held} cards: the row has a hole")
+        else:
+            findings += empty_findings(screen, origin, rect, f"{what}: place {index} after the {held} cards held")
+    return findings
+
+
 def trick_findings(screen, origin, trick, places, pictures, what="trick", inked=()):
     """The trick shows exactly its cards: each seat's card whole at the seat's place, nothing at
     the place of a seat that has not played. trick: the cards by seat; places: the seats'
@@ -237,6 +275,9 @@ def window_findings(view, main, hand=(), what="window"):
 PLATE_RIM_SHARE = 0.03
 # A name on a plate: at least this many pixels inside the rim differ from the bare plate.
 PLATE_INK = 12
+# A square of the table's green on a plate: a turn mark's ground (16 x 16) left there, or the
+# cloth drawn over a part of it, is far more than a stray pixel of a name's edge.
+PLATE_CLOTH = 24
 # The turn mark is drawn at a place where this share of its picture is on the screen, and is
 # not drawn where less than the lower share is.
 MARK_DRAWN_SHARE = 0.9
@@ -264,12 +305,38 @@ def plate_findings(screen, origin, rect, picture, what="plate", skip=()):
             elif not same:
                 ink += 1
     findings = []
-    if rim and rim_wrong > PLATE_RIM_SHARE * rim:
+    # A plate that is there (most of its rim) with a square of the table's green on it.
+    green = cloth_on_plate(screen, origin, rect, picture, skip) if rim_wrong <= rim // 2 else 0
+    if green >= PLATE_CLOTH:
+        findings.append(f"{what} at {list(rect[:4])}: {green} pixels of the table's green lie on it (a turn "
+                        f"mark's ground or the cloth drawn over a part of the plate)")
+    elif rim and rim_wrong > PLATE_RIM_SHARE * rim:
         findings.append(f"{what} at {list(rect[:4])}: {rim_wrong} of {rim} pixels of its rim are not the plate's "
                         f"picture (the plate is gone or drawn over)")
     elif ink < PLATE_INK and not skip:
         findings.append(f"{what} at {list(rect[:4])} shows no name ({ink} pixels of text)")
     return findings
+
+
+def is_cloth_green(colour):
+    """The table's green (its cloth, the ground of the turn mark's square, the oval's lighter
+    tone): nothing of a plate or a name is drawn in it, and a card's leaves are of other
+    greens."""
+    r, g, b = colour
+    return r <= 30 and 90 <= g <= 130 and 40 <= b <= 80
+
+
+def cloth_on_plate(screen, origin, rect, picture, skip=()):
+    """How many pixels of the plate show the table's green where the plate's picture has none."""
+    left, top = rect[0], rect[1]
+    count = 0
+    for y, row in enumerate(picture):
+        for x, colour in enumerate(row):
+            cx, cy = left + x, top + y
+            if is_cloth_green(colour) or any(th.inside(r, cx, cy) for r in skip):
+                continue
+            count += is_cloth_green(screen.at(origin[0] + cx, origin[1] + cy))
+    return count
 
 
 def picture_share(screen, origin, rect, picture):

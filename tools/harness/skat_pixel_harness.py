@@ -15,18 +15,30 @@ controller holds it, and every box inside the main window. Besides the cards:
   inside the table apart from each other and from the cards;
 - the status bar's bid value is drawn once: the strip it stands in holds the same pixels as
   the status bar drawn afresh with that value;
-- in play every seat's plate shows its picture whole with a name on it, and the turn mark
-  stands beside the plate of the seat to move and beside no other.
-Then at each size with animation on, a whole game by mouse alone (Pass, then every card and
-every Put Away by clicks), the same checks after every card and before and after every Put
-Away, each screenshot kept in the work folder (mouseS-NNN-step.png): a card played leaves the
-hand on the screen at once. In the large game the computer declarer claims the rest after the
-second trick and the human declines (its open cards show no empty frame), in the middle one he
-gives up; at each end no window lies over the result panel and Last Trick shows the game's last
-trick. Last, the score list opened small and scrolled up by clicks on its bar: its rows read
-back in order with no two texts over each other, and it shows what it shows when painted afresh.
+- in play every seat's plate shows its picture whole with a name on it and no square of the
+  table's green on it (a turn mark's ground left behind), and the turn mark stands beside the
+  plate of the seat to move and beside no other;
+- once the own card is put away, the hand's row is closed up: the cards held fill its first
+  places, no hole where a card left;
+- the first frame after the click on a card (no repaint asked for, no wait for the other
+  seats) shows the card gone from its place in the hand.
+Then at each size with animation on, a whole game by mouse alone (Pass, then every card, the
+one nearest the middle of the hand the rules allow, and every Put Away by clicks), the same
+checks after every card and before and after every Put Away, each screenshot kept in the work
+folder (mouseS-NNN-step.png, mouseS-sizeS-first-card-NN.png). The small table's games run with
+the sound off, so that no sound's pause paints the table between a click and its next frames.
+After each Put Away, the place of the figure movie that ran last shows what the table shows
+when painted afresh (no frame of the clip left on the figure). In the large game the computer
+declarer claims the rest after the second trick and the human declines (its open cards show no
+empty frame), in the middle one he gives up; at each end the result panel lies wholly inside the
+main window with no window over it, and Last Trick shows the game's last trick. Last, the score
+list, long enough to scroll (lines added as booked games, some with the longest game name),
+scrolled by clicks on its arrows, by its thumb dragged to the top and by a click below the
+thumb: its rows read back in order (from row 1 after the thumb's drag) with no two texts over
+each other and none cut by the window's edge, and it shows what it shows when painted afresh.
 """
 import os
+import subprocess
 import sys
 import time
 
@@ -99,6 +111,35 @@ def seat_findings(harness, s, screen, boxes, what):
     to_move = game(s)["toplay"] if phase == PLAY else None
     findings += pc.turn_mark_findings(screen, origin, marks, to_move if to_move != -1 else None,
                                       harness.picture(th.TURN_ICON_ID), f"{what}: the turn mark")
+    # Once the own card is put away, the row of cards is closed up: no hole where it lay.
+    if not s["sktrickcards"][0]:
+        held = sum(1 for c in s["skhand"] if c and c != sgh.EMPTY)
+        places = [s[f"skhand{i}"] if not covered_by(s[f"skhand{i}"], boxes) else [0, 0, 0, 0] for i in range(10)]
+        findings += pc.hand_closed_findings(screen, origin, places, held, f"{what}: the hand")
+    return findings
+
+
+def result_panel_findings(harness, s, screen, what):
+    """The result panel wholly inside the main window: its picture's left and right edges on the
+    screen where the table's client area is."""
+    o = s["origin"]
+    closing = closing_rect(harness, s)
+    panel = [closing[0] + o[0], closing[1] + o[1], closing[2] + o[0], closing[3] + o[1]]
+    main = pc.main_rect(harness.args.work)
+    findings = []
+    if main and not pc.inside([main[0] + 1, main[1], main[2] - 1, main[3] - 1], panel):
+        findings.append(f"{what}: the result panel at {panel} reaches out of the main window {main}")
+    rows = harness.picture(CLOSING_PICTURE)
+    width = len(rows[0])
+    for name, columns in (("left", range(0, 3)), ("right", range(width - 3, width))):
+        same = total = 0
+        for y in range(0, len(rows), 3):
+            for x in columns:
+                total += 1
+                same += screen.at(panel[0] + x, panel[1] + y) == rows[y][x]
+        if same < 0.8 * total:
+            findings.append(f"{what}: the result panel's {name} edge is not on the screen ({same} of {total} "
+                            f"pixels of its frame): the panel is cut")
     return findings
 
 
@@ -118,6 +159,7 @@ class SkatPixel(sgh.Run):
         self.looker = ph.Looker(harness, pictures, label)
         self.refused = False
         self.suggested = False
+        self.cards = 0
 
     # ---- looking ------------------------------------------------------------------------------
 
@@ -171,6 +213,34 @@ class SkatPixel(sgh.Run):
                                 trick_places=trick_places, selection=sel, covered=self.boxes,
                                 extra=lambda screen, s: seat_findings(self.h, s, screen, self.boxes(s),
                                                                       f"size {self.size} {step}"))
+
+    def first_frame(self, c, step):
+        """The first frame the player sees once the table has taken the click on card c: the
+        card lies in the trick and is gone from the hand, no repaint asked for and no wait for
+        the other seats (their cards and movies follow later)."""
+        s = self.h.wait(lambda t: t["skat"][0] != PLAY or c not in t["skhand"] or t["sktrickcards"][0] == c,
+                        f"size {self.size}: card {c} taken")
+        if s["skat"][0] != PLAY:
+            return
+        findings = None
+        for attempt in range(2):
+            screen = th.Screen.grab()
+            path = os.path.join(self.h.args.work,
+                                f"{self.looker.label}-size{self.size}-first-{step}{'-again' if attempt else ''}.png")
+            screen.save(path)
+            hand = engine_codes([0 if x == c else x for x in s["skhand"]])
+            places = [s[f"skhand{i}"] for i in range(10)]
+            boxes = self.boxes(s)
+            own = [(x, r) for x, r in zip(hand, places) if not covered_by(r, boxes)]
+            findings = pc.hand_findings(screen, s["origin"], [x for x, _ in own], [r for _, r in own],
+                                        self.looker.pictures, None, "hand")
+            if not findings:
+                return
+            # A frame on its way to the X server: looked at once more a moment later.
+            time.sleep(0.1)
+        for finding in findings:
+            check(False, f"size {self.size} {step}: the first frame after the click on card {c} "
+                         f"({os.path.basename(path)}): {finding}")
 
     # ---- the steps ----------------------------------------------------------------------------
 
@@ -271,6 +341,8 @@ class SkatPixel(sgh.Run):
                     c = suggested
                 s = self.h.state()
             self.h.click(*self.card_point(s, s["skhand"].index(c)))
+            self.cards += 1
+            self.first_frame(c, f"card-{self.cards:02d}")
             s = self.h.wait(lambda t: c not in t["skhand"] or t["skat"][0] != PLAY, f"{what}: card {c} played")
             self.settle(f"{what}: card {c} played")
             self.look("card")
@@ -402,10 +474,45 @@ class MouseGame(SkatPixel):
     def __init__(self, harness, pictures, size, label, claim=None):
         super().__init__(harness, pictures, size, label)
         self.claim = claim
+        self.figures_seen = (self.h.state() or {}).get("lastfigure", [0])[0]
+        self.figures_checked = 0
+
+    def figure_restored(self, step):
+        """After a figure's movie has ended, its place shows what the table shows when it is
+        painted afresh: the figure seated, no frame of the clip left standing."""
+        s = self.h.wait(lambda t: t.get("movies", [0])[0] == 0, f"size {self.size} {step}: the movies ended")
+        seen = s.get("lastfigure")
+        if not seen or seen[0] == self.figures_seen or seen[4] <= seen[2]:
+            return
+        self.figures_seen = seen[0]
+        self.figures_checked += 1
+        o = s["origin"]
+        width, height = th.PANE_SIZES[self.size]
+        box = [max(0, seen[2]), max(0, seen[3]), min(width, seen[4]), min(height, seen[5])]
+        self.h.drawn()
+        name = f"mouse{self.size}-figure-{step}"
+        before = th.Screen.steady(os.path.join(self.h.args.work, f"{name}.png"))
+        self.h.send("skredraw", 1)
+        self.h.drawn()
+        after = th.Screen.steady(os.path.join(self.h.args.work, f"{name}-afresh.png"))
+        differ = sum(1 for y in range(o[1] + box[1], o[1] + box[3]) for x in range(o[0] + box[0], o[0] + box[2])
+                     if before.at(x, y) != after.at(x, y))
+        check(differ == 0, f"size {self.size} {step}: the place of the figure movie (type {seen[1]}) at {box} "
+                           f"differs from the table painted afresh in {differ} pixels ({name}.png): a frame of "
+                           f"the clip stayed")
 
     def at_rest(self, s):
         """No nested wait and no figure's movie running: the table has drawn what it holds."""
         return super().at_rest(s) and s.get("movies", [0])[0] == 0
+
+    @staticmethod
+    def middle_card(s, legal):
+        """Of the cards the rules allow, the one nearest the middle of the row: a card that
+        leaves from between others shows whether the row closes up."""
+        hand = s["skhand"]
+        held = [i for i, c in enumerate(hand) if c and c != sgh.EMPTY]
+        middle = held[len(held) // 2]
+        return min(legal, key=lambda c: (abs(hand.index(c) - middle), hand.index(c)))
 
     def claim_rest(self, s):
         """The declarer's claim as its move loop reports it, answered by a click."""
@@ -469,6 +576,12 @@ class MouseGame(SkatPixel):
                 check(False, f"size {self.size}: the window of slot {slot} at {side_rect(window)} lies over the "
                              f"result panel {panel}")
 
+    def result_inside(self, s):
+        self.h.drawn()
+        screen = th.Screen.steady(os.path.join(self.h.args.work, f"size{self.size}-result.png"))
+        for finding in result_panel_findings(self.h, self.h.state(), screen, f"size {self.size}"):
+            check(False, finding)
+
     def last_trick_shown(self, s):
         """Last Trick after the game's end shows the game's last trick, not three empty frames."""
         th.click_menu(self.h, WINDOWS_MENU, LAST_TRICK, f"size {self.size}: Last Trick")
@@ -520,17 +633,19 @@ class MouseGame(SkatPixel):
                 self.h.wait_twice(lambda t: self.at_rest(t), "mouse game: the figures at rest")
                 tricks += 1
                 self.look(f"trick-{tricks:02d}-put-away")
+                self.figure_restored(f"trick-{tricks:02d}")
                 if self.claim and tricks == 2 and self.h.state()["skat"][0] == PLAY:
                     self.claim_rest(self.h.state())
                 continue
             if g["toplay"] != 0 or trick[0]:
                 time.sleep(0.05)
                 continue
-            c = sgh.legal_cards(s["skhand"], trick, g["word"])[0]
+            c = self.middle_card(s, sgh.legal_cards(s["skhand"], trick, g["word"]))
             self.h.click(*self.card_point(s, s["skhand"].index(c)))
+            cards += 1
+            self.first_frame(c, f"card-{cards:02d}")
             self.h.wait(lambda t: c not in t["skhand"] or t["skat"][0] != PLAY, f"mouse game: card {c} played")
             self.settle(f"mouse game: card {c} played")
-            cards += 1
             self.look(f"card-{cards:02d}")
         else:
             sys.exit("mouse game: the game did not end")
@@ -539,6 +654,7 @@ class MouseGame(SkatPixel):
         s = self.h.wait(lambda t: self.item(t, CONTINUE)["active"] and self.at_rest(t), "mouse game: Continue")
         self.look("end")
         self.result_uncovered(self.h.state())
+        self.result_inside(s)
         self.last_trick_shown(s)
         for slot in OPEN_CARDS_SLOTS:
             if side(self.h.state(), slot):
@@ -583,30 +699,78 @@ def last_text(harness):
         return 0
 
 
+def drag(start, target):
+    """A press at start, the mouse moved to target in steps, the release there (xdotool)."""
+    (x, y), (tx, ty) = start, target
+    subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
+    for i in range(1, 6):
+        subprocess.run(["xdotool", "mousemove", str(x + (tx - x) * i // 5), str(y + (ty - y) * i // 5)],
+                       check=True)
+        time.sleep(0.05)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+
+
+# The score list's vertical bar: its arrows' height, and the bar beside the client area.
+BAR_ARROW = 16
+SCORE_LINES_ADDED = 24
+
+
+def score_list_texts_findings(texts, size, what):
+    """Besides rows in order and no texts over each other: every text whole inside the window
+    (a total or a game name cut at an edge reads wrong)."""
+    findings = pc.score_text_findings(texts, what)
+    w, h = size
+    for box, text in texts:
+        if text.strip() and (box[0] < 0 or box[2] > w or box[3] > h):
+            findings.append(f"{what}: {text!r} at {box} is cut by the window's edge (client {w} x {h})")
+    return findings
+
+
+def first_row(texts):
+    rows = sorted((b[1], int(t)) for b, t in texts if t.isdigit() and b[0] < 30)
+    return rows[0][1] if rows else None
+
+
 def score_list(harness):
-    """The score list opened small, so that it scrolls, and scrolled up line by line by clicks
-    on its bar: after each step its rows read back in order with no two texts over each other,
+    """The score list, long enough to scroll (lines added as booked games, some with the
+    longest game name there is), opened and scrolled by clicks on its arrows, by its thumb
+    dragged to the top and by a click on the bar below the thumb: after each step its rows
+    read back in order with no two texts over each other and none cut by the window's edge,
     and the window shows what it shows when painted afresh (no rows left over from before)."""
+    harness.send("skscores", SCORE_LINES_ADDED)
     th.click_menu(harness, WINDOWS_MENU, SCORE, "the score list")
     s = harness.wait(lambda t: side(t, SCORE_SLOT) is not None, "the score list opened")
     window = side(s, SCORE_SLOT)
-    for step in range(4):
+    o, (w, h) = window["origin"], window["size"]
+    bar_x = o[0] + w + 8
+    up, down = (bar_x, o[1] + BAR_ARROW // 2), (bar_x, o[1] + h - BAR_ARROW // 2)
+    # The list opens at its end: the thumb lies just above the lower arrow.
+    thumb = (bar_x, o[1] + h - BAR_ARROW - BAR_ARROW // 2)
+    top_of_bar = (bar_x, o[1] + BAR_ARROW + 2)
+    steps = [("arrow-up", lambda: harness.click(*up), None),
+             ("arrow-up-again", lambda: harness.click(*up), None),
+             ("thumb-to-top", lambda: drag(thumb, top_of_bar), 1),
+             ("arrow-down", lambda: harness.click(*down), 2),
+             ("below-thumb", lambda: harness.click(bar_x, o[1] + h // 2), None)]
+    for step, (name, act, first) in enumerate(steps):
         seq = last_text(harness)
-        o, (w, h) = window["origin"], window["size"]
-        # The vertical bar's upper arrow, right of the client area.
-        harness.click(o[0] + w + 8, o[1] + 6)
+        act()
         harness.drawn()
-        before = th.Screen.steady(os.path.join(harness.args.work, f"score-{step}.png"))
+        before = th.Screen.steady(os.path.join(harness.args.work, f"score-{step}-{name}.png"))
         harness.wait_texts()
-        for finding in pc.score_text_findings(texts_after(harness, seq, SCORE_SLOT), f"score list step {step}"):
+        texts = texts_after(harness, seq, SCORE_SLOT)
+        for finding in score_list_texts_findings(texts, (w, h), f"score list {name}"):
             check(False, finding)
+        if first is not None:
+            check(first_row(texts) == first, f"score list {name}: the first row shown is {first_row(texts)}, "
+                                             f"not {first}")
         harness.send("sideredraw", SCORE_SLOT)
         harness.drawn()
-        after = th.Screen.steady(os.path.join(harness.args.work, f"score-{step}-afresh.png"))
+        after = th.Screen.steady(os.path.join(harness.args.work, f"score-{step}-{name}-afresh.png"))
         differ = sum(1 for y in range(o[1], o[1] + h) for x in range(o[0], o[0] + w)
                      if before.at(x, y) != after.at(x, y))
-        check(differ == 0, f"score list step {step}: {differ} pixels change when it is painted afresh "
-                           f"(score-{step}.png, score-{step}-afresh.png)")
+        check(differ == 0, f"score list {name}: {differ} pixels change when it is painted afresh "
+                           f"(score-{step}-{name}.png, score-{step}-{name}-afresh.png)")
     harness.send("close", SCORE_SLOT)
 
 
@@ -617,14 +781,20 @@ def run(harness, pictures):
     harness.wait(lambda t: "skat" in t and "skgame" in t, "the Skat table")
     for size in SIZES:
         harness.send("size", size)
+        # The small table's game with the sound off, as below.
+        harness.send("soundon", 0 if size == 1 else 1)
         table = SkatPixel(harness, pictures, size, "skat")
         table.game()
         if size == 2:
             table.hand_declaration()
-    for size, claim in ((2, "decline"), (0, "accept"), (1, None)):
+    # The small table's game with the sound off: no pause for a card's sound paints the table
+    # between the click and the card's next frames.
+    for size, claim, sound in ((2, "decline", 1), (0, "accept", 1), (1, None, 0)):
         harness.send("size", size)
+        harness.send("soundon", sound)
         mouse = MouseGame(harness, pictures, size, f"mouse{size}", claim)
         s = mouse.game()
+    harness.send("soundon", 1)
     score_list(harness)
     mouse.next_deal(s)
 

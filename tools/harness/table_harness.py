@@ -1060,6 +1060,37 @@ def wait_the_end(harness, names):
     return box, [text for _, _, text in shown]
 
 
+def region_share(before, after, rect):
+    """The share of the screen rectangle rect (every second pixel) that shows the same in both."""
+    same = total = 0
+    for y in range(rect[1], rect[3], 2):
+        for x in range(rect[0], rect[2], 2):
+            total += 1
+            same += before.at(x, y) == after.at(x, y)
+    return same / total if total else 0.0
+
+
+def box_picture_gone(harness, rect, shown, what, seconds=1.0, checker=None):
+    """After a box or dialog closed: within seconds its place on the screen no longer shows its
+    picture (shown: the screen while it was open). Answers whether it went; checker: the run's
+    own check function (this module's by default)."""
+    closed = time.time()
+    share = 1.0
+    while True:
+        share = region_share(shown, Screen.grab(), rect)
+        if share < 0.9 or time.time() - closed > seconds:
+            break
+        # Another box opened in its place (a question that follows) is no picture left behind.
+        view = read_windows(harness)
+        if view and any(w["kind"] == "#32770" and w["slot"] == -1 and intersects(w["rect"], rect)
+                        for w in view["windows"]):
+            return True
+        time.sleep(0.05)
+    return (checker or check)(share < 0.9, f"{what}: its picture stayed on the screen for more than "
+                                           f"{seconds:.0f} s after it closed ({100 * share:.0f} % of its place "
+                                           f"unchanged)")
+
+
 def answer_startup_notes(harness):
     """The start-up notes hold the whole program until a player answers them."""
     end = time.time() + 15

@@ -212,6 +212,12 @@ void MovieList::DisposeMovieSlot(int index) {
     for (int i = index; i + 1 < count; ++i)
         slots[i] = slots[i + 1];
     slots[--count] = MovieSlot{};
+    // A figure's clip ends on the table as it stands, the figure seated: the frame due last
+    // may not have been drawn (the movies are served a tick apart, and a clip is cut or
+    // stopped before its end), so the last one is drawn now unless a repaint follows.
+    const bool repaintFollows = gone.type >= 17 || gone.type == 14;
+    if (gone.kind == kFigureMovie && !repaintFollows)
+        ShowLastMovieFrame(gone.movie);
     DisposeMovie(gone.movie);
     if (gone.modal) {
         bool modalLeft = false;
@@ -225,7 +231,7 @@ void MovieList::DisposeMovieSlot(int index) {
     if (gone.kind == kFoyerMovie && sHooks.repaintFoyer)
         sHooks.repaintFoyer(gone.window);
     // The last deal clip leaves the table in its dealt state, which repaints it whole.
-    if (gone.kind == kFigureMovie && (gone.type >= 17 || gone.type == 14) && sHooks.repaintTable)
+    if (gone.kind == kFigureMovie && repaintFollows && sHooks.repaintTable)
         sHooks.repaintTable(gone.window, &gone.box, gone.type == 14);
 }
 

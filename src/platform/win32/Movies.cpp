@@ -384,6 +384,15 @@ int IsMovieDone(Movie movie) {
     return !Live(*data) || CurrentTime(*data) >= data->length ? 1 : 0;
 }
 
+int ShowLastMovieFrame(Movie movie) {
+    MovieData* data = FindMovie(movie);
+    if (!data)
+        return kMovieUnknown;
+    if (Live(*data) && !data->frames.empty())
+        DrawFrame(*data, static_cast<int>(data->frames.size()) - 1);
+    return 0;
+}
+
 void* AttachMovieWindow(HWND window, int, int) {
     SetPort(window);
     return window;

@@ -62,6 +62,9 @@ int MoviesTask(Movie movie, std::int32_t maxMilliseconds);
 // 1 once the movie has played to its end, also when its window is gone or detached; 0
 // while it plays; kMovieUnknown for an unknown movie.
 int IsMovieDone(Movie movie);
+// Draws the movie's last frame now, as the clip ends on it, unless its window is gone or
+// detached; kMovieUnknown for an unknown movie.
+int ShowLastMovieFrame(Movie movie);
 // Makes the window the current port and answers it as the movie port.
 void* AttachMovieWindow(HWND window, int flags, int reserved);
 // Movies of the port's window draw nothing more and count as done.

@@ -32,6 +32,7 @@
 #include "views/common/win32/TablePane.h"
 
 std::uint8_t gQuitting = 0;
+std::uint8_t gQuitAfterWait = 0;
 
 namespace {
 
@@ -183,6 +184,21 @@ LRESULT ForwardToTable(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
     return procedure(window, message, wParam, lParam);
 }
 
+namespace {
+
+// A wait or an event sound keeps the table from closing under the code that waits: the Quit is
+// then not lost but carried out once they have ended.
+void QuitCommand(HWND window) {
+    const bool waiting = gWaitDepth > 0 || gEventSoundDepth > 0;
+    gQuitAfterWait = 0;
+    if (ConfirmClose(window) || gQuitting)
+        DestroyWindow(gMainWindow ? gMainWindow : window);
+    else if (waiting)
+        gQuitAfterWait = 1;
+}
+
+} // namespace
+
 LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     switch (LOWORD(wParam)) {
     case kMenuNew:
@@ -207,8 +223,7 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
     case kMenuFileItem7:
         break;
     case kMenuQuit:
-        if (ConfirmClose(window) || gQuitting)
-            DestroyWindow(gMainWindow ? gMainWindow : window);
+        QuitCommand(window);
         break;
     case kMenuConnect:
         ConnectToClubServer();
@@ -317,6 +332,11 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
     if (gQuitRequested && !gQuitting && NoNestedLoopRuns()) {
         gQuitRequested = 0;
         gQuitting = 1;
+        DispatchMenuCommand(window, kMenuQuit, lParam);
+        if (!IsWindow(window))
+            return 0;
+    }
+    if (gQuitAfterWait && !gQuitting && NoNestedLoopRuns()) {
         DispatchMenuCommand(window, kMenuQuit, lParam);
         if (!IsWindow(window))
             return 0;

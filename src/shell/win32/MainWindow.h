@@ -11,6 +11,9 @@ inline constexpr UINT_PTR kMainTimer = 0;
 inline constexpr UINT kTimerMilliseconds = 400;
 
 extern std::uint8_t gQuitting; // the quit is under way: set once, cleared by ShutdownApp
+// Quit was chosen while a wait or an event sound ran, which keep the table from closing: it is
+// carried out, save question and all, once they have ended. Cleared by ShutdownApp.
+extern std::uint8_t gQuitAfterWait;
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam);

@@ -337,6 +337,7 @@ void ResetStartupGlobals() {
     gLanguageEnglish = 0;
     gQuitRequested = 0;
     gQuitting = 0;
+    gQuitAfterWait = 0;
     gMainMenu = nullptr;
     gAccelerators = nullptr;
     gDesktopWindow = nullptr;

@@ -30,6 +30,7 @@ namespace {
 
 constexpr COLORREF kTableColour = RGB(0, 96, 48);
 constexpr COLORREF kFirstFrame = RGB(255, 0, 0); // colours.sor, frame 0
+constexpr COLORREF kLastFrame = RGB(255, 255, 0); // colours.sor, frame 3
 constexpr std::uint32_t kStartMs = 200000;
 constexpr int kWindowWidth = 240;
 constexpr int kWindowHeight = 120;
@@ -508,6 +509,49 @@ TEST_F(MovieListTest, AnEndedClipGivesItsPlaceBack) {
             EXPECT_EQ(sTableRepaints[0].whole, c.whole);
         }
         EXPECT_EQ(static_cast<int>(sFoyerRepaints.size()), c.foyerRepaints) << c.type;
+    }
+}
+
+// A figure's clip that no repaint follows ends on its last frame, the figure seated as the
+// table shows it: also when the frame due last was never served (the movies are served a
+// tick apart) and when the clip is stopped or cut before its end.
+TEST_F(MovieListTest, AFigureClipWithoutRepaintEndsOnItsLastFrame) {
+    enum class End { Served, Stopped, SoundStopped };
+    struct Case {
+        int type;
+        End end;
+    } cases[] = {
+        {16, End::Served},      // the Skat table's seat 1 plays a card
+        {0, End::Served},       // a seat's clip of the four-seat table
+        {16, End::Stopped},     // every movie stopped (a menu command, a new deal)
+        {5, End::SoundStopped}, // its sound interrupted
+    };
+    for (const Case& c : cases) {
+        now = kStartMs;
+        ASSERT_TRUE(Open(c.type, c.end == End::SoundStopped ? 1500 : -1, 1,
+                         c.end == End::SoundStopped ? 1 : 0))
+            << c.type;
+        const RECT box = gMovieList->slots[0].box;
+        ServeAt(0);
+        ASSERT_EQ(Pixel(box.left + 20, box.top + 20), kFirstFrame) << c.type;
+        switch (c.end) {
+        case End::Served:
+            ServeAt(400); // over: frames 1 to 3 were never served
+            break;
+        case End::Stopped:
+            ServeAt(100);
+            StopAllMovies();
+            break;
+        case End::SoundStopped:
+            ServeAt(100);
+            ::StopEventMovies(1600);
+            break;
+        }
+        EXPECT_EQ(Count(), 0) << c.type;
+        EXPECT_EQ(Pixel(box.left + 20, box.top + 20), kLastFrame) << c.type;
+        EXPECT_TRUE(sTableRepaints.empty()) << c.type;
+        InvalidateRect(TableWindow(), nullptr, FALSE);
+        UpdateWindow(TableWindow());
     }
 }
 

@@ -205,3 +205,17 @@ TEST_F(WaitsTest, QuitChosenDuringAWaitIsRefusedButWritesThePreferences) {
     EXPECT_TRUE(IsWindow(gWindowSlots[kTableSlot]));
     EXPECT_EQ(PreferencesSize(), 5556);
 }
+
+// The refused Quit is not lost: once the wait has ended, the next message carries it out (the
+// game here is unchanged, so no save question comes) and the program ends.
+TEST_F(WaitsTest, QuitChosenDuringAWaitIsCarriedOutOnceTheWaitHasEnded) {
+    SteppingClock clock(20);
+    PostMessageA(gMainWindow, WM_COMMAND, kMenuQuit, 0);
+    WaitTicks(60);
+    ASSERT_TRUE(IsWindow(gMainWindow));
+    EXPECT_EQ(gQuitAfterWait, 1);
+    PostMessageA(gMainWindow, WM_NULL, 0, 0);
+    EXPECT_TRUE(Pump());
+    EXPECT_EQ(gMainWindow, nullptr);
+    EXPECT_EQ(gQuitAfterWait, 0);
+}
