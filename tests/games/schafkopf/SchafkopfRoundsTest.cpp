@@ -107,6 +107,11 @@ TEST(SchafkopfRounds, AskingGoesFromTheLeaderWithThePersonInItsPlace) {
     rounds.StartQuestion();
     EXPECT_EQ(rounds.SeatOrder(), (std::array<int, 4>{2, 3, 0, 1}));
     std::vector<FourSeatEvent> events;
+    // A computer seat's answer is its own: no move of it comes through the door.
+    ASSERT_EQ(rounds.SeatToMove(), 2);
+    EXPECT_TRUE(rounds.LegalMoves(2).empty());
+    EXPECT_FALSE(rounds.Apply(FourSeatMove::Answer(2, kBidNo), events));
+    EXPECT_EQ(t.table->bids[2], kBidNotAsked);
     std::vector<int> asked;
     while (rounds.IsComputerSeat(rounds.SeatToMove())) {
         asked.push_back(rounds.SeatToMove());
@@ -229,15 +234,23 @@ TEST(SchafkopfRounds, RandomDialoguesKeepTheOrderAndTheRules) {
             const auto order = rounds.SeatOrder();
             for (int n = 0; rounds.SeatToMove() >= 0; ++n) {
                 const int seat = rounds.SeatToMove();
-                if (question != kPhaseCallAce)
+                if (question != kPhaseCallAce) {
                     ASSERT_EQ(seat, order[n]) << "question " << question;
+                }
                 if (rounds.IsComputerSeat(seat)) {
                     const bool naming = (question == kPhaseNameGame || question == kPhaseNamed ||
                                          question == kPhaseWait) &&
                                         t.table->bids[seat] == kBidIPlay && rounds.MayNameNow(seat);
                     const bool takes = naming && rounds.WouldTakePlay(seat);
+                    const int bidBefore = t.table->bids[seat];
                     events.clear();
                     ASSERT_TRUE(rounds.PlayComputerMove(events));
+                    // A seat that passed (or was never asked) names nothing.
+                    if (question != kPhaseAsking && question != kPhaseRequiredSolo &&
+                        (bidBefore == kBidNo || bidBefore == kBidNotAsked)) {
+                        EXPECT_EQ(t.table->bids[seat], bidBefore);
+                        EXPECT_EQ(events[0].kind, FourSeatEventKind::kAnswered);
+                    }
                     if (naming) {
                         ++namings;
                         takeovers += takes;
@@ -258,8 +271,9 @@ TEST(SchafkopfRounds, RandomDialoguesKeepTheOrderAndTheRules) {
                 // The first "I play" ends the asking: nobody after it was asked.
                 bool played = false;
                 for (int seat : order) {
-                    if (played)
+                    if (played) {
                         EXPECT_EQ(t.table->bids[seat], kBidNotAsked);
+                    }
                     played = played || t.table->bids[seat] == kBidIPlay;
                 }
             }

@@ -346,61 +346,72 @@ void SchafkopfTablePane::ApplyCardScale(double) {
 // --------------------------------------------------------------------------------------
 
 // What a phase needs before the table enters it: false when the table went on elsewhere.
+// A new deal: dealt (or the same cards again), or a required solo due at the series' end that
+// skips the asking; false when the table went on from there.
+bool SchafkopfTablePane::PrepareDeal(int flag) {
+    auto* game = Schafkopf();
+    const bool keep = flag || keepCardsNextDeal;
+    keepCardsNextDeal = 0;
+    game->NewDeal(keep);
+    if (flag && phase == TablePhase::kGameOver)
+        game->UndoLastGame();
+    int seat = -1;
+    if (game->CheckFinalSoloRound(&seat)) {
+        FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
+        char name[kStringBufferSize] = {};
+        game->GetPlayerNameC(name, seat);
+        NoteAlert(StringList::kFourSeatNotes, kRequiredSolo, name);
+        if (seat != 0) {
+            DoCommand(kContinueButton);
+        } else {
+            Rounds().NameOwedSolo();
+            SetPhase(TablePhase::kBidding, 0);
+        }
+        return false;
+    }
+    if (window)
+        SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 0, 0);
+    if (game->biddingPhase == kPhaseAsking)
+        ShowAskButtons(false);
+    return true;
+}
+
+// The controls of the bidding's next question.
+void SchafkopfTablePane::ShowQuestion(int flag) {
+    switch (Schafkopf()->biddingPhase) {
+    case kPhaseRequiredSolo:
+        ShowAuctionButtons(false);
+        break;
+    case kPhaseCallAce:
+        ShowCallAceControls();
+        break;
+    case kPhaseNameGame:
+        ShowChoiceControls();
+        break;
+    case kPhaseWait:
+        Rounds().StartQuestion();
+        ShowContinueButton(false);
+        break;
+    default:
+        if (flag) {
+            EnableGameTypes(0);
+            RunAskRound(false);
+        }
+        ShowChoiceControls();
+        break;
+    }
+}
+
 bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke) {
     auto* game = Schafkopf();
     switch (newPhase) {
     case TablePhase::kDeal:
-        if (game) {
-            const bool keep = flag || keepCardsNextDeal;
-            keepCardsNextDeal = 0;
-            game->NewDeal(keep);
-            if (flag && phase == TablePhase::kGameOver)
-                game->UndoLastGame();
-            int seat = -1;
-            if (game->CheckFinalSoloRound(&seat)) {
-                FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
-                char name[kStringBufferSize] = {};
-                game->GetPlayerNameC(name, seat);
-                NoteAlert(StringList::kFourSeatNotes, kRequiredSolo, name);
-                if (seat != 0) {
-                    DoCommand(kContinueButton);
-                } else {
-                    Rounds().NameOwedSolo();
-                    SetPhase(TablePhase::kBidding, 0);
-                }
-                return false;
-            }
-            if (window)
-                SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 0, 0);
-            if (game->biddingPhase == kPhaseAsking)
-                ShowAskButtons(false);
-        }
+        if (game && !PrepareDeal(flag))
+            return false;
         break;
     case TablePhase::kBidding:
-        if (game) {
-            switch (game->biddingPhase) {
-            case kPhaseRequiredSolo:
-                ShowAuctionButtons(false);
-                break;
-            case kPhaseCallAce:
-                ShowCallAceControls();
-                break;
-            case kPhaseNameGame:
-                ShowChoiceControls();
-                break;
-            case kPhaseWait:
-                Rounds().StartQuestion();
-                ShowContinueButton(false);
-                break;
-            default:
-                if (flag) {
-                    EnableGameTypes(0);
-                    RunAskRound(false);
-                }
-                ShowChoiceControls();
-                break;
-            }
-        }
+        if (game)
+            ShowQuestion(flag);
         break;
     case TablePhase::kPlay:
         if (flag) {
@@ -1127,23 +1138,7 @@ void SchafkopfTablePane::DoCommand(int command) {
     case kIPlayButton:
     case kNoButton:
     case kStockButton:
-        if (RefuseDuringWait())
-            return;
-        if (!AnswerAsPerson(FourSeatMove::Answer(0, command == kIPlayButton ? kBidIPlay
-                                                    : command == kNoButton  ? kBidNo
-                                                                            : kBidStock)))
-            return;
-        if (window)
-            for (int item : {kIPlayButton, kNoButton, kStockButton})
-                DisableItem(window, item);
-        // With two-card partners the person's "I play" ends the asking.
-        if (Rounds().IsRoundStopped()) {
-            PressContinue();
-            return;
-        }
-        ShowBidWord(0);
-        FinishAskRound();
-        ArmAutoContinue();
+        PressAskButton(command);
         return;
     case kGoodButton:
         if (!AnswerAsPerson(FourSeatMove::Answer(0, kBidGood)))
@@ -1172,22 +1167,9 @@ void SchafkopfTablePane::DoCommand(int command) {
         PressReady();
         return;
     case kContinueButton:
-    case kWeiterButton: {
-        std::vector<FourSeatEvent> events;
-        if (!Rounds().NextQuestion(events) && game->biddingPhase != kPhaseStartPlay)
-            return;
-        if (game->biddingPhase == kPhaseStartPlay) {
-            if (Rounds().StartPlay()) {
-                InvalidateAll();
-                SetPhase(TablePhase::kPlay, 0);
-            } else {
-                SetPhase(TablePhase::kGameOver, 0);
-            }
-        } else {
-            SetPhase(TablePhase::kBidding, 0);
-        }
+    case kWeiterButton:
+        GoOnToNextQuestion();
         return;
-    }
     case kYesButton:
     case kAuctionNoButton:
         if (RefuseDuringWait() || !AnswerAsPerson(FourSeatMove::Answer(
@@ -1213,6 +1195,45 @@ void SchafkopfTablePane::DoCommand(int command) {
     default:
         FourPlayerTablePane::DoCommand(command);
         return;
+    }
+}
+
+// "I play", "No" or "Stock": the person's answer to the asking; the seats after it answer.
+void SchafkopfTablePane::PressAskButton(int command) {
+    if (RefuseDuringWait())
+        return;
+    const int word = command == kIPlayButton ? kBidIPlay
+                     : command == kNoButton  ? kBidNo
+                                             : kBidStock;
+    if (!AnswerAsPerson(FourSeatMove::Answer(0, word)))
+        return;
+    if (window)
+        for (int item : {kIPlayButton, kNoButton, kStockButton})
+            DisableItem(window, item);
+    // With two-card partners the person's "I play" ends the asking.
+    if (Rounds().IsRoundStopped()) {
+        PressContinue();
+        return;
+    }
+    ShowBidWord(0);
+    FinishAskRound();
+    ArmAutoContinue();
+}
+
+// "Continue" and "Weiter": the next question, or play once the bidding is over (a void deal
+// ends the game).
+void SchafkopfTablePane::GoOnToNextQuestion() {
+    auto* game = Schafkopf();
+    std::vector<FourSeatEvent> events;
+    if (!Rounds().NextQuestion(events) && game->biddingPhase != kPhaseStartPlay)
+        return;
+    if (game->biddingPhase != kPhaseStartPlay) {
+        SetPhase(TablePhase::kBidding, 0);
+    } else if (Rounds().StartPlay()) {
+        InvalidateAll();
+        SetPhase(TablePhase::kPlay, 0);
+    } else {
+        SetPhase(TablePhase::kGameOver, 0);
     }
 }
 

@@ -127,6 +127,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void EnablePersonsAnswers();
     // In the "Continue?" question: the seat answers when its turn has come.
     void AnswerInTurn(int seat);
+    void PressAskButton(int command);
+    void GoOnToNextQuestion();
     void PressReady();
     bool AnswerAsPerson(const FourSeatMove& move);
     int Leader();
@@ -138,6 +140,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
 
   private:
     bool PreparePhase(TablePhase newPhase, int flag, bool* broke) override;
+    bool PrepareDeal(int flag);
+    void ShowQuestion(int flag);
     void StartPhase(TablePhase newPhase, int flag) override;
     // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).
     void WriteFirstTrickPlates(SchafkopfComputerPlayer& play);
