@@ -208,6 +208,47 @@ TEST(SchafkopfRounds, ThePersonCallsOnlyAnAceItMayCall) {
     EXPECT_EQ(t.Game().partyLists[0], 0);
 }
 
+TEST(SchafkopfRounds, TheRequiredSoloIsAskedOfAPersonWhoOwesOne) {
+    // Seats 0 and 2 said "I play" with required solos on; seat 1 leads.
+    for (const bool owes : {true, false}) {
+        SCOPED_TRACE(owes);
+        RoundsTable t(2);
+        t.options.requiredSolo = 1;
+        t.options.requiredSoloCount = 1;
+        // Only the person may owe one: no computer seat plays a required solo now.
+        for (int seat = 0; seat < 4; ++seat)
+            t.table->soloCounts[seat] = seat == 0 && owes ? 0 : 1;
+        t.DealWith({kCallHand, {}, {}, {}}, 0);
+        for (int seat = 0; seat < 4; ++seat)
+            t.table->SetBid(seat, seat == 0 || seat == 2 ? kBidIPlay : kBidNo);
+        t.table->StepBidding(0);
+        ASSERT_EQ(t.table->biddingPhase, kPhaseRequiredSolo);
+        SchafkopfRounds rounds(t.table.get());
+        rounds.StartQuestion();
+        std::vector<FourSeatEvent> events;
+        while (rounds.PlayComputerMove(events)) {
+        }
+        ASSERT_FALSE(rounds.IsRoundStopped());
+        ASSERT_EQ(rounds.SeatToMove(), 0);
+        const auto moves = rounds.LegalMoves(0);
+        if (owes) {
+            EXPECT_EQ(moves.size(), 2u);
+            EXPECT_TRUE(Offers(moves, FourSeatMove::Answer(0, kBidYes)));
+            EXPECT_TRUE(Offers(moves, FourSeatMove::Answer(0, kBidNoRequiredSolo)));
+            ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, kBidYes), events));
+            EXPECT_TRUE(rounds.IsRoundStopped());
+            for (int seat = 1; seat < 4; ++seat)
+                EXPECT_EQ(t.table->bids[seat], kBidNo) << "a Yes makes every other seat pass";
+        } else {
+            ASSERT_EQ(moves.size(), 1u);
+            EXPECT_TRUE(Offers(moves, FourSeatMove::Answer(0, kAnswerNone)));
+            EXPECT_FALSE(rounds.Apply(FourSeatMove::Answer(0, kBidYes), events));
+            ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, kAnswerNone), events));
+            EXPECT_EQ(t.table->bids[0], kBidIPlay) << "letting the question pass answers nothing";
+        }
+    }
+}
+
 // The person's answers, chosen at random from those offered, through every question until
 // play starts: every offered answer is taken, every seat answers in the order from the leader,
 // with two-card partners the first "I play" ends the asking, and in the naming questions a
