@@ -1,11 +1,13 @@
 #include "tournament/AutoPlay.h"
 
 #include <new>
+#include <vector>
 
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Alerts.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
@@ -25,9 +27,11 @@ constexpr int kIntervalPosition = 1;
 
 using Reserved = DoppelkopfController::ComputerReservations;
 
-// The Schafkopf bids of four computer seats and the start of the game they chose.
+// The Schafkopf bids of the computer seats (a person at a director's table passed before) and
+// the start of the game they chose.
 Reserved BidSchafkopf(SchafkopfController& table) {
-    table.BidComputerSeatsAndStart();
+    std::vector<FourSeatEvent> events;
+    SchafkopfRounds(&table, SchafkopfBidding::kAskingOnly).PlayComputerBidding(events);
     const SchafkopfComputerPlayer* game = table.Game();
     if (!game || (game->gameType.word & kModExchange))
         return Reserved::kSkip; // all passed

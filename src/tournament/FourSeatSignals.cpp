@@ -2,6 +2,7 @@
 // the present players' tables show it, and the players' answers back to the director.
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Alerts.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
@@ -134,9 +135,15 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
             ReportTableFault("reservation answer refused", signal);
             return;
         }
-        // The controller takes the person's pass in its own words.
-        const int pass = dynamic_cast<SchafkopfController*>(&table) ? int{kBidNo} : int{kDkAnswerPass};
-        table.SetBid(seat, pass);
+        // The controller takes the person's pass in its own words; at Schafkopf through the
+        // rounds, which ask the computer seats once every person has passed.
+        if (auto* schafkopf = dynamic_cast<SchafkopfController*>(&table)) {
+            std::vector<FourSeatEvent> events;
+            SchafkopfRounds(schafkopf, SchafkopfBidding::kAskingOnly)
+                .Apply(FourSeatMove::Answer(seat, kBidNo), events);
+        } else {
+            table.SetBid(seat, kDkAnswerPass);
+        }
         row->reported[seat] = 1;
         row->announced = 0; // the next step tells the other seats' answers
         return;

@@ -77,4 +77,10 @@ class FourSeatRounds {
     // The computer seat to move answers by its own judgement; false when the seat to move is
     // not the computer's.
     virtual bool PlayComputerMove(std::vector<FourSeatEvent>& events) = 0;
+    // When no seat is to move while the bidding lasts (the round is over), the table goes on to
+    // the line's next question; false when there is nothing to go on to.
+    virtual bool NextQuestion(std::vector<FourSeatEvent>& events) {
+        (void)events;
+        return false;
+    }
 };

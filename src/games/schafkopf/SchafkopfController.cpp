@@ -325,7 +325,7 @@ void SchafkopfController::HandOverPlay(int seat) {
     SetBid(seat, kBidIPlay);
 }
 
-GameTypeWord SchafkopfController::EvaluateAndBid(int seat, int* suit) {
+GameTypeWord SchafkopfController::SeatGameWord(int seat, int* suit) {
     int ignored = 0;
     if (!suit)
         suit = &ignored;
@@ -352,8 +352,17 @@ GameTypeWord SchafkopfController::EvaluateAndBid(int seat, int* suit) {
             return 0;
         }
     }
+    *suit = block.bid.trumpSuit;
+    return block.bid.word;
+}
+
+GameTypeWord SchafkopfController::EvaluateAndBid(int seat, int* suit) {
+    const GameTypeWord word = SeatGameWord(seat, suit);
+    SchafkopfComputerPlayer* game = Game();
+    if (!IsTableSeatNumber(seat) || !game || (!playStarted && IsHumanSeat(seat)))
+        return word;
     if (seatIsComputer[seat] && bids[seat] == kBidNotAsked && biddingPhase == kPhaseAsking) {
-        const GameTypeWord bits = block.bid.word & kGameBitsMask;
+        const GameTypeWord bits = game->seats[seat].bid.word & kGameBitsMask;
         if (bits == kWordNormal)
             SetBid(seat, firstPlayerSeat == -1 ? kBidIPlay : kBidNo);
         else if (bits > kWordNormal)
@@ -361,8 +370,7 @@ GameTypeWord SchafkopfController::EvaluateAndBid(int seat, int* suit) {
         else
             SetBid(seat, kBidNo);
     }
-    *suit = block.bid.trumpSuit;
-    return block.bid.word;
+    return word;
 }
 
 void SchafkopfController::GetSeatGameType(int seat, GameType* type) {

@@ -98,6 +98,9 @@ class SchafkopfController : public DoppelkopfController {
     // game types when they are not evaluated yet (the seat after the dealer leading), and a
     // computer seat asked in the first round bids "I play" or No with the word.
     virtual GameTypeWord EvaluateAndBid(int seat, int* suit);
+    // The seat's current game word (and its suit) as EvaluateAndBid answers it, without the
+    // computer seat's answer to the asking: only a hand not weighed yet is weighed first.
+    GameTypeWord SeatGameWord(int seat, int* suit);
     virtual void GetSeatChoice(int seat, GameType* type, SchafkopfCall* call);
     virtual bool WantsExtrasItem();
     virtual bool ListCallableSuits(int seat, bool* suits, bool* blank);
@@ -138,6 +141,11 @@ class SchafkopfController : public DoppelkopfController {
     // seat from the one after the dealer answers, the bidding steps once and play starts.
     // False when the deal is void.
     bool BidComputerSeatsAndStart();
+    // Its two ends, for the rounds that ask the seats one by one: before the asking a computer
+    // seat 0 is not yet asked; after it the bidding steps once and seat 0's game is the one
+    // named for it.
+    void OpenComputerBidding();
+    void CloseComputerBidding();
 
     // The card the computer would play for seat 0; the table's state is left as it was.
     // kind receives the announcement the move would make, -1 for none; flag whether the card

@@ -60,19 +60,27 @@ SchafkopfController::Misplay SchafkopfController::JudgeMisplay(int seat, bool ho
     return misplay;
 }
 
-bool SchafkopfController::BidComputerSeatsAndStart() {
-    SchafkopfComputerPlayer* game = Game();
-    if (!game)
-        return false;
+void SchafkopfController::OpenComputerBidding() {
     // A computer seat 0 answers like the others, unless a required solo due at the series' end
     // has already answered for it; a person's seat 0 has answered already.
     if (!finalSoloRound && seatIsComputer[0])
         bids[0] = kBidNotAsked;
+}
+
+void SchafkopfController::CloseComputerBidding() {
+    StepBidding(0);
+    if (Game())
+        CopyGameType(&humanGameType, &Game()->seats[0].bid);
+}
+
+bool SchafkopfController::BidComputerSeatsAndStart() {
+    if (!Game())
+        return false;
+    OpenComputerBidding();
     for (int n = 0; n < kTableSeats; ++n) {
         int suit = 0;
         EvaluateAndBid((dealer + 1 + n) % kTableSeats, &suit);
     }
-    StepBidding(0);
-    CopyGameType(&humanGameType, &game->seats[0].bid);
+    CloseComputerBidding();
     return StartPlay();
 }

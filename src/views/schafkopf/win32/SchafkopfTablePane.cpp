@@ -346,60 +346,72 @@ void SchafkopfTablePane::ApplyCardScale(double) {
 // --------------------------------------------------------------------------------------
 
 // What a phase needs before the table enters it: false when the table went on elsewhere.
+// A new deal: dealt (or the same cards again), or a required solo due at the series' end that
+// skips the asking; false when the table went on from there.
+bool SchafkopfTablePane::PrepareDeal(int flag) {
+    auto* game = Schafkopf();
+    const bool keep = flag || keepCardsNextDeal;
+    keepCardsNextDeal = 0;
+    game->NewDeal(keep);
+    if (flag && phase == TablePhase::kGameOver)
+        game->UndoLastGame();
+    int seat = -1;
+    if (game->CheckFinalSoloRound(&seat)) {
+        FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
+        char name[kStringBufferSize] = {};
+        game->GetPlayerNameC(name, seat);
+        NoteAlert(StringList::kFourSeatNotes, kRequiredSolo, name);
+        if (seat != 0) {
+            DoCommand(kContinueButton);
+        } else {
+            Rounds().NameOwedSolo();
+            SetPhase(TablePhase::kBidding, 0);
+        }
+        return false;
+    }
+    if (window)
+        SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 0, 0);
+    if (game->biddingPhase == kPhaseAsking)
+        ShowAskButtons(false);
+    return true;
+}
+
+// The controls of the bidding's next question.
+void SchafkopfTablePane::ShowQuestion(int flag) {
+    switch (Schafkopf()->biddingPhase) {
+    case kPhaseRequiredSolo:
+        ShowAuctionButtons(false);
+        break;
+    case kPhaseCallAce:
+        ShowCallAceControls();
+        break;
+    case kPhaseNameGame:
+        ShowChoiceControls();
+        break;
+    case kPhaseWait:
+        Rounds().StartQuestion();
+        ShowContinueButton(false);
+        break;
+    default:
+        if (flag) {
+            EnableGameTypes(0);
+            RunAskRound(false);
+        }
+        ShowChoiceControls();
+        break;
+    }
+}
+
 bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke) {
     auto* game = Schafkopf();
     switch (newPhase) {
     case TablePhase::kDeal:
-        if (game) {
-            const bool keep = flag || keepCardsNextDeal;
-            keepCardsNextDeal = 0;
-            game->NewDeal(keep);
-            if (flag && phase == TablePhase::kGameOver)
-                game->UndoLastGame();
-            int seat = -1;
-            if (game->CheckFinalSoloRound(&seat)) {
-                FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
-                char name[kStringBufferSize] = {};
-                game->GetPlayerNameC(name, seat);
-                NoteAlert(StringList::kFourSeatNotes, kRequiredSolo, name);
-                if (seat != 0) {
-                    DoCommand(kContinueButton);
-                } else {
-                    game->EnterBiddingPhase(kPhaseNameGame);
-                    SetPhase(TablePhase::kBidding, 0);
-                }
-                return false;
-            }
-            if (window)
-                SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 0, 0);
-            if (game->biddingPhase == kPhaseAsking)
-                ShowAskButtons(false);
-        }
+        if (game && !PrepareDeal(flag))
+            return false;
         break;
     case TablePhase::kBidding:
-        if (game) {
-            switch (game->biddingPhase) {
-            case kPhaseRequiredSolo:
-                ShowAuctionButtons(false);
-                break;
-            case kPhaseCallAce:
-                ShowCallAceControls();
-                break;
-            case kPhaseNameGame:
-                ShowChoiceControls();
-                break;
-            case kPhaseWait:
-                ShowContinueButton(false);
-                break;
-            default:
-                if (flag) {
-                    EnableGameTypes(0);
-                    RunAskRound(false);
-                }
-                ShowChoiceControls();
-                break;
-            }
-        }
+        if (game)
+            ShowQuestion(flag);
         break;
     case TablePhase::kPlay:
         if (flag) {
@@ -474,7 +486,10 @@ void SchafkopfTablePane::StartPhase(TablePhase newPhase, int flag) {
         if (game->biddingPhase == kPhaseRequiredSolo) {
             NotifyTable(16);
             RunAuctionRound(!flag);
-            if (game->HasRequiredSolos(0))
+            // A person who owes no required solo has nothing to answer: the others go on.
+            std::vector<FourSeatEvent> events;
+            if (game->HasRequiredSolos(0) &&
+                Rounds().Apply(FourSeatMove::Answer(0, kAnswerNone), events))
                 FinishAuctionRound();
         } else if (game->biddingPhase != kPhaseCallAce && game->biddingPhase != kPhaseWait) {
             NotifyTable(11);
@@ -534,9 +549,7 @@ void SchafkopfTablePane::DrawBidding() {
     default:
         break;
     }
-    const int leader = Leader();
-    for (int n = 0; n < 4; ++n) {
-        const int seat = (leader + n) % 4;
+    for (int seat : Rounds().SeatOrder()) {
         if (!game->HasAnswered(seat))
             break;
         ShowBidWord(seat);
@@ -581,9 +594,9 @@ void SchafkopfTablePane::DrawContinuePrompt() {
     ++continuePromptDepth;
     auto* game = Schafkopf();
     if (game && !IsRemote()) {
-        const int leader = Leader();
-        for (int n = 0; n < 4; ++n) {
-            const int seat = (leader + n) % 4;
+        for (int seat : Rounds().SeatOrder()) {
+            if (replayAnswers)
+                AnswerInTurn(seat);
             ShowBidWord(seat);
             if (replayAnswers && game->GetBid(seat) != kBidNo) {
                 PlayBidWordSound(seat, game->GetBid(seat));
@@ -607,8 +620,9 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
     PortScope port(window);
     TextFont(kFontArial);
     TextSize(10);
+    SchafkopfRounds& round = Rounds();
     int suit = 0;
-    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
+    const GameTypeWord t = round.SeatGame(seat, &suit);
     const int bid = game->GetBid(seat);
     char text[kStringBufferSize] = {};
     switch (game->biddingPhase) {
@@ -645,20 +659,14 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
         return;
     if (bid == kBidNotAsked || bid == kBidNo)
         return;
-    const int leader = Leader();
-    for (int s = leader, n = 0; s != seat && n < 4; s = (s + 1) % 4, ++n) {
-        const int other = game->GetBid(s);
-        const bool passOver = IsComputerSeat(s) || other == kBidNo || other == kBidReady ||
-                              (other == kBidGood && game->biddingPhase == kPhaseNameGame);
-        if (!passOver)
-            return;
-    }
+    if (!round.MayNameNow(seat))
+        return;
     if (seat == 0) {
         if (bid == kBidGood)
             GetIndString(text, StringList::kGameNames, kGoodText);
         else if (bid == kBidReady)
             FormatGameType(text, t, suit, nullptr);
-    } else if (game->NameComputerGame(seat, t)) {
+    } else if (round.WouldTakePlay(seat)) {
         FormatGameType(text, t, suit, nullptr);
     } else {
         GetIndString(text, StringList::kGameNames, kGoodText);
@@ -688,17 +696,12 @@ void SchafkopfTablePane::PlayAnswerSound(int seat) {
     if (!game)
         return;
     ResetIdleSounds();
-    int suit = 0;
-    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
+    const GameTypeWord t = Rounds().SeatGame(seat);
     int event = 1700;
     if (t != 0 && game->GetBid(seat) != kBidNo) {
         const bool partnerCards = game->Game() && game->Game()->IsPartnerCardsSolo(seat);
-        if (!partnerCards && (seat == game->firstPlayerSeat || t != 1)) {
-            bool earlierIPlay = false;
-            for (int s = Leader(), n = 0; s != seat && n < 4; s = (s + 1) % 4, ++n)
-                earlierIPlay = earlierIPlay || game->GetBid(s) == kBidIPlay;
-            event = earlierIPlay ? 1702 : 1701;
-        }
+        if (!partnerCards && (seat == game->firstPlayerSeat || t != 1))
+            event = Rounds().SaidIPlayBefore(seat) ? 1702 : 1701;
     } else if (game->MayPutInPot(seat)) {
         event = 1782;
     }
@@ -710,8 +713,7 @@ void SchafkopfTablePane::PlayAuctionSound(int seat) {
     auto* game = Schafkopf();
     if (!game)
         return;
-    int suit = 0;
-    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
+    const GameTypeWord t = Rounds().SeatGame(seat);
     if (t == 0 || t == 1)
         return;
     PlayEventSound((t & 0x4000) ? 1640 : 1641, seat);
@@ -721,8 +723,7 @@ void SchafkopfTablePane::PlayAuctionSoundByBits(int seat) {
     auto* game = Schafkopf();
     if (!game)
         return;
-    int suit = 0;
-    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
+    const GameTypeWord t = Rounds().SeatGame(seat);
     if (t == 0 || t == 1)
         return;
     PlayEventSound((t & 0x1a000) ? 1641 : 1640, seat);
@@ -767,7 +768,7 @@ void SchafkopfTablePane::PlayBidWordSound(int seat, int bidWord) {
         return;
     }
     int suit = 0;
-    const GameTypeWord t = game->EvaluateAndBid(seat, &suit);
+    const GameTypeWord t = Rounds().SeatGame(seat, &suit);
     PlayGameSound(seat, suit, t);
 }
 
@@ -861,41 +862,39 @@ void SchafkopfTablePane::RunAskRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    const bool twoCards = game->schafkopfRules && game->schafkopfRules->partnershipMode == 1;
-    const int leader = Leader();
+    SchafkopfRounds& round = Rounds();
+    round.StartQuestion();
     BidWait(6);
-    for (int n = 0, seat = leader; n < 4 && IsComputerSeat(seat); ++n, seat = (seat + 1) % 4) {
+    std::vector<FourSeatEvent> events;
+    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
+        round.PlayComputerMove(events);
         ShowBidWord(seat);
         if (withSounds)
             PlayAnswerSound(seat);
-        if (twoCards && game->GetBid(seat) == kBidIPlay) {
+        if (round.IsRoundStopped()) {
             BidWait(10);
             PressContinue();
             return;
         }
-        if (IsComputerSeat((seat + 1) % 4))
+        if (round.IsComputerSeat(round.NextInOrder(seat)))
             BidWait(6);
     }
-    if (!window)
-        return;
-    EnableItem(window, kNoButton);
-    EnableItem(window, kIPlayButton);
-    if (game->schafkopfRules && game->schafkopfRules->withPot && leader == 1)
-        EnableItem(window, kStockButton);
+    EnablePersonsAnswers();
 }
 
 void SchafkopfTablePane::FinishAskRound() {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    const bool twoCards = game->schafkopfRules && game->schafkopfRules->partnershipMode == 1;
-    const int leader = Leader();
-    for (int seat = 1; seat != leader && seat < 4; ++seat) {
+    SchafkopfRounds& round = Rounds();
+    std::vector<FourSeatEvent> events;
+    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
+        round.PlayComputerMove(events);
         ShowBidWord(seat);
         PlayAnswerSound(seat);
-        if ((seat + 1) % 4 != leader)
+        if (round.NextInOrder(seat) >= 0)
             BidWait(6);
-        if (twoCards && game->GetBid(seat) == kBidIPlay) {
+        if (round.IsRoundStopped()) {
             BidWait(10);
             PressContinue();
             return;
@@ -916,24 +915,27 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    const int leader = Leader();
+    SchafkopfRounds& round = Rounds();
+    round.StartQuestion();
     BidWait(6);
-    for (int n = 0, seat = leader; n < 4 && IsComputerSeat(seat); ++n, seat = (seat + 1) % 4) {
-        int suit = 0;
-        const GameTypeWord w = game->EvaluateAndBid(seat, &suit);
+    std::vector<FourSeatEvent> events;
+    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
+        // Read before the seat answers: its "Yes" makes every other seat pass.
+        const int next = round.NextInOrder(seat);
+        const bool nextAnswers = round.IsComputerSeat(next) && game->GetBid(next) != kBidNo;
+        round.PlayComputerMove(events);
+        const GameTypeWord w = round.SeatGame(seat);
         ShowBidWord(seat);
         if (withSounds)
             PlayAuctionSound(seat);
-        const int next = (seat + 1) % 4;
-        if (static_cast<std::uint16_t>(w) > 1 && IsComputerSeat(next) &&
-            game->GetBid(next) != kBidNo)
+        if (static_cast<std::uint16_t>(w) > 1 && nextAnswers)
             BidWait(6);
-        if (w & 0x4000) {
-            game->SetBid(seat, kBidYes);
+        if (round.IsRoundStopped()) {
             PressContinue();
             return;
         }
     }
+    EnablePersonsAnswers();
     if (window && !game->HasRequiredSolos(0))
         EnableItem(window, kWeiterButton);
 }
@@ -947,16 +949,16 @@ void SchafkopfTablePane::FinishAuctionRound() {
         DisableItem(window, kAuctionNoButton);
     }
     BidWait(6);
-    const int leader = Leader();
-    for (int seat = 1; seat != leader && seat < 4; ++seat) {
-        int suit = 0;
-        const GameTypeWord w = game->EvaluateAndBid(seat, &suit);
+    SchafkopfRounds& round = Rounds();
+    std::vector<FourSeatEvent> events;
+    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
+        round.PlayComputerMove(events);
+        const GameTypeWord w = round.SeatGame(seat);
         ShowBidWord(seat);
         PlayAuctionSound(seat);
-        if (static_cast<std::uint16_t>(w) > 1 && (seat + 1) % 4 != leader)
+        if (static_cast<std::uint16_t>(w) > 1 && round.NextInOrder(seat) >= 0)
             BidWait(6);
-        if (w & 0x4000) {
-            game->SetBid(seat, kBidYes);
+        if (round.IsRoundStopped()) {
             PressContinue();
             return;
         }
@@ -969,27 +971,39 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    const int leader = Leader();
+    SchafkopfRounds& round = Rounds();
+    round.StartQuestion();
+    // The seats before the person settle their games as the question opens (the table's
+    // first picture of the question names them already); the round then speaks them in turn.
+    std::vector<FourSeatEvent> events;
+    while (round.PlayComputerMove(events)) {
+    }
     auto open = [&](int seat) {
         const int bid = game->GetBid(seat);
         return bid != kBidGood && bid != kBidNo;
     };
     BidWait(6);
-    for (int n = 0, seat = leader; n < 4 && IsComputerSeat(seat); ++n, seat = (seat + 1) % 4) {
+    for (const FourSeatEvent& event : events) {
+        if (event.kind == FourSeatEventKind::kRoundOver)
+            continue;
+        const int seat = event.seat;
         ShowBidWord(seat);
-        if (open(seat)) {
-            int suit = 0;
-            EnableGameTypes(game->EvaluateAndBid(seat, &suit));
-        }
+        if (open(seat))
+            EnableGameTypes(round.SeatGame(seat));
         if (withSounds)
             PlayBidWordSound(seat, game->GetBid(seat));
-        const int next = (seat + 1) % 4, after = (seat + 2) % 4;
-        if (IsComputerSeat(next) && (open(next) || (IsComputerSeat(after) && open(after))))
+        const int next = round.NextInOrder(seat), after = round.NextInOrder(next);
+        if (round.IsComputerSeat(next) &&
+            (open(next) || (round.IsComputerSeat(after) && open(after))))
             BidWait(6);
     }
     if (!window)
         return;
-    SetItemEnabled(window, kGoodButton, game->MayGiveWay(0));
+    const auto moves = Rounds().LegalMoves(0);
+    SetItemEnabled(window, kGoodButton,
+                   std::any_of(moves.begin(), moves.end(), [](const FourSeatMove& move) {
+                       return move.kind == FourSeatMoveKind::kAnswer && move.value == kBidGood;
+                   }));
     if (GermanCall())
         EnableItem(window, kSoloTypesList);
 }
@@ -1005,8 +1019,10 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
     const bool named = game->biddingPhase == kPhaseNamed;
     if (!named)
         BidWait(6);
-    const int leader = Leader();
-    for (int seat = 1; seat != leader && seat < 4; ++seat) {
+    SchafkopfRounds& round = Rounds();
+    std::vector<FourSeatEvent> events;
+    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
+        round.PlayComputerMove(events);
         ShowBidWord(seat);
         const int bid = game->GetBid(seat);
         PlayBidWordSound(seat, bid);
@@ -1015,6 +1031,40 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
     }
     if (!named)
         BidWait(6);
+}
+
+// The person's buttons of the question, by the answers the rounds offer it now.
+void SchafkopfTablePane::EnablePersonsAnswers() {
+    static constexpr int kButtons[][2] = {{kBidIPlay, kIPlayButton},
+                                          {kBidNo, kNoButton},
+                                          {kBidStock, kStockButton},
+                                          {kBidYes, kYesButton},
+                                          {kBidNoRequiredSolo, kAuctionNoButton}};
+    if (!window)
+        return;
+    for (const FourSeatMove& move : Rounds().LegalMoves(0))
+        for (const auto& button : kButtons)
+            if (move.kind == FourSeatMoveKind::kAnswer && move.value == button[0])
+                EnableItem(window, button[1]);
+}
+
+// In the "Continue?" question the seats settle their games as the table shows them: the seat
+// whose turn it is answers first.
+void SchafkopfTablePane::AnswerInTurn(int seat) {
+    SchafkopfRounds& round = Rounds();
+    if (round.SeatToMove() != seat)
+        return;
+    std::vector<FourSeatEvent> events;
+    if (round.IsComputerSeat(seat))
+        round.PlayComputerMove(events);
+    else
+        round.Apply(FourSeatMove::Answer(seat, kAnswerNone), events);
+}
+
+SchafkopfRounds& SchafkopfTablePane::Rounds() {
+    if (rounds.Controller() != Schafkopf())
+        rounds = SchafkopfRounds(Schafkopf());
+    return rounds;
 }
 
 // ---- The human's choice
@@ -1088,31 +1138,13 @@ void SchafkopfTablePane::DoCommand(int command) {
     case kIPlayButton:
     case kNoButton:
     case kStockButton:
-        if (RefuseDuringWait())
-            return;
-        if (window)
-            for (int item : {kIPlayButton, kNoButton, kStockButton})
-                DisableItem(window, item);
-        if (command == kIPlayButton) {
-            game->SetBid(0, kBidIPlay);
-            if (game->schafkopfRules && game->schafkopfRules->partnershipMode == 1) {
-                PressContinue();
-                return;
-            }
-        } else if (command == kNoButton) {
-            game->SetBid(0, kBidNo);
-        } else {
-            game->SetBid(0, kBidNo);
-            game->SetBid(0, kBidStock);
-        }
-        ShowBidWord(0);
-        FinishAskRound();
-        ArmAutoContinue();
+        PressAskButton(command);
         return;
     case kGoodButton:
+        if (!AnswerAsPerson(FourSeatMove::Answer(0, kBidGood)))
+            return;
         if (window)
             DisableItem(window, kGoodButton);
-        game->SetBid(0, kBidGood);
         ShowBidWord(0);
         FinishChoiceRound(true);
         PressContinue();
@@ -1131,76 +1163,116 @@ void SchafkopfTablePane::DoCommand(int command) {
             UpdateSuitButtons(static_cast<int>(
                 SendDlgItemMessageA(window, kSoloTypesList, CB_GETCURSEL, 0, 0) + 1));
         return;
-    case kReadyButton: {
-        if (game->biddingPhase == kPhaseCallAce) {
-            SchafkopfCall call;
-            if (!ReadSuit(&call)) {
-                SysBeep(2);
-                return;
-            }
-            call.rank = 8;
-            game->CallAceAsDeclarer(0, call);
-            PressContinue();
-            return;
-        }
-        if (game->GetBid(0) == kBidGood) {
-            PressContinue();
-            return;
-        }
-        GameType type;
-        if (!ReadGameType(&type)) {
-            SysBeep(2);
-            return;
-        }
-        game->NameHumanGame(0, type);
-        ShowBidWord(0);
-        FinishChoiceRound(true);
-        PressContinue();
+    case kReadyButton:
+        PressReady();
         return;
-    }
     case kContinueButton:
-    case kWeiterButton: {
-        if (game->StepBidding(0) != 0)
-            return;
-        if (game->biddingPhase == kPhaseStartPlay) {
-            if (game->StartPlay()) {
-                InvalidateAll();
-                SetPhase(TablePhase::kPlay, 0);
-            } else {
-                SetPhase(TablePhase::kGameOver, 0);
-            }
-        } else {
-            SetPhase(TablePhase::kBidding, 0);
-        }
+    case kWeiterButton:
+        GoOnToNextQuestion();
         return;
-    }
     case kYesButton:
     case kAuctionNoButton:
-        if (RefuseDuringWait())
+        if (RefuseDuringWait() || !AnswerAsPerson(FourSeatMove::Answer(
+                                      0, command == kYesButton ? kBidYes : kBidNoRequiredSolo)))
             return;
         if (window) {
             DisableItem(window, kYesButton);
             DisableItem(window, kAuctionNoButton);
         }
         if (command == kYesButton) {
-            game->SetBid(0, kBidYes);
             PressContinue();
         } else {
-            game->SetBid(0, kBidNoRequiredSolo);
             ShowBidWord(0);
             FinishAuctionRound();
         }
         return;
     case kSecretSoloButton:
-        game->PlaySecretSolo();
-        PressContinue();
-        return;
     case kFirstTrickButton:
-        game->PlayFirstTrick(0);
-        PressContinue();
+        if (AnswerAsPerson(FourSeatMove::Answer(
+                0, command == kSecretSoloButton ? kAnswerSecretSolo : kAnswerFirstTrick)))
+            PressContinue();
         return;
     default:
         FourPlayerTablePane::DoCommand(command);
         return;
     }
+}
+
+// "I play", "No" or "Stock": the person's answer to the asking; the seats after it answer.
+void SchafkopfTablePane::PressAskButton(int command) {
+    if (RefuseDuringWait())
+        return;
+    const int word = command == kIPlayButton ? kBidIPlay
+                     : command == kNoButton  ? kBidNo
+                                             : kBidStock;
+    if (!AnswerAsPerson(FourSeatMove::Answer(0, word)))
+        return;
+    if (window)
+        for (int item : {kIPlayButton, kNoButton, kStockButton})
+            DisableItem(window, item);
+    // With two-card partners the person's "I play" ends the asking.
+    if (Rounds().IsRoundStopped()) {
+        PressContinue();
+        return;
+    }
+    ShowBidWord(0);
+    FinishAskRound();
+    ArmAutoContinue();
+}
+
+// "Continue" and "Weiter": the next question, or play once the bidding is over (a void deal
+// ends the game).
+void SchafkopfTablePane::GoOnToNextQuestion() {
+    auto* game = Schafkopf();
+    std::vector<FourSeatEvent> events;
+    if (!Rounds().NextQuestion(events) && game->biddingPhase != kPhaseStartPlay)
+        return;
+    if (game->biddingPhase != kPhaseStartPlay) {
+        SetPhase(TablePhase::kBidding, 0);
+    } else if (Rounds().StartPlay()) {
+        InvalidateAll();
+        SetPhase(TablePhase::kPlay, 0);
+    } else {
+        SetPhase(TablePhase::kGameOver, 0);
+    }
+}
+
+// "Ready": the called Ace, or the person's named game; after "Good" only the next question.
+void SchafkopfTablePane::PressReady() {
+    auto* game = Schafkopf();
+    if (game->biddingPhase == kPhaseCallAce) {
+        SchafkopfCall call;
+        if (!ReadSuit(&call)) {
+            SysBeep(2);
+            return;
+        }
+        if (AnswerAsPerson(FourSeatMove::Choice(0, static_cast<int>(kWordNormal), call.suit)))
+            PressContinue();
+        return;
+    }
+    if (game->GetBid(0) == kBidGood) {
+        PressContinue();
+        return;
+    }
+    GameType type;
+    if (!ReadGameType(&type)) {
+        SysBeep(2);
+        return;
+    }
+    if (!AnswerAsPerson(FourSeatMove::Choice(0, static_cast<int>(type.word), type.trumpSuit)))
+        return;
+    ShowBidWord(0);
+    FinishChoiceRound(true);
+    PressContinue();
+}
+
+// The person's answer through the rounds: one that is not the person's to give now (a
+// computer seat is still answering, or the answer is not offered) changes nothing.
+bool SchafkopfTablePane::AnswerAsPerson(const FourSeatMove& move) {
+    std::vector<FourSeatEvent> events;
+    if (Rounds().Apply(move, events))
+        return true;
+    if (!RefuseDuringWait())
+        SysBeep(2);
+    return false;
 }

@@ -12,6 +12,7 @@
 
 #include "ResourceIds.h" // the table's bidding controls (items of the table window)
 #include "engine/CardCodes.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
@@ -107,6 +108,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void UncheckPutAway();
 
     SchafkopfController* Schafkopf() const;
+    // The bidding rounds over the table's controller: who answers now, and every answer.
+    SchafkopfRounds& Rounds();
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
     std::uint8_t keepCardsNextDeal = 0;
 
@@ -117,8 +120,17 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     std::uint8_t replayAnswers = 0;
     std::int16_t continuePromptDepth = 0;
     std::int32_t shownClockSeconds = -1; // the game clock as the corner shows it
+    SchafkopfRounds rounds{nullptr};      // the bidding rounds (Rounds() keeps them on the controller)
 
   protected:
+    // The person's buttons of the question, enabled by the answers the rounds offer it.
+    void EnablePersonsAnswers();
+    // In the "Continue?" question: the seat answers when its turn has come.
+    void AnswerInTurn(int seat);
+    void PressAskButton(int command);
+    void GoOnToNextQuestion();
+    void PressReady();
+    bool AnswerAsPerson(const FourSeatMove& move);
     int Leader();
     bool IsComputerSeat(int seat);
     bool GermanCall();
@@ -128,6 +140,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
 
   private:
     bool PreparePhase(TablePhase newPhase, int flag, bool* broke) override;
+    bool PrepareDeal(int flag);
+    void ShowQuestion(int flag);
     void StartPhase(TablePhase newPhase, int flag) override;
     // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).
     void WriteFirstTrickPlates(SchafkopfComputerPlayer& play);

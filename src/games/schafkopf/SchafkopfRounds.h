@@ -1,0 +1,105 @@
+// The Schafkopf bidding rounds: whose answer is due to the question the controller's bidding
+// asks ("Do you want to play?", "Required Solo?", "What do you play?", "Continue?", the call of
+// an Ace), what a person may answer, and a computer seat's answer by its own judgement. The
+// seats answer from the leader (the seat after the dealer), a person's seat where it sits in
+// that order. The rules stay the controller's: the rounds only call them in turn.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "engine/CardCodes.h"
+#include "games/fourseat/FourSeatFlowTypes.h"
+
+class SchafkopfController;
+
+// How far the seats of a table are asked.
+enum class SchafkopfBidding : std::uint8_t {
+    // The table a person plays at: every question in turn, each seat answering in its place.
+    kDialogue,
+    // The director's tables and the computer-only games: every seat answers the first question
+    // only (a person's "No" comes before the asking, when the director asks its persons); the
+    // bidding then steps once and the first seat that plays takes its own game.
+    kAskingOnly,
+};
+
+// A person's answers beyond the controller's answer words.
+inline constexpr int kAnswerNone = 0;         // the person has no answer to the question
+inline constexpr int kAnswerSecretSolo = 256; // two-card partners: alone, without calling
+inline constexpr int kAnswerFirstTrick = 512; // two-card partners: the first trick decides
+
+class SchafkopfRounds final : public FourSeatRounds {
+  public:
+    explicit SchafkopfRounds(SchafkopfController* controller,
+                             SchafkopfBidding bidding = SchafkopfBidding::kDialogue);
+
+    bool IsBidding() const override;
+    int Question() const override;
+    int SeatToMove() const override;
+    bool IsLegal(const FourSeatMove& move) const override;
+    std::vector<FourSeatMove> LegalMoves(int seat) const override;
+    bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>& events) override;
+    bool PlayComputerMove(std::vector<FourSeatEvent>& events) override;
+    // The table's "Continue": the controller steps its bidding to the next question.
+    bool NextQuestion(std::vector<FourSeatEvent>& events) override;
+
+    // The table puts the controller's current question to the seats: they answer from the
+    // leader. Call it once as a question opens (a new deal, a step of the bidding).
+    void StartQuestion();
+    // The person who owes a required solo due at the series' end names it: the asking is
+    // skipped.
+    void NameOwedSolo();
+    // Once the bidding is over: play starts; false for a void deal (nobody played).
+    bool StartPlay();
+    // Every seat a computer seat: the whole bidding and the start of play; false for a void
+    // deal or when a person's answer is due.
+    bool PlayComputerBidding(std::vector<FourSeatEvent>& events);
+
+    SchafkopfController* Controller() const { return controller; }
+    bool IsComputerSeat(int seat) const;
+    // The seats in the order they answer, from the leader.
+    std::array<int, 4> SeatOrder() const;
+    // The seat that answers after this one; -1 after the last.
+    int NextInOrder(int seat) const;
+    // The round ended before every seat answered (a two-card "I play", a required solo's
+    // "Yes", the called Ace).
+    bool IsRoundStopped() const { return stopped; }
+
+    // Reads for the table's words and voices (only a hand not weighed yet is weighed).
+    // The seat's game word as the bidding stands, and its suit.
+    GameTypeWord SeatGame(int seat, int* suit = nullptr) const;
+    // In the naming questions: whether the seats before this one let its game be known
+    // (computer seats, and persons who passed, named their game, or gave way while games are
+    // named).
+    bool MayNameNow(int seat) const;
+    // Whether the seat's game outranks every game named before it, so that it takes the play.
+    bool WouldTakePlay(int seat) const;
+    // Whether a seat before this one, from the leader, said "I play".
+    bool SaidIPlayBefore(int seat) const;
+    // The game the seats before the person named last (0: none): the person's list of games
+    // offers only games above it.
+    GameTypeWord BestGameBefore(int seat) const;
+
+  private:
+    int Leader() const;
+    int PositionOf(int seat) const;
+    bool IsPerson(int seat) const;
+    bool IsNamingQuestion() const;
+    std::vector<FourSeatMove> PersonsMoves(int seat) const;
+    void AddGameChoices(int seat, std::vector<FourSeatMove>& moves) const;
+    void AddCallChoices(int seat, std::vector<FourSeatMove>& moves) const;
+    void AnswerAsComputer(int seat, std::vector<FourSeatEvent>& events);
+    void NameAsComputer(int seat, std::vector<FourSeatEvent>& events);
+    void ApplyPersonsMove(const FourSeatMove& move, std::vector<FourSeatEvent>& events);
+    // The answer is in: the next seat is to move; the round's end is told.
+    void Advance(std::vector<FourSeatEvent>& events);
+    void PassPersonsAsked();
+
+    SchafkopfController* controller = nullptr;
+    SchafkopfBidding bidding = SchafkopfBidding::kDialogue;
+    int question = -1;    // the controller's phase the round asks
+    int position = 4;     // the seat to move in SeatOrder(); 4: every seat answered
+    bool stopped = false; // the round ended early
+    bool over = false;    // asking only: the bidding stepped, play may start
+};
