@@ -208,6 +208,15 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
              t.series.options.partnershipMode = 1;
              return true;
          }},
+        {"a party listed while the seats are asked",
+         {},
+         true,
+         [](Table& t) {
+             if (t.series.table->biddingPhase != kPhaseAsking)
+                 return false;
+             t.series.Game().partyLists[2] = 0;
+             return true;
+         }},
         {"the bidding not yet started while seats have answered",
          {},
          true,
@@ -429,6 +438,24 @@ TEST(SavedContradictionsTest, DoppelkopfAnswersAndTrickNumbersOutOfStepAreRefuse
             ExpectRefused(first.Save(), live);
     }
     EXPECT_TRUE(reserved) << "no deal had a seat without a reservation";
+    // Settled before play with no reservation anywhere, yet a seat answered No.
+    bool settled = false;
+    for (std::uint32_t seed = 301; seed < 340 && !settled; ++seed) {
+        DkTable first(seed);
+        first.PlayDeal();
+        first.Deal(4);
+        first.table->StepBidding(0);
+        bool any = false;
+        for (int seat = 0; seat < 4; ++seat)
+            any = any || first.G().seats[seat].bid.word > kWordNormal ||
+                  first.table->bids[seat] != kDkAnswerPass;
+        if (any || first.table->playStarted)
+            continue;
+        settled = true;
+        first.table->bids[2] = kDkAnswerNo;
+        ExpectRefused(first.Save(), live);
+    }
+    EXPECT_TRUE(settled) << "no deal was settled without a reservation";
     // A trick its leader won: the trick on the table, its leader leading, looks like the trick
     // under way but for the counts of tricks won.
     bool taken = false;

@@ -360,12 +360,20 @@ bool DoppelkopfController::IsGameOfRules() const {
         return true;
     const ComputerPlayer& g = *player;
     // Before play, a computer seat has said "Reservation" only for a game of its own beyond
-    // the normal one.
-    if (!playStarted)
-        for (int seat = 0; seat < kTableSeats; ++seat)
-            if (seatIsComputer[seat] && bids[seat] == kDkAnswerReservation &&
-                g.seats[seat].bid.word <= kWordNormal)
+    // the normal one, and the seats answer questions only when some seat holds such a game.
+    if (!playStarted) {
+        bool answered = false;
+        bool reserved = false;
+        for (int seat = 0; seat < kTableSeats; ++seat) {
+            const bool own = g.seats[seat].bid.word > kWordNormal;
+            if (seatIsComputer[seat] && bids[seat] == kDkAnswerReservation && !own)
                 return false;
+            answered = answered || bids[seat] != kDkAnswerPass;
+            reserved = reserved || own;
+        }
+        if (answered && !reserved)
+            return false;
+    }
     const GameTypeWord bits = g.gameType.word & kGameBitsMask;
     // A game in play names a trump suit exactly when its trumps take in a suit's cards.
     const bool suit = g.gameType.trumpSuit >= 0 && g.gameType.trumpSuit <= 3;

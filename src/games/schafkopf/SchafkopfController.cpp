@@ -283,6 +283,11 @@ bool SchafkopfController::IsGameOfRules() const {
         for (const SchafkopfCall& call : game->seatCalls)
             if (call.suit >= 0)
                 return false;
+    // While the seats are asked no party is known yet.
+    if (biddingPhase == kPhaseAsking)
+        for (const std::int16_t seat : game->partyLists)
+            if (seat != -1)
+                return false;
     // Before the table's first deal nobody has answered: the seats stand at No.
     if (biddingPhase == kPhaseNotStarted)
         for (const std::int16_t answer : bids)
