@@ -72,8 +72,24 @@ void DoppelkopfRounds::Restart() {
 int DoppelkopfRounds::SeatToMove() const {
     if (!IsBidding() || !IsAnswerQuestion(Question()) || RoundOver())
         return -1;
-    const int leader = (table_->GetTrickLeader() % kRoundSeats + kRoundSeats) % kRoundSeats;
-    return (leader + Asked()) % kRoundSeats;
+    return (Leader() + Asked()) % kRoundSeats;
+}
+
+int DoppelkopfRounds::Leader() const {
+    return (table_->GetTrickLeader() % kRoundSeats + kRoundSeats) % kRoundSeats;
+}
+
+std::vector<int> DoppelkopfRounds::AnsweredSeats() const {
+    std::vector<int> seats;
+    if (!table_ || !table_->player)
+        return seats;
+    for (int n = 0; n < kRoundSeats; ++n) {
+        const int seat = (Leader() + n) % kRoundSeats;
+        if (!table_->HasAnswered(seat))
+            break;
+        seats.push_back(seat);
+    }
+    return seats;
 }
 
 std::vector<FourSeatMove> DoppelkopfRounds::AnswersOf(int seat) const {

@@ -43,6 +43,9 @@ class DoppelkopfRounds : public FourSeatRounds {
     // The answers the seat may give to the current question when its turn comes (the table
     // enables its buttons by them before the computer seats ahead have answered).
     std::vector<FourSeatMove> AnswersOf(int seat) const;
+    // The seats whose answer to the current question stands, from the trick leader up to the
+    // first that has not answered (the table writes their words).
+    std::vector<int> AnsweredSeats() const;
     // Whether the question is one the seats answer in turn (reservations, required solo,
     // solo, pick-up).
     static bool IsAnswerQuestion(int question);
@@ -63,6 +66,7 @@ class DoppelkopfRounds : public FourSeatRounds {
     // The seats asked in the current question, counted from the leader; 0 when the question
     // is not the one the count belongs to.
     int Asked() const;
+    int Leader() const;
     bool RoundOver() const;
     // The count belongs to the current question from now on.
     void Follow();

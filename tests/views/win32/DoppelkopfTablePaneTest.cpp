@@ -1089,6 +1089,7 @@ TEST_F(DoppelkopfDialogueTest, EachStepWritesAndSpeaksTheSeatsAnswer) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " value " << c.value);
         game->biddingPhase = static_cast<std::int16_t>(c.step);
         game->reservations[2] = {true, {0, c.value}};
+        game->GetSeatReservation(2); // the seat answers; the table only reads its word
         words.clear();
         sounds.clear();
         table->DrawSeatWord(2);

@@ -386,7 +386,7 @@ void DoppelkopfTablePane::ShowRequiredSoloButtons() {
         return;
     HideControls(0);
     PlaceYesNoButtons();
-    ShowYesNo(window, !game->HasRequiredSolos(0), true);
+    ShowYesNo(window, OffersOwnAnswer(kDkAnswerYes), OffersOwnAnswer(kDkAnswerNo));
     InvalidateTable(0);
 }
 
@@ -396,12 +396,7 @@ void DoppelkopfTablePane::ShowSoloButtons() {
         return;
     HideControls(0);
     PlaceYesNoButtons();
-    // "No" says the reservation is something else than a solo: a marriage, a throw-in or an
-    // exchange; with none of them the reservation can only be a solo.
-    const bool other = game->HoldsBothClubsQueens(0) ||
-                       (game->player && game->player->IsThrowInAllowed(0)) ||
-                       game->NeedsExchange(0);
-    ShowYesNo(window, true, other);
+    ShowYesNo(window, OffersOwnAnswer(kDkAnswerYes), OffersOwnAnswer(kDkAnswerNo));
     InvalidateTable(0);
 }
 
@@ -410,7 +405,7 @@ void DoppelkopfTablePane::ShowPickUpButtons() {
         return;
     HideControls(0);
     PlaceYesNoButtons();
-    ShowYesNo(window, true, true);
+    ShowYesNo(window, OffersOwnAnswer(kDkAnswerYes), OffersOwnAnswer(kDkAnswerNo));
     InvalidateTable(0);
 }
 
@@ -689,17 +684,7 @@ void DoppelkopfTablePane::DoCommand(int command) {
     }
     case kDkPassButton:
     case kDkReservationButton:
-        if (RefuseDuringWait()) {
-            InvalidateTable(0);
-            return;
-        }
-        if (window) {
-            DisableItem(window, kDkPassButton);
-            DisableItem(window, kDkReservationButton);
-        }
-        game->SetBid(0, command == kDkReservationButton ? kDkAnswerReservation : kDkAnswerPass);
-        DrawSeatWord(0);
-        FinishReservationAnswers();
+        AnswerReservation(command);
         return;
     case kDkDiamondButton:
     case kDkHeartButton:
@@ -733,35 +718,9 @@ void DoppelkopfTablePane::DoCommand(int command) {
         return;
     }
     case kDkYesButton:
-    case kDkNoButton: {
-        if (RefuseDuringWait())
-            return;
-        if (window) {
-            DisableItem(window, kDkYesButton);
-            DisableItem(window, kDkNoButton);
-        }
-        if (command == kDkYesButton) {
-            game->SetBid(0, kDkAnswerYes);
-            PressContinue();
-            return;
-        }
-        game->SetBid(0, kDkAnswerNo);
-        DrawSeatWord(0);
-        switch (Step()) {
-        case kDkPhaseRequiredSolo:
-            FinishRequiredSoloAnswers();
-            break;
-        case kDkPhaseSolo:
-            FinishSoloAnswers();
-            break;
-        case kDkPhaseExchange:
-            FinishPickUpAnswers();
-            break;
-        default:
-            break;
-        }
+    case kDkNoButton:
+        AnswerYesNo(command);
         return;
-    }
     case kDkGameTypesCombo:
         if (window)
             UpdateSuitButtons(static_cast<int>(
@@ -847,13 +806,8 @@ void DoppelkopfTablePane::DrawBidding() {
             DrawGameChoicePrompt();
         break;
     }
-    const int leader = Leader();
-    for (int n = 0; n < 4; ++n) {
-        const int seat = (leader + n) % 4;
-        if (!game->HasAnswered(seat))
-            break;
+    for (int seat : Rounds().AnsweredSeats())
         DrawSeatWord(seat);
-    }
     if (DoppelkopfOptions* options = Options())
         DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
                       options->timeLimitMinutes, game);
