@@ -327,6 +327,46 @@ TEST_F(DoppelkopfRoundsTest, AnAnswerThatSettlesTheQuestionEndsTheRound) {
     EXPECT_EQ(table->bids[0], kDkAnswerYes);
 }
 
+// Where another keeps the order (the host, the director): a person's answer is taken whoever
+// is due, a remote seat's as it comes, but never an answer the question does not offer. The
+// table draws the words of the seats that answered, from the leader.
+TEST_F(DoppelkopfRoundsTest, AnswersRelayedFromElsewhereKeepToTheQuestion) {
+    MakeTable();
+    for (int seat = 1; seat < 4; ++seat)
+        table->words[seat] = kWordNormal;
+    Deal(kNoQueenHand, 0); // seat 1 leads
+    EXPECT_TRUE(rounds.AnsweredSeats().empty());
+    EXPECT_FALSE(rounds.Apply(FourSeatMove::Answer(0, kDkAnswerReservation), events));
+    EXPECT_FALSE(rounds.ApplyRelayed(FourSeatMove::Answer(0, kDkAnswerYes), events));
+    EXPECT_TRUE(events.empty());
+    ASSERT_TRUE(rounds.ApplyRelayed(FourSeatMove::Answer(0, kDkAnswerReservation), events));
+    EXPECT_EQ(table->bids[0], kDkAnswerReservation);
+    EXPECT_EQ(rounds.SeatToMove(), 1) << "the order is not the rounds' own here";
+    // A remote seat's word: above 1 a reservation.
+    ASSERT_TRUE(rounds.TakeRemoteAnswer(kDkPhaseReservations, 1, kWordMarriage, events));
+    EXPECT_EQ(table->bids[1], kDkAnswerReservation);
+    EXPECT_EQ(rounds.AnsweredSeats(), (std::vector<int>{1})) << "seat 2 has not answered";
+    RunComputers();
+    EXPECT_EQ(rounds.AnsweredSeats(), (std::vector<int>{1, 2, 3, 0}));
+    // A yes/no answer only to the yes/no questions, and only yes or no.
+    table->biddingPhase = kDkPhaseSolo;
+    EXPECT_FALSE(rounds.TakeRemoteAnswer(kDkPhaseSolo, 2, kDkAnswerReservation, events));
+    EXPECT_FALSE(rounds.TakeRemoteAnswer(kDkPhaseExchange, 2, kDkAnswerYes, events));
+    EXPECT_FALSE(rounds.TakeRemoteAnswer(kDkPhaseSolo, 4, kDkAnswerYes, events));
+    EXPECT_NE(table->bids[2], kDkAnswerYes);
+    ASSERT_TRUE(rounds.TakeRemoteAnswer(kDkPhaseSolo, 2, kDkAnswerYes, events));
+    EXPECT_EQ(table->bids[2], kDkAnswerYes);
+    EXPECT_TRUE(rounds.LegalMoves(-1).empty());
+    EXPECT_TRUE(rounds.LegalMoves(4).empty());
+    // Once the reservations are settled, or the cards thrown in, no question is open.
+    for (int phase : {kDkPhaseSettled, kDkPhaseThrowIn}) {
+        table->biddingPhase = static_cast<std::int16_t>(phase);
+        EXPECT_FALSE(rounds.IsBidding()) << phase;
+        EXPECT_EQ(rounds.SeatToMove(), -1);
+        EXPECT_TRUE(rounds.AnswersOf(0).empty());
+    }
+}
+
 // ---- Four computer seats: the same games as the controller's own road -------------------------
 
 struct Outcome {
