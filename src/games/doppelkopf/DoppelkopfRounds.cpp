@@ -40,23 +40,36 @@ bool DoppelkopfRounds::IsBidding() const {
     const int question = Question();
     if (question == kDkPhaseSettled || question == kDkPhaseThrowIn)
         return false;
-    return !(question_ == question && ended_);
+    return !(IsCountCurrent() && ended_);
 }
 
 int DoppelkopfRounds::Question() const {
     return table_ ? static_cast<int>(table_->biddingPhase) : static_cast<int>(kDkPhaseNotStarted);
 }
 
+// A seat that answered the reservations was judged for this deal (a new deal clears the
+// marks): with none judged the count belongs to an earlier deal.
+bool DoppelkopfRounds::IsCountCurrent() const {
+    if (question_ != Question())
+        return false;
+    if (question_ != kDkPhaseReservations || asked_ == 0)
+        return true;
+    for (int seat = 0; seat < kRoundSeats; ++seat)
+        if (table_->player->seats[seat].lineFlag)
+            return true;
+    return false;
+}
+
 int DoppelkopfRounds::Asked() const {
-    return question_ == Question() ? asked_ : 0;
+    return IsCountCurrent() ? asked_ : 0;
 }
 
 bool DoppelkopfRounds::RoundOver() const {
-    return Asked() >= kRoundSeats || (question_ == Question() && settled_);
+    return Asked() >= kRoundSeats || (IsCountCurrent() && settled_);
 }
 
 void DoppelkopfRounds::Follow() {
-    if (question_ == Question())
+    if (IsCountCurrent())
         return;
     question_ = Question();
     asked_ = 0;

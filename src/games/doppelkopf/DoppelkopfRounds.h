@@ -37,8 +37,8 @@ class DoppelkopfRounds : public FourSeatRounds {
     bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>& events) override;
     bool PlayComputerMove(std::vector<FourSeatEvent>& events) override;
 
-    // The current question is asked afresh from the trick leader (a new deal, a table shown
-    // again). A new question starts from the leader by itself.
+    // The current question is asked afresh from the trick leader (a table shown again). A new
+    // question, and the reservations of a new deal, start from the leader by themselves.
     void Restart();
     // The answers the seat may give to the current question when its turn comes (the table
     // enables its buttons by them before the computer seats ahead have answered).
@@ -65,6 +65,7 @@ class DoppelkopfRounds : public FourSeatRounds {
   private:
     // The seats asked in the current question, counted from the leader; 0 when the question
     // is not the one the count belongs to.
+    bool IsCountCurrent() const;
     int Asked() const;
     int Leader() const;
     bool RoundOver() const;

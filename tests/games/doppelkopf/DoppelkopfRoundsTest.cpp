@@ -197,6 +197,9 @@ TEST_F(DoppelkopfRoundsTest, TheSeatsAnswerInTurnFromTheDealersLeft) {
         EXPECT_EQ(table->bids[0], kDkAnswerReservation);
         // The round is over: nothing for a person's table to step.
         EXPECT_FALSE(rounds.PlayComputerMove(events));
+        // The next deal asks again from its leader.
+        table->NewDeal(true);
+        EXPECT_EQ(rounds.SeatToMove(), leader);
     }
 }
 
