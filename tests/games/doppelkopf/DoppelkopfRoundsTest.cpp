@@ -98,7 +98,12 @@ class DoppelkopfRoundsTest : public testing::Test {
     // events add to events).
     std::vector<int> RunComputers() {
         std::vector<int> seats;
-        while (table->seatIsComputer[std::max(rounds.SeatToMove(), 0)] && rounds.SeatToMove() >= 0) {
+        for (int moves = 0;
+             rounds.SeatToMove() >= 0 && table->seatIsComputer[rounds.SeatToMove()]; ++moves) {
+            if (moves >= 4) {
+                ADD_FAILURE() << "a seat was asked twice in one round";
+                break;
+            }
             const std::size_t before = events.size();
             EXPECT_TRUE(rounds.PlayComputerMove(events));
             for (std::size_t i = before; i < events.size(); ++i)

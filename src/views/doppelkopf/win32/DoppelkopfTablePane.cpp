@@ -615,6 +615,68 @@ void DoppelkopfTablePane::AskHumanExchange() {
     StartPlay();
 }
 
+// Continue after the seats' answers: the bidding steps, and the table follows where it leads
+// (the next question, the exchange choice, play, or the end of a deal thrown in).
+void DoppelkopfTablePane::ContinueBidding() {
+    auto* game = Doppelkopf();
+    DisarmAutoContinue();
+    if (IsRemoteTable()) {
+        if (window)
+            DisableItem(window, kDkContinueButton);
+        return;
+    }
+    if (phase == TablePhase::kSpecial) {
+        if (!HandOverChosenCards()) {
+            SysBeep(1);
+            return;
+        }
+        StartPlay();
+        return;
+    }
+    const int answer = game->StepBidding(0);
+    switch (game->biddingPhase) {
+    case kDkPhaseSettled:
+        StartPlay();
+        return;
+    case kDkPhaseExchange:
+        switch (answer) {
+        case 0:
+            SetPhase(TablePhase::kBidding, 0);
+            return;
+        case 1:
+            SetPhase(TablePhase::kSpecial, 0);
+            return;
+        case 2: {
+            std::uint8_t cards[4] = {};
+            int partner = -1;
+            game->ExchangeCards(cards, &partner);
+            if (game->exchangeCount > 0)
+                NotePartnerPickedUp(partner, true);
+            StartPlay();
+            return;
+        }
+        default:
+            ContinueAfterNobodyPickedUp();
+            return;
+        }
+    case kDkPhaseThrowIn: {
+        if (game->CountAnswers() > 1)
+            NoteAlert(StringList::kFourSeatNotes, kNoSoloNote, "");
+        if (settings && settings->body.animationOn) {
+            char name[kStringBufferSize] = {};
+            game->GetPlayerNameC(name, game->throwInSeat);
+            NoteAlert(StringList::kFourSeatNotes, kThrowInNote, name);
+        }
+        game->FinishReservations();
+        SetPhase(TablePhase::kGameOver, 0);
+        return;
+    }
+    default:
+        SetPhase(TablePhase::kBidding, 0);
+        return;
+    }
+}
+
 void DoppelkopfTablePane::DoCommand(int command) {
     auto* game = Doppelkopf();
     if (!game) {
@@ -624,64 +686,9 @@ void DoppelkopfTablePane::DoCommand(int command) {
     PortScope port(window);
     switch (command) {
     case kDkContinueButton:
-    case kDkYesNoContinueButton: {
-        DisarmAutoContinue();
-        if (IsRemoteTable()) {
-            if (window)
-                DisableItem(window, kDkContinueButton);
-            return;
-        }
-        if (phase == TablePhase::kSpecial) {
-            if (!HandOverChosenCards()) {
-                SysBeep(1);
-                return;
-            }
-            StartPlay();
-            return;
-        }
-        const int answer = game->StepBidding(0);
-        switch (game->biddingPhase) {
-        case kDkPhaseSettled:
-            StartPlay();
-            return;
-        case kDkPhaseExchange:
-            switch (answer) {
-            case 0:
-                SetPhase(TablePhase::kBidding, 0);
-                return;
-            case 1:
-                SetPhase(TablePhase::kSpecial, 0);
-                return;
-            case 2: {
-                std::uint8_t cards[4] = {};
-                int partner = -1;
-                game->ExchangeCards(cards, &partner);
-                if (game->exchangeCount > 0)
-                    NotePartnerPickedUp(partner, true);
-                StartPlay();
-                return;
-            }
-            default:
-                ContinueAfterNobodyPickedUp();
-                return;
-            }
-        case kDkPhaseThrowIn: {
-            if (game->CountAnswers() > 1)
-                NoteAlert(StringList::kFourSeatNotes, kNoSoloNote, "");
-            if (settings && settings->body.animationOn) {
-                char name[kStringBufferSize] = {};
-                game->GetPlayerNameC(name, game->throwInSeat);
-                NoteAlert(StringList::kFourSeatNotes, kThrowInNote, name);
-            }
-            game->FinishReservations();
-            SetPhase(TablePhase::kGameOver, 0);
-            return;
-        }
-        default:
-            SetPhase(TablePhase::kBidding, 0);
-            return;
-        }
-    }
+    case kDkYesNoContinueButton:
+        ContinueBidding();
+        return;
     case kDkPassButton:
     case kDkReservationButton:
         AnswerReservation(command);

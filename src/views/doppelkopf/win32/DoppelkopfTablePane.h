@@ -239,6 +239,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // a beep and false when it is not one the question offers now.
     bool ApplyOwnAnswer(int word);
     bool OffersOwnAnswer(int word);
+    void ContinueBidding();
 
     DoppelkopfRounds rounds;
 };
