@@ -319,6 +319,24 @@ TEST_F(DoppelkopfRoundsTest, AnAnswerThatSettlesTheQuestionEndsTheRound) {
     EXPECT_EQ(rounds.SeatToMove(), -1);
     EXPECT_EQ(table->StepBidding(0), 2) << "the exchange step finds the computer partner";
 
+    // The human's "No" to another seat's exchange is told as such; nobody picks up, and every
+    // seat answers.
+    MakeTable();
+    table->words[1] = kWordNormal | kModExchange;
+    table->words[2] = table->words[3] = kWordNormal;
+    table->pickUp[2] = table->pickUp[3] = 0;
+    Deal(kQueensHand, 3);
+    table->exchangeSeat = 1;
+    table->biddingPhase = kDkPhaseExchange;
+    rounds.Restart();
+    events.clear();
+    ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, kDkAnswerNo), events));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].value, kDkAnswerNo);
+    EXPECT_EQ(RunComputers(), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(events.back().kind, FourSeatEventKind::kRoundOver);
+    EXPECT_EQ(events.back().seat, -1);
+
     // The human's Yes: nobody after it is asked.
     MakeTable();
     for (int seat = 1; seat < 4; ++seat)
