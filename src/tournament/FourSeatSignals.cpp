@@ -1,6 +1,7 @@
 // The seat signals of a four-seat table's Doppelkopf reservations: what each seat reserved, as
 // the present players' tables show it, and the players' answers back to the director.
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Alerts.h"
@@ -52,7 +53,7 @@ int SignalCode(DoppelkopfController& table, int position) {
     if (phase != kDkPhaseReservations && phase != kDkPhaseRequiredSolo &&
         phase != kDkPhaseSolo && phase != kDkPhaseMarriage)
         return kSignalNothing;
-    const int reservation = table.GetSeatReservation(position);
+    const int reservation = DoppelkopfRounds(&table).ReportSeatAnswer(position);
     if (phase == kDkPhaseReservations)
         return reservation;
     const auto word = static_cast<std::uint32_t>(reservation);

@@ -112,7 +112,12 @@ class DoppelkopfController : public FourSeatController {
     // received, outside the exchange, or with no asking seat and partner.
     virtual bool ReceiveExchange(int ignored, const std::uint8_t* data);
     virtual bool HasAnswered(int seat);
+    // The seat's reservation word, its hand judged first when it was not yet this deal: a
+    // computer seat with a reservation gets the answer "Reservation".
     virtual int GetSeatReservation(int seat);
+    // The seat's word as its answer stands (the human's from the question it said "Yes" or
+    // "Reservation" to); judges nothing and changes nothing.
+    int SeatReservationWord(int seat) const;
     // False (nothing changed) unless the type names exactly one game; a marriage needs both
     // Clubs Queens.
     virtual bool SetHumanGameType(const GameType& type);

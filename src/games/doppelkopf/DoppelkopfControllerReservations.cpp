@@ -192,6 +192,16 @@ int DoppelkopfController::GetSeatReservation(int seat) {
         player->leader = static_cast<std::int16_t>(SeatAfterDealer(0));
         player->EvaluateGameTypes(seat, block, false);
     }
+    if (seatIsComputer[seat] && block.bid.word > kWordNormal) {
+        bids[seat] = kDkAnswerReservation;
+        player->reservationMarks[seat] = kDkAnswerReservation;
+    }
+    return SeatReservationWord(seat);
+}
+
+int DoppelkopfController::SeatReservationWord(int seat) const {
+    if (!player || !IsSeat(seat))
+        return 0;
     if (!playStarted && !seatIsComputer[seat]) {
         switch (player->seatBidPhase[seat]) {
         case kDkPhaseReservations: {
@@ -208,11 +218,7 @@ int DoppelkopfController::GetSeatReservation(int seat) {
             return 0;
         }
     }
-    if (seatIsComputer[seat] && block.bid.word > kWordNormal) {
-        bids[seat] = kDkAnswerReservation;
-        player->reservationMarks[seat] = kDkAnswerReservation;
-    }
-    return static_cast<int>(block.bid.word);
+    return static_cast<int>(player->seats[seat].bid.word);
 }
 
 void DoppelkopfController::GetSeatGameType(int seat, GameType* type) {

@@ -3,6 +3,7 @@
 // rules written out here; the rounds' words, sounds and pauses; the rows of the game list;
 // the keys and mouse buttons by phase and step; the choice of the cards given back after an
 // exchange; the announcements; and the layout of the groups at the three table sizes.
+#include <map>
 #include <set>
 
 #include "platform/Handles.h"
@@ -437,6 +438,85 @@ TEST_F(DoppelkopfDialogueTest, TheReservationRoundAnswersSeatBySeatFromTheLeader
             EXPECT_FALSE(Active(kDkPassButton));
         }
     }
+}
+
+// The yes/no and pick-up rounds as a player meets them: the voices and pauses in their order,
+// the computer seats before the human with the card delay before the round, the rest after the
+// human's "No", and each seat's word on its plate (a repaint may write a word again). A seat
+// with no word to say (no reservation) still speaks "Yes" to the solo question and is followed
+// without a pause; the pick-up round pauses between any two computer seats.
+TEST_F(DoppelkopfDialogueTest, TheYesNoAndPickUpRoundsSpeakAndPauseSeatBySeat) {
+    gSettings->body.cardDelay = 3;
+    gSettings->body.soundOn = 0; // every answer's delay is then the card delay: 18 ticks
+    std::vector<std::string> trace;
+    std::map<int, std::string> plates;
+    TableServices services = GetTableServices();
+    services.waitTicks = [&](std::uint32_t ticks) {
+        trace.push_back("wait " + std::to_string(ticks));
+    };
+    SetTableServices(services);
+    SetEventSoundObserver([&](int event, int seat) {
+        trace.push_back("sound " + std::to_string(event) + " " + std::to_string(seat));
+    });
+    SetSeatWordObserver([&](int seat, const char* text) { plates[seat] = text; });
+    using Plates = std::map<int, std::string>;
+    struct Case {
+        const char* what;
+        int dealer;
+        GameTypeWord words[4];
+        int pickUp[4];
+        std::vector<std::string> round;  // after Continue: the computer seats before the human
+        Plates roundPlates;
+        std::vector<std::string> finish; // after the human's "No": the rest of the round
+        Plates finishPlates;
+    };
+    const GameTypeWord N = kWordNormal;
+    const Case cases[] = {
+        {"do you play solo? (the human and seat 2 reserved)",
+         1,
+         {0, N, kWordMarriage, N},
+         {-1, -1, -1, -1},
+         {"wait 18", "sound 1641 2", "wait 18", "sound 1640 3"},
+         {{2, "No"}},
+         {"sound 1640 1"},
+         {{0, "No"}}},
+        {"pick up the cards? (seat 3 asks, seat 2 picks up)",
+         2,
+         {0, N, N, N | kModExchange},
+         {-1, 0, 1, -1},
+         {"wait 18", "sound 1648 3"},
+         {{3, "Card Exchange"}},
+         {"sound 1641 1", "wait 18", "sound 1640 2"},
+         {{0, "No"}, {1, "No"}, {2, "Yes"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeTable();
+        FixHands(kQueensHand, c.dealer);
+        for (int seat = 1; seat < 4; ++seat) {
+            game->reservations[seat] = {true, {0, c.words[seat]}};
+            game->pickUp[seat] = c.pickUp[seat];
+        }
+        Deal();
+        Press(c.words[2] == kWordMarriage ? kDkReservationButton : kDkPassButton);
+        trace.clear();
+        plates.clear();
+        Press(kDkContinueButton);
+        ASSERT_EQ(table->phase, TablePhase::kBidding);
+        EXPECT_EQ(trace, c.round);
+        EXPECT_EQ(plates, c.roundPlates);
+        EXPECT_TRUE(Active(kDkNoButton));
+        trace.clear();
+        plates.clear();
+        Press(kDkNoButton);
+        // The pick-up ends the round at once and play starts with pauses of its own.
+        const std::size_t rest = std::min(trace.size(), c.finish.size());
+        EXPECT_EQ(std::vector<std::string>(trace.begin(), trace.begin() + rest), c.finish);
+        for (const auto& [seat, word] : c.finishPlates)
+            EXPECT_EQ(plates[seat], word) << "seat " << seat;
+    }
+    EXPECT_EQ(game->partnerSeat, 2);
+    EXPECT_EQ(table->phase, TablePhase::kPlay);
 }
 
 TEST_F(DoppelkopfDialogueTest, ReservationButtonsComeBeforeTheDealWithoutAnimationsAfterItWith) {
@@ -1089,6 +1169,7 @@ TEST_F(DoppelkopfDialogueTest, EachStepWritesAndSpeaksTheSeatsAnswer) {
         SCOPED_TRACE(testing::Message() << "step " << c.step << " value " << c.value);
         game->biddingPhase = static_cast<std::int16_t>(c.step);
         game->reservations[2] = {true, {0, c.value}};
+        game->GetSeatReservation(2); // the seat answers; the table only reads its word
         words.clear();
         sounds.clear();
         table->DrawSeatWord(2);

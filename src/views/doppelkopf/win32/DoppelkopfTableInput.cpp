@@ -1,10 +1,11 @@
-// The Doppelkopf table's input: the keys and mouse buttons of the reservations, the answers of
-// remote seats, the choice of the cards given back after picking up an exchange, and the
+// The Doppelkopf table's input: the keys and mouse buttons of the reservations, the human's
+// answers by the buttons, the answers of remote seats, the choice of the cards given back after picking up an exchange, and the
 // human's announcements from the menu and by key.
 #include <algorithm>
 #include <cstring>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "platform/Alerts.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
@@ -139,6 +140,64 @@ void DoppelkopfTablePane::HandleMiddleClick() {
         PressButtonByKey(0, -1, kDkNoButton);
 }
 
+// ---- The human's answers -----------------------------------------------------------------------
+
+bool DoppelkopfTablePane::OffersOwnAnswer(int word) {
+    for (const FourSeatMove& move : Rounds().AnswersOf(0))
+        if (move.value == word)
+            return true;
+    return false;
+}
+
+bool DoppelkopfTablePane::ApplyOwnAnswer(int word) {
+    std::vector<FourSeatEvent> events;
+    const FourSeatMove move = FourSeatMove::Answer(0, word);
+    if (IsRemoteTable() ? Rounds().ApplyRelayed(move, events) : Rounds().Apply(move, events))
+        return true;
+    SysBeep(1);
+    return false;
+}
+
+void DoppelkopfTablePane::AnswerReservation(int command) {
+    if (RefuseDuringWait()) {
+        InvalidateTable(0);
+        return;
+    }
+    if (!ApplyOwnAnswer(command == kDkReservationButton ? kDkAnswerReservation : kDkAnswerPass))
+        return;
+    if (window) {
+        DisableItem(window, kDkPassButton);
+        DisableItem(window, kDkReservationButton);
+    }
+    DrawSeatWord(0);
+    FinishReservationAnswers();
+}
+
+// "Yes" settles the question: the table goes on at once. After "No" the seats after the human
+// answer.
+void DoppelkopfTablePane::AnswerYesNo(int command) {
+    if (RefuseDuringWait())
+        return;
+    const int step = Step();
+    if (!ApplyOwnAnswer(command == kDkYesButton ? kDkAnswerYes : kDkAnswerNo))
+        return;
+    if (window) {
+        DisableItem(window, kDkYesButton);
+        DisableItem(window, kDkNoButton);
+    }
+    if (command == kDkYesButton) {
+        PressContinue();
+        return;
+    }
+    DrawSeatWord(0);
+    if (step == kDkPhaseRequiredSolo)
+        FinishRequiredSoloAnswers();
+    else if (step == kDkPhaseSolo)
+        FinishSoloAnswers();
+    else if (step == kDkPhaseExchange)
+        FinishPickUpAnswers();
+}
+
 // ---- Remote seats ------------------------------------------------------------------------------
 
 void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int step) {
@@ -149,6 +208,7 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
         DebugBox(" backQuest :", step);
     const bool flagged = static_cast<std::int16_t>(seatWithFlags) < 0;
     const int seat = seatWithFlags & 3;
+    std::vector<FourSeatEvent> events;
     switch (step) {
     case kDkPhaseReservations:
         if (flagged) {
@@ -156,7 +216,7 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
                 EnableItem(window, kDkContinueButton);
             return;
         }
-        game->TakeReservationAnswer(seat, answer);
+        Rounds().TakeRemoteAnswer(step, seat, answer, events);
         DrawSeatWord(seat);
         return;
     case kDkPhaseRequiredSolo:
@@ -167,7 +227,7 @@ void DoppelkopfTablePane::ApplyRemoteAnswer(int seatWithFlags, int answer, int s
                                                                 : kDkContinueButton);
             return;
         }
-        game->SetBid(seat, answer == 2 ? kDkAnswerYes : kDkAnswerNo);
+        Rounds().TakeRemoteAnswer(step, seat, answer == 2 ? kDkAnswerYes : kDkAnswerNo, events);
         return;
     default:
         return;

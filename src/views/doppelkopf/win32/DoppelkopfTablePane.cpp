@@ -386,7 +386,7 @@ void DoppelkopfTablePane::ShowRequiredSoloButtons() {
         return;
     HideControls(0);
     PlaceYesNoButtons();
-    ShowYesNo(window, !game->HasRequiredSolos(0), true);
+    ShowYesNo(window, OffersOwnAnswer(kDkAnswerYes), OffersOwnAnswer(kDkAnswerNo));
     InvalidateTable(0);
 }
 
@@ -396,12 +396,7 @@ void DoppelkopfTablePane::ShowSoloButtons() {
         return;
     HideControls(0);
     PlaceYesNoButtons();
-    // "No" says the reservation is something else than a solo: a marriage, a throw-in or an
-    // exchange; with none of them the reservation can only be a solo.
-    const bool other = game->HoldsBothClubsQueens(0) ||
-                       (game->player && game->player->IsThrowInAllowed(0)) ||
-                       game->NeedsExchange(0);
-    ShowYesNo(window, true, other);
+    ShowYesNo(window, OffersOwnAnswer(kDkAnswerYes), OffersOwnAnswer(kDkAnswerNo));
     InvalidateTable(0);
 }
 
@@ -410,7 +405,7 @@ void DoppelkopfTablePane::ShowPickUpButtons() {
         return;
     HideControls(0);
     PlaceYesNoButtons();
-    ShowYesNo(window, true, true);
+    ShowYesNo(window, OffersOwnAnswer(kDkAnswerYes), OffersOwnAnswer(kDkAnswerNo));
     InvalidateTable(0);
 }
 
@@ -620,6 +615,68 @@ void DoppelkopfTablePane::AskHumanExchange() {
     StartPlay();
 }
 
+// Continue after the seats' answers: the bidding steps, and the table follows where it leads
+// (the next question, the exchange choice, play, or the end of a deal thrown in).
+void DoppelkopfTablePane::ContinueBidding() {
+    auto* game = Doppelkopf();
+    DisarmAutoContinue();
+    if (IsRemoteTable()) {
+        if (window)
+            DisableItem(window, kDkContinueButton);
+        return;
+    }
+    if (phase == TablePhase::kSpecial) {
+        if (!HandOverChosenCards()) {
+            SysBeep(1);
+            return;
+        }
+        StartPlay();
+        return;
+    }
+    const int answer = game->StepBidding(0);
+    switch (game->biddingPhase) {
+    case kDkPhaseSettled:
+        StartPlay();
+        return;
+    case kDkPhaseExchange:
+        switch (answer) {
+        case 0:
+            SetPhase(TablePhase::kBidding, 0);
+            return;
+        case 1:
+            SetPhase(TablePhase::kSpecial, 0);
+            return;
+        case 2: {
+            std::uint8_t cards[4] = {};
+            int partner = -1;
+            game->ExchangeCards(cards, &partner);
+            if (game->exchangeCount > 0)
+                NotePartnerPickedUp(partner, true);
+            StartPlay();
+            return;
+        }
+        default:
+            ContinueAfterNobodyPickedUp();
+            return;
+        }
+    case kDkPhaseThrowIn: {
+        if (game->CountAnswers() > 1)
+            NoteAlert(StringList::kFourSeatNotes, kNoSoloNote, "");
+        if (settings && settings->body.animationOn) {
+            char name[kStringBufferSize] = {};
+            game->GetPlayerNameC(name, game->throwInSeat);
+            NoteAlert(StringList::kFourSeatNotes, kThrowInNote, name);
+        }
+        game->FinishReservations();
+        SetPhase(TablePhase::kGameOver, 0);
+        return;
+    }
+    default:
+        SetPhase(TablePhase::kBidding, 0);
+        return;
+    }
+}
+
 void DoppelkopfTablePane::DoCommand(int command) {
     auto* game = Doppelkopf();
     if (!game) {
@@ -629,77 +686,12 @@ void DoppelkopfTablePane::DoCommand(int command) {
     PortScope port(window);
     switch (command) {
     case kDkContinueButton:
-    case kDkYesNoContinueButton: {
-        DisarmAutoContinue();
-        if (IsRemoteTable()) {
-            if (window)
-                DisableItem(window, kDkContinueButton);
-            return;
-        }
-        if (phase == TablePhase::kSpecial) {
-            if (!HandOverChosenCards()) {
-                SysBeep(1);
-                return;
-            }
-            StartPlay();
-            return;
-        }
-        const int answer = game->StepBidding(0);
-        switch (game->biddingPhase) {
-        case kDkPhaseSettled:
-            StartPlay();
-            return;
-        case kDkPhaseExchange:
-            switch (answer) {
-            case 0:
-                SetPhase(TablePhase::kBidding, 0);
-                return;
-            case 1:
-                SetPhase(TablePhase::kSpecial, 0);
-                return;
-            case 2: {
-                std::uint8_t cards[4] = {};
-                int partner = -1;
-                game->ExchangeCards(cards, &partner);
-                if (game->exchangeCount > 0)
-                    NotePartnerPickedUp(partner, true);
-                StartPlay();
-                return;
-            }
-            default:
-                ContinueAfterNobodyPickedUp();
-                return;
-            }
-        case kDkPhaseThrowIn: {
-            if (game->CountAnswers() > 1)
-                NoteAlert(StringList::kFourSeatNotes, kNoSoloNote, "");
-            if (settings && settings->body.animationOn) {
-                char name[kStringBufferSize] = {};
-                game->GetPlayerNameC(name, game->throwInSeat);
-                NoteAlert(StringList::kFourSeatNotes, kThrowInNote, name);
-            }
-            game->FinishReservations();
-            SetPhase(TablePhase::kGameOver, 0);
-            return;
-        }
-        default:
-            SetPhase(TablePhase::kBidding, 0);
-            return;
-        }
-    }
+    case kDkYesNoContinueButton:
+        ContinueBidding();
+        return;
     case kDkPassButton:
     case kDkReservationButton:
-        if (RefuseDuringWait()) {
-            InvalidateTable(0);
-            return;
-        }
-        if (window) {
-            DisableItem(window, kDkPassButton);
-            DisableItem(window, kDkReservationButton);
-        }
-        game->SetBid(0, command == kDkReservationButton ? kDkAnswerReservation : kDkAnswerPass);
-        DrawSeatWord(0);
-        FinishReservationAnswers();
+        AnswerReservation(command);
         return;
     case kDkDiamondButton:
     case kDkHeartButton:
@@ -733,35 +725,9 @@ void DoppelkopfTablePane::DoCommand(int command) {
         return;
     }
     case kDkYesButton:
-    case kDkNoButton: {
-        if (RefuseDuringWait())
-            return;
-        if (window) {
-            DisableItem(window, kDkYesButton);
-            DisableItem(window, kDkNoButton);
-        }
-        if (command == kDkYesButton) {
-            game->SetBid(0, kDkAnswerYes);
-            PressContinue();
-            return;
-        }
-        game->SetBid(0, kDkAnswerNo);
-        DrawSeatWord(0);
-        switch (Step()) {
-        case kDkPhaseRequiredSolo:
-            FinishRequiredSoloAnswers();
-            break;
-        case kDkPhaseSolo:
-            FinishSoloAnswers();
-            break;
-        case kDkPhaseExchange:
-            FinishPickUpAnswers();
-            break;
-        default:
-            break;
-        }
+    case kDkNoButton:
+        AnswerYesNo(command);
         return;
-    }
     case kDkGameTypesCombo:
         if (window)
             UpdateSuitButtons(static_cast<int>(
@@ -847,13 +813,8 @@ void DoppelkopfTablePane::DrawBidding() {
             DrawGameChoicePrompt();
         break;
     }
-    const int leader = Leader();
-    for (int n = 0; n < 4; ++n) {
-        const int seat = (leader + n) % 4;
-        if (!game->HasAnswered(seat))
-            break;
+    for (int seat : Rounds().AnsweredSeats())
         DrawSeatWord(seat);
-    }
     if (DoppelkopfOptions* options = Options())
         DrawGameCount(options->seriesEnd, options->seriesGameCount, options->timeLimitMode,
                       options->timeLimitMinutes, game);

@@ -14,6 +14,7 @@
 
 #include "ResourceIds.h" // the table's dialogue controls (items of the table window)
 #include "engine/CardCodes.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
 class DoppelkopfController;
@@ -152,6 +153,9 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
     DoppelkopfController* Doppelkopf() const;
     DoppelkopfOptions* Options() const;
+    // The questions before the first card over the table's controller: whose answer is due,
+    // what the human may answer, the computer seats' answers.
+    DoppelkopfRounds& Rounds();
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
     std::uint8_t keepCardsNextDeal = 0;
 
@@ -219,12 +223,25 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     bool PreparePhase(TablePhase newPhase, int flag, bool* broke) override;
     void StartPhase(TablePhase newPhase, int flag) override;
     void ReadGameCode(int code, int checkedSuit, GameType* type);
-    // The yes/no rounds of the required solo and the solo: ends tells whether a seat's value
-    // settles the step at once.
-    using EndsRound = bool (*)(GameTypeWord value);
-    using SeatSound = void (DoppelkopfTablePane::*)(int seat);
-    void RunYesNoRound(bool animate, EndsRound ends, SeatSound sound);
-    void FinishYesNoRound(EndsRound ends, SeatSound sound);
+    // The computer seats' answers while one is due, each shown and (with sound) spoken, with
+    // the pauses between them; answers the seat whose answer settled the question, else -1.
+    int AnswerComputerSeats(bool sound);
+    void PlayRoundSound(int question, int seat, int value);
+    void PauseBeforeNextSeat(int question, int value);
+    // The yes/no rounds of the required solo and the solo, and the rest of a yes/no or pick-up
+    // round after the human's "No".
+    void RunYesNoAnswers(bool animate);
+    void FinishYesNoAnswers();
+    // The human's answers by the buttons: the reservation (Pass or Reservation) and Yes or No.
+    void AnswerReservation(int command);
+    void AnswerYesNo(int command);
+    // The human's answer through the rounds (as the host's order has it at a remote table);
+    // a beep and false when it is not one the question offers now.
+    bool ApplyOwnAnswer(int word);
+    bool OffersOwnAnswer(int word);
+    void ContinueBidding();
+
+    DoppelkopfRounds rounds;
 };
 
 // Test seam: sees every word written on a seat's plate (the seat and the text).

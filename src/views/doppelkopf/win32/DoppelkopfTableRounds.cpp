@@ -1,9 +1,11 @@
 // The Doppelkopf table's rounds before the first card: each seat's answer written on its plate
-// and spoken in its voice, the computer seats' rounds from the trick leader up to the human
-// with their pauses, and the rest of each round after the human's answer.
+// and spoken in its voice, the computer seats' answers as the rounds ask them (from the trick
+// leader up to the human, and the rest of the round after the human's answer) with their
+// pauses.
 #include <algorithm>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "media/win32/SoundManager.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
@@ -57,12 +59,18 @@ void DoppelkopfTablePane::WaitBetweenSeats(int event) {
 
 // ---- The seats' words and sounds ---------------------------------------------------------------
 
+DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
+    if (rounds.Table() != Doppelkopf())
+        rounds = DoppelkopfRounds(Doppelkopf());
+    return rounds;
+}
+
 void DoppelkopfTablePane::SeatWordText(int seat, char* text) {
     text[0] = '\0';
     auto* game = Doppelkopf();
     if (!game || !IsSeat(seat))
         return;
-    const GameTypeWord value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
+    const auto value = static_cast<GameTypeWord>(game->SeatReservationWord(seat));
     int index = 0;
     switch (Step()) {
     case kDkPhaseReservations:
@@ -118,51 +126,97 @@ void DoppelkopfTablePane::PlayAnswerSound(int event, int seat) {
 
 void DoppelkopfTablePane::PlayReservationSound(int seat) {
     if (auto* game = Doppelkopf())
-        PlayAnswerSound(game->GetSeatReservation(seat) < 2 ? kPassSound : kReservationSound, seat);
+        PlayAnswerSound(game->SeatReservationWord(seat) < 2 ? kPassSound : kReservationSound,
+                        seat);
 }
 
 void DoppelkopfTablePane::PlayRequiredSoloSound(int seat) {
     if (auto* game = Doppelkopf())
-        PlayAnswerSound((game->GetSeatReservation(seat) & kModSoloChoice) ? kYesSound : kNoSound,
+        PlayAnswerSound((game->SeatReservationWord(seat) & kModSoloChoice) ? kYesSound : kNoSound,
                         seat);
 }
 
 void DoppelkopfTablePane::PlaySoloSound(int seat) {
     if (auto* game = Doppelkopf())
         PlayAnswerSound(
-            (game->GetSeatReservation(seat) & kOtherReservationBits) ? kNoSound : kYesSound, seat);
+            (game->SeatReservationWord(seat) & kOtherReservationBits) ? kNoSound : kYesSound,
+            seat);
+}
+
+// The sound of a seat's answer in the question; value: the answer as the rounds tell it.
+void DoppelkopfTablePane::PlayRoundSound(int question, int seat, int value) {
+    auto* game = Doppelkopf();
+    if (question == kDkPhaseReservations)
+        PlayReservationSound(seat);
+    else if (question == kDkPhaseRequiredSolo)
+        PlayRequiredSoloSound(seat);
+    else if (question == kDkPhaseSolo)
+        PlaySoloSound(seat);
+    else if (question == kDkPhaseExchange)
+        PlayEventSound(game && seat == game->exchangeSeat ? kExchangeSound
+                       : value == kDkAnswerYes            ? kYesSound
+                                                          : kNoSound,
+                       seat);
+}
+
+// The pause before the next computer seat answers: after a seat with no word to say in a
+// yes/no question there is none.
+void DoppelkopfTablePane::PauseBeforeNextSeat(int question, int value) {
+    if (!IsComputerSeat(Rounds().SeatToMove()))
+        return;
+    if (question == kDkPhaseReservations)
+        WaitBetweenSeats(kReservationSound);
+    else if (question == kDkPhaseExchange)
+        BidWait(6);
+    else if (value > 1)
+        WaitBetweenSeats(kYesSound);
 }
 
 // ---- The computer rounds -----------------------------------------------------------------------
 
+// The computer seats answer while one is due: each answer's word on its plate and its sound
+// (when sound is on), then the pause before the next. Answers the seat whose answer settled
+// the question, -1 when none did (a person's seat is due or every seat answered).
+int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
+    DoppelkopfRounds& r = Rounds();
+    std::vector<FourSeatEvent> events;
+    while (IsComputerSeat(r.SeatToMove())) {
+        const int question = r.Question();
+        events.clear();
+        if (!r.PlayComputerMove(events))
+            break;
+        int value = 0;
+        int settledBy = -1;
+        for (const FourSeatEvent& event : events) {
+            if (event.kind == FourSeatEventKind::kAnswered) {
+                value = event.value;
+                DrawSeatWord(event.seat);
+                if (sound)
+                    PlayRoundSound(question, event.seat, event.value);
+            } else if (event.kind == FourSeatEventKind::kRoundOver) {
+                settledBy = event.seat;
+            }
+        }
+        if (settledBy >= 0)
+            return settledBy;
+        PauseBeforeNextSeat(question, value);
+    }
+    return -1;
+}
+
 void DoppelkopfTablePane::RunReservationAnswers(bool animate) {
-    auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
+    if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    const int leader = Leader();
-    for (int n = 0, seat = leader; n < 4 && IsComputerSeat(seat); ++n, seat = (seat + 1) % 4) {
-        game->GetSeatReservation(seat);
-        DrawSeatWord(seat);
-        if (animate)
-            PlayReservationSound(seat);
-        if (IsComputerSeat((seat + 1) % 4))
-            WaitBetweenSeats(kReservationSound);
-    }
+    Rounds().Restart();
+    AnswerComputerSeats(animate);
 }
 
 void DoppelkopfTablePane::FinishReservationAnswers() {
     auto* game = Doppelkopf();
     if (!game || IsRemoteTable())
         return;
-    const int leader = Leader();
-    for (int seat = 1; seat != leader && seat < 4; ++seat) {
-        game->GetSeatReservation(seat);
-        DrawSeatWord(seat);
-        PlayReservationSound(seat);
-        if (seat + 1 < 4 && seat + 1 != leader)
-            WaitBetweenSeats(kReservationSound);
-    }
+    AnswerComputerSeats(true);
     if (window) {
         DisableItem(window, kDkPassButton);
         DisableItem(window, kDkReservationButton);
@@ -175,55 +229,25 @@ void DoppelkopfTablePane::FinishReservationAnswers() {
     }
 }
 
-// The yes/no rounds: the seat's word and sound; ends answers whether the seat's value settles
-// the step at once.
-namespace {
-
-bool RequiredSoloEnds(GameTypeWord value) {
-    return (value & kModSoloChoice) != 0;
-}
-
-bool SoloEnds(GameTypeWord value) {
-    return value > 1 && value < kWordMarriage;
-}
-
-} // namespace
-
-void DoppelkopfTablePane::RunYesNoRound(bool animate, EndsRound ends, SeatSound sound) {
-    auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
+// The yes/no rounds (required solo, solo): a seat's answer that settles the question goes on
+// at once.
+void DoppelkopfTablePane::RunYesNoAnswers(bool animate) {
+    if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    const int leader = Leader();
-    for (int n = 0, seat = leader; n < 4 && IsComputerSeat(seat); ++n, seat = (seat + 1) % 4) {
-        const auto value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
-        DrawSeatWord(seat);
-        if (animate)
-            (this->*sound)(seat);
-        if (ends(value)) {
-            PressContinue();
-            return;
-        }
-        if (value > 1 && IsComputerSeat((seat + 1) % 4))
-            WaitBetweenSeats(kYesSound);
-    }
+    Rounds().Restart();
+    if (AnswerComputerSeats(animate) >= 0)
+        PressContinue();
 }
 
-void DoppelkopfTablePane::FinishYesNoRound(EndsRound ends, SeatSound sound) {
-    auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
+// The rest of a yes/no or pick-up round after the human's "No": a settling answer goes on at
+// once, else Continue is offered.
+void DoppelkopfTablePane::FinishYesNoAnswers() {
+    if (!Doppelkopf() || IsRemoteTable())
         return;
-    const int leader = Leader();
-    for (int seat = 1; seat != leader && seat < 4; ++seat) {
-        const auto value = static_cast<GameTypeWord>(game->GetSeatReservation(seat));
-        DrawSeatWord(seat);
-        (this->*sound)(seat);
-        if (ends(value)) {
-            PressContinue();
-            return;
-        }
-        if (value > 1 && seat + 1 < 4 && seat + 1 != leader)
-            WaitBetweenSeats(kYesSound);
+    if (AnswerComputerSeats(true) >= 0) {
+        PressContinue();
+        return;
     }
     if (window) {
         DisableItem(window, kDkYesButton);
@@ -233,88 +257,42 @@ void DoppelkopfTablePane::FinishYesNoRound(EndsRound ends, SeatSound sound) {
 }
 
 void DoppelkopfTablePane::RunRequiredSoloAnswers(bool animate) {
-    RunYesNoRound(animate, RequiredSoloEnds, &DoppelkopfTablePane::PlayRequiredSoloSound);
+    RunYesNoAnswers(animate);
 }
 
 void DoppelkopfTablePane::RunSoloAnswers(bool animate) {
-    RunYesNoRound(animate, SoloEnds, &DoppelkopfTablePane::PlaySoloSound);
+    RunYesNoAnswers(animate);
 }
 
 void DoppelkopfTablePane::FinishRequiredSoloAnswers() {
-    FinishYesNoRound(RequiredSoloEnds, &DoppelkopfTablePane::PlayRequiredSoloSound);
+    FinishYesNoAnswers();
 }
 
 void DoppelkopfTablePane::FinishSoloAnswers() {
-    FinishYesNoRound(SoloEnds, &DoppelkopfTablePane::PlaySoloSound);
+    FinishYesNoAnswers();
 }
 
-// The pick-up round: every computer seat but the one that asked decides in turn; the first
-// that picks up is the partner and ends the round.
+// The pick-up round: the first computer seat that picks up is the partner and ends it.
 void DoppelkopfTablePane::RunPickUpAnswers(bool animate) {
-    auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
+    if (!Doppelkopf() || IsRemoteTable())
         return;
     BidWait(6);
-    const int leader = Leader();
-    for (int n = 0, seat = leader; n < 4 && IsComputerSeat(seat); ++n, seat = (seat + 1) % 4) {
-        if (seat == game->exchangeSeat) {
-            DrawSeatWord(seat);
-            if (animate)
-                PlayEventSound(kExchangeSound, seat);
-        } else {
-            const bool picksUp = game->DecideThrowIn(seat, game->exchangeCount) != 0;
-            if (picksUp)
-                game->ChoosePartner(seat);
-            DrawSeatWord(seat);
-            if (animate)
-                PlayEventSound(picksUp ? kYesSound : kNoSound, seat);
-            if (picksUp) {
-                if (window) {
-                    DisableItem(window, kDkYesButton);
-                    DisableItem(window, kDkNoButton);
-                }
-                if (settings && settings->body.putAwayOn) {
-                    WaitTicks(static_cast<std::uint32_t>(
-                        std::max<int>(settings->body.putAwayDelay, 0) * 3));
-                    if (phase != TablePhase::kPlay)
-                        PressContinue();
-                } else if (window) {
-                    EnableItem(window, kDkYesNoContinueButton);
-                }
-                return;
-            }
-        }
-        if (IsComputerSeat((seat + 1) % 4))
-            BidWait(6);
+    Rounds().Restart();
+    if (AnswerComputerSeats(animate) < 0)
+        return;
+    if (window) {
+        DisableItem(window, kDkYesButton);
+        DisableItem(window, kDkNoButton);
+    }
+    if (settings && settings->body.putAwayOn) {
+        WaitTicks(static_cast<std::uint32_t>(std::max<int>(settings->body.putAwayDelay, 0) * 3));
+        if (phase != TablePhase::kPlay)
+            PressContinue();
+    } else if (window) {
+        EnableItem(window, kDkYesNoContinueButton);
     }
 }
 
 void DoppelkopfTablePane::FinishPickUpAnswers() {
-    auto* game = Doppelkopf();
-    if (!game || IsRemoteTable())
-        return;
-    const int leader = Leader();
-    for (int seat = 1; seat != leader && seat < 4; ++seat) {
-        if (seat == game->exchangeSeat) {
-            DrawSeatWord(seat);
-            PlayEventSound(kExchangeSound, seat);
-        } else {
-            const bool picksUp = game->DecideThrowIn(seat, game->exchangeCount) != 0;
-            if (picksUp)
-                game->ChoosePartner(seat);
-            DrawSeatWord(seat);
-            PlayEventSound(picksUp ? kYesSound : kNoSound, seat);
-            if (picksUp) {
-                PressContinue();
-                return;
-            }
-        }
-        if (seat + 1 < 4 && seat + 1 != leader)
-            BidWait(6);
-    }
-    if (window) {
-        DisableItem(window, kDkYesButton);
-        DisableItem(window, kDkNoButton);
-        EnableItem(window, kDkYesNoContinueButton);
-    }
+    FinishYesNoAnswers();
 }

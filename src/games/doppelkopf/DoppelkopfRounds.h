@@ -1,0 +1,88 @@
+// The Doppelkopf questions before the first card, asked seat by seat from the trick leader:
+// "Reservations?", "Required Solo?", "Do you play Solo?" and "Pick up the cards?". The rounds
+// know whose answer is due and which answers a seat may give; a person's answer comes in
+// through Apply, a computer seat's through PlayComputerMove. The rules (what a seat reserves,
+// what settles a question, who picks up) stay the controller's: the rounds only call them in
+// the table's order.
+//
+// Events: kAnswered (seat; value: in the reservation, required-solo and solo questions the
+// seat's reservation word as its answer stands, which the table's word and sound are read from;
+// in the pick-up question kDkAnswerYes or kDkAnswerNo, and the asking seat its reservation
+// word), kRoundOver (value: the question; seat: the seat whose answer settled it, -1 when
+// every seat answered) once every seat answered or an answer settled the question (a required
+// solo, a solo, a person's "Yes", a seat that picks up).
+//
+// Where no person sits at the table, PlayComputerMove also steps the bidding when a round is
+// over (the next question, the card exchange, the throw-in) and starts the game the
+// reservations chose: kGameChosen (seat: the declarer, -1 for none; value: the game word).
+#pragma once
+
+#include <vector>
+
+#include "games/fourseat/FourSeatFlowTypes.h"
+
+class DoppelkopfController;
+
+class DoppelkopfRounds : public FourSeatRounds {
+  public:
+    explicit DoppelkopfRounds(DoppelkopfController* table = nullptr) : table_(table) {}
+
+    DoppelkopfController* Table() const { return table_; }
+
+    bool IsBidding() const override;
+    int Question() const override;
+    int SeatToMove() const override;
+    bool IsLegal(const FourSeatMove& move) const override;
+    std::vector<FourSeatMove> LegalMoves(int seat) const override;
+    bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>& events) override;
+    bool PlayComputerMove(std::vector<FourSeatEvent>& events) override;
+
+    // The current question is asked afresh from the trick leader (a table shown again). A new
+    // question, and the reservations of a new deal, start from the leader by themselves.
+    void Restart();
+    // The answers the seat may give to the current question when its turn comes (the table
+    // enables its buttons by them before the computer seats ahead have answered).
+    std::vector<FourSeatMove> AnswersOf(int seat) const;
+    // The seats whose answer to the current question stands, from the trick leader up to the
+    // first that has not answered (the table writes their words).
+    std::vector<int> AnsweredSeats() const;
+    // Whether the question is one the seats answer in turn (reservations, required solo,
+    // solo, pick-up).
+    static bool IsAnswerQuestion(int question);
+
+    // A person's answer at a table whose order another keeps (the host, or the director
+    // running the tables): any answer the question offers the seat is taken, whoever is due.
+    bool ApplyRelayed(const FourSeatMove& move, std::vector<FourSeatEvent>& events);
+    // A remote seat's answer to the question it was given in (which may be behind the
+    // table's): to the reservations the seat's word (above 1: a reservation), to a required
+    // solo or a solo kDkAnswerYes or kDkAnswerNo. False (nothing changed) for a seat outside 0
+    // to 3, another question or another answer.
+    bool TakeRemoteAnswer(int question, int seat, int answer, std::vector<FourSeatEvent>& events);
+    // The seat's word as its answer to the current question stands; a computer seat not yet
+    // asked this deal decides it now. For tables that report the seats in their own order.
+    int ReportSeatAnswer(int seat);
+
+  private:
+    // The seats asked in the current question, counted from the leader; 0 when the question
+    // is not the one the count belongs to.
+    bool IsCountCurrent() const;
+    int Asked() const;
+    int Leader() const;
+    bool RoundOver() const;
+    // The count belongs to the current question from now on.
+    void Follow();
+    // One seat has answered; done: the answer settled the question.
+    void NoteAnswered(int seat, int value, bool done, std::vector<FourSeatEvent>& events);
+    int Answer(const FourSeatMove& move, bool* settles);
+    void AnswerPickUp(int seat, std::vector<FourSeatEvent>& events);
+    bool EverySeatComputer() const;
+    // Where no person sits: the bidding steps after a finished round.
+    void StepComputerTable(std::vector<FourSeatEvent>& events);
+    void StartChosenGame(std::vector<FourSeatEvent>& events);
+
+    DoppelkopfController* table_ = nullptr;
+    int question_ = -1; // the question the count below belongs to
+    int asked_ = 0;
+    bool settled_ = false; // an answer settled the question
+    bool ended_ = false;   // the deal ends unplayed (computer table)
+};
