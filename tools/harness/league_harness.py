@@ -545,6 +545,14 @@ class League(ss.SkatSeries):
         looks = getattr(self, "director_checks", 0)
         print(f"the table against the director: {looks} looks, each the same", flush=True)
         check(looks > 0, "the table was never held against the director")
+        # The director says on the program's output when it refused a seat's move (a bid, a
+        # declaration or a card the table sent at a moment the director did not expect it).
+        try:
+            with open(os.path.join(self.args.work, "wine.txt"), encoding="utf-8", errors="replace") as f:
+                refused = [line.strip() for line in f if line.startswith("director: ")]
+        except OSError:
+            refused = []
+        check(not refused, f"the director refused the table's moves: {refused[:5]}")
 
     def close_and_new(self):
         """File > Close and File > New > Skat after the league, no network ever used: no network
@@ -688,7 +696,7 @@ class Tournament(League):
         while True:
             if not self.seated_or_the_end(len(rounds)):
                 break
-            self.give_up_pending = len(rounds) + 1 == GIVE_UP_PAIRING or self.give_up_pending
+            self.give_up_pending = len(rounds) + 1 == self.args.give_up_pairing or self.give_up_pending
             rounds.append(self.play_pairing(len(rounds) + 1))
             self.next_round()
         check(len(rounds) >= 1, "the player played no pairing")
@@ -840,6 +848,11 @@ class Tournament(League):
         print(f"view change: the table draws {drawn[-40:]}", flush=True)
         check(counts and all(t == f"{before['skseries'][0]}. Games" for t in counts),
               f"after switching animation on the status bar shows {counts}, not {before['skseries'][0]}. Games")
+        # The result panel still records the last game's value (the label, then the value).
+        recorded = [drawn[i + 1] for i, t in enumerate(drawn[:-1]) if t == ss.RECORDED.strip()]
+        last = sum(self.pairing_rows[-1]) if self.pairing_rows else None
+        check(recorded and recorded[-1] == str(last),
+              f"after switching animation on the result panel records {recorded}, not the last game's {last}")
 
 
 class LeagueSeries(sh.Series):
@@ -998,6 +1011,8 @@ def main():
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
     parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
+    parser.add_argument("--give-up-pairing", type=int, default=GIVE_UP_PAIRING,
+                        help="skatcup: the player's pairing whose first declared game is given up")
     parser.add_argument("--animation", type=int, default=1,
                         help="1 (a new player's setting): the Skat series play with animation on")
     args = parser.parse_args()
