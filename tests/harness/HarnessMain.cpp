@@ -1729,7 +1729,8 @@ void PublishPub(TablePane* table, std::string& out) {
     }
 }
 
-// The foyer's texts (windows.txt): the capital line, the combo's rows and the two short texts.
+// The foyer's texts (windows.txt): the capital line, the combo's rows and the table's five
+// status texts.
 void PublishPubTexts(std::string& out) {
     HWND window = gWindowSlots[kTableSlot];
     auto* table = dynamic_cast<TablePane*>(GetTablePane());
@@ -1744,7 +1745,8 @@ void PublishPubTexts(std::string& out) {
             SendMessageA(combo, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(row));
         out += "comborow\t" + std::to_string(i) + "\t" + row + "\n";
     }
-    for (int i = 3; i < kStatusTextCount; ++i)
+    // The three state-message lines (the last game's note), then the room and its booking.
+    for (int i = 0; i < kStatusTextCount; ++i)
         out += "shorttext\t" + std::to_string(i) + "\t" + table->statusTexts[i] + "\n";
 }
 

@@ -1,23 +1,41 @@
 #!/usr/bin/env python3
 """Leagues and a tournament played end to end by real X input on the harness program.
 
---game skat (the default): a Skat league; skatcup: a round of a Skat tournament (class
-Tournament); schafkopf and doppelkopf: the four-seat leagues (tools/harness/four_league_harness.py).
+--game skat (the default): a Skat league; skatcup: a whole Skat tournament (class Tournament);
+schafkopf and doppelkopf: the four-seat leagues (tools/harness/four_league_harness.py).
 The last three start as a player starts them: from the pub story's foyer, room 2's Entry dialog
 with League or Tournament checked and the numbers typed.
 
+The Skat runs play with a new player's settings (animation on, the default table size). After
+every card they hold the table against the director: the cards on the table are the director's
+trick, the player's hand the cards the director says the player holds. The first game the player
+declares is given up by Game > Give up. Each game's booking is held against the rules worked out
+here from the deal, the declarer's cards and the tricks (the matadors, the multipliers, a given-up
+game lost at twice its value): the score list's line of the game and its Seeger-Fabian points
+(the value, 50 for the declarer's game won or lost, 40 to each defender of a lost one); the score
+sheet's lines and totals after the pairing, the pairings window's sums and places, and the table's
+count of games, which stays at the pairing's games once the pairing has ended. The whole
+tournament holds the story's capital against the ante and the pot for the series' winner.
+
 The Skat league:
 
-The harness program starts a Skat league of three (the player and two computer players, one game
+The harness program starts a Skat league of three (the player and two computer players, four games
 a pairing) at the Skat table and saves it as league.dat; the table then leaves the league. The
 player opens the file by File > Open, which seats the player at the league's table again; the
-player deals, bids, declares and plays the game by clicks and keys as the Skat series run does.
+player bids, declares and plays the four games by clicks and keys as the Skat series run does,
+and the table's plates name the pairing's players.
 The Windows menu's "Game Day Results in League" shows the pairing "in Game" while it is played
-and "played" after it; its "League Table" shows the three players with the standings the game
-gives (the declarer's value and the Seeger-Fabian score the score list books). Game > Next
-Pairing then answers "Sorry, I don't have a new pairing for you!", and Game > Next Game Day ends
-the league with "The End" showing the three players by their places. File > Close and File >
-New > Skat then show no network error (no network was ever used) and open the new table.
+and "played" after it; its "League Table" shows the three players with the standings the games
+give. Game > Next Pairing then answers "Sorry, I don't have a new pairing for you!", and Game >
+Next Game Day ends the league with "The End" showing the three players by their places. File >
+Close and File > New > Skat then show no network error (no network was ever used) and open the
+new table.
+
+The Skat tournament: six players (the player and five computer players, four games a pairing,
+two game days) entered from the foyer; the player's pairings are played as the league's, each
+followed by Next Game Day, and a round without the player's table is changed on by Next Game Day
+as the program asks, up to "The End" with the final's places; the player is back in the foyer
+with the capital the ledger gives.
 """
 import os
 import sys
@@ -33,7 +51,7 @@ import table_harness as th  # noqa: E402
 check = th.check
 centre = th.centre
 
-GAMES_PER_PAIRING = 1
+GAMES_PER_PAIRING = 4
 # The random numbers start from the first seed as the league is opened: with seed 2 the player
 # deals, so the two computer seats bid at the director first and the player answers after them
 # (with 1304 seat 2 deals and the player bids first; SkatTableLeagueDealTest deals with each
@@ -53,14 +71,25 @@ PAIRINGS_HEADER, LEAGUE_HEADER = "Names (Game Points)", "Name"
 NO_PAIRING = "Sorry, I don't have a new pairing for you!"
 GAME_DAY_QUESTION = "Do you really want to change the game day?"
 PAIRING_ENDED = "This pairing has ended."
+NOBODY_QUALIFYING = "No Person in Qualification Round"
+NO_PAIRING_CHANGE_DAY = "Please change the Game Day in the Game menu"
 PAIRING_DONE = 5
 THE_END = "The End"
+# The names the program gives computer players (the first of its list), and the person's.
+PLATE_NAMES = ("M\u00fcller", "Schmidt", "Meier", "Berger", "Arnold", "Fischer", "Weber", "Wagner", "Becker",
+               "Player")
+# A name that is a word of the game as well: the result panel writes "Schneider".
+GAME_WORDS = ("Schneider", "Schwarz")
 # The Entry dialog's series: League or Tournament checked, the games a pairing and the players
 # (a league) or game days (a tournament) typed; the fewest the door takes. The stake to win of
 # room 2 is 30 to 100: the lowest, which every story's capital reaches.
 LEAGUE_BOX, TOURNAMENT_BOX, GAMES_FIELD, PLAYERS_FIELD = 129, 128, 132, 134
 FEWEST_GAMES, FEWEST_LEAGUE_PLAYERS, FEWEST_DAYS = 4, 4, 2
 WAGER = "30"
+# The random numbers of each change of round (the tally of the computers' pairings, the draw of
+# the next round) start from this seed and the change's number.
+ROUND_SEED = 4200
+GIVE_UP_PAIRING = 1
 # The story's money, worked out apart from the program: the wager of a series is its ante, paid
 # at the door (hundredths); no game of the series moves money; at the series' end its winner takes
 # the pot, the wager times the other players of a league (room 2 keeps no share, and neither the
@@ -328,14 +357,15 @@ class League(ss.SkatSeries):
 
     # ---- the game --------------------------------------------------------------------------
 
-    def play_game(self):
-        # The director deals at the player's table as the league opens.
+    def first_auction(self):
+        """The director deals at the player's table as the league opens: the auction reaches
+        the player, and the pairings window shows the pairing in game."""
         self.claimed = None
         s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or ss.usable(s, ss.TAKE_SKAT)
                       or ss.usable(s, ss.HOLD), "the auction reaches the player")
         shown, status = self.pairing_status("the pairings during the game")
         check(status == [IN_GAME], f"the pairing during the game shows {status}, not [{IN_GAME!r}]: {shown}")
-        return self.bid_and_play(s)
+        return s
 
     def bid_and_play(self, s):
         """The auction from the player's first turn, the declaration and the play by clicks and
@@ -368,9 +398,108 @@ class League(ss.SkatSeries):
         self.menus().choose(GIVE_UP, GAME_MENU)
         self.answer_box(GIVE_UP_QUESTION, "OK")
         self.give_up_pending = False
+        self.given_up = True
         ref = given_up_reference(s["skdeal"], 0, word, bid)
         print(f"the game given up: word {word:#x} bid {bid}: {ref}", flush=True)
         return 0, ref
+
+    def start_books(self):
+        """The score list of the table as the pairing starts: each game's booking is checked
+        against the rules from here."""
+        s = self.state()
+        head = s["skhead"] if s["skhead"][0] >= 0 else [0] * 13
+        self.books = {"count": head[0], "balances": list(head[1:4]), "sf": list(head[10:13])}
+
+    def check_game_books(self, declarer, ref, number):
+        """The score list's line of the game just ended and its totals against the rules: the
+        declarer's value booked to the declarer alone, the Seeger-Fabian totals with 50 for the
+        declarer's game won or lost and 40 to each defender of a lost game."""
+        b = self.books
+        b["count"] += 1
+        row = [0, 0, 0]
+        if ref is not None:
+            row[declarer] = ref["value"]
+            b["balances"][declarer] += ref["value"]
+        b["sf"] = ss.seeger_fabian(b["sf"], declarer, ref)
+        s = self.rest(lambda t: t["skhead"][0] >= 1, f"game {number}: the score list's line")
+        head, last = s["skhead"], s["sklastrec"]
+        if head[0] == 1 and b["count"] > 1:
+            # The table's list holds the game alone (the director keeps the pairing's).
+            print(f"game {number}: the table's score list starts anew with it", flush=True)
+            b["count"], b["balances"] = 1, list(row)
+            b["sf"] = ss.seeger_fabian([0, 0, 0], declarer, ref)
+        print(f"game {number}: the list {head} last {last}; the rules: row {row} totals {b['balances']} "
+              f"Seeger-Fabian {b['sf']}", flush=True)
+        check(head[0] == b["count"], f"game {number}: the score list holds {head[0]} lines, the games {b['count']}")
+        check(last[1:4] == row, f"game {number}: the list books {last[1:4]} to the seats, the rules {row}")
+        check(head[1:4] == b["balances"], f"game {number}: the list's totals {head[1:4]}, the rules {b['balances']}")
+        check(head[10:13] == b["sf"], f"game {number}: the Seeger-Fabian totals {head[10:13]}, the rules {b['sf']}")
+        return row
+
+    def check_game_note(self, cash, number):
+        """In the pub story, the room's note of the game just ended names as "your amount" what
+        the game booked to the capital (a game of a series played for its pot books nothing)."""
+        note = ph.pub_texts(self.h).get("short2")
+        if note is None:
+            return
+        booked = cash_of(self.state()) - cash
+        amount = f"{'-' if booked < 0 else ''}{abs(booked) // 100}.{abs(booked) % 100:02d}"
+        print(f"game {number}: the note {note!r}, the capital moved by {amount}", flush=True)
+        check(note.endswith(f"your amount {amount}"), f"game {number}: the note says {note!r}, the game booked {amount}")
+
+    def check_pairing_sheet(self, totals):
+        """The score sheet after the pairing: each of its games' line by the table's seats and
+        the totals under them, as the rules book them."""
+        self.rows, self.balances = self.pairing_rows, list(totals)
+        self.check_score_sheet(len(self.rows))
+
+    def play_games(self, s, count, what):
+        """The pairing's games from the first auction on (a passed deal is dealt again and
+        counts for nothing), each booking held against the rules; answers the points each seat
+        took (by the table's seats) and the table after the last game."""
+        self.start_books()
+        totals = [0, 0, 0]
+        games = 0
+        self.pairing_rows, self.pairing_sf = [], [0, 0, 0]
+        while games < count:
+            cash = cash_of(self.state())
+            if games:
+                if s["skat"][0] in (ss.NO_GAME, ss.OVER):
+                    s = self.deal()
+                else:  # after a passed game the table deals again by itself
+                    s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or
+                                  ss.usable(s, ss.TAKE_SKAT), "the auction of the new deal reaches the player")
+            self.claimed = None
+            played = self.bid_and_play(s)
+            if not played:
+                s = self.state()
+                continue
+            games += 1
+            declarer, ref = played
+            s = self.rest(lambda s: s["skat"][0] in (ss.OVER, ss.NO_GAME), "the table after the game")
+            row = self.check_game_books(declarer, ref, games)
+            self.check_game_note(cash, games)
+            totals = [a + b for a, b in zip(totals, row)]
+            self.pairing_rows.append(row)
+            self.pairing_sf = ss.seeger_fabian(self.pairing_sf, declarer, ref)
+            check(s["skseries"][0] == games, f"{what}: the table counts {s['skseries'][0]} games after game {games}")
+            print(f"{what}, after game {games}: totals {totals}", flush=True)
+        return totals, s
+
+    def end_pairing(self, s, count, what):
+        """Continue after the pairing's last game: "This pairing has ended.", the director
+        books it, and the table keeps its count of the pairing's games (it deals no more)."""
+        check(ss.usable(s, ss.CONTINUE), f"{what}: no Continue after the pairing's last game")
+        self.click_item(s, ss.CONTINUE)
+        self.answer_box(PAIRING_ENDED, "OK")
+        self.h.wait(lambda t: t["director"][2] == 0 or all(
+            t[f"dirtable{i}"][1] == PAIRING_DONE for i in range(t["director"][2])),
+            f"{what}: the director ends the pairing", timeout=30)
+        time.sleep(2)
+        after = self.rest(lambda t: True, f"{what}: the table after its end")
+        check(after["skseries"][0] == count, f"{what}: after the pairing's end the table counts "
+                                             f"{after['skseries'][0]} games, not {count}")
+        return after
 
     # ---- the run ---------------------------------------------------------------------------
 
@@ -383,28 +512,25 @@ class League(ss.SkatSeries):
         h.wait(lambda s: "skat" in s and s["size"][0] == self.size, f"the Skat table at size {self.size}")
         path = self.write_league()
         self.rest(lambda s: True, "the table after the league was saved")
+        plates = self.text_mark()
         s = self.open_league(path)
         print(f"opened: skat {s['skat']} skseries {s['skseries']} director {s.get('director')} "
               f"{[s.get(f'dirtable{i}') for i in range(3)]}", flush=True)
-        game = self.play_game()
-        if not game:
-            sys.exit("the league's game was passed: choose another seed")
-        declarer, ref = game
-        s = self.rest(lambda s: s["skat"][0] in (ss.OVER, ss.NO_GAME), "the table after the game")
-        # The points each seat takes from the game by the official rules: the declarer's value.
-        totals = [ref["value"] if seat == declarer else 0 for seat in range(3)]
-        # Continue: the seat says it has seen the end, the director books the pairing's last
-        # game and ends the pairing.
-        check(ss.usable(s, ss.CONTINUE), "no Continue after the league's game")
-        self.click_item(s, ss.CONTINUE)
-        self.answer_box(PAIRING_ENDED, "OK")
-        self.h.wait(lambda t: t["director"][2] == 0 or t["dirtable0"][1] == PAIRING_DONE,
-                    "the director ends the pairing", timeout=30)
+        s = self.first_auction()
+        # The first game the player declares is given up.
+        self.give_up_pending = True
+        totals, s = self.play_games(s, GAMES_PER_PAIRING, "the league")
+        check(getattr(self, "given_up", False), "the player declared no game in the league to give up")
+        self.end_pairing(s, GAMES_PER_PAIRING, "the league")
+        self.check_pairing_sheet(totals)
         shown, status = self.pairing_status("the pairings after the game")
         check(status == [PLAYED], f"the pairing after the game shows {status}, not [{PLAYED!r}]: {shown}")
         # The pairing's row names the seats in order, each with the points the table booked.
         self.names, booked = pairing_points(shown)
         check(booked == totals, f"the pairing books {booked} to {self.names}, the rules {totals}")
+        check_places(shown, self.names[0], self.pairing_sf, "the league's pairing")
+        self.participants = self.names
+        check_plates(self, plates, self.names, "the league")
         self.check_league_table(totals)
         self.next_pairing()
         self.next_game_day(totals)
@@ -415,6 +541,14 @@ class League(ss.SkatSeries):
         looks = getattr(self, "director_checks", 0)
         print(f"the table against the director: {looks} looks, each the same", flush=True)
         check(looks > 0, "the table was never held against the director")
+        # The director says on the program's output when it refused a seat's move (a bid, a
+        # declaration or a card the table sent at a moment the director did not expect it).
+        try:
+            with open(os.path.join(self.args.work, "wine.txt"), encoding="utf-8", errors="replace") as f:
+                refused = [line.strip() for line in f if line.startswith("director: ")]
+        except OSError:
+            refused = []
+        check(not refused, f"the director refused the table's moves: {refused[:5]}")
 
     def close_and_new(self):
         """File > Close and File > New > Skat after the league, no network ever used: no network
@@ -469,24 +603,49 @@ class League(ss.SkatSeries):
         the_end_order(self.h, self, self.seat_names(), totals)
 
 
+def check_plates(clicker, mark, names, what):
+    """The names the table drew on its plates since the mark: each a player of the pairing."""
+    clicker.h.wait_texts()
+    drawn = {t["text"].strip() for t in clicker.texts(mark)}
+    known = ((set(clicker.participants or []) | set(PLATE_NAMES)) & drawn) - set(GAME_WORDS)
+    strangers = sorted(n for n in known if n not in names)
+    print(f"{what}: names drawn {sorted(known)}", flush=True)
+    check(known and not strangers, f"{what}: the table's plates name {strangers or 'nobody'}, the pairing {names}")
+
+
+def check_places(shown, name, scores, what):
+    """The places the pairings window gives the pairing's players (2 the best, in the row's
+    order of names) by their Seeger-Fabian scores; a tie is not decided here."""
+    line = next((line for line in reversed(shown) for t in line if " - " in t and
+                 any(part.rsplit(" (", 1)[0] == name for part in t.split(" - "))), None)
+    places = next((t for t in (line or []) if t.count(":") == 2), None)
+    print(f"{what}: places {places}, Seeger-Fabian {scores}", flush=True)
+    if len(set(scores)) < 3:
+        return
+    expected = ":".join(str(sorted(scores).index(v)) for v in scores)
+    check(places == expected, f"{what}: the pairing's places are {places}, by Seeger-Fabian {scores} {expected}")
+
+
 def pairing_of(shown, name):
     """The pairings window's row of the pairing that seats the name: its names, the points
     booked to each, and its status."""
-    for line in shown:
+    found = [], [], []
+    for line in shown:  # the last such row: a later round's pairings follow the kept ones
         pairing = next((t for t in line if " - " in t), None)
         if pairing and any(part.rsplit(" (", 1)[0] == name for part in pairing.split(" - ")):
             names, booked = pairing_points([[pairing]])
-            return names, booked, [t for t in line if t in (IN_GAME, PLAYED, "open")]
-    return [], [], []
+            found = names, booked, [t for t in line if t in (IN_GAME, PLAYED, "open")]
+    return found
 
 
 class Tournament(League):
-    """A Skat tournament of two game days (six players: the player and five computer players
-    at two tables of three, four games a pairing), entered from the pub story's foyer through
-    room 2's Entry dialog with Tournament checked. The player's table plays its four games by
-    clicks and keys, each deal from its seed; the pairings window shows the player's pairing
-    "in Game" during the first game and "played" after the fourth with each seat's sum of the
-    declarer's values by the rules; the tournament window books the same to the same players."""
+    """A whole Skat tournament of two game days (six players: the player and five computer
+    players at two tables of three, four games a pairing), entered from the pub story's foyer
+    through room 2's Entry dialog with Tournament checked. Each of the player's pairings is
+    played by clicks and keys, each deal from its seed, each booking held against the rules;
+    the pairings window shows the player's pairing "in Game" during it and "played" after it
+    with the seats' sums and places, the tournament window books the same. Next Game Day
+    changes the rounds to the final and "The End"; the capital is the ledger's."""
 
     def choose_row(self, number, row, what):
         """A row of a closed list by clicks, as the series run chooses it; a bid chosen in the
@@ -516,56 +675,139 @@ class Tournament(League):
         # A new player's settings: animation on, the figures' movies and the cards' delay.
         if not self.args.animation:
             h.send_all([("anim", 0), ("delay", 0)])
+        for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0)):
+            h.send(word, value)
+        capital = Capital(h)
+        self.seat_mark = self.text_mark()
         enter_series(h, TOURNAMENT_BOX, FEWEST_DAYS, "room 2 with a tournament", self.reseed)
         h.wait(lambda s: s.get("director", [0])[0] == 1 and "skat" in s, "the director seats the player", timeout=30)
+        capital.check([(-ANTE, ENTRY_STAKE)], "the tournament entered")
+        # The first game the player declares is given up (in the first pairing with the
+        # tournament's seeds): the player ends last at its table and leaves the tournament
+        # after the open round; the rounds after it are changed by Next Game Day as a player
+        # changes them, to the final's places.
+        self.give_up_pending = False
+        self.participants, self.final, self.cup_winner = None, None, None
+        rounds = []
+        while True:
+            if not self.seated_or_the_end(len(rounds)):
+                break
+            self.give_up_pending = len(rounds) + 1 == self.args.give_up_pairing or self.give_up_pending
+            rounds.append(self.play_pairing(len(rounds) + 1))
+            self.next_round()
+        check(len(rounds) >= 1, "the player played no pairing")
+        check(getattr(self, "given_up", False), "the player declared no game to give up")
+        print(f"the tournament: {len(rounds)} pairings played by the player: {rounds}", flush=True)
+        self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, "the foyer after the tournament", timeout=60)
+        # The winner of the final takes the pot; every other place has lost its ante.
+        won = self.cup_winner == self.player
+        capital.check([(-ANTE, ENTRY_STAKE)] + ([(self.pot(), SERIES_PAYOUT)] if won else []),
+                      "the tournament over, the player " + ("first" if won else "not first"))
+        self.director_summary()
+
+    def pot(self):
+        """The pot of a tournament in room 2 as the door gives it: three wagers, of which the
+        room keeps three quarters."""
+        h = ANTE * 3
+        return h - h * 3 // 4
+
+    def seated_or_the_end(self, played):
+        """After the start or a change of round: the player seated at a new pairing (True), or
+        "The End" of the tournament with its places (False); the note that no person plays the
+        qualification round is answered, and a round without the player is passed by Next Game
+        Day as a player does."""
+        end = time.time() + 90
+        while time.time() < end:
+            view = th.read_windows(self.h)
+            if view and any(w["title"].startswith(THE_END) for w in view["windows"]):
+                self.the_end()
+                return False
+            if view and th.find_box(view, NOBODY_QUALIFYING):
+                self.answer_box(NOBODY_QUALIFYING, "OK")
+                continue
+            if view and th.find_box(view, NO_PAIRING_CHANGE_DAY):
+                # The round goes on without the player: the next change is asked for.
+                print(f"round {played + 1}: the player has no table: Next Game Day", flush=True)
+                self.answer_box(NO_PAIRING_CHANGE_DAY, "OK")
+                self.next_round()
+                end = time.time() + 90
+                continue
+            s = self.state()
+            rows = [s.get(f"dirtable{i}") for i in range(s.get("director", [0, 0, 0])[2])]
+            # The director keeps tables for the pairings a person plays: the player's.
+            mine = [r for r in rows if r and r[1] != PAIRING_DONE]
+            if mine and s["skat"][0] in (ss.DEAL, ss.NO_GAME) and s["skwait"][0] == 0:
+                return True
+            time.sleep(0.3)
+        sys.exit("neither a new pairing nor the tournament's end after the change of round")
+
+    def the_end(self):
+        """ "The End" of the tournament: the final's three players by their places."""
+        box = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["title"].startswith(THE_END)),
+                                                     None), f'"{THE_END}"')
+        order = [text for _, _, text in sorted((c["rect"][1], c["rect"][0], c["text"].strip())
+                                               for c in box["controls"] if c["kind"] == "Static" and c["text"].strip())]
+        print(f'"{THE_END}" of the tournament: {order}', flush=True)
+        check(len(order) >= 3 and all(n in self.participants for n in order[:3]),
+              f'"{THE_END}" names {order}, not the tournament\'s players {self.participants}')
+        self.cup_winner = order[0] if order else None
+        if self.final is not None and set(order[:3]) == set(self.final[0]):
+            names, totals = self.final
+            expected = [n for _, n in sorted(zip(totals, names), key=lambda p: -p[0])]
+            check(order[:1] == expected[:1], f'"{THE_END}" shows {order}, the final by the rules {expected}')
+        ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"), None)
+        if check(ok is not None, f'"{THE_END}" has no OK'):
+            self.click_box_until(centre(ok["rect"]), lambda v: not any(w["title"].startswith(THE_END)
+                                                                        for w in v["windows"]),
+                                 f'"{THE_END}" closed by OK')
+
+    def next_round(self):
+        """Game > Next Game Day, confirmed; the change draws the next round from the random
+        numbers, which start from a seed of their own."""
+        self.seat_mark = self.text_mark()
+        self.changes = getattr(self, "changes", 0) + 1
+        self.h.send("skatseed", ROUND_SEED + self.changes)
+        self.menus().choose(NEXT_GAME_DAY, GAME_MENU)
+        self.answer_box(GAME_DAY_QUESTION, "OK")
+
+    def play_pairing(self, number):
+        """The player's pairing of the round: its games by clicks and keys, each booking against
+        the rules, then the pairings and tournament windows with the pairing's sums."""
         with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
             seats = f.read().split("\n")[:3]  # the table's seats 0 (the player), 1 and 2
-        player = seats[0]
-        totals = [0, 0, 0]
-        # The first game the player declares is given up.
-        self.give_up_pending = True
+        self.player = player = seats[0]
+        mark = self.seat_mark
         s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or ss.usable(s, ss.TAKE_SKAT)
-                      or ss.usable(s, ss.HOLD), "the auction of the first game reaches the player")
-        shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings during the game")
+                      or ss.usable(s, ss.HOLD), f"pairing {number}: the auction of the first game reaches the player")
+        shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, f"pairing {number}: the pairings in game")
         names, _, status = pairing_of(shown, player)
-        check(status == [IN_GAME], f"the player's pairing during the game shows {status}, not [{IN_GAME!r}]: {shown}")
-        for game in range(FEWEST_GAMES):
-            if game:
-                if s["skat"][0] in (ss.NO_GAME, ss.OVER):
-                    s = self.deal()
-                else:  # after a passed game the table deals again by itself
-                    s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or
-                                  ss.usable(s, ss.TAKE_SKAT), "the auction of the new deal reaches the player")
-            self.claimed = None
-            played = self.bid_and_play(s)
-            if not played:
-                s = self.state()
-                continue
-            declarer, ref = played
-            totals[declarer] += ref["value"]
-            print(f"after game {game + 1}: totals {totals}", flush=True)
-            s = self.rest(lambda s: s["skat"][0] in (ss.OVER, ss.NO_GAME), "the table after the game")
-        check(ss.usable(s, ss.CONTINUE), "no Continue after the pairing's last game")
-        self.click_item(s, ss.CONTINUE)
-        self.answer_box(PAIRING_ENDED, "OK")
-        self.h.wait(lambda t: t["dirtable0"][1] == PAIRING_DONE or t["director"][2] == 0,
-                    "the director ends the pairing", timeout=30)
-        self.animation_on_keeps_the_result()
-        shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, "the pairings after the round")
+        check(status == [IN_GAME], f"pairing {number}: the player's pairing shows {status}, not [{IN_GAME!r}]: {shown}")
+        if self.participants is None:
+            self.participants = [part.rsplit(" (", 1)[0] for line in shown for t in line if " - " in t
+                                 for part in t.split(" - ")]
+        check(sorted(seats) == sorted(names), f"pairing {number}: the table seats {seats}, the pairing {names}")
+        totals, s = self.play_games(s, FEWEST_GAMES, f"pairing {number}")
+        self.end_pairing(s, FEWEST_GAMES, f"pairing {number}")
+        check_plates(self, mark, names, f"pairing {number}")
+        self.check_pairing_sheet(totals)
+        if number == 1:
+            self.animation_on_keeps_the_result()
+        shown = self.window_texts(PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER, f"pairing {number}: the pairings after it")
         self.names, booked, status = pairing_of(shown, player)
         check(status == [PLAYED], f"the player's pairing after its games shows {status}, not [{PLAYED!r}]: {shown}")
         check(self.names == names, f"the pairing seats {self.names} after its games, {names} during them")
-        # The pairing names its players in its own order, the table's seats in theirs.
-        check(sorted(self.names) == sorted(seats), f"the pairing seats {self.names}, the table {seats}")
         totals = [totals[seats.index(name)] if name in seats else None for name in self.names]
+        sf = [self.pairing_sf[seats.index(name)] if name in seats else None for name in self.names]
         check(booked == totals, f"the pairing books {booked} to {self.names}, the rules {totals}")
+        check_places(shown, player, sf, f"pairing {number}")
         # The player's pairing under "Results with human participation", with its points.
-        shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, "the tournament",
+        shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, f"pairing {number}: the tournament",
                                   every_drawing=True)
         names, points, _ = pairing_of(shown, player)
         check((names, points) == (self.names, totals),
               f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
-        self.director_summary()
+        self.final = (self.names, sf)
+        return {"names": self.names, "points": totals, "seeger-fabian": sf}
 
 
     def animation_on_keeps_the_result(self):
@@ -574,6 +816,7 @@ class Tournament(League):
         ph.bh.choose_menu_item(self.h, SKAT_SCORE)  # the score sheet open beside the table
         time.sleep(1)
         before = self.state()
+        mark = self.text_mark()
         ph.bh.choose_menu_item(self.h, ph.MENU_VIEW)
         dialog = th.wait_windows(self.h, lambda v: ph.find_window(
             self.h, lambda w: w["kind"] == "#32770" and any(c["text"].strip() == ANIMATION_BOX
@@ -592,6 +835,20 @@ class Tournament(League):
               f"{after['skseries'][0]}")
         check(after["skat"][0] == before["skat"][0],
               f"switching animation on took the table from phase {before['skat'][0]} to {after['skat'][0]}")
+        # What the table draws again: its count of games in the status bar, the result panel's
+        # points of the last game.
+        self.h.send("skredraw", 0)
+        self.h.wait_texts()
+        drawn = [t["text"].strip() for t in self.texts(mark)]
+        counts = [t for t in drawn if t.endswith(". Games")]
+        print(f"view change: the table draws {drawn[-40:]}", flush=True)
+        check(counts and all(t == f"{before['skseries'][0]}. Games" for t in counts),
+              f"after switching animation on the status bar shows {counts}, not {before['skseries'][0]}. Games")
+        # The result panel still records the last game's value (the label, then the value).
+        recorded = [drawn[i + 1] for i, t in enumerate(drawn[:-1]) if t == ss.RECORDED.strip()]
+        last = sum(self.pairing_rows[-1]) if self.pairing_rows else None
+        check(recorded and recorded[-1] == str(last),
+              f"after switching animation on the result panel records {recorded}, not the last game's {last}")
 
 
 def main():
@@ -600,6 +857,8 @@ def main():
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
     parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
     parser.add_argument("--cards", help="the build's rendered bitmaps of the deck the four-seat tables draw")
+    parser.add_argument("--give-up-pairing", type=int, default=GIVE_UP_PAIRING,
+                        help="skatcup: the player's pairing whose first declared game is given up")
     parser.add_argument("--animation", type=int, default=1,
                         help="1 (a new player's setting): the Skat series play with animation on")
     args = parser.parse_args()

@@ -149,16 +149,40 @@ TEST_F(TableStateTest, GameEndWritesTheStatusLinesAndSoundsTheResult) {
     gSettings->body.tableMode = 1;
     gSettings->body.seriesEnd = 1;
     std::memset(gSettings->body.pubState, 0, sizeof gSettings->body.pubState);
+    // The amount is what the game's end booked: the capital when the end was entered
+    // against the capital after the booking.
+    const auto savedDimes = gSettings->body.cashDimes;
+    const auto savedCents = gSettings->body.cashCents;
+    gSettings->body.cashDimes = 5000;
+    gSettings->body.cashCents = 3;
+    table_->SetPhase(TablePhase::kGameOver, 0);
+    gSettings->body.cashDimes += 600; // a game won books 60.00
     controller_.humanWon = true;
     table_->ShowStateMessage();
     EXPECT_EQ(events, std::vector<int>{1505});
     EXPECT_STREQ(table_->statusTexts[1], "Game of Anna");
-    EXPECT_STREQ(table_->statusTexts[2], "won, 30 points, your amount 60");
+    EXPECT_STREQ(table_->statusTexts[2], "won, 30 points, your amount 60.00");
+    table_->SetPhase(TablePhase::kGameOver, 0);
+    gSettings->body.cashDimes -= 465; // a game lost books 46.47
+    gSettings->body.cashCents = 1;
     controller_.humanWon = false;
+    controller_.value = -46;
     events.clear();
     table_->ShowStateMessage();
     EXPECT_EQ(events, std::vector<int>{1504});
-    EXPECT_STREQ(table_->statusTexts[2], "lost, 30 points, your amount -60");
+    EXPECT_STREQ(table_->statusTexts[2], "lost, -46 points, your amount -46.52");
+    // A game of a series played for its pot books nothing: a lost game names no gain.
+    table_->SetPhase(TablePhase::kGameOver, 0);
+    table_->ShowStateMessage();
+    EXPECT_STREQ(table_->statusTexts[2], "lost, -46 points, your amount 0.00");
+    // A redrawing of the end (keep flag) takes no new starting capital.
+    gSettings->body.cashDimes -= 10;
+    table_->SetPhase(TablePhase::kGameOver, 1);
+    table_->ShowStateMessage();
+    EXPECT_STREQ(table_->statusTexts[2], "lost, -46 points, your amount -1.00");
+    gSettings->body.cashDimes = savedDimes;
+    gSettings->body.cashCents = savedCents;
+    controller_.value = 30;
 
     // A table with a declarer counts the declarer's side: the answer is inverted, and now and
     // then a variant of the sound plays.

@@ -111,6 +111,11 @@ const TableLayoutEntry kTableLayout[kTableElementCount] = {
 };
 
 namespace {
+
+// The pub story's capital in hundredths of its unit (the dimes with the cents).
+std::int64_t CapitalHundredths(const Settings& settings) {
+    return std::int64_t{settings.body.cashDimes} * 10 + settings.body.cashCents;
+}
 constexpr int kPenaltyQuestion = 170;
 constexpr int kAnteQuestion = 171;
 constexpr int kGiveUpQuestion = 172;
@@ -299,8 +304,11 @@ void TablePane::SetPhase(TablePhase newPhase, int flag) {
         roomPanel->DisableRoomControls();
     if (newPhase == TablePhase::kNoGame && !flag && controller)
         controller->NewGameList();
-    const bool gameEnds = newPhase == TablePhase::kGameOver || newPhase == TablePhase::kListOver ||
-                          newPhase == TablePhase::kNoGame || newPhase == TablePhase::kDeal;
+    const bool gameOver = newPhase == TablePhase::kGameOver || newPhase == TablePhase::kListOver;
+    // Every table books the game's money after this step, when it enters its end afresh.
+    if (gameOver && !flag && settings)
+        capitalBeforeGameEnd = CapitalHundredths(*settings);
+    const bool gameEnds = gameOver || newPhase == TablePhase::kNoGame || newPhase == TablePhase::kDeal;
     if (gameEnds && claimCardsShown) {
         claimCardsShown = 0;
         if (auto& close = GetTableServices().closePlayerWindows)
@@ -361,9 +369,14 @@ void TablePane::ShowStateMessage() {
     if (declarer >= 0 && declarer < 4)
         controller->GetPlayerNameC(name, declarer);
     std::snprintf(statusTexts[1], kStatusTextSize, "Game of %s", name[0] ? name : "You");
+    // The amount is what the game's end booked to the player's capital: nothing at a table
+    // whose games move no money (a series played for its pot, no story), a loss below zero.
     const int points = controller->GetLastGameValue();
-    std::snprintf(statusTexts[2], kStatusTextSize, "%s, %d points, your amount %ld",
-                  won ? "won" : "lost", points, long(ComputeGameMoney(0, won ? points : -points)));
+    const std::int64_t booked = settings ? CapitalHundredths(*settings) - capitalBeforeGameEnd : 0;
+    const std::int64_t whole = (booked < 0 ? -booked : booked) / 100;
+    std::snprintf(statusTexts[2], kStatusTextSize, "%s, %d points, your amount %s%lld.%02lld",
+                  won ? "won" : "lost", points, booked < 0 ? "-" : "", static_cast<long long>(whole),
+                  static_cast<long long>((booked < 0 ? -booked : booked) % 100));
     Draw(nullptr);
     if (declarerTable)
         won = !won;

@@ -213,6 +213,9 @@ class TablePane : public Pane, public DirectedTable {
     RECT transientBoxes[kTransientBoxLimit] = {};
     // Lines 1 to 3 of the status bar, then the two short texts the room panel shows.
     char statusTexts[kStatusTextCount][kStatusTextSize] = {};
+    // The capital (hundredths) as a game's end was entered, before the game was paid: the
+    // state message names what the game's end booked.
+    std::int64_t capitalBeforeGameEnd = 0;
 
     // The shell's view of the table: the phase (saved with a game), the open-cards windows
     // shown for players 1 to 3, and whether the tournament director runs the table.
