@@ -26,6 +26,7 @@
 namespace {
 
 using skat_series::ChosenContract;
+using skat_series::GamesWanted;
 using skat_series::Options;
 using skat_series::Rules;
 using skat_series::Series;
@@ -291,12 +292,6 @@ void WatchSeries(Series& series, RouteTally& tally) {
         if (!fault.empty())
             s.Fail("after a card of trick " + std::to_string(trick) + ": " + fault);
     };
-}
-
-int GamesWanted() {
-    const char* text = std::getenv("SKAT_SERIES_GAMES");
-    const int wanted = text ? std::atoi(text) : 0;
-    return wanted > 0 ? wanted : 2000;
 }
 
 // Suit and Grand games declared by seat 0: each trump suit, Grand

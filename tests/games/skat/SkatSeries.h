@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 #include <iterator>
@@ -33,6 +34,13 @@
 #include "records/SettingsLayout.h"
 
 namespace skat_series {
+
+// The games a seeded series plays: SKAT_SERIES_GAMES, else 2,000.
+inline int GamesWanted() {
+    const char* text = std::getenv("SKAT_SERIES_GAMES");
+    const int wanted = text ? std::atoi(text) : 0;
+    return wanted > 0 ? wanted : 2000;
+}
 
 // --- the card rules, on NaturalRankOrder (k 1..8: 7 8 9 Ten Jack Queen King Ace) ---
 

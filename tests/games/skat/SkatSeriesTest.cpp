@@ -31,6 +31,7 @@
 namespace {
 
 using skat_series::ChosenContract;
+using skat_series::GamesWanted;
 using skat_series::Options;
 using skat_series::Series;
 
@@ -80,12 +81,6 @@ void ExpectReasonTexts(const Series& series) {
         codes += " " + std::to_string(reason);
     }
     std::printf("  reasons logged:%s; %d games replayed\n", codes.c_str(), series.replays);
-}
-
-int GamesWanted() {
-    const char* text = std::getenv("SKAT_SERIES_GAMES");
-    const int wanted = text ? std::atoi(text) : 0;
-    return wanted > 0 ? wanted : 2000;
 }
 
 TEST(SkatSeries, ComputerSeatsPlayWholeGamesByTheRules) {
