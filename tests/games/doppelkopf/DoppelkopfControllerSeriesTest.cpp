@@ -643,6 +643,7 @@ class Series : public series::Driver {
             Fail("seat " + std::to_string(seat) + " played no card");
             return false;
         }
+        Mix(static_cast<std::uint32_t>(seat << 8 | card));
         if (std::find(before.begin(), before.end(), card) == before.end())
             Fail("seat " + std::to_string(seat) + " played a card it did not hold");
         else if (!Legal(before, seat, leader, card))
@@ -938,11 +939,13 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
         if (only && std::string(only) != set.name)
             continue;
         int played = 0;
+        std::uint32_t checksum = 2166136261u; // the set's series, in order
         for (std::uint32_t seed = 1; played < perSet && seed < 1000; ++seed) {
             Series series(set, seed * 7919u);
             ASSERT_TRUE(series.ok);
             while (played < perSet && series.PlayDeal())
                 ++played;
+            checksum = (checksum ^ series.checksum) * 16777619u;
             for (const std::string& failure : series.failures)
                 ADD_FAILURE() << failure;
             for (const auto& [path, count] : series.paths)
@@ -951,6 +954,8 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
             if (!series.failures.empty())
                 return;
         }
+        std::printf("Doppelkopf series set %s: %d deals, checksum %08x\n", set.name, played,
+                    checksum);
     }
     for (const auto& [path, count] : paths)
         std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);

@@ -162,7 +162,9 @@ class Driver {
     // A listed game into the harness's totals (sign -1: taken back): its values and what the
     // seat got besides (the pot), and a won or lost count when the game counts them.
     void Book(const GameRecord& record, const std::int32_t* besides, bool counted, int sign) {
+        Mix(static_cast<std::uint32_t>(sign));
         for (int s = 0; s < 4; ++s) {
+            Mix(static_cast<std::uint32_t>(record.values[s]));
             recordSums[s] += sign * (record.values[s] + (besides ? besides[s] : 0));
             if (counted)
                 (IsListedSeat(record, s) ? won[s] : lost[s]) += sign;
@@ -174,6 +176,16 @@ class Driver {
                 Fail("list total of seat " + std::to_string(s));
             if (head.won[s] != won[s] || head.lost[s] != lost[s])
                 Fail("won and lost counts of seat " + std::to_string(s));
+        }
+    }
+
+    // A fingerprint of every card played and every value booked, in order (FNV-1a): two
+    // drivers of the same seeded games agree on it only when they play and book alike.
+    std::uint32_t checksum = 2166136261u;
+    void Mix(std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            checksum ^= (word >> shift) & 0xFFu;
+            checksum *= 16777619u;
         }
     }
 
@@ -473,6 +485,7 @@ class Series : public Driver {
             }
         }
         ++cardsPlayed;
+        Mix(static_cast<std::uint32_t>(seat << 8 | card));
         if (std::find(before.begin(), before.end(), card) == before.end())
             Fail("seat " + std::to_string(seat) + " played card " + std::to_string(card) +
                  " it did not hold");
