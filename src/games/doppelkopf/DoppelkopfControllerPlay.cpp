@@ -60,14 +60,31 @@ int DoppelkopfController::SeatDueInTrick() {
 }
 
 int DoppelkopfController::PlayDueComputerSeat() {
-    const int seat = SeatDueInTrick();
-    if (seat < 0 || !seatIsComputer[seat])
-        return -1;
     char text[kNameTextSize];
     char secondText[kNameTextSize];
     int claimingSeat = -1;
-    PlayComputerSeat(seat, text, secondText, &claimingSeat);
+    return PlayDueComputerSeat(text, secondText, &claimingSeat);
+}
+
+int DoppelkopfController::PlayDueComputerSeat(char* text, char* secondText, int* claimingSeat) {
+    *claimingSeat = -1;
+    text[0] = secondText[0] = '\0';
+    const int seat = SeatDueInTrick();
+    if (seat < 0 || !seatIsComputer[seat])
+        return -1;
+    PlayComputerSeat(seat, text, secondText, claimingSeat);
     return seat;
+}
+
+bool DoppelkopfController::CanPlayCard(int seat, int card) {
+    if (!player || !IsSeat(seat) || SeatDueInTrick() != seat || !SeatHolds(seat, card))
+        return false;
+    const std::int16_t mover = player->seatToMove;
+    player->seatToMove = static_cast<std::int16_t>(seat);
+    const int code = player->IsLegalCard(seat, card);
+    player->seatToMove = mover;
+    player->trickCards[seat] = 0;
+    return code == 1;
 }
 
 int DoppelkopfController::SoloDeclarer() {
