@@ -632,15 +632,13 @@ class Series : public series::Driver {
             if (!flow.Apply(FourSeatMove::Card(seat, card)))
                 Fail("a legal card was refused");
         } else {
-            bool claim = false;
             int calls = 0;
             BeforeAnnouncing();
-            while (!table->PlayComputerTurn(seat, text, second, &claim) && ++calls < 3)
+            while (!flow.PlayComputerMove() && ++calls < 3)
                 ++paths["wait for the human"];
             AfterAnnouncing();
-            if (claim && *claimer < 0)
+            if (flow.LastClaimingSeat() == seat && *claimer < 0)
                 *claimer = seat;
-            table->RemoveHandCard(seat);
         }
         const int card = G().trickCards[seat];
         if (card == 0) {
