@@ -476,6 +476,17 @@ bool PlaysDirectedTable(TournamentDirector* director, const GameController* cont
     return gDirectorRunsTables && four && controller && four->PaneTable(controller);
 }
 
+FourSeatTableFlow* DirectedTableFlow(TournamentDirector* director,
+                                     const GameController* controller) {
+    FourPlayerDirector* four = AsFourPlayerDirector(director);
+    if (!PlaysDirectedTable(director, controller))
+        return nullptr;
+    for (auto row = four->tables.rbegin(); row != four->tables.rend(); ++row)
+        if (row->atLocalPane && row->controller == controller)
+            return &FourPlayerDirector::FlowOf(*row);
+    return nullptr;
+}
+
 bool DealsDirectedGame(TournamentDirector* director, const GameController* controller) {
     FourPlayerDirector* four = AsFourPlayerDirector(director);
     return PlaysDirectedTable(director, controller) && four->DealsAgainAtPane(controller);

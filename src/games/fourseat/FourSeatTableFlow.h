@@ -16,14 +16,17 @@
 #include "games/fourseat/FourSeatFlowTypes.h"
 
 class DoppelkopfController;
+class FourSeatController;
 
 class FourSeatTableFlow {
   public:
     FourSeatTableFlow() = default;
-    explicit FourSeatTableFlow(DoppelkopfController* controller) : table(controller) {}
+    explicit FourSeatTableFlow(DoppelkopfController* controller);
 
-    // The controller whose deals the flow runs; a new one starts a new deal's flow.
-    void Attach(DoppelkopfController* controller);
+    // The controller whose deals the flow runs; a new one starts a new deal's flow. A
+    // four-seat controller of neither line (a table's stand-in) has its tricks, its end and
+    // its booking run here; it takes no person's move.
+    void Attach(FourSeatController* controller);
     DoppelkopfController* Controller() const { return table; }
     // The line's bidding rounds; null: the bidding is the controller's own business and the
     // flow starts with the trick play.
@@ -74,14 +77,15 @@ class FourSeatTableFlow {
     bool StepSeatsBeforePerson();
     bool StepRestOfTrick();
     // Before a person's card: the computer seats from the trick's leader are asked whether
-    // they announce (a driver whose person's seats are not the table's own).
-    void AskComputerAnnouncements();
+    // they announce, but the skipped seat (-1 none).
+    void AskComputerAnnouncements(int skippedSeat = -1);
 
     // --- the tricks ---
     // A new trick: the places emptied (clear) and the trick's checks.
     void BeginTrick(bool clear = true);
-    // The full trick to its winner, who leads next; answers the winner.
-    int CompleteTrick();
+    // The full trick to its winner, who leads next; answers the winner. gameChanged: the
+    // trick changed the game's type (a marriage decided, a lone Call Game turned solo).
+    int CompleteTrick(bool* gameChanged = nullptr);
     // The game is decided: every trick played, the rest claimed or ended early by its rule.
     bool IsGameOver() const;
     // Every trick of the started game with every seat the computer's, up to the decided game.
@@ -107,9 +111,12 @@ class FourSeatTableFlow {
     void NoteAnnouncements(int count);
     void NoteComputerStep(int seat, int announcementsBefore);
     int AnnouncementCount() const;
-    void Note(FourSeatEventKind kind, int seat, int value) { events.push_back({kind, seat, value}); }
+    void Note(FourSeatEventKind kind, int seat, int value) {
+        events.push_back({kind, seat, value});
+    }
 
-    DoppelkopfController* table = nullptr;
+    FourSeatController* base = nullptr;
+    DoppelkopfController* table = nullptr; // the same controller, when it is a line's
     FourSeatRounds* rounds = nullptr;
     bool booked = false;
     int lastCardAnswer = 0;

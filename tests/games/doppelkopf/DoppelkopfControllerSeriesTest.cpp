@@ -168,6 +168,7 @@ class Series : public series::Driver {
         NoteBeforeDeal(*table);
         bockBeforeDeal_ = table->bockGamesLeft;
         table->NewDeal(keepCards);
+        flow.Attach(table.get());
         flow.BeginDeal();
         NoteDealer(*table);
         CheckCards("the deal");

@@ -68,7 +68,7 @@ struct SchafkopfRules {
         if (ref.Kind() != 1 || g.calledSuit < 0 || (g.gameType.word & kModExchange))
             return follows;
         const skref::CallSwitches sw{true, false, false, true};
-        const skref::CallPosition pos{ref,       g.calledSuit, hand, led, calledLed,
+        const skref::CallPosition pos{ref,       g.calledSuit,           hand, led, calledLed,
                                       lastTrick, g.partyLists[0] == seat};
         std::vector<int> allowed;
         for (int c : follows)
@@ -81,8 +81,8 @@ struct SchafkopfRules {
     }
     void NoteTrick(int leader) {
         const auto& g = *t.table.Game();
-        calledLed = calledLed || (g.calledSuit >= 0 && Ref().Group(g.trickCards[leader]) ==
-                                                           g.calledSuit);
+        calledLed =
+            calledLed || (g.calledSuit >= 0 && Ref().Group(g.trickCards[leader]) == g.calledSuit);
     }
 };
 
@@ -91,7 +91,9 @@ struct DoppelkopfRules {
 
     doppelkopf_reference::CardOrder Order() const {
         const ComputerPlayer& g = *t.table.player;
-        return {static_cast<unsigned>(g.gameType.word & kGameBitsMask), g.gameType.trumpSuit, {},
+        return {static_cast<unsigned>(g.gameType.word & kGameBitsMask),
+                g.gameType.trumpSuit,
+                {},
                 t.rules.secondHeartTenWins != 0};
     }
     std::vector<int> Legal(int seat, int leader, bool) const {
@@ -116,8 +118,8 @@ void PlayPersonsCard(FourSeatTableFlow& flow, Table& t, Rules& rules, int seat, 
                      bool lastTrick, std::mt19937& draw) {
     const ComputerPlayer& g = *t.table.player;
     const std::vector<int> legal = rules.Legal(seat, leader, lastTrick);
-    ASSERT_EQ(CardsOf(flow.LegalMoves(seat)), legal) << "seat " << seat << " word "
-                                                     << g.gameType.word;
+    ASSERT_EQ(CardsOf(flow.LegalMoves(seat)), legal)
+        << "seat " << seat << " word " << g.gameType.word;
     const std::vector<int> hand = HandOf(g, seat);
     const std::size_t eventsBefore = flow.Events().size();
     for (int card : hand)

@@ -272,6 +272,7 @@ class Series : public Driver {
         NoteBeforeDeal(*table);
         potUnitsBefore = Game().potUnits;
         table->NewDeal(keepCards);
+        flow.Attach(table.get()); // a harness may have put its own table in place
         flow.BeginDeal();
         NoteDealer(*table);
         int soloist = -1;
@@ -459,6 +460,10 @@ class Series : public Driver {
         const auto legal = ReferenceLegal(seat, leader, calledLed, lastTrick);
         if (seat == 0 && suggestEvery > 0 && rng() % suggestEvery == 0)
             CheckSuggestion(legal);
+        // A caller that dealt or read the game itself plays it on through the same flow.
+        flow.Attach(table.get());
+        if (flow.IsBooked())
+            flow.BeginDeal();
         const bool played = flow.PlayComputerMove();
         const bool claim = played && flow.LastClaimingSeat() == seat;
         // A claim is held against the tricks as they are played out: the claimer must take

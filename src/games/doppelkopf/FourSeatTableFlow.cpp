@@ -1,3 +1,5 @@
+// The four-seat table flow runs the Doppelkopf level of the controllers (the base of both
+// lines): its body lives with that level, its words and its shape with the four-seat tables.
 #include "games/fourseat/FourSeatTableFlow.h"
 
 #include <algorithm>
@@ -13,10 +15,15 @@ constexpr int kHighestAnnouncementKind = 9;
 
 } // namespace
 
-void FourSeatTableFlow::Attach(DoppelkopfController* controller) {
-    if (controller == table)
+FourSeatTableFlow::FourSeatTableFlow(DoppelkopfController* controller) {
+    Attach(controller);
+}
+
+void FourSeatTableFlow::Attach(FourSeatController* controller) {
+    if (controller == base)
         return;
-    table = controller;
+    base = controller;
+    table = dynamic_cast<DoppelkopfController*>(controller);
     BeginDeal();
 }
 
@@ -32,7 +39,8 @@ void FourSeatTableFlow::BeginDeal() {
 
 FourSeatStage FourSeatTableFlow::Stage() const {
     if (!table || !table->player)
-        return FourSeatStage::kGameEnd;
+        return base && !booked && !IsGameOver() ? FourSeatStage::kTrickPlay
+                                                : FourSeatStage::kGameEnd;
     if (rounds && rounds->IsBidding())
         return FourSeatStage::kBidding;
     if (booked)
@@ -55,20 +63,20 @@ int FourSeatTableFlow::SeatToMove() const {
     case FourSeatStage::kBidding:
         return rounds ? rounds->SeatToMove() : -1;
     case FourSeatStage::kTrickPlay:
-        return table->SeatDueInTrick();
+        return table ? table->SeatDueInTrick() : -1;
     default:
         return -1;
     }
 }
 
 bool FourSeatTableFlow::IsComputerSeat(int seat) const {
-    return table && IsSeat(seat) && table->seatIsComputer[seat] != 0;
+    return base && IsSeat(seat) && base->seatIsComputer[seat] != 0;
 }
 
 // ---- the one door -------------------------------------------------------------------------
 
 bool FourSeatTableFlow::IsLegalCard(const FourSeatMove& move) const {
-    return InTrickPlay() && IsSeat(move.seat) && table->CanPlayCard(move.seat, move.value);
+    return table && InTrickPlay() && IsSeat(move.seat) && table->CanPlayCard(move.seat, move.value);
 }
 
 bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
@@ -80,9 +88,9 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
     case FourSeatMoveKind::kCard:
         return IsLegalCard(move);
     case FourSeatMoveKind::kAnnouncement:
-        return InTrickPlay() && move.seat == 0 && table->CanAnnounce(move.value);
+        return table && InTrickPlay() && move.seat == 0 && table->CanAnnounce(move.value);
     case FourSeatMoveKind::kClaim:
-        return InTrickPlay() && IsSeat(move.seat) && (move.value == 0 || move.value == 1);
+        return table && InTrickPlay() && IsSeat(move.seat) && (move.value == 0 || move.value == 1);
     }
     return false;
 }
@@ -92,7 +100,7 @@ std::vector<FourSeatMove> FourSeatTableFlow::LegalMoves(int seat) const {
     const FourSeatStage stage = Stage();
     if (stage == FourSeatStage::kBidding)
         return rounds ? rounds->LegalMoves(seat) : moves;
-    if (stage != FourSeatStage::kTrickPlay || !IsSeat(seat) || SeatToMove() != seat)
+    if (stage != FourSeatStage::kTrickPlay || !table || !IsSeat(seat) || SeatToMove() != seat)
         return moves;
     for (std::uint8_t card : table->player->seats[seat].hand) {
         const FourSeatMove move = FourSeatMove::Card(seat, card);
@@ -113,7 +121,8 @@ bool FourSeatTableFlow::ApplyCard(const FourSeatMove& move) {
     if (!InTrickPlay() || !IsSeat(move.seat) || table->SeatDueInTrick() != move.seat)
         return false;
     const auto& hand = table->player->seats[move.seat].hand;
-    if (move.value <= 0 || std::find(std::begin(hand), std::end(hand), move.value) == std::end(hand)) {
+    if (move.value <= 0 ||
+        std::find(std::begin(hand), std::end(hand), move.value) == std::end(hand)) {
         lastCardAnswer = 0;
         return false;
     }
@@ -160,9 +169,9 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
 // ---- the computer seats ---------------------------------------------------------------------
 
 int FourSeatTableFlow::AnnouncementCount() const {
-    return table && table->player ? std::clamp<int>(table->player->announcementCount, 0,
-                                                    kMaxAnnouncements)
-                                  : 0;
+    return table && table->player
+               ? std::clamp<int>(table->player->announcementCount, 0, kMaxAnnouncements)
+               : 0;
 }
 
 void FourSeatTableFlow::NoteAnnouncements(int count) {
@@ -174,8 +183,8 @@ void FourSeatTableFlow::NoteAnnouncements(int count) {
 
 void FourSeatTableFlow::NoteComputerStep(int seat, int announcementsBefore) {
     NoteAnnouncements(announcementsBefore);
-    if (IsSeat(seat) && table->GetTrickCard(seat) != 0)
-        Note(FourSeatEventKind::kCardPlayed, seat, table->GetTrickCard(seat));
+    if (IsSeat(seat) && base->GetTrickCard(seat) != 0)
+        Note(FourSeatEventKind::kCardPlayed, seat, base->GetTrickCard(seat));
     if (IsSeat(claimingSeat))
         Note(FourSeatEventKind::kClaimed, claimingSeat, 1);
 }
@@ -208,64 +217,68 @@ int FourSeatTableFlow::PlayComputerCards() {
 }
 
 bool FourSeatTableFlow::StepSeatsBeforePerson() {
-    if (!table)
+    if (!base)
         return true;
     int cards[4];
     for (int seat = 0; seat < 4; ++seat)
-        cards[seat] = table->GetTrickCard(seat);
+        cards[seat] = base->GetTrickCard(seat);
     const int announcements = AnnouncementCount();
-    const bool done = table->StepComputerPlay(text, secondText, &claimingSeat);
+    const bool done = base->StepComputerPlay(text, secondText, &claimingSeat);
     int played = -1;
     for (int seat = 0; seat < 4; ++seat)
-        if (cards[seat] == 0 && table->GetTrickCard(seat) != 0)
+        if (cards[seat] == 0 && base->GetTrickCard(seat) != 0)
             played = seat;
     NoteComputerStep(played, announcements);
     return done;
 }
 
 bool FourSeatTableFlow::StepRestOfTrick() {
-    if (!table)
+    if (!base)
         return true;
     int cards[4];
     for (int seat = 0; seat < 4; ++seat)
-        cards[seat] = table->GetTrickCard(seat);
+        cards[seat] = base->GetTrickCard(seat);
     const int announcements = AnnouncementCount();
-    const bool done = table->PlayRestOfTrick(text, secondText, &claimingSeat);
+    const bool done = base->PlayRestOfTrick(text, secondText, &claimingSeat);
     int played = -1;
     for (int seat = 0; seat < 4; ++seat)
-        if (cards[seat] == 0 && table->GetTrickCard(seat) != 0)
+        if (cards[seat] == 0 && base->GetTrickCard(seat) != 0)
             played = seat;
     NoteComputerStep(played, announcements);
     return done;
 }
 
-void FourSeatTableFlow::AskComputerAnnouncements() {
+void FourSeatTableFlow::AskComputerAnnouncements(int skippedSeat) {
     if (!table || !table->player)
         return;
     const int announcements = AnnouncementCount();
-    table->CollectAnnouncements(text, -1);
+    table->CollectAnnouncements(text, skippedSeat);
     NoteAnnouncements(announcements);
 }
 
 // ---- the tricks -----------------------------------------------------------------------------
 
 void FourSeatTableFlow::BeginTrick(bool clear) {
-    if (table)
-        table->BeginTrick(clear);
+    if (base)
+        base->BeginTrick(clear);
 }
 
-int FourSeatTableFlow::CompleteTrick() {
-    if (!table || !table->player)
+int FourSeatTableFlow::CompleteTrick(bool* gameChanged) {
+    if (gameChanged)
+        *gameChanged = false;
+    if (!base)
         return -1;
     bool changed = false;
-    table->EndTrick(&changed);
-    const int winner = table->player->leader;
+    base->EndTrick(&changed);
+    if (gameChanged)
+        *gameChanged = changed;
+    const int winner = table && table->player ? table->player->leader : base->GetTrickLeader();
     Note(FourSeatEventKind::kTrickWon, winner, changed ? 1 : 0);
     return winner;
 }
 
 bool FourSeatTableFlow::IsGameOver() const {
-    return table && table->IsGameDecided();
+    return base && base->IsGameDecided();
 }
 
 void FourSeatTableFlow::PlayComputerTricks() {
@@ -283,11 +296,12 @@ void FourSeatTableFlow::PlayComputerTricks() {
 // ---- the end of the game ----------------------------------------------------------------------
 
 bool FourSeatTableFlow::BookGame(int first, int second) {
-    if (!table || booked)
+    if (!base || booked)
         return false;
-    table->EndGame(first, second);
+    base->EndGame(first, second);
     booked = true;
-    const int declarer = table->player ? table->player->declarer : -1;
-    Note(FourSeatEventKind::kBooked, IsSeat(declarer) ? declarer : -1, table->bill.value);
+    const int declarer = table && table->player ? table->player->declarer : -1;
+    Note(FourSeatEventKind::kBooked, IsSeat(declarer) ? declarer : -1,
+         table ? table->bill.value : 0);
     return true;
 }
