@@ -178,9 +178,6 @@ class DoppelkopfController : public FourSeatController {
     // Every seat from the one after the dealer answers, the reservations step once and the
     // game they chose starts; exchangeRule 1 plays on after a refused exchange.
     ComputerReservations ReserveComputerSeatsAndStart(int exchangeRule);
-    // The computer seats play every trick of the started game, up to the end or the decided
-    // game.
-    void PlayComputerTricks();
     // The first seat of the other party than the seat's, -1 when none.
     int FindOpponentSeat(int seat);
 
