@@ -130,7 +130,7 @@ FourSeatController* FourPlayerTablePane::FourSeat() const {
 FourSeatTableFlow& FourPlayerTablePane::Flow() {
     if (FourSeatTableFlow* directed = DirectedTableFlow(gDirector, controller))
         return *directed;
-    ownFlow.Attach(dynamic_cast<DoppelkopfController*>(controller));
+    ownFlow.Attach(FourSeat());
     return ownFlow;
 }
 
