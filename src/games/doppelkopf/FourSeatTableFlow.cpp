@@ -219,9 +219,11 @@ int FourSeatTableFlow::PlayComputerCards() {
 bool FourSeatTableFlow::StepSeatsBeforePerson() {
     if (!base)
         return true;
+    // A finished trick is cleared by the step before its first card.
+    const bool cleared = base->trickComplete != 0;
     int cards[4];
     for (int seat = 0; seat < 4; ++seat)
-        cards[seat] = base->GetTrickCard(seat);
+        cards[seat] = cleared ? 0 : base->GetTrickCard(seat);
     const int announcements = AnnouncementCount();
     const bool done = base->StepComputerPlay(text, secondText, &claimingSeat);
     int played = -1;

@@ -133,6 +133,10 @@ void PlayPersonsCard(FourSeatTableFlow& flow, Table& t, Rules& rules, int seat, 
     if (!otherHand.empty())
         EXPECT_FALSE(flow.Apply(FourSeatMove::Card(other, otherHand.front())));
     EXPECT_TRUE(flow.LegalMoves(other).empty());
+    // Only the table's own seat (0) announces through the door.
+    if (seat != 0)
+        for (int kind = 0; kind <= 9; ++kind)
+            EXPECT_FALSE(flow.Apply(FourSeatMove::Announcement(seat, kind)));
     EXPECT_EQ(HandOf(g, seat), hand);
     EXPECT_EQ(HandOf(g, other), otherHand);
     EXPECT_EQ(g.trickCards[seat], 0);
@@ -222,6 +226,65 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
         ++played;
     }
     EXPECT_GT(played, deals / 2);
+}
+
+// The table on the screen: seat 0 is the person; the computer seats before it step one at a
+// time, then after its card the rest of the trick. Each step's card is told in the seats'
+// order from the leader, and the trick is full after the last.
+template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
+    Table t;
+    ASSERT_TRUE(t.Init());
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    t.table.SetSeatKinds(computers);
+    FourSeatTableFlow flow(&t.table);
+    std::mt19937 draw(seed);
+    for (long d = 0; d < deals; ++d) {
+        SeedRandom(duplicate::DealSeed(seed, d));
+        t.table.NewDeal(false);
+        flow.BeginDeal();
+        t.table.seatIsComputer[0] = 1;
+        if (!t.Reserve())
+            continue;
+        t.table.seatIsComputer[0] = 0;
+        ComputerPlayer& g = *t.table.player;
+        for (int trick = 0; !flow.IsGameOver(); ++trick) {
+            ASSERT_LT(trick, g.GetCardsPerHand());
+            const int leader = g.leader;
+            std::vector<int> told;
+            auto collect = [&](std::size_t from) {
+                for (std::size_t i = from; i < flow.Events().size(); ++i)
+                    if (flow.Events()[i].kind == FourSeatEventKind::kCardPlayed)
+                        told.push_back(flow.Events()[i].seat);
+            };
+            std::size_t from = flow.Events().size();
+            for (int step = 0; step < 8 && !flow.StepSeatsBeforePerson(); ++step) {
+            }
+            collect(from);
+            ASSERT_EQ(flow.SeatToMove(), 0) << "deal " << d << " trick " << trick;
+            const std::vector<FourSeatMove> moves = flow.LegalMoves(0);
+            const std::vector<int> cards = CardsOf(moves);
+            ASSERT_FALSE(cards.empty());
+            ASSERT_TRUE(flow.Apply(FourSeatMove::Card(0, cards[draw() % cards.size()])));
+            from = flow.Events().size();
+            for (int step = 0; step < 8 && !flow.StepRestOfTrick(); ++step) {
+            }
+            collect(from);
+            ASSERT_EQ(flow.SeatToMove(), -1) << "deal " << d << " trick " << trick;
+            std::vector<int> expected;
+            for (int n = 0; n < 4; ++n)
+                expected.push_back((leader + n) % 4);
+            // The computer seats in the trick's order, the person's place left out.
+            expected.erase(std::find(expected.begin(), expected.end(), 0));
+            EXPECT_EQ(told, expected) << "deal " << d << " trick " << trick;
+            flow.CompleteTrick();
+        }
+        EXPECT_TRUE(flow.BookGame());
+    }
+}
+
+TEST(FourSeatTableFlow, AtTheScreenTheSeatsBeforeAndAfterThePersonStepInTurn) {
+    PlayAtTheScreen<duplicate::SchafkopfTable>(DealsPerLine() / 4, 11u);
+    PlayAtTheScreen<duplicate::DoppelkopfTable>(DealsPerLine() / 4, 12u);
 }
 
 TEST(FourSeatTableFlow, SchafkopfDealsPlayedThroughTheFlowKeepTheTurnTheRulesAndOneBooking) {
