@@ -5,6 +5,7 @@
 
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/FourSeatTableFlow.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
@@ -119,17 +120,24 @@ DealStart StartDealtGame(DoppelkopfController& table, int gameKind, int exchange
 
 AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
                            int exchangeRule) {
-    if (!table.player)
+    FourSeatTableFlow flow(&table);
+    return PlayAutomaticGame(flow, gameKind, deal, exchangeRule);
+}
+
+AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal, int exchangeRule) {
+    DoppelkopfController* table = flow.Controller();
+    if (!table || !table->player)
         return AutoGame::kSkipped;
     if (deal)
-        table.NewDeal(false);
-    table.bids[0] = 0;
-    const DealStart start = StartDealtGame(table, gameKind, exchangeRule);
+        table->NewDeal(false);
+    flow.BeginDeal();
+    table->bids[0] = 0;
+    const DealStart start = StartDealtGame(*table, gameKind, exchangeRule);
     if (start == DealStart::kSkip)
         return AutoGame::kSkipped;
     if (start == DealStart::kPlay)
-        table.PlayComputerTricks();
-    table.EndGame(0, 1);
+        flow.PlayComputerTricks();
+    flow.BookGame(0, 1);
     return AutoGame::kBooked;
 }
 
@@ -154,8 +162,9 @@ bool PlayComputerTable(FourPlayerDirector& director, const std::uint8_t* styles,
     for (int seat = 0; seat < kTableSeats; ++seat)
         table->SetSeatProfile(styles[seat], seat);
     const int exchangeRule = director.optionsA ? director.optionsA->exchangeRule : 0;
+    FourSeatTableFlow flow(table);
     for (int game = 0; game < games; ++game) {
-        PlayAutomaticGame(*table, gameKind, true, exchangeRule);
+        PlayAutomaticGame(flow, gameKind, true, exchangeRule);
         if (PauseAfterGame(game, games, cancellable))
             break;
     }

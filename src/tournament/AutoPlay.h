@@ -10,6 +10,7 @@ struct DoppelkopfOptions;
 struct SchafkopfOptions;
 class DoppelkopfController;
 class FourPlayerDirector;
+class FourSeatTableFlow;
 
 // The controller of a four-seat table of the game kind (1 Doppelkopf, 2 Schafkopf) on the
 // rules and option records, with its computer player; null for another kind or without
@@ -34,6 +35,8 @@ enum class AutoGame {
 // rule for a refused card exchange (1: the game is played all the same).
 AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
                            int exchangeRule);
+// The same through the table's flow (a director's table keeps one): its tricks and its booking.
+AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal, int exchangeRule);
 
 // The controller of the director's automatic play, made on first use and kept.
 extern DoppelkopfController* gAutoPlayController;

@@ -71,6 +71,10 @@ class FourPlayerDirector : public WindowedDirector {
     DoppelkopfOptions* optionsA = nullptr;
     SchafkopfOptions* optionsB = nullptr;
 
+    // The flow of the four-seat table's deals (made on first use, over the row's
+    // controller): the director's tricks and bookings at the table go through it.
+    static FourSeatTableFlow& FlowOf(TableRow& row);
+
   private:
     bool IsFourSeatKind() const;
     // A four-seat table of computer seats only plays its game alone, step by step.

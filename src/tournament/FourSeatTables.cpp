@@ -1,9 +1,11 @@
 // The four-seat director's tables: opening a Doppelkopf or Schafkopf table for a pairing, its
 // steps from the tick, and booking its game list when the pairing is played.
+#include <algorithm>
 #include <cstring>
 #include <utility>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/FourSeatTableFlow.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
@@ -404,6 +406,8 @@ TableRow* FourPlayerDirector::PersonsTable(int player, int* seat) {
 
 void FourPlayerDirector::StartPersonsGame(TableRow& row) {
     auto& table = *static_cast<DoppelkopfController*>(row.controller);
+    FourSeatTableFlow& flow = FlowOf(row);
+    flow.BeginDeal();
     const int exchangeRule = optionsA ? optionsA->exchangeRule : 0;
     switch (StartDealtGame(table, series.gameKind, exchangeRule)) {
     case DealStart::kSkip:
@@ -411,13 +415,13 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
         TellPersonsDeal(row, 0);
         return;
     case DealStart::kEndNow:
-        table.EndGame(0, 1);
+        flow.BookGame(0, 1);
         EndPersonsGame(row);
         break;
     case DealStart::kPlay:
         row.state = kTableTrickPlay;
         row.waiting = 0;
-        table.BeginTrick(true);
+        flow.BeginTrick(true);
         break;
     }
     for (int seat = 0; seat < kFourSeats; ++seat)
@@ -472,6 +476,17 @@ bool PlaysDirectedTable(TournamentDirector* director, const GameController* cont
     return gDirectorRunsTables && four && controller && four->PaneTable(controller);
 }
 
+FourSeatTableFlow* DirectedTableFlow(TournamentDirector* director,
+                                     const GameController* controller) {
+    FourPlayerDirector* four = AsFourPlayerDirector(director);
+    if (!PlaysDirectedTable(director, controller))
+        return nullptr;
+    for (auto row = four->tables.rbegin(); row != four->tables.rend(); ++row)
+        if (row->atLocalPane && row->controller == controller)
+            return &FourPlayerDirector::FlowOf(*row);
+    return nullptr;
+}
+
 bool DealsDirectedGame(TournamentDirector* director, const GameController* controller) {
     FourPlayerDirector* four = AsFourPlayerDirector(director);
     return PlaysDirectedTable(director, controller) && four->DealsAgainAtPane(controller);
@@ -490,7 +505,7 @@ bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
     if (!table.gameListHandle)
         return false;
     const int exchangeRule = optionsA ? optionsA->exchangeRule : 0;
-    PlayAutomaticGame(table, series.gameKind, false, exchangeRule);
+    PlayAutomaticGame(FlowOf(row), series.gameKind, false, exchangeRule);
     if (GoesOn(row)) {
         DealAgain(row, table);
         return false;
@@ -572,33 +587,40 @@ void FourPlayerDirector::TellPersonsTurn(const TableRow& row, int seat) {
     table->RunInTablePort([table] { table->NoteRemoteTurn(); });
 }
 
+FourSeatTableFlow& FourPlayerDirector::FlowOf(TableRow& row) {
+    if (!row.flow)
+        row.flow = std::make_shared<FourSeatTableFlow>();
+    row.flow->Attach(dynamic_cast<DoppelkopfController*>(row.controller));
+    return *row.flow;
+}
+
 void FourPlayerDirector::PlayToPersonsTurn(TableRow& row) {
-    auto& table = *static_cast<DoppelkopfController*>(row.controller);
+    FourSeatTableFlow& flow = FlowOf(row);
     while (row.state == kTableTrickPlay) {
-        const int due = table.SeatDueInTrick();
+        const int due = flow.SeatToMove();
         if (due < 0) {
-            bool changed = false;
-            table.EndTrick(&changed);
-            TellPersonsTrickWinner(row, table.player ? table.player->leader : 0);
-            if (table.IsGameDecided()) {
-                table.EndGame(0, 0);
+            // The full trick to its winner; the decided game is booked.
+            if (!flow.IsGameOver())
+                TellPersonsTrickWinner(row, std::max(flow.CompleteTrick(), 0));
+            if (flow.IsGameOver()) {
+                flow.BookGame(0, 0);
                 EndPersonsGame(row);
                 return;
             }
-            table.BeginTrick(true);
+            flow.BeginTrick(true);
             continue;
         }
-        if (!table.seatIsComputer[due]) {
+        if (!flow.IsComputerSeat(due)) {
             row.waiting = 1;
             TellPersonsTurn(row, due);
             return;
         }
-        if (table.PlayDueComputerSeat() != due || table.GetTrickCard(due) == 0) {
+        if (!flow.PlayComputerMove()) {
             ReportTableFault("a computer seat played no card", due);
             row.waiting = 1;
             return;
         }
-        TellPersonsCard(row, due, table.GetTrickCard(due));
+        TellPersonsCard(row, due, flow.Controller()->GetTrickCard(due));
     }
 }
 
@@ -614,8 +636,7 @@ void FourPlayerDirector::SeatPlayedCard(int player, int card) {
         ReportTableFault("card without a four-seat table in play", player);
         return;
     }
-    auto* table = static_cast<DoppelkopfController*>(row->controller);
-    if (table->PlayHumanCard(card, seat) != 1) {
+    if (!FlowOf(*row).Apply(FourSeatMove::Card(seat, card))) {
         ReportTableFault("card refused", card);
         return;
     }

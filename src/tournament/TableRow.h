@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+class FourSeatTableFlow;
 class GameController;
 struct ThreeSeatGame;
 
@@ -29,6 +30,8 @@ struct TableRow {
     // controller (seat 0 the player); the director books it but neither steps nor deletes it.
     std::uint8_t atLocalPane = 0;
     std::shared_ptr<ThreeSeatGame> game;  // a three-seat table's auction and booking
+    // A four-seat table's deal flow over its controller: its tricks and its booking.
+    std::shared_ptr<FourSeatTableFlow> flow;
 };
 
 // TableState of either table size: the pairing is finished and the table only waits for its

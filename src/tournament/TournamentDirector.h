@@ -243,6 +243,10 @@ bool PlaysDirectedTable(TournamentDirector* director, const GameController* cont
 // Whether the pane deals the next game of that table: false without one, or when its pairing
 // has all its games.
 bool DealsDirectedGame(TournamentDirector* director, const GameController* controller);
+// The flow of that four-seat table, the director's (one a table): the pane plays and books
+// the table's deals through it. Null without one.
+class FourSeatTableFlow;
+FourSeatTableFlow* DirectedTableFlow(TournamentDirector* director, const GameController* controller);
 // A claim of the remaining tricks that arrives from another table as a table command's data
 // word: the claim flag is set when its low three bits are 1, the seat is the word shifted right
 // by 8. ReceiveClaim hands it to the local table's claim operation.

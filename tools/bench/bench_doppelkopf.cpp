@@ -116,38 +116,34 @@ Run PlayDeals(long deals, bool randomSeats) {
         return run;
     DoppelkopfController& table = bench->table;
     ComputerPlayer& game = *table.player;
-    char text[kNameTextSize];
-    char second[kNameTextSize];
+    FourSeatTableFlow flow(&table);
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();
         table.NewDeal(false);
+        flow.BeginDeal();
         const bool plays = Reserve(table, bench->rules);
-        while (plays && !table.IsGameDecided()) {
-            table.BeginTrick(true);
+        while (plays && !flow.IsGameOver()) {
+            flow.BeginTrick(true);
             int seat = game.leader;
             for (int n = 0; n < 4; ++n) {
                 if (randomSeats) {
-                    table.CollectAnnouncements(text, -1);
-                    if (!bench::PlayRandomLegalCard(table, seat, draws))
+                    flow.AskComputerAnnouncements();
+                    if (!bench::PlayRandomLegalCard(flow, seat, draws))
                         return run;
                 } else {
-                    bool claim = false;
                     const Clock::time_point cardStart = Clock::now();
-                    table.PlayComputerTurn(seat, text, second, &claim);
+                    const bool played = flow.PlayComputerMove();
                     run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-                    if (game.trickCards[seat] == 0)
+                    if (!played)
                         return run;
-                    table.RemoveHandCard(seat);
-                    table.NotePlayTime(seat, -1);
                 }
                 run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
                 seat = (seat + 1) % 4;
             }
-            bool changed = false;
-            table.DoppelkopfController::EndTrick(&changed);
+            flow.CompleteTrick();
         }
-        table.EndGame(0, 1);
+        flow.BookGame(0, 1);
         run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
     }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();

@@ -116,38 +116,34 @@ Run PlayDeals(long deals, bool randomSeats) {
     if (!bench->Init())
         return run;
     SchafkopfController& table = bench->table;
-    char text[kNameTextSize];
-    char second[kNameTextSize];
+    FourSeatTableFlow flow(&table);
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();
         table.NewDeal(false);
+        flow.BeginDeal();
         const bool started = BidAndStart(table);
         SchafkopfComputerPlayer& game = *table.Game();
-        while (started && !table.IsGameDecided()) {
-            table.BeginTrick(true);
+        while (started && !flow.IsGameOver()) {
+            flow.BeginTrick(true);
             int seat = game.leader;
             for (int n = 0; n < 4; ++n) {
                 if (randomSeats) {
-                    table.CollectAnnouncements(text, -1);
-                    if (!bench::PlayRandomLegalCard(table, seat, draws))
+                    flow.AskComputerAnnouncements();
+                    if (!bench::PlayRandomLegalCard(flow, seat, draws))
                         return run;
                 } else {
-                    bool claim = false;
                     const Clock::time_point cardStart = Clock::now();
-                    table.PlayComputerTurn(seat, text, second, &claim);
+                    flow.PlayComputerMove();
                     run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-                    table.RemoveHandCard(seat);
-                    table.NotePlayTime(seat, -1);
                 }
                 run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
                 seat = (seat + 1) % 4;
             }
-            bool changed = false;
-            table.DoppelkopfController::EndTrick(&changed);
+            flow.CompleteTrick();
         }
         if (started) {
-            table.EndGame(0, 1);
+            flow.BookGame(0, 1);
             run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
         }
         DealtCards cards;

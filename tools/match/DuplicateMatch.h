@@ -20,6 +20,7 @@
 
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -235,6 +236,7 @@ class BasicMatch {
 
   private:
     Table t;
+    FourSeatTableFlow flow{&t.table};
     int firstLeader = -1;
 
     typename Table::Player& Game() { return t.Game(); }
@@ -266,36 +268,31 @@ class BasicMatch {
             for (std::uint8_t card : g.seats[seat].hand)
                 if (card != 0)
                     hands[seat].push_back(card);
+        flow.BeginDeal();
         if (!t.Reserve())
             return false;
         firstLeader = g.leader;
         // The dispatcher's game groups as play starts (an open marriage is its own group).
         const std::string group = g.fallbackCounts.GroupName(static_cast<int>(g.GetPlayGroup()));
         GroupFigures& figures = result.groups[group];
-        char text[kNameTextSize];
-        char second[kNameTextSize];
         const int cardsPerHand = g.GetCardsPerHand();
         int tricks = 0;
-        while (!t.table.IsGameDecided()) {
+        while (!flow.IsGameOver()) {
             if (++tricks > cardsPerHand)
                 return false;
-            t.table.BeginTrick(true);
+            flow.BeginTrick(true);
             int seat = g.leader;
             for (int n = 0; n < 4; ++n) {
                 const bool randomSeat = opponent.random && seat != tested;
                 if (randomSeat) {
-                    t.table.CollectAnnouncements(text, -1);
+                    flow.AskComputerAnnouncements();
                     if (!PlayRandomCard(seat, cardDraws))
                         return false;
                 } else {
                     const int logCount = LogCount(seat);
                     const long fallbacksBefore = g.fallbackCounts.TotalFallbacks();
-                    bool claim = false;
-                    t.table.PlayComputerTurn(seat, text, second, &claim);
-                    if (g.trickCards[seat] == 0)
+                    if (!flow.PlayComputerMove())
                         return false;
-                    t.table.RemoveHandCard(seat);
-                    t.table.NotePlayTime(seat, -1);
                     if (seat == tested) {
                         ++result.testedCards;
                         result.fallbacks += g.fallbackCounts.TotalFallbacks() - fallbacksBefore;
@@ -305,29 +302,26 @@ class BasicMatch {
                 }
                 seat = (seat + 1) % 4;
             }
-            bool changed = false;
-            t.table.DoppelkopfController::EndTrick(&changed);
+            flow.CompleteTrick();
         }
-        t.table.EndGame(0, 1);
+        flow.BookGame(0, 1);
         *won = t.table.ScoredRecord()->values[tested];
         figures.money.Add(*won);
         return true;
     }
 
-    // A card drawn uniformly from the seat's legal cards, entered as a human's card.
+    // A card drawn uniformly from the seat's legal cards (a double card twice), entered as a
+    // person's card at the table's flow.
     bool PlayRandomCard(int seat, std::mt19937& draws) {
         auto& g = Game();
         std::vector<int> legal;
-        const std::int16_t mover = g.seatToMove;
-        g.seatToMove = static_cast<std::int16_t>(seat);
         for (std::uint8_t card : g.seats[seat].hand)
-            if (card != 0 && g.IsLegalCard(seat, card) == 1)
+            if (card != 0 && flow.IsLegal(FourSeatMove::Card(seat, card)))
                 legal.push_back(card);
-        g.seatToMove = mover;
         if (legal.empty())
             return false;
         const int card = legal[draws() % legal.size()];
-        return t.table.PlayHumanCard(card, seat) == 1;
+        return flow.Apply(FourSeatMove::Card(seat, card));
     }
 };
 

@@ -78,6 +78,7 @@ class DoppelkopfController : public FourSeatController {
     void GetSeatGameType(int seat, GameType* type) override;
     // Kinds 0 to 5 for seat 0 when the game allows them now, 6 and 7 the shown pairs.
     bool Announce(int kind) override;
+    bool CanAnnounce(int kind) override;
     void FinishReservations() override;
     bool PlayComputerCard(int seat, char* text, char* secondText, bool* claim) override;
     void RecordClaim(bool flag, int seat) override;
@@ -182,9 +183,6 @@ class DoppelkopfController : public FourSeatController {
     // Every seat from the one after the dealer answers, the reservations step once and the
     // game they chose starts; exchangeRule 1 plays on after a refused exchange.
     ComputerReservations ReserveComputerSeatsAndStart(int exchangeRule);
-    // The computer seats play every trick of the started game, up to the end or the decided
-    // game.
-    void PlayComputerTricks();
     // The first seat of the other party than the seat's, -1 when none.
     int FindOpponentSeat(int seat);
 
@@ -232,6 +230,12 @@ class DoppelkopfController : public FourSeatController {
     // The seat due in the trick plays its card when the computer plays it; answers that seat,
     // or -1 when the trick is complete or a person's seat is due.
     int PlayDueComputerSeat();
+    // The same, with the seat's words (texts of kNameTextSize bytes) and the seat when it
+    // claims the rest (-1 for none).
+    int PlayDueComputerSeat(char* text, char* secondText, int* claimingSeat);
+    // Whether the seat's card would be taken now as a person's card (its turn, held, legal by
+    // the game's rules); changes nothing.
+    bool CanPlayCard(int seat, int card);
 
   protected:
     // The statistics counters of the rules record (the Schafkopf table keeps its own).

@@ -167,26 +167,30 @@ bool DoppelkopfController::IsAnnounced(int seat) {
 }
 
 // Each kind is made only when the game allows it now; else nothing is marked.
-bool DoppelkopfController::Announce(int kind) {
+bool DoppelkopfController::CanAnnounce(int kind) {
     if (!player)
         return false;
+    if (kind == kShowDiamondAces)
+        return player->CanShowDiamondAces(0);
+    if (kind == kShowSpecialPair)
+        return player->CanShowSpecialPair(0);
+    if (kind < 0 || kind > kSchwarzAnnouncement)
+        return false;
+    int next = -1;
+    return MayAnnounce(0, &next) && player->MayAnnounce(0, kind, nullptr);
+}
+
+bool DoppelkopfController::Announce(int kind) {
+    if (!CanAnnounce(kind))
+        return false;
     if (kind == kShowDiamondAces) {
-        if (!player->CanShowDiamondAces(0))
-            return false;
         NoteDiamondAcesSeat(0);
         return true;
     }
     if (kind == kShowSpecialPair) {
-        if (!player->CanShowSpecialPair(0))
-            return false;
         NoteSpecialPairSeat(0);
         return true;
     }
-    if (kind < 0 || kind > kSchwarzAnnouncement)
-        return false;
-    int next = -1;
-    if (!MayAnnounce(0, &next) || !player->MayAnnounce(0, kind, nullptr))
-        return false;
     return player->MakeAnnouncement(0, kind);
 }
 

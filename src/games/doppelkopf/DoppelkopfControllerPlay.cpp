@@ -60,14 +60,31 @@ int DoppelkopfController::SeatDueInTrick() {
 }
 
 int DoppelkopfController::PlayDueComputerSeat() {
-    const int seat = SeatDueInTrick();
-    if (seat < 0 || !seatIsComputer[seat])
-        return -1;
     char text[kNameTextSize];
     char secondText[kNameTextSize];
     int claimingSeat = -1;
-    PlayComputerSeat(seat, text, secondText, &claimingSeat);
+    return PlayDueComputerSeat(text, secondText, &claimingSeat);
+}
+
+int DoppelkopfController::PlayDueComputerSeat(char* text, char* secondText, int* claimingSeat) {
+    *claimingSeat = -1;
+    text[0] = secondText[0] = '\0';
+    const int seat = SeatDueInTrick();
+    if (seat < 0 || !seatIsComputer[seat])
+        return -1;
+    PlayComputerSeat(seat, text, secondText, claimingSeat);
     return seat;
+}
+
+bool DoppelkopfController::CanPlayCard(int seat, int card) {
+    if (!player || !IsSeat(seat) || SeatDueInTrick() != seat || !SeatHolds(seat, card))
+        return false;
+    const std::int16_t mover = player->seatToMove;
+    player->seatToMove = static_cast<std::int16_t>(seat);
+    const int code = player->IsLegalCard(seat, card);
+    player->seatToMove = mover;
+    player->trickCards[seat] = 0;
+    return code == 1;
 }
 
 int DoppelkopfController::SoloDeclarer() {
@@ -420,47 +437,4 @@ DoppelkopfController::Misplay DoppelkopfController::JudgeMisplay(int, bool house
     misplay.endsGame = (fourSeatRules && fourSeatRules->misplayLoses) || houseRule;
     misplay.partiesKnown = player && player->partyLists[0] >= 0 && player->partyLists[2] >= 0;
     return misplay;
-}
-
-// ---- a deal of four computer seats ----------------------------------------------------------
-
-namespace {
-
-constexpr int kWrongTrickBeep = 1;
-const char* const kWrongCardText[kTableSeats] = {" wrong card sp 0 :", " wrong card sp 1 :",
-                                                 " wrong card sp 2 :", " wrong card sp 3 :"};
-
-} // namespace
-
-void DoppelkopfController::PlayComputerTricks() {
-    if (!player)
-        return;
-    ComputerPlayer& game = *player;
-    if (game.gameType.word == kModExchange)
-        DebugBox(" wrong spielart :", 1);
-    if (game.trickNumber != 1)
-        DebugBox(" no InitPlayCards :", 1);
-    const int tricks = game.GetCardsPerHand();
-    for (int trick = 1; trick <= tricks && !IsGameDecided(); ++trick) {
-        if (game.trickNumber != trick)
-            SysBeep(kWrongTrickBeep);
-        BeginTrick(true);
-        const int leader = game.leader;
-        char text[kNameTextSize];
-        char secondText[kNameTextSize];
-        for (int n = 0; n < kTableSeats; ++n) {
-            const int seat = (leader + n) % kTableSeats;
-            bool claim = false;
-            PlayComputerTurn(seat, text, secondText, &claim);
-            RemoveHandCard(seat);
-            NotePlayTime(seat, -1);
-        }
-        for (int seat = 0; seat < kTableSeats; ++seat) {
-            const int card = game.trickCards[seat];
-            if (card < 1 || card > 32)
-                DebugBox(kWrongCardText[seat], card);
-        }
-        bool changed = false;
-        DoppelkopfController::EndTrick(&changed);
-    }
 }

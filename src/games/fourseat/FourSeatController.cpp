@@ -209,6 +209,9 @@ void FourSeatController::GetSeatGameType(int, GameType*) {}
 bool FourSeatController::Announce(int) {
     return false;
 }
+bool FourSeatController::CanAnnounce(int) {
+    return false;
+}
 void FourSeatController::FinishReservations() {}
 int FourSeatController::HasTakenTrick(int) {
     return -1;

@@ -55,6 +55,8 @@ class FourSeatController : public GameController {
     virtual void HandOutCards(int requiredCount, bool requiredOn);
     virtual void GetSeatGameType(int seat, GameType* type);
     virtual bool Announce(int kind);
+    // Whether Announce would take the kind now; changes nothing. The base takes none.
+    virtual bool CanAnnounce(int kind);
     virtual void FinishReservations();
     virtual int HasTakenTrick(int seat);
     virtual void GetCardCounts(int* counts);

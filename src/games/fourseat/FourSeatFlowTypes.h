@@ -29,12 +29,19 @@ struct FourSeatMove {
     int value = 0;
     int suit = 0;
     std::uint8_t cards[4] = {};
+    // kCard: the second of two equal cards of the hand row leaves it (Doppelkopf's doubles).
+    bool secondCopy = false;
 
     static FourSeatMove Answer(int seat, int word) { return {FourSeatMoveKind::kAnswer, seat, word}; }
     static FourSeatMove Choice(int seat, int word, int suit) {
         return {FourSeatMoveKind::kGameChoice, seat, word, suit};
     }
     static FourSeatMove Card(int seat, int card) { return {FourSeatMoveKind::kCard, seat, card}; }
+    static FourSeatMove CardCopy(int seat, int card, bool second) {
+        FourSeatMove move{FourSeatMoveKind::kCard, seat, card};
+        move.secondCopy = second;
+        return move;
+    }
     static FourSeatMove Announcement(int seat, int kind) {
         return {FourSeatMoveKind::kAnnouncement, seat, kind};
     }

@@ -496,6 +496,10 @@ bool SchafkopfController::IsAnnounced(int seat) {
 }
 
 bool SchafkopfController::Announce(int kind) {
+    return CanAnnounce(kind) && Game()->MakeAnnouncement(0, kind);
+}
+
+bool SchafkopfController::CanAnnounce(int kind) {
     SchafkopfComputerPlayer* game = Game();
     if (!game || !game->MayAnnounce(0, kind, nullptr))
         return false;
@@ -525,9 +529,7 @@ bool SchafkopfController::Announce(int kind) {
     const int count = std::clamp<int>(game->announcementCount, 0, kMaxAnnouncements);
     for (int i = 0; i < count; ++i)
         last = std::max<int>(last, game->announcements[i].kind);
-    if (last != answered)
-        return false;
-    return game->MakeAnnouncement(0, kind);
+    return last == answered;
 }
 
 // --- the bidding steps ---

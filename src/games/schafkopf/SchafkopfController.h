@@ -55,6 +55,7 @@ class SchafkopfController : public DoppelkopfController {
     // The game the computer would bid with the seat's hand (the human's suggestion).
     void GetSeatGameType(int seat, GameType* type) override;
     bool Announce(int kind) override;
+    bool CanAnnounce(int kind) override;
     // Whether the seat announced during the current trick.
     bool IsAnnounced(int seat) override;
     void PassDealInfo() override;

@@ -25,6 +25,7 @@
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfReference.h"
+#include "games/fourseat/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfSeries.h"
 #include "platform/Random.h"
@@ -124,6 +125,7 @@ class Series : public series::Driver {
         ok = table->Init(&settings, &rules, true, true);
         const std::uint8_t kinds[4] = {set.human ? std::uint8_t{0} : std::uint8_t{1}, 1, 1, 1};
         table->SetSeatKinds(kinds);
+        flow.Attach(table.get());
         StartStopwatch(table.get());
     }
 
@@ -166,6 +168,8 @@ class Series : public series::Driver {
         NoteBeforeDeal(*table);
         bockBeforeDeal_ = table->bockGamesLeft;
         table->NewDeal(keepCards);
+        flow.Attach(table.get());
+        flow.BeginDeal();
         NoteDealer(*table);
         CheckCards("the deal");
         finalSoloist_ = -1;
@@ -476,14 +480,14 @@ class Series : public series::Driver {
     void PlayOut() {
         int tricks = 0;
         int claimer = -1;
-        while (!table->IsGameDecided()) {
+        while (!flow.IsGameOver()) {
             if (Coin(5)) {
                 const auto print = Fingerprint();
                 table->RunStatisticsProbe();
                 if (Fingerprint() != print)
                     Fail("the statistics probe changed the table");
             }
-            table->BeginTrick(true);
+            flow.BeginTrick(true);
             const int leader = G().leader;
             for (int n = 0; n < 4; ++n) {
                 const int seat = (leader + n) % 4;
@@ -497,8 +501,9 @@ class Series : public series::Driver {
             for (int s = 0; s < 4; ++s)
                 cards[s] = G().trickCards[s];
             const int winner = Order().Winner(cards, leader);
-            bool changed = false;
-            table->DoppelkopfController::EndTrick(&changed);
+            const std::size_t eventCount = flow.Events().size();
+            flow.CompleteTrick();
+            const bool changed = flow.Events().size() > eventCount && flow.Events().back().value;
             notesAfterTrick_.push_back(Bonuses());
             ++tricks;
             if (G().leader != winner)
@@ -508,7 +513,7 @@ class Series : public series::Driver {
                 ++paths["marriage decided in trick " + std::to_string(G().marriageTrick)];
             else if (changed && (G().gameType.word & kGameBitsMask) == kWordSuitSolo)
                 ++paths["marriage turned solo"];
-            if (claimer >= 0 && !table->IsGameDecided()) {
+            if (claimer >= 0 && !flow.IsGameOver()) {
                 ++paths["claim"];
                 const int opponent = table->FindOpponentSeat(claimer);
                 table->RecordClaim(true, claimer);
@@ -578,7 +583,7 @@ class Series : public series::Driver {
                 const int kind = static_cast<int>(Rng() % 8);
                 const int count = G().announcementCount;
                 BeforeAnnouncing();
-                const bool made = table->Announce(kind);
+                const bool made = flow.Apply(FourSeatMove::Announcement(0, kind));
                 AfterAnnouncing();
                 if (made && kind <= 5) {
                     if (G().announcementCount != count + 1)
@@ -615,7 +620,7 @@ class Series : public series::Driver {
             for (int c : before)
                 (Legal(before, seat, leader, c) ? legal : illegal).push_back(c);
             if (!illegal.empty() && Coin(20)) {
-                if (table->PlayHumanCard(illegal[Rng() % illegal.size()], seat) == 1)
+                if (flow.Apply(FourSeatMove::Card(seat, illegal[Rng() % illegal.size()])))
                     Fail("an illegal card was taken");
                 if (Hand(seat) != before)
                     Fail("a refused card left the hand");
@@ -625,24 +630,23 @@ class Series : public series::Driver {
                 for (int c : legal)
                     if (G().IsCardHigher(c, card))
                         card = c;
-            if (table->PlayHumanCard(card, seat) != 1)
+            if (!flow.Apply(FourSeatMove::Card(seat, card)))
                 Fail("a legal card was refused");
         } else {
-            bool claim = false;
             int calls = 0;
             BeforeAnnouncing();
-            while (!table->PlayComputerTurn(seat, text, second, &claim) && ++calls < 3)
+            while (!flow.PlayComputerMove() && ++calls < 3)
                 ++paths["wait for the human"];
             AfterAnnouncing();
-            if (claim && *claimer < 0)
+            if (flow.LastClaimingSeat() == seat && *claimer < 0)
                 *claimer = seat;
-            table->RemoveHandCard(seat);
         }
         const int card = G().trickCards[seat];
         if (card == 0) {
             Fail("seat " + std::to_string(seat) + " played no card");
             return false;
         }
+        Mix(static_cast<std::uint32_t>(seat << 8 | card));
         if (std::find(before.begin(), before.end(), card) == before.end())
             Fail("seat " + std::to_string(seat) + " played a card it did not hold");
         else if (!Legal(before, seat, leader, card))
@@ -679,7 +683,8 @@ class Series : public series::Driver {
             CheckAnnouncements(nullptr);
         }
         const int thrower = table->throwInSeat;
-        table->EndGame(0, 1);
+        if (!flow.BookGame(0, 1) || flow.BookGame(0, 1))
+            Fail("the game was not booked once");
         lastListed_ = true;
         GameListHeader& after = *GameListHead(table->gameListHandle);
         if (after.count != countBefore + 1) {
@@ -839,6 +844,7 @@ class Series : public series::Driver {
     SettingsBody settings{};
     DoppelkopfOptions rules{};
     std::unique_ptr<DoppelkopfController> table;
+    FourSeatTableFlow flow; // the cards, tricks and bookings go through the table's flow
     bool ok = false;
     bool lastListed_ = false;
     int solos_[4] = {};
@@ -938,11 +944,13 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
         if (only && std::string(only) != set.name)
             continue;
         int played = 0;
+        std::uint32_t checksum = 2166136261u; // the set's series, in order
         for (std::uint32_t seed = 1; played < perSet && seed < 1000; ++seed) {
             Series series(set, seed * 7919u);
             ASSERT_TRUE(series.ok);
             while (played < perSet && series.PlayDeal())
                 ++played;
+            checksum = (checksum ^ series.checksum) * 16777619u;
             for (const std::string& failure : series.failures)
                 ADD_FAILURE() << failure;
             for (const auto& [path, count] : series.paths)
@@ -951,6 +959,8 @@ TEST(DoppelkopfControllerSeries, OptionSetsKeepTheTablesInvariants) {
             if (!series.failures.empty())
                 return;
         }
+        std::printf("Doppelkopf series set %s: %d deals, checksum %08x\n", set.name, played,
+                    checksum);
     }
     for (const auto& [path, count] : paths)
         std::printf("Doppelkopf series path %s: %ld\n", path.c_str(), count);

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "SchafkopfReference.h"
+#include "games/fourseat/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -162,7 +163,9 @@ class Driver {
     // A listed game into the harness's totals (sign -1: taken back): its values and what the
     // seat got besides (the pot), and a won or lost count when the game counts them.
     void Book(const GameRecord& record, const std::int32_t* besides, bool counted, int sign) {
+        Mix(static_cast<std::uint32_t>(sign));
         for (int s = 0; s < 4; ++s) {
+            Mix(static_cast<std::uint32_t>(record.values[s]));
             recordSums[s] += sign * (record.values[s] + (besides ? besides[s] : 0));
             if (counted)
                 (IsListedSeat(record, s) ? won[s] : lost[s]) += sign;
@@ -174,6 +177,16 @@ class Driver {
                 Fail("list total of seat " + std::to_string(s));
             if (head.won[s] != won[s] || head.lost[s] != lost[s])
                 Fail("won and lost counts of seat " + std::to_string(s));
+        }
+    }
+
+    // A fingerprint of every card played and every value booked, in order (FNV-1a): two
+    // drivers of the same seeded games agree on it only when they play and book alike.
+    std::uint32_t checksum = 2166136261u;
+    void Mix(std::uint32_t word) {
+        for (int shift = 0; shift < 32; shift += 8) {
+            checksum ^= (word >> shift) & 0xFFu;
+            checksum *= 16777619u;
         }
     }
 
@@ -227,6 +240,7 @@ class Series : public Driver {
         const std::uint8_t kinds[4] = {1, 1, 1, 1};
         table->SetSeatKinds(kinds);
         table->listGames = 1;
+        flow.Attach(table.get());
         StartStopwatch(table.get());
     }
     SchafkopfComputerPlayer& Game() { return *table->Game(); }
@@ -258,6 +272,8 @@ class Series : public Driver {
         NoteBeforeDeal(*table);
         potUnitsBefore = Game().potUnits;
         table->NewDeal(keepCards);
+        flow.Attach(table.get()); // a harness may have put its own table in place
+        flow.BeginDeal();
         NoteDealer(*table);
         int soloist = -1;
         const bool finalSolo = table->CheckFinalSoloRound(&soloist);
@@ -313,14 +329,14 @@ class Series : public Driver {
         bool calledLed = false;
         int tricksPlayed = 0;
         claimSeat = -1;
-        while (!table->IsGameDecided()) {
+        while (!flow.IsGameOver()) {
             if (g.trickNumber != tricksPlayed + 1) {
                 Fail("trick number " + std::to_string(g.trickNumber));
                 return false;
             }
             if (probeEvery > 0 && rng() % probeEvery == 0)
                 CheckProbe();
-            table->BeginTrick(true);
+            flow.BeginTrick(true);
             const int leader = g.leader;
             bool ledCalled = false;
             for (int n = 0; n < 4; ++n) {
@@ -335,8 +351,9 @@ class Series : public Driver {
             const int expected = Ref().TrickWinner(cards, leader, (leader + 3) % 4);
             const GameTypeWord wordBefore = g.gameType.word;
             const int soloBefore = SoloCountSum();
-            bool changed = false;
-            table->DoppelkopfController::EndTrick(&changed);
+            const std::size_t eventCount = flow.Events().size();
+            flow.CompleteTrick();
+            const bool changed = flow.Events().size() > eventCount && flow.Events().back().value;
             ++tricksPlayed;
             if (g.leader != expected)
                 Fail("trick " + std::to_string(tricksPlayed) + " won by " +
@@ -443,10 +460,12 @@ class Series : public Driver {
         const auto legal = ReferenceLegal(seat, leader, calledLed, lastTrick);
         if (seat == 0 && suggestEvery > 0 && rng() % suggestEvery == 0)
             CheckSuggestion(legal);
-        char text[kNameTextSize];
-        char second[kNameTextSize];
-        bool claim = false;
-        table->PlayComputerTurn(seat, text, second, &claim);
+        // A caller that dealt or read the game itself plays it on through the same flow.
+        flow.Attach(table.get());
+        if (flow.IsBooked())
+            flow.BeginDeal();
+        const bool played = flow.PlayComputerMove();
+        const bool claim = played && flow.LastClaimingSeat() == seat;
         // A claim is held against the tricks as they are played out: the claimer must take
         // this trick and every one after it (CheckClaim, at the end of the deal).
         if (claim) {
@@ -473,6 +492,7 @@ class Series : public Driver {
             }
         }
         ++cardsPlayed;
+        Mix(static_cast<std::uint32_t>(seat << 8 | card));
         if (std::find(before.begin(), before.end(), card) == before.end())
             Fail("seat " + std::to_string(seat) + " played card " + std::to_string(card) +
                  " it did not hold");
@@ -483,8 +503,10 @@ class Series : public Driver {
             Fail("the hand did not lose the card");
         if (seat == leader && Game().calledSuit >= 0 && Ref().Group(card) == Game().calledSuit)
             *ledCalled = true;
-        table->RemoveHandCard(seat);
-        table->NotePlayTime(seat, -1);
+        if (!played) { // the stand-in card leaves the table's row as the flow's card does
+            table->RemoveHandCard(seat);
+            table->NotePlayTime(seat, -1);
+        }
         return true;
     }
 
@@ -646,7 +668,10 @@ class Series : public Driver {
         const int bockBefore = table->bockGamesLeft;
         const std::int32_t countBefore = head.count;
         const skref::Bill ref = skref::Settle(Finished(dealt, tricksPlayed, potBefore), Tariff());
-        table->EndGame(0, 1);
+        if (!flow.BookGame(0, 1))
+            Fail("the game was booked before its end");
+        if (flow.BookGame(0, 1))
+            Fail("the game was booked twice");
         ++games;
         GameListHeader& after = *GameListHead(table->gameListHandle);
         if (after.count != countBefore + 1)
@@ -765,6 +790,7 @@ class Series : public Driver {
     DoppelkopfOptions rules{};
     SchafkopfOptions options{};
     std::unique_ptr<SchafkopfController> table;
+    FourSeatTableFlow flow; // every card, trick and booking of the series goes through it
     bool ok = false;
     int probeEvery = 0;   // a probe before one trick in this many, 0 never
     int suggestEvery = 0; // a suggestion before one of seat 0's cards in this many

@@ -121,6 +121,7 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
             std::printf("option set %zu: %ld claims of %ld deals lost a trick\n", i, s.brokenClaims,
                         s.deals);
         ASSERT_TRUE(s.failures.empty()) << "option set " << i << "\n" << Report(s);
+        std::printf("option set %zu: %ld deals, checksum %08x\n", i, s.deals, s.checksum);
         // No debugging box: a routine that left its dry run on or played two cards shows one.
         for (const AlertBox& box : RecordedAlerts())
             ADD_FAILURE() << "option set " << i << ": " << box.caption << ": " << box.text;

@@ -127,6 +127,13 @@ FourSeatController* FourPlayerTablePane::FourSeat() const {
     return dynamic_cast<FourSeatController*>(controller);
 }
 
+FourSeatTableFlow& FourPlayerTablePane::Flow() {
+    if (FourSeatTableFlow* directed = DirectedTableFlow(gDirector, controller))
+        return *directed;
+    ownFlow.Attach(FourSeat());
+    return ownFlow;
+}
+
 void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
                                    HWND tableWindow, void* gameDocument, int handCards,
                                    int phaseFlag, FoyerPane* panel, int resetClock) {
@@ -249,6 +256,8 @@ bool FourPlayerTablePane::IsGameRunning() {
 }
 void FourPlayerTablePane::SetPhaseValue(TablePhase value) {
     phase = value;
+    if (value != TablePhase::kGameOver && value != TablePhase::kListOver)
+        Flow().BeginDeal();
 }
 void FourPlayerTablePane::GetBounds(RECT* bounds) {
     Pane::GetBounds(bounds);
@@ -319,7 +328,7 @@ void FourPlayerTablePane::ApplyRemoteCard(int seat, int card) {
     FourSeatController* game = FourSeat();
     if (!game || phase != TablePhase::kPlay || seat <= 0 || seat > 3)
         return;
-    if (game->PlayHumanCard(card, seat) != 1) {
+    if (!Flow().Apply(FourSeatMove::Card(seat, card))) {
         DebugBox("Remote card", card);
         return;
     }
@@ -335,10 +344,10 @@ void FourPlayerTablePane::ApplyRemoteTrickWinner(int) {
         return;
     PutAwayTrick();
     trickWaiting = 0;
-    if (game->IsGameDecided()) {
+    if (Flow().IsGameOver()) {
         SetPhase(TablePhase::kGameOver, 0);
     } else {
-        game->BeginTrick(true);
+        Flow().BeginTrick(true);
     }
     RedrawAllWindows();
 }
@@ -1164,9 +1173,9 @@ void FourPlayerTablePane::RunComputerMoves() {
 }
 
 void FourPlayerTablePane::PutAwayTrick() {
-    bool changed = false;
-    if (auto* fourSeat = FourSeat())
-        fourSeat->EndTrick(&changed);
+    bool changed = false; // the game's type changed with the trick
+    if (FourSeat())
+        Flow().CompleteTrick(&changed);
     PortScope port(window);
     int counts[4] = {0, 0, 0, 0};
     if (FourSeat())
@@ -1514,7 +1523,7 @@ void FourPlayerTablePane::DoCommand(int command) {
             for (int i = 0; i < transientBoxCount; ++i)
                 InvalidateRect(window, &transientBoxes[i], FALSE);
         ClearTransientBoxes(this);
-        if (controller && controller->IsGameDecided()) {
+        if (controller && Flow().IsGameOver()) {
             SetPhase(TablePhase::kGameOver, 0);
         } else {
             RunComputerMoves();
@@ -1692,6 +1701,9 @@ void FourPlayerTablePane::LeaveTable() {
 void FourPlayerTablePane::ChangePhase(TablePhase newPhase, int flag) {
     PortScope port(window);
     bool broke = false; // the game's booking found the player's money gone
+    // A deal begun (or a game read in play): booked once more at its end.
+    if (newPhase != TablePhase::kGameOver && newPhase != TablePhase::kListOver)
+        Flow().BeginDeal();
     if (!PreparePhase(newPhase, flag, &broke))
         return;
     FourPlayerTablePane::SetPhase(newPhase, flag);

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
+#include "games/fourseat/FourSeatTableFlow.h"
 #include "views/common/win32/TablePane.h"
 
 class FourSeatController;
@@ -162,6 +163,9 @@ class FourPlayerTablePane : public TablePane {
     void GetChoiceBoxRect(RECT* rect);
 
     FourSeatController* FourSeat() const;
+    // The flow of the table's deals, over its controller: the director's at a table the
+    // director runs, else the pane's own. Every card, trick and booking goes through it.
+    FourSeatTableFlow& Flow();
     // A table button pressed as by a click, only when it is shown and enabled.
     void PressButton(int item);
     bool IsButtonActive(int item);
@@ -238,6 +242,7 @@ class FourPlayerTablePane : public TablePane {
     virtual const char* KeyCharacters();
 
   private:
+    FourSeatTableFlow ownFlow;
     bool KeyMatches(int key, int index);
     // The item a key's code stands for (the codes below 100, the suits and the second Continue
     // go through MapKeyToCommand).

@@ -180,8 +180,7 @@ void DoppelkopfTablePane::PaceNewAnnouncements(int* shown, int seat) {
     }
     WaitTicks(30);
     ShowNewAnnouncements(shown);
-    char text[kNameTextSize];
-    game->CollectAnnouncements(text, seat);
+    Flow().AskComputerAnnouncements(seat);
     ShowNewAnnouncements(shown);
     WaitTicks(pause * 2);
 }
@@ -225,20 +224,19 @@ void DoppelkopfTablePane::RunComputerMoves() {
     int sau = game->diamondAcesSeat, supersau = game->specialPairSeat;
     FourPlayerTablePane::RunComputerMoves();
     int seat = game->GetTrickLeader();
-    char text[kNameTextSize], second[kNameTextSize];
     // A seat that stopped before its card for the human's answer shows its word after it.
     bool stoppedWord = false;
     for (int step = 0; step < 8 && phase == TablePhase::kPlay; ++step) {
-        int claim = -1;
-        if (game->StepComputerPlay(text, second, &claim))
+        if (Flow().StepSeatsBeforePerson())
             break;
+        const int claim = Flow().LastClaimingSeat();
         const bool stopped = game->announceStop != 0;
         if (player.announcementCount > shown) {
             if (stopped)
                 stoppedWord = true;
             else if (!stoppedWord)
                 PaceNewAnnouncements(&shown, seat);
-        } else if (text[0] || second[0]) {
+        } else if (Flow().LastText()[0] || Flow().LastSecondText()[0]) {
             WaitTicks(static_cast<std::uint32_t>(AnnouncePause() * 8));
         }
         ShowSpecialPairs(&sau, &supersau);
@@ -261,7 +259,7 @@ void DoppelkopfTablePane::RunComputerMoves() {
     // The human leads and may announce: the computer seats say theirs first.
     int next = -1;
     if (game->GetTrickCard(0) == 0 && game->GetTrickLeader() == 0 && game->MayAnnounce(0, &next)) {
-        game->CollectAnnouncements(text, 0);
+        Flow().AskComputerAnnouncements(0);
         ShowNewAnnouncements(&shown);
     }
     if (auto& notify = GetTableServices().notifyTableEvent)

@@ -384,7 +384,7 @@ void DoppelkopfTablePane::Announce(int kind) {
         }
     }
     const int before = player.announcementCount;
-    if (!game->Announce(kind)) {
+    if (!Flow().Apply(FourSeatMove::Announcement(0, kind))) {
         NoteAlert(StringList::kFourSeatNotes, kCannotAnnounce, "");
         return;
     }
@@ -394,8 +394,7 @@ void DoppelkopfTablePane::Announce(int kind) {
         InvalidateTable(1);
         return;
     }
-    char text[kStringBufferSize] = {};
-    game->CollectAnnouncements(text, 0);
+    Flow().AskComputerAnnouncements(0);
     if (player.announcementCount > before) {
         PlayAnnouncementSounds(player.announcementCount - before);
         DrawAnnouncementBadges();

@@ -242,7 +242,7 @@ bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* brok
             DisarmAutoContinue();
         } else if (!flag && game) {
             trickWaiting = 0;
-            game->EndGame(earlyEnd, game->restClaimed);
+            Flow().BookGame(earlyEnd, game->restClaimed);
             const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
             *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
             if (!*broke)

@@ -116,7 +116,9 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
     const bool declarerKnown = IsSeat(player.declarer);
     const int shownBefore = player.announcementCount;
     const int sauBefore = game->diamondAcesSeat, supersauBefore = game->specialPairSeat;
-    const int answer = game->PlayHumanCopy(card, 0, secondCopy);
+    const int answer = Flow().Apply(FourSeatMove::CardCopy(0, card, secondCopy))
+                           ? 1
+                           : Flow().LastCardAnswer();
     if (answer == kHumanCardOutOfTurn) {
         *redraw = false;
         return false;
@@ -149,17 +151,15 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
     }
     const bool animate = settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
     ShowPlayedCard(0, card, 1, animate ? 1 : 0);
-    char text[kNameTextSize], second[kNameTextSize];
-    int claim = -1;
     int shown = shownBefore, sau = sauBefore, supersau = supersauBefore;
     ShowNewAnnouncements(&shown);
-    for (int step = 0; step < 4 && phase == TablePhase::kPlay &&
-                       !game->PlayRestOfTrick(text, second, &claim);
+    for (int step = 0; step < 4 && phase == TablePhase::kPlay && !Flow().StepRestOfTrick();
          ++step) {
         const int seat = player.seatToMove;
+        const int claim = Flow().LastClaimingSeat();
         if (player.announcementCount > shown)
             PaceNewAnnouncements(&shown, seat);
-        else if (text[0] || second[0])
+        else if (Flow().LastText()[0] || Flow().LastSecondText()[0])
             WaitTicks(static_cast<std::uint32_t>(AnnouncePause() * 8));
         ShowSpecialPairs(&sau, &supersau);
         ShowPlayedCard(seat, game->GetTrickCard(seat), 1, animate ? 1 : 0);

@@ -438,7 +438,7 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
                     DisableItem(window, kNewDealButton);
                 DisarmAutoContinue();
             } else if (game) {
-                game->EndGame(earlyEnd, game->restClaimed);
+                Flow().BookGame(earlyEnd, game->restClaimed);
                 const std::int32_t money =
                     ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
                 const long double before = settings ? GetCashBalance(settings) : 0;

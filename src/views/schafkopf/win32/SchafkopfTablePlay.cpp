@@ -124,7 +124,7 @@ bool SchafkopfTablePane::IsOpenSeries() {
 
 void SchafkopfTablePane::Announce(int kind) {
     auto* game = Schafkopf();
-    if (game && game->Announce(kind))
+    if (game && Flow().Apply(FourSeatMove::Announcement(0, kind)))
         InvalidateStatusBar();
 }
 
@@ -217,10 +217,9 @@ void SchafkopfTablePane::RunComputerMoves() {
     int announcements = player->announcementCount;
     FourPlayerTablePane::RunComputerMoves();
     int seat = game->GetTrickLeader();
-    char text[kNameTextSize], second[kNameTextSize];
-    int claim = -1;
     // At most the three seats before the human play here.
-    for (int step = 0; step < 4 && !game->StepComputerPlay(text, second, &claim); ++step) {
+    for (int step = 0; step < 4 && !Flow().StepSeatsBeforePerson(); ++step) {
+        const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
         ShowPlayedCard(seat, game->GetTrickCard(seat), 1, 1);
         seat = (seat + 1) % 4;
@@ -249,7 +248,8 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
     int announcements = player->announcementCount;
     const bool declarerUnknown = !IsSeatNumber(player->declarer);
     const bool openCallGame = IsCallGame(player->gameType.word) && !partnerKnown;
-    const int answer = game->PlayHumanCard(card, 0);
+    const int answer =
+        Flow().Apply(FourSeatMove::Card(0, card)) ? 1 : Flow().LastCardAnswer();
     if (answer == kHumanCardOutOfTurn) {
         // Not the human's turn: nothing happened, and nothing is said.
         *redraw = false;
@@ -291,9 +291,8 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         DrawOwnHand(cards);
     }
     ShowPlayedCard(0, card, 1, 1);
-    char text[kNameTextSize], second[kNameTextSize];
-    int claim = -1;
-    for (int step = 0; step < 4 && !game->PlayRestOfTrick(text, second, &claim); ++step) {
+    for (int step = 0; step < 4 && !Flow().StepRestOfTrick(); ++step) {
+        const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
         const int seat = player->seatToMove;
         ShowPlayedCard(seat, game->GetTrickCard(seat), 1, 1);

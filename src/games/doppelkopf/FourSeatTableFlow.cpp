@@ -1,0 +1,309 @@
+// The four-seat table flow runs the Doppelkopf level of the controllers (the base of both
+// lines): its body lives with that level, its words and its shape with the four-seat tables.
+#include "games/fourseat/FourSeatTableFlow.h"
+
+#include <algorithm>
+
+#include "engine/ComputerPlayer.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+
+namespace {
+
+// The announcement kinds a line takes through Announce: Doppelkopf 0 to 5 and its two shown
+// pairs, Schafkopf's doublings 0, 1, 8 and 9.
+constexpr int kHighestAnnouncementKind = 9;
+
+} // namespace
+
+FourSeatTableFlow::FourSeatTableFlow(DoppelkopfController* controller) {
+    Attach(controller);
+}
+
+void FourSeatTableFlow::Attach(FourSeatController* controller) {
+    if (controller == base)
+        return;
+    base = controller;
+    table = dynamic_cast<DoppelkopfController*>(controller);
+    BeginDeal();
+}
+
+void FourSeatTableFlow::BeginDeal() {
+    booked = false;
+    lastCardAnswer = 0;
+    claimingSeat = -1;
+    text[0] = secondText[0] = '\0';
+    events.clear();
+}
+
+// ---- whose move ---------------------------------------------------------------------------
+
+FourSeatStage FourSeatTableFlow::Stage() const {
+    if (!table || !table->player)
+        return base && !booked && !IsGameOver() ? FourSeatStage::kTrickPlay
+                                                : FourSeatStage::kGameEnd;
+    if (rounds && rounds->IsBidding())
+        return FourSeatStage::kBidding;
+    if (booked)
+        return FourSeatStage::kGameEnd;
+    // Before play the bidding is the rounds' (ended: the deal goes unplayed) or, without
+    // rounds, the controller's own.
+    if (!table->playStarted)
+        return rounds ? FourSeatStage::kGameEnd : FourSeatStage::kBidding;
+    if (IsDealWithoutPlay(table->player->gameType.word) || IsGameOver())
+        return FourSeatStage::kGameEnd;
+    return FourSeatStage::kTrickPlay;
+}
+
+bool FourSeatTableFlow::InTrickPlay() const {
+    return Stage() == FourSeatStage::kTrickPlay;
+}
+
+int FourSeatTableFlow::SeatToMove() const {
+    switch (Stage()) {
+    case FourSeatStage::kBidding:
+        return rounds ? rounds->SeatToMove() : -1;
+    case FourSeatStage::kTrickPlay:
+        return table ? table->SeatDueInTrick() : -1;
+    default:
+        return -1;
+    }
+}
+
+bool FourSeatTableFlow::IsComputerSeat(int seat) const {
+    return base && IsSeat(seat) && base->seatIsComputer[seat] != 0;
+}
+
+// ---- the one door -------------------------------------------------------------------------
+
+bool FourSeatTableFlow::IsLegalCard(const FourSeatMove& move) const {
+    return table && InTrickPlay() && IsSeat(move.seat) && table->CanPlayCard(move.seat, move.value);
+}
+
+bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
+    switch (move.kind) {
+    case FourSeatMoveKind::kAnswer:
+    case FourSeatMoveKind::kGameChoice:
+    case FourSeatMoveKind::kExchange:
+        return Stage() == FourSeatStage::kBidding && rounds && rounds->IsLegal(move);
+    case FourSeatMoveKind::kCard:
+        return IsLegalCard(move);
+    case FourSeatMoveKind::kAnnouncement:
+        return table && InTrickPlay() && move.seat == 0 && table->CanAnnounce(move.value);
+    case FourSeatMoveKind::kClaim:
+        return table && InTrickPlay() && IsSeat(move.seat) && (move.value == 0 || move.value == 1);
+    }
+    return false;
+}
+
+std::vector<FourSeatMove> FourSeatTableFlow::LegalMoves(int seat) const {
+    std::vector<FourSeatMove> moves;
+    const FourSeatStage stage = Stage();
+    if (stage == FourSeatStage::kBidding)
+        return rounds ? rounds->LegalMoves(seat) : moves;
+    if (stage != FourSeatStage::kTrickPlay || !table || !IsSeat(seat) || SeatToMove() != seat)
+        return moves;
+    for (std::uint8_t card : table->player->seats[seat].hand) {
+        const FourSeatMove move = FourSeatMove::Card(seat, card);
+        const bool listed = std::any_of(moves.begin(), moves.end(),
+                                        [&](const FourSeatMove& m) { return m.value == card; });
+        if (card != 0 && !listed && IsLegal(move))
+            moves.push_back(move);
+    }
+    for (int kind = 0; seat == 0 && kind <= kHighestAnnouncementKind; ++kind)
+        if (IsLegal(FourSeatMove::Announcement(seat, kind)))
+            moves.push_back(FourSeatMove::Announcement(seat, kind));
+    moves.push_back(FourSeatMove::Claim(seat, 0));
+    return moves;
+}
+
+bool FourSeatTableFlow::ApplyCard(const FourSeatMove& move) {
+    lastCardAnswer = kHumanCardOutOfTurn;
+    if (!InTrickPlay() || !IsSeat(move.seat) || table->SeatDueInTrick() != move.seat)
+        return false;
+    const auto& hand = table->player->seats[move.seat].hand;
+    if (move.value <= 0 ||
+        std::find(std::begin(hand), std::end(hand), move.value) == std::end(hand)) {
+        lastCardAnswer = 0;
+        return false;
+    }
+    lastCardAnswer = move.secondCopy ? table->PlayHumanCopy(move.value, move.seat, true)
+                                     : table->PlayHumanCard(move.value, move.seat);
+    if (lastCardAnswer != 1)
+        return false;
+    Note(FourSeatEventKind::kCardPlayed, move.seat, move.value);
+    return true;
+}
+
+bool FourSeatTableFlow::ApplyClaim(const FourSeatMove& move) {
+    if (!IsLegal(move) || !table->CanClaimRest(move.seat))
+        return false;
+    Note(FourSeatEventKind::kClaimed, move.seat, move.value);
+    if (move.value == 0) {
+        table->RecordClaim(false, move.seat);
+        table->AwardRemainingPoints(table->FindOpponentSeat(move.seat), false);
+    }
+    return true;
+}
+
+bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
+    if (!table || !table->player)
+        return false;
+    switch (move.kind) {
+    case FourSeatMoveKind::kAnswer:
+    case FourSeatMoveKind::kGameChoice:
+    case FourSeatMoveKind::kExchange:
+        return Stage() == FourSeatStage::kBidding && rounds && rounds->Apply(move, events);
+    case FourSeatMoveKind::kCard:
+        return ApplyCard(move);
+    case FourSeatMoveKind::kAnnouncement:
+        if (!IsLegal(move) || !table->Announce(move.value))
+            return false;
+        Note(FourSeatEventKind::kAnnounced, move.seat, move.value);
+        return true;
+    case FourSeatMoveKind::kClaim:
+        return ApplyClaim(move);
+    }
+    return false;
+}
+
+// ---- the computer seats ---------------------------------------------------------------------
+
+int FourSeatTableFlow::AnnouncementCount() const {
+    return table && table->player
+               ? std::clamp<int>(table->player->announcementCount, 0, kMaxAnnouncements)
+               : 0;
+}
+
+void FourSeatTableFlow::NoteAnnouncements(int count) {
+    const int now = AnnouncementCount();
+    for (int i = count; i < now; ++i)
+        Note(FourSeatEventKind::kAnnounced, table->player->announcements[i].seat,
+             table->player->announcements[i].kind);
+}
+
+void FourSeatTableFlow::NoteComputerStep(int seat, int announcementsBefore) {
+    NoteAnnouncements(announcementsBefore);
+    if (IsSeat(seat) && base->GetTrickCard(seat) != 0)
+        Note(FourSeatEventKind::kCardPlayed, seat, base->GetTrickCard(seat));
+    if (IsSeat(claimingSeat))
+        Note(FourSeatEventKind::kClaimed, claimingSeat, 1);
+}
+
+bool FourSeatTableFlow::PlayComputerMove() {
+    if (!table || !table->player)
+        return false;
+    const FourSeatStage stage = Stage();
+    if (stage == FourSeatStage::kBidding)
+        return rounds && rounds->PlayComputerMove(events);
+    const int seat = SeatToMove();
+    if (stage != FourSeatStage::kTrickPlay || !IsComputerSeat(seat))
+        return false;
+    const int announcements = AnnouncementCount();
+    if (table->PlayDueComputerSeat(text, secondText, &claimingSeat) != seat ||
+        table->GetTrickCard(seat) == 0)
+        return false;
+    NoteComputerStep(seat, announcements);
+    return true;
+}
+
+int FourSeatTableFlow::PlayComputerCards() {
+    int played = 0;
+    while (InTrickPlay() && IsComputerSeat(SeatToMove())) {
+        if (!PlayComputerMove())
+            return kNoCardPlayed;
+        ++played;
+    }
+    return played;
+}
+
+bool FourSeatTableFlow::StepSeatsBeforePerson() {
+    if (!base)
+        return true;
+    // A finished trick is cleared by the step before its first card.
+    const bool cleared = base->trickComplete != 0;
+    int cards[4];
+    for (int seat = 0; seat < 4; ++seat)
+        cards[seat] = cleared ? 0 : base->GetTrickCard(seat);
+    const int announcements = AnnouncementCount();
+    const bool done = base->StepComputerPlay(text, secondText, &claimingSeat);
+    int played = -1;
+    for (int seat = 0; seat < 4; ++seat)
+        if (cards[seat] == 0 && base->GetTrickCard(seat) != 0)
+            played = seat;
+    NoteComputerStep(played, announcements);
+    return done;
+}
+
+bool FourSeatTableFlow::StepRestOfTrick() {
+    if (!base)
+        return true;
+    int cards[4];
+    for (int seat = 0; seat < 4; ++seat)
+        cards[seat] = base->GetTrickCard(seat);
+    const int announcements = AnnouncementCount();
+    const bool done = base->PlayRestOfTrick(text, secondText, &claimingSeat);
+    int played = -1;
+    for (int seat = 0; seat < 4; ++seat)
+        if (cards[seat] == 0 && base->GetTrickCard(seat) != 0)
+            played = seat;
+    NoteComputerStep(played, announcements);
+    return done;
+}
+
+void FourSeatTableFlow::AskComputerAnnouncements(int skippedSeat) {
+    if (!table || !table->player)
+        return;
+    const int announcements = AnnouncementCount();
+    table->CollectAnnouncements(text, skippedSeat);
+    NoteAnnouncements(announcements);
+}
+
+// ---- the tricks -----------------------------------------------------------------------------
+
+void FourSeatTableFlow::BeginTrick(bool clear) {
+    if (base)
+        base->BeginTrick(clear);
+}
+
+int FourSeatTableFlow::CompleteTrick(bool* gameChanged) {
+    if (gameChanged)
+        *gameChanged = false;
+    if (!base)
+        return -1;
+    bool changed = false;
+    base->EndTrick(&changed);
+    if (gameChanged)
+        *gameChanged = changed;
+    const int winner = table && table->player ? table->player->leader : base->GetTrickLeader();
+    Note(FourSeatEventKind::kTrickWon, winner, changed ? 1 : 0);
+    return winner;
+}
+
+bool FourSeatTableFlow::IsGameOver() const {
+    return base && base->IsGameDecided();
+}
+
+void FourSeatTableFlow::PlayComputerTricks() {
+    if (!table || !table->player)
+        return;
+    const int tricks = table->player->GetCardsPerHand();
+    for (int trick = 1; trick <= tricks && !IsGameOver(); ++trick) {
+        BeginTrick(true);
+        for (int n = 0; n < 4 && IsComputerSeat(SeatToMove()); ++n)
+            PlayComputerMove();
+        CompleteTrick();
+    }
+}
+
+// ---- the end of the game ----------------------------------------------------------------------
+
+bool FourSeatTableFlow::BookGame(int first, int second) {
+    if (!base || booked)
+        return false;
+    base->EndGame(first, second);
+    booked = true;
+    const int declarer = table && table->player ? table->player->declarer : -1;
+    Note(FourSeatEventKind::kBooked, IsSeat(declarer) ? declarer : -1,
+         table ? table->bill.value : 0);
+    return true;
+}

@@ -1,0 +1,127 @@
+// The flow of one deal at a four-seat table (Schafkopf and Doppelkopf): the bidding rounds
+// (the line's FourSeatRounds, while they are set), the trick play and the booking at the end.
+// The table on the screen, the director's tables and the computer-only games drive a deal
+// through this one object: it answers where the deal stands and whose move is due, takes a
+// person's card, announcement or claim through one door (Apply), plays the computer seats'
+// cards itself and tells what happened as events.
+//
+// The flow keeps no copy of the game: the controller holds the deal, the trick and the bill;
+// every rule is the controller's (the flow only calls its operations).
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "games/common/GameController.h"
+#include "games/fourseat/FourSeatFlowTypes.h"
+
+class DoppelkopfController;
+class FourSeatController;
+
+class FourSeatTableFlow {
+  public:
+    FourSeatTableFlow() = default;
+    explicit FourSeatTableFlow(DoppelkopfController* controller);
+
+    // The controller whose deals the flow runs; a new one starts a new deal's flow. A
+    // four-seat controller of neither line (a table's stand-in) has its tricks, its end and
+    // its booking run here; it takes no person's move.
+    void Attach(FourSeatController* controller);
+    DoppelkopfController* Controller() const { return table; }
+    // The line's bidding rounds; null: the bidding is the controller's own business and the
+    // flow starts with the trick play.
+    void SetRounds(FourSeatRounds* bidding) { rounds = bidding; }
+    FourSeatRounds* Rounds() const { return rounds; }
+    // A new deal: nothing booked, no events.
+    void BeginDeal();
+
+    // --- whose move ---
+    FourSeatStage Stage() const;
+    // The seat whose answer or card is due; -1 for none (a full trick waits to be completed).
+    int SeatToMove() const;
+    // The seats the controller plays; the others' moves come through Apply.
+    bool IsComputerSeat(int seat) const;
+
+    // --- the one door for a person's move ---
+    // Whether the move is allowed now; changes nothing. An announcement is the table's own
+    // seat's (seat 0) and a claim is judged when it is made.
+    bool IsLegal(const FourSeatMove& move) const;
+    // The moves the seat may make now, each one IsLegal takes: in the bidding the rounds';
+    // in the trick play its playable cards, the announcements the game allows it now and its
+    // claim of the rest. None for a seat not to move.
+    std::vector<FourSeatMove> LegalMoves(int seat) const;
+    // Applies the move. A card not allowed or out of turn, or any move not allowed, is
+    // refused (false) and changes nothing; LastCardAnswer tells the controller's answer to the
+    // last card (1 taken, kHumanCardOutOfTurn, 0 or the line's refusal code). A claim (value
+    // 0) holds only when the claimer's cards take every trick left: the remaining points go
+    // against its opponents; value 1 only checks it. Both answer whether the claim holds.
+    bool Apply(const FourSeatMove& move);
+    int LastCardAnswer() const { return lastCardAnswer; }
+
+    // --- the computer seats ---
+    // The move of the computer seat that is due (a table that shows each move with a pause);
+    // false when the seat to move is a person's or nobody's, or the seat played no card.
+    bool PlayComputerMove();
+    // The computer seats due play their cards, up to a person's card or the full trick;
+    // answers the cards played, or kNoCardPlayed when a computer seat played none.
+    int PlayComputerCards();
+    static constexpr int kNoCardPlayed = -1;
+    // The words the last computer seat spoke with its card (texts of the controller's name
+    // size), and the seat that claimed the rest with it (-1 none).
+    const char* LastText() const { return text; }
+    const char* LastSecondText() const { return secondText; }
+    int LastClaimingSeat() const { return claimingSeat; }
+    // The table's own steps at the screen, seat 0 the person: the computer seats before it
+    // in the trick, one a call (true when none is left, or the table is remote), and after
+    // its card the rest of the trick, one a call (true when the trick is full).
+    bool StepSeatsBeforePerson();
+    bool StepRestOfTrick();
+    // Before a person's card: the computer seats from the trick's leader are asked whether
+    // they announce, but the skipped seat (-1 none).
+    void AskComputerAnnouncements(int skippedSeat = -1);
+
+    // --- the tricks ---
+    // A new trick: the places emptied (clear) and the trick's checks.
+    void BeginTrick(bool clear = true);
+    // The full trick to its winner, who leads next; answers the winner. gameChanged: the
+    // trick changed the game's type (a marriage decided, a lone Call Game turned solo).
+    int CompleteTrick(bool* gameChanged = nullptr);
+    // The game is decided: every trick played, the rest claimed or ended early by its rule.
+    bool IsGameOver() const;
+    // Every trick of the started game with every seat the computer's, up to the decided game.
+    void PlayComputerTricks();
+
+    // --- the end of the game: booked once a deal ---
+    // The controller's end of the game (settled, listed, counted), once; false when the deal
+    // was booked already.
+    bool BookGame(int first = 0, int second = 1);
+    bool IsBooked() const { return booked; }
+
+    // --- what happened ---
+    const std::vector<FourSeatEvent>& Events() const { return events; }
+
+  private:
+    static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
+    bool InTrickPlay() const;
+    bool IsLegalCard(const FourSeatMove& move) const;
+    bool ApplyCard(const FourSeatMove& move);
+    bool ApplyClaim(const FourSeatMove& move);
+    // Tells the announcements the controller's list gained since count, and the card and the
+    // claim of a computer seat's step.
+    void NoteAnnouncements(int count);
+    void NoteComputerStep(int seat, int announcementsBefore);
+    int AnnouncementCount() const;
+    void Note(FourSeatEventKind kind, int seat, int value) {
+        events.push_back({kind, seat, value});
+    }
+
+    FourSeatController* base = nullptr;
+    DoppelkopfController* table = nullptr; // the same controller, when it is a line's
+    FourSeatRounds* rounds = nullptr;
+    bool booked = false;
+    int lastCardAnswer = 0;
+    int claimingSeat = -1;
+    char text[kNameTextSize] = {};
+    char secondText[kNameTextSize] = {};
+    std::vector<FourSeatEvent> events;
+};

@@ -1,0 +1,360 @@
+// The four-seat table flow against the rules with dealt hands: whose card is due after each
+// card, the cards a person may play (follow suit or trump, the called Ace's rules) from the
+// reference rules apart from the game objects, a card out of turn or against the rules refused
+// without a trace, the winner leading the next trick, and the game booked once.
+// FOURSEAT_FLOW_DEALS sets the deals of the seeded play-out (default 1,200 a line).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <random>
+#include <vector>
+
+#include "../doppelkopf/DoppelkopfCardOrder.h"
+#include "../schafkopf/SchafkopfReference.h"
+#include "games/fourseat/FourSeatTableFlow.h"
+#include "match/DuplicateMatch.h"
+
+namespace {
+
+long DealsPerLine() {
+    const char* text = std::getenv("FOURSEAT_FLOW_DEALS");
+    const long deals = text ? std::atol(text) : 0;
+    return deals > 0 ? deals : 1200;
+}
+
+std::vector<int> HandOf(const ComputerPlayer& game, int seat) {
+    std::vector<int> hand;
+    for (std::uint8_t card : game.seats[seat].hand)
+        if (card != 0)
+            hand.push_back(card);
+    std::sort(hand.begin(), hand.end());
+    return hand;
+}
+
+std::vector<int> CardsOf(const std::vector<FourSeatMove>& moves) {
+    std::vector<int> cards;
+    for (const FourSeatMove& move : moves)
+        if (move.kind == FourSeatMoveKind::kCard)
+            cards.push_back(move.value);
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+int CountEvents(const FourSeatTableFlow& flow, FourSeatEventKind kind) {
+    return static_cast<int>(std::count_if(flow.Events().begin(), flow.Events().end(),
+                                          [&](const FourSeatEvent& e) { return e.kind == kind; }));
+}
+
+// The cards the rules allow the seat, from the reference: follow the led group (trump or
+// suit); in a Call Game the called Ace's rules on top (German call, no lead ban).
+struct SchafkopfRules {
+    duplicate::SchafkopfTable& t;
+    bool calledLed = false;
+
+    skref::Game Ref() const {
+        const auto& g = t.table.Game();
+        return {g->gameType.trumpSuit, g->gameType.word, false};
+    }
+    std::vector<int> Legal(int seat, int leader, bool lastTrick) const {
+        const SchafkopfComputerPlayer& g = *t.table.Game();
+        const skref::Game ref = Ref();
+        const std::vector<int> hand = HandOf(g, seat);
+        const int led = seat == leader ? 0 : g.trickCards[leader];
+        std::vector<int> follows;
+        for (int c : hand)
+            if (ref.FollowsSuit(hand, led, c))
+                follows.push_back(c);
+        if (ref.Kind() != 1 || g.calledSuit < 0 || (g.gameType.word & kModExchange))
+            return follows;
+        const skref::CallSwitches sw{true, false, false, true};
+        const skref::CallPosition pos{ref,       g.calledSuit,           hand, led, calledLed,
+                                      lastTrick, g.partyLists[0] == seat};
+        std::vector<int> allowed;
+        for (int c : follows)
+            if (skref::CallRulesAllow(pos, sw, c))
+                allowed.push_back(c);
+        return allowed.empty() ? follows : allowed;
+    }
+    int Winner(const int cards[4], int leader) const {
+        return Ref().TrickWinner(cards, leader, (leader + 3) % 4);
+    }
+    void NoteTrick(int leader) {
+        const auto& g = *t.table.Game();
+        calledLed =
+            calledLed || (g.calledSuit >= 0 && Ref().Group(g.trickCards[leader]) == g.calledSuit);
+    }
+};
+
+struct DoppelkopfRules {
+    duplicate::DoppelkopfTable& t;
+
+    doppelkopf_reference::CardOrder Order() const {
+        const ComputerPlayer& g = *t.table.player;
+        return {static_cast<unsigned>(g.gameType.word & kGameBitsMask),
+                g.gameType.trumpSuit,
+                {},
+                t.rules.secondHeartTenWins != 0};
+    }
+    std::vector<int> Legal(int seat, int leader, bool) const {
+        const ComputerPlayer& g = *t.table.player;
+        const std::vector<int> hand = HandOf(g, seat);
+        const int led = seat == leader ? 0 : g.trickCards[leader];
+        std::vector<int> allowed;
+        for (int c : hand)
+            if (Order().MayPlay(hand, led, c) &&
+                std::find(allowed.begin(), allowed.end(), c) == allowed.end())
+                allowed.push_back(c);
+        return allowed;
+    }
+    int Winner(const int cards[4], int leader) const { return Order().Winner(cards, leader); }
+    void NoteTrick(int) {}
+};
+
+// A person's card through the door: first a card the rules refuse and one out of turn, each
+// refused with nothing changed, then a legal card drawn at random.
+template <class Table, class Rules>
+void PlayPersonsCard(FourSeatTableFlow& flow, Table& t, Rules& rules, int seat, int leader,
+                     bool lastTrick, std::mt19937& draw) {
+    const ComputerPlayer& g = *t.table.player;
+    const std::vector<int> legal = rules.Legal(seat, leader, lastTrick);
+    ASSERT_EQ(CardsOf(flow.LegalMoves(seat)), legal)
+        << "seat " << seat << " word " << g.gameType.word;
+    const std::vector<int> hand = HandOf(g, seat);
+    const std::size_t eventsBefore = flow.Events().size();
+    for (int card : hand)
+        if (std::find(legal.begin(), legal.end(), card) == legal.end()) {
+            EXPECT_FALSE(flow.IsLegal(FourSeatMove::Card(seat, card)));
+            EXPECT_FALSE(flow.Apply(FourSeatMove::Card(seat, card)));
+            break;
+        }
+    const int other = (seat + 1) % 4;
+    const std::vector<int> otherHand = HandOf(g, other);
+    if (!otherHand.empty())
+        EXPECT_FALSE(flow.Apply(FourSeatMove::Card(other, otherHand.front())));
+    EXPECT_TRUE(flow.LegalMoves(other).empty());
+    // Only the table's own seat (0) announces through the door.
+    if (seat != 0)
+        for (int kind = 0; kind <= 9; ++kind)
+            EXPECT_FALSE(flow.Apply(FourSeatMove::Announcement(seat, kind)));
+    EXPECT_EQ(HandOf(g, seat), hand);
+    EXPECT_EQ(HandOf(g, other), otherHand);
+    EXPECT_EQ(g.trickCards[seat], 0);
+    EXPECT_EQ(flow.SeatToMove(), seat);
+    EXPECT_EQ(flow.Events().size(), eventsBefore);
+    const int card = legal[draw() % legal.size()];
+    ASSERT_TRUE(flow.Apply(FourSeatMove::Card(seat, card)));
+    EXPECT_EQ(g.trickCards[seat], card);
+}
+
+// Seats 0 and 2 are persons, 1 and 3 the computer's.
+template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed) {
+    Table t;
+    ASSERT_TRUE(t.Init());
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    t.table.SetSeatKinds(computers);
+    t.table.listGames = 1;
+    FourSeatTableFlow flow(&t.table);
+    std::mt19937 draw(seed);
+    long played = 0;
+    for (long d = 0; d < deals; ++d) {
+        SeedRandom(duplicate::DealSeed(seed, d));
+        for (int seat = 0; seat < 4; ++seat)
+            t.table.SetSeatProfile(duplicate::LevelProfile(static_cast<int>((d + seat) % 6)), seat);
+        t.table.NewDeal(false);
+        flow.BeginDeal();
+        std::fill(std::begin(t.table.seatIsComputer), std::end(t.table.seatIsComputer), 1);
+        if (!t.Reserve())
+            continue;
+        t.table.seatIsComputer[0] = t.table.seatIsComputer[2] = 0;
+        Rules rules{t};
+        ComputerPlayer& g = *t.table.player;
+        const int cardsPerHand = g.GetCardsPerHand();
+        int leader = g.leader;
+        int tricks = 0;
+        ASSERT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
+        while (!flow.IsGameOver()) {
+            ASSERT_LT(tricks, cardsPerHand);
+            flow.BeginTrick(true);
+            for (int n = 0; n < 4; ++n) {
+                const int seat = (leader + n) % 4;
+                ASSERT_EQ(flow.SeatToMove(), seat) << "deal " << d << " trick " << tricks;
+                if (flow.IsComputerSeat(seat)) {
+                    ASSERT_TRUE(flow.PlayComputerMove());
+                } else {
+                    flow.AskComputerAnnouncements();
+                    PlayPersonsCard(flow, t, rules, seat, leader, tricks + 1 == cardsPerHand, draw);
+                    if (::testing::Test::HasFatalFailure())
+                        return;
+                }
+                // The card, then what the seat said with it (a claim).
+                auto last = flow.Events().rbegin();
+                while (last->kind == FourSeatEventKind::kClaimed)
+                    ++last;
+                EXPECT_EQ(last->kind, FourSeatEventKind::kCardPlayed);
+                EXPECT_EQ(last->seat, seat);
+                EXPECT_EQ(last->value, g.trickCards[seat]);
+            }
+            EXPECT_EQ(flow.SeatToMove(), -1) << "a full trick takes no fifth card";
+            int cards[4];
+            for (int s = 0; s < 4; ++s)
+                cards[s] = g.trickCards[s];
+            rules.NoteTrick(leader);
+            const int expected = rules.Winner(cards, leader);
+            const int winner = flow.CompleteTrick();
+            EXPECT_EQ(winner, expected) << "deal " << d << " word " << g.gameType.word;
+            ++tricks;
+            leader = winner;
+        }
+        ASSERT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+        int cardEvents = 0;
+        for (const FourSeatEvent& e : flow.Events()) {
+            if (e.kind == FourSeatEventKind::kCardPlayed)
+                ++cardEvents;
+            if (e.kind == FourSeatEventKind::kTrickWon) {
+                EXPECT_EQ(cardEvents, 4);
+                cardEvents = 0;
+            }
+        }
+        const std::int32_t listed = GameListHead(t.table.gameListHandle)->count;
+        EXPECT_TRUE(flow.BookGame());
+        EXPECT_FALSE(flow.BookGame()) << "a deal is booked once";
+        EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed + 1);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), tricks);
+        EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(0, 0)));
+        ++played;
+    }
+    EXPECT_GT(played, deals / 2);
+}
+
+// The table on the screen: seat 0 is the person; the computer seats before it step one at a
+// time, then after its card the rest of the trick. Each step's card is told in the seats'
+// order from the leader, and the trick is full after the last.
+template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
+    Table t;
+    ASSERT_TRUE(t.Init());
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    t.table.SetSeatKinds(computers);
+    FourSeatTableFlow flow(&t.table);
+    std::mt19937 draw(seed);
+    for (long d = 0; d < deals; ++d) {
+        SeedRandom(duplicate::DealSeed(seed, d));
+        t.table.NewDeal(false);
+        flow.BeginDeal();
+        t.table.seatIsComputer[0] = 1;
+        if (!t.Reserve())
+            continue;
+        t.table.seatIsComputer[0] = 0;
+        ComputerPlayer& g = *t.table.player;
+        for (int trick = 0; !flow.IsGameOver(); ++trick) {
+            ASSERT_LT(trick, g.GetCardsPerHand());
+            const int leader = g.leader;
+            std::vector<int> told;
+            auto collect = [&](std::size_t from) {
+                for (std::size_t i = from; i < flow.Events().size(); ++i)
+                    if (flow.Events()[i].kind == FourSeatEventKind::kCardPlayed)
+                        told.push_back(flow.Events()[i].seat);
+            };
+            std::size_t from = flow.Events().size();
+            for (int step = 0; step < 8 && !flow.StepSeatsBeforePerson(); ++step) {
+            }
+            collect(from);
+            ASSERT_EQ(flow.SeatToMove(), 0) << "deal " << d << " trick " << trick;
+            const std::vector<FourSeatMove> moves = flow.LegalMoves(0);
+            const std::vector<int> cards = CardsOf(moves);
+            ASSERT_FALSE(cards.empty());
+            ASSERT_TRUE(flow.Apply(FourSeatMove::Card(0, cards[draw() % cards.size()])));
+            from = flow.Events().size();
+            for (int step = 0; step < 8 && !flow.StepRestOfTrick(); ++step) {
+            }
+            collect(from);
+            ASSERT_EQ(flow.SeatToMove(), -1) << "deal " << d << " trick " << trick;
+            std::vector<int> expected;
+            for (int n = 0; n < 4; ++n)
+                expected.push_back((leader + n) % 4);
+            // The computer seats in the trick's order, the person's place left out.
+            expected.erase(std::find(expected.begin(), expected.end(), 0));
+            EXPECT_EQ(told, expected) << "deal " << d << " trick " << trick;
+            flow.CompleteTrick();
+        }
+        EXPECT_TRUE(flow.BookGame());
+    }
+}
+
+TEST(FourSeatTableFlow, AtTheScreenTheSeatsBeforeAndAfterThePersonStepInTurn) {
+    PlayAtTheScreen<duplicate::SchafkopfTable>(DealsPerLine() / 4, 11u);
+    PlayAtTheScreen<duplicate::DoppelkopfTable>(DealsPerLine() / 4, 12u);
+}
+
+TEST(FourSeatTableFlow, SchafkopfDealsPlayedThroughTheFlowKeepTheTurnTheRulesAndOneBooking) {
+    PlayOut<duplicate::SchafkopfTable, SchafkopfRules>(DealsPerLine(), 2026u);
+}
+
+TEST(FourSeatTableFlow, DoppelkopfDealsPlayedThroughTheFlowKeepTheTurnTheRulesAndOneBooking) {
+    PlayOut<duplicate::DoppelkopfTable, DoppelkopfRules>(DealsPerLine(), 104u);
+}
+
+// The line's bidding rounds answer for the flow while they last; without them (or once they
+// end) the controller's own bidding and then the trick play follow.
+class ScriptedRounds : public FourSeatRounds {
+  public:
+    bool bidding = true;
+    int seat = 2;
+    std::vector<FourSeatMove> applied;
+    bool IsBidding() const override { return bidding; }
+    int Question() const override { return 1; }
+    int SeatToMove() const override { return seat; }
+    bool IsLegal(const FourSeatMove& move) const override { return move.seat == seat; }
+    std::vector<FourSeatMove> LegalMoves(int s) const override {
+        return s == seat ? std::vector<FourSeatMove>{FourSeatMove::Answer(s, 3)}
+                         : std::vector<FourSeatMove>{};
+    }
+    bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>& events) override {
+        if (!IsLegal(move))
+            return false;
+        applied.push_back(move);
+        events.push_back({FourSeatEventKind::kAnswered, move.seat, move.value});
+        return true;
+    }
+    bool PlayComputerMove(std::vector<FourSeatEvent>&) override { return false; }
+};
+
+TEST(FourSeatTableFlow, TheBiddingRoundsAnswerWhileTheyLastAndNoCardIsTakenBeforePlay) {
+    duplicate::SchafkopfTable t;
+    ASSERT_TRUE(t.Init());
+    const std::uint8_t computers[4] = {0, 1, 1, 1};
+    t.table.SetSeatKinds(computers);
+    SeedRandom(7);
+    t.table.NewDeal(false);
+    FourSeatTableFlow flow(&t.table);
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kBidding);
+    EXPECT_EQ(flow.SeatToMove(), -1) << "without rounds the controller bids on its own";
+    const int card = t.table.Game()->seats[0].hand[0];
+    EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, card)));
+    EXPECT_EQ(t.table.Game()->seats[0].hand[0], card);
+
+    ScriptedRounds rounds;
+    flow.SetRounds(&rounds);
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kBidding);
+    EXPECT_EQ(flow.SeatToMove(), 2);
+    EXPECT_EQ(flow.LegalMoves(2).size(), 1u);
+    EXPECT_FALSE(flow.Apply(FourSeatMove::Answer(1, 3)));
+    EXPECT_TRUE(flow.Apply(FourSeatMove::Answer(2, 3)));
+    EXPECT_FALSE(flow.Apply(FourSeatMove::Card(2, t.table.Game()->seats[2].hand[0])));
+    ASSERT_EQ(rounds.applied.size(), 1u);
+    ASSERT_EQ(flow.Events().size(), 1u);
+    EXPECT_EQ(flow.Events()[0].kind, FourSeatEventKind::kAnswered);
+
+    // The rounds ended without a game: the deal is over, nothing to play.
+    rounds.bidding = false;
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+    EXPECT_EQ(flow.SeatToMove(), -1);
+    // The game they started is played.
+    ASSERT_TRUE(t.Reserve());
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
+    EXPECT_EQ(flow.SeatToMove(), t.table.Game()->leader);
+    EXPECT_FALSE(flow.Apply(FourSeatMove::Answer(2, 3))) << "no answer once play runs";
+}
+
+} // namespace
