@@ -8,6 +8,7 @@
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatScoreList.h"
+#include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/PlayerAdmission.h"
@@ -110,6 +111,21 @@ SkatController* SkatOf(const TableRow& row) {
     if (!skat)
         ReportTableFault("no Skat operation on a four-seat table", row.pairing);
     return skat;
+}
+
+const SkatTableFlow* LocalSeatFlow(const TournamentDirector& d, int* seat) {
+    if (!gDirectorRunsTables || d.localSeat < 0)
+        return nullptr;
+    const int table = FindTableOfPlayer(d, d.localSeat);
+    const int at = SeatOfPlayer(d, table, d.localSeat);
+    if (at < 0 || !IsTableSeat(at))
+        return nullptr;
+    const TableRow& row = d.tables[static_cast<std::size_t>(table)];
+    if (row.missing[at] || !row.game || !dynamic_cast<const SkatController*>(row.controller))
+        return nullptr;
+    if (seat)
+        *seat = at;
+    return &row.game->flow;
 }
 
 void SeatWaitingPairings(TournamentDirector& d, int player) {

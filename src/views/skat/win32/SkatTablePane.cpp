@@ -678,8 +678,10 @@ void SkatTablePane::HandleCommand(int id) {
     case kSkatHandButton:
         if (auto& depth = GetTableServices().waitDepth; depth && depth() > 0)
             break;
-        if (Skat())
+        if (Skat()) {
+            NoteShownBid();
             Flow().TakeGame(0, id == kSkatHandButton);
+        }
         SetPhase(TablePhase::kBidding, 0);
         break;
     default:

@@ -645,7 +645,8 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
 }
 
 bool SkatTablePane::CanSayContra() {
-    return phase == TablePhase::kPlay && Flow().MaySayContra(0);
+    const SkatSeatView shown = Shown();
+    return phase == TablePhase::kPlay && shown.Flow().MaySayContra(shown.ToSeat(0));
 }
 
 void SkatTablePane::AskContra() {
