@@ -116,16 +116,21 @@ SkatController* SkatOf(const TableRow& row) {
 const SkatTableFlow* LocalSeatFlow(const TournamentDirector& d, int* seat) {
     if (!gDirectorRunsTables || d.localSeat < 0)
         return nullptr;
-    const int table = FindTableOfPlayer(d, d.localSeat);
-    const int at = SeatOfPlayer(d, table, d.localSeat);
-    if (at < 0 || !IsTableSeat(at))
-        return nullptr;
-    const TableRow& row = d.tables[static_cast<std::size_t>(table)];
-    if (row.missing[at] || !row.game || !dynamic_cast<const SkatController*>(row.controller))
-        return nullptr;
-    if (seat)
-        *seat = at;
-    return &row.game->flow;
+    // A finished pairing's table stays until its seats have gone: the player's deal is at the
+    // table whose pairing goes on.
+    for (const TableRow& row : d.tables) {
+        if (row.state == kTablePairingDone || !row.game ||
+            !dynamic_cast<const SkatController*>(row.controller))
+            continue;
+        for (int at = 0; at < kViewSeats; ++at) {
+            if (row.players[at] != d.localSeat || row.missing[at] || row.gone[at])
+                continue;
+            if (seat)
+                *seat = at;
+            return &row.game->flow;
+        }
+    }
+    return nullptr;
 }
 
 void SeatWaitingPairings(TournamentDirector& d, int player) {
@@ -222,6 +227,12 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     row.endMarker = -1;
     row.waiting = 0;
     row.game = std::make_shared<ThreeSeatGame>(skat, row);
+    // The director's tick steps a copy of its row: the row in the list holds the new game at
+    // once, so that a seat told of the deal while the step runs (the local player's table,
+    // which shows this game's flow) finds it there.
+    for (TableRow& listed : d.tables)
+        if (&listed != &row && listed.controller == row.controller)
+            listed.game = row.game;
 
     std::uint8_t hands[kViewSeats][10] = {};
     for (int seat = 0; seat < kViewSeats; ++seat)

@@ -5,6 +5,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatGameResult.h"
+#include "games/skat/SkatGameValues.h"
 #include "games/skat/SkatScoreList.h"
 
 void SkatTableFlow::Attach(SkatController* controller) {
@@ -282,6 +283,34 @@ bool SkatTableFlow::EndByClaim(int claimer) {
         return false;
     Note(SkatFlowEventKind::kConceded, conceding, 0);
     return skat->ConcedeTricks(conceding, false);
+}
+
+bool SkatTableFlow::MayClaimRest(int seat, bool trickWaiting) const {
+    if (!skat || !skat->dealState || !IsSeat(seat))
+        return false;
+    const SkatDealState& state = *skat->dealState;
+    const bool leads = state.trickLeader == seat && !state.trickCards[0] &&
+                       !state.trickCards[1] && !state.trickCards[2];
+    return skat->claimActive == 0 && state.gameType != kSkatRamsch &&
+           state.declarerSeat == seat && (trickWaiting || leads);
+}
+
+// ---- the declaration ------------------------------------------------------------------------
+
+bool SkatTableFlow::OffersNullGame(int variant) const {
+    if (!skat || !skat->dealState || variant < 0 || variant > 3)
+        return false;
+    const bool handVariant = variant == 1 || variant == 3;
+    return handVariant == (skat->dealState->handGame == 1) && NullGameValue(variant) >= skat->bid;
+}
+
+bool SkatTableFlow::DeclarationHeard(int declarer, int word, int cardA, int cardB) {
+    if (!skat)
+        return false;
+    if (skat->bid <= kBidPass)
+        return DeclareComputerGame();
+    const bool hand = (word & kDeclHandGameMask) != 0;
+    return Apply(SkatMove::Declaration(declarer, word, cardA, cardB, hand));
 }
 
 // ---- the play -------------------------------------------------------------------------------

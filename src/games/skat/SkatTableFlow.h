@@ -143,6 +143,19 @@ class SkatTableFlow {
     // An accepted claim: the conceding seat gives up the remaining tricks. Answers whether
     // the conceding seat was the declarer.
     bool EndByClaim(int claimer);
+    // Whether the declarer at the seat may claim the rest now: outside Ramsch, once, before it
+    // begins a trick (it leads an empty trick, or the last trick lies waiting to be put away).
+    bool MayClaimRest(int seat, bool trickWaiting) const;
+
+    // --- the declaration ---
+    // Whether the declarer may choose the Null game of the variant (0 Null, 1 Null Hand,
+    // 2 Null Ouvert, 3 Null Ouvert Hand): a hand variant only in a hand game, the others only
+    // with the skat taken, and only when its value reaches the bid.
+    bool OffersNullGame(int variant) const;
+    // The declaration the table that runs the deal (the director's) took, once the auction is
+    // closed with its declarer: a passed deal is played as Ramsch, any other game comes as the
+    // declarer's move through the door. False when it cannot be declared (an overbid).
+    bool DeclarationHeard(int declarer, int word, int cardA, int cardB);
 
     // --- the play ---
     // The computer declares (or the passed game is played as Ramsch); false when the

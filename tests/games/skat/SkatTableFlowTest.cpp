@@ -521,3 +521,26 @@ TEST(SkatTableFlowTest, APersonsBidOrHoldThroughTheDoorIsItsShownLimit) {
     EXPECT_TRUE(t.c.TookPartInBidding(1));
     EXPECT_TRUE(t.c.TookPartInBidding(2)) << "the dealer with a bid made";
 }
+
+// The Null games a declarer may choose, against the rules' values (Null 23, Null Hand 35, Null
+// Ouvert 46, Null Ouvert Hand 59): the hand variants only in a hand game, the others only with
+// the skat taken, each only while its value reaches the bid.
+TEST(SkatTableFlowTest, TheNullGamesOfferedAreThoseThatReachTheBid) {
+    constexpr int kValues[4] = {23, 35, 46, 59};
+    for (const bool hand : {false, true}) {
+        for (int i = 1; i < gBidValueCount; ++i) {
+            const int bid = gBidValues[i];
+            FlowTable t;
+            SeedRandom(3);
+            t.c.NewDeal(false);
+            t.c.bid = static_cast<std::int16_t>(bid);
+            t.c.dealState->handGame = hand ? 1 : 0;
+            for (int variant = 0; variant < 4; ++variant) {
+                const bool handVariant = variant % 2 == 1;
+                EXPECT_EQ(t.flow.OffersNullGame(variant),
+                          handVariant == hand && kValues[variant] >= bid)
+                    << "variant " << variant << " at " << bid << (hand ? " by hand" : "");
+            }
+        }
+    }
+}

@@ -181,6 +181,42 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
     }
 }
 
+// Both others pass with nobody bid: the player, forehand, is alone and takes the game at 18
+// by Hand. The director's auction hears that 18 (a declaration it had not heard the game
+// taken for would be refused and the table would wait for ever), and plays the player's game.
+TEST_F(SkatTableLeagueDealTest, ForehandAloneTakesTheGameAtTheDirectorsTable) {
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    SkatController* skat = SkatOf(*PlayersRow());
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    skat->NewDeal(false);
+    skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, 2)); // the player is forehand
+    skat->bidLimits[NextSkatSeat(own)] = 0;
+    skat->bidLimits[PreviousSkatSeat(own)] = 0;
+    RefreshTable(director, *PlayersRow(), 0);
+    ASSERT_EQ(table->phase, TablePhase::kDeal);
+    const int faults = TableFaultCount();
+    bool declared = false;
+    for (int tick = 0; tick < kTickCap && !declared; ++tick) {
+        director.IdleTick();
+        if (Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
+            Click(kSkatHandButton);
+            ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kSkatGrandName]));
+            Click(kSkatPlay);
+            declared = true;
+        }
+    }
+    ASSERT_TRUE(declared) << "the table offered the player the game";
+    for (int tick = 0; tick < kTickCap && PlayersRow()->state < kTableTrickPlay; ++tick)
+        director.IdleTick();
+    EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused none of the moves";
+    EXPECT_EQ(PlayersRow()->state, kTableTrickPlay) << "the director's game started";
+    EXPECT_EQ(skat->dealState->declarerSeat, own);
+    EXPECT_EQ(skat->bid, 18);
+    EXPECT_EQ(game->bid, 18);
+    EXPECT_EQ(skat->GetDeclarationWord(), game->GetDeclarationWord());
+}
+
 // Through a whole deal (the auction with the player's bids, the declaration, every trick and
 // the booking) the table shows the director's flow itself, seen from the player's seat: the
 // same object, never a copy; the table's own flow runs no auction beside it, and every bid the

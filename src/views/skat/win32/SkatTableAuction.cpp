@@ -69,6 +69,7 @@ void SkatTablePane::ResetForDeal() {
             close();
     HideControls(0);
     Flow().ResetAuction();
+    passTold = 0;
     bidControlsPending = answerControlsPending = 1;
     earlyEnd = 0;
     controlsLocked = 0;
@@ -170,7 +171,7 @@ void SkatTablePane::HumanMove(int action) {
     const SkatSeatView shown = Shown();
     const int code = HumansBidCode(action);
     const int counterpart = shown.Counterpart();
-    const int addressed = counterpart >= 0 ? counterpart : shown.ToView(Skat()->dealer);
+    const int addressed = counterpart >= 0 ? counterpart : shown.Roles().rearhand;
     if (!ShowsDirectorsFlow())
         Flow().Apply(SkatMove::Bid(0, code));
     if (!IsNetworkTable())
@@ -181,6 +182,7 @@ void SkatTablePane::HumanMove(int action) {
         SendBidAnswer(addressed, code == kSkatListenerPasses);
     else
         SendBidMove(addressed, code);
+    NoteShownBid();
 }
 
 int SkatTablePane::AuctionStep(int action) {
@@ -568,7 +570,9 @@ void SkatTablePane::ApplyRemoteBid(const SkatMove& move) {
     const int seat = move.seat;
     if (!Skat() || seat < 0 || seat > 2 || move.kind != SkatMoveKind::kBid)
         return;
-    if (!ShowsDirectorsFlow())
+    if (ShowsDirectorsFlow())
+        NoteShownBid();
+    else
         Flow().Apply(move);
     if (move.value == kSkatBidHolds)
         RemoteHold(seat);
@@ -580,10 +584,18 @@ void SkatTablePane::ApplyRemoteBid(const SkatMove& move) {
         RemoteBid(seat, move.value);
 }
 
+// Whether the human still waits to enter as rearhand as far as the auction has been told: the
+// director's auction runs ahead of what it has told this table, up to the human's move.
+bool SkatTablePane::WaitsToEnter() {
+    if (!ShowsDirectorsFlow())
+        return Waiting(0);
+    return Shown().Roles().rearhand == 0 && !passTold;
+}
+
 void SkatTablePane::RemoteBid(int seat, int value) {
     SayBid(value, seat);
     DrawBidValue();
-    if (Passed(0) || Waiting(0))
+    if (Passed(0) || WaitsToEnter())
         Wait(kRemoteWait);
     if (!directorFlag) {
         controlsLocked = 0;
@@ -596,6 +608,7 @@ void SkatTablePane::RemoteBid(int seat, int value) {
 // Middlehand's pass lets rearhand enter: the plates show it. Rearhand's pass can leave the
 // human forehand alone with nobody bid: its choice comes up.
 void SkatTablePane::RemoteBidderPass(int seat) {
+    passTold = 1;
     SayPass(seat, kAskedPassSound);
     controlsLocked = 0;
     UpdateAuctionLock();
@@ -610,6 +623,7 @@ void SkatTablePane::RemoteBidderPass(int seat) {
 }
 
 void SkatTablePane::RemoteListenerPass(int seat) {
+    passTold = 1;
     SayPass(seat);
     controlsLocked = 0;
     DrawAuction();
@@ -623,7 +637,7 @@ void SkatTablePane::RemoteListenerPass(int seat) {
 
 void SkatTablePane::RemoteHold(int seat) {
     SayHold(seat);
-    if (Passed(0) || Waiting(0)) {
+    if (Passed(0) || WaitsToEnter()) {
         Wait(kRemoteWait);
         DrawBidSpeech(seat, nullptr);
     }
@@ -652,14 +666,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     }
     PlayMissedBidSound();
-    // The game the table's declarer declared: a passed deal is played as Ramsch, any other
-    // comes as the declarer's move through the flow's door.
-    const bool hand = (word & kDeclHandGameMask) != 0;
-    const bool declared =
-        skat->bid <= kBidPass
-            ? Flow().DeclareComputerGame()
-            : Flow().Apply(SkatMove::Declaration(declarer, word, firstSkatCard, secondSkatCard, hand));
-    if (declared) {
+    if (Flow().DeclarationHeard(declarer, word, firstSkatCard, secondSkatCard)) {
         SetPhase(TablePhase::kPlay, 0);
         return;
     }

@@ -130,9 +130,9 @@ class SkatTablePane : public TablePane {
     // The check boxes' linkage after box `id` changed to `checked` (both the window procedure
     // and HandleCommand apply it).
     void ApplyCheckBoxLinkage(int id, bool checked);
-    // Removes the Null entries the bid and the hand flag exclude (entry numbers of the full
-    // list).
-    void RemoveExcludedNullGames(bool handGame, int bid);
+    // The Null games the declarer may not choose now leave the game list (the entries of the
+    // full list).
+    void RemoveExcludedNullGames();
     void MarkSkatCard(int card, const RECT* rect);
     // The dialog items of the table window (none in headless tests: each does nothing).
     HWND Item(int id);
@@ -220,6 +220,9 @@ class SkatTablePane : public TablePane {
     void RemoteBidderPass(int seat);
     void RemoteListenerPass(int seat);
     void RemoteHold(int seat);
+    bool WaitsToEnter();
+    // A pass of another seat has been told in this deal's auction (rearhand has entered).
+    std::uint8_t passTold = 0;
     void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
                              int declarer) override;
     // Helpers of the auction.
@@ -236,8 +239,8 @@ class SkatTablePane : public TablePane {
     // else the table's own.
     SkatSeatView Shown();
     bool ShowsDirectorsFlow();
-    // The controller takes the shown auction's bid (a table the director runs: the bid the
-    // director's auction reached).
+    // At a table the director runs, the table's controller (what the table draws and plays
+    // on) takes the bid the director's auction has reached.
     void NoteShownBid();
     // Whether the seat is out of the auction, or is rearhand still waiting to enter.
     bool Passed(int seat) { return Shown().HasPassed(seat); }
@@ -271,6 +274,15 @@ class SkatTablePane : public TablePane {
     void EnterAuction(int keep);  // phase 1 (SkatTableAuction.cpp)
     void AuctionCommand(int id);  // 202, 203, 204, 214
     void EnterPlay(int keep);     // phase 3 (SkatTablePlay.cpp)
+    // The steps of phase 3's start.
+    struct SentDeclaration {
+        int word = 0, hand = 0, cards = 0;
+    };
+    void ResumePlay();
+    bool DeclareHumansGame(SentDeclaration* sent);
+    void EndPassedDeal();
+    void EndOverbidGame();
+    void ShowDeclaredGame();
     void PutAwayCommand();        // 205
 
     // --- claims and network (SkatTableClaim.cpp, SkatTableRemote.cpp) ---
