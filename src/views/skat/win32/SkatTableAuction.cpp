@@ -1,7 +1,7 @@
-// The auction as the Skat table runs it: the deal, who bids to whom, the human's controls, the
-// computer seats' speech in the name plates with their sounds and pauses, and the moves of
-// remote seats. The moves themselves are the auction core's (SkatAuction): the table adds
-// what a player sees and hears, and mirrors the core's passed and waiting flags.
+// The auction as the Skat table shows it: the deal, the human's controls, the computer seats'
+// speech in the name plates with their sounds and pauses, and the moves of remote seats. Whose
+// move it is, who bids to whom and the outcome are the auction's (SkatAuction), read through
+// the flow the table shows: the director's at a table the director runs, else its own.
 #include <cstdio>
 #include <cstring>
 
