@@ -9,6 +9,7 @@
 #include "platform/GameKind.h"
 
 class GameController;
+struct SkatMove;
 
 class DirectedTable {
   public:
@@ -25,10 +26,8 @@ class DirectedTable {
     virtual void ApplyRemoteCard(int, int) {}
     virtual void EnableCardEntry() {}
     virtual void ApplyNextGame() {}
-    // A seat's bid (a value, or 17 or less for its pass) and its answer (value set: it passes,
-    // else it holds).
-    virtual void ApplyRemoteBid(int, int) {}
-    virtual void ApplyRemoteAnswer(int, int) {}
+    // A seat's bid move, by its code: a bid value, a hold or a pass.
+    virtual void ApplyRemoteBid(const SkatMove&) {}
     // The auction's end: the declaration word, the two cards put away (-1: a hand game), the
     // declarer.
     virtual void ApplyRemoteDeclarer(int, int, int, int) {}

@@ -5,8 +5,8 @@
 
 #include "games/common/GameController.h"
 #include "games/fourseat/FourSeatController.h"
-#include "games/skat/SkatAuction.h"
 #include "games/skat/SkatController.h"
+#include "games/skat/SkatTableFlow.h"
 #include "platform/Alerts.h"
 #include "platform/StringListIds.h"
 #include "records/ProgramFlags.h"
@@ -218,14 +218,7 @@ void TournamentDirector::ReceiveBid(int seat, int code) {
     DirectedTable* table = localTable;
     if (!table)
         return;
-    table->RunInTablePort([&] {
-        if (code == kSkatBidHolds)
-            table->ApplyRemoteAnswer(seat, 0);
-        else if (code == kSkatListenerPasses)
-            table->ApplyRemoteAnswer(seat, 1);
-        else
-            table->ApplyRemoteBid(seat, code);
-    });
+    table->RunInTablePort([&] { table->ApplyRemoteBid(SkatMove::Bid(seat, code)); });
 }
 
 void TournamentDirector::ReceiveInfo(int type, const void* data) {

@@ -61,14 +61,6 @@ bool IsBidCode(int code) {
     return code >= kLowestBid && gBidValues[SkatAuction::LadderIndexOf(code)] == code;
 }
 
-// The seat a bid move must address: the bidder when answering, else the listener; -1 (any)
-// for forehand alone.
-int Counterpart(const SkatAuction& auction) {
-    if (auction.Bidder() < 0 || auction.Listener() < 0)
-        return -1;
-    return auction.AwaitsAnswer() ? auction.Bidder() : auction.Listener();
-}
-
 bool HumanIsDue(const TableRow& row) {
     const int due = row.game->flow.Auction().SeatToMove();
     return due >= 0 && !IsComputerSeat(row, due);
@@ -82,14 +74,13 @@ bool SeatBidMove(TournamentDirector& d, int player, int view, int code) {
         return false;
     SkatTableFlow& flow = at.row->game->flow;
     const int addressed = ViewToSeat(at.seat, view);
-    const int counterpart = Counterpart(flow.Auction());
+    // The seat the move must address (-1: any, for forehand alone).
+    const int counterpart = flow.Auction().Counterpart();
     if (addressed < 0 || !IsBidCode(code) || (counterpart >= 0 && addressed != counterpart) ||
         !flow.Apply(SkatMove::Bid(at.seat, code))) {
         ReportTableFault("bid move refused", code);
         return false;
     }
-    if (code >= kLowestBid || code == kSkatBidHolds)
-        flow.NoteOwnBid(at.seat, flow.Auction().Bid());
     const bool marked = d.busyTable == -1;
     if (marked)
         d.busyTable = static_cast<std::int16_t>(at.table);

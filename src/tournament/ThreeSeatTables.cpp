@@ -8,6 +8,7 @@
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatScoreList.h"
+#include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/PlayerAdmission.h"
@@ -112,6 +113,26 @@ SkatController* SkatOf(const TableRow& row) {
     return skat;
 }
 
+const SkatTableFlow* LocalSeatFlow(const TournamentDirector& d, int* seat) {
+    if (!gDirectorRunsTables || d.localSeat < 0)
+        return nullptr;
+    // A finished pairing's table stays until its seats have gone: the player's deal is at the
+    // table whose pairing goes on.
+    for (const TableRow& row : d.tables) {
+        if (row.state == kTablePairingDone || !row.game ||
+            !dynamic_cast<const SkatController*>(row.controller))
+            continue;
+        for (int at = 0; at < kViewSeats; ++at) {
+            if (row.players[at] != d.localSeat || row.missing[at] || row.gone[at])
+                continue;
+            if (seat)
+                *seat = at;
+            return &row.game->flow;
+        }
+    }
+    return nullptr;
+}
+
 void SeatWaitingPairings(TournamentDirector& d, int player) {
     std::vector<std::uint8_t> free = FreePlayers(d);
     const int first = static_cast<int>(d.tables.size());
@@ -206,6 +227,12 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
     row.endMarker = -1;
     row.waiting = 0;
     row.game = std::make_shared<ThreeSeatGame>(skat, row);
+    // The director's tick steps a copy of its row: the row in the list holds the new game at
+    // once, so that a seat told of the deal while the step runs (the local player's table,
+    // which shows this game's flow) finds it there.
+    for (TableRow& listed : d.tables)
+        if (&listed != &row && listed.controller == row.controller)
+            listed.game = row.game;
 
     std::uint8_t hands[kViewSeats][10] = {};
     for (int seat = 0; seat < kViewSeats; ++seat)

@@ -51,6 +51,11 @@ void SeatWaitingPairings(TournamentDirector& d, int player);
 void RefreshTable(TournamentDirector& d, TableRow& row, int flag);
 void RefreshAllTables(TournamentDirector& d, int first);
 
+// The deal's flow of the table the director runs for its local player (the player at this
+// program), and that player's seat there; null while the director runs no such table (the
+// player's table then runs its own deal, or another program's director runs it).
+const SkatTableFlow* LocalSeatFlow(const TournamentDirector& d, int* seat);
+
 // A bid move of a human seat: the code to the seat in the given view. False (nothing changed,
 // a report) when refused.
 bool SeatBidMove(TournamentDirector& d, int player, int view, int code);

@@ -10,6 +10,7 @@
 #include "../support/AlertRecorder.h"
 #include "DirectorFixture.h"
 #include "games/common/GameController.h"
+#include "games/skat/SkatTableFlow.h"
 #include "records/ProgramFlags.h"
 #include "tournament/DirectedTable.h"
 #include "tournament/DisplayBlocks.h"
@@ -36,11 +37,8 @@ class RecordingTable : public DirectedTable {
     void ApplyRemoteCard(int seat, int card) override {
         log_.push_back(Text("card", {seat, card}));
     }
-    void ApplyRemoteBid(int seat, int value) override {
-        log_.push_back(Text("bid", {seat, value}));
-    }
-    void ApplyRemoteAnswer(int seat, int value) override {
-        log_.push_back(Text("answer", {seat, value}));
+    void ApplyRemoteBid(const SkatMove& move) override {
+        log_.push_back(Text(move.kind == SkatMoveKind::kBid ? "bid" : "move", {move.seat, move.value}));
     }
     void ApplyRemoteDeclarer(int word, int first, int second, int seat) override {
         log_.push_back(Text("declarer", {word, first, second, seat}));
@@ -243,13 +241,13 @@ TEST_F(SeatRelaysTest, ANewDealPacksItsSeatFlags) {
     }
 }
 
-// 14 the seat holds, 16 the listening seat passes; any other code is a bid, 17 the bidding
-// seat's pass. Each is applied with the table's window as the drawing port.
+// Every code reaches the table whole as the seat's bid move (14 a hold, 16 the listener's
+// pass, 17 the bidder's pass, a value a bid), with the table's window as the drawing port.
 TEST_F(SeatRelaysTest, BidMovesReachTheTableByTheirCodes) {
     const struct {
         int code;
         const char* applied;
-    } cases[] = {{14, "answer 2 0"}, {16, "answer 2 1"}, {17, "bid 2 17"}, {23, "bid 2 23"}};
+    } cases[] = {{14, "bid 2 14"}, {16, "bid 2 16"}, {17, "bid 2 17"}, {23, "bid 2 23"}};
     for (const auto& c : cases) {
         log.clear();
         EXPECT_EQ(director.TellBid(kLocal, 2, c.code), 0);

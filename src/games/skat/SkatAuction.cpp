@@ -55,6 +55,14 @@ int SkatAuction::SeatToMove() const {
     return heard ? listener : bidder;
 }
 
+int SkatAuction::Counterpart() const {
+    const int bidder = Bidder();
+    const int listener = Listener();
+    if (bidder < 0 || listener < 0 || SeatToMove() < 0)
+        return -1;
+    return heard ? bidder : listener;
+}
+
 bool SkatAuction::AwaitsAnswer() const {
     return heard && SeatToMove() >= 0;
 }
@@ -159,22 +167,29 @@ void SkatAuction::RunComputerDuel(int bidder, int answerer) {
 }
 
 void SkatAuction::RunComputerSeats(const bool* computer) {
-    for (;;) {
-        const int seat = SeatToMove();
-        if (seat < 0 || !computer || !computer[seat])
-            return;
-        if (IsLoneForehand()) {
-            Step(seat, limits[seat] >= kBidPass + 1 ? kBidPass + 1 : kSkatBidderPasses);
-        } else if (heard) {
-            ComputerAnswer(seat, bid);
-        } else {
-            const int listener = Listener();
-            if (computer[listener])
-                RunComputerDuel(seat, listener);
-            else
-                ComputerRaise(seat);
-        }
+    while (RunComputerStep(computer) != SkatComputerStep::kNone) {
     }
+}
+
+SkatComputerStep SkatAuction::RunComputerStep(const bool* computer) {
+    const int seat = SeatToMove();
+    if (seat < 0 || !computer || !computer[seat])
+        return SkatComputerStep::kNone;
+    if (IsLoneForehand()) {
+        Step(seat, limits[seat] >= kBidPass + 1 ? kBidPass + 1 : kSkatBidderPasses);
+        return SkatComputerStep::kAlone;
+    }
+    if (heard) {
+        ComputerAnswer(seat, bid);
+        return SkatComputerStep::kAnswer;
+    }
+    const int listener = Listener();
+    if (computer[listener]) {
+        RunComputerDuel(seat, listener);
+        return SkatComputerStep::kDuel;
+    }
+    ComputerRaise(seat);
+    return SkatComputerStep::kRaise;
 }
 
 int SkatAuction::GetAuctionOutcome() const {

@@ -32,6 +32,15 @@ struct SkatAuctionMove {
     int code;
 };
 
+// One step of the computer seats in the auction, as RunComputerStep made it.
+enum class SkatComputerStep : std::uint8_t {
+    kNone,   // the move due is not a computer seat's, or the auction is over
+    kRaise,  // a computer bidder raised against a person, or passed
+    kAnswer, // a computer listener held the bid or passed
+    kDuel,   // two computer seats bid it out between them
+    kAlone,  // forehand alone with nobody bid took the game at 18 or passed
+};
+
 class SkatAuction {
   public:
     // limits: each seat's highest bid (unpacked); a limit off the ladder counts as the highest
@@ -54,6 +63,9 @@ class SkatAuction {
     // The seat bidding now and the seat hearing it (-1 for none).
     int Bidder() const;
     int Listener() const;
+    // The seat the move due addresses: the bidder when the listener answers, the listener
+    // when the bidder bids; -1 for forehand alone or when nobody is to move.
+    int Counterpart() const;
 
     // --- moves ---
     // A seat's move by its code: the bidder bids a ladder value above the current bid or
@@ -64,6 +76,9 @@ class SkatAuction {
     // The computer seats' moves up to the first move of a seat that is not a computer
     // (computer[seat] false) or the end of the auction.
     void RunComputerSeats(const bool* computer);
+    // One step of them: a raise or an answer against a person, a whole duel of two computer
+    // seats, or forehand alone's choice. A table that speaks each step steps them one by one.
+    SkatComputerStep RunComputerStep(const bool* computer);
 
     // --- the computer seats' own moves ---
     // The next ladder value after the bid while the seat's limit is above the bid, else pass.

@@ -5,6 +5,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatGameResult.h"
+#include "games/skat/SkatGameValues.h"
 #include "games/skat/SkatScoreList.h"
 
 void SkatTableFlow::Attach(SkatController* controller) {
@@ -26,12 +27,13 @@ bool SkatTableFlow::IsComputerSeat(int seat) const {
 
 // ---- the deal and the auction -------------------------------------------------------------
 
-void SkatTableFlow::StartDeal(bool keepCards) {
+void SkatTableFlow::StartDeal(bool keepCards, bool withAuction) {
     if (!skat)
         return;
     ResetAuction();
     skat->NewDeal(keepCards);
-    BeginAuction();
+    if (withAuction)
+        BeginAuction();
 }
 
 void SkatTableFlow::ResetAuction() {
@@ -65,19 +67,10 @@ void SkatTableFlow::MirrorBid() {
         skat->bid = static_cast<std::int16_t>(auction.Bid());
 }
 
-void SkatTableFlow::ComputerRaise(int seat) {
-    auction.ComputerRaise(seat);
+SkatComputerStep SkatTableFlow::RunComputerStep() {
+    const SkatComputerStep step = auction.RunComputerStep(computer);
     MirrorBid();
-}
-
-void SkatTableFlow::ComputerAnswer(int seat, int bid) {
-    auction.ComputerAnswer(seat, bid);
-    MirrorBid();
-}
-
-void SkatTableFlow::RunComputerDuel(int bidder, int answerer) {
-    auction.RunComputerDuel(bidder, answerer);
-    MirrorBid();
+    return step;
 }
 
 void SkatTableFlow::RunComputerBids() {
@@ -221,6 +214,8 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         if (Stage() != SkatFlowStage::kAuction || !auction.Step(move.seat, move.value))
             return false;
         MirrorBid();
+        if (move.value > kBidPass || move.value == kSkatBidHolds)
+            NoteOwnBid(move.seat, auction.Bid());
         return true;
     case SkatMoveKind::kDeclaration:
         if (!IsLegalDeclaration(move))
@@ -288,6 +283,34 @@ bool SkatTableFlow::EndByClaim(int claimer) {
         return false;
     Note(SkatFlowEventKind::kConceded, conceding, 0);
     return skat->ConcedeTricks(conceding, false);
+}
+
+bool SkatTableFlow::MayClaimRest(int seat, bool trickWaiting) const {
+    if (!skat || !skat->dealState || !IsSeat(seat))
+        return false;
+    const SkatDealState& state = *skat->dealState;
+    const bool leads = state.trickLeader == seat && !state.trickCards[0] &&
+                       !state.trickCards[1] && !state.trickCards[2];
+    return skat->claimActive == 0 && state.gameType != kSkatRamsch &&
+           state.declarerSeat == seat && (trickWaiting || leads);
+}
+
+// ---- the declaration ------------------------------------------------------------------------
+
+bool SkatTableFlow::OffersNullGame(int variant) const {
+    if (!skat || !skat->dealState || variant < 0 || variant > 3)
+        return false;
+    const bool handVariant = variant == 1 || variant == 3;
+    return handVariant == (skat->dealState->handGame == 1) && NullGameValue(variant) >= skat->bid;
+}
+
+bool SkatTableFlow::DeclarationHeard(int declarer, int word, int cardA, int cardB) {
+    if (!skat)
+        return false;
+    if (skat->bid <= kBidPass)
+        return DeclareComputerGame();
+    const bool hand = (word & kDeclHandGameMask) != 0;
+    return Apply(SkatMove::Declaration(declarer, word, cardA, cardB, hand));
 }
 
 // ---- the play -------------------------------------------------------------------------------
@@ -415,4 +438,33 @@ int RunComputerAuction(SkatController& controller) {
     flow.BeginAuction();
     flow.RunComputerBids();
     return flow.CloseAuction();
+}
+
+// ---- a seat's view --------------------------------------------------------------------------
+
+int SkatSeatView::ToView(int seat) const {
+    if (seat < 0 || seat > 2 || own < 0 || own > 2)
+        return seat < 0 ? seat : -1;
+    return seat >= own ? seat - own : seat + 3 - own;
+}
+
+int SkatSeatView::ToSeat(int view) const {
+    if (view < 0 || view > 2 || own < 0 || own > 2)
+        return -1;
+    return view + own < 3 ? view + own : view + own - 3;
+}
+
+SkatAuctionRoles SkatSeatView::Roles() const {
+    const SkatAuctionRoles& roles = flow->Auction().Roles();
+    return {ToView(roles.forehand), ToView(roles.middlehand), ToView(roles.rearhand)};
+}
+
+int SkatSeatView::SeatLimit(int view) const {
+    const SkatController* skat = flow->Controller();
+    const int seat = ToSeat(view);
+    return skat && seat >= 0 ? skat->bidLimits[seat] : 0;
+}
+
+int SkatSeatView::Outcome() const {
+    return ToView(flow->Auction().GetAuctionOutcome());
 }

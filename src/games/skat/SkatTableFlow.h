@@ -80,8 +80,9 @@ class SkatTableFlow {
     bool IsComputerSeat(int seat) const;
 
     // --- the deal and the auction ---
-    // Deals (keepCards: the deal copy again) and begins the auction.
-    void StartDeal(bool keepCards);
+    // Deals (keepCards: the deal copy again) and begins the auction; withAuction false: the
+    // auction runs at the table that runs the deal (the director's), not here.
+    void StartDeal(bool keepCards, bool withAuction = true);
     // Before a deal: no auction runs, nobody has passed or waits.
     void ResetAuction();
     // The auction of the controller's deal: a person's limit (what it has shown by bidding)
@@ -92,17 +93,14 @@ class SkatTableFlow {
     // false while no auction runs).
     bool HasPassed(int seat) const;
     bool IsWaiting(int seat) const;
-    // The computer seats' own moves, one kind at a time, for a table that speaks each move
-    // as it comes (the auction's log holds them), and all of them up to a person's move or
-    // the end of the auction.
-    void ComputerRaise(int seat);
-    void ComputerAnswer(int seat, int bid);
-    void RunComputerDuel(int bidder, int answerer);
+    // The computer seats' moves: one step at a time, for a table that speaks each step as it
+    // comes (the auction's log holds its moves), or all of them up to a person's move or the
+    // end of the auction.
+    SkatComputerStep RunComputerStep();
     void RunComputerBids();
-    // A bid heard from outside the auction (a network table's seat): the controller's bid.
+    // A bid heard from outside the auction (the table that runs the deal): the controller's
+    // bid.
     void NoteBidHeard(int bid);
-    // What a person has shown by bidding: its limit becomes the value.
-    void NoteOwnBid(int seat, int value);
     // The auction is over: the final bid and the outcome into the controller. The outcome is
     // the auction's, or the one given (a declarer named from outside); answers it.
     int CloseAuction();
@@ -145,6 +143,19 @@ class SkatTableFlow {
     // An accepted claim: the conceding seat gives up the remaining tricks. Answers whether
     // the conceding seat was the declarer.
     bool EndByClaim(int claimer);
+    // Whether the declarer at the seat may claim the rest now: outside Ramsch, once, before it
+    // begins a trick (it leads an empty trick, or the last trick lies waiting to be put away).
+    bool MayClaimRest(int seat, bool trickWaiting) const;
+
+    // --- the declaration ---
+    // Whether the declarer may choose the Null game of the variant (0 Null, 1 Null Hand,
+    // 2 Null Ouvert, 3 Null Ouvert Hand): a hand variant only in a hand game, the others only
+    // with the skat taken, and only when its value reaches the bid.
+    bool OffersNullGame(int variant) const;
+    // The declaration the table that runs the deal (the director's) took, once the auction is
+    // closed with its declarer: a passed deal is played as Ramsch, any other game comes as the
+    // declarer's move through the door. False when it cannot be declared (an overbid).
+    bool DeclarationHeard(int declarer, int word, int cardA, int cardB);
 
     // --- the play ---
     // The computer declares (or the passed game is played as Ramsch); false when the
@@ -189,6 +200,9 @@ class SkatTableFlow {
     bool IsLegalBid(int seat, int code) const;
     bool IsLegalDeclaration(const SkatMove& move) const;
     bool IsLegalClaim(const SkatMove& move) const;
+    // What a person has shown by bidding or holding: its limit becomes the value (the player
+    // window's bid value, and whether it took part in the bidding for Contra).
+    void NoteOwnBid(int seat, int value);
     // The controller's bid follows the auction's after each of its moves.
     void MirrorBid();
     void Note(SkatFlowEventKind kind, int seat, int value) { events.push_back({kind, seat, value}); }
@@ -200,4 +214,41 @@ class SkatTableFlow {
     void NoteBooking();
     bool computer[3] = {true, true, true};
     std::vector<SkatFlowEvent> events;
+};
+
+// A flow as one seat's table shows it: every seat counted from that seat (0 the seat itself,
+// 1 the seat after it, 2 the seat before it). A player's table at a table the director runs
+// reads the director's flow through it; a table that runs its own deal sees its flow from
+// seat 0, where the view changes nothing.
+class SkatSeatView {
+  public:
+    SkatSeatView(const SkatTableFlow& flow, int seat) : flow(&flow), own(seat) {}
+
+    const SkatTableFlow& Flow() const { return *flow; }
+    int OwnSeat() const { return own; }
+    int ToView(int seat) const;
+    int ToSeat(int view) const;
+
+    SkatFlowStage Stage() const { return flow->Stage(); }
+    int SeatToMove() const { return ToView(flow->SeatToMove()); }
+    // The auction: its bid, who bids and who hears it, whether an answer is due, the seat the
+    // due move addresses, each seat's passed and waiting flags, and its outcome (a seat,
+    // kSkatAuctionAllPassed or kSkatAuctionOpen).
+    int Bid() const { return flow->Auction().Bid(); }
+    int Bidder() const { return ToView(flow->Auction().Bidder()); }
+    int Listener() const { return ToView(flow->Auction().Listener()); }
+    bool AwaitsAnswer() const { return flow->Auction().AwaitsAnswer(); }
+    bool IsForehandAlone() const { return flow->Auction().IsForehandAlone(); }
+    int AuctionSeatToMove() const { return ToView(flow->Auction().SeatToMove()); }
+    int Counterpart() const { return ToView(flow->Auction().Counterpart()); }
+    SkatAuctionRoles Roles() const;
+    // What the seat has shown it would bid: a computer seat's limit, a person's last bid.
+    int SeatLimit(int view) const;
+    bool HasPassed(int view) const { return flow->HasPassed(ToSeat(view)); }
+    bool IsWaiting(int view) const { return flow->IsWaiting(ToSeat(view)); }
+    int Outcome() const;
+
+  private:
+    const SkatTableFlow* flow;
+    int own;
 };

@@ -392,3 +392,155 @@ TEST(SkatTableFlowTest, AReportedRamschBooksEverySeatThatPays) {
 }
 
 } // namespace
+
+namespace {
+
+// A table where every seat is a person's: the test makes every move through the door.
+struct PersonsTable : FlowTable {
+    explicit PersonsTable(int dealer) {
+        c.SetSeatKinds(0, 0, 0);
+        flow.SetComputerSeats(false, false, false);
+        SeedRandom(7);
+        c.NewDeal(false);
+        c.dealer = static_cast<std::int16_t>(dealer);
+        flow.BeginAuction();
+    }
+};
+
+// One line of an auction and what every seat's table shows after it, by role: forehand (F),
+// middlehand (M), rearhand (R); '-' nobody.
+struct TurnRow {
+    const char* what;
+    std::vector<std::pair<char, int>> moves; // role, code, applied in order before the check
+    char toMove, bidder, listener; // bidder and listener while the auction is open
+    bool answerDue, rearhandWaits, forehandAlone;
+    char outcome; // a role, 'P' all passed, '-' open
+};
+
+}  // namespace
+
+// Whose turn it is in the auction at each stage, for every dealer and as every seat's table
+// sees it, against the rules: middlehand bids to forehand while rearhand waits; the survivor
+// then hears rearhand; forehand alone with nobody bid takes the game at 18 or passes. The
+// seats come from the dealer by the rules (forehand after the dealer, rearhand the dealer),
+// and a seat's table counts them from itself (the seat after it is 1, the one before 2).
+TEST(SkatTableFlowTest, EverySeatsTableSeesTheTurnsOfTheAuctionAsTheRulesGiveThem) {
+    const std::vector<TurnRow> rows = {
+        {"the start", {}, 'M', 'M', 'F', false, true, false, '-'},
+        {"middlehand bids 18", {{'M', 18}}, 'F', 'M', 'F', true, true, false, '-'},
+        {"forehand holds", {{'M', 18}, {'F', kSkatBidHolds}}, 'M', 'M', 'F', false, true, false,
+         '-'},
+        {"middlehand passes: rearhand bids to forehand",
+         {{'M', 18}, {'F', kSkatBidHolds}, {'M', kSkatBidderPasses}}, 'R', 'R', 'F', false,
+         false, false, '-'},
+        {"forehand passes: rearhand bids to middlehand",
+         {{'M', 18}, {'F', kSkatListenerPasses}}, 'R', 'R', 'M', false, false, false, '-'},
+        {"rearhand bids 20 to middlehand",
+         {{'M', 18}, {'F', kSkatListenerPasses}, {'R', 20}}, 'M', 'R', 'M', true, false, false,
+         '-'},
+        {"middlehand passes: rearhand wins",
+         {{'M', 18}, {'F', kSkatListenerPasses}, {'R', 20}, {'M', kSkatListenerPasses}}, '-',
+         '-', '-', false, false, false, 'R'},
+        {"rearhand passes: the survivor wins",
+         {{'M', 18}, {'F', kSkatBidHolds}, {'M', kSkatBidderPasses}, {'R', kSkatBidderPasses}},
+         '-', '-', '-', false, false, false, 'F'},
+        {"nobody bids: forehand alone",
+         {{'M', kSkatBidderPasses}, {'R', kSkatBidderPasses}}, 'F', '-', 'F', false, false, true,
+         '-'},
+        {"forehand alone takes the game at 18",
+         {{'M', kSkatBidderPasses}, {'R', kSkatBidderPasses}, {'F', 18}}, '-', '-', '-', false,
+         false, false, 'F'},
+        {"forehand alone passes too",
+         {{'M', kSkatBidderPasses}, {'R', kSkatBidderPasses}, {'F', kSkatBidderPasses}}, '-',
+         '-', '-', false, false, false, 'P'},
+    };
+    for (int dealer = 0; dealer < 3; ++dealer) {
+        const int forehand = (dealer + 1) % 3, middlehand = (dealer + 2) % 3;
+        auto seatOf = [&](char role) {
+            return role == 'F' ? forehand : role == 'M' ? middlehand : role == 'R' ? dealer : -1;
+        };
+        for (const TurnRow& row : rows) {
+            SCOPED_TRACE(std::string(row.what) + ", dealer " + std::to_string(dealer));
+            PersonsTable t(dealer);
+            for (const auto& [role, code] : row.moves) {
+                const int seat = seatOf(role);
+                // Out of turn the same move is refused.
+                for (int other = 0; other < 3; ++other)
+                    if (other != seat)
+                        EXPECT_FALSE(t.flow.Apply(SkatMove::Bid(other, code)));
+                ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(seat, code)));
+            }
+            for (int own = 0; own < 3; ++own) {
+                SCOPED_TRACE("seen from seat " + std::to_string(own));
+                const SkatSeatView view(t.flow, own);
+                auto viewOf = [&](char role) {
+                    const int seat = seatOf(role);
+                    return seat < 0 ? -1 : (seat - own + 3) % 3;
+                };
+                EXPECT_EQ(view.AuctionSeatToMove(), viewOf(row.toMove));
+                if (row.outcome == '-') { // after the end they name the last pair only
+                    EXPECT_EQ(view.Bidder(), viewOf(row.bidder));
+                    EXPECT_EQ(view.Listener(), viewOf(row.listener));
+                }
+                EXPECT_EQ(view.AwaitsAnswer(), row.answerDue);
+                EXPECT_EQ(view.IsForehandAlone(), row.forehandAlone);
+                EXPECT_EQ(view.IsWaiting(viewOf('R')), row.rearhandWaits);
+                EXPECT_FALSE(view.IsWaiting(viewOf('F')) || view.IsWaiting(viewOf('M')));
+                // The move due addresses the seat it answers or bids to; forehand alone none.
+                const char counterpart = row.toMove == '-' || row.forehandAlone ? '-'
+                                         : row.answerDue ? row.bidder : row.listener;
+                EXPECT_EQ(view.Counterpart(), viewOf(counterpart));
+                const int outcome = row.outcome == 'P'   ? kSkatAuctionAllPassed
+                                    : row.outcome == '-' ? kSkatAuctionOpen
+                                                         : viewOf(row.outcome);
+                EXPECT_EQ(view.Outcome(), outcome);
+                EXPECT_EQ(view.Stage(), row.outcome == '-' ? SkatFlowStage::kAuction
+                                                           : SkatFlowStage::kDeclaration);
+                EXPECT_EQ(view.Roles().forehand, viewOf('F'));
+                EXPECT_EQ(view.Roles().rearhand, viewOf('R'));
+            }
+        }
+    }
+}
+
+// A person's bid or hold through the door is what it has shown: its limit for the player
+// window and for the rule that Contra needs a part in the bidding; a pass shows nothing.
+TEST(SkatTableFlowTest, APersonsBidOrHoldThroughTheDoorIsItsShownLimit) {
+    PersonsTable t(2); // forehand 0, middlehand 1, rearhand 2
+    EXPECT_EQ(t.c.bidLimits[0], 0);
+    EXPECT_EQ(t.c.bidLimits[1], 0);
+    ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(1, 20)));
+    EXPECT_EQ(t.c.bidLimits[1], 20);
+    ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(0, kSkatBidHolds)));
+    EXPECT_EQ(t.c.bidLimits[0], 20);
+    ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(1, kSkatBidderPasses)));
+    EXPECT_EQ(t.c.bidLimits[1], 20) << "a pass keeps what the seat showed";
+    ASSERT_TRUE(t.flow.Apply(SkatMove::Bid(2, kSkatBidderPasses)));
+    EXPECT_EQ(t.c.bidLimits[2], 0);
+    EXPECT_TRUE(t.c.TookPartInBidding(0));
+    EXPECT_TRUE(t.c.TookPartInBidding(1));
+    EXPECT_TRUE(t.c.TookPartInBidding(2)) << "the dealer with a bid made";
+}
+
+// The Null games a declarer may choose, against the rules' values (Null 23, Null Hand 35, Null
+// Ouvert 46, Null Ouvert Hand 59): the hand variants only in a hand game, the others only with
+// the skat taken, each only while its value reaches the bid.
+TEST(SkatTableFlowTest, TheNullGamesOfferedAreThoseThatReachTheBid) {
+    constexpr int kValues[4] = {23, 35, 46, 59};
+    for (const bool hand : {false, true}) {
+        for (int i = 1; i < gBidValueCount; ++i) {
+            const int bid = gBidValues[i];
+            FlowTable t;
+            SeedRandom(3);
+            t.c.NewDeal(false);
+            t.c.bid = static_cast<std::int16_t>(bid);
+            t.c.dealState->handGame = hand ? 1 : 0;
+            for (int variant = 0; variant < 4; ++variant) {
+                const bool handVariant = variant % 2 == 1;
+                EXPECT_EQ(t.flow.OffersNullGame(variant),
+                          handVariant == hand && kValues[variant] >= bid)
+                    << "variant " << variant << " at " << bid << (hand ? " by hand" : "");
+            }
+        }
+    }
+}

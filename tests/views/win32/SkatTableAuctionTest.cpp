@@ -439,15 +439,15 @@ TEST_F(SkatTableAuctionTest, ANetworkTableSendsAndTakesTheMoves) {
     EXPECT_TRUE(sent.empty()) << "the start sends nothing";
     Click(kSkatRaise);
     EXPECT_EQ(names(), (std::vector<std::string>{"SendBidMove 2 18"}));
-    table->ApplyRemoteAnswer(2, 1);
+    table->ApplyRemoteBid(SkatMove::Bid(2, kSkatListenerPasses));
     EXPECT_TRUE(table->Passed(2));
     EXPECT_TRUE(Visible(kSkatHold));
-    table->ApplyRemoteBid(1, 20);
+    table->ApplyRemoteBid(SkatMove::Bid(1, 20));
     EXPECT_EQ(game->bid, 20);
     Click(kSkatHold);
     EXPECT_EQ(names(), (std::vector<std::string>{"SendBidMove 2 18", "SendBidRaise 1 14"}));
     sounds.clear();
-    table->ApplyRemoteBid(1, 0);
+    table->ApplyRemoteBid(SkatMove::Bid(1, kSkatBidderPasses));
     EXPECT_EQ(sounds, (std::vector<Sound>{{1549, 1}}));
     EXPECT_TRUE(Enabled(kSkatTakeSkat));
     EXPECT_EQ(game->bid, 20);
@@ -456,13 +456,13 @@ TEST_F(SkatTableAuctionTest, ANetworkTableSendsAndTakesTheMoves) {
     // the rest is left to the remote seats, and the declarer's declaration ends the auction.
     sent.clear();
     StartAuction(2);
-    table->ApplyRemoteBid(1, 18);
+    table->ApplyRemoteBid(SkatMove::Bid(1, 18));
     EXPECT_EQ(game->bid, 18);
     Click(kSkatPass);
     EXPECT_EQ(names(), (std::vector<std::string>{"SendBidAnswer 1 16"}));
     EXPECT_EQ(table->phase, TablePhase::kDeal) << "the remote seats finish the auction";
-    table->ApplyRemoteBid(2, 20);
-    table->ApplyRemoteAnswer(1, 1);
+    table->ApplyRemoteBid(SkatMove::Bid(2, 20));
+    table->ApplyRemoteBid(SkatMove::Bid(1, kSkatListenerPasses));
     EXPECT_TRUE(table->Passed(0) && table->Passed(1) && !table->Passed(2));
     // A declaration the game cannot hold is an overbid: the game ends at once.
     table->ApplyRemoteDeclarer(0, 31, 32, 2);
@@ -473,7 +473,7 @@ TEST_F(SkatTableAuctionTest, ANetworkTableSendsAndTakesTheMoves) {
     // The human rearhand passes against seat 1 (17: the human was the bidder).
     sent.clear();
     StartAuction(0);
-    table->ApplyRemoteBid(2, 0);
+    table->ApplyRemoteBid(SkatMove::Bid(2, kSkatBidderPasses));
     EXPECT_TRUE(table->Passed(2));
     EXPECT_TRUE(Enabled(kSkatRaise) && Enabled(kSkatPass)) << "the human's turn to bid";
     Click(kSkatPass);

@@ -88,7 +88,7 @@ TEST_F(SkatTableDirectorPathTest, TheHumansMovesReachTheDirectorsSeatHandlers) {
          [](SkatTableDirectorPathTest& t) {
              gDirectorRunsTables = 1;
              t.StartAuction(2);
-             t.table->ApplyRemoteBid(1, 18);
+             t.table->ApplyRemoteBid(SkatMove::Bid(1, 18));
              t.Click(kSkatPass);
          },
          {"SendBidAnswer 1 16"}, false, 1},

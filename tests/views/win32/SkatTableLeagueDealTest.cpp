@@ -9,6 +9,7 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatScoreList.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/FourPlayerDirector.h"
@@ -178,6 +179,105 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersBidsHoldAndGameReachTheDirector) {
         EXPECT_EQ(table->phase, TablePhase::kPlay);
         EXPECT_TRUE(table->IsHumansTurn()) << "the computer seats before the player have played";
     }
+}
+
+// Both others pass with nobody bid: the player, forehand, is alone and takes the game at 18
+// by Hand. The director's auction hears that 18 (a declaration it had not heard the game
+// taken for would be refused and the table would wait for ever), and plays the player's game.
+TEST_F(SkatTableLeagueDealTest, ForehandAloneTakesTheGameAtTheDirectorsTable) {
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    SkatController* skat = SkatOf(*PlayersRow());
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    skat->NewDeal(false);
+    skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, 2)); // the player is forehand
+    skat->bidLimits[NextSkatSeat(own)] = 0;
+    skat->bidLimits[PreviousSkatSeat(own)] = 0;
+    RefreshTable(director, *PlayersRow(), 0);
+    ASSERT_EQ(table->phase, TablePhase::kDeal);
+    const int faults = TableFaultCount();
+    bool declared = false;
+    for (int tick = 0; tick < kTickCap && !declared; ++tick) {
+        director.IdleTick();
+        if (Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
+            Click(kSkatHandButton);
+            ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kSkatGrandName]));
+            Click(kSkatPlay);
+            declared = true;
+        }
+    }
+    ASSERT_TRUE(declared) << "the table offered the player the game";
+    for (int tick = 0; tick < kTickCap && PlayersRow()->state < kTableTrickPlay; ++tick)
+        director.IdleTick();
+    EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused none of the moves";
+    EXPECT_EQ(PlayersRow()->state, kTableTrickPlay) << "the director's game started";
+    EXPECT_EQ(skat->dealState->declarerSeat, own);
+    EXPECT_EQ(skat->bid, 18);
+    EXPECT_EQ(game->bid, 18);
+    EXPECT_EQ(skat->GetDeclarationWord(), game->GetDeclarationWord());
+}
+
+// Through a whole deal (the auction with the player's bids, the declaration, every trick and
+// the booking) the table shows the director's flow itself, seen from the player's seat: the
+// same object, never a copy; the table's own flow runs no auction beside it, and every bid the
+// player makes is one move of the director's auction.
+TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) {
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    SkatController* skat = SkatOf(*PlayersRow());
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    skat->NewDeal(false);
+    skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, 1)); // the player is middlehand
+    skat->bidLimits[NextSkatSeat(own)] = 20;                      // rearhand bids up to 20
+    skat->bidLimits[PreviousSkatSeat(own)] = 0;                   // forehand passes at once
+    RefreshTable(director, *PlayersRow(), 0);
+    ASSERT_EQ(table->phase, TablePhase::kDeal);
+    const int games = SkatScoreHead(skat->listHandle)->count;
+    int looks = 0, playersBids = 0;
+    for (int tick = 0; tick < 4 * kTickCap && SkatScoreHead(skat->listHandle)->count == games;
+         ++tick) {
+        TableRow& row = *PlayersRow();
+        ASSERT_TRUE(row.game);
+        const SkatSeatView shown = table->Shown();
+        ASSERT_EQ(&shown.Flow(), &row.game->flow) << "the director's flow, not a copy";
+        EXPECT_EQ(shown.OwnSeat(), own);
+        EXPECT_TRUE(table->flow.Auction().Moves().empty()) << "no second auction at the table";
+        EXPECT_EQ(shown.SeatToMove(), SeatToView(own, row.game->flow.SeatToMove()));
+        ++looks;
+        if (table->phase == TablePhase::kDeal) {
+            const std::size_t before = row.game->flow.Auction().Moves().size();
+            if (Visible(kSkatRaise) && Enabled(kSkatRaise) && game->bid < kPlayersLimit) {
+                Click(kSkatRaise);
+                ++playersBids;
+            } else if (Visible(kSkatHold) && Enabled(kSkatHold) && game->bid <= kPlayersLimit) {
+                Click(kSkatHold);
+                ++playersBids;
+            } else if (Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
+                Click(kSkatHandButton);
+                ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kSkatGrandName]));
+                Click(kSkatPlay);
+            }
+            if (playersBids && row.game->flow.Auction().Moves().size() > before) {
+                EXPECT_EQ(row.game->flow.Auction().Moves()[before].seat, own)
+                    << "the player's bid is the director's auction's next move";
+            }
+        } else if (table->phase == TablePhase::kPlay && table->putAway) {
+            table->HandleCommand(kSkatPutAway);
+        } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
+            const std::vector<std::uint8_t> hand = HandRow(0);
+            for (int place = 1; place <= 10; ++place)
+                if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                    table->PlayCardAt(0, 0, place, 1);
+                    break;
+                }
+        }
+        director.IdleTick();
+    }
+    EXPECT_GT(playersBids, 0);
+    EXPECT_EQ(SkatScoreHead(skat->listHandle)->count, games + 1) << "the deal was booked";
+    EXPECT_EQ(skat->dealState->declarerSeat, own);
+    EXPECT_EQ(game->bid, skat->bid) << "the table's game is played at the director's bid";
+    EXPECT_GT(looks, 10);
 }
 
 } // namespace

@@ -865,7 +865,7 @@ void TablePane::ApplyRemoteTrickWinner(int) {}
 void TablePane::ApplyRemoteCard(int, int) {}
 void TablePane::EnableCardEntry() {}
 void TablePane::ApplyNextGame() {}
-void TablePane::ApplyRemoteBid(int, int) {}
+void TablePane::ApplyRemoteBid(const SkatMove&) {}
 void TablePane::ApplyRemoteAnswer(int, int) {}
 void TablePane::ApplyRemoteDeclarer(int, int, int, int) {}
 void TablePane::ApplyRemoteContra(int) {}

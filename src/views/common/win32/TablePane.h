@@ -127,8 +127,10 @@ class TablePane : public Pane, public DirectedTable {
     void ApplyRemoteCard(int seat, int card) override;
     void EnableCardEntry() override;
     void ApplyNextGame() override;
-    void ApplyRemoteBid(int seat, int value) override;
-    void ApplyRemoteAnswer(int seat, int value) override;
+    void ApplyRemoteBid(const SkatMove& move) override;
+    // No table takes an answer by itself any more (a Skat table's comes as a bid move); the
+    // Doppelkopf table's own answers overload the name.
+    virtual void ApplyRemoteAnswer(int seat, int value);
     void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
                              int declarer) override;
     void ApplyRemoteContra(int seat) override;

@@ -1,7 +1,7 @@
-// The auction as the Skat table runs it: the deal, who bids to whom, the human's controls, the
-// computer seats' speech in the name plates with their sounds and pauses, and the moves of
-// remote seats. The moves themselves are the auction core's (SkatAuction): the table adds
-// what a player sees and hears, and mirrors the core's passed and waiting flags.
+// The auction as the Skat table shows it: the deal, the human's controls, the computer seats'
+// speech in the name plates with their sounds and pauses, and the moves of remote seats. Whose
+// move it is, who bids to whom and the outcome are the auction's (SkatAuction), read through
+// the flow the table shows: the director's at a table the director runs, else its own.
 #include <cstdio>
 #include <cstring>
 
@@ -22,6 +22,8 @@
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
 #include "tournament/SeatActions.h"
+#include "tournament/ThreeSeatTables.h"
+#include "tournament/TournamentDirector.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatTablePane.h"
 
@@ -42,6 +44,7 @@ constexpr int kMissedBidSound = 1514;
 constexpr int kDuelWait = 40;
 constexpr int kRemoteWait = 30;
 constexpr int kOutcomeWait = 100;
+constexpr int kAuctionStart = 2; // AuctionStep's action at the start of the auction
 
 void Wait(std::uint32_t ticks) {
     if (auto& wait = GetTableServices().waitTicks)
@@ -66,7 +69,7 @@ void SkatTablePane::ResetForDeal() {
             close();
     HideControls(0);
     Flow().ResetAuction();
-    Flow().NoteOwnBid(0, 0);
+    passTold = 0;
     bidControlsPending = answerControlsPending = 1;
     earlyEnd = 0;
     controlsLocked = 0;
@@ -92,7 +95,9 @@ void SkatTablePane::EnterAuction(int keep) {
         FillRectBackground(&below);
     }
     phase = TablePhase::kDealing;
-    Flow().StartDeal(keep != 0);
+    // At a table the director runs, the auction is the director's: the table deals its own
+    // copy of the cards to draw and shows the director's flow.
+    Flow().StartDeal(keep != 0, !ShowsDirectorsFlow());
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
     const bool animated = !keep && PlayPhaseAnimations(skat->dealer);
@@ -119,7 +124,7 @@ void SkatTablePane::EnterAuction(int keep) {
             Wait(static_cast<std::uint32_t>(settings->GetCardDelay(1503) * 6 + 30));
     }
     speechOn = 0;
-    AuctionStep(2);
+    AuctionStep(kAuctionStart);
     speechOn = 1;
 }
 
@@ -134,184 +139,143 @@ SkatTableFlow& SkatTablePane::Flow() {
     return flow;
 }
 
-// The human's move: a bid, a hold or a pass as bidder or as listener.
-void SkatTablePane::HumanMove(int action) {
-    int code = action;
-    if (action == 0)
-        code = Flow().Auction().AwaitsAnswer() ? kSkatListenerPasses : kSkatBidderPasses;
-    else if (action == 1)
-        code = kSkatBidHolds;
-    Flow().Apply(SkatMove::Bid(0, code));
+SkatSeatView SkatTablePane::Shown() {
+    int seat = 0;
+    if (gDirector)
+        if (const SkatTableFlow* directed = LocalSeatFlow(*gDirector, &seat))
+            return SkatSeatView(*directed, seat);
+    return SkatSeatView(Flow(), 0);
 }
 
-// A computer seat raises against the human; at a network table the seat's bid arrives as a
-// remote move, and send says that the human has held and the others are told so. A hold sent
-// when the human held nothing would be taken as the human's hold of the seat's next bid.
-void SkatTablePane::RaiseOrSend(int seat, bool send) {
-    if (IsNetworkTable()) {
-        if (send)
-            SendBidRaise(seat);
+bool SkatTablePane::ShowsDirectorsFlow() {
+    return &Shown().Flow() != &flow;
+}
+
+void SkatTablePane::NoteShownBid() {
+    if (ShowsDirectorsFlow())
+        Flow().NoteBidHeard(Shown().Bid());
+}
+
+// The human's move by its control (0 pass, 1 hold, a bid of 18 or more) as the move's code:
+// a pass is the listener's or the bidder's as the auction stands.
+int SkatTablePane::HumansBidCode(int action) {
+    if (action == 0)
+        return Shown().AwaitsAnswer() ? kSkatListenerPasses : kSkatBidderPasses;
+    return action == 1 ? kSkatBidHolds : action;
+}
+
+// The human's move goes through the door of the flow the table shows: its own flow's, or the
+// director's seat handler, which applies it to the director's flow. At a network table it is
+// sent to the seat it addresses (forehand alone addresses nobody: it goes to the dealer).
+void SkatTablePane::HumanMove(int action) {
+    const SkatSeatView shown = Shown();
+    const int code = HumansBidCode(action);
+    const int counterpart = shown.Counterpart();
+    const int addressed = counterpart >= 0 ? counterpart : shown.Roles().rearhand;
+    if (!ShowsDirectorsFlow())
+        Flow().Apply(SkatMove::Bid(0, code));
+    if (!IsNetworkTable())
         return;
-    }
-    ComputerRaise(seat);
+    if (code == kSkatBidHolds)
+        SendBidRaise(addressed);
+    else if (code == kSkatListenerPasses || code == kSkatBidderPasses)
+        SendBidAnswer(addressed, code == kSkatListenerPasses);
+    else
+        SendBidMove(addressed, code);
+    NoteShownBid();
 }
 
 int SkatTablePane::AuctionStep(int action) {
-    SkatController* skat = Skat();
-    if (!skat)
+    if (!Skat())
         return kSkatAuctionOpen;
-    const int dealer = skat->dealer;
-    const bool send = IsNetworkTable() && action != 2;
-    // The human passes before rearhand entered: rearhand enters and the two others duel.
-    auto passBeforeRearhand = [&](int bidder, int answerer, bool humanListened) {
-        HumanMove(0);
-        DrawAuction();
-        RunComputerDuel(bidder, answerer);
-        if (send)
-            SendBidAnswer(humanListened ? 1 : 2, humanListened);
-    };
-    if (Waiting(dealer)) {
-        if (dealer == 0) {
-            RunComputerDuel(2, 1);
-            ShowBidControls();
-        } else if (dealer == 1) {
-            ShowBidControls();
-            if (action == 0) {
-                passBeforeRearhand(1, 2, false);
-            } else {
-                if (action >= 18)
-                    HumanMove(action);
-                ComputerAnswer(2, action);
-                if (Passed(2)) {
-                    // Rearhand's bid comes from the director at a network table: the human
-                    // has held nothing, so nothing is sent.
-                    ShowAnswerControls();
-                    DrawAuction();
-                    RaiseOrSend(1, false);
-                }
-            }
-        } else {
-            ShowAnswerControls();
-            if (action == 0) {
-                passBeforeRearhand(2, 1, true);
-            } else {
-                if (action == 1)
-                    HumanMove(1);
-                RaiseOrSend(1, send);
-                if (Passed(1)) {
-                    DrawAuction();
-                    RaiseOrSend(2, false); // the human's hold went to seat 1 only
-                }
-            }
-        }
-    } else if (dealer == 0) {
-        ShowBidControls();
-        const int opponent = Passed(1) ? 2 : 1;
-        if (action == 0) {
-            HumanMove(0);
-            if (send)
-                SendBidAnswer(opponent, false);
-        } else {
-            if (action >= 18)
-                HumanMove(action);
-            ComputerAnswer(opponent, action);
-        }
-    } else {
-        ShowAnswerControls();
-        if (action == 0) {
-            HumanMove(0);
-            if (send)
-                SendBidAnswer(dealer, true);
-        } else {
-            if (action == 1)
-                HumanMove(1);
-            RaiseOrSend(dealer, send);
-        }
-    }
+    if (action != kAuctionStart && Shown().AuctionSeatToMove() == 0)
+        HumanMove(action);
+    if (!IsNetworkTable())
+        SpeakComputerSteps();
+    ShowControlsForTurn();
     return GetAuctionOutcome();
 }
 
-void SkatTablePane::RunComputerDuel(int bidder, int answerer) {
-    if (IsNetworkTable()) {
-        LockAuctionControls(1);
-        return;
-    }
-    speechOn = 1;
-    const std::size_t from = Flow().Auction().Moves().size();
-    Flow().RunComputerDuel(bidder, answerer);
-    const auto& moves = Flow().Auction().Moves();
-    for (std::size_t i = from; i < moves.size(); ++i) {
-        const SkatAuctionMove& move = moves[i];
-        if (move.code >= 18) {
-            SayBid(move.code, move.seat);
-        } else if (move.code == kSkatBidHolds) {
-            SayHold(move.seat);
-            Wait(kDuelWait);
-        } else if (move.seat == answerer || i == from) {
-            SayPass(move.seat);
-        } else {
-            // The answerer held every bid: the bidder gives up, and its "I pass!" shows with
-            // the next redraw of the auction area.
-            if (settings && settings->body.soundOn) {
-                PlayEventSound(kPassSound, move.seat);
-                InvalidateTable(0);
-            }
-        }
+// The computer seats' moves up to the human's, one step at a time, each spoken as it comes.
+// The seats of another table's deal move there and are told as remote moves.
+void SkatTablePane::SpeakComputerSteps() {
+    for (;;) {
+        const SkatAuction& auction = Flow().Auction();
+        const std::size_t from = auction.Moves().size();
+        const int listener = auction.Listener();
+        const bool afterPass = from > 0 && auction.Moves().back().code >= kSkatListenerPasses &&
+                               auction.Moves().back().code <= kSkatBidderPasses;
+        const int seat = auction.SeatToMove();
+        if (seat < 0 || !Flow().IsComputerSeat(seat))
+            return;
+        // A pass let rearhand enter or ended a duel: the plates show it before the next bids.
+        if (afterPass && !auction.AwaitsAnswer() && !auction.IsForehandAlone())
+            DrawAuction();
+        const SkatComputerStep step = Flow().RunComputerStep();
+        if (step == SkatComputerStep::kNone)
+            return;
+        SpeakStep(step, seat, listener, from);
     }
 }
 
-void SkatTablePane::ComputerRaise(int seat) {
-    speechOn = 1;
-    const std::size_t from = Flow().Auction().Moves().size();
-    Flow().ComputerRaise(seat);
-    if (Flow().Auction().Moves().size() == from)
-        return;
-    const SkatAuctionMove& move = Flow().Auction().Moves().back();
-    if (move.code >= 18)
-        SayBid(move.code, seat);
-    else
-        SayPass(seat);
+void SkatTablePane::SpeakStep(SkatComputerStep step, int seat, int listener, std::size_t from) {
+    const std::vector<SkatAuctionMove>& moves = Flow().Auction().Moves();
+    switch (step) {
+    case SkatComputerStep::kDuel:
+        speechOn = 1;
+        for (std::size_t i = from; i < moves.size(); ++i)
+            SpeakDuelMove(moves[i], moves[i].seat == listener || i == from);
+        break;
+    case SkatComputerStep::kRaise:
+        speechOn = 1;
+        if (moves.size() > from && moves.back().code >= 18)
+            SayBid(moves.back().code, seat);
+        else if (moves.size() > from)
+            SayPass(seat);
+        break;
+    case SkatComputerStep::kAnswer:
+        if (Passed(seat))
+            SayPass(seat);
+        else
+            SayHold(seat, Shown().Bid() > 2);
+        break;
+    case SkatComputerStep::kAlone:
+        if (Passed(seat))
+            SayPass(seat, kAskedPassSound);
+        break;
+    default:
+        break;
+    }
 }
 
-void SkatTablePane::ComputerAnswer(int seat, int bid) {
-    if (IsNetworkTable()) {
-        Flow().NoteBidHeard(bid);
-        // The start of the auction (no bid yet) is nothing to tell the others.
-        if (bid > kBidPass)
-            SendBidMove(seat, bid);
-        return;
-    }
-    Flow().ComputerAnswer(seat, bid);
-    if (Passed(seat)) {
-        SayPass(seat);
-        if (!Enabled(kSkatPass))
-            LockAuctionControls(0);
-    } else {
-        SayHold(seat, bid > 2);
+// A move of two computer seats' duel: the bids and holds spoken, a hold with a pause; the
+// bidder that gives up after the answerer held every bid says its "I pass!" with the next
+// redraw of the auction area (passSpoken false).
+void SkatTablePane::SpeakDuelMove(const SkatAuctionMove& move, bool passSpoken) {
+    if (move.code >= 18) {
+        SayBid(move.code, move.seat);
+    } else if (move.code == kSkatBidHolds) {
+        SayHold(move.seat);
+        Wait(kDuelWait);
+    } else if (passSpoken) {
+        SayPass(move.seat);
+    } else if (settings && settings->body.soundOn) {
+        PlayEventSound(kPassSound, move.seat);
+        InvalidateTable(0);
     }
 }
 
 int SkatTablePane::GetAuctionOutcome() {
-    SkatController* skat = Skat();
-    const SkatAuction& auction = Flow().Auction();
-    const int alone = auction.IsForehandAlone() ? auction.SeatToMove() : -1;
-    // A computer forehand left alone with nobody bid takes the game at 18 or passes it (the
-    // auction's rule); at a network table its move comes from the table that runs it.
-    if (alone > 0 && !IsNetworkTable() && Flow().IsComputerSeat(alone)) {
-        Flow().RunComputerBids();
-        if (Passed(alone))
-            SayPass(alone, kAskedPassSound);
-    }
-    const bool running = Passed(0) || Passed(1) || Passed(2);
-    int outcome = running ? auction.GetAuctionOutcome() : kSkatAuctionOpen;
+    const SkatSeatView shown = Shown();
+    int outcome = shown.Outcome();
     // The human left alone as forehand takes the game with the skat or by hand, or passes it.
-    if (outcome == kSkatAuctionOpen && auction.IsForehandAlone() && auction.SeatToMove() == 0)
+    if (outcome == kSkatAuctionOpen && shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
         outcome = 0;
     DrawBidValue();
     if (outcome == 0) {
         for (int id : {kSkatBidList, kSkatRaise, kSkatHold})
             ShowItem(id, false);
-        if (skat && skat->bid >= 18)
+        if (shown.Bid() >= 18)
             ShowItem(kSkatPass, false);
         else if (!Enabled(kSkatPass))
             EnableItem(kSkatPass, true);
@@ -333,7 +297,7 @@ bool SkatTablePane::Enabled(int id) {
 void SkatTablePane::SelectCurrentBid() {
     if (HWND list = Item(bidListId))
         SendMessageA(list, CB_SETCURSEL,
-                     static_cast<WPARAM>(SkatAuction::LadderIndexOf(Skat() ? Skat()->bid : 0)),
+                     static_cast<WPARAM>(SkatAuction::LadderIndexOf(Skat() ? Shown().Bid() : 0)),
                      0);
 }
 
@@ -376,13 +340,13 @@ void SkatTablePane::LockAuctionControls(int lock) {
         SelectCurrentBid();
 }
 
+// The controls lock while another seat is to move: at a table the director runs only while
+// the human waits to enter as rearhand (the director's relays open them again for its turn).
 void SkatTablePane::UpdateAuctionLock() {
     if (!Skat())
         return;
-    const int dealer = Skat()->dealer;
-    const bool lock = Waiting(dealer) ? dealer == 0 || (dealer == 2 && !directorFlag)
-                                      : dealer != 0 && !directorFlag;
-    if (lock)
+    const SkatSeatView shown = Shown();
+    if (shown.AuctionSeatToMove() != 0 && (shown.IsWaiting(0) || !directorFlag))
         LockAuctionControls(1);
 }
 
@@ -390,30 +354,32 @@ void SkatTablePane::UpdateAuctionLock() {
 // bid open again. This holds at a table the director runs too: there the dealing human waits
 // locked through the computer seats' duel, and nobody else would open them.
 void SkatTablePane::UnlockForHumansTurn() {
-    if (Flow().Auction().SeatToMove() != 0)
+    if (Shown().AuctionSeatToMove() != 0)
         return;
     controlsLocked = 0;
     LockAuctionControls(0);
 }
 
 // The human's controls by its part in the auction's duel: the bidder's or the listener's.
+// Rearhand waiting to enter will bid.
 void SkatTablePane::ShowControlsForTurn() {
     if (!Skat())
         return;
-    const SkatAuction& auction = Flow().Auction();
-    if (auction.Bidder() == 0)
+    const SkatSeatView shown = Shown();
+    if (shown.Bidder() == 0 || shown.IsWaiting(0))
         ShowBidControls();
-    else if (auction.Listener() == 0)
+    else if (shown.Listener() == 0)
         ShowAnswerControls();
 }
 
 // When the human passed a game the own hand was worth, a computer seat may remark on it.
 void SkatTablePane::PlayMissedBidSound() {
     SkatController* skat = Skat();
-    if (!skat || !skat->dealState || skat->bidLimits[0] > kBidPass)
+    if (!skat || !skat->dealState || Shown().SeatLimit(0) > kBidPass)
         return;
     const int worth = skat->UnpackBidValue(skat->dealState->seatRecords[0].bidLimit);
-    if (worth > kBidPass && skat->bid < 30 && skat->bid < worth)
+    const int bid = Shown().Bid();
+    if (worth > kBidPass && bid < 30 && bid < worth)
         PlayEventSound(kMissedBidSound, 1 + (Random() & 1));
 }
 
@@ -431,7 +397,7 @@ void SkatTablePane::AuctionCommand(int id) {
         // The list's rows are the ladder's entries ("***" for 17 first).
         int row = list ? static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0)) : CB_ERR;
         if (row < 0)
-            row = SkatAuction::LadderIndexOf(skat->bid);
+            row = SkatAuction::LadderIndexOf(Shown().Bid());
         const int last = gBidValueCount - 1;
         if (row >= last)
             SysBeep(1);
@@ -442,24 +408,21 @@ void SkatTablePane::AuctionCommand(int id) {
         if (list)
             SendMessageA(list, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
         AuctionStep(gBidValues[row]);
-        Flow().NoteOwnBid(0, skat->bid);
         break;
     }
     case kSkatBidList: {
         const int row = list ? static_cast<int>(SendMessageA(list, CB_GETCURSEL, 0, 0)) : 0;
         if (row < 1 || row >= gBidValueCount)
             return;
-        if (gBidValues[row] < skat->bid) {
+        if (gBidValues[row] < Shown().Bid()) {
             SelectCurrentBid();
             return;
         }
         AuctionStep(gBidValues[row]);
-        Flow().NoteOwnBid(0, skat->bid);
         break;
     }
     case kSkatHold:
         AuctionStep(1);
-        Flow().NoteOwnBid(0, skat->bid);
         break;
     case kSkatPass: {
         for (int item : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
@@ -528,9 +491,10 @@ void SkatTablePane::DrawBidSpeech(int seat, const char* text) {
     }
     if (Waiting(seat))
         return;
-    const int bid = skat->bid;
-    const int limit = skat->bidLimits[seat];
-    if (Flow().Auction().Bidder() == seat) {
+    const SkatSeatView shown = Shown();
+    const int bid = shown.Bid();
+    const int limit = shown.SeatLimit(seat);
+    if (shown.Bidder() == seat) {
         if (bid >= 18 && bid <= limit) {
             char number[16];
             std::snprintf(number, sizeof number, "%d", bid);
@@ -590,7 +554,7 @@ void SkatTablePane::DrawBidValue() {
     const int size = TableSize();
     MoveTo(bar.left + 7, bar.bottom - (size == 0 ? 6 : size == 1 ? 4 : 8));
     char text[kSkatTextSize + 16];
-    const int bid = Skat()->bid;
+    const int bid = phase == TablePhase::kDeal ? Shown().Bid() : Skat()->bid;
     if (bid >= 18)
         std::snprintf(text, sizeof text, "%s%d", speechTexts[kBidValueText], bid);
     else
@@ -600,59 +564,80 @@ void SkatTablePane::DrawBidValue() {
 
 // ---- remote seats -----------------------------------------------------------------------
 
-void SkatTablePane::ApplyRemoteBid(int seat, int value) {
-    SkatController* skat = Skat();
-    if (!skat || seat < 0 || seat > 2)
+// A remote seat's move: at a table the director runs it is in the director's flow already and
+// is only spoken; at another program's table it goes through the table's own flow.
+void SkatTablePane::ApplyRemoteBid(const SkatMove& move) {
+    const int seat = move.seat;
+    if (!Skat() || seat < 0 || seat > 2 || move.kind != SkatMoveKind::kBid)
         return;
-    if (value > kBidPass) {
-        if (IsNetworkTable())
-            Flow().NoteOwnBid(seat, value);
-        Flow().Apply(SkatMove::Bid(seat, value));
-        SayBid(value, seat);
-        DrawBidValue();
-        if (Passed(0) || Waiting(0))
-            Wait(kRemoteWait);
-        if (!directorFlag) {
-            controlsLocked = 0;
-            if (!Waiting(0) && !Enabled(kSkatPass))
-                LockAuctionControls(0);
-            GetAuctionOutcome();
-        }
-        return;
+    if (ShowsDirectorsFlow())
+        NoteShownBid();
+    else
+        Flow().Apply(move);
+    if (move.value == kSkatBidHolds)
+        RemoteHold(seat);
+    else if (move.value == kSkatListenerPasses)
+        RemoteListenerPass(seat);
+    else if (move.value <= kBidPass)
+        RemoteBidderPass(seat);
+    else
+        RemoteBid(seat, move.value);
+}
+
+// Whether the human still waits to enter as rearhand as far as the auction has been told: the
+// director's auction runs ahead of what it has told this table, up to the human's move.
+bool SkatTablePane::WaitsToEnter() {
+    if (!ShowsDirectorsFlow())
+        return Waiting(0);
+    return Shown().Roles().rearhand == 0 && !passTold;
+}
+
+void SkatTablePane::RemoteBid(int seat, int value) {
+    SayBid(value, seat);
+    DrawBidValue();
+    if (Passed(0) || WaitsToEnter())
+        Wait(kRemoteWait);
+    if (!directorFlag) {
+        controlsLocked = 0;
+        if (!Waiting(0) && !Enabled(kSkatPass))
+            LockAuctionControls(0);
+        GetAuctionOutcome();
     }
-    Flow().Apply(SkatMove::Bid(
-        seat, Flow().Auction().AwaitsAnswer() ? kSkatListenerPasses : kSkatBidderPasses));
+}
+
+// Middlehand's pass lets rearhand enter: the plates show it. Rearhand's pass can leave the
+// human forehand alone with nobody bid: its choice comes up.
+void SkatTablePane::RemoteBidderPass(int seat) {
+    passTold = 1;
     SayPass(seat, kAskedPassSound);
     controlsLocked = 0;
     UpdateAuctionLock();
     UnlockForHumansTurn();
-    if (skat->dealer == NextSkatSeat(seat))
+    const SkatSeatView shown = Shown();
+    if (seat == shown.Roles().middlehand)
         DrawAuction();
-    else if (seat == skat->dealer && seat == 2 && skat->bid == kBidPass)
-        AuctionStep(2);
+    else if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
+        AuctionStep(kAuctionStart);
     if (!directorFlag)
         GetAuctionOutcome();
 }
 
-void SkatTablePane::ApplyRemoteAnswer(int seat, int value) {
-    if (!Skat() || seat < 0 || seat > 2)
-        return;
-    if (value) {
-        Flow().Apply(SkatMove::Bid(seat, kSkatListenerPasses));
-        SayPass(seat);
-        controlsLocked = 0;
-        DrawAuction();
-        UpdateAuctionLock();
-        if (!directorFlag) {
-            ShowControlsForTurn();
-            GetAuctionOutcome();
-        }
-        UnlockForHumansTurn();
-        return;
+void SkatTablePane::RemoteListenerPass(int seat) {
+    passTold = 1;
+    SayPass(seat);
+    controlsLocked = 0;
+    DrawAuction();
+    UpdateAuctionLock();
+    if (!directorFlag) {
+        ShowControlsForTurn();
+        GetAuctionOutcome();
     }
-    Flow().Apply(SkatMove::Bid(seat, kSkatBidHolds));
+    UnlockForHumansTurn();
+}
+
+void SkatTablePane::RemoteHold(int seat) {
     SayHold(seat);
-    if (Passed(0) || Waiting(0)) {
+    if (Passed(0) || WaitsToEnter()) {
         Wait(kRemoteWait);
         DrawBidSpeech(seat, nullptr);
     }
@@ -668,6 +653,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
     SkatController* skat = Skat();
     if (!skat)
         return;
+    NoteShownBid();
     Flow().CloseAuction(declarer);
     char name[kPlayerNameSize] = {};
     if (declarer >= 0 && declarer < 3)
@@ -680,14 +666,7 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     }
     PlayMissedBidSound();
-    // The game the table's declarer declared: a passed deal is played as Ramsch, any other
-    // comes as the declarer's move through the flow's door.
-    const bool hand = (word & kDeclHandGameMask) != 0;
-    const bool declared =
-        skat->bid <= kBidPass
-            ? Flow().DeclareComputerGame()
-            : Flow().Apply(SkatMove::Declaration(declarer, word, firstSkatCard, secondSkatCard, hand));
-    if (declared) {
+    if (Flow().DeclarationHeard(declarer, word, firstSkatCard, secondSkatCard)) {
         SetPhase(TablePhase::kPlay, 0);
         return;
     }

@@ -864,7 +864,7 @@ void SkatTablePane::DrawPlayerBox(RECT* rect) {
     if (hidden)
         DrawString("---", false);
     else
-        WriteNumber(game->bidLimits[seat]);
+        WriteNumber(Shown().SeatLimit(seat));
     y += 15;
     const SkatDealState* state = game->dealState;
     const int declarer = game->GetDeclarer();

@@ -49,7 +49,6 @@ void SkatTablePane::UpdateMenus() {
         return;
     auto enable = [menu](int id, bool on) { SetMenuItemEnabled(menu, id, on); };
     SkatController* skat = Skat();
-    const SkatDealState* state = skat ? skat->dealState : nullptr;
     const SettingsBody& body = settings->body;
     const int house = gStoryMode ? body.pubState[1] : 0;
     const bool practice = body.tableMode == kTableModePractice;
@@ -66,12 +65,7 @@ void SkatTablePane::UpdateMenus() {
     enable(kMenuSkatNewDeal, noGame || (over && IsActive(kSkatContinue)));
     enable(kMenuSkatContra, CanSayContra() || (house & kHouseContraAlways));
     enable(kMenuSkatOldGameAgain, practice && !noGame);
-    // The rest may be claimed by the human declarer before a trick is begun, outside Ramsch.
-    const bool humanLeads = state && state->trickLeader == 0 && !state->trickCards[0] &&
-                            !state->trickCards[1] && !state->trickCards[2];
-    enable(kMenuSkatRestMine, play && state && skat->claimActive == 0 &&
-                                  state->gameType != kSkatRamsch && state->declarerSeat == 0 &&
-                                  (putAway || humanLeads));
+    enable(kMenuSkatRestMine, play && Flow().MayClaimRest(0, putAway != 0));
     enable(kMenuSkatGiveUp, phase == TablePhase::kBidding || play);
     enable(kMenuSkatNextPairing, remote && HasPairings() && lastGameNote);
     enable(kMenuSkatNextGameDay, remote && HasPairings());

@@ -45,9 +45,8 @@ constexpr int kRemainingCards = 31;       // list 1503 "Remaining cards"
 constexpr int kFirstSuitEntry = 1;
 constexpr int kGrandEntry = 5;
 constexpr int kNullEntry = 6;
-constexpr int kNullHandEntry = 7;
-constexpr int kNullOuvertEntry = 8;
 constexpr int kNullOuvertHandEntry = 9;
+constexpr int kLowestBidValue = 18;
 
 // The declaration's announcement bits and the box of each.
 struct Announcement {
@@ -319,25 +318,14 @@ void SkatTablePane::FillGameList() {
 // A Null game is offered when its value (23, 35, 46, 59) reaches the bid and its hand flag
 // is the game's: a hand game offers Null Hand and Null Ouvert Hand, a game with the skat Null
 // and Null Ouvert.
-void SkatTablePane::RemoveExcludedNullGames(bool handGame, int bid) {
+// From the last entry up, so that each entry still stands at its place when it goes.
+void SkatTablePane::RemoveExcludedNullGames() {
     HWND list = Item(gameListId);
     if (!list)
         return;
-    auto remove = [&](int entry, bool when) {
-        if (when)
-            SendMessageA(list, CB_DELETESTRING, static_cast<WPARAM>(entry), 0);
-    };
-    if (handGame) {
-        remove(kNullOuvertHandEntry, bid > 59);
-        remove(kNullOuvertEntry, true);
-        remove(kNullHandEntry, bid > 35);
-        remove(kNullEntry, true);
-    } else {
-        remove(kNullOuvertHandEntry, true);
-        remove(kNullOuvertEntry, bid > 46);
-        remove(kNullHandEntry, true);
-        remove(kNullEntry, bid > 23);
-    }
+    for (int variant = 3; variant >= 0; --variant)
+        if (!Flow().OffersNullGame(variant))
+            SendMessageA(list, CB_DELETESTRING, static_cast<WPARAM>(kNullEntry + variant), 0);
 }
 
 // The entry is chosen by its text: once Null entries are removed, the later ones no longer
@@ -486,7 +474,7 @@ void SkatTablePane::ApplySettings() {
     const int word = phase == TablePhase::kBidding ? ReadDeclaration() : 0;
     FillGameList();
     if (phase == TablePhase::kBidding && Skat()) {
-        RemoveExcludedNullGames(Skat()->IsHandGame(), Skat()->bid);
+        RemoveExcludedNullGames();
         if (word > 0)
             ShowDeclaration(word);
     }
@@ -596,7 +584,7 @@ void SkatTablePane::EnterDeclaration(const RECT& play) {
     ShowItem(hand ? kSkatDeclareHand : kSkatPlay, true);
     ShowItem(hand ? kSkatPlay : kSkatDeclareHand, false);
     CheckItem(kSkatHandBox, hand);
-    RemoveExcludedNullGames(hand, skat ? skat->bid : 0);
+    RemoveExcludedNullGames();
     for (int id = kSkatOuvertBox; id <= kSkatSchwarzBox; ++id)
         EnableItem(id, hand);
     DrawStatusBarFrame();
@@ -678,8 +666,15 @@ void SkatTablePane::HandleCommand(int id) {
     case kSkatHandButton:
         if (auto& depth = GetTableServices().waitDepth; depth && depth() > 0)
             break;
-        if (Skat())
+        if (Skat()) {
+            // Forehand alone with nobody bid takes the game by bidding 18: a move of the
+            // auction, which the director's auction at a table it runs must hear too.
+            const SkatSeatView shown = Shown();
+            if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
+                HumanMove(kLowestBidValue);
+            NoteShownBid();
             Flow().TakeGame(0, id == kSkatHandButton);
+        }
         SetPhase(TablePhase::kBidding, 0);
         break;
     default:

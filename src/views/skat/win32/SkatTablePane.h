@@ -130,9 +130,9 @@ class SkatTablePane : public TablePane {
     // The check boxes' linkage after box `id` changed to `checked` (both the window procedure
     // and HandleCommand apply it).
     void ApplyCheckBoxLinkage(int id, bool checked);
-    // Removes the Null entries the bid and the hand flag exclude (entry numbers of the full
-    // list).
-    void RemoveExcludedNullGames(bool handGame, int bid);
+    // The Null games the declarer may not choose now leave the game list (the entries of the
+    // full list).
+    void RemoveExcludedNullGames();
     void MarkSkatCard(int card, const RECT* rect);
     // The dialog items of the table window (none in headless tests: each does nothing).
     HWND Item(int id);
@@ -197,9 +197,9 @@ class SkatTablePane : public TablePane {
     int AuctionStep(int action);
     // The winning seat, -1 when all passed, -2 while the auction is open.
     int GetAuctionOutcome();
-    void RunComputerDuel(int bidder, int answerer);
-    void ComputerRaise(int seat);
-    void ComputerAnswer(int seat, int bid);
+    void SpeakComputerSteps();
+    void SpeakStep(SkatComputerStep step, int seat, int listener, std::size_t from);
+    void SpeakDuelMove(const SkatAuctionMove& move, bool passSpoken);
     void ShowBidControls();
     void ShowAnswerControls();
     void LockAuctionControls(int lock);
@@ -213,24 +213,38 @@ class SkatTablePane : public TablePane {
     void WriteSeatPlate(int seat, const char* text);
     void DrawAuction();
     void DrawBidValue();
-    // A remote seat's bid (17 or less: its pass), its answer (value set: it passes) and the
-    // auction's end with the declaration it brought.
-    void ApplyRemoteBid(int seat, int value) override;
-    void ApplyRemoteAnswer(int seat, int value) override;
+    // A remote seat's bid move (a bid, a hold or a pass by its code) and the auction's end
+    // with the declaration it brought.
+    void ApplyRemoteBid(const SkatMove& move) override;
+    void RemoteBid(int seat, int value);
+    void RemoteBidderPass(int seat);
+    void RemoteListenerPass(int seat);
+    void RemoteHold(int seat);
+    bool WaitsToEnter();
+    // A pass of another seat has been told in this deal's auction (rearhand has entered).
+    std::uint8_t passTold = 0;
     void ApplyRemoteDeclarer(int word, int firstSkatCard, int secondSkatCard,
                              int declarer) override;
     // Helpers of the auction.
+    int HumansBidCode(int action);
     void HumanMove(int action);
-    void RaiseOrSend(int seat, bool send);
     bool Enabled(int id);
     void SelectCurrentBid();
     void PlayMissedBidSound();
-    // The deal's flow over the table's controller: the auction's moves and state and every
-    // move of the play go through it.
+    // The table's own flow over its controller: the deal of a table that runs it here, and
+    // the cards this table draws.
     SkatTableFlow& Flow();
+    // The flow the table shows, from the human's seat: the director's at a table the director
+    // runs for the local player (the auction and whose move it is are the director's there),
+    // else the table's own.
+    SkatSeatView Shown();
+    bool ShowsDirectorsFlow();
+    // At a table the director runs, the table's controller (what the table draws and plays
+    // on) takes the bid the director's auction has reached.
+    void NoteShownBid();
     // Whether the seat is out of the auction, or is rearhand still waiting to enter.
-    bool Passed(int seat) { return Flow().HasPassed(seat); }
-    bool Waiting(int seat) { return Flow().IsWaiting(seat); }
+    bool Passed(int seat) { return Shown().HasPassed(seat); }
+    bool Waiting(int seat) { return Shown().IsWaiting(seat); }
     SkatTableFlow flow;
     // The phase before the last SetPhase (a replay of a finished game takes back its booking).
     TablePhase previousPhase = TablePhase::kNoGame;
@@ -260,6 +274,15 @@ class SkatTablePane : public TablePane {
     void EnterAuction(int keep);  // phase 1 (SkatTableAuction.cpp)
     void AuctionCommand(int id);  // 202, 203, 204, 214
     void EnterPlay(int keep);     // phase 3 (SkatTablePlay.cpp)
+    // The steps of phase 3's start.
+    struct SentDeclaration {
+        int word = 0, hand = 0, cards = 0;
+    };
+    void ResumePlay();
+    bool DeclareHumansGame(SentDeclaration* sent);
+    void EndPassedDeal();
+    void EndOverbidGame();
+    void ShowDeclaredGame();
     void PutAwayCommand();        // 205
 
     // --- claims and network (SkatTableClaim.cpp, SkatTableRemote.cpp) ---

@@ -98,56 +98,18 @@ void SkatTablePane::EnterPlay(int keep) {
     SkatController* skat = Skat();
     if (!skat || !skat->dealState)
         return;
-    SkatDealState& state = *skat->dealState;
-    const bool network = IsNetworkTable();
-    const bool ramsch = skat->bid <= kNoBid;
     if (keep) {
-        // A game restored in play: the trick as it lies, the human's card in it selected.
-        ClearSkatMarks(0);
-        int own = 0;
-        skat->GetTrickCard(0, &own);
-        putAway = own ? 1 : 0;
-        if (own)
-            selection = static_cast<std::int16_t>(own);
-        ShowItem(kSkatPutAway, true);
-        EnableItem(kSkatPutAway, putAway != 0);
-        if (badge) {
-            badge->SetRotation(state.trickLeader, 0);
-            badge->SetMarker(0, 0);
-        }
-        ReapplySorting();
-        if ((skat->GetDeclarationWord() & kOuvertBits) && state.declarerSeat != 0)
-            OpenSeatWindow(state.declarerSeat);
-        // The opponents' cards lie in the trick already: marked new, the table's paint would
-        // play their movies and wait for them, and a paint that waits lets a nested paint end
-        // its drawing before the hand is drawn. The flags stay as an unbroken game leaves them
-        // once those cards were shown.
-        std::fill(std::begin(newTrickCard), std::end(newTrickCard), 0);
-        cardEntry = 1;
+        ResumePlay();
         return;
     }
+    const SkatDealState& state = *skat->dealState;
+    const bool network = IsNetworkTable();
+    const bool ramsch = skat->bid <= kNoBid;
     // The human's declaration is checked before anything changes: a refused one keeps the
     // declaration on the table.
-    int sentWord = 0, sentHand = 0, sentCards = 0;
-    if (!ramsch && state.declarerSeat == 0) {
-        const int word = ReadDeclaration();
-        std::int16_t a = 0, b = 0;
-        skat->GetSkatCards(&a, &b);
-        const bool hand = skat->IsHandGame();
-        if (!hand) {
-            a = skatMarks[0];
-            b = skatMarks[1];
-        }
-        if (word < 1 || !Flow().Apply(SkatMove::Declaration(0, word, a, b, hand))) {
-            phase = TablePhase::kBidding;
-            SysBeep(1);
-            return;
-        }
-        // The seat handler reads a hand flag and the two cards put away in one value.
-        sentWord = word;
-        sentHand = hand ? 1 : 0;
-        sentCards = (a & 0xFF) | ((b & 0xFF) << 8);
-    }
+    SentDeclaration sent;
+    if (!ramsch && state.declarerSeat == 0 && !DeclareHumansGame(&sent))
+        return;
     ClearTransientBoxes(this);
     if (window)
         ValidateRect(window, nullptr);
@@ -155,20 +117,7 @@ void SkatTablePane::EnterPlay(int keep) {
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 0);
     cardEntry = 1;
     if (ramsch && !(settings && settings->body.skatRamschOnPass)) {
-        DrawStatusBarFrame();
-        Flow().BookPassedGame();
-        if (auto& redraw = GetTableServices().redrawWindows)
-            redraw(true, false); // the score list shows the passed game at once
-        if (network) {
-            CautionAlert(StringList::kTableTexts, kAllPassed, "");
-            return;
-        }
-        NoteAlert(StringList::kTableTexts, kAllPassed, "");
-        // The passed game is booked already: the end shows it as it stands.
-        if (IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat))
-            SetPhase(TablePhase::kGameOver, 1);
-        else
-            SetPhase(TablePhase::kDeal, 0);
+        EndPassedDeal();
         return;
     }
     ShowItem(kSkatPutAway, true);
@@ -179,29 +128,118 @@ void SkatTablePane::EnterPlay(int keep) {
     EnableItem(kSkatPutAway, false);
     // A table the director runs has its game declared by the director's move already (a
     // Ramsch too): it is not declared a second time here.
-    if ((ramsch || state.declarerSeat != 0) && !skat->gameDeclared) {
-        if (!network || ramsch) {
-            if (!Flow().DeclareComputerGame()) {
-                const int declarer = state.declarerSeat;
-                char name[kPlayerNameSize] = {};
-                skat->GetPlayerNameC(name, declarer);
-                PlayEventSound(1565, declarer);
-                NoteAlert(StringList::kTableTexts, kOverbid, name);
-                earlyEnd = 1;
-                InvalidateTable(1);
-                if (settings && settings->body.sharedRuleD)
-                    OpenSeatWindow(declarer);
-                phase = TablePhase::kBidding;
-                SetPhase(TablePhase::kGameOver, 0);
-                return;
-            }
-        }
+    if ((ramsch || state.declarerSeat != 0) && !skat->gameDeclared && (!network || ramsch) &&
+        !Flow().DeclareComputerGame()) {
+        EndOverbidGame();
+        return;
     }
+    ShowDeclaredGame();
+    RunComputerMoves(0);
+    bockFlag = skat->doublingGames > 0 ? 1 : 0;
+    ClearTransientBoxes(this);
+    // Sent once the table has begun its first trick: a director at this very table answers at
+    // once with the cards of the computer seats before the player, which must not be cleared.
+    if (network && sent.word)
+        SendGameDeclaration(static_cast<std::uint16_t>(sent.word), sent.hand, sent.cards);
+}
+
+// A game restored in play: the trick as it lies, the human's card in it selected.
+void SkatTablePane::ResumePlay() {
+    SkatController* skat = Skat();
+    const SkatDealState& state = *skat->dealState;
+    ClearSkatMarks(0);
+    int own = 0;
+    skat->GetTrickCard(0, &own);
+    putAway = own ? 1 : 0;
+    if (own)
+        selection = static_cast<std::int16_t>(own);
+    ShowItem(kSkatPutAway, true);
+    EnableItem(kSkatPutAway, putAway != 0);
+    if (badge) {
+        badge->SetRotation(state.trickLeader, 0);
+        badge->SetMarker(0, 0);
+    }
+    ReapplySorting();
+    if ((skat->GetDeclarationWord() & kOuvertBits) && state.declarerSeat != 0)
+        OpenSeatWindow(state.declarerSeat);
+    // The opponents' cards lie in the trick already: marked new, the table's paint would
+    // play their movies and wait for them, and a paint that waits lets a nested paint end
+    // its drawing before the hand is drawn. The flags stay as an unbroken game leaves them
+    // once those cards were shown.
+    std::fill(std::begin(newTrickCard), std::end(newTrickCard), 0);
+    cardEntry = 1;
+}
+
+// The human's declaration through the flow's door; refused, the table stays in the
+// declaration with a beep. What the seat handler reads of it is kept for sending.
+bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
+    SkatController* skat = Skat();
+    const int word = ReadDeclaration();
+    std::int16_t a = 0, b = 0;
+    skat->GetSkatCards(&a, &b);
+    const bool hand = skat->IsHandGame();
+    if (!hand) {
+        a = skatMarks[0];
+        b = skatMarks[1];
+    }
+    if (word < 1 || !Flow().Apply(SkatMove::Declaration(0, word, a, b, hand))) {
+        phase = TablePhase::kBidding;
+        SysBeep(1);
+        return false;
+    }
+    // The seat handler reads a hand flag and the two cards put away in one value.
+    sent->word = word;
+    sent->hand = hand ? 1 : 0;
+    sent->cards = (a & 0xFF) | ((b & 0xFF) << 8);
+    return true;
+}
+
+// Every seat passed and the deal is not played: booked as passed, and the next deal (or the
+// end of the list) comes; at a network table the director deals.
+void SkatTablePane::EndPassedDeal() {
+    DrawStatusBarFrame();
+    Flow().BookPassedGame();
+    if (auto& redraw = GetTableServices().redrawWindows)
+        redraw(true, false); // the score list shows the passed game at once
+    if (IsNetworkTable()) {
+        CautionAlert(StringList::kTableTexts, kAllPassed, "");
+        return;
+    }
+    NoteAlert(StringList::kTableTexts, kAllPassed, "");
+    // The passed game is booked already: the end shows it as it stands.
+    if (IsSeriesOverByOptions(gDirector, Skat()->listHandle, GameKind::kSkat))
+        SetPhase(TablePhase::kGameOver, 1);
+    else
+        SetPhase(TablePhase::kDeal, 0);
+}
+
+// The computer declarer cannot reach its bid: it says so and the game ends at once.
+void SkatTablePane::EndOverbidGame() {
+    SkatController* skat = Skat();
+    const int declarer = skat->dealState->declarerSeat;
+    char name[kPlayerNameSize] = {};
+    skat->GetPlayerNameC(name, declarer);
+    PlayEventSound(1565, declarer);
+    NoteAlert(StringList::kTableTexts, kOverbid, name);
+    earlyEnd = 1;
+    InvalidateTable(1);
+    if (settings && settings->body.sharedRuleD)
+        OpenSeatWindow(declarer);
+    phase = TablePhase::kBidding;
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+// The declared game on the table before the first trick: the badge, the sorting, an Ouvert
+// declarer's cards, the game's name and sounds, the own hand.
+void SkatTablePane::ShowDeclaredGame() {
+    SkatController* skat = Skat();
+    const SkatDealState& state = *skat->dealState;
+    const bool ramsch = skat->bid <= kNoBid;
     ClearSkatMarks(0);
     if (badge) {
         // Drawn where the trick lies at this size, not where it was last drawn.
         badge->SetRotation(state.trickLeader, 0);
-        if (!network)
+        if (!IsNetworkTable())
             badge->SetMarker(0, 0);
         DrawBadgeAtTrick();
     }
@@ -230,13 +268,6 @@ void SkatTablePane::EnterPlay(int keep) {
     DrawOpponentHands();
     if (window)
         ValidateRect(window, nullptr);
-    RunComputerMoves(0);
-    bockFlag = skat->doublingGames > 0 ? 1 : 0;
-    ClearTransientBoxes(this);
-    // Sent once the table has begun its first trick: a director at this very table answers at
-    // once with the cards of the computer seats before the player, which must not be cleared.
-    if (network && sentWord)
-        SendGameDeclaration(static_cast<std::uint16_t>(sentWord), sentHand, sentCards);
 }
 
 void SkatTablePane::AnnounceGameSounds() {
@@ -645,7 +676,8 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
 }
 
 bool SkatTablePane::CanSayContra() {
-    return phase == TablePhase::kPlay && Flow().MaySayContra(0);
+    const SkatSeatView shown = Shown();
+    return phase == TablePhase::kPlay && shown.Flow().MaySayContra(shown.ToSeat(0));
 }
 
 void SkatTablePane::AskContra() {

@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Member-body weights of a table pane against its line's controller and flow.
+
+Counts the lines inside function bodies (the lines between a body's opening and closing brace)
+of every function defined in the given files, namespace blocks and class bodies not counted as
+bodies. Prints one line per group and whether the pane weighs less than the rest together.
+
+    tools/pane_weights.py            # the Skat table
+"""
+import glob
+import os
+import re
+import sys
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+
+GROUPS = {
+    "skat": [
+        ("pane", ["src/views/skat/win32/SkatTable*.cpp"]),
+        ("controller", ["src/games/skat/SkatController*.cpp"]),
+        ("flow", ["src/games/skat/SkatTableFlow.cpp", "src/games/skat/SkatAuction.cpp"]),
+    ],
+}
+
+
+def strip(text):
+    """The source without comments, strings and character literals (newlines kept)."""
+    pattern = re.compile(r'//[^\n]*|/\*.*?\*/|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
+
+    def blank(match):
+        found = match.group(0)
+        if found.startswith("/*"):
+            return "\n" * found.count("\n")
+        return "" if found.startswith("//") else '""'
+
+    return pattern.sub(blank, text)
+
+
+def body_lines(path):
+    """Lines inside the bodies of the functions a file defines (outermost bodies only)."""
+    text = strip(open(path, encoding="utf-8", errors="replace").read())
+    total = 0
+    stack = []  # per open brace: "body", "scope" (namespace, class, initializer) or "inner"
+    line = 1
+    head = ""  # text since the last ; { or } outside a body
+    for ch in text:
+        if ch == "\n":
+            line += 1
+        if ch == "{":
+            if "body" in [k for k, _ in stack]:
+                stack.append(("inner", line))
+            else:
+                h = head.strip()
+                is_body = re.search(r"\)\s*(const|override|noexcept|final|\s)*(->[^{]*)?$", h) \
+                    and not re.match(r"^(namespace|class|struct|enum|union)\b", h)
+                stack.append(("body" if is_body else "scope", line))
+            head = ""
+        elif ch == "}":
+            kind, start = stack.pop() if stack else ("scope", line)
+            if kind == "body":
+                total += max(0, line - start - 1)
+            head = ""
+        elif ch == ";" and not any(k == "body" for k, _ in stack):
+            head = ""
+        elif not any(k == "body" for k, _ in stack):
+            head += ch
+    return total
+
+
+def main(argv):
+    line = argv[1] if len(argv) > 1 else "skat"
+    weights = {}
+    for name, patterns in GROUPS[line]:
+        files = sorted({f for p in patterns for f in glob.glob(os.path.join(ROOT, p))})
+        weights[name] = sum(body_lines(f) for f in files)
+    rest = sum(v for k, v in weights.items() if k != "pane")
+    for name, value in weights.items():
+        print(f"{line} {name} {value}")
+    print(f"{line} pane {weights['pane']} against controller+flow {rest}: "
+          f"{'lighter' if weights['pane'] < rest else 'heavier'}")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
