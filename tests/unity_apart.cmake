@@ -10,11 +10,11 @@ set(unity_apart
   engine/ComputerPlayerTrumpingRulesTest.cpp
   engine/TrickGameCoreSplitsTest.cpp
   games/doppelkopf/DoppelkopfControllerSeriesTest.cpp
-  games/fourseat/FourSeatTableFlowTest.cpp
   games/doppelkopf/DoppelkopfControllerTest.cpp
   games/doppelkopf/DoppelkopfNormalPlayTest.cpp
   games/doppelkopf/DoppelkopfSharedPlayTest.cpp
   games/doppelkopf/DoppelkopfTrickBookingTest.cpp
+  games/doppelkopf/FourSeatTableFlowTest.cpp
   games/schafkopf/SchafkopfCallGamePlayTest.cpp
   games/schafkopf/SchafkopfCardPlayFollowTest.cpp
   games/schafkopf/SchafkopfEarlyEndTest.cpp

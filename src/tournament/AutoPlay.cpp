@@ -5,7 +5,7 @@
 
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfController.h"
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "games/doppelkopf/DoppelkopfController.h"
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"

@@ -6,7 +6,7 @@
 #include <random>
 
 #include "games/doppelkopf/DoppelkopfController.h"
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 
 namespace bench {
 

@@ -20,7 +20,7 @@
 
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"

@@ -1,6 +1,6 @@
 // The four-seat table flow runs the Doppelkopf level of the controllers (the base of both
 // lines): its body lives with that level, its words and its shape with the four-seat tables.
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 
 #include <algorithm>
 

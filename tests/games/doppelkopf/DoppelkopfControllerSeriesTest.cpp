@@ -25,7 +25,7 @@
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfReference.h"
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfSeries.h"
 #include "platform/Random.h"

@@ -14,7 +14,7 @@
 #include <vector>
 
 #include "SchafkopfReference.h"
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "views/common/win32/TablePane.h"
 
 class FourSeatController;

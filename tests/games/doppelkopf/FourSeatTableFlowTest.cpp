@@ -12,7 +12,7 @@
 
 #include "../doppelkopf/DoppelkopfCardOrder.h"
 #include "../schafkopf/SchafkopfReference.h"
-#include "games/fourseat/FourSeatTableFlow.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "match/DuplicateMatch.h"
 
 namespace {
