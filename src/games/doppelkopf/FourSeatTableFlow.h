@@ -1,6 +1,6 @@
 // The flow of one deal at a four-seat table (Doppelkopf, and Schafkopf, whose controller is a
-// Doppelkopf one): the bidding rounds
-// (the line's FourSeatRounds, while they are set), the trick play and the booking at the end.
+// Doppelkopf one): the bidding rounds (the line's FourSeatRounds, while they are set), the trick
+// play and the booking at the end.
 // The table on the screen, the director's tables and the computer-only games drive a deal
 // through this one object: it answers where the deal stands and whose move is due, takes a
 // person's card, announcement or claim through one door (Apply), plays the computer seats'
