@@ -62,6 +62,7 @@ void DoppelkopfTablePane::WaitBetweenSeats(int event) {
 DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
     if (rounds.Table() != Doppelkopf())
         rounds = DoppelkopfRounds(Doppelkopf());
+    SetOwnRounds(&rounds);
     return rounds;
 }
 

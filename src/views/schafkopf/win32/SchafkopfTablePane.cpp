@@ -1064,6 +1064,7 @@ void SchafkopfTablePane::AnswerInTurn(int seat) {
 SchafkopfRounds& SchafkopfTablePane::Rounds() {
     if (rounds.Controller() != Schafkopf())
         rounds = SchafkopfRounds(Schafkopf());
+    SetOwnRounds(&rounds);
     return rounds;
 }
 
