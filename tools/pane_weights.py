@@ -5,7 +5,7 @@ Counts the lines inside function bodies (the lines between a body's opening and 
 of every function defined in the given files, namespace blocks and class bodies not counted as
 bodies. Prints one line per group and whether the pane weighs less than the rest together.
 
-    tools/pane_weights.py            # the Skat table
+    tools/pane_weights.py [skat|schafkopf|doppelkopf|fourseat]   # the Skat table by default
 """
 import glob
 import os
@@ -19,6 +19,24 @@ GROUPS = {
         ("pane", ["src/views/skat/win32/SkatTable*.cpp"]),
         ("controller", ["src/games/skat/SkatController*.cpp"]),
         ("flow", ["src/games/skat/SkatTableFlow.cpp", "src/games/skat/SkatAuction.cpp"]),
+    ],
+    "schafkopf": [
+        ("pane", ["src/views/schafkopf/win32/SchafkopfTable*.cpp"]),
+        ("controller", ["src/games/schafkopf/SchafkopfController*.cpp"]),
+        ("flow", ["src/games/doppelkopf/FourSeatTableFlow.cpp",
+                  "src/games/schafkopf/SchafkopfRounds.cpp"]),
+    ],
+    "doppelkopf": [
+        ("pane", ["src/views/doppelkopf/win32/DoppelkopfTable*.cpp"]),
+        ("controller", ["src/games/doppelkopf/DoppelkopfController*.cpp"]),
+        ("flow", ["src/games/doppelkopf/FourSeatTableFlow.cpp",
+                  "src/games/doppelkopf/DoppelkopfRounds.cpp"]),
+    ],
+    # The panes both four-seat lines share, against the controller level both share.
+    "fourseat": [
+        ("pane", ["src/views/common/win32/FourPlayerTablePane.cpp"]),
+        ("controller", ["src/games/fourseat/FourSeatController.cpp"]),
+        ("flow", ["src/games/doppelkopf/FourSeatTableFlow.cpp"]),
     ],
 }
 
