@@ -230,6 +230,39 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
              c.biddingPhase = kPhaseNotStarted;
              return true;
          }},
+        {"a seat's call of a suit naming no rank (short deck)",
+         ShortDeck(),
+         true,
+         [](Table& t) {
+             for (SchafkopfCall& call : t.series.Game().seatCalls)
+                 if (call.suit >= 0) {
+                     call.rank = -1;
+                     return true;
+                 }
+             return false;
+         }},
+        {"the bidding not yet started while the seats hold their cards",
+         {},
+         true,
+         [](Table& t) {
+             SchafkopfController& c = *t.series.table;
+             for (std::int16_t& answer : c.bids)
+                 if (answer != kBidNotAsked && answer != kBidNo)
+                     answer = kBidNo;
+             c.biddingPhase = kPhaseNotStarted;
+             return true;
+         }},
+        {"the game named before play in the German call while no seat plays",
+         {},
+         true,
+         [](Table& t) {
+             SchafkopfController& c = *t.series.table;
+             for (const std::int16_t answer : c.bids)
+                 if (answer == kBidIPlay || answer == kBidYes)
+                     return false;
+             c.biddingPhase = kPhaseNamed;
+             return true;
+         }},
         {"the required solos asked under rules without them",
          {},
          true,

@@ -99,9 +99,9 @@ bool IsSuitOrNone(int suit) {
     return suit >= -1 && suit <= 3;
 }
 // A call names an Ace: the bidding calls nothing else (the called-card rules would otherwise
-// look for a Ten among the seats' cards).
-bool IsCalledRankOrNone(int rank) {
-    return rank == -1 || rank == 8;
+// look for a Ten among the seats' cards). A call of a suit names its rank.
+bool IsCallOrNone(int suit, int rank) {
+    return IsSuitOrNone(suit) && (rank == 8 || (rank == -1 && suit == -1));
 }
 
 } // namespace
@@ -405,9 +405,9 @@ bool SchafkopfComputerBase::ReadTail(const std::uint8_t* bytes, bool bigEndian) 
     if (!io.Complete())
         return false;
     bool sound =
-        IsSuitOrNone(read.calledSuit) && IsCalledRankOrNone(read.calledRank) && read.potUnits >= 0;
+        IsCallOrNone(read.calledSuit, read.calledRank) && read.potUnits >= 0;
     for (const auto& call : read.seatCalls)
-        sound = sound && IsSuitOrNone(call.suit) && IsCalledRankOrNone(call.rank);
+        sound = sound && IsCallOrNone(call.suit, call.rank);
     if (!sound)
         return false;
     dealWord = read.dealWord;

@@ -288,11 +288,25 @@ bool SchafkopfController::IsGameOfRules() const {
         for (const std::int16_t seat : game->partyLists)
             if (seat != -1)
                 return false;
-    // Before the table's first deal nobody has answered: the seats stand at No.
-    if (biddingPhase == kPhaseNotStarted)
+    // Before the table's first deal nobody has answered (the seats stand at No) and nobody
+    // holds a card.
+    if (biddingPhase == kPhaseNotStarted) {
         for (const std::int16_t answer : bids)
             if (answer != kBidNotAsked && answer != kBidNo)
                 return false;
+        for (const SeatBlock& block : game->seats)
+            for (const std::uint8_t card : block.hand)
+                if (card != 0)
+                    return false;
+    }
+    // In the German call the game is named before play only by a seat that plays.
+    if (biddingPhase == kPhaseNamed && !playStarted && schafkopfRules->partnershipMode == 2) {
+        bool plays = false;
+        for (const std::int16_t answer : bids)
+            plays = plays || answer == kBidIPlay || answer == kBidYes;
+        if (!plays)
+            return false;
+    }
     // The required solos are asked only under rules that have them.
     if (biddingPhase == kPhaseRequiredSolo && !schafkopfRules->requiredSolo)
         return false;

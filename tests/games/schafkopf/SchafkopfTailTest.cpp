@@ -67,17 +67,19 @@ TEST(SchafkopfTailTest, FieldsLieAtTheirOffsetsLittleEndian) {
 }
 
 // A sound tail of random contents: every field random, the suits in their range and each
-// called rank an Ace's or none.
+// called rank an Ace's (none only without a suit).
 Bytes RandomTail(std::mt19937& random) {
     Bytes bytes(kSchafkopfTailSize);
     for (auto& b : bytes)
         b = static_cast<std::uint8_t>(random());
-    PutShort(bytes, 6, static_cast<int>(random() % 5) - 1);
-    PutShort(bytes, 10, random() % 2 ? 8 : -1);
-    for (int r = 0; r < kSchafkopfCallRecords; ++r) {
-        PutShort(bytes, 14 + 48 * r, static_cast<int>(random() % 5) - 1);
-        PutShort(bytes, 18 + 48 * r, random() % 2 ? 8 : -1);
-    }
+    auto call = [&](int at) {
+        const int suit = static_cast<int>(random() % 5) - 1;
+        PutShort(bytes, at, suit);
+        PutShort(bytes, at + 4, suit >= 0 || random() % 2 ? 8 : -1);
+    };
+    call(6);
+    for (int r = 0; r < kSchafkopfCallRecords; ++r)
+        call(14 + 48 * r);
     PutShort(bytes, 254, static_cast<int>(random() % 0x8000));
     return bytes;
 }
