@@ -217,31 +217,24 @@ int FourSeatTableFlow::PlayComputerCards() {
 }
 
 bool FourSeatTableFlow::StepSeatsBeforePerson() {
-    if (!base)
-        return true;
     // A finished trick is cleared by the step before its first card.
-    const bool cleared = base->trickComplete != 0;
-    int cards[4];
-    for (int seat = 0; seat < 4; ++seat)
-        cards[seat] = cleared ? 0 : base->GetTrickCard(seat);
-    const int announcements = AnnouncementCount();
-    const bool done = base->StepComputerPlay(text, secondText, &claimingSeat);
-    int played = -1;
-    for (int seat = 0; seat < 4; ++seat)
-        if (cards[seat] == 0 && base->GetTrickCard(seat) != 0)
-            played = seat;
-    NoteComputerStep(played, announcements);
-    return done;
+    return base ? TellComputerStep(base->trickComplete != 0, &FourSeatController::StepComputerPlay)
+                : true;
 }
 
 bool FourSeatTableFlow::StepRestOfTrick() {
-    if (!base)
-        return true;
+    return base ? TellComputerStep(false, &FourSeatController::PlayRestOfTrick) : true;
+}
+
+// Runs one of the controller's steps of the computer seats and tells the card it played (the
+// seat whose place was empty before, or every place when the step clears the trick first) and
+// the announcements it made.
+bool FourSeatTableFlow::TellComputerStep(bool clearsFirst, ComputerStep step) {
     int cards[4];
     for (int seat = 0; seat < 4; ++seat)
-        cards[seat] = base->GetTrickCard(seat);
+        cards[seat] = clearsFirst ? 0 : base->GetTrickCard(seat);
     const int announcements = AnnouncementCount();
-    const bool done = base->PlayRestOfTrick(text, secondText, &claimingSeat);
+    const bool done = (base->*step)(text, secondText, &claimingSeat);
     int played = -1;
     for (int seat = 0; seat < 4; ++seat)
         if (cards[seat] == 0 && base->GetTrickCard(seat) != 0)

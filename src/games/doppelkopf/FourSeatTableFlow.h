@@ -111,6 +111,8 @@ class FourSeatTableFlow {
     // claim of a computer seat's step.
     void NoteAnnouncements(int count);
     void NoteComputerStep(int seat, int announcementsBefore);
+    using ComputerStep = bool (FourSeatController::*)(char*, char*, int*);
+    bool TellComputerStep(bool clearsFirst, ComputerStep step);
     int AnnouncementCount() const;
     void Note(FourSeatEventKind kind, int seat, int value) {
         events.push_back({kind, seat, value});
