@@ -11,6 +11,7 @@
 #include <random>
 #include <vector>
 
+#include "SchafkopfControllerTable.h"
 #include "SchafkopfReference.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -24,25 +25,8 @@ namespace {
 
 using skref::Card;
 
-struct RoundsTable {
-    SettingsBody settings{};
-    DoppelkopfOptions rules{};
-    SchafkopfOptions options{};
-    std::unique_ptr<SchafkopfController> table = std::make_unique<SchafkopfController>();
-
-    explicit RoundsTable(int mode, int allPassRule = 0) {
-        SetSchafkopfOptionDefaults(&options);
-        options.partnershipMode = static_cast<std::int16_t>(mode);
-        options.allPassRule = static_cast<std::int16_t>(allPassRule);
-        options.trumpSuit = 1;
-        options.allowedGames = 0x1FFF;
-        settings.seriesEnd = 1;
-        settings.tableMode = 1;
-        rules.seriesEnd = 1;
-        EXPECT_TRUE(table->Init(&settings, &options, &rules, false));
-    }
-
-    SchafkopfComputerPlayer& Game() { return *table->Game(); }
+struct RoundsTable : schafkopf_test::ControllerTable {
+    using ControllerTable::ControllerTable;
 
     // Hands holding the named cards, filled from the rest of the deck in order; the dealer
     // given, so the seat after it leads.
