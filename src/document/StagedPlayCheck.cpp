@@ -208,14 +208,6 @@ bool ArePartiesSound(const TrickGameCore& game, bool playBegun) {
         if (flag != 0 && flag != 1)
             return false;
     }
-    // The second party's third place is for the three seats against one playing alone.
-    if (game.partyLists[4] != -1) {
-        int declaring = 0;
-        for (const SeatBlock& block : game.seats)
-            declaring += block.inDeclarerParty == 1 ? 1 : 0;
-        if (declaring > 1)
-            return false;
-    }
     if (playBegun)
         for (int place = 0; place < 5; ++place) {
             const int seat = game.partyLists[place];

@@ -388,31 +388,6 @@ TEST(SavedContradictionsTest, DoppelkopfPlayStatesTheRulesCannotGiveAreRefused) 
              t.G().seats[1].inDeclarerParty = 12;
              return true;
          }},
-        {"a third seat in the second party while the first holds two",
-         [](DkTable& t) {
-             ComputerPlayer& g = t.G();
-             if (g.partyLists[1] != -1 || g.declarer != -1)
-                 return false;
-             // Of the normal game's parties, the listed seats stay; one unlisted seat of the
-             // second party fills the third place, the first party gets a second seat.
-             int lone = -1;
-             for (int seat = 0; seat < 4; ++seat) {
-                 bool listed = false;
-                 for (std::int16_t entry : g.partyLists)
-                     listed = listed || entry == seat;
-                 if (!listed && g.seats[seat].inDeclarerParty == 0 && lone < 0)
-                     lone = seat;
-             }
-             if (lone < 0 || g.partyLists[0] == -1 || g.partyLists[4] != -1)
-                 return false;
-             for (int seat = 0; seat < 4; ++seat)
-                 if (seat != lone && seat != g.partyLists[0] && g.seats[seat].inDeclarerParty == 1) {
-                     g.partyLists[1] = static_cast<std::int16_t>(seat);
-                     g.partyLists[4] = static_cast<std::int16_t>(lone);
-                     return true;
-                 }
-             return false;
-         }},
         {"two group counts moved, their sum kept",
          [](DkTable& t) {
              SeatBlock& b = t.G().seats[2];
