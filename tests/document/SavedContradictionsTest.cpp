@@ -263,6 +263,28 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
              c.biddingPhase = kPhaseNamed;
              return true;
          }},
+        {"the game waited for before play in the German call while no seat plays",
+         {},
+         true,
+         [](Table& t) {
+             SchafkopfController& c = *t.series.table;
+             for (const std::int16_t answer : c.bids)
+                 if (answer == kBidIPlay || answer == kBidYes)
+                     return false;
+             c.biddingPhase = kPhaseWait;
+             return true;
+         }},
+        {"the game called with an Ace before play in the German call while no seat plays",
+         {},
+         true,
+         [](Table& t) {
+             SchafkopfController& c = *t.series.table;
+             for (const std::int16_t answer : c.bids)
+                 if (answer == kBidIPlay || answer == kBidYes)
+                     return false;
+             c.biddingPhase = kPhaseCallAce;
+             return true;
+         }},
         {"the required solos asked under rules without them",
          {},
          true,

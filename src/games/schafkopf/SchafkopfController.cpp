@@ -299,8 +299,12 @@ bool SchafkopfController::IsGameOfRules() const {
                 if (card != 0)
                     return false;
     }
-    // In the German call the game is named before play only by a seat that plays.
-    if (biddingPhase == kPhaseNamed && !playStarted && schafkopfRules->partnershipMode == 2) {
+    // In the German call the questions after the asking (the required solos, naming the game,
+    // waiting for it, the call of an Ace) come before play only once a seat plays.
+    const bool pastAsking = biddingPhase == kPhaseRequiredSolo || biddingPhase == kPhaseNameGame ||
+                            biddingPhase == kPhaseNamed || biddingPhase == kPhaseWait ||
+                            biddingPhase == kPhaseCallAce;
+    if (pastAsking && !playStarted && schafkopfRules->partnershipMode == 2) {
         bool plays = false;
         for (const std::int16_t answer : bids)
             plays = plays || answer == kBidIPlay || answer == kBidYes;
