@@ -671,3 +671,27 @@ TEST(SavedContradictionsTest, SkatPlayStatesTheRulesCannotGiveAreRefused) {
 }
 
 } // namespace contradictions
+// Games played out and booked at the table read back at their end, among them marriages
+// booked without their declarer.
+TEST(SavedContradictionsTest, DoppelkopfGamesBookedAtTheirEndRead) {
+    int read = 0;
+    for (std::uint32_t seed = 1; seed < 300; ++seed) {
+        SCOPED_TRACE(seed);
+        DkTable t(seed);
+        t.PlayDeal();
+        t.Deal(4);
+        t.table->StepBidding(0);
+        if (!t.Settle())
+            continue;
+        dk_play::PlayToDecision(*t.table);
+        const std::uint8_t atTheTable[4] = {0, 1, 1, 1};
+        t.table->SetSeatKinds(atTheTable);
+        t.table->PassDealInfo();
+        t.table->EndGame(0, 1);
+        DkTable second(3);
+        StagedGame staged;
+        EXPECT_EQ(ReadGameFile(t.Save(), second.Set(), &staged), ReadOutcome::kRead);
+        ++read;
+    }
+    EXPECT_GT(read, 200);
+}

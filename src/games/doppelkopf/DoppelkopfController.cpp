@@ -380,8 +380,12 @@ bool DoppelkopfController::IsGameOfRules() const {
     if (g.trickNumber >= 1 && bits != kWordNone &&
         (IsSuitTrumpGame(bits) ? !suit : g.gameType.trumpSuit != kNoTrumpSuit))
         return false;
+    // Once every card is played a marriage is booked without its declarer.
+    bool allPlayed = true;
+    for (const SeatBlock& block : g.seats)
+        allPlayed = allPlayed && block.hand[0] == 0;
     if (g.declarer < 0)
-        return bits == kWordNone || bits == kWordNormal;
+        return bits == kWordNone || bits == kWordNormal || (bits == kWordMarriage && allPlayed);
     if (bits == kWordNone || bits == kWordNormal || g.trickNumber < 1)
         return true;
     if (g.partyLists[0] != g.declarer)
