@@ -102,6 +102,19 @@ series::Options WithPot() {
     return o;
 }
 
+// A bidding saved in the German call with no seat that plays, turned to a question that comes
+// only once one does.
+std::function<bool(Table&)> NoSeatPlaysIn(SchafkopfPhase phase) {
+    return [phase](Table& t) {
+        SchafkopfController& c = *t.series.table;
+        for (const std::int16_t answer : c.bids)
+            if (answer == kBidIPlay || answer == kBidYes)
+                return false;
+        c.biddingPhase = phase;
+        return true;
+    };
+}
+
 TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
     const SchafkopfCase cases[] = {
         {"a seat's bid names a game its bidding did not weigh (the Call Game's word 512)",
@@ -252,39 +265,12 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
              c.biddingPhase = kPhaseNotStarted;
              return true;
          }},
-        {"the game named before play in the German call while no seat plays",
-         {},
-         true,
-         [](Table& t) {
-             SchafkopfController& c = *t.series.table;
-             for (const std::int16_t answer : c.bids)
-                 if (answer == kBidIPlay || answer == kBidYes)
-                     return false;
-             c.biddingPhase = kPhaseNamed;
-             return true;
-         }},
-        {"the game waited for before play in the German call while no seat plays",
-         {},
-         true,
-         [](Table& t) {
-             SchafkopfController& c = *t.series.table;
-             for (const std::int16_t answer : c.bids)
-                 if (answer == kBidIPlay || answer == kBidYes)
-                     return false;
-             c.biddingPhase = kPhaseWait;
-             return true;
-         }},
-        {"the game called with an Ace before play in the German call while no seat plays",
-         {},
-         true,
-         [](Table& t) {
-             SchafkopfController& c = *t.series.table;
-             for (const std::int16_t answer : c.bids)
-                 if (answer == kBidIPlay || answer == kBidYes)
-                     return false;
-             c.biddingPhase = kPhaseCallAce;
-             return true;
-         }},
+        {"the game named before play in the German call while no seat plays", {}, true,
+         NoSeatPlaysIn(kPhaseNamed)},
+        {"the game waited for before play in the German call while no seat plays", {}, true,
+         NoSeatPlaysIn(kPhaseWait)},
+        {"the game called with an Ace before play in the German call while no seat plays", {}, true,
+         NoSeatPlaysIn(kPhaseCallAce)},
         {"the required solos asked under rules without them",
          {},
          true,
