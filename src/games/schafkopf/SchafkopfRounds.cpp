@@ -234,6 +234,7 @@ void SchafkopfRounds::StartQuestion() {
     question = Question();
     stopped = false;
     over = false;
+    played = false;
     position = 0;
     if (!controller)
         return;
@@ -294,6 +295,8 @@ void SchafkopfRounds::Advance(std::vector<FourSeatEvent>& events) {
 
 bool SchafkopfRounds::PlayComputerMove(std::vector<FourSeatEvent>& events) {
     const int seat = SeatToMove();
+    if (seat < 0)
+        return StepAskedTable(events);
     if (!IsComputerSeat(seat))
         return false;
     if (bidding == SchafkopfBidding::kDialogue && IsNamingQuestion())
@@ -419,10 +422,29 @@ bool SchafkopfRounds::StartPlay() {
     return controller && controller->StartPlay();
 }
 
+// Asking only, once every seat answered: the bidding steps once and the game the seats chose
+// starts (none: the deal goes unplayed), told as the game chosen.
+bool SchafkopfRounds::StepAskedTable(std::vector<FourSeatEvent>& events) {
+    if (bidding != SchafkopfBidding::kAskingOnly || !IsBidding() || Question() != question ||
+        position < kSeats)
+        return false;
+    NextQuestion(events);
+    played = StartPlay();
+    const SchafkopfComputerPlayer* game = controller->Game();
+    if (played && game)
+        events.push_back({FourSeatEventKind::kGameChosen, game->declarer,
+                          static_cast<int>(game->gameType.word)});
+    else
+        events.push_back({FourSeatEventKind::kGameChosen, -1, 0});
+    return true;
+}
+
 bool SchafkopfRounds::PlayComputerBidding(std::vector<FourSeatEvent>& events) {
     StartQuestion();
     while (PlayComputerMove(events)) {
     }
+    if (bidding == SchafkopfBidding::kAskingOnly)
+        return over && played;
     if (SeatToMove() >= 0)
         return false;
     NextQuestion(events);

@@ -40,6 +40,9 @@ class SchafkopfRounds final : public FourSeatRounds {
     bool IsLegal(const FourSeatMove& move) const override;
     std::vector<FourSeatMove> LegalMoves(int seat) const override;
     bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>& events) override;
+    // Asking only, once every seat answered (no seat to move): the bidding steps once and the
+    // game the seats chose starts; told as kGameChosen (seat: the declarer, -1 and value 0
+    // when the deal goes unplayed).
     bool PlayComputerMove(std::vector<FourSeatEvent>& events) override;
     // The table's "Continue": the controller steps its bidding to the next question.
     bool NextQuestion(std::vector<FourSeatEvent>& events) override;
@@ -52,8 +55,8 @@ class SchafkopfRounds final : public FourSeatRounds {
     void NameOwedSolo();
     // Once the bidding is over: play starts; false for a void deal (nobody played).
     bool StartPlay();
-    // Every seat a computer seat: the whole bidding and the start of play; false for a void
-    // deal or when a person's answer is due.
+    // Every seat a computer seat (or, asking only, the persons passed before): the whole
+    // bidding and the start of play; false for a void deal or when a person's answer is due.
     bool PlayComputerBidding(std::vector<FourSeatEvent>& events);
 
     SchafkopfController* Controller() const { return controller; }
@@ -95,6 +98,7 @@ class SchafkopfRounds final : public FourSeatRounds {
     // The answer is in: the next seat is to move; the round's end is told.
     void Advance(std::vector<FourSeatEvent>& events);
     void PassPersonsAsked();
+    bool StepAskedTable(std::vector<FourSeatEvent>& events);
 
     SchafkopfController* controller = nullptr;
     SchafkopfBidding bidding = SchafkopfBidding::kDialogue;
@@ -102,4 +106,5 @@ class SchafkopfRounds final : public FourSeatRounds {
     int position = 4;     // the seat to move in SeatOrder(); 4: every seat answered
     bool stopped = false; // the round ended early
     bool over = false;    // asking only: the bidding stepped, play may start
+    bool played = false;  // asking only: the stepped bidding started a game
 };

@@ -1,9 +1,11 @@
-// A headless Schafkopf series: four computer seats at a controller, driven in the order of the
-// director's automatic play (new deal, the bids from the seat after the dealer, one bidding
-// step, the start of play, per trick the seats from the leader, the end of the trick, the end
-// of the game) with the table's own tests around it: the series-end tests before a deal, the
-// required solo after the new deal and the decided test after every trick. Every card, trick
-// and game is checked against the reference rules; a failed check is recorded with the deal.
+// A headless Schafkopf series: four computer seats at a controller, every deal driven through
+// the table's flow and its bidding rounds as a table of four computer seats drives it (new
+// deal; while the flow has a move due, that seat's computer move: the answers from the seat
+// after the dealer, one bidding step and the start of play, the cards, each full trick to its
+// winner; the booking) with the table's own tests around it: the series-end tests before a
+// deal, the required solo after the new deal and the decided test after every trick. Every
+// card, trick and game is checked against the reference rules, and the seat the flow asks
+// against the order of play; a failed check is recorded with the deal.
 #pragma once
 
 #include <algorithm>
@@ -18,6 +20,7 @@
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
 #include "records/OptionRecordLayouts.h"
@@ -240,7 +243,7 @@ class Series : public Driver {
         const std::uint8_t kinds[4] = {1, 1, 1, 1};
         table->SetSeatKinds(kinds);
         table->listGames = 1;
-        flow.Attach(table.get());
+        AttachFlow();
         StartStopwatch(table.get());
     }
     SchafkopfComputerPlayer& Game() { return *table->Game(); }
@@ -268,22 +271,27 @@ class Series : public Driver {
 
     std::int16_t potUnitsBefore = 0; // as the deal found it, for a game taken back
 
+    // The deal moves through the flow as at a table of four computer seats: the rounds ask
+    // every seat (the director's asking), then the cards; the series checks each step.
     bool Deal(bool keepCards) {
         NoteBeforeDeal(*table);
         potUnitsBefore = Game().potUnits;
         table->NewDeal(keepCards);
-        flow.Attach(table.get()); // a harness may have put its own table in place
+        AttachFlow(); // a harness may have put its own table in place
         flow.BeginDeal();
         NoteDealer(*table);
         int soloist = -1;
-        const bool finalSolo = table->CheckFinalSoloRound(&soloist);
-        if (!table->BidComputerSeatsAndStart()) {
-            ++voidDeals;
-            return false;
-        }
-        if (finalSolo && !Game().IsSoloGame())
-            Fail("the required solo round plays no solo");
+        finalSolo = table->CheckFinalSoloRound(&soloist);
+        rounds.StartQuestion();
         return PlayOut();
+    }
+
+    // The flow and its rounds run the series' table.
+    void AttachFlow() {
+        if (rounds.Controller() != table.get())
+            rounds = SchafkopfRounds(table.get(), SchafkopfBidding::kAskingOnly);
+        flow.Attach(table.get());
+        flow.SetRounds(&rounds);
     }
 
     // UndoLastGame and AdjustAfterGame put the totals, counts, dealer, solo counts and pot back.
@@ -308,14 +316,73 @@ class Series : public Driver {
         return pots;
     }
 
+    // The deal from the first answer to the booking, one step of the flow at a time: the
+    // answer, card or full trick that is due.
     bool PlayOut() {
-        SchafkopfComputerPlayer& g = Game();
-        const int cardsPerHand = g.GetCardsPerHand();
+        // A caller that dealt and bid itself plays the deal on through the same flow.
+        AttachFlow();
+        if (flow.IsBooked())
+            flow.BeginDeal();
+        bool inPlay = false;
+        for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
+            if (stage == FourSeatStage::kBidding) {
+                if (!flow.PlayComputerMove()) {
+                    Fail("seat " + std::to_string(flow.SeatToMove()) + " gave no answer");
+                    return false;
+                }
+                continue;
+            }
+            if (!inPlay) {
+                inPlay = true;
+                StartOfPlay();
+                BeginTrick();
+            }
+            const int seat = flow.SeatToMove();
+            if (seat < 0) {
+                EndTrick();
+                if (!flow.IsGameOver())
+                    BeginTrick();
+                continue;
+            }
+            if (seat != (play.leader + play.cards) % 4)
+                Fail("seat " + std::to_string(seat) + " to move out of turn");
+            if (!PlayCard(seat, play.leader, play.calledLed, play.tricks + 1 == play.perHand,
+                          &play.ledCalled))
+                return false;
+            ++play.cards;
+        }
+        if (!inPlay) {
+            ++voidDeals;
+            return false;
+        }
+        CheckClaim(play.tricks);
+        CheckGameEnd(play.dealt, play.tricks);
+        return true;
+    }
+
+    // Where the deal's play stands: the hands dealt, the tricks done, the current trick.
+    struct Play {
         std::vector<int> dealt[4];
+        int perHand = 0;
+        int tricks = 0;
+        int leader = 0;
+        int cards = 0; // played to the current trick
+        bool calledLed = false;
+        bool ledCalled = false;
+    } play;
+    bool finalSolo = false; // the deal is the required solo round at the series' end
+
+    // The game the bidding started, checked before its first card.
+    void StartOfPlay() {
+        SchafkopfComputerPlayer& g = Game();
+        play = Play{};
+        if (finalSolo && !g.IsSoloGame())
+            Fail("the required solo round plays no solo");
+        play.perHand = g.GetCardsPerHand();
         for (int seat = 0; seat < 4; ++seat)
             for (int p = 0; p < kHandPlaces; ++p)
                 if (g.seats[seat].hand[p] != 0)
-                    dealt[seat].push_back(g.seats[seat].hand[p]);
+                    play.dealt[seat].push_back(g.seats[seat].hand[p]);
         const skref::Game startRef = Ref();
         if (startRef.Kind() == 0x2000)
             ++firstTrickGames;
@@ -326,49 +393,48 @@ class Series : public Driver {
             g.HoldsCard(g.partyLists[0], g.calledSuit * 8 + 8))
             Fail("the declarer called his own Ace: " + PartyText() + " bid " +
                  std::to_string(table->biddingPhase));
-        bool calledLed = false;
-        int tricksPlayed = 0;
         claimSeat = -1;
-        while (!flow.IsGameOver()) {
-            if (g.trickNumber != tricksPlayed + 1) {
-                Fail("trick number " + std::to_string(g.trickNumber));
-                return false;
-            }
-            if (probeEvery > 0 && rng() % probeEvery == 0)
-                CheckProbe();
-            flow.BeginTrick(true);
-            const int leader = g.leader;
-            bool ledCalled = false;
-            for (int n = 0; n < 4; ++n) {
-                const int seat = (leader + n) % 4;
-                if (!PlayCard(seat, leader, calledLed, tricksPlayed + 1 == cardsPerHand,
-                              &ledCalled))
-                    return false;
-            }
-            int cards[4];
-            for (int s = 0; s < 4; ++s)
-                cards[s] = g.trickCards[s];
-            const int expected = Ref().TrickWinner(cards, leader, (leader + 3) % 4);
-            const GameTypeWord wordBefore = g.gameType.word;
-            const int soloBefore = SoloCountSum();
-            const std::size_t eventCount = flow.Events().size();
-            flow.CompleteTrick();
-            const bool changed = flow.Events().size() > eventCount && flow.Events().back().value;
-            ++tricksPlayed;
-            if (g.leader != expected)
-                Fail("trick " + std::to_string(tricksPlayed) + " won by " +
-                     std::to_string(g.leader) + ", not " + std::to_string(expected));
-            if (changed && (g.gameType.word & kGameBitsMask) == kWordSuitSolo &&
-                (wordBefore & kGameBitsMask) == 0x2000) {
-                ++firstTrickSolos;
-                if (SoloCountSum() != soloBefore + 1)
-                    Fail("the 1st Trick turned Suit Solo is not counted as a solo");
-            }
-            calledLed = calledLed || ledCalled;
+    }
+
+    // A new trick: its number, now and then the statistics probe, the places emptied.
+    void BeginTrick() {
+        SchafkopfComputerPlayer& g = Game();
+        if (g.trickNumber != play.tricks + 1)
+            Fail("trick number " + std::to_string(g.trickNumber));
+        if (probeEvery > 0 && rng() % probeEvery == 0)
+            CheckProbe();
+        flow.BeginTrick(true);
+        play.leader = g.leader;
+        play.cards = 0;
+        play.ledCalled = false;
+    }
+
+    // The full trick to its winner, held against the reference.
+    void EndTrick() {
+        SchafkopfComputerPlayer& g = Game();
+        if (play.cards != 4)
+            Fail("the trick ended after " + std::to_string(play.cards) + " cards");
+        const int leader = play.leader;
+        int cards[4];
+        for (int s = 0; s < 4; ++s)
+            cards[s] = g.trickCards[s];
+        const int expected = Ref().TrickWinner(cards, leader, (leader + 3) % 4);
+        const GameTypeWord wordBefore = g.gameType.word;
+        const int soloBefore = SoloCountSum();
+        const std::size_t eventCount = flow.Events().size();
+        flow.CompleteTrick();
+        const bool changed = flow.Events().size() > eventCount && flow.Events().back().value;
+        const int tricksPlayed = ++play.tricks;
+        if (g.leader != expected)
+            Fail("trick " + std::to_string(tricksPlayed) + " won by " +
+                 std::to_string(g.leader) + ", not " + std::to_string(expected));
+        if (changed && (g.gameType.word & kGameBitsMask) == kWordSuitSolo &&
+            (wordBefore & kGameBitsMask) == 0x2000) {
+            ++firstTrickSolos;
+            if (SoloCountSum() != soloBefore + 1)
+                Fail("the 1st Trick turned Suit Solo is not counted as a solo");
         }
-        CheckClaim(tricksPlayed);
-        CheckGameEnd(dealt, tricksPlayed);
-        return true;
+        play.calledLed = play.calledLed || play.ledCalled;
     }
 
     // The deal's first claim by a computer seat, checked against the tricks actually played.
@@ -461,7 +527,7 @@ class Series : public Driver {
         if (seat == 0 && suggestEvery > 0 && rng() % suggestEvery == 0)
             CheckSuggestion(legal);
         // A caller that dealt or read the game itself plays it on through the same flow.
-        flow.Attach(table.get());
+        AttachFlow();
         if (flow.IsBooked())
             flow.BeginDeal();
         const bool played = flow.PlayComputerMove();
@@ -790,7 +856,9 @@ class Series : public Driver {
     DoppelkopfOptions rules{};
     SchafkopfOptions options{};
     std::unique_ptr<SchafkopfController> table;
-    FourSeatTableFlow flow; // every card, trick and booking of the series goes through it
+    // Every answer, card, trick and booking of the series goes through the flow.
+    SchafkopfRounds rounds{nullptr, SchafkopfBidding::kAskingOnly};
+    FourSeatTableFlow flow;
     bool ok = false;
     int probeEvery = 0;   // a probe before one trick in this many, 0 never
     int suggestEvery = 0; // a suggestion before one of seat 0's cards in this many
