@@ -8,7 +8,8 @@
 // a profile, or random-legal seats: they bid (reserve), call, exchange and announce as the
 // tested player does, but play a card drawn uniformly from their legal cards by their own
 // generator, entered like a human's card. A replay scores the tested seat's value in the
-// game's list record.
+// game's list record. Every replay moves through the table's flow and its bidding rounds as at
+// a table of four computer seats: the answers, the cards and the tricks, then the booking.
 #pragma once
 
 #include <cmath>
@@ -20,10 +21,12 @@
 
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -120,17 +123,17 @@ struct SchafkopfTable {
         rules.seriesEnd = 1;
         return table.Init(&settings, &options, &rules, false);
     }
+    // The director's asking: every seat answers the first question, one step, the game starts.
+    SchafkopfRounds rounds{&table, SchafkopfBidding::kAskingOnly};
+
     Player& Game() { return *table.Game(); }
-    // The bidding of the four seats up to the start of play; false when no game is played.
+    // A new deal's bidding opens: its first question is put to the seats.
+    void OpenBidding() { rounds.StartQuestion(); }
+    // The whole bidding of the four computer seats through the rounds, for a driver that runs
+    // the cards only; false when no game is played.
     bool Reserve() {
-        table.bids[0] = 0;
-        for (int n = 0; n < 4; ++n) {
-            int suit = 0;
-            table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
-        }
-        table.StepBidding(0);
-        CopyGameType(&table.humanGameType, &Game().seats[0].bid);
-        return table.StartPlay();
+        std::vector<FourSeatEvent> events;
+        return rounds.PlayComputerBidding(events);
     }
 };
 
@@ -153,29 +156,24 @@ struct DoppelkopfTable {
         settings.cardDelay = 0;
         return table.Init(&settings, &rules, false, true);
     }
+    // The reservations and, where they lead to one, the card exchange.
+    DoppelkopfRounds rounds{&table};
+
     Player& Game() { return *static_cast<Player*>(table.player); }
-    // The reservations of the four seats up to the start of play; false when no game is played
-    // (a throw-in or an exchange, which these rules do not deal).
+    // A new deal's reservations are asked from its leader.
+    void OpenBidding() { rounds.Restart(); }
+    // The whole bidding of the four computer seats through the rounds, for a driver that runs
+    // the cards only; false when no game is played (a throw-in or an exchange, which these
+    // rules do not deal).
     bool Reserve() {
-        for (int n = 0; n < 4; ++n)
-            table.GetSeatReservation((table.dealer + 1 + n) % 4);
-        table.StepBidding(0);
-        for (int step = 0; step < 8; ++step) {
-            switch (table.biddingPhase) {
-            case kDkPhaseSettled:
-            case kDkPhaseRequiredSolo:
-            case kDkPhaseSolo:
-                table.FinishReservations();
-                return table.playStarted != 0;
-            case kDkPhaseThrowIn:
-            case kDkPhaseExchange:
+        std::vector<FourSeatEvent> events;
+        OpenBidding();
+        for (int moves = 0; rounds.IsBidding(); ++moves)
+            if (moves > kMaxBiddingMoves || !rounds.PlayComputerMove(events))
                 return false;
-            default:
-                table.StepBidding(0);
-            }
-        }
-        return false;
+        return table.playStarted != 0 && !IsDealWithoutPlay(Game().gameType.word);
     }
+    static constexpr int kMaxBiddingMoves = 16;
 };
 
 template <class Table>
@@ -186,6 +184,7 @@ class BasicMatch {
         const std::uint8_t computers[4] = {1, 1, 1, 1};
         t.table.SetSeatKinds(computers);
         t.table.listGames = 0;
+        flow.SetRounds(&t.rounds);
     }
 
     bool ok = false;
@@ -269,44 +268,63 @@ class BasicMatch {
                 if (card != 0)
                     hands[seat].push_back(card);
         flow.BeginDeal();
-        if (!t.Reserve())
-            return false;
-        firstLeader = g.leader;
-        // The dispatcher's game groups as play starts (an open marriage is its own group).
-        const std::string group = g.fallbackCounts.GroupName(static_cast<int>(g.GetPlayGroup()));
-        GroupFigures& figures = result.groups[group];
-        const int cardsPerHand = g.GetCardsPerHand();
+        t.OpenBidding();
+        // The deal moves through the flow as at a table of four computer seats: while a move
+        // is due, that seat's; a full trick goes to its winner.
         int tricks = 0;
-        while (!flow.IsGameOver()) {
-            if (++tricks > cardsPerHand)
-                return false;
-            flow.BeginTrick(true);
-            int seat = g.leader;
-            for (int n = 0; n < 4; ++n) {
-                const bool randomSeat = opponent.random && seat != tested;
-                if (randomSeat) {
-                    flow.AskComputerAnnouncements();
-                    if (!PlayRandomCard(seat, cardDraws))
-                        return false;
-                } else {
-                    const int logCount = LogCount(seat);
-                    const long fallbacksBefore = g.fallbackCounts.TotalFallbacks();
-                    if (!flow.PlayComputerMove())
-                        return false;
-                    if (seat == tested) {
-                        ++result.testedCards;
-                        result.fallbacks += g.fallbackCounts.TotalFallbacks() - fallbacksBefore;
-                        if (LogCount(seat) > logCount)
-                            ++figures.reasons[LastReason(seat)];
-                    }
-                }
-                seat = (seat + 1) % 4;
+        GroupFigures* figures = nullptr;
+        for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
+            if (stage == FourSeatStage::kBidding) {
+                if (!flow.PlayComputerMove())
+                    return false;
+                continue;
             }
-            flow.CompleteTrick();
+            if (!figures) {
+                // The dispatcher's game groups as play starts (an open marriage is its own
+                // group).
+                firstLeader = g.leader;
+                figures = &result.groups[g.fallbackCounts.GroupName(
+                    static_cast<int>(g.GetPlayGroup()))];
+                flow.BeginTrick(true);
+            }
+            const int seat = flow.SeatToMove();
+            if (seat < 0) {
+                if (++tricks > g.GetCardsPerHand())
+                    return false;
+                flow.CompleteTrick();
+                if (!flow.IsGameOver())
+                    flow.BeginTrick(true);
+            } else if (!PlayCard(seat, tested, opponent.random, cardDraws, result, *figures)) {
+                return false;
+            }
         }
+        if (!figures)
+            return false; // no game was played (a throw-in or an exchange: not in these rules)
         flow.BookGame(0, 1);
         *won = t.table.ScoredRecord()->values[tested];
-        figures.money.Add(*won);
+        figures->money.Add(*won);
+        return true;
+    }
+
+    // The card of the seat due: a random seat's drawn as a person's card, after the computer
+    // seats' announcements; a computer seat's by its own judgement, counted for the tested one.
+    bool PlayCard(int seat, int tested, bool randomOpponents, std::mt19937& cardDraws,
+                  Result& result, GroupFigures& figures) {
+        if (randomOpponents && seat != tested) {
+            flow.AskComputerAnnouncements();
+            return PlayRandomCard(seat, cardDraws);
+        }
+        auto& g = Game();
+        const int logCount = LogCount(seat);
+        const long fallbacksBefore = g.fallbackCounts.TotalFallbacks();
+        if (!flow.PlayComputerMove())
+            return false;
+        if (seat == tested) {
+            ++result.testedCards;
+            result.fallbacks += g.fallbackCounts.TotalFallbacks() - fallbacksBefore;
+            if (LogCount(seat) > logCount)
+                ++figures.reasons[LastReason(seat)];
+        }
         return true;
     }
 
