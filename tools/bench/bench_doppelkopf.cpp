@@ -1,6 +1,7 @@
 // The benchmark of the Doppelkopf computer play: computer-only deals from a fixed seed at the
-// table controller, in the order of the director's automatic play (the deal, the reservations
-// with exchange and throw-in, the cards, the end of the game). It times each computer card
+// table controller, driven through the table's flow as a table of four computer seats drives
+// them (the deal, the reservations with exchange and throw-in, the cards, the end of the
+// game). It times each computer card
 // choice (the seat's whole move, announcements included) and each deal from the shuffle to the
 // settlement, and prints their median and 99th percentile in microseconds and the deals per
 // second. Run by scripts/bench.sh before the Schafkopf benchmark.
@@ -21,6 +22,7 @@
 #include <vector>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "platform/Random.h"
 #include "BenchTiming.h"
 #include "RandomLegalCard.h"
@@ -60,43 +62,6 @@ struct BenchTable {
     }
 };
 
-// The reservations as the director runs them for four computer seats; true when cards are
-// played.
-bool Reserve(DoppelkopfController& table, const DoppelkopfOptions& rules) {
-    for (int n = 0; n < 4; ++n)
-        table.GetSeatReservation((table.dealer + 1 + n) % 4);
-    table.StepBidding(0);
-    for (int step = 0; step < 8; ++step) {
-        switch (table.biddingPhase) {
-        case kDkPhaseThrowIn:
-            table.FinishReservations();
-            return false;
-        case kDkPhaseExchange: {
-            int partner = -1;
-            table.FindExchangePartner(&partner);
-            const int answer = table.StepBidding(0);
-            if (answer == 2) {
-                std::uint8_t cards[4] = {};
-                int seat = -1;
-                table.ExchangeCards(cards, &seat);
-            } else if (answer != 3 || rules.exchangeRule != 1) {
-                return false;
-            }
-            table.FinishReservations();
-            return table.playStarted != 0;
-        }
-        case kDkPhaseSettled:
-        case kDkPhaseRequiredSolo:
-        case kDkPhaseSolo:
-            table.FinishReservations();
-            return table.playStarted != 0;
-        default:
-            table.StepBidding(0);
-        }
-    }
-    return false;
-}
-
 struct Run {
     std::vector<double> cardTimes; // microseconds
     std::vector<double> dealTimes; // microseconds, every deal to its settlement
@@ -105,8 +70,48 @@ struct Run {
     bool complete = false;
 };
 
+// One seeded deal through the table's flow and its reservation rounds, as at a table of four
+// computer seats: while a move is due, that seat's (the reservations, the card exchange, then
+// the cards); a full trick to its winner. False when a seat had no answer or no card.
+bool PlayDeal(FourSeatTableFlow& flow, bool randomSeats, std::mt19937& draws, Run& run) {
+    const ComputerPlayer& game = *flow.Controller()->player;
+    bool begun = false;
+    for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
+        if (stage == FourSeatStage::kBidding) {
+            if (!flow.PlayComputerMove())
+                return false;
+            continue;
+        }
+        if (!begun) {
+            begun = true;
+            flow.BeginTrick(true);
+        }
+        const int seat = flow.SeatToMove();
+        if (seat < 0) {
+            flow.CompleteTrick();
+            if (!flow.IsGameOver())
+                flow.BeginTrick(true);
+            continue;
+        }
+        if (randomSeats) {
+            flow.AskComputerAnnouncements();
+            if (!bench::PlayRandomLegalCard(flow, seat, draws))
+                return false;
+        } else {
+            const Clock::time_point cardStart = Clock::now();
+            const bool played = flow.PlayComputerMove();
+            run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
+            if (!played)
+                return false;
+        }
+        run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
+    }
+    return true;
+}
+
 // Random seats draw their cards from a generator of their own, so that the deals' shuffles
-// follow the same seed as with computer seats.
+// follow the same seed as with computer seats. Every deal is booked, a throw-in or a refused
+// exchange too.
 Run PlayDeals(long deals, bool randomSeats) {
     Run run;
     SeedRandom(kSeed);
@@ -115,34 +120,17 @@ Run PlayDeals(long deals, bool randomSeats) {
     if (!bench->Init())
         return run;
     DoppelkopfController& table = bench->table;
-    ComputerPlayer& game = *table.player;
+    DoppelkopfRounds rounds(&table);
     FourSeatTableFlow flow(&table);
+    flow.SetRounds(&rounds);
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();
         table.NewDeal(false);
         flow.BeginDeal();
-        const bool plays = Reserve(table, bench->rules);
-        while (plays && !flow.IsGameOver()) {
-            flow.BeginTrick(true);
-            int seat = game.leader;
-            for (int n = 0; n < 4; ++n) {
-                if (randomSeats) {
-                    flow.AskComputerAnnouncements();
-                    if (!bench::PlayRandomLegalCard(flow, seat, draws))
-                        return run;
-                } else {
-                    const Clock::time_point cardStart = Clock::now();
-                    const bool played = flow.PlayComputerMove();
-                    run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-                    if (!played)
-                        return run;
-                }
-                run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
-                seat = (seat + 1) % 4;
-            }
-            flow.CompleteTrick();
-        }
+        rounds.Restart();
+        if (!PlayDeal(flow, randomSeats, draws, run))
+            return run;
         flow.BookGame(0, 1);
         run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
     }

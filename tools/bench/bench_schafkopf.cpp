@@ -1,5 +1,5 @@
 // The benchmark of the computer card play: computer-only Schafkopf deals from a fixed seed,
-// driven in the order of the director's automatic play. It times each computer card choice
+// driven through the table's flow as a table of four computer seats drives them. It times each computer card choice
 // (the seat's whole move) and each deal from the shuffle to the settlement, and prints their
 // median and 99th percentile in microseconds and the deals per second. Run by scripts/bench.sh.
 //
@@ -34,6 +34,7 @@
 #include "bench/RandomLegalCard.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
@@ -90,16 +91,48 @@ struct Run {
     bool complete = false;            // false when a seat had no card to play
 };
 
-// The deal's bidding as the director runs it for four computer seats.
-bool BidAndStart(SchafkopfController& table) {
-    table.bids[0] = 0;
-    for (int n = 0; n < 4; ++n) {
-        int suit = 0;
-        table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
+// One seeded deal through the table's flow and its bidding rounds, as at a table of four
+// computer seats: while a move is due, that seat's (the director's asking, then the cards); a
+// full trick to its winner. Answers whether cards were played; false in *complete when a seat
+// had no card to play.
+bool PlayDeal(FourSeatTableFlow& flow, SchafkopfRounds& rounds, bool randomSeats,
+              std::mt19937& draws, Run& run, bool* complete) {
+    const ComputerPlayer& game = *flow.Controller()->player;
+    rounds.StartQuestion();
+    bool begun = false;
+    *complete = false;
+    for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
+        if (stage == FourSeatStage::kBidding) {
+            if (!flow.PlayComputerMove())
+                return begun;
+            continue;
+        }
+        if (!begun) {
+            begun = true;
+            flow.BeginTrick(true);
+        }
+        const int seat = flow.SeatToMove();
+        if (seat < 0) {
+            flow.CompleteTrick();
+            if (!flow.IsGameOver())
+                flow.BeginTrick(true);
+            continue;
+        }
+        if (randomSeats) {
+            flow.AskComputerAnnouncements();
+            if (!bench::PlayRandomLegalCard(flow, seat, draws))
+                return begun;
+        } else {
+            const Clock::time_point cardStart = Clock::now();
+            const bool played = flow.PlayComputerMove();
+            run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
+            if (!played)
+                return begun;
+        }
+        run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
     }
-    table.StepBidding(0);
-    CopyGameType(&table.humanGameType, &table.Game()->seats[0].bid);
-    return table.StartPlay();
+    *complete = true;
+    return begun;
 }
 
 // Plays the seeded deals from a fresh table. Random seats draw their cards from a generator
@@ -116,32 +149,18 @@ Run PlayDeals(long deals, bool randomSeats) {
     if (!bench->Init())
         return run;
     SchafkopfController& table = bench->table;
+    SchafkopfRounds rounds(&table, SchafkopfBidding::kAskingOnly);
     FourSeatTableFlow flow(&table);
+    flow.SetRounds(&rounds);
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();
         table.NewDeal(false);
         flow.BeginDeal();
-        const bool started = BidAndStart(table);
-        SchafkopfComputerPlayer& game = *table.Game();
-        while (started && !flow.IsGameOver()) {
-            flow.BeginTrick(true);
-            int seat = game.leader;
-            for (int n = 0; n < 4; ++n) {
-                if (randomSeats) {
-                    flow.AskComputerAnnouncements();
-                    if (!bench::PlayRandomLegalCard(flow, seat, draws))
-                        return run;
-                } else {
-                    const Clock::time_point cardStart = Clock::now();
-                    flow.PlayComputerMove();
-                    run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-                }
-                run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
-                seat = (seat + 1) % 4;
-            }
-            flow.CompleteTrick();
-        }
+        bool complete = false;
+        const bool started = PlayDeal(flow, rounds, randomSeats, draws, run, &complete);
+        if (!complete)
+            return run;
         if (started) {
             flow.BookGame(0, 1);
             run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
