@@ -25,6 +25,7 @@
 #include "games/doppelkopf/DoppelkopfComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfReference.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
 #include "games/schafkopf/SchafkopfSeries.h"
@@ -125,7 +126,11 @@ class Series : public series::Driver {
         ok = table->Init(&settings, &rules, true, true);
         const std::uint8_t kinds[4] = {set.human ? std::uint8_t{0} : std::uint8_t{1}, 1, 1, 1};
         table->SetSeatKinds(kinds);
+        // A table of four computer seats answers through the flow's rounds; the scripted
+        // person answers at the controller (see Reserve).
+        rounds = DoppelkopfRounds(table.get());
         flow.Attach(table.get());
+        flow.SetRounds(set.human ? nullptr : &rounds);
         StartStopwatch(table.get());
     }
 
@@ -181,7 +186,7 @@ class Series : public series::Driver {
         // Now and then the human holding the marriage plays its best cards while the marriage
         // is open, so that it keeps the marriage to itself.
         strongHolder_ = Coin(30);
-        const bool plays = Reserve();
+        const bool plays = Human() ? Reserve() : ReserveThroughFlow();
         if (plays)
             PlayOut();
         EndGame(plays);
@@ -301,6 +306,11 @@ class Series : public series::Driver {
 
     void Start() {
         table->FinishReservations();
+        CheckStart();
+    }
+
+    // The game the reservations started, checked before its first card.
+    void CheckStart() {
         if (!table->playStarted) {
             Fail("no declarer for the reservations");
             return;
@@ -332,13 +342,64 @@ class Series : public series::Driver {
         int partner;
     } dealt_{};
 
-    bool Exchange() {
+    // A table of four computer seats: the reservations, the card exchange and the start of
+    // play move through the flow's rounds as the table's do, one seat's answer (or the step
+    // after a round) at a time; the series checks each step. True when cards are played.
+    bool ReserveThroughFlow() {
+        rounds.Restart();
+        const std::size_t eventsBefore = flow.Events().size();
+        bool exchange = false;
+        for (int moves = 0; flow.Stage() == FourSeatStage::kBidding; ++moves) {
+            if (moves > kMaxBiddingMoves) {
+                Fail("the reservations did not settle");
+                return false;
+            }
+            if (!exchange && table->biddingPhase == kDkPhaseExchange) {
+                exchange = true;
+                CheckExchangeCount();
+            }
+            if (!flow.PlayComputerMove()) {
+                Fail("seat " + std::to_string(flow.SeatToMove()) + " gave no answer in phase " +
+                     std::to_string(table->biddingPhase));
+                return false;
+            }
+            CheckStep();
+        }
+        if (table->biddingPhase == kDkPhaseThrowIn) {
+            ++paths["throw-in"];
+            if (G().trickNumber != 0 || G().gameType.word != kModThrowIn)
+                Fail("a throw-in started play");
+            return false;
+        }
+        if (exchange) {
+            // The pick-up round ends early only when a seat picks up.
+            bool taken = false;
+            for (std::size_t i = eventsBefore; i < flow.Events().size(); ++i) {
+                const FourSeatEvent& e = flow.Events()[i];
+                taken = taken || (e.kind == FourSeatEventKind::kRoundOver &&
+                                  e.value == kDkPhaseExchange && e.seat >= 0);
+            }
+            ++paths[taken ? "exchange taken" : "exchange refused"];
+            if (!taken && rules.exchangeRule != 1)
+                return false;
+            CheckCards("the exchange");
+        }
+        CheckStart();
+        return table->playStarted != 0;
+    }
+    static constexpr int kMaxBiddingMoves = 24;
+
+    void CheckExchangeCount() {
         // A seat without trumps may ask too: then no card moves.
         if (table->exchangeCount == 0)
             ++paths["exchange without trumps"];
         if (table->exchangeCount < 0 || table->exchangeCount > 4 ||
             table->exchangeCount > rules.exchangeTrumpLimit)
             Fail("exchange count " + std::to_string(table->exchangeCount));
+    }
+
+    bool Exchange() {
+        CheckExchangeCount();
         if (Human())
             table->SetBid(0, Coin(40) ? kDkAnswerYes : kDkAnswerNo);
         int partner = -1;
@@ -489,8 +550,14 @@ class Series : public series::Driver {
             }
             flow.BeginTrick(true);
             const int leader = G().leader;
-            for (int n = 0; n < 4; ++n) {
-                const int seat = (leader + n) % 4;
+            // While the flow has a seat to move, that seat's card: in the order of play.
+            for (int n = 0; flow.SeatToMove() >= 0; ++n) {
+                const int seat = flow.SeatToMove();
+                if (seat != (leader + n) % 4) {
+                    Fail("seat " + std::to_string(seat) + " to move as card " +
+                         std::to_string(n + 1) + " of a trick led by " + std::to_string(leader));
+                    return;
+                }
                 EagerAnnouncement();
                 if (!PlayCard(seat, leader, &claimer))
                     return;
@@ -844,7 +911,10 @@ class Series : public series::Driver {
     SettingsBody settings{};
     DoppelkopfOptions rules{};
     std::unique_ptr<DoppelkopfController> table;
-    FourSeatTableFlow flow; // the cards, tricks and bookings go through the table's flow
+    // The cards, tricks and bookings go through the table's flow; at a table of four computer
+    // seats the reservations too, through its rounds.
+    DoppelkopfRounds rounds;
+    FourSeatTableFlow flow;
     bool ok = false;
     bool lastListed_ = false;
     int solos_[4] = {};
