@@ -138,13 +138,10 @@ class SchafkopfController : public DoppelkopfController {
         bool tricksToOwnSide = false;
     };
     Misplay JudgeMisplay(int seat, bool houseRule);
-    // A deal where every seat is a computer seat (the series runs, a director's tables): every
-    // seat from the one after the dealer answers, the bidding steps once and play starts.
-    // False when the deal is void.
-    bool BidComputerSeatsAndStart();
-    // Its two ends, for the rounds that ask the seats one by one: before the asking a computer
-    // seat 0 is not yet asked; after it the bidding steps once and seat 0's game is the one
-    // named for it.
+    // The two ends of the asking at a table of computer seats (the director's tables, the
+    // computer-only games), for the rounds that ask the seats one by one: before the asking a
+    // computer seat 0 is not yet asked; after it the bidding steps once and seat 0's game is
+    // the one named for it.
     void OpenComputerBidding();
     void CloseComputerBidding();
 

@@ -72,15 +72,3 @@ void SchafkopfController::CloseComputerBidding() {
     if (Game())
         CopyGameType(&humanGameType, &Game()->seats[0].bid);
 }
-
-bool SchafkopfController::BidComputerSeatsAndStart() {
-    if (!Game())
-        return false;
-    OpenComputerBidding();
-    for (int n = 0; n < kTableSeats; ++n) {
-        int suit = 0;
-        EvaluateAndBid((dealer + 1 + n) % kTableSeats, &suit);
-    }
-    CloseComputerBidding();
-    return StartPlay();
-}

@@ -12,6 +12,7 @@
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -409,7 +410,9 @@ TEST(SchafkopfBidding, RandomDealsBidByFourComputerSeats) {
             t.table->SetSeatProfile(static_cast<int>(random() % 15) + 1, seat);
         SeedRandom(static_cast<std::uint32_t>(random()));
         t.table->NewDeal(false);
-        const bool plays = t.table->BidComputerSeatsAndStart();
+        std::vector<FourSeatEvent> events;
+        const bool plays = SchafkopfRounds(t.table.get(), SchafkopfBidding::kAskingOnly)
+                               .PlayComputerBidding(events);
         SchafkopfComputerPlayer& g = t.Game();
         DealCheck check{o, *t.table, g};
         SCOPED_TRACE(deal);

@@ -25,7 +25,7 @@ struct HumanTable : Series {
     void StartGame() {
         for (int tries = 0; tries < 50; ++tries) {
             table->NewDeal(false);
-            if (table->BidComputerSeatsAndStart())
+            if (BidComputerSeats())
                 break;
         }
         table->seatIsComputer[0] = 0;
@@ -317,7 +317,7 @@ TEST(SchafkopfPlay, TakingBackAGameTurnedSoloRestoresTheSoloCounts) {
         std::memcpy(atDeal, t.table->soloCounts, sizeof atDeal);
         const std::int16_t dealer = t.table->dealer;
         t.table->NewDeal(true);
-        ASSERT_TRUE(t.table->BidComputerSeatsAndStart());
+        ASSERT_TRUE(t.BidComputerSeats());
         SchafkopfComputerPlayer& g = t.Game();
         ASSERT_EQ(g.gameType.word & kGameBitsMask, kWordMarriage) << "a 1st Trick game";
         ASSERT_FALSE(g.IsSoloGame());

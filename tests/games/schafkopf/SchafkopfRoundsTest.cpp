@@ -13,6 +13,7 @@
 
 #include "SchafkopfControllerTable.h"
 #include "SchafkopfReference.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
@@ -327,8 +328,51 @@ struct BidOutcome {
     }
 };
 
+// The director's asking as the controller's own operations, in the order the director has
+// always taken them: every seat from the one after the dealer weighs its hand and answers, the
+// bidding steps once and play starts. False for a void deal.
+bool AskEverySeat(SchafkopfController& table) {
+    table.OpenComputerBidding();
+    for (int n = 0; n < 4; ++n) {
+        int suit = 0;
+        table.EvaluateAndBid((table.dealer + 1 + n) % 4, &suit);
+    }
+    table.CloseComputerBidding();
+    return table.StartPlay();
+}
+
+// The table's road: while the flow's rounds have a move due, the computer's; the bidding ends
+// with the game chosen (the declarer, or -1 for a void deal) and the flow then waits for the
+// first card or ends the deal.
+bool AskThroughTheFlow(SchafkopfRounds& rounds, FourSeatTableFlow& flow) {
+    rounds.StartQuestion();
+    for (int moves = 0; flow.Stage() == FourSeatStage::kBidding; ++moves) {
+        EXPECT_LT(moves, 5) << "four answers and one step";
+        if (moves >= 5 || !flow.PlayComputerMove())
+            return false;
+    }
+    const SchafkopfComputerPlayer& g = *rounds.Controller()->Game();
+    const bool plays = flow.Stage() == FourSeatStage::kTrickPlay;
+    EXPECT_EQ(flow.SeatToMove(), plays ? int{g.leader} : -1);
+    if (!plays)
+        EXPECT_FALSE(flow.PlayComputerMove()) << "nothing is due after a void deal";
+    std::vector<FourSeatEvent> chosen;
+    for (const FourSeatEvent& e : flow.Events())
+        if (e.kind == FourSeatEventKind::kGameChosen)
+            chosen.push_back(e);
+    EXPECT_EQ(chosen.size(), 1u) << "the bidding chooses one game";
+    if (chosen.size() == 1 && plays) {
+        EXPECT_EQ(chosen[0].seat, int{g.declarer});
+        EXPECT_EQ(chosen[0].value, static_cast<int>(g.gameType.word));
+    } else if (chosen.size() == 1) {
+        EXPECT_EQ(chosen[0].seat, -1);
+    }
+    return plays;
+}
+
 // One deal of a random table: four computer seats, or a person (seat `person`) who passed
-// before the asking as a director's table takes it; bid by the whole path or by the rounds.
+// before the asking as a director's table takes it; bid by the controller's operations in the
+// director's order, or by the rounds (every other deal through the flow as a table drives it).
 BidOutcome BidDeal(std::uint32_t seed, bool throughRounds) {
     std::mt19937 random(seed);
     const int mode = static_cast<int>(random() % 3);
@@ -361,12 +405,18 @@ BidOutcome BidDeal(std::uint32_t seed, bool throughRounds) {
             EXPECT_FALSE(rounds.Apply(FourSeatMove::Answer(person, kBidNo), events))
                 << "a person passes once";
         }
-        out.plays = rounds.PlayComputerBidding(events);
+        if (seed % 2) {
+            FourSeatTableFlow flow(t.table.get());
+            flow.SetRounds(&rounds);
+            out.plays = AskThroughTheFlow(rounds, flow);
+        } else {
+            out.plays = rounds.PlayComputerBidding(events);
+        }
         EXPECT_FALSE(rounds.IsBidding());
     } else {
         if (person >= 0)
             t.table->SetBid(person, kBidNo);
-        out.plays = t.table->BidComputerSeatsAndStart();
+        out.plays = AskEverySeat(*t.table);
     }
     const SchafkopfComputerPlayer& g = t.Game();
     for (int seat = 0; seat < 4; ++seat) {

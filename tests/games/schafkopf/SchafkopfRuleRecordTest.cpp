@@ -8,6 +8,7 @@
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -54,7 +55,9 @@ struct Table {
         SeedRandom(seed);
         table.dealer = static_cast<std::int16_t>((dealer + 3) % 4);
         table.NewDeal(false);
-        const bool plays = table.BidComputerSeatsAndStart();
+        std::vector<FourSeatEvent> events;
+        const bool plays =
+            SchafkopfRounds(&table, SchafkopfBidding::kAskingOnly).PlayComputerBidding(events);
         SchafkopfComputerPlayer& game = *table.Game();
         std::vector<std::uint8_t> bytes;
         if (plays) {

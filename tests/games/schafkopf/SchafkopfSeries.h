@@ -286,6 +286,14 @@ class Series : public Driver {
         return PlayOut();
     }
 
+    // The director's asking of the deal dealt through the rounds, up to the start of play, for
+    // a caller that plays the cards itself; false for a void deal.
+    bool BidComputerSeats() {
+        AttachFlow();
+        std::vector<FourSeatEvent> events;
+        return rounds.PlayComputerBidding(events);
+    }
+
     // The flow and its rounds run the series' table.
     void AttachFlow() {
         if (rounds.Controller() != table.get())

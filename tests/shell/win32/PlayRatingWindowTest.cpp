@@ -9,12 +9,14 @@
 #include <cstring>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "ResourceIds.h"
 #include "engine/CardCodes.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/win32/WindowSlots.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "support/AlertRecorder.h"
@@ -71,7 +73,9 @@ void PlaySeries(SchafkopfController& table, int games) {
     table.countsStatistics = 1;
     for (int played = 0, deals = 0; played < games && deals < 20 * games; ++deals) {
         table.NewDeal(false);
-        if (!table.BidComputerSeatsAndStart() || (table.Game()->gameType.word & kModExchange))
+        std::vector<FourSeatEvent> events;
+        if (!SchafkopfRounds(&table, SchafkopfBidding::kAskingOnly).PlayComputerBidding(events) ||
+            (table.Game()->gameType.word & kModExchange))
             continue;
         for (int trick = 0; trick < kHandPlaces && !table.IsGameDecided(); ++trick) {
             table.BeginTrick(true);

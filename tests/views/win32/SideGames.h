@@ -15,6 +15,7 @@
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -58,7 +59,9 @@ class SideGames {
         for (int attempt = 0; attempt < 20; ++attempt) {
             table->seatIsComputer[0] = 1; // the human's bid is the computer's
             table->NewDeal(false);
-            if (table->BidComputerSeatsAndStart()) {
+            std::vector<FourSeatEvent> events;
+            if (SchafkopfRounds(table.get(), SchafkopfBidding::kAskingOnly)
+                    .PlayComputerBidding(events)) {
                 played.clear();
                 table->seatIsComputer[0] = human ? 0 : 1;
                 return true;
