@@ -1,6 +1,7 @@
 // Headless Doppelkopf series at the table controller: deal, reservations (required solo, solo,
-// marriage, card exchange, throw-in), play and the end of game, in the order of the director's
-// automatic play, with seat 0 either a computer seat or a scripted human that answers at random,
+// marriage, card exchange, throw-in), play and the end of game through the table's flow (at a
+// table of four computer seats the reservations through its rounds, as the table's), with seat
+// 0 either a computer seat or a scripted human that answers at random,
 // tries illegal cards and wrong announcements, and misplays now and then; at eager tables a
 // random seat says whatever the deadlines allow. After every reservation step, card, trick and
 // game the table's invariants are checked (legal cards, trick winners, the extra points after
