@@ -356,10 +356,22 @@ bool AskThroughTheFlow(SchafkopfRounds& rounds, FourSeatTableFlow& flow) {
     EXPECT_EQ(flow.SeatToMove(), plays ? int{g.leader} : -1);
     if (!plays)
         EXPECT_FALSE(flow.PlayComputerMove()) << "nothing is due after a void deal";
+    // The computer seats answered once each, from the seat after the dealer.
+    std::vector<int> answered;
     std::vector<FourSeatEvent> chosen;
-    for (const FourSeatEvent& e : flow.Events())
+    for (const FourSeatEvent& e : flow.Events()) {
+        if (e.kind == FourSeatEventKind::kAnswered)
+            answered.push_back(e.seat);
         if (e.kind == FourSeatEventKind::kGameChosen)
             chosen.push_back(e);
+    }
+    std::vector<int> order;
+    for (int n = 1; n <= 4; ++n) {
+        const int seat = (rounds.Controller()->dealer + n) % 4;
+        if (rounds.IsComputerSeat(seat))
+            order.push_back(seat);
+    }
+    EXPECT_EQ(answered, order);
     EXPECT_EQ(chosen.size(), 1u) << "the bidding chooses one game";
     if (chosen.size() == 1 && plays) {
         EXPECT_EQ(chosen[0].seat, int{g.declarer});
