@@ -549,21 +549,11 @@ class Series : public Driver {
                 claimTrick = g.trickNumber - 1;
             }
         }
-        int card = g.trickCards[seat];
-        if (card == 0) {
-            // Nothing chose a card (no card routine yet): the lowest legal card stands in.
-            ++standInCards;
-            g.seatToMove = static_cast<std::int16_t>(seat);
-            for (int c : before)
-                if (g.IsLegalCard(seat, c) == 1) {
-                    g.PlayCardIfHeld(seat, c, 9);
-                    break;
-                }
-            card = g.trickCards[seat];
-            if (card == 0) {
-                Fail("no card for seat " + std::to_string(seat));
-                return false;
-            }
+        // A table reports a computer seat that plays no card as a fault; so does the series.
+        const int card = g.trickCards[seat];
+        if (!played || card == 0) {
+            Fail("seat " + std::to_string(seat) + " played no card through the flow");
+            return false;
         }
         ++cardsPlayed;
         Mix(static_cast<std::uint32_t>(seat << 8 | card));
@@ -577,10 +567,6 @@ class Series : public Driver {
             Fail("the hand did not lose the card");
         if (seat == leader && Game().calledSuit >= 0 && Ref().Group(card) == Game().calledSuit)
             *ledCalled = true;
-        if (!played) { // the stand-in card leaves the table's row as the flow's card does
-            table->RemoveHandCard(seat);
-            table->NotePlayTime(seat, -1);
-        }
         return true;
     }
 
@@ -871,7 +857,7 @@ class Series : public Driver {
     int probeEvery = 0;   // a probe before one trick in this many, 0 never
     int suggestEvery = 0; // a suggestion before one of seat 0's cards in this many
     int replayEvery = 0;  // a finished game taken back and dealt again, one in this many
-    long voidDeals = 0, games = 0, cardsPlayed = 0, standInCards = 0;
+    long voidDeals = 0, games = 0, cardsPlayed = 0;
     long replays = 0, probes = 0, suggestions = 0, emptySuggestions = 0, earlyEnds = 0,
          firstTrickSolos = 0, claims = 0;
     long brokenClaims = 0;              // deals whose claimer then lost a trick

@@ -97,7 +97,7 @@ std::string Report(const Series& s) {
 TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
     const auto sets = OptionSets();
     const long perSet = DealsOfLongRun() / static_cast<long>(sets.size()) + 1;
-    long deals = 0, fallback = 0, standIn = 0, cards = 0, suggestions = 0, empty = 0, probes = 0,
+    long deals = 0, fallback = 0, cards = 0, suggestions = 0, empty = 0, probes = 0,
          replays = 0;
     long bockEvents = 0, bockGames = 0, solos = 0, allPassed = 0, early = 0, resupras = 0,
          contras = 0;
@@ -138,7 +138,6 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
             counts.WriteReport(text, sizeof text);
             std::printf("option set %zu\n%s", i, text);
         }
-        standIn += s.standInCards;
         cards += s.cardsPlayed;
         suggestions += s.suggestions;
         empty += s.emptySuggestions;
@@ -159,10 +158,10 @@ TEST(SchafkopfSeries, ComputerSeriesOverEveryOptionSetKeepTheRules) {
         firstTrickGames += s.firstTrickGames;
         claims += s.claims;
     }
-    std::printf("deals %ld, cards %ld, fall-back cards %ld, stand-in cards %ld, suggestions %ld "
+    std::printf("deals %ld, cards %ld, fall-back cards %ld, suggestions %ld "
                 "(%ld empty), "
                 "probes %ld, replayed deals %ld\n",
-                deals, cards, fallback, standIn, suggestions, empty, probes, replays);
+                deals, cards, fallback, suggestions, empty, probes, replays);
     std::printf(
         "solos %ld, all passed %ld, early ends %ld, bock events %ld, bock games %ld, contras %ld, "
         "resupras %ld, runner items %ld, extras %ld, pot items %ld, touts %ld, 1st Trick games "
