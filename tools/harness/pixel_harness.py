@@ -137,13 +137,6 @@ class PixelGame(sh.Series):
             extra=lambda screen, s: four_seat_findings(self.h, s, screen, self.covered_now(s),
                                                        f"size {self.size} {step}"))
 
-    def covered_now(self, s):
-        """Other windows over the table; at the game's end the closing picture over the middle."""
-        covered = self.covered(s)
-        if s["phase"][0] in (4, 10) and s["closing"][2] > s["closing"][0]:
-            covered.append(s["closing"])
-        return covered
-
     # The series runs' own card pictures are the ones the program loaded; here the build's are
     # the reference, after every step.
     def check_cards(self, phase, cards):
@@ -271,17 +264,11 @@ def doppelkopf(harness, args, pictures):
                     return
 
         def covered(self, s):
-            o = s["origin"]
             if s["dkphase"][0] == dg.GAME_OVER and any(s["dkrow"]):
                 # A claim ended the game with cards in the hand: the result panel stands over
                 # the table and the hand.
                 return [list(s["client"])]
-            rects = []
-            for window in (th.read_windows(self.h) or {"windows": []})["windows"]:
-                if window["kind"] == "#32770" and window.get("slot") not in (0, sh.TABLE_PANEL_SLOT):
-                    r = window["rect"]
-                    rects.append([r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]])
-            return rects
+            return sh.four_seat_windows_over(self.h, s)
 
         def put_away(self, s):
             super().put_away(s)
