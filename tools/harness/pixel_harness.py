@@ -231,6 +231,7 @@ def doppelkopf(harness, args, pictures):
             self.size = size
             self.looker = Looker(harness, pictures, "doppelkopf")
             self.refused = self.suggested = False
+            self.red_words = 0  # looks that showed an announcement's word in red on its card
 
         def look(self, step, selection=True):
             s = self.state()
@@ -240,7 +241,19 @@ def doppelkopf(harness, args, pictures):
                 f"size{self.size}-{step}", hand=lambda s: s["dkrow"], places=lambda s: [s[f"dkown{i}"] for i in range(12)],
                 trick=trick, trick_places=places,
                 selection=(lambda s: (s["dkselection"][0], s["dkselection"][1:5])) if selection else None,
-                covered=self.covered, inked=self.announced)
+                covered=self.covered, inked=self.announced, extra=self.count_red_words)
+
+        def count_red_words(self, screen, s):
+            """Whether an announcing seat's trick card carries its word in red (the card check
+            refuses black ink there); no finding of its own."""
+            if s["dkphase"][0] == dg.PLAY:
+                for seat in self.announced(s):
+                    card = s["dktrickcards"][seat]
+                    rect = s[f"dktrick{PLACE_OF_SEAT[seat]}"]
+                    if 1 <= card <= 32 and pc.word_pixels(screen, s["origin"], rect, card, pictures) >= 10:
+                        self.red_words += 1
+                        break
+            return []
 
         @staticmethod
         def announced(s):
@@ -271,6 +284,13 @@ def doppelkopf(harness, args, pictures):
             return sh.four_seat_windows_over(self.h, s)
 
         def put_away(self, s):
+            if not self.announced_in_trick:
+                # Re and "no 90" while the first trick waits, as the whole-game run announces
+                # them: the newest word is written on the human's trick card.
+                self.announced_in_trick = True
+                self.announce(s)
+                self.look("announced")
+                s = self.state()
             super().put_away(s)
             self.h.wait(lambda s: s["waitdepth"][0] == 0, f"size {self.size}: the trick put away")
             self.look("put-away")
@@ -347,11 +367,13 @@ def doppelkopf(harness, args, pictures):
             start = None if first else lambda: self.menu(dg.GAME_MENU, dg.MENU_NEW_DEAL, "Game > New Deal")
             s = self.deal(start=start)
             self.look("deal")
+            self.announced_in_trick = False
             s = self.play()
             s = self.h.wait(lambda s: s["dkphase"][0] == dg.GAME_OVER and s["waitdepth"][0] == 0, "the game's end")
             self.look("end")
             check(self.refused, f"size {self.size}: no card was refused")
             check(self.suggested, f"size {self.size}: no card was suggested")
+            check(self.red_words, f"size {self.size}: no announcement was seen in red on its seat's trick card")
 
     harness.send("dkseries", 5)
     for i, size in enumerate(SIZES):
