@@ -184,15 +184,6 @@ class Game:
     # A point of the hand's card place that no later card covers.
     card_point = dth.Run.card_point
 
-    def drag(self, start, target):
-        (x, y), (tx, ty) = start, target
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
-        for i in range(1, 6):
-            subprocess.run(["xdotool", "mousemove", str(x + (tx - x) * i // 5), str(y + (ty - y) * i // 5)],
-                           check=True)
-            time.sleep(0.05)
-        subprocess.run(["xdotool", "mouseup", "1"], check=True)
-
     def put_away(self, s):
         self.put += 1
         trick = s["dktricks"][0]
@@ -241,10 +232,15 @@ class Game:
         """The card the human plays: the first the rules allow."""
         return s["dklegal"][0]
 
+    # The ways the human plays its cards, in turn; the seconds a game and a card may take.
+    WAYS = WAYS
+    GAME_SECONDS = 150
+    CARD_SECONDS = 15
+
     def play(self, stop=None):
-        """Plays the human's cards and puts the tricks away until the game ends, or until the
-        human is to play and stop holds on the table (answers that table)."""
-        end = time.time() + 150
+        """Plays the human's cards (play_one) and puts the tricks away until the game ends, or
+        until the human is to play and stop holds on the table (answers that table)."""
+        end = time.time() + self.GAME_SECONDS
         while time.time() < end:
             self.answer_boxes()
             s = self.state()
@@ -262,29 +258,34 @@ class Game:
                 continue
             if stop and stop(s):
                 return s
-            c = self.choose(s)
-            place = s["dkrow"].index(c)
-            before = sum(1 for v in s["dkhand0"] if v)
-            way = WAYS[self.played % len(WAYS)]
-            self.played += 1
-            self.h.send("click", 1 if way == "single" else 0)
-            if way == "keys":
-                self.suggest_and_return(before)
-            elif way == "drag":
-                # Onto the human's own trick place, as a player drops it: the middle of the
-                # table need not lie on the trick.
-                self.drag(self.card_point(s, place), self.point(s, s["dktrick2"]))
-            else:
-                self.h.click(*self.card_point(s, place), repeat=2 if way == "double" else 1)
-            deadline = time.time() + 10
-            while time.time() < deadline:
-                self.answer_boxes()
-                t = self.state()
-                if t["dkphase"][0] != PLAY or sum(1 for v in t["dkhand0"] if v) < before:
-                    self.ways.add(way)
-                    break
-                time.sleep(0.1)
+            self.play_one(s)
         sys.exit("the game did not end")
+
+    def play_one(self, s):
+        """The chosen card by the next of the ways in turn; it must leave the hand."""
+        c = self.choose(s)
+        place = s["dkrow"].index(c)
+        before = sum(1 for v in s["dkhand0"] if v)
+        way = self.WAYS[self.played % len(self.WAYS)]
+        self.played += 1
+        self.h.send("click", 1 if way == "single" else 0)
+        if way == "keys":
+            self.suggest_and_return(before)
+        elif way == "drag":
+            # Onto the human's own trick place, as a player drops it: the middle of the
+            # table need not lie on the trick.
+            self.h.drag(self.card_point(s, place), self.point(s, s["dktrick2"]))
+        else:
+            self.h.click(*self.card_point(s, place), repeat=2 if way == "double" else 1)
+        deadline = time.time() + self.CARD_SECONDS
+        while time.time() < deadline:
+            self.answer_boxes()
+            t = self.state()
+            if t["dkphase"][0] != PLAY or sum(1 for v in t["dkhand0"] if v) < before:
+                self.ways.add(way)
+                return
+            time.sleep(0.1)
+        check(False, f"card {c} played by {way}: the hand kept it")
 
     def suggest_and_return(self, before):
         """Ctrl+H frames the suggested card, Return plays that card (as at the Schafkopf table)."""
@@ -349,7 +350,7 @@ class Game:
         s = self.deal()
         s = self.announce(s)
         s = self.play()
-        check(self.ways == set(WAYS), f"cards played by {sorted(self.ways)}, not every way of {WAYS}")
+        check(self.ways == set(self.WAYS), f"cards played by {sorted(self.ways)}, not every way of {self.WAYS}")
         check(self.put >= 3, f"tricks put away by a right click {self.put} times")
         totals = self.settle(s, totals_before)
         # The second game: seat 1's solo.

@@ -102,12 +102,6 @@ class SchafkopfSeries(sh.Series):
             lambda s: [s[f"trick{p}"] for p in range(4)],
             lambda s: (s["selection"][0], s["selection"][1:5]), self.covered_now)
 
-    def covered_now(self, s):
-        covered = self.covered(s)
-        if s["phase"][0] in (4, 10) and s["closing"][2] > s["closing"][0]:
-            covered.append(s["closing"])
-        return covered
-
     def check_cards(self, phase, cards):
         return None  # the director's looks hold the cards
 
@@ -358,6 +352,7 @@ class DoppelkopfGame(dgh.Game):
     """The Doppelkopf run's game by the mouse alone, each card held against the director."""
 
     WAYS = ("single", "double", "drag")
+    GAME_SECONDS = 240
 
     def __init__(self, h, pictures):
         super().__init__(h)
@@ -367,13 +362,7 @@ class DoppelkopfGame(dgh.Game):
             lambda s: (s["dkselection"][0], s["dkselection"][1:5]), self.covered)
 
     def covered(self, s):
-        o = s["origin"]
-        rects = []
-        for window in (th.read_windows(self.h) or {"windows": []})["windows"]:
-            if window["kind"] == "#32770" and window.get("slot") not in (0, sh.TABLE_PANEL_SLOT):
-                r = window["rect"]
-                rects.append([r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]])
-        return rects
+        return sh.four_seat_windows_over(self.h, s)
 
     def put_away(self, s):
         self.director.look("trick")
@@ -382,50 +371,12 @@ class DoppelkopfGame(dgh.Game):
         if s["dkphase"][0] == dgh.PLAY:
             self.director.look("put-away")
 
-    def play(self, stop=None):
-        """The player's cards by a click, a double click and a drag in turn, looked at before
-        and after each; until the game ends or stop holds at the player's turn."""
-        end = time.time() + 240
-        while time.time() < end:
-            self.answer_boxes()
-            s = self.state()
-            if s["dkphase"][0] != dgh.PLAY:
-                return s
-            if self.at_rest(s) and all(s["dkturn"][1:5]):
-                self.put_away(s)
-                continue
-            trick = s["dkturn"][1:5]
-            humans_turn = trick[0] == 0 and (trick[3] != 0 or not any(trick))
-            if not self.at_rest(s) or not humans_turn or not s["dklegal"]:
-                time.sleep(0.1)
-                continue
-            if stop and stop(s):
-                return s
-            self.director.look("turn")
-            self.play_one(s)
-            self.director.look("card")
-        sys.exit("the game did not end")
-
     def play_one(self, s):
-        c = self.choose(s)
-        place = s["dkrow"].index(c)
-        before = sum(1 for v in s["dkhand0"] if v)
-        way = self.WAYS[self.played % len(self.WAYS)]
-        self.played += 1
-        self.h.send("click", 1 if way == "single" else 0)
-        if way == "drag":
-            self.drag(self.card_point(s, place), self.point(s, s["dktrick2"]))
-        else:
-            self.h.click(*self.card_point(s, place), repeat=2 if way == "double" else 1)
-        deadline = time.time() + 15
-        while time.time() < deadline:
-            self.answer_boxes()
-            t = self.state()
-            if t["dkphase"][0] != dgh.PLAY or sum(1 for v in t["dkhand0"] if v) < before:
-                self.ways.add(way)
-                return
-            time.sleep(0.1)
-        check(False, f"card {c} played by {way}: the hand kept it")
+        """The player's card (by a click, a double click and a drag in turn), looked at before
+        and after it is played."""
+        self.director.look("turn")
+        super().play_one(s)
+        self.director.look("card")
 
     def new_deal(self):
         """The next deal by Game > New Deal, its reservations answered by clicks."""

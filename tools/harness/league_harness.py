@@ -270,22 +270,33 @@ def check_league_rows(shown, names, totals, games=1):
     check(rows and rows[0][0] == "1", f"the league table's first row is not place 1: {rows}")
 
 
-def the_end_order(h, clicker, names, totals):
-    """ "The End" by places: the names by the totals; closed by its OK."""
+def the_end_shown(h, what):
+    """ "The End" when it shows: its box and the names it writes, top to bottom, left to right."""
     box = th.wait_windows(h, lambda v: next((w for w in v["windows"] if w["title"].startswith(THE_END)), None),
-                          f'"{THE_END}" after the last game day', timeout=30)
+                          what)
     order = [text for _, _, text in sorted((c["rect"][1], c["rect"][0], c["text"].strip()) for c in box["controls"]
                                            if c["kind"] == "Static" and c["text"].strip())]
-    expected = [name for _, name in sorted(zip(totals, names), key=lambda p: -p[0])]
-    print(f'"{THE_END}": {order}; the totals {totals} of {names}', flush=True)
-    check(set(expected[:len(order)]) <= set(names) and all(n in names for n in order),
-          f'"{THE_END}" names {order}, not the league\'s players {names}')
-    check(order[:1] == expected[:1], f'"{THE_END}" shows {order}, not by the totals {totals} of {names}')
+    return box, order
+
+
+def close_the_end(clicker, box):
+    """ "The End" closed by its OK."""
     ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"), None)
     if check(ok is not None, f'"{THE_END}" has no OK'):
         clicker.click_box_until(centre(ok["rect"]), lambda v: not any(w["title"].startswith(THE_END)
                                                                        for w in v["windows"]),
                                 f'"{THE_END}" closed by OK')
+
+
+def the_end_order(h, clicker, names, totals):
+    """ "The End" by places: the names by the totals; closed by its OK."""
+    box, order = the_end_shown(h, f'"{THE_END}" after the last game day')
+    expected = [name for _, name in sorted(zip(totals, names), key=lambda p: -p[0])]
+    print(f'"{THE_END}": {order}; the totals {totals} of {names}', flush=True)
+    check(set(expected[:len(order)]) <= set(names) and all(n in names for n in order),
+          f'"{THE_END}" names {order}, not the league\'s players {names}')
+    check(order[:1] == expected[:1], f'"{THE_END}" shows {order}, not by the totals {totals} of {names}')
+    close_the_end(clicker, box)
 
 
 class League(ss.SkatSeries):
@@ -743,10 +754,7 @@ class Tournament(League):
 
     def the_end(self):
         """ "The End" of the tournament: the final's three players by their places."""
-        box = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["title"].startswith(THE_END)),
-                                                     None), f'"{THE_END}"')
-        order = [text for _, _, text in sorted((c["rect"][1], c["rect"][0], c["text"].strip())
-                                               for c in box["controls"] if c["kind"] == "Static" and c["text"].strip())]
+        box, order = the_end_shown(self.h, f'"{THE_END}"')
         print(f'"{THE_END}" of the tournament: {order}', flush=True)
         check(len(order) >= 3 and all(n in self.participants for n in order[:3]),
               f'"{THE_END}" names {order}, not the tournament\'s players {self.participants}')
@@ -755,11 +763,7 @@ class Tournament(League):
             names, totals = self.final
             expected = [n for _, n in sorted(zip(totals, names), key=lambda p: -p[0])]
             check(order[:1] == expected[:1], f'"{THE_END}" shows {order}, the final by the rules {expected}')
-        ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"), None)
-        if check(ok is not None, f'"{THE_END}" has no OK'):
-            self.click_box_until(centre(ok["rect"]), lambda v: not any(w["title"].startswith(THE_END)
-                                                                        for w in v["windows"]),
-                                 f'"{THE_END}" closed by OK')
+        close_the_end(self, box)
 
     def next_round(self):
         """Game > Next Game Day, confirmed; the change draws the next round from the random

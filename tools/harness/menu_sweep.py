@@ -151,6 +151,24 @@ def numbers(text):
     return [int(v) for v in text.split()]
 
 
+# How far a file dialog's centre may lie from the main window's: the system's dialog grows by
+# a few lines after the program has placed it (at the owner's top-left corner it is hundreds off).
+FILE_DIALOG_OFF_CENTRE = 20
+
+
+def check_centred_over_main(view, box, what):
+    """A file dialog opens inside the main window, centred over it (the system puts it at its
+    owner's top-left corner unless the program places it)."""
+    main = view.main[1] if view.main else None
+    if not check(main is not None, f"{what}: no main window published"):
+        return
+    rect = box["rect"]
+    inside = main[0] <= rect[0] and main[1] <= rect[1] and rect[2] <= main[2] and rect[3] <= main[3]
+    off = [abs((rect[i] + rect[i + 2]) - (main[i] + main[i + 2])) // 2 for i in (0, 1)]
+    check(inside and max(off) <= FILE_DIALOG_OFF_CENTRE,
+          f"{what}: the dialog at {rect} is {off} pixels off the main window's centre {main}")
+
+
 class View:
     """What the harness published in windows.txt."""
 
@@ -440,6 +458,8 @@ def effect(program, item, menu, before, game):
         if not view:
             return "nothing"
         window = find(view)
+        if detail in (OPEN_DIALOG, SAVE_DIALOG):
+            check_centred_over_main(view, window, f"item {item}: \"{detail}\"")
         if item == SETTINGS:
             settings_after_sub_dialogs(program, window)
         button = click_button(program, window, f"item {item}")
@@ -649,6 +669,7 @@ def open_keeps_the_table(program):
             continue
         box = view.dialog_titled(OPEN_DIALOG)
         failed = len(failures)
+        check_centred_over_main(view, box, f"File > Open by {how}")
         check(view.table == (1, 1), f"File > Open by {how}: the table window went while the dialog is shown")
         click_button(program, box, f"File > Open by {how}")
         program.wait(lambda v: not v.dialogs(), f"File > Open by {how}: the dialog closed")

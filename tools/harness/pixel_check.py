@@ -80,19 +80,42 @@ def screen_row(screen, x, y, width):
     return screen.raw[start:start + 3 * width]
 
 
-def written(seen, card):
-    """A pixel of a black word written over the card: the card's pixel darkened towards black
-    (the word's smoothed edge blends the two), every channel lower and none of another hue."""
-    return (sum(seen) < sum(card) and all(a <= b for a, b in zip(seen, card))
-            and max(seen) - min(seen) <= max(card) - min(card) + 2)
+def written(seen):
+    """A pixel of an announcement's word written over a card: red on a white ground (the word's
+    smoothed edge blends the two). Black or grey ink is not: a word in black reads as a part of
+    the card's own print."""
+    r, g, b = seen
+    return r >= 190 and g <= r and abs(g - b) <= 8
+
+
+def is_word_red(seen):
+    r, g, b = seen
+    return r >= 150 and g <= 80 and b <= 80
+
+
+def word_pixels(screen, origin, rect, card, pictures):
+    """How many pixels of the card at rect show an announcement's red where its picture has
+    none (0 where no picture of the build fits the place)."""
+    left, top, right, bottom = rect[:4]
+    first = pictures.set_for(right - left, bottom - top)
+    if first is None:
+        return 0
+    expected = pictures.picture(first, card)
+    count = 0
+    for y in range(bottom - top):
+        shown = screen_row(screen, origin[0] + left, origin[1] + top + y, right - left)
+        want = expected[y]
+        count += sum(1 for x in range(right - left)
+                     if is_word_red(tuple(shown[3 * x:3 * x + 3])) and not is_word_red(tuple(want[3 * x:3 * x + 3])))
+    return count
 
 
 def card_findings(screen, origin, rect, card, pictures, selected=False, what="card", inked=False):
     """A card drawn whole at the place rect (client coordinates): the place has a whole card's
     shape, a picture set of the build has that size, and the screen shows that picture of this
     card there, pixel for pixel (inverted along the frame when the card is selected). inked: a
-    word may be written in black over the card (a Doppelkopf announcement on the card of the
-    seat that made it), so the word's black and grey pixels count as the card's."""
+    word may be written over the card (a Doppelkopf announcement on the card of the seat that
+    made it), in red on white: those pixels count as the card's, black or grey ones do not."""
     left, top, right, bottom = rect[:4]
     width, height = right - left, bottom - top
     findings = []
@@ -118,7 +141,7 @@ def card_findings(screen, origin, rect, card, pictures, selected=False, what="ca
             if frame and (x < frame or y < frame or x >= width - frame or y >= height - frame):
                 pixel = tuple(255 - c for c in pixel)
             seen = tuple(shown[3 * x:3 * x + 3])
-            if seen != pixel and not (inked and written(seen, pixel)):
+            if seen != pixel and not (inked and written(seen)):
                 wrong += 1
     if wrong:
         state = "selected " if selected else ""

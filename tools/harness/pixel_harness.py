@@ -137,13 +137,6 @@ class PixelGame(sh.Series):
             extra=lambda screen, s: four_seat_findings(self.h, s, screen, self.covered_now(s),
                                                        f"size {self.size} {step}"))
 
-    def covered_now(self, s):
-        """Other windows over the table; at the game's end the closing picture over the middle."""
-        covered = self.covered(s)
-        if s["phase"][0] in (4, 10) and s["closing"][2] > s["closing"][0]:
-            covered.append(s["closing"])
-        return covered
-
     # The series runs' own card pictures are the ones the program loaded; here the build's are
     # the reference, after every step.
     def check_cards(self, phase, cards):
@@ -238,6 +231,7 @@ def doppelkopf(harness, args, pictures):
             self.size = size
             self.looker = Looker(harness, pictures, "doppelkopf")
             self.refused = self.suggested = False
+            self.red_words = 0  # looks that showed an announcement's word in red on its card
 
         def look(self, step, selection=True):
             s = self.state()
@@ -247,7 +241,19 @@ def doppelkopf(harness, args, pictures):
                 f"size{self.size}-{step}", hand=lambda s: s["dkrow"], places=lambda s: [s[f"dkown{i}"] for i in range(12)],
                 trick=trick, trick_places=places,
                 selection=(lambda s: (s["dkselection"][0], s["dkselection"][1:5])) if selection else None,
-                covered=self.covered, inked=self.announced)
+                covered=self.covered, inked=self.announced, extra=self.count_red_words)
+
+        def count_red_words(self, screen, s):
+            """Whether an announcing seat's trick card carries its word in red (the card check
+            refuses black ink there); no finding of its own."""
+            if s["dkphase"][0] == dg.PLAY:
+                for seat in self.announced(s):
+                    card = s["dktrickcards"][seat]
+                    rect = s[f"dktrick{PLACE_OF_SEAT[seat]}"]
+                    if 1 <= card <= 32 and pc.word_pixels(screen, s["origin"], rect, card, pictures) >= 10:
+                        self.red_words += 1
+                        break
+            return []
 
         @staticmethod
         def announced(s):
@@ -271,19 +277,20 @@ def doppelkopf(harness, args, pictures):
                     return
 
         def covered(self, s):
-            o = s["origin"]
             if s["dkphase"][0] == dg.GAME_OVER and any(s["dkrow"]):
                 # A claim ended the game with cards in the hand: the result panel stands over
                 # the table and the hand.
                 return [list(s["client"])]
-            rects = []
-            for window in (th.read_windows(self.h) or {"windows": []})["windows"]:
-                if window["kind"] == "#32770" and window.get("slot") not in (0, sh.TABLE_PANEL_SLOT):
-                    r = window["rect"]
-                    rects.append([r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]])
-            return rects
+            return sh.four_seat_windows_over(self.h, s)
 
         def put_away(self, s):
+            if not self.announced_in_trick:
+                # Re and "no 90" while the first trick waits, as the whole-game run announces
+                # them: the newest word is written on the human's trick card.
+                self.announced_in_trick = True
+                self.announce(s)
+                self.look("announced")
+                s = self.state()
             super().put_away(s)
             self.h.wait(lambda s: s["waitdepth"][0] == 0, f"size {self.size}: the trick put away")
             self.look("put-away")
@@ -360,11 +367,13 @@ def doppelkopf(harness, args, pictures):
             start = None if first else lambda: self.menu(dg.GAME_MENU, dg.MENU_NEW_DEAL, "Game > New Deal")
             s = self.deal(start=start)
             self.look("deal")
+            self.announced_in_trick = False
             s = self.play()
             s = self.h.wait(lambda s: s["dkphase"][0] == dg.GAME_OVER and s["waitdepth"][0] == 0, "the game's end")
             self.look("end")
             check(self.refused, f"size {self.size}: no card was refused")
             check(self.suggested, f"size {self.size}: no card was suggested")
+            check(self.red_words, f"size {self.size}: no announcement was seen in red on its seat's trick card")
 
     harness.send("dkseries", 5)
     for i, size in enumerate(SIZES):

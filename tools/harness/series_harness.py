@@ -17,7 +17,6 @@ sizes 0, 1 and 2, with screenshots of every phase: cards at their places as thei
 texts inside their boxes and clear of each other.
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -116,6 +115,20 @@ def reference(tricks, declaring, solo, announcements, bock=False, rest=None):
         factor = 3 if solo and seat in declaring else 1
         money.append(sign * factor * value)
     return {"points": points, "party": party, "won": won, "value": value, "items": items, "money": money}
+
+
+def windows_over(windows, s, own):
+    """The parts of the table, in its client coordinates, under the program's windows other than
+    those of the slots own (side windows such as a claimant's open cards stand over the table on
+    a small screen)."""
+    o = s["origin"]
+    return [[r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]]
+            for r in (w["rect"] for w in windows if w["kind"] == "#32770" and w.get("slot") not in own)]
+
+
+def four_seat_windows_over(harness, s):
+    """windows_over of the Doppelkopf table (slot 0) as the program shows its windows now."""
+    return windows_over((th.read_windows(harness) or {"windows": []})["windows"], s, (0, TABLE_PANEL_SLOT))
 
 
 class Series:
@@ -417,12 +430,7 @@ class Series:
         o = self.origin()
         x, y = centre(rect)
         tx, ty = centre(target)
-        subprocess.run(["xdotool", "mousemove", str(o[0] + x), str(o[1] + y), "mousedown", "1"], check=True)
-        for i in range(1, 6):
-            subprocess.run(["xdotool", "mousemove", str(o[0] + x + (tx - x) * i // 5), str(o[1] + y + (ty - y) * i // 5)],
-                           check=True)
-            time.sleep(0.05)
-        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+        self.h.drag((o[0] + x, o[1] + y), (o[0] + tx, o[1] + ty))
 
     def refuse(self, s, card):
         """A card that does not follow suit: the refusal's box, and the card stays in the hand."""
@@ -527,16 +535,14 @@ class Series:
         return screen
 
     def covered(self, s):
-        """The parts of the table, in its client coordinates, under the program's other windows
-        (side windows such as a claimant's open cards stand over the table on a small screen)."""
-        o = s["origin"]
-        own = {s["tableslot"][0], TABLE_PANEL_SLOT}
-        rects = []
-        for window in self.view()["windows"]:
-            if window["kind"] == "#32770" and window.get("slot") not in own:
-                r = window["rect"]
-                rects.append([r[0] - o[0], r[1] - o[1], r[2] - o[0], r[3] - o[1]])
-        return rects
+        return windows_over(self.view()["windows"], s, (s["tableslot"][0], TABLE_PANEL_SLOT))
+
+    def covered_now(self, s):
+        """Other windows over the table; at the game's end the closing picture over the middle."""
+        covered = self.covered(s)
+        if s["phase"][0] in (4, 10) and s["closing"][2] > s["closing"][0]:
+            covered.append(s["closing"])
+        return covered
 
     def free_point(self, s):
         """A point of the table where it draws nothing the player could click and no other

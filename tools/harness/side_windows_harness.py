@@ -10,11 +10,13 @@ again by its keystroke at the same place showing the same pixels; the hints wind
 item, closes by its close box and opens again at the same place with the same pixels. Each open
 cards cell shows the picture of the card the controller gives for that place; after the human's
 card, played by double click, Cards Played shows it and each computer seat's window one card
-fewer. Closing the table closes every side window. The program runs as a copy of the harness
+fewer. Score, put behind the main window on the screen, comes back in front by the Windows
+menu's item and by Ctrl+4, showing what it showed. Closing the table closes every side window. The program runs as a copy of the harness
 program for which Wine draws the window frames itself (no window manager runs on the display),
 so that the close boxes are real.
 """
 import os
+import re
 import shutil
 import subprocess
 import sys
@@ -131,6 +133,7 @@ def check_greyed_before_deal(harness):
     # The keys did reach the program: Score, enabled, opens by its keystroke.
     harness.key("ctrl+4")
     window = side(harness.wait(lambda s: side(s, SCORE) is not None, "before the deal: Score by Ctrl+4"), SCORE)
+    raised_again(harness)
     harness.click(*window["close"])
     harness.wait(lambda s: side(s, SCORE) is None, "before the deal: Score closed by its close box")
 
@@ -214,6 +217,45 @@ def open_close_reopen(harness, size, number, key, slot):
     differ = sum(1 for a, b in zip(pixels, pixels_again) if a != b)
     check(differ == 0, f"{what}: {differ} pixels differ from the first opening")
     return again
+
+
+def lower_on_screen(title):
+    """The window of that title put under every other on the screen, as a window manager does
+    when the player raises the main window over it: the program itself still holds it above
+    its owner."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", f"^{re.escape(title)}$"],
+                           capture_output=True, text=True).stdout.split()
+    lower = ("import sys\nfrom Xlib import X, display\nd = display.Display()\n"
+             "for w in sys.argv[1:]:\n    d.create_resource_object('window', int(w)).configure(stack_mode=X.Below)\n"
+             "d.sync()\n")
+    if found:
+        subprocess.run([th.debian_python(), "-c", lower] + found, check=False)
+    return found
+
+
+def raised_again(harness):
+    """Score, the one side window open, behind the main window on the screen: the Windows menu's
+    item and Ctrl+4 each bring it back in front, showing what it showed."""
+    _, window, pixels = stable_shot(harness, SCORE, "Score before the main window is raised")
+    for how in ("the Windows menu", "ctrl+4"):
+        what = f"before the deal: Score behind the main window, raised by {how}"
+        if not check(lower_on_screen("Score"), f"{what}: the Score window not found on the screen"):
+            return
+        harness.drawn()
+        hidden = client_pixels(th.Screen.steady(os.path.join(harness.args.work, "score-behind.png")), window)
+        if not check(hidden != pixels, f"{what}: the restacked main window does not cover the Score window"):
+            return
+        if how == "ctrl+4":
+            give_keys_to_table_before_deal(harness)
+            harness.key("ctrl+4")
+        else:
+            click_menu_item(harness, 505)
+        end, differ = time.time() + 10, -1
+        while time.time() < end and differ != 0:
+            _, again, shown = stable_shot(harness, SCORE, what)
+            differ = sum(1 for a, b in zip(pixels, shown) if a != b)
+            time.sleep(0.2)
+        check(differ == 0, f"{what}: {differ} pixels of the Score window still hidden")
 
 
 def play_by_double_click(harness, size):

@@ -18,7 +18,6 @@ the skat), every shown control and every text of the latest paint lies inside th
 none overlaps another, and every card's place shows a card (its pixels are not the backdrop's).
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -70,17 +69,6 @@ class DealRun:
         x, y = th.centre(rect)
         return s["side12"][1] + x, s["side12"][2] + y
 
-    def drag(self, start, target):
-        """A press on start, the pointer moved in steps, the release on target (xdotool: the run's
-        input helper clicks only)."""
-        (x, y), (tx, ty) = start, target
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
-        for i in range(1, 7):
-            subprocess.run(["xdotool", "mousemove", str(x + (tx - x) * i // 6), str(y + (ty - y) * i // 6)],
-                           check=True)
-            time.sleep(0.05)
-        subprocess.run(["xdotool", "mouseup", "1"], check=True)
-
     def free_cell(self, s):
         """A shown grid cell without a card."""
         first, count = (0, 32) if s["mdeal"][0] else (s["mdeal"][1] * 8, 8)
@@ -101,7 +89,7 @@ class DealRun:
 
         card = cards(s, source[0])[source[1]]
         check(is_card(card), f"{what}: a card at {source}")
-        self.drag(self.screen_point(s, rect(source)), self.screen_point(s, rect(target)))
+        self.h.drag(self.screen_point(s, rect(source)), self.screen_point(s, rect(target)), steps=6)
         return self.h.wait(lambda t: self.pane(t) and cards(t, target[0])[target[1]] == card
                            and cards(t, source[0])[source[1]] == 0, f"{what}: card {card} moved to {target}", 15)
 

@@ -38,7 +38,6 @@ thumb: its rows read back in order (from row 1 after the thumb's drag) with no t
 each other and none cut by the window's edge, and it shows what it shows when painted afresh.
 """
 import os
-import subprocess
 import sys
 import time
 
@@ -699,17 +698,6 @@ def last_text(harness):
         return 0
 
 
-def drag(start, target):
-    """A press at start, the mouse moved to target in steps, the release there (xdotool)."""
-    (x, y), (tx, ty) = start, target
-    subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
-    for i in range(1, 6):
-        subprocess.run(["xdotool", "mousemove", str(x + (tx - x) * i // 5), str(y + (ty - y) * i // 5)],
-                       check=True)
-        time.sleep(0.05)
-    subprocess.run(["xdotool", "mouseup", "1"], check=True)
-
-
 # The score list's vertical bar: its arrows' height, and the bar beside the client area.
 BAR_ARROW = 16
 SCORE_LINES_ADDED = 24
@@ -749,7 +737,7 @@ def score_list(harness):
     top_of_bar = (bar_x, o[1] + BAR_ARROW + 2)
     steps = [("arrow-up", lambda: harness.click(*up), None),
              ("arrow-up-again", lambda: harness.click(*up), None),
-             ("thumb-to-top", lambda: drag(thumb, top_of_bar), 1),
+             ("thumb-to-top", lambda: harness.drag(thumb, top_of_bar), 1),
              ("arrow-down", lambda: harness.click(*down), 2),
              ("below-thumb", lambda: harness.click(bar_x, o[1] + h // 2), None)]
     for step, (name, act, first) in enumerate(steps):

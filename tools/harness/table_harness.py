@@ -286,6 +286,16 @@ class Harness:
             press = ["click", "--repeat", str(repeat), "--delay", "60", str(button)]
         subprocess.run(["xdotool", "mousemove", str(x), str(y)] + press, check=True)
 
+    def drag(self, start, target, steps=5):
+        """A press at start, the pointer moved to target in steps, the release there."""
+        (x, y), (tx, ty) = start, target
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "mousedown", "1"], check=True)
+        for i in range(1, steps + 1):
+            subprocess.run(["xdotool", "mousemove", str(x + (tx - x) * i // steps), str(y + (ty - y) * i // steps)],
+                           check=True)
+            time.sleep(0.05)
+        subprocess.run(["xdotool", "mouseup", "1"], check=True)
+
     def key(self, name):
         if os.environ.get("HARNESS_DEBUG"):
             r = subprocess.run(["xdotool", "getwindowfocus", "getwindowname"], capture_output=True, text=True)

@@ -6,6 +6,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -581,6 +582,48 @@ TEST_F(RoomPanelTest, TheFoyerTilesTheSmallTableAndHoldsItsControls) {
     surface.End();
     EXPECT_EQ(surface.At(10, 10), 0xC80000u);
     EXPECT_EQ(surface.At(500, 10), 0x010203u) << "only the upper picture";
+}
+
+// At the small table the state lines stand over the right picture: the last game's result,
+// the longest of them, reads whole, and the room last played shares its line with what it
+// booked, neither over the other.
+TEST_F(RoomPanelTest, TheStateLinesReadWholeOverTheSmallFoyer) {
+    MakePanel();
+    const char* lines[5] = {"Click on the table to deal.", "Game of Maximiliane",
+                            "lost, 120 points, your amount -1234.56", "Card Sharks", "-1234.56"};
+    for (int line = 0; line < 5; ++line)
+        std::strcpy(table_->statusTexts[line], lines[line]);
+    struct Shown {
+        RECT box;
+        int width;
+    };
+    std::vector<std::pair<std::string, Shown>> shown;
+    SetTextRecorder([&](const DrawnText& text) {
+        shown.push_back({text.text, {text.box, StringWidth(text.text.c_str())}});
+    });
+    Surface surface(636, 436);
+    surface.Begin();
+    panel_->Draw(nullptr);
+    surface.End();
+    SetTextRecorder({});
+    const RECT right = {400, 0, 636, 300};
+    std::vector<RECT> boxes;
+    for (const char* line : lines) {
+        SCOPED_TRACE(line);
+        const auto at = std::find_if(shown.begin(), shown.end(),
+                                     [&](const auto& s) { return s.first == line; });
+        ASSERT_NE(at, shown.end()) << "not drawn";
+        const RECT& box = at->second.box;
+        EXPECT_GE(box.left, right.left);
+        EXPECT_LE(box.right, right.right);
+        EXPECT_LE(at->second.width, box.right - box.left) << "cut at its box's edge";
+        for (const RECT& other : boxes) {
+            RECT overlap;
+            const bool sameLine = other.top == box.top;
+            EXPECT_FALSE(sameLine && IntersectRect(&overlap, &box, &other)) << "over another";
+        }
+        boxes.push_back(box);
+    }
 }
 
 TEST_F(RoomPanelTest, AMissingPictureLeavesItsPlaceUndrawn) {

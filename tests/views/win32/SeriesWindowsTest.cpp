@@ -793,6 +793,8 @@ TEST_F(SeriesWindowsTest, TheWindowsScrollByTheirLinesAndStepRightByFourPixels) 
     DisposeHandle(standings);
 }
 
+// Each window is titled by what it shows, as its menu item names it (not "Score", the score
+// sheet's title, which told the three windows and the sheet apart by nothing).
 TEST_F(SeriesWindowsTest, WithoutASeriesTheWindowsOpenWithTheirHeadingsOnly) {
     SetSeriesBlockSource({});
     for (int slot : {kPairingsSlot, kLeagueTableSlot, kTournamentSlot}) {
@@ -804,6 +806,11 @@ TEST_F(SeriesWindowsTest, WithoutASeriesTheWindowsOpenWithTheirHeadingsOnly) {
                            slot);
         ASSERT_NE(window, nullptr);
         ASSERT_NE(gPaneSlots[slot], nullptr);
+        char title[64] = "";
+        GetWindowTextA(window, title, sizeof title);
+        EXPECT_STREQ(title, slot == kPairingsSlot      ? "Game Day Results in League"
+                            : slot == kLeagueTableSlot ? "League Table"
+                                                       : "Tournament");
         for (const RecordedText& t : Repaint(window))
             EXPECT_LE(t.baseLine, 34) << "only the heading: " << t.text;
         SendMessageA(window, WM_COMMAND, IDCANCEL, 0);

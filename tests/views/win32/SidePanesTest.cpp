@@ -623,6 +623,120 @@ TEST_F(SidePanesTest, ScoreSheetShowsOnlyTheRecordsPresentAndKeepsNamesInTheirCo
     DisposeHandle(list);
 }
 
+// A list of the test's making: count games of one word, suit and bock mark, with values that
+// differ from seat to seat.
+Handle MakeGameList(int count, std::int32_t word, std::int32_t suit, std::int16_t bock) {
+    Handle list = NewHandle(GameListSize(count));
+    std::memset(list, 0, GetHandleSize(list));
+    GameListHead(list)->count = count;
+    for (int i = 0; i < count; ++i) {
+        GameRecord& record = *GameListRecord(list, i);
+        record.word = word;
+        record.suit = suit;
+        record.bock = bock;
+        for (int seat = 0; seat < 4; ++seat)
+            record.values[seat] = static_cast<std::int16_t>(seat == 3 ? -30 - i : 10 + i);
+        GameListHead(list)->totals[3] -= 30 + i;
+    }
+    return list;
+}
+
+// The sheet drawn whole as a page as wide as the sheet (and 4 pixels more: the bar's last
+// step may reach past its edge), on white as the window erases it; answers the right end of
+// its rightmost text.
+int DrawWholeSheet(Pane* pane, Surface& page) {
+    page.Clear(RGB(255, 255, 255));
+    RECT rect = {0, 0, page.width(), page.height()};
+    StartTextRecording();
+    page.Begin();
+    pane->DrawPage(&rect, 1);
+    page.End();
+    StopTextRecording();
+    int right = 0;
+    for (const RecordedText& t : RecordedTexts())
+        right = std::max(right, static_cast<int>(t.cell.right));
+    return right;
+}
+
+// The game column widens with the longest game name after the window has opened: the bar's
+// range follows, the player scrolls to the last seat's column and sees it drawn whole, and
+// when the long names are gone the sheet fits again.
+TEST_F(SidePanesTest, ScoreSheetWidenedByLongGameNamesScrollsToItsLastColumn) {
+    ListDouble controller;
+    table_->controller = &controller;
+    controller.gameListHandle = MakeGameList(3, kWordNormal, 0, 0);
+    gSettings->body.windowRects[kScoreSlot] = WindowRect{40, 40, 700, 340};
+    OpenScoreWindow();
+    HWND window = gWindowSlots[kScoreSlot];
+    ASSERT_NE(window, nullptr);
+    auto* pane = dynamic_cast<SchafkopfScorePane*>(gPaneSlots[kScoreSlot]);
+    ASSERT_NE(pane, nullptr);
+    const int narrowColumn = pane->GameColumnWidth();
+
+    // The widest game name of any word, suit and bock mark.
+    struct Game {
+        std::int32_t word, suit;
+        std::int16_t bock;
+    } longest = {kWordNormal, 0, 0};
+    int widest = narrowColumn;
+    for (std::int32_t bits = kWordNormal; bits <= kWordOberUnterKing; bits <<= 1)
+        for (std::int32_t tout : {0, static_cast<std::int32_t>(kModThrowIn)})
+            for (std::int32_t suit = 0; suit < 4; ++suit) {
+                DisposeHandle(controller.gameListHandle);
+                controller.gameListHandle = MakeGameList(1, bits | tout, suit, 1);
+                if (const int width = pane->GameColumnWidth(); width > widest)
+                    widest = width, longest = {bits | tout, suit, 1};
+            }
+    ASSERT_GT(widest, narrowColumn + 40) << "no game name widens the game column";
+
+    // Twelve games with the longest name, as if played while the window stood open.
+    DisposeHandle(controller.gameListHandle);
+    controller.gameListHandle = MakeGameList(12, longest.word, longest.suit, longest.bock);
+    RECT client;
+    auto scrolledToTheEnd = [&] {
+        InvalidateRect(window, nullptr, FALSE);
+        UpdateWindow(window);
+        for (int i = 0; i < 200; ++i)
+            SendMessageA(window, WM_HSCROLL, SB_PAGEDOWN, 0);
+        UpdateWindow(window);
+        GetClientRect(window, &client);
+        return GetScrollPos(window, SB_HORZ) * kScoreColumnStep;
+    };
+    const int offset = scrolledToTheEnd();
+    const int width = pane->GetContentWidth();
+    Surface page(width + kScoreColumnStep, client.bottom);
+    const int rightmost = DrawWholeSheet(pane, page);
+    EXPECT_GE(offset + client.right, rightmost) << "the last column is out of reach";
+
+    // The window shows the sheet from the offset on, the last seat's total whole at its place.
+    const std::vector<RecordedText> texts = Repaint(window);
+    std::vector<int> totalEnds;
+    for (const RecordedText& t : texts)
+        if (t.baseLine == client.bottom - 16 + 13)
+            totalEnds.push_back(t.cell.right);
+    ASSERT_EQ(totalEnds.size(), 4u);
+    EXPECT_LE(totalEnds[3], client.right) << "the last total is cut";
+    EXPECT_EQ(totalEnds[3] + offset, width - 595 + 140 + 3 * 110 + 105);
+    Surface shown(client.right, client.bottom);
+    HDC dc = GetDC(window);
+    BitBlt(shown.dc(), 0, 0, client.right, client.bottom, dc, 0, 0, SRCCOPY);
+    ReleaseDC(window, dc);
+    EXPECT_TRUE(shown.SameAs(page, 0, 0, offset, 0, client.right, client.bottom));
+
+    // Short names again: the sheet fits as it did at the opening, the bar no further than that.
+    SendMessageA(window, WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 0), 0);
+    DisposeHandle(controller.gameListHandle);
+    controller.gameListHandle = MakeGameList(12, kWordNormal, 0, 0);
+    const int narrowOffset = scrolledToTheEnd();
+    EXPECT_EQ(pane->GameColumnWidth(), narrowColumn);
+    EXPECT_LE(narrowOffset, std::max(0, pane->GetContentWidth() - static_cast<int>(client.right)) +
+                                kScoreColumnStep - 1);
+    SendMessageA(window, WM_COMMAND, IDCANCEL, 0);
+    table_->controller = nullptr;
+    DisposeHandle(controller.gameListHandle);
+    controller.gameListHandle = nullptr;
+}
+
 // With the director running the tables the sheet takes the director's list; a delivery of
 // nothing, or a damaged list, leaves the controller's series as it was.
 TEST_F(SidePanesTest, ScoreRefreshTakesOnlyASoundListFromTheDirector) {

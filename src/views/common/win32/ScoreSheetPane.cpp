@@ -195,15 +195,20 @@ int ScoreSheetPane::ScrollOffset() {
     return paging ? 0 : GetControlValue(horizontalBar) * kScoreColumnStep;
 }
 
-void ScoreSheetPane::SetScrollRange(int lines) {
+int ScoreSheetPane::HorizontalMaximum() {
     RECT client = {0, 0, 0, 0};
     if (window)
         GetClientRect(window, &client);
     // Rounded up, so that the sheet's right edge can be reached.
     const int hidden =
         std::max(0, GetContentWidth() - static_cast<int>(client.right - client.left));
-    SetControlMaximum(horizontalBar, (hidden + kScoreColumnStep - 1) / kScoreColumnStep);
+    return (hidden + kScoreColumnStep - 1) / kScoreColumnStep;
+}
+
+void ScoreSheetPane::SetScrollRange(int lines) {
+    SetControlMaximum(horizontalBar, HorizontalMaximum());
     SetControlValue(horizontalBar, 0);
+    RECT client = {0, 0, 0, 0};
     // The horizontal bar may just have appeared or gone, which changes the client height.
     if (window)
         GetClientRect(window, &client);
@@ -221,7 +226,19 @@ int ScoreSheetPane::GetLineCount() {
     return list ? SkatScoreHead(list)->count : 0;
 }
 
+// The sheet widens with its longest game text after the window has opened: the horizontal
+// range follows, so that the last column can always be scrolled to. The bar keeps its position
+// within the new range; a bar that appears or goes sets both ranges again through the resize.
+void ScoreSheetPane::FollowContentWidth() {
+    if (paging || !window || horizontalBar < kHorizontalScrollRef)
+        return;
+    const int wanted = HorizontalMaximum();
+    if (GetControlMaximum(horizontalBar) != wanted)
+        SetControlMaximum(horizontalBar, wanted);
+}
+
 void ScoreSheetPane::PrepareDraw(int footerHeight, RECT* rect) {
+    FollowContentWidth();
     if (paging) {
         *rect = pageRect;
     } else {

@@ -62,6 +62,10 @@ class ScoreSheetPane : public Pane {
     RECT pageRect = {0, 0, 0, 0};
 
   protected:
+    // The horizontal bar's range for the content width and the window's client width.
+    int HorizontalMaximum();
+    // Sets the horizontal range again when the content width has changed since it was set.
+    void FollowContentWidth();
     // The lines that fit between the header and the totals of a rectangle of that height.
     int VisibleLines(int height);
     // The horizontal scroll offset in pixels.
