@@ -280,5 +280,100 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
     EXPECT_GT(looks, 10);
 }
 
+
+// A pairing of three games played through at the table, the player passing in every auction
+// and playing its cards by clicks, acknowledging each result: after each game the table's own
+// score list holds every game of the pairing so far, each line the director's booking as the
+// player sees the seats (the player seat 0, the seat after it 1), with the director's totals.
+// The next deal must not take the last game's line out of the list.
+TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
+    constexpr int kGames = 3;
+    director.series.gamesPerPairing = kGames;
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    TableRow* row = PlayersRow();
+    SkatController* skat = SkatOf(*row);
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    // The director's lines and header as each game was booked, turned to the player's view.
+    std::vector<SkatScoreRecord> lines;
+    SkatScoreHeader head{};
+    auto noteBooking = [&] {
+        const SkatScoreHeader* at = SkatScoreHead(skat->listHandle);
+        if (!at || at->count <= static_cast<std::int32_t>(lines.size()))
+            return;
+        const SkatScoreRecord& r = *LastSkatScoreRecord(skat->listHandle);
+        SkatScoreRecord seen = r;
+        for (int view = 0; view < kViewSeats; ++view) {
+            const int seat = ViewToSeat(own, view);
+            seen.seatValue[view] = r.seatValue[seat];
+            head.total[view] = at->total[seat];
+            head.tournamentTotal[view] = at->tournamentTotal[seat];
+            head.won[view] = at->won[seat];
+            head.lost[view] = at->lost[seat];
+        }
+        seen.declarer = static_cast<std::int16_t>(
+            r.declarer >= 0 && r.declarer < kViewSeats ? SeatToView(own, r.declarer) : r.declarer);
+        lines.push_back(seen);
+        head.count = at->count;
+    };
+    auto expectTablesList = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(IsSkatScoreListSound(game->listHandle));
+        const SkatScoreHeader& list = *SkatScoreHead(game->listHandle);
+        ASSERT_EQ(list.count, static_cast<std::int32_t>(lines.size()))
+            << "one line for every game of the pairing booked so far";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            const SkatScoreRecord& line = *SkatScoreRecordAt(game->listHandle, static_cast<int>(i));
+            EXPECT_EQ(line.declarationWord, lines[i].declarationWord);
+            EXPECT_EQ(line.declarer, lines[i].declarer);
+            for (int view = 0; view < kViewSeats; ++view)
+                EXPECT_EQ(line.seatValue[view], lines[i].seatValue[view]) << view;
+        }
+        for (int view = 0; view < kViewSeats; ++view) {
+            EXPECT_EQ(list.total[view], head.total[view]) << view;
+            EXPECT_EQ(list.tournamentTotal[view], head.tournamentTotal[view]) << view;
+            EXPECT_EQ(list.won[view], head.won[view]) << view;
+            EXPECT_EQ(list.lost[view], head.lost[view]) << view;
+        }
+    };
+
+    std::size_t checked = 0;
+    for (int tick = 0; tick < 40 * kTickCap && row->state != kTablePairingDone; ++tick) {
+        if (table->phase == TablePhase::kDeal && table->Shown().AuctionSeatToMove() == 0 &&
+            Visible(kSkatPass) && Enabled(kSkatPass)) {
+            Click(kSkatPass);
+        } else if (table->phase == TablePhase::kPlay && table->putAway) {
+            table->HandleCommand(kSkatPutAway);
+        } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
+            const std::vector<std::uint8_t> hand = HandRow(0);
+            for (int place = 1; place <= 10; ++place)
+                if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                    table->PlayCardAt(0, 0, place, 1);
+                    break;
+                }
+        } else if (table->phase == TablePhase::kGameOver && Visible(kSkatContinue) &&
+                   Enabled(kSkatContinue)) {
+            // The result is shown: the list holds this game too, then the next deal comes.
+            if (lines.size() > checked) {
+                expectTablesList("at the result");
+                checked = lines.size();
+            }
+            Click(kSkatContinue);
+        }
+        noteBooking();
+        director.IdleTick();
+        noteBooking();
+        row = PlayersRow();
+        ASSERT_NE(row, nullptr);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_EQ(row->state, kTablePairingDone) << "the pairing was played to its end";
+    EXPECT_EQ(static_cast<int>(lines.size()), kGames);
+    EXPECT_GE(checked, static_cast<std::size_t>(kGames - 1)) << "results seen at the table";
+    expectTablesList("after the pairing's end");
+}
+
 } // namespace
 } // namespace skat_table

@@ -103,8 +103,8 @@ void SkatTablePane::EnterAuction(int keep) {
     const bool animated = !keep && PlayPhaseAnimations(skat->dealer);
     phase = TablePhase::kDeal;
     auctionShown = 1;
-    if (keep && previous == TablePhase::kGameOver)
-        skat->UndoLastScoreRecord();
+    // A deal entered over a finished game keeps that game's line: a replay has taken it out
+    // already, and the director's next deal of a pairing is a new game, not the same one again.
     sortFlag = 1;
     ToggleSorting(0);
     for (int id : {kSkatTakeSkat, kSkatHandButton}) {
