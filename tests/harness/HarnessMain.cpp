@@ -46,8 +46,8 @@
 //            V / 1000 games long, saved as fresh.dat before its first deal; the random numbers
 //            then start from V % 1000 (the first dealer drawn from them too); the deal's
 //            figure movies off. The Skat facts (skdeal, skseries, sklast, ...) are published,
-//            with the score list (skhead, sklastrec), the trick stacks (skstack0..3) and the
-//            seats' names (skatnames.txt).
+//            with the score list (skhead, sklastrec, and skrows: the lines' seat values), the
+//            trick stacks (skstack0..3) and the seats' names (skatnames.txt).
 //   skatleague G  a Skat league of three (the player, two computer players), G games a
 //            pairing, saved as league.dat in the folder; the table then leaves the league.
 //   skatseed V  the random numbers start again from V: sent before each deal of the series,
@@ -862,7 +862,7 @@ void PublishSkatList(SkatController& game, std::string& out) {
                std::to_string(int(game.playStyles[seat]));
     out += "\n";
     if (!head) {
-        out += "skhead -1\nsklastrec 0 0 0 0 0 -1\n";
+        out += "skhead -1\nsklastrec 0 0 0 0 0 -1\nskrows 0\n";
         return;
     }
     std::snprintf(text, sizeof text, "skhead %ld %ld %ld %ld %d %d %d %d %d %d %ld %ld %ld\n",
@@ -887,6 +887,17 @@ void PublishSkatList(SkatController& game, std::string& out) {
                   last ? last->seatValue[2] : 0, last ? last->won : 0,
                   last ? last->declarer : -1);
     out += text;
+    // Every line's three seat values, first line first (the last kSkatRowsPublished lines of a
+    // longer list), after the number of lines given.
+    constexpr int kSkatRowsPublished = 40;
+    const int first = head->count > kSkatRowsPublished ? head->count - kSkatRowsPublished : 0;
+    out += "skrows " + std::to_string(head->count - first);
+    for (int index = first; index < head->count; ++index) {
+        const SkatScoreRecord* row = SkatScoreRecordAt(game.listHandle, index);
+        for (int seat = 0; seat < 3; ++seat)
+            out += " " + std::to_string(row ? row->seatValue[seat] : 0);
+    }
+    out += "\n";
 }
 
 

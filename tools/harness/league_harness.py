@@ -423,15 +423,17 @@ class League(ss.SkatSeries):
         b["sf"] = ss.seeger_fabian(b["sf"], declarer, ref)
         s = self.rest(lambda t: t["skhead"][0] >= 1, f"game {number}: the score list's line")
         head, last = s["skhead"], s["sklastrec"]
-        if head[0] == 1 and b["count"] > 1:
-            # The table's list holds the game alone (the director keeps the pairing's).
-            print(f"game {number}: the table's score list starts anew with it", flush=True)
-            b["count"], b["balances"] = 1, list(row)
-            b["sf"] = ss.seeger_fabian([0, 0, 0], declarer, ref)
         print(f"game {number}: the list {head} last {last}; the rules: row {row} totals {b['balances']} "
               f"Seeger-Fabian {b['sf']}", flush=True)
+        # The table's own list (the one it draws) holds every game of the pairing, each line as
+        # the rules book it: the next deal takes none of them out.
         check(head[0] == b["count"], f"game {number}: the score list holds {head[0]} lines, the games {b['count']}")
         check(last[1:4] == row, f"game {number}: the list books {last[1:4]} to the seats, the rules {row}")
+        flat = s["skrows"][1:]
+        lines = [flat[i:i + 3] for i in range(0, len(flat), 3)]
+        wanted = self.pairing_rows + [row]
+        check(lines[-len(wanted):] == wanted,
+              f"game {number}: the score list's lines {lines}, the pairing's games by the rules {wanted}")
         check(head[1:4] == b["balances"], f"game {number}: the list's totals {head[1:4]}, the rules {b['balances']}")
         check(head[10:13] == b["sf"], f"game {number}: the Seeger-Fabian totals {head[10:13]}, the rules {b['sf']}")
         return row
