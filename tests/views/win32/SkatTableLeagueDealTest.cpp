@@ -373,6 +373,10 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
     EXPECT_EQ(static_cast<int>(lines.size()), kGames);
     EXPECT_GE(checked, static_cast<std::size_t>(kGames - 1)) << "results seen at the table";
     expectTablesList("after the pairing's end");
+    const std::vector<std::string> alerts = AlertTexts();
+    EXPECT_TRUE(std::any_of(alerts.begin(), alerts.end(), [](const std::string& text) {
+        return text.rfind("This pairing has ended.", 0) == 0;
+    })) << "the player is told that the pairing has ended";
 }
 
 } // namespace
