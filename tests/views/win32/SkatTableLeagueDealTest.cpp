@@ -281,6 +281,42 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
 }
 
 
+// The player is forehand and answers: the seat after it bids first, at the director's next
+// tick. A click on Pass before that bid has come is no move of the player's and must leave
+// the controls as they were; once the bid is shown the player passes and the auction goes on.
+// (The click used to lock the answer controls for the rest of the deal: the director waited
+// for the player's answer for ever.)
+TEST_F(SkatTableLeagueDealTest, AClickBeforeThePlayersTurnLeavesItsControlsForIt) {
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    SkatController* skat = SkatOf(*PlayersRow());
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    skat->NewDeal(false);
+    skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, 2)); // the player is forehand
+    skat->bidLimits[own] = 0;
+    skat->bidLimits[NextSkatSeat(own)] = 20;
+    skat->bidLimits[PreviousSkatSeat(own)] = 0;
+    RefreshTable(director, *PlayersRow(), 0);
+    ASSERT_EQ(table->phase, TablePhase::kDeal);
+    ASSERT_NE(table->Shown().AuctionSeatToMove(), 0) << "the seat after the player bids first";
+    ASSERT_TRUE(Visible(kSkatPass) && Enabled(kSkatPass));
+    Click(kSkatPass);
+    EXPECT_TRUE(Enabled(kSkatPass)) << "the early click took the player's Pass away";
+    EXPECT_FALSE(table->Shown().HasPassed(0));
+
+    bool passed = false;
+    for (int tick = 0; tick < kTickCap && PlayersRow()->state < kTableTrickPlay; ++tick) {
+        director.IdleTick();
+        if (!passed && table->Shown().AuctionSeatToMove() == 0 && Enabled(kSkatPass)) {
+            Click(kSkatPass);
+            passed = true;
+        }
+    }
+    EXPECT_TRUE(passed) << "the player's Pass was offered at its turn";
+    EXPECT_GE(PlayersRow()->state, kTableTrickPlay) << "the auction went on to its end";
+    EXPECT_EQ(skat->dealState->declarerSeat, NextSkatSeat(own));
+}
+
 // A pairing of three games played through at the table, the player passing in every auction
 // and playing its cards by clicks, acknowledging each result: after each game the table's own
 // score list holds every game of the pairing so far, each line the director's booking as the

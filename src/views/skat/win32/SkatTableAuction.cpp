@@ -387,6 +387,10 @@ void SkatTablePane::AuctionCommand(int id) {
     SkatController* skat = Skat();
     if (!skat || phase != TablePhase::kDeal || NestedWaitRuns())
         return;
+    // At a table the director runs the controls stay open while another seat's move is on its
+    // way: a click before the player's turn is no move, and must not lock them for the turn.
+    if (ShowsDirectorsFlow() && Shown().AuctionSeatToMove() != 0)
+        return;
     if (!directorFlag) {
         controlsLocked = 0;
         LockAuctionControls(1);
