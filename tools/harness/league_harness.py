@@ -421,7 +421,8 @@ class League(ss.SkatSeries):
             row[declarer] = ref["value"]
             b["balances"][declarer] += ref["value"]
         b["sf"] = ss.seeger_fabian(b["sf"], declarer, ref)
-        s = self.rest(lambda t: t["skhead"][0] >= 1, f"game {number}: the score list's line")
+        # The table books the game once the director has told it the result: wait for its line.
+        s = self.rest(lambda t: t["skhead"][0] >= b["count"], f"game {number}: the score list's line")
         head, last = s["skhead"], s["sklastrec"]
         print(f"game {number}: the list {head} last {last}; the rules: row {row} totals {b['balances']} "
               f"Seeger-Fabian {b['sf']}", flush=True)
