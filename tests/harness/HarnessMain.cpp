@@ -939,18 +939,30 @@ void PublishSkatFacts(SkatTablePane* table, std::string& out) {
                   int(table->putAway), int(table->skatMarks[0]), int(table->skatMarks[1]));
     out += text;
     out += "skwait " + std::to_string(long(gWaitDepth)) + "\n";
+    // The auction as the table shows it (the director's at a table the director runs): the
+    // seat to move (0 the player, -1 none), the bid, the bidder and the listener.
+    if (table->phase == TablePhase::kDeal) {
+        const SkatSeatView shown = table->Shown();
+        std::snprintf(text, sizeof text, "skturn %d %d %d %d\n", shown.AuctionSeatToMove(),
+                      shown.Bid(), shown.Bidder(), shown.Listener());
+    } else {
+        std::snprintf(text, sizeof text, "skturn -1 %d -1 -1\n", int(game.bid));
+    }
+    out += text;
     PublishSkatList(game, out);
-    // The bid list's and the game list's chosen rows, and the game list's row height and
-    // whether it is dropped, for a driver that picks a row by clicks.
+    // The bid list's and the game list's chosen rows, their row height, whether they are
+    // dropped, their rows and the first row the dropped list shows (a list drops scrolled to
+    // its chosen row), for a driver that picks a row by clicks.
     HWND bids = GetDlgItem(table->window, kSkatBidList);
     HWND games = GetDlgItem(table->window, kSkatGameList);
     for (HWND list : {bids, games}) {
-        std::snprintf(text, sizeof text, "sklist%d %d %d %d %d\n",
+        std::snprintf(text, sizeof text, "sklist%d %d %d %d %d %d\n",
                       list == bids ? kSkatBidList : kSkatGameList,
                       list ? int(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -9,
                       list ? int(SendMessageA(list, CB_GETITEMHEIGHT, 0, 0)) : 0,
                       list ? int(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) : 0,
-                      list ? int(SendMessageA(list, CB_GETCOUNT, 0, 0)) : 0);
+                      list ? int(SendMessageA(list, CB_GETCOUNT, 0, 0)) : 0,
+                      list ? int(SendMessageA(list, CB_GETTOPINDEX, 0, 0)) : 0);
         out += text;
     }
 }
