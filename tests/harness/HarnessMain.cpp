@@ -46,8 +46,8 @@
 //            V / 1000 games long, saved as fresh.dat before its first deal; the random numbers
 //            then start from V % 1000 (the first dealer drawn from them too); the deal's
 //            figure movies off. The Skat facts (skdeal, skseries, sklast, ...) are published,
-//            with the score list (skhead, sklastrec), the trick stacks (skstack0..3) and the
-//            seats' names (skatnames.txt).
+//            with the score list (skhead, sklastrec, and skrows: the lines' seat values), the
+//            trick stacks (skstack0..3) and the seats' names (skatnames.txt).
 //   skatleague G  a Skat league of three (the player, two computer players), G games a
 //            pairing, saved as league.dat in the folder; the table then leaves the league.
 //   skatseed V  the random numbers start again from V: sent before each deal of the series,
@@ -862,7 +862,7 @@ void PublishSkatList(SkatController& game, std::string& out) {
                std::to_string(int(game.playStyles[seat]));
     out += "\n";
     if (!head) {
-        out += "skhead -1\nsklastrec 0 0 0 0 0 -1\n";
+        out += "skhead -1\nsklastrec 0 0 0 0 0 -1\nskrows 0\n";
         return;
     }
     std::snprintf(text, sizeof text, "skhead %ld %ld %ld %ld %d %d %d %d %d %d %ld %ld %ld\n",
@@ -887,6 +887,17 @@ void PublishSkatList(SkatController& game, std::string& out) {
                   last ? last->seatValue[2] : 0, last ? last->won : 0,
                   last ? last->declarer : -1);
     out += text;
+    // Every line's three seat values, first line first (the last kSkatRowsPublished lines of a
+    // longer list), after the number of lines given.
+    constexpr int kSkatRowsPublished = 40;
+    const int first = head->count > kSkatRowsPublished ? head->count - kSkatRowsPublished : 0;
+    out += "skrows " + std::to_string(head->count - first);
+    for (int index = first; index < head->count; ++index) {
+        const SkatScoreRecord* row = SkatScoreRecordAt(game.listHandle, index);
+        for (int seat = 0; seat < 3; ++seat)
+            out += " " + std::to_string(row ? row->seatValue[seat] : 0);
+    }
+    out += "\n";
 }
 
 
@@ -928,18 +939,30 @@ void PublishSkatFacts(SkatTablePane* table, std::string& out) {
                   int(table->putAway), int(table->skatMarks[0]), int(table->skatMarks[1]));
     out += text;
     out += "skwait " + std::to_string(long(gWaitDepth)) + "\n";
+    // The auction as the table shows it (the director's at a table the director runs): the
+    // seat to move (0 the player, -1 none), the bid, the bidder and the listener.
+    if (table->phase == TablePhase::kDeal) {
+        const SkatSeatView shown = table->Shown();
+        std::snprintf(text, sizeof text, "skturn %d %d %d %d\n", shown.AuctionSeatToMove(),
+                      shown.Bid(), shown.Bidder(), shown.Listener());
+    } else {
+        std::snprintf(text, sizeof text, "skturn -1 %d -1 -1\n", int(game.bid));
+    }
+    out += text;
     PublishSkatList(game, out);
-    // The bid list's and the game list's chosen rows, and the game list's row height and
-    // whether it is dropped, for a driver that picks a row by clicks.
+    // The bid list's and the game list's chosen rows, their row height, whether they are
+    // dropped, their rows and the first row the dropped list shows (a list drops scrolled to
+    // its chosen row), for a driver that picks a row by clicks.
     HWND bids = GetDlgItem(table->window, kSkatBidList);
     HWND games = GetDlgItem(table->window, kSkatGameList);
     for (HWND list : {bids, games}) {
-        std::snprintf(text, sizeof text, "sklist%d %d %d %d %d\n",
+        std::snprintf(text, sizeof text, "sklist%d %d %d %d %d %d\n",
                       list == bids ? kSkatBidList : kSkatGameList,
                       list ? int(SendMessageA(list, CB_GETCURSEL, 0, 0)) : -9,
                       list ? int(SendMessageA(list, CB_GETITEMHEIGHT, 0, 0)) : 0,
                       list ? int(SendMessageA(list, CB_GETDROPPEDSTATE, 0, 0)) : 0,
-                      list ? int(SendMessageA(list, CB_GETCOUNT, 0, 0)) : 0);
+                      list ? int(SendMessageA(list, CB_GETCOUNT, 0, 0)) : 0,
+                      list ? int(SendMessageA(list, CB_GETTOPINDEX, 0, 0)) : 0);
         out += text;
     }
 }

@@ -6,13 +6,19 @@ schafkopf and doppelkopf: the four-seat leagues (tools/harness/four_league_harne
 The last three start as a player starts them: from the pub story's foyer, room 2's Entry dialog
 with League or Tournament checked and the numbers typed.
 
-The Skat runs play with a new player's settings (animation on, the default table size). After
-every card they hold the table against the director: the cards on the table are the director's
-trick, the player's hand the cards the director says the player holds. The first game the player
-declares is given up by Game > Give up. Each game's booking is held against the rules worked out
-here from the deal, the declarer's cards and the tricks (the matadors, the multipliers, a given-up
-game lost at twice its value): the score list's line of the game and its Seeger-Fabian points
-(the value, 50 for the declarer's game won or lost, 40 to each defender of a lost one); the score
+The Skat runs play with a new player's settings (animation on, the default table size) and by
+the mouse alone: cards clicked, double-clicked or dragged, tricks put away by the button or a
+right click, bids by the buttons and the bid list (each once the table shows the player's turn:
+at a director's table the controls stay open while the other seats bid, and a click before the
+turn is no move), the game by the game list and Play, boxes and menus by clicks, the side windows
+by the Windows menu. Keys only where a player types: the saved league's file name in the Open
+dialog, the numbers in the Entry dialog. After every card they hold the table against the
+director: the cards on the table are the director's trick, the player's hand the cards the
+director says the player holds. The first game the player declares is given up by Game > Give
+up. Each game's booking is held against the rules worked out here from the deal, the declarer's
+cards and the tricks (the matadors, the multipliers, a given-up game lost at twice its value):
+the score list's line of the game and its Seeger-Fabian points (the value, 50 for the
+declarer's game won or lost, 40 to each defender of a lost one); the score
 sheet's lines and totals after the pairing, the pairings window's sums and places, and the table's
 count of games, which stays at the pairing's games once the pairing has ended. The whole
 tournament holds the story's capital against the ante and the pot for the series' winner.
@@ -22,8 +28,8 @@ The Skat league:
 The harness program starts a Skat league of three (the player and two computer players, four games
 a pairing) at the Skat table and saves it as league.dat; the table then leaves the league. The
 player opens the file by File > Open, which seats the player at the league's table again; the
-player bids, declares and plays the four games by clicks and keys as the Skat series run does,
-and the table's plates name the pairing's players.
+player bids, declares and plays the four games by the mouse alone, and the table's plates name
+the pairing's players.
 The Windows menu's "Game Day Results in League" shows the pairing "in Game" while it is played
 and "played" after it; its "League Table" shows the three players with the standings the games
 give. Game > Next Pairing then answers "Sorry, I don't have a new pairing for you!", and Game >
@@ -300,6 +306,34 @@ def the_end_order(h, clicker, names, totals):
 
 
 class League(ss.SkatSeries):
+    def __init__(self, harness, args):
+        super().__init__(harness, args)
+        # A series is played by the mouse alone, as a new player plays it: each card by a
+        # click, a double click or a drag, each trick put away by its button or a right click,
+        # each bid by its button, the side windows by the Windows menu.
+        self.play_ways = ["single", "double", "drag"]
+        self.put_ways = ["button", "right"]
+
+    def answer(self, s, number):
+        self.bids += 1
+        self.click_item(s, number)
+        self.events.add("bid by button")
+
+    def open_side_window(self, slot, how, what, keep=False):
+        return super().open_side_window(slot, "menu", what, keep)
+
+    def by_bid_list(self, s):
+        """A raise past a bid is chosen in the bid list, which then drops scrolled to the bid;
+        the first bid by the Raise button."""
+        return s["skseries"][6] >= 18
+
+    def await_turn(self, s, count):
+        """At a table the director runs the auction's controls stay open while the other seats
+        bid, and a click before the player's turn is no move: the player waits for the turn the
+        table shows (the seat to move), or for the auction's end, before answering."""
+        return self.rest(lambda t: t["skat"][0] != ss.DEAL or t["skseries"][0] != count or t["skturn"][0] == 0 or
+                         ss.usable(t, ss.TAKE_SKAT) or ss.usable(t, ss.HAND_BUTTON),
+                         "the player's turn in the auction")
 
     # ---- the file ------------------------------------------------------------------------
 
@@ -320,7 +354,8 @@ class League(ss.SkatSeries):
         # new player's settings.
         self.h.send_all([("clean", 0), ("skatseed", self.args.seeds[0]), ("anim", self.args.animation)])
         opener.choose(sg.OPEN)
-        opener.type_path(sg.windows_path(path), "File > Open of the saved league")
+        # The file's name is typed (the dialog starts in a folder of its own); Open is clicked.
+        opener.type_path(sg.windows_path(path), "File > Open of the saved league", button="Open")
         return self.rest(lambda s: s["skat"][0] in (ss.NO_GAME, ss.DEAL, ss.OVER),
                          "the league's table after File > Open")
 
@@ -379,8 +414,8 @@ class League(ss.SkatSeries):
         return s
 
     def bid_and_play(self, s):
-        """The auction from the player's first turn, the declaration and the play by clicks and
-        keys; answers the declarer and the game's reference by the rules, or None when every
+        """The auction from the player's first turn, the declaration and the play by the mouse
+        alone; answers the declarer and the game's reference by the rules, or None when every
         seat passed."""
         count = s["skseries"][0]
         s = self.auction(s)
@@ -432,17 +467,20 @@ class League(ss.SkatSeries):
             row[declarer] = ref["value"]
             b["balances"][declarer] += ref["value"]
         b["sf"] = ss.seeger_fabian(b["sf"], declarer, ref)
-        s = self.rest(lambda t: t["skhead"][0] >= 1, f"game {number}: the score list's line")
+        # The table books the game once the director has told it the result: wait for its line.
+        s = self.rest(lambda t: t["skhead"][0] >= b["count"], f"game {number}: the score list's line")
         head, last = s["skhead"], s["sklastrec"]
-        if head[0] == 1 and b["count"] > 1:
-            # The table's list holds the game alone (the director keeps the pairing's).
-            print(f"game {number}: the table's score list starts anew with it", flush=True)
-            b["count"], b["balances"] = 1, list(row)
-            b["sf"] = ss.seeger_fabian([0, 0, 0], declarer, ref)
         print(f"game {number}: the list {head} last {last}; the rules: row {row} totals {b['balances']} "
               f"Seeger-Fabian {b['sf']}", flush=True)
+        # The table's own list (the one it draws) holds every game of the pairing, each line as
+        # the rules book it: the next deal takes none of them out.
         check(head[0] == b["count"], f"game {number}: the score list holds {head[0]} lines, the games {b['count']}")
         check(last[1:4] == row, f"game {number}: the list books {last[1:4]} to the seats, the rules {row}")
+        flat = s["skrows"][1:]
+        lines = [flat[i:i + 3] for i in range(0, len(flat), 3)]
+        wanted = self.pairing_rows + [row]
+        check(lines[-len(wanted):] == wanted,
+              f"game {number}: the score list's lines {lines}, the pairing's games by the rules {wanted}")
         check(head[1:4] == b["balances"], f"game {number}: the list's totals {head[1:4]}, the rules {b['balances']}")
         check(head[10:13] == b["sf"], f"game {number}: the Seeger-Fabian totals {head[10:13]}, the rules {b['sf']}")
         return row
@@ -548,7 +586,19 @@ class League(ss.SkatSeries):
         self.director_summary()
         self.close_and_new()
 
+    def check_mouse_alone(self):
+        """The series was played by the mouse alone: every card by a click, a double click or a
+        drag, every trick put away by its button or a right click, every bid by a button or the
+        bid list, the declaration by the game list and its button."""
+        print(f"the ways of input: {sorted(self.events)}", flush=True)
+        keyed = [e for e in self.events if e.endswith((" by key", " by keys", " by return"))]
+        check(not keyed, f"the series was played by keys too: {keyed}")
+        for way in ("play by single", "play by double", "play by drag", "put away by button", "put away by right",
+                    "bid by button", "bid list"):
+            check(way in self.events, f"the series holds no {way}")
+
     def director_summary(self):
+        self.check_mouse_alone()
         looks = getattr(self, "director_checks", 0)
         print(f"the table against the director: {looks} looks, each the same", flush=True)
         check(looks > 0, "the table was never held against the director")
@@ -653,28 +703,10 @@ class Tournament(League):
     """A whole Skat tournament of two game days (six players: the player and five computer
     players at two tables of three, four games a pairing), entered from the pub story's foyer
     through room 2's Entry dialog with Tournament checked. Each of the player's pairings is
-    played by clicks and keys, each deal from its seed, each booking held against the rules;
+    played by the mouse alone, each deal from its seed, each booking held against the rules;
     the pairings window shows the player's pairing "in Game" during it and "played" after it
     with the seats' sums and places, the tournament window books the same. Next Game Day
     changes the rounds to the final and "The End"; the capital is the ledger's."""
-
-    def choose_row(self, number, row, what):
-        """A row of a closed list by clicks, as the series run chooses it; a bid chosen in the
-        bid list may be answered at once by the computer seats, and the list then already
-        offers the next value when it closes."""
-        if number != ss.BID_LIST:
-            return super().choose_row(number, row, what)
-        s = self.state()
-        bid = s["skseries"][6]
-        self.click_at(ss.item(s, number)["rect"])
-        s = self.h.wait(lambda s: s[f"sklist{number}"][2] == 1, f"{what}: the list dropped")
-        height = s[f"sklist{number}"][1]
-        dropped = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["kind"] == "ComboLBox"), None),
-                                  f"{what}: the dropped list's window")
-        self.h.click((dropped["rect"][0] + dropped["rect"][2]) // 2, dropped["rect"][1] + 1 + height * row + height // 2)
-        return self.h.wait(lambda s: s[f"sklist{number}"][2] == 0 and (s[f"sklist{number}"][0] == row or
-                                                                      s["skseries"][6] != bid or s["skat"][0] != ss.DEAL),
-                           f"{what}: row {row}")
 
     def run(self):
         h = self.h
@@ -775,7 +807,7 @@ class Tournament(League):
         self.answer_box(GAME_DAY_QUESTION, "OK")
 
     def play_pairing(self, number):
-        """The player's pairing of the round: its games by clicks and keys, each booking against
+        """The player's pairing of the round: its games by the mouse alone, each booking against
         the rules, then the pairings and tournament windows with the pairing's sums."""
         with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
             seats = f.read().split("\n")[:3]  # the table's seats 0 (the player), 1 and 2

@@ -177,8 +177,9 @@ class SaveOpen:
                 return window
         return None
 
-    def type_path(self, path, what):
-        """Types the full path into the dialog's file-name field and presses Return."""
+    def type_path(self, path, what, button=None):
+        """Types the full path into the dialog's file-name field and presses Return, or clicks
+        the dialog's button of that name ("Open", "Save")."""
         dialog = th.wait_windows(self.h, self.file_dialog, f"{what}: the file dialog")
         print(f"{what}: the dialog {dialog['title']!r}", flush=True)
         field = next(c for c in dialog["controls"] if c["kind"] == "Edit")
@@ -201,7 +202,14 @@ class SaveOpen:
                 break
         else:
             sys.exit(f"{what}: the file-name field shows {typed!r}, not {path!r}")
-        self.h.key("Return")
+        if button is None:
+            self.h.key("Return")
+        else:
+            control = next((c for c in dialog["controls"] if c["kind"] == "Button" and
+                            c["text"].replace("&", "") == button), None)
+            if control is None:
+                sys.exit(f"{what}: the file dialog has no button {button}: {dialog['controls']}")
+            self.h.click(*centre(control["rect"]))
         th.wait_windows(self.h, lambda v: self.file_dialog(v) is None, f"{what}: the file dialog closed")
 
     def cancel_dialog(self, item, what, by_key):

@@ -374,6 +374,7 @@ class SkatSeries(sh.Series):
               f"deal {deal}", flush=True)
         self.plan = plan
         for _ in range(40):
+            s = self.await_turn(s, count)
             if s["skat"][0] != DEAL or s["skseries"][0] != count:
                 return s
             bid = s["skseries"][6]
@@ -391,7 +392,7 @@ class SkatSeries(sh.Series):
                 self.answer(s, HOLD)
             elif usable(s, RAISE) and next_bid and next_bid <= limit:
                 self.human_bid = True
-                if self.bids % 3 == 2 and usable(s, BID_LIST):
+                if self.by_bid_list(s) and usable(s, BID_LIST):
                     # The next value of the bid list, which bids it.
                     self.bids += 1
                     self.events.add("bid list")
@@ -405,6 +406,15 @@ class SkatSeries(sh.Series):
                           (t["published"][0] > before[0] + 2 and (usable(t, PASS) or usable(t, HOLD))),
                           "the auction after the player's answer")
         sys.exit("the auction did not end")
+
+    def by_bid_list(self, s):
+        """Whether the next raise is chosen in the bid list (else the Raise button or its key)."""
+        return self.bids % 3 == 2
+
+    def await_turn(self, s, count):
+        """The table as the player may answer in the auction: at the plain table its controls
+        open with the player's turn."""
+        return s
 
     def answer(self, s, number):
         """The auction's button pressed by a click or by its table key, by turns."""
@@ -454,17 +464,24 @@ class SkatSeries(sh.Series):
     def choose_row(self, number, row, what):
         """A row of a closed list by clicks: the list dropped by a click, then the row clicked
         in the dropped list's window."""
+        self.click_dropped_row(number, row, what)
+        return self.h.wait(lambda s: s[f"sklist{number}"][0] == row and s[f"sklist{number}"][2] == 0,
+                           f"{what}: row {row}")
+
+    def click_dropped_row(self, number, row, what):
+        """The list dropped by a click on it, then the row clicked where the dropped list shows
+        it: the list drops scrolled to its chosen row, which it shows first."""
         s = self.state()
         self.click_at(item(s, number)["rect"])
         s = self.h.wait(lambda s: s[f"sklist{number}"][2] == 1, f"{what}: the list dropped")
-        height = s[f"sklist{number}"][1]
+        height, top = s[f"sklist{number}"][1], s[f"sklist{number}"][4]
+        if top:
+            print(f"{what}: the dropped list shows row {top} first; row {row} clicked", flush=True)
         dropped = th.wait_windows(self.h, lambda v: next((w for w in v["windows"] if w["kind"] == "ComboLBox"), None),
                                   f"{what}: the dropped list's window")
         x = (dropped["rect"][0] + dropped["rect"][2]) // 2
-        y = dropped["rect"][1] + 1 + height * row + height // 2
+        y = dropped["rect"][1] + 1 + height * (row - top) + height // 2
         self.h.click(x, y)
-        return self.h.wait(lambda s: s[f"sklist{number}"][0] == row and s[f"sklist{number}"][2] == 0,
-                           f"{what}: row {row}")
 
     def choose_game(self, row):
         self.choose_row(GAME_LIST, row, "the game list")

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <vector>
 
@@ -293,6 +294,36 @@ TEST_F(GameFileCommandsTest, TheMenuFollowsTheTable) {
         EXPECT_FALSE(Enabled(id)) << id;
     EXPECT_FALSE(SaveGame()) << "no table pane";
     EXPECT_FALSE(SaveGameAs());
+}
+
+// A series names the table's seats anew while the table stays open (the director's next
+// pairing): the Windows menu's open-cards items, opened afterwards, name the seats as the table
+// now names them, not as an earlier series left them.
+TEST_F(GameFileCommandsTest, TheWindowMenuNamesTheTablesSeatsAsTheyAreWhenItOpens) {
+    const SettingsBody saved = gSettings->body;
+    gTableKind = GameKind::kSchafkopf;
+    pane_->controller = gSchafkopfGame;
+    const char* const earlier[3] = {"Arnold", "Schmidt", "Meier"};
+    const char* const series[3] = {"Zenzi", "Kathi", "Wastl"};
+    for (int seat = 1; seat <= 3; ++seat)
+        gSchafkopfGame->SetPlayerNameC(earlier[seat - 1], seat);
+    UpdatePlayerMenuNames();
+    ASSERT_EQ(Text(kMenuOpenCardsSeat1), "Arnold...\tCtrl+5");
+    for (int seat = 1; seat <= 3; ++seat)
+        gSchafkopfGame->SetPlayerNameC(series[seat - 1], seat);
+    SendMessageA(gMainWindow, WM_INITMENU, reinterpret_cast<WPARAM>(gMainMenu), 0);
+    std::set<std::string> shown;
+    for (int seat = 1; seat <= 3; ++seat) {
+        char name[64] = "";
+        pane_->controller->GetPlayerNameC(name, seat);
+        EXPECT_EQ(Text(kMenuOpenCardsSeat1 - 1 + seat),
+                  std::string(name) + "...\tCtrl+" + std::to_string(seat + 4))
+            << seat;
+        shown.insert(name);
+    }
+    EXPECT_EQ(shown, (std::set<std::string>{"Zenzi", "Kathi", "Wastl"}));
+    pane_->controller = nullptr;
+    gSettings->body = saved;
 }
 
 // A director that records the series calls.

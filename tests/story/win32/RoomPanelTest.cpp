@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <utility>
@@ -261,8 +262,15 @@ TEST_F(RoomPanelTest, ATournamentTheDirectorCannotArrangeTakesNoWager) {
     gSettings->body.roomStake = 3000;
     gSettings->body.cashDimes = 355;
     gSettings->body.cashCents = 1;
+    const char* const seats[3] = {"Arnold", "Schmidt", "Meier"};
+    for (int seat = 1; seat <= 3; ++seat)
+        std::snprintf(gSettings->body.playerNames[seat], kPlayerNameSize, "%s", seats[seat - 1]);
     panel_->EnterRoom(2);
     EXPECT_EQ(RecordedAlerts().size(), 1u) << "the note that the series cannot be arranged";
+    // The computer seats keep their names: no seat becomes a participant of the series that
+    // was not arranged.
+    for (int seat = 1; seat <= 3; ++seat)
+        EXPECT_STREQ(gSettings->body.playerNames[seat], seats[seat - 1]) << seat;
     EXPECT_EQ(gSettings->body.cashDimes * 10 + gSettings->body.cashCents, 3551);
     EXPECT_EQ(gSettings->body.roomStake, 0);
     EXPECT_EQ(gSettings->body.tableMode, kTableModeFourPerson);

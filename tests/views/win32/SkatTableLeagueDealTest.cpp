@@ -280,5 +280,140 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
     EXPECT_GT(looks, 10);
 }
 
+
+// The player is forehand and answers: the seat after it bids first, at the director's next
+// tick. A click on Pass before that bid has come is no move of the player's and must leave
+// the controls as they were; once the bid is shown the player passes and the auction goes on.
+// (The click used to lock the answer controls for the rest of the deal: the director waited
+// for the player's answer for ever.)
+TEST_F(SkatTableLeagueDealTest, AClickBeforeThePlayersTurnLeavesItsControlsForIt) {
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    SkatController* skat = SkatOf(*PlayersRow());
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    skat->NewDeal(false);
+    skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, 2)); // the player is forehand
+    skat->bidLimits[own] = 0;
+    skat->bidLimits[NextSkatSeat(own)] = 20;
+    skat->bidLimits[PreviousSkatSeat(own)] = 0;
+    RefreshTable(director, *PlayersRow(), 0);
+    ASSERT_EQ(table->phase, TablePhase::kDeal);
+    ASSERT_NE(table->Shown().AuctionSeatToMove(), 0) << "the seat after the player bids first";
+    ASSERT_TRUE(Visible(kSkatPass) && Enabled(kSkatPass));
+    Click(kSkatPass);
+    EXPECT_TRUE(Enabled(kSkatPass)) << "the early click took the player's Pass away";
+    EXPECT_FALSE(table->Shown().HasPassed(0));
+
+    bool passed = false;
+    for (int tick = 0; tick < kTickCap && PlayersRow()->state < kTableTrickPlay; ++tick) {
+        director.IdleTick();
+        if (!passed && table->Shown().AuctionSeatToMove() == 0 && Enabled(kSkatPass)) {
+            Click(kSkatPass);
+            passed = true;
+        }
+    }
+    EXPECT_TRUE(passed) << "the player's Pass was offered at its turn";
+    EXPECT_GE(PlayersRow()->state, kTableTrickPlay) << "the auction went on to its end";
+    EXPECT_EQ(skat->dealState->declarerSeat, NextSkatSeat(own));
+}
+
+// A pairing of three games played through at the table, the player passing in every auction
+// and playing its cards by clicks, acknowledging each result: after each game the table's own
+// score list holds every game of the pairing so far, each line the director's booking as the
+// player sees the seats (the player seat 0, the seat after it 1), with the director's totals.
+// The next deal must not take the last game's line out of the list.
+TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
+    constexpr int kGames = 3;
+    director.series.gamesPerPairing = kGames;
+    ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
+    TableRow* row = PlayersRow();
+    SkatController* skat = SkatOf(*row);
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    // The director's lines and header as each game was booked, turned to the player's view.
+    std::vector<SkatScoreRecord> lines;
+    SkatScoreHeader head{};
+    auto noteBooking = [&] {
+        const SkatScoreHeader* at = SkatScoreHead(skat->listHandle);
+        if (!at || at->count <= static_cast<std::int32_t>(lines.size()))
+            return;
+        const SkatScoreRecord& r = *LastSkatScoreRecord(skat->listHandle);
+        SkatScoreRecord seen = r;
+        for (int view = 0; view < kViewSeats; ++view) {
+            const int seat = ViewToSeat(own, view);
+            seen.seatValue[view] = r.seatValue[seat];
+            head.total[view] = at->total[seat];
+            head.tournamentTotal[view] = at->tournamentTotal[seat];
+            head.won[view] = at->won[seat];
+            head.lost[view] = at->lost[seat];
+        }
+        seen.declarer = static_cast<std::int16_t>(
+            r.declarer >= 0 && r.declarer < kViewSeats ? SeatToView(own, r.declarer) : r.declarer);
+        lines.push_back(seen);
+        head.count = at->count;
+    };
+    auto expectTablesList = [&](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(IsSkatScoreListSound(game->listHandle));
+        const SkatScoreHeader& list = *SkatScoreHead(game->listHandle);
+        ASSERT_EQ(list.count, static_cast<std::int32_t>(lines.size()))
+            << "one line for every game of the pairing booked so far";
+        for (std::size_t i = 0; i < lines.size(); ++i) {
+            SCOPED_TRACE(i);
+            const SkatScoreRecord& line = *SkatScoreRecordAt(game->listHandle, static_cast<int>(i));
+            EXPECT_EQ(line.declarationWord, lines[i].declarationWord);
+            EXPECT_EQ(line.declarer, lines[i].declarer);
+            for (int view = 0; view < kViewSeats; ++view)
+                EXPECT_EQ(line.seatValue[view], lines[i].seatValue[view]) << view;
+        }
+        for (int view = 0; view < kViewSeats; ++view) {
+            EXPECT_EQ(list.total[view], head.total[view]) << view;
+            EXPECT_EQ(list.tournamentTotal[view], head.tournamentTotal[view]) << view;
+            EXPECT_EQ(list.won[view], head.won[view]) << view;
+            EXPECT_EQ(list.lost[view], head.lost[view]) << view;
+        }
+    };
+
+    std::size_t checked = 0;
+    for (int tick = 0; tick < 40 * kTickCap && row->state != kTablePairingDone; ++tick) {
+        if (table->phase == TablePhase::kDeal && table->Shown().AuctionSeatToMove() == 0 &&
+            Visible(kSkatPass) && Enabled(kSkatPass)) {
+            Click(kSkatPass);
+        } else if (table->phase == TablePhase::kPlay && table->putAway) {
+            table->HandleCommand(kSkatPutAway);
+        } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
+            const std::vector<std::uint8_t> hand = HandRow(0);
+            for (int place = 1; place <= 10; ++place)
+                if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                    table->PlayCardAt(0, 0, place, 1);
+                    break;
+                }
+        } else if (table->phase == TablePhase::kGameOver && Visible(kSkatContinue) &&
+                   Enabled(kSkatContinue)) {
+            // The result is shown: the list holds this game too, then the next deal comes.
+            if (lines.size() > checked) {
+                expectTablesList("at the result");
+                checked = lines.size();
+            }
+            Click(kSkatContinue);
+        }
+        noteBooking();
+        director.IdleTick();
+        noteBooking();
+        row = PlayersRow();
+        ASSERT_NE(row, nullptr);
+        if (HasFatalFailure())
+            return;
+    }
+    ASSERT_EQ(row->state, kTablePairingDone) << "the pairing was played to its end";
+    EXPECT_EQ(static_cast<int>(lines.size()), kGames);
+    EXPECT_GE(checked, static_cast<std::size_t>(kGames - 1)) << "results seen at the table";
+    expectTablesList("after the pairing's end");
+    const std::vector<std::string> alerts = AlertTexts();
+    EXPECT_TRUE(std::any_of(alerts.begin(), alerts.end(), [](const std::string& text) {
+        return text.rfind("This pairing has ended.", 0) == 0;
+    })) << "the player is told that the pairing has ended";
+}
+
 } // namespace
 } // namespace skat_table

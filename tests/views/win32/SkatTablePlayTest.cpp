@@ -595,10 +595,12 @@ TEST_F(SkatTablePlayTest, SuggestMarksTheSkatAndSelectsALegalCard) {
     EXPECT_EQ(table->phase, TablePhase::kPlay);
 }
 
-// A deal played again after its end takes its record out of the list again; Cancel keeps it.
+// A deal played again after its end takes its record out of the list again, and only its own:
+// the game booked before it stays; Cancel keeps both.
 TEST_F(SkatTablePlayTest, ReplayTakesTheFinishedGameOutOfTheList) {
     for (int answer : {kAnswerCancel, kAnswerOk}) {
         StartPlay(0);
+        game->AddScoreRecord(1, 24); // an earlier game of the list, won by the seat after
         const SkatScoreHeader before = *SkatScoreHead(game->listHandle);
         table->GiveUp(0, 0, 1);
         ASSERT_EQ(table->phase, TablePhase::kGameOver);

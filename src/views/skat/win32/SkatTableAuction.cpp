@@ -103,8 +103,8 @@ void SkatTablePane::EnterAuction(int keep) {
     const bool animated = !keep && PlayPhaseAnimations(skat->dealer);
     phase = TablePhase::kDeal;
     auctionShown = 1;
-    if (keep && previous == TablePhase::kGameOver)
-        skat->UndoLastScoreRecord();
+    // A deal entered over a finished game keeps that game's line: a replay has taken it out
+    // already, and the director's next deal of a pairing is a new game, not the same one again.
     sortFlag = 1;
     ToggleSorting(0);
     for (int id : {kSkatTakeSkat, kSkatHandButton}) {
@@ -386,6 +386,10 @@ void SkatTablePane::PlayMissedBidSound() {
 void SkatTablePane::AuctionCommand(int id) {
     SkatController* skat = Skat();
     if (!skat || phase != TablePhase::kDeal || NestedWaitRuns())
+        return;
+    // At a table the director runs the controls stay open while another seat's move is on its
+    // way: a click before the player's turn is no move, and must not lock them for the turn.
+    if (ShowsDirectorsFlow() && Shown().AuctionSeatToMove() != 0)
         return;
     if (!directorFlag) {
         controlsLocked = 0;
