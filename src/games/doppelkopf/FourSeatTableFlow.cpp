@@ -272,6 +272,11 @@ int FourSeatTableFlow::CompleteTrick(bool* gameChanged) {
     return winner;
 }
 
+bool FourSeatTableFlow::ClosesTrick(int seat) const {
+    const int leader = base ? base->GetTrickLeader() : -1;
+    return IsSeat(seat) && IsSeat(leader) && (seat + 1) % 4 == leader;
+}
+
 bool FourSeatTableFlow::IsGameOver() const {
     return base && base->IsGameDecided();
 }

@@ -87,6 +87,8 @@ class FourSeatTableFlow {
     // The full trick to its winner, who leads next; answers the winner. gameChanged: the
     // trick changed the game's type (a marriage decided, a lone Call Game turned solo).
     int CompleteTrick(bool* gameChanged = nullptr);
+    // Whether the seat's card is the last of the current trick (the seat before its leader).
+    bool ClosesTrick(int seat) const;
     // The game is decided: every trick played, the rest claimed or ended early by its rule.
     bool IsGameOver() const;
     // Every trick of the started game with every seat the computer's, up to the decided game.

@@ -134,6 +134,14 @@ FourSeatTableFlow& FourPlayerTablePane::Flow() {
     return ownFlow;
 }
 
+int FourPlayerTablePane::CardSeatSince(std::size_t eventCount) {
+    const std::vector<FourSeatEvent>& events = Flow().Events();
+    for (std::size_t i = events.size(); i > eventCount; --i)
+        if (events[i - 1].kind == FourSeatEventKind::kCardPlayed)
+            return events[i - 1].seat;
+    return -1;
+}
+
 void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
                                    HWND tableWindow, void* gameDocument, int handCards,
                                    int phaseFlag, FoyerPane* panel, int resetClock) {
@@ -1117,10 +1125,7 @@ void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int anima
         }
     }
     if (wait && !movieShown) {
-        std::uint8_t cards[4] = {0, 0, 0, 0};
-        int leader = controller ? controller->GetTrickLeader() : 0;
-        GetTrickState(cards, &leader);
-        if ((seat + 1) % 4 != leader && settings)
+        if (!Flow().ClosesTrick(seat) && settings)
             WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kPlayCardEvent) * 6));
     }
 }

@@ -223,14 +223,15 @@ void DoppelkopfTablePane::RunComputerMoves() {
     int shown = player.announcementCount;
     int sau = game->diamondAcesSeat, supersau = game->specialPairSeat;
     FourPlayerTablePane::RunComputerMoves();
-    int seat = game->GetTrickLeader();
     // A seat that stopped before its card for the human's answer shows its word after it.
     bool stoppedWord = false;
     for (int step = 0; step < 8 && phase == TablePhase::kPlay; ++step) {
+        const std::size_t told = Flow().Events().size();
         if (Flow().StepSeatsBeforePerson())
             break;
         const int claim = Flow().LastClaimingSeat();
         const bool stopped = game->announceStop != 0;
+        const int seat = CardSeatSince(told);
         if (player.announcementCount > shown) {
             if (stopped)
                 stoppedWord = true;
@@ -249,7 +250,6 @@ void DoppelkopfTablePane::RunComputerMoves() {
             }
             if (game->IsAnnounced(seat))
                 DrawAnnouncementBadges();
-            seat = (seat + 1) % 4;
         }
         if (IsSeat(claim) && !game->claimMade && AnswerComputerClaim(claim))
             return;

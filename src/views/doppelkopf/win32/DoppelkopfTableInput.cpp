@@ -343,12 +343,7 @@ bool DoppelkopfTablePane::HandOverChosenCards() {
 
 bool DoppelkopfTablePane::IsHumansTurn() {
     auto* game = Doppelkopf();
-    if (!game || trickWaiting || !inputEnabled || game->GetTrickCard(0) != 0)
-        return false;
-    for (int seat = Leader(), n = 0; seat != 0 && n < 4; seat = (seat + 1) % 4, ++n)
-        if (game->GetTrickCard(seat) == 0)
-            return false;
-    return true;
+    return game && !trickWaiting && inputEnabled && Flow().SeatToMove() == 0;
 }
 
 void DoppelkopfTablePane::Announce(int kind) {
