@@ -336,7 +336,11 @@ bool DoppelkopfTablePane::HandOverChosenCards() {
         else if (choice >= kFirstPlace && choice < kFirstPlace + count)
             chosen[i] = game->exchangeCards[choice - kFirstPlace];
     }
-    return game->ReceiveExchange(0, chosen);
+    FourSeatMove move{FourSeatMoveKind::kExchange, 0, count};
+    static_assert(sizeof move.cards == kExchangePlaceCount);
+    std::copy(std::begin(chosen), std::end(chosen), std::begin(move.cards));
+    std::vector<FourSeatEvent> events;
+    return Rounds().HandOverCards(move, events);
 }
 
 // ---- Announcements -----------------------------------------------------------------------------

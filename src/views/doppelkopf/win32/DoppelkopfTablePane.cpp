@@ -159,7 +159,7 @@ void DoppelkopfTablePane::StartPlay() {
     auto* game = Doppelkopf();
     if (!game)
         return;
-    game->FinishReservations();
+    Rounds().EndBidding();
     InvalidateTable(1);
     ClearPickUpMark();
     SetPhase(TablePhase::kPlay, 0);
@@ -169,7 +169,6 @@ void DoppelkopfTablePane::ClearPickUpMark() {
     if (window)
         CheckItem(window, kPutAwayButton, false);
 }
-
 
 // ---- Phases --------------------------------------------------------------------------------
 
@@ -184,10 +183,8 @@ bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* brok
             const bool keep = flag || keepCardsNextDeal;
             keepCardsNextDeal = 0;
             game->NewDeal(keep);
-            int seat = -1;
-            if (game->CheckFinalSoloRound(&seat) && IsSeat(seat)) {
-                game->EnterBiddingPhase(IsComputerSeat(seat) ? kDkPhaseNotStarted
-                                                               : kDkPhaseHumanNames);
+            const int seat = Rounds().BeginOwedSolo();
+            if (IsSeat(seat)) {
                 FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
                 char name[kStringBufferSize] = {};
                 game->GetPlayerNameC(name, seat);
@@ -597,22 +594,32 @@ void DoppelkopfTablePane::ContinueAfterNobodyPickedUp() {
         StartPlay();
 }
 
-void DoppelkopfTablePane::AskHumanExchange() {
+// The person's game from the table's choice: a throw-in ends the deal, the exchange asks the
+// computer seats who picks up, any other game is played.
+void DoppelkopfTablePane::PlayChosenGame(const GameType& type) {
     auto* game = Doppelkopf();
-    if (!game)
-        return;
-    const int partner = game->OfferHumanExchange();
-    if (partner == kExchangeRefused) {
+    std::vector<FourSeatEvent> events;
+    int partner = -1;
+    switch (Rounds().ChooseGame(
+        FourSeatMove::Choice(0, static_cast<int>(type.word), type.trumpSuit), &partner, events)) {
+    case DoppelkopfChoice::kRefused:
         SysBeep(1);
         return;
-    }
-    if (partner < 0) {
+    case DoppelkopfChoice::kThrownIn:
+        SetPhase(TablePhase::kGameOver, 0);
+        return;
+    case DoppelkopfChoice::kNobodyPickedUp:
         NoteAlert(StringList::kFourSeatNotes, kNobodyPickedUpNote, "");
         ContinueAfterNobodyPickedUp();
         return;
+    case DoppelkopfChoice::kPartnerPickedUp:
+        NotePartnerPickedUp(partner, game->exchangeCount > 0);
+        StartPlay();
+        return;
+    case DoppelkopfChoice::kGameSet:
+        StartPlay();
+        return;
     }
-    NotePartnerPickedUp(partner, game->exchangeCount > 0);
-    StartPlay();
 }
 
 // Continue after the seats' answers: the bidding steps, and the table follows where it leads
@@ -633,33 +640,24 @@ void DoppelkopfTablePane::ContinueBidding() {
         StartPlay();
         return;
     }
-    const int answer = game->StepBidding(0);
-    switch (game->biddingPhase) {
-    case kDkPhaseSettled:
+    std::vector<FourSeatEvent> events;
+    int partner = -1;
+    switch (Rounds().StepAfterRound(&partner, events)) {
+    case DoppelkopfStep::kSettled:
         StartPlay();
         return;
-    case kDkPhaseExchange:
-        switch (answer) {
-        case 0:
-            SetPhase(TablePhase::kBidding, 0);
-            return;
-        case 1:
-            SetPhase(TablePhase::kSpecial, 0);
-            return;
-        case 2: {
-            std::uint8_t cards[4] = {};
-            int partner = -1;
-            game->ExchangeCards(cards, &partner);
-            if (game->exchangeCount > 0)
-                NotePartnerPickedUp(partner, true);
-            StartPlay();
-            return;
-        }
-        default:
-            ContinueAfterNobodyPickedUp();
-            return;
-        }
-    case kDkPhaseThrowIn: {
+    case DoppelkopfStep::kChooseCards:
+        SetPhase(TablePhase::kSpecial, 0);
+        return;
+    case DoppelkopfStep::kCardsExchanged:
+        if (game->exchangeCount > 0)
+            NotePartnerPickedUp(partner, true);
+        StartPlay();
+        return;
+    case DoppelkopfStep::kNobodyPickedUp:
+        ContinueAfterNobodyPickedUp();
+        return;
+    case DoppelkopfStep::kThrownIn: {
         if (game->CountAnswers() > 1)
             NoteAlert(StringList::kFourSeatNotes, kNoSoloNote, "");
         if (settings && settings->body.animationOn) {
@@ -667,11 +665,11 @@ void DoppelkopfTablePane::ContinueBidding() {
             game->GetPlayerNameC(name, game->throwInSeat);
             NoteAlert(StringList::kFourSeatNotes, kThrowInNote, name);
         }
-        game->FinishReservations();
+        Rounds().EndBidding();
         SetPhase(TablePhase::kGameOver, 0);
         return;
     }
-    default:
+    case DoppelkopfStep::kNextQuestion:
         SetPhase(TablePhase::kBidding, 0);
         return;
     }
@@ -708,20 +706,7 @@ void DoppelkopfTablePane::DoCommand(int command) {
             SysBeep(1);
             return;
         }
-        if (type.word == kModThrowIn) {
-            if (!game->DeclareHumanThrowIn()) {
-                SysBeep(1);
-                return;
-            }
-            SetPhase(TablePhase::kGameOver, 0);
-            return;
-        }
-        if (type.word == kModExchange) {
-            AskHumanExchange();
-            return;
-        }
-        game->SetHumanGameType(type);
-        StartPlay();
+        PlayChosenGame(type);
         return;
     }
     case kDkYesButton:

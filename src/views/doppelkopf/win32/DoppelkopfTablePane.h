@@ -183,7 +183,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void WaitBetweenSeats(int event);
     void NotePartnerPickedUp(int partner, bool cardsMoved);
     // The human's own card exchange asked for in the game choice.
-    void AskHumanExchange();
+    void PlayChosenGame(const GameType& type);
     // After an exchange nobody took: the end of the deal or a normal game.
     void ContinueAfterNobodyPickedUp();
     // Phase 6: the chosen cards, own and received, handed to the controller; false when it
