@@ -223,6 +223,7 @@ class FourPlayerTablePane : public TablePane {
     // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
     void DrawCardFace(int code, const RECT* rect);
     int CardCountOf(int seat);
+    bool LeavePhase(TablePhase newPhase, const RECT& play);
     void EnterDeal(int flag);
     void EnterPlay(int flag);
     void NewDealCommand();

@@ -172,57 +172,94 @@ void DoppelkopfTablePane::ClearPickUpMark() {
 
 // ---- Phases --------------------------------------------------------------------------------
 
+// A new deal: the cards dealt (again, when flag); a required solo owed in the series' last
+// round goes straight to its seat's game. False when the table went on to that game.
+bool DoppelkopfTablePane::PrepareDeal(int flag) {
+    auto* game = Doppelkopf();
+    if (!game)
+        return true;
+    if (flag && phase == TablePhase::kGameOver)
+        game->UndoLastGame();
+    const bool keep = flag || keepCardsNextDeal;
+    keepCardsNextDeal = 0;
+    game->NewDeal(keep);
+    const int seat = Rounds().BeginOwedSolo();
+    if (IsSeat(seat)) {
+        FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
+        char name[kStringBufferSize] = {};
+        game->GetPlayerNameC(name, seat);
+        NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
+        if (!IsComputerSeat(seat)) {
+            ShowGameChoice(false);
+            SetPhase(TablePhase::kBidding, 0);
+        } else {
+            PressContinue();
+        }
+        return false;
+    }
+    if (window)
+        SendDlgItemMessageA(window, kDkGameTypesCombo, CB_SETCURSEL, 0, 0);
+    if (Step() == kDkPhaseReservations && settings && !settings->body.animationOn)
+        ShowReservationButtons(true);
+    return true;
+}
+
+// The buttons of the question the bidding asks.
+void DoppelkopfTablePane::PrepareBidding() {
+    auto* game = Doppelkopf();
+    switch (Step()) {
+    case kDkPhaseRequiredSolo:
+        ShowRequiredSoloButtons();
+        break;
+    case kDkPhaseSolo:
+        ShowSoloButtons();
+        break;
+    case kDkPhaseExchange:
+        ShowPickUpButtons();
+        break;
+    case kDkPhaseMarriage:
+        break;
+    default:
+        // A required solo due in the last round is a solo: no marriage is offered.
+        if (game)
+            ShowGameChoice(game->bids[0] == kDkAnswerReservation && !game->finalSoloRound &&
+                           game->HoldsBothClubsQueens(0));
+        break;
+    }
+}
+
+// The end of a game (or of the list): booked once here unless the table is remote or shown
+// again (flag); broke: the player's cash went below zero in the pub.
+void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
+    auto* game = Doppelkopf();
+    if (!flag && IsRemoteTable()) {
+        if (window)
+            DisableItem(window, kNewDealButton);
+        DisarmAutoContinue();
+    } else if (!flag && game) {
+        trickWaiting = 0;
+        Flow().BookGame(earlyEnd, game->restClaimed);
+        const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+        *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
+        if (!*broke)
+            ArmAutoContinue();
+    } else {
+        ArmAutoContinue();
+    }
+    InvalidateAll();
+    if (auto& redraw = GetTableServices().redrawWindows)
+        redraw(true, false);
+    InvalidateHandArea();
+}
+
 // What a phase needs before the table enters it: false when the table went on elsewhere.
 bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke) {
     auto* game = Doppelkopf();
     switch (newPhase) {
     case TablePhase::kDeal:
-        if (game) {
-            if (flag && phase == TablePhase::kGameOver)
-                game->UndoLastGame();
-            const bool keep = flag || keepCardsNextDeal;
-            keepCardsNextDeal = 0;
-            game->NewDeal(keep);
-            const int seat = Rounds().BeginOwedSolo();
-            if (IsSeat(seat)) {
-                FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
-                char name[kStringBufferSize] = {};
-                game->GetPlayerNameC(name, seat);
-                NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
-                if (!IsComputerSeat(seat)) {
-                    ShowGameChoice(false);
-                    SetPhase(TablePhase::kBidding, 0);
-                } else {
-                    PressContinue();
-                }
-                return false;
-            }
-            if (window)
-                SendDlgItemMessageA(window, kDkGameTypesCombo, CB_SETCURSEL, 0, 0);
-            if (Step() == kDkPhaseReservations && settings && !settings->body.animationOn)
-                ShowReservationButtons(true);
-        }
-        break;
+        return PrepareDeal(flag);
     case TablePhase::kBidding:
-        switch (Step()) {
-        case kDkPhaseRequiredSolo:
-            ShowRequiredSoloButtons();
-            break;
-        case kDkPhaseSolo:
-            ShowSoloButtons();
-            break;
-        case kDkPhaseExchange:
-            ShowPickUpButtons();
-            break;
-        case kDkPhaseMarriage:
-            break;
-        default:
-            // A required solo due in the last round is a solo: no marriage is offered.
-            if (game)
-                ShowGameChoice(game->bids[0] == kDkAnswerReservation && !game->finalSoloRound &&
-                               game->HoldsBothClubsQueens(0));
-            break;
-        }
+        PrepareBidding();
         break;
     case TablePhase::kPlay:
         if (flag && game && game->player) {
@@ -233,24 +270,7 @@ bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* brok
         break;
     case TablePhase::kGameOver:
     case TablePhase::kListOver:
-        if (!flag && IsRemoteTable()) {
-            if (window)
-                DisableItem(window, kNewDealButton);
-            DisarmAutoContinue();
-        } else if (!flag && game) {
-            trickWaiting = 0;
-            Flow().BookGame(earlyEnd, game->restClaimed);
-            const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
-            *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
-            if (!*broke)
-                ArmAutoContinue();
-        } else {
-            ArmAutoContinue();
-        }
-        InvalidateAll();
-        if (auto& redraw = GetTableServices().redrawWindows)
-            redraw(true, false);
-        InvalidateHandArea();
+        PrepareGameOver(flag, broke);
         break;
     case TablePhase::kSpecial:
         std::fill(std::begin(exchangeChoice), std::end(exchangeChoice), std::int16_t{-1});

@@ -221,6 +221,9 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
   private:
     bool PreparePhase(TablePhase newPhase, int flag, bool* broke) override;
+    bool PrepareDeal(int flag);
+    void PrepareBidding();
+    void PrepareGameOver(int flag, bool* broke);
     void StartPhase(TablePhase newPhase, int flag) override;
     void ReadGameCode(int code, int checkedSuit, GameType* type);
     // The computer seats' answers while one is due, each shown and (with sound) spoken, with
