@@ -213,7 +213,8 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
     EXPECT_GT(accepted, 10);
 }
 
-// A Doppelkopf table whose computer seat plays no card when it is asked (its player fails).
+// A Doppelkopf table whose computer seat plays no card when it is asked (its player fails); it
+// counts the checks at the start of each trick.
 class SilentSeatTable : public DoppelkopfController {
   public:
     bool PlayComputerCard(int seat, char* text, char* secondText, bool* claim) override {
@@ -221,8 +222,21 @@ class SilentSeatTable : public DoppelkopfController {
             return false;
         return DoppelkopfController::PlayComputerCard(seat, text, secondText, claim);
     }
+    void RunStatisticsProbe() override { ++tricksBegun; }
     int silentSeat = -1;
+    int tricksBegun = 0;
 };
+
+// The reservations of four computer seats; false when they lead to no plain start of play.
+bool StartPlay(SilentSeatTable& table) {
+    for (int n = 0; n < 4; ++n)
+        table.GetSeatReservation((table.dealer + 1 + n) % 4);
+    table.StepBidding(0);
+    if (table.biddingPhase != kDkPhaseSettled)
+        return false;
+    table.FinishReservations();
+    return table.playStarted != 0;
+}
 
 TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinished) {
     SettingsBody settings{};
@@ -232,25 +246,23 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
     rules.seriesEnd = kSeriesEndNever;
     settings.seriesEnd = 1;
     settings.tableMode = 1;
+    settings.individualStats = 1;
     SilentSeatTable table;
     ASSERT_TRUE(table.Init(&settings, &rules, false, true));
     const std::uint8_t computers[4] = {1, 1, 1, 1};
     table.SetSeatKinds(computers);
+    table.countsStatistics = 1;
     int tested = 0;
     for (std::uint32_t seed = 1; seed < 40 && tested < 5; ++seed) {
         SeedRandom(seed);
         table.NewDeal(false);
         FourSeatTableFlow flow(&table);
         flow.BeginDeal();
-        for (int n = 0; n < 4; ++n)
-            table.GetSeatReservation((table.dealer + 1 + n) % 4);
-        table.StepBidding(0);
-        if (table.biddingPhase != kDkPhaseSettled)
-            continue;
-        table.FinishReservations();
-        if (!table.playStarted)
+        table.silentSeat = -1;
+        if (!StartPlay(table))
             continue;
         ++tested;
+        table.tricksBegun = 0;
         ComputerPlayer& g = *table.player;
         // The second seat of the first trick fails.
         table.silentSeat = (g.leader + 1) % 4;
@@ -276,12 +288,60 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
         EXPECT_TRUE(flow.IsGameOver());
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), g.GetCardsPerHand());
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kCardPlayed), 4 * g.GetCardsPerHand());
+        EXPECT_EQ(table.tricksBegun, g.GetCardsPerHand()) << "each trick begun once";
         std::int16_t points = 0;
         for (std::int16_t p : g.cardPoints)
             points = static_cast<std::int16_t>(points + p);
         EXPECT_EQ(points, 240);
     }
     EXPECT_GT(tested, 0);
+
+    // A person's seat: the computer seats before it play, and the trick waits for its card.
+    for (std::uint32_t seed = 1; seed < 40; ++seed) {
+        SeedRandom(seed);
+        table.NewDeal(false);
+        table.seatIsComputer[0] = 1;
+        if (!StartPlay(table))
+            continue;
+        table.seatIsComputer[0] = 0;
+        ComputerPlayer& g = *table.player;
+        FourSeatTableFlow flow(&table);
+        const int leader = g.leader;
+        table.tricksBegun = 0;
+        flow.PlayComputerTricks();
+        EXPECT_EQ(table.tricksBegun, 1) << "the first trick is begun";
+        EXPECT_EQ(flow.SeatToMove(), 0);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), 0);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kCardPlayed), (4 - leader) % 4);
+        EXPECT_EQ(HandOf(g, 0).size(), static_cast<std::size_t>(g.GetCardsPerHand()));
+        return;
+    }
+    ADD_FAILURE() << "no deal was played";
+}
+
+// A table's stand-in controller of neither line: the flow books its game once, with no
+// declarer and no value, and takes no person's move.
+class StandIn : public FourSeatController {
+  public:
+    void EndGame(int, int) override { ++ended; }
+    int ended = 0;
+};
+
+TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
+    StandIn standIn;
+    FourSeatTableFlow flow;
+    flow.Attach(&standIn);
+    EXPECT_EQ(flow.Controller(), nullptr);
+    EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, 5)));
+    EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(0, 0)));
+    EXPECT_TRUE(flow.BookGame());
+    EXPECT_FALSE(flow.BookGame());
+    EXPECT_EQ(standIn.ended, 1);
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+    ASSERT_EQ(flow.Events().size(), 1u);
+    EXPECT_EQ(flow.Events()[0].kind, FourSeatEventKind::kBooked);
+    EXPECT_EQ(flow.Events()[0].seat, -1);
+    EXPECT_EQ(flow.Events()[0].value, 0);
 }
 
 } // namespace fourseat_claim_test
