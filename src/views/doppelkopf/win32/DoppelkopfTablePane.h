@@ -207,6 +207,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void ReleaseHandPictures();
     void ClearRightOf(const RECT& card);
     std::string SeatName(int seat);
+    std::string GameInfoDetails();
     void DrawResultHeadline(const RECT& panel);
     void DrawBillBox(const RECT& box);
     void DrawSeatsBox(const RECT& box);
