@@ -89,7 +89,7 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
     t.table.listGames = 1;
     FourSeatTableFlow flow(&t.table);
     std::mt19937 draw(404);
-    int checked = 0, held = 0, accepted = 0, refused = 0;
+    int checked = 0, held = 0, accepted = 0, refused = 0, announcementsOffered = 0;
     for (long d = 0; d < 400 && accepted < 25; ++d) {
         SeedRandom(duplicate::DealSeed(104u, d));
         t.table.NewDeal(false);
@@ -131,8 +131,8 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
                         EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kClaimed);
                         EXPECT_EQ(flow.Events().back().seat, seat);
                         EXPECT_EQ(flow.Events().back().value, 1);
-                        const bool shown = t.table.diamondAcesSeat >= 0 ||
-                                           t.table.specialPairSeat >= 0;
+                        const bool shown =
+                            t.table.diamondAcesSeat >= 0 || t.table.specialPairSeat >= 0;
                         const doppelkopf_reference::CardOrder order{
                             static_cast<unsigned>(g.gameType.word & kGameBitsMask),
                             g.gameType.trumpSuit,
@@ -141,8 +141,8 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
                         if (!shown && order.Known()) {
                             bool party[4];
                             for (int s = 0; s < 4; ++s)
-                                party[s] = g.seats[s].inDeclarerParty ==
-                                           g.seats[seat].inDeclarerParty;
+                                party[s] =
+                                    g.seats[s].inDeclarerParty == g.seats[seat].inDeclarerParty;
                             std::vector<int> hands[4] = {before.hands[0], before.hands[1],
                                                          before.hands[2], before.hands[3]};
                             EXPECT_TRUE(PartyTakesAll(order, hands, party, seat, 0, {}))
@@ -191,6 +191,17 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
                     }
                 }
                 const std::vector<FourSeatMove> moves = flow.LegalMoves(seat);
+                // The announcements offered are exactly those the door takes.
+                if (seat == 0)
+                    for (int kind = 0; kind <= 9; ++kind) {
+                        const bool listed =
+                            std::any_of(moves.begin(), moves.end(), [&](const FourSeatMove& m) {
+                                return m.kind == FourSeatMoveKind::kAnnouncement && m.value == kind;
+                            });
+                        EXPECT_EQ(listed, flow.IsLegal(FourSeatMove::Announcement(0, kind)))
+                            << kind;
+                        announcementsOffered += listed ? 1 : 0;
+                    }
                 std::vector<int> cards;
                 for (const FourSeatMove& move : moves)
                     if (move.kind == FourSeatMoveKind::kCard)
@@ -211,6 +222,7 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
     EXPECT_GT(refused, 0);
     EXPECT_GT(held, 10);
     EXPECT_GT(accepted, 10);
+    EXPECT_GT(announcementsOffered, 0);
 }
 
 // A Doppelkopf table whose computer seat plays no card when it is asked (its player fails); it
@@ -324,7 +336,9 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
 class StandIn : public FourSeatController {
   public:
     void EndGame(int, int) override { ++ended; }
+    bool IsGameDecided() override { return decided; }
     int ended = 0;
+    bool decided = false;
 };
 
 TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
@@ -334,6 +348,9 @@ TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
     EXPECT_EQ(flow.Controller(), nullptr);
     EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, 5)));
     EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(0, 0)));
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay) << "its tricks run here";
+    standIn.decided = true;
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
     EXPECT_TRUE(flow.BookGame());
     EXPECT_FALSE(flow.BookGame());
     EXPECT_EQ(standIn.ended, 1);
@@ -342,6 +359,41 @@ TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
     EXPECT_EQ(flow.Events()[0].kind, FourSeatEventKind::kBooked);
     EXPECT_EQ(flow.Events()[0].seat, -1);
     EXPECT_EQ(flow.Events()[0].value, 0);
+}
+
+// Bidding moves through the door: legal only while the rounds ask, and only as they say.
+class OneSeatRounds : public FourSeatRounds {
+  public:
+    bool bidding = true;
+    bool IsBidding() const override { return bidding; }
+    int Question() const override { return 1; }
+    int SeatToMove() const override { return 2; }
+    bool IsLegal(const FourSeatMove& move) const override {
+        return move.seat == 2 && move.value == 3;
+    }
+    std::vector<FourSeatMove> LegalMoves(int) const override { return {}; }
+    bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>&) override {
+        return IsLegal(move);
+    }
+    bool PlayComputerMove(std::vector<FourSeatEvent>&) override { return false; }
+};
+
+TEST(FourSeatTableFlowClaim, ABiddingMoveIsLegalOnlyAsTheRoundsSayWhileTheyAsk) {
+    duplicate::DoppelkopfTable t;
+    ASSERT_TRUE(t.Init());
+    SeedRandom(5);
+    t.table.NewDeal(false);
+    FourSeatTableFlow flow(&t.table);
+    OneSeatRounds rounds;
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(2, 3))) << "no rounds, no answer";
+    flow.SetRounds(&rounds);
+    EXPECT_TRUE(flow.IsLegal(FourSeatMove::Answer(2, 3)));
+    EXPECT_TRUE(flow.IsLegal(FourSeatMove::Choice(2, 3, 0)));
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(1, 3)));
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(2, 4)));
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Card(2, t.table.player->seats[2].hand[0])));
+    rounds.bidding = false;
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(2, 3))) << "the rounds are over";
 }
 
 } // namespace fourseat_claim_test
