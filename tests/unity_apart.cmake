@@ -12,8 +12,10 @@ set(unity_apart
   games/doppelkopf/DoppelkopfControllerSeriesTest.cpp
   games/doppelkopf/DoppelkopfControllerTest.cpp
   games/doppelkopf/DoppelkopfNormalPlayTest.cpp
+  games/doppelkopf/DoppelkopfRoundStepsTest.cpp
   games/doppelkopf/DoppelkopfSharedPlayTest.cpp
   games/doppelkopf/DoppelkopfTrickBookingTest.cpp
+  games/doppelkopf/FourSeatTableFlowClaimTest.cpp
   games/doppelkopf/FourSeatTableFlowTest.cpp
   games/schafkopf/SchafkopfCallGamePlayTest.cpp
   games/schafkopf/SchafkopfCardPlayFollowTest.cpp

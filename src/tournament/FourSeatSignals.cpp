@@ -136,15 +136,14 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
             ReportTableFault("reservation answer refused", signal);
             return;
         }
-        // The controller takes the person's pass in its own words; at Schafkopf through the
-        // rounds, which ask the computer seats once every person has passed.
-        if (auto* schafkopf = dynamic_cast<SchafkopfController*>(&table)) {
-            std::vector<FourSeatEvent> events;
+        // The line's rounds take the person's pass; at Schafkopf they ask the computer seats
+        // once every person has passed.
+        std::vector<FourSeatEvent> events;
+        if (auto* schafkopf = dynamic_cast<SchafkopfController*>(&table))
             SchafkopfRounds(schafkopf, SchafkopfBidding::kAskingOnly)
                 .Apply(FourSeatMove::Answer(seat, kBidNo), events);
-        } else {
-            table.SetBid(seat, kDkAnswerPass);
-        }
+        else
+            DoppelkopfRounds(&table).TakeReportedPass(seat, events);
         row->reported[seat] = 1;
         row->announced = 0; // the next step tells the other seats' answers
         return;

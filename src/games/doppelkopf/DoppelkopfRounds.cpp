@@ -314,3 +314,93 @@ bool DoppelkopfRounds::TakeRemoteAnswer(int question, int seat, int answer,
 int DoppelkopfRounds::ReportSeatAnswer(int seat) {
     return table_ ? table_->GetSeatReservation(seat) : 0;
 }
+
+// ---- the table's steps between the rounds ---------------------------------------------------
+
+int DoppelkopfRounds::BeginOwedSolo() {
+    int seat = -1;
+    if (!table_ || !table_->CheckFinalSoloRound(&seat) || !IsRoundSeat(seat))
+        return -1;
+    table_->EnterBiddingPhase(table_->seatIsComputer[seat] ? kDkPhaseNotStarted
+                                                           : kDkPhaseHumanNames);
+    return seat;
+}
+
+bool DoppelkopfRounds::TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) {
+    if (!table_ || !IsRoundSeat(seat))
+        return false;
+    table_->SetBid(seat, kDkAnswerPass);
+    events.push_back(RoundEvent(FourSeatEventKind::kAnswered, seat, kDkAnswerPass));
+    return true;
+}
+
+DoppelkopfStep DoppelkopfRounds::StepAfterRound(int* partner, std::vector<FourSeatEvent>& events) {
+    *partner = -1;
+    if (!table_ || !table_->player)
+        return DoppelkopfStep::kNextQuestion;
+    const int answer = table_->StepBidding(0);
+    switch (table_->biddingPhase) {
+    case kDkPhaseSettled:
+        return DoppelkopfStep::kSettled;
+    case kDkPhaseThrowIn:
+        events.push_back(RoundEvent(FourSeatEventKind::kGameChosen, table_->throwInSeat, 0));
+        return DoppelkopfStep::kThrownIn;
+    case kDkPhaseExchange:
+        break;
+    default:
+        return DoppelkopfStep::kNextQuestion;
+    }
+    switch (answer) {
+    case 0:
+        return DoppelkopfStep::kNextQuestion;
+    case 1:
+        return DoppelkopfStep::kChooseCards;
+    case kRoundExchangeTaken: {
+        std::uint8_t cards[4] = {};
+        table_->ExchangeCards(cards, partner);
+        return DoppelkopfStep::kCardsExchanged;
+    }
+    default:
+        return DoppelkopfStep::kNobodyPickedUp;
+    }
+}
+
+bool DoppelkopfRounds::HandOverCards(const FourSeatMove& move, std::vector<FourSeatEvent>& events) {
+    if (!table_ || move.kind != FourSeatMoveKind::kExchange ||
+        !table_->ReceiveExchange(move.seat, move.cards))
+        return false;
+    events.push_back(RoundEvent(FourSeatEventKind::kAnswered, move.seat, move.value));
+    return true;
+}
+
+DoppelkopfChoice DoppelkopfRounds::ChooseGame(const FourSeatMove& move, int* partner,
+                                              std::vector<FourSeatEvent>& events) {
+    *partner = -1;
+    if (!table_ || move.kind != FourSeatMoveKind::kGameChoice)
+        return DoppelkopfChoice::kRefused;
+    const auto word = static_cast<GameTypeWord>(move.value);
+    if (word == kModThrowIn) {
+        if (!table_->DeclareHumanThrowIn())
+            return DoppelkopfChoice::kRefused;
+        events.push_back(RoundEvent(FourSeatEventKind::kGameChosen, move.seat, move.value));
+        return DoppelkopfChoice::kThrownIn;
+    }
+    if (word == kModExchange) {
+        const int seat = table_->OfferHumanExchange();
+        if (seat == kExchangeRefused)
+            return DoppelkopfChoice::kRefused;
+        events.push_back(RoundEvent(FourSeatEventKind::kGameChosen, move.seat, move.value));
+        *partner = seat;
+        return IsRoundSeat(seat) ? DoppelkopfChoice::kPartnerPickedUp
+                                 : DoppelkopfChoice::kNobodyPickedUp;
+    }
+    if (!table_->SetHumanGameType(GameType{move.suit, word}))
+        return DoppelkopfChoice::kRefused;
+    events.push_back(RoundEvent(FourSeatEventKind::kGameChosen, move.seat, move.value));
+    return DoppelkopfChoice::kGameSet;
+}
+
+void DoppelkopfRounds::EndBidding() {
+    if (table_)
+        table_->FinishReservations();
+}

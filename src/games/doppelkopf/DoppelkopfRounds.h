@@ -17,11 +17,31 @@
 // reservations chose: kGameChosen (seat: the declarer, -1 for none; value: the game word).
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "games/fourseat/FourSeatFlowTypes.h"
 
 class DoppelkopfController;
+
+// Where the table's "Continue" after a round led the deal.
+enum class DoppelkopfStep : std::uint8_t {
+    kNextQuestion,   // another question is asked
+    kChooseCards,    // the person picked up: it chooses the cards it gives back
+    kCardsExchanged, // a computer seat picked up (and gave its cards back when there were any)
+    kNobodyPickedUp, // the exchange's rule decides: the deal ends, or a normal game follows
+    kThrownIn,       // a seat threw its cards in: the deal ends unplayed
+    kSettled,        // the game is settled: play may start
+};
+
+// What became of the game the person named.
+enum class DoppelkopfChoice : std::uint8_t {
+    kRefused,         // not taken (nothing changed)
+    kThrownIn,        // the deal ends unplayed
+    kPartnerPickedUp, // the exchange: a computer seat picked up; play may start
+    kNobodyPickedUp,  // the exchange: nobody picked up, the exchange's rule decides
+    kGameSet,         // the game is the person's: play may start
+};
 
 class DoppelkopfRounds : public FourSeatRounds {
   public:
@@ -61,6 +81,29 @@ class DoppelkopfRounds : public FourSeatRounds {
     // The seat's word as its answer to the current question stands; a computer seat not yet
     // asked this deal decides it now. For tables that report the seats in their own order.
     int ReportSeatAnswer(int seat);
+
+    // --- the table's steps between the rounds ---
+    // A new deal in the series' last round where a seat still owes its required solo: the
+    // bidding goes straight to that seat's game (a person names it, a computer seat's comes
+    // with the bidding). Answers the seat, -1 when no solo is owed.
+    int BeginOwedSolo();
+    // A person's "No reservation" that the seat's relay reports to the director, who keeps
+    // the order and tells the other seats: the answer is set and nothing else is judged.
+    bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events);
+    // The table's "Continue" once a round is over: the bidding steps on (a computer seat that
+    // picked up gives its cards at once). partner: the seat that picked up, -1 none.
+    DoppelkopfStep StepAfterRound(int* partner, std::vector<FourSeatEvent>& events);
+    // The person gives back the cards it chose after picking up (FourSeatMoveKind::kExchange,
+    // the cards in the order chosen); false (nothing changed) when the exchange refuses them.
+    bool HandOverCards(const FourSeatMove& move, std::vector<FourSeatEvent>& events);
+    // The person names its game (FourSeatMove::Choice: the game word and the trump suit): a
+    // throw-in, the card exchange (partner: the seat that picked up, -1 none) or a game of its
+    // own. A game the controller refuses changes nothing.
+    DoppelkopfChoice ChooseGame(const FourSeatMove& move, int* partner,
+                                std::vector<FourSeatEvent>& events);
+    // The bidding is over: the reservations are settled (play starts, or the deal thrown in
+    // ends).
+    void EndBidding();
 
   private:
     // The seats asked in the current question, counted from the leader; 0 when the question

@@ -29,6 +29,7 @@ void FourSeatTableFlow::Attach(FourSeatController* controller) {
 
 void FourSeatTableFlow::BeginDeal() {
     booked = false;
+    claimed = false;
     lastCardAnswer = 0;
     claimingSeat = -1;
     text[0] = secondText[0] = '\0';
@@ -141,6 +142,8 @@ bool FourSeatTableFlow::ApplyClaim(const FourSeatMove& move) {
     if (move.value == 0) {
         table->RecordClaim(false, move.seat);
         table->AwardRemainingPoints(table->FindOpponentSeat(move.seat), false);
+        // The rest is booked to the claimer's party: no card is played after it.
+        claimed = true;
     }
     return true;
 }
@@ -272,8 +275,22 @@ int FourSeatTableFlow::CompleteTrick(bool* gameChanged) {
     return winner;
 }
 
+bool FourSeatTableFlow::ClosesTrick(int seat) const {
+    const int leader = base ? base->GetTrickLeader() : -1;
+    return IsSeat(seat) && IsSeat(leader) && (seat + 1) % 4 == leader;
+}
+
 bool FourSeatTableFlow::IsGameOver() const {
-    return base && base->IsGameDecided();
+    return claimed || (base && base->IsGameDecided());
+}
+
+bool FourSeatTableFlow::IsTrickUnderWay() const {
+    if (!base || SeatToMove() < 0)
+        return false;
+    for (int seat = 0; seat < 4; ++seat)
+        if (base->GetTrickCard(seat) != 0)
+            return true;
+    return false;
 }
 
 void FourSeatTableFlow::PlayComputerTricks() {
@@ -281,9 +298,14 @@ void FourSeatTableFlow::PlayComputerTricks() {
         return;
     const int tricks = table->player->GetCardsPerHand();
     for (int trick = 1; trick <= tricks && !IsGameOver(); ++trick) {
-        BeginTrick(true);
+        if (!IsTrickUnderWay())
+            BeginTrick(true);
         for (int n = 0; n < 4 && IsComputerSeat(SeatToMove()); ++n)
-            PlayComputerMove();
+            if (!PlayComputerMove())
+                return;
+        // A person's card is due: the trick waits for it.
+        if (SeatToMove() >= 0)
+            return;
         CompleteTrick();
     }
 }

@@ -87,9 +87,14 @@ class FourSeatTableFlow {
     // The full trick to its winner, who leads next; answers the winner. gameChanged: the
     // trick changed the game's type (a marriage decided, a lone Call Game turned solo).
     int CompleteTrick(bool* gameChanged = nullptr);
-    // The game is decided: every trick played, the rest claimed or ended early by its rule.
+    // Whether the seat's card is the last of the current trick (the seat before its leader).
+    bool ClosesTrick(int seat) const;
+    // The game is decided: every trick played, the rest claimed (an accepted claim through the
+    // door included) or ended early by its rule.
     bool IsGameOver() const;
-    // Every trick of the started game with every seat the computer's, up to the decided game.
+    // Every trick of the started game with every seat the computer's, up to the decided game;
+    // a trick under way is played on. Stops, leaving the trick as it stands, at a seat that is
+    // no computer's or a computer seat that plays no card.
     void PlayComputerTricks();
 
     // --- the end of the game: booked once a deal ---
@@ -104,6 +109,8 @@ class FourSeatTableFlow {
   private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
     bool InTrickPlay() const;
+    // Some card of the current trick is down and a place is still empty.
+    bool IsTrickUnderWay() const;
     bool IsLegalCard(const FourSeatMove& move) const;
     bool ApplyCard(const FourSeatMove& move);
     bool ApplyClaim(const FourSeatMove& move);
@@ -122,6 +129,7 @@ class FourSeatTableFlow {
     DoppelkopfController* table = nullptr; // the same controller, when it is a line's
     FourSeatRounds* rounds = nullptr;
     bool booked = false;
+    bool claimed = false; // a claim through the door ended the game
     int lastCardAnswer = 0;
     int claimingSeat = -1;
     char text[kNameTextSize] = {};

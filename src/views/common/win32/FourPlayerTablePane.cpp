@@ -134,6 +134,14 @@ FourSeatTableFlow& FourPlayerTablePane::Flow() {
     return ownFlow;
 }
 
+int FourPlayerTablePane::CardSeatSince(std::size_t eventCount) {
+    const std::vector<FourSeatEvent>& events = Flow().Events();
+    for (std::size_t i = events.size(); i > eventCount; --i)
+        if (events[i - 1].kind == FourSeatEventKind::kCardPlayed)
+            return events[i - 1].seat;
+    return -1;
+}
+
 void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
                                    HWND tableWindow, void* gameDocument, int handCards,
                                    int phaseFlag, FoyerPane* panel, int resetClock) {
@@ -577,18 +585,10 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
 
 // ---- Phases ------------------------------------------------------------------------------
 
-void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
-    PortScope port(window);
-    if (flag && gStoryMode && roomPanel) {
-        roomPanel->HideRoomControls();
-        if (newPhase != TablePhase::kRoom)
-            SetGaugePane(this, roomPanel->GetGaugePane());
-        handsShown = 1;
-    }
-    RECT play;
-    GetPlayArea(&play);
+// The table leaves its phase for the new one; answers whether the new phase is stored already.
+bool FourPlayerTablePane::LeavePhase(TablePhase newPhase, const RECT& play) {
+    RECT area = play;
     const TablePhase oldPhase = phase;
-    bool stored = false;
     switch (oldPhase) {
     case TablePhase::kNoGame:
         if (window)
@@ -603,7 +603,7 @@ void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
     case TablePhase::kListOver:
     case TablePhase::kGameOver: {
         if (oldPhase == TablePhase::kListOver)
-            EraseRect(&play);
+            EraseRect(&area);
         const bool practice = settings && settings->body.tableMode == kTableModePractice;
         const bool practiceFlag = practiceFlags[0] || practiceFlags[1] || practiceFlags[2];
         if (!(practice && practiceFlag))
@@ -612,15 +612,27 @@ void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
         break;
     }
     case TablePhase::kSpecial:
-        EraseRect(&play);
+        EraseRect(&area);
         phase = newPhase;
-        stored = true;
-        Draw(&play);
-        break;
+        Draw(&area);
+        return true;
     default:
         break;
     }
-    if (!stored)
+    return false;
+}
+
+void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
+    PortScope port(window);
+    if (flag && gStoryMode && roomPanel) {
+        roomPanel->HideRoomControls();
+        if (newPhase != TablePhase::kRoom)
+            SetGaugePane(this, roomPanel->GetGaugePane());
+        handsShown = 1;
+    }
+    RECT play;
+    GetPlayArea(&play);
+    if (!LeavePhase(newPhase, play))
         phase = newPhase;
     MarkGameChanged();
     TablePane::SetPhase(newPhase, flag);
@@ -1117,10 +1129,7 @@ void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int anima
         }
     }
     if (wait && !movieShown) {
-        std::uint8_t cards[4] = {0, 0, 0, 0};
-        int leader = controller ? controller->GetTrickLeader() : 0;
-        GetTrickState(cards, &leader);
-        if ((seat + 1) % 4 != leader && settings)
+        if (!Flow().ClosesTrick(seat) && settings)
             WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kPlayCardEvent) * 6));
     }
 }

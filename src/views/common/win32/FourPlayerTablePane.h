@@ -6,6 +6,7 @@
 // and Doppelkopf tables derive from it and fill its hooks; the rules are the controller's.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -169,6 +170,9 @@ class FourPlayerTablePane : public TablePane {
     // The line's bidding rounds the pane's own flow holds: the flow answers where the whole deal
     // stands and whose move is due, the questions before the first card included.
     void SetOwnRounds(FourSeatRounds* rounds) { ownFlow.SetRounds(rounds); }
+    // The seat whose card the flow told last among its events from the count on (a computer
+    // step's card); -1 when none was played.
+    int CardSeatSince(std::size_t eventCount);
     // A table button pressed as by a click, only when it is shown and enabled.
     void PressButton(int item);
     bool IsButtonActive(int item);
@@ -219,6 +223,7 @@ class FourPlayerTablePane : public TablePane {
     // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
     void DrawCardFace(int code, const RECT* rect);
     int CardCountOf(int seat);
+    bool LeavePhase(TablePhase newPhase, const RECT& play);
     void EnterDeal(int flag);
     void EnterPlay(int flag);
     void NewDealCommand();

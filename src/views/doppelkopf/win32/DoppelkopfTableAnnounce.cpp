@@ -223,14 +223,15 @@ void DoppelkopfTablePane::RunComputerMoves() {
     int shown = player.announcementCount;
     int sau = game->diamondAcesSeat, supersau = game->specialPairSeat;
     FourPlayerTablePane::RunComputerMoves();
-    int seat = game->GetTrickLeader();
     // A seat that stopped before its card for the human's answer shows its word after it.
     bool stoppedWord = false;
     for (int step = 0; step < 8 && phase == TablePhase::kPlay; ++step) {
+        const std::size_t told = Flow().Events().size();
         if (Flow().StepSeatsBeforePerson())
             break;
         const int claim = Flow().LastClaimingSeat();
         const bool stopped = game->announceStop != 0;
+        const int seat = CardSeatSince(told);
         if (player.announcementCount > shown) {
             if (stopped)
                 stoppedWord = true;
@@ -249,7 +250,6 @@ void DoppelkopfTablePane::RunComputerMoves() {
             }
             if (game->IsAnnounced(seat))
                 DrawAnnouncementBadges();
-            seat = (seat + 1) % 4;
         }
         if (IsSeat(claim) && !game->claimMade && AnswerComputerClaim(claim))
             return;
@@ -342,6 +342,38 @@ void DoppelkopfTablePane::RedrawGameInfo() {
     DrawGameInfo(0, 0);
 }
 
+// The game line's details after the game's name: the parties of a marriage, an exchange or a
+// solo, then each seat's newest announcement, newest first, with the party letter after no 90
+// and higher once both parties have announced.
+std::string DoppelkopfTablePane::GameInfoDetails() {
+    ComputerPlayer& player = *Doppelkopf()->player;
+    const GameTypeWord word = player.gameType.word & ~(kModSoloChoice | kWordYou);
+    std::string details;
+    if (word == kWordMarriage || word == kModExchange || player.IsSoloGame()) {
+        std::string parties;
+        for (int i = 0; i < 2; ++i)
+            if (IsSeat(player.partyLists[i]))
+                parties += (parties.empty() ? "" : ";") + SeatName(player.partyLists[i]);
+        if (!parties.empty())
+            details += " (" + parties + ")";
+    }
+    bool seen[4] = {};
+    const bool bothParties =
+        player.GetHighestAnnouncement(true) >= 0 && player.GetHighestAnnouncement(false) >= 0;
+    for (int i = std::min<int>(player.announcementCount, kMaxAnnouncements) - 1; i >= 0; --i) {
+        const AnnouncementEntry& entry = player.announcements[i];
+        if (!IsSeat(entry.seat) || seen[entry.seat] || entry.kind < 0 || entry.kind > 5)
+            continue;
+        seen[entry.seat] = true;
+        details += ", " + Note(51 + entry.kind);
+        if (bothParties && entry.kind > 1)
+            details +=
+                std::string("(") + (player.seats[entry.seat].inDeclarerParty ? "R" : "C") + ")";
+        details += " (" + SeatName(entry.seat) + ")";
+    }
+    return details;
+}
+
 void DoppelkopfTablePane::DrawGameInfo(int, int) {
     auto* game = Doppelkopf();
     if (!game || !game->player || !window)
@@ -381,32 +413,7 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
         int size;
     };
     std::vector<Piece> pieces;
-    const GameTypeWord word = player.gameType.word & ~(kModSoloChoice | kWordYou);
-    std::string details;
-    if (word == kWordMarriage || word == kModExchange || player.IsSoloGame()) {
-        std::string parties;
-        for (int i = 0; i < 2; ++i)
-            if (IsSeat(player.partyLists[i]))
-                parties += (parties.empty() ? "" : ";") + SeatName(player.partyLists[i]);
-        if (!parties.empty())
-            details += " (" + parties + ")";
-    }
-    // Each seat's newest announcement, newest first; the party letter after no 90 and higher
-    // once both parties have announced.
-    bool seen[4] = {};
-    const bool bothParties = player.GetHighestAnnouncement(true) >= 0 &&
-                             player.GetHighestAnnouncement(false) >= 0;
-    for (int i = std::min<int>(player.announcementCount, kMaxAnnouncements) - 1; i >= 0; --i) {
-        const AnnouncementEntry& entry = player.announcements[i];
-        if (!IsSeat(entry.seat) || seen[entry.seat] || entry.kind < 0 || entry.kind > 5)
-            continue;
-        seen[entry.seat] = true;
-        details += ", " + Note(51 + entry.kind);
-        if (bothParties && entry.kind > 1)
-            details +=
-                std::string("(") + (player.seats[entry.seat].inDeclarerParty ? "R" : "C") + ")";
-        details += " (" + SeatName(entry.seat) + ")";
-    }
+    const std::string details = GameInfoDetails();
     pieces.push_back({details, kInfoDetailSize});
     if (HasBockGames())
         pieces.push_back({", " + Note(57), kInfoNoteSize});

@@ -336,19 +336,18 @@ bool DoppelkopfTablePane::HandOverChosenCards() {
         else if (choice >= kFirstPlace && choice < kFirstPlace + count)
             chosen[i] = game->exchangeCards[choice - kFirstPlace];
     }
-    return game->ReceiveExchange(0, chosen);
+    FourSeatMove move{FourSeatMoveKind::kExchange, 0, count};
+    static_assert(sizeof move.cards == kExchangePlaceCount);
+    std::copy(std::begin(chosen), std::end(chosen), std::begin(move.cards));
+    std::vector<FourSeatEvent> events;
+    return Rounds().HandOverCards(move, events);
 }
 
 // ---- Announcements -----------------------------------------------------------------------------
 
 bool DoppelkopfTablePane::IsHumansTurn() {
     auto* game = Doppelkopf();
-    if (!game || trickWaiting || !inputEnabled || game->GetTrickCard(0) != 0)
-        return false;
-    for (int seat = Leader(), n = 0; seat != 0 && n < 4; seat = (seat + 1) % 4, ++n)
-        if (game->GetTrickCard(seat) == 0)
-            return false;
-    return true;
+    return game && !trickWaiting && inputEnabled && Flow().SeatToMove() == 0;
 }
 
 void DoppelkopfTablePane::Announce(int kind) {

@@ -159,7 +159,7 @@ void DoppelkopfTablePane::StartPlay() {
     auto* game = Doppelkopf();
     if (!game)
         return;
-    game->FinishReservations();
+    Rounds().EndBidding();
     InvalidateTable(1);
     ClearPickUpMark();
     SetPhase(TablePhase::kPlay, 0);
@@ -170,62 +170,96 @@ void DoppelkopfTablePane::ClearPickUpMark() {
         CheckItem(window, kPutAwayButton, false);
 }
 
-
 // ---- Phases --------------------------------------------------------------------------------
+
+// A new deal: the cards dealt (again, when flag); a required solo owed in the series' last
+// round goes straight to its seat's game. False when the table went on to that game.
+bool DoppelkopfTablePane::PrepareDeal(int flag) {
+    auto* game = Doppelkopf();
+    if (!game)
+        return true;
+    if (flag && phase == TablePhase::kGameOver)
+        game->UndoLastGame();
+    const bool keep = flag || keepCardsNextDeal;
+    keepCardsNextDeal = 0;
+    game->NewDeal(keep);
+    const int seat = Rounds().BeginOwedSolo();
+    if (IsSeat(seat)) {
+        FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
+        char name[kStringBufferSize] = {};
+        game->GetPlayerNameC(name, seat);
+        NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
+        if (!IsComputerSeat(seat)) {
+            ShowGameChoice(false);
+            SetPhase(TablePhase::kBidding, 0);
+        } else {
+            PressContinue();
+        }
+        return false;
+    }
+    if (window)
+        SendDlgItemMessageA(window, kDkGameTypesCombo, CB_SETCURSEL, 0, 0);
+    if (Step() == kDkPhaseReservations && settings && !settings->body.animationOn)
+        ShowReservationButtons(true);
+    return true;
+}
+
+// The buttons of the question the bidding asks.
+void DoppelkopfTablePane::PrepareBidding() {
+    auto* game = Doppelkopf();
+    switch (Step()) {
+    case kDkPhaseRequiredSolo:
+        ShowRequiredSoloButtons();
+        break;
+    case kDkPhaseSolo:
+        ShowSoloButtons();
+        break;
+    case kDkPhaseExchange:
+        ShowPickUpButtons();
+        break;
+    case kDkPhaseMarriage:
+        break;
+    default:
+        // A required solo due in the last round is a solo: no marriage is offered.
+        if (game)
+            ShowGameChoice(game->bids[0] == kDkAnswerReservation && !game->finalSoloRound &&
+                           game->HoldsBothClubsQueens(0));
+        break;
+    }
+}
+
+// The end of a game (or of the list): booked once here unless the table is remote or shown
+// again (flag); broke: the player's cash went below zero in the pub.
+void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
+    auto* game = Doppelkopf();
+    if (!flag && IsRemoteTable()) {
+        if (window)
+            DisableItem(window, kNewDealButton);
+        DisarmAutoContinue();
+    } else if (!flag && game) {
+        trickWaiting = 0;
+        Flow().BookGame(earlyEnd, game->restClaimed);
+        const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+        *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
+        if (!*broke)
+            ArmAutoContinue();
+    } else {
+        ArmAutoContinue();
+    }
+    InvalidateAll();
+    if (auto& redraw = GetTableServices().redrawWindows)
+        redraw(true, false);
+    InvalidateHandArea();
+}
 
 // What a phase needs before the table enters it: false when the table went on elsewhere.
 bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke) {
     auto* game = Doppelkopf();
     switch (newPhase) {
     case TablePhase::kDeal:
-        if (game) {
-            if (flag && phase == TablePhase::kGameOver)
-                game->UndoLastGame();
-            const bool keep = flag || keepCardsNextDeal;
-            keepCardsNextDeal = 0;
-            game->NewDeal(keep);
-            int seat = -1;
-            if (game->CheckFinalSoloRound(&seat) && IsSeat(seat)) {
-                game->EnterBiddingPhase(IsComputerSeat(seat) ? kDkPhaseNotStarted
-                                                               : kDkPhaseHumanNames);
-                FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);
-                char name[kStringBufferSize] = {};
-                game->GetPlayerNameC(name, seat);
-                NoteAlert(StringList::kFourSeatNotes, kRequiredSoloNote, name);
-                if (!IsComputerSeat(seat)) {
-                    ShowGameChoice(false);
-                    SetPhase(TablePhase::kBidding, 0);
-                } else {
-                    PressContinue();
-                }
-                return false;
-            }
-            if (window)
-                SendDlgItemMessageA(window, kDkGameTypesCombo, CB_SETCURSEL, 0, 0);
-            if (Step() == kDkPhaseReservations && settings && !settings->body.animationOn)
-                ShowReservationButtons(true);
-        }
-        break;
+        return PrepareDeal(flag);
     case TablePhase::kBidding:
-        switch (Step()) {
-        case kDkPhaseRequiredSolo:
-            ShowRequiredSoloButtons();
-            break;
-        case kDkPhaseSolo:
-            ShowSoloButtons();
-            break;
-        case kDkPhaseExchange:
-            ShowPickUpButtons();
-            break;
-        case kDkPhaseMarriage:
-            break;
-        default:
-            // A required solo due in the last round is a solo: no marriage is offered.
-            if (game)
-                ShowGameChoice(game->bids[0] == kDkAnswerReservation && !game->finalSoloRound &&
-                               game->HoldsBothClubsQueens(0));
-            break;
-        }
+        PrepareBidding();
         break;
     case TablePhase::kPlay:
         if (flag && game && game->player) {
@@ -236,24 +270,7 @@ bool DoppelkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* brok
         break;
     case TablePhase::kGameOver:
     case TablePhase::kListOver:
-        if (!flag && IsRemoteTable()) {
-            if (window)
-                DisableItem(window, kNewDealButton);
-            DisarmAutoContinue();
-        } else if (!flag && game) {
-            trickWaiting = 0;
-            Flow().BookGame(earlyEnd, game->restClaimed);
-            const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
-            *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
-            if (!*broke)
-                ArmAutoContinue();
-        } else {
-            ArmAutoContinue();
-        }
-        InvalidateAll();
-        if (auto& redraw = GetTableServices().redrawWindows)
-            redraw(true, false);
-        InvalidateHandArea();
+        PrepareGameOver(flag, broke);
         break;
     case TablePhase::kSpecial:
         std::fill(std::begin(exchangeChoice), std::end(exchangeChoice), std::int16_t{-1});
@@ -597,22 +614,32 @@ void DoppelkopfTablePane::ContinueAfterNobodyPickedUp() {
         StartPlay();
 }
 
-void DoppelkopfTablePane::AskHumanExchange() {
+// The person's game from the table's choice: a throw-in ends the deal, the exchange asks the
+// computer seats who picks up, any other game is played.
+void DoppelkopfTablePane::PlayChosenGame(const GameType& type) {
     auto* game = Doppelkopf();
-    if (!game)
-        return;
-    const int partner = game->OfferHumanExchange();
-    if (partner == kExchangeRefused) {
+    std::vector<FourSeatEvent> events;
+    int partner = -1;
+    switch (Rounds().ChooseGame(
+        FourSeatMove::Choice(0, static_cast<int>(type.word), type.trumpSuit), &partner, events)) {
+    case DoppelkopfChoice::kRefused:
         SysBeep(1);
         return;
-    }
-    if (partner < 0) {
+    case DoppelkopfChoice::kThrownIn:
+        SetPhase(TablePhase::kGameOver, 0);
+        return;
+    case DoppelkopfChoice::kNobodyPickedUp:
         NoteAlert(StringList::kFourSeatNotes, kNobodyPickedUpNote, "");
         ContinueAfterNobodyPickedUp();
         return;
+    case DoppelkopfChoice::kPartnerPickedUp:
+        NotePartnerPickedUp(partner, game->exchangeCount > 0);
+        StartPlay();
+        return;
+    case DoppelkopfChoice::kGameSet:
+        StartPlay();
+        return;
     }
-    NotePartnerPickedUp(partner, game->exchangeCount > 0);
-    StartPlay();
 }
 
 // Continue after the seats' answers: the bidding steps, and the table follows where it leads
@@ -633,33 +660,24 @@ void DoppelkopfTablePane::ContinueBidding() {
         StartPlay();
         return;
     }
-    const int answer = game->StepBidding(0);
-    switch (game->biddingPhase) {
-    case kDkPhaseSettled:
+    std::vector<FourSeatEvent> events;
+    int partner = -1;
+    switch (Rounds().StepAfterRound(&partner, events)) {
+    case DoppelkopfStep::kSettled:
         StartPlay();
         return;
-    case kDkPhaseExchange:
-        switch (answer) {
-        case 0:
-            SetPhase(TablePhase::kBidding, 0);
-            return;
-        case 1:
-            SetPhase(TablePhase::kSpecial, 0);
-            return;
-        case 2: {
-            std::uint8_t cards[4] = {};
-            int partner = -1;
-            game->ExchangeCards(cards, &partner);
-            if (game->exchangeCount > 0)
-                NotePartnerPickedUp(partner, true);
-            StartPlay();
-            return;
-        }
-        default:
-            ContinueAfterNobodyPickedUp();
-            return;
-        }
-    case kDkPhaseThrowIn: {
+    case DoppelkopfStep::kChooseCards:
+        SetPhase(TablePhase::kSpecial, 0);
+        return;
+    case DoppelkopfStep::kCardsExchanged:
+        if (game->exchangeCount > 0)
+            NotePartnerPickedUp(partner, true);
+        StartPlay();
+        return;
+    case DoppelkopfStep::kNobodyPickedUp:
+        ContinueAfterNobodyPickedUp();
+        return;
+    case DoppelkopfStep::kThrownIn: {
         if (game->CountAnswers() > 1)
             NoteAlert(StringList::kFourSeatNotes, kNoSoloNote, "");
         if (settings && settings->body.animationOn) {
@@ -667,11 +685,11 @@ void DoppelkopfTablePane::ContinueBidding() {
             game->GetPlayerNameC(name, game->throwInSeat);
             NoteAlert(StringList::kFourSeatNotes, kThrowInNote, name);
         }
-        game->FinishReservations();
+        Rounds().EndBidding();
         SetPhase(TablePhase::kGameOver, 0);
         return;
     }
-    default:
+    case DoppelkopfStep::kNextQuestion:
         SetPhase(TablePhase::kBidding, 0);
         return;
     }
@@ -708,20 +726,7 @@ void DoppelkopfTablePane::DoCommand(int command) {
             SysBeep(1);
             return;
         }
-        if (type.word == kModThrowIn) {
-            if (!game->DeclareHumanThrowIn()) {
-                SysBeep(1);
-                return;
-            }
-            SetPhase(TablePhase::kGameOver, 0);
-            return;
-        }
-        if (type.word == kModExchange) {
-            AskHumanExchange();
-            return;
-        }
-        game->SetHumanGameType(type);
-        StartPlay();
+        PlayChosenGame(type);
         return;
     }
     case kDkYesButton:

@@ -183,7 +183,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void WaitBetweenSeats(int event);
     void NotePartnerPickedUp(int partner, bool cardsMoved);
     // The human's own card exchange asked for in the game choice.
-    void AskHumanExchange();
+    void PlayChosenGame(const GameType& type);
     // After an exchange nobody took: the end of the deal or a normal game.
     void ContinueAfterNobodyPickedUp();
     // Phase 6: the chosen cards, own and received, handed to the controller; false when it
@@ -207,6 +207,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void ReleaseHandPictures();
     void ClearRightOf(const RECT& card);
     std::string SeatName(int seat);
+    std::string GameInfoDetails();
     void DrawResultHeadline(const RECT& panel);
     void DrawBillBox(const RECT& box);
     void DrawSeatsBox(const RECT& box);
@@ -221,6 +222,9 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
   private:
     bool PreparePhase(TablePhase newPhase, int flag, bool* broke) override;
+    bool PrepareDeal(int flag);
+    void PrepareBidding();
+    void PrepareGameOver(int flag, bool* broke);
     void StartPhase(TablePhase newPhase, int flag) override;
     void ReadGameCode(int code, int checkedSuit, GameType* type);
     // The computer seats' answers while one is due, each shown and (with sound) spoken, with

@@ -216,13 +216,15 @@ void SchafkopfTablePane::RunComputerMoves() {
     bool partnerKnown = player->partyLists[1] >= 0;
     int announcements = player->announcementCount;
     FourPlayerTablePane::RunComputerMoves();
-    int seat = game->GetTrickLeader();
-    // At most the three seats before the human play here.
-    for (int step = 0; step < 4 && !Flow().StepSeatsBeforePerson(); ++step) {
+    // At most the three seats before the human play here, each shown as the flow tells it.
+    for (int step = 0; step < 4; ++step) {
+        const std::size_t told = Flow().Events().size();
+        if (Flow().StepSeatsBeforePerson())
+            break;
         const int claim = Flow().LastClaimingSeat();
         ShowPlayChanges(*this, *player, &announcements, &partnerKnown);
+        const int seat = CardSeatSince(told);
         ShowPlayedCard(seat, game->GetTrickCard(seat), 1, 1);
-        seat = (seat + 1) % 4;
         if (IsSeatNumber(claim) && !game->claimMade && AnswerComputerClaim(this, game, claim))
             return;
     }
@@ -328,15 +330,7 @@ void SchafkopfTablePane::Suggest() {
         int index = type.word > 1 ? kIPlayText : kNoText;
         if (type.word == 1) {
             // The human plays the Call Game only when no seat before it said "I play".
-            index = kNoText;
-            for (int n = 0, seat = Leader(); n < 4; ++n, seat = (seat + 1) % 4) {
-                if (seat == 0) {
-                    index = kIPlayText;
-                    break;
-                }
-                if (game->GetBid(seat) == kBidIPlay)
-                    break;
-            }
+            index = Rounds().SaidIPlayBefore(0) ? kNoText : kIPlayText;
         }
         GetIndString(text, StringList::kGameNames, static_cast<std::int16_t>(index));
         ShowSuggestionBox(text);

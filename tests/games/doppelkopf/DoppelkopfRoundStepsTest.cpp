@@ -1,0 +1,310 @@
+// The table's steps between the Doppelkopf rounds, as the rounds take them: "Continue" after a
+// round going where the bidding leads (play, the person's own game, the person's or a computer
+// seat's pick-up, nobody picking up), the cards the person gives back, the game the person names
+// (refused ones change nothing), the owed solo of the series' last round and a pass the
+// director's relay reports.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
+#include "records/OptionRecordLayouts.h"
+#include "records/SettingsLayout.h"
+#include "settings/OptionRecords.h"
+
+namespace dk_round_steps_test {
+
+constexpr int Card(int suit, int step) {
+    return suit * 8 + step;
+}
+constexpr int kDiamonds = 0, kHearts = 1, kSpades = 2, kClubs = 3;
+constexpr int kNine = 3, kJack = 4, kQueen = 5, kTen = 7, kAce = 8;
+
+// Both Club Queens.
+const std::vector<int> kQueensHand = {
+    Card(kClubs, kQueen),    Card(kClubs, kQueen), Card(kSpades, kQueen), Card(kHearts, kQueen),
+    Card(kDiamonds, kQueen), Card(kClubs, kJack),  Card(kHearts, kTen),   Card(kDiamonds, kAce),
+    Card(kDiamonds, kTen),   Card(kClubs, kAce),   Card(kSpades, kAce),   Card(kHearts, kAce)};
+// No Club Queen.
+const std::vector<int> kNoQueenHand = {
+    Card(kSpades, kQueen),   Card(kSpades, kQueen), Card(kHearts, kQueen), Card(kHearts, kQueen),
+    Card(kDiamonds, kQueen), Card(kClubs, kJack),   Card(kSpades, kJack),  Card(kHearts, kTen),
+    Card(kDiamonds, kAce),   Card(kDiamonds, kTen), Card(kClubs, kAce),    Card(kSpades, kAce)};
+
+// The computer seats' reservations and pick-ups as the test scripts them.
+class ScriptedTable : public DoppelkopfController {
+  public:
+    int GetSeatReservation(int seat) override {
+        if (seat > 0 && seat < 4 && seatIsComputer[seat] && words[seat] != 0 && player) {
+            player->seats[seat].bid = {0, words[seat]};
+            player->seats[seat].lineFlag = 1;
+        }
+        return DoppelkopfController::GetSeatReservation(seat);
+    }
+    int DecideThrowIn(int seat, int count) override {
+        if (seat < 0 || seat > 3 || pickUp[seat] < 0)
+            return DoppelkopfController::DecideThrowIn(seat, count);
+        bids[seat] = static_cast<std::int16_t>(pickUp[seat] ? kDkAnswerYes : kDkAnswerNo);
+        return pickUp[seat];
+    }
+    GameTypeWord words[4] = {};
+    int pickUp[4] = {-1, -1, -1, -1};
+};
+
+class DoppelkopfRoundStepsTest : public testing::Test {
+  protected:
+    void SetUp() override {
+        SetDoppelkopfOptionDefaults(&rules);
+        rules.requiredSolos = 0;
+        rules.throwInAllowed = 0;
+        rules.cardExchange = 0;
+        rules.exchangeTrumpLimit = 0;
+        rules.allowedGames = 0x1fff | kWordMarriage;
+        settings.seriesEnd = 1;
+        settings.tableMode = 1;
+    }
+    void MakeTable() {
+        table = std::make_unique<ScriptedTable>();
+        ASSERT_TRUE(table->Init(&settings, &rules, false, true));
+        const std::uint8_t kinds[4] = {0, 1, 1, 1};
+        table->SetSeatKinds(kinds);
+        rounds = DoppelkopfRounds(table.get());
+        for (int seat = 1; seat < 4; ++seat)
+            table->words[seat] = kWordNormal;
+    }
+    // The human's twelve cards; the other 36 go round from seat 1 in the deck's order.
+    void Deal(const std::vector<int>& human, int dealer) {
+        std::vector<int> rest;
+        for (int suit = 0; suit < 4; ++suit)
+            for (int step = kNine; step <= kAce; ++step)
+                for (int copy = 0; copy < 2; ++copy)
+                    rest.push_back(Card(suit, step));
+        for (int card : human)
+            rest.erase(std::find(rest.begin(), rest.end(), card));
+        std::memset(table->dealtCards, 0, sizeof table->dealtCards);
+        for (int p = 0; p < 12; ++p)
+            table->dealtCards[p] = static_cast<std::uint8_t>(human[p]);
+        for (std::size_t i = 0; i < rest.size(); ++i)
+            table->dealtCards[12 * (1 + i % 3) + i / 3] = static_cast<std::uint8_t>(rest[i]);
+        table->dealer = static_cast<std::int16_t>(dealer);
+        table->NewDeal(true);
+        rounds.Restart();
+    }
+    void RunComputers() {
+        for (int moves = 0; moves < 4 && rounds.SeatToMove() >= 0 &&
+                            table->seatIsComputer[rounds.SeatToMove()];
+             ++moves)
+            ASSERT_TRUE(rounds.PlayComputerMove(events));
+    }
+    // The human answers the reservations; every seat has answered after it.
+    void AnswerReservations(int answer) {
+        RunComputers();
+        ASSERT_EQ(rounds.SeatToMove(), 0);
+        ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, answer), events));
+        RunComputers();
+        ASSERT_EQ(rounds.SeatToMove(), -1);
+    }
+    // Seat 1 reserves for the card exchange: after the reservations (the human passes first)
+    // the pick-up question opens, which the human answers first.
+    void AskPickUp(int humansAnswer) {
+        rules.cardExchange = 1;
+        rules.exchangeTrumpLimit = 2;
+        table->words[1] = kWordNormal | kModExchange;
+        Deal(kQueensHand, 3);
+        AnswerReservations(kDkAnswerPass);
+        int partner = -1;
+        ASSERT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kNextQuestion);
+        ASSERT_EQ(table->biddingPhase, kDkPhaseExchange);
+        ASSERT_EQ(table->exchangeSeat, 1);
+        ASSERT_EQ(table->exchangeCount, 2);
+        ASSERT_EQ(rounds.SeatToMove(), 0);
+        ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, humansAnswer), events));
+        RunComputers();
+        ASSERT_EQ(rounds.SeatToMove(), -1);
+    }
+    std::vector<int> HandOf(int seat) const {
+        std::vector<int> hand;
+        for (std::uint8_t card : table->player->seats[seat].hand)
+            if (card != 0)
+                hand.push_back(card);
+        std::sort(hand.begin(), hand.end());
+        return hand;
+    }
+
+    DoppelkopfOptions rules{};
+    SettingsBody settings{};
+    std::unique_ptr<ScriptedTable> table;
+    DoppelkopfRounds rounds;
+    std::vector<FourSeatEvent> events;
+};
+
+// "Continue" after the reservations: nobody reserved, the game is settled and play may start;
+// the human's lone reservation leads to the question of its own game.
+TEST_F(DoppelkopfRoundStepsTest, ContinueAfterTheReservationsGoesWhereTheAnswersLead) {
+    int partner = 7;
+    MakeTable();
+    Deal(kQueensHand, 3);
+    AnswerReservations(kDkAnswerPass);
+    EXPECT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kSettled);
+    EXPECT_EQ(partner, -1);
+    EXPECT_EQ(table->biddingPhase, kDkPhaseSettled);
+    EXPECT_FALSE(table->playStarted);
+    rounds.EndBidding();
+    EXPECT_TRUE(table->playStarted) << "the bidding over, play starts";
+
+    MakeTable();
+    Deal(kQueensHand, 3);
+    AnswerReservations(kDkAnswerReservation);
+    EXPECT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kNextQuestion);
+    EXPECT_EQ(table->biddingPhase, kDkPhaseHumanNames);
+}
+
+// "Continue" after the pick-up: a computer seat that picked up takes the asking seat's cards
+// and gives as many back at once; the human that picked up chooses its cards; nobody picking
+// up leaves it to the exchange's rule.
+TEST_F(DoppelkopfRoundStepsTest, ContinueAfterThePickUpFollowsWhoPickedUp) {
+    int partner = -1;
+    MakeTable();
+    table->pickUp[2] = 1;
+    ASSERT_NO_FATAL_FAILURE(AskPickUp(kDkAnswerNo));
+    const std::vector<int> askerBefore = HandOf(1);
+    const std::vector<int> partnerBefore = HandOf(2);
+    ASSERT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kCardsExchanged);
+    EXPECT_EQ(partner, 2);
+    EXPECT_NE(HandOf(1), askerBefore) << "the cards went over";
+    EXPECT_NE(HandOf(2), partnerBefore);
+    EXPECT_EQ(HandOf(1).size(), askerBefore.size());
+    EXPECT_EQ(HandOf(2).size(), partnerBefore.size());
+
+    MakeTable();
+    table->pickUp[2] = table->pickUp[3] = 0;
+    ASSERT_NO_FATAL_FAILURE(AskPickUp(kDkAnswerNo));
+    EXPECT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kNobodyPickedUp);
+    EXPECT_EQ(partner, -1);
+
+    // The human picks up: it chooses which cards go back, and only cards it may give are
+    // taken.
+    MakeTable();
+    ASSERT_NO_FATAL_FAILURE(AskPickUp(kDkAnswerYes));
+    ASSERT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kChooseCards);
+    EXPECT_EQ(table->partnerSeat, 0);
+    const std::vector<int> before = HandOf(0);
+    FourSeatMove give{FourSeatMoveKind::kExchange, 0, 2};
+    give.cards[0] = give.cards[1] = Card(kHearts, kNine); // the human holds no Heart Nine
+    EXPECT_FALSE(rounds.HandOverCards(give, events));
+    EXPECT_FALSE(rounds.HandOverCards(FourSeatMove::Answer(0, 2), events));
+    EXPECT_EQ(HandOf(0), before);
+    give.cards[0] = static_cast<std::uint8_t>(Card(kClubs, kAce));
+    give.cards[1] = static_cast<std::uint8_t>(Card(kSpades, kAce));
+    EXPECT_TRUE(rounds.HandOverCards(give, events));
+    const std::vector<int> after = HandOf(0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), Card(kClubs, kAce)), 0);
+    EXPECT_EQ(std::count(after.begin(), after.end(), Card(kSpades, kAce)), 0);
+    EXPECT_EQ(after.size(), before.size());
+}
+
+// The game the human names: a game it may play is set as its bid; one the rules or its hand
+// refuse (a marriage without both Club Queens, a throw-in or an exchange the rules do not
+// allow, a word that is no game) changes nothing and is no success.
+TEST_F(DoppelkopfRoundStepsTest, TheNamedGameIsSetOrRefusedWithNothingChanged) {
+    struct Case {
+        const char* what;
+        const std::vector<int>* hand;
+        int word, suit;
+        DoppelkopfChoice expected;
+    };
+    const Case cases[] = {
+        {"a marriage with both Club Queens", &kQueensHand, static_cast<int>(kWordMarriage), 4,
+         DoppelkopfChoice::kGameSet},
+        {"a marriage without them", &kNoQueenHand, static_cast<int>(kWordMarriage), 4,
+         DoppelkopfChoice::kRefused},
+        {"a suit solo", &kNoQueenHand, static_cast<int>(kWordSuitSolo), kHearts,
+         DoppelkopfChoice::kGameSet},
+        {"a suit solo without a suit", &kNoQueenHand, static_cast<int>(kWordSuitSolo), 9,
+         DoppelkopfChoice::kRefused},
+        {"a throw-in the rules forbid", &kNoQueenHand, static_cast<int>(kModThrowIn), 0,
+         DoppelkopfChoice::kRefused},
+        {"an exchange the rules forbid", &kNoQueenHand, static_cast<int>(kModExchange), 0,
+         DoppelkopfChoice::kRefused},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeTable();
+        Deal(*c.hand, 3);
+        AnswerReservations(kDkAnswerReservation);
+        int partner = 7;
+        ASSERT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kNextQuestion);
+        const GameType bidBefore = table->player->seats[0].bid;
+        const std::int16_t phaseBefore = table->biddingPhase;
+        events.clear();
+        const DoppelkopfChoice choice =
+            rounds.ChooseGame(FourSeatMove::Choice(0, c.word, c.suit), &partner, events);
+        EXPECT_EQ(choice, c.expected);
+        EXPECT_EQ(partner, -1);
+        if (c.expected == DoppelkopfChoice::kRefused) {
+            EXPECT_EQ(table->player->seats[0].bid.word, bidBefore.word);
+            EXPECT_EQ(table->biddingPhase, phaseBefore);
+            EXPECT_TRUE(events.empty());
+            continue;
+        }
+        EXPECT_EQ(table->player->seats[0].bid.word & kGameBitsMask,
+                  static_cast<GameTypeWord>(c.word));
+        EXPECT_EQ(table->player->seats[0].bid.trumpSuit, c.suit);
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, FourSeatEventKind::kGameChosen);
+    }
+    // Only a game choice is one.
+    int partner = -1;
+    EXPECT_EQ(rounds.ChooseGame(FourSeatMove::Answer(0, static_cast<int>(kWordSuitSolo)),
+                                &partner, events),
+              DoppelkopfChoice::kRefused);
+}
+
+// The series' last round: the first seat from the dealer's left that still owes its required
+// solo plays it; a person names it, a computer seat's comes with the bidding. With the solos
+// played, or rounds enough left, the deal is asked as any other.
+TEST_F(DoppelkopfRoundStepsTest, TheOwedSoloOfTheLastRoundGoesToItsSeat) {
+    rules.requiredSolos = 1;
+    rules.requiredSoloCount = 1;
+    rules.seriesEnd = kSeriesEndGames;
+    rules.seriesGameCount = 2; // fewer games left than solos owed
+    MakeTable();
+    Deal(kQueensHand, 3);
+    EXPECT_EQ(rounds.BeginOwedSolo(), 0);
+    EXPECT_EQ(table->biddingPhase, kDkPhaseHumanNames);
+
+    MakeTable();
+    Deal(kQueensHand, 3);
+    table->soloCounts[0] = 1;
+    EXPECT_EQ(rounds.BeginOwedSolo(), 1);
+    EXPECT_EQ(table->biddingPhase, kDkPhaseNotStarted);
+
+    rules.seriesGameCount = 40;
+    MakeTable();
+    Deal(kQueensHand, 3);
+    const std::int16_t phase = table->biddingPhase;
+    EXPECT_EQ(rounds.BeginOwedSolo(), -1);
+    EXPECT_EQ(table->biddingPhase, phase);
+}
+
+// A pass the director's relay reports is the seat's answer, and nothing else is asked.
+TEST_F(DoppelkopfRoundStepsTest, AReportedPassIsTheSeatsAnswerOnly) {
+    MakeTable();
+    Deal(kQueensHand, 0);
+    table->bids[2] = kDkAnswerReservation;
+    ASSERT_TRUE(rounds.TakeReportedPass(2, events));
+    EXPECT_EQ(table->bids[2], kDkAnswerPass);
+    EXPECT_EQ(table->bids[1], kDkAnswerPass) << "no other seat is asked";
+    EXPECT_EQ(rounds.SeatToMove(), 1);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].seat, 2);
+    EXPECT_FALSE(rounds.TakeReportedPass(4, events));
+    EXPECT_FALSE(rounds.TakeReportedPass(-1, events));
+    EXPECT_EQ(events.size(), 1u);
+}
+
+} // namespace dk_round_steps_test

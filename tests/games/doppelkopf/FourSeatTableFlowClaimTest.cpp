@@ -1,0 +1,399 @@
+// Claims and stuck computer seats at the four-seat table flow, with dealt Doppelkopf hands: a
+// claim only checked changes nothing; a claim that holds is sound by the reference rules (the
+// claimer's party takes every trick left, whatever the others play); an accepted claim decides
+// the game, gives the rest to the claimer's party, takes no further card and is booked once; a
+// claim that does not hold changes nothing. A computer seat that plays no card leaves the trick
+// as it was and the flow waits for it instead of ending an unfinished trick.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "../doppelkopf/DoppelkopfCardOrder.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
+#include "match/DuplicateMatch.h"
+
+namespace fourseat_claim_test {
+
+std::vector<int> HandOf(const ComputerPlayer& game, int seat) {
+    std::vector<int> hand;
+    for (std::uint8_t card : game.seats[seat].hand)
+        if (card != 0)
+            hand.push_back(card);
+    std::sort(hand.begin(), hand.end());
+    return hand;
+}
+
+int CountEvents(const FourSeatTableFlow& flow, FourSeatEventKind kind) {
+    return static_cast<int>(std::count_if(flow.Events().begin(), flow.Events().end(),
+                                          [&](const FourSeatEvent& e) { return e.kind == kind; }));
+}
+
+// Everything a claim may change.
+struct Position {
+    std::vector<int> hands[4];
+    std::int16_t points[4];
+    std::uint8_t trick[4];
+    int trickNumber;
+    bool operator==(const Position&) const = default;
+};
+
+Position Read(const ComputerPlayer& g) {
+    Position p{};
+    for (int s = 0; s < 4; ++s) {
+        p.hands[s] = HandOf(g, s);
+        p.points[s] = g.cardPoints[s];
+        p.trick[s] = g.trickCards[s];
+    }
+    p.trickNumber = g.trickNumber;
+    return p;
+}
+
+// Whether the party takes every trick left from the trick led by leader, its seats choosing
+// their cards best and the others playing whatever the rules allow (cards: the trick so far).
+bool PartyTakesAll(const doppelkopf_reference::CardOrder& order, std::vector<int> hands[4],
+                   const bool party[4], int leader, int n, std::array<int, 4> cards) {
+    if (n == 4) {
+        const int winner = order.Winner(cards.data(), leader);
+        if (!party[winner])
+            return false;
+        return hands[winner].empty() || PartyTakesAll(order, hands, party, winner, 0, {});
+    }
+    const int seat = (leader + n) % 4;
+    const int led = n == 0 ? 0 : cards[leader];
+    bool any = false, all = true;
+    const std::vector<int> hand = hands[seat];
+    for (std::size_t i = 0; i < hand.size(); ++i) {
+        if ((i > 0 && hand[i] == hand[i - 1]) || !order.MayPlay(hand, led, hand[i]))
+            continue;
+        hands[seat].erase(hands[seat].begin() + static_cast<std::ptrdiff_t>(i));
+        cards[seat] = hand[i];
+        const bool takes = PartyTakesAll(order, hands, party, leader, n + 1, cards);
+        hands[seat] = hand;
+        any = any || takes;
+        all = all && takes;
+    }
+    return party[seat] ? any : all;
+}
+
+// Seats 0 and 2 are persons who play legal cards at random; at a person's lead with three
+// tricks or fewer left the claim is checked, and the first that holds in a deal is accepted.
+TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsTheGameOnce) {
+    duplicate::DoppelkopfTable t;
+    ASSERT_TRUE(t.Init());
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    t.table.SetSeatKinds(computers);
+    t.table.listGames = 1;
+    FourSeatTableFlow flow(&t.table);
+    std::mt19937 draw(404);
+    int checked = 0, held = 0, accepted = 0, refused = 0, announcementsOffered = 0;
+    for (long d = 0; d < 400 && accepted < 25; ++d) {
+        SeedRandom(duplicate::DealSeed(104u, d));
+        t.table.NewDeal(false);
+        flow.BeginDeal();
+        std::fill(std::begin(t.table.seatIsComputer), std::end(t.table.seatIsComputer), 1);
+        if (!t.Reserve())
+            continue;
+        t.table.seatIsComputer[0] = t.table.seatIsComputer[2] = 0;
+        ComputerPlayer& g = *t.table.player;
+        bool claimed = false;
+        while (!flow.IsGameOver() && !claimed) {
+            flow.BeginTrick(true);
+            for (int n = 0; n < 4 && !claimed; ++n) {
+                const int seat = flow.SeatToMove();
+                ASSERT_GE(seat, 0);
+                if (flow.IsComputerSeat(seat)) {
+                    ASSERT_TRUE(flow.PlayComputerMove());
+                    continue;
+                }
+                const int left = static_cast<int>(HandOf(g, seat).size());
+                if (n == 0 && left <= 3) {
+                    const Position before = Read(g);
+                    const std::size_t events = flow.Events().size();
+                    ASSERT_TRUE(flow.IsLegal(FourSeatMove::Claim(seat, 1)));
+                    const bool holds = flow.Apply(FourSeatMove::Claim(seat, 1));
+                    ++checked;
+                    EXPECT_TRUE(Read(g) == before) << "a checked claim changes nothing";
+                    EXPECT_FALSE(flow.IsGameOver());
+                    EXPECT_EQ(flow.SeatToMove(), seat);
+                    ASSERT_EQ(flow.Events().size(), events + (holds ? 1u : 0u));
+                    if (!holds) {
+                        // Refused as made: nothing changes, nothing is told.
+                        EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(seat, 0)));
+                        EXPECT_TRUE(Read(g) == before);
+                        EXPECT_EQ(flow.Events().size(), events);
+                        ++refused;
+                    } else {
+                        ++held;
+                        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kClaimed);
+                        EXPECT_EQ(flow.Events().back().seat, seat);
+                        EXPECT_EQ(flow.Events().back().value, 1);
+                        const bool shown =
+                            t.table.diamondAcesSeat >= 0 || t.table.specialPairSeat >= 0;
+                        const doppelkopf_reference::CardOrder order{
+                            static_cast<unsigned>(g.gameType.word & kGameBitsMask),
+                            g.gameType.trumpSuit,
+                            {},
+                            t.rules.secondHeartTenWins != 0};
+                        if (!shown && order.Known()) {
+                            bool party[4];
+                            for (int s = 0; s < 4; ++s)
+                                party[s] =
+                                    g.seats[s].inDeclarerParty == g.seats[seat].inDeclarerParty;
+                            std::vector<int> hands[4] = {before.hands[0], before.hands[1],
+                                                         before.hands[2], before.hands[3]};
+                            EXPECT_TRUE(PartyTakesAll(order, hands, party, seat, 0, {}))
+                                << "deal " << d << ": the claim holds only for a sure rest"
+                                << " word " << g.gameType.word << " trump " << g.gameType.trumpSuit
+                                << " claimer " << seat << " parties " << party[0] << party[1]
+                                << party[2] << party[3] << " hands "
+                                << ::testing::PrintToString(before.hands[0])
+                                << ::testing::PrintToString(before.hands[1])
+                                << ::testing::PrintToString(before.hands[2])
+                                << ::testing::PrintToString(before.hands[3]);
+                        }
+                        std::int16_t opponents = 0, total = 0;
+                        for (int s = 0; s < 4; ++s) {
+                            total = static_cast<std::int16_t>(total + g.cardPoints[s]);
+                            if (g.seats[s].inDeclarerParty != g.seats[seat].inDeclarerParty)
+                                opponents = static_cast<std::int16_t>(opponents + g.cardPoints[s]);
+                        }
+                        ASSERT_TRUE(flow.Apply(FourSeatMove::Claim(seat, 0)));
+                        ++accepted;
+                        claimed = true;
+                        // The game is decided: the rest goes to the claimer's party.
+                        EXPECT_TRUE(flow.IsGameOver());
+                        EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+                        EXPECT_EQ(flow.SeatToMove(), -1);
+                        std::int16_t after = 0, opponentsAfter = 0;
+                        for (int s = 0; s < 4; ++s) {
+                            after = static_cast<std::int16_t>(after + g.cardPoints[s]);
+                            if (g.seats[s].inDeclarerParty != g.seats[seat].inDeclarerParty)
+                                opponentsAfter =
+                                    static_cast<std::int16_t>(opponentsAfter + g.cardPoints[s]);
+                        }
+                        EXPECT_EQ(after, 240) << "the rest went to one party, once";
+                        EXPECT_LE(total, 240);
+                        EXPECT_EQ(opponentsAfter, opponents);
+                        // No card and no second claim after it.
+                        const std::vector<int> hand = HandOf(g, seat);
+                        EXPECT_FALSE(flow.Apply(FourSeatMove::Card(seat, hand.front())));
+                        EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(seat, 0)));
+                        EXPECT_TRUE(flow.LegalMoves(seat).empty());
+                        EXPECT_EQ(HandOf(g, seat), hand);
+                        ASSERT_EQ(flow.Events().size(), events + 2) << "the check, the claim";
+                        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kClaimed);
+                        EXPECT_EQ(flow.Events().back().value, 0);
+                        break;
+                    }
+                }
+                const std::vector<FourSeatMove> moves = flow.LegalMoves(seat);
+                // The announcements offered are exactly those the door takes.
+                if (seat == 0)
+                    for (int kind = 0; kind <= 9; ++kind) {
+                        const bool listed =
+                            std::any_of(moves.begin(), moves.end(), [&](const FourSeatMove& m) {
+                                return m.kind == FourSeatMoveKind::kAnnouncement && m.value == kind;
+                            });
+                        EXPECT_EQ(listed, flow.IsLegal(FourSeatMove::Announcement(0, kind)))
+                            << kind;
+                        announcementsOffered += listed ? 1 : 0;
+                    }
+                std::vector<int> cards;
+                for (const FourSeatMove& move : moves)
+                    if (move.kind == FourSeatMoveKind::kCard)
+                        cards.push_back(move.value);
+                ASSERT_FALSE(cards.empty());
+                ASSERT_TRUE(flow.Apply(FourSeatMove::Card(seat, cards[draw() % cards.size()])));
+            }
+            if (!claimed)
+                flow.CompleteTrick();
+        }
+        const std::int32_t listed = GameListHead(t.table.gameListHandle)->count;
+        EXPECT_TRUE(flow.BookGame());
+        EXPECT_FALSE(flow.BookGame()) << "a deal is booked once";
+        EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed + 1);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
+    }
+    EXPECT_GT(checked, 100);
+    EXPECT_GT(refused, 0);
+    EXPECT_GT(held, 10);
+    EXPECT_GT(accepted, 10);
+    EXPECT_GT(announcementsOffered, 0);
+}
+
+// A Doppelkopf table whose computer seat plays no card when it is asked (its player fails); it
+// counts the checks at the start of each trick.
+class SilentSeatTable : public DoppelkopfController {
+  public:
+    bool PlayComputerCard(int seat, char* text, char* secondText, bool* claim) override {
+        if (seat == silentSeat)
+            return false;
+        return DoppelkopfController::PlayComputerCard(seat, text, secondText, claim);
+    }
+    void RunStatisticsProbe() override { ++tricksBegun; }
+    int silentSeat = -1;
+    int tricksBegun = 0;
+};
+
+// The reservations of four computer seats; false when they lead to no plain start of play.
+bool StartPlay(SilentSeatTable& table) {
+    for (int n = 0; n < 4; ++n)
+        table.GetSeatReservation((table.dealer + 1 + n) % 4);
+    table.StepBidding(0);
+    if (table.biddingPhase != kDkPhaseSettled)
+        return false;
+    table.FinishReservations();
+    return table.playStarted != 0;
+}
+
+TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinished) {
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    SetDoppelkopfOptionDefaults(&rules);
+    rules.allowedGames = 0x1fff | kWordMarriage;
+    rules.seriesEnd = kSeriesEndNever;
+    settings.seriesEnd = 1;
+    settings.tableMode = 1;
+    settings.individualStats = 1;
+    SilentSeatTable table;
+    ASSERT_TRUE(table.Init(&settings, &rules, false, true));
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    table.SetSeatKinds(computers);
+    table.countsStatistics = 1;
+    int tested = 0;
+    for (std::uint32_t seed = 1; seed < 40 && tested < 5; ++seed) {
+        SeedRandom(seed);
+        table.NewDeal(false);
+        FourSeatTableFlow flow(&table);
+        flow.BeginDeal();
+        table.silentSeat = -1;
+        if (!StartPlay(table))
+            continue;
+        ++tested;
+        table.tricksBegun = 0;
+        ComputerPlayer& g = *table.player;
+        // The second seat of the first trick fails.
+        table.silentSeat = (g.leader + 1) % 4;
+        flow.BeginTrick(true);
+        ASSERT_TRUE(flow.PlayComputerMove()) << "the leader plays";
+        const Position before = Read(g);
+        const std::size_t events = flow.Events().size();
+        EXPECT_FALSE(flow.PlayComputerMove());
+        EXPECT_EQ(flow.PlayComputerCards(), FourSeatTableFlow::kNoCardPlayed);
+        EXPECT_TRUE(Read(g) == before) << "no card, no change";
+        EXPECT_EQ(flow.Events().size(), events) << "nothing to tell";
+        EXPECT_EQ(flow.SeatToMove(), table.silentSeat) << "the seat is still to play";
+        // Playing the game out stops at the seat: no trick ends with a place empty.
+        flow.PlayComputerTricks();
+        EXPECT_TRUE(Read(g) == before);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), 0);
+        EXPECT_FALSE(flow.IsGameOver());
+        // Once the seat plays again, the game goes on from where it stood to its end.
+        table.silentSeat = -1;
+        EXPECT_EQ(flow.PlayComputerCards(), 3);
+        flow.CompleteTrick();
+        flow.PlayComputerTricks();
+        EXPECT_TRUE(flow.IsGameOver());
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), g.GetCardsPerHand());
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kCardPlayed), 4 * g.GetCardsPerHand());
+        EXPECT_EQ(table.tricksBegun, g.GetCardsPerHand()) << "each trick begun once";
+        std::int16_t points = 0;
+        for (std::int16_t p : g.cardPoints)
+            points = static_cast<std::int16_t>(points + p);
+        EXPECT_EQ(points, 240);
+    }
+    EXPECT_GT(tested, 0);
+
+    // A person's seat: the computer seats before it play, and the trick waits for its card.
+    for (std::uint32_t seed = 1; seed < 40; ++seed) {
+        SeedRandom(seed);
+        table.NewDeal(false);
+        table.seatIsComputer[0] = 1;
+        if (!StartPlay(table))
+            continue;
+        table.seatIsComputer[0] = 0;
+        ComputerPlayer& g = *table.player;
+        FourSeatTableFlow flow(&table);
+        const int leader = g.leader;
+        table.tricksBegun = 0;
+        flow.PlayComputerTricks();
+        EXPECT_EQ(table.tricksBegun, 1) << "the first trick is begun";
+        EXPECT_EQ(flow.SeatToMove(), 0);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), 0);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kCardPlayed), (4 - leader) % 4);
+        EXPECT_EQ(HandOf(g, 0).size(), static_cast<std::size_t>(g.GetCardsPerHand()));
+        return;
+    }
+    ADD_FAILURE() << "no deal was played";
+}
+
+// A table's stand-in controller of neither line: the flow books its game once, with no
+// declarer and no value, and takes no person's move.
+class StandIn : public FourSeatController {
+  public:
+    void EndGame(int, int) override { ++ended; }
+    bool IsGameDecided() override { return decided; }
+    int ended = 0;
+    bool decided = false;
+};
+
+TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
+    StandIn standIn;
+    FourSeatTableFlow flow;
+    flow.Attach(&standIn);
+    EXPECT_EQ(flow.Controller(), nullptr);
+    EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, 5)));
+    EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(0, 0)));
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay) << "its tricks run here";
+    standIn.decided = true;
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+    EXPECT_TRUE(flow.BookGame());
+    EXPECT_FALSE(flow.BookGame());
+    EXPECT_EQ(standIn.ended, 1);
+    EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+    ASSERT_EQ(flow.Events().size(), 1u);
+    EXPECT_EQ(flow.Events()[0].kind, FourSeatEventKind::kBooked);
+    EXPECT_EQ(flow.Events()[0].seat, -1);
+    EXPECT_EQ(flow.Events()[0].value, 0);
+}
+
+// Bidding moves through the door: legal only while the rounds ask, and only as they say.
+class OneSeatRounds : public FourSeatRounds {
+  public:
+    bool bidding = true;
+    bool IsBidding() const override { return bidding; }
+    int Question() const override { return 1; }
+    int SeatToMove() const override { return 2; }
+    bool IsLegal(const FourSeatMove& move) const override {
+        return move.seat == 2 && move.value == 3;
+    }
+    std::vector<FourSeatMove> LegalMoves(int) const override { return {}; }
+    bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>&) override {
+        return IsLegal(move);
+    }
+    bool PlayComputerMove(std::vector<FourSeatEvent>&) override { return false; }
+};
+
+TEST(FourSeatTableFlowClaim, ABiddingMoveIsLegalOnlyAsTheRoundsSayWhileTheyAsk) {
+    duplicate::DoppelkopfTable t;
+    ASSERT_TRUE(t.Init());
+    SeedRandom(5);
+    t.table.NewDeal(false);
+    FourSeatTableFlow flow(&t.table);
+    OneSeatRounds rounds;
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(2, 3))) << "no rounds, no answer";
+    flow.SetRounds(&rounds);
+    EXPECT_TRUE(flow.IsLegal(FourSeatMove::Answer(2, 3)));
+    EXPECT_TRUE(flow.IsLegal(FourSeatMove::Choice(2, 3, 0)));
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(1, 3)));
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(2, 4)));
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Card(2, t.table.player->seats[2].hand[0])));
+    rounds.bidding = false;
+    EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(2, 3))) << "the rounds are over";
+}
+
+} // namespace fourseat_claim_test
