@@ -349,6 +349,33 @@ def is_cloth_green(colour):
     return r <= 30 and 90 <= g <= 130 and 40 <= b <= 80
 
 
+# The table picture's oval: the cloth (1, 100, 50) lightened by 18 (tools/generate/make_table_pictures.py).
+OVAL_GREEN = (19, 118, 68)
+
+
+def oval_below_bar_findings(screen, origin, bar, client, skip=(), what="the table's oval"):
+    """No pixel of the table's oval from the status bar's top down to the client's bottom: the
+    bar and the hand's panel below it show the bar and plain cloth, never the oval's edge.
+    bar, client: client rectangles; skip: places (cards, windows) whose pixels are not looked at."""
+    if not bar or bar[3] <= bar[1]:
+        return []
+    leaked, tone = [], bytes(OVAL_GREEN)
+    for y in range(bar[1], client[3]):
+        start = 3 * ((origin[1] + y) * screen.width + origin[0] + client[0])
+        row = bytes(screen.raw[start:start + 3 * (client[2] - client[0])])
+        at = row.find(tone)
+        while at >= 0:
+            x = client[0] + at // 3
+            if at % 3 == 0 and not any(th.inside(r, x, y) for r in skip):
+                leaked.append((x, y))
+            at = row.find(tone, at + 1)
+    if not leaked:
+        return []
+    xs, ys = [x for x, _ in leaked], [y for _, y in leaked]
+    return [f"{what}: {len(leaked)} pixels of the oval lie below the status bar's top (y {bar[1]}) at "
+            f"x {min(xs)}-{max(xs)}, y {min(ys)}-{max(ys)}"]
+
+
 def cloth_on_plate(screen, origin, rect, picture, skip=()):
     """How many pixels of the plate show the table's green where the plate's picture has none."""
     left, top = rect[0], rect[1]

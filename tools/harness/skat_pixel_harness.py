@@ -118,6 +118,14 @@ def seat_findings(harness, s, screen, boxes, what):
     return findings
 
 
+def oval_findings(s, screen, boxes, what):
+    """No pixel of the table's oval below the status bar's top: the hand's panel shows plain
+    cloth around the cards (the cards and the windows over the table are not looked at)."""
+    cards = [s[f"skhand{i}"] for i in range(10)] + [s["skskat0"], s["skskat1"]]
+    return pc.oval_below_bar_findings(screen, s["origin"], s["statusbar"], s["client"], cards + boxes,
+                                      f"{what}: the table's oval")
+
+
 def result_panel_findings(harness, s, screen, what):
     """The result panel wholly inside the main window: its picture's left and right edges on the
     screen where the table's client area is."""
@@ -211,7 +219,8 @@ class SkatPixel(sgh.Run):
         return self.looker.look(f"size{self.size}-{step}", hand=hand, places=places, trick=trick,
                                 trick_places=trick_places, selection=sel, covered=self.boxes,
                                 extra=lambda screen, s: seat_findings(self.h, s, screen, self.boxes(s),
-                                                                      f"size {self.size} {step}"))
+                                                                      f"size {self.size} {step}") +
+                                oval_findings(s, screen, self.boxes(s), f"size {self.size} {step}"))
 
     def first_frame(self, c, step):
         """The first frame the player sees once the table has taken the click on card c: the

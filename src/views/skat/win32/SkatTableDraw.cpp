@@ -293,12 +293,10 @@ void SkatTablePane::DrawBackground(int flag) {
         DrawSeatPlates();
 }
 
-// At the small size the table's picture reaches down past the status bar, where the own hand
-// lies: the oval of the table would show there. The strip below the bar takes the cloth's
-// colour at the picture's lower left corner.
+// The table's picture reaches down past the status bar, where the own hand lies (far at the
+// small size, two lines at the middle one): the oval of the table would show there. The strip
+// below the bar takes the cloth's colour at the picture's lower left corner.
 void SkatTablePane::CoverClothUnderStatusBar(const RECT& picture) {
-    if (TableSize() != 1)
-        return;
     RECT bar;
     GetStatusBarRect(&bar);
     HDC dc = GetPortDC();

@@ -113,7 +113,7 @@ class SkatTablePane : public TablePane {
     virtual void DrawBackground(int flag);       // SkatTableDraw.cpp
     void OfferAnnouncements();                   // the boxes a chosen game may announce
     bool ShowsSeatPlates() const;                // the plates carry the names in this phase
-    void CoverClothUnderStatusBar(const RECT& picture); // no table oval under the small bar
+    void CoverClothUnderStatusBar(const RECT& picture); // no table oval under the bar
     void RedrawOwnHand();                        // the own row closed up and drawn again
     virtual void DrawOpponentHand(int seat);     // SkatTableDraw.cpp
     virtual void DrawOpponentHands();            // SkatTableDraw.cpp
