@@ -114,6 +114,7 @@ TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
     PlayToTrickPlay();
     TableRow& row = d.tables[0];
     d.relays.clear();
+    const int games = SkatScoreHead(Skat(row).listHandle)->count;
     d.SeatClaim(0, 0, 0);
     const std::vector<Relay> told = d.Of("info");
     ASSERT_EQ(told.size(), 1u);
@@ -123,11 +124,12 @@ TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
     EXPECT_EQ(told[0].c, SeatToView(seat[1], seat[0]));
     EXPECT_EQ(row.state, kTableGameEnd);
     // The claimer's side takes the rest, as at the player's own table: a declarer's claim
-    // makes the defender after it concede, a defender's claim concedes the rest.
+    // makes the defender after it concede, a defender's claim makes the declarer give up.
     const int declarer = Skat(row).dealState->declarerSeat;
-    EXPECT_EQ(row.endMarker, seat[0] == declarer ? (seat[0] + 1) % 3 : seat[0]);
+    EXPECT_EQ(row.endMarker, seat[0] == declarer ? (seat[0] + 1) % 3 : declarer);
     EXPECT_EQ(row.waiting, 0);
-    const int games = SkatScoreHead(Skat(row).listHandle)->count;
+    EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1) << "booked as it ends";
+    EXPECT_TRUE(d.Of("result").empty()) << "told once the seats are ready";
     d.TableStep(row);
     EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1);
     EXPECT_EQ(d.Of("result").size(), 2u) << "both humans hear the result";
@@ -363,11 +365,11 @@ TEST_F(PlayerAheadTest, ADeclarationAheadOfTheDirectorIsTakenAndAGivenUpSuitGame
     ASSERT_EQ(row.state, kTableTrickPlay);
     ASSERT_TRUE(skat.gameDeclared);
     const int points = skat.dealState->cardPoints[0];
-    d.SeatGameEnded(0, 0);
     const int games = SkatScoreHead(skat.listHandle)->count;
-    for (int i = 0; i < 4 && SkatScoreHead(skat.listHandle)->count == games; ++i)
+    d.SeatGameEnded(0, 0);
+    for (int i = 0; i < 4 && d.Of("result").empty(); ++i)
         d.TableStep(row);
-    ASSERT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1);
+    ASSERT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1) << "booked once";
     const SkatScoreRecord& booked = *LastSkatScoreRecord(skat.listHandle);
     skat_official::Contract clubs;
     clubs.trumpSuit = 3;
