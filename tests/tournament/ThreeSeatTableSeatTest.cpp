@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "games/skat/SkatEarlyEnds.h"
 #include "games/skat/SkatOfficialValues.h"
 
 namespace {
@@ -141,6 +142,37 @@ TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
     d.TableStep(row);
     EXPECT_EQ(row.state, kTableAuction);
 }
+
+// A game a seat ends early at the director's table (its game end message: given up, flag 0,
+// or a misplay, flag 1) books the value the rules give, the value the player's own table books
+// for the same game: both end it through the table's flow.
+class EarlyEndTest : public TwoHumansTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EarlyEndTest, AGameEndedEarlyBooksWhatThePlayersOwnTableBooks) {
+    const skat_early_ends::Case game = skat_early_ends::Cases()[GetParam()];
+    SCOPED_TRACE(game.name);
+    SetUpTable();
+    PlayToTrickPlay();
+    TableRow& row = d.tables[0];
+    SkatController& skat = Skat(row);
+    // Player 0 ends the game: as its declarer, or as a defender against the computer.
+    const int declarer = game.declarerEnds ? seat[0] : computer;
+    skat_early_ends::LayOut(skat, game, declarer);
+    const int games = SkatScoreHead(skat.listHandle)->count;
+    d.SeatGameEnded(0, game.kind);
+    ASSERT_EQ(row.state, kTableGameEnd);
+    ASSERT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1);
+    EXPECT_EQ(LastSkatScoreRecord(skat.listHandle)->seatValue[declarer], game.booked);
+    d.SeatGameEnded(0, game.kind);
+    d.TableStep(row);
+    EXPECT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1) << "booked once";
+    const std::vector<Relay> results = d.Of("result");
+    ASSERT_EQ(results.size(), 2u) << "both humans hear the result once";
+    EXPECT_EQ(results[0].b, game.booked) << "the player's table books what the director booked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyEndTest,
+                         ::testing::Range(0, static_cast<int>(skat_early_ends::Cases().size())));
 
 TEST_F(TwoHumansTest, ALeaverIsToldToTheOtherHumanAndItsTableGoes) {
     SetUpTable();

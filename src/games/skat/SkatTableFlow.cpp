@@ -6,6 +6,7 @@
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatGameResult.h"
 #include "games/skat/SkatGameValues.h"
+#include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatScoreList.h"
 
 void SkatTableFlow::Attach(SkatController* controller) {
@@ -287,9 +288,13 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
             return false;
         const int claimer = move.value;
         pendingClaim = -1;
+        // The person asked gives in itself (in Ramsch it takes the rest's points); a claim
+        // that stands is given in to by the other side.
+        const bool asked =
+            AnswerToReportedClaim(claimer, move.seat) == SkatClaimAnswer::kAskPerson;
         if (skat->dealState->gameType != kSkatNull)
             skat->NoteClaimer(claimer);
-        BookEarlyEnd(EndByClaim(claimer));
+        BookEarlyEnd(Concede(asked ? move.seat : ConcedingSeatOfClaim(claimer)));
         return true;
     }
     }
@@ -349,7 +354,10 @@ SkatClaimAnswer SkatTableFlow::AnswerToReportedClaim(int claimer, int person) co
 }
 
 bool SkatTableFlow::EndByClaim(int claimer) {
-    const int conceding = ConcedingSeatOfClaim(claimer);
+    return Concede(ConcedingSeatOfClaim(claimer));
+}
+
+bool SkatTableFlow::Concede(int conceding) {
     if (conceding < 0 || IsGameOver())
         return false;
     Note(SkatFlowEventKind::kConceded, conceding, 0);

@@ -245,6 +245,7 @@ class SkatTableFlow {
     // The steps of the moves that end a game early; each answers whether the declarer gave up.
     bool EndByGiveUp(const SkatMove& move);
     bool EndByClaim(int claimer);
+    bool Concede(int conceding);
     // The game ended early: booked here unless the table that runs the deal books it.
     void BookEarlyEnd(bool gaveUp);
     // What a person has shown by bidding or holding: its limit becomes the value (the player

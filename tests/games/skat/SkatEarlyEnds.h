@@ -60,6 +60,8 @@ inline std::vector<Case> Cases() {
          kSkatConcedeRest, ClubsValue(61)},
         {"the Null declarer gives up: lost", true, 0, 30, false, true, kSkatGiveUpTricks,
          kNullLost},
+        {"the Null declarer misplays: lost", true, 0, 30, false, true, kSkatConcedeRest,
+         kNullLost},
         {"a defender gives up a Null game the declarer has no trick in", true, 0, 30, false,
          false, kSkatGiveUpTricks, kNullWon},
     };

@@ -136,6 +136,8 @@ SkatTableFlow& SkatTablePane::Flow() {
     if (skat)
         flow.SetComputerSeats(skat->seatKinds[0] != 0, skat->seatKinds[1] != 0,
                               skat->seatKinds[2] != 0);
+    // The director or the host runs a network table's deal and reports its result.
+    flow.SetBookedElsewhere(IsNetworkTable());
     return flow;
 }
 

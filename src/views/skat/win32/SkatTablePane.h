@@ -293,6 +293,8 @@ class SkatTablePane : public TablePane {
     // nothing while a claim is recorded): the human is asked to give up, told, or play goes
     // on. Answers whether the game ended (phase 4 entered).
     bool HandleReportedClaim(int seat);
+    // A claim of another seat: the note when its cards do not take the rest, and its cards.
+    void NoteClaimSecurity(int seat);
     // A complete trick waiting for Put Away is taken off the table.
     void PutAwayWaitingTrick();
     // A result booked elsewhere: the booked seat (the declarer) and its value, the doubling
