@@ -351,6 +351,30 @@ TEST(SkatTableFlowTest, GivingUpIsOfferedToTheDeclarerBeforeItsDeclaration) {
     EXPECT_EQ(tried, 3);
 }
 
+// A seat that ends the game while the auction runs takes the game and gives it up: it is the
+// declarer of the lost game booked, whoever the deal's earlier declarer was.
+TEST(SkatTableFlowTest, GivingUpInTheAuctionTakesTheGameAndLosesIt) {
+    for (int seat = 0; seat < 3; ++seat) {
+        for (int stale = 0; stale < 3; ++stale) {
+            SCOPED_TRACE(std::to_string(seat) + " after " + std::to_string(stale));
+            FlowTable t;
+            SeedRandom(7);
+            t.flow.StartDeal(false);
+            ASSERT_EQ(t.flow.Stage(), SkatFlowStage::kAuction);
+            t.c.dealState->declarerSeat = static_cast<std::uint8_t>(stale);
+            t.c.dealState->handGame = 1; // left over: the seat gives up a game with the skat
+            const int before = SkatScoreHead(t.c.listHandle)->count;
+            ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(seat, kSkatGiveUpTricks)));
+            EXPECT_TRUE(t.flow.DeclarerGaveUp());
+            EXPECT_EQ(t.c.dealState->declarerSeat, seat);
+            EXPECT_EQ(t.c.dealState->handGame, 0) << "the auction closed with the seat";
+            ASSERT_EQ(SkatScoreHead(t.c.listHandle)->count, before + 1);
+            EXPECT_EQ(LastSkatScoreRecord(t.c.listHandle)->declarer, seat);
+            EXPECT_LT(LastSkatScoreRecord(t.c.listHandle)->seatValue[seat], 0);
+        }
+    }
+}
+
 // A claim that stands gives the claimer's side the rest: a declarer's claim makes a defender
 // concede, a defender's claim makes the declarer give up. A claim the computer's play reports
 // waits for the answer of the person on the other side, who concedes through the door.
