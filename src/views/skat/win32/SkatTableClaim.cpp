@@ -1,6 +1,7 @@
 // Claims of the remaining tricks at the Skat table: the claim itself (recorded, sent, checked for
-// another seat, and unless only checked the end of the game with the rest to the declarer's
-// side of it), and a claim that the computer seats report while they move.
+// another seat, and unless only checked the end of the game with the rest to the claimer's
+// side), and a claim that the computer seats report while they move. Who concedes and what is
+// booked are the table flow's; the table asks the person and shows the answer.
 #include "views/skat/win32/SkatTablePane.h"
 
 #include "games/skat/SkatCards.h"
