@@ -94,6 +94,13 @@ struct SkatFlowEvent {
     int value;
 };
 
+// How far a table that shows another table's deal from one seat has taken it: the events of
+// that deal's flow, and whether it has taken the end of the auction.
+struct SkatSeatCopy {
+    std::size_t events = 0;
+    bool auctionClosed = false;
+};
+
 class SkatTableFlow {
   public:
     SkatTableFlow() = default;
@@ -234,6 +241,18 @@ class SkatTableFlow {
 
     // --- what happened ---
     const std::vector<SkatFlowEvent>& Events() const { return events; }
+
+    // --- a table that shows this deal from one of its seats (the player's table at the
+    // director's, dealt the same cards counted from the player's seat) ---
+    // The table's controller takes the deal as the seat sees it: the bid and the end of the
+    // auction, then every declaration, card, trick, Contra or Re, claim and early end this flow
+    // has made since `taken`, each counted from the seat. That table makes no move of its own:
+    // a step it missed is taken with the next. Answers whether the two agree (SeatViewAgrees).
+    bool TakeSeatView(SkatController& table, int seat, SkatSeatCopy& taken) const;
+    // Whether the table's controller shows this deal as the seat sees it: every hand and the
+    // skat (as cards), the trick, its leader and number, the bid, the declarer and its game,
+    // Contra and Re.
+    bool SeatViewAgrees(SkatController& table, int seat) const;
 
   private:
     bool IsSeat(int seat) const { return seat >= 0 && seat < 3; }
