@@ -31,7 +31,9 @@ void TakeAuction(const SkatController& deal, const SkatAuction& auction, bool ov
     const int outcome = auction.GetAuctionOutcome();
     if (outcome == kSkatAuctionOpen && !over)
         return;
-    table.EndBidding(outcome >= 0 ? Seen(viewer, outcome) : kSkatAuctionAllPassed, false);
+    // A table whose own declaration came first keeps it.
+    if (!table.gameDeclared)
+        table.EndBidding(outcome >= 0 ? Seen(viewer, outcome) : kSkatAuctionAllPassed, false);
     taken.auctionClosed = true;
 }
 
@@ -100,6 +102,20 @@ std::vector<int> SkatOf(const SkatController& skat) {
 } // namespace
 
 bool SkatTableFlow::TakeSeatView(SkatController& table, int seat, SkatSeatCopy& taken) const {
+    return TakeSeatViewTo(table, seat, taken, events.size());
+}
+
+bool SkatTableFlow::TakeSeatViewThrough(SkatController& table, int seat, SkatSeatCopy& taken,
+                                        SkatFlowEventKind kind, int view) const {
+    std::size_t end = taken.events <= events.size() ? taken.events : 0;
+    while (end < events.size() &&
+           (events[end].kind != kind || Seen(seat, events[end].seat) != view))
+        ++end;
+    return TakeSeatViewTo(table, seat, taken, end < events.size() ? end + 1 : end);
+}
+
+bool SkatTableFlow::TakeSeatViewTo(SkatController& table, int seat, SkatSeatCopy& taken,
+                                   std::size_t end) const {
     if (!skat || !skat->dealState || !table.dealState || !IsSeat(seat) || &table == skat)
         return false;
     // A new deal began here since the table took the last one.
@@ -110,13 +126,13 @@ bool SkatTableFlow::TakeSeatView(SkatController& table, int seat, SkatSeatCopy& 
     SkatTableFlow heard(&table);
     heard.SetComputerSeats(false, false, false);
     heard.SetBookedElsewhere(true);
-    for (; taken.events < events.size(); ++taken.events)
+    for (; taken.events < end; ++taken.events)
         TakeEvent(*skat, heard, events[taken.events], seat);
     // Re that a computer declarer answers to Contra at once comes as no move of its own.
     table.contra = skat->contra;
     table.re = skat->re;
     table.contraSeat = static_cast<std::int16_t>(Seen(seat, skat->contraSeat));
-    return SeatViewAgrees(table, seat);
+    return end < events.size() || SeatViewAgrees(table, seat);
 }
 
 bool SkatTableFlow::SeatViewAgrees(SkatController& table, int seat) const {

@@ -248,7 +248,14 @@ class SkatTableFlow {
     // auction, then every declaration, card, trick, Contra or Re, claim and early end this flow
     // has made since `taken`, each counted from the seat. That table makes no move of its own:
     // a step it missed is taken with the next. Answers whether the two agree (SeatViewAgrees).
+    // A table told of each move as it comes takes them one by one (TakeSeatViewThrough), the
+    // later moves not yet; it answers true until it has taken them all.
     bool TakeSeatView(SkatController& table, int seat, SkatSeatCopy& taken) const;
+    // The same up to and including the next event of the kind by the seat the table sees as
+    // `view` (every event when none comes): a table told of each move as it comes draws the
+    // moves one by one, the later ones not yet taken.
+    bool TakeSeatViewThrough(SkatController& table, int seat, SkatSeatCopy& taken,
+                             SkatFlowEventKind kind, int view) const;
     // Whether the table's controller shows this deal as the seat sees it: every hand and the
     // skat (as cards), the trick, its leader and number, the bid, the declarer and its game,
     // Contra and Re.
@@ -261,6 +268,8 @@ class SkatTableFlow {
     bool IsLegalClaim(const SkatMove& move) const;
     bool IsLegalGiveUp(const SkatMove& move) const;
     bool IsLegalConcession(const SkatMove& move) const;
+    bool TakeSeatViewTo(SkatController& table, int seat, SkatSeatCopy& taken,
+                        std::size_t end) const;
     // The steps of the moves that end a game early; each answers whether the declarer gave up.
     bool EndByGiveUp(const SkatMove& move);
     bool EndByClaim(int claimer);

@@ -240,3 +240,46 @@ TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
     u.player.contra = 1;
     EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "a Contra never said";
 }
+
+// The director plays a trick's cards in one step and tells them one by one: each told card is
+// on the player's table, the cards told later are not yet; a card whose telling was lost comes
+// with the next one told.
+TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
+    for (int lost : {-1, 0, 1}) {
+        SCOPED_TRACE("lost telling " + std::to_string(lost));
+        Tables t(2, false);
+        unsigned seed = 7;
+        do {
+            SeedRandom(seed++);
+            t.Deal();
+            t.flow.RunComputerBids();
+        } while (t.flow.CloseAuction() == kSkatAuctionAllPassed ||
+                 !t.flow.DeclareComputerGame());
+        t.flow.BeginTurn();
+        ASSERT_TRUE(t.flow.TakeSeatView(t.player, t.own, t.taken));
+        for (int trick = 0; trick < 3; ++trick) {
+            const std::size_t from = t.flow.Events().size();
+            ASSERT_NE(t.flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed);
+            const std::vector<SkatFlowEvent> cards(t.flow.Events().begin() + from,
+                                                   t.flow.Events().end());
+            ASSERT_EQ(cards.size(), 3u);
+            for (int n = 0; n < 3; ++n) {
+                if (n == lost)
+                    continue;
+                const int view = t.ViewOf(cards[n].seat);
+                t.flow.TakeSeatViewThrough(t.player, t.own, t.taken,
+                                           SkatFlowEventKind::kCardPlayed, view);
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_EQ(TrickCard(t.player, t.ViewOf(cards[k].seat)),
+                              k <= n ? cards[k].value : 0)
+                        << "trick " << trick << ", told " << n << ", card " << k;
+            }
+            t.flow.CompleteTrick();
+            EXPECT_TRUE(t.flow.TakeSeatViewThrough(t.player, t.own, t.taken,
+                                                   SkatFlowEventKind::kTrickWon,
+                                                   t.ViewOf(t.director.dealState->trickLeader)));
+            ExpectShowsDirectorsDeal(t, "the trick");
+            t.flow.BeginTurn();
+        }
+    }
+}
