@@ -41,6 +41,11 @@ void TakeEvent(const SkatController& deal, SkatTableFlow& heard, const SkatFlowE
                int viewer) {
     SkatController& table = *heard.Controller();
     const int seat = Seen(viewer, event.seat);
+    // The table's own card, which it laid on the trick as it sent it, is there already.
+    int lying = 0;
+    table.GetTrickCard(seat, &lying);
+    if (event.kind == SkatFlowEventKind::kCardPlayed && lying == event.value)
+        return;
     // A move after a trick: the trick before lies complete on the table until then; it is
     // put away first, as the deal's own table did.
     const bool move = event.kind == SkatFlowEventKind::kCardPlayed ||

@@ -39,6 +39,11 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return;
     PutAwayWaitingTrick();
+    // Another seat's claim at the director's table is the director's move: its deal is taken.
+    if (seat != 0 && ShowsDirectorsFlow()) {
+        ApplyDirectorsClaim(checkOnly, seat);
+        return;
+    }
     // Recorded as checked first: the claimer's cards are judged as they lie.
     const bool recorded = Flow().Apply(SkatMove::Claim(seat, 1));
     if (!recorded)
@@ -52,6 +57,16 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     earlyEnd = 1;
     if (recorded && Flow().Apply(SkatMove::Claim(seat, 0)))
         earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+void SkatTablePane::ApplyDirectorsClaim(int checkOnly, int seat) {
+    TakeDirectorsDeal(SkatFlowEventKind::kClaimed, seat);
+    NoteClaimSecurity(seat);
+    if (checkOnly)
+        return;
+    TakeDirectorsDeal();
+    earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
 }
 

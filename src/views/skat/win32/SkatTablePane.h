@@ -309,6 +309,13 @@ class SkatTablePane : public TablePane {
     void ApplyNextGame() override;
     bool RemoteTableNoted() override { return lastGameNote != 0; }
     void ApplyRemoteContra(int seat) override;
+    // At a table the director runs, the table's controller moves only with the director's
+    // deal: it takes the director's moves as the player's seat sees them, up to the told move
+    // of the kind by the seat (view), or every move so far (no seat).
+    bool TakeDirectorsDeal(SkatFlowEventKind kind = SkatFlowEventKind::kBooked, int seat = -1);
+    // Another seat's claim at the director's table, as its deal brings it.
+    void ApplyDirectorsClaim(int checkOnly, int seat);
+    SkatSeatCopy directorsDeal;
     // --- end of claims and network ---
     // --- play: the play and the end of a game (SkatTablePlay.cpp, SkatTableEnd.cpp) ---
     virtual void RunComputerMoves(int redraw);

@@ -331,7 +331,9 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     EnableItem(kSkatPutAway, false);
     putAway = 0;
     Flow().BeginTurn(true);
-    const int claimer = skat->IsRemoteTable(0) ? -1 : Flow().PlayComputerCards();
+    // At a table the director runs the computer seats play at the director's.
+    const bool elsewhere = skat->IsRemoteTable(0) || ShowsDirectorsFlow();
+    const int claimer = elsewhere ? -1 : Flow().PlayComputerCards();
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
     if (redraw) {
         // The table's picture reaches down under the own hand: the hand is drawn again over it
@@ -484,7 +486,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         }
         return false;
     }
-    if (!skat->IsRemoteTable(0))
+    if (!skat->IsRemoteTable(0) && !ShowsDirectorsFlow())
         Flow().PlayComputerCards();
     const bool network = IsNetworkTable();
     if (badge) {
@@ -664,7 +666,13 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
     // The flow ends the game (and books it, unless the table that runs the deal books it).
     const int kind = misplay ? kSkatConcedeRest : withoutQuestion ? kSkatGiveUpAll
                                                                   : kSkatGiveUpTricks;
-    earlyEnd = !Flow().Apply(SkatMove::GiveUp(seat, kind)) || Flow().DeclarerGaveUp() ? 1 : 0;
+    // Another seat's end at the director's table is the director's move: its deal is taken.
+    if (seat != 0 && ShowsDirectorsFlow()) {
+        TakeDirectorsDeal(SkatFlowEventKind::kGaveUp, seat);
+        earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
+    } else {
+        earlyEnd = !Flow().Apply(SkatMove::GiveUp(seat, kind)) || Flow().DeclarerGaveUp() ? 1 : 0;
+    }
     if (seat != 0) {
         char name[kPlayerNameSize] = {};
         skat->GetPlayerNameC(name, seat);
