@@ -239,6 +239,55 @@ TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
     ASSERT_TRUE(u.flow.TakeSeatView(u.player, 0, u.taken));
     u.player.contra = 1;
     EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "a Contra never said";
+    u.player.contra = u.director.contra;
+    ASSERT_TRUE(u.flow.SeatViewAgrees(u.player, 0));
+    u.player.bid = static_cast<std::int16_t>(u.director.bid + 1);
+    EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "another bid";
+    u.player.bid = u.director.bid;
+    u.player.dealState->trickLeader = static_cast<std::uint8_t>((u.player.dealState->trickLeader + 1) % 3);
+    EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "another seat leads";
+}
+
+// The player's table lays the player's own card on its trick as it sends it; the director's
+// record of that card then finds it there, and the trick is completed all the same.
+TEST(SkatSeatCopyTest, ThePlayersOwnCardLaidFirstIsNotTakenTwice) {
+    int tried = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Tables t(0, false);
+        SeedRandom(seed);
+        t.Deal();
+        t.flow.RunComputerBids();
+        if (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame())
+            continue;
+        t.flow.BeginTurn();
+        ASSERT_TRUE(t.flow.TakeSeatView(t.player, 0, t.taken));
+        for (int trick = 0; trick < 10 && !t.flow.IsGameOver(); ++trick) {
+            for (int n = 0; n < 3; ++n) {
+                const int due = t.flow.SeatToMove();
+                // The player's table shows the cards before the player's as it lays its own.
+                if (due == 0)
+                    t.flow.TakeSeatView(t.player, 0, t.taken);
+                ASSERT_TRUE(t.flow.PlayComputerCard(due));
+                if (due != 0)
+                    continue;
+                // The player's card, laid on its own table as the director takes it.
+                int card = 0;
+                t.director.GetTrickCard(0, &card);
+                SkatTableFlow own(&t.player);
+                own.SetComputerSeats(false, false, false);
+                if (t.player.SeatToPlay() == -1)
+                    own.BeginTurn(true); // the player put the last trick away
+                ASSERT_TRUE(own.Apply(SkatMove::Card(0, card)));
+                ++tried;
+            }
+            t.flow.CompleteTrick();
+            EXPECT_TRUE(t.flow.TakeSeatView(t.player, 0, t.taken)) << "trick " << trick;
+            ExpectShowsDirectorsDeal(t, "trick " + std::to_string(trick));
+            t.flow.BeginTurn();
+        }
+    }
+    EXPECT_GT(tried, 20);
 }
 
 // The director plays a trick's cards in one step and tells them one by one: each told card is
