@@ -136,24 +136,18 @@ void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag) {
     SkatController* skat = SkatOf(row);
     if (!skat || !skat->dealState || !IsTableSeat(seat))
         return;
+    // The game ends and is booked by the table's flow, as at every table, before the other
+    // seats hear of it (a table that shows this deal takes the end from it). A game over
+    // already ends here as it stands.
+    SkatTableFlow& flow = row.game->flow;
+    const bool ended =
+        flow.Apply(SkatMove::GiveUp(seat, flag ? kSkatConcedeRest : kSkatGiveUpTricks));
+    const bool declarerGaveUp = ended && flow.DeclarerGaveUp();
     for (int other = 0; other < kViewSeats; ++other) {
         if (other == seat || IsComputerSeat(row, other))
             continue;
         d.TellGameEnded(row.players[other], seat, other, flag);
         row.ready[other] = 1;
-    }
-    bool declarerGaveUp = false;
-    if (!skat->gameDeclared) {
-        // Ending before any game is declared: the seat takes the game and gives it up. A
-        // declarer that could not declare keeps the auction as it closed.
-        if (row.state == kTableAuction || seat != skat->dealState->declarerSeat)
-            skat->EndBidding(seat, false);
-        declarerGaveUp = true;
-    } else if (!skat->IsGameOver()) {
-        if (flag)
-            skat->ConcedeRest(seat);
-        else
-            declarerGaveUp = skat->ConcedeTricks(seat, false);
     }
     row.endMarker = static_cast<std::int16_t>(seat + (declarerGaveUp ? kDeclarerGaveUpMark : 0));
     row.state = kTableGameEnd;

@@ -157,8 +157,13 @@ bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.passedGameToBook && flow.BookPassedGame())
         for (int seat = 0; seat < kViewSeats; ++seat)
             row.ready[seat] = row.acknowledged[seat] = 1;
-    if (AllSeatsHave(row, row.ready) && flow.BookGame(row.endMarker >= kDeclarerGaveUpMark, false))
+    // A game played out is booked once every seat has seen its end; a game ended early was
+    // booked by the move that ended it. Either result is told once.
+    if (!row.passedGameToBook && AllSeatsHave(row, row.ready) && !row.game->resultTold) {
+        flow.BookGame(false, false);
+        row.game->resultTold = true;
         RelayGameResult(d, row, skat);
+    }
     if (flow.IsBooked() && AllSeatsHave(row, row.acknowledged)) {
         if (PairingGoesOn(d, skat)) {
             skat.NewDeal(false);

@@ -28,12 +28,14 @@ inline constexpr int kLowestBid = 18;
 
 // What one game of a three-seat table keeps beside its row: the deal's flow (the auction and
 // every move after it), how many of the auction's moves and of the flow's events the seats
-// have been told, and whether the game is booked.
+// have been told, and whether they have been told its result.
 struct ThreeSeatGame {
     ThreeSeatGame(SkatController* skat, const TableRow& row);
     SkatTableFlow flow;
     std::size_t toldMoves = 0;
     std::size_t toldEvents = 0;
+    // The game's result has been told to the human seats.
+    bool resultTold = false;
 };
 
 // The table's Skat controller; null (with a report) for a four-seat table.
@@ -82,7 +84,8 @@ void RelayCard(TournamentDirector& d, const TableRow& row, int seat);
 // What the table's flow reports since it last told the seats: cards (to every human seat but
 // the player's), trick winners (to every human seat), Contra and claims (to the others).
 void RelayFlowEvents(TournamentDirector& d, TableRow& row);
-// The seat's game ends early: flag 1 concedes the rest, flag 0 gives up the remaining tricks.
+// The seat's game ends early through the flow's door, which books it: flag 1 concedes the rest
+// (a misplay), flag 0 gives up the remaining tricks.
 void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag);
 // The declaration told to the human seats but the declarer (word 0: declarer known, game not).
 void RelayDeclaration(TournamentDirector& d, const TableRow& row, int declarer, int word,

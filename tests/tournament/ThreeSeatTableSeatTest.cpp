@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "games/skat/SkatEarlyEnds.h"
 #include "games/skat/SkatOfficialValues.h"
 
 namespace {
@@ -114,6 +115,7 @@ TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
     PlayToTrickPlay();
     TableRow& row = d.tables[0];
     d.relays.clear();
+    const int games = SkatScoreHead(Skat(row).listHandle)->count;
     d.SeatClaim(0, 0, 0);
     const std::vector<Relay> told = d.Of("info");
     ASSERT_EQ(told.size(), 1u);
@@ -123,11 +125,12 @@ TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
     EXPECT_EQ(told[0].c, SeatToView(seat[1], seat[0]));
     EXPECT_EQ(row.state, kTableGameEnd);
     // The claimer's side takes the rest, as at the player's own table: a declarer's claim
-    // makes the defender after it concede, a defender's claim concedes the rest.
+    // makes the defender after it concede, a defender's claim makes the declarer give up.
     const int declarer = Skat(row).dealState->declarerSeat;
-    EXPECT_EQ(row.endMarker, seat[0] == declarer ? (seat[0] + 1) % 3 : seat[0]);
+    EXPECT_EQ(row.endMarker, seat[0] == declarer ? (seat[0] + 1) % 3 : declarer);
     EXPECT_EQ(row.waiting, 0);
-    const int games = SkatScoreHead(Skat(row).listHandle)->count;
+    EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1) << "booked as it ends";
+    EXPECT_TRUE(d.Of("result").empty()) << "told once the seats are ready";
     d.TableStep(row);
     EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1);
     EXPECT_EQ(d.Of("result").size(), 2u) << "both humans hear the result";
@@ -139,6 +142,37 @@ TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
     d.TableStep(row);
     EXPECT_EQ(row.state, kTableAuction);
 }
+
+// A game a seat ends early at the director's table (its game end message: given up, flag 0,
+// or a misplay, flag 1) books the value the rules give, the value the player's own table books
+// for the same game: both end it through the table's flow.
+class EarlyEndTest : public TwoHumansTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(EarlyEndTest, AGameEndedEarlyBooksWhatThePlayersOwnTableBooks) {
+    const skat_early_ends::Case game = skat_early_ends::Cases()[GetParam()];
+    SCOPED_TRACE(game.name);
+    SetUpTable();
+    PlayToTrickPlay();
+    TableRow& row = d.tables[0];
+    SkatController& skat = Skat(row);
+    // Player 0 ends the game: as its declarer, or as a defender against the computer.
+    const int declarer = game.declarerEnds ? seat[0] : computer;
+    skat_early_ends::LayOut(skat, game, declarer);
+    const int games = SkatScoreHead(skat.listHandle)->count;
+    d.SeatGameEnded(0, game.kind);
+    ASSERT_EQ(row.state, kTableGameEnd);
+    ASSERT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1);
+    EXPECT_EQ(LastSkatScoreRecord(skat.listHandle)->seatValue[declarer], game.booked);
+    d.SeatGameEnded(0, game.kind);
+    d.TableStep(row);
+    EXPECT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1) << "booked once";
+    const std::vector<Relay> results = d.Of("result");
+    ASSERT_EQ(results.size(), 2u) << "both humans hear the result once";
+    EXPECT_EQ(results[0].b, game.booked) << "the player's table books what the director booked";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, EarlyEndTest,
+                         ::testing::Range(0, static_cast<int>(skat_early_ends::Cases().size())));
 
 TEST_F(TwoHumansTest, ALeaverIsToldToTheOtherHumanAndItsTableGoes) {
     SetUpTable();
@@ -363,11 +397,11 @@ TEST_F(PlayerAheadTest, ADeclarationAheadOfTheDirectorIsTakenAndAGivenUpSuitGame
     ASSERT_EQ(row.state, kTableTrickPlay);
     ASSERT_TRUE(skat.gameDeclared);
     const int points = skat.dealState->cardPoints[0];
-    d.SeatGameEnded(0, 0);
     const int games = SkatScoreHead(skat.listHandle)->count;
-    for (int i = 0; i < 4 && SkatScoreHead(skat.listHandle)->count == games; ++i)
+    d.SeatGameEnded(0, 0);
+    for (int i = 0; i < 4 && d.Of("result").empty(); ++i)
         d.TableStep(row);
-    ASSERT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1);
+    ASSERT_EQ(SkatScoreHead(skat.listHandle)->count, games + 1) << "booked once";
     const SkatScoreRecord& booked = *LastSkatScoreRecord(skat.listHandle);
     skat_official::Contract clubs;
     clubs.trumpSuit = 3;

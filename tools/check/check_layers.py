@@ -68,7 +68,8 @@ ASSIGNMENT = r"(?:[-+*/%&|^]|<<|>>)?=(?!=)"
 DECIDING = ["EvaluateAndBid", "GetSeatReservation", "EnterBiddingPhase", "EndGame", "DeclareGame",
             "DeclareContra", "BookGame", "BookPassedGame", "SetBid", "NoteOwnBid",
             "StepComputerPlay", "PlayRestOfTrick", "PlayHumanCard", "PlayNetworkCard",
-            "RunComputerAuction", "PlayComputerSeatCard"]
+            "RunComputerAuction", "PlayComputerSeatCard", "EndBidding", "ConcedeTricks",
+            "ConcedeRest"]
 DECIDING_LAYERS = ["views", "tournament"]
 # A line's flow and its bidding rounds: the one door of a deal.
 FLOW_TYPE = r"(?:\w*TableFlow|\w*Rounds)"

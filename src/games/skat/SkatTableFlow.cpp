@@ -6,6 +6,7 @@
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatGameResult.h"
 #include "games/skat/SkatGameValues.h"
+#include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatScoreList.h"
 
 void SkatTableFlow::Attach(SkatController* controller) {
@@ -39,6 +40,9 @@ void SkatTableFlow::StartDeal(bool keepCards, bool withAuction) {
 void SkatTableFlow::ResetAuction() {
     auctionRuns = false;
     booked = false;
+    declarerGaveUp = false;
+    endedEarly = false;
+    pendingClaim = -1;
     events.clear();
 }
 
@@ -51,6 +55,9 @@ void SkatTableFlow::BeginAuction() {
     auction = SkatAuction(skat->dealer, skat->bidLimits);
     auctionRuns = true;
     booked = false;
+    declarerGaveUp = false;
+    endedEarly = false;
+    pendingClaim = -1;
     events.clear();
 }
 
@@ -110,7 +117,7 @@ void SkatTableFlow::TakeGame(int seat, bool hand) {
 // ---- whose move ---------------------------------------------------------------------------
 
 SkatFlowStage SkatTableFlow::Stage() const {
-    if (!skat || !skat->dealState)
+    if (!skat || !skat->dealState || endedEarly)
         return SkatFlowStage::kGameEnd;
     if (skat->gameDeclared)
         return IsGameOver() ? SkatFlowStage::kGameEnd : SkatFlowStage::kTrickPlay;
@@ -156,6 +163,21 @@ bool SkatTableFlow::IsLegalClaim(const SkatMove& move) const {
            (move.value == 0 || move.value == 1);
 }
 
+// A game ends early once a deal, while it runs: in the auction, before the declaration or in
+// the trick play.
+bool SkatTableFlow::IsLegalGiveUp(const SkatMove& move) const {
+    return skat && skat->dealState && !booked && IsSeat(move.seat) &&
+           Stage() != SkatFlowStage::kGameEnd && move.value >= kSkatGiveUpTricks &&
+           move.value <= kSkatGiveUpAll;
+}
+
+bool SkatTableFlow::IsLegalConcession(const SkatMove& move) const {
+    if (Stage() != SkatFlowStage::kTrickPlay || !IsSeat(move.seat))
+        return false;
+    const SkatClaimAnswer answer = AnswerToReportedClaim(move.value, move.seat);
+    return answer == SkatClaimAnswer::kAskPerson || answer == SkatClaimAnswer::kStands;
+}
+
 bool SkatTableFlow::IsLegal(const SkatMove& move) const {
     switch (move.kind) {
     case SkatMoveKind::kBid:
@@ -168,6 +190,10 @@ bool SkatTableFlow::IsLegal(const SkatMove& move) const {
         return MaySayContra(move.seat);
     case SkatMoveKind::kClaim:
         return IsLegalClaim(move);
+    case SkatMoveKind::kGiveUp:
+        return IsLegalGiveUp(move);
+    case SkatMoveKind::kConcede:
+        return IsLegalConcession(move);
     }
     return false;
 }
@@ -198,8 +224,16 @@ std::vector<SkatMove> SkatTableFlow::LegalMoves(int seat) const {
                 offer(SkatMove::Card(seat, card));
         offer(SkatMove::Contra(seat));
         offer(SkatMove::Claim(seat, 0));
+        if (pendingClaim >= 0)
+            offer(SkatMove::Concede(seat, pendingClaim));
+        offer(SkatMove::GiveUp(seat, kSkatGiveUpTricks));
         break;
     }
+    case SkatFlowStage::kDeclaration:
+        // The declarer may give its game up instead of declaring it.
+        if (SeatToMove() == seat)
+            offer(SkatMove::GiveUp(seat, kSkatGiveUpTricks));
+        break;
     default:
         break;
     }
@@ -242,8 +276,27 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         skat->RecordClaim(false, move.seat);
         Note(SkatFlowEventKind::kClaimed, move.seat, move.value);
         if (move.value == 0)
-            EndByClaim(move.seat);
+            BookEarlyEnd(EndByClaim(move.seat));
         return true;
+    case SkatMoveKind::kGiveUp:
+        if (!IsLegalGiveUp(move))
+            return false;
+        BookEarlyEnd(EndByGiveUp(move));
+        return true;
+    case SkatMoveKind::kConcede: {
+        if (!IsLegalConcession(move))
+            return false;
+        const int claimer = move.value;
+        pendingClaim = -1;
+        // The person asked gives in itself (in Ramsch it takes the rest's points); a claim
+        // that stands is given in to by the other side.
+        const bool asked =
+            AnswerToReportedClaim(claimer, move.seat) == SkatClaimAnswer::kAskPerson;
+        if (skat->dealState->gameType != kSkatNull)
+            skat->NoteClaimer(claimer);
+        BookEarlyEnd(Concede(asked ? move.seat : ConcedingSeatOfClaim(claimer)));
+        return true;
+    }
     }
     return false;
 }
@@ -274,15 +327,63 @@ bool SkatTableFlow::ContraHeard(int seat) {
 int SkatTableFlow::ConcedingSeatOfClaim(int claimer) const {
     if (!skat || !skat->dealState || !IsSeat(claimer))
         return -1;
-    return claimer == skat->dealState->declarerSeat ? NextSkatSeat(claimer) : claimer;
+    const int declarer = skat->dealState->declarerSeat;
+    return claimer == declarer ? NextSkatSeat(claimer) : declarer;
+}
+
+// In Null the computer's play reports the declarer's claim to take no more tricks. A computer
+// declarer's is only checked; a person's stands when its cards lie open and both others are
+// computer seats, who can see that no trick is left for them to hand over. In the other games
+// the person on the other side of the claim is asked; beside a claiming defender against a
+// computer declarer it is told, and the claim stands.
+SkatClaimAnswer SkatTableFlow::AnswerToReportedClaim(int claimer, int person) const {
+    if (!skat || !skat->dealState || !IsSeat(claimer) || !IsSeat(person) || skat->claimActive)
+        return SkatClaimAnswer::kPlayOn;
+    const SkatDealState& state = *skat->dealState;
+    const int declarer = state.declarerSeat;
+    if (state.gameType != kSkatNull)
+        return claimer == declarer || declarer == person ? SkatClaimAnswer::kAskPerson
+                                                          : SkatClaimAnswer::kStands;
+    if (IsComputerSeat(claimer))
+        return SkatClaimAnswer::kCheckOnly;
+    const int word = skat->player ? skat->player->gameType.word : 0;
+    const bool open = (word & (kWordNullOuvert | kWordNullOuvertHand)) != 0;
+    const bool othersComputers =
+        IsComputerSeat(NextSkatSeat(claimer)) && IsComputerSeat(PreviousSkatSeat(claimer));
+    return open && othersComputers ? SkatClaimAnswer::kStands : SkatClaimAnswer::kPlayOn;
 }
 
 bool SkatTableFlow::EndByClaim(int claimer) {
-    const int conceding = ConcedingSeatOfClaim(claimer);
+    return Concede(ConcedingSeatOfClaim(claimer));
+}
+
+bool SkatTableFlow::Concede(int conceding) {
     if (conceding < 0 || IsGameOver())
         return false;
     Note(SkatFlowEventKind::kConceded, conceding, 0);
     return skat->ConcedeTricks(conceding, false);
+}
+
+// Before a game is declared the seat takes the game and gives it up; a declarer that could not
+// declare keeps the auction as it closed. In the trick play the seat gives up the remaining
+// tricks, or, after a misplay, leaves the rest to the other side.
+bool SkatTableFlow::EndByGiveUp(const SkatMove& move) {
+    Note(SkatFlowEventKind::kGaveUp, move.seat, move.value);
+    if (!skat->gameDeclared) {
+        if (Stage() == SkatFlowStage::kAuction || move.seat != skat->dealState->declarerSeat)
+            skat->EndBidding(move.seat, false);
+        return true;
+    }
+    if (move.value == kSkatConcedeRest)
+        return skat->ClaimRest(move.seat);
+    return skat->ConcedeTricks(move.seat, move.value == kSkatGiveUpAll);
+}
+
+void SkatTableFlow::BookEarlyEnd(bool gaveUp) {
+    declarerGaveUp = gaveUp;
+    endedEarly = true;
+    if (!bookedElsewhere)
+        BookGame(gaveUp, skat->claimActive != 0);
 }
 
 bool SkatTableFlow::MayClaimRest(int seat, bool trickWaiting) const {
@@ -351,10 +452,13 @@ int SkatTableFlow::PlayComputerCards() {
             claimed = skat->dealState->gameType == kSkatNull ? skat->dealState->declarerSeat
                                                               : seat;
     }
+    if (claimed >= 0)
+        pendingClaim = claimed;
     return claimed;
 }
 
 void SkatTableFlow::BeginTurn(bool clearFirst) {
+    pendingClaim = -1;
     if (skat)
         skat->BeginTurn(clearFirst);
 }
@@ -422,7 +526,7 @@ bool SkatTableFlow::PlayComputerDeal(bool ramschOnPass) {
     if (outcome == kSkatAuctionAllPassed && !ramschOnPass)
         return true;
     if (!DeclareComputerGame())
-        return BookGame(true, false);
+        return Apply(SkatMove::GiveUp(skat->dealState->declarerSeat, kSkatGiveUpTricks));
     BeginTurn();
     while (!IsGameOver()) {
         if (PlayComputerCards() == kNoCardPlayed)

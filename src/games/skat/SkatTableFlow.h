@@ -24,7 +24,22 @@ enum class SkatFlowStage : std::uint8_t {
     kGameEnd,     // the game is decided (or nobody is to move)
 };
 
-enum class SkatMoveKind : std::uint8_t { kBid, kDeclaration, kCard, kContra, kClaim };
+enum class SkatMoveKind : std::uint8_t {
+    kBid,
+    kDeclaration,
+    kCard,
+    kContra,
+    kClaim,
+    kGiveUp,  // the seat ends the game early (value: a SkatGiveUpKind)
+    kConcede, // the seat lets a claim reported by the computer's play stand
+};
+
+// How a seat ends its game early.
+enum SkatGiveUpKind : int {
+    kSkatGiveUpTricks = 0, // gives up the remaining tricks (the player's menu, a seat's message)
+    kSkatConcedeRest = 1,  // the rest goes to the other side (a misplay that loses)
+    kSkatGiveUpAll = 2,    // given up without question: the declarer keeps none of its points
+};
 
 // A seat's move as it reaches the table from a person: a click, a key or a network message.
 struct SkatMove {
@@ -32,7 +47,8 @@ struct SkatMove {
     int seat = -1;
     // kBid: the code (a ladder value, kSkatBidHolds, kSkatListenerPasses, kSkatBidderPasses);
     // kDeclaration: the declaration word; kCard: the card (NaturalRankOrder); kClaim: 0 the
-    // claim is accepted and ends the game, 1 it is only checked.
+    // claim is accepted and ends the game, 1 it is only checked; kGiveUp: a SkatGiveUpKind;
+    // kConcede: the claimer whose reported claim the seat lets stand.
     int value = 0;
     // kDeclaration: the two cards put away (a hand game puts away the skat as it lies) and
     // the hand flag.
@@ -44,6 +60,10 @@ struct SkatMove {
     static SkatMove Card(int seat, int card) { return {SkatMoveKind::kCard, seat, card}; }
     static SkatMove Contra(int seat) { return {SkatMoveKind::kContra, seat}; }
     static SkatMove Claim(int seat, int flag) { return {SkatMoveKind::kClaim, seat, flag}; }
+    static SkatMove GiveUp(int seat, int kind) { return {SkatMoveKind::kGiveUp, seat, kind}; }
+    static SkatMove Concede(int seat, int claimer) {
+        return {SkatMoveKind::kConcede, seat, claimer};
+    }
     static SkatMove Declaration(int seat, int word, int cardA, int cardB, bool hand) {
         return {SkatMoveKind::kDeclaration, seat, word, cardA, cardB, hand};
     }
@@ -56,13 +76,29 @@ enum class SkatFlowEventKind : std::uint8_t {
     kContra,     // seat: who said Contra or Re
     kClaimed,    // seat: the claimer; value: the claim's flag
     kConceded,   // seat: the seat that gave up the remaining tricks
+    kGaveUp,     // seat: the seat that ended the game early; value: its SkatGiveUpKind
     kBooked,     // seat: the declarer of record (0 for a passed deal); value: its booked value
+};
+
+// How a claim that the computer's play reports is met by the person at one seat.
+enum class SkatClaimAnswer : std::uint8_t {
+    kPlayOn,    // nothing to answer (a claim is recorded already, or nobody may accept it)
+    kAskPerson, // the person is on the other side: asked whether it gives up
+    kStands,    // the claim stands as it is reported (the person is told): the game ends
+    kCheckOnly, // the claim is only checked (the person is told) and play goes on
 };
 
 struct SkatFlowEvent {
     SkatFlowEventKind kind;
     int seat;
     int value;
+};
+
+// How far a table that shows another table's deal from one seat has taken it: the events of
+// that deal's flow, and whether it has taken the end of the auction.
+struct SkatSeatCopy {
+    std::size_t events = 0;
+    bool auctionClosed = false;
 };
 
 class SkatTableFlow {
@@ -120,9 +156,10 @@ class SkatTableFlow {
     bool Apply(const SkatMove& move);
     // The moves the seat may make now, each one Apply takes: in the auction its bids (every
     // ladder value it may bid) or its answers and its pass; in the trick play its playable
-    // cards, Contra or Re while it may say it, and its claim of the rest. A declaration is not
-    // listed (its words and put-away cards are too many): IsLegal judges one. None for a seat
-    // that is not to move and has nothing to say.
+    // cards, Contra or Re while it may say it, its claim of the rest and its answer to a claim
+    // the computer's play reported and giving the game up; the declarer before its
+    // declaration, giving the game up. A declaration is not
+    // listed (its words and put-away cards are too many): IsLegal judges one.
     std::vector<SkatMove> LegalMoves(int seat) const;
 
     // --- the rules every door asks ---
@@ -137,12 +174,15 @@ class SkatTableFlow {
     // Contra or Re that the table running the deal (the director's, at which this table is a
     // seat) has taken: recorded as heard, whenever it arrives.
     bool ContraHeard(int seat);
-    // The seat that gives up the remaining tricks when the seat claims them: a declarer's
-    // claim makes the defender after it concede; a defender's claim concedes the rest.
+    // The seat that gives up the remaining tricks when the seat's claim of them stands: the
+    // other side's. A declarer's claim makes the defender after it concede; a defender's claim
+    // makes the declarer give up.
     int ConcedingSeatOfClaim(int claimer) const;
-    // An accepted claim: the conceding seat gives up the remaining tricks. Answers whether
-    // the conceding seat was the declarer.
-    bool EndByClaim(int claimer);
+    // A claim the computer's play reported (PlayComputerCards), as the person at the seat
+    // meets it; the answer is given as a move: Concede, or the claim only checked (Claim 1).
+    SkatClaimAnswer AnswerToReportedClaim(int claimer, int person) const;
+    // The claimer whose reported claim waits for its answer, -1 none.
+    int PendingClaim() const { return pendingClaim; }
     // Whether the declarer at the seat may claim the rest now: outside Ramsch, once, before it
     // begins a trick (it leads an empty trick, or the last trick lies waiting to be put away).
     bool MayClaimRest(int seat, bool trickWaiting) const;
@@ -177,6 +217,13 @@ class SkatTableFlow {
     bool IsGameOver() const;
 
     // --- the end of the game: booked once a deal, by the one rule of every table ---
+    // A game ended early by a move (given up, a claim that stands) is booked as the move ends
+    // it, unless the deal is booked at the table that runs it (the director's or the host's):
+    // this flow then only ends the game, and takes the result that table reports.
+    void SetBookedElsewhere(bool elsewhere) { bookedElsewhere = elsewhere; }
+    // Whether the declarer gave its game up (given up, overbid, a misplay, the other side's
+    // claim): the early end the game is booked with.
+    bool DeclarerGaveUp() const { return declarerGaveUp; }
     // The game has ended: played out, claimed, given up (before or after the declaration) or
     // conceded by a defender. False when the deal was booked already.
     bool BookGame(bool gaveUp, bool conceded);
@@ -195,11 +242,40 @@ class SkatTableFlow {
     // --- what happened ---
     const std::vector<SkatFlowEvent>& Events() const { return events; }
 
+    // --- a table that shows this deal from one of its seats (the player's table at the
+    // director's, dealt the same cards counted from the player's seat) ---
+    // The table's controller takes the deal as the seat sees it: the bid and the end of the
+    // auction, then every declaration, card, trick, Contra or Re, claim and early end this flow
+    // has made since `taken`, each counted from the seat. That table makes no move of its own:
+    // a step it missed is taken with the next. Answers whether the two agree (SeatViewAgrees).
+    // A table told of each move as it comes takes them one by one (TakeSeatViewThrough), the
+    // later moves not yet; it answers true until it has taken them all.
+    bool TakeSeatView(SkatController& table, int seat, SkatSeatCopy& taken) const;
+    // The same up to and including the next event of the kind by the seat the table sees as
+    // `view` (every event when none comes): a table told of each move as it comes draws the
+    // moves one by one, the later ones not yet taken.
+    bool TakeSeatViewThrough(SkatController& table, int seat, SkatSeatCopy& taken,
+                             SkatFlowEventKind kind, int view) const;
+    // Whether the table's controller shows this deal as the seat sees it: every hand and the
+    // skat (as cards), the trick, its leader and number, the bid, the declarer and its game,
+    // Contra and Re.
+    bool SeatViewAgrees(SkatController& table, int seat) const;
+
   private:
     bool IsSeat(int seat) const { return seat >= 0 && seat < 3; }
     bool IsLegalBid(int seat, int code) const;
     bool IsLegalDeclaration(const SkatMove& move) const;
     bool IsLegalClaim(const SkatMove& move) const;
+    bool IsLegalGiveUp(const SkatMove& move) const;
+    bool IsLegalConcession(const SkatMove& move) const;
+    bool TakeSeatViewTo(SkatController& table, int seat, SkatSeatCopy& taken,
+                        std::size_t end) const;
+    // The steps of the moves that end a game early; each answers whether the declarer gave up.
+    bool EndByGiveUp(const SkatMove& move);
+    bool EndByClaim(int claimer);
+    bool Concede(int conceding);
+    // The game ended early: booked here unless the table that runs the deal books it.
+    void BookEarlyEnd(bool gaveUp);
     // What a person has shown by bidding or holding: its limit becomes the value (the player
     // window's bid value, and whether it took part in the bidding for Contra).
     void NoteOwnBid(int seat, int value);
@@ -211,6 +287,10 @@ class SkatTableFlow {
     SkatAuction auction{0, nullptr};
     bool auctionRuns = false;
     bool booked = false;
+    bool bookedElsewhere = false;
+    bool declarerGaveUp = false;
+    bool endedEarly = false;
+    int pendingClaim = -1;
     void NoteBooking();
     bool computer[3] = {true, true, true};
     std::vector<SkatFlowEvent> events;

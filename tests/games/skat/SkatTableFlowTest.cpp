@@ -19,6 +19,7 @@
 #include "games/skat/SkatTableFlow.h"
 #include "platform/Random.h"
 #include "records/SettingsLayout.h"
+#include "SkatEarlyEnds.h"
 #include "SkatSeries.h"
 
 namespace {
@@ -278,6 +279,155 @@ TEST(SkatTableFlowTest, ADealIsBookedOnceThroughTheFlow) {
         EXPECT_FALSE(flow.IsBooked()) << seed << ": a new deal";
     }
     EXPECT_GT(booked, 6);
+}
+
+// A game ended early (given up, a misplay) is ended and booked by the move itself, once, with
+// the value the rules give; a second end is refused. A flow whose deal is booked at the table
+// that runs it ends the game but books nothing, and takes the reported result.
+TEST(SkatTableFlowTest, AGameEndedEarlyIsBookedByTheMoveThatEndsIt) {
+    for (const skat_early_ends::Case& game : skat_early_ends::Cases()) {
+        for (int declarer = 0; declarer < 3; ++declarer) {
+            SCOPED_TRACE(std::string(game.name) + ", declarer " + std::to_string(declarer));
+            FlowTable t;
+            skat_early_ends::LayOut(t.c, game, declarer);
+            const int seat = game.declarerEnds ? declarer : PreviousSkatSeat(declarer);
+            const int before = SkatScoreHead(t.c.listHandle)->count;
+            const SkatMove end = SkatMove::GiveUp(seat, game.kind);
+            EXPECT_TRUE(t.flow.IsLegal(end));
+            ASSERT_TRUE(t.flow.Apply(end));
+            ASSERT_EQ(SkatScoreHead(t.c.listHandle)->count, before + 1);
+            EXPECT_EQ(LastSkatScoreRecord(t.c.listHandle)->seatValue[declarer], game.booked);
+            EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kGameEnd);
+            EXPECT_TRUE(t.flow.IsBooked());
+            EXPECT_FALSE(t.flow.Apply(SkatMove::GiveUp(seat, game.kind))) << "ended twice";
+            EXPECT_TRUE(t.flow.LegalMoves(seat).empty());
+            EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, before + 1);
+            ASSERT_FALSE(t.flow.Events().empty());
+            EXPECT_EQ(t.flow.Events().back().kind, SkatFlowEventKind::kBooked);
+        }
+    }
+    // The table that runs the deal books it: here the move only ends the game.
+    FlowTable t;
+    skat_early_ends::LayOut(t.c, skat_early_ends::Cases()[0], 0);
+    t.flow.SetBookedElsewhere(true);
+    const int before = SkatScoreHead(t.c.listHandle)->count;
+    ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(0, kSkatGiveUpTricks)));
+    EXPECT_TRUE(t.flow.DeclarerGaveUp());
+    EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kGameEnd);
+    EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, before);
+    EXPECT_FALSE(t.flow.IsBooked());
+}
+
+// Before its game is declared the declarer may give it up (offered as its move); a seat that
+// is not to move is offered nothing, and nobody may end a game that is over.
+TEST(SkatTableFlowTest, GivingUpIsOfferedToTheDeclarerBeforeItsDeclaration) {
+    int tried = 0;
+    for (unsigned seed = 1; seed <= 20 && tried < 3; ++seed) {
+        FlowTable t;
+        t.c.SetSeatKinds(1, 1, 1);
+        t.flow.SetComputerSeats(true, true, true);
+        SeedRandom(seed);
+        t.flow.StartDeal(false);
+        t.flow.RunComputerBids();
+        if (t.flow.CloseAuction() < 0)
+            continue;
+        ++tried;
+        const int declarer = t.c.dealState->declarerSeat;
+        ASSERT_EQ(t.flow.Stage(), SkatFlowStage::kDeclaration);
+        for (int seat = 0; seat < 3; ++seat) {
+            const std::vector<SkatMove> moves = t.flow.LegalMoves(seat);
+            const bool offered = std::any_of(moves.begin(), moves.end(), [](const SkatMove& m) {
+                return m.kind == SkatMoveKind::kGiveUp;
+            });
+            EXPECT_EQ(offered, seat == declarer) << seed << " seat " << seat;
+        }
+        const int before = SkatScoreHead(t.c.listHandle)->count;
+        ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(declarer, kSkatGiveUpTricks))) << seed;
+        EXPECT_TRUE(t.flow.DeclarerGaveUp());
+        ASSERT_EQ(SkatScoreHead(t.c.listHandle)->count, before + 1);
+        EXPECT_LT(LastSkatScoreRecord(t.c.listHandle)->seatValue[declarer], 0) << seed;
+        EXPECT_EQ(t.c.dealState->declarerSeat, declarer) << "the auction's declarer gave up";
+    }
+    EXPECT_EQ(tried, 3);
+}
+
+// A seat that ends the game while the auction runs takes the game and gives it up: it is the
+// declarer of the lost game booked, whoever the deal's earlier declarer was.
+TEST(SkatTableFlowTest, GivingUpInTheAuctionTakesTheGameAndLosesIt) {
+    for (int seat = 0; seat < 3; ++seat) {
+        for (int stale = 0; stale < 3; ++stale) {
+            SCOPED_TRACE(std::to_string(seat) + " after " + std::to_string(stale));
+            FlowTable t;
+            SeedRandom(7);
+            t.flow.StartDeal(false);
+            ASSERT_EQ(t.flow.Stage(), SkatFlowStage::kAuction);
+            t.c.dealState->declarerSeat = static_cast<std::uint8_t>(stale);
+            t.c.dealState->handGame = 1; // left over: the seat gives up a game with the skat
+            const int before = SkatScoreHead(t.c.listHandle)->count;
+            ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(seat, kSkatGiveUpTricks)));
+            EXPECT_TRUE(t.flow.DeclarerGaveUp());
+            EXPECT_EQ(t.c.dealState->declarerSeat, seat);
+            EXPECT_EQ(t.c.dealState->handGame, 0) << "the auction closed with the seat";
+            ASSERT_EQ(SkatScoreHead(t.c.listHandle)->count, before + 1);
+            EXPECT_EQ(LastSkatScoreRecord(t.c.listHandle)->declarer, seat);
+            EXPECT_LT(LastSkatScoreRecord(t.c.listHandle)->seatValue[seat], 0);
+        }
+    }
+}
+
+// A claim that stands gives the claimer's side the rest: a declarer's claim makes a defender
+// concede, a defender's claim makes the declarer give up. A claim the computer's play reports
+// waits for the answer of the person on the other side, who concedes through the door.
+TEST(SkatTableFlowTest, AClaimThatStandsGivesTheClaimersSideTheRest) {
+    const skat_early_ends::Case game = skat_early_ends::Cases()[0]; // 40 : 50 in Clubs
+    for (int claimer = 0; claimer < 3; ++claimer) {
+        SCOPED_TRACE(claimer);
+        FlowTable t;
+        skat_early_ends::LayOut(t.c, game, 1);
+        const int declarer = 1;
+        EXPECT_EQ(t.flow.ConcedingSeatOfClaim(claimer),
+                  claimer == declarer ? 2 : declarer);
+        ASSERT_TRUE(t.flow.Apply(SkatMove::Claim(claimer, 0)));
+        ASSERT_TRUE(t.flow.IsBooked());
+        const int booked = LastSkatScoreRecord(t.c.listHandle)->seatValue[declarer];
+        if (claimer == declarer)
+            EXPECT_GT(booked, 0) << "the declarer takes the rest";
+        else
+            EXPECT_EQ(booked, skat_early_ends::ClubsValue(40)) << "the defenders take the rest";
+    }
+    // Reported by the computer's play: the person (seat 0) on the other side is asked; beside
+    // a claiming defender against a computer declarer it is told and the claim stands.
+    struct Reported {
+        int declarer, claimer;
+        SkatClaimAnswer answer;
+    } reported[] = {
+        {1, 1, SkatClaimAnswer::kAskPerson},
+        {0, 2, SkatClaimAnswer::kAskPerson},
+        {1, 2, SkatClaimAnswer::kStands},
+    };
+    for (const Reported& r : reported) {
+        SCOPED_TRACE(r.claimer);
+        FlowTable t;
+        skat_early_ends::LayOut(t.c, game, r.declarer);
+        EXPECT_EQ(t.flow.AnswerToReportedClaim(r.claimer, 0), r.answer);
+        const int before = SkatScoreHead(t.c.listHandle)->count;
+        const bool concedes = r.answer != SkatClaimAnswer::kPlayOn;
+        ASSERT_EQ(t.flow.Apply(SkatMove::Concede(0, r.claimer)), concedes);
+        EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, before + 1);
+        const int booked = LastSkatScoreRecord(t.c.listHandle)->seatValue[r.declarer];
+        if (r.claimer == r.declarer)
+            EXPECT_GT(booked, 0) << "the declarer takes the rest";
+        else
+            EXPECT_EQ(booked, skat_early_ends::ClubsValue(40)) << "the defenders take the rest";
+        EXPECT_EQ(t.c.claimer, r.claimer) << "the claimer is noted";
+    }
+    FlowTable t;
+    skat_early_ends::LayOut(t.c, game, 0);
+    t.c.claimActive = 1;
+    EXPECT_EQ(t.flow.AnswerToReportedClaim(1, 0), SkatClaimAnswer::kPlayOn)
+        << "a claim is recorded already";
+    EXPECT_FALSE(t.flow.Apply(SkatMove::Concede(0, 1)));
+    EXPECT_FALSE(t.flow.IsBooked());
 }
 
 // Contra and Re at every table: Contra by a defender, then Re by the declarer, once each, in a

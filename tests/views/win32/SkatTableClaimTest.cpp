@@ -141,6 +141,8 @@ class SkatTableClaimTest : public SkatTableTest {
         ASSERT_TRUE(Declare(word, hands.skat[0], hands.skat[1]));
         game->seatKinds[declarer] = kind;
         game->ClearTrick();
+        // The game is the table's flow's from here, as entering play makes it.
+        table->Flow().ResetAuction();
         table->phase = TablePhase::kPlay;
         skatPoints = game->dealState->cardPoints[0];
         ResetAlertRecorder();
@@ -237,7 +239,7 @@ TEST_F(SkatTableClaimTest, RestMineOfADefenderOrCancelledChangesNothing) {
 
 // A claim of a computer seat through the table's claim operation: checked (an insecure one
 // noted), its cards shown; only checked, play goes on; otherwise the claimer's side takes the
-// rest: a defender's claim concedes to the declarer, a declarer's claim ends as won.
+// rest: a defender's claim makes the declarer give up, a declarer's claim ends as won.
 TEST_F(SkatTableClaimTest, AnotherSeatsClaimIsShownCheckedAndHandsTheRestToTheClaimersSide) {
     struct Row {
         const char* what;
@@ -250,7 +252,7 @@ TEST_F(SkatTableClaimTest, AnotherSeatsClaimIsShownCheckedAndHandsTheRestToTheCl
         {"the declarer's secure claim, checked", &kGrandSecure, 1, 1, 1, -1, -1},
         {"a weak defender's claim, checked", &kGrandSecure, 0, 2, 1, 1, -1},
         {"the declarer's claim", &kGrandSecure, 1, 1, 0, -1, 0},
-        {"a defender concedes to the declarer", &kGrandSecure, 0, 2, 0, 1, 0},
+        {"a defender's claim stands against the declarer", &kGrandSecure, 0, 2, 0, 1, 1},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.what);
@@ -271,7 +273,8 @@ TEST_F(SkatTableClaimTest, AnotherSeatsClaimIsShownCheckedAndHandsTheRestToTheCl
         } else {
             EXPECT_EQ(table->phase, TablePhase::kGameOver);
             EXPECT_EQ(table->earlyEnd, row.earlyEnd);
-            EXPECT_EQ(DeclarerPoints() + skatPoints, 120);
+            // The declarer keeps what it took when it gives up; the rest is the defenders'.
+            EXPECT_EQ(DeclarerPoints() + skatPoints, row.earlyEnd ? skatPoints : 120);
         }
     }
 }

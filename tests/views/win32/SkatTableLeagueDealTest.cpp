@@ -415,5 +415,138 @@ TEST_F(SkatTableLeagueDealTest, TheTablesScoreListKeepsEveryGameOfThePairing) {
     })) << "the player is told that the pairing has ended";
 }
 
+// The table's deal as the player sees it, read against the director's: the player's hand and
+// every seat's, the trick, the bid, the declaration and Contra.
+void ExpectTableShowsDirectorsDeal(SkatController& table, SkatController& director, int own,
+                                   int tick) {
+    auto cards = [](SkatController& skat, int seat) {
+        std::uint8_t row[10] = {};
+        skat.CopyHand(row, seat);
+        std::multiset<int> set;
+        for (std::uint8_t card : row)
+            if (card)
+                set.insert(card);
+        return set;
+    };
+    for (int view = 0; view < 3; ++view) {
+        const int seat = ViewToSeat(own, view);
+        EXPECT_EQ(cards(table, view), cards(director, seat)) << "tick " << tick << ", hand " << view;
+        int shown = 0, dealt = 0;
+        table.GetTrickCard(view, &shown);
+        director.GetTrickCard(seat, &dealt);
+        EXPECT_EQ(shown, dealt) << "tick " << tick << ", trick card " << view;
+        EXPECT_EQ(table.CountHandCards(view), director.CountHandCards(seat))
+            << "tick " << tick << ", the computer player's count of hand " << view;
+    }
+    EXPECT_EQ(std::multiset<int>({table.deck[30], table.deck[31]}),
+              std::multiset<int>({director.deck[30], director.deck[31]}))
+        << "tick " << tick << ", the skat";
+    if (director.gameDeclared && table.dealState && director.dealState) {
+        EXPECT_EQ(table.dealState->gameType, director.dealState->gameType) << "tick " << tick;
+        EXPECT_EQ(table.dealState->trickNumber, director.dealState->trickNumber) << "tick " << tick;
+        EXPECT_EQ(table.dealState->trickLeader, SeatToView(own, director.dealState->trickLeader))
+            << "tick " << tick;
+        EXPECT_EQ(table.dealState->declarerSeat,
+                  SeatToView(own, director.dealState->declarerSeat))
+            << "tick " << tick;
+    }
+    EXPECT_EQ(table.bid, director.bid) << "tick " << tick;
+    EXPECT_EQ(table.gameDeclared, director.gameDeclared) << "tick " << tick;
+    EXPECT_EQ(table.contra, director.contra) << "tick " << tick;
+    if (director.gameDeclared)
+        EXPECT_EQ(table.declaration, director.declaration) << "tick " << tick;
+}
+
+// The player passes and the computer seats play their game out at the director's: after every
+// tick of the director the table's controller holds the director's deal as the player sees it,
+// moved by nothing but the director's deal (the table's own flow makes no move of a seat).
+TEST_F(SkatTableLeagueDealTest, TheTablesDealIsTheDirectorsAfterEveryTick) {
+    ASSERT_NE(PlayersRow(), nullptr);
+    SkatController* skat = SkatOf(*PlayersRow());
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    for (int deal = 0; deal < kDealCap; ++deal) {
+        skat->NewDeal(false);
+        if (skat->bidLimits[NextSkatSeat(own)] >= kLowestBid)
+            break;
+    }
+    skat->bidLimits[own] = 0;
+    RefreshTable(director, *PlayersRow(), 0);
+    ASSERT_EQ(table->phase, TablePhase::kDeal);
+    const int games = SkatScoreHead(skat->listHandle)->count;
+    int compared = 0;
+    for (int tick = 0; tick < 4 * kTickCap && SkatScoreHead(skat->listHandle)->count == games;
+         ++tick) {
+        director.IdleTick();
+        if (table->phase == TablePhase::kDeal && Visible(kSkatPass) && Enabled(kSkatPass))
+            Click(kSkatPass);
+        else if (table->phase == TablePhase::kPlay && table->putAway)
+            table->HandleCommand(kSkatPutAway);
+        else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
+            const std::vector<std::uint8_t> hand = HandRow(0);
+            for (int place = 1; place <= 10; ++place)
+                if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                    table->PlayCardAt(0, 0, place, 1);
+                    break;
+                }
+        }
+        if (SkatScoreHead(skat->listHandle)->count != games)
+            break;
+        ExpectTableShowsDirectorsDeal(*game, *skat, own, tick);
+        EXPECT_TRUE(PlayersRow()->game->flow.SeatViewAgrees(*game, own)) << "tick " << tick;
+        EXPECT_TRUE(table->flow.Events().empty() ||
+                    table->flow.Events().back().kind == SkatFlowEventKind::kCardPlayed)
+            << "tick " << tick << ": the table's own flow moved a seat other than the player's";
+        ++compared;
+    }
+    EXPECT_EQ(SkatScoreHead(skat->listHandle)->count, games + 1) << "the deal was booked";
+    EXPECT_GT(compared, 10);
+}
+
+// The director plays two computer cards and the player's table hears only of the second: it
+// shows both all the same, as the director's trick lies.
+TEST_F(SkatTableLeagueDealTest, ACardTheTableNeverHeardOfComesWithTheNext) {
+    ASSERT_NE(PlayersRow(), nullptr);
+    SkatController* skat = SkatOf(*PlayersRow());
+    ASSERT_NE(skat, nullptr);
+    const int own = PlayersSeat();
+    bool tried = false;
+    for (int round = 0; round < 20 && !tried; ++round) {
+        for (int deal = 0; deal < kDealCap; ++deal) {
+            skat->NewDeal(false);
+            if (skat->bidLimits[NextSkatSeat(own)] >= kLowestBid)
+                break;
+        }
+        skat->bidLimits[own] = 0;
+        skat->dealer = static_cast<std::int16_t>(own); // the seat after the player leads
+        RefreshTable(director, *PlayersRow(), 0);
+        for (int tick = 0; tick < kTickCap && PlayersRow()->state < kTableTrickPlay; ++tick) {
+            director.IdleTick();
+            if (Visible(kSkatPass) && Enabled(kSkatPass))
+                Click(kSkatPass);
+        }
+        TableRow& row = *PlayersRow();
+        if (row.state != kTableTrickPlay || table->phase != TablePhase::kPlay)
+            continue;
+        SkatTableFlow& flow = row.game->flow;
+        const int first = NextSkatSeat(own), second = PreviousSkatSeat(own);
+        if (skat->SeatToPlay() == first) {
+            ASSERT_TRUE(flow.PlayComputerCard(first));
+            ASSERT_TRUE(flow.PlayComputerCard(second));
+        } else if (skat->SeatToPlay() != own) {
+            continue; // the computer seats' cards were told already
+        }
+        int card = 0;
+        skat->GetTrickCard(second, &card);
+        if (!card)
+            continue;
+        table->ApplyRemoteCard(SeatToView(own, second), card);
+        ExpectTableShowsDirectorsDeal(*game, *skat, own, 0);
+        EXPECT_TRUE(flow.SeatViewAgrees(*game, own));
+        tried = true;
+    }
+    EXPECT_TRUE(tried) << "no deal let the seats before the player play";
+}
+
 } // namespace
 } // namespace skat_table

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatEarlyEnds.h"
 #include "games/skat/SkatGameValues.h"
 #include "records/SettingsLayout.h"
 #include "tournament/DirectorRows.h"
@@ -474,6 +475,26 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
     EXPECT_GT(played, 400);
     EXPECT_GT(misplays, 0);
     EXPECT_GT(richTricks, 0);
+}
+
+// The player's own table ends a game early through its flow: giving up by the menu (the human
+// as declarer, or as a defender against a computer declarer) and a misplay that loses book the
+// values the rules give, the values the director's table books for the same games.
+TEST_F(SkatTablePlayTest, AGameEndedEarlyBooksTheValueOfTheRules) {
+    for (const skat_early_ends::Case& c : skat_early_ends::Cases()) {
+        if (c.kind == kSkatGiveUpAll)
+            continue;
+        SCOPED_TRACE(c.name);
+        const int declarer = c.declarerEnds ? 0 : 1;
+        StartPlay(declarer);
+        skat_early_ends::LayOut(*game, c, declarer);
+        const std::int32_t booked = SkatScoreHead(game->listHandle)->count;
+        ScriptAlertAnswers({kAnswerOk});
+        table->GiveUp(0, c.kind == kSkatConcedeRest ? 1 : 0, 0);
+        EXPECT_EQ(table->phase, TablePhase::kGameOver);
+        ASSERT_EQ(SkatScoreHead(game->listHandle)->count, booked + 1);
+        EXPECT_EQ(LastSkatScoreRecord(game->listHandle)->seatValue[declarer], c.booked);
+    }
 }
 
 // Giving up asks first: OK books the human's game as lost at once, Cancel plays on.

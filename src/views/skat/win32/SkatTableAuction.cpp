@@ -98,6 +98,7 @@ void SkatTablePane::EnterAuction(int keep) {
     // At a table the director runs, the auction is the director's: the table deals its own
     // copy of the cards to draw and shows the director's flow.
     Flow().StartDeal(keep != 0, !ShowsDirectorsFlow());
+    directorsDeal = SkatSeatCopy{};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
     const bool animated = !keep && PlayPhaseAnimations(skat->dealer);
@@ -136,6 +137,8 @@ SkatTableFlow& SkatTablePane::Flow() {
     if (skat)
         flow.SetComputerSeats(skat->seatKinds[0] != 0, skat->seatKinds[1] != 0,
                               skat->seatKinds[2] != 0);
+    // The director or the host runs a network table's deal and reports its result.
+    flow.SetBookedElsewhere(IsNetworkTable());
     return flow;
 }
 
@@ -657,8 +660,14 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
     SkatController* skat = Skat();
     if (!skat)
         return;
-    NoteShownBid();
-    Flow().CloseAuction(declarer);
+    // At the director's table its deal brings the end of the auction and the declaration.
+    const bool directed = ShowsDirectorsFlow();
+    if (directed) {
+        TakeDirectorsDeal(SkatFlowEventKind::kDeclared, declarer);
+    } else {
+        NoteShownBid();
+        Flow().CloseAuction(declarer);
+    }
     char name[kPlayerNameSize] = {};
     if (declarer >= 0 && declarer < 3)
         skat->GetPlayerNameC(name, declarer);
@@ -670,7 +679,10 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
         return;
     }
     PlayMissedBidSound();
-    if (Flow().DeclarationHeard(declarer, word, firstSkatCard, secondSkatCard)) {
+    const bool declared = directed ? skat->gameDeclared != 0
+                                   : Flow().DeclarationHeard(declarer, word, firstSkatCard,
+                                                             secondSkatCard);
+    if (declared) {
         SetPhase(TablePhase::kPlay, 0);
         return;
     }

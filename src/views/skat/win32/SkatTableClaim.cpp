@@ -1,6 +1,7 @@
 // Claims of the remaining tricks at the Skat table: the claim itself (recorded, sent, checked for
-// another seat, and unless only checked the end of the game with the rest to the declarer's
-// side of it), and a claim that the computer seats report while they move.
+// another seat, and unless only checked the end of the game with the rest to the claimer's
+// side), and a claim that the computer seats report while they move. Who concedes and what is
+// booked are the table flow's; the table asks the person and shows the answer.
 #include "views/skat/win32/SkatTablePane.h"
 
 #include "games/skat/SkatCards.h"
@@ -32,81 +33,90 @@ void SkatTablePane::PutAwayWaitingTrick() {
 }
 
 // checkOnly: the claim is recorded (and the claimer's cards shown) but the game goes on.
+// Otherwise it stands: the flow gives the claimer's side the rest and ends the game.
 void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     SkatController* game = Skat();
     if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return;
     PutAwayWaitingTrick();
-    Pane::ApplyClaim(checkOnly, seat);
+    // Another seat's claim at the director's table is the director's move: its deal is taken.
+    if (seat != 0 && ShowsDirectorsFlow()) {
+        ApplyDirectorsClaim(checkOnly, seat);
+        return;
+    }
+    // Recorded as checked first: the claimer's cards are judged as they lie.
+    const bool recorded = Flow().Apply(SkatMove::Claim(seat, 1));
+    if (!recorded)
+        Pane::ApplyClaim(checkOnly, seat);
     if (seat == 0 && IsNetworkTable())
         SendTableCommand(gDirector, kClaimTableCommand, checkOnly ? 1 : 0);
-    SkatDealState& state = *game->dealState;
-    if (seat != 0) {
-        int suit = -1;
-        const bool secure = state.gameType == kSkatNull ? IsClaimSecure(*game, state, &suit)
-                                                        : game->CanTakeRest(seat);
-        if (!secure)
-            NoteAlert(StringList::kTableLines, kNotSecure, "");
-        ShowClaimerCards(seat);
-    }
+    if (seat != 0)
+        NoteClaimSecurity(seat);
     if (checkOnly)
         return;
     earlyEnd = 1;
-    if (phase == TablePhase::kPlay) {
-        PutAwayWaitingTrick();
-        earlyEnd = game->ConcedeTricks(Flow().ConcedingSeatOfClaim(seat), false) ? 1 : 0;
-    }
+    if (recorded && Flow().Apply(SkatMove::Claim(seat, 0)))
+        earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
 }
 
+void SkatTablePane::ApplyDirectorsClaim(int checkOnly, int seat) {
+    TakeDirectorsDeal(SkatFlowEventKind::kClaimed, seat);
+    NoteClaimSecurity(seat);
+    if (checkOnly)
+        return;
+    TakeDirectorsDeal();
+    earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+void SkatTablePane::NoteClaimSecurity(int seat) {
+    SkatController* game = Skat();
+    SkatDealState& state = *game->dealState;
+    int suit = -1;
+    const bool secure = state.gameType == kSkatNull ? IsClaimSecure(*game, state, &suit)
+                                                    : game->CanTakeRest(seat);
+    if (!secure)
+        NoteAlert(StringList::kTableLines, kNotSecure, "");
+    ShowClaimerCards(seat);
+}
+
+// The flow answers how the person meets the claim; the table only shows it and asks.
 bool SkatTablePane::HandleReportedClaim(int seat) {
     SkatController* game = Skat();
-    if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats || game->claimActive)
+    if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return false;
-    const SkatDealState& state = *game->dealState;
-    const int declarer = state.declarerSeat;
+    const SkatClaimAnswer answer = Flow().AnswerToReportedClaim(seat, 0);
+    if (answer == SkatClaimAnswer::kPlayOn)
+        return false;
     char name[256] = {};
     game->GetPlayerNameC(name, seat);
-    int conceding = -1;
-    if (state.gameType != kSkatNull) {
-        ShowClaimerCards(seat);
-        if (auto& redraw = GetTableServices().redrawWindows)
-            redraw(false, false);
-        if (seat == declarer || declarer == 0) {
-            // The human is on the other side of the claim: asked to give up.
-            ShowTrick(0);
-            if (!AskOkCancel(StringList::kTableLines, kGiveUpQuestion, name)) {
-                InvalidateTable(1);
-                ApplyClaim(1, seat);
-                return false;
-            }
-            conceding = 0;
-        } else {
-            // Two computer seats between them: the human defends beside the claimer.
-            NoteAlert(StringList::kTableLines, kIGetTheRest, name);
-            conceding = declarer;
-        }
-        game->NoteClaimer(seat);
-    } else if (game->seatKinds[seat] != 0) {
+    const bool null = game->dealState->gameType == kSkatNull;
+    if (answer == SkatClaimAnswer::kCheckOnly) {
         NoteAlert(StringList::kTableLines, kTakesNoMore, name);
         ApplyClaim(1, seat);
         return false;
-    } else {
-        // The human's Null game is conceded only when its cards lie open and both others are
-        // computer seats, who can see that no trick is left for them to hand over.
-        const int word = game->player ? game->player->gameType.word : 0;
-        const bool open = (word & (kWordNullOuvert | kWordNullOuvertHand)) != 0;
-        const bool othersComputers = game->seatKinds[NextSkatSeat(seat)] != 0 &&
-                                     game->seatKinds[PreviousSkatSeat(seat)] != 0;
-        if (!open || !othersComputers)
+    }
+    if (!null) {
+        ShowClaimerCards(seat);
+        if (auto& redraw = GetTableServices().redrawWindows)
+            redraw(false, false);
+    }
+    if (answer == SkatClaimAnswer::kAskPerson) {
+        ShowTrick(0);
+        if (!AskOkCancel(StringList::kTableLines, kGiveUpQuestion, name)) {
+            InvalidateTable(1);
+            ApplyClaim(1, seat);
             return false;
-        NoteAlert(StringList::kTableLines, kTakesNoMore, name);
-        conceding = NextSkatSeat(seat);
+        }
+    } else {
+        NoteAlert(StringList::kTableLines, null ? kTakesNoMore : kIGetTheRest, name);
     }
     ResetIdleSounds();
     if (IsNetworkTable())
         ReportGameEnd(1);
-    earlyEnd = game->ConcedeTricks(conceding, false) ? 1 : 0;
+    Flow().Apply(SkatMove::Concede(0, seat));
+    earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
     return true;
 }

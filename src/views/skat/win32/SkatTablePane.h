@@ -293,6 +293,8 @@ class SkatTablePane : public TablePane {
     // nothing while a claim is recorded): the human is asked to give up, told, or play goes
     // on. Answers whether the game ended (phase 4 entered).
     bool HandleReportedClaim(int seat);
+    // A claim of another seat: the note when its cards do not take the rest, and its cards.
+    void NoteClaimSecurity(int seat);
     // A complete trick waiting for Put Away is taken off the table.
     void PutAwayWaitingTrick();
     // A result booked elsewhere: the booked seat (the declarer) and its value, the doubling
@@ -307,6 +309,13 @@ class SkatTablePane : public TablePane {
     void ApplyNextGame() override;
     bool RemoteTableNoted() override { return lastGameNote != 0; }
     void ApplyRemoteContra(int seat) override;
+    // At a table the director runs, the table's controller moves only with the director's
+    // deal: it takes the director's moves as the player's seat sees them, up to the told move
+    // of the kind by the seat (view), or every move so far (no seat).
+    bool TakeDirectorsDeal(SkatFlowEventKind kind = SkatFlowEventKind::kBooked, int seat = -1);
+    // Another seat's claim at the director's table, as its deal brings it.
+    void ApplyDirectorsClaim(int checkOnly, int seat);
+    SkatSeatCopy directorsDeal;
     // --- end of claims and network ---
     // --- play: the play and the end of a game (SkatTablePlay.cpp, SkatTableEnd.cpp) ---
     virtual void RunComputerMoves(int redraw);

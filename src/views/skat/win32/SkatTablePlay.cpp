@@ -98,6 +98,9 @@ void SkatTablePane::EnterPlay(int keep) {
     SkatController* skat = Skat();
     if (!skat || !skat->dealState)
         return;
+    // The game entered (a restored one too) is the flow's from here: no end of an earlier
+    // game stays with it.
+    Flow().ResetAuction();
     if (keep) {
         ResumePlay();
         return;
@@ -221,6 +224,7 @@ void SkatTablePane::EndOverbidGame() {
     skat->GetPlayerNameC(name, declarer);
     PlayEventSound(1565, declarer);
     NoteAlert(StringList::kTableTexts, kOverbid, name);
+    Flow().Apply(SkatMove::GiveUp(declarer, kSkatGiveUpTricks));
     earlyEnd = 1;
     InvalidateTable(1);
     if (settings && settings->body.sharedRuleD)
@@ -327,7 +331,9 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     EnableItem(kSkatPutAway, false);
     putAway = 0;
     Flow().BeginTurn(true);
-    const int claimer = skat->IsRemoteTable(0) ? -1 : Flow().PlayComputerCards();
+    // At a table the director runs the computer seats play at the director's.
+    const bool elsewhere = skat->IsRemoteTable(0) || ShowsDirectorsFlow();
+    const int claimer = elsewhere ? -1 : Flow().PlayComputerCards();
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
     if (redraw) {
         // The table's picture reaches down under the own hand: the hand is drawn again over it
@@ -467,7 +473,8 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
             NoteAlert(StringList::kTableTexts, misplay.tricksToOwnSide ? kRestToYou : kRestToOpponents, "");
             if (IsNetworkTable())
                 ReportGameEnd(1);
-            earlyEnd = skat->ClaimRest(0) ? 1 : 0;
+            Flow().Apply(SkatMove::GiveUp(0, kSkatConcedeRest));
+            earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
             SetPhase(TablePhase::kGameOver, 0);
             going = false;
         } else {
@@ -479,7 +486,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         }
         return false;
     }
-    if (!skat->IsRemoteTable(0))
+    if (!skat->IsRemoteTable(0) && !ShowsDirectorsFlow())
         Flow().PlayComputerCards();
     const bool network = IsNetworkTable();
     if (badge) {
@@ -656,9 +663,16 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
         return;
     if (seat == 0 && !withoutQuestion && !AskOkCancel(StringList::kTableTexts, kGiveUpQuestion, ""))
         return;
-    earlyEnd = 1;
-    if (phase == TablePhase::kPlay)
-        earlyEnd = skat->ConcedeTricks(seat, withoutQuestion != 0) ? 1 : 0;
+    // The flow ends the game (and books it, unless the table that runs the deal books it).
+    const int kind = misplay ? kSkatConcedeRest : withoutQuestion ? kSkatGiveUpAll
+                                                                  : kSkatGiveUpTricks;
+    // Another seat's end at the director's table is the director's move: its deal is taken.
+    if (seat != 0 && ShowsDirectorsFlow()) {
+        TakeDirectorsDeal(SkatFlowEventKind::kGaveUp, seat);
+        earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
+    } else {
+        earlyEnd = !Flow().Apply(SkatMove::GiveUp(seat, kind)) || Flow().DeclarerGaveUp() ? 1 : 0;
+    }
     if (seat != 0) {
         char name[kPlayerNameSize] = {};
         skat->GetPlayerNameC(name, seat);
@@ -666,12 +680,8 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
         if (settings && settings->body.sharedRuleD)
             OpenSeatWindow(skat->dealState->declarerSeat);
     }
-    if (IsNetworkTable()) {
-        if (seat == 0)
-            ReportGameEnd(0);
-        else if (phase != TablePhase::kPlay)
-            skat->EndBidding(seat, false);
-    }
+    if (IsNetworkTable() && seat == 0)
+        ReportGameEnd(0);
     SetPhase(TablePhase::kGameOver, 0);
 }
 

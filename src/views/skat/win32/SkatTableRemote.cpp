@@ -10,6 +10,7 @@
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Ports.h"
 #include "records/SeriesBlock.h"
+#include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
@@ -45,11 +46,22 @@ void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, in
     RefreshScoreAndSideWindows();
 }
 
+bool SkatTablePane::TakeDirectorsDeal(SkatFlowEventKind kind, int seat) {
+    int own = 0;
+    const SkatTableFlow* directed = gDirector ? LocalSeatFlow(*gDirector, &own) : nullptr;
+    SkatController* game = Skat();
+    return directed && game &&
+           directed->TakeSeatViewThrough(*game, own, directorsDeal, kind, seat);
+}
+
 void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
     SkatController* game = Skat();
     if (!game || seat < 0 || seat >= kSkatSeats)
         return;
-    game->SetTrickWinner(seat);
+    if (ShowsDirectorsFlow())
+        TakeDirectorsDeal(SkatFlowEventKind::kTrickWon, seat);
+    else
+        game->SetTrickWinner(seat);
     EnableItem(kSkatPutAway, true);
     putAway = 1;
     ArmAutoContinue();
@@ -61,7 +73,11 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
 }
 
 void SkatTablePane::ApplyRemoteCard(int seat, int card) {
-    if (!Skat() || !Flow().Apply(SkatMove::Card(seat, card)))
+    if (!Skat())
+        return;
+    if (ShowsDirectorsFlow())
+        TakeDirectorsDeal(SkatFlowEventKind::kCardPlayed, seat);
+    else if (!Flow().Apply(SkatMove::Card(seat, card)))
         return;
     ShowTrick(0);
     if (badge)
@@ -89,7 +105,11 @@ void SkatTablePane::ApplyNextGame() {
 }
 
 void SkatTablePane::ApplyRemoteContra(int seat) {
-    if (!Skat() || !Flow().ContraHeard(seat))
+    if (!Skat())
+        return;
+    if (ShowsDirectorsFlow())
+        TakeDirectorsDeal(SkatFlowEventKind::kContra, seat);
+    else if (!Flow().ContraHeard(seat))
         return;
     InvalidateTable(1);
 }

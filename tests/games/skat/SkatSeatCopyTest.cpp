@@ -1,0 +1,334 @@
+// A player's table at the director's shows the director's deal from the player's seat: dealt
+// the same cards counted from that seat, its controller takes every step of the director's flow
+// and must then show what the director's controller holds, every seat turned to the view.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "games/skat/SkatBidValues.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatHands.h"
+#include "games/skat/SkatTableFlow.h"
+#include "platform/Random.h"
+#include "records/SettingsLayout.h"
+
+namespace seat_copy_test {
+
+// The director's table, every seat the computer's, and the player's table at seat `own`.
+struct Tables {
+    SettingsBody settings = skat_hands::TableSettings(10, 10);
+    SkatController director;
+    SkatTableFlow flow{&director};
+    SkatController player;
+    SkatSeatCopy taken;
+    int own = 0;
+
+    Tables(int seat, bool ramsch) : own(seat) {
+        settings.skatContraOn = 1;
+        settings.skatRamschOnPass = ramsch ? 1 : 0;
+        director.Initialize(&settings, 0);
+        director.SetSeatKinds(1, 1, 1);
+        flow.SetComputerSeats(true, true, true);
+        player.Initialize(&settings, 0);
+        player.SetSeatKinds(0, 1, 1);
+    }
+    // The seat the player sees at view v, counted here apart from the code under test.
+    int SeatAt(int view) const { return (own + view) % 3; }
+    int ViewOf(int seat) const { return (seat + 3 - own) % 3; }
+
+    // The director deals; the player's table is dealt the same cards from its seat, as the
+    // director's table state carries them.
+    void Deal() {
+        flow.StartDeal(false);
+        for (int view = 0; view < 3; ++view)
+            std::memcpy(player.dealCopy + view * 10, director.dealCopy + SeatAt(view) * 10, 10);
+        player.dealCopy[30] = director.dealCopy[30];
+        player.dealCopy[31] = director.dealCopy[31];
+        player.dealer = static_cast<std::int16_t>(ViewOf(director.dealer));
+        player.NewDeal(true);
+        taken = SkatSeatCopy{};
+    }
+};
+
+std::vector<int> Hand(SkatController& skat, int seat) {
+    std::uint8_t row[10] = {};
+    skat.CopyHand(row, seat);
+    std::vector<int> cards;
+    for (std::uint8_t card : row)
+        if (card)
+            cards.push_back(card);
+    std::sort(cards.begin(), cards.end());
+    return cards;
+}
+
+int TrickCard(SkatController& skat, int seat) {
+    int card = 0;
+    skat.GetTrickCard(seat, &card);
+    return card;
+}
+
+// What the player's table shows, read field by field against the director's.
+void ExpectShowsDirectorsDeal(Tables& t, const std::string& when) {
+    SCOPED_TRACE(when);
+    for (int view = 0; view < 3; ++view) {
+        EXPECT_EQ(Hand(t.player, view), Hand(t.director, t.SeatAt(view))) << "hand " << view;
+        EXPECT_EQ(TrickCard(t.player, view), TrickCard(t.director, t.SeatAt(view)))
+            << "trick " << view;
+        if (!t.flow.IsBooked()) {
+            EXPECT_EQ(t.player.CountHandCards(view), t.director.CountHandCards(t.SeatAt(view)));
+        }
+    }
+    EXPECT_EQ(t.player.bid, t.director.bid);
+    EXPECT_EQ(t.player.gameDeclared, t.director.gameDeclared);
+    EXPECT_EQ(t.player.contra, t.director.contra);
+    EXPECT_EQ(t.player.re, t.director.re);
+    if (!t.director.gameDeclared)
+        return;
+    const SkatDealState& d = *t.director.dealState;
+    const SkatDealState& p = *t.player.dealState;
+    EXPECT_EQ(t.player.declaration, t.director.declaration);
+    EXPECT_EQ(p.gameType, d.gameType);
+    if (d.gameType != kSkatRamsch) {
+        EXPECT_EQ(p.declarerSeat, t.ViewOf(d.declarerSeat));
+    }
+    EXPECT_EQ(p.trickLeader, t.ViewOf(d.trickLeader));
+    EXPECT_EQ(p.trickNumber, d.trickNumber);
+}
+
+// One director's step, then the player's table takes it (unless the relay is lost).
+struct Stepper {
+    Tables& t;
+    int lose = -1; // the step whose taking is skipped
+    int step = 0;
+    void operator()(const std::string& what) {
+        const int now = step++;
+        if (now == lose)
+            return;
+        EXPECT_TRUE(t.flow.TakeSeatView(t.player, t.own, t.taken)) << what;
+        ExpectShowsDirectorsDeal(t, what + " (step " + std::to_string(now) + ")");
+    }
+};
+
+// A whole deal at the director's: the auction, the declaration, Contra and Re where the rule
+// lets the defender after the declarer and then the declarer say it, every card and trick,
+// and (endAt) the declarer giving up after that many tricks.
+bool PlayDirectorsDeal(Tables& t, Stepper& taken, int endAt) {
+    t.Deal();
+    taken("the deal");
+    t.flow.RunComputerBids();
+    taken("the auction");
+    const int outcome = t.flow.CloseAuction();
+    if (outcome == kSkatAuctionAllPassed && !t.settings.skatRamschOnPass)
+        return false;
+    taken("the auction's end");
+    if (!t.flow.DeclareComputerGame())
+        return false;
+    // The director's table begins the trick play in the step that declares.
+    t.flow.BeginTurn();
+    taken("the declaration");
+    const int declarer = t.director.dealState->declarerSeat;
+    const int defender = NextSkatSeat(declarer);
+    if (t.flow.Apply(SkatMove::Contra(defender))) {
+        taken("Contra");
+        if (t.flow.Apply(SkatMove::Contra(declarer)))
+            taken("Re");
+    }
+    for (int trick = 0; !t.flow.IsGameOver(); ++trick) {
+        if (trick == endAt && t.director.dealState->gameType != kSkatRamsch) {
+            EXPECT_TRUE(t.flow.Apply(SkatMove::GiveUp(declarer, kSkatGiveUpTricks)));
+            taken("given up");
+            return true;
+        }
+        for (int n = 0; n < 3; ++n) {
+            EXPECT_TRUE(t.flow.PlayComputerCard(t.flow.SeatToMove()));
+            taken("a card");
+        }
+        t.flow.CompleteTrick();
+        taken("the trick");
+        t.flow.BeginTurn();
+    }
+    return true;
+}
+
+} // namespace seat_copy_test
+
+using namespace seat_copy_test;
+
+// Every seat's table follows the director's deals step by step: hands, trick, declaration,
+// Contra and Re, the tricks' winners, a Ramsch after all passed, and a game given up.
+TEST(SkatSeatCopyTest, ThePlayersTableShowsTheDirectorsDealAfterEveryStep) {
+    int played = 0, ramsch = 0, contra = 0, givenUp = 0;
+    for (unsigned seed = 1; seed <= 24; ++seed) {
+        for (int own = 0; own < 3; ++own) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + ", seat " + std::to_string(own));
+            Tables t(own, seed % 2 == 0);
+            Stepper taken{t};
+            SeedRandom(seed);
+            const int endAt = seed % 3 == 0 ? 4 : -1;
+            if (!PlayDirectorsDeal(t, taken, endAt))
+                continue;
+            ++played;
+            ramsch += t.director.dealState->gameType == kSkatRamsch;
+            contra += t.director.contra != 0;
+            givenUp += endAt >= 0 && t.director.dealState->gameType != kSkatRamsch;
+        }
+    }
+    EXPECT_GT(played, 40);
+    EXPECT_GT(ramsch, 0);
+    EXPECT_GT(contra, 0);
+    EXPECT_GT(givenUp, 0);
+}
+
+// A step the table missed (a relay lost) is taken with the next one: after it the table
+// shows the director's deal again, whichever step was lost.
+TEST(SkatSeatCopyTest, AStepTheTableMissedIsTakenWithTheNext) {
+    for (int lose : {1, 3, 4, 5, 7, 9, 12, 20}) {
+        SCOPED_TRACE("lost step " + std::to_string(lose));
+        Tables t(1, false);
+        Stepper taken{t, lose};
+        for (unsigned seed = 3;; ++seed) {
+            SeedRandom(seed);
+            if (PlayDirectorsDeal(t, taken, -1))
+                break;
+            taken.step = 0;
+        }
+        EXPECT_GT(taken.step, lose + 1) << "no step came after the lost one";
+    }
+}
+
+// The comparison notices a table that went its own way: a card the director never played, a
+// trick left out, a Contra the director never heard, or the deal seen from another seat.
+TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
+    Tables t(2, false);
+    unsigned seed = 5;
+    do {
+        SeedRandom(seed++);
+        t.Deal();
+        t.flow.RunComputerBids();
+    } while (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame());
+    t.flow.BeginTurn();
+    ASSERT_TRUE(t.flow.TakeSeatView(t.player, 2, t.taken));
+    EXPECT_FALSE(t.flow.SeatViewAgrees(t.player, 0)) << "seen from another seat";
+    EXPECT_FALSE(t.flow.SeatViewAgrees(t.player, 1)) << "seen from another seat";
+
+    // The table plays the card due itself, the director another.
+    const int due = t.director.SeatToPlay();
+    std::vector<int> legal;
+    for (int card = 1; card <= 32; ++card)
+        if (t.director.CanPlayCard(due, card))
+            legal.push_back(card);
+    ASSERT_FALSE(legal.empty());
+    SkatTableFlow own(&t.player);
+    own.SetComputerSeats(false, false, false);
+    ASSERT_TRUE(own.Apply(SkatMove::Card(t.ViewOf(due), legal.front())));
+    EXPECT_FALSE(t.flow.SeatViewAgrees(t.player, 2)) << "a card of the table's own";
+
+    Tables u(0, false);
+    seed = 5;
+    do {
+        SeedRandom(seed++);
+        u.Deal();
+        u.flow.RunComputerBids();
+    } while (u.flow.CloseAuction() == kSkatAuctionAllPassed || !u.flow.DeclareComputerGame());
+    u.flow.BeginTurn();
+    ASSERT_TRUE(u.flow.TakeSeatView(u.player, 0, u.taken));
+    u.player.contra = 1;
+    EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "a Contra never said";
+    u.player.contra = u.director.contra;
+    ASSERT_TRUE(u.flow.SeatViewAgrees(u.player, 0));
+    u.player.bid = static_cast<std::int16_t>(u.director.bid + 1);
+    EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "another bid";
+    u.player.bid = u.director.bid;
+    u.player.dealState->trickLeader = static_cast<std::uint8_t>((u.player.dealState->trickLeader + 1) % 3);
+    EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "another seat leads";
+}
+
+// The player's table lays the player's own card on its trick as it sends it; the director's
+// record of that card then finds it there, and the trick is completed all the same.
+TEST(SkatSeatCopyTest, ThePlayersOwnCardLaidFirstIsNotTakenTwice) {
+    int tried = 0;
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        Tables t(0, false);
+        SeedRandom(seed);
+        t.Deal();
+        t.flow.RunComputerBids();
+        if (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame())
+            continue;
+        t.flow.BeginTurn();
+        ASSERT_TRUE(t.flow.TakeSeatView(t.player, 0, t.taken));
+        for (int trick = 0; trick < 10 && !t.flow.IsGameOver(); ++trick) {
+            for (int n = 0; n < 3; ++n) {
+                const int due = t.flow.SeatToMove();
+                // The player's table shows the cards before the player's as it lays its own.
+                if (due == 0)
+                    t.flow.TakeSeatView(t.player, 0, t.taken);
+                ASSERT_TRUE(t.flow.PlayComputerCard(due));
+                if (due != 0)
+                    continue;
+                // The player's card, laid on its own table as the director takes it.
+                int card = 0;
+                t.director.GetTrickCard(0, &card);
+                SkatTableFlow own(&t.player);
+                own.SetComputerSeats(false, false, false);
+                if (t.player.SeatToPlay() == -1)
+                    own.BeginTurn(true); // the player put the last trick away
+                ASSERT_TRUE(own.Apply(SkatMove::Card(0, card)));
+                ++tried;
+            }
+            t.flow.CompleteTrick();
+            EXPECT_TRUE(t.flow.TakeSeatView(t.player, 0, t.taken)) << "trick " << trick;
+            ExpectShowsDirectorsDeal(t, "trick " + std::to_string(trick));
+            t.flow.BeginTurn();
+        }
+    }
+    EXPECT_GT(tried, 20);
+}
+
+// The director plays a trick's cards in one step and tells them one by one: each told card is
+// on the player's table, the cards told later are not yet; a card whose telling was lost comes
+// with the next one told.
+TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
+    for (int lost : {-1, 0, 1}) {
+        SCOPED_TRACE("lost telling " + std::to_string(lost));
+        Tables t(2, false);
+        unsigned seed = 7;
+        do {
+            SeedRandom(seed++);
+            t.Deal();
+            t.flow.RunComputerBids();
+        } while (t.flow.CloseAuction() == kSkatAuctionAllPassed ||
+                 !t.flow.DeclareComputerGame());
+        t.flow.BeginTurn();
+        ASSERT_TRUE(t.flow.TakeSeatView(t.player, t.own, t.taken));
+        for (int trick = 0; trick < 3; ++trick) {
+            const std::size_t from = t.flow.Events().size();
+            ASSERT_NE(t.flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed);
+            const std::vector<SkatFlowEvent> cards(t.flow.Events().begin() + from,
+                                                   t.flow.Events().end());
+            ASSERT_EQ(cards.size(), 3u);
+            for (int n = 0; n < 3; ++n) {
+                if (n == lost)
+                    continue;
+                const int view = t.ViewOf(cards[n].seat);
+                t.flow.TakeSeatViewThrough(t.player, t.own, t.taken,
+                                           SkatFlowEventKind::kCardPlayed, view);
+                for (int k = 0; k < 3; ++k)
+                    EXPECT_EQ(TrickCard(t.player, t.ViewOf(cards[k].seat)),
+                              k <= n ? cards[k].value : 0)
+                        << "trick " << trick << ", told " << n << ", card " << k;
+            }
+            t.flow.CompleteTrick();
+            EXPECT_TRUE(t.flow.TakeSeatViewThrough(t.player, t.own, t.taken,
+                                                   SkatFlowEventKind::kTrickWon,
+                                                   t.ViewOf(t.director.dealState->trickLeader)));
+            ExpectShowsDirectorsDeal(t, "the trick");
+            t.flow.BeginTurn();
+        }
+    }
+}
