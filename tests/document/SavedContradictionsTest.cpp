@@ -681,3 +681,97 @@ TEST(SavedContradictionsTest, DoppelkopfGamesBookedAtTheirEndRead) {
     }
     EXPECT_GT(read, 200);
 }
+
+namespace contradictions {
+
+// The rule record changed under a Call Game in play (mid trick in its second trick): a record
+// that could not have given the play so far is refused; one that could have is read.
+struct RuleRecordCase {
+    const char* name;
+    bool refused;
+    std::function<bool(Table&)> change; // false when the deal has nothing to change
+};
+
+// In the Call Game in play, by the reference's groups: whether the declarer led the second
+// trick with the called suit that the first trick had not led, while he still held a card of
+// another group.
+bool DeclarerLedTheCalledSuitFirst(Table& t) {
+    SchafkopfComputerPlayer& g = t.series.Game();
+    const skref::Game ref = t.series.Ref();
+    const int declarer = g.partyLists[0];
+    const TrickRecord& first = g.tricks[0];
+    const TrickRecord& second = g.tricks[1];
+    if (g.gameType.word != kWordNormal || g.calledSuit < 0 || second.leader != declarer ||
+        ref.Group(first.cards[first.leader]) == g.calledSuit ||
+        ref.Group(second.cards[declarer]) != g.calledSuit)
+        return false;
+    for (const int card : t.series.Hand(declarer))
+        if (ref.Group(card) != g.calledSuit)
+            return true;
+    return false;
+}
+
+TEST(SavedContradictionsTest, RuleRecordsThatCouldNotHaveGivenThePlayInProgressAreRefused) {
+    const RuleRecordCase cases[] = {
+        {"fixed partners in the rules of a German call in play",
+         true,
+         [](Table& t) {
+             if (t.series.Game().gameType.word != kWordNormal || t.series.Game().calledSuit < 0)
+                 return false;
+             t.series.options.partnershipMode = 0;
+             return true;
+         }},
+        {"the lead ban switched on after the declarer led the called suit before it was led",
+         true,
+         [](Table& t) {
+             if (!DeclarerLedTheCalledSuitFirst(t))
+                 return false;
+             t.series.options.calledSuitLeadBan = 1;
+             return true;
+         }},
+        // The ban could have held in a game whose declarer has not led the called suit.
+        {"the lead ban switched on in a Call Game whose declarer led another suit",
+         false,
+         [](Table& t) {
+             SchafkopfComputerPlayer& g = t.series.Game();
+             const TrickRecord& second = g.tricks[1];
+             if (g.gameType.word != kWordNormal || g.calledSuit < 0 ||
+                 second.leader != g.partyLists[0] ||
+                 t.series.Ref().Group(second.cards[second.leader]) == g.calledSuit)
+                 return false;
+             t.series.options.calledSuitLeadBan = 1;
+             return true;
+         }},
+        // The partner cards name the parties of a Call Game too: a switch to them reads.
+        {"the partner cards in the rules of a German call in play",
+         false,
+         [](Table& t) {
+             if (t.series.Game().gameType.word != kWordNormal || t.series.Game().calledSuit < 0)
+                 return false;
+             t.series.options.partnershipMode = 1;
+             return true;
+         }},
+    };
+    for (const RuleRecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool changed = false;
+        for (std::uint32_t seed = 201; seed < 1200 && !changed; ++seed) {
+            Table first(seed);
+            if (!ReachSchafkopfMidTrick(first) || !c.change(first))
+                continue;
+            changed = true;
+            if (c.refused) {
+                Table live(7);
+                ASSERT_TRUE(ReachSchafkopfMidTrick(live));
+                ExpectRefused(first.Save(), live);
+            } else {
+                Table second(3);
+                StagedGame staged;
+                EXPECT_EQ(ReadGameFile(first.Save(), second.Set(), &staged), ReadOutcome::kRead);
+            }
+        }
+        EXPECT_TRUE(changed) << "no deal had the field to change";
+    }
+}
+
+} // namespace contradictions

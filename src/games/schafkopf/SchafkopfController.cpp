@@ -315,7 +315,25 @@ bool SchafkopfController::IsGameOfRules() const {
     if (biddingPhase == kPhaseRequiredSolo && !schafkopfRules->requiredSolo)
         return false;
     return IsPhaseOfMode(biddingPhase, schafkopfRules->partnershipMode) &&
+           IsPlayOfFixedPartners() && game->KeptCalledSuitLeadBan() &&
            game->potUnits <= game->MostPotUnits();
+}
+
+bool SchafkopfController::IsPlayOfFixedPartners() const {
+    SchafkopfComputerPlayer* game = Game();
+    if (!playStarted || schafkopfRules->partnershipMode != 0)
+        return true;
+    // Once the last card is played the game is over, and the rules may change for the next.
+    bool cardsHeld = false;
+    for (const SeatBlock& block : game->seats)
+        for (const std::uint8_t card : block.hand)
+            cardsHeld = cardsHeld || card != 0;
+    if (!cardsHeld)
+        return true;
+    // The holder of the Eichel Ober leads the declaring party, the seat across is his partner.
+    const int first = game->partyLists[0];
+    return game->gameType.word == kWordNormal && game->calledSuit == -1 &&
+           IsTableSeatNumber(first) && game->partyLists[1] == (first + 2) % kTableSeats;
 }
 
 bool SchafkopfController::IsAnswerWord(int word) const {
