@@ -235,6 +235,19 @@ bool IsPhaseOfMode(int phase, int mode) {
     }
 }
 
+// Before the table's first deal nobody has answered (the seats stand at No) and nobody holds a
+// card.
+bool IsTableBeforeItsFirstDeal(const std::int16_t* bids, const SchafkopfComputerPlayer& game) {
+    for (int seat = 0; seat < kTableSeats; ++seat)
+        if (bids[seat] != kBidNotAsked && bids[seat] != kBidNo)
+            return false;
+    for (const SeatBlock& block : game.seats)
+        for (const std::uint8_t card : block.hand)
+            if (card != 0)
+                return false;
+    return true;
+}
+
 } // namespace
 
 bool SchafkopfController::IsGameOfRules() const {
@@ -288,17 +301,8 @@ bool SchafkopfController::IsGameOfRules() const {
         for (const std::int16_t seat : game->partyLists)
             if (seat != -1)
                 return false;
-    // Before the table's first deal nobody has answered (the seats stand at No) and nobody
-    // holds a card.
-    if (biddingPhase == kPhaseNotStarted) {
-        for (const std::int16_t answer : bids)
-            if (answer != kBidNotAsked && answer != kBidNo)
-                return false;
-        for (const SeatBlock& block : game->seats)
-            for (const std::uint8_t card : block.hand)
-                if (card != 0)
-                    return false;
-    }
+    if (biddingPhase == kPhaseNotStarted && !IsTableBeforeItsFirstDeal(bids, *game))
+        return false;
     // In the German call the questions after the asking (the required solos, naming the game,
     // waiting for it, the call of an Ace) come before play only once a seat plays.
     const bool pastAsking = biddingPhase == kPhaseRequiredSolo || biddingPhase == kPhaseNameGame ||
