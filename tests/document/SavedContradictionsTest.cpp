@@ -690,7 +690,14 @@ struct RuleRecordCase {
     const char* name;
     bool refused;
     std::function<bool(Table&)> change; // false when the deal has nothing to change
+    series::Options options = {};
 };
+
+series::Options FixedPartners() {
+    series::Options o;
+    o.partnershipMode = 0;
+    return o;
+}
 
 // In the Call Game in play, by the reference's groups: whether the declarer led the second
 // trick with the called suit that the first trick had not led, while he still held a card of
@@ -742,6 +749,23 @@ TEST(SavedContradictionsTest, RuleRecordsThatCouldNotHaveGivenThePlayInProgressA
              t.series.options.calledSuitLeadBan = 1;
              return true;
          }},
+        // With fixed partners the holder of the Eichel Ober plays with the seat across.
+        {"fixed partners sitting side by side",
+         true,
+         [](Table& t) {
+             SchafkopfComputerPlayer& g = t.series.Game();
+             const int first = g.partyLists[0];
+             if (g.gameType.word != kWordNormal || first < 0)
+                 return false;
+             const int across = g.partyLists[1], beside = (first + 1) % 4;
+             g.partyLists[1] = static_cast<std::int16_t>(beside);
+             std::replace(g.partyLists + 2, g.partyLists + 4, static_cast<std::int16_t>(beside),
+                          static_cast<std::int16_t>(across));
+             g.seats[beside].inDeclarerParty = 1;
+             g.seats[across].inDeclarerParty = 0;
+             return true;
+         },
+         FixedPartners()},
         // The partner cards name the parties of a Call Game too: a switch to them reads.
         {"the partner cards in the rules of a German call in play",
          false,
@@ -756,16 +780,23 @@ TEST(SavedContradictionsTest, RuleRecordsThatCouldNotHaveGivenThePlayInProgressA
         SCOPED_TRACE(c.name);
         bool changed = false;
         for (std::uint32_t seed = 201; seed < 1200 && !changed; ++seed) {
-            Table first(seed);
-            if (!ReachSchafkopfMidTrick(first) || !c.change(first))
+            Table first(seed, c.options);
+            if (!ReachSchafkopfMidTrick(first))
+                continue;
+            {
+                Table second(3, c.options);
+                StagedGame sound;
+                ASSERT_EQ(ReadGameFile(first.Save(), second.Set(), &sound), ReadOutcome::kRead);
+            }
+            if (!c.change(first))
                 continue;
             changed = true;
             if (c.refused) {
-                Table live(7);
+                Table live(7, c.options);
                 ASSERT_TRUE(ReachSchafkopfMidTrick(live));
                 ExpectRefused(first.Save(), live);
             } else {
-                Table second(3);
+                Table second(3, c.options);
                 StagedGame staged;
                 EXPECT_EQ(ReadGameFile(first.Save(), second.Set(), &staged), ReadOutcome::kRead);
             }
