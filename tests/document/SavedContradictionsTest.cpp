@@ -766,6 +766,33 @@ TEST(SavedContradictionsTest, RuleRecordsThatCouldNotHaveGivenThePlayInProgressA
              return true;
          },
          FixedPartners()},
+        // A solo in play is the game its declarer bid, among the games the rules allow.
+        // Only the declarer still holds Obers, so that the other hands lie as they would for
+        // the Suit Unter: the game word alone tells the games apart.
+        {"a Suit Solo in play turned into a Suit Unter its declarer did not bid (two cards)",
+         true,
+         [](Table& t) {
+             SchafkopfComputerPlayer& g = t.series.Game();
+             GameType& type = g.gameType;
+             if ((type.word & kGameBitsMask) != kWordSuitSolo || g.declarer < 0)
+                 return false;
+             for (int seat = 0; seat < 4; ++seat)
+                 for (const int card : t.series.Hand(seat))
+                     if (seat != g.declarer && (card == 5 || card == 13 || card == 21 || card == 29))
+                         return false;
+             type.word = (type.word & ~kGameBitsMask) | kWordSuitUnter;
+             return true;
+         },
+         TwoCards()},
+        {"the solo in play taken off the rules' allowed games",
+         true,
+         [](Table& t) {
+             const GameTypeWord bits = t.series.Game().gameType.word & kGameBitsMask;
+             if (bits <= kWordNormal || bits == kWordSuitSolo || bits > kWordOberUnterKing)
+                 return false;
+             t.series.options.allowedGames &= ~static_cast<std::int32_t>(bits);
+             return true;
+         }},
         // The partner cards name the parties of a Call Game too: a switch to them reads.
         {"the partner cards in the rules of a German call in play",
          false,
@@ -779,7 +806,7 @@ TEST(SavedContradictionsTest, RuleRecordsThatCouldNotHaveGivenThePlayInProgressA
     for (const RuleRecordCase& c : cases) {
         SCOPED_TRACE(c.name);
         bool changed = false;
-        for (std::uint32_t seed = 201; seed < 1200 && !changed; ++seed) {
+        for (std::uint32_t seed = 201; seed < 3000 && !changed; ++seed) {
             Table first(seed, c.options);
             if (!ReachSchafkopfMidTrick(first))
                 continue;

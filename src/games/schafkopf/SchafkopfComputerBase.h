@@ -161,6 +161,9 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     // Whether the tricks of a game in play kept the lead ban of the rules: the declarer led the
     // called suit before it was led only with no card of another group in hand.
     bool KeptCalledSuitLeadBan();
+    // Whether the rules let a seat bid the game bits: the Suit Solo of the partner cards, or
+    // one of the allowed games.
+    bool IsBidWordAllowed(GameTypeWord bits);
     void CopyGroupCounts(int seat, std::int16_t* snapshot);
     bool MayThrowOffCalledAce(int seat, int card);
     // The seat's cards of the group played in the tricks before the current one.

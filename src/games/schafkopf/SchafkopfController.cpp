@@ -319,20 +319,41 @@ bool SchafkopfController::IsGameOfRules() const {
     if (biddingPhase == kPhaseRequiredSolo && !schafkopfRules->requiredSolo)
         return false;
     return IsPhaseOfMode(biddingPhase, schafkopfRules->partnershipMode) &&
-           IsPlayOfFixedPartners() && game->KeptCalledSuitLeadBan() &&
+           IsPlayOfFixedPartners() && IsSoloOfRules() && game->KeptCalledSuitLeadBan() &&
            game->potUnits <= game->MostPotUnits();
+}
+
+bool SchafkopfController::IsGameInPlay() const {
+    SchafkopfComputerPlayer* game = Game();
+    if (!playStarted || !game)
+        return false;
+    for (const SeatBlock& block : game->seats)
+        for (const std::uint8_t card : block.hand)
+            if (card != 0)
+                return true;
+    return false;
+}
+
+// Once the last card is played the game is over, and the rules may change for the next: the
+// rules are held against the game while it is in play.
+bool SchafkopfController::IsSoloOfRules() const {
+    SchafkopfComputerPlayer* game = Game();
+    const GameTypeWord bits = game->gameType.word & kGameBitsMask;
+    // The Suit Solo also comes of a declarer who calls his own Ace or plays his partner cards.
+    if (!IsGameInPlay() || bits <= kWordNormal || bits == kWordSuitSolo ||
+        bits > kWordOberUnterKing)
+        return true;
+    const int declarer = game->declarer;
+    if (!IsTableSeatNumber(declarer))
+        return false;
+    const bool bid = (game->seats[declarer].bid.word & kGameBitsMask) == bits;
+    const bool named = IsHumanSeat(declarer) && (humanGameType.word & kGameBitsMask) == bits;
+    return (bid || named) && game->IsBidWordAllowed(bits);
 }
 
 bool SchafkopfController::IsPlayOfFixedPartners() const {
     SchafkopfComputerPlayer* game = Game();
-    if (!playStarted || schafkopfRules->partnershipMode != 0)
-        return true;
-    // Once the last card is played the game is over, and the rules may change for the next.
-    bool cardsHeld = false;
-    for (const SeatBlock& block : game->seats)
-        for (const std::uint8_t card : block.hand)
-            cardsHeld = cardsHeld || card != 0;
-    if (!cardsHeld)
+    if (schafkopfRules->partnershipMode != 0 || !IsGameInPlay())
         return true;
     // The holder of the Eichel Ober leads the declaring party, the seat across is his partner.
     const int first = game->partyLists[0];

@@ -198,6 +198,11 @@ class SchafkopfController : public DoppelkopfController {
     // With fixed partners the deal fixes the game in play: a Call Game with no Ace called, the
     // partners sitting across from each other.
     bool IsPlayOfFixedPartners() const;
+    // A solo in play is one the rules let a seat bid, and the one its declarer bid or named
+    // (the Suit Solo also comes of the play).
+    bool IsSoloOfRules() const;
+    // Play has started and some seat still holds a card.
+    bool IsGameInPlay() const;
     int SeatAfterDealer() const { return (dealer + 1) % kTableSeats; }
 };
 
