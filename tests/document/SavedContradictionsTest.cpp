@@ -681,3 +681,155 @@ TEST(SavedContradictionsTest, DoppelkopfGamesBookedAtTheirEndRead) {
     }
     EXPECT_GT(read, 200);
 }
+
+namespace contradictions {
+
+// The rule record changed under a Call Game in play (mid trick in its second trick): a record
+// that could not have given the play so far is refused; one that could have is read.
+struct RuleRecordCase {
+    const char* name;
+    bool refused;
+    std::function<bool(Table&)> change; // false when the deal has nothing to change
+    series::Options options = {};
+};
+
+series::Options FixedPartners() {
+    series::Options o;
+    o.partnershipMode = 0;
+    return o;
+}
+
+// In the Call Game in play, by the reference's groups: whether the declarer led the second
+// trick with the called suit that the first trick had not led, while he still held a card of
+// another group.
+bool DeclarerLedTheCalledSuitFirst(Table& t) {
+    SchafkopfComputerPlayer& g = t.series.Game();
+    const skref::Game ref = t.series.Ref();
+    const int declarer = g.partyLists[0];
+    const TrickRecord& first = g.tricks[0];
+    const TrickRecord& second = g.tricks[1];
+    if (g.gameType.word != kWordNormal || g.calledSuit < 0 || second.leader != declarer ||
+        ref.Group(first.cards[first.leader]) == g.calledSuit ||
+        ref.Group(second.cards[declarer]) != g.calledSuit)
+        return false;
+    for (const int card : t.series.Hand(declarer))
+        if (ref.Group(card) != g.calledSuit)
+            return true;
+    return false;
+}
+
+TEST(SavedContradictionsTest, RuleRecordsThatCouldNotHaveGivenThePlayInProgressAreRefused) {
+    const RuleRecordCase cases[] = {
+        {"fixed partners in the rules of a German call in play",
+         true,
+         [](Table& t) {
+             if (t.series.Game().gameType.word != kWordNormal || t.series.Game().calledSuit < 0)
+                 return false;
+             t.series.options.partnershipMode = 0;
+             return true;
+         }},
+        {"the lead ban switched on after the declarer led the called suit before it was led",
+         true,
+         [](Table& t) {
+             if (!DeclarerLedTheCalledSuitFirst(t))
+                 return false;
+             t.series.options.calledSuitLeadBan = 1;
+             return true;
+         }},
+        // The ban could have held in a game whose declarer has not led the called suit.
+        {"the lead ban switched on in a Call Game whose declarer led another suit",
+         false,
+         [](Table& t) {
+             SchafkopfComputerPlayer& g = t.series.Game();
+             const TrickRecord& second = g.tricks[1];
+             if (g.gameType.word != kWordNormal || g.calledSuit < 0 ||
+                 second.leader != g.partyLists[0] ||
+                 t.series.Ref().Group(second.cards[second.leader]) == g.calledSuit)
+                 return false;
+             t.series.options.calledSuitLeadBan = 1;
+             return true;
+         }},
+        // With fixed partners the holder of the Eichel Ober plays with the seat across.
+        {"fixed partners sitting side by side",
+         true,
+         [](Table& t) {
+             SchafkopfComputerPlayer& g = t.series.Game();
+             const int first = g.partyLists[0];
+             if (g.gameType.word != kWordNormal || first < 0)
+                 return false;
+             const int across = g.partyLists[1], beside = (first + 1) % 4;
+             g.partyLists[1] = static_cast<std::int16_t>(beside);
+             std::replace(g.partyLists + 2, g.partyLists + 4, static_cast<std::int16_t>(beside),
+                          static_cast<std::int16_t>(across));
+             g.seats[beside].inDeclarerParty = 1;
+             g.seats[across].inDeclarerParty = 0;
+             return true;
+         },
+         FixedPartners()},
+        // A solo in play is the game its declarer bid, among the games the rules allow.
+        // Only the declarer still holds Obers, so that the other hands lie as they would for
+        // the Suit Unter: the game word alone tells the games apart.
+        {"a Suit Solo in play turned into a Suit Unter its declarer did not bid (two cards)",
+         true,
+         [](Table& t) {
+             SchafkopfComputerPlayer& g = t.series.Game();
+             GameType& type = g.gameType;
+             if ((type.word & kGameBitsMask) != kWordSuitSolo || g.declarer < 0)
+                 return false;
+             for (int seat = 0; seat < 4; ++seat)
+                 for (const int card : t.series.Hand(seat))
+                     if (seat != g.declarer && (card == 5 || card == 13 || card == 21 || card == 29))
+                         return false;
+             type.word = (type.word & ~kGameBitsMask) | kWordSuitUnter;
+             return true;
+         },
+         TwoCards()},
+        {"the solo in play taken off the rules' allowed games",
+         true,
+         [](Table& t) {
+             const GameTypeWord bits = t.series.Game().gameType.word & kGameBitsMask;
+             if (bits <= kWordNormal || bits == kWordSuitSolo || bits > kWordOberUnterKing)
+                 return false;
+             t.series.options.allowedGames &= ~static_cast<std::int32_t>(bits);
+             return true;
+         }},
+        // The partner cards name the parties of a Call Game too: a switch to them reads.
+        {"the partner cards in the rules of a German call in play",
+         false,
+         [](Table& t) {
+             if (t.series.Game().gameType.word != kWordNormal || t.series.Game().calledSuit < 0)
+                 return false;
+             t.series.options.partnershipMode = 1;
+             return true;
+         }},
+    };
+    for (const RuleRecordCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool changed = false;
+        for (std::uint32_t seed = 201; seed < 3000 && !changed; ++seed) {
+            Table first(seed, c.options);
+            if (!ReachSchafkopfMidTrick(first))
+                continue;
+            {
+                Table second(3, c.options);
+                StagedGame sound;
+                ASSERT_EQ(ReadGameFile(first.Save(), second.Set(), &sound), ReadOutcome::kRead);
+            }
+            if (!c.change(first))
+                continue;
+            changed = true;
+            if (c.refused) {
+                Table live(7, c.options);
+                ASSERT_TRUE(ReachSchafkopfMidTrick(live));
+                ExpectRefused(first.Save(), live);
+            } else {
+                Table second(3, c.options);
+                StagedGame staged;
+                EXPECT_EQ(ReadGameFile(first.Save(), second.Set(), &staged), ReadOutcome::kRead);
+            }
+        }
+        EXPECT_TRUE(changed) << "no deal had the field to change";
+    }
+}
+
+} // namespace contradictions

@@ -51,9 +51,10 @@ inline void PlayOnToGameEnd(series::Series& s) {
     SchafkopfComputerPlayer& g = s.Game();
     if (g.trickNumber < 1)
         return;
-    // Whether a trick played before the saving led the called suit, by the reference's groups.
+    // Whether a trick begun before the saving led the called suit, by the reference's groups:
+    // the trick under way counts once its leader has played.
     bool calledLed = false;
-    for (int t = 0; t + 1 < g.trickNumber && t < kTrickCount; ++t) {
+    for (int t = 0; t < g.trickNumber && t < kTrickCount; ++t) {
         const TrickRecord& trick = g.tricks[t];
         if (g.calledSuit >= 0 && trick.leader >= 0 && trick.leader < 4 &&
             trick.cards[trick.leader] != 0 && s.Ref().Group(trick.cards[trick.leader]) == g.calledSuit)

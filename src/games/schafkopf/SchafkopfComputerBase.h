@@ -158,6 +158,12 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     bool WasGroupLed(int group);
     // The same test on the seat's own cards in the earlier tricks.
     bool HasSeatPlayedGroup(int seat, int group);
+    // Whether the tricks of a game in play kept the lead ban of the rules: the declarer led the
+    // called suit before it was led only with no card of another group in hand.
+    bool KeptCalledSuitLeadBan();
+    // Whether the rules let a seat bid the game bits: the Suit Solo of the partner cards, or
+    // one of the allowed games.
+    bool IsBidWordAllowed(GameTypeWord bits);
     void CopyGroupCounts(int seat, std::int16_t* snapshot);
     bool MayThrowOffCalledAce(int seat, int card);
     // The seat's cards of the group played in the tricks before the current one.
@@ -289,6 +295,12 @@ class SchafkopfComputerBase : public FourSeatComputerPlayer {
     // The called-Ace rules before the guard against a seat left without a playable card.
     int RawLegality(int seat, int card);
     int CalledAceLegality(int seat, int card);
+    // The lead ban: with the rules' ban the declarer may not lead the called suit before it
+    // was led.
+    bool IsBannedLead(int seat, int group, bool calledLed);
+    // Whether the seat held a card outside the group from the trick on (its hand and its
+    // cards of that trick and the later ones).
+    bool HeldOtherGroupFrom(int seat, int group, int trick);
     // Turns the Call Game into a Suit Solo of the declarer against the three others.
     void MakeDeclarerSolo(int seat);
     // Enters the seat into the first party and settles the table's beliefs about it.

@@ -591,11 +591,14 @@ int SchafkopfComputerBase::EvaluateCandidate(SeatBlock& block, int index, bool f
 }
 
 bool SchafkopfComputerBase::IsCandidateAllowed(int index) {
-    const GameTypeWord word = kCandidates[index].word;
+    return IsBidWordAllowed(kCandidates[index].word);
+}
+
+bool SchafkopfComputerBase::IsBidWordAllowed(GameTypeWord bits) {
     const SchafkopfOptions& rules = Rules();
-    if (word == kWordSuitSolo && rules.withSuitSolo && rules.partnershipMode == 1)
+    if (bits == kWordSuitSolo && rules.withSuitSolo && rules.partnershipMode == 1)
         return true;
-    return (static_cast<std::uint32_t>(rules.allowedGames) & word) != 0;
+    return (static_cast<std::uint32_t>(rules.allowedGames) & bits) != 0;
 }
 
 bool SchafkopfComputerBase::HasYouHand(const SeatBlock& block) {

@@ -125,7 +125,7 @@ int SchafkopfComputerBase::CalledAceLegality(int seat, int card) {
     const int group = GetSuitGroup(card);
     const bool leads = seat == leader;
     const bool calledLed = WasGroupLed(calledSuit);
-    if (rules.calledSuitLeadBan && IsDeclarer(seat) && leads && group == calledSuit && !calledLed)
+    if (leads && IsBannedLead(seat, group, calledLed))
         return kCardCalledSuitLeadBan;
     if (rules.noCalledAceRules || group != calledSuit)
         return kCardLegal;
@@ -145,6 +145,50 @@ int SchafkopfComputerBase::CalledAceLegality(int seat, int card) {
         HoldsCalledAce(seat))
         return kCardMustPlayCalledAce;
     return kCardLegal;
+}
+
+bool SchafkopfComputerBase::IsBannedLead(int seat, int group, bool calledLed) {
+    return Rules().calledSuitLeadBan && IsDeclarer(seat) && group == calledSuit && !calledLed;
+}
+
+bool SchafkopfComputerBase::HeldOtherGroupFrom(int seat, int group, int trick) {
+    for (int p = 0; p < GetCardsPerHand() && p < kHandPlaces; ++p) {
+        const int held = seats[seat].hand[p];
+        if (IsCardCode(held) && GetSuitGroup(held) != group)
+            return true;
+    }
+    for (int t = trick; t < trickNumber && t < kTrickCount; ++t) {
+        const int played = tricks[t].cards[seat];
+        if (IsCardCode(played) && GetSuitGroup(played) != group)
+            return true;
+    }
+    return false;
+}
+
+bool SchafkopfComputerBase::KeptCalledSuitLeadBan() {
+    const int declarer = partyLists[0];
+    if (!IsCallGame() || calledSuit < 0 || calledSuit > 3 || !IsSeat(declarer))
+        return true;
+    // Once the last card is played the game is over, and the rules may change for the next.
+    bool cardsHeld = false;
+    for (const SeatBlock& block : seats)
+        for (const std::uint8_t card : block.hand)
+            cardsHeld = cardsHeld || card != 0;
+    bool calledLed = false;
+    // The last trick is open to every suit.
+    for (int t = 0; cardsHeld && t < trickNumber && t < kTrickCount && t + 1 < GetCardsPerHand();
+         ++t) {
+        const TrickRecord& trick = tricks[t];
+        const int lead = IsSeat(trick.leader) ? trick.cards[trick.leader] : 0;
+        if (!IsCardCode(lead))
+            break;
+        const int group = GetSuitGroup(lead);
+        if (trick.leader == declarer && IsBannedLead(declarer, group, calledLed) &&
+            HeldOtherGroupFrom(declarer, group, t))
+            return false;
+        calledLed = calledLed || group == calledSuit;
+    }
+    return true;
 }
 
 // --- partner logic ---

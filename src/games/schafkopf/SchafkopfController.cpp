@@ -235,6 +235,19 @@ bool IsPhaseOfMode(int phase, int mode) {
     }
 }
 
+// Before the table's first deal nobody has answered (the seats stand at No) and nobody holds a
+// card.
+bool IsTableBeforeItsFirstDeal(const std::int16_t* bids, const SchafkopfComputerPlayer& game) {
+    for (int seat = 0; seat < kTableSeats; ++seat)
+        if (bids[seat] != kBidNotAsked && bids[seat] != kBidNo)
+            return false;
+    for (const SeatBlock& block : game.seats)
+        for (const std::uint8_t card : block.hand)
+            if (card != 0)
+                return false;
+    return true;
+}
+
 } // namespace
 
 bool SchafkopfController::IsGameOfRules() const {
@@ -288,17 +301,8 @@ bool SchafkopfController::IsGameOfRules() const {
         for (const std::int16_t seat : game->partyLists)
             if (seat != -1)
                 return false;
-    // Before the table's first deal nobody has answered (the seats stand at No) and nobody
-    // holds a card.
-    if (biddingPhase == kPhaseNotStarted) {
-        for (const std::int16_t answer : bids)
-            if (answer != kBidNotAsked && answer != kBidNo)
-                return false;
-        for (const SeatBlock& block : game->seats)
-            for (const std::uint8_t card : block.hand)
-                if (card != 0)
-                    return false;
-    }
+    if (biddingPhase == kPhaseNotStarted && !IsTableBeforeItsFirstDeal(bids, *game))
+        return false;
     // In the German call the questions after the asking (the required solos, naming the game,
     // waiting for it, the call of an Ace) come before play only once a seat plays.
     const bool pastAsking = biddingPhase == kPhaseRequiredSolo || biddingPhase == kPhaseNameGame ||
@@ -315,7 +319,46 @@ bool SchafkopfController::IsGameOfRules() const {
     if (biddingPhase == kPhaseRequiredSolo && !schafkopfRules->requiredSolo)
         return false;
     return IsPhaseOfMode(biddingPhase, schafkopfRules->partnershipMode) &&
+           IsPlayOfFixedPartners() && IsSoloOfRules() && game->KeptCalledSuitLeadBan() &&
            game->potUnits <= game->MostPotUnits();
+}
+
+bool SchafkopfController::IsGameInPlay() const {
+    SchafkopfComputerPlayer* game = Game();
+    if (!playStarted || !game)
+        return false;
+    for (const SeatBlock& block : game->seats)
+        for (const std::uint8_t card : block.hand)
+            if (card != 0)
+                return true;
+    return false;
+}
+
+// Once the last card is played the game is over, and the rules may change for the next: the
+// rules are held against the game while it is in play.
+bool SchafkopfController::IsSoloOfRules() const {
+    SchafkopfComputerPlayer* game = Game();
+    const GameTypeWord bits = game->gameType.word & kGameBitsMask;
+    // The Suit Solo also comes of a declarer who calls his own Ace or plays his partner cards.
+    if (!IsGameInPlay() || bits <= kWordNormal || bits == kWordSuitSolo ||
+        bits > kWordOberUnterKing)
+        return true;
+    const int declarer = game->declarer;
+    if (!IsTableSeatNumber(declarer))
+        return false;
+    const bool bid = (game->seats[declarer].bid.word & kGameBitsMask) == bits;
+    const bool named = IsHumanSeat(declarer) && (humanGameType.word & kGameBitsMask) == bits;
+    return (bid || named) && game->IsBidWordAllowed(bits);
+}
+
+bool SchafkopfController::IsPlayOfFixedPartners() const {
+    SchafkopfComputerPlayer* game = Game();
+    if (schafkopfRules->partnershipMode != 0 || !IsGameInPlay())
+        return true;
+    // The holder of the Eichel Ober leads the declaring party, the seat across is his partner.
+    const int first = game->partyLists[0];
+    return game->gameType.word == kWordNormal && game->calledSuit == -1 &&
+           IsTableSeatNumber(first) && game->partyLists[1] == (first + 2) % kTableSeats;
 }
 
 bool SchafkopfController::IsAnswerWord(int word) const {

@@ -61,8 +61,8 @@ class SchafkopfController : public DoppelkopfController {
     void PassDealInfo() override;
     bool IsAnswerWord(int word) const override;
     // The Call Game is played in the rules' trump suit; a solo in play has its declarer; the
-    // bidding stands where the rules' partnership mode can lead it; the pot holds no more than
-    // a bill books.
+    // bidding and the game in play stand where the rules' partnership mode can lead them; the
+    // pot holds no more than a bill books.
     bool IsGameOfRules() const override;
     // Refuses a word that is no answer of the bidding; nothing changes then.
     void SetBid(int seat, int word) override;
@@ -192,6 +192,14 @@ class SchafkopfController : public DoppelkopfController {
     void MendOwnAceCall(int seat);
     bool TurnLoneCallGameIntoSolo(int seat);
     void BookStock(int seat);
+    // With fixed partners the deal fixes the game in play: a Call Game with no Ace called, the
+    // partners sitting across from each other.
+    bool IsPlayOfFixedPartners() const;
+    // A solo in play is one the rules let a seat bid, and the one its declarer bid or named
+    // (the Suit Solo also comes of the play).
+    bool IsSoloOfRules() const;
+    // Play has started and some seat still holds a card.
+    bool IsGameInPlay() const;
     int SeatAfterDealer() const { return (dealer + 1) % kTableSeats; }
 };
 
