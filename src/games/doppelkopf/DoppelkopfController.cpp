@@ -352,6 +352,27 @@ bool DoppelkopfController::IsAnswerWord(int word) const {
     return word >= kDkAnswerPass && word <= kDkAnswerNo;
 }
 
+namespace {
+
+// A computer seat holding a game of its own beyond the normal one has its hand laid out for that
+// game: the seat evaluated its hand for the game when it chose it, and if it declares, play
+// starts with its hand as it lies.
+bool AreComputerGamesLaidOut(ComputerPlayer& g, const std::uint8_t (&computer)[kTableSeats]) {
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        const SeatBlock& block = g.seats[seat];
+        if (!computer[seat] || (block.bid.word & kGameBitsMask) <= kWordNormal)
+            continue;
+        int held = 0;
+        while (held < kHandPlaces && block.hand[held] != 0)
+            ++held;
+        if (!g.IsHandLaidOutFor(block, held, block.bid))
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
 // Without a declarer the table plays the normal game (or deals, or exchanges cards, or throws
 // in, which the word's modifiers say); a solo or a marriage has its declarer first in its party
 // (a solo alone against the other three once play has begun).
@@ -372,6 +393,8 @@ bool DoppelkopfController::IsGameOfRules() const {
             reserved = reserved || own;
         }
         if (answered && !reserved)
+            return false;
+        if (!g.cardExchanged && !AreComputerGamesLaidOut(*player, seatIsComputer))
             return false;
     }
     const GameTypeWord bits = g.gameType.word & kGameBitsMask;
