@@ -3,7 +3,9 @@
 // left as it was. The unchanged save of each reads.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
+#include <iterator>
 #include <string>
 
 #include "SavedDoppelkopfTable.h"
@@ -127,6 +129,174 @@ TEST(SavedDoppelkopfContradictionsTest, AReservedGameTheHandWasNotLaidOutForIsRe
         }
         EXPECT_TRUE(damaged) << "no deal had the seat to change";
     }
+}
+
+// Mid trick in the fourth trick, saved and changed by the case; the unchanged save reads.
+struct PlayCase {
+    const char* name;
+    std::function<bool(DkTable&)> damage; // false when the deal has nothing to change
+};
+
+void ExpectPlayCasesRefused(const PlayCase* cases, std::size_t count) {
+    for (std::size_t n = 0; n < count; ++n) {
+        const PlayCase& c = cases[n];
+        SCOPED_TRACE(c.name);
+        bool damaged = false;
+        for (std::uint32_t seed = 301; seed < 400 && !damaged; ++seed) {
+            SCOPED_TRACE(seed);
+            DkTable first(seed);
+            if (!ReachDkPlay(first))
+                continue;
+            ExpectDkReads(first);
+            if (!c.damage(first))
+                continue;
+            damaged = true;
+            ExpectDkRefused(first.Save());
+        }
+        EXPECT_TRUE(damaged) << "no deal had the field to change";
+    }
+}
+
+// The first card of the tricks so far (trick, seat); false when none is played.
+bool FirstPlayedCard(const ComputerPlayer& g, int* card, int* seat) {
+    for (int s = 0; s < 4; ++s)
+        if (IsCardCode(g.tricks[0].cards[s])) {
+            *card = g.tricks[0].cards[s];
+            *seat = s;
+            return true;
+        }
+    return false;
+}
+
+// The card play's memory of the cards played is the tricks' cards: the two copies of a card
+// are told apart by its rank mask, and a seat's count of cards played is its cards in the
+// tricks. Before play no seat has been guessed void.
+TEST(SavedDoppelkopfContradictionsTest, ACardMemoryThatIsNotTheTricksIsRefused) {
+    const PlayCase cases[] = {
+        {"a card played in the first trick missing from the played ranks",
+         [](DkTable& t) {
+             int card = 0;
+             int seat = 0;
+             if (!FirstPlayedCard(t.G(), &card, &seat))
+                 return false;
+             std::uint16_t& mask = t.G().playedMasks[RankCodeOf(card)];
+             const int copies = CopiesInRankMask(mask, SuitOf(card));
+             mask = static_cast<std::uint16_t>(mask & ~(1u << (2 * SuitOf(card) + copies - 1)));
+             return true;
+         }},
+        {"a card still held among the played ranks",
+         [](DkTable& t) {
+             const int card = t.G().seats[0].hand[0];
+             std::uint16_t& mask = t.G().playedMasks[RankCodeOf(card)];
+             if (!IsCardCode(card) || CopiesInRankMask(mask, SuitOf(card)) != 0)
+                 return false;
+             AddToRankMask(&mask, SuitOf(card));
+             return true;
+         }},
+        {"a card played counted for the next seat",
+         [](DkTable& t) {
+             int card = 0;
+             int seat = 0;
+             if (!FirstPlayedCard(t.G(), &card, &seat))
+                 return false;
+             for (std::int16_t& count : t.G().playedCounts[seat])
+                 if (count > 0) {
+                     --count;
+                     ++t.G().playedCounts[(seat + 1) % 4][kTrumpGroup];
+                     return true;
+                 }
+             return false;
+         }},
+    };
+    ExpectPlayCasesRefused(cases, std::size(cases));
+    // In the reservations: seat 2 guessed all but void in trumps (a share of 99).
+    DkTable first(311);
+    ReachDkReservations(first);
+    ASSERT_FALSE(first.table->playStarted);
+    ExpectDkReads(first);
+    first.G().seatEstimates[2].voidEstimate[kTrumpGroup] = 99;
+    ExpectDkRefused(first.Save());
+}
+
+// A normal game's party lists fill as the Queens of Clubs show: a seat found for a party
+// completes the lists once that party has two seats.
+TEST(SavedDoppelkopfContradictionsTest, PartyListsNoPlayCanFillAreRefused) {
+    // The seats of the first party: the holders of the Queens of Clubs (their flags).
+    auto firstSeat = [](const ComputerPlayer& g) {
+        for (int seat = 0; seat < 4; ++seat)
+            if (g.seats[seat].inDeclarerParty == 1)
+                return seat;
+        return -1;
+    };
+    auto unknownNormal = [](const ComputerPlayer& g) {
+        return g.declarer < 0 && (g.gameType.word & kGameBitsMask) == kWordNormal &&
+               g.partyLists[0] == -1 && g.partyLists[1] == -1 && g.partyLists[2] == -1;
+    };
+    const PlayCase cases[] = {
+        {"a Re seat listed second in its party before any first one",
+         [&](DkTable& t) {
+             const int seat = firstSeat(t.G());
+             if (!unknownNormal(t.G()) || seat < 0)
+                 return false;
+             t.G().partyLists[1] = static_cast<std::int16_t>(seat);
+             return true;
+         }},
+        {"the first party listed whole, the second not at all",
+         [&](DkTable& t) {
+             if (!unknownNormal(t.G()))
+                 return false;
+             int place = 0;
+             for (int seat = 0; seat < 4; ++seat)
+                 if (t.G().seats[seat].inDeclarerParty == 1 && place < 2)
+                     t.G().partyLists[place++] = static_cast<std::int16_t>(seat);
+             return place == 2;
+         }},
+        {"a Contra seat listed last in its party before any first one",
+         [&](DkTable& t) {
+             if (!unknownNormal(t.G()))
+                 return false;
+             for (int seat = 0; seat < 4; ++seat)
+                 if (t.G().seats[seat].inDeclarerParty == 0) {
+                     t.G().partyLists[4] = static_cast<std::int16_t>(seat);
+                     return true;
+                 }
+             return false;
+         }},
+    };
+    ExpectPlayCasesRefused(cases, std::size(cases));
+}
+
+// A marriage whose holder found its partner goes on without a declarer, the two of them listed
+// as the first party: saved after each trick and mid trick from then on, it reads.
+TEST(SavedDoppelkopfContradictionsTest, AMarriageWithItsPartnerFoundReads) {
+    int found = 0;
+    for (std::uint32_t seed = 301; seed < 600 && found < 2; ++seed) {
+        DkTable t(seed);
+        t.PlayDeal();
+        t.Deal(4);
+        t.table->StepBidding(0);
+        if (!t.Settle() || (t.G().gameType.word & kGameBitsMask) != kWordMarriage)
+            continue;
+        SCOPED_TRACE(seed);
+        const int holder = t.G().declarer;
+        bool partnered = false;
+        for (int trick = 0; trick < 6 && t.PlayTrick(0, 4); ++trick) {
+            t.EndTrick();
+            if (t.G().declarer != -1)
+                continue;
+            // The game stays a marriage: its word is the marriage's, the holder listed first.
+            ASSERT_EQ(t.G().gameType.word & kGameBitsMask, kWordMarriage);
+            EXPECT_EQ(t.G().partyLists[0], holder);
+            partnered = true;
+            ExpectDkReads(t);
+            if (!t.PlayTrick(0, 2))
+                break;
+            ExpectDkReads(t);
+            break;
+        }
+        found += partnered ? 1 : 0;
+    }
+    EXPECT_EQ(found, 2) << "too few marriages found their partner";
 }
 
 } // namespace
