@@ -100,6 +100,15 @@ TEST(SavedDoppelkopfContradictionsTest, AReservedGameTheHandWasNotLaidOutForIsRe
              t.G().seats[seat].bid = {2, kWordSuitUnter};
              return true;
          }},
+        {"a seat without a game given a solo, and cards marked exchanged outside an exchange",
+         [](DkTable& t) {
+             const int seat = SeatWhere(t, [](const SeatBlock& b) { return GameOf(b) == kWordNone; });
+             if (seat < 0 || t.table->biddingPhase == kDkPhaseExchange)
+                 return false;
+             t.G().seats[seat].bid = {0, kWordPureSuitSolo};
+             t.G().cardExchanged = 1;
+             return true;
+         }},
         {"a seat's marriage turned to a Queen solo",
          [](DkTable& t) {
              const int seat =

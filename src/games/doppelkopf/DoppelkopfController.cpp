@@ -451,7 +451,8 @@ bool DoppelkopfController::IsGameOfRules() const {
         }
         if (answered && !reserved)
             return false;
-        if (!g.cardExchanged && !AreComputerGamesLaidOut(*player, seatIsComputer))
+        // Once cards are exchanged the exchange's game is played, with no declarer.
+        if (biddingPhase != kDkPhaseExchange && !AreComputerGamesLaidOut(*player, seatIsComputer))
             return false;
     }
     if (!IsMemoryOfTricks(g) || (g.trickNumber >= 1 && !ArePartyListsFilled(g)))
