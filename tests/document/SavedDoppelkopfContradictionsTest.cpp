@@ -3,6 +3,7 @@
 // left as it was. The unchanged save of each reads.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
 #include <iterator>
@@ -109,6 +110,25 @@ TEST(SavedDoppelkopfContradictionsTest, AReservedGameTheHandWasNotLaidOutForIsRe
              t.G().cardExchanged = 1;
              return true;
          }},
+        {"settled reservations whose only game, a marriage, is turned into a card exchange",
+         [](DkTable& t) {
+             DoppelkopfController& table = *t.table;
+             const bool answered = std::any_of(std::begin(table.bids), std::end(table.bids),
+                                               [](std::int16_t b) { return b != kDkAnswerPass; });
+             int marriages = 0;
+             int games = 0;
+             for (const SeatBlock& b : t.G().seats) {
+                 marriages += GameOf(b) == kWordMarriage ? 1 : 0;
+                 games += GameOf(b) > kWordNormal ? 1 : 0;
+             }
+             if (table.biddingPhase != kDkPhaseSettled || !answered || marriages != 1 ||
+                 games != 1)
+                 return false;
+             for (SeatBlock& b : t.G().seats)
+                 if (GameOf(b) == kWordMarriage)
+                     b.bid.word = kModExchange; // the hand lies for it as for the marriage
+             return true;
+         }},
         {"a seat's marriage turned to a Queen solo",
          [](DkTable& t) {
              const int seat =
@@ -124,12 +144,10 @@ TEST(SavedDoppelkopfContradictionsTest, AReservedGameTheHandWasNotLaidOutForIsRe
     for (const ReservationCase& c : cases) {
         SCOPED_TRACE(c.name);
         bool damaged = false;
-        for (std::uint32_t seed = 301; seed < 400 && !damaged; ++seed) {
+        for (std::uint32_t seed = 301; seed < 700 && !damaged; ++seed) {
             SCOPED_TRACE(seed);
             DkTable first(seed);
             ReachDkReservations(first);
-            if (first.table->playStarted)
-                continue;
             ExpectDkReads(first);
             if (!c.damage(first))
                 continue;
@@ -221,7 +239,7 @@ TEST(SavedDoppelkopfContradictionsTest, ACardMemoryThatIsNotTheTricksIsRefused) 
     // In the reservations: seat 2 guessed all but void in trumps (a share of 99).
     DkTable first(311);
     ReachDkReservations(first);
-    ASSERT_FALSE(first.table->playStarted);
+    ASSERT_LT(first.G().trickNumber, 1);
     ExpectDkReads(first);
     first.G().seatEstimates[2].voidEstimate[kTrumpGroup] = 99;
     ExpectDkRefused(first.Save());

@@ -451,7 +451,16 @@ bool DoppelkopfController::IsGameOfRules() const {
         }
         if (answered && !reserved)
             return false;
-        // Once cards are exchanged the exchange's game is played, with no declarer.
+    }
+    // Until the deal's card play begins (the flag that play started may still be the last
+    // deal's): settled with answers, play starts with the seat that declares; once cards are
+    // exchanged the exchange's game is played, with no declarer.
+    if (g.trickNumber < 1) {
+        const bool answered = std::any_of(std::begin(bids), std::end(bids),
+                                          [](std::int16_t b) { return b != kDkAnswerPass; });
+        bool countsSolo = false;
+        if (biddingPhase == kDkPhaseSettled && answered && SeatToDeclare(&countsSolo) < 0)
+            return false;
         if (biddingPhase != kDkPhaseExchange && !AreComputerGamesLaidOut(*player, seatIsComputer))
             return false;
     }
