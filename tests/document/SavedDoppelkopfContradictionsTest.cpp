@@ -93,6 +93,13 @@ TEST(SavedDoppelkopfContradictionsTest, AReservedGameTheHandWasNotLaidOutForIsRe
              t.G().seats[seat].bid = {0, kWordPureSuitSolo};
              return true;
          }},
+        {"seat 0, a computer seat of the running table, without a game given a solo",
+         [](DkTable& t) {
+             if (GameOf(t.G().seats[0]) != kWordNone)
+                 return false;
+             t.G().seats[0].bid = {0, kWordPureSuitSolo};
+             return true;
+         }},
         {"a seat without a game given a suit Jack solo (the word 32)",
          [](DkTable& t) {
              const int seat = SeatWhere(t, [](const SeatBlock& b) { return GameOf(b) == kWordNone; });
