@@ -900,6 +900,10 @@ ReadOutcome ReadStaged(const ByteImage& file, const SavedGameSet& live, StagedGa
     staged.series = *live.series;
     if (!MakeStagingTable(staged, kind))
         return ReadOutcome::kNoMemory;
+    // Who plays each seat is the running table's, not the file's: the play state is checked
+    // for the seats that will play it.
+    if (staged.doppelkopf && live.doppelkopf)
+        staged.doppelkopf->SetSeatKinds(live.doppelkopf->seatIsComputer);
     ReadOutcome (*part)(ImageReader&, StagedGame&) = ReadSchafkopfPart;
     if (kind == GameKind::kDoppelkopf)
         part = ReadDoppelkopfPart;

@@ -1,6 +1,8 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 
+#include <algorithm>
 #include <cstring>
+#include <iterator>
 #include <initializer_list>
 #include <new>
 
@@ -352,6 +354,82 @@ bool DoppelkopfController::IsAnswerWord(int word) const {
     return word >= kDkAnswerPass && word <= kDkAnswerNo;
 }
 
+namespace {
+
+// A computer seat holding a game of its own beyond the normal one has its hand laid out for that
+// game: the seat evaluated its hand for the game when it chose it, and if it declares, play
+// starts with its hand as it lies.
+bool AreComputerGamesLaidOut(ComputerPlayer& g, const std::uint8_t (&computer)[kTableSeats]) {
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        const SeatBlock& block = g.seats[seat];
+        if (!computer[seat] || (block.bid.word & kGameBitsMask) <= kWordNormal)
+            continue;
+        int held = 0;
+        while (held < kHandPlaces && block.hand[held] != 0)
+            ++held;
+        if (!g.IsHandLaidOutFor(block, held, block.bid))
+            return false;
+    }
+    return true;
+}
+
+// The card play's memory is the cards of the tricks: the played cards by rank and suit, and
+// each seat's count of cards played (by the groups of the game it was played in, which a
+// marriage may have changed since). Before play no seat's hand has been guessed at.
+bool IsMemoryOfTricks(const ComputerPlayer& g) {
+    std::uint16_t masks[8] = {};
+    int bySeat[kTableSeats] = {};
+    for (const TrickRecord& trick : g.tricks)
+        for (int seat = 0; seat < kTableSeats; ++seat)
+            if (IsCardCode(trick.cards[seat])) {
+                AddToRankMask(&masks[RankCodeOf(trick.cards[seat])], SuitOf(trick.cards[seat]));
+                ++bySeat[seat];
+            }
+    if (!std::equal(std::begin(masks), std::end(masks), g.playedMasks))
+        return false;
+    for (int seat = 0; seat < kTableSeats; ++seat) {
+        int counted = 0;
+        for (std::int16_t count : g.playedCounts[seat]) {
+            if (count < 0)
+                return false;
+            counted += count;
+        }
+        if (counted != bySeat[seat])
+            return false;
+    }
+    if (g.trickNumber >= 1)
+        return true;
+    for (const SeatEstimate& estimate : g.seatEstimates) {
+        const bool guessed =
+            estimate.voidMask != 0 || estimate.missCount != 0 ||
+            std::any_of(std::begin(estimate.voidEstimate), std::end(estimate.voidEstimate),
+                        [](std::int16_t v) { return v != 0; }) ||
+            std::any_of(std::begin(estimate.ceilingCard), std::end(estimate.ceilingCard),
+                        [](std::int16_t v) { return v != 0; });
+        if (guessed)
+            return false;
+    }
+    return true;
+}
+
+// In play the party lists fill from the front of each party, and once either party has two
+// seats every seat is listed: a seat found for one party completes the other.
+bool ArePartyListsFilled(const ComputerPlayer& g) {
+    const std::int16_t* lists = g.partyLists;
+    if ((lists[1] != -1 && lists[0] == -1) || (lists[3] != -1 && lists[2] == -1) ||
+        (lists[4] != -1 && lists[3] == -1))
+        return false;
+    if (lists[1] == -1 && lists[3] == -1)
+        return true;
+    bool listed[kTableSeats] = {};
+    for (int place = 0; place < 5; ++place)
+        if (lists[place] >= 0 && lists[place] < kTableSeats)
+            listed[lists[place]] = true;
+    return std::all_of(std::begin(listed), std::end(listed), [](bool l) { return l; });
+}
+
+} // namespace
+
 // Without a declarer the table plays the normal game (or deals, or exchanges cards, or throws
 // in, which the word's modifiers say); a solo or a marriage has its declarer first in its party
 // (a solo alone against the other three once play has begun).
@@ -374,18 +452,37 @@ bool DoppelkopfController::IsGameOfRules() const {
         if (answered && !reserved)
             return false;
     }
+    // Until the deal's card play begins (the flag that play started may still be the last
+    // deal's): settled with answers, play starts with the seat that declares; once cards are
+    // exchanged the exchange's game is played, with no declarer.
+    if (g.trickNumber < 1) {
+        const bool answered = std::any_of(std::begin(bids), std::end(bids),
+                                          [](std::int16_t b) { return b != kDkAnswerPass; });
+        bool countsSolo = false;
+        if (biddingPhase == kDkPhaseSettled && answered && SeatToDeclare(&countsSolo) < 0)
+            return false;
+        if (biddingPhase != kDkPhaseExchange && !AreComputerGamesLaidOut(*player, seatIsComputer))
+            return false;
+    }
+    if (!IsMemoryOfTricks(g) || (g.trickNumber >= 1 && !ArePartyListsFilled(g)))
+        return false;
     const GameTypeWord bits = g.gameType.word & kGameBitsMask;
     // A game in play names a trump suit exactly when its trumps take in a suit's cards.
     const bool suit = g.gameType.trumpSuit >= 0 && g.gameType.trumpSuit <= 3;
     if (g.trickNumber >= 1 && bits != kWordNone &&
         (IsSuitTrumpGame(bits) ? !suit : g.gameType.trumpSuit != kNoTrumpSuit))
         return false;
-    // Once every card is played a marriage is booked without its declarer.
+    // A marriage whose holder found its partner in one of the first three tricks is played on
+    // without a declarer, the two listed as the first party; once every card is played a
+    // marriage is booked without its declarer.
     bool allPlayed = true;
     for (const SeatBlock& block : g.seats)
         allPlayed = allPlayed && block.hand[0] == 0;
+    const bool partnerFound = g.marriageTrick >= 1 && g.marriageTrick <= 3 &&
+                              g.partyLists[0] != -1 && g.partyLists[1] != -1;
     if (g.declarer < 0)
-        return bits == kWordNone || bits == kWordNormal || (bits == kWordMarriage && allPlayed);
+        return bits == kWordNone || bits == kWordNormal ||
+               (bits == kWordMarriage && (allPlayed || partnerFound));
     if (bits == kWordNone || bits == kWordNormal || g.trickNumber < 1)
         return true;
     if (g.partyLists[0] != g.declarer)

@@ -303,6 +303,9 @@ class DoppelkopfController : public FourSeatController {
     int StepHuman(int seat);
     int StepHumanRefusedSolo(int seat);
     void StartExchangeGame();
+    // The seat that declares once the reservations are settled (-1 for none), and whether its
+    // game counts as one of its solos; FindDeclarer counts it. SeatToDeclare changes nothing.
+    int SeatToDeclare(bool* countsSolo) const;
     int FindDeclarer();
     bool OtherPartyTookTrick(int seat);
     // After a card that made the declarer known (a seat showed both Clubs Queens without

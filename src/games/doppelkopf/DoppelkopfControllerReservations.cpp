@@ -661,7 +661,8 @@ void DoppelkopfController::StartExchangeGame() {
 // From the trick leader: the human that said "Yes" to a (required) solo, a computer seat's
 // required solo, a computer seat's solo, any seat that answered. A counted solo is the
 // declarer's.
-int DoppelkopfController::FindDeclarer() {
+int DoppelkopfController::SeatToDeclare(bool* countsSolo) const {
+    *countsSolo = false;
     const int leader = player->leader;
     auto search = [&](auto&& test) {
         for (int n = 0; n < kTableSeats; ++n) {
@@ -676,8 +677,7 @@ int DoppelkopfController::FindDeclarer() {
         return !seatIsComputer[s] && (entry == kDkPhaseRequiredSolo || entry == kDkPhaseSolo);
     });
     if (d >= 0) {
-        if (HasSoloBits(player->seats[d].bid.word))
-            soloCounts[d] += 1;
+        *countsSolo = HasSoloBits(player->seats[d].bid.word);
         return d;
     }
     d = search([&](int s) {
@@ -687,7 +687,7 @@ int DoppelkopfController::FindDeclarer() {
     if (d < 0)
         d = search([&](int s) { return HasSoloBits(ComputerWord(s)); });
     if (d >= 0) {
-        soloCounts[d] += 1;
+        *countsSolo = true;
         return d;
     }
     // A computer seat whose word holds no game (only an exchange or a throw-in) declares none.
@@ -695,7 +695,14 @@ int DoppelkopfController::FindDeclarer() {
         return bids[s] != 0 &&
                (!seatIsComputer[s] || (ComputerWord(s) & kGameBitsMask) > kWordNormal);
     });
-    if (d >= 0 && !seatIsComputer[d] && HasSoloBits(player->seats[d].bid.word))
+    *countsSolo = d >= 0 && !seatIsComputer[d] && HasSoloBits(player->seats[d].bid.word);
+    return d;
+}
+
+int DoppelkopfController::FindDeclarer() {
+    bool countsSolo = false;
+    const int d = SeatToDeclare(&countsSolo);
+    if (countsSolo)
         soloCounts[d] += 1;
     return d;
 }
