@@ -25,7 +25,7 @@
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "platform/Random.h"
 #include "BenchTiming.h"
-#include "RandomLegalCard.h"
+#include "FourSeatBenchDeal.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
@@ -70,45 +70,6 @@ struct Run {
     bool complete = false;
 };
 
-// One seeded deal through the table's flow and its reservation rounds, as at a table of four
-// computer seats: while a move is due, that seat's (the reservations, the card exchange, then
-// the cards); a full trick to its winner. False when a seat had no answer or no card.
-bool PlayDeal(FourSeatTableFlow& flow, bool randomSeats, std::mt19937& draws, Run& run) {
-    const ComputerPlayer& game = *flow.Controller()->player;
-    bool begun = false;
-    for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
-        if (stage == FourSeatStage::kBidding) {
-            if (!flow.PlayComputerMove())
-                return false;
-            continue;
-        }
-        if (!begun) {
-            begun = true;
-            flow.BeginTrick(true);
-        }
-        const int seat = flow.SeatToMove();
-        if (seat < 0) {
-            flow.CompleteTrick();
-            if (!flow.IsGameOver())
-                flow.BeginTrick(true);
-            continue;
-        }
-        if (randomSeats) {
-            flow.AskComputerAnnouncements();
-            if (!bench::PlayRandomLegalCard(flow, seat, draws))
-                return false;
-        } else {
-            const Clock::time_point cardStart = Clock::now();
-            const bool played = flow.PlayComputerMove();
-            run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-            if (!played)
-                return false;
-        }
-        run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
-    }
-    return true;
-}
-
 // Random seats draw their cards from a generator of their own, so that the deals' shuffles
 // follow the same seed as with computer seats. Every deal is booked, a throw-in or a refused
 // exchange too.
@@ -129,7 +90,7 @@ Run PlayDeals(long deals, bool randomSeats) {
         table.NewDeal(false);
         flow.BeginDeal();
         rounds.Restart();
-        if (!PlayDeal(flow, randomSeats, draws, run))
+        if (!bench::PlayFourSeatDeal(flow, randomSeats, draws, run.cardTimes, run.played).complete)
             return run;
         flow.BookGame(0, 1);
         run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));

@@ -31,7 +31,7 @@
 #include <vector>
 
 #include "bench/BenchTiming.h"
-#include "bench/RandomLegalCard.h"
+#include "bench/FourSeatBenchDeal.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
@@ -91,50 +91,6 @@ struct Run {
     bool complete = false;            // false when a seat had no card to play
 };
 
-// One seeded deal through the table's flow and its bidding rounds, as at a table of four
-// computer seats: while a move is due, that seat's (the director's asking, then the cards); a
-// full trick to its winner. Answers whether cards were played; false in *complete when a seat
-// had no card to play.
-bool PlayDeal(FourSeatTableFlow& flow, SchafkopfRounds& rounds, bool randomSeats,
-              std::mt19937& draws, Run& run, bool* complete) {
-    const ComputerPlayer& game = *flow.Controller()->player;
-    rounds.StartQuestion();
-    bool begun = false;
-    *complete = false;
-    for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
-        if (stage == FourSeatStage::kBidding) {
-            if (!flow.PlayComputerMove())
-                return begun;
-            continue;
-        }
-        if (!begun) {
-            begun = true;
-            flow.BeginTrick(true);
-        }
-        const int seat = flow.SeatToMove();
-        if (seat < 0) {
-            flow.CompleteTrick();
-            if (!flow.IsGameOver())
-                flow.BeginTrick(true);
-            continue;
-        }
-        if (randomSeats) {
-            flow.AskComputerAnnouncements();
-            if (!bench::PlayRandomLegalCard(flow, seat, draws))
-                return begun;
-        } else {
-            const Clock::time_point cardStart = Clock::now();
-            const bool played = flow.PlayComputerMove();
-            run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-            if (!played)
-                return begun;
-        }
-        run.played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
-    }
-    *complete = true;
-    return begun;
-}
-
 // Plays the seeded deals from a fresh table. Random seats draw their cards from a generator
 // of their own, so that the deals' shuffles follow the same seed as with computer seats.
 Run PlayDeals(long deals, bool randomSeats) {
@@ -157,11 +113,13 @@ Run PlayDeals(long deals, bool randomSeats) {
         const Clock::time_point dealStart = Clock::now();
         table.NewDeal(false);
         flow.BeginDeal();
-        bool complete = false;
-        const bool started = PlayDeal(flow, rounds, randomSeats, draws, run, &complete);
-        if (!complete)
+        // The deal through the table's flow, its bidding rounds asking from the first question.
+        rounds.StartQuestion();
+        const bench::FourSeatDealPlayed deal =
+            bench::PlayFourSeatDeal(flow, randomSeats, draws, run.cardTimes, run.played);
+        if (!deal.complete)
             return run;
-        if (started) {
+        if (deal.begun) {
             flow.BookGame(0, 1);
             run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
         }
