@@ -12,48 +12,14 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/doppelkopf/DoppelkopfRoundsTable.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
 
 namespace dk_round_steps_test {
 
-constexpr int Card(int suit, int step) {
-    return suit * 8 + step;
-}
-constexpr int kDiamonds = 0, kHearts = 1, kSpades = 2, kClubs = 3;
-constexpr int kNine = 3, kJack = 4, kQueen = 5, kTen = 7, kAce = 8;
-
-// Both Club Queens.
-const std::vector<int> kQueensHand = {
-    Card(kClubs, kQueen),    Card(kClubs, kQueen), Card(kSpades, kQueen), Card(kHearts, kQueen),
-    Card(kDiamonds, kQueen), Card(kClubs, kJack),  Card(kHearts, kTen),   Card(kDiamonds, kAce),
-    Card(kDiamonds, kTen),   Card(kClubs, kAce),   Card(kSpades, kAce),   Card(kHearts, kAce)};
-// No Club Queen.
-const std::vector<int> kNoQueenHand = {
-    Card(kSpades, kQueen),   Card(kSpades, kQueen), Card(kHearts, kQueen), Card(kHearts, kQueen),
-    Card(kDiamonds, kQueen), Card(kClubs, kJack),   Card(kSpades, kJack),  Card(kHearts, kTen),
-    Card(kDiamonds, kAce),   Card(kDiamonds, kTen), Card(kClubs, kAce),    Card(kSpades, kAce)};
-
-// The computer seats' reservations and pick-ups as the test scripts them.
-class ScriptedTable : public DoppelkopfController {
-  public:
-    int GetSeatReservation(int seat) override {
-        if (seat > 0 && seat < 4 && seatIsComputer[seat] && words[seat] != 0 && player) {
-            player->seats[seat].bid = {0, words[seat]};
-            player->seats[seat].lineFlag = 1;
-        }
-        return DoppelkopfController::GetSeatReservation(seat);
-    }
-    int DecideThrowIn(int seat, int count) override {
-        if (seat < 0 || seat > 3 || pickUp[seat] < 0)
-            return DoppelkopfController::DecideThrowIn(seat, count);
-        bids[seat] = static_cast<std::int16_t>(pickUp[seat] ? kDkAnswerYes : kDkAnswerNo);
-        return pickUp[seat];
-    }
-    GameTypeWord words[4] = {};
-    int pickUp[4] = {-1, -1, -1, -1};
-};
+using namespace dk_rounds_table;
 
 class DoppelkopfRoundStepsTest : public testing::Test {
   protected:
