@@ -320,27 +320,6 @@ TEST(SavedContradictionsTest, SchafkopfPlayStatesTheRulesCannotGiveAreRefused) {
     }
 }
 
-// Doppelkopf: mid trick in the fourth trick (three ended), or settled after the reservations.
-bool ReachDkMidTrick(DkTable& t) {
-    t.PlayDeal();
-    bool started = false;
-    for (int deal = 0; deal < 20 && !started; ++deal) {
-        t.Deal(4);
-        t.table->StepBidding(0);
-        started = t.Settle();
-        if (!started)
-            t.table->EndGame(0, 1);
-    }
-    if (!started)
-        return false;
-    for (int trick = 0; trick < 3; ++trick) {
-        if (!t.PlayTrick(0, 4))
-            return false;
-        t.EndTrick();
-    }
-    return t.PlayTrick(0, 2);
-}
-
 // A seat whose hand holds two cards of one group with different ranks after its first card:
 // their places are the ones to swap. False when none does.
 bool SwapTwoOfAGroup(ComputerPlayer& g, DoppelkopfController& table) {

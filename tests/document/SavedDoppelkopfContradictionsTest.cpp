@@ -15,27 +15,6 @@
 
 namespace {
 
-// Mid trick in the fourth trick (three ended) of a game some deal reaches.
-bool ReachDkPlay(DkTable& t) {
-    t.PlayDeal();
-    bool started = false;
-    for (int deal = 0; deal < 20 && !started; ++deal) {
-        t.Deal(4);
-        t.table->StepBidding(0);
-        started = t.Settle();
-        if (!started)
-            t.table->EndGame(0, 1);
-    }
-    if (!started)
-        return false;
-    for (int trick = 0; trick < 3; ++trick) {
-        if (!t.PlayTrick(0, 4))
-            return false;
-        t.EndTrick();
-    }
-    return t.PlayTrick(0, 2);
-}
-
 // In the reservations: every seat has said its reservation, the questions have begun.
 void ReachDkReservations(DkTable& t) {
     t.PlayDeal();
@@ -46,7 +25,7 @@ void ReachDkReservations(DkTable& t) {
 // The file is refused as damaged, the live table and the program's random numbers untouched.
 void ExpectDkRefused(const ByteImage& damaged) {
     DkTable live(5);
-    ASSERT_TRUE(ReachDkPlay(live));
+    ASSERT_TRUE(ReachDkMidTrick(live));
     const ByteImage before = live.Save();
     SeedRandom(99);
     const int draw = Random();
@@ -179,7 +158,7 @@ void ExpectPlayCasesRefused(const PlayCase* cases, std::size_t count) {
         for (std::uint32_t seed = 301; seed < 400 && !damaged; ++seed) {
             SCOPED_TRACE(seed);
             DkTable first(seed);
-            if (!ReachDkPlay(first))
+            if (!ReachDkMidTrick(first))
                 continue;
             ExpectDkReads(first);
             if (!c.damage(first))

@@ -73,6 +73,18 @@ struct DkTable {
         dk_play::PlayToDecision(*table);
         table->EndGame(0, 1);
     }
+    // Deals until a deal's game starts, at most 20 deals (the ones nobody plays are booked).
+    // The flag that play started stays from the last deal's game: each deal is asked anew.
+    bool DealUntilPlayed() {
+        for (int deal = 0; deal < 20; ++deal) {
+            Deal(4);
+            table->StepBidding(0);
+            if (Settle())
+                return true;
+            table->EndGame(0, 1);
+        }
+        return false;
+    }
     // A whole deal, as the director plays it.
     void PlayDeal() {
         Deal(4);
@@ -92,3 +104,16 @@ struct DkTable {
     SeriesBlock block{};
     DirectorLists lists;
 };
+
+// Mid trick in the fourth trick (three ended) of a game some deal reaches, after a whole deal.
+inline bool ReachDkMidTrick(DkTable& t) {
+    t.PlayDeal();
+    if (!t.DealUntilPlayed())
+        return false;
+    for (int trick = 0; trick < 3; ++trick) {
+        if (!t.PlayTrick(0, 4))
+            return false;
+        t.EndTrick();
+    }
+    return t.PlayTrick(0, 2);
+}

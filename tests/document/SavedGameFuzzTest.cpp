@@ -431,16 +431,7 @@ bool ReachDk(DkTable& t, DkMoment moment) {
         t.table->StepBidding(0);
         return true;
     }
-    // The flag that play started stays from the last deal's game: each deal is asked anew.
-    bool started = false;
-    for (int deal = 0; deal < 20 && !started; ++deal) {
-        t.Deal(4);
-        t.table->StepBidding(0);
-        started = t.Settle();
-        if (!started)
-            t.table->EndGame(0, 1);
-    }
-    if (!started || !t.PlayTrick(0, 4))
+    if (!t.DealUntilPlayed() || !t.PlayTrick(0, 4))
         return false;
     t.EndTrick();
     return moment == DkMoment::kTrickEnded || t.PlayTrick(0, 2);
