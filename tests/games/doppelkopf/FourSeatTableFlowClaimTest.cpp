@@ -13,24 +13,14 @@
 #include <vector>
 
 #include "../doppelkopf/DoppelkopfCardOrder.h"
+#include "FourSeatFlowReads.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "match/DuplicateMatch.h"
 
 namespace fourseat_claim_test {
 
-std::vector<int> HandOf(const ComputerPlayer& game, int seat) {
-    std::vector<int> hand;
-    for (std::uint8_t card : game.seats[seat].hand)
-        if (card != 0)
-            hand.push_back(card);
-    std::sort(hand.begin(), hand.end());
-    return hand;
-}
-
-int CountEvents(const FourSeatTableFlow& flow, FourSeatEventKind kind) {
-    return static_cast<int>(std::count_if(flow.Events().begin(), flow.Events().end(),
-                                          [&](const FourSeatEvent& e) { return e.kind == kind; }));
-}
+using fourseat_flow_reads::CountEvents;
+using fourseat_flow_reads::HandOf;
 
 // Everything a claim may change.
 struct Position {

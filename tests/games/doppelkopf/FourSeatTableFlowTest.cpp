@@ -11,25 +11,20 @@
 #include <vector>
 
 #include "../doppelkopf/DoppelkopfCardOrder.h"
+#include "FourSeatFlowReads.h"
 #include "../schafkopf/SchafkopfReference.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "match/DuplicateMatch.h"
 
 namespace {
 
+using fourseat_flow_reads::CountEvents;
+using fourseat_flow_reads::HandOf;
+
 long DealsPerLine() {
     const char* text = std::getenv("FOURSEAT_FLOW_DEALS");
     const long deals = text ? std::atol(text) : 0;
     return deals > 0 ? deals : 1200;
-}
-
-std::vector<int> HandOf(const ComputerPlayer& game, int seat) {
-    std::vector<int> hand;
-    for (std::uint8_t card : game.seats[seat].hand)
-        if (card != 0)
-            hand.push_back(card);
-    std::sort(hand.begin(), hand.end());
-    return hand;
 }
 
 std::vector<int> CardsOf(const std::vector<FourSeatMove>& moves) {
@@ -39,11 +34,6 @@ std::vector<int> CardsOf(const std::vector<FourSeatMove>& moves) {
             cards.push_back(move.value);
     std::sort(cards.begin(), cards.end());
     return cards;
-}
-
-int CountEvents(const FourSeatTableFlow& flow, FourSeatEventKind kind) {
-    return static_cast<int>(std::count_if(flow.Events().begin(), flow.Events().end(),
-                                          [&](const FourSeatEvent& e) { return e.kind == kind; }));
 }
 
 // The cards the rules allow the seat, from the reference: follow the led group (trump or
