@@ -1094,6 +1094,22 @@ TEST_F(SkatTableStateDrawTest, ANullGameOffersNoAnnouncementsAndSaysHandOnce) {
     EXPECT_EQ(line.find(std::string(", ") + gSkatGameNames[12]), std::string::npos) << line;
 }
 
+// The empty table says how a game begins, as the status bar draws it, and offers Continue.
+TEST_F(SkatTableStateDrawTest, TheEmptyTableSaysHowAGameBegins) {
+    UseLook({1, false, false, false});
+    StartAuction(0);
+    table->SetPhase(TablePhase::kNoGame, 0);
+    ASSERT_EQ(table->phase, TablePhase::kNoGame);
+    EXPECT_TRUE(Visible(kSkatContinue) && Enabled(kSkatContinue));
+    RecordTexts();
+    auto drawn = DrawClient();
+    SetTextRecorder(nullptr);
+    const bool said = std::any_of(texts.begin(), texts.end(), [](const DrawnText& t) {
+        return t.text == "Click on the table or on Continue to deal.";
+    });
+    EXPECT_TRUE(said) << "the empty table gives no hint how to start";
+}
+
 // The player box in play: "Trumps:" with the trumps played so far and those the seat holds
 // (the Jacks and the trump suit; the skat put away does not count); a seat without trumps
 // has no such line.
