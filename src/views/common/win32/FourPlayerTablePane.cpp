@@ -33,6 +33,7 @@
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
+#include "views/common/win32/CardPlaces.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/SideWindows.h"
@@ -416,45 +417,24 @@ void FourPlayerTablePane::GetHandArea(RECT* area) {
         area->bottom = client.bottom - 1;
 }
 
+CardPlaces FourPlayerTablePane::Places() {
+    RECT area;
+    GetHandArea(&area);
+    CardPlaces::CardSize sets[4];
+    for (int set = 0; set < 4; ++set)
+        CardSetSize(settings, set, &sets[set].width, &sets[set].height);
+    return CardPlaces(TableSize(), area, sets, cardsPerHand);
+}
+
 void FourPlayerTablePane::LayoutControls(int computeScale) {
-    RECT bounds;
-    GetHandArea(&bounds);
-    const int size = TableSize();
-    int w, h;
-    CardSetSize(settings, 0, &w, &h);
-    const int n = cardsPerHand;
+    const CardPlaces places = Places();
     if (settings && settings->body.ownCardsFullSize) {
         LayoutCardRows();
     } else {
-        // Two rows: the second half of the hand under the first.
-        const int x = size == 0 ? 36 : size == 1 ? 0 : 128;
-        int left = x + 1;
-        const int top = bounds.bottom - 2 * h;
-        if (n <= 8)
-            left += w;
-        for (int i = 0; i < kMaxHandCards; ++i)
-            SetRectEmpty(&ownCardRects[i]);
-        for (int i = 0; i < n / 2; ++i) {
-            SetRect(&ownCardRects[i], left, top, left + w, top + h);
-            SetRect(&ownCardRects[i + n / 2], left, top + h + 1, left + w, top + 2 * h + 1);
-            left += w + 1;
-        }
+        places.PlaceHandInTwoRows(ownCardRects);
         std::copy(std::begin(ownCardRects), std::end(ownCardRects), std::begin(ownVisibleRects));
     }
-    // The trick: a diamond of four places.
-    int w3, h3;
-    CardSetSize(settings, 2, &w3, &h3);
-    static constexpr int kOrigins[4][2] = {{188, 144}, {192, 129}, {285, 280}, {340, 170}};
-    const int* origin = kOrigins[std::clamp(size, 0, 3)];
-    const int x = origin[0], y = origin[1];
-    const int dx = 3 * w3 / 2 + 5;
-    const int dy = (h3 + 30) / 2;
-    const int k = size == 0 ? -2 : 0;
-    const POINT corners[4] = {
-        {x + dx, y}, {x + 20 + k, y + dy}, {x + dx + k, y + 2 * dy}, {x + 2 * dx - 20 + k, y + dy}};
-    for (int place = 0; place < 4; ++place)
-        SetRect(&trickPlaces[place], corners[place].x, corners[place].y, corners[place].x + w3,
-                corners[place].y + h3);
+    places.PlaceTrick(trickPlaces);
     // New Deal on the closing picture, 12 pixels above its bottom.
     if (window && GetDlgItem(window, kNewDealButton)) {
         RECT closing, button;
@@ -473,52 +453,16 @@ void FourPlayerTablePane::LayoutControls(int computeScale) {
 }
 
 void FourPlayerTablePane::LayoutCardRows() {
-    RECT bounds;
-    GetHandArea(&bounds);
-    int w4, h4;
-    CardSetSize(settings, 3, &w4, &h4);
-    const int size = TableSize();
-    int left = size == 0 ? 5 : size == 1 ? 3 : 10;
-    if (GetGameCode() == GameKind::kDoppelkopf && size >= 1)
-        left = 2;
-    const int step = GetVisibleCardWidth(w4) + 1;
-    // Bottom one pixel above the pane's bottom, then moved one pixel down.
-    const int top = bounds.bottom - 1 - h4 + 1;
-    for (int i = 0; i < kMaxHandCards; ++i) {
-        if (i < cardsPerHand) {
-            SetRect(&ownCardRects[i], left, top, left + w4, top + h4);
-        } else {
-            SetRectEmpty(&ownCardRects[i]);
-        }
-        ownVisibleRects[i] = ownCardRects[i];
-        left += step;
-    }
+    const CardPlaces places = Places();
+    places.PlaceHandInOneRow(ownCardRects, GetVisibleCardWidth(places.FullCardWidth()),
+                             GetGameCode() == GameKind::kDoppelkopf);
+    std::copy(std::begin(ownCardRects), std::end(ownCardRects), std::begin(ownVisibleRects));
 }
 
 void FourPlayerTablePane::LayoutOpponentRows() {
-    RECT bounds;
-    GetHandArea(&bounds);
-    int w, h, w2, h2;
-    CardSetSize(settings, 0, &w, &h);
-    CardSetSize(settings, 1, &w2, &h2);
-    const int n = std::max<int>(cardsPerHand, 1);
-    const int width = bounds.right - bounds.left;
-    const int own = bounds.bottom - 2 * h - 2;
-    const int size = TableSize();
-    // Seat 1 climbs from the lower left, seat 3 mirrors it on the right.
-    const int top1 = own - 30 - h2;
-    const int stepX = (width / 6 - 10 - w2) / n;
-    const int stepY = (top1 - 50) / n;
-    const int f = size == 0 ? 135 : size == 1 ? 120 : 165;
-    const int stepX2 = (width - 2 * f - w2 / 2) / n;
-    for (int i = 0; i < kMaxHandCards; ++i) {
-        const int left1 = 10 + i * stepX, top = top1 - i * stepY;
-        SetRect(&seatCardRects[0][i], left1, top, left1 + w2, top + h2);
-        const int left2 = f + i * stepX2;
-        SetRect(&seatCardRects[1][i], left2, 30, left2 + w2, 30 + h2);
-        const int right3 = bounds.right - 10 - i * stepX;
-        SetRect(&seatCardRects[2][i], right3 - w2, top, right3, top + h2);
-    }
+    const CardPlaces places = Places();
+    for (int seat = 1; seat <= 3; ++seat)
+        places.PlaceOpponentRow(seat, seatCardRects[seat - 1]);
 }
 
 void FourPlayerTablePane::PlacePutAwayButton() {

@@ -14,6 +14,7 @@
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "views/common/win32/TablePane.h"
 
+class CardPlaces;
 class FourSeatController;
 class SeatRoleBadge;
 class TournamentDirector;
@@ -27,6 +28,13 @@ std::string FourSeatGameCountText(int games, int endRule, int total,
                                   const TournamentDirector* director);
 
 class FourPlayerTablePane : public TablePane {
+    // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
+    // menus are kept in classes of their own; the table asks them here.
+  public:
+    // Where the cards lie at the current table size and settings.
+    CardPlaces Places();
+    // ---- end of input and controls
+
   public:
     // In play a plate that meets a trick place moves clear of it (the small tables).
     void GetElementRect(int element, RECT* rect) override;
