@@ -35,6 +35,7 @@
 #include "views/common/SuitNames.h"
 #include "views/common/win32/CardPlaces.h"
 #include "views/common/win32/FoyerPane.h"
+#include "views/common/win32/HandPicker.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TableServices.h"
@@ -1172,15 +1173,8 @@ int FourPlayerTablePane::HitTest(int x, int y) {
         return 0;
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
-    const bool suitsLeft = settings && settings->body.suitsLeft;
-    const MacPoint point = {static_cast<std::int16_t>(y), static_cast<std::int16_t>(x)};
-    // The card drawn last lies on top: it is asked first.
-    for (int step = 0; step < cardsPerHand; ++step) {
-        const int i = suitsLeft ? step : cardsPerHand - 1 - step;
-        if (cards[i] && PointInRect(point, &ownCardRects[i]))
-            return i + 1;
-    }
-    return 0;
+    return HandPicker(cards, ownCardRects, cardsPerHand)
+        .CardAt({x, y}, settings && settings->body.suitsLeft);
 }
 
 void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
@@ -1356,38 +1350,21 @@ void FourPlayerTablePane::HandleKey(std::int8_t key) {
 }
 
 int FourPlayerTablePane::FindSelectedCard() {
-    if (selection <= 0)
-        return -1;
-    if (phase != TablePhase::kPlay)
+    if (selection > 0 && phase != TablePhase::kPlay)
         return 1;
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
-    for (int i = 0; i < cardsPerHand; ++i)
-        if (cards[i] == selection && EqualRect(&ownCardRects[i], &selectionRect))
-            return i + 1;
-    return cardsPerHand + 1;
+    return HandPicker(cards, ownCardRects, cardsPerHand).PlaceOf(selection, selectionRect);
 }
 
-// Both scans wrap around once; an empty hand answers 0, no card.
 int FourPlayerTablePane::SelectNextCard(int jump) {
     if (phase != TablePhase::kPlay)
         return 1;
     if (trickWaiting)
         return 0;
-    const int n = cardsPerHand;
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
-    const int selected = FindSelectedCard();
-    int b = selected == -1 ? 2 : selected;
-    if (jump)
-        b = (n / 2 + b) % n + 1;
-    for (int i = std::min(b - 2, n - 1); i >= 0; --i)
-        if (IsCard(cards[i]))
-            return i + 1;
-    for (int i = n - 1; i >= 0; --i)
-        if (IsCard(cards[i]))
-            return i + 1;
-    return 0;
+    return HandPicker(cards, ownCardRects, cardsPerHand).CardLeftOf(FindSelectedCard(), jump);
 }
 
 int FourPlayerTablePane::SelectPreviousCard(int jump) {
@@ -1395,23 +1372,9 @@ int FourPlayerTablePane::SelectPreviousCard(int jump) {
         return 1;
     if (trickWaiting)
         return 0;
-    const int n = cardsPerHand;
     std::uint8_t cards[kMaxHandCards];
     CopyOwnHand(cards);
-    const int selected = FindSelectedCard();
-    int b = 0;
-    if (selected != -1) {
-        b = jump ? (n / 2 + selected - 2) % n + 1 : selected;
-    } else if (jump) {
-        b = n / 2;
-    }
-    for (int i = std::max(b, 0); i < n; ++i)
-        if (IsCard(cards[i]))
-            return i + 1;
-    for (int i = 0; i < n; ++i)
-        if (IsCard(cards[i]))
-            return i + 1;
-    return 0;
+    return HandPicker(cards, ownCardRects, cardsPerHand).CardRightOf(FindSelectedCard(), jump);
 }
 
 void FourPlayerTablePane::SetSelection(int code) {
