@@ -15,6 +15,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "settings/Settings.h"
 #include "views/common/win32/FourPlayerTablePane.h"
+#include "views/common/win32/TableButtons.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
@@ -47,27 +48,12 @@ bool FourPlayerTablePane::RefuseDuringWait() {
 
 void FourPlayerTablePane::MoveGroup(const int* items, int count, int anchor, int h, int v,
                                     bool right) {
-    if (!window)
-        return;
-    RECT at;
-    GetItemRectInClient(window, anchor, &at);
-    const int dh = h - (right ? at.right : at.left), dv = v - at.top;
-    if (dh == 0 && dv == 0)
-        return;
-    for (int i = 0; i < count; ++i) {
-        RECT r;
-        GetItemRectInClient(window, items[i], &r);
-        MoveItemTo(window, items[i], r.left + dh, r.top + dv);
-    }
+    Buttons().MoveGroup(items, count, anchor, h, v, right);
 }
 
 void FourPlayerTablePane::MoveGroupBottomLeft(const int* items, int count, int anchor, int h,
                                               int bottom) {
-    if (!window)
-        return;
-    RECT at;
-    GetItemRectInClient(window, anchor, &at);
-    MoveGroup(items, count, anchor, h, bottom - (at.bottom - at.top), false);
+    Buttons().MoveGroupBottomLeft(items, count, anchor, h, bottom);
 }
 
 void FourPlayerTablePane::DrawBoxPicture(HBITMAP picture, const RECT& box) {
@@ -123,39 +109,13 @@ int FourPlayerTablePane::KeyItem(int item) {
 }
 
 bool FourPlayerTablePane::PressButtonByKey(int key, int index, int item) {
-    if (!KeyMatches(key, index))
-        return false;
-    item = KeyItem(item);
-    if (!IsButtonActive(item))
-        return false;
-    HandleCommand(item);
-    return true;
+    return KeyMatches(key, index) && Buttons().Press(KeyItem(item));
 }
 
 bool FourPlayerTablePane::ToggleButtonByKey(int key, int index, int item) {
-    if (!KeyMatches(key, index))
-        return false;
-    item = KeyItem(item);
-    if (!IsButtonActive(item))
-        return false;
-    CheckItem(window, item, !IsItemChecked(window, item));
-    DoCommand(item);
-    return true;
+    return KeyMatches(key, index) && Buttons().Toggle(KeyItem(item));
 }
 
 bool FourPlayerTablePane::StepComboByKey(int key, int index, int list, bool up) {
-    if (index == -1 || !KeyMatches(key, index) || !IsButtonActive(list))
-        return false;
-    const LRESULT count = SendDlgItemMessageA(window, list, CB_GETCOUNT, 0, 0);
-    if (count <= 0)
-        return true;
-    LRESULT row = SendDlgItemMessageA(window, list, CB_GETCURSEL, 0, 0);
-    // Up set: the next row down the list; no row chosen yet starts at the first.
-    if (up)
-        row = row < 0 ? 0 : (row + 1 < count ? row + 1 : count - 1);
-    else
-        row = row <= 0 ? 0 : row - 1;
-    SendDlgItemMessageA(window, list, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
-    DoCommand(list);
-    return true;
+    return index != -1 && KeyMatches(key, index) && Buttons().StepList(list, up);
 }

@@ -38,6 +38,7 @@
 #include "views/common/win32/HandPicker.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/SideWindows.h"
+#include "views/common/win32/TableButtons.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
@@ -242,11 +243,7 @@ void FourPlayerTablePane::GetTrickCardRect(RECT* rect, int seat) {
 }
 
 void FourPlayerTablePane::HideControls(int) {
-    if (!window)
-        return;
-    HideItem(window, kBeginButton);
-    HideItem(window, kPutAwayButton);
-    HideItem(window, kNewDealButton);
+    Buttons().HideTableButtons();
 }
 
 int FourPlayerTablePane::GetSideColumnWidth() {
@@ -370,12 +367,11 @@ void FourPlayerTablePane::NoteRemoteTurn() {
 }
 
 bool FourPlayerTablePane::IsButtonActive(int item) {
-    return window && GetDlgItem(window, item) && IsItemActive(window, item);
+    return Buttons().IsActive(item);
 }
 
 void FourPlayerTablePane::PressButton(int item) {
-    if (IsButtonActive(item))
-        HandleCommand(item);
+    Buttons().Press(item);
 }
 
 void FourPlayerTablePane::CopyOwnHand(std::uint8_t cards[kMaxHandCards]) {
@@ -427,6 +423,11 @@ CardPlaces FourPlayerTablePane::Places() {
     return CardPlaces(TableSize(), area, sets, cardsPerHand);
 }
 
+TableButtons FourPlayerTablePane::Buttons() {
+    return TableButtons(
+        window, [this](int item) { HandleCommand(item); }, [this](int item) { DoCommand(item); });
+}
+
 void FourPlayerTablePane::LayoutControls(int computeScale) {
     const CardPlaces places = Places();
     if (settings && settings->body.ownCardsFullSize) {
@@ -436,15 +437,9 @@ void FourPlayerTablePane::LayoutControls(int computeScale) {
         std::copy(std::begin(ownCardRects), std::end(ownCardRects), std::begin(ownVisibleRects));
     }
     places.PlaceTrick(trickPlaces);
-    // New Deal on the closing picture, 12 pixels above its bottom.
-    if (window && GetDlgItem(window, kNewDealButton)) {
-        RECT closing, button;
-        CentreAtBottom(closingPicture, &closing);
-        GetItemRectInClient(window, kNewDealButton, &button);
-        const int width = button.right - button.left, height = button.bottom - button.top;
-        MoveItemTo(window, kNewDealButton, (closing.left + closing.right - width) / 2,
-                   closing.bottom - 12 - height);
-    }
+    RECT closing;
+    CentreAtBottom(closingPicture, &closing);
+    Buttons().PlaceNewDeal(closing);
     LayoutOpponentRows();
     if (computeScale) {
         const double scale = GetCardScale();
@@ -467,21 +462,17 @@ void FourPlayerTablePane::LayoutOpponentRows() {
 }
 
 void FourPlayerTablePane::PlacePutAwayButton() {
-    if (!window || !GetDlgItem(window, kPutAwayButton))
+    if (!window)
         return;
-    RECT play, button;
-    GetPlayArea(&play);
-    GetItemRectInClient(window, kPutAwayButton, &button);
-    int bottom = play.bottom - 2;
+    RECT area;
+    GetPlayArea(&area);
     if (TableSize() == 1) {
         RECT bar;
         PortScope port(window);
         GetStatusBarRect(&bar);
-        bottom -= bar.bottom - bar.top;
+        area.bottom -= bar.bottom - bar.top;
     }
-    MoveItemTo(window, kPutAwayButton, play.right - 3 - (button.right - button.left),
-               bottom - (button.bottom - button.top));
-    ShowItem(window, kPutAwayButton);
+    Buttons().PlacePutAway(area);
 }
 
 namespace {
@@ -1422,11 +1413,7 @@ void FourPlayerTablePane::HandleCommand(int id) {
 // disables them, which leaves no window with the keys: they go back to the main window,
 // which hands them to the table (the table window itself takes them too).
 void FourPlayerTablePane::KeepKeyboard() {
-    if (!window || !gMainWindow || !IsWindowVisible(window))
-        return;
-    HWND focus = GetFocus();
-    if (!focus || IsChild(window, focus))
-        SetFocus(gMainWindow);
+    Buttons().KeepKeyboard(gMainWindow);
 }
 
 void FourPlayerTablePane::DoCommand(int command) {

@@ -15,6 +15,7 @@
 #include "views/common/win32/TablePane.h"
 
 class CardPlaces;
+class TableButtons;
 class FourSeatController;
 class SeatRoleBadge;
 class TournamentDirector;
@@ -33,6 +34,9 @@ class FourPlayerTablePane : public TablePane {
   public:
     // Where the cards lie at the current table size and settings.
     CardPlaces Places();
+    // The table window's buttons: a pressed one goes to HandleCommand, a toggled or stepped one
+    // to DoCommand.
+    TableButtons Buttons();
     // ---- end of input and controls
 
   public:

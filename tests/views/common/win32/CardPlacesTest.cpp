@@ -34,8 +34,9 @@ TEST(CardPlaces, TwoRowsHoldEachHalfOfTheHandUnderTheOther) {
                 EXPECT_EQ(Width(hand[i]), 40) << what;
                 EXPECT_EQ(hand[i + half].left, hand[i].left) << what;
                 EXPECT_EQ(hand[i + half].top, hand[i].bottom + 1) << what;
-                if (i > 0)
+                if (i > 0) {
                     EXPECT_FALSE(Meet(hand[i - 1], hand[i])) << what << " place " << i;
+                }
             }
             for (int i = cards; i < 12; ++i)
                 EXPECT_TRUE(IsRectEmpty(&hand[i])) << what << " place " << i;
@@ -52,8 +53,9 @@ TEST(CardPlaces, OneRowOverlapsByTheVisibleStripAndEndsOnTheArea) {
     for (int i = 0; i < 10; ++i) {
         EXPECT_EQ(Width(hand[i]), 71);
         EXPECT_EQ(hand[i].bottom, kArea.bottom);
-        if (i > 0)
+        if (i > 0) {
             EXPECT_EQ(hand[i].left - hand[i - 1].left, 25);
+        }
     }
     EXPECT_TRUE(IsRectEmpty(&hand[10]));
     EXPECT_TRUE(IsRectEmpty(&hand[11]));
