@@ -10,6 +10,7 @@ set(unity_apart
   engine/ComputerPlayerTrumpingRulesTest.cpp
   engine/TrickGameCoreSplitsTest.cpp
   games/doppelkopf/DoppelkopfControllerSeriesTest.cpp
+  games/fourseat/SeriesLimitCheckTest.cpp
   games/doppelkopf/DoppelkopfControllerTest.cpp
   games/doppelkopf/DoppelkopfNormalPlayTest.cpp
   games/doppelkopf/DoppelkopfRoundStepsTest.cpp

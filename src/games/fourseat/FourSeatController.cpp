@@ -172,6 +172,13 @@ bool FourSeatController::IsTimeLimitReached(bool* solosMissing) {
     return false;
 }
 
+SeriesLimitCheck FourSeatController::CheckSeriesLimits() {
+    SeriesLimitCheck limits;
+    limits.timeUp = IsTimeLimitReached(&limits.solosMissing);
+    limits.targetReached = IsPointLimitReached();
+    return limits;
+}
+
 void FourSeatController::AttachOptions() {}
 
 void FourSeatController::SetSeatKinds(const std::uint8_t* kinds) {

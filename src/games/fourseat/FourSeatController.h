@@ -43,6 +43,9 @@ class FourSeatController : public GameController {
     virtual void InitFourSeat(SettingsBody* settings, bool countsStatistics, int cardsPerHand);
     virtual bool IsPointLimitReached();
     virtual bool IsTimeLimitReached(bool* solosMissing);
+    // Before a new deal: the time limit (which, with required solos missing, leaves the series
+    // exactly the missing solos) and then the point target.
+    SeriesLimitCheck CheckSeriesLimits();
     virtual void AttachOptions();
     virtual void SetSeatKinds(const std::uint8_t* kinds);
     virtual bool IsDoppelkopf();

@@ -18,5 +18,15 @@ struct SeriesEndRule {
     std::int32_t target = 0;
 };
 
+// The limits of a series that its table checks before each new deal: the time limit and the point
+// target. A time limit reached while a required solo is missing plays on: exactly the missing
+// solos are still dealt. A seat's total at the target ends the series at once.
+struct SeriesLimitCheck {
+    bool timeUp = false;
+    bool solosMissing = false;
+    bool targetReached = false;
+    bool EndSeries() const { return (timeUp && !solosMissing) || targetReached; }
+};
+
 // seriesMode is the table mode (1 a series of the four-person table).
 bool IsSeriesOverByOptions(Handle gameList, const SeriesEndRule& rule, int seriesMode);

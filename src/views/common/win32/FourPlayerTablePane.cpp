@@ -1487,16 +1487,14 @@ void FourPlayerTablePane::NewDealCommand() {
         return;
     }
     auto* fourSeat = FourSeat();
-    bool solosMissing = false;
-    const bool timeUp = fourSeat && fourSeat->IsTimeLimitReached(&solosMissing);
-    const bool targetReached = fourSeat && fourSeat->IsPointLimitReached();
-    if (timeUp)
+    const SeriesLimitCheck limits = fourSeat ? fourSeat->CheckSeriesLimits() : SeriesLimitCheck{};
+    if (limits.timeUp)
         NoteAlert(StringList::kFourSeatNotes, kTimeLimitNote, "");
-    if (targetReached)
+    if (limits.targetReached)
         NoteAlert(StringList::kFourSeatNotes, kPointTargetNote, "");
     const bool seriesOver = IsSeriesOverByOptions(
         gDirector, fourSeat ? fourSeat->gameListHandle : nullptr, GetGameCode());
-    if (seriesOver || (timeUp && !solosMissing) || targetReached) {
+    if (seriesOver || limits.EndSeries()) {
         FinishScoreList();
         if (window)
             DisableItem(window, kNewDealButton);
