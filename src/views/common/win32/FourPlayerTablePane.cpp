@@ -39,6 +39,7 @@
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TableButtons.h"
+#include "views/common/win32/TableGestures.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
@@ -1188,25 +1189,9 @@ void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
         return;
     }
     if (phase != TablePhase::kNoGame) {
-        int command = 0;
-        if (zone >= 101 && zone <= 104) {
-            command = zone + 23;
-            if (zone == 104 && (phase == TablePhase::kDeal || phase == TablePhase::kBidding)) {
-                RECT box;
-                auto* doppelkopf = dynamic_cast<DoppelkopfController*>(controller);
-                if (doppelkopf && doppelkopf->biddingPhase >= 128) {
-                    GetChoiceBoxRect(&box);
-                } else {
-                    GetBidBoxRect(&box);
-                }
-                const MacPoint point = {static_cast<std::int16_t>(y), static_cast<std::int16_t>(x)};
-                if (PointInRect(point, &box))
-                    command = 0;
-            }
-        } else if (zone >= 106 && zone <= 109) {
-            command = zone + 14;
-        }
-        if (command) {
+        const TableGestures gestures = Gestures();
+        const bool inBox = gestures.MayLieUnderDialogueBox(zone) && IsInDialogueBox({x, y});
+        if (const int command = gestures.CommandForZone(zone, inBox)) {
             PortScope port(window);
             DoCommand(command);
         }
@@ -1294,50 +1279,52 @@ void FourPlayerTablePane::HandleKey(std::int8_t key) {
             roomPanel->HandleKey(key);
         return;
     }
-    if (phase == TablePhase::kNoGame || phase == TablePhase::kGameOver ||
-        phase == TablePhase::kListOver) {
-        if (key == 'n') {
-            PressButton(kNewDealButton);
-        } else if (key == 13 || key == 3) {
-            HandleCommand(kNewDealButton);
-        }
-        return;
-    }
-    if (phase != TablePhase::kPlay)
-        return;
-    if (key == 13 || key == 3) {
-        if (trickWaiting) {
-            PressButton(kPutAwayButton);
-            return;
-        }
-        const int index = FindSelectedCard();
-        if (index > 0)
+    switch (Gestures().ForKey(key)) {
+    case TableKeyAction::kPressNewDeal:
+        PressButton(kNewDealButton);
+        break;
+    case TableKeyAction::kNewDeal:
+        HandleCommand(kNewDealButton);
+        break;
+    case TableKeyAction::kPutAway:
+        PressButton(kPutAwayButton);
+        break;
+    case TableKeyAction::kPlayChosen:
+        if (const int index = FindSelectedCard(); index > 0)
             PlayCardAt(0, 0, index, 1);
-        return;
+        break;
+    case TableKeyAction::kChooseLeft:
+        PlayCardAt(0, 0, SelectNextCard(0), 0);
+        break;
+    case TableKeyAction::kChooseRight:
+        PlayCardAt(0, 0, SelectPreviousCard(0), 0);
+        break;
+    case TableKeyAction::kChooseOtherRowUp:
+        PlayCardAt(0, 0, SelectNextCard(1), 0);
+        break;
+    case TableKeyAction::kChooseOtherRowDown:
+        PlayCardAt(0, 0, SelectPreviousCard(1), 0);
+        break;
+    case TableKeyAction::kNone:
+        break;
     }
-    const bool full = settings && settings->body.ownCardsFullSize;
-    int index = 0;
-    switch (key) {
-    case 28:
-        index = SelectNextCard(0);
-        break;
-    case 30:
-        if (full)
-            return;
-        index = SelectNextCard(1);
-        break;
-    case 29:
-        index = SelectPreviousCard(0);
-        break;
-    case 31:
-        if (full)
-            return;
-        index = SelectPreviousCard(1);
-        break;
-    default:
-        return;
+}
+
+TableGestures FourPlayerTablePane::Gestures() {
+    return TableGestures(phase, trickWaiting != 0,
+                         settings && settings->body.ownCardsFullSize);
+}
+
+// The choice box while the Doppelkopf choice is up, else the bid box.
+bool FourPlayerTablePane::IsInDialogueBox(POINT point) {
+    RECT box;
+    auto* doppelkopf = dynamic_cast<DoppelkopfController*>(controller);
+    if (doppelkopf && doppelkopf->biddingPhase >= 128) {
+        GetChoiceBoxRect(&box);
+    } else {
+        GetBidBoxRect(&box);
     }
-    PlayCardAt(0, 0, index, 0);
+    return PtInRect(&box, point) != FALSE;
 }
 
 int FourPlayerTablePane::FindSelectedCard() {

@@ -16,6 +16,7 @@
 
 class CardPlaces;
 class TableButtons;
+class TableGestures;
 class FourSeatController;
 class SeatRoleBadge;
 class TournamentDirector;
@@ -37,6 +38,10 @@ class FourPlayerTablePane : public TablePane {
     // The table window's buttons: a pressed one goes to HandleCommand, a toggled or stepped one
     // to DoCommand.
     TableButtons Buttons();
+    // What a key or a click stands for in the phase.
+    TableGestures Gestures();
+    // Whether the point lies in the dialogue's box that is up (the bid box or the choice box).
+    bool IsInDialogueBox(POINT point);
     // ---- end of input and controls
 
   public:
