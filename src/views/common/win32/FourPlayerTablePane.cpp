@@ -34,6 +34,7 @@
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
 #include "views/common/win32/CardPlaces.h"
+#include "views/common/win32/FourSeatMenuItems.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/HandPicker.h"
 #include "views/common/win32/SeatRoleBadge.h"
@@ -1645,53 +1646,27 @@ void FourPlayerTablePane::ReplayGame(int ask) {
 }
 
 // The series' commands and windows while the director runs a league or a tournament (its
-// pairings exist); else there is nothing to show and they are greyed. The server is not
-// played at this table.
+// pairings exist); else there is nothing to show and they are greyed.
 void FourPlayerTablePane::EnableSeriesItems(HMENU menu) {
-    const bool series =
-        gDirectorRunsTables && gDirector && gDirector->lists.List(kPairingList) != nullptr;
-    SetMenuItemEnabled(menu, kMenuNextPairing, series);
-    SetMenuItemEnabled(menu, kMenuNextGameDay, series);
-    SetMenuItemEnabled(menu, kMenuServer, false);
-    UpdateSeriesWindowItems(menu);
+    FourSeatMenuItems::ApplySeriesItems(
+        menu, gDirectorRunsTables && gDirector && gDirector->lists.List(kPairingList) != nullptr);
 }
 
 void FourPlayerTablePane::UpdateMenus() {
     HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
     if (!menu || !settings)
         return;
-    const bool inProgress = phase != TablePhase::kNoGame && phase != TablePhase::kGameOver &&
-                            phase != TablePhase::kListOver;
-    const bool practice = settings->body.tableMode == kTableModePractice;
-    const bool houseRule = gStoryMode && (settings->body.pubState[1] & (1 << 2));
-    SetMenuItemEnabled(menu, kMenuDoppelkopfNewDeal, !inProgress);
-    SetMenuItemEnabled(menu, kMenuDoppelkopfSuggestion,
-                       ((inProgress && !trickWaiting) || phase == TablePhase::kDeal ||
-                        phase == TablePhase::kBidding) &&
-                           !houseRule);
-    SetMenuItemEnabled(menu, kMenuDoppelkopfOldGameAgain,
-                       practice && (inProgress || phase == TablePhase::kGameOver));
-    SetMenuItemEnabled(menu, kMenuDoppelkopfLastTrick, phase != TablePhase::kNoGame);
-    for (int id : {kMenuDoppelkopfCardsPlayed, kMenuOpenCardsSeat1, kMenuOpenCardsSeat2,
-                   kMenuOpenCardsSeat3})
-        SetMenuItemEnabled(menu, id, practice && phase != TablePhase::kNoGame);
-    SetMenuItemEnabled(menu, kMenuDoppelkopfRestMine, phase == TablePhase::kPlay);
-    SetMenuItemEnabled(menu, kMenuDoppelkopfGiveUp, phase == TablePhase::kPlay);
-    SetMenuItemEnabled(menu, kMenuManualDeal,
-                       phase == TablePhase::kDeal && !(gStoryMode && GetRoom() != kPracticeRoom));
+    FourSeatMenuFacts facts;
+    facts.phase = phase;
+    facts.trickWaiting = trickWaiting != 0;
+    facts.practice = settings->body.tableMode == kTableModePractice;
+    facts.storyMode = gStoryMode != 0;
+    facts.suggestionBarred = gStoryMode && (settings->body.pubState[1] & (1 << 2));
+    facts.inPracticeRoom = GetRoom() == kPracticeRoom;
+    facts.inRoomScene = IsRoomPhase();
+    facts.settingsKey = gKeyFlags.function[4] != 0;
+    FourSeatMenuItems(facts).Apply(menu);
     EnableSeriesItems(menu);
-    if (gStoryMode && (IsRoomPhase() || GetRoom() == kPracticeRoom)) {
-        SetMenuItemEnabled(menu, kMenuSettings, true);
-    } else {
-        SetMenuItemEnabled(menu, kMenuSettings, !gStoryMode || gKeyFlags.function[4]);
-        SetMenuItemEnabled(menu, kMenuRuleNotes, !gStoryMode);
-    }
-}
-
-// The series windows open while the director has something to show in them.
-void FourPlayerTablePane::UpdateSeriesWindowItems(HMENU menu) {
-    for (int id : {kMenuGameDayResults, kMenuLeagueTable, kMenuTournament})
-        SetMenuItemEnabled(menu, id, SideWindowAvailable(id));
 }
 
 // ---- Giving up, the end of a list and the suggested card -------------------------------------

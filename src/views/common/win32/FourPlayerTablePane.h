@@ -245,7 +245,6 @@ class FourPlayerTablePane : public TablePane {
     void EnterPlay(int flag);
     void NewDealCommand();
     void KeepKeyboard();
-    void UpdateSeriesWindowItems(HMENU menu);
 
     // The dialogue before the first card (FourPlayerTableDialog.cpp).
     // A pause of the dialogue: the card delay times factor, through the table's wait.
