@@ -34,6 +34,7 @@
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
 #include "views/common/win32/CardPlaces.h"
+#include "views/common/win32/DialogueBoxPlaces.h"
 #include "views/common/win32/FourSeatMenuItems.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/HandPicker.h"
@@ -477,48 +478,37 @@ void FourPlayerTablePane::PlacePutAwayButton() {
     Buttons().PlacePutAway(area);
 }
 
+DialogueBoxPlaces FourPlayerTablePane::BoxPlaces() {
+    DialogueBoxPlaces::Table table;
+    table.size = TableSize();
+    table.fullSizeOwn = settings && settings->body.ownCardsFullSize;
+    table.game = GetGameCode();
+    GetPlayArea(&table.playArea);
+    if (window)
+        GetClientRect(window, &table.client);
+    RECT bar;
+    GetStatusBarRect(&bar);
+    table.barHeight = bar.bottom - bar.top;
+    return DialogueBoxPlaces(table);
+}
+
 namespace {
 
-void PlaceBox(HBITMAP picture, const RECT& area, int barHeight, RECT* rect) {
+RECT PictureBounds(HBITMAP picture) {
     RECT bounds = {0, 0, 0, 0};
     if (picture)
         GetPictureBounds(picture, &bounds);
-    const int right = area.right - 2, bottom = area.bottom - barHeight - 2;
-    SetRect(rect, right - bounds.right, bottom - bounds.bottom, right, bottom);
+    return bounds;
 }
 
 } // namespace
 
 void FourPlayerTablePane::GetBidBoxRect(RECT* rect) {
-    RECT area;
-    const int size = TableSize();
-    const bool fullSizeOwn = settings && settings->body.ownCardsFullSize;
-    // Twelve Doppelkopf cards reach under the box's corner of the window: there the box stays
-    // in the play area, as the choice box does.
-    if (size <= 1 || fullSizeOwn || GetGameCode() == GameKind::kDoppelkopf) {
-        GetPlayArea(&area);
-    } else {
-        GetClientRect(window, &area);
-    }
-    RECT bar;
-    GetStatusBarRect(&bar);
-    PlaceBox(bidBoxPicture, area, bar.bottom - bar.top, rect);
+    *rect = BoxPlaces().BidBox(PictureBounds(bidBoxPicture));
 }
 
 void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
-    RECT area;
-    const int size = TableSize();
-    const bool fullSizeOwn = settings && settings->body.ownCardsFullSize;
-    const bool client = size >= 2 && GetGameCode() != GameKind::kDoppelkopf &&
-                        !(GetGameCode() == GameKind::kSchafkopf && fullSizeOwn && size == 2);
-    if (client) {
-        GetClientRect(window, &area);
-    } else {
-        GetPlayArea(&area);
-    }
-    RECT bar;
-    GetStatusBarRect(&bar);
-    PlaceBox(choiceBoxPicture, area, bar.bottom - bar.top, rect);
+    *rect = BoxPlaces().ChoiceBox(PictureBounds(choiceBoxPicture));
 }
 
 // ---- Phases ------------------------------------------------------------------------------

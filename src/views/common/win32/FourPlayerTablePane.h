@@ -15,6 +15,7 @@
 #include "views/common/win32/TablePane.h"
 
 class CardPlaces;
+class DialogueBoxPlaces;
 class TableButtons;
 class TableGestures;
 class FourSeatController;
@@ -38,6 +39,8 @@ class FourPlayerTablePane : public TablePane {
     // The table window's buttons: a pressed one goes to HandleCommand, a toggled or stepped one
     // to DoCommand.
     TableButtons Buttons();
+    // Where the bid box and the choice box lie.
+    DialogueBoxPlaces BoxPlaces();
     // What a key or a click stands for in the phase.
     TableGestures Gestures();
     // Whether the point lies in the dialogue's box that is up (the bid box or the choice box).
