@@ -4,8 +4,8 @@
 
 CardPlaces::CardPlaces(int tableSize, const RECT& handArea, const CardSize (&sets)[4],
                        int cardsPerHand)
-    : size(tableSize), area(handArea), half(sets[0]), back(sets[1]), trick(sets[2]),
-      full(sets[3]), cards(cardsPerHand) {}
+    : size(tableSize), area(handArea), half(sets[0]), back(sets[1]), trick(sets[2]), full(sets[3]),
+      cards(cardsPerHand) {}
 
 void CardPlaces::PlaceHandInTwoRows(std::span<RECT> hand) const {
     const int w = half.width, h = half.height, n = cards;
@@ -50,8 +50,8 @@ void CardPlaces::PlaceTrick(std::span<RECT, 4> places) const {
     const POINT corners[4] = {
         {x + dx, y}, {x + 20 + k, y + dy}, {x + dx + k, y + 2 * dy}, {x + 2 * dx - 20 + k, y + dy}};
     for (int place = 0; place < 4; ++place)
-        SetRect(&places[place], corners[place].x, corners[place].y,
-                corners[place].x + trick.width, corners[place].y + trick.height);
+        SetRect(&places[place], corners[place].x, corners[place].y, corners[place].x + trick.width,
+                corners[place].y + trick.height);
 }
 
 void CardPlaces::PlaceOpponentRow(int seat, std::span<RECT> row) const {

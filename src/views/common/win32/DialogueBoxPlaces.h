@@ -18,7 +18,7 @@ class DialogueBoxPlaces {
         GameKind game = GameKind::kDoppelkopf;
         RECT playArea = {0, 0, 0, 0};
         RECT client = {0, 0, 0, 0}; // the window's client area
-        int barHeight = 0;           // the status bar's
+        int barHeight = 0;          // the status bar's
     };
     explicit DialogueBoxPlaces(const Table& table);
 

@@ -1302,8 +1302,7 @@ void FourPlayerTablePane::HandleKey(std::int8_t key) {
 }
 
 TableGestures FourPlayerTablePane::Gestures() {
-    return TableGestures(phase, trickWaiting != 0,
-                         settings && settings->body.ownCardsFullSize);
+    return TableGestures(phase, trickWaiting != 0, settings && settings->body.ownCardsFullSize);
 }
 
 // The choice box while the Doppelkopf choice is up, else the bid box.

@@ -14,13 +14,13 @@
 
 struct FourSeatMenuFacts {
     TablePhase phase = TablePhase::kNoGame;
-    bool trickWaiting = false;   // a full trick waits for Put Away
-    bool practice = false;       // the practice table
-    bool storyMode = false;      // the pub story runs
+    bool trickWaiting = false;     // a full trick waits for Put Away
+    bool practice = false;         // the practice table
+    bool storyMode = false;        // the pub story runs
     bool suggestionBarred = false; // the pub's house rule allows no suggestion
-    bool inPracticeRoom = false; // the story's practice room
-    bool inRoomScene = false;    // the story shows a room, not the table
-    bool settingsKey = false;    // the key that opens the settings in the story is held
+    bool inPracticeRoom = false;   // the story's practice room
+    bool inRoomScene = false;      // the story shows a room, not the table
+    bool settingsKey = false;      // the key that opens the settings in the story is held
 };
 
 class FourSeatMenuItems {

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-
 HandPicker::HandPicker(std::span<const std::uint8_t> handCards, std::span<const RECT> cardPlaces,
                        int cardCount)
     : cards(handCards), places(cardPlaces),

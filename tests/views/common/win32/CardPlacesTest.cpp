@@ -25,8 +25,8 @@ TEST(CardPlaces, TwoRowsHoldEachHalfOfTheHandUnderTheOther) {
     for (int size : {0, 1, 2}) {
         int firstLeft[13] = {};
         for (int cards : {8, 10, 12}) {
-            const std::string what = "size " + std::to_string(size) + ", " +
-                                     std::to_string(cards) + " cards";
+            const std::string what =
+                "size " + std::to_string(size) + ", " + std::to_string(cards) + " cards";
             RECT hand[12];
             CardPlaces(size, kArea, kSets, cards).PlaceHandInTwoRows(hand);
             const int half = cards / 2;
