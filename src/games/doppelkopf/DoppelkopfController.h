@@ -225,8 +225,9 @@ class DoppelkopfController : public FourSeatController {
     DoppelkopfOptions* fourSeatRules = nullptr;
     ComputerPlayer* player = nullptr; // owned
 
-    // The seat that plays next to the current trick, -1 when the trick is complete.
-    int SeatDueInTrick();
+    // The seat that plays next to the current trick, -1 when the trick is complete (or no
+    // game is dealt).
+    int SeatDueInTrick() override;
     // The seat due in the trick plays its card when the computer plays it; answers that seat,
     // or -1 when the trick is complete or a person's seat is due.
     int PlayDueComputerSeat();
@@ -286,8 +287,7 @@ class DoppelkopfController : public FourSeatController {
     // they are turned round, the cards only (emptyPlacesLast) or all count places.
     void SortRowPlaces(int seat, int count, bool emptyPlacesLast);
     void CopyRowFromSeat(int seat);
-    // The seat n places on from the seat after the dealer, always 0 to 3 (a dealer read as
-    // negative counts back from seat 0).
+    // The seat n places on from forehand, always 0 to 3.
     int SeatAfterDealer(int n) const;
     GameTypeWord ComputerWord(int seat) const;
     void ReadComputerReservations();

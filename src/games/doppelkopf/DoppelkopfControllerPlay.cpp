@@ -46,17 +46,7 @@ bool DoppelkopfController::SeatHolds(int seat, int card) const {
 }
 
 int DoppelkopfController::SeatDueInTrick() {
-    if (!player)
-        return -1;
-    const int leader = player->leader;
-    if (!IsSeat(leader))
-        return -1;
-    for (int n = 0; n < kTableSeats; ++n) {
-        const int seat = (leader + n) % kTableSeats;
-        if (player->trickCards[seat] == 0)
-            return seat;
-    }
-    return -1;
+    return player ? FourSeatController::SeatDueInTrick() : -1;
 }
 
 int DoppelkopfController::PlayDueComputerSeat() {

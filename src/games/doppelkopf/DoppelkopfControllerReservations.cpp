@@ -421,8 +421,7 @@ int DoppelkopfController::StepBidding(int seat) {
 }
 
 int DoppelkopfController::SeatAfterDealer(int n) const {
-    const int seat = (dealer + 1 + n) % kTableSeats;
-    return seat < 0 ? seat + kTableSeats : seat;
+    return (ForehandSeat() + n) % kTableSeats;
 }
 
 GameTypeWord DoppelkopfController::ComputerWord(int seat) const {

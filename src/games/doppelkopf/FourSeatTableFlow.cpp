@@ -64,7 +64,7 @@ int FourSeatTableFlow::SeatToMove() const {
     case FourSeatStage::kBidding:
         return rounds ? rounds->SeatToMove() : -1;
     case FourSeatStage::kTrickPlay:
-        return table ? table->SeatDueInTrick() : -1;
+        return base ? base->SeatDueInTrick() : -1;
     default:
         return -1;
     }
@@ -278,6 +278,21 @@ int FourSeatTableFlow::CompleteTrick(bool* gameChanged) {
 bool FourSeatTableFlow::ClosesTrick(int seat) const {
     const int leader = base ? base->GetTrickLeader() : -1;
     return IsSeat(seat) && IsSeat(leader) && (seat + 1) % 4 == leader;
+}
+
+std::vector<FourSeatMove> FourSeatTableFlow::TrickCards() const {
+    std::vector<FourSeatMove> cards;
+    if (!base)
+        return cards;
+    // A leader out of range (a damaged save) still shows what lies in the trick.
+    const int leader = base->GetTrickLeader();
+    const int first = IsSeat(leader) ? leader : 0;
+    for (int n = 0; n < 4; ++n) {
+        const int seat = (first + n) % 4;
+        if (const int card = base->GetTrickCard(seat))
+            cards.push_back(FourSeatMove::Card(seat, card));
+    }
+    return cards;
 }
 
 bool FourSeatTableFlow::IsGameOver() const {

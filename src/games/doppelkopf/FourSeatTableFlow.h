@@ -89,6 +89,10 @@ class FourSeatTableFlow {
     int CompleteTrick(bool* gameChanged = nullptr);
     // Whether the seat's card is the last of the current trick (the seat before its leader).
     bool ClosesTrick(int seat) const;
+    // The cards down in the current trick, each as its seat's card move, in the order they
+    // were played from the trick's leader (seat 0 first when the leader is no seat); a trick
+    // that decided the game stays readable until it is cleared.
+    std::vector<FourSeatMove> TrickCards() const;
     // The game is decided: every trick played, the rest claimed (an accepted claim through the
     // door included) or ended early by its rule.
     bool IsGameOver() const;

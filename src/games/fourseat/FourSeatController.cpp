@@ -208,6 +208,18 @@ void FourSeatController::GetSeatProfile(int* code, int seat) {
 int FourSeatController::GetTrickCard(int) {
     return 0;
 }
+
+int FourSeatController::SeatDueInTrick() {
+    const int leader = GetTrickLeader();
+    if (!IsTableSeat(leader))
+        return -1;
+    for (int n = 0; n < kTableSeats; ++n) {
+        const int seat = (leader + n) % kTableSeats;
+        if (GetTrickCard(seat) == 0)
+            return seat;
+    }
+    return -1;
+}
 void FourSeatController::GetPartyLists(std::int16_t*) {}
 void FourSeatController::HandOutCards(int, bool) {
     trickComplete = 1;

@@ -30,6 +30,9 @@ class FourSeatController : public GameController {
     void Shuffle() override;
     void GetDealer(int* seat) override;
     void AdvanceDealer() override;
+    // Forehand: the seat after the dealer, always 0 to 3 (a dealer read as negative counts
+    // back from seat 0). It answers first before the play and leads the first trick.
+    int ForehandSeat() const { return ((dealer + 1) % kTableSeats + kTableSeats) % kTableSeats; }
     void CopyHand(std::uint8_t* cards, int seat) override;
     bool IsGameDecided() override;
     int GetLastGameValue() override;
@@ -54,6 +57,9 @@ class FourSeatController : public GameController {
     virtual int GetCurrentTrickNumber();
     virtual void GetSeatProfile(int* code, int seat);
     virtual int GetTrickCard(int seat);
+    // The seat whose card the current trick waits for, from its leader on; -1 when the trick
+    // is complete or its leader is no seat.
+    virtual int SeatDueInTrick();
     virtual void GetPartyLists(std::int16_t* seats);
     virtual void HandOutCards(int requiredCount, bool requiredOn);
     virtual void GetSeatGameType(int seat, GameType* type);

@@ -200,7 +200,7 @@ class SchafkopfController : public DoppelkopfController {
     bool IsSoloOfRules() const;
     // Play has started and some seat still holds a card.
     bool IsGameInPlay() const;
-    int SeatAfterDealer() const { return (dealer + 1) % kTableSeats; }
+    int SeatAfterDealer() const { return ForehandSeat(); }
 };
 
 extern SchafkopfComputerPlayer* gSchafkopfComputerPlayer;

@@ -26,7 +26,7 @@ int SchafkopfRounds::Leader() const {
     if (!controller)
         return 0;
     if (bidding == SchafkopfBidding::kAskingOnly || !controller->Game())
-        return ((controller->dealer + 1) % kSeats + kSeats) % kSeats;
+        return controller->ForehandSeat();
     return (controller->Game()->leader % kSeats + kSeats) % kSeats;
 }
 

@@ -1,6 +1,6 @@
 // Headless Doppelkopf series at the table controller: deal, reservations (required solo, solo,
-// marriage, card exchange, throw-in), play and the end of game through the table's flow (at a
-// table of four computer seats the reservations through its rounds, as the table's), with seat
+// marriage, card exchange, throw-in), play and the end of game through the table's flow (the
+// reservations through its rounds, as the table's; see Reserve for the person's), with seat
 // 0 either a computer seat or a scripted human that answers at random,
 // tries illegal cards and wrong announcements, and misplays now and then; at eager tables a
 // random seat says whatever the deadlines allow. After every reservation step, card, trick and
@@ -127,11 +127,11 @@ class Series : public series::Driver {
         ok = table->Init(&settings, &rules, true, true);
         const std::uint8_t kinds[4] = {set.human ? std::uint8_t{0} : std::uint8_t{1}, 1, 1, 1};
         table->SetSeatKinds(kinds);
-        // A table of four computer seats answers through the flow's rounds; the scripted
-        // person answers at the controller (see Reserve).
+        // The questions before play go through the flow's rounds (see Reserve for the
+        // scripted person's answers).
         rounds = DoppelkopfRounds(table.get());
         flow.Attach(table.get());
-        flow.SetRounds(set.human ? nullptr : &rounds);
+        flow.SetRounds(&rounds);
         StartStopwatch(table.get());
     }
 
@@ -228,35 +228,38 @@ class Series : public series::Driver {
 
     bool Human() const { return set_.human; }
 
-    // The reservations; true when a game is played.
+    // A table with a person in seat 0: the questions before play go through the flow's rounds
+    // as the table runs them (the computer seats answer as the rounds ask them, the scripted
+    // person through the door when its turn comes; one owing the last solos keeps its
+    // reservation), and so do each step after a round, the game the person names and the
+    // cards it gives back. The pick-up question stays at the controller (see Exchange). True
+    // when a game is played.
     bool Reserve() {
-        for (int n = 0; n < 4; ++n) {
-            const int s = (table->dealer + 1 + n) % 4;
-            if (table->seatIsComputer[s])
-                table->GetSeatReservation(s);
-            else if (s != finalSoloist_) // the human owing the last solos keeps its answer
-                table->SetBid(s, Coin(20) ? kDkAnswerReservation : kDkAnswerPass);
-        }
-        if (Human() && Coin(5)) {
+        if (!AnswerReservations())
+            return false;
+        if (Coin(5)) {
             const std::int16_t bids[4] = {table->bids[0], table->bids[1], table->bids[2],
                                           table->bids[3]};
-            table->SetBid(0, 4 + static_cast<int>(Rng() % 3));
-            table->SetBid(5, 1);
+            if (flow.Apply(FourSeatMove::Answer(0, 4 + static_cast<int>(Rng() % 3))) ||
+                flow.Apply(FourSeatMove::Answer(5, 1)))
+                Fail("a bad answer was taken");
             if (std::memcmp(bids, table->bids, sizeof bids) != 0)
                 Fail("a bad answer changed the answers");
         }
         CheckStep();
-        int result = table->StepBidding(0);
         for (int steps = 0; steps < 8; ++steps) {
+            std::vector<FourSeatEvent> events;
+            int partner = -1;
+            const DoppelkopfStep step = rounds.StepAfterRound(&partner, events);
             CheckStep();
             const int phase = table->biddingPhase;
-            if (phase == kDkPhaseSettled) {
+            if (step == DoppelkopfStep::kSettled) {
                 Start();
                 return table->playStarted != 0;
             }
-            if (phase == kDkPhaseThrowIn) {
+            if (step == DoppelkopfStep::kThrownIn) {
                 ++paths["throw-in"];
-                table->FinishReservations();
+                rounds.EndBidding();
                 if (G().trickNumber != 0 || G().gameType.word != kModThrowIn)
                     Fail("a throw-in started play");
                 return false;
@@ -264,15 +267,10 @@ class Series : public series::Driver {
             if (phase == kDkPhaseExchange)
                 return Exchange();
             if (phase == kDkPhaseRequiredSolo || phase == kDkPhaseSolo) {
-                if (!Human()) {
-                    Start();
-                    return true;
-                }
                 // In the last round of required solos the seat owing one plays it: the human
                 // says Yes when it owes it, else No.
                 const bool yes = finalSoloist_ < 0 ? Coin(30) : finalSoloist_ == 0;
-                table->SetBid(0, yes ? kDkAnswerYes : kDkAnswerNo);
-                result = table->StepBidding(0);
+                AnswerYesNo(yes ? kDkAnswerYes : kDkAnswerNo);
                 continue;
             }
             if (phase >= kDkPhaseHumanNames) {
@@ -283,15 +281,77 @@ class Series : public series::Driver {
             Fail("reservations stopped in phase " + std::to_string(phase));
             return false;
         }
-        (void)result;
         Fail("the reservations did not settle");
         return false;
     }
 
+    // A required-solo or solo question: the seats answer as the rounds ask them, the person
+    // through the door. The scripted person also answers as no table offers it (a Yes to a
+    // required solo it does not owe, a No with nothing but a solo reserved, an answer after a
+    // computer seat's solo settled the question): such an answer the door refuses, and it is
+    // set at the controller, as the series always did, so that those deals stay as they were.
+    void AnswerYesNo(int word) {
+        rounds.Restart();
+        auto computersAnswer = [&] {
+            for (int seat = flow.SeatToMove(); seat >= 0 && table->seatIsComputer[seat];
+                 seat = flow.SeatToMove())
+                if (!flow.PlayComputerMove()) {
+                    Fail("seat " + std::to_string(seat) + " gave no answer");
+                    return;
+                }
+        };
+        computersAnswer();
+        const bool offered =
+            flow.SeatToMove() == 0 && rounds.IsLegal(FourSeatMove::Answer(0, word));
+        if (flow.Apply(FourSeatMove::Answer(0, word)) != offered)
+            Fail("the door and the answers it offers disagree");
+        if (!offered) {
+            ++paths["answer no table offers"];
+            table->SetBid(0, word);
+            return;
+        }
+        computersAnswer();
+    }
+
+    // The reservations question, seat by seat from the trick leader; false when it stopped.
+    bool AnswerReservations() {
+        rounds.Restart();
+        for (int moves = 0; flow.SeatToMove() >= 0; ++moves) {
+            const int seat = flow.SeatToMove();
+            if (moves >= 4 || flow.Stage() != FourSeatStage::kBidding) {
+                Fail("the reservations asked seat " + std::to_string(seat) + " again");
+                return false;
+            }
+            if (table->seatIsComputer[seat]) {
+                if (!flow.PlayComputerMove()) {
+                    Fail("seat " + std::to_string(seat) + " gave no reservation");
+                    return false;
+                }
+                continue;
+            }
+            const bool reserves = seat == finalSoloist_ || Coin(20);
+            if (!flow.Apply(FourSeatMove::Answer(
+                    seat, reserves ? kDkAnswerReservation : kDkAnswerPass))) {
+                Fail("the person's reservation was refused");
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // The person's game through the rounds: two games at once and a marriage without both
+    // Clubs Queens are refused, then one of the twelve solos or the marriage is played.
     void NameHumanGame() {
-        if (table->SetHumanGameType({0, kWordNormal | kWordSuitSolo}))
+        auto choose = [&](GameTypeWord word, int suit) {
+            std::vector<FourSeatEvent> events;
+            int partner = -1;
+            return rounds.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(word), suit),
+                                     &partner, events);
+        };
+        if (choose(kWordNormal | kWordSuitSolo, 0) != DoppelkopfChoice::kRefused)
             Fail("two games named at once were taken");
-        if (!table->HoldsBothClubsQueens(0) && table->SetHumanGameType({0, kWordMarriage}))
+        if (!table->HoldsBothClubsQueens(0) &&
+            choose(kWordMarriage, 0) != DoppelkopfChoice::kRefused)
             Fail("a marriage without both Clubs Queens was taken");
         // One of the twelve solo words, 2 to 4096; the last required solos are no marriage.
         const GameTypeWord word = table->HoldsBothClubsQueens(0) && finalSoloist_ != 0 && Coin(50)
@@ -301,12 +361,12 @@ class Series : public series::Driver {
         const bool suited = word == kWordPureSuitSolo || word == kWordSuitSolo ||
                             word == kWordSuitUnter || word == kWordSuitOber;
         const int suit = suited ? static_cast<int>(Rng() % 4) : word == kWordMarriage ? 0 : 4;
-        if (!table->SetHumanGameType({suit, word}))
+        if (choose(word, suit) != DoppelkopfChoice::kGameSet)
             Fail("the human's game was refused");
     }
 
     void Start() {
-        table->FinishReservations();
+        rounds.EndBidding();
         CheckStart();
     }
 
@@ -399,40 +459,42 @@ class Series : public series::Driver {
             Fail("exchange count " + std::to_string(table->exchangeCount));
     }
 
+    // The pick-up question at a table with a person: the person's answer and the computer
+    // seats' stay at the controller. The rounds ask the seats in turn and end the question at
+    // the first that picks up, where the controller lets a computer seat after the person
+    // take the cards the person said Yes to; the deals these figures hold keep that. The step
+    // after it and the cards the person gives back go through the rounds.
     bool Exchange() {
         CheckExchangeCount();
-        if (Human())
-            table->SetBid(0, Coin(40) ? kDkAnswerYes : kDkAnswerNo);
+        table->SetBid(0, Coin(40) ? kDkAnswerYes : kDkAnswerNo);
         int partner = -1;
         table->FindExchangePartner(&partner);
-        const int r = table->StepBidding(0);
+        std::vector<FourSeatEvent> events;
+        const DoppelkopfStep step = rounds.StepAfterRound(&partner, events);
         CheckStep();
-        if (r == 2) {
-            std::uint8_t cards[4] = {};
-            int seat = -1;
-            table->ExchangeCards(cards, &seat);
+        if (step == DoppelkopfStep::kCardsExchanged) {
             ++paths["exchange taken"];
-        } else if (r == 1) {
+        } else if (step == DoppelkopfStep::kChooseCards) {
             // The human gives back as many cards: first one it does not hold, then its lowest.
-            std::uint8_t bad[4] = {};
+            FourSeatMove bad{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             const auto handBefore =
                 std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12);
-            if (table->exchangeCount > 0 && table->ReceiveExchange(0, bad))
+            if (table->exchangeCount > 0 && rounds.HandOverCards(bad, events))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
                 Fail("a refused exchange changed the hand");
-            std::uint8_t give[4] = {};
+            FourSeatMove give{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             for (int i = 0; i < table->exchangeCount; ++i)
-                give[i] = G().seats[0].hand[i];
-            if (!table->ReceiveExchange(0, give))
+                give.cards[i] = G().seats[0].hand[i];
+            if (!rounds.HandOverCards(give, events))
                 Fail("the human's cards were refused");
             ++paths["exchange taken by the human"];
-        } else if (r == 3) {
+        } else if (step == DoppelkopfStep::kNobodyPickedUp) {
             ++paths["exchange refused"];
             if (rules.exchangeRule != 1)
                 return false;
         } else {
-            Fail("exchange step answered " + std::to_string(r));
+            Fail("the exchange went on to step " + std::to_string(static_cast<int>(step)));
             return false;
         }
         CheckCards("the exchange");
@@ -912,8 +974,8 @@ class Series : public series::Driver {
     SettingsBody settings{};
     DoppelkopfOptions rules{};
     std::unique_ptr<DoppelkopfController> table;
-    // The cards, tricks and bookings go through the table's flow; at a table of four computer
-    // seats the reservations too, through its rounds.
+    // The cards, tricks and bookings go through the table's flow, and the reservations
+    // through its rounds (at a table of four computer seats every question before play).
     DoppelkopfRounds rounds;
     FourSeatTableFlow flow;
     bool ok = false;

@@ -327,9 +327,52 @@ class StandIn : public FourSeatController {
   public:
     void EndGame(int, int) override { ++ended; }
     bool IsGameDecided() override { return decided; }
+    int GetTrickLeader() override { return leader; }
+    int GetTrickCard(int seat) override { return trick[seat]; }
     int ended = 0;
     bool decided = false;
+    int leader = 0;
+    int trick[4] = {};
 };
+
+// A stand-in table's trick is read off its controller: the seat due is the first empty place
+// from the leader on, and the cards down come in the order they were played.
+TEST(FourSeatTableFlowClaim, AStandInsTrickIsReadFromItsLeader) {
+    struct Case {
+        int leader;
+        int trick[4];
+        int due;
+        std::vector<int> order; // the seats of the cards down, as played
+    };
+    const Case cases[] = {
+        {2, {0, 0, 0, 0}, 2, {}},
+        {2, {0, 0, 9, 0}, 3, {2}},
+        {2, {0, 0, 9, 10}, 0, {2, 3}},
+        {3, {11, 12, 0, 13}, 2, {3, 0, 1}},
+        {1, {14, 15, 16, 17}, -1, {1, 2, 3, 0}},
+        // A leader that is no seat (a damaged save): no seat is due, the cards still show.
+        {-1, {0, 18, 0, 0}, -1, {1}},
+    };
+    for (const Case& c : cases) {
+        StandIn standIn;
+        standIn.leader = c.leader;
+        std::copy(std::begin(c.trick), std::end(c.trick), standIn.trick);
+        FourSeatTableFlow flow;
+        flow.Attach(&standIn);
+        EXPECT_EQ(flow.SeatToMove(), c.due) << "leader " << c.leader;
+        std::vector<int> order;
+        for (const FourSeatMove& card : flow.TrickCards()) {
+            EXPECT_EQ(card.value, c.trick[card.seat]);
+            order.push_back(card.seat);
+        }
+        EXPECT_EQ(order, c.order) << "leader " << c.leader;
+    }
+    StandIn decided;
+    decided.decided = true;
+    FourSeatTableFlow flow;
+    flow.Attach(&decided);
+    EXPECT_EQ(flow.SeatToMove(), -1) << "nobody moves once the game is decided";
+}
 
 TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
     StandIn standIn;

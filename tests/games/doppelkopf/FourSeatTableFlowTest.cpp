@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <random>
+#include <utility>
 #include <vector>
 
 #include "../doppelkopf/DoppelkopfCardOrder.h"
@@ -166,6 +167,7 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
         while (!flow.IsGameOver()) {
             ASSERT_LT(tricks, cardsPerHand);
             flow.BeginTrick(true);
+            std::vector<std::pair<int, int>> down; // (seat, card) in the order played
             for (int n = 0; n < 4; ++n) {
                 const int seat = (leader + n) % 4;
                 ASSERT_EQ(flow.SeatToMove(), seat) << "deal " << d << " trick " << tricks;
@@ -184,6 +186,12 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
                 EXPECT_EQ(last->kind, FourSeatEventKind::kCardPlayed);
                 EXPECT_EQ(last->seat, seat);
                 EXPECT_EQ(last->value, g.trickCards[seat]);
+                // The table draws the trick as the flow gives it: the cards down, in order.
+                down.push_back({seat, g.trickCards[seat]});
+                std::vector<std::pair<int, int>> shown;
+                for (const FourSeatMove& card : flow.TrickCards())
+                    shown.push_back({card.seat, card.value});
+                EXPECT_EQ(shown, down) << "deal " << d << " trick " << tricks;
             }
             EXPECT_EQ(flow.SeatToMove(), -1) << "a full trick takes no fifth card";
             int cards[4];

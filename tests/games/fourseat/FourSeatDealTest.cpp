@@ -84,6 +84,17 @@ TEST(FourSeatDeal, FirstDealerOfASeriesIsTheDrawnSeatPlusOne) {
     }
 }
 
+// Forehand, who answers first and leads the first trick (the table marks it), sits after the
+// dealer; a dealer read as negative counts back from seat 0.
+TEST(FourSeatDeal, ForehandSitsAfterTheDealer) {
+    ScriptedController table;
+    const int forehands[][2] = {{0, 1}, {1, 2}, {2, 3}, {3, 0}, {-1, 0}, {-2, 3}};
+    for (const auto& [dealer, forehand] : forehands) {
+        table.dealer = static_cast<std::int16_t>(dealer);
+        EXPECT_EQ(table.ForehandSeat(), forehand) << "dealer " << dealer;
+    }
+}
+
 TEST(FourSeatDeal, NewSeriesMarksEveryPlaceNeverDealtAndClearsTheCounters) {
     TableFixture fixture;
     ScriptedController& table = *fixture.table;

@@ -378,7 +378,7 @@ TEST_F(FourTableTest, TrickAcesShowTheirIndex) {
         for (int ace : {8, 16, 24, 32}) {
             StartPlay({1, 2, 3, 4, 5, 6, 7, 9});
             for (int seat = 0; seat < 4; ++seat)
-                table_->trick[seat] = static_cast<std::uint8_t>(ace);
+                controller_.trick[seat] = static_cast<std::uint8_t>(ace);
             Surface surface(client.right, client.bottom);
             surface.Clear(RGB(255, 255, 255));
             surface.Begin();
@@ -411,7 +411,7 @@ TEST_F(FourTableTest, PlacesHoldWholeCards) {
         surface.Begin();
         table_->DrawOwnHand(cards);
         for (int seat = 0; seat < 4; ++seat)
-            table_->trick[seat] = static_cast<std::uint8_t>(10 + seat);
+            controller_.trick[seat] = static_cast<std::uint8_t>(10 + seat);
         table_->DrawTrickCards();
         surface.End();
         std::vector<std::pair<std::string, RECT>> places;

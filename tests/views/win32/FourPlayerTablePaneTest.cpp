@@ -337,15 +337,37 @@ TEST_F(FourTableTest, ClicksOnCardsPlayOrSelectByTheSettings) {
     EXPECT_EQ(table_->played.size(), 2u);
 }
 
+// The turn mark follows the trick as the table's flow reads it off the controller: the first
+// empty place from the leader on; nobody with the trick full, the game decided or outside play.
+TEST_F(FourTableTest, TheTurnMarkGoesToTheSeatTheTrickWaitsFor) {
+    StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
+    controller_.leader = 2;
+    EXPECT_EQ(table_->SeatToMove(), 2);
+    controller_.trick[2] = 9;
+    EXPECT_EQ(table_->SeatToMove(), 3);
+    controller_.trick[3] = 10;
+    table_->DrawTrickCards();
+    EXPECT_EQ(table_->turnMarkSeat, 0) << "drawing the trick moves the mark";
+    controller_.trick[0] = 11;
+    controller_.trick[1] = 12;
+    EXPECT_EQ(table_->SeatToMove(), -1) << "a full trick waits to be put away";
+    controller_.trick[1] = 0;
+    controller_.decided = true;
+    EXPECT_EQ(table_->SeatToMove(), -1) << "a decided game";
+    controller_.decided = false;
+    table_->SetPhaseValue(TablePhase::kBidding);
+    EXPECT_EQ(table_->SeatToMove(), -1) << "outside play";
+}
+
 TEST_F(FourTableTest, CardsOutOfTurnOrDuringAWaitStay) {
     StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
-    table_->trickLeader = 2;
-    table_->trick[2] = 9;
+    controller_.leader = 2;
+    controller_.trick[2] = 9;
     ResetAlertRecorder();
     table_->PlayCardAt(0, 0, 1, 1);
     EXPECT_TRUE(table_->played.empty());
     EXPECT_TRUE(AlertSays("It's not yet your turn to play a card!"));
-    table_->trick[3] = 10; // seats 2 and 3 have played: the human's turn
+    controller_.trick[3] = 10; // seats 2 and 3 have played: the human's turn
     gWaitDepth = 1;
     table_->PlayCardAt(0, 0, 1, 1);
     EXPECT_TRUE(table_->played.empty()) << "nothing during a nested wait";
@@ -438,7 +460,6 @@ TEST_F(FourTableTest, PlayedCardsPauseExceptAfterTheTricksLast) {
     SetEventSoundObserver([&](int event, int seat) { sounds.push_back({event, seat}); });
     table_->SetPhaseValue(TablePhase::kPlay);
     controller_.leader = 1;
-    table_->trickLeader = 1;
     for (int seat : {1, 2, 3, 0})
         table_->ShowPlayedCard(seat, 5 + seat, 1, 0);
     SetEventSoundObserver(nullptr);

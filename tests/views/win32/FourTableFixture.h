@@ -21,6 +21,7 @@
 class FourSeatDouble : public FourSeatController {
   public:
     int GetTrickLeader() override { return leader; }
+    int GetTrickCard(int seat) override { return seat >= 0 && seat < 4 ? trick[seat] : 0; }
     bool IsPointLimitReached() override { return pointTarget; }
     bool IsOpenSeries() override { return openSeries; }
     void GetCardCounts(int* counts) override { std::memcpy(counts, cardCounts, sizeof cardCounts); }
@@ -39,6 +40,7 @@ class FourSeatDouble : public FourSeatController {
             hands[i++] = static_cast<std::uint8_t>(card);
     }
     int leader = 0;
+    std::uint8_t trick[4] = {0, 0, 0, 0}; // each seat's card in the current trick
     bool pointTarget = false;
     bool openSeries = false;
     bool decided = false;
@@ -53,14 +55,16 @@ class RoomPanelDouble : public RoomPanel {
     std::vector<int> cemeteries;
 };
 
-// The trick comes from the test; a card the human plays is taken when accepted is set.
+// The trick is the controller double's; a card the human plays is taken when accepted is set.
 class FourTableDouble : public FourPlayerTablePane {
   public:
     GameKind GetGameCode() override { return GameKind::kSchafkopf; }
     int GetVisibleCardWidth(int) override { return visibleWidth; }
     void GetTrickState(std::uint8_t cards[4], int* leader) override {
-        std::memcpy(cards, trick, 4);
-        *leader = trickLeader;
+        auto* table = dynamic_cast<FourSeatController*>(controller);
+        for (int seat = 0; seat < 4; ++seat)
+            cards[seat] = table ? static_cast<std::uint8_t>(table->GetTrickCard(seat)) : 0;
+        *leader = table ? table->GetTrickLeader() : 0;
     }
     bool HumanPlaysCard(int card, bool* redraw, bool) override {
         played.push_back(card);
@@ -69,8 +73,6 @@ class FourTableDouble : public FourPlayerTablePane {
     }
     void FinishScoreList() override { ++scoreListsFinished; }
     int visibleWidth = 20;
-    std::uint8_t trick[4] = {0, 0, 0, 0};
-    int trickLeader = 0;
     bool accept = true;
     std::vector<int> played;
     int scoreListsFinished = 0;

@@ -828,17 +828,9 @@ void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
 }
 
 int FourPlayerTablePane::SeatToMove() {
-    if (phase != TablePhase::kPlay)
+    if (phase != TablePhase::kPlay || !FourSeat())
         return -1;
-    std::uint8_t cards[4] = {0, 0, 0, 0};
-    int leader = controller ? controller->GetTrickLeader() : 0;
-    GetTrickState(cards, &leader);
-    for (int k = 0; k < 4; ++k) {
-        const int seat = ((leader < 0 ? 0 : leader) + k) % 4;
-        if (cards[seat] == 0)
-            return seat;
-    }
-    return -1;
+    return Flow().SeatToMove();
 }
 
 void FourPlayerTablePane::ShowHowToStart() {
@@ -987,9 +979,6 @@ void FourPlayerTablePane::DrawTrickCards() {
     PortScope port(window);
     TextFont(kFontArial);
     TextSize(9);
-    std::uint8_t cards[4] = {0, 0, 0, 0};
-    int leader = controller ? controller->GetTrickLeader() : 0;
-    GetTrickState(cards, &leader);
     if (auto* fourSeat = FourSeat()) {
         for (int seat = 0; seat < 4; ++seat) {
             if (fourSeat->HasTakenTrick(seat) > 0) {
@@ -997,10 +986,9 @@ void FourPlayerTablePane::DrawTrickCards() {
                 DrawNamePlate(seat, &stack);
             }
         }
-    }
-    for (int k = 0; k < 4; ++k) {
-        const int seat = ((leader < 0 ? 0 : leader) + k) % 4;
-        ShowPlayedCard(seat, cards[seat], 0, 0);
+        // In the order of play, so that a later card lies over an earlier one.
+        for (const FourSeatMove& card : Flow().TrickCards())
+            ShowPlayedCard(card.seat, card.value, 0, 0);
     }
     MarkSeatToMove();
     TextFont(kFontCourierNew);

@@ -137,11 +137,11 @@ void DoppelkopfTablePane::DrawPlayerBox(RECT* rect) {
                       settings ? settings->body.roomStake / 100.0 : 0.0);
         WriteAt(h, v + kLineStep, text);
     }
-    // The dealer's mark, and the first hand's on the seat after the dealer.
-    const int dealer = Doppelkopf()->dealer;
-    HBITMAP icon = seat == dealer               ? turnIcons[1]
-                   : seat == (dealer + 1) % 4 ? turnIcons[0]
-                                              : nullptr;
+    // The dealer's mark, and forehand's.
+    const DoppelkopfController* game = Doppelkopf();
+    HBITMAP icon = seat == game->dealer         ? turnIcons[1]
+                   : seat == game->ForehandSeat() ? turnIcons[0]
+                                                  : nullptr;
     if (icon)
         DrawPictureInCorner(icon, *rect, 7); // 7 pixels inside the box's corner
 }

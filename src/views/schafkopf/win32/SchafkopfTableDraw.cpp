@@ -521,9 +521,10 @@ void SchafkopfTablePane::DrawPlayerBox(RECT* rect) {
     }
     if (gStoryMode && seat == 0)
         WriteStakes(h, v + 20, settings, game->schafkopfRules);
-    // The dealer's turn icon, and the one of the seat after the dealer.
-    const int dealer = game->dealer;
-    HBITMAP icon = seat == dealer ? turnIcons[1] : seat == (dealer + 1) % 4 ? turnIcons[0] : nullptr;
+    // The dealer's turn icon, and forehand's.
+    HBITMAP icon = seat == game->dealer         ? turnIcons[1]
+                   : seat == game->ForehandSeat() ? turnIcons[0]
+                                                  : nullptr;
     if (icon)
         DrawPictureInCorner(icon, *rect, 7); // 7 pixels inside the box's corner
 }
