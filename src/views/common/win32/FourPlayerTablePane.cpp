@@ -34,6 +34,7 @@
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
 #include "views/common/win32/FoyerPane.h"
+#include "views/common/win32/OwnHandPainter.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TableServices.h"
@@ -86,19 +87,6 @@ void MarkGameChanged() {
 int WaitDepth() {
     auto& depth = GetTableServices().waitDepth;
     return depth ? depth() : 0;
-}
-
-// A 3-pixel frame that inverts what lies under it; drawn twice it is gone.
-void InvertFrame(const RECT& rect) {
-    HDC dc = GetPortDC();
-    if (!dc)
-        return;
-    const RECT bands[4] = {{rect.left, rect.top, rect.right, rect.top + 3},
-                           {rect.left, rect.bottom - 3, rect.right, rect.bottom},
-                           {rect.left, rect.top + 3, rect.left + 3, rect.bottom - 3},
-                           {rect.right - 3, rect.top + 3, rect.right, rect.bottom - 3}};
-    for (const RECT& band : bands)
-        InvertRect(dc, &band);
 }
 
 } // namespace
@@ -402,6 +390,20 @@ void CardSetSize(Settings* settings, int set, int* width, int* height) {
     *width = bounds.right - bounds.left;
     *height = bounds.bottom - bounds.top;
 }
+
+// The own hand is drawn with the table's cards and cloth.
+class PaneHandCanvas : public HandCanvas {
+  public:
+    explicit PaneHandCanvas(FourPlayerTablePane& table) : pane(table) {}
+    void DrawFace(int card, const RECT& place) override { pane.DrawCardFace(card, &place); }
+    void DrawCard(int card, const RECT& place) override {
+        pane.DrawCard(static_cast<std::int16_t>(card), &place);
+    }
+    void DrawCloth(const RECT& area) override { pane.DrawClothUnder(&area); }
+
+  private:
+    FourPlayerTablePane& pane;
+};
 
 } // namespace
 
@@ -921,62 +923,19 @@ void FourPlayerTablePane::ShowHowToStart() {
 
 void FourPlayerTablePane::DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) {
     PortScope port(window);
-    const bool full = settings && settings->body.ownCardsFullSize;
-    const bool suitsLeft = settings && settings->body.suitsLeft;
-    fullSize = full ? 1 : 0;
-    const int n = cardsPerHand;
+    OwnHandLook look;
+    look.fullSize = settings && settings->body.ownCardsFullSize;
+    look.suitsLeft = settings && settings->body.suitsLeft;
+    fullSize = look.fullSize ? 1 : 0;
     int w4, h4;
     CardSetSize(settings, 3, &w4, &h4);
-    const int strip = GetVisibleCardWidth(w4) + 1;
-    RECT lastDrawn = {0, 0, 0, 0};
-    for (int step = 0; step < n; ++step) {
-        const int i = suitsLeft ? n - 1 - step : step;
-        RECT visible = ownCardRects[i];
-        if (full) {
-            // A card lying under the next one drawn keeps only its strip.
-            const int over = suitsLeft ? i - 1 : i + 1;
-            if (over >= 0 && over < n && IsCard(cards[over])) {
-                if (suitsLeft) {
-                    visible.left = std::max(visible.left, visible.right - strip);
-                } else {
-                    visible.right = std::min(visible.right, visible.left + strip);
-                }
-            }
-            ownVisibleRects[i] = visible;
-            if (cards[i]) {
-                ClipRect(&visible);
-                DrawCardFace(cards[i], &ownCardRects[i]);
-                if (cards[i] == selection && EqualRect(&selectionRect, &ownCardRects[i]))
-                    DrawCard(cards[i], &ownCardRects[i]);
-            } else {
-                RECT erase = visible;
-                if (!IsRectEmpty(&lastDrawn)) {
-                    if (suitsLeft) {
-                        erase.right = std::min(erase.right, lastDrawn.left);
-                    } else {
-                        erase.left = std::max(erase.left, lastDrawn.right);
-                    }
-                }
-                if (erase.right > erase.left) {
-                    ClipRect(&erase); // not the last card's strip
-                    DrawClothUnder(&erase);
-                }
-            }
-            lastDrawn = ownCardRects[i];
-        } else {
-            ownVisibleRects[i] = visible;
-            if (cards[i]) {
-                DrawCard(cards[i], &ownCardRects[i]);
-            } else {
-                DrawClothUnder(&ownCardRects[i]);
-            }
-        }
-    }
-    if (window) {
-        RECT client;
+    look.strip = GetVisibleCardWidth(w4) + 1;
+    PaneHandCanvas canvas(*this);
+    RECT client = {0, 0, 0, 0};
+    if (window)
         GetClientRect(window, &client);
-        ClipRect(&client);
-    }
+    handPainter.Draw(canvas, cards, cardsPerHand, look, selection, selectionRect,
+                     window ? &client : nullptr);
 }
 
 // The deck's pictures lie in natural order (the Ten below the Unter); the table holds its cards
@@ -996,23 +955,16 @@ void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
     // Own cards drawn full size are taller than wide by far; their place clips them.
     const bool tall = rect->bottom - rect->top > rect->right - rect->left + 40;
     fullSize = tall ? 1 : 0;
-    const bool suitsLeft = settings && settings->body.suitsLeft;
-    if (tall) {
-        for (int i = 0; i < kMaxHandCards - 1; ++i) {
-            const bool match = suitsLeft ? ownCardRects[i].right == rect->right
-                                         : ownCardRects[i].left == rect->left;
-            if (match) {
-                ClipRect(&ownVisibleRects[i]);
-                break;
-            }
-        }
-    }
+    if (tall)
+        if (const RECT* part =
+                handPainter.VisiblePartAt(*rect, settings && settings->body.suitsLeft))
+            ClipRect(part);
     DrawCardFace(code, rect);
     RECT play;
     GetPlayArea(&play);
     if (code > 0 && code == selection && EqualRect(rect, &selectionRect) &&
         rect->top >= play.bottom)
-        InvertFrame(*rect);
+        OwnHandPainter::DrawFrame(*rect);
     if (window) {
         RECT client;
         GetClientRect(window, &client);

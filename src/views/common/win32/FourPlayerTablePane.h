@@ -12,6 +12,7 @@
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "views/common/win32/OwnHandPainter.h"
 #include "views/common/win32/TablePane.h"
 
 class FourSeatController;
@@ -217,11 +218,15 @@ class FourPlayerTablePane : public TablePane {
     std::int32_t turnStartTick = 0;
     std::uint8_t soundPlayed[4] = {};
 
+    // ---- Drawing: the parts of the table that draw themselves, and what they draw with ----
+    // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
+    void DrawCardFace(int code, const RECT* rect);
+    OwnHandPainter handPainter{ownCardRects, ownVisibleRects, kMaxHandCards};
+    // ---- end of drawing ----
+
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
     void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
-    // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
-    void DrawCardFace(int code, const RECT* rect);
     int CardCountOf(int seat);
     bool LeavePhase(TablePhase newPhase, const RECT& play);
     void EnterDeal(int flag);
