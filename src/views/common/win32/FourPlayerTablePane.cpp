@@ -391,7 +391,9 @@ void CardSetSize(Settings* settings, int set, int* width, int* height) {
     *height = bounds.bottom - bounds.top;
 }
 
-// The own hand is drawn with the table's cards and cloth.
+static_assert(SeatCardRows::kPlaces == kMaxHandCards, "a seat's row holds a whole hand");
+
+// The hands are drawn with the table's cards and cloth.
 class PaneHandCanvas : public HandCanvas {
   public:
     explicit PaneHandCanvas(FourPlayerTablePane& table) : pane(table) {}
@@ -503,24 +505,7 @@ void FourPlayerTablePane::LayoutOpponentRows() {
     int w, h, w2, h2;
     CardSetSize(settings, 0, &w, &h);
     CardSetSize(settings, 1, &w2, &h2);
-    const int n = std::max<int>(cardsPerHand, 1);
-    const int width = bounds.right - bounds.left;
-    const int own = bounds.bottom - 2 * h - 2;
-    const int size = TableSize();
-    // Seat 1 climbs from the lower left, seat 3 mirrors it on the right.
-    const int top1 = own - 30 - h2;
-    const int stepX = (width / 6 - 10 - w2) / n;
-    const int stepY = (top1 - 50) / n;
-    const int f = size == 0 ? 135 : size == 1 ? 120 : 165;
-    const int stepX2 = (width - 2 * f - w2 / 2) / n;
-    for (int i = 0; i < kMaxHandCards; ++i) {
-        const int left1 = 10 + i * stepX, top = top1 - i * stepY;
-        SetRect(&seatCardRects[0][i], left1, top, left1 + w2, top + h2);
-        const int left2 = f + i * stepX2;
-        SetRect(&seatCardRects[1][i], left2, 30, left2 + w2, 30 + h2);
-        const int right3 = bounds.right - 10 - i * stepX;
-        SetRect(&seatCardRects[2][i], right3 - w2, top, right3, top + h2);
-    }
+    seatRows.Layout(bounds, h, w2, h2, cardsPerHand, TableSize());
 }
 
 void FourPlayerTablePane::PlacePutAwayButton() {
@@ -984,24 +969,9 @@ void FourPlayerTablePane::DrawSeatHand(int seat) {
     fourSeat->SortHandRow(seat);
     std::uint8_t cards[kMaxHandCards] = {};
     fourSeat->CopyHand(cards, seat);
-    const int held = CardCountOf(seat);
-    if (held < kMaxHandCards && emptyBackground) {
-        // The background under the place the row no longer reaches.
-        const RECT& last = seatCardRects[0][kMaxHandCards - 1];
-        HDC dc = GetPortDC();
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, emptyBackground);
-        BitBlt(dc, last.left, last.top, last.right - last.left, last.bottom - last.top, source,
-               last.left, last.top, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-    }
-    const bool open = openCardsShown[seat - 1] != 0;
-    for (int i = kMaxHandCards - 1; i >= 0; --i) {
-        if (!cards[i])
-            continue;
-        DrawCardFace(open ? cards[i] : 33, &seatCardRects[seat - 1][i]);
-    }
+    PaneHandCanvas canvas(*this);
+    seatRows.Draw(canvas, seat, cards, CardCountOf(seat), openCardsShown[seat - 1] != 0,
+                  emptyBackground);
     secondSet = saved;
 }
 

@@ -13,6 +13,7 @@
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "views/common/win32/OwnHandPainter.h"
+#include "views/common/win32/SeatCardRows.h"
 #include "views/common/win32/TablePane.h"
 
 class FourSeatController;
@@ -205,7 +206,6 @@ class FourPlayerTablePane : public TablePane {
     void* document = nullptr;
     RECT ownCardRects[kMaxHandCards] = {};
     RECT ownVisibleRects[kMaxHandCards] = {};
-    RECT seatCardRects[3][kMaxHandCards] = {}; // seats 1 to 3
     RECT selectionRect = {0, 0, 0, 0};         // left 0: none
     RECT trickPlaces[4] = {};                  // 0 top, 1 left, 2 bottom, 3 right
     std::uint8_t trickWaiting = 0;
@@ -222,6 +222,7 @@ class FourPlayerTablePane : public TablePane {
     // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
     void DrawCardFace(int code, const RECT* rect);
     OwnHandPainter handPainter{ownCardRects, ownVisibleRects, kMaxHandCards};
+    SeatCardRows seatRows;
     // ---- end of drawing ----
 
   protected:

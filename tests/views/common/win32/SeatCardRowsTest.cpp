@@ -1,0 +1,44 @@
+#include <windows.h>
+#include <gtest/gtest.h>
+
+#include "views/common/win32/SeatCardRows.h"
+
+namespace {
+
+// The rows of a 640 x 480 hand area with eight cards a hand, at the three table sizes: seat 1
+// climbs to the right from the lower left, seat 3 is its mirror image, seat 2 runs to the right
+// along the top; every place has the card's size, lies in the area and above the own hand.
+TEST(SeatCardRowsTest, SideRowsMirrorEachOtherAndAllRowsClearTheOwnHand) {
+    const RECT area = {0, 0, 640, 480};
+    const int ownHeight = 60, width = 30, height = 45;
+    for (int size : {0, 1, 2}) {
+        SCOPED_TRACE(size);
+        SeatCardRows rows;
+        rows.Layout(area, ownHeight, width, height, 8, size);
+        for (int i = 0; i < 8; ++i) {
+            SCOPED_TRACE(i);
+            for (int seat = 1; seat <= 3; ++seat) {
+                const RECT& place = rows.Place(seat, i);
+                EXPECT_EQ(place.right - place.left, width);
+                EXPECT_EQ(place.bottom - place.top, height);
+                EXPECT_GE(place.left, area.left);
+                EXPECT_LE(place.right, area.right);
+                EXPECT_GE(place.top, area.top);
+                EXPECT_LE(place.bottom, area.bottom - 2 * ownHeight - 2);
+            }
+            EXPECT_EQ(rows.Place(1, i).left + rows.Place(3, i).right, area.right);
+            EXPECT_EQ(rows.Place(1, i).top, rows.Place(3, i).top);
+            EXPECT_EQ(rows.Place(2, i).top, 30);
+            if (i > 0) {
+                EXPECT_GE(rows.Place(1, i).left, rows.Place(1, i - 1).left);
+                EXPECT_LT(rows.Place(1, i).top, rows.Place(1, i - 1).top);
+                EXPECT_GT(rows.Place(2, i).left, rows.Place(2, i - 1).left);
+            }
+        }
+        // Seat 2's row stays between the side rows' first places.
+        EXPECT_GT(rows.Place(2, 0).left, rows.Place(1, 0).right);
+        EXPECT_LT(rows.Place(2, 7).right, rows.Place(3, 0).left);
+    }
+}
+
+} // namespace
