@@ -35,6 +35,7 @@
 #include "views/common/SuitNames.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/OwnHandPainter.h"
+#include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TableServices.h"
@@ -147,7 +148,7 @@ void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gam
     handsShown = 0;
     const TablePhase startPhase = gStoryMode ? TablePhase::kRoom : TablePhase::kNoGame;
     phase = startPhase;
-    std::fill(std::begin(soundPlayed), std::end(soundPlayed), 0);
+    cardShow.NewTrick();
     SetRectEmpty(&selectionRect);
     UpdateTitle();
     InitTableExtras();
@@ -402,6 +403,57 @@ class PaneHandCanvas : public HandCanvas {
         pane.DrawCard(static_cast<std::int16_t>(card), &place);
     }
     void DrawCloth(const RECT& area) override { pane.DrawClothUnder(&area); }
+
+  private:
+    FourPlayerTablePane& pane;
+};
+
+// A played card is shown with the table's figures, trick places, clips and sounds.
+class PaneCardStage : public PlayedCardStage {
+  public:
+    explicit PaneCardStage(FourPlayerTablePane& table) : pane(table) {}
+    RECT TrickPlace(int seat) override {
+        RECT place = {0, 0, 0, 0};
+        pane.GetTrickCardRect(&place, seat);
+        return place;
+    }
+    int CardsLeft(int seat) override { return pane.CardCountOf(seat); }
+    bool HasTrickStack(int seat) override {
+        return pane.FourSeat() && pane.FourSeat()->HasTakenTrick(seat) != 0;
+    }
+    void DrawElement(int element) override {
+        HBITMAP picture = pane.elementPictures[element];
+        if (!picture)
+            return;
+        RECT figure, bounds;
+        pane.GetElementRect(element, &figure);
+        GetPictureBounds(picture, &bounds);
+        OffsetRect(&bounds, figure.left, figure.top);
+        DrawPicture(picture, &bounds);
+    }
+    bool PlayMovie(int type, int seat) override {
+        pane.ResetIdleSounds();
+        const bool shown = PlayEventMovie(pane.window, type, GetRoomScene(&pane),
+                                          PlayedCardShow::kPlayCardEvent, seat, 1, 0);
+        pane.ResetIdleSounds();
+        return shown;
+    }
+    void PlaySound(int seat) override { PlayEventSound(PlayedCardShow::kPlayCardEvent, seat); }
+    void DrawPlayedCard(int seat, int card, const RECT& place) override {
+        pane.DrawCard(static_cast<std::int16_t>(card), &place);
+        pane.DrawSeatHand(seat);
+        pane.MarkSeatToMove();
+    }
+    void NoteCardPlaced() override {
+        if (auto& notify = GetTableServices().notifyCardPlaced)
+            notify();
+    }
+    void PauseAfterCard(int seat) override {
+        if (!pane.Flow().ClosesTrick(seat) && pane.settings)
+            WaitTableTicks(
+                static_cast<std::uint32_t>(pane.settings->GetCardDelay(kPlayCardEvent) * 6));
+    }
+    bool Waiting() override { return WaitDepth() > 0; }
 
   private:
     FourPlayerTablePane& pane;
@@ -1002,58 +1054,8 @@ void FourPlayerTablePane::DrawTrickCards() {
 }
 
 void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int animate) {
-    if (card == 0 || gModalMovieRunning || seat < 0 || seat > 3)
-        return;
-    const bool animationPossible =
-        settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
-    if (WaitDepth() > 0 && animationPossible)
-        return;
-    bool movieShown = false;
-    {
-        PortScope port(window);
-        RECT place = {0, 0, 0, 0};
-        GetTrickCardRect(&place, seat);
-        if (seat >= 1) {
-            const int c = std::clamp(CardCountOf(seat), 0, 3);
-            const int element = 40 + 3 * c + seat - 1;
-            if (elementPictures[element]) {
-                RECT figure;
-                GetElementRect(element, &figure);
-                RECT picture;
-                GetPictureBounds(elementPictures[element], &picture);
-                OffsetRect(&picture, figure.left, figure.top);
-                DrawPicture(elementPictures[element], &picture);
-            }
-            if (animate && animationPossible) {
-                // The figure plays the card in one of four poses by the cards it has left; the
-                // last seat's clips show its trick stack once it has one.
-                int type = seat + 23 + 5 * c;
-                if (seat == 3 && FourSeat() && FourSeat()->HasTakenTrick(seat) != 0)
-                    type = 27 + 5 * c;
-                ResetIdleSounds();
-                movieShown = PlayEventMovie(window, type, GetRoomScene(this), kPlayCardEvent, seat,
-                                            1, 0);
-                ResetIdleSounds();
-                if (!movieShown)
-                    PlayEventSound(kPlayCardEvent, seat);
-                soundPlayed[seat] = 1;
-            }
-        }
-        DrawCard(static_cast<std::int16_t>(card), &place);
-        DrawSeatHand(seat);
-        MarkSeatToMove();
-        if (wait)
-            if (auto& notify = GetTableServices().notifyCardPlaced)
-                notify();
-        if (!soundPlayed[seat] && (!animationPossible || seat == 0) && gEventSoundDepth < 1) {
-            PlayEventSound(kPlayCardEvent, seat);
-            soundPlayed[seat] = 1;
-        }
-    }
-    if (wait && !movieShown) {
-        if (!Flow().ClosesTrick(seat) && settings)
-            WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kPlayCardEvent) * 6));
-    }
+    PaneCardStage stage(*this);
+    cardShow.Show(stage, window, settings, seat, card, wait != 0, animate != 0);
 }
 
 std::string FourSeatGameCountText(int games, int endRule, int total,
@@ -1093,7 +1095,7 @@ void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
 }
 
 void FourPlayerTablePane::RunComputerMoves() {
-    std::fill(std::begin(soundPlayed), std::end(soundPlayed), 0);
+    cardShow.NewTrick();
     ClearSelection();
     if (window)
         DisableItem(window, kPutAwayButton);

@@ -13,6 +13,7 @@
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "views/common/win32/OwnHandPainter.h"
+#include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/SeatCardRows.h"
 #include "views/common/win32/TablePane.h"
 
@@ -216,19 +217,20 @@ class FourPlayerTablePane : public TablePane {
     HBITMAP gameInfoPicture = nullptr;     // 3007
     HBITMAP smallGameInfoPictures[4] = {}; // 3020 to 3023
     std::int32_t turnStartTick = 0;
-    std::uint8_t soundPlayed[4] = {};
 
     // ---- Drawing: the parts of the table that draw themselves, and what they draw with ----
     // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
     void DrawCardFace(int code, const RECT* rect);
     OwnHandPainter handPainter{ownCardRects, ownVisibleRects, kMaxHandCards};
     SeatCardRows seatRows;
+    PlayedCardShow cardShow;
+    // The seat's cards in hand (0 for a seat out of range).
+    int CardCountOf(int seat);
     // ---- end of drawing ----
 
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
     void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
-    int CardCountOf(int seat);
     bool LeavePhase(TablePhase newPhase, const RECT& play);
     void EnterDeal(int flag);
     void EnterPlay(int flag);
