@@ -104,8 +104,6 @@ FourPlayerTablePane::~FourPlayerTablePane() {
     ReleasePicture(bidBoxPicture);
     ReleasePicture(choiceBoxPicture);
     ReleasePicture(gameInfoPicture);
-    if (boxBrush)
-        DeleteObject(boxBrush);
     for (HBITMAP& picture : smallGameInfoPictures)
         ReleasePicture(picture);
     delete roleBadge;
@@ -915,21 +913,8 @@ HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
     const POINT middle = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     RECT box = {0, 0, 0, 0};
     HBITMAP picture = BoxPictureAt(middle, &box);
-    if (!picture)
-        return TablePane::ControlBackground(dc, control);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture);
-    const COLORREF colour = GetPixel(source, middle.x - box.left, middle.y - box.top);
-    SelectObject(source, old);
-    DeleteDC(source);
-    if (!boxBrush || colour != boxBrushColour) {
-        if (boxBrush)
-            DeleteObject(boxBrush);
-        boxBrush = CreateSolidBrush(colour);
-        boxBrushColour = colour;
-    }
-    SetBkMode(dc, TRANSPARENT);
-    return boxBrush;
+    return picture ? boxBrush.For(dc, picture, box, middle)
+                   : TablePane::ControlBackground(dc, control);
 }
 
 void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {

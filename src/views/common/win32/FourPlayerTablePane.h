@@ -12,6 +12,7 @@
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "views/common/win32/BoxBrush.h"
 #include "views/common/win32/OwnHandPainter.h"
 #include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/SeatCardRows.h"
@@ -202,8 +203,6 @@ class FourPlayerTablePane : public TablePane {
     HBITMAP closingPicture = nullptr;   // 1504; New Deal sits on it
     HBITMAP bidBoxPicture = nullptr;    // 1506
     HBITMAP choiceBoxPicture = nullptr; // 1507
-    HBRUSH boxBrush = nullptr;          // the colour inside the boxes under a control
-    COLORREF boxBrushColour = 0;
     void* document = nullptr;
     RECT ownCardRects[kMaxHandCards] = {};
     RECT ownVisibleRects[kMaxHandCards] = {};
@@ -224,6 +223,7 @@ class FourPlayerTablePane : public TablePane {
     OwnHandPainter handPainter{ownCardRects, ownVisibleRects, kMaxHandCards};
     SeatCardRows seatRows;
     PlayedCardShow cardShow;
+    BoxBrush boxBrush; // the colour inside the boxes under a control
     // The seat's cards in hand (0 for a seat out of range).
     int CardCountOf(int seat);
     // ---- end of drawing ----
