@@ -1,9 +1,22 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "views/common/win32/OwnHandPainter.h"
 #include "views/common/win32/SeatCardRows.h"
 
 namespace {
+
+// The faces drawn and the left edges of their places, in drawing order.
+struct FaceLog : HandCanvas {
+    std::vector<std::pair<int, int>> faces;
+    void DrawFace(int card, const RECT& place) override { faces.push_back({card, place.left}); }
+    void DrawCard(int, const RECT&) override {}
+    void DrawCloth(const RECT&) override {}
+};
 
 // The rows of a 640 x 480 hand area with eight cards a hand, at the three table sizes: seat 1
 // climbs to the right from the lower left, seat 3 is its mirror image, seat 2 runs to the right
@@ -39,6 +52,26 @@ TEST(SeatCardRowsTest, SideRowsMirrorEachOtherAndAllRowsClearTheOwnHand) {
         EXPECT_GT(rows.Place(2, 0).left, rows.Place(1, 0).right);
         EXPECT_LT(rows.Place(2, 7).right, rows.Place(3, 0).left);
     }
+}
+
+// A seat's row shows a card at each place it holds one, from the last place to the first so
+// that the first lies on top: backs while its cards are hidden, the faces while they are open.
+TEST(SeatCardRowsTest, RowShowsBacksOrFacesOfTheHeldCardsLastPlaceFirst) {
+    SeatCardRows rows;
+    rows.Layout({0, 0, 640, 480}, 60, 30, 45, 8, 1);
+    std::uint8_t cards[SeatCardRows::kPlaces] = {3, 0, 5, 9};
+    const int at0 = rows.Place(2, 0).left, at2 = rows.Place(2, 2).left, at3 = rows.Place(2, 3).left;
+    FaceLog hidden;
+    rows.Draw(hidden, 2, cards, 3, false, nullptr);
+    const std::vector<std::pair<int, int>> backs = {{33, at3}, {33, at2}, {33, at0}};
+    EXPECT_EQ(hidden.faces, backs);
+    FaceLog open;
+    rows.Draw(open, 2, cards, 3, true, nullptr);
+    const std::vector<std::pair<int, int>> faces = {{9, at3}, {5, at2}, {3, at0}};
+    EXPECT_EQ(open.faces, faces);
+    FaceLog human;
+    rows.Draw(human, 0, cards, 3, true, nullptr);
+    EXPECT_TRUE(human.faces.empty()) << "the human's hand has no row here";
 }
 
 } // namespace
