@@ -5,7 +5,7 @@
 
 namespace {
 
-COLORREF BrushColour(HBRUSH brush) {
+COLORREF BoxBrushColour(HBRUSH brush) {
     LOGBRUSH look = {};
     GetObject(brush, sizeof look, &look);
     return look.lbColor;
@@ -30,11 +30,11 @@ TEST(BoxBrushTest, TakesThePicturesColourUnderTheControlsMiddle) {
         const RECT box = {100, 50, 120, 60};
         SetBkMode(dc, OPAQUE);
         HBRUSH first = boxBrush.For(dc, picture, box, {102, 55});
-        EXPECT_EQ(BrushColour(first), RGB(255, 0, 0));
+        EXPECT_EQ(BoxBrushColour(first), RGB(255, 0, 0));
         EXPECT_EQ(GetBkMode(dc), TRANSPARENT);
         EXPECT_EQ(boxBrush.For(dc, picture, box, {109, 59}), first);
-        EXPECT_EQ(BrushColour(boxBrush.For(dc, picture, box, {110, 50})), RGB(0, 0, 255));
-        EXPECT_EQ(BrushColour(boxBrush.For(dc, picture, box, {119, 50})), RGB(0, 0, 255));
+        EXPECT_EQ(BoxBrushColour(boxBrush.For(dc, picture, box, {110, 50})), RGB(0, 0, 255));
+        EXPECT_EQ(BoxBrushColour(boxBrush.For(dc, picture, box, {119, 50})), RGB(0, 0, 255));
     }
     DeleteObject(red);
     DeleteObject(blue);

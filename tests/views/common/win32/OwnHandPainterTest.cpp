@@ -11,18 +11,18 @@
 namespace {
 
 // Four full-size places 70 wide, one every 20 pixels: a covered card shows a 20-pixel strip.
-struct FourPlaces {
+struct FourHandPlaces {
     RECT places[4] = {
         {10, 300, 80, 400}, {30, 300, 100, 400}, {50, 300, 120, 400}, {70, 300, 140, 400}};
     RECT visible[4] = {};
     OwnHandPainter painter{places, visible, 4};
 };
 
-struct Step {
+struct ExpectedStep {
     int index, visibleLeft, visibleRight, clothLeft, clothRight; // cloth 0, 0: none
 };
 
-void ExpectSteps(const std::vector<OwnCardStep>& steps, const std::vector<Step>& expected) {
+void ExpectSteps(const std::vector<OwnCardStep>& steps, const std::vector<ExpectedStep>& expected) {
     ASSERT_EQ(steps.size(), expected.size());
     for (std::size_t k = 0; k < steps.size(); ++k) {
         SCOPED_TRACE(k);
@@ -38,7 +38,7 @@ void ExpectSteps(const std::vector<OwnCardStep>& steps, const std::vector<Step>&
 // its strip when a card lies on it, and a played card's place shows cloth only beyond the card
 // drawn before it.
 TEST(OwnHandPainterTest, FullSizeCardsKeepTheirStripsAndThePlayedPlaceShowsCloth) {
-    FourPlaces hand;
+    FourHandPlaces hand;
     const OwnHandLook look{true, false, 20};
     const std::uint8_t middlePlayed[4] = {5, 6, 0, 7};
     ExpectSteps(hand.painter.Plan(middlePlayed, 4, look),
@@ -51,7 +51,7 @@ TEST(OwnHandPainterTest, FullSizeCardsKeepTheirStripsAndThePlayedPlaceShowsCloth
 // Suits left the hand is drawn right to left: the strip is a card's right edge, and the first
 // place's cloth ends where the card drawn before it begins.
 TEST(OwnHandPainterTest, SuitsLeftDrawsFromTheRightAndMirrorsTheStrips) {
-    FourPlaces hand;
+    FourHandPlaces hand;
     const std::uint8_t firstPlayed[4] = {0, 5, 6, 7};
     ExpectSteps(
         hand.painter.Plan(firstPlayed, 4, {true, true, 20}),
@@ -61,7 +61,7 @@ TEST(OwnHandPainterTest, SuitsLeftDrawsFromTheRightAndMirrorsTheStrips) {
 // In two rows every card has its own place: nothing is covered, an empty place is cloth, and
 // only the places of the hand's count are drawn.
 TEST(OwnHandPainterTest, TwoRowHandShowsWholePlaces) {
-    FourPlaces hand;
+    FourHandPlaces hand;
     const std::uint8_t cards[4] = {5, 0, 6, 7};
     ExpectSteps(hand.painter.Plan(cards, 3, {false, false, 20}),
                 {{0, 10, 80, 0, 0}, {1, 30, 100, 30, 100}, {2, 50, 120, 0, 0}});
@@ -70,7 +70,7 @@ TEST(OwnHandPainterTest, TwoRowHandShowsWholePlaces) {
 // A tall card drawn at a place of the hand is clipped to what shows of that place: found by the
 // left edge, or the right edge with suits left; a rectangle off the hand has no part.
 TEST(OwnHandPainterTest, VisiblePartIsFoundByThePlacesOuterEdge) {
-    FourPlaces hand;
+    FourHandPlaces hand;
     for (int i = 0; i < 4; ++i)
         hand.visible[i] = {i, i, i, i};
     EXPECT_EQ(hand.painter.VisiblePartAt({30, 0, 99, 1}, false), &hand.visible[1]);

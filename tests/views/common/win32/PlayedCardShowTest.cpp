@@ -12,7 +12,7 @@
 namespace {
 
 // A table that notes what the show asks of it, in order.
-struct StageLog : PlayedCardStage {
+struct CardStageLog : PlayedCardStage {
     int cardsLeft = 8;
     bool stack = false;
     bool movieRuns = true;
@@ -37,19 +37,19 @@ struct StageLog : PlayedCardStage {
     bool Waiting() override { return waiting; }
 };
 
-using Log = std::vector<std::string>;
+using ShowLog = std::vector<std::string>;
 
 struct PlayedCardShowTest : ::testing::Test {
     Settings settings;
     PlayedCardShow show;
-    StageLog stage;
+    CardStageLog stage;
     void SetUp() override {
         settings.body.animationOn = 1;
         settings.body.movieFilter = 0;
         gEventSoundDepth = 0;
         gModalMovieRunning = 0;
     }
-    Log Show(int seat, int card, bool wait, bool animate) {
+    ShowLog Show(int seat, int card, bool wait, bool animate) {
         stage.log.clear();
         show.Show(stage, nullptr, &settings, seat, card, wait, animate);
         return stage.log;
@@ -62,16 +62,20 @@ struct PlayedCardShowTest : ::testing::Test {
 TEST_F(PlayedCardShowTest, FigurePoseAndClipFollowTheCardsLeftAndTheStack) {
     stage.cardsLeft = 0;
     EXPECT_EQ(Show(1, 5, true, true),
-              (Log{"figure 40", "clip 24 seat 1", "card 5 seat 1 at 1", "placed"}));
+              (ShowLog{"figure 40", "clip 24 seat 1", "card 5 seat 1 at 1", "placed"}));
     stage.cardsLeft = 2;
-    EXPECT_EQ(Show(2, 6, false, true), (Log{"figure 47", "clip 35 seat 2", "card 6 seat 2 at 2"}));
+    EXPECT_EQ(Show(2, 6, false, true),
+              (ShowLog{"figure 47", "clip 35 seat 2", "card 6 seat 2 at 2"}));
     stage.cardsLeft = 7;
-    EXPECT_EQ(Show(3, 7, false, true), (Log{"figure 51", "clip 41 seat 3", "card 7 seat 3 at 3"}));
+    EXPECT_EQ(Show(3, 7, false, true),
+              (ShowLog{"figure 51", "clip 41 seat 3", "card 7 seat 3 at 3"}));
     stage.stack = true;
-    EXPECT_EQ(Show(3, 7, false, true), (Log{"figure 51", "clip 42 seat 3", "card 7 seat 3 at 3"}));
+    EXPECT_EQ(Show(3, 7, false, true),
+              (ShowLog{"figure 51", "clip 42 seat 3", "card 7 seat 3 at 3"}));
     stage.stack = false;
     stage.cardsLeft = 1;
-    EXPECT_EQ(Show(1, 8, false, true), (Log{"figure 43", "clip 29 seat 1", "card 8 seat 1 at 1"}));
+    EXPECT_EQ(Show(1, 8, false, true),
+              (ShowLog{"figure 43", "clip 29 seat 1", "card 8 seat 1 at 1"}));
 }
 
 // Without a clip the card sounds once in a trick: a computer seat's card with animations on
@@ -79,18 +83,19 @@ TEST_F(PlayedCardShowTest, FigurePoseAndClipFollowTheCardsLeftAndTheStack) {
 // ran. A new trick lets every seat sound again.
 TEST_F(PlayedCardShowTest, EachSeatSoundsOnceATrickAndPausesWithoutAClip) {
     stage.movieRuns = false;
-    EXPECT_EQ(Show(2, 6, false, false), (Log{"figure 50", "card 6 seat 2 at 2"}));
-    EXPECT_EQ(Show(2, 6, true, true), (Log{"figure 50", "clip 40 seat 2", "sound 2",
-                                           "card 6 seat 2 at 2", "placed", "pause 2"}));
-    EXPECT_EQ(Show(0, 5, true, false), (Log{"card 5 seat 0 at 0", "placed", "sound 0", "pause 0"}));
-    EXPECT_EQ(Show(0, 5, false, false), (Log{"card 5 seat 0 at 0"}));
+    EXPECT_EQ(Show(2, 6, false, false), (ShowLog{"figure 50", "card 6 seat 2 at 2"}));
+    EXPECT_EQ(Show(2, 6, true, true), (ShowLog{"figure 50", "clip 40 seat 2", "sound 2",
+                                               "card 6 seat 2 at 2", "placed", "pause 2"}));
+    EXPECT_EQ(Show(0, 5, true, false),
+              (ShowLog{"card 5 seat 0 at 0", "placed", "sound 0", "pause 0"}));
+    EXPECT_EQ(Show(0, 5, false, false), (ShowLog{"card 5 seat 0 at 0"}));
     show.NewTrick();
     settings.body.animationOn = 0;
-    EXPECT_EQ(Show(1, 6, false, true), (Log{"figure 49", "card 6 seat 1 at 1", "sound 1"}));
-    EXPECT_EQ(Show(0, 5, false, false), (Log{"card 5 seat 0 at 0", "sound 0"}));
+    EXPECT_EQ(Show(1, 6, false, true), (ShowLog{"figure 49", "card 6 seat 1 at 1", "sound 1"}));
+    EXPECT_EQ(Show(0, 5, false, false), (ShowLog{"card 5 seat 0 at 0", "sound 0"}));
     gEventSoundDepth = 1;
     show.NewTrick();
-    EXPECT_EQ(Show(3, 7, false, false), (Log{"figure 51", "card 7 seat 3 at 3"}))
+    EXPECT_EQ(Show(3, 7, false, false), (ShowLog{"figure 51", "card 7 seat 3 at 3"}))
         << "no second sound over one that plays";
     gEventSoundDepth = 0;
 }
@@ -107,7 +112,7 @@ TEST_F(PlayedCardShowTest, ShowsNothingWhereNoCardCanBeShown) {
     stage.waiting = true;
     EXPECT_TRUE(Show(1, 5, true, true).empty());
     settings.body.movieFilter = 2;
-    EXPECT_EQ(Show(1, 5, false, true), (Log{"figure 49", "card 5 seat 1 at 1", "sound 1"}));
+    EXPECT_EQ(Show(1, 5, false, true), (ShowLog{"figure 49", "card 5 seat 1 at 1", "sound 1"}));
 }
 
 } // namespace

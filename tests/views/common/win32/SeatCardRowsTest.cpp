@@ -11,7 +11,7 @@
 namespace {
 
 // The faces drawn and the left edges of their places, in drawing order.
-struct FaceLog : HandCanvas {
+struct RowFaceLog : HandCanvas {
     std::vector<std::pair<int, int>> faces;
     void DrawFace(int card, const RECT& place) override { faces.push_back({card, place.left}); }
     void DrawCard(int, const RECT&) override {}
@@ -61,15 +61,15 @@ TEST(SeatCardRowsTest, RowShowsBacksOrFacesOfTheHeldCardsLastPlaceFirst) {
     rows.Layout({0, 0, 640, 480}, 60, 30, 45, 8, 1);
     std::uint8_t cards[SeatCardRows::kPlaces] = {3, 0, 5, 9};
     const int at0 = rows.Place(2, 0).left, at2 = rows.Place(2, 2).left, at3 = rows.Place(2, 3).left;
-    FaceLog hidden;
+    RowFaceLog hidden;
     rows.Draw(hidden, 2, cards, 3, false, nullptr);
     const std::vector<std::pair<int, int>> backs = {{33, at3}, {33, at2}, {33, at0}};
     EXPECT_EQ(hidden.faces, backs);
-    FaceLog open;
+    RowFaceLog open;
     rows.Draw(open, 2, cards, 3, true, nullptr);
     const std::vector<std::pair<int, int>> faces = {{9, at3}, {5, at2}, {3, at0}};
     EXPECT_EQ(open.faces, faces);
-    FaceLog human;
+    RowFaceLog human;
     rows.Draw(human, 0, cards, 3, true, nullptr);
     EXPECT_TRUE(human.faces.empty()) << "the human's hand has no row here";
 }
