@@ -478,7 +478,7 @@ TEST_F(FourTableTest, PlayedCardsPauseExceptAfterTheTricksLast) {
     // drawn again it stays quiet. The human's card sounds either way.
     gSettings->body.animationOn = 1;
     gSettings->body.movieFilter = 0;
-    std::fill(std::begin(table_->soundPlayed), std::end(table_->soundPlayed), 0);
+    table_->cardShow.NewTrick();
     sounds.clear();
     SetEventSoundObserver([&](int event, int seat) { sounds.push_back({event, seat}); });
     table_->ShowPlayedCard(2, 7, 0, 0);

@@ -38,6 +38,8 @@
 #include "views/common/win32/FourSeatMenuItems.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/HandPicker.h"
+#include "views/common/win32/OwnHandPainter.h"
+#include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TableButtons.h"
@@ -94,19 +96,6 @@ int WaitDepth() {
     return depth ? depth() : 0;
 }
 
-// A 3-pixel frame that inverts what lies under it; drawn twice it is gone.
-void InvertFrame(const RECT& rect) {
-    HDC dc = GetPortDC();
-    if (!dc)
-        return;
-    const RECT bands[4] = {{rect.left, rect.top, rect.right, rect.top + 3},
-                           {rect.left, rect.bottom - 3, rect.right, rect.bottom},
-                           {rect.left, rect.top + 3, rect.left + 3, rect.bottom - 3},
-                           {rect.right - 3, rect.top + 3, rect.right, rect.bottom - 3}};
-    for (const RECT& band : bands)
-        InvertRect(dc, &band);
-}
-
 } // namespace
 
 int TrickPlaceOfSeat(int seat) {
@@ -121,8 +110,6 @@ FourPlayerTablePane::~FourPlayerTablePane() {
     ReleasePicture(bidBoxPicture);
     ReleasePicture(choiceBoxPicture);
     ReleasePicture(gameInfoPicture);
-    if (boxBrush)
-        DeleteObject(boxBrush);
     for (HBITMAP& picture : smallGameInfoPictures)
         ReleasePicture(picture);
     delete roleBadge;
@@ -165,7 +152,7 @@ void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gam
     handsShown = 0;
     const TablePhase startPhase = gStoryMode ? TablePhase::kRoom : TablePhase::kNoGame;
     phase = startPhase;
-    std::fill(std::begin(soundPlayed), std::end(soundPlayed), 0);
+    cardShow.NewTrick();
     SetRectEmpty(&selectionRect);
     UpdateTitle();
     InitTableExtras();
@@ -404,6 +391,73 @@ void CardSetSize(Settings* settings, int set, int* width, int* height) {
     *height = bounds.bottom - bounds.top;
 }
 
+static_assert(SeatCardRows::kPlaces == kMaxHandCards, "a seat's row holds a whole hand");
+
+// The hands are drawn with the table's cards and cloth.
+class PaneHandCanvas : public HandCanvas {
+  public:
+    explicit PaneHandCanvas(FourPlayerTablePane& table) : pane(table) {}
+    void DrawFace(int card, const RECT& place) override { pane.DrawCardFace(card, &place); }
+    void DrawCard(int card, const RECT& place) override {
+        pane.DrawCard(static_cast<std::int16_t>(card), &place);
+    }
+    void DrawCloth(const RECT& area) override { pane.DrawClothUnder(&area); }
+
+  private:
+    FourPlayerTablePane& pane;
+};
+
+// A played card is shown with the table's figures, trick places, clips and sounds.
+class PaneCardStage : public PlayedCardStage {
+  public:
+    explicit PaneCardStage(FourPlayerTablePane& table) : pane(table) {}
+    RECT TrickPlace(int seat) override {
+        RECT place = {0, 0, 0, 0};
+        pane.GetTrickCardRect(&place, seat);
+        return place;
+    }
+    int CardsLeft(int seat) override { return pane.CardCountOf(seat); }
+    bool HasTrickStack(int seat) override {
+        return pane.FourSeat() && pane.FourSeat()->HasTakenTrick(seat) != 0;
+    }
+    void DrawElement(int element) override {
+        HBITMAP picture = pane.elementPictures[element];
+        if (!picture)
+            return;
+        RECT figure, bounds;
+        pane.GetElementRect(element, &figure);
+        GetPictureBounds(picture, &bounds);
+        OffsetRect(&bounds, figure.left, figure.top);
+        DrawPicture(picture, &bounds);
+    }
+    bool PlayMovie(int type, int seat) override {
+        pane.ResetIdleSounds();
+        const bool shown = PlayEventMovie(pane.window, type, GetRoomScene(&pane),
+                                          PlayedCardShow::kPlayCardEvent, seat, 1, 0);
+        pane.ResetIdleSounds();
+        return shown;
+    }
+    void PlaySound(int seat) override { PlayEventSound(PlayedCardShow::kPlayCardEvent, seat); }
+    void DrawPlayedCard(int seat, int card, const RECT& place) override {
+        pane.DrawCard(static_cast<std::int16_t>(card), &place);
+        pane.DrawSeatHand(seat);
+        pane.MarkSeatToMove();
+    }
+    void NoteCardPlaced() override {
+        if (auto& notify = GetTableServices().notifyCardPlaced)
+            notify();
+    }
+    void PauseAfterCard(int seat) override {
+        if (!pane.Flow().ClosesTrick(seat) && pane.settings)
+            WaitTableTicks(
+                static_cast<std::uint32_t>(pane.settings->GetCardDelay(kPlayCardEvent) * 6));
+    }
+    bool Waiting() override { return WaitDepth() > 0; }
+
+  private:
+    FourPlayerTablePane& pane;
+};
+
 } // namespace
 
 // The pane's size answers the current settings and main window (the taskbar reduction), while
@@ -459,9 +513,7 @@ void FourPlayerTablePane::LayoutCardRows() {
 }
 
 void FourPlayerTablePane::LayoutOpponentRows() {
-    const CardPlaces places = Places();
-    for (int seat = 1; seat <= 3; ++seat)
-        places.PlaceOpponentRow(seat, seatCardRects[seat - 1]);
+    seatRows.Layout(Places());
 }
 
 void FourPlayerTablePane::PlacePutAwayButton() {
@@ -804,21 +856,8 @@ HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
     const POINT middle = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     RECT box = {0, 0, 0, 0};
     HBITMAP picture = BoxPictureAt(middle, &box);
-    if (!picture)
-        return TablePane::ControlBackground(dc, control);
-    HDC source = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(source, picture);
-    const COLORREF colour = GetPixel(source, middle.x - box.left, middle.y - box.top);
-    SelectObject(source, old);
-    DeleteDC(source);
-    if (!boxBrush || colour != boxBrushColour) {
-        if (boxBrush)
-            DeleteObject(boxBrush);
-        boxBrush = CreateSolidBrush(colour);
-        boxBrushColour = colour;
-    }
-    SetBkMode(dc, TRANSPARENT);
-    return boxBrush;
+    return picture ? boxBrush.For(dc, picture, box, middle)
+                   : TablePane::ControlBackground(dc, control);
 }
 
 void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
@@ -841,62 +880,19 @@ void FourPlayerTablePane::ShowHowToStart() {
 
 void FourPlayerTablePane::DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) {
     PortScope port(window);
-    const bool full = settings && settings->body.ownCardsFullSize;
-    const bool suitsLeft = settings && settings->body.suitsLeft;
-    fullSize = full ? 1 : 0;
-    const int n = cardsPerHand;
+    OwnHandLook look;
+    look.fullSize = settings && settings->body.ownCardsFullSize;
+    look.suitsLeft = settings && settings->body.suitsLeft;
+    fullSize = look.fullSize ? 1 : 0;
     int w4, h4;
     CardSetSize(settings, 3, &w4, &h4);
-    const int strip = GetVisibleCardWidth(w4) + 1;
-    RECT lastDrawn = {0, 0, 0, 0};
-    for (int step = 0; step < n; ++step) {
-        const int i = suitsLeft ? n - 1 - step : step;
-        RECT visible = ownCardRects[i];
-        if (full) {
-            // A card lying under the next one drawn keeps only its strip.
-            const int over = suitsLeft ? i - 1 : i + 1;
-            if (over >= 0 && over < n && IsCard(cards[over])) {
-                if (suitsLeft) {
-                    visible.left = std::max(visible.left, visible.right - strip);
-                } else {
-                    visible.right = std::min(visible.right, visible.left + strip);
-                }
-            }
-            ownVisibleRects[i] = visible;
-            if (cards[i]) {
-                ClipRect(&visible);
-                DrawCardFace(cards[i], &ownCardRects[i]);
-                if (cards[i] == selection && EqualRect(&selectionRect, &ownCardRects[i]))
-                    DrawCard(cards[i], &ownCardRects[i]);
-            } else {
-                RECT erase = visible;
-                if (!IsRectEmpty(&lastDrawn)) {
-                    if (suitsLeft) {
-                        erase.right = std::min(erase.right, lastDrawn.left);
-                    } else {
-                        erase.left = std::max(erase.left, lastDrawn.right);
-                    }
-                }
-                if (erase.right > erase.left) {
-                    ClipRect(&erase); // not the last card's strip
-                    DrawClothUnder(&erase);
-                }
-            }
-            lastDrawn = ownCardRects[i];
-        } else {
-            ownVisibleRects[i] = visible;
-            if (cards[i]) {
-                DrawCard(cards[i], &ownCardRects[i]);
-            } else {
-                DrawClothUnder(&ownCardRects[i]);
-            }
-        }
-    }
-    if (window) {
-        RECT client;
+    look.strip = GetVisibleCardWidth(w4) + 1;
+    PaneHandCanvas canvas(*this);
+    RECT client = {0, 0, 0, 0};
+    if (window)
         GetClientRect(window, &client);
-        ClipRect(&client);
-    }
+    handPainter.Draw(canvas, cards, cardsPerHand, look, selection, selectionRect,
+                     window ? &client : nullptr);
 }
 
 // The deck's pictures lie in natural order (the Ten below the Unter); the table holds its cards
@@ -916,23 +912,16 @@ void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
     // Own cards drawn full size are taller than wide by far; their place clips them.
     const bool tall = rect->bottom - rect->top > rect->right - rect->left + 40;
     fullSize = tall ? 1 : 0;
-    const bool suitsLeft = settings && settings->body.suitsLeft;
-    if (tall) {
-        for (int i = 0; i < kMaxHandCards - 1; ++i) {
-            const bool match = suitsLeft ? ownCardRects[i].right == rect->right
-                                         : ownCardRects[i].left == rect->left;
-            if (match) {
-                ClipRect(&ownVisibleRects[i]);
-                break;
-            }
-        }
-    }
+    if (tall)
+        if (const RECT* part =
+                handPainter.VisiblePartAt(*rect, settings && settings->body.suitsLeft))
+            ClipRect(part);
     DrawCardFace(code, rect);
     RECT play;
     GetPlayArea(&play);
     if (code > 0 && code == selection && EqualRect(rect, &selectionRect) &&
         rect->top >= play.bottom)
-        InvertFrame(*rect);
+        OwnHandPainter::DrawFrame(*rect);
     if (window) {
         RECT client;
         GetClientRect(window, &client);
@@ -952,24 +941,9 @@ void FourPlayerTablePane::DrawSeatHand(int seat) {
     fourSeat->SortHandRow(seat);
     std::uint8_t cards[kMaxHandCards] = {};
     fourSeat->CopyHand(cards, seat);
-    const int held = CardCountOf(seat);
-    if (held < kMaxHandCards && emptyBackground) {
-        // The background under the place the row no longer reaches.
-        const RECT& last = seatCardRects[0][kMaxHandCards - 1];
-        HDC dc = GetPortDC();
-        HDC source = CreateCompatibleDC(dc);
-        HGDIOBJ old = SelectObject(source, emptyBackground);
-        BitBlt(dc, last.left, last.top, last.right - last.left, last.bottom - last.top, source,
-               last.left, last.top, SRCCOPY);
-        SelectObject(source, old);
-        DeleteDC(source);
-    }
-    const bool open = openCardsShown[seat - 1] != 0;
-    for (int i = kMaxHandCards - 1; i >= 0; --i) {
-        if (!cards[i])
-            continue;
-        DrawCardFace(open ? cards[i] : 33, &seatCardRects[seat - 1][i]);
-    }
+    PaneHandCanvas canvas(*this);
+    seatRows.Draw(canvas, seat, cards, CardCountOf(seat), openCardsShown[seat - 1] != 0,
+                  emptyBackground);
     secondSet = saved;
 }
 
@@ -996,58 +970,8 @@ void FourPlayerTablePane::DrawTrickCards() {
 }
 
 void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int animate) {
-    if (card == 0 || gModalMovieRunning || seat < 0 || seat > 3)
-        return;
-    const bool animationPossible =
-        settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
-    if (WaitDepth() > 0 && animationPossible)
-        return;
-    bool movieShown = false;
-    {
-        PortScope port(window);
-        RECT place = {0, 0, 0, 0};
-        GetTrickCardRect(&place, seat);
-        if (seat >= 1) {
-            const int c = std::clamp(CardCountOf(seat), 0, 3);
-            const int element = 40 + 3 * c + seat - 1;
-            if (elementPictures[element]) {
-                RECT figure;
-                GetElementRect(element, &figure);
-                RECT picture;
-                GetPictureBounds(elementPictures[element], &picture);
-                OffsetRect(&picture, figure.left, figure.top);
-                DrawPicture(elementPictures[element], &picture);
-            }
-            if (animate && animationPossible) {
-                // The figure plays the card in one of four poses by the cards it has left; the
-                // last seat's clips show its trick stack once it has one.
-                int type = seat + 23 + 5 * c;
-                if (seat == 3 && FourSeat() && FourSeat()->HasTakenTrick(seat) != 0)
-                    type = 27 + 5 * c;
-                ResetIdleSounds();
-                movieShown = PlayEventMovie(window, type, GetRoomScene(this), kPlayCardEvent, seat,
-                                            1, 0);
-                ResetIdleSounds();
-                if (!movieShown)
-                    PlayEventSound(kPlayCardEvent, seat);
-                soundPlayed[seat] = 1;
-            }
-        }
-        DrawCard(static_cast<std::int16_t>(card), &place);
-        DrawSeatHand(seat);
-        MarkSeatToMove();
-        if (wait)
-            if (auto& notify = GetTableServices().notifyCardPlaced)
-                notify();
-        if (!soundPlayed[seat] && (!animationPossible || seat == 0) && gEventSoundDepth < 1) {
-            PlayEventSound(kPlayCardEvent, seat);
-            soundPlayed[seat] = 1;
-        }
-    }
-    if (wait && !movieShown) {
-        if (!Flow().ClosesTrick(seat) && settings)
-            WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kPlayCardEvent) * 6));
-    }
+    PaneCardStage stage(*this);
+    cardShow.Show(stage, window, settings, seat, card, wait != 0, animate != 0);
 }
 
 std::string FourSeatGameCountText(int games, int endRule, int total,
@@ -1087,7 +1011,7 @@ void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
 }
 
 void FourPlayerTablePane::RunComputerMoves() {
-    std::fill(std::begin(soundPlayed), std::end(soundPlayed), 0);
+    cardShow.NewTrick();
     ClearSelection();
     if (window)
         DisableItem(window, kPutAwayButton);

@@ -12,6 +12,10 @@
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "views/common/win32/BoxBrush.h"
+#include "views/common/win32/OwnHandPainter.h"
+#include "views/common/win32/PlayedCardShow.h"
+#include "views/common/win32/SeatCardRows.h"
 #include "views/common/win32/TablePane.h"
 
 class CardPlaces;
@@ -219,12 +223,9 @@ class FourPlayerTablePane : public TablePane {
     HBITMAP closingPicture = nullptr;   // 1504; New Deal sits on it
     HBITMAP bidBoxPicture = nullptr;    // 1506
     HBITMAP choiceBoxPicture = nullptr; // 1507
-    HBRUSH boxBrush = nullptr;          // the colour inside the boxes under a control
-    COLORREF boxBrushColour = 0;
     void* document = nullptr;
     RECT ownCardRects[kMaxHandCards] = {};
     RECT ownVisibleRects[kMaxHandCards] = {};
-    RECT seatCardRects[3][kMaxHandCards] = {}; // seats 1 to 3
     RECT selectionRect = {0, 0, 0, 0};         // left 0: none
     RECT trickPlaces[4] = {};                  // 0 top, 1 left, 2 bottom, 3 right
     std::uint8_t trickWaiting = 0;
@@ -235,14 +236,21 @@ class FourPlayerTablePane : public TablePane {
     HBITMAP gameInfoPicture = nullptr;     // 3007
     HBITMAP smallGameInfoPictures[4] = {}; // 3020 to 3023
     std::int32_t turnStartTick = 0;
-    std::uint8_t soundPlayed[4] = {};
+
+    // ---- Drawing: the parts of the table that draw themselves, and what they draw with ----
+    // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
+    void DrawCardFace(int code, const RECT* rect);
+    OwnHandPainter handPainter{ownCardRects, ownVisibleRects, kMaxHandCards};
+    SeatCardRows seatRows;
+    PlayedCardShow cardShow;
+    BoxBrush boxBrush; // the colour inside the boxes under a control
+    // The seat's cards in hand (0 for a seat out of range).
+    int CardCountOf(int seat);
+    // ---- end of drawing ----
 
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
     void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
-    // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
-    void DrawCardFace(int code, const RECT* rect);
-    int CardCountOf(int seat);
     bool LeavePhase(TablePhase newPhase, const RECT& play);
     void EnterDeal(int flag);
     void EnterPlay(int flag);

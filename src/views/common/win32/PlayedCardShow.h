@@ -1,0 +1,56 @@
+// A played card shown at the four-seat table: a computer seat's figure in the pose of the
+// cards it has left, with animations on its clip of playing the card (or the sound alone), the
+// card in the seat's trick place, the seat's row and the turn mark, and the pause before the
+// next seat plays. It remembers whose card has sounded in the trick, so that a card drawn
+// again stays quiet.
+#pragma once
+
+#include <windows.h>
+
+#include <cstdint>
+
+class Settings;
+
+// What the show draws and plays with, at the table it shows the card on.
+class PlayedCardStage {
+  public:
+    virtual RECT TrickPlace(int seat) = 0;
+    virtual int CardsLeft(int seat) = 0;
+    // Whether the seat has taken a trick (its stack then lies beside it).
+    virtual bool HasTrickStack(int seat) = 0;
+    // The table element's picture at its place (a seat's figure in one of its poses).
+    virtual void DrawElement(int element) = 0;
+    // The clip of the type for the seat; false: none was shown.
+    virtual bool PlayMovie(int type, int seat) = 0;
+    virtual void PlaySound(int seat) = 0;
+    // The card in its trick place, the seat's row without it and the mark of the seat to move.
+    virtual void DrawPlayedCard(int seat, int card, const RECT& place) = 0;
+    // A card that waits has been placed (the table's listeners hear of it).
+    virtual void NoteCardPlaced() = 0;
+    // The pause after a card that does not close the trick.
+    virtual void PauseAfterCard(int seat) = 0;
+    // Whether a nested wait runs (a computer seat's pause).
+    virtual bool Waiting() = 0;
+
+  protected:
+    ~PlayedCardStage() = default;
+};
+
+class PlayedCardShow {
+  public:
+    static constexpr int kPlayCardEvent = 1503; // the sound and clips of a played card
+
+    // A new trick: every seat's card may sound again.
+    void NewTrick();
+    // Shows the seat's card (0: nothing); wait: the pause follows; animate: a computer seat
+    // plays it with its clip where animations are on.
+    void Show(PlayedCardStage& stage, HWND window, const Settings* settings, int seat, int card,
+              bool wait, bool animate);
+    bool HasSounded(int seat) const { return soundPlayed[seat] != 0; }
+
+  private:
+    // The figure's pose and, when animated, its clip or sound; answers whether a clip ran.
+    bool ShowFigure(PlayedCardStage& stage, int seat, bool animated);
+
+    std::uint8_t soundPlayed[4] = {};
+};
