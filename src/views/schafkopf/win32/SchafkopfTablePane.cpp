@@ -9,9 +9,7 @@
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "media/win32/MovieList.h"
-#include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
-#include "platform/Random.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
@@ -62,8 +60,6 @@ constexpr int kChoiceGroup[] = {kChoicePromptItem, kSoloTypesList,   kReadyButto
 constexpr int kCallGroup[] = {kChoicePromptItem, kReadyButton, kDiamondButton,    kHeartButton,
                               kSpadeButton,      kClubButton,  kSecretSoloButton, kFirstTrickButton,
                               kSoloTypesList,    kGoodButton};
-
-constexpr GameTypeWord kToutBit = 0x10000;
 
 int WaitDepthNow() {
     auto& depth = GetTableServices().waitDepth;
@@ -599,7 +595,7 @@ void SchafkopfTablePane::DrawContinuePrompt() {
                 AnswerInTurn(seat);
             ShowBidWord(seat);
             if (replayAnswers && game->GetBid(seat) != kBidNo) {
-                PlayBidWordSound(seat, game->GetBid(seat));
+                Voices().SayBidWord(seat, game->GetBid(seat));
                 BidWait(6);
             }
         }
@@ -688,173 +684,6 @@ void SchafkopfTablePane::FormatGameType(char* text, GameTypeWord word, int suit,
     ::FormatGameType(text, word, suit, calledSuit, game ? game->schafkopfRules : nullptr);
 }
 
-// ---- Spoken answers
-// ----------------------------------------------------------------------------------
-
-void SchafkopfTablePane::PlayAnswerSound(int seat) {
-    auto* game = Schafkopf();
-    if (!game)
-        return;
-    ResetIdleSounds();
-    const GameTypeWord t = Rounds().SeatGame(seat);
-    int event = 1700;
-    if (t != 0 && game->GetBid(seat) != kBidNo) {
-        const bool partnerCards = game->Game() && game->Game()->IsPartnerCardsSolo(seat);
-        if (!partnerCards && (seat == game->firstPlayerSeat || t != 1))
-            event = Rounds().SaidIPlayBefore(seat) ? 1702 : 1701;
-    } else if (game->MayPutInPot(seat)) {
-        event = 1782;
-    }
-    PlayEventSound(event, seat);
-    ResetIdleSounds();
-}
-
-void SchafkopfTablePane::PlayAuctionSound(int seat) {
-    auto* game = Schafkopf();
-    if (!game)
-        return;
-    const GameTypeWord t = Rounds().SeatGame(seat);
-    if (t == 0 || t == 1)
-        return;
-    PlayEventSound((t & 0x4000) ? 1640 : 1641, seat);
-}
-
-void SchafkopfTablePane::PlayAuctionSoundByBits(int seat) {
-    auto* game = Schafkopf();
-    if (!game)
-        return;
-    const GameTypeWord t = Rounds().SeatGame(seat);
-    if (t == 0 || t == 1)
-        return;
-    PlayEventSound((t & 0x1a000) ? 1641 : 1640, seat);
-}
-
-void SchafkopfTablePane::PlayAnnouncementSounds(int count) {
-    auto* game = Schafkopf();
-    SchafkopfComputerPlayer* player = game ? game->Game() : nullptr;
-    if (!player || player->announcementCount <= 0)
-        return;
-    const int total = player->announcementCount;
-    for (int i = std::max(0, total - count); i < total; ++i) {
-        const AnnouncementEntry& entry = player->announcements[i];
-        int event = 0;
-        switch (entry.kind) {
-        case 0:
-            event = 1530;
-            break;
-        case 1:
-            event = 1531;
-            break;
-        case 8:
-            event = 1784;
-            break;
-        case 9:
-            event = 1786;
-            break;
-        default:
-            continue;
-        }
-        PlayEventSound(event, entry.seat);
-    }
-}
-
-void SchafkopfTablePane::PlayBidWordSound(int seat, int bidWord) {
-    auto* game = Schafkopf();
-    if (!game || bidWord == kBidNo)
-        return;
-    if (bidWord == kBidGood) {
-        PlayEventSound(1703, seat);
-        ResetIdleSounds();
-        return;
-    }
-    int suit = 0;
-    const GameTypeWord t = Rounds().SeatGame(seat, &suit);
-    PlayGameSound(seat, suit, t);
-}
-
-void SchafkopfTablePane::PlayGameSound(int seat, int suit, GameTypeWord word) {
-    auto* game = Schafkopf();
-    SchafkopfOptions* options = game ? game->schafkopfRules : nullptr;
-    if (!options)
-        return;
-    ResetIdleSounds();
-    if (seat == -1) {
-        if (word & 0x8000) {
-            const int voice = std::abs(static_cast<int>(Random())) % 2 + 1;
-            if (options->allPassRule == 2)
-                PlayEventSound(1533, voice);
-            else if (options->allPassRule == 3)
-                PlayEventSound(1789, voice);
-        }
-        ResetIdleSounds();
-        return;
-    }
-    if (seat == 0 || options->partnershipMode == 0) {
-        ResetIdleSounds();
-        return;
-    }
-    const bool tout = (word & kToutBit) != 0;
-    const bool variant = gDeckVariant == 1;
-    const int s = std::clamp(suit, 0, 3);
-    const GameTypeWord g = word & 0x23fff;
-    int event = 0;
-    switch (g) {
-    case 1:
-        if (!tout) {
-            const int called = game->Game() ? game->Game()->calledSuit : -1;
-            event = called < 0 || called > 3 ? 1605 : (variant ? 1778 : 1770) + called;
-        }
-        break;
-    case 2:
-        event = (tout ? (variant ? 1748 : 1744) : (variant ? 1658 : 1654)) + s;
-        break;
-    case 4:
-        event = tout ? (variant ? 1711 : 1707) + s : (variant ? 0 : 1607 + s);
-        break;
-    case 8:
-        event = tout ? (variant ? 1738 : 1715) : (variant ? 1752 : 1615);
-        break;
-    case 16:
-        event = tout ? (variant ? 1739 : 1716) : (variant ? 1753 : 1616);
-        break;
-    case 32:
-        event = (tout ? (variant ? 1721 : 1717) : (variant ? 1754 : 1617)) + s;
-        break;
-    case 64:
-        event = (tout ? (variant ? 1729 : 1725) : (variant ? 1758 : 1625)) + s;
-        break;
-    case 128:
-        event = tout ? 0 : 1704;
-        break;
-    case 256:
-        event = tout ? (variant ? 1740 : 1733) : (variant ? 1762 : 1634);
-        break;
-    case 512:
-        event = tout ? (variant ? 1741 : 1734) : (variant ? 1763 : 1635);
-        break;
-    case 1024:
-        event = tout ? (variant ? 1742 : 1735) : (variant ? 1764 : 1636);
-        break;
-    case 2048:
-        event = tout ? (variant ? 1637 : 1736) : 1637;
-        break;
-    case 4096:
-        event = tout ? (variant ? 1743 : 1737) : (variant ? 1765 : 1638);
-        break;
-    case 0x2000:
-        event = tout ? 0 : 1639;
-        break;
-    case 0x20000:
-        event = tout ? 1705 : 0;
-        break;
-    default:
-        break;
-    }
-    if (event)
-        PlayEventSound(event, seat);
-    ResetIdleSounds();
-}
-
 // ---- The rounds
 // ----------------------------------------------------------------------------------------
 
@@ -870,7 +699,7 @@ void SchafkopfTablePane::RunAskRound(bool withSounds) {
         round.PlayComputerMove(events);
         ShowBidWord(seat);
         if (withSounds)
-            PlayAnswerSound(seat);
+            Voices().SayAskAnswer(seat);
         if (round.IsRoundStopped()) {
             BidWait(10);
             PressContinue();
@@ -891,7 +720,7 @@ void SchafkopfTablePane::FinishAskRound() {
     for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
         round.PlayComputerMove(events);
         ShowBidWord(seat);
-        PlayAnswerSound(seat);
+        Voices().SayAskAnswer(seat);
         if (round.NextInOrder(seat) >= 0)
             BidWait(6);
         if (round.IsRoundStopped()) {
@@ -927,7 +756,7 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
         const GameTypeWord w = round.SeatGame(seat);
         ShowBidWord(seat);
         if (withSounds)
-            PlayAuctionSound(seat);
+            Voices().SayAuctionAnswer(seat);
         if (static_cast<std::uint16_t>(w) > 1 && nextAnswers)
             BidWait(6);
         if (round.IsRoundStopped()) {
@@ -955,7 +784,7 @@ void SchafkopfTablePane::FinishAuctionRound() {
         round.PlayComputerMove(events);
         const GameTypeWord w = round.SeatGame(seat);
         ShowBidWord(seat);
-        PlayAuctionSound(seat);
+        Voices().SayAuctionAnswer(seat);
         if (static_cast<std::uint16_t>(w) > 1 && round.NextInOrder(seat) >= 0)
             BidWait(6);
         if (round.IsRoundStopped()) {
@@ -991,7 +820,7 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
         if (open(seat))
             EnableGameTypes(round.SeatGame(seat));
         if (withSounds)
-            PlayBidWordSound(seat, game->GetBid(seat));
+            Voices().SayBidWord(seat, game->GetBid(seat));
         const int next = round.NextInOrder(seat), after = round.NextInOrder(next);
         if (round.IsComputerSeat(next) &&
             (open(next) || (round.IsComputerSeat(after) && open(after))))
@@ -1025,7 +854,7 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
         round.PlayComputerMove(events);
         ShowBidWord(seat);
         const int bid = game->GetBid(seat);
-        PlayBidWordSound(seat, bid);
+        Voices().SayBidWord(seat, bid);
         if (!named && bid != kBidNo)
             BidWait(6);
     }
@@ -1059,6 +888,11 @@ void SchafkopfTablePane::AnswerInTurn(int seat) {
         round.PlayComputerMove(events);
     else
         round.Apply(FourSeatMove::Answer(seat, kAnswerNone), events);
+}
+
+const SchafkopfVoices& SchafkopfTablePane::Voices() {
+    Rounds();
+    return voices;
 }
 
 SchafkopfRounds& SchafkopfTablePane::Rounds() {

@@ -14,6 +14,7 @@
 #include "engine/CardCodes.h"
 #include "games/schafkopf/SchafkopfRounds.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
+#include "views/schafkopf/win32/SchafkopfVoices.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
 class SchafkopfComputerPlayer;
@@ -66,12 +67,6 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     virtual void EnableGameTypes(GameTypeWord word);
     // The suit buttons for a game-type code.
     virtual void UpdateSuitButtons(int code);
-    void PlayAnswerSound(int seat);
-    void PlayAuctionSound(int seat);
-    void PlayAuctionSoundByBits(int seat);
-    void PlayAnnouncementSounds(int count);
-    void PlayBidWordSound(int seat, int bidWord);
-    void PlayGameSound(int seat, int suit, GameTypeWord word);
     virtual void RunAskRound(bool withSounds);
     virtual void FinishAskRound();
     virtual void ShowAskButtons(bool enabled);
@@ -110,6 +105,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     SchafkopfController* Schafkopf() const;
     // The bidding rounds over the table's controller: who answers now, and every answer.
     SchafkopfRounds& Rounds();
+    // What the seats say aloud, over the rounds.
+    const SchafkopfVoices& Voices();
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
     std::uint8_t keepCardsNextDeal = 0;
 
@@ -121,6 +118,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     std::int16_t continuePromptDepth = 0;
     std::int32_t shownClockSeconds = -1; // the game clock as the corner shows it
     SchafkopfRounds rounds{nullptr};      // the bidding rounds (Rounds() keeps them on the controller)
+    SchafkopfVoices voices{rounds, [this] { ResetIdleSounds(); }};
 
   protected:
     // The person's buttons of the question, enabled by the answers the rounds offer it.
