@@ -207,8 +207,8 @@ class SchafkopfDrawTest : public FourTableTest {
         return r;
     }
     RECT BillRect(const RECT& panel) {
-        RECT size = PictureAt(pane_->resultPictures[2], 0, 0);
-        return PictureAt(pane_->resultPictures[2], panel.right - 11 - size.right,
+        RECT size = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kBill), 0, 0);
+        return PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kBill), panel.right - 11 - size.right,
                          panel.bottom - 35 - size.bottom);
     }
 
@@ -492,7 +492,7 @@ TEST_F(SchafkopfDrawTest, PlayersTableShowsPointsTheCallersStarAndEachSeatsFirst
         const int left = header->h - 7, top = header->v - 14;
         EXPECT_EQ(left, panel.left + 11) << c.what;
         EXPECT_EQ(top, BillRect(panel).top) << c.what << ": level with the bill";
-        const RECT table = PictureAt(pane_->resultPictures[1], left, top);
+        const RECT table = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kPlayers), left, top);
         const DrawnText* cardPoints = Find("Card Points");
         ASSERT_NE(cardPoints, nullptr);
         EXPECT_EQ(cardPoints->h, left + 149) << "English resources";
@@ -531,7 +531,7 @@ TEST_F(SchafkopfDrawTest, TheFoxCatchersShowOnlyWhenTheRulesWantTheExtrasRow) {
     options_.withLaufende = 1;
     ASSERT_TRUE(game_->WantsExtrasItem());
     const RECT panel = DrawResult();
-    const RECT extras = PictureAt(pane_->resultPictures[0], panel.left + 11, 0);
+    const RECT extras = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kExtras), panel.left + 11, 0);
     const int top = panel.bottom - 35 - (extras.bottom - extras.top);
     const DrawnText* label = Find("Caught Trumps Ace (Fox)");
     ASSERT_NE(label, nullptr);
@@ -917,8 +917,8 @@ TEST_F(SchafkopfDrawTest, EveryTextLiesInsideItsPictureBoxOrBarAtEverySize) {
         surface.End();
         std::vector<RECT> boxes;
         const RECT bill = BillRect(panel);
-        const RECT players = PictureAt(pane_->resultPictures[1], panel.left + 11, bill.top);
-        RECT extras = PictureAt(pane_->resultPictures[0], panel.left + 11, 0);
+        const RECT players = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kPlayers), panel.left + 11, bill.top);
+        RECT extras = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kExtras), panel.left + 11, 0);
         OffsetRect(&extras, 0, panel.bottom - 35 - extras.bottom);
         ASSERT_GT(texts_.size(), 20u) << at;
         for (const DrawnText& t : texts_) {

@@ -101,8 +101,6 @@ void SetBidWordObserver(BidObserver observer) {
 // ---- Lifetime ------------------------------------------------------------------------------
 
 SchafkopfTablePane::~SchafkopfTablePane() {
-    for (HBITMAP& picture : resultPictures)
-        ReleasePicture(picture);
     for (HBITMAP& picture : handSidePictures)
         ReleasePicture(picture);
 }
@@ -118,7 +116,6 @@ void SchafkopfTablePane::InitSchafkopf(SchafkopfController* game, Settings* game
     soloTypesItem = kSoloTypesList;
     handSidePictures[0] = handSidePictures[1] = nullptr;
     earlyEnd = 0;
-    // The result panel's pictures (3204 to 3206) come with the panel that draws them.
     InitGame(game, gameSettings, tableWindow, gameDocument, 8, phaseFlag, panel, resetClock);
     AfterInit();
 }

@@ -8,12 +8,12 @@
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "ResourceIds.h" // the table's bidding controls (items of the table window)
 #include "engine/CardCodes.h"
 #include "games/schafkopf/SchafkopfRounds.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
+#include "views/schafkopf/win32/SchafkopfResultPanel.h"
 #include "views/schafkopf/win32/SchafkopfVoices.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
@@ -112,7 +112,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
 
     std::uint8_t earlyEnd = 0;
     std::int32_t soloTypesItem = kSoloTypesList;
-    HBITMAP resultPictures[3] = {};   // 3204 to 3206
+    SchafkopfResultPanel resultPanel; // the result over the closing picture
     HBITMAP handSidePictures[2] = {}; // 3210, 3211
     std::uint8_t replayAnswers = 0;
     std::int16_t continuePromptDepth = 0;
@@ -143,10 +143,6 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void StartPhase(TablePhase newPhase, int flag) override;
     // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).
     void WriteFirstTrickPlates(SchafkopfComputerPlayer& play);
-    // The steps of the result panel's headline (SchafkopfTableDraw.cpp).
-    void DrawResultHeadline(SchafkopfController& game, const RECT& rect);
-    void WriteAllPassedHeadline(SchafkopfController& game, int allPassRule);
-    std::optional<int> WriteSoloHeadline(SchafkopfController& game);
 };
 
 
