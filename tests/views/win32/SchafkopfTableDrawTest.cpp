@@ -1025,8 +1025,8 @@ TEST_F(SchafkopfDrawTest, TheOwnCardsStepAndTheMarksBesideTheHand) {
             surface.End();
         };
         drawTable();
-        ASSERT_NE(pane_->handSidePictures[0], nullptr) << "picture 3210 loaded on first use";
-        ASSERT_NE(pane_->handSidePictures[1], nullptr) << "picture 3211 loaded on first use";
+        ASSERT_NE(pane_->handMarks.Picture(0), nullptr) << "picture 3210 loaded on first use";
+        ASSERT_NE(pane_->handMarks.Picture(1), nullptr) << "picture 3211 loaded on first use";
         const RECT& first = pane_->ownCardRects[0];
         const RECT& fourth = pane_->ownCardRects[3];
         struct Mark {
@@ -1034,11 +1034,11 @@ TEST_F(SchafkopfDrawTest, TheOwnCardsStepAndTheMarksBesideTheHand) {
             int left;
         };
         RECT b0, b1;
-        GetPictureBounds(pane_->handSidePictures[0], &b0);
-        GetPictureBounds(pane_->handSidePictures[1], &b1);
+        GetPictureBounds(pane_->handMarks.Picture(0), &b0);
+        GetPictureBounds(pane_->handMarks.Picture(1), &b1);
         const Mark marks[2] = {
-            {pane_->handSidePictures[0], (first.left - b0.right) / 2},
-            {pane_->handSidePictures[1],
+            {pane_->handMarks.Picture(0), (first.left - b0.right) / 2},
+            {pane_->handMarks.Picture(1),
              fourth.right + ((first.right - first.left) - b1.right) / 2}};
         std::vector<std::unique_ptr<Surface>> alone;
         for (const Mark& m : marks) {

@@ -42,11 +42,9 @@ constexpr GameTypeWord kFirstTrickWord = 0x2000;
 constexpr GameTypeWord kGameKindMask = 0x23fff;
 constexpr GameTypeWord kCallGameWord = 1;
 
-constexpr int kHandSidePicture = 3210; // and 3211
-
 } // namespace
 
-// ---- The own hand's side pictures ----------------------------------------------------------
+// ---- The table with the marks beside the own hand ----------------------------------------------------------
 
 void SchafkopfTablePane::Draw(const RECT* rect) {
     if (IsRoomPhase()) {
@@ -57,43 +55,17 @@ void SchafkopfTablePane::Draw(const RECT* rect) {
     FourPlayerTablePane::Draw(rect);
     if (phase == TablePhase::kGameOver || (settings && settings->body.ownCardsFullSize))
         return;
-    for (int i = 0; i < 2; ++i)
-        if (!handSidePictures[i])
-            handSidePictures[i] = LoadPicture(kHandSidePicture + i);
     PortScope port(window);
-    // The marks lie beside the cards, never over one: where the hand's step is narrower than a
-    // card, the cards keep their faces.
-    HDC dc = GetPortDC();
-    const int saved = dc ? SaveDC(dc) : 0;
     std::uint8_t cards[kMaxHandCards] = {};
     CopyOwnHand(cards);
-    for (int i = 0; i < cardsPerHand && i < kMaxHandCards && dc; ++i)
-        if (cards[i] >= 1 && cards[i] <= 32)
-            ExcludeClipRect(dc, ownCardRects[i].left, ownCardRects[i].top, ownCardRects[i].right,
-                            ownCardRects[i].bottom);
-    const RECT& first = ownCardRects[0];
-    const RECT& fourth = ownCardRects[3];
-    const int cardWidth = first.right - first.left;
-    const int top = first.top + 10;
-    if (HBITMAP left = handSidePictures[0]) {
-        RECT at;
-        GetPictureBounds(left, &at);
-        OffsetRect(&at, (first.left - at.right) / 2, top);
-        DrawPicture(left, &at);
-    }
+    // At the largest size the choice box lies where the right mark would.
     auto* game = Schafkopf();
     const bool choiceBoxThere =
         TableSize() == 2 && phase == TablePhase::kBidding && game &&
         (game->biddingPhase == kPhaseCallAce || game->biddingPhase == kPhaseNameGame ||
          game->biddingPhase == kPhaseNamed);
-    if (HBITMAP right = handSidePictures[1]; right && !choiceBoxThere) {
-        RECT at;
-        GetPictureBounds(right, &at);
-        OffsetRect(&at, fourth.right + (cardWidth - at.right) / 2, top);
-        DrawPicture(right, &at);
-    }
-    if (dc)
-        RestoreDC(dc, saved);
+    handMarks.Draw(ownCardRects, cards, std::min<int>(cardsPerHand, kMaxHandCards),
+                   !choiceBoxThere);
 }
 
 int SchafkopfTablePane::GetVisibleCardWidth(int cardWidth) {

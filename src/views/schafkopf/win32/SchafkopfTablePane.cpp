@@ -76,12 +76,6 @@ void RedrawAll(bool withScoreSlots, bool withDirectorSlots) {
         redraw(withScoreSlots, withDirectorSlots);
 }
 
-void ReleasePicture(HBITMAP& picture) {
-    if (picture)
-        ReleaseResource(picture, kPictureResource);
-    picture = nullptr;
-}
-
 BidObserver& BidObserverSlot() {
     static BidObserver observer;
     return observer;
@@ -100,10 +94,7 @@ void SetBidWordObserver(BidObserver observer) {
 
 // ---- Lifetime ------------------------------------------------------------------------------
 
-SchafkopfTablePane::~SchafkopfTablePane() {
-    for (HBITMAP& picture : handSidePictures)
-        ReleasePicture(picture);
-}
+SchafkopfTablePane::~SchafkopfTablePane() = default;
 
 SchafkopfController* SchafkopfTablePane::Schafkopf() const {
     return dynamic_cast<SchafkopfController*>(controller);
@@ -114,7 +105,6 @@ void SchafkopfTablePane::InitSchafkopf(SchafkopfController* game, Settings* game
                                        FoyerPane* panel, int resetClock) {
     settings = gameSettings;
     soloTypesItem = kSoloTypesList;
-    handSidePictures[0] = handSidePictures[1] = nullptr;
     earlyEnd = 0;
     InitGame(game, gameSettings, tableWindow, gameDocument, 8, phaseFlag, panel, resetClock);
     AfterInit();

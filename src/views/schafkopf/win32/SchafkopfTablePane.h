@@ -13,6 +13,7 @@
 #include "engine/CardCodes.h"
 #include "games/schafkopf/SchafkopfRounds.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
+#include "views/schafkopf/win32/SchafkopfHandMarks.h"
 #include "views/schafkopf/win32/SchafkopfResultPanel.h"
 #include "views/schafkopf/win32/SchafkopfVoices.h"
 #include "views/common/win32/FourPlayerTablePane.h"
@@ -113,7 +114,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     std::uint8_t earlyEnd = 0;
     std::int32_t soloTypesItem = kSoloTypesList;
     SchafkopfResultPanel resultPanel; // the result over the closing picture
-    HBITMAP handSidePictures[2] = {}; // 3210, 3211
+    SchafkopfHandMarks handMarks;     // the marks beside the own hand
     std::uint8_t replayAnswers = 0;
     std::int16_t continuePromptDepth = 0;
     std::int32_t shownClockSeconds = -1; // the game clock as the corner shows it
