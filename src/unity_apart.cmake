@@ -23,6 +23,7 @@ set(unity_apart
   views/schafkopf/win32/SchafkopfTableInput.cpp
   views/schafkopf/win32/SchafkopfTableDraw.cpp
   views/schafkopf/win32/SchafkopfResultPanel.cpp
+  views/doppelkopf/win32/DoppelkopfResultPanel.cpp
   views/doppelkopf/win32/DoppelkopfTableSeatBox.cpp
   views/doppelkopf/win32/DoppelkopfTablePlay.cpp
   views/doppelkopf/win32/DoppelkopfTablePane.cpp

@@ -15,6 +15,7 @@
 #include "ResourceIds.h" // the table's dialogue controls (items of the table window)
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
+#include "views/doppelkopf/win32/DoppelkopfResultPanel.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
 class DoppelkopfController;
@@ -82,13 +83,11 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void DrawAnnouncementBadge(int seat, int entry);
     void RedrawOwnHand();
     // Drawing (DoppelkopfTableDraw.cpp)
-    // The result panel: the headline, then the bill, the seats and the extra points in their
-    // boxes (3106, or 3108 for a bill longer than 3106 holds; 3105; 3104).
+    // The result panel (DoppelkopfResultPanel) over the closing picture.
     void DrawResult(RECT* rect) override;
     // "Bock rounds" on the status bar while bock games remain.
     void DrawBiddingStatus() override;
     bool HasBockGames();
-    void ResultBoxes(const RECT& panel, RECT* bill, RECT* seats, RECT* extras);
     // A game word's name in list 1600; an unknown word beeps and answers 0.
     virtual int GetGameTypeTextIndex(GameTypeWord word, bool* needsSuit);
     virtual void GetGameTypeName(char* text, GameTypeWord word, int suit);
@@ -161,7 +160,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
     std::uint8_t earlyEnd = 0;
     std::int32_t gameTypesItem = kDkGameTypesCombo;
-    HBITMAP resultPictures[4] = {}; // 3104, 3105, 3106, 3108: they come with the result panel
+    DoppelkopfResultPanel resultPanel;
     HBITMAP handPictures[2] = {};   // 3210, 3211: loaded when first drawn
     // The cards chosen to give back: 0 to 11 own hand places, 12 + n exchange place n; -1 none.
     std::int16_t exchangeChoice[kExchangePlaceCount] = {-1, -1, -1, -1};
@@ -202,16 +201,10 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     int AnnouncePause();
     void ShowSpecialPairs(int* sauSeat, int* supersauSeat);
     bool AnswerComputerClaim(int seat);
-    void LoadResultPictures();
-    void ReleaseResultPictures();
     void ReleaseHandPictures();
     void ClearRightOf(const RECT& card);
     std::string SeatName(int seat);
     std::string GameInfoDetails();
-    void DrawResultHeadline(const RECT& panel);
-    void DrawBillBox(const RECT& box);
-    void DrawSeatsBox(const RECT& box);
-    void DrawExtrasBox(const RECT& box);
     // The status bar's text line: its distance from the bar's bottom by table size.
     int StatusBarInset();
     // Phase 6's line: how many cards to choose, or that there is no trump to give.

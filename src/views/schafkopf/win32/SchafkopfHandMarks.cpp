@@ -7,7 +7,7 @@
 #include "views/schafkopf/win32/SchafkopfTableText.h"
 
 namespace {
-constexpr int kFirstPicture = 3210; // the left mark; the right one follows
+constexpr int kLeftMarkPicture = 3210; // the left mark; the right one follows
 } // namespace
 
 SchafkopfHandMarks::~SchafkopfHandMarks() {
@@ -24,7 +24,7 @@ void SchafkopfHandMarks::Draw(const RECT* cardRects, const std::uint8_t* cards, 
                               bool withRight) {
     for (int i = 0; i < 2; ++i)
         if (!pictures[i])
-            pictures[i] = SchafkopfText::LoadPicture(kFirstPicture + i);
+            pictures[i] = SchafkopfText::LoadPicture(kLeftMarkPicture + i);
     // Where the hand's step is narrower than a card, the cards keep their faces.
     HDC dc = GetPortDC();
     const int saved = dc ? SaveDC(dc) : 0;

@@ -11,10 +11,10 @@
 #include "platform/win32/Resources.h"
 
 namespace {
-constexpr int kContraText = 51;  // list kFourSeatNotes
-constexpr int kReText = 52;      // list kFourSeatNotes
-constexpr int kSupraText = 97;   // list kGameNames
-constexpr int kResupraText = 98; // list kGameNames
+constexpr int kContraWord = 51;  // list kFourSeatNotes
+constexpr int kReWord = 52;      // list kFourSeatNotes
+constexpr int kSupraWord = 97;   // list kGameNames
+constexpr int kResupraWord = 98; // list kGameNames
 } // namespace
 
 namespace SchafkopfText {
@@ -61,16 +61,16 @@ void AnnouncementWord(int kind, char* text) {
     text[0] = '\0';
     switch (kind) {
     case 0:
-        GetIndString(text, StringList::kFourSeatNotes, kContraText);
+        GetIndString(text, StringList::kFourSeatNotes, kContraWord);
         break;
     case 1:
-        GetIndString(text, StringList::kFourSeatNotes, kReText);
+        GetIndString(text, StringList::kFourSeatNotes, kReWord);
         break;
     case 8:
-        GetIndString(text, StringList::kGameNames, kSupraText);
+        GetIndString(text, StringList::kGameNames, kSupraWord);
         break;
     case 9:
-        GetIndString(text, StringList::kGameNames, kResupraText);
+        GetIndString(text, StringList::kGameNames, kResupraWord);
         break;
     default:
         break;
