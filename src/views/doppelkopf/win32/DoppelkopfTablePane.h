@@ -16,6 +16,7 @@
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "views/doppelkopf/win32/DoppelkopfResultPanel.h"
+#include "views/doppelkopf/win32/DoppelkopfVoices.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
 class DoppelkopfController;
@@ -127,11 +128,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     virtual void ShowPickUpButtons();
     virtual void DrawPickUpPrompt();
     virtual void DrawSeatWord(int seat);
-    virtual void PlayReservationSound(int seat);
-    virtual void PlayRequiredSoloSound(int seat);
-    virtual void PlaySoloSound(int seat);
-    // The sounds of the last count announcements; they come with the play of the cards.
-    virtual void PlayAnnouncementSounds(int count);
     virtual void ClearPickUpMark();
     // The badges of the announcements; they come with the table's drawing.
     virtual void DrawAnnouncementBadges();
@@ -155,6 +151,8 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // The questions before the first card over the table's controller: whose answer is due,
     // what the human may answer, the computer seats' answers.
     DoppelkopfRounds& Rounds();
+    // What the seats say aloud, over the rounds.
+    const DoppelkopfVoices& Voices();
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
     std::uint8_t keepCardsNextDeal = 0;
 
@@ -191,8 +189,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     int NonTrumpCount();
     bool IsHumansTurn();
     void RedrawChoice(int index);
-    // A seat's answer spoken, with the idle sounds started afresh around it.
-    void PlayAnswerSound(int event, int seat);
     void AskSpecialPair(int card);
     void ShowNewAnnouncements(int* shown);
     void PaceNewAnnouncements(int* shown, int seat);
@@ -223,7 +219,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // The computer seats' answers while one is due, each shown and (with sound) spoken, with
     // the pauses between them; answers the seat whose answer settled the question, else -1.
     int AnswerComputerSeats(bool sound);
-    void PlayRoundSound(int question, int seat, int value);
     void PauseBeforeNextSeat(int question, int value);
     // The yes/no rounds of the required solo and the solo, and the rest of a yes/no or pick-up
     // round after the human's "No".
@@ -239,6 +234,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void ContinueBidding();
 
     DoppelkopfRounds rounds;
+    DoppelkopfVoices voices{rounds, [this] { ResetIdleSounds(); }};
 };
 
 // Test seam: sees every word written on a seat's plate (the seat and the text).
