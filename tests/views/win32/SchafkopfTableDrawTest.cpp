@@ -208,8 +208,8 @@ class SchafkopfDrawTest : public FourTableTest {
     }
     RECT BillRect(const RECT& panel) {
         RECT size = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kBill), 0, 0);
-        return PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kBill), panel.right - 11 - size.right,
-                         panel.bottom - 35 - size.bottom);
+        return PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kBill),
+                         panel.right - 11 - size.right, panel.bottom - 35 - size.bottom);
     }
 
     std::int16_t savedVariant_ = 0, savedTablePictures_ = 0;
@@ -492,7 +492,8 @@ TEST_F(SchafkopfDrawTest, PlayersTableShowsPointsTheCallersStarAndEachSeatsFirst
         const int left = header->h - 7, top = header->v - 14;
         EXPECT_EQ(left, panel.left + 11) << c.what;
         EXPECT_EQ(top, BillRect(panel).top) << c.what << ": level with the bill";
-        const RECT table = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kPlayers), left, top);
+        const RECT table =
+            PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kPlayers), left, top);
         const DrawnText* cardPoints = Find("Card Points");
         ASSERT_NE(cardPoints, nullptr);
         EXPECT_EQ(cardPoints->h, left + 149) << "English resources";
@@ -531,7 +532,8 @@ TEST_F(SchafkopfDrawTest, TheFoxCatchersShowOnlyWhenTheRulesWantTheExtrasRow) {
     options_.withLaufende = 1;
     ASSERT_TRUE(game_->WantsExtrasItem());
     const RECT panel = DrawResult();
-    const RECT extras = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kExtras), panel.left + 11, 0);
+    const RECT extras =
+        PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kExtras), panel.left + 11, 0);
     const int top = panel.bottom - 35 - (extras.bottom - extras.top);
     const DrawnText* label = Find("Caught Trumps Ace (Fox)");
     ASSERT_NE(label, nullptr);
@@ -917,8 +919,10 @@ TEST_F(SchafkopfDrawTest, EveryTextLiesInsideItsPictureBoxOrBarAtEverySize) {
         surface.End();
         std::vector<RECT> boxes;
         const RECT bill = BillRect(panel);
-        const RECT players = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kPlayers), panel.left + 11, bill.top);
-        RECT extras = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kExtras), panel.left + 11, 0);
+        const RECT players = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kPlayers),
+                                       panel.left + 11, bill.top);
+        RECT extras = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kExtras),
+                                panel.left + 11, 0);
         OffsetRect(&extras, 0, panel.bottom - 35 - extras.bottom);
         ASSERT_GT(texts_.size(), 20u) << at;
         for (const DrawnText& t : texts_) {

@@ -1,7 +1,7 @@
 // The Doppelkopf table's rounds before the first card: each seat's answer written on its plate
-// and spoken in its voice (DoppelkopfVoices), the computer seats' answers as the rounds ask them (from the trick
-// leader up to the human, and the rest of the round after the human's answer) with their
-// pauses.
+// and spoken in its voice (DoppelkopfVoices), the computer seats' answers as the rounds ask
+// them (from the trick leader up to the human, and the rest of the round after the human's
+// answer) with their pauses.
 #include <algorithm>
 
 #include "games/doppelkopf/DoppelkopfController.h"

@@ -44,7 +44,7 @@ constexpr GameTypeWord kCallGameWord = 1;
 
 } // namespace
 
-// ---- The table with the marks beside the own hand ----------------------------------------------------------
+// ---- The table with the marks beside the own hand -------------------------------------------
 
 void SchafkopfTablePane::Draw(const RECT* rect) {
     if (IsRoomPhase()) {

@@ -42,11 +42,6 @@ constexpr int kCallAcePrompt = 66;       // list 1700 "I call following Ace:"
 constexpr int kPotText = 93;             // list 1700
 constexpr int kAnnounceSoloPrompt = 101; // list 1700 "Announce Solo?"
 
-constexpr int kBidItems[] = {
-    kAskPromptItem, kAuctionPromptItem, kChoicePromptItem, kSoloTypesList,   kIPlayButton,
-    kNoButton,      kStockButton,       kYesButton,        kAuctionNoButton, kDiamondButton,
-    kHeartButton,   kSpadeButton,       kClubButton,       kReadyButton,     kContinueButton,
-    kWeiterButton,  kGoodButton,        kSecretSoloButton, kFirstTrickButton};
 // The groups that share a box move their hidden members along, so that each keeps the
 // template's layout whichever of them was placed last.
 constexpr int kAskGroup[] = {kAskPromptItem, kIPlayButton, kNoButton, kStockButton,
@@ -148,9 +143,7 @@ void SchafkopfTablePane::PressContinue() {
 }
 
 void SchafkopfTablePane::HideControls(int flag) {
-    if (window)
-        for (int item : kBidItems)
-            HideItem(window, item);
+    Buttons().HideAll();
     FourPlayerTablePane::HideControls(flag);
 }
 
@@ -173,18 +166,8 @@ void SchafkopfTablePane::ShowAskButtons(bool enabled) {
     GetBidBoxRect(&box);
     MoveGroup(kAskGroup, int(std::size(kAskGroup)), kAskPromptItem, box.left + 9, box.top + 9,
               false);
-    if (!enabled)
-        for (int item : {kIPlayButton, kNoButton, kStockButton, kContinueButton})
-            DisableItem(window, item);
-    ShowItem(window, kIPlayButton);
-    ShowItem(window, kNoButton);
-    ShowItem(window, kContinueButton);
     auto* game = Schafkopf();
-    if (game && game->schafkopfRules && game->schafkopfRules->withPot) {
-        ShowItem(window, kStockButton);
-    } else {
-        HideItem(window, kStockButton);
-    }
+    Buttons().ShowAsk(enabled, game && game->schafkopfRules && game->schafkopfRules->withPot);
     EnableGameTypes(0);
 }
 
@@ -196,9 +179,7 @@ void SchafkopfTablePane::ShowContinueButton(bool enabled) {
     GetBidBoxRect(&box);
     MoveGroup(kContinueGroup, int(std::size(kContinueGroup)), kAskPromptItem, box.left + 9,
               box.top + 9, false);
-    if (!enabled)
-        DisableItem(window, kContinueButton);
-    ShowItem(window, kContinueButton);
+    Buttons().ShowContinue(enabled);
     InvalidateTable(0);
     replayAnswers = 1;
     continuePromptDepth = 0;
@@ -212,16 +193,10 @@ void SchafkopfTablePane::ShowAuctionButtons(bool enabled) {
     GetBidBoxRect(&box);
     MoveGroup(kAuctionGroup, int(std::size(kAuctionGroup)), kAuctionPromptItem, box.right - 9,
               box.top + 9, true);
-    if (!enabled) {
-        auto* game = Schafkopf();
-        const bool owes = game && !game->HasRequiredSolos(0) && game->GetBid(0) != kBidNo;
-        SetItemEnabled(window, kYesButton, owes);
-        SetItemEnabled(window, kAuctionNoButton, owes);
-        DisableItem(window, kWeiterButton);
-    }
-    ShowItem(window, kYesButton);
-    ShowItem(window, kAuctionNoButton);
-    ShowItem(window, kWeiterButton);
+    // Not enabled: the person may still answer while it owes no required solo and said no "No".
+    auto* game = Schafkopf();
+    Buttons().ShowAuction(enabled, !enabled && game && !game->HasRequiredSolos(0) &&
+                                       game->GetBid(0) != kBidNo);
     InvalidateTable(0);
 }
 
@@ -234,26 +209,9 @@ void SchafkopfTablePane::ShowChoiceControls() {
     GetChoiceBoxRect(&box);
     MoveGroupBottomLeft(kChoiceGroup, int(std::size(kChoiceGroup)), kSoloTypesList, box.left + 10,
                         box.bottom - 9);
-    for (int item :
-         {kSoloTypesList, kReadyButton, kDiamondButton, kHeartButton, kSpadeButton, kClubButton})
-        ShowItem(window, item);
-    DisableItem(window, kSoloTypesList);
-    EnableItem(window, kReadyButton);
-    for (int suit = 0; suit < 4; ++suit)
-        CheckItem(window, kDiamondButton + suit, false);
-    DisableItem(window, kGoodButton);
-    SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 0, 0);
+    Buttons().OpenChoice();
     EnableGameTypes(0);
-    if (GermanCall()) {
-        for (int suit = 0; suit < 4; ++suit)
-            DisableItem(window, kDiamondButton + suit);
-        ShowItem(window, kGoodButton);
-    } else {
-        SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 14, 0);
-        for (int suit = 0; suit < 4; ++suit)
-            EnableItem(window, kDiamondButton + suit);
-        HideItem(window, kGoodButton);
-    }
+    Buttons().FinishChoice(GermanCall());
     RestoreClip();
     EraseChoiceBoxAtLargeSize();
     InvalidateTable(0);
@@ -267,33 +225,13 @@ void SchafkopfTablePane::ShowCallAceControls() {
     GetChoiceBoxRect(&box);
     MoveGroup(kCallGroup, int(std::size(kCallGroup)), kChoicePromptItem, box.left + 35,
               box.top + 20, false);
-    ShowItem(window, kReadyButton);
-    for (int suit = 0; suit < 4; ++suit) {
-        ShowItem(window, kDiamondButton + suit);
-        CheckItem(window, kDiamondButton + suit, false);
-    }
     bool suits[4] = {false, false, false, false};
     bool blank = false;
     auto* game = Schafkopf();
     if (game)
         game->ListCallableSuits(0, suits, &blank);
-    const bool anySuit = suits[0] || suits[1] || suits[2] || suits[3];
-    if (game && game->schafkopfRules && game->schafkopfRules->partnershipMode == 1) {
-        ShowItem(window, kSecretSoloButton);
-        EnableItem(window, kSecretSoloButton);
-        if (game->schafkopfRules->firstTrick || !anySuit) {
-            ShowItem(window, kFirstTrickButton);
-            EnableItem(window, kFirstTrickButton);
-        }
-    } else {
-        for (int item : {kSecretSoloButton, kFirstTrickButton}) {
-            HideItem(window, item);
-            DisableItem(window, item);
-        }
-    }
-    EnableItem(window, kReadyButton);
-    for (int suit = 0; suit < 4; ++suit)
-        SetItemEnabled(window, kDiamondButton + suit, suits[suit]);
+    const SchafkopfOptions* rules = game ? game->schafkopfRules : nullptr;
+    Buttons().ShowCallAce(suits, rules && rules->partnershipMode == 1, rules && rules->firstTrick);
     EraseChoiceBoxAtLargeSize();
     InvalidateTable(0);
 }
@@ -716,9 +654,7 @@ void SchafkopfTablePane::FinishAskRound() {
             return;
         }
     }
-    if (window)
-        for (int item : {kIPlayButton, kNoButton, kStockButton})
-            DisableItem(window, item);
+    Buttons().DisableAskAnswers();
     if (game->dealer != 0 || game->biddingPhase != kPhaseAsking) {
         if (window)
             EnableItem(window, kContinueButton);
@@ -760,10 +696,7 @@ void SchafkopfTablePane::FinishAuctionRound() {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    if (window) {
-        DisableItem(window, kYesButton);
-        DisableItem(window, kAuctionNoButton);
-    }
+    Buttons().DisableAuctionAnswers();
     BidWait(6);
     SchafkopfRounds& round = Rounds();
     std::vector<FourSeatEvent> events;
@@ -826,10 +759,8 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
 
 void SchafkopfTablePane::FinishChoiceRound(bool clear) {
     auto* game = Schafkopf();
-    if (clear && window)
-        for (int item : {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kGoodButton,
-                         kReadyButton, kSoloTypesList})
-            DisableItem(window, item);
+    if (clear)
+        Buttons().DisableChoice();
     if (!game || IsRemote())
         return;
     const bool named = game->biddingPhase == kPhaseNamed;
@@ -851,17 +782,8 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
 
 // The person's buttons of the question, by the answers the rounds offer it now.
 void SchafkopfTablePane::EnablePersonsAnswers() {
-    static constexpr int kButtons[][2] = {{kBidIPlay, kIPlayButton},
-                                          {kBidNo, kNoButton},
-                                          {kBidStock, kStockButton},
-                                          {kBidYes, kYesButton},
-                                          {kBidNoRequiredSolo, kAuctionNoButton}};
-    if (!window)
-        return;
-    for (const FourSeatMove& move : Rounds().LegalMoves(0))
-        for (const auto& button : kButtons)
-            if (move.kind == FourSeatMoveKind::kAnswer && move.value == button[0])
-                EnableItem(window, button[1]);
+    if (window)
+        Buttons().EnableAnswers(Rounds().LegalMoves(0));
 }
 
 // In the "Continue?" question the seats settle their games as the table shows them: the seat
@@ -882,6 +804,10 @@ const SchafkopfVoices& SchafkopfTablePane::Voices() {
     return voices;
 }
 
+SchafkopfBidButtons SchafkopfTablePane::Buttons() const {
+    return SchafkopfBidButtons(window);
+}
+
 SchafkopfRounds& SchafkopfTablePane::Rounds() {
     if (rounds.Controller() != Schafkopf())
         rounds = SchafkopfRounds(Schafkopf());
@@ -895,20 +821,9 @@ SchafkopfRounds& SchafkopfTablePane::Rounds() {
 void SchafkopfTablePane::EnableGameTypes(GameTypeWord) {}
 
 void SchafkopfTablePane::UpdateSuitButtons(int code) {
-    if (!window)
-        return;
-    const bool suitGame = code == 4 || (code >= 12 && code <= 15) || (code >= 23 && code <= 25);
     auto* game = Schafkopf();
-    for (int suit = 0; suit < 4; ++suit) {
-        SetItemEnabled(window, kDiamondButton + suit, suitGame);
-        if (!suitGame)
-            CheckItem(window, kDiamondButton + suit, false);
-    }
-    if (suitGame && game && game->Game()) {
-        const int own = game->Game()->seats[0].bid.trumpSuit;
-        if (own >= 0 && own <= 3)
-            CheckItem(window, kDiamondButton + own, false);
-    }
+    const int ownSuit = game && game->Game() ? game->Game()->seats[0].bid.trumpSuit : -1;
+    Buttons().EnableSuitsFor(code, ownSuit);
 }
 
 int SchafkopfTablePane::SelectedSoloType() {
@@ -938,12 +853,10 @@ bool SchafkopfTablePane::ReadSuit(SchafkopfCall* call) {
     call->suit = 4;
     call->calledAceMissing = 0;
     call->rank = 8;
-    for (int suit = 0; suit < 4; ++suit)
-        if (window && IsItemChecked(window, kDiamondButton + suit)) {
-            call->suit = static_cast<std::int16_t>(suit);
-            return true;
-        }
-    return false;
+    const int suit = Buttons().CheckedSuit();
+    if (suit >= 0)
+        call->suit = static_cast<std::int16_t>(suit);
+    return suit >= 0;
 }
 
 // ---- The buttons
@@ -975,10 +888,7 @@ void SchafkopfTablePane::DoCommand(int command) {
     case kHeartButton:
     case kSpadeButton:
     case kClubButton:
-        if (window)
-            for (int item = kDiamondButton; item <= kClubButton; ++item)
-                if (item != command)
-                    CheckItem(window, item, false);
+        Buttons().CheckOnly(command);
         return;
     case kSoloTypesList:
         if (window)
@@ -997,10 +907,7 @@ void SchafkopfTablePane::DoCommand(int command) {
         if (RefuseDuringWait() || !AnswerAsPerson(FourSeatMove::Answer(
                                       0, command == kYesButton ? kBidYes : kBidNoRequiredSolo)))
             return;
-        if (window) {
-            DisableItem(window, kYesButton);
-            DisableItem(window, kAuctionNoButton);
-        }
+        Buttons().DisableAuctionAnswers();
         if (command == kYesButton) {
             PressContinue();
         } else {
@@ -1029,9 +936,7 @@ void SchafkopfTablePane::PressAskButton(int command) {
                                              : kBidStock;
     if (!AnswerAsPerson(FourSeatMove::Answer(0, word)))
         return;
-    if (window)
-        for (int item : {kIPlayButton, kNoButton, kStockButton})
-            DisableItem(window, item);
+    Buttons().DisableAskAnswers();
     // With two-card partners the person's "I play" ends the asking.
     if (Rounds().IsRoundStopped()) {
         PressContinue();

@@ -13,6 +13,7 @@
 #include "engine/CardCodes.h"
 #include "games/schafkopf/SchafkopfRounds.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
+#include "views/schafkopf/win32/SchafkopfBidButtons.h"
 #include "views/schafkopf/win32/SchafkopfHandMarks.h"
 #include "views/schafkopf/win32/SchafkopfResultPanel.h"
 #include "views/schafkopf/win32/SchafkopfVoices.h"
@@ -108,6 +109,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     SchafkopfRounds& Rounds();
     // What the seats say aloud, over the rounds.
     const SchafkopfVoices& Voices();
+    // The bidding's buttons in the table window.
+    SchafkopfBidButtons Buttons() const;
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
     std::uint8_t keepCardsNextDeal = 0;
 

@@ -11,13 +11,13 @@
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "media/DeckManager.h"
 #include "media/win32/SoundManager.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/OptionRecords.h"
-#include "views/win32/FourTableFixture.h"
-#include "games/schafkopf/SchafkopfRounds.h"
 #include "views/schafkopf/win32/SchafkopfVoices.h"
+#include "views/win32/FourTableFixture.h"
 
 namespace {
 
