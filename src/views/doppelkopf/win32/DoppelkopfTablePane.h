@@ -5,6 +5,8 @@
 // exchange) and, after picking up another seat's exchange, chooses the cards it gives back.
 // The announcements come from the menu and, with F5 held, from a key. Which reservation wins,
 // who plays with whom and what may be announced is the controller's; the pane asks and shows.
+// The voices (DoppelkopfVoices) and the result panel (DoppelkopfResultPanel) are parts of their
+// own.
 #pragma once
 
 #include <cstdint>

@@ -3,7 +3,9 @@
 // each show their group of buttons in the bid box or the choice box; the computer seats answer
 // one after the other on their name plates, with a pause before each answer and their voices;
 // the human's buttons write the answers to the controller, which decides the game, the
-// declarer and the parties that play starts with.
+// declarer and the parties that play starts with. The table's parts each keep to their own
+// file: the bidding's buttons (SchafkopfBidButtons), the voices (SchafkopfVoices), the result
+// panel (SchafkopfResultPanel) and the marks beside the own hand (SchafkopfHandMarks).
 #pragma once
 
 #include <cstdint>
