@@ -193,10 +193,8 @@ void SchafkopfTablePane::ShowAuctionButtons(bool enabled) {
     GetBidBoxRect(&box);
     MoveGroup(kAuctionGroup, int(std::size(kAuctionGroup)), kAuctionPromptItem, box.right - 9,
               box.top + 9, true);
-    // Not enabled: the person may still answer while it owes no required solo and said no "No".
-    auto* game = Schafkopf();
-    Buttons().ShowAuction(enabled, !enabled && game && !game->HasRequiredSolos(0) &&
-                                       game->GetBid(0) != kBidNo);
+    // Not enabled: Yes and No stay open to a person who owes a required solo.
+    Buttons().ShowAuction(enabled, !enabled && Rounds().OwesRequiredSolo(0));
     InvalidateTable(0);
 }
 
