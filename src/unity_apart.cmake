@@ -21,6 +21,9 @@ set(unity_apart
   views/skat/win32/SkatTableDraw.cpp
   views/schafkopf/win32/SchafkopfTablePlay.cpp
   views/schafkopf/win32/SchafkopfTableInput.cpp
+  views/schafkopf/win32/SchafkopfTableDraw.cpp
+  views/schafkopf/win32/SchafkopfResultPanel.cpp
+  views/doppelkopf/win32/DoppelkopfResultPanel.cpp
   views/doppelkopf/win32/DoppelkopfTableSeatBox.cpp
   views/doppelkopf/win32/DoppelkopfTablePlay.cpp
   views/doppelkopf/win32/DoppelkopfTablePane.cpp

@@ -104,6 +104,10 @@ bool SchafkopfRounds::WouldTakePlay(int seat) const {
     return GameTypeRank(SeatGame(seat)) < LowestEarlierBidRank(seat, controller);
 }
 
+bool SchafkopfRounds::OwesRequiredSolo(int seat) const {
+    return controller && !controller->HasRequiredSolos(seat) && controller->GetBid(seat) != kBidNo;
+}
+
 bool SchafkopfRounds::SaidIPlayBefore(int seat) const {
     if (!controller)
         return false;
@@ -159,7 +163,7 @@ std::vector<FourSeatMove> SchafkopfRounds::PersonsMoves(int seat) const {
             moves.push_back(FourSeatMove::Answer(seat, kBidStock));
         break;
     case kPhaseRequiredSolo:
-        if (!controller->HasRequiredSolos(seat) && controller->GetBid(seat) != kBidNo) {
+        if (OwesRequiredSolo(seat)) {
             moves.push_back(FourSeatMove::Answer(seat, kBidYes));
             moves.push_back(FourSeatMove::Answer(seat, kBidNoRequiredSolo));
         } else {

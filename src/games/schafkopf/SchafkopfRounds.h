@@ -80,6 +80,9 @@ class SchafkopfRounds final : public FourSeatRounds {
     bool WouldTakePlay(int seat) const;
     // Whether a seat before this one, from the leader, said "I play".
     bool SaidIPlayBefore(int seat) const;
+    // In "Required Solo?": whether the seat still owes a required solo and may answer Yes or No
+    // (it did not pass in the asking).
+    bool OwesRequiredSolo(int seat) const;
     // The game the seats before the person named last (0: none): the person's list of games
     // offers only games above it.
     GameTypeWord BestGameBefore(int seat) const;

@@ -215,6 +215,8 @@ TEST(SchafkopfRounds, TheRequiredSoloIsAskedOfAPersonWhoOwesOne) {
         }
         ASSERT_FALSE(rounds.IsRoundStopped());
         ASSERT_EQ(rounds.SeatToMove(), 0);
+        EXPECT_EQ(rounds.OwesRequiredSolo(0), owes);
+        EXPECT_FALSE(rounds.OwesRequiredSolo(1)) << "seat 1 owes none and passed";
         const auto moves = rounds.LegalMoves(0);
         if (owes) {
             EXPECT_EQ(moves.size(), 2u);

@@ -1174,11 +1174,11 @@ TEST_F(DoppelkopfDialogueTest, EachStepWritesAndSpeaksTheSeatsAnswer) {
         sounds.clear();
         table->DrawSeatWord(2);
         if (c.step == 1)
-            table->PlayReservationSound(2);
+            table->Voices().SayReservation(2);
         else if (c.step == 2)
-            table->PlayRequiredSoloSound(2);
+            table->Voices().SayRequiredSolo(2);
         else if (c.step == 4)
-            table->PlaySoloSound(2);
+            table->Voices().SaySolo(2);
         const std::vector<Word> word =
             c.word[0] ? std::vector<Word>{{2, c.word}} : std::vector<Word>{};
         const std::vector<Sound> sound =

@@ -393,7 +393,7 @@ TEST_F(DoppelkopfPlayTest, TheResultPanelNamesEachOutcomeAndEveryTextStaysInItsB
             table->DrawResult(&panel);
             SetTextRecorder(nullptr);
             RECT billBox, seats, extras;
-            table->ResultBoxes(panel, &billBox, &seats, &extras);
+            table->resultPanel.Boxes(bill, panel, &billBox, &seats, &extras);
             // The headline's lines, in order, above the boxes.
             std::vector<std::string> headline;
             // (The long bill rises beside the headline; the seats and extras stay below it.)

@@ -207,9 +207,9 @@ class SchafkopfDrawTest : public FourTableTest {
         return r;
     }
     RECT BillRect(const RECT& panel) {
-        RECT size = PictureAt(pane_->resultPictures[2], 0, 0);
-        return PictureAt(pane_->resultPictures[2], panel.right - 11 - size.right,
-                         panel.bottom - 35 - size.bottom);
+        RECT size = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kBill), 0, 0);
+        return PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kBill),
+                         panel.right - 11 - size.right, panel.bottom - 35 - size.bottom);
     }
 
     std::int16_t savedVariant_ = 0, savedTablePictures_ = 0;
@@ -492,7 +492,8 @@ TEST_F(SchafkopfDrawTest, PlayersTableShowsPointsTheCallersStarAndEachSeatsFirst
         const int left = header->h - 7, top = header->v - 14;
         EXPECT_EQ(left, panel.left + 11) << c.what;
         EXPECT_EQ(top, BillRect(panel).top) << c.what << ": level with the bill";
-        const RECT table = PictureAt(pane_->resultPictures[1], left, top);
+        const RECT table =
+            PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kPlayers), left, top);
         const DrawnText* cardPoints = Find("Card Points");
         ASSERT_NE(cardPoints, nullptr);
         EXPECT_EQ(cardPoints->h, left + 149) << "English resources";
@@ -531,7 +532,8 @@ TEST_F(SchafkopfDrawTest, TheFoxCatchersShowOnlyWhenTheRulesWantTheExtrasRow) {
     options_.withLaufende = 1;
     ASSERT_TRUE(game_->WantsExtrasItem());
     const RECT panel = DrawResult();
-    const RECT extras = PictureAt(pane_->resultPictures[0], panel.left + 11, 0);
+    const RECT extras =
+        PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kExtras), panel.left + 11, 0);
     const int top = panel.bottom - 35 - (extras.bottom - extras.top);
     const DrawnText* label = Find("Caught Trumps Ace (Fox)");
     ASSERT_NE(label, nullptr);
@@ -917,8 +919,10 @@ TEST_F(SchafkopfDrawTest, EveryTextLiesInsideItsPictureBoxOrBarAtEverySize) {
         surface.End();
         std::vector<RECT> boxes;
         const RECT bill = BillRect(panel);
-        const RECT players = PictureAt(pane_->resultPictures[1], panel.left + 11, bill.top);
-        RECT extras = PictureAt(pane_->resultPictures[0], panel.left + 11, 0);
+        const RECT players = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kPlayers),
+                                       panel.left + 11, bill.top);
+        RECT extras = PictureAt(pane_->resultPanel.Picture(SchafkopfResultPanel::kExtras),
+                                panel.left + 11, 0);
         OffsetRect(&extras, 0, panel.bottom - 35 - extras.bottom);
         ASSERT_GT(texts_.size(), 20u) << at;
         for (const DrawnText& t : texts_) {
@@ -1025,8 +1029,8 @@ TEST_F(SchafkopfDrawTest, TheOwnCardsStepAndTheMarksBesideTheHand) {
             surface.End();
         };
         drawTable();
-        ASSERT_NE(pane_->handSidePictures[0], nullptr) << "picture 3210 loaded on first use";
-        ASSERT_NE(pane_->handSidePictures[1], nullptr) << "picture 3211 loaded on first use";
+        ASSERT_NE(pane_->handMarks.Picture(0), nullptr) << "picture 3210 loaded on first use";
+        ASSERT_NE(pane_->handMarks.Picture(1), nullptr) << "picture 3211 loaded on first use";
         const RECT& first = pane_->ownCardRects[0];
         const RECT& fourth = pane_->ownCardRects[3];
         struct Mark {
@@ -1034,11 +1038,11 @@ TEST_F(SchafkopfDrawTest, TheOwnCardsStepAndTheMarksBesideTheHand) {
             int left;
         };
         RECT b0, b1;
-        GetPictureBounds(pane_->handSidePictures[0], &b0);
-        GetPictureBounds(pane_->handSidePictures[1], &b1);
+        GetPictureBounds(pane_->handMarks.Picture(0), &b0);
+        GetPictureBounds(pane_->handMarks.Picture(1), &b1);
         const Mark marks[2] = {
-            {pane_->handSidePictures[0], (first.left - b0.right) / 2},
-            {pane_->handSidePictures[1],
+            {pane_->handMarks.Picture(0), (first.left - b0.right) / 2},
+            {pane_->handMarks.Picture(1),
              fourth.right + ((first.right - first.left) - b1.right) / 2}};
         std::vector<std::unique_ptr<Surface>> alone;
         for (const Mark& m : marks) {

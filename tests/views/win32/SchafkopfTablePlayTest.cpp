@@ -961,8 +961,8 @@ TEST_F(SchafkopfPlayTest, TheTablesCallSoundsFollowRecordBsReservationSwitch) {
         SchafkopfOptionsRecord()->reservationSounds = c.reservationSwitch;
         gSettings->body.soundClasses[1] = c.secondClass;
         played.clear();
-        pane_->PlayAnswerSound(2);
-        pane_->PlayGameSound(3, kSchellen, kWordSuitSolo);
+        pane_->Voices().SayAskAnswer(2);
+        pane_->Voices().SayGame(3, kSchellen, kWordSuitSolo);
         PlayEventSound(1503, 2);
         std::vector<int> expected = {1503};
         if (c.callsHeard)
@@ -1022,7 +1022,7 @@ TEST_F(SchafkopfPlayTest, WithAudioOffAWholeGameWithSoundOnPlaysOnQuietly) {
     });
     StartGame(kWeakHuman, 3, {"Herz Solo of seat 1", kWordSuitSolo, kHerz, 1, -1});
     const DWORD start = GetTickCount();
-    pane_->PlayGameSound(1, kHerz, kWordSuitSolo);
+    pane_->Voices().SayGame(1, kHerz, kWordSuitSolo);
     const DWORD elapsed = GetTickCount() - start;
     PlayToEnd([](int, int) {});
     SetSoundSink(nullptr);

@@ -26,7 +26,6 @@ namespace {
 constexpr COLORREF kAnnouncementInk = RGB(200, 0, 0);
 
 constexpr int kGiveYouUp = 79;
-constexpr int kAnnouncementSounds[6] = {1530, 1531, 1600, 1601, 1602, 1524};
 constexpr int kSauSound = 1650;
 constexpr int kSupersauSound = 1651;
 constexpr int kTurnEvent = 4;
@@ -47,22 +46,7 @@ std::string Note(int index) {
 
 } // namespace
 
-// ---- Voices and badges -------------------------------------------------------------------------
-
-void DoppelkopfTablePane::PlayAnnouncementSounds(int count) {
-    auto* game = Doppelkopf();
-    if (!game || !game->player || count <= 0)
-        return;
-    const ComputerPlayer& player = *game->player;
-    const int total = std::min<int>(player.announcementCount, kMaxAnnouncements);
-    ResetIdleSounds();
-    for (int i = std::max(0, total - count); i < total; ++i) {
-        const AnnouncementEntry& entry = player.announcements[i];
-        if (entry.kind >= 0 && entry.kind <= 5)
-            PlayEventSound(kAnnouncementSounds[entry.kind], entry.seat);
-    }
-    ResetIdleSounds();
-}
+// ---- Badges -------------------------------------------------------------------------
 
 void DoppelkopfTablePane::DrawAnnouncementBadges() {
     auto* game = Doppelkopf();
@@ -115,7 +99,7 @@ void DoppelkopfTablePane::DrawAnnouncementBadge(int seat, int entry) {
 
 void DoppelkopfTablePane::TrickHook(int) {
     RedrawGameInfo();
-    PlayAnnouncementSounds(1);
+    Voices().SayAnnouncements(1);
     DrawAnnouncementBadges();
 }
 
@@ -138,7 +122,7 @@ void DoppelkopfTablePane::ShowNewAnnouncements(int* shown) {
     const int count = game->player->announcementCount - *shown;
     *shown = game->player->announcementCount;
     RedrawGameInfo();
-    PlayAnnouncementSounds(count);
+    Voices().SayAnnouncements(count);
     DrawAnnouncementBadges();
 }
 

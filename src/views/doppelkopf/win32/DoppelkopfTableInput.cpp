@@ -395,7 +395,7 @@ void DoppelkopfTablePane::Announce(int kind) {
     }
     Flow().AskComputerAnnouncements(0);
     if (player.announcementCount > before) {
-        PlayAnnouncementSounds(player.announcementCount - before);
+        Voices().SayAnnouncements(player.announcementCount - before);
         DrawAnnouncementBadges();
     }
     InvalidateStatusBar();

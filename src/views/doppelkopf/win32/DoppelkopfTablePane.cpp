@@ -84,7 +84,6 @@ int NextAnnouncementKind(bool reParty, int highest) {
 // ---- Lifetime ------------------------------------------------------------------------------
 
 DoppelkopfTablePane::~DoppelkopfTablePane() {
-    ReleaseResultPictures();
     ReleaseHandPictures();
 }
 
@@ -113,7 +112,7 @@ void DoppelkopfTablePane::InitDoppelkopf(DoppelkopfController* game, Settings* g
     std::fill(std::begin(exchangeChoice), std::end(exchangeChoice), std::int16_t{-1});
     InitGame(game, gameSettings, tableWindow, gameDocument, kMaxHandCards, phaseFlag, panel,
              resetClock);
-    LoadResultPictures();
+    resultPanel.LoadPictures();
     if (window)
         for (int suit = 0; suit < 4; ++suit)
             SetItemTextFromList(window, kDkDiamondButton + suit, StringList::kTableTexts,

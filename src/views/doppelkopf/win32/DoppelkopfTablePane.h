@@ -5,6 +5,8 @@
 // exchange) and, after picking up another seat's exchange, chooses the cards it gives back.
 // The announcements come from the menu and, with F5 held, from a key. Which reservation wins,
 // who plays with whom and what may be announced is the controller's; the pane asks and shows.
+// The voices (DoppelkopfVoices) and the result panel (DoppelkopfResultPanel) are parts of their
+// own.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,8 @@
 #include "ResourceIds.h" // the table's dialogue controls (items of the table window)
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
+#include "views/doppelkopf/win32/DoppelkopfResultPanel.h"
+#include "views/doppelkopf/win32/DoppelkopfVoices.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
 class DoppelkopfController;
@@ -82,13 +86,11 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void DrawAnnouncementBadge(int seat, int entry);
     void RedrawOwnHand();
     // Drawing (DoppelkopfTableDraw.cpp)
-    // The result panel: the headline, then the bill, the seats and the extra points in their
-    // boxes (3106, or 3108 for a bill longer than 3106 holds; 3105; 3104).
+    // The result panel (DoppelkopfResultPanel) over the closing picture.
     void DrawResult(RECT* rect) override;
     // "Bock rounds" on the status bar while bock games remain.
     void DrawBiddingStatus() override;
     bool HasBockGames();
-    void ResultBoxes(const RECT& panel, RECT* bill, RECT* seats, RECT* extras);
     // A game word's name in list 1600; an unknown word beeps and answers 0.
     virtual int GetGameTypeTextIndex(GameTypeWord word, bool* needsSuit);
     virtual void GetGameTypeName(char* text, GameTypeWord word, int suit);
@@ -128,11 +130,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     virtual void ShowPickUpButtons();
     virtual void DrawPickUpPrompt();
     virtual void DrawSeatWord(int seat);
-    virtual void PlayReservationSound(int seat);
-    virtual void PlayRequiredSoloSound(int seat);
-    virtual void PlaySoloSound(int seat);
-    // The sounds of the last count announcements; they come with the play of the cards.
-    virtual void PlayAnnouncementSounds(int count);
     virtual void ClearPickUpMark();
     // The badges of the announcements; they come with the table's drawing.
     virtual void DrawAnnouncementBadges();
@@ -156,12 +153,14 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // The questions before the first card over the table's controller: whose answer is due,
     // what the human may answer, the computer seats' answers.
     DoppelkopfRounds& Rounds();
+    // What the seats say aloud, over the rounds.
+    const DoppelkopfVoices& Voices();
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
     std::uint8_t keepCardsNextDeal = 0;
 
     std::uint8_t earlyEnd = 0;
     std::int32_t gameTypesItem = kDkGameTypesCombo;
-    HBITMAP resultPictures[4] = {}; // 3104, 3105, 3106, 3108: they come with the result panel
+    DoppelkopfResultPanel resultPanel;
     HBITMAP handPictures[2] = {};   // 3210, 3211: loaded when first drawn
     // The cards chosen to give back: 0 to 11 own hand places, 12 + n exchange place n; -1 none.
     std::int16_t exchangeChoice[kExchangePlaceCount] = {-1, -1, -1, -1};
@@ -192,8 +191,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     int NonTrumpCount();
     bool IsHumansTurn();
     void RedrawChoice(int index);
-    // A seat's answer spoken, with the idle sounds started afresh around it.
-    void PlayAnswerSound(int event, int seat);
     void AskSpecialPair(int card);
     void ShowNewAnnouncements(int* shown);
     void PaceNewAnnouncements(int* shown, int seat);
@@ -202,16 +199,10 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     int AnnouncePause();
     void ShowSpecialPairs(int* sauSeat, int* supersauSeat);
     bool AnswerComputerClaim(int seat);
-    void LoadResultPictures();
-    void ReleaseResultPictures();
     void ReleaseHandPictures();
     void ClearRightOf(const RECT& card);
     std::string SeatName(int seat);
     std::string GameInfoDetails();
-    void DrawResultHeadline(const RECT& panel);
-    void DrawBillBox(const RECT& box);
-    void DrawSeatsBox(const RECT& box);
-    void DrawExtrasBox(const RECT& box);
     // The status bar's text line: its distance from the bar's bottom by table size.
     int StatusBarInset();
     // Phase 6's line: how many cards to choose, or that there is no trump to give.
@@ -230,7 +221,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // The computer seats' answers while one is due, each shown and (with sound) spoken, with
     // the pauses between them; answers the seat whose answer settled the question, else -1.
     int AnswerComputerSeats(bool sound);
-    void PlayRoundSound(int question, int seat, int value);
     void PauseBeforeNextSeat(int question, int value);
     // The yes/no rounds of the required solo and the solo, and the rest of a yes/no or pick-up
     // round after the human's "No".
@@ -246,6 +236,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void ContinueBidding();
 
     DoppelkopfRounds rounds;
+    DoppelkopfVoices voices{rounds, [this] { ResetIdleSounds(); }};
 };
 
 // Test seam: sees every word written on a seat's plate (the seat and the text).

@@ -31,7 +31,6 @@ constexpr int kFirstSupersau = 128;
 constexpr int kDiamondAceCard = 8;
 constexpr int kMisplayKnownSound = 1502;
 constexpr int kMisplaySound = 1515;
-constexpr int kNormalGameSound = 1605;
 constexpr double kMillisecondsPerTick = 16.66;
 
 bool IsSeat(int seat) {
@@ -64,18 +63,7 @@ void DoppelkopfTablePane::GetGameTypeName(char* text, GameTypeWord word, int sui
 // ---- The start of play -------------------------------------------------------------------------
 
 void DoppelkopfTablePane::ShowGameStart() {
-    auto* game = Doppelkopf();
-    if (!game || !game->player)
-        return;
-    const int declarer = game->player->declarer;
-    if (declarer <= 0 || declarer > 3)
-        return;
-    ResetIdleSounds();
-    const GameType type = game->player->gameType;
-    const int event = DoppelkopfStartSoundEvent(type.word, type.trumpSuit);
-    if (event >= 0)
-        PlayEventSound(event, event == kNormalGameSound ? -1 : declarer);
-    ResetIdleSounds();
+    Voices().SayGameStart();
 }
 
 // ---- The human's card ------------------------------------------------------------------------

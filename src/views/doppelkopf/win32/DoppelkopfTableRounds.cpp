@@ -1,12 +1,11 @@
 // The Doppelkopf table's rounds before the first card: each seat's answer written on its plate
-// and spoken in its voice, the computer seats' answers as the rounds ask them (from the trick
-// leader up to the human, and the rest of the round after the human's answer) with their
-// pauses.
+// and spoken in its voice (DoppelkopfVoices), the computer seats' answers as the rounds ask
+// them (from the trick leader up to the human, and the rest of the round after the human's
+// answer) with their pauses.
 #include <algorithm>
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
-#include "media/win32/SoundManager.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
@@ -24,17 +23,8 @@ constexpr int kNoText = 7;          // "No"
 constexpr int kMarriageText = 17;
 constexpr int kExchangeText = 112; // "Card Exchange"
 
-// Sounds of the answers.
-constexpr int kPassSound = 1603;
-constexpr int kReservationSound = 1604;
-constexpr int kYesSound = 1640;
-constexpr int kNoSound = 1641;
-constexpr int kExchangeSound = 1648;
-
 // Any solo bit of a game word (a word of a reservation step answers "Yes" with one).
 constexpr GameTypeWord kAnySoloBits = 0x1ffe;
-// Bits of a word that "No" to a solo answers with: the marriage, the exchange, the throw-in.
-constexpr GameTypeWord kOtherReservationBits = 0x1a000;
 
 SeatWordObserver& ObserverSlot() {
     static SeatWordObserver observer;
@@ -64,6 +54,11 @@ DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
         rounds = DoppelkopfRounds(Doppelkopf());
     SetOwnRounds(&rounds);
     return rounds;
+}
+
+const DoppelkopfVoices& DoppelkopfTablePane::Voices() {
+    Rounds();
+    return voices;
 }
 
 void DoppelkopfTablePane::SeatWordText(int seat, char* text) {
@@ -119,58 +114,17 @@ void DoppelkopfTablePane::DrawSeatWord(int seat) {
         observer(seat, text);
 }
 
-void DoppelkopfTablePane::PlayAnswerSound(int event, int seat) {
-    ResetIdleSounds();
-    PlayEventSound(event, seat);
-    ResetIdleSounds();
-}
-
-void DoppelkopfTablePane::PlayReservationSound(int seat) {
-    if (auto* game = Doppelkopf())
-        PlayAnswerSound(game->SeatReservationWord(seat) < 2 ? kPassSound : kReservationSound,
-                        seat);
-}
-
-void DoppelkopfTablePane::PlayRequiredSoloSound(int seat) {
-    if (auto* game = Doppelkopf())
-        PlayAnswerSound((game->SeatReservationWord(seat) & kModSoloChoice) ? kYesSound : kNoSound,
-                        seat);
-}
-
-void DoppelkopfTablePane::PlaySoloSound(int seat) {
-    if (auto* game = Doppelkopf())
-        PlayAnswerSound(
-            (game->SeatReservationWord(seat) & kOtherReservationBits) ? kNoSound : kYesSound,
-            seat);
-}
-
-// The sound of a seat's answer in the question; value: the answer as the rounds tell it.
-void DoppelkopfTablePane::PlayRoundSound(int question, int seat, int value) {
-    auto* game = Doppelkopf();
-    if (question == kDkPhaseReservations)
-        PlayReservationSound(seat);
-    else if (question == kDkPhaseRequiredSolo)
-        PlayRequiredSoloSound(seat);
-    else if (question == kDkPhaseSolo)
-        PlaySoloSound(seat);
-    else if (question == kDkPhaseExchange)
-        PlayEventSound(game && seat == game->exchangeSeat ? kExchangeSound
-                       : value == kDkAnswerYes            ? kYesSound
-                                                          : kNoSound,
-                       seat);
-}
-
 // The pause before the next computer seat answers: after a seat with no word to say in a
 // yes/no question there is none.
 void DoppelkopfTablePane::PauseBeforeNextSeat(int question, int value) {
     if (!IsComputerSeat(Rounds().SeatToMove()))
         return;
     if (question == kDkPhaseReservations)
-        WaitBetweenSeats(kReservationSound);
+        WaitBetweenSeats(DoppelkopfVoices::kReservationSound);
     else if (question == kDkPhaseExchange)
         BidWait(6);
     else if (value > 1)
-        WaitBetweenSeats(kYesSound);
+        WaitBetweenSeats(DoppelkopfVoices::kYesSound);
 }
 
 // ---- The computer rounds -----------------------------------------------------------------------
@@ -193,7 +147,7 @@ int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
                 value = event.value;
                 DrawSeatWord(event.seat);
                 if (sound)
-                    PlayRoundSound(question, event.seat, event.value);
+                    Voices().SayRoundAnswer(question, event.seat, event.value);
             } else if (event.kind == FourSeatEventKind::kRoundOver) {
                 settledBy = event.seat;
             }

@@ -9,9 +9,7 @@
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "media/win32/MovieList.h"
-#include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
-#include "platform/Random.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
@@ -44,11 +42,6 @@ constexpr int kCallAcePrompt = 66;       // list 1700 "I call following Ace:"
 constexpr int kPotText = 93;             // list 1700
 constexpr int kAnnounceSoloPrompt = 101; // list 1700 "Announce Solo?"
 
-constexpr int kBidItems[] = {
-    kAskPromptItem, kAuctionPromptItem, kChoicePromptItem, kSoloTypesList,   kIPlayButton,
-    kNoButton,      kStockButton,       kYesButton,        kAuctionNoButton, kDiamondButton,
-    kHeartButton,   kSpadeButton,       kClubButton,       kReadyButton,     kContinueButton,
-    kWeiterButton,  kGoodButton,        kSecretSoloButton, kFirstTrickButton};
 // The groups that share a box move their hidden members along, so that each keeps the
 // template's layout whichever of them was placed last.
 constexpr int kAskGroup[] = {kAskPromptItem, kIPlayButton, kNoButton, kStockButton,
@@ -63,8 +56,6 @@ constexpr int kCallGroup[] = {kChoicePromptItem, kReadyButton, kDiamondButton,  
                               kSpadeButton,      kClubButton,  kSecretSoloButton, kFirstTrickButton,
                               kSoloTypesList,    kGoodButton};
 
-constexpr GameTypeWord kToutBit = 0x10000;
-
 int WaitDepthNow() {
     auto& depth = GetTableServices().waitDepth;
     return depth ? depth() : 0;
@@ -78,12 +69,6 @@ void NotifyTable(int event) {
 void RedrawAll(bool withScoreSlots, bool withDirectorSlots) {
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(withScoreSlots, withDirectorSlots);
-}
-
-void ReleasePicture(HBITMAP& picture) {
-    if (picture)
-        ReleaseResource(picture, kPictureResource);
-    picture = nullptr;
 }
 
 BidObserver& BidObserverSlot() {
@@ -104,12 +89,7 @@ void SetBidWordObserver(BidObserver observer) {
 
 // ---- Lifetime ------------------------------------------------------------------------------
 
-SchafkopfTablePane::~SchafkopfTablePane() {
-    for (HBITMAP& picture : resultPictures)
-        ReleasePicture(picture);
-    for (HBITMAP& picture : handSidePictures)
-        ReleasePicture(picture);
-}
+SchafkopfTablePane::~SchafkopfTablePane() = default;
 
 SchafkopfController* SchafkopfTablePane::Schafkopf() const {
     return dynamic_cast<SchafkopfController*>(controller);
@@ -120,9 +100,7 @@ void SchafkopfTablePane::InitSchafkopf(SchafkopfController* game, Settings* game
                                        FoyerPane* panel, int resetClock) {
     settings = gameSettings;
     soloTypesItem = kSoloTypesList;
-    handSidePictures[0] = handSidePictures[1] = nullptr;
     earlyEnd = 0;
-    // The result panel's pictures (3204 to 3206) come with the panel that draws them.
     InitGame(game, gameSettings, tableWindow, gameDocument, 8, phaseFlag, panel, resetClock);
     AfterInit();
 }
@@ -165,9 +143,7 @@ void SchafkopfTablePane::PressContinue() {
 }
 
 void SchafkopfTablePane::HideControls(int flag) {
-    if (window)
-        for (int item : kBidItems)
-            HideItem(window, item);
+    Buttons().HideAll();
     FourPlayerTablePane::HideControls(flag);
 }
 
@@ -190,18 +166,8 @@ void SchafkopfTablePane::ShowAskButtons(bool enabled) {
     GetBidBoxRect(&box);
     MoveGroup(kAskGroup, int(std::size(kAskGroup)), kAskPromptItem, box.left + 9, box.top + 9,
               false);
-    if (!enabled)
-        for (int item : {kIPlayButton, kNoButton, kStockButton, kContinueButton})
-            DisableItem(window, item);
-    ShowItem(window, kIPlayButton);
-    ShowItem(window, kNoButton);
-    ShowItem(window, kContinueButton);
     auto* game = Schafkopf();
-    if (game && game->schafkopfRules && game->schafkopfRules->withPot) {
-        ShowItem(window, kStockButton);
-    } else {
-        HideItem(window, kStockButton);
-    }
+    Buttons().ShowAsk(enabled, game && game->schafkopfRules && game->schafkopfRules->withPot);
     EnableGameTypes(0);
 }
 
@@ -213,9 +179,7 @@ void SchafkopfTablePane::ShowContinueButton(bool enabled) {
     GetBidBoxRect(&box);
     MoveGroup(kContinueGroup, int(std::size(kContinueGroup)), kAskPromptItem, box.left + 9,
               box.top + 9, false);
-    if (!enabled)
-        DisableItem(window, kContinueButton);
-    ShowItem(window, kContinueButton);
+    Buttons().ShowContinue(enabled);
     InvalidateTable(0);
     replayAnswers = 1;
     continuePromptDepth = 0;
@@ -229,16 +193,8 @@ void SchafkopfTablePane::ShowAuctionButtons(bool enabled) {
     GetBidBoxRect(&box);
     MoveGroup(kAuctionGroup, int(std::size(kAuctionGroup)), kAuctionPromptItem, box.right - 9,
               box.top + 9, true);
-    if (!enabled) {
-        auto* game = Schafkopf();
-        const bool owes = game && !game->HasRequiredSolos(0) && game->GetBid(0) != kBidNo;
-        SetItemEnabled(window, kYesButton, owes);
-        SetItemEnabled(window, kAuctionNoButton, owes);
-        DisableItem(window, kWeiterButton);
-    }
-    ShowItem(window, kYesButton);
-    ShowItem(window, kAuctionNoButton);
-    ShowItem(window, kWeiterButton);
+    // Not enabled: Yes and No stay open to a person who owes a required solo.
+    Buttons().ShowAuction(enabled, !enabled && Rounds().OwesRequiredSolo(0));
     InvalidateTable(0);
 }
 
@@ -251,26 +207,9 @@ void SchafkopfTablePane::ShowChoiceControls() {
     GetChoiceBoxRect(&box);
     MoveGroupBottomLeft(kChoiceGroup, int(std::size(kChoiceGroup)), kSoloTypesList, box.left + 10,
                         box.bottom - 9);
-    for (int item :
-         {kSoloTypesList, kReadyButton, kDiamondButton, kHeartButton, kSpadeButton, kClubButton})
-        ShowItem(window, item);
-    DisableItem(window, kSoloTypesList);
-    EnableItem(window, kReadyButton);
-    for (int suit = 0; suit < 4; ++suit)
-        CheckItem(window, kDiamondButton + suit, false);
-    DisableItem(window, kGoodButton);
-    SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 0, 0);
+    Buttons().OpenChoice();
     EnableGameTypes(0);
-    if (GermanCall()) {
-        for (int suit = 0; suit < 4; ++suit)
-            DisableItem(window, kDiamondButton + suit);
-        ShowItem(window, kGoodButton);
-    } else {
-        SendDlgItemMessageA(window, kSoloTypesList, CB_SETCURSEL, 14, 0);
-        for (int suit = 0; suit < 4; ++suit)
-            EnableItem(window, kDiamondButton + suit);
-        HideItem(window, kGoodButton);
-    }
+    Buttons().FinishChoice(GermanCall());
     RestoreClip();
     EraseChoiceBoxAtLargeSize();
     InvalidateTable(0);
@@ -284,33 +223,13 @@ void SchafkopfTablePane::ShowCallAceControls() {
     GetChoiceBoxRect(&box);
     MoveGroup(kCallGroup, int(std::size(kCallGroup)), kChoicePromptItem, box.left + 35,
               box.top + 20, false);
-    ShowItem(window, kReadyButton);
-    for (int suit = 0; suit < 4; ++suit) {
-        ShowItem(window, kDiamondButton + suit);
-        CheckItem(window, kDiamondButton + suit, false);
-    }
     bool suits[4] = {false, false, false, false};
     bool blank = false;
     auto* game = Schafkopf();
     if (game)
         game->ListCallableSuits(0, suits, &blank);
-    const bool anySuit = suits[0] || suits[1] || suits[2] || suits[3];
-    if (game && game->schafkopfRules && game->schafkopfRules->partnershipMode == 1) {
-        ShowItem(window, kSecretSoloButton);
-        EnableItem(window, kSecretSoloButton);
-        if (game->schafkopfRules->firstTrick || !anySuit) {
-            ShowItem(window, kFirstTrickButton);
-            EnableItem(window, kFirstTrickButton);
-        }
-    } else {
-        for (int item : {kSecretSoloButton, kFirstTrickButton}) {
-            HideItem(window, item);
-            DisableItem(window, item);
-        }
-    }
-    EnableItem(window, kReadyButton);
-    for (int suit = 0; suit < 4; ++suit)
-        SetItemEnabled(window, kDiamondButton + suit, suits[suit]);
+    const SchafkopfOptions* rules = game ? game->schafkopfRules : nullptr;
+    Buttons().ShowCallAce(suits, rules && rules->partnershipMode == 1, rules && rules->firstTrick);
     EraseChoiceBoxAtLargeSize();
     InvalidateTable(0);
 }
@@ -599,7 +518,7 @@ void SchafkopfTablePane::DrawContinuePrompt() {
                 AnswerInTurn(seat);
             ShowBidWord(seat);
             if (replayAnswers && game->GetBid(seat) != kBidNo) {
-                PlayBidWordSound(seat, game->GetBid(seat));
+                Voices().SayBidWord(seat, game->GetBid(seat));
                 BidWait(6);
             }
         }
@@ -688,173 +607,6 @@ void SchafkopfTablePane::FormatGameType(char* text, GameTypeWord word, int suit,
     ::FormatGameType(text, word, suit, calledSuit, game ? game->schafkopfRules : nullptr);
 }
 
-// ---- Spoken answers
-// ----------------------------------------------------------------------------------
-
-void SchafkopfTablePane::PlayAnswerSound(int seat) {
-    auto* game = Schafkopf();
-    if (!game)
-        return;
-    ResetIdleSounds();
-    const GameTypeWord t = Rounds().SeatGame(seat);
-    int event = 1700;
-    if (t != 0 && game->GetBid(seat) != kBidNo) {
-        const bool partnerCards = game->Game() && game->Game()->IsPartnerCardsSolo(seat);
-        if (!partnerCards && (seat == game->firstPlayerSeat || t != 1))
-            event = Rounds().SaidIPlayBefore(seat) ? 1702 : 1701;
-    } else if (game->MayPutInPot(seat)) {
-        event = 1782;
-    }
-    PlayEventSound(event, seat);
-    ResetIdleSounds();
-}
-
-void SchafkopfTablePane::PlayAuctionSound(int seat) {
-    auto* game = Schafkopf();
-    if (!game)
-        return;
-    const GameTypeWord t = Rounds().SeatGame(seat);
-    if (t == 0 || t == 1)
-        return;
-    PlayEventSound((t & 0x4000) ? 1640 : 1641, seat);
-}
-
-void SchafkopfTablePane::PlayAuctionSoundByBits(int seat) {
-    auto* game = Schafkopf();
-    if (!game)
-        return;
-    const GameTypeWord t = Rounds().SeatGame(seat);
-    if (t == 0 || t == 1)
-        return;
-    PlayEventSound((t & 0x1a000) ? 1641 : 1640, seat);
-}
-
-void SchafkopfTablePane::PlayAnnouncementSounds(int count) {
-    auto* game = Schafkopf();
-    SchafkopfComputerPlayer* player = game ? game->Game() : nullptr;
-    if (!player || player->announcementCount <= 0)
-        return;
-    const int total = player->announcementCount;
-    for (int i = std::max(0, total - count); i < total; ++i) {
-        const AnnouncementEntry& entry = player->announcements[i];
-        int event = 0;
-        switch (entry.kind) {
-        case 0:
-            event = 1530;
-            break;
-        case 1:
-            event = 1531;
-            break;
-        case 8:
-            event = 1784;
-            break;
-        case 9:
-            event = 1786;
-            break;
-        default:
-            continue;
-        }
-        PlayEventSound(event, entry.seat);
-    }
-}
-
-void SchafkopfTablePane::PlayBidWordSound(int seat, int bidWord) {
-    auto* game = Schafkopf();
-    if (!game || bidWord == kBidNo)
-        return;
-    if (bidWord == kBidGood) {
-        PlayEventSound(1703, seat);
-        ResetIdleSounds();
-        return;
-    }
-    int suit = 0;
-    const GameTypeWord t = Rounds().SeatGame(seat, &suit);
-    PlayGameSound(seat, suit, t);
-}
-
-void SchafkopfTablePane::PlayGameSound(int seat, int suit, GameTypeWord word) {
-    auto* game = Schafkopf();
-    SchafkopfOptions* options = game ? game->schafkopfRules : nullptr;
-    if (!options)
-        return;
-    ResetIdleSounds();
-    if (seat == -1) {
-        if (word & 0x8000) {
-            const int voice = std::abs(static_cast<int>(Random())) % 2 + 1;
-            if (options->allPassRule == 2)
-                PlayEventSound(1533, voice);
-            else if (options->allPassRule == 3)
-                PlayEventSound(1789, voice);
-        }
-        ResetIdleSounds();
-        return;
-    }
-    if (seat == 0 || options->partnershipMode == 0) {
-        ResetIdleSounds();
-        return;
-    }
-    const bool tout = (word & kToutBit) != 0;
-    const bool variant = gDeckVariant == 1;
-    const int s = std::clamp(suit, 0, 3);
-    const GameTypeWord g = word & 0x23fff;
-    int event = 0;
-    switch (g) {
-    case 1:
-        if (!tout) {
-            const int called = game->Game() ? game->Game()->calledSuit : -1;
-            event = called < 0 || called > 3 ? 1605 : (variant ? 1778 : 1770) + called;
-        }
-        break;
-    case 2:
-        event = (tout ? (variant ? 1748 : 1744) : (variant ? 1658 : 1654)) + s;
-        break;
-    case 4:
-        event = tout ? (variant ? 1711 : 1707) + s : (variant ? 0 : 1607 + s);
-        break;
-    case 8:
-        event = tout ? (variant ? 1738 : 1715) : (variant ? 1752 : 1615);
-        break;
-    case 16:
-        event = tout ? (variant ? 1739 : 1716) : (variant ? 1753 : 1616);
-        break;
-    case 32:
-        event = (tout ? (variant ? 1721 : 1717) : (variant ? 1754 : 1617)) + s;
-        break;
-    case 64:
-        event = (tout ? (variant ? 1729 : 1725) : (variant ? 1758 : 1625)) + s;
-        break;
-    case 128:
-        event = tout ? 0 : 1704;
-        break;
-    case 256:
-        event = tout ? (variant ? 1740 : 1733) : (variant ? 1762 : 1634);
-        break;
-    case 512:
-        event = tout ? (variant ? 1741 : 1734) : (variant ? 1763 : 1635);
-        break;
-    case 1024:
-        event = tout ? (variant ? 1742 : 1735) : (variant ? 1764 : 1636);
-        break;
-    case 2048:
-        event = tout ? (variant ? 1637 : 1736) : 1637;
-        break;
-    case 4096:
-        event = tout ? (variant ? 1743 : 1737) : (variant ? 1765 : 1638);
-        break;
-    case 0x2000:
-        event = tout ? 0 : 1639;
-        break;
-    case 0x20000:
-        event = tout ? 1705 : 0;
-        break;
-    default:
-        break;
-    }
-    if (event)
-        PlayEventSound(event, seat);
-    ResetIdleSounds();
-}
-
 // ---- The rounds
 // ----------------------------------------------------------------------------------------
 
@@ -870,7 +622,7 @@ void SchafkopfTablePane::RunAskRound(bool withSounds) {
         round.PlayComputerMove(events);
         ShowBidWord(seat);
         if (withSounds)
-            PlayAnswerSound(seat);
+            Voices().SayAskAnswer(seat);
         if (round.IsRoundStopped()) {
             BidWait(10);
             PressContinue();
@@ -891,7 +643,7 @@ void SchafkopfTablePane::FinishAskRound() {
     for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
         round.PlayComputerMove(events);
         ShowBidWord(seat);
-        PlayAnswerSound(seat);
+        Voices().SayAskAnswer(seat);
         if (round.NextInOrder(seat) >= 0)
             BidWait(6);
         if (round.IsRoundStopped()) {
@@ -900,9 +652,7 @@ void SchafkopfTablePane::FinishAskRound() {
             return;
         }
     }
-    if (window)
-        for (int item : {kIPlayButton, kNoButton, kStockButton})
-            DisableItem(window, item);
+    Buttons().DisableAskAnswers();
     if (game->dealer != 0 || game->biddingPhase != kPhaseAsking) {
         if (window)
             EnableItem(window, kContinueButton);
@@ -927,7 +677,7 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
         const GameTypeWord w = round.SeatGame(seat);
         ShowBidWord(seat);
         if (withSounds)
-            PlayAuctionSound(seat);
+            Voices().SayAuctionAnswer(seat);
         if (static_cast<std::uint16_t>(w) > 1 && nextAnswers)
             BidWait(6);
         if (round.IsRoundStopped()) {
@@ -944,10 +694,7 @@ void SchafkopfTablePane::FinishAuctionRound() {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    if (window) {
-        DisableItem(window, kYesButton);
-        DisableItem(window, kAuctionNoButton);
-    }
+    Buttons().DisableAuctionAnswers();
     BidWait(6);
     SchafkopfRounds& round = Rounds();
     std::vector<FourSeatEvent> events;
@@ -955,7 +702,7 @@ void SchafkopfTablePane::FinishAuctionRound() {
         round.PlayComputerMove(events);
         const GameTypeWord w = round.SeatGame(seat);
         ShowBidWord(seat);
-        PlayAuctionSound(seat);
+        Voices().SayAuctionAnswer(seat);
         if (static_cast<std::uint16_t>(w) > 1 && round.NextInOrder(seat) >= 0)
             BidWait(6);
         if (round.IsRoundStopped()) {
@@ -991,7 +738,7 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
         if (open(seat))
             EnableGameTypes(round.SeatGame(seat));
         if (withSounds)
-            PlayBidWordSound(seat, game->GetBid(seat));
+            Voices().SayBidWord(seat, game->GetBid(seat));
         const int next = round.NextInOrder(seat), after = round.NextInOrder(next);
         if (round.IsComputerSeat(next) &&
             (open(next) || (round.IsComputerSeat(after) && open(after))))
@@ -1010,10 +757,8 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
 
 void SchafkopfTablePane::FinishChoiceRound(bool clear) {
     auto* game = Schafkopf();
-    if (clear && window)
-        for (int item : {kDiamondButton, kHeartButton, kSpadeButton, kClubButton, kGoodButton,
-                         kReadyButton, kSoloTypesList})
-            DisableItem(window, item);
+    if (clear)
+        Buttons().DisableChoice();
     if (!game || IsRemote())
         return;
     const bool named = game->biddingPhase == kPhaseNamed;
@@ -1025,7 +770,7 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
         round.PlayComputerMove(events);
         ShowBidWord(seat);
         const int bid = game->GetBid(seat);
-        PlayBidWordSound(seat, bid);
+        Voices().SayBidWord(seat, bid);
         if (!named && bid != kBidNo)
             BidWait(6);
     }
@@ -1035,17 +780,8 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
 
 // The person's buttons of the question, by the answers the rounds offer it now.
 void SchafkopfTablePane::EnablePersonsAnswers() {
-    static constexpr int kButtons[][2] = {{kBidIPlay, kIPlayButton},
-                                          {kBidNo, kNoButton},
-                                          {kBidStock, kStockButton},
-                                          {kBidYes, kYesButton},
-                                          {kBidNoRequiredSolo, kAuctionNoButton}};
-    if (!window)
-        return;
-    for (const FourSeatMove& move : Rounds().LegalMoves(0))
-        for (const auto& button : kButtons)
-            if (move.kind == FourSeatMoveKind::kAnswer && move.value == button[0])
-                EnableItem(window, button[1]);
+    if (window)
+        Buttons().EnableAnswers(Rounds().LegalMoves(0));
 }
 
 // In the "Continue?" question the seats settle their games as the table shows them: the seat
@@ -1061,6 +797,15 @@ void SchafkopfTablePane::AnswerInTurn(int seat) {
         round.Apply(FourSeatMove::Answer(seat, kAnswerNone), events);
 }
 
+const SchafkopfVoices& SchafkopfTablePane::Voices() {
+    Rounds();
+    return voices;
+}
+
+SchafkopfBidButtons SchafkopfTablePane::Buttons() const {
+    return SchafkopfBidButtons(window);
+}
+
 SchafkopfRounds& SchafkopfTablePane::Rounds() {
     if (rounds.Controller() != Schafkopf())
         rounds = SchafkopfRounds(Schafkopf());
@@ -1074,20 +819,9 @@ SchafkopfRounds& SchafkopfTablePane::Rounds() {
 void SchafkopfTablePane::EnableGameTypes(GameTypeWord) {}
 
 void SchafkopfTablePane::UpdateSuitButtons(int code) {
-    if (!window)
-        return;
-    const bool suitGame = code == 4 || (code >= 12 && code <= 15) || (code >= 23 && code <= 25);
     auto* game = Schafkopf();
-    for (int suit = 0; suit < 4; ++suit) {
-        SetItemEnabled(window, kDiamondButton + suit, suitGame);
-        if (!suitGame)
-            CheckItem(window, kDiamondButton + suit, false);
-    }
-    if (suitGame && game && game->Game()) {
-        const int own = game->Game()->seats[0].bid.trumpSuit;
-        if (own >= 0 && own <= 3)
-            CheckItem(window, kDiamondButton + own, false);
-    }
+    const int ownSuit = game && game->Game() ? game->Game()->seats[0].bid.trumpSuit : -1;
+    Buttons().EnableSuitsFor(code, ownSuit);
 }
 
 int SchafkopfTablePane::SelectedSoloType() {
@@ -1117,12 +851,10 @@ bool SchafkopfTablePane::ReadSuit(SchafkopfCall* call) {
     call->suit = 4;
     call->calledAceMissing = 0;
     call->rank = 8;
-    for (int suit = 0; suit < 4; ++suit)
-        if (window && IsItemChecked(window, kDiamondButton + suit)) {
-            call->suit = static_cast<std::int16_t>(suit);
-            return true;
-        }
-    return false;
+    const int suit = Buttons().CheckedSuit();
+    if (suit >= 0)
+        call->suit = static_cast<std::int16_t>(suit);
+    return suit >= 0;
 }
 
 // ---- The buttons
@@ -1154,10 +886,7 @@ void SchafkopfTablePane::DoCommand(int command) {
     case kHeartButton:
     case kSpadeButton:
     case kClubButton:
-        if (window)
-            for (int item = kDiamondButton; item <= kClubButton; ++item)
-                if (item != command)
-                    CheckItem(window, item, false);
+        Buttons().CheckOnly(command);
         return;
     case kSoloTypesList:
         if (window)
@@ -1176,10 +905,7 @@ void SchafkopfTablePane::DoCommand(int command) {
         if (RefuseDuringWait() || !AnswerAsPerson(FourSeatMove::Answer(
                                       0, command == kYesButton ? kBidYes : kBidNoRequiredSolo)))
             return;
-        if (window) {
-            DisableItem(window, kYesButton);
-            DisableItem(window, kAuctionNoButton);
-        }
+        Buttons().DisableAuctionAnswers();
         if (command == kYesButton) {
             PressContinue();
         } else {
@@ -1208,9 +934,7 @@ void SchafkopfTablePane::PressAskButton(int command) {
                                              : kBidStock;
     if (!AnswerAsPerson(FourSeatMove::Answer(0, word)))
         return;
-    if (window)
-        for (int item : {kIPlayButton, kNoButton, kStockButton})
-            DisableItem(window, item);
+    Buttons().DisableAskAnswers();
     // With two-card partners the person's "I play" ends the asking.
     if (Rounds().IsRoundStopped()) {
         PressContinue();

@@ -3,17 +3,22 @@
 // each show their group of buttons in the bid box or the choice box; the computer seats answer
 // one after the other on their name plates, with a pause before each answer and their voices;
 // the human's buttons write the answers to the controller, which decides the game, the
-// declarer and the parties that play starts with.
+// declarer and the parties that play starts with. The table's parts each keep to their own
+// file: the bidding's buttons (SchafkopfBidButtons), the voices (SchafkopfVoices), the result
+// panel (SchafkopfResultPanel) and the marks beside the own hand (SchafkopfHandMarks).
 #pragma once
 
 #include <cstdint>
 #include <functional>
-#include <optional>
 
 #include "ResourceIds.h" // the table's bidding controls (items of the table window)
 #include "engine/CardCodes.h"
 #include "games/schafkopf/SchafkopfRounds.h"
 #include "views/schafkopf/SchafkopfGameTypes.h"
+#include "views/schafkopf/win32/SchafkopfBidButtons.h"
+#include "views/schafkopf/win32/SchafkopfHandMarks.h"
+#include "views/schafkopf/win32/SchafkopfResultPanel.h"
+#include "views/schafkopf/win32/SchafkopfVoices.h"
 #include "views/common/win32/FourPlayerTablePane.h"
 
 class SchafkopfComputerPlayer;
@@ -66,12 +71,6 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     virtual void EnableGameTypes(GameTypeWord word);
     // The suit buttons for a game-type code.
     virtual void UpdateSuitButtons(int code);
-    void PlayAnswerSound(int seat);
-    void PlayAuctionSound(int seat);
-    void PlayAuctionSoundByBits(int seat);
-    void PlayAnnouncementSounds(int count);
-    void PlayBidWordSound(int seat, int bidWord);
-    void PlayGameSound(int seat, int suit, GameTypeWord word);
     virtual void RunAskRound(bool withSounds);
     virtual void FinishAskRound();
     virtual void ShowAskButtons(bool enabled);
@@ -110,17 +109,22 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     SchafkopfController* Schafkopf() const;
     // The bidding rounds over the table's controller: who answers now, and every answer.
     SchafkopfRounds& Rounds();
+    // What the seats say aloud, over the rounds.
+    const SchafkopfVoices& Voices();
+    // The bidding's buttons in the table window.
+    SchafkopfBidButtons Buttons() const;
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
     std::uint8_t keepCardsNextDeal = 0;
 
     std::uint8_t earlyEnd = 0;
     std::int32_t soloTypesItem = kSoloTypesList;
-    HBITMAP resultPictures[3] = {};   // 3204 to 3206
-    HBITMAP handSidePictures[2] = {}; // 3210, 3211
+    SchafkopfResultPanel resultPanel; // the result over the closing picture
+    SchafkopfHandMarks handMarks;     // the marks beside the own hand
     std::uint8_t replayAnswers = 0;
     std::int16_t continuePromptDepth = 0;
     std::int32_t shownClockSeconds = -1; // the game clock as the corner shows it
     SchafkopfRounds rounds{nullptr};      // the bidding rounds (Rounds() keeps them on the controller)
+    SchafkopfVoices voices{rounds, [this] { ResetIdleSounds(); }};
 
   protected:
     // The person's buttons of the question, enabled by the answers the rounds offer it.
@@ -145,10 +149,6 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void StartPhase(TablePhase newPhase, int flag) override;
     // The texts on the plates in the first trick (SchafkopfTableDraw.cpp).
     void WriteFirstTrickPlates(SchafkopfComputerPlayer& play);
-    // The steps of the result panel's headline (SchafkopfTableDraw.cpp).
-    void DrawResultHeadline(SchafkopfController& game, const RECT& rect);
-    void WriteAllPassedHeadline(SchafkopfController& game, int allPassRule);
-    std::optional<int> WriteSoloHeadline(SchafkopfController& game);
 };
 
 

@@ -51,7 +51,7 @@ void ShowPlayChanges(SchafkopfTablePane& table, const SchafkopfComputerPlayer& p
                      int* announcements, bool* partnerKnown) {
     if (player.announcementCount != *announcements) {
         table.ShowAnnouncements();
-        table.PlayAnnouncementSounds(player.announcementCount - *announcements);
+        table.Voices().SayAnnouncements(player.announcementCount - *announcements);
         *announcements = player.announcementCount;
     }
     if (!*partnerKnown && player.partyLists[1] >= 0) {

@@ -1,5 +1,6 @@
-// The Schafkopf table's spoken answers: which event a computer seat's game sounds with, by the
-// game, its suit, Tout and the deck's naming of the suits, heard through the sound seam.
+// What a Schafkopf table's seats say aloud: which event a computer seat's game sounds with, by
+// the game, its suit, Tout and the deck's naming of the suits, and the announcements of the
+// play, heard through the sound seam.
 #include <windows.h>
 #include <gtest/gtest.h>
 
@@ -10,16 +11,17 @@
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "media/DeckManager.h"
 #include "media/win32/SoundManager.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/OptionRecords.h"
+#include "views/schafkopf/win32/SchafkopfVoices.h"
 #include "views/win32/FourTableFixture.h"
-#include "views/schafkopf/win32/SchafkopfTableWin.h"
 
 namespace {
 
-class SchafkopfPaneTest : public FourTableTest {
+class SchafkopfVoicesTest : public FourTableTest {
   protected:
     void SetUp() override {
         FourTableTest::SetUp();
@@ -33,19 +35,18 @@ class SchafkopfPaneTest : public FourTableTest {
         game_->Init(&gSettings->body, &options_, &rules_, false);
         const std::uint8_t kinds[4] = {0, 1, 1, 1};
         game_->SetSeatKinds(kinds);
-        pane_ = new SchafkopfTableWin;
-        pane_->InitSchafkopf(game_.get(), gSettings, window_, nullptr, 0, &panel_, 1);
+        rounds_ = std::make_unique<SchafkopfRounds>(game_.get());
+        voices_ = std::make_unique<SchafkopfVoices>(*rounds_, [] {});
         SetEventSoundObserver([this](int event, int seat) { heard_.emplace_back(event, seat); });
     }
     void TearDown() override {
         SetEventSoundObserver(nullptr);
         gDeckVariant = savedVariant_;
-        delete pane_;
         FourTableTest::TearDown();
     }
     std::vector<int> Heard(int seat, int suit, GameTypeWord word) {
         heard_.clear();
-        pane_->PlayGameSound(seat, suit, word);
+        voices_->SayGame(seat, suit, word);
         std::vector<int> events;
         for (auto& [event, voice] : heard_) {
             EXPECT_EQ(voice, seat) << "the seat's own voice";
@@ -57,7 +58,8 @@ class SchafkopfPaneTest : public FourTableTest {
     SchafkopfOptions options_{};
     DoppelkopfOptions rules_{};
     std::unique_ptr<SchafkopfController> game_;
-    SchafkopfTableWin* pane_ = nullptr;
+    std::unique_ptr<SchafkopfRounds> rounds_;
+    std::unique_ptr<SchafkopfVoices> voices_;
     std::vector<std::pair<int, int>> heard_;
 };
 
@@ -79,7 +81,7 @@ constexpr GameSound kGameSounds[] = {
     {0x2000, false, 1639, 0, 1639, 0},     {0x20000, false, 0, 1705, 0, 1705},
 };
 
-TEST_F(SchafkopfPaneTest, EveryGameSoundsWithItsEventInTheSeatsVoice) {
+TEST_F(SchafkopfVoicesTest, EveryGameSoundsWithItsEventInTheSeatsVoice) {
     for (int variant = 0; variant <= 1; ++variant) {
         gDeckVariant = static_cast<std::int16_t>(variant);
         for (const GameSound& game : kGameSounds)
@@ -97,7 +99,7 @@ TEST_F(SchafkopfPaneTest, EveryGameSoundsWithItsEventInTheSeatsVoice) {
     }
 }
 
-TEST_F(SchafkopfPaneTest, TheCallGameNamesTheCalledSuitWhenThereIsOne) {
+TEST_F(SchafkopfVoicesTest, TheCallGameNamesTheCalledSuitWhenThereIsOne) {
     EXPECT_EQ(Heard(1, 0, 1), std::vector<int>{1605}) << "no called suit yet";
     game_->Game()->calledSuit = 2;
     EXPECT_EQ(Heard(1, 0, 1), std::vector<int>{1772});
@@ -105,25 +107,48 @@ TEST_F(SchafkopfPaneTest, TheCallGameNamesTheCalledSuitWhenThereIsOne) {
     EXPECT_EQ(Heard(1, 0, 1), std::vector<int>{1780});
 }
 
-TEST_F(SchafkopfPaneTest, TheHumanAndFixedPartnersPlayNoGameSound) {
+TEST_F(SchafkopfVoicesTest, TheHumanAndFixedPartnersPlayNoGameSound) {
     EXPECT_TRUE(Heard(0, 1, 4).empty()) << "the human's own game is not spoken";
     options_.partnershipMode = 0;
     EXPECT_TRUE(Heard(3, 1, 4).empty()) << "fixed partners";
 }
 
-TEST_F(SchafkopfPaneTest, AnAllPassedGameSoundsInTheVoiceOfSeatOneOrTwo) {
+TEST_F(SchafkopfVoicesTest, AnAllPassedGameSoundsInTheVoiceOfSeatOneOrTwo) {
     for (auto [rule, event] : {std::pair{2, 1533}, std::pair{3, 1789}}) {
         options_.allPassRule = static_cast<std::int16_t>(rule);
         heard_.clear();
-        pane_->PlayGameSound(-1, 0, 0x8000);
+        voices_->SayGame(-1, 0, 0x8000);
         ASSERT_EQ(heard_.size(), 1u) << rule;
         EXPECT_EQ(heard_[0].first, event);
         EXPECT_TRUE(heard_[0].second == 1 || heard_[0].second == 2) << heard_[0].second;
     }
     options_.allPassRule = 0;
     heard_.clear();
-    pane_->PlayGameSound(-1, 0, 0x8000);
+    voices_->SayGame(-1, 0, 0x8000);
     EXPECT_TRUE(heard_.empty()) << "a new deal when all pass says nothing";
+}
+
+// Contra, Re, Supra and Resupra each in the voice of the seat that said it; only the newest
+// announcements are spoken, and a kind without a word stays silent.
+TEST_F(SchafkopfVoicesTest, TheNewestAnnouncementsAreSpokenInTheirSeatsVoices) {
+    SchafkopfComputerPlayer& play = *game_->Game();
+    const int said[][2] = {{0, 1}, {1, 2}, {5, 3}, {8, 3}, {9, 0}}; // kind, seat
+    for (int i = 0; i < 5; ++i) {
+        play.announcements[i] = AnnouncementEntry{};
+        play.announcements[i].kind = static_cast<std::int16_t>(said[i][0]);
+        play.announcements[i].seat = static_cast<std::int16_t>(said[i][1]);
+    }
+    play.announcementCount = 5;
+    const std::vector<std::pair<int, int>> all = {{1530, 1}, {1531, 2}, {1784, 3}, {1786, 0}};
+    heard_.clear();
+    voices_->SayAnnouncements(5);
+    EXPECT_EQ(heard_, all);
+    heard_.clear();
+    voices_->SayAnnouncements(2);
+    EXPECT_EQ(heard_, (std::vector<std::pair<int, int>>{{1784, 3}, {1786, 0}}));
+    heard_.clear();
+    voices_->SayAnnouncements(9);
+    EXPECT_EQ(heard_, all) << "more than were made: each once";
 }
 
 } // namespace
