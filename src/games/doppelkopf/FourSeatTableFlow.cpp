@@ -286,7 +286,7 @@ int FourSeatTableFlow::CompleteTrick(bool* gameChanged) {
 
 bool FourSeatTableFlow::ClosesTrick(int seat) const {
     const int leader = base ? base->GetTrickLeader() : -1;
-    return IsSeat(seat) && IsSeat(leader) && (seat + 1) % 4 == leader;
+    return FourSeatController::PlaceInTrick(seat, leader) == kTableSeats - 1;
 }
 
 std::vector<FourSeatMove> FourSeatTableFlow::TrickCards() const {
