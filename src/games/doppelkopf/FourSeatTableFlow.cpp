@@ -135,14 +135,23 @@ bool FourSeatTableFlow::ApplyCard(const FourSeatMove& move) {
     return true;
 }
 
+// A person's claim is checked against the cards; a computer seat claims by its own judgement
+// of its cards, and the table takes its claim as made (a check of it still answers whether
+// the cards take every trick left).
 bool FourSeatTableFlow::ApplyClaim(const FourSeatMove& move) {
-    if (!IsLegal(move) || !table->CanClaimRest(move.seat))
+    if (!IsLegal(move))
+        return false;
+    const bool takenAsMade = move.value == 0 && IsComputerSeat(move.seat);
+    if (!takenAsMade && !table->CanClaimRest(move.seat))
         return false;
     Note(FourSeatEventKind::kClaimed, move.seat, move.value);
     if (move.value == 0) {
         table->RecordClaim(false, move.seat);
-        table->AwardRemainingPoints(table->FindOpponentSeat(move.seat), false);
-        // The rest is booked to the claimer's party: no card is played after it.
+        // The rest is booked to the claimer's party (against a seat of the other party, or
+        // the claimer's own when every seat plays on one side): the game is decided and no
+        // card is played after it.
+        const int opponent = table->FindOpponentSeat(move.seat);
+        table->ClaimRest(opponent >= 0 ? opponent : move.seat);
         claimed = true;
     }
     return true;
@@ -277,7 +286,7 @@ int FourSeatTableFlow::CompleteTrick(bool* gameChanged) {
 
 bool FourSeatTableFlow::ClosesTrick(int seat) const {
     const int leader = base ? base->GetTrickLeader() : -1;
-    return IsSeat(seat) && IsSeat(leader) && (seat + 1) % 4 == leader;
+    return FourSeatController::PlaceInTrick(seat, leader) == kTableSeats - 1;
 }
 
 std::vector<FourSeatMove> FourSeatTableFlow::TrickCards() const {

@@ -53,9 +53,11 @@ class FourSeatTableFlow {
     std::vector<FourSeatMove> LegalMoves(int seat) const;
     // Applies the move. A card not allowed or out of turn, or any move not allowed, is
     // refused (false) and changes nothing; LastCardAnswer tells the controller's answer to the
-    // last card (1 taken, kHumanCardOutOfTurn, 0 or the line's refusal code). A claim (value
-    // 0) holds only when the claimer's cards take every trick left: the remaining points go
-    // against its opponents; value 1 only checks it. Both answer whether the claim holds.
+    // last card (1 taken, kHumanCardOutOfTurn, 0 or the line's refusal code). A person's claim
+    // (value 0) holds only when the claimer's cards take every trick left; a computer seat's
+    // is taken as made, as the table takes it. An accepted claim decides the game (the
+    // controller's claimed rest): the remaining points go against the claimer's opponents.
+    // Value 1 only checks the cards. Both answer whether the claim holds.
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
 

@@ -33,6 +33,12 @@ class FourSeatController : public GameController {
     // Forehand: the seat after the dealer, always 0 to 3 (a dealer read as negative counts
     // back from seat 0). It answers first before the play and leads the first trick.
     int ForehandSeat() const { return ((dealer + 1) % kTableSeats + kTableSeats) % kTableSeats; }
+    // The seat's place in the order of play of a trick its leader led: 0 the leader, 3 the
+    // seat before it that closes the trick; -1 when either is no table seat.
+    static int PlaceInTrick(int seat, int leader) {
+        const bool seats = seat >= 0 && seat < kTableSeats && leader >= 0 && leader < kTableSeats;
+        return seats ? (seat - leader + kTableSeats) % kTableSeats : -1;
+    }
     void CopyHand(std::uint8_t* cards, int seat) override;
     bool IsGameDecided() override;
     int GetLastGameValue() override;

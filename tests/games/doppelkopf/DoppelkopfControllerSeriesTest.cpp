@@ -645,9 +645,9 @@ class Series : public series::Driver {
                 ++paths["marriage turned solo"];
             if (claimer >= 0 && !flow.IsGameOver()) {
                 ++paths["claim"];
-                const int opponent = table->FindOpponentSeat(claimer);
-                table->RecordClaim(true, claimer);
-                table->ClaimRest(opponent >= 0 ? opponent : claimer);
+                // The computer seat's claim goes through the table's door, as a table takes it.
+                if (!flow.Apply(FourSeatMove::Claim(claimer, 0)) || !table->restClaimed)
+                    Fail("the claim of seat " + std::to_string(claimer) + " was not taken");
             }
         }
         if (!table->restClaimed && tricks != (rules.withoutNines ? 10 : 12))

@@ -215,6 +215,67 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
     EXPECT_GT(announcementsOffered, 0);
 }
 
+// A computer seat claims by its own judgement and the table takes the claim as made: where
+// the cards do not take the rest, the same seat's claim is refused while a person sits there
+// and accepted from the computer, deciding the game as the controller's claimed rest does.
+TEST(FourSeatTableFlowClaim, AComputerSeatsClaimIsTakenAsMadeWhereAPersonsIsRefused) {
+    duplicate::DoppelkopfTable t;
+    ASSERT_TRUE(t.Init());
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    t.table.SetSeatKinds(computers);
+    FourSeatTableFlow flow(&t.table);
+    int taken = 0;
+    for (long d = 0; d < 100 && taken < 5; ++d) {
+        SeedRandom(duplicate::DealSeed(105u, d));
+        t.table.NewDeal(false);
+        flow.BeginDeal();
+        if (!t.Reserve())
+            continue;
+        ComputerPlayer& g = *t.table.player;
+        // Two tricks played, then the leader of the third claims.
+        for (int trick = 0; trick < 2; ++trick) {
+            flow.BeginTrick(true);
+            ASSERT_EQ(flow.PlayComputerCards(), 4);
+            flow.CompleteTrick();
+        }
+        flow.BeginTrick(true);
+        const int seat = flow.SeatToMove();
+        ASSERT_GE(seat, 0);
+        if (flow.Apply(FourSeatMove::Claim(seat, 1)))
+            continue; // the cards take the rest: nothing to tell apart
+        t.table.seatIsComputer[seat] = 0;
+        const Position before = Read(g);
+        EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(seat, 0))) << "a person's unsure claim";
+        EXPECT_TRUE(Read(g) == before);
+        EXPECT_FALSE(flow.IsGameOver());
+        t.table.seatIsComputer[seat] = 1;
+        std::int16_t opponents = 0;
+        for (int s = 0; s < 4; ++s)
+            if (g.seats[s].inDeclarerParty != g.seats[seat].inDeclarerParty)
+                opponents = static_cast<std::int16_t>(opponents + g.cardPoints[s]);
+        ASSERT_TRUE(flow.Apply(FourSeatMove::Claim(seat, 0))) << "deal " << d;
+        ++taken;
+        EXPECT_TRUE(t.table.restClaimed) << "the controller's claimed rest";
+        EXPECT_TRUE(t.table.claimMade);
+        EXPECT_EQ(t.table.claimSeat, seat);
+        EXPECT_TRUE(flow.IsGameOver());
+        EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+        EXPECT_EQ(flow.SeatToMove(), -1);
+        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kClaimed);
+        EXPECT_EQ(flow.Events().back().seat, seat);
+        std::int16_t total = 0, opponentsAfter = 0;
+        for (int s = 0; s < 4; ++s) {
+            total = static_cast<std::int16_t>(total + g.cardPoints[s]);
+            if (g.seats[s].inDeclarerParty != g.seats[seat].inDeclarerParty)
+                opponentsAfter = static_cast<std::int16_t>(opponentsAfter + g.cardPoints[s]);
+        }
+        EXPECT_EQ(total, 240) << "the rest went to one party, once";
+        EXPECT_EQ(opponentsAfter, opponents) << "the rest went to the claimer's party";
+        EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(seat, 0))) << "no second claim";
+    }
+    EXPECT_GE(taken, 5);
+}
+
 // A Doppelkopf table whose computer seat plays no card when it is asked (its player fails); it
 // counts the checks at the start of each trick.
 class SilentSeatTable : public DoppelkopfController {

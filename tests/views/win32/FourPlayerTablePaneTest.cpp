@@ -375,6 +375,43 @@ TEST_F(FourTableTest, CardsOutOfTurnOrDuringAWaitStay) {
     table_->PlayCardAt(0, 0, 1, 1);
     EXPECT_EQ(table_->played.size(), 1u);
 
+    // Whose card is due is the flow's answer, not a guess from the last place: seat 3 led
+    // and the person has played, so seats 1 and 2 are due; and a decided game waits for
+    // nobody's card.
+    struct Case {
+        const char* what;
+        int leader;
+        std::uint8_t trick[4];
+        bool decided;
+    };
+    const Case cases[] = {
+        {"seat 1 after the person's card", 3, {11, 0, 0, 10}, false},
+        {"seat 2 after seat 1's", 3, {11, 12, 0, 10}, false},
+        {"the person to lead a decided game", 0, {0, 0, 0, 0}, true},
+    };
+    for (const Case& c : cases) {
+        controller_.leader = c.leader;
+        std::memcpy(controller_.trick, c.trick, sizeof c.trick);
+        controller_.decided = c.decided;
+        ResetAlertRecorder();
+        table_->PlayCardAt(0, 0, 2, 1);
+        EXPECT_EQ(table_->played.size(), 1u) << c.what;
+        EXPECT_TRUE(AlertSays("It's not yet your turn to play a card!")) << c.what;
+    }
+    controller_.decided = false;
+    // A full trick waiting for Put Away that another seat took: no card, no note.
+    controller_.leader = 1;
+    const std::uint8_t full[4] = {11, 12, 13, 14};
+    std::memcpy(controller_.trick, full, sizeof full);
+    table_->trickWaiting = 1;
+    ResetAlertRecorder();
+    table_->PlayCardAt(0, 0, 2, 1);
+    EXPECT_EQ(table_->played.size(), 1u);
+    EXPECT_FALSE(AlertSays("It's not yet your turn to play a card!"));
+    table_->trickWaiting = 0;
+    std::memset(controller_.trick, 0, sizeof controller_.trick);
+    controller_.leader = 0;
+
     // A refused card is drawn again in its place, no longer chosen.
     table_->accept = false;
     ValidateRect(window_, nullptr);

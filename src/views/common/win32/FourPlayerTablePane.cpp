@@ -1112,10 +1112,10 @@ void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
 void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
     if (!inputEnabled || WaitDepth() > 0 || phase != TablePhase::kPlay)
         return;
-    std::uint8_t trick[4] = {0, 0, 0, 0};
-    int leader = 0;
-    GetTrickState(trick, &leader);
-    if ((leader != 0 || trick[0] != 0) && trick[3] == 0) {
+    // The person's card is due when the flow waits for seat 0; a full trick (no seat due)
+    // waiting for Put Away is put away first when the person took it and leads the next.
+    const int due = Flow().SeatToMove();
+    if (due != 0 && !(trickWaiting && due < 0)) {
         if (commit)
             StopAlert(StringList::kTableTexts, kNotYourTurn, "");
         return;

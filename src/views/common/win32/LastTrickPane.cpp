@@ -197,13 +197,9 @@ int FourSeatLastTrickPane::GetWinner() {
 }
 
 const char* FourSeatLastTrickPane::SeatLabel(int seat, int leader) {
-    if (seat == leader)
-        return kPlaceLabels[0];
-    if (leader == (seat + 1) % kTableSeats)
-        return kPlaceLabels[3];
-    if (leader == (seat + kTableSeats - 1) % kTableSeats)
-        return kPlaceLabels[1];
-    return kPlaceLabels[2];
+    const int place = FourSeatController::PlaceInTrick(seat, leader);
+    // Without a known leader a seat shows the middle label, as it always has.
+    return kPlaceLabels[place >= 0 ? place : 2];
 }
 
 void LastTrickPaneWin::GetBounds(RECT* bounds) {

@@ -265,7 +265,7 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
         AnnounceClaim(seat);
         ResetIdleSounds();
         ReportRemoteGameEnd(1);
-        earlyEnd = game->AwardRemainingPoints(game->FindOpponentSeat(seat), false) ? 1 : 0;
+        earlyEnd = Flow().Apply(FourSeatMove::Claim(seat, 0)) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         return true;
     }

@@ -184,7 +184,7 @@ void DoubleDeckDealPane::DrawPlaces() {
 }
 
 int DoubleDeckDealPane::FirstLeader() {
-    return dealController ? (dealController->dealer + 1) % kTableSeats : 0;
+    return dealController ? dealController->ForehandSeat() : 0;
 }
 
 void DoubleDeckDealPane::PlaceItems() {
