@@ -1558,19 +1558,11 @@ void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
     auto* game = dynamic_cast<DoppelkopfController*>(controller);
     if (!game)
         return;
-    std::int32_t totals[4] = {0, 0, 0, 0};
-    if (GameListHeader* head = game->gameListHandle ? GameListHead(game->gameListHandle) : nullptr)
-        std::copy(std::begin(head->totals), std::end(head->totals), totals);
-    // The places by the totals, highest first; equal totals keep the order of the seats.
     std::int32_t places[4] = {0, 1, 2, 3};
-    std::stable_sort(std::begin(places), std::end(places),
-                     [&](std::int32_t a, std::int32_t b) { return totals[a] > totals[b]; });
+    const int humanPlace = game->FinishList(doppelkopf, places);
     char names[3][kStringBufferSize] = {};
     for (int i = 0; i < 3; ++i)
         game->GetPlayerNameC(names[i], places[i]);
-    game->CountGameStatistics(places, 0, 1, doppelkopf);
-    const int humanPlace =
-        static_cast<int>(std::find(std::begin(places), std::end(places), 0) - std::begin(places));
     SetStakeState(humanPlace + 1);
     if (auto& theEnd = GetTableServices().showTheEnd)
         theEnd(names[0], names[1], names[2], 1);
