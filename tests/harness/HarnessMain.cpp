@@ -446,7 +446,7 @@ void PublishFour(SchafkopfTestTable* table, std::string& out) {
         Line(out, text, stack);
     }
     RECT closing;
-    table->CentreAtBottom(table->closingPicture, &closing);
+    table->CentreAtBottom(table->pictures.Closing(), &closing);
     Line(out, "closing", closing);
     std::snprintf(text, sizeof text, "focus %lld %lld %lld %lld %ld\n",
                   static_cast<long long>(reinterpret_cast<std::intptr_t>(GetFocus())),
@@ -577,8 +577,8 @@ void PublishPlay(SchafkopfTableWin* table, std::string& out) {
         Line(out, text, area);
     }
     RECT closing = {0, 0, 0, 0};
-    if (table->closingPicture)
-        table->CentreAtBottom(table->closingPicture, &closing);
+    if (table->pictures.Closing())
+        table->CentreAtBottom(table->pictures.Closing(), &closing);
     Line(out, "closing", closing);
     RECT play;
     table->GetPlayArea(&play);

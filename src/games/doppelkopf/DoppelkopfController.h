@@ -142,6 +142,10 @@ class DoppelkopfController : public FourSeatController {
     // answers that seat, -1 when absent.
     int CountGameStatistics(const std::int32_t* values, std::int32_t key, int listKind,
                             bool doppelkopf);
+    // The end of a series' list: the places by the list's totals, highest first (equal totals
+    // keep the order of the seats), and the human's place counted in the series' statistic.
+    // Answers the human's place (0 the first).
+    int FinishList(bool doppelkopf, std::int32_t places[4]);
     virtual bool HasRequiredSolos(int seat);
     // Before the human's card: whether a computer seat wants to announce now (the announce
     // flag); added tells whether the announcement list grew.

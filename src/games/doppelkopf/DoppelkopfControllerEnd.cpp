@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/GameList.h"
 #include "platform/Alerts.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -434,6 +435,18 @@ int DoppelkopfController::CountGameStatistics(const std::int32_t* values, std::i
             AddToCounter(&counters.places[index], 1);
     }
     return index;
+}
+
+int DoppelkopfController::FinishList(bool doppelkopf, std::int32_t places[4]) {
+    std::int32_t totals[kTableSeats] = {0, 0, 0, 0};
+    if (GameListHeader* head = gameListHandle ? GameListHead(gameListHandle) : nullptr)
+        std::copy(std::begin(head->totals), std::end(head->totals), totals);
+    for (int place = 0; place < kTableSeats; ++place)
+        places[place] = place;
+    std::stable_sort(places, places + kTableSeats,
+                     [&](std::int32_t a, std::int32_t b) { return totals[a] > totals[b]; });
+    CountGameStatistics(places, 0, kListKindSeries, doppelkopf);
+    return static_cast<int>(std::find(places, places + kTableSeats, 0) - places);
 }
 
 // Puts back what the end of the game changed before its cards are dealt again: the solo counts

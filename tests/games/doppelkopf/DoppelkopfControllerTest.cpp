@@ -464,6 +464,31 @@ TEST(DoppelkopfController, ListPlaceCountsInTheCountersOfItsKind) {
     }
 }
 
+// At a series' end the seats are placed by the list's totals, highest first, equal totals in
+// the order of the seats; the human's place is answered and counted as a series place.
+TEST(DoppelkopfController, ListEndPlacesTheSeatsByTheirTotals) {
+    const struct {
+        std::int32_t totals[4];
+        std::int32_t places[4];
+        int humanPlace;
+    } cases[] = {{{5, 20, 20, -3}, {1, 2, 0, 3}, 2},
+                 {{20, 20, 5, -3}, {0, 1, 2, 3}, 0},
+                 {{-8, -8, -8, -8}, {0, 1, 2, 3}, 0},
+                 {{-9, 0, 7, 3}, {2, 3, 1, 0}, 3}};
+    for (const auto& c : cases) {
+        Table t(false, true);
+        GameListHeader* head = GameListHead(t.table->gameListHandle);
+        ASSERT_NE(head, nullptr);
+        std::copy(std::begin(c.totals), std::end(c.totals), head->totals);
+        std::int32_t places[4] = {};
+        EXPECT_EQ(t.table->FinishList(true, places), c.humanPlace);
+        EXPECT_TRUE(std::equal(std::begin(places), std::end(places), std::begin(c.places)))
+            << places[0] << places[1] << places[2] << places[3];
+        EXPECT_EQ(t.rules.statistics[11], 1);                // the series' lists
+        EXPECT_EQ(t.rules.statistics[12 + c.humanPlace], 1); // the human's place
+    }
+}
+
 } // namespace
 
 namespace {

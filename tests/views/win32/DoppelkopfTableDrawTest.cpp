@@ -229,7 +229,7 @@ TEST_F(DoppelkopfDrawTest, TheInformationLineMarksTheSuitAndTheSoloStandsOnItsPl
         EXPECT_EQ(drawn[1].text.rfind(blanks + name, 0), 0u) << drawn[1].text;
         // The mark stands in the blanks, its bottom on the base line.
         const int suit = c.suit & 3;
-        HBITMAP picture = table->smallGameInfoPictures[suit];
+        HBITMAP picture = table->pictures.SmallGameInfo(suit);
         ASSERT_NE(picture, nullptr);
         RECT bounds;
         GetPictureBounds(picture, &bounds);

@@ -150,7 +150,7 @@ TEST_F(FourTableTest, LayoutPlacesHandTrickAndButtonsApart) {
                 // Game over: New Deal centred on the closing picture, 12 pixels above its bottom.
                 table_->SetPhase(TablePhase::kGameOver, 0);
                 RECT closing;
-                table_->CentreAtBottom(table_->closingPicture, &closing);
+                table_->CentreAtBottom(table_->pictures.Closing(), &closing);
                 const RECT newDeal = ItemRect(kNewDealButton);
                 EXPECT_TRUE(IsWindowVisible(GetDlgItem(window_, kNewDealButton))) << what;
                 EXPECT_EQ(newDeal.bottom, closing.bottom - 12) << what;

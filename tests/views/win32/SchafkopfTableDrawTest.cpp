@@ -374,8 +374,8 @@ TEST_F(SchafkopfDrawTest, EveryKindOfHeadlineIsDrawnOnTheClosingPicture) {
             expected.Clear(RGB(1, 2, 3));
             expected.Begin();
             SetBkMode(expected.dc(), TRANSPARENT);
-            if (pane_->closingPicture)
-                DrawPicture(pane_->closingPicture, &closing);
+            if (pane_->pictures.Closing())
+                DrawPicture(pane_->pictures.Closing(), &closing);
             const std::string game = GameName(c.word, c.suit);
             WriteMarkedLine(panel.left + 120, panel.top + 42, c.headline, game);
             if (c.points)

@@ -77,7 +77,7 @@ void FourPlayerTablePane::DrawBoxPrompt(bool bidBox, int promptItem, int list, i
         GetBidBoxRect(&box);
     else
         GetChoiceBoxRect(&box);
-    DrawBoxPicture(bidBox ? bidBoxPicture : choiceBoxPicture, box);
+    DrawBoxPicture(bidBox ? pictures.BidBox() : pictures.ChoiceBox(), box);
     GetItemRectInClient(window, promptItem, &item);
     char text[kStringBufferSize];
     GetIndString(text, list, index);

@@ -44,6 +44,7 @@
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TableButtons.h"
 #include "views/common/win32/TableGestures.h"
+#include "views/common/win32/TablePictures.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
@@ -61,16 +62,6 @@ constexpr int kOfText = 132;          // list 1600 " of "
 constexpr int kTimeLimitNote = 133;   // list 1600 "The time limit has been reached."
 constexpr int kPointTargetNote = 134; // list 1600 "The point target has been reached ..."
 constexpr int kIDealText = 72;        // list 1503 "I deal!"
-
-HBITMAP LoadTablePicture(int id) {
-    return static_cast<HBITMAP>(GetResource(kPictType, static_cast<std::int16_t>(id)));
-}
-
-void ReleasePicture(HBITMAP& picture) {
-    if (picture)
-        ReleaseResource(picture, kPictureResource);
-    picture = nullptr;
-}
 
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
@@ -106,12 +97,6 @@ int TrickPlaceOfSeat(int seat) {
 // ---- Lifetime ------------------------------------------------------------------------
 
 FourPlayerTablePane::~FourPlayerTablePane() {
-    ReleasePicture(closingPicture);
-    ReleasePicture(bidBoxPicture);
-    ReleasePicture(choiceBoxPicture);
-    ReleasePicture(gameInfoPicture);
-    for (HBITMAP& picture : smallGameInfoPictures)
-        ReleasePicture(picture);
     delete roleBadge;
     roleBadge = nullptr;
 }
@@ -158,12 +143,7 @@ void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gam
     InitTableExtras();
     {
         PortScope port(window);
-        closingPicture = LoadTablePicture(1504);
-        bidBoxPicture = LoadTablePicture(1506);
-        choiceBoxPicture = LoadTablePicture(1507);
-        gameInfoPicture = LoadTablePicture(3007);
-        for (int i = 0; i < 4; ++i)
-            smallGameInfoPictures[i] = LoadTablePicture(3020 + i);
+        pictures.Load();
     }
     RECT bounds;
     GetBounds(&bounds);
@@ -294,10 +274,10 @@ void FourPlayerTablePane::TrickHook(int) {}
 void FourPlayerTablePane::DrawHook() {}
 
 void FourPlayerTablePane::DrawResult(RECT* rect) {
-    CentreAtBottom(closingPicture, rect);
-    if (closingPicture) {
+    CentreAtBottom(pictures.Closing(), rect);
+    if (pictures.Closing()) {
         PortScope port(window);
-        DrawPicture(closingPicture, rect);
+        DrawPicture(pictures.Closing(), rect);
     }
 }
 
@@ -495,7 +475,7 @@ void FourPlayerTablePane::LayoutControls(int computeScale) {
     }
     places.PlaceTrick(trickPlaces);
     RECT closing;
-    CentreAtBottom(closingPicture, &closing);
+    CentreAtBottom(pictures.Closing(), &closing);
     Buttons().PlaceNewDeal(closing);
     LayoutOpponentRows();
     if (computeScale) {
@@ -544,23 +524,12 @@ DialogueBoxPlaces FourPlayerTablePane::BoxPlaces() {
     return DialogueBoxPlaces(table);
 }
 
-namespace {
-
-RECT PictureBounds(HBITMAP picture) {
-    RECT bounds = {0, 0, 0, 0};
-    if (picture)
-        GetPictureBounds(picture, &bounds);
-    return bounds;
-}
-
-} // namespace
-
 void FourPlayerTablePane::GetBidBoxRect(RECT* rect) {
-    *rect = BoxPlaces().BidBox(PictureBounds(bidBoxPicture));
+    *rect = BoxPlaces().BidBox(TablePictures::Bounds(pictures.BidBox()));
 }
 
 void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
-    *rect = BoxPlaces().ChoiceBox(PictureBounds(choiceBoxPicture));
+    *rect = BoxPlaces().ChoiceBox(TablePictures::Bounds(pictures.ChoiceBox()));
 }
 
 // ---- Phases ------------------------------------------------------------------------------
@@ -835,16 +804,7 @@ HBITMAP FourPlayerTablePane::BoxPictureAt(POINT point, RECT* box) {
     RECT bidBox, choiceBox;
     GetBidBoxRect(&bidBox);
     GetChoiceBoxRect(&choiceBox);
-    // The choice box is drawn over the bid box where both are shown.
-    if (choiceBoxPicture && PtInRect(&choiceBox, point)) {
-        *box = choiceBox;
-        return choiceBoxPicture;
-    }
-    if (bidBoxPicture && PtInRect(&bidBox, point)) {
-        *box = bidBox;
-        return bidBoxPicture;
-    }
-    return nullptr;
+    return pictures.BoxAt(point, bidBox, choiceBox, box);
 }
 
 HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
@@ -1598,19 +1558,11 @@ void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
     auto* game = dynamic_cast<DoppelkopfController*>(controller);
     if (!game)
         return;
-    std::int32_t totals[4] = {0, 0, 0, 0};
-    if (GameListHeader* head = game->gameListHandle ? GameListHead(game->gameListHandle) : nullptr)
-        std::copy(std::begin(head->totals), std::end(head->totals), totals);
-    // The places by the totals, highest first; equal totals keep the order of the seats.
     std::int32_t places[4] = {0, 1, 2, 3};
-    std::stable_sort(std::begin(places), std::end(places),
-                     [&](std::int32_t a, std::int32_t b) { return totals[a] > totals[b]; });
+    const int humanPlace = game->FinishList(doppelkopf, places);
     char names[3][kStringBufferSize] = {};
     for (int i = 0; i < 3; ++i)
         game->GetPlayerNameC(names[i], places[i]);
-    game->CountGameStatistics(places, 0, 1, doppelkopf);
-    const int humanPlace =
-        static_cast<int>(std::find(std::begin(places), std::end(places), 0) - std::begin(places));
     SetStakeState(humanPlace + 1);
     if (auto& theEnd = GetTableServices().showTheEnd)
         theEnd(names[0], names[1], names[2], 1);

@@ -17,6 +17,7 @@
 #include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/SeatCardRows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/common/win32/TablePictures.h"
 
 class CardPlaces;
 class DialogueBoxPlaces;
@@ -220,9 +221,6 @@ class FourPlayerTablePane : public TablePane {
     bool StepComboByKey(int key, int index, int list, bool up);
 
     std::int16_t cardsPerHand = 8;
-    HBITMAP closingPicture = nullptr;   // 1504; New Deal sits on it
-    HBITMAP bidBoxPicture = nullptr;    // 1506
-    HBITMAP choiceBoxPicture = nullptr; // 1507
     void* document = nullptr;
     RECT ownCardRects[kMaxHandCards] = {};
     RECT ownVisibleRects[kMaxHandCards] = {};
@@ -233,8 +231,6 @@ class FourPlayerTablePane : public TablePane {
     std::uint8_t inputEnabled = 1;
     std::uint8_t handsShown = 0;
     SeatRoleBadge* roleBadge = nullptr;
-    HBITMAP gameInfoPicture = nullptr;     // 3007
-    HBITMAP smallGameInfoPictures[4] = {}; // 3020 to 3023
     std::int32_t turnStartTick = 0;
 
     // ---- Drawing: the parts of the table that draw themselves, and what they draw with ----
@@ -244,6 +240,7 @@ class FourPlayerTablePane : public TablePane {
     SeatCardRows seatRows;
     PlayedCardShow cardShow;
     BoxBrush boxBrush; // the colour inside the boxes under a control
+    TablePictures pictures; // the closing picture, the boxes and the game info
     // The seat's cards in hand (0 for a seat out of range).
     int CardCountOf(int seat);
     // ---- end of drawing ----

@@ -381,12 +381,12 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
     const int suit = player.gameType.trumpSuit;
     std::string line;
     if (needsSuit && !(player.gameType.word & kWordYou) && suit >= 0 && suit < 4 &&
-        smallGameInfoPictures[suit] && gPenLocation.h + StringWidth("    ") <= limit) {
+        pictures.SmallGameInfo(suit) && gPenLocation.h + StringWidth("    ") <= limit) {
         RECT mark;
-        GetPictureBounds(smallGameInfoPictures[suit], &mark);
+        GetPictureBounds(pictures.SmallGameInfo(suit), &mark);
         OffsetRect(&mark, gPenLocation.h, gPenLocation.v - mark.bottom + 1);
         const PenLocation pen = gPenLocation;
-        DrawPicture(smallGameInfoPictures[suit], &mark);
+        DrawPicture(pictures.SmallGameInfo(suit), &mark);
         MoveTo(pen.h, pen.v);
         line = "    ";
     }

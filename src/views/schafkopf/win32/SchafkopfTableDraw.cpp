@@ -216,13 +216,13 @@ void SchafkopfTablePane::DrawGameInfo(int, int) {
     line.Put(": ");
     bool needsSuit = false;
     GameTypeNameIndex(word, &needsSuit);
-    if (gDeckVariant == 0 && needsSuit && suit >= 0 && suit < 4 && smallGameInfoPictures[suit] &&
+    if (gDeckVariant == 0 && needsSuit && suit >= 0 && suit < 4 && pictures.SmallGameInfo(suit) &&
         gPenLocation.h + StringWidth("    ") <= limit) {
         RECT mark;
-        GetPictureBounds(smallGameInfoPictures[suit], &mark);
+        GetPictureBounds(pictures.SmallGameInfo(suit), &mark);
         OffsetRect(&mark, gPenLocation.h, gPenLocation.v - mark.bottom + 1);
         const int pen = gPenLocation.h;
-        DrawPicture(smallGameInfoPictures[suit], &mark);
+        DrawPicture(pictures.SmallGameInfo(suit), &mark);
         MoveTo(pen, start.v);
         line.Put("    ");
     }

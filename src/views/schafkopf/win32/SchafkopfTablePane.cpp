@@ -482,7 +482,7 @@ void SchafkopfTablePane::DrawBidding() {
 void SchafkopfTablePane::DrawAskPrompt() {
     RECT box, item, play;
     GetBidBoxRect(&box);
-    DrawBoxPicture(bidBoxPicture, box);
+    DrawBoxPicture(pictures.BidBox(), box);
     GetItemRectInClient(window, kAskPromptItem, &item);
     GetPlayArea(&play);
     if (TableSize() <= 1 && play.bottom < item.bottom)
