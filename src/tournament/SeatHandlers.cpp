@@ -114,9 +114,11 @@ void TournamentDirector::SeatLeft(int player) {
             for (int other = 0; other < kViewSeats; ++other)
                 if (other != seat && !IsComputerSeat(row, other))
                     TellSeatLeft(row.players[other], seat, other);
-        auto* skat = dynamic_cast<SkatController*>(row.controller);
-        if (skat && row.state == kTableTrickPlay && !skat->IsGameOver())
-            skat->ConcedeTricks(seat, false);
+        // The leaver gives up the remaining tricks of a game in play: one move through the
+        // table's flow, which books it as any give-up is booked.
+        if (row.game && row.state == kTableTrickPlay &&
+            row.game->flow.Stage() == SkatFlowStage::kTrickPlay)
+            row.game->flow.Apply(SkatMove::GiveUp(seat, kSkatGiveUpTricks));
         if (series.seriesMode == kSingleTableMode && row.state != kTablePairingDone)
             StoreTableResult(row);
         RemoveTable(*this, table);

@@ -171,6 +171,32 @@ TEST_P(EarlyEndTest, AGameEndedEarlyBooksWhatThePlayersOwnTableBooks) {
     EXPECT_EQ(results[0].b, game.booked) << "the player's table books what the director booked";
 }
 
+// A player who leaves its table in the trick play gives up the remaining tricks through the
+// table's flow: the game is booked as that give-up books it (the list a single table keeps).
+TEST_P(EarlyEndTest, ALeaverInTrickPlayBooksWhatItsGiveUpBooks) {
+    const skat_early_ends::Case game = skat_early_ends::Cases()[GetParam()];
+    if (game.kind != kSkatGiveUpTricks)
+        GTEST_SKIP() << "a leaver gives up the remaining tricks";
+    SCOPED_TRACE(game.name);
+    SetUpTable();
+    PlayToTrickPlay();
+    TableRow& row = d.tables[0];
+    const int pairing = row.pairing;
+    SkatController& skat = Skat(row);
+    const int declarer = game.declarerEnds ? seat[0] : computer;
+    skat_early_ends::LayOut(skat, game, declarer);
+    const int games = SkatScoreHead(skat.listHandle)->count;
+    d.series.seriesMode = kSingleTableMode;
+    d.SeatLeft(0);
+    ASSERT_TRUE(d.tables.empty());
+    const std::vector<Handle>& results = d.lists.Results(kPairingList);
+    ASSERT_GT(static_cast<int>(results.size()), pairing);
+    Handle list = results[static_cast<std::size_t>(pairing)];
+    ASSERT_TRUE(IsSkatScoreListSound(list)) << "the single table's list is kept";
+    ASSERT_EQ(SkatScoreHead(list)->count, games + 1) << "the game left is booked once";
+    EXPECT_EQ(LastSkatScoreRecord(list)->seatValue[declarer], game.booked);
+}
+
 INSTANTIATE_TEST_SUITE_P(Cases, EarlyEndTest,
                          ::testing::Range(0, static_cast<int>(skat_early_ends::Cases().size())));
 

@@ -247,6 +247,24 @@ SkatGameResult SkatController::ResultFigures() const {
     return result;
 }
 
+SkatGameResult SkatController::LastBookingAsTold() const {
+    SkatGameResult result = ResultFigures();
+    result.declarer = -1;
+    const SkatScoreRecord* last = IsSkatScoreListSound(listHandle) ? LastSkatScoreRecord(listHandle)
+                                                                   : nullptr;
+    if (!last || !IsSeat(last->declarer))
+        return result;
+    result.declarer = last->declarer;
+    for (std::int16_t seatValue : last->seatValue)
+        if (seatValue != 0) {
+            result.value = seatValue;
+            break;
+        }
+    if (IsBalanceLimit(settings) && last->won)
+        result.value = -result.value;
+    return result;
+}
+
 void SkatController::AddScoreRecord(int seat, int value, bool addToLast) {
     if (!listHandle || !IsSeat(seat) || !IsSkatScoreListSound(listHandle))
         return;

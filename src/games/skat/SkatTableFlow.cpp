@@ -399,10 +399,14 @@ bool SkatTableFlow::MayClaimRest(int seat, bool trickWaiting) const {
 // ---- the declaration ------------------------------------------------------------------------
 
 bool SkatTableFlow::OffersNullGame(int variant) const {
-    if (!skat || !skat->dealState || variant < 0 || variant > 3)
+    return skat && OffersNullGame(*skat, variant);
+}
+
+bool SkatTableFlow::OffersNullGame(const SkatController& table, int variant) {
+    if (!table.dealState || variant < 0 || variant > 3)
         return false;
     const bool handVariant = variant == 1 || variant == 3;
-    return handVariant == (skat->dealState->handGame == 1) && NullGameValue(variant) >= skat->bid;
+    return handVariant == (table.dealState->handGame == 1) && NullGameValue(variant) >= table.bid;
 }
 
 bool SkatTableFlow::DeclarationHeard(int declarer, int word, int cardA, int cardB) {

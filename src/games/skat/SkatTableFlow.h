@@ -192,6 +192,9 @@ class SkatTableFlow {
     // 2 Null Ouvert, 3 Null Ouvert Hand): a hand variant only in a hand game, the others only
     // with the skat taken, and only when its value reaches the bid.
     bool OffersNullGame(int variant) const;
+    // The same for the deal a table's controller holds (a table that shows another's deal, whose
+    // own declarer alone knows whether it took the skat).
+    static bool OffersNullGame(const SkatController& table, int variant);
     // The declaration the table that runs the deal (the director's) took, once the auction is
     // closed with its declarer: a passed deal is played as Ramsch, any other game comes as the
     // declarer's move through the door. False when it cannot be declared (an overbid).
@@ -246,7 +249,9 @@ class SkatTableFlow {
     // director's, dealt the same cards counted from the player's seat) ---
     // The table's controller takes the deal as the seat sees it: the bid and the end of the
     // auction, then every declaration, card, trick, Contra or Re, claim and early end this flow
-    // has made since `taken`, each counted from the seat. That table makes no move of its own:
+    // has made since `taken`, each counted from the seat, and its booking as this deal booked
+    // it (the declarer of record, the value and the figures its result shows; a Ramsch played
+    // out the table books by its own rule, seat by seat). That table makes no move of its own:
     // a step it missed is taken with the next. Answers whether the two agree (SeatViewAgrees).
     // A table told of each move as it comes takes them one by one (TakeSeatViewThrough), the
     // later moves not yet; it answers true until it has taken them all.
@@ -256,6 +261,15 @@ class SkatTableFlow {
     // moves one by one, the later ones not yet taken.
     bool TakeSeatViewThrough(SkatController& table, int seat, SkatSeatCopy& taken,
                              SkatFlowEventKind kind, int view) const;
+    // The auction alone: the bid and what each seat has shown, and its end once it has one; no
+    // move after the auction.
+    void TakeSeatAuction(SkatController& table, int seat, SkatSeatCopy& taken) const;
+    // The table puts away the complete trick it shows, as this deal's table did before its
+    // next move (nothing while the trick is not complete).
+    void PutAwaySeatTrick(SkatController& table) const;
+    // The person at the seat won the auction and takes the game up at its own table: the skat,
+    // or by hand. This deal hears of it with the declaration.
+    void SeatTakesGame(SkatController& table, int seat, SkatSeatCopy& taken, bool hand) const;
     // Whether the table's controller shows this deal as the seat sees it: every hand and the
     // skat (as cards), the trick, its leader and number, the bid, the declarer and its game,
     // Contra and Re.

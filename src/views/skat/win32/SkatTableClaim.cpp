@@ -39,9 +39,15 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return;
     PutAwayWaitingTrick();
-    // Another seat's claim at the director's table is the director's move: its deal is taken.
-    if (seat != 0 && ShowsDirectorsFlow()) {
-        ApplyDirectorsClaim(checkOnly, seat);
+    // Every claim at the director's table is the director's move: another seat's comes with
+    // its deal, the player's own is sent and taken back.
+    if (ShowsDirectorsFlow()) {
+        if (seat != 0)
+            ApplyDirectorsClaim(checkOnly, seat);
+        else if (!ClaimAtDirectors(checkOnly))
+            Pane::ApplyClaim(checkOnly, seat);
+        else if (!checkOnly)
+            EndByDirectorsClaim();
         return;
     }
     // Recorded as checked first: the claimer's cards are judged as they lie.
@@ -66,6 +72,10 @@ void SkatTablePane::ApplyDirectorsClaim(int checkOnly, int seat) {
     if (checkOnly)
         return;
     TakeDirectorsDeal();
+    EndByDirectorsClaim();
+}
+
+void SkatTablePane::EndByDirectorsClaim() {
     earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
 }

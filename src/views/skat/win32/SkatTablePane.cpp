@@ -118,8 +118,9 @@ void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND
     InitTable(skat, tableSettings, tableWindow, panel);
     if (skat)
         skat->OpenTable(clearClock != 0, keep != 0);
-    // A game opened or restored here is booked by its own end, whatever the table played before.
-    flow.ResetAuction();
+    // A game opened or restored here is booked by its own end, whatever the table played before:
+    // the table's flow is made afresh when its deal needs one.
+    ownFlow.reset();
     delete badge;
     badge = new SeatRoleBadge;
     badge->Init();
@@ -321,10 +322,10 @@ void SkatTablePane::FillGameList() {
 // From the last entry up, so that each entry still stands at its place when it goes.
 void SkatTablePane::RemoveExcludedNullGames() {
     HWND list = Item(gameListId);
-    if (!list)
+    if (!list || !Skat())
         return;
     for (int variant = 3; variant >= 0; --variant)
-        if (!Flow().OffersNullGame(variant))
+        if (!SkatTableFlow::OffersNullGame(*Skat(), variant))
             SendMessageA(list, CB_DELETESTRING, static_cast<WPARAM>(kNullEntry + variant), 0);
 }
 
@@ -672,8 +673,13 @@ void SkatTablePane::HandleCommand(int id) {
             const SkatSeatView shown = Shown();
             if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
                 HumanMove(kLowestBidValue);
-            NoteShownBid();
-            Flow().TakeGame(0, id == kSkatHandButton);
+            // At the director's table the table's controller takes the game the director's
+            // auction gave the player.
+            int own = 0;
+            if (const SkatTableFlow* directed = DirectorsFlow(&own))
+                directed->SeatTakesGame(*Skat(), own, directorsDeal, id == kSkatHandButton);
+            else
+                Flow().TakeGame(0, id == kSkatHandButton);
         }
         SetPhase(TablePhase::kBidding, 0);
         break;
