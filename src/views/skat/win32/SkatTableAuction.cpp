@@ -46,6 +46,7 @@ constexpr int kDuelWait = 40;
 constexpr int kRemoteWait = 30;
 constexpr int kOutcomeWait = 100;
 constexpr int kAuctionStart = 2; // AuctionStep's action at the start of the auction
+constexpr int kSkatLowestBid = 18;
 
 void Wait(std::uint32_t ticks) {
     if (auto& wait = GetTableServices().waitTicks)
@@ -399,8 +400,7 @@ void SkatTablePane::UpdateAuctionLock() {
 }
 
 // A remote seat's pass that makes the human's move due: the controls locked while the others
-// bid open again. This holds at a table the director runs too: there the dealing human waits
-// locked through the computer seats' duel, and nobody else would open them.
+// bid open again (at a table the director runs, as the director's flow stands).
 void SkatTablePane::UnlockForHumansTurn() {
     if (ShowsDirectorsFlow()) {
         OpenControlsForDirectorsTurn();
@@ -494,6 +494,24 @@ void SkatTablePane::AuctionCommand(int id) {
     default:
         break;
     }
+}
+
+void SkatTablePane::TakeGameCommand(bool hand) {
+    SkatController* skat = Skat();
+    if (!skat)
+        return;
+    // Forehand alone with nobody bid takes the game by bidding 18: a move of the auction,
+    // which the director's auction at a table it runs must hear too.
+    const SkatSeatView shown = Shown();
+    if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
+        HumanMove(kSkatLowestBid);
+    // At the director's table the table's controller takes the game the director's auction
+    // gave the player.
+    int own = 0;
+    if (const SkatTableFlow* directed = DirectorsFlow(&own))
+        directed->SeatTakesGame(*skat, own, directorsDeal, hand);
+    else
+        Flow().TakeGame(0, hand);
 }
 
 // ---- speech -----------------------------------------------------------------------------

@@ -46,7 +46,6 @@ constexpr int kFirstSuitEntry = 1;
 constexpr int kGrandEntry = 5;
 constexpr int kNullEntry = 6;
 constexpr int kNullOuvertHandEntry = 9;
-constexpr int kLowestBidValue = 18;
 
 // The declaration's announcement bits and the box of each.
 struct Announcement {
@@ -667,20 +666,7 @@ void SkatTablePane::HandleCommand(int id) {
     case kSkatHandButton:
         if (auto& depth = GetTableServices().waitDepth; depth && depth() > 0)
             break;
-        if (Skat()) {
-            // Forehand alone with nobody bid takes the game by bidding 18: a move of the
-            // auction, which the director's auction at a table it runs must hear too.
-            const SkatSeatView shown = Shown();
-            if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
-                HumanMove(kLowestBidValue);
-            // At the director's table the table's controller takes the game the director's
-            // auction gave the player.
-            int own = 0;
-            if (const SkatTableFlow* directed = DirectorsFlow(&own))
-                directed->SeatTakesGame(*Skat(), own, directorsDeal, id == kSkatHandButton);
-            else
-                Flow().TakeGame(0, id == kSkatHandButton);
-        }
+        TakeGameCommand(id == kSkatHandButton);
         SetPhase(TablePhase::kBidding, 0);
         break;
     default:

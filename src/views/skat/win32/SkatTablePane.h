@@ -283,6 +283,8 @@ class SkatTablePane : public TablePane {
     // --- the phases' own steps and the commands of the auction and the play ---
     void EnterAuction(int keep);  // phase 1 (SkatTableAuction.cpp)
     void AuctionCommand(int id);  // 202, 203, 204, 214
+    // The winner of the auction takes the skat (212) or plays by hand (213).
+    void TakeGameCommand(bool hand);
     void EnterPlay(int keep);     // phase 3 (SkatTablePlay.cpp)
     // The steps of phase 3's start.
     struct SentDeclaration {
