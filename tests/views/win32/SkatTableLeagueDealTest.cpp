@@ -584,10 +584,11 @@ int ClubsName() {
 }
 
 // The same deal at a plain table, every seat a person's: the declarer takes the game at 18 with
-// the skat, declares Clubs putting the skat back as found, the cards of the director's deal are
-// played in their order and the declarer gives up. Answers the value booked for it.
+// the skat and (declares) declares Clubs putting the skat back as found, the cards of the
+// director's deal are played in their order; then the declarer gives up. Answers the value
+// booked for it.
 int PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[kSkatDeckSize],
-                      int dealer, int declarer, const SkatTableFlow& directors) {
+                      int dealer, int declarer, bool declares, const SkatTableFlow& directors) {
     SkatController plain;
     if (!plain.Initialize(rulesBody, 0))
         return INT_MIN;
@@ -598,7 +599,8 @@ int PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[kSkat
     flow.SetComputerSeats(false, false, false);
     flow.StartDeal(true, false);
     flow.TakeGame(declarer, false);
-    if (!flow.Apply(SkatMove::Declaration(declarer, kDeclClubs, dealt[30], dealt[31], false)))
+    if (declares &&
+        !flow.Apply(SkatMove::Declaration(declarer, kDeclClubs, dealt[30], dealt[31], false)))
         return INT_MIN;
     flow.BeginTurn(true);
     for (const SkatFlowEvent& event : directors.Events()) {
@@ -622,11 +624,11 @@ int PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[kSkat
 }
 
 // What the player does in a deal at the director's table besides bidding and playing cards.
-enum class OwnEnd { kPlaysOut, kClaims, kGivesUp, kSaysContra };
+enum class OwnEnd { kPlaysOut, kClaims, kGivesUp, kGivesUpUndeclared, kSaysContra };
 
 // The player's own moves over whole deals of several seeds: as declarer (forehand alone, it
-// takes the game by Hand and declares a Grand) it plays out, claims the rest in its third trick
-// or gives the game up there; as a defender against a computer's game it says Contra in the
+// takes the game by Hand and declares a Grand) it plays out, claims the rest in its third trick;
+// it takes the skat and gives up a Clubs game there, or gives its game up before declaring; as a defender against a computer's game it says Contra in the
 // first trick. Each of its declaration, cards, Contra, claim and give-up reaches the director's
 // flow exactly once, as a move of the player's seat; after every step the table's controller
 // holds the director's deal as the player sees it, the table keeps no flow of its own, and the
@@ -641,6 +643,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
     } kEnds[] = {{OwnEnd::kPlaysOut, "plays out"},
                  {OwnEnd::kClaims, "claims the rest"},
                  {OwnEnd::kGivesUp, "gives up"},
+                 {OwnEnd::kGivesUpUndeclared, "gives up before declaring"},
                  {OwnEnd::kSaysContra, "says Contra"}};
     int finished = 0;
     for (std::uint32_t seed : {11u, 29u, 47u}) {
@@ -650,14 +653,17 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             SkatController* skat = SkatOf(*PlayersRow());
             ASSERT_NE(skat, nullptr);
             const int own = PlayersSeat();
-            const bool declares = kind.end != OwnEnd::kSaysContra;
+            const bool wins = kind.end != OwnEnd::kSaysContra;
+            const bool declares = wins && kind.end != OwnEnd::kGivesUpUndeclared;
+            const bool givesUp =
+                kind.end == OwnEnd::kGivesUp || kind.end == OwnEnd::kGivesUpUndeclared;
             SeedRandom(seed);
             skat->NewDeal(false);
             // Declaring, the player is forehand and both others pass; defending, the seat
             // after the player bids 18 and the other passes.
-            skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, declares ? 2 : 0));
+            skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, wins ? 2 : 0));
             skat->bidLimits[own] = 0;
-            skat->bidLimits[NextSkatSeat(own)] = declares ? 0 : 18;
+            skat->bidLimits[NextSkatSeat(own)] = wins ? 0 : 18;
             skat->bidLimits[PreviousSkatSeat(own)] = 0;
             RefreshTable(director, *PlayersRow(), 0);
             ASSERT_EQ(table->phase, TablePhase::kDeal);
@@ -676,7 +682,13 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                                    !game->dealState->trickCards[1] &&
                                    !game->dealState->trickCards[2];
                 if (table->phase == TablePhase::kDeal) {
-                    if (declares && Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
+                    if (!declares && wins && Visible(kSkatHandButton) &&
+                        Enabled(kSkatHandButton)) {
+                        Click(kSkatTakeSkat);
+                        ASSERT_EQ(table->phase, TablePhase::kBidding);
+                        table->GiveUp(0, 0, 0);
+                        ++givenUp;
+                    } else if (declares && Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
                         if (kind.end == OwnEnd::kGivesUp) {
                             // A suit game with the skat taken and put back as found.
                             Click(kSkatTakeSkat);
@@ -688,7 +700,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                         }
                         Click(kSkatPlay);
                         ++declared;
-                    } else if (!declares && Visible(kSkatPass) && Enabled(kSkatPass)) {
+                    } else if (!wins && Visible(kSkatPass) && Enabled(kSkatPass)) {
                         Click(kSkatPass);
                     }
                 } else if (table->phase == TablePhase::kPlay && table->putAway) {
@@ -726,7 +738,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                 if (HasFatalFailure() || HasFailure())
                     return;
             }
-            if (!declares && !skat->gameDeclared)
+            if (!wins && !skat->gameDeclared)
                 continue; // the computer could not declare: no trick was played
             ++finished;
             EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused none of the moves";
@@ -738,8 +750,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             EXPECT_EQ(seen.claims, claimed);
             EXPECT_EQ(seen.givenUp, givenUp);
             EXPECT_EQ(contraSaid, kind.end == OwnEnd::kSaysContra ? 1 : 0);
-            EXPECT_EQ(claimed + givenUp,
-                      kind.end == OwnEnd::kClaims || kind.end == OwnEnd::kGivesUp ? 1 : 0);
+            EXPECT_EQ(claimed + givenUp, kind.end == OwnEnd::kClaims || givesUp ? 1 : 0);
             EXPECT_EQ(game->contra, skat->contra);
             // The table's line is the director's, from the player's seat.
             ASSERT_EQ(SkatScoreHead(skat->listHandle)->count, booked + 1);
@@ -750,17 +761,19 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             EXPECT_EQ(line.declarationWord, directors.declarationWord);
             for (int view = 0; view < kViewSeats; ++view)
                 EXPECT_EQ(line.seatValue[view], directors.seatValue[ViewToSeat(own, view)]) << view;
-            if (kind.end == OwnEnd::kGivesUp)
+            if (givesUp) {
                 EXPECT_EQ(directors.seatValue[own],
-                          PlainTableBooking(&rules.body, dealt, skat->dealer, own, PlayersRow()->game->flow))
+                          PlainTableBooking(&rules.body, dealt, skat->dealer, own, declares,
+                                            PlayersRow()->game->flow))
                     << "the plain table books the same game given up as the director";
+            }
             // The next deal: the player acknowledges the result.
             Click(kSkatContinue);
             for (int tick = 0; tick < kTickCap && table->phase != TablePhase::kDeal; ++tick)
                 director.IdleTick();
         }
     }
-    EXPECT_GE(finished, 10) << "deals played to their end";
+    EXPECT_GE(finished, 13) << "deals played to their end";
 }
 
 } // namespace
