@@ -205,13 +205,16 @@ void SkatController::BookPassedGame() {
 
 void SkatController::BookReportedResult(int seat, int value) {
     reported = 1;
+    // A game given up before its declaration: a hand game's line names it, as the line of the
+    // table that booked it does.
+    const bool undeclared = value < 0 && dealState && dealState->gameType == kSkatUndeclared;
+    if (undeclared && dealState->handGame == 1)
+        declaration = kDeclHand;
     CountGameStatistics(seat, value);
     AddScoreRecord(seat, value, false);
-    if (value >= 0 || !dealState || dealState->gameType != kSkatUndeclared)
+    if (!undeclared)
         return;
     RebuildDealtHand();
-    if (dealState->handGame == 1)
-        declaration = kDeclHand;
     ComputeGiveUpLoss(dealState, bid);
 }
 

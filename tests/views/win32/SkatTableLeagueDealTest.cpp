@@ -4,6 +4,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 #include <set>
@@ -16,6 +17,7 @@
 #include "platform/Random.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "support/AlertRecorder.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/SeatViews.h"
@@ -583,56 +585,89 @@ int ClubsName() {
     return (gDeckVariant == 1 ? kSkatSecondSuitNames : 0) + 3;
 }
 
-// The same deal at a plain table, every seat a person's: the declarer takes the game at 18 with
-// the skat and (declares) declares Clubs putting the skat back as found, the cards of the
-// director's deal are played in their order; then the declarer gives up. Answers the value
-// booked for it.
-int PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[kSkatDeckSize],
-                      int dealer, int declarer, bool declares, const SkatTableFlow& directors) {
+// A game's booking: its declarer of record and the value booked for it.
+struct Booking {
+    int declarer = -1;
+    int value = INT_MIN;
+    bool operator==(const Booking&) const = default;
+};
+Booking LastBooking(const SkatController& skat) {
+    const SkatScoreRecord* last = LastSkatScoreRecord(skat.listHandle);
+    if (!last || last->declarer < 0 || last->declarer > 2)
+        return {};
+    return {last->declarer, last->seatValue[last->declarer]};
+}
+
+// The same deal at a plain table, every seat a person's, from the same inputs: the director's
+// declarer takes the game at 18 (by Hand when `hand`, or as its declaration says) and declares
+// the director's game with the two cards the director's declarer put away; the cards and the
+// Contra of the director's deal are played and said in their order (a Contra by the person's
+// own rule, which ends the game when it comes at the wrong time); then `end`, when given, is
+// the last input. Answers the booking.
+Booking PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[kSkatDeckSize],
+                          const SkatController& directors, const SkatTableFlow& directorsFlow,
+                          bool hand, const SkatMove* end) {
     SkatController plain;
     if (!plain.Initialize(rulesBody, 0))
-        return INT_MIN;
+        return {};
     plain.SetSeatKinds(0, 0, 0);
     std::memcpy(plain.dealCopy, dealt, sizeof dealt);
-    plain.dealer = static_cast<std::int16_t>(dealer);
+    plain.dealer = directors.dealer;
+    const int declarer = directors.dealState->declarerSeat;
     SkatTableFlow flow(&plain);
     flow.SetComputerSeats(false, false, false);
     flow.StartDeal(true, false);
-    flow.TakeGame(declarer, false);
-    if (declares &&
-        !flow.Apply(SkatMove::Declaration(declarer, kDeclClubs, dealt[30], dealt[31], false)))
-        return INT_MIN;
-    flow.BeginTurn(true);
-    for (const SkatFlowEvent& event : directors.Events()) {
-        if (event.kind != SkatFlowEventKind::kCardPlayed)
-            continue;
-        if (plain.SeatToPlay() == -1) {
+    for (const SkatFlowEvent& event : directorsFlow.Events())
+        if (event.kind == SkatFlowEventKind::kDeclared)
+            hand = (event.value & kDeclHandGameMask) != 0;
+    flow.TakeGame(declarer, hand);
+    auto putAwayFullTrick = [&] {
+        if (plain.gameDeclared && plain.SeatToPlay() == -1 && !plain.IsGameOver()) {
             flow.CompleteTrick();
             flow.BeginTurn(true);
         }
-        if (!flow.Apply(SkatMove::Card(event.seat, event.value)))
-            return INT_MIN;
+    };
+    for (const SkatFlowEvent& event : directorsFlow.Events()) {
+        putAwayFullTrick();
+        if (event.kind == SkatFlowEventKind::kDeclared) {
+            if (!flow.Apply(SkatMove::Declaration(declarer, event.value, directors.deck[30],
+                                                  directors.deck[31], hand)))
+                return {};
+            flow.BeginTurn(true);
+        } else if (event.kind == SkatFlowEventKind::kCardPlayed) {
+            if (!flow.Apply(SkatMove::Card(event.seat, event.value)))
+                return {};
+        } else if (event.kind == SkatFlowEventKind::kContra) {
+            flow.SayContra(event.seat);
+        }
     }
-    if (plain.SeatToPlay() == -1) {
-        flow.CompleteTrick();
-        flow.BeginTurn(true);
-    }
-    if (!flow.Apply(SkatMove::GiveUp(declarer, kSkatGiveUpTricks)))
-        return INT_MIN;
-    const SkatScoreRecord* last = LastSkatScoreRecord(plain.listHandle);
-    return last ? last->seatValue[declarer] : INT_MIN;
+    putAwayFullTrick();
+    if (end && !flow.Apply(*end))
+        return {};
+    return LastBooking(plain);
 }
 
 // What the player does in a deal at the director's table besides bidding and playing cards.
-enum class OwnEnd { kPlaysOut, kClaims, kGivesUp, kGivesUpUndeclared, kSaysContra };
+enum class OwnEnd {
+    kPlaysOut,
+    kClaims,
+    kGivesUp,
+    kGivesUpUndeclared,
+    kGivesUpHandUndeclared,
+    kSaysContra,
+    kSaysContraLate
+};
 
 // The player's own moves over whole deals of several seeds: as declarer (forehand alone, it
 // takes the game by Hand and declares a Grand) it plays out, claims the rest in its third trick;
-// it takes the skat and gives up a Clubs game there, or gives its game up before declaring; as a defender against a computer's game it says Contra in the
-// first trick. Each of its declaration, cards, Contra, claim and give-up reaches the director's
-// flow exactly once, as a move of the player's seat; after every step the table's controller
+// it takes the skat and gives up a Clubs game there, or gives its game up before declaring,
+// with the skat taken or by Hand; as a defender against a computer's game it says Contra in the
+// first trick, or at the wrong time in the second, which loses the game. Each of its
+// declaration, cards, Contra, claim and give-up reaches the director's flow exactly once, as a
+// move of the player's seat; after every step the table's controller
 // holds the director's deal as the player sees it, the table keeps no flow of its own, and the
-// line the table books is the director's booking, seen from the player's seat.
+// line the table books is the director's booking, seen from the player's seat. A game given up
+// or lost by a late Contra books what the same game books at a plain table from the same inputs.
 TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBack) {
     rules.body.skatContraOn = gSettings->body.skatContraOn = 1;
     rules.body.skatContraWithoutBid = gSettings->body.skatContraWithoutBid = 1;
@@ -644,7 +679,9 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                  {OwnEnd::kClaims, "claims the rest"},
                  {OwnEnd::kGivesUp, "gives up"},
                  {OwnEnd::kGivesUpUndeclared, "gives up before declaring"},
-                 {OwnEnd::kSaysContra, "says Contra"}};
+                 {OwnEnd::kGivesUpHandUndeclared, "gives up a Hand game before declaring"},
+                 {OwnEnd::kSaysContra, "says Contra"},
+                 {OwnEnd::kSaysContraLate, "says Contra at the wrong time"}};
     int finished = 0;
     for (std::uint32_t seed : {11u, 29u, 47u}) {
         for (const auto& kind : kEnds) {
@@ -653,10 +690,12 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             SkatController* skat = SkatOf(*PlayersRow());
             ASSERT_NE(skat, nullptr);
             const int own = PlayersSeat();
-            const bool wins = kind.end != OwnEnd::kSaysContra;
-            const bool declares = wins && kind.end != OwnEnd::kGivesUpUndeclared;
-            const bool givesUp =
-                kind.end == OwnEnd::kGivesUp || kind.end == OwnEnd::kGivesUpUndeclared;
+            const bool late = kind.end == OwnEnd::kSaysContraLate;
+            const bool byHand = kind.end == OwnEnd::kGivesUpHandUndeclared;
+            const bool wins = kind.end != OwnEnd::kSaysContra && !late;
+            const bool declares = wins && kind.end != OwnEnd::kGivesUpUndeclared && !byHand;
+            const bool givesUp = kind.end == OwnEnd::kGivesUp ||
+                                 kind.end == OwnEnd::kGivesUpUndeclared || byHand;
             SeedRandom(seed);
             skat->NewDeal(false);
             // Declaring, the player is forehand and both others pass; defending, the seat
@@ -684,7 +723,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                 if (table->phase == TablePhase::kDeal) {
                     if (!declares && wins && Visible(kSkatHandButton) &&
                         Enabled(kSkatHandButton)) {
-                        Click(kSkatTakeSkat);
+                        Click(byHand ? kSkatHandButton : kSkatTakeSkat);
                         ASSERT_EQ(table->phase, TablePhase::kBidding);
                         table->GiveUp(0, 0, 0);
                         ++givenUp;
@@ -706,7 +745,8 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                 } else if (table->phase == TablePhase::kPlay && table->putAway) {
                     table->HandleCommand(kSkatPutAway);
                 } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
-                    if (kind.end == OwnEnd::kSaysContra && !contraSaid) {
+                    if ((kind.end == OwnEnd::kSaysContra || (late && trick >= 2)) &&
+                        !contraSaid) {
                         table->AskContra();
                         ++contraSaid;
                     } else if (kind.end == OwnEnd::kClaims && trick >= 3 && (empty || trick >= 6)) {
@@ -720,7 +760,9 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                         for (int place = 1; place <= 10; ++place)
                             if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
                                 table->PlayCardAt(0, 0, place, 1);
-                                ++cardsClicked;
+                                // A claim of the computer seats may be asked first and end
+                                // the game: only a card that left the hand was played.
+                                cardsClicked += HandRow(0)[place - 1] != hand[place - 1];
                                 break;
                             }
                     }
@@ -748,8 +790,8 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             EXPECT_EQ(seen.cards, cardsClicked) << "each card the player played, once";
             EXPECT_EQ(seen.contra, contraSaid);
             EXPECT_EQ(seen.claims, claimed);
-            EXPECT_EQ(seen.givenUp, givenUp);
-            EXPECT_EQ(contraSaid, kind.end == OwnEnd::kSaysContra ? 1 : 0);
+            EXPECT_EQ(seen.givenUp, givenUp + (late ? 1 : 0)) << "a late Contra gives up";
+            EXPECT_EQ(contraSaid, kind.end == OwnEnd::kSaysContra || late ? 1 : 0);
             EXPECT_EQ(claimed + givenUp, kind.end == OwnEnd::kClaims || givesUp ? 1 : 0);
             EXPECT_EQ(game->contra, skat->contra);
             // The table's line is the director's, from the player's seat.
@@ -761,11 +803,12 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             EXPECT_EQ(line.declarationWord, directors.declarationWord);
             for (int view = 0; view < kViewSeats; ++view)
                 EXPECT_EQ(line.seatValue[view], directors.seatValue[ViewToSeat(own, view)]) << view;
-            if (givesUp) {
-                EXPECT_EQ(directors.seatValue[own],
-                          PlainTableBooking(&rules.body, dealt, skat->dealer, own, declares,
-                                            PlayersRow()->game->flow))
-                    << "the plain table books the same game given up as the director";
+            if (givesUp || late) {
+                const SkatMove givingUp = SkatMove::GiveUp(own, kSkatGiveUpTricks);
+                EXPECT_EQ(LastBooking(*skat),
+                          PlainTableBooking(&rules.body, dealt, *skat, PlayersRow()->game->flow,
+                                            byHand, late ? nullptr : &givingUp))
+                    << "the plain table books the same game as the director";
             }
             // The next deal: the player acknowledges the result.
             Click(kSkatContinue);
@@ -773,7 +816,100 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                 director.IdleTick();
         }
     }
-    EXPECT_GE(finished, 13) << "deals played to their end";
+    EXPECT_GE(finished, 19) << "deals played to their end";
+}
+
+// A computer declarer at the director's table holds every trick (all four Jacks and six Clubs
+// from the Ace down) and reports, as it leads, that it takes the rest. The player, a defender,
+// is asked as at the plain table, once: conceding ends the game with the concession the plain
+// table books from the same inputs; playing on leaves the claim only checked at the director,
+// shown at the table, and the game is played out without a second question.
+TEST_F(SkatTableLeagueDealTest, AComputersClaimIsPutToThePlayerAsAtThePlainTable) {
+    director.series.gamesPerPairing = 40;
+    for (const int answer : {kAnswerOk, kAnswerCancel}) {
+        const bool concedes = answer == kAnswerOk;
+        SCOPED_TRACE(concedes ? "the player concedes" : "the player plays on");
+        ASSERT_NE(PlayersRow(), nullptr);
+        SkatController* skat = SkatOf(*PlayersRow());
+        ASSERT_NE(skat, nullptr);
+        const int own = PlayersSeat();
+        const int claimer = NextSkatSeat(own);
+        std::uint8_t dealt[kSkatDeckSize] = {};
+        const std::uint8_t hands[3][10] = {{5, 13, 21, 29, 32, 28, 31, 30, 27, 26},
+                                           {1, 2, 3, 4, 6, 7, 8, 9, 10, 11},
+                                           {12, 14, 15, 16, 17, 18, 19, 20, 22, 23}};
+        const int seats[3] = {claimer, own, PreviousSkatSeat(own)};
+        for (int h = 0; h < 3; ++h)
+            std::memcpy(dealt + 10 * seats[h], hands[h], 10);
+        dealt[30] = 24; // the Spade Ace
+        dealt[31] = 25; // the Club Seven
+        std::memcpy(skat->dealCopy, dealt, sizeof dealt);
+        skat->NewDeal(true);
+        skat->dealer = static_cast<std::int16_t>(own); // the claimer leads
+        skat->bidLimits[own] = 0;
+        skat->bidLimits[claimer] = 30;
+        skat->bidLimits[PreviousSkatSeat(own)] = 0;
+        RefreshTable(director, *PlayersRow(), 0);
+        ASSERT_EQ(table->phase, TablePhase::kDeal);
+        const int shownLines = SkatScoreHead(game->listHandle)->count;
+        const int faults = TableFaultCount();
+        ResetAlertRecorder();
+        ScriptAlertAnswers({answer});
+        for (int tick = 0; tick < 6 * kTickCap; ++tick) {
+            if (table->phase == TablePhase::kDeal && Visible(kSkatPass) && Enabled(kSkatPass)) {
+                Click(kSkatPass);
+            } else if (table->phase == TablePhase::kPlay && table->putAway) {
+                table->HandleCommand(kSkatPutAway);
+            } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
+                const std::vector<std::uint8_t> hand = HandRow(0);
+                for (int place = 1; place <= 10; ++place)
+                    if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                        table->PlayCardAt(0, 0, place, 1);
+                        break;
+                    }
+            }
+            if (SkatScoreHead(game->listHandle)->count > shownLines)
+                break;
+            director.IdleTick();
+            if (HasFatalFailure())
+                return;
+        }
+        char name[256] = {};
+        game->GetPlayerNameC(name, SeatToView(own, claimer));
+        const std::string question = std::string(name) + ": I get all rest cards. Give you up?";
+        const std::vector<std::string> alerts = AlertTexts();
+        EXPECT_EQ(std::count(alerts.begin(), alerts.end(), question), 1) << "asked once";
+        EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused no answer";
+        EXPECT_EQ(table->phase, TablePhase::kGameOver);
+        ASSERT_EQ(skat->dealState->declarerSeat, claimer);
+        const SkatTableFlow& flow = PlayersRow()->game->flow;
+        int conceded = 0, checked = 0;
+        for (const SkatFlowEvent& event : flow.Events()) {
+            conceded += event.kind == SkatFlowEventKind::kConceded && event.seat == own;
+            checked += event.kind == SkatFlowEventKind::kClaimed && event.seat == claimer &&
+                       event.value == 1;
+        }
+        EXPECT_EQ(conceded, concedes ? 1 : 0);
+        EXPECT_EQ(checked, concedes ? 0 : 1) << "played on, the claim is only checked";
+        EXPECT_EQ(game->claimActive, concedes ? 0 : 1) << "the table shows the checked claim";
+        ASSERT_EQ(SkatScoreHead(game->listHandle)->count, shownLines + 1);
+        const SkatScoreRecord& line = *LastSkatScoreRecord(game->listHandle);
+        const SkatScoreRecord& directors = *LastSkatScoreRecord(skat->listHandle);
+        EXPECT_EQ(line.declarer, SeatToView(own, directors.declarer));
+        for (int view = 0; view < kViewSeats; ++view)
+            EXPECT_EQ(line.seatValue[view], directors.seatValue[ViewToSeat(own, view)]) << view;
+        if (concedes) {
+            const SkatMove concession = SkatMove::Concede(own, claimer);
+            EXPECT_EQ(LastBooking(*skat),
+                      PlainTableBooking(&rules.body, dealt, *skat, flow, false, &concession))
+                << "the plain table books the same concession";
+        } else {
+            EXPECT_TRUE(skat->IsGameOver()) << "played out";
+        }
+        Click(kSkatContinue);
+        for (int tick = 0; tick < kTickCap && table->phase != TablePhase::kDeal; ++tick)
+            director.IdleTick();
+    }
 }
 
 } // namespace

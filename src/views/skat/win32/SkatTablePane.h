@@ -305,6 +305,12 @@ class SkatTablePane : public TablePane {
     // nothing while a claim is recorded): the human is asked to give up, told, or play goes
     // on. Answers whether the game ended (phase 4 entered).
     bool HandleReportedClaim(int seat);
+    // At the director's table, once the director's step has shown the cards before the
+    // player's: the claim the director's computer seats reported, met as HandleReportedClaim
+    // meets it (once; not again while its question is open). Answers whether the game ended.
+    bool AnswerDirectorsClaim();
+    void NoteRemoteTurn() override { AnswerDirectorsClaim(); }
+    std::uint8_t answeringClaim = 0;
     // A claim of another seat: the note when its cards do not take the rest, and its cards.
     void NoteClaimSecurity(int seat);
     // A complete trick waiting for Put Away is taken off the table.

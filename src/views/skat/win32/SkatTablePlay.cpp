@@ -742,23 +742,34 @@ void SkatTablePane::AskContra() {
         return;
     if (!AskOkCancel(StringList::kTableLines, skat->contra ? kReQuestion : kContraQuestion, ""))
         return;
-    // Said at the wrong time it stands all the same, and the game is lost. At the director's
-    // table the director's flow takes it when it allows it, and the table takes it back.
+    // Said at the wrong time it stands all the same and the game is lost, by the flow's rule.
+    // At the director's table the director's flow takes it and the table takes it back; outside
+    // the trick play the player gives the game up there.
+    const bool directed = ShowsDirectorsFlow();
+    const bool inPlay = Shown().Stage() == SkatFlowStage::kTrickPlay;
     bool allowed = false;
-    if (ShowsDirectorsFlow()) {
-        allowed = phase == TablePhase::kPlay && ShownAllows(SkatMove::Contra(OwnSeat()));
-        if (allowed) {
-            SendTableCommand(gDirector, kContraTableCommand, 0);
+    if (directed && inPlay) {
+        allowed = ShownAllows(SkatMove::Contra(OwnSeat()));
+        SendTableCommand(gDirector, kContraTableCommand, 0);
+        if (allowed)
             TakeDirectorsDeal(SkatFlowEventKind::kContra, 0);
-        }
-    } else {
-        allowed = Flow().SayContra(0) && phase == TablePhase::kPlay;
+        else
+            TakeDirectorsDeal();
+    } else if (!directed) {
+        allowed = Flow().SayContra(0);
         if (IsNetworkTable())
             SendTableCommand(gDirector, kContraTableCommand, 0);
     }
     if (!allowed) {
         StopAlert(StringList::kPub, kWrongTime, "");
-        GiveUp(0, 0, 1);
+        if (directed && !inPlay) {
+            GiveUp(0, 0, 1);
+        } else {
+            earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
+            if (IsNetworkTable() && !directed)
+                ReportGameEnd(0);
+            SetPhase(TablePhase::kGameOver, 0);
+        }
     }
     InvalidateTable(1);
 }
