@@ -321,7 +321,9 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
 // ---- the rules ------------------------------------------------------------------------------
 
 bool SkatTableFlow::MaySayContra(int seat) const {
-    return skat && Stage() == SkatFlowStage::kTrickPlay && skat->MaySayContra(seat);
+    // Only once a game is declared: before it there is no game to double.
+    return skat && skat->dealState && skat->dealState->gameType != kSkatUndeclared &&
+           !endedEarly && skat->MaySayContra(seat);
 }
 
 bool SkatTableFlow::SayContra(int seat) {
