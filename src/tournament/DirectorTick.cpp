@@ -6,8 +6,10 @@
 #include "games/common/GameController.h"
 #include "media/SoundEventPlayback.h"
 #include "settings/Settings.h"
+#include "tournament/DirectedTable.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
+#include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 
 namespace {
@@ -78,4 +80,13 @@ void TournamentDirector::StepTableRound() {
     }
     if (marked)
         busyTable = -1;
+    // Once its step is over, the local player's Skat table may ask the player about what the
+    // step brought (a claim the computer seats reported): an answer given within the step
+    // would be lost with the step's copy of the row.
+    if (marked && localTable && localSeat >= 0 && row < static_cast<int>(tables.size()) &&
+        tables[row].game && tables[row].state == kTableTrickPlay &&
+        SeatsHold(tables[row], localSeat)) {
+        DirectedTable* table = localTable;
+        table->RunInTablePort([table] { table->NoteRemoteTurn(); });
+    }
 }

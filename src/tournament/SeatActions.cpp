@@ -136,6 +136,26 @@ int SendGameDeclaration(std::uint16_t word, int hand, int cards) {
         [&](GameChannel& c, int seat) { return c.SendDeclaration(seat, word, hand, cards); });
 }
 
+int SendGameTaken(bool hand) {
+    Observe("SendGameTaken", hand ? 1 : 0);
+    return RouteAction(
+        gDirector,
+        [&](TournamentDirector& d, int seat) {
+            return SeatTakesGame(d, seat, hand) ? kDone : kNotTaken;
+        },
+        [](GameChannel&, int) { return kDone; });
+}
+
+int SendClaimAnswer(bool concede) {
+    Observe("SendClaimAnswer", concede ? 1 : 0);
+    return RouteAction(
+        gDirector,
+        [&](TournamentDirector& d, int seat) {
+            return SeatAnswersClaim(d, seat, concede) ? kDone : kNotTaken;
+        },
+        [&](GameChannel& c, int seat) { return concede ? c.SendGameEnd(seat, 1) : kDone; });
+}
+
 int SendCardPlay(int card) {
     Observe("SendCardPlay", card);
     return RouteAction(

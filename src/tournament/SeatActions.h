@@ -22,6 +22,12 @@ int SendBidRaise(int view); // code 14: the answering seat holds
 int SendBidAnswer(int view, bool listenerPasses);
 // cards: the two cards put away, the first in the low byte.
 int SendGameDeclaration(std::uint16_t word, int hand, int cards);
+// The local seat won the auction and takes up its game: with the skat, or by hand. Only the
+// director that runs the tables hears it; a host hears the game with its declaration.
+int SendGameTaken(bool hand);
+// The local seat's answer to the claim the computer seats reported: it concedes (a host hears
+// it as the game's end with the rest to the other side) or plays on.
+int SendClaimAnswer(bool concede);
 int SendCardPlay(int card);
 int SendReadyForNextGame();
 int SendSeatAcknowledge();

@@ -92,10 +92,47 @@ bool SeatBidMove(TournamentDirector& d, int player, int view, int code) {
     return true;
 }
 
+bool SeatTakesGame(TournamentDirector& d, int player, bool hand) {
+    SeatAt at;
+    if (!Locate(d, player, kTableAfterAuction, at, "game taken without a table") ||
+        !at.row->game->flow.Apply(SkatMove::TakeGame(at.seat, hand))) {
+        ReportTableFault("game taken refused", player);
+        return false;
+    }
+    return true;
+}
+
+bool SeatAnswersClaim(TournamentDirector& d, int player, bool concede) {
+    SeatAt at;
+    if (!Locate(d, player, kTableTrickPlay, at, "claim answer without a table in play"))
+        return false;
+    TableRow& row = *at.row;
+    SkatTableFlow& flow = row.game->flow;
+    const int claimer = flow.PendingClaim();
+    const SkatMove answer =
+        concede ? SkatMove::Concede(at.seat, claimer) : SkatMove::Claim(claimer, 1);
+    if (claimer < 0 || !flow.Apply(answer)) {
+        ReportTableFault("claim answer refused", player);
+        return false;
+    }
+    // Played on, the claim is only checked: the human seats are told of it.
+    RelayFlowEvents(d, row);
+    if (concede)
+        CloseSeatGame(d, row, at.seat, 1);
+    return true;
+}
+
 void TournamentDirector::SeatGameEnded(int player, int flag) {
     SeatAt at;
-    if (!Locate(*this, player, 0, at, "game end without a table") ||
-        at.row->state < kTableAuction || at.row->state > kTableTrickPlay ||
+    if (!Locate(*this, player, 0, at, "game end without a table"))
+        return;
+    // A table that tells its Contra at the wrong time tells the game's end after it: the
+    // Contra has ended the game here already.
+    const SkatTableFlow& flow = at.row->game->flow;
+    if (at.row->state == kTableGameEnd && flow.IsBooked() &&
+        at.row->endMarker % kDeclarerGaveUpMark == at.seat)
+        return;
+    if (at.row->state < kTableAuction || at.row->state > kTableTrickPlay ||
         (flag != 0 && flag != 1)) {
         ReportTableFault("game end refused", flag);
         return;
@@ -114,9 +151,11 @@ void TournamentDirector::SeatLeft(int player) {
             for (int other = 0; other < kViewSeats; ++other)
                 if (other != seat && !IsComputerSeat(row, other))
                     TellSeatLeft(row.players[other], seat, other);
-        auto* skat = dynamic_cast<SkatController*>(row.controller);
-        if (skat && row.state == kTableTrickPlay && !skat->IsGameOver())
-            skat->ConcedeTricks(seat, false);
+        // The leaver gives up the remaining tricks of a game in play: one move through the
+        // table's flow, which books it as any give-up is booked.
+        if (row.game && row.state == kTableTrickPlay &&
+            row.game->flow.Stage() == SkatFlowStage::kTrickPlay)
+            row.game->flow.Apply(SkatMove::GiveUp(seat, kSkatGiveUpTricks));
         if (series.seriesMode == kSingleTableMode && row.state != kTablePairingDone)
             StoreTableResult(row);
         RemoveTable(*this, table);
@@ -193,12 +232,18 @@ void TournamentDirector::SeatContra(int player, int table) {
     SeatAt at;
     if (!Locate(*this, player, kTableTrickPlay, at, "Contra without a table in play") ||
         (table >= 0 && table != at.table) ||
-        !at.row->game->flow.Apply(SkatMove::Contra(at.seat))) {
+        at.row->game->flow.Stage() != SkatFlowStage::kTrickPlay) {
         ReportTableFault("Contra refused", player);
         return;
     }
+    // Said at the wrong time it stands all the same and the seat loses the game, by the
+    // flow's rule as at every table.
+    SkatTableFlow& flow = at.row->game->flow;
+    const bool inTime = flow.SayContra(at.seat);
     at.row->waiting = 0;
     RelayFlowEvents(*this, *at.row);
+    if (!inTime && flow.Stage() == SkatFlowStage::kGameEnd)
+        CloseSeatGame(*this, *at.row, at.seat, 0);
 }
 
 void TournamentDirector::SeatClaim(int player, int table, int flag) {

@@ -139,10 +139,12 @@ void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag) {
     // The game ends and is booked by the table's flow, as at every table, before the other
     // seats hear of it (a table that shows this deal takes the end from it). A game over
     // already ends here as it stands.
-    SkatTableFlow& flow = row.game->flow;
-    const bool ended =
-        flow.Apply(SkatMove::GiveUp(seat, flag ? kSkatConcedeRest : kSkatGiveUpTricks));
-    const bool declarerGaveUp = ended && flow.DeclarerGaveUp();
+    row.game->flow.Apply(SkatMove::GiveUp(seat, flag ? kSkatConcedeRest : kSkatGiveUpTricks));
+    CloseSeatGame(d, row, seat, flag);
+}
+
+void CloseSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag) {
+    const bool declarerGaveUp = row.game->flow.DeclarerGaveUp();
     for (int other = 0; other < kViewSeats; ++other) {
         if (other == seat || IsComputerSeat(row, other))
             continue;

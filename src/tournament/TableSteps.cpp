@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr std::int32_t kBalanceLimitEnd = 2;
-
 bool HoldsLocalSeat(const TournamentDirector& d, const TableRow& row) {
     return d.localSeat >= 0 && std::find(std::begin(row.players), std::end(row.players),
                                          d.localSeat) != std::end(row.players);
@@ -91,32 +89,17 @@ bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     return false;
 }
 
-// The booked value of a record: the one seat booked, or under a balance limit, where a won
-// game books the value off the two others, that value turned back.
-int RecordValue(const TournamentDirector& d, const SkatScoreRecord& record) {
-    int value = 0;
-    for (std::int16_t seatValue : record.seatValue)
-        if (seatValue != 0) {
-            value = seatValue;
-            break;
-        }
-    if (d.rules && d.rules->body.seriesEnd == kBalanceLimitEnd && record.won)
-        value = -value;
-    return value;
-}
-
 // Each human seat's table books the game itself from what it is told, in its own view: the
 // declarer, the value, the doubling games and the figures its result panel shows.
 void RelayGameResult(TournamentDirector& d, const TableRow& row, const SkatController& skat) {
-    const SkatScoreRecord* last = LastSkatScoreRecord(skat.listHandle);
-    if (!last || !skat.dealState || !IsTableSeat(last->declarer))
+    SkatGameResult result = skat.LastBookingAsTold();
+    const int declarer = result.declarer;
+    if (!skat.dealState || !IsTableSeat(declarer))
         return;
-    SkatGameResult result = skat.ResultFigures();
-    result.value = RecordValue(d, *last);
     for (int seat = 0; seat < kViewSeats; ++seat) {
         if (IsComputerSeat(row, seat))
             continue;
-        result.declarer = SeatToView(seat, last->declarer);
+        result.declarer = SeatToView(seat, declarer);
         std::int32_t values[SkatGameResult::kValueCount];
         result.ToValues(values);
         d.TellGameResult(row.players[seat], values);

@@ -61,6 +61,14 @@ const SkatTableFlow* LocalSeatFlow(const TournamentDirector& d, int* seat);
 // A bid move of a human seat: the code to the seat in the given view. False (nothing changed,
 // a report) when refused.
 bool SeatBidMove(TournamentDirector& d, int player, int view, int code);
+// The declarer at a human seat takes up its game, with the skat or by hand, before declaring
+// it (the local player's own table tells it; a remote table's game is heard with its
+// declaration). False (a report) when refused.
+bool SeatTakesGame(TournamentDirector& d, int player, bool hand);
+// A human seat's answer to the claim the computer seats reported: it concedes (the game ends
+// and is booked) or plays on (the claim is only checked, and told to the human seats). False
+// (a report) when no claim waits for the seat's answer.
+bool SeatAnswersClaim(TournamentDirector& d, int player, bool concede);
 
 // --- shared by the steps and the seat handlers ---
 // Whether every seat is a computer's or has the flag (ready, acknowledged, gone).
@@ -87,6 +95,9 @@ void RelayFlowEvents(TournamentDirector& d, TableRow& row);
 // The seat's game ends early through the flow's door, which books it: flag 1 concedes the rest
 // (a misplay), flag 0 gives up the remaining tricks.
 void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag);
+// The seat's game has ended early through the flow (given up, conceded, a Contra at the wrong
+// time): the other human seats hear it with the flag and the table goes on to its end.
+void CloseSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag);
 // The declaration told to the human seats but the declarer (word 0: declarer known, game not).
 void RelayDeclaration(TournamentDirector& d, const TableRow& row, int declarer, int word,
                       int cardA, int cardB, bool toDeclarer);

@@ -2,6 +2,7 @@
 // a player leaving, refused actions that change nothing; and automatic play of missing games.
 #include "ThreeSeatTableFixture.h"
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <vector>
@@ -87,10 +88,6 @@ TEST_F(TwoHumansTest, ContraThenReAreToldToTheOtherHumanOnce) {
     // The humans by role: a defender says Contra; the declarer (when human) says Re.
     const int defender = seat[0] != declarer ? 0 : 1;
     const int faults = TableFaultCount();
-    if (declarer != computer) {
-        d.SeatContra(1 - defender, 0); // the declarer first: refused
-        EXPECT_EQ(Skat(row).contra, 0);
-    }
     d.relays.clear();
     d.SeatContra(defender, 0);
     EXPECT_EQ(Skat(row).contra, 1);
@@ -99,15 +96,44 @@ TEST_F(TwoHumansTest, ContraThenReAreToldToTheOtherHumanOnce) {
     EXPECT_EQ(told[0].player, 1 - defender);
     EXPECT_EQ(told[0].a, 5);
     EXPECT_EQ(told[0].b, SeatToView(seat[1 - defender], seat[defender]));
-    d.SeatContra(defender, 0); // twice: refused
     if (declarer != computer) {
         d.SeatContra(1 - defender, 0);
         EXPECT_EQ(Skat(row).re, 1);
         EXPECT_EQ(d.Of("info").size(), 2u);
-        EXPECT_EQ(TableFaultCount(), faults + 2);
-    } else {
-        EXPECT_EQ(TableFaultCount(), faults + 1);
     }
+    EXPECT_EQ(TableFaultCount(), faults);
+    EXPECT_EQ(row.state, kTableTrickPlay);
+}
+
+// Said at the wrong time (a second Contra of the same defender) a Contra stands and costs the
+// seat the game, as at the player's own table: it gives the game up without question, the
+// table ends it and books it, and the other human hears the end.
+TEST_F(TwoHumansTest, AContraAtTheWrongTimeCostsTheGame) {
+    SetUpTable();
+    PlayToTrickPlay();
+    TableRow& row = d.tables[0];
+    const int declarer = Skat(row).dealState->declarerSeat;
+    const int defender = seat[0] != declarer ? 0 : 1;
+    const int games = SkatScoreHead(Skat(row).listHandle)->count;
+    d.SeatContra(defender, 0);
+    ASSERT_EQ(row.state, kTableTrickPlay);
+    d.relays.clear();
+    d.SeatContra(defender, 0);
+    EXPECT_EQ(row.state, kTableGameEnd);
+    EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1) << "booked";
+    const std::vector<SkatFlowEvent>& events = row.game->flow.Events();
+    const auto gaveUp = std::find_if(events.begin(), events.end(), [](const SkatFlowEvent& e) {
+        return e.kind == SkatFlowEventKind::kGaveUp;
+    });
+    ASSERT_NE(gaveUp, events.end());
+    EXPECT_EQ(gaveUp->seat, seat[defender]);
+    EXPECT_EQ(gaveUp->value, kSkatGiveUpAll);
+    EXPECT_EQ(d.Of("ended").size(), 1u) << "the other human hears the end";
+    // The table that said it tells the game's end after it: nothing more happens.
+    const int faults = TableFaultCount();
+    d.SeatGameEnded(defender, 0);
+    EXPECT_EQ(TableFaultCount(), faults);
+    EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1);
 }
 
 TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {
@@ -169,6 +195,32 @@ TEST_P(EarlyEndTest, AGameEndedEarlyBooksWhatThePlayersOwnTableBooks) {
     const std::vector<Relay> results = d.Of("result");
     ASSERT_EQ(results.size(), 2u) << "both humans hear the result once";
     EXPECT_EQ(results[0].b, game.booked) << "the player's table books what the director booked";
+}
+
+// A player who leaves its table in the trick play gives up the remaining tricks through the
+// table's flow: the game is booked as that give-up books it (the list a single table keeps).
+TEST_P(EarlyEndTest, ALeaverInTrickPlayBooksWhatItsGiveUpBooks) {
+    const skat_early_ends::Case game = skat_early_ends::Cases()[GetParam()];
+    if (game.kind != kSkatGiveUpTricks)
+        GTEST_SKIP() << "a leaver gives up the remaining tricks";
+    SCOPED_TRACE(game.name);
+    SetUpTable();
+    PlayToTrickPlay();
+    TableRow& row = d.tables[0];
+    const int pairing = row.pairing;
+    SkatController& skat = Skat(row);
+    const int declarer = game.declarerEnds ? seat[0] : computer;
+    skat_early_ends::LayOut(skat, game, declarer);
+    const int games = SkatScoreHead(skat.listHandle)->count;
+    d.series.seriesMode = kSingleTableMode;
+    d.SeatLeft(0);
+    ASSERT_TRUE(d.tables.empty());
+    const std::vector<Handle>& results = d.lists.Results(kPairingList);
+    ASSERT_GT(static_cast<int>(results.size()), pairing);
+    Handle list = results[static_cast<std::size_t>(pairing)];
+    ASSERT_TRUE(IsSkatScoreListSound(list)) << "the single table's list is kept";
+    ASSERT_EQ(SkatScoreHead(list)->count, games + 1) << "the game left is booked once";
+    EXPECT_EQ(LastSkatScoreRecord(list)->seatValue[declarer], game.booked);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, EarlyEndTest,

@@ -308,6 +308,11 @@ class SkatController : public GameController {
     // The figures of the game just scored as a told table shows them (the declarer and the
     // value are the teller's to fill in).
     SkatGameResult ResultFigures() const;
+    // The last game booked as a table that did not play it is told it: the figures, the
+    // declarer of record (this controller's seat) and its booked value (under a balance limit,
+    // where a won game books the value off the two others, that value turned back). The
+    // declarer is -1 when nothing is booked.
+    SkatGameResult LastBookingAsTold() const;
     void BookPassedGame() override;
     // A value booked for a seat: halved for a lost hand game (unless lost hand games count
     // in full), doubled for Contra, Re and a running doubling series, then listed.

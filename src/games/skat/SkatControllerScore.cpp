@@ -205,13 +205,16 @@ void SkatController::BookPassedGame() {
 
 void SkatController::BookReportedResult(int seat, int value) {
     reported = 1;
+    // A game given up before its declaration: a hand game's line names it, as the line of the
+    // table that booked it does.
+    const bool undeclared = value < 0 && dealState && dealState->gameType == kSkatUndeclared;
+    if (undeclared && dealState->handGame == 1)
+        declaration = kDeclHand;
     CountGameStatistics(seat, value);
     AddScoreRecord(seat, value, false);
-    if (value >= 0 || !dealState || dealState->gameType != kSkatUndeclared)
+    if (!undeclared)
         return;
     RebuildDealtHand();
-    if (dealState->handGame == 1)
-        declaration = kDeclHand;
     ComputeGiveUpLoss(dealState, bid);
 }
 
@@ -244,6 +247,24 @@ SkatGameResult SkatController::ResultFigures() const {
         result.spitzen = state->spitzenFigure;
         result.grandBase24 = state->grandBase24;
     }
+    return result;
+}
+
+SkatGameResult SkatController::LastBookingAsTold() const {
+    SkatGameResult result = ResultFigures();
+    result.declarer = -1;
+    const SkatScoreRecord* last = IsSkatScoreListSound(listHandle) ? LastSkatScoreRecord(listHandle)
+                                                                   : nullptr;
+    if (!last || !IsSeat(last->declarer))
+        return result;
+    result.declarer = last->declarer;
+    for (std::int16_t seatValue : last->seatValue)
+        if (seatValue != 0) {
+            result.value = seatValue;
+            break;
+        }
+    if (IsBalanceLimit(settings) && last->won)
+        result.value = -result.value;
     return result;
 }
 

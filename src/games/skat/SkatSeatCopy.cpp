@@ -7,6 +7,8 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatGameResult.h"
+#include "games/skat/SkatScoreList.h"
 #include "games/skat/SkatTableFlow.h"
 
 namespace {
@@ -37,6 +39,28 @@ void TakeAuction(const SkatController& deal, const SkatAuction& auction, bool ov
     taken.auctionClosed = true;
 }
 
+// A complete trick that lies on the table is put away before the next move, as the deal's own
+// table did.
+void PutAwayCompleteTrick(SkatTableFlow& heard) {
+    SkatController& table = *heard.Controller();
+    if (table.gameDeclared && table.SeatToPlay() == -1 && !table.IsGameOver())
+        heard.BeginTurn(true);
+}
+
+// The deal's booking, as the table books a game it is told of: a passed deal as passed, any
+// other by its declarer of record (counted from the seat), its value and figures.
+void TakeBooking(const SkatController& deal, SkatTableFlow& heard, int viewer) {
+    SkatGameResult result = deal.LastBookingAsTold();
+    if (result.declarer < 0)
+        return;
+    if (static_cast<std::uint16_t>(deal.declaration) == kDeclAllPassed) {
+        heard.BookPassedGame();
+        return;
+    }
+    result.declarer = Seen(viewer, result.declarer);
+    heard.BookReportedResult(result);
+}
+
 void TakeEvent(const SkatController& deal, SkatTableFlow& heard, const SkatFlowEvent& event,
                int viewer) {
     SkatController& table = *heard.Controller();
@@ -52,8 +76,8 @@ void TakeEvent(const SkatController& deal, SkatTableFlow& heard, const SkatFlowE
                       event.kind == SkatFlowEventKind::kClaimed ||
                       event.kind == SkatFlowEventKind::kConceded ||
                       event.kind == SkatFlowEventKind::kGaveUp;
-    if (move && table.gameDeclared && table.SeatToPlay() == -1 && !table.IsGameOver())
-        heard.BeginTurn(true);
+    if (move)
+        PutAwayCompleteTrick(heard);
     switch (event.kind) {
     case SkatFlowEventKind::kDeclared: {
         // The skat as it lies once the game is declared: the two cards put away.
@@ -81,7 +105,7 @@ void TakeEvent(const SkatController& deal, SkatTableFlow& heard, const SkatFlowE
         heard.Apply(SkatMove::GiveUp(seat, event.value));
         break;
     case SkatFlowEventKind::kBooked:
-        // The result reaches the table with its figures, from the table that booked it.
+        TakeBooking(deal, heard, viewer);
         break;
     }
 }
@@ -138,6 +162,34 @@ bool SkatTableFlow::TakeSeatViewTo(SkatController& table, int seat, SkatSeatCopy
     table.re = skat->re;
     table.contraSeat = static_cast<std::int16_t>(Seen(seat, skat->contraSeat));
     return end < events.size() || SeatViewAgrees(table, seat);
+}
+
+void SkatTableFlow::TakeSeatAuction(SkatController& table, int seat, SkatSeatCopy& taken) const {
+    if (!skat || !skat->dealState || !table.dealState || !IsSeat(seat) || &table == skat)
+        return;
+    if (taken.events > events.size())
+        taken = SkatSeatCopy{};
+    TakeAuction(*skat, auction, !auctionRuns || endedEarly || skat->gameDeclared, table, seat,
+                taken);
+}
+
+void SkatTableFlow::PutAwaySeatTrick(SkatController& table) const {
+    if (!table.dealState || &table == skat)
+        return;
+    SkatTableFlow heard(&table);
+    heard.SetComputerSeats(false, false, false);
+    PutAwayCompleteTrick(heard);
+}
+
+void SkatTableFlow::SeatTakesGame(SkatController& table, int seat, SkatSeatCopy& taken,
+                                  bool hand) const {
+    TakeSeatAuction(table, seat, taken);
+    if (!table.dealState || table.gameDeclared)
+        return;
+    // The table's copy of the flow takes the game at its own seat, 0.
+    SkatTableFlow own(&table);
+    own.SetComputerSeats(false, false, false);
+    own.TakeGame(0, hand);
 }
 
 bool SkatTableFlow::SeatViewAgrees(SkatController& table, int seat) const {

@@ -178,6 +178,12 @@ bool SkatTableFlow::IsLegalConcession(const SkatMove& move) const {
     return answer == SkatClaimAnswer::kAskPerson || answer == SkatClaimAnswer::kStands;
 }
 
+// The declarer the closed auction names takes its game up before declaring it.
+bool SkatTableFlow::IsLegalTakeGame(const SkatMove& move) const {
+    return Stage() == SkatFlowStage::kDeclaration && IsSeat(move.seat) &&
+           SeatToMove() == move.seat;
+}
+
 bool SkatTableFlow::IsLegal(const SkatMove& move) const {
     switch (move.kind) {
     case SkatMoveKind::kBid:
@@ -194,6 +200,8 @@ bool SkatTableFlow::IsLegal(const SkatMove& move) const {
         return IsLegalGiveUp(move);
     case SkatMoveKind::kConcede:
         return IsLegalConcession(move);
+    case SkatMoveKind::kTakeGame:
+        return IsLegalTakeGame(move);
     }
     return false;
 }
@@ -230,9 +238,12 @@ std::vector<SkatMove> SkatTableFlow::LegalMoves(int seat) const {
         break;
     }
     case SkatFlowStage::kDeclaration:
-        // The declarer may give its game up instead of declaring it.
-        if (SeatToMove() == seat)
+        // The declarer takes its game up, or gives it up instead of declaring it.
+        if (SeatToMove() == seat) {
+            offer(SkatMove::TakeGame(seat, false));
+            offer(SkatMove::TakeGame(seat, true));
             offer(SkatMove::GiveUp(seat, kSkatGiveUpTricks));
+        }
         break;
     default:
         break;
@@ -297,6 +308,12 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         BookEarlyEnd(Concede(asked ? move.seat : ConcedingSeatOfClaim(claimer)));
         return true;
     }
+    case SkatMoveKind::kTakeGame:
+        // With the skat or by hand: a game given up before its declaration is lost as taken.
+        if (!IsLegalTakeGame(move))
+            return false;
+        TakeGame(move.seat, move.hand);
+        return true;
     }
     return false;
 }
@@ -304,7 +321,9 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
 // ---- the rules ------------------------------------------------------------------------------
 
 bool SkatTableFlow::MaySayContra(int seat) const {
-    return skat && skat->MaySayContra(seat);
+    // Only once a game is declared: before it there is no game to double.
+    return skat && skat->dealState && skat->dealState->gameType != kSkatUndeclared &&
+           !endedEarly && skat->MaySayContra(seat);
 }
 
 bool SkatTableFlow::SayContra(int seat) {
@@ -314,6 +333,9 @@ bool SkatTableFlow::SayContra(int seat) {
     if (!skat->DeclareContra(seat))
         return false;
     Note(SkatFlowEventKind::kContra, seat, allowed ? 0 : 1);
+    const SkatMove lost = SkatMove::GiveUp(seat, kSkatGiveUpAll);
+    if (!allowed && IsLegalGiveUp(lost))
+        BookEarlyEnd(EndByGiveUp(lost));
     return allowed;
 }
 
@@ -399,10 +421,14 @@ bool SkatTableFlow::MayClaimRest(int seat, bool trickWaiting) const {
 // ---- the declaration ------------------------------------------------------------------------
 
 bool SkatTableFlow::OffersNullGame(int variant) const {
-    if (!skat || !skat->dealState || variant < 0 || variant > 3)
+    return skat && OffersNullGame(*skat, variant);
+}
+
+bool SkatTableFlow::OffersNullGame(const SkatController& table, int variant) {
+    if (!table.dealState || variant < 0 || variant > 3)
         return false;
     const bool handVariant = variant == 1 || variant == 3;
-    return handVariant == (skat->dealState->handGame == 1) && NullGameValue(variant) >= skat->bid;
+    return handVariant == (table.dealState->handGame == 1) && NullGameValue(variant) >= table.bid;
 }
 
 bool SkatTableFlow::DeclarationHeard(int declarer, int word, int cardA, int cardB) {

@@ -32,6 +32,7 @@ enum class SkatMoveKind : std::uint8_t {
     kClaim,
     kGiveUp,  // the seat ends the game early (value: a SkatGiveUpKind)
     kConcede, // the seat lets a claim reported by the computer's play stand
+    kTakeGame, // the declarer takes up the skat, or plays by hand (hand)
 };
 
 // How a seat ends its game early.
@@ -51,7 +52,7 @@ struct SkatMove {
     // kConcede: the claimer whose reported claim the seat lets stand.
     int value = 0;
     // kDeclaration: the two cards put away (a hand game puts away the skat as it lies) and
-    // the hand flag.
+    // the hand flag; kTakeGame: the hand flag.
     int cardA = 0;
     int cardB = 0;
     bool hand = false;
@@ -63,6 +64,9 @@ struct SkatMove {
     static SkatMove GiveUp(int seat, int kind) { return {SkatMoveKind::kGiveUp, seat, kind}; }
     static SkatMove Concede(int seat, int claimer) {
         return {SkatMoveKind::kConcede, seat, claimer};
+    }
+    static SkatMove TakeGame(int seat, bool hand) {
+        return {SkatMoveKind::kTakeGame, seat, 0, 0, 0, hand};
     }
     static SkatMove Declaration(int seat, int word, int cardA, int cardB, bool hand) {
         return {SkatMoveKind::kDeclaration, seat, word, cardA, cardB, hand};
@@ -158,18 +162,21 @@ class SkatTableFlow {
     // ladder value it may bid) or its answers and its pass; in the trick play its playable
     // cards, Contra or Re while it may say it, its claim of the rest and its answer to a claim
     // the computer's play reported and giving the game up; the declarer before its
-    // declaration, giving the game up. A declaration is not
+    // declaration, taking the game up (with the skat or by hand) and giving it up; a game
+    // taken up by hand and given up before its declaration is lost as a hand game. A
+    // declaration is not
     // listed (its words and put-away cards are too many): IsLegal judges one.
     std::vector<SkatMove> LegalMoves(int seat) const;
 
     // --- the rules every door asks ---
-    // Contra by a defender, then Re by the declarer, once each, in a declared game that is not
-    // a Ramsch, up to the end of the first trick; a defender only after taking part in the
+    // Contra by a defender, then Re by the declarer, once each, in a declared game in play that
+    // is not a Ramsch, up to the end of the first trick; a defender only after taking part in the
     // bidding, unless the rules let Contra come without a bid.
     bool MaySayContra(int seat) const;
-    // Contra or Re as a person says it at its own table: recorded even when the rule does not
-    // allow it now (the seat that said it then loses the game: the table ends it); answers
-    // whether it was allowed.
+    // Contra or Re as a person says it: recorded even when the rule does not allow it now.
+    // Said at the wrong time it stands all the same and costs the seat the game: the seat
+    // gives it up without question (the declarer keeps none of its points), an early end
+    // booked as any other. Answers whether it was allowed.
     bool SayContra(int seat);
     // Contra or Re that the table running the deal (the director's, at which this table is a
     // seat) has taken: recorded as heard, whenever it arrives.
@@ -192,6 +199,9 @@ class SkatTableFlow {
     // 2 Null Ouvert, 3 Null Ouvert Hand): a hand variant only in a hand game, the others only
     // with the skat taken, and only when its value reaches the bid.
     bool OffersNullGame(int variant) const;
+    // The same for the deal a table's controller holds (a table that shows another's deal, whose
+    // own declarer alone knows whether it took the skat).
+    static bool OffersNullGame(const SkatController& table, int variant);
     // The declaration the table that runs the deal (the director's) took, once the auction is
     // closed with its declarer: a passed deal is played as Ramsch, any other game comes as the
     // declarer's move through the door. False when it cannot be declared (an overbid).
@@ -246,7 +256,9 @@ class SkatTableFlow {
     // director's, dealt the same cards counted from the player's seat) ---
     // The table's controller takes the deal as the seat sees it: the bid and the end of the
     // auction, then every declaration, card, trick, Contra or Re, claim and early end this flow
-    // has made since `taken`, each counted from the seat. That table makes no move of its own:
+    // has made since `taken`, each counted from the seat, and its booking as this deal booked
+    // it (the declarer of record, the value and the figures its result shows; a Ramsch played
+    // out the table books by its own rule, seat by seat). That table makes no move of its own:
     // a step it missed is taken with the next. Answers whether the two agree (SeatViewAgrees).
     // A table told of each move as it comes takes them one by one (TakeSeatViewThrough), the
     // later moves not yet; it answers true until it has taken them all.
@@ -256,6 +268,15 @@ class SkatTableFlow {
     // moves one by one, the later ones not yet taken.
     bool TakeSeatViewThrough(SkatController& table, int seat, SkatSeatCopy& taken,
                              SkatFlowEventKind kind, int view) const;
+    // The auction alone: the bid and what each seat has shown, and its end once it has one; no
+    // move after the auction.
+    void TakeSeatAuction(SkatController& table, int seat, SkatSeatCopy& taken) const;
+    // The table puts away the complete trick it shows, as this deal's table did before its
+    // next move (nothing while the trick is not complete).
+    void PutAwaySeatTrick(SkatController& table) const;
+    // The person at the seat won the auction and takes the game up at its own table: the skat,
+    // or by hand. This deal takes the same as the seat's TakeGame move, sent apart.
+    void SeatTakesGame(SkatController& table, int seat, SkatSeatCopy& taken, bool hand) const;
     // Whether the table's controller shows this deal as the seat sees it: every hand and the
     // skat (as cards), the trick, its leader and number, the bid, the declarer and its game,
     // Contra and Re.
@@ -268,6 +289,7 @@ class SkatTableFlow {
     bool IsLegalClaim(const SkatMove& move) const;
     bool IsLegalGiveUp(const SkatMove& move) const;
     bool IsLegalConcession(const SkatMove& move) const;
+    bool IsLegalTakeGame(const SkatMove& move) const;
     bool TakeSeatViewTo(SkatController& table, int seat, SkatSeatCopy& taken,
                         std::size_t end) const;
     // The steps of the moves that end a game early; each answers whether the declarer gave up.

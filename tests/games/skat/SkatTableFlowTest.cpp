@@ -481,10 +481,17 @@ TEST(SkatTableFlowTest, TheRuleOfContraAndRe) {
         if (!k.allowed) {
             EXPECT_EQ(t.c.contra, contraBefore) << k.name;
             EXPECT_EQ(t.c.re, reBefore) << k.name;
-            // Said by a person at its own table it stands all the same (and costs the game).
+            // Said by a person it stands all the same and costs the game: the seat gives it
+            // up without question, and the flow books it.
+            const int games = SkatScoreHead(t.c.listHandle)->count;
             EXPECT_FALSE(t.flow.SayContra(k.seat)) << k.name;
             EXPECT_EQ(t.c.contra, 1) << k.name;
             EXPECT_EQ(t.c.re, contraBefore ? 1 : reBefore) << k.name;
+            EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kGameEnd) << k.name;
+            ASSERT_FALSE(t.flow.Events().empty());
+            EXPECT_EQ(t.flow.Events().back().kind, SkatFlowEventKind::kBooked) << k.name;
+            EXPECT_EQ(SkatScoreHead(t.c.listHandle)->count, games + 1) << k.name;
+            EXPECT_FALSE(t.flow.Apply(SkatMove::GiveUp(k.seat, kSkatGiveUpTricks))) << k.name;
         }
     }
 }

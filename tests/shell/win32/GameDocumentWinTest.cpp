@@ -953,11 +953,11 @@ SkatTableView ViewOfSkatTable() {
     v.dealer = game.dealer;
     v.bid = game.bid;
     if (table.phase == TablePhase::kDeal) {
-        v.auctionBid = table.flow.Auction().Bid();
-        v.seatToSpeak = table.flow.Auction().SeatToMove();
-        v.answers = table.flow.Auction().AwaitsAnswer();
+        v.auctionBid = table.Flow().Auction().Bid();
+        v.seatToSpeak = table.Flow().Auction().SeatToMove();
+        v.answers = table.Flow().Auction().AwaitsAnswer();
         for (int seat = 0; seat < 3; ++seat)
-            v.passed.push_back(table.flow.Auction().HasPassed(seat));
+            v.passed.push_back(table.Flow().Auction().HasPassed(seat));
     }
     if (table.phase == TablePhase::kPlay) {
         for (int seat = 0; seat < 3; ++seat) {

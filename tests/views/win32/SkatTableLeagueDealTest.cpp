@@ -4,14 +4,20 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstring>
 #include <set>
+#include <string>
 
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
+#include "platform/Random.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "support/AlertRecorder.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/SeatViews.h"
@@ -241,7 +247,7 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
         const SkatSeatView shown = table->Shown();
         ASSERT_EQ(&shown.Flow(), &row.game->flow) << "the director's flow, not a copy";
         EXPECT_EQ(shown.OwnSeat(), own);
-        EXPECT_TRUE(table->flow.Auction().Moves().empty()) << "no second auction at the table";
+        EXPECT_EQ(table->OwnFlow(), nullptr) << "no second flow or auction at the table";
         EXPECT_EQ(shown.SeatToMove(), SeatToView(own, row.game->flow.SeatToMove()));
         ++looks;
         if (table->phase == TablePhase::kDeal) {
@@ -282,11 +288,11 @@ TEST_F(SkatTableLeagueDealTest, TheTableShowsTheDirectorsFlowThroughAWholeDeal) 
 
 
 // The player is forehand and answers: the seat after it bids first, at the director's next
-// tick. A click on Pass before that bid has come is no move of the player's and must leave
-// the controls as they were; once the bid is shown the player passes and the auction goes on.
-// (The click used to lock the answer controls for the rest of the deal: the director waited
-// for the player's answer for ever.)
-TEST_F(SkatTableLeagueDealTest, AClickBeforeThePlayersTurnLeavesItsControlsForIt) {
+// tick. The auction's controls are shut until the director's flow waits for the player's move
+// and open exactly then, at every tick of the deal; a click that reaches the table before its
+// turn (a message on its way as the controls shut) is no move of the player's and changes
+// nothing. Once the bid is shown the player passes and the auction goes on to its end.
+TEST_F(SkatTableLeagueDealTest, TheAuctionControlsOpenOnlyAtThePlayersTurn) {
     ASSERT_NE(PlayersRow(), nullptr) << "the player's pairing is seated";
     SkatController* skat = SkatOf(*PlayersRow());
     ASSERT_NE(skat, nullptr);
@@ -299,20 +305,31 @@ TEST_F(SkatTableLeagueDealTest, AClickBeforeThePlayersTurnLeavesItsControlsForIt
     RefreshTable(director, *PlayersRow(), 0);
     ASSERT_EQ(table->phase, TablePhase::kDeal);
     ASSERT_NE(table->Shown().AuctionSeatToMove(), 0) << "the seat after the player bids first";
-    ASSERT_TRUE(Visible(kSkatPass) && Enabled(kSkatPass));
+    for (int id : {kSkatPass, kSkatHold, kSkatRaise, kSkatBidList})
+        EXPECT_FALSE(Enabled(id)) << id << " open before the player's turn";
     Click(kSkatPass);
-    EXPECT_TRUE(Enabled(kSkatPass)) << "the early click took the player's Pass away";
     EXPECT_FALSE(table->Shown().HasPassed(0));
+    EXPECT_TRUE(PlayersRow()->game->flow.Auction().Moves().empty()) << "no move of the player's";
 
     bool passed = false;
+    int openTicks = 0;
     for (int tick = 0; tick < kTickCap && PlayersRow()->state < kTableTrickPlay; ++tick) {
         director.IdleTick();
-        if (!passed && table->Shown().AuctionSeatToMove() == 0 && Enabled(kSkatPass)) {
+        if (table->phase != TablePhase::kDeal)
+            break;
+        const SkatTableFlow& flow = PlayersRow()->game->flow;
+        const bool due = flow.Stage() == SkatFlowStage::kAuction &&
+                         flow.Auction().SeatToMove() == own;
+        EXPECT_EQ(Enabled(kSkatPass), due) << "tick " << tick;
+        openTicks += due;
+        if (!passed && due) {
             Click(kSkatPass);
             passed = true;
+            EXPECT_FALSE(Enabled(kSkatPass)) << "shut once the player has passed";
         }
     }
     EXPECT_TRUE(passed) << "the player's Pass was offered at its turn";
+    EXPECT_GT(openTicks, 0);
     EXPECT_GE(PlayersRow()->state, kTableTrickPlay) << "the auction went on to its end";
     EXPECT_EQ(skat->dealState->declarerSeat, NextSkatSeat(own));
 }
@@ -494,9 +511,7 @@ TEST_F(SkatTableLeagueDealTest, TheTablesDealIsTheDirectorsAfterEveryTick) {
             break;
         ExpectTableShowsDirectorsDeal(*game, *skat, own, tick);
         EXPECT_TRUE(PlayersRow()->game->flow.SeatViewAgrees(*game, own)) << "tick " << tick;
-        EXPECT_TRUE(table->flow.Events().empty() ||
-                    table->flow.Events().back().kind == SkatFlowEventKind::kCardPlayed)
-            << "tick " << tick << ": the table's own flow moved a seat other than the player's";
+        EXPECT_EQ(table->OwnFlow(), nullptr) << "tick " << tick << ": a flow of the table's own";
         ++compared;
     }
     EXPECT_EQ(SkatScoreHead(skat->listHandle)->count, games + 1) << "the deal was booked";
@@ -546,6 +561,355 @@ TEST_F(SkatTableLeagueDealTest, ACardTheTableNeverHeardOfComesWithTheNext) {
         tried = true;
     }
     EXPECT_TRUE(tried) << "no deal let the seats before the player play";
+}
+
+// The events of the director's flow by the player's seat, kind by kind.
+struct OwnEvents {
+    int declared = 0, cards = 0, contra = 0, claims = 0, givenUp = 0;
+};
+OwnEvents OwnEventsOf(const SkatTableFlow& flow, int own) {
+    OwnEvents counted;
+    for (const SkatFlowEvent& event : flow.Events()) {
+        if (event.seat != own)
+            continue;
+        counted.declared += event.kind == SkatFlowEventKind::kDeclared;
+        counted.cards += event.kind == SkatFlowEventKind::kCardPlayed;
+        counted.contra += event.kind == SkatFlowEventKind::kContra;
+        counted.claims += event.kind == SkatFlowEventKind::kClaimed;
+        counted.givenUp += event.kind == SkatFlowEventKind::kGaveUp;
+    }
+    return counted;
+}
+
+int ClubsName() {
+    return (gDeckVariant == 1 ? kSkatSecondSuitNames : 0) + 3;
+}
+
+// A game's booking: its declarer of record and the value booked for it.
+struct Booking {
+    int declarer = -1;
+    int value = INT_MIN;
+    bool operator==(const Booking&) const = default;
+};
+Booking LastBooking(const SkatController& skat) {
+    const SkatScoreRecord* last = LastSkatScoreRecord(skat.listHandle);
+    if (!last || last->declarer < 0 || last->declarer > 2)
+        return {};
+    return {last->declarer, last->seatValue[last->declarer]};
+}
+
+// The same deal at a plain table, every seat a person's, from the same inputs: the director's
+// declarer takes the game at 18 (by Hand when `hand`, or as its declaration says) and declares
+// the director's game with the two cards the director's declarer put away; the cards and the
+// Contra of the director's deal are played and said in their order (a Contra by the person's
+// own rule, which ends the game when it comes at the wrong time); then `end`, when given, is
+// the last input. Answers the booking.
+Booking PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[kSkatDeckSize],
+                          const SkatController& directors, const SkatTableFlow& directorsFlow,
+                          bool hand, const SkatMove* end) {
+    SkatController plain;
+    if (!plain.Initialize(rulesBody, 0))
+        return {};
+    plain.SetSeatKinds(0, 0, 0);
+    std::memcpy(plain.dealCopy, dealt, sizeof dealt);
+    plain.dealer = directors.dealer;
+    const int declarer = directors.dealState->declarerSeat;
+    SkatTableFlow flow(&plain);
+    flow.SetComputerSeats(false, false, false);
+    flow.StartDeal(true, false);
+    for (const SkatFlowEvent& event : directorsFlow.Events())
+        if (event.kind == SkatFlowEventKind::kDeclared)
+            hand = (event.value & kDeclHandGameMask) != 0;
+    flow.TakeGame(declarer, hand);
+    auto putAwayFullTrick = [&] {
+        if (plain.gameDeclared && plain.SeatToPlay() == -1 && !plain.IsGameOver()) {
+            flow.CompleteTrick();
+            flow.BeginTurn(true);
+        }
+    };
+    for (const SkatFlowEvent& event : directorsFlow.Events()) {
+        putAwayFullTrick();
+        if (event.kind == SkatFlowEventKind::kDeclared) {
+            if (!flow.Apply(SkatMove::Declaration(declarer, event.value, directors.deck[30],
+                                                  directors.deck[31], hand)))
+                return {};
+            flow.BeginTurn(true);
+        } else if (event.kind == SkatFlowEventKind::kCardPlayed) {
+            if (!flow.Apply(SkatMove::Card(event.seat, event.value)))
+                return {};
+        } else if (event.kind == SkatFlowEventKind::kContra) {
+            flow.SayContra(event.seat);
+        }
+    }
+    putAwayFullTrick();
+    if (end && !flow.Apply(*end))
+        return {};
+    return LastBooking(plain);
+}
+
+// What the player does in a deal at the director's table besides bidding and playing cards.
+enum class OwnEnd {
+    kPlaysOut,
+    kClaims,
+    kGivesUp,
+    kGivesUpUndeclared,
+    kGivesUpHandUndeclared,
+    kSaysContra,
+    kSaysContraLate
+};
+
+// The player's own moves over whole deals of several seeds: as declarer (forehand alone, it
+// takes the game by Hand and declares a Grand) it plays out, claims the rest in its third trick;
+// it takes the skat and gives up a Clubs game there, or gives its game up before declaring,
+// with the skat taken or by Hand; as a defender against a computer's game it says Contra in the
+// first trick, or at the wrong time in the second, which loses the game. Each of its
+// declaration, cards, Contra, claim and give-up reaches the director's flow exactly once, as a
+// move of the player's seat; after every step the table's controller
+// holds the director's deal as the player sees it, the table keeps no flow of its own, and the
+// line the table books is the director's booking, seen from the player's seat. A game given up
+// or lost by a late Contra books what the same game books at a plain table from the same inputs.
+TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBack) {
+    rules.body.skatContraOn = gSettings->body.skatContraOn = 1;
+    rules.body.skatContraWithoutBid = gSettings->body.skatContraWithoutBid = 1;
+    director.series.gamesPerPairing = 40;
+    const struct {
+        OwnEnd end;
+        const char* name;
+    } kEnds[] = {{OwnEnd::kPlaysOut, "plays out"},
+                 {OwnEnd::kClaims, "claims the rest"},
+                 {OwnEnd::kGivesUp, "gives up"},
+                 {OwnEnd::kGivesUpUndeclared, "gives up before declaring"},
+                 {OwnEnd::kGivesUpHandUndeclared, "gives up a Hand game before declaring"},
+                 {OwnEnd::kSaysContra, "says Contra"},
+                 {OwnEnd::kSaysContraLate, "says Contra at the wrong time"}};
+    int finished = 0;
+    for (std::uint32_t seed : {11u, 29u, 47u}) {
+        for (const auto& kind : kEnds) {
+            SCOPED_TRACE(std::string(kind.name) + ", seed " + std::to_string(seed));
+            ASSERT_NE(PlayersRow(), nullptr);
+            SkatController* skat = SkatOf(*PlayersRow());
+            ASSERT_NE(skat, nullptr);
+            const int own = PlayersSeat();
+            const bool late = kind.end == OwnEnd::kSaysContraLate;
+            const bool byHand = kind.end == OwnEnd::kGivesUpHandUndeclared;
+            const bool wins = kind.end != OwnEnd::kSaysContra && !late;
+            const bool declares = wins && kind.end != OwnEnd::kGivesUpUndeclared && !byHand;
+            const bool givesUp = kind.end == OwnEnd::kGivesUp ||
+                                 kind.end == OwnEnd::kGivesUpUndeclared || byHand;
+            SeedRandom(seed);
+            skat->NewDeal(false);
+            // Declaring, the player is forehand and both others pass; defending, the seat
+            // after the player bids 18 and the other passes.
+            skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, wins ? 2 : 0));
+            skat->bidLimits[own] = 0;
+            skat->bidLimits[NextSkatSeat(own)] = wins ? 0 : 18;
+            skat->bidLimits[PreviousSkatSeat(own)] = 0;
+            RefreshTable(director, *PlayersRow(), 0);
+            ASSERT_EQ(table->phase, TablePhase::kDeal);
+            std::uint8_t dealt[kSkatDeckSize] = {};
+            std::memcpy(dealt, skat->dealCopy, sizeof dealt);
+            const int booked = SkatScoreHead(skat->listHandle)->count;
+            const int shownLines = SkatScoreHead(game->listHandle)->count;
+            const int faults = TableFaultCount();
+            int cardsClicked = 0, contraSaid = 0, claimed = 0, givenUp = 0, declared = 0;
+            OwnEvents seen;
+            for (int tick = 0; tick < 6 * kTickCap; ++tick) {
+                TableRow& row = *PlayersRow();
+                const int trick = skat->dealState ? skat->dealState->trickNumber : 0;
+                const bool empty = !table->putAway && game->dealState &&
+                                   !game->dealState->trickCards[0] &&
+                                   !game->dealState->trickCards[1] &&
+                                   !game->dealState->trickCards[2];
+                if (table->phase == TablePhase::kDeal) {
+                    if (!declares && wins && Visible(kSkatHandButton) &&
+                        Enabled(kSkatHandButton)) {
+                        Click(byHand ? kSkatHandButton : kSkatTakeSkat);
+                        ASSERT_EQ(table->phase, TablePhase::kBidding);
+                        table->GiveUp(0, 0, 0);
+                        ++givenUp;
+                    } else if (declares && Visible(kSkatHandButton) && Enabled(kSkatHandButton)) {
+                        if (kind.end == OwnEnd::kGivesUp) {
+                            // A suit game with the skat taken and put back as found.
+                            Click(kSkatTakeSkat);
+                            MarkSkatAsFound();
+                            ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[ClubsName()]));
+                        } else {
+                            Click(kSkatHandButton);
+                            ASSERT_TRUE(Choose(kSkatGameList, gSkatGameNames[kSkatGrandName]));
+                        }
+                        Click(kSkatPlay);
+                        ++declared;
+                    } else if (!wins && Visible(kSkatPass) && Enabled(kSkatPass)) {
+                        Click(kSkatPass);
+                    }
+                } else if (table->phase == TablePhase::kPlay && table->putAway) {
+                    table->HandleCommand(kSkatPutAway);
+                } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
+                    if ((kind.end == OwnEnd::kSaysContra || (late && trick >= 2)) &&
+                        !contraSaid) {
+                        table->AskContra();
+                        ++contraSaid;
+                    } else if (kind.end == OwnEnd::kClaims && trick >= 3 && (empty || trick >= 6)) {
+                        table->ApplyClaim(0, 0);
+                        ++claimed;
+                    } else if (kind.end == OwnEnd::kGivesUp && trick >= 3) {
+                        table->GiveUp(0, 0, 0);
+                        ++givenUp;
+                    } else {
+                        const std::vector<std::uint8_t> hand = HandRow(0);
+                        for (int place = 1; place <= 10; ++place)
+                            if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                                table->PlayCardAt(0, 0, place, 1);
+                                // A claim of the computer seats may be asked first and end
+                                // the game: only a card that left the hand was played.
+                                cardsClicked += HandRow(0)[place - 1] != hand[place - 1];
+                                break;
+                            }
+                    }
+                }
+                ASSERT_EQ(table->OwnFlow(), nullptr) << "tick " << tick;
+                if (PlayersRow()->game)
+                    seen = OwnEventsOf(PlayersRow()->game->flow, own);
+                if (!row.game->flow.IsBooked()) {
+                    ExpectTableShowsDirectorsDeal(*game, *skat, own, tick);
+                    EXPECT_TRUE(row.game->flow.SeatViewAgrees(*game, own)) << "tick " << tick;
+                }
+                if (SkatScoreHead(game->listHandle)->count > shownLines)
+                    break;
+                director.IdleTick();
+                if (HasFatalFailure() || HasFailure())
+                    return;
+            }
+            if (!wins && !skat->gameDeclared)
+                continue; // the computer could not declare: no trick was played
+            ++finished;
+            EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused none of the moves";
+            EXPECT_EQ(table->phase, TablePhase::kGameOver);
+            EXPECT_EQ(seen.declared, declares ? 1 : 0);
+            EXPECT_EQ(declared, declares ? 1 : 0);
+            EXPECT_EQ(seen.cards, cardsClicked) << "each card the player played, once";
+            EXPECT_EQ(seen.contra, contraSaid);
+            EXPECT_EQ(seen.claims, claimed);
+            EXPECT_EQ(seen.givenUp, givenUp + (late ? 1 : 0)) << "a late Contra gives up";
+            EXPECT_EQ(contraSaid, kind.end == OwnEnd::kSaysContra || late ? 1 : 0);
+            EXPECT_EQ(claimed + givenUp, kind.end == OwnEnd::kClaims || givesUp ? 1 : 0);
+            EXPECT_EQ(game->contra, skat->contra);
+            // The table's line is the director's, from the player's seat.
+            ASSERT_EQ(SkatScoreHead(skat->listHandle)->count, booked + 1);
+            ASSERT_EQ(SkatScoreHead(game->listHandle)->count, shownLines + 1);
+            const SkatScoreRecord& line = *LastSkatScoreRecord(game->listHandle);
+            const SkatScoreRecord& directors = *LastSkatScoreRecord(skat->listHandle);
+            EXPECT_EQ(line.declarer, SeatToView(own, directors.declarer));
+            EXPECT_EQ(line.declarationWord, directors.declarationWord);
+            for (int view = 0; view < kViewSeats; ++view)
+                EXPECT_EQ(line.seatValue[view], directors.seatValue[ViewToSeat(own, view)]) << view;
+            if (givesUp || late) {
+                const SkatMove givingUp = SkatMove::GiveUp(own, kSkatGiveUpTricks);
+                EXPECT_EQ(LastBooking(*skat),
+                          PlainTableBooking(&rules.body, dealt, *skat, PlayersRow()->game->flow,
+                                            byHand, late ? nullptr : &givingUp))
+                    << "the plain table books the same game as the director";
+            }
+            // The next deal: the player acknowledges the result.
+            Click(kSkatContinue);
+            for (int tick = 0; tick < kTickCap && table->phase != TablePhase::kDeal; ++tick)
+                director.IdleTick();
+        }
+    }
+    EXPECT_GE(finished, 19) << "deals played to their end";
+}
+
+// A computer declarer at the director's table holds every trick (all four Jacks and six Clubs
+// from the Ace down) and reports, as it leads, that it takes the rest. The player, a defender,
+// is asked as at the plain table, once: conceding ends the game with the concession the plain
+// table books from the same inputs; playing on leaves the claim only checked at the director,
+// shown at the table, and the game is played out without a second question.
+TEST_F(SkatTableLeagueDealTest, AComputersClaimIsPutToThePlayerAsAtThePlainTable) {
+    director.series.gamesPerPairing = 40;
+    for (const int answer : {kAnswerOk, kAnswerCancel}) {
+        const bool concedes = answer == kAnswerOk;
+        SCOPED_TRACE(concedes ? "the player concedes" : "the player plays on");
+        ASSERT_NE(PlayersRow(), nullptr);
+        SkatController* skat = SkatOf(*PlayersRow());
+        ASSERT_NE(skat, nullptr);
+        const int own = PlayersSeat();
+        const int claimer = NextSkatSeat(own);
+        std::uint8_t dealt[kSkatDeckSize] = {};
+        const std::uint8_t hands[3][10] = {{5, 13, 21, 29, 32, 28, 31, 30, 27, 26},
+                                           {1, 2, 3, 4, 6, 7, 8, 9, 10, 11},
+                                           {12, 14, 15, 16, 17, 18, 19, 20, 22, 23}};
+        const int seats[3] = {claimer, own, PreviousSkatSeat(own)};
+        for (int h = 0; h < 3; ++h)
+            std::memcpy(dealt + 10 * seats[h], hands[h], 10);
+        dealt[30] = 24; // the Spade Ace
+        dealt[31] = 25; // the Club Seven
+        std::memcpy(skat->dealCopy, dealt, sizeof dealt);
+        skat->NewDeal(true);
+        skat->dealer = static_cast<std::int16_t>(own); // the claimer leads
+        skat->bidLimits[own] = 0;
+        skat->bidLimits[claimer] = 30;
+        skat->bidLimits[PreviousSkatSeat(own)] = 0;
+        RefreshTable(director, *PlayersRow(), 0);
+        ASSERT_EQ(table->phase, TablePhase::kDeal);
+        const int shownLines = SkatScoreHead(game->listHandle)->count;
+        const int faults = TableFaultCount();
+        ResetAlertRecorder();
+        ScriptAlertAnswers({answer});
+        for (int tick = 0; tick < 6 * kTickCap; ++tick) {
+            if (table->phase == TablePhase::kDeal && Visible(kSkatPass) && Enabled(kSkatPass)) {
+                Click(kSkatPass);
+            } else if (table->phase == TablePhase::kPlay && table->putAway) {
+                table->HandleCommand(kSkatPutAway);
+            } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
+                const std::vector<std::uint8_t> hand = HandRow(0);
+                for (int place = 1; place <= 10; ++place)
+                    if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                        table->PlayCardAt(0, 0, place, 1);
+                        break;
+                    }
+            }
+            if (SkatScoreHead(game->listHandle)->count > shownLines)
+                break;
+            director.IdleTick();
+            if (HasFatalFailure())
+                return;
+        }
+        char name[256] = {};
+        game->GetPlayerNameC(name, SeatToView(own, claimer));
+        const std::string question = std::string(name) + ": I get all rest cards. Give you up?";
+        const std::vector<std::string> alerts = AlertTexts();
+        EXPECT_EQ(std::count(alerts.begin(), alerts.end(), question), 1) << "asked once";
+        EXPECT_EQ(TableFaultCount() - faults, 0) << "the director refused no answer";
+        EXPECT_EQ(table->phase, TablePhase::kGameOver);
+        ASSERT_EQ(skat->dealState->declarerSeat, claimer);
+        const SkatTableFlow& flow = PlayersRow()->game->flow;
+        int conceded = 0, checked = 0;
+        for (const SkatFlowEvent& event : flow.Events()) {
+            conceded += event.kind == SkatFlowEventKind::kConceded && event.seat == own;
+            checked += event.kind == SkatFlowEventKind::kClaimed && event.seat == claimer &&
+                       event.value == 1;
+        }
+        EXPECT_EQ(conceded, concedes ? 1 : 0);
+        EXPECT_EQ(checked, concedes ? 0 : 1) << "played on, the claim is only checked";
+        EXPECT_EQ(game->claimActive, concedes ? 0 : 1) << "the table shows the checked claim";
+        ASSERT_EQ(SkatScoreHead(game->listHandle)->count, shownLines + 1);
+        const SkatScoreRecord& line = *LastSkatScoreRecord(game->listHandle);
+        const SkatScoreRecord& directors = *LastSkatScoreRecord(skat->listHandle);
+        EXPECT_EQ(line.declarer, SeatToView(own, directors.declarer));
+        for (int view = 0; view < kViewSeats; ++view)
+            EXPECT_EQ(line.seatValue[view], directors.seatValue[ViewToSeat(own, view)]) << view;
+        if (concedes) {
+            const SkatMove concession = SkatMove::Concede(own, claimer);
+            EXPECT_EQ(LastBooking(*skat),
+                      PlainTableBooking(&rules.body, dealt, *skat, flow, false, &concession))
+                << "the plain table books the same concession";
+        } else {
+            EXPECT_TRUE(skat->IsGameOver()) << "played out";
+        }
+        Click(kSkatContinue);
+        for (int tick = 0; tick < kTickCap && table->phase != TablePhase::kDeal; ++tick)
+            director.IdleTick();
+    }
 }
 
 } // namespace

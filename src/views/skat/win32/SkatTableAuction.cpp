@@ -19,6 +19,7 @@
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
+#include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
 #include "tournament/SeatActions.h"
@@ -45,6 +46,7 @@ constexpr int kDuelWait = 40;
 constexpr int kRemoteWait = 30;
 constexpr int kOutcomeWait = 100;
 constexpr int kAuctionStart = 2; // AuctionStep's action at the start of the auction
+constexpr int kSkatLowestBid = 18;
 
 void Wait(std::uint32_t ticks) {
     if (auto& wait = GetTableServices().waitTicks)
@@ -68,7 +70,8 @@ void SkatTablePane::ResetForDeal() {
         if (auto& close = GetTableServices().closePlayerWindows)
             close();
     HideControls(0);
-    Flow().ResetAuction();
+    if (ownFlow)
+        ownFlow->ResetAuction();
     passTold = 0;
     bidControlsPending = answerControlsPending = 1;
     earlyEnd = 0;
@@ -95,9 +98,16 @@ void SkatTablePane::EnterAuction(int keep) {
         FillRectBackground(&below);
     }
     phase = TablePhase::kDealing;
-    // At a table the director runs, the auction is the director's: the table deals its own
-    // copy of the cards to draw and shows the director's flow.
-    Flow().StartDeal(keep != 0, !ShowsDirectorsFlow());
+    // At a table the director runs, the deal is the director's: the table's controller holds
+    // the cards the director dealt, to draw them, and the table shows the director's flow; it
+    // keeps no flow of its own.
+    const bool directed = ShowsDirectorsFlow();
+    if (directed) {
+        ownFlow.reset();
+        skat->NewDeal(keep != 0);
+    } else {
+        Flow().StartDeal(keep != 0);
+    }
     directorsDeal = SkatSeatCopy{};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
@@ -112,8 +122,11 @@ void SkatTablePane::EnterAuction(int keep) {
         ShowItem(id, true);
         EnableItem(id, false);
     }
-    for (int id : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
-        EnableItem(id, true);
+    if (directed)
+        OpenControlsForDirectorsTurn();
+    else
+        for (int id : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
+            EnableItem(id, true);
     if (animated)
         LayoutControls(0);
     InvalidateTable(1);
@@ -132,31 +145,50 @@ void SkatTablePane::EnterAuction(int keep) {
 // ---- the auction's steps ------------------------------------------------------------------
 
 SkatTableFlow& SkatTablePane::Flow() {
+    if (!ownFlow)
+        ownFlow = std::make_unique<SkatTableFlow>();
     SkatController* skat = Skat();
-    flow.Attach(skat);
+    ownFlow->Attach(skat);
     if (skat)
-        flow.SetComputerSeats(skat->seatKinds[0] != 0, skat->seatKinds[1] != 0,
-                              skat->seatKinds[2] != 0);
-    // The director or the host runs a network table's deal and reports its result.
-    flow.SetBookedElsewhere(IsNetworkTable());
-    return flow;
+        ownFlow->SetComputerSeats(skat->seatKinds[0] != 0, skat->seatKinds[1] != 0,
+                                  skat->seatKinds[2] != 0);
+    // The host runs a network table's deal and reports its result.
+    ownFlow->SetBookedElsewhere(IsNetworkTable());
+    return *ownFlow;
 }
 
 SkatSeatView SkatTablePane::Shown() {
     int seat = 0;
-    if (gDirector)
-        if (const SkatTableFlow* directed = LocalSeatFlow(*gDirector, &seat))
-            return SkatSeatView(*directed, seat);
+    if (const SkatTableFlow* directed = DirectorsFlow(&seat))
+        return SkatSeatView(*directed, seat);
+    // Between the director's deals (its pairing over, or not yet dealt) nobody is to move.
+    if (!ownFlow && gDirectorRunsTables) {
+        static const SkatTableFlow noDeal;
+        return SkatSeatView(noDeal, 0);
+    }
     return SkatSeatView(Flow(), 0);
 }
 
 bool SkatTablePane::ShowsDirectorsFlow() {
-    return &Shown().Flow() != &flow;
+    return DirectorsFlow(nullptr) != nullptr;
 }
 
 void SkatTablePane::NoteShownBid() {
-    if (ShowsDirectorsFlow())
-        Flow().NoteBidHeard(Shown().Bid());
+    int own = 0;
+    if (const SkatTableFlow* directed = DirectorsFlow(&own))
+        if (SkatController* skat = Skat())
+            directed->TakeSeatAuction(*skat, own, directorsDeal);
+}
+
+void SkatTablePane::OpenControlsForDirectorsTurn() {
+    if (phase != TablePhase::kDeal || !ShowsDirectorsFlow())
+        return;
+    const SkatSeatView shown = Shown();
+    const bool due = shown.Stage() == SkatFlowStage::kAuction && shown.AuctionSeatToMove() == 0;
+    for (int id : {kSkatBidList, kSkatPass, kSkatRaise, kSkatHold})
+        EnableItem(id, due);
+    if (due)
+        SelectCurrentBid();
 }
 
 // The human's move by its control (0 pass, 1 hold, a bid of 18 or more) as the move's code:
@@ -175,7 +207,12 @@ void SkatTablePane::HumanMove(int action) {
     const int code = HumansBidCode(action);
     const int counterpart = shown.Counterpart();
     const int addressed = counterpart >= 0 ? counterpart : shown.Roles().rearhand;
-    if (!ShowsDirectorsFlow())
+    // At the director's table the move is the director's flow's to take: the table only sends
+    // what that flow allows, and takes the auction back from it.
+    const bool directed = ShowsDirectorsFlow();
+    if (directed && !ShownAllows(SkatMove::Bid(shown.OwnSeat(), code)))
+        return;
+    if (!directed)
         Flow().Apply(SkatMove::Bid(0, code));
     if (!IsNetworkTable())
         return;
@@ -186,6 +223,7 @@ void SkatTablePane::HumanMove(int action) {
     else
         SendBidMove(addressed, code);
     NoteShownBid();
+    OpenControlsForDirectorsTurn();
 }
 
 int SkatTablePane::AuctionStep(int action) {
@@ -330,6 +368,10 @@ void SkatTablePane::ShowAnswerControls() {
 }
 
 void SkatTablePane::LockAuctionControls(int lock) {
+    if (ShowsDirectorsFlow()) {
+        OpenControlsForDirectorsTurn();
+        return;
+    }
     if (!IsNetworkTable() || controlsLocked || (!lock && Passed(0)))
         return;
     const bool enable = lock == 0;
@@ -343,20 +385,27 @@ void SkatTablePane::LockAuctionControls(int lock) {
         SelectCurrentBid();
 }
 
-// The controls lock while another seat is to move: at a table the director runs only while
-// the human waits to enter as rearhand (the director's relays open them again for its turn).
+// The controls lock while another seat is to move; at a table the director runs they follow
+// the director's flow.
 void SkatTablePane::UpdateAuctionLock() {
     if (!Skat())
         return;
+    if (ShowsDirectorsFlow()) {
+        OpenControlsForDirectorsTurn();
+        return;
+    }
     const SkatSeatView shown = Shown();
     if (shown.AuctionSeatToMove() != 0 && (shown.IsWaiting(0) || !directorFlag))
         LockAuctionControls(1);
 }
 
 // A remote seat's pass that makes the human's move due: the controls locked while the others
-// bid open again. This holds at a table the director runs too: there the dealing human waits
-// locked through the computer seats' duel, and nobody else would open them.
+// bid open again (at a table the director runs, as the director's flow stands).
 void SkatTablePane::UnlockForHumansTurn() {
+    if (ShowsDirectorsFlow()) {
+        OpenControlsForDirectorsTurn();
+        return;
+    }
     if (Shown().AuctionSeatToMove() != 0)
         return;
     controlsLocked = 0;
@@ -445,6 +494,26 @@ void SkatTablePane::AuctionCommand(int id) {
     default:
         break;
     }
+}
+
+void SkatTablePane::TakeGameCommand(bool hand) {
+    SkatController* skat = Skat();
+    if (!skat)
+        return;
+    // Forehand alone with nobody bid takes the game by bidding 18: a move of the auction,
+    // which the director's auction at a table it runs must hear too.
+    const SkatSeatView shown = Shown();
+    if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
+        HumanMove(kSkatLowestBid);
+    // At the director's table the director's flow hears how the player took the game (a game
+    // given up before its declaration is lost as taken), and the table's controller takes the
+    // game the director's auction gave the player.
+    int own = 0;
+    if (const SkatTableFlow* directed = DirectorsFlow(&own)) {
+        SendGameTaken(hand);
+        directed->SeatTakesGame(*skat, own, directorsDeal, hand);
+    } else
+        Flow().TakeGame(0, hand);
 }
 
 // ---- speech -----------------------------------------------------------------------------
@@ -589,6 +658,7 @@ void SkatTablePane::ApplyRemoteBid(const SkatMove& move) {
         RemoteBidderPass(seat);
     else
         RemoteBid(seat, move.value);
+    OpenControlsForDirectorsTurn();
 }
 
 // Whether the human still waits to enter as rearhand as far as the auction has been told: the

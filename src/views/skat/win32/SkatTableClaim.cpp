@@ -39,9 +39,15 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return;
     PutAwayWaitingTrick();
-    // Another seat's claim at the director's table is the director's move: its deal is taken.
-    if (seat != 0 && ShowsDirectorsFlow()) {
-        ApplyDirectorsClaim(checkOnly, seat);
+    // Every claim at the director's table is the director's move: another seat's comes with
+    // its deal, the player's own is sent and taken back.
+    if (ShowsDirectorsFlow()) {
+        if (seat != 0)
+            ApplyDirectorsClaim(checkOnly, seat);
+        else if (!ClaimAtDirectors(checkOnly))
+            Pane::ApplyClaim(checkOnly, seat);
+        else if (!checkOnly)
+            EndByDirectorsClaim();
         return;
     }
     // Recorded as checked first: the claimer's cards are judged as they lie.
@@ -66,6 +72,10 @@ void SkatTablePane::ApplyDirectorsClaim(int checkOnly, int seat) {
     if (checkOnly)
         return;
     TakeDirectorsDeal();
+    EndByDirectorsClaim();
+}
+
+void SkatTablePane::EndByDirectorsClaim() {
     earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
 }
@@ -81,21 +91,32 @@ void SkatTablePane::NoteClaimSecurity(int seat) {
     ShowClaimerCards(seat);
 }
 
-// The flow answers how the person meets the claim; the table only shows it and asks.
+// The flow answers how the person meets the claim; the table only shows it and asks. At the
+// director's table the claim and the answer are the director's flow's: the answer is sent as
+// the player's move, and a claim only checked comes back as the director tells it.
 bool SkatTablePane::HandleReportedClaim(int seat) {
     SkatController* game = Skat();
     if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return false;
-    const SkatClaimAnswer answer = Flow().AnswerToReportedClaim(seat, 0);
+    const SkatSeatView shown = Shown();
+    const bool directed = ShowsDirectorsFlow();
+    const SkatClaimAnswer answer =
+        shown.Flow().AnswerToReportedClaim(shown.ToSeat(seat), shown.OwnSeat());
     if (answer == SkatClaimAnswer::kPlayOn)
         return false;
     char name[256] = {};
     game->GetPlayerNameC(name, seat);
     const bool null = game->dealState->gameType == kSkatNull;
+    const auto playOn = [&] {
+        if (directed)
+            SendClaimAnswer(false);
+        else
+            ApplyClaim(1, seat);
+        return false;
+    };
     if (answer == SkatClaimAnswer::kCheckOnly) {
         NoteAlert(StringList::kTableLines, kTakesNoMore, name);
-        ApplyClaim(1, seat);
-        return false;
+        return playOn();
     }
     if (!null) {
         ShowClaimerCards(seat);
@@ -106,17 +127,37 @@ bool SkatTablePane::HandleReportedClaim(int seat) {
         ShowTrick(0);
         if (!AskOkCancel(StringList::kTableLines, kGiveUpQuestion, name)) {
             InvalidateTable(1);
-            ApplyClaim(1, seat);
-            return false;
+            return playOn();
         }
     } else {
         NoteAlert(StringList::kTableLines, null ? kTakesNoMore : kIGetTheRest, name);
     }
     ResetIdleSounds();
-    if (IsNetworkTable())
-        ReportGameEnd(1);
-    Flow().Apply(SkatMove::Concede(0, seat));
-    earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
+    if (directed) {
+        SendClaimAnswer(true);
+        TakeDirectorsDeal();
+    } else {
+        if (IsNetworkTable())
+            ReportGameEnd(1);
+        Flow().Apply(SkatMove::Concede(0, seat));
+    }
+    earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
     return true;
+}
+
+bool SkatTablePane::AnswerDirectorsClaim() {
+    int own = 0;
+    const SkatTableFlow* directed = DirectorsFlow(&own);
+    SkatController* game = Skat();
+    // Asked between the director's steps: the director steps a table on a copy of its row, and
+    // an answer given within the step would be lost with it.
+    if (!directed || !game || answeringClaim || gDirector->busyTable >= 0 ||
+        directed->PendingClaim() < 0 || game->SeatToPlay() != 0 || phase != TablePhase::kPlay)
+        return false;
+    answeringClaim = 1;
+    const bool ended =
+        HandleReportedClaim(SkatSeatView(*directed, own).ToView(directed->PendingClaim()));
+    answeringClaim = 0;
+    return ended;
 }

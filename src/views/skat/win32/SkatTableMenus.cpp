@@ -65,7 +65,7 @@ void SkatTablePane::UpdateMenus() {
     enable(kMenuSkatNewDeal, noGame || (over && IsActive(kSkatContinue)));
     enable(kMenuSkatContra, CanSayContra() || (house & kHouseContraAlways));
     enable(kMenuSkatOldGameAgain, practice && !noGame);
-    enable(kMenuSkatRestMine, play && Flow().MayClaimRest(0, putAway != 0));
+    enable(kMenuSkatRestMine, play && Shown().Flow().MayClaimRest(OwnSeat(), putAway != 0));
     enable(kMenuSkatGiveUp, phase == TablePhase::kBidding || play);
     enable(kMenuSkatNextPairing, remote && HasPairings() && lastGameNote);
     enable(kMenuSkatNextGameDay, remote && HasPairings());

@@ -46,7 +46,6 @@ constexpr int kFirstSuitEntry = 1;
 constexpr int kGrandEntry = 5;
 constexpr int kNullEntry = 6;
 constexpr int kNullOuvertHandEntry = 9;
-constexpr int kLowestBidValue = 18;
 
 // The declaration's announcement bits and the box of each.
 struct Announcement {
@@ -118,8 +117,9 @@ void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND
     InitTable(skat, tableSettings, tableWindow, panel);
     if (skat)
         skat->OpenTable(clearClock != 0, keep != 0);
-    // A game opened or restored here is booked by its own end, whatever the table played before.
-    flow.ResetAuction();
+    // A game opened or restored here is booked by its own end, whatever the table played before:
+    // the table's flow is made afresh when its deal needs one.
+    ownFlow.reset();
     delete badge;
     badge = new SeatRoleBadge;
     badge->Init();
@@ -321,10 +321,10 @@ void SkatTablePane::FillGameList() {
 // From the last entry up, so that each entry still stands at its place when it goes.
 void SkatTablePane::RemoveExcludedNullGames() {
     HWND list = Item(gameListId);
-    if (!list)
+    if (!list || !Skat())
         return;
     for (int variant = 3; variant >= 0; --variant)
-        if (!Flow().OffersNullGame(variant))
+        if (!SkatTableFlow::OffersNullGame(*Skat(), variant))
             SendMessageA(list, CB_DELETESTRING, static_cast<WPARAM>(kNullEntry + variant), 0);
 }
 
@@ -666,15 +666,7 @@ void SkatTablePane::HandleCommand(int id) {
     case kSkatHandButton:
         if (auto& depth = GetTableServices().waitDepth; depth && depth() > 0)
             break;
-        if (Skat()) {
-            // Forehand alone with nobody bid takes the game by bidding 18: a move of the
-            // auction, which the director's auction at a table it runs must hear too.
-            const SkatSeatView shown = Shown();
-            if (shown.IsForehandAlone() && shown.AuctionSeatToMove() == 0)
-                HumanMove(kLowestBidValue);
-            NoteShownBid();
-            Flow().TakeGame(0, id == kSkatHandButton);
-        }
+        TakeGameCommand(id == kSkatHandButton);
         SetPhase(TablePhase::kBidding, 0);
         break;
     default:

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 #include "ResourceIds.h"
 #include "games/skat/SkatAuction.h"
@@ -231,21 +232,30 @@ class SkatTablePane : public TablePane {
     bool Enabled(int id);
     void SelectCurrentBid();
     void PlayMissedBidSound();
-    // The table's own flow over its controller: the deal of a table that runs it here, and
-    // the cards this table draws.
+    // The table's own flow over its controller, made when first asked for: the deal of a
+    // table that runs it here or hears it over the network. A table the director runs holds
+    // none: its deal is the director's flow, which the table shows and its controller copies.
     SkatTableFlow& Flow();
+    const SkatTableFlow* OwnFlow() const { return ownFlow.get(); }
     // The flow the table shows, from the human's seat: the director's at a table the director
     // runs for the local player (the auction and whose move it is are the director's there),
-    // else the table's own.
+    // else the table's own (a flow with no deal while it has none).
     SkatSeatView Shown();
     bool ShowsDirectorsFlow();
+    // The human's seat in the flow the table shows.
+    int OwnSeat() { return Shown().ToSeat(0); }
+    // Whether the flow the table shows takes the human's move now.
+    bool ShownAllows(const SkatMove& move) { return Shown().Flow().IsLegal(move); }
     // At a table the director runs, the table's controller (what the table draws and plays
-    // on) takes the bid the director's auction has reached.
+    // on) takes the bid the director's auction has reached, and its end.
     void NoteShownBid();
+    // At a table the director runs the auction's controls are open exactly while the
+    // director's flow waits for the human's move.
+    void OpenControlsForDirectorsTurn();
     // Whether the seat is out of the auction, or is rearhand still waiting to enter.
     bool Passed(int seat) { return Shown().HasPassed(seat); }
     bool Waiting(int seat) { return Shown().IsWaiting(seat); }
-    SkatTableFlow flow;
+    std::unique_ptr<SkatTableFlow> ownFlow;
     // The phase before the last SetPhase (a replay of a finished game takes back its booking).
     TablePhase previousPhase = TablePhase::kNoGame;
     // --- end of auction ---
@@ -273,6 +283,8 @@ class SkatTablePane : public TablePane {
     // --- the phases' own steps and the commands of the auction and the play ---
     void EnterAuction(int keep);  // phase 1 (SkatTableAuction.cpp)
     void AuctionCommand(int id);  // 202, 203, 204, 214
+    // The winner of the auction takes the skat (212) or plays by hand (213).
+    void TakeGameCommand(bool hand);
     void EnterPlay(int keep);     // phase 3 (SkatTablePlay.cpp)
     // The steps of phase 3's start.
     struct SentDeclaration {
@@ -293,6 +305,12 @@ class SkatTablePane : public TablePane {
     // nothing while a claim is recorded): the human is asked to give up, told, or play goes
     // on. Answers whether the game ended (phase 4 entered).
     bool HandleReportedClaim(int seat);
+    // At the director's table, once the director's step has shown the cards before the
+    // player's: the claim the director's computer seats reported, met as HandleReportedClaim
+    // meets it (once; not again while its question is open). Answers whether the game ended.
+    bool AnswerDirectorsClaim();
+    void NoteRemoteTurn() override { AnswerDirectorsClaim(); }
+    std::uint8_t answeringClaim = 0;
     // A claim of another seat: the note when its cards do not take the rest, and its cards.
     void NoteClaimSecurity(int seat);
     // A complete trick waiting for Put Away is taken off the table.
@@ -313,8 +331,24 @@ class SkatTablePane : public TablePane {
     // deal: it takes the director's moves as the player's seat sees them, up to the told move
     // of the kind by the seat (view), or every move so far (no seat).
     bool TakeDirectorsDeal(SkatFlowEventKind kind = SkatFlowEventKind::kBooked, int seat = -1);
+    // The director's flow of the table it runs for the local player, and the player's seat
+    // there; null at any other table.
+    const SkatTableFlow* DirectorsFlow(int* seat);
+    // The human's own moves at the director's table: checked against the director's flow as
+    // the seat sees it, sent, and taken back with the director's deal. Each answers whether the
+    // director took the move.
+    bool DeclareAtDirectors(const SentDeclaration& declaration);
+    bool PlayCardAtDirectors(int card);
+    bool ClaimAtDirectors(int checkOnly);
+    // The human's seat ends its game there (playedOut 1: a misplay, 0: given up).
+    void EndGameAtDirectors(int playedOut);
+    // The human's declaration is on its way to the director: the cards the director's seats
+    // play in answer are drawn once the table has begun its first trick.
+    std::uint8_t declaringAtDirectors = 0;
     // Another seat's claim at the director's table, as its deal brings it.
     void ApplyDirectorsClaim(int checkOnly, int seat);
+    // A claim that stands at the director's table ends the game as the director's deal ended it.
+    void EndByDirectorsClaim();
     SkatSeatCopy directorsDeal;
     // --- end of claims and network ---
     // --- play: the play and the end of a game (SkatTablePlay.cpp, SkatTableEnd.cpp) ---

@@ -99,8 +99,10 @@ void SkatTablePane::EnterPlay(int keep) {
     if (!skat || !skat->dealState)
         return;
     // The game entered (a restored one too) is the flow's from here: no end of an earlier
-    // game stays with it.
-    Flow().ResetAuction();
+    // game stays with it. At the director's table the game is the director's flow's.
+    const bool directed = ShowsDirectorsFlow();
+    if (!directed)
+        Flow().ResetAuction();
     if (keep) {
         ResumePlay();
         return;
@@ -131,8 +133,8 @@ void SkatTablePane::EnterPlay(int keep) {
     EnableItem(kSkatPutAway, false);
     // A table the director runs has its game declared by the director's move already (a
     // Ramsch too): it is not declared a second time here.
-    if ((ramsch || state.declarerSeat != 0) && !skat->gameDeclared && (!network || ramsch) &&
-        !Flow().DeclareComputerGame()) {
+    if (!directed && (ramsch || state.declarerSeat != 0) && !skat->gameDeclared &&
+        (!network || ramsch) && !Flow().DeclareComputerGame()) {
         EndOverbidGame();
         return;
     }
@@ -142,7 +144,7 @@ void SkatTablePane::EnterPlay(int keep) {
     ClearTransientBoxes(this);
     // Sent once the table has begun its first trick: a director at this very table answers at
     // once with the cards of the computer seats before the player, which must not be cleared.
-    if (network && sent.word)
+    if (network && sent.word && !directed)
         SendGameDeclaration(static_cast<std::uint16_t>(sent.word), sent.hand, sent.cards);
 }
 
@@ -185,15 +187,23 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
         a = skatMarks[0];
         b = skatMarks[1];
     }
-    if (word < 1 || !Flow().Apply(SkatMove::Declaration(0, word, a, b, hand))) {
+    // The seat handler reads a hand flag and the two cards put away in one value.
+    SentDeclaration declaration;
+    declaration.word = word;
+    declaration.hand = hand ? 1 : 0;
+    declaration.cards = (a & 0xFF) | ((b & 0xFF) << 8);
+    // At the director's table the director's flow takes the declaration, and the table the
+    // director's game.
+    const bool directed = ShowsDirectorsFlow();
+    const bool declared =
+        word >= 1 && (directed ? DeclareAtDirectors(declaration)
+                               : Flow().Apply(SkatMove::Declaration(0, word, a, b, hand)));
+    if (!declared) {
         phase = TablePhase::kBidding;
         SysBeep(1);
         return false;
     }
-    // The seat handler reads a hand flag and the two cards put away in one value.
-    sent->word = word;
-    sent->hand = hand ? 1 : 0;
-    sent->cards = (a & 0xFF) | ((b & 0xFF) << 8);
+    *sent = declaration;
     return true;
 }
 
@@ -201,7 +211,11 @@ bool SkatTablePane::DeclareHumansGame(SentDeclaration* sent) {
 // end of the list) comes; at a network table the director deals.
 void SkatTablePane::EndPassedDeal() {
     DrawStatusBarFrame();
-    Flow().BookPassedGame();
+    // The director books a passed deal at its table: the table takes its booking.
+    if (ShowsDirectorsFlow())
+        TakeDirectorsDeal();
+    else
+        Flow().BookPassedGame();
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false); // the score list shows the passed game at once
     if (IsNetworkTable()) {
@@ -247,7 +261,10 @@ void SkatTablePane::ShowDeclaredGame() {
             badge->SetMarker(0, 0);
         DrawBadgeAtTrick();
     }
-    skat->ClearTrick();
+    // At the director's table the trick holds the cards its seats played in answer to the
+    // declaration already.
+    if (!ShowsDirectorsFlow())
+        skat->ClearTrick();
     if (state.gameType == kSkatNull)
         sortFlag = 0;
     ToggleSorting(0);
@@ -330,10 +347,19 @@ void SkatTablePane::RunComputerMoves(int redraw) {
     selection = 0;
     EnableItem(kSkatPutAway, false);
     putAway = 0;
-    Flow().BeginTurn(true);
-    // At a table the director runs the computer seats play at the director's.
-    const bool elsewhere = skat->IsRemoteTable(0) || ShowsDirectorsFlow();
-    const int claimer = elsewhere ? -1 : Flow().PlayComputerCards();
+    // At a table the director runs the computer seats play at the director's: the table puts
+    // a complete trick away and shows what the director's seats have played so far.
+    int claimer = -1;
+    int own = 0;
+    if (const SkatTableFlow* directed = DirectorsFlow(&own)) {
+        directed->PutAwaySeatTrick(*skat);
+        if (badge && skat->SeatToPlay() >= 0)
+            badge->SetMarker(skat->SeatToPlay(), 1);
+    } else {
+        Flow().BeginTurn(true);
+        if (!skat->IsRemoteTable(0))
+            claimer = Flow().PlayComputerCards();
+    }
     std::fill(std::begin(newTrickCard), std::end(newTrickCard), 1);
     if (redraw) {
         // The table's picture reaches down under the own hand: the hand is drawn again over it
@@ -465,16 +491,21 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     SkatController* skat = Skat();
     MarkChanged();
     going = true;
-    if (!Flow().Apply(SkatMove::Card(0, card))) {
+    const bool directed = ShowsDirectorsFlow();
+    if (directed ? !PlayCardAtDirectors(card) : !Flow().Apply(SkatMove::Card(0, card))) {
         const bool storyRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
         const SkatController::Misplay misplay = skat->JudgeMisplay(0, storyRule);
         if (settings && misplay.endsGame) {
             PlayEventSound(misplay.declaringSide ? 1515 : 1502, 0);
             NoteAlert(StringList::kTableTexts, misplay.tricksToOwnSide ? kRestToYou : kRestToOpponents, "");
-            if (IsNetworkTable())
-                ReportGameEnd(1);
-            Flow().Apply(SkatMove::GiveUp(0, kSkatConcedeRest));
-            earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
+            if (directed) {
+                EndGameAtDirectors(1);
+            } else {
+                if (IsNetworkTable())
+                    ReportGameEnd(1);
+                Flow().Apply(SkatMove::GiveUp(0, kSkatConcedeRest));
+                earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
+            }
             SetPhase(TablePhase::kGameOver, 0);
             going = false;
         } else {
@@ -486,7 +517,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         }
         return false;
     }
-    if (!skat->IsRemoteTable(0) && !ShowsDirectorsFlow())
+    if (!skat->IsRemoteTable(0) && !directed)
         Flow().PlayComputerCards();
     const bool network = IsNetworkTable();
     if (badge) {
@@ -497,7 +528,8 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     }
     if (network) {
         cardEntry = 0;
-        SendCardPlay(card);
+        if (!directed)
+            SendCardPlay(card);
     }
     ShowTrick(1);
     if (!network) {
@@ -538,7 +570,12 @@ void SkatTablePane::CompleteTrick() {
         return;
     SkatDealState& state = *skat->dealState;
     const int before[3] = {state.cardPoints[0], state.cardPoints[1], state.cardPoints[2]};
-    const int winner = Flow().CompleteTrick();
+    // At the director's table the director's deal completed the trick: the table puts it away.
+    int winner = state.trickLeader;
+    if (const SkatTableFlow* directed = DirectorsFlow(nullptr))
+        directed->PutAwaySeatTrick(*skat);
+    else
+        winner = Flow().CompleteTrick();
     const bool ramsch = state.gameType == kSkatRamsch;
     const int party = ramsch ? winner : (winner == state.declarerSeat ? 0 : 1);
     const int gain = state.cardPoints[party] - before[party];
@@ -666,8 +703,17 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
     // The flow ends the game (and books it, unless the table that runs the deal books it).
     const int kind = misplay ? kSkatConcedeRest : withoutQuestion ? kSkatGiveUpAll
                                                                   : kSkatGiveUpTricks;
-    // Another seat's end at the director's table is the director's move: its deal is taken.
-    if (seat != 0 && ShowsDirectorsFlow()) {
+    // Every end at the director's table is the director's move: the player's own is sent (when
+    // the director's flow allows it) and the director's deal taken.
+    const bool directed = ShowsDirectorsFlow();
+    if (directed && seat == 0) {
+        if (!ShownAllows(SkatMove::GiveUp(OwnSeat(), misplay ? kSkatConcedeRest
+                                                               : kSkatGiveUpTricks))) {
+            SysBeep(1);
+            return;
+        }
+        EndGameAtDirectors(misplay ? 1 : 0);
+    } else if (directed) {
         TakeDirectorsDeal(SkatFlowEventKind::kGaveUp, seat);
         earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
     } else {
@@ -680,7 +726,7 @@ void SkatTablePane::GiveUp(int seat, int misplay, int withoutQuestion) {
         if (settings && settings->body.sharedRuleD)
             OpenSeatWindow(skat->dealState->declarerSeat);
     }
-    if (IsNetworkTable() && seat == 0)
+    if (IsNetworkTable() && seat == 0 && !directed)
         ReportGameEnd(0);
     SetPhase(TablePhase::kGameOver, 0);
 }
@@ -696,13 +742,34 @@ void SkatTablePane::AskContra() {
         return;
     if (!AskOkCancel(StringList::kTableLines, skat->contra ? kReQuestion : kContraQuestion, ""))
         return;
-    // Said at the wrong time it stands all the same, and the game is lost.
-    const bool allowed = Flow().SayContra(0) && phase == TablePhase::kPlay;
-    if (IsNetworkTable())
+    // Said at the wrong time it stands all the same and the game is lost, by the flow's rule.
+    // At the director's table the director's flow takes it and the table takes it back; outside
+    // the trick play the player gives the game up there.
+    const bool directed = ShowsDirectorsFlow();
+    const bool inPlay = Shown().Stage() == SkatFlowStage::kTrickPlay;
+    bool allowed = false;
+    if (directed && inPlay) {
+        allowed = ShownAllows(SkatMove::Contra(OwnSeat()));
         SendTableCommand(gDirector, kContraTableCommand, 0);
+        if (allowed)
+            TakeDirectorsDeal(SkatFlowEventKind::kContra, 0);
+        else
+            TakeDirectorsDeal();
+    } else if (!directed) {
+        allowed = Flow().SayContra(0);
+        if (IsNetworkTable())
+            SendTableCommand(gDirector, kContraTableCommand, 0);
+    }
     if (!allowed) {
         StopAlert(StringList::kPub, kWrongTime, "");
-        GiveUp(0, 0, 1);
+        if (directed && !inPlay) {
+            GiveUp(0, 0, 1);
+        } else {
+            earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
+            if (IsNetworkTable() && !directed)
+                ReportGameEnd(0);
+            SetPhase(TablePhase::kGameOver, 0);
+        }
     }
     InvalidateTable(1);
 }

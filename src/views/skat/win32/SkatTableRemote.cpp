@@ -10,6 +10,7 @@
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Ports.h"
 #include "records/SeriesBlock.h"
+#include "tournament/SeatActions.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/SeatRoleBadge.h"
@@ -17,6 +18,7 @@
 
 namespace {
 constexpr int kPairingEnded = 104;       // "This pairing has ended. ..."
+constexpr int kClaimTableCommand = 1;    // the table command "claim the rest"
 
 void RefreshScoreAndSideWindows() {
     if (auto& redraw = GetTableServices().redrawWindows)
@@ -30,8 +32,13 @@ void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, in
     SkatController* game = Skat();
     if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
         return;
-    Flow().BookReportedResult(
-        {seat, value, doublingGames, withClubJack, schneider, schwarz, spitzen, grandBase24});
+    // At the director's table the booking is the director's deal's, taken as it booked it;
+    // elsewhere the host's report is booked as it comes.
+    if (ShowsDirectorsFlow())
+        TakeDirectorsDeal();
+    else
+        Flow().BookReportedResult(
+            {seat, value, doublingGames, withClubJack, schneider, schwarz, spitzen, grandBase24});
     controlsLocked = 0;
     EnableItem(kSkatContinue, true);
     {
@@ -46,12 +53,54 @@ void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, in
     RefreshScoreAndSideWindows();
 }
 
+const SkatTableFlow* SkatTablePane::DirectorsFlow(int* seat) {
+    return gDirector ? LocalSeatFlow(*gDirector, seat) : nullptr;
+}
+
 bool SkatTablePane::TakeDirectorsDeal(SkatFlowEventKind kind, int seat) {
     int own = 0;
-    const SkatTableFlow* directed = gDirector ? LocalSeatFlow(*gDirector, &own) : nullptr;
+    const SkatTableFlow* directed = DirectorsFlow(&own);
     SkatController* game = Skat();
     return directed && game &&
            directed->TakeSeatViewThrough(*game, own, directorsDeal, kind, seat);
+}
+
+// ---- the human's own moves at the director's table -------------------------------------------
+
+// The director answers a declaration at once with the cards of its seats before the player:
+// they are taken with the declaration and drawn when the table begins its first trick.
+bool SkatTablePane::DeclareAtDirectors(const SentDeclaration& declaration) {
+    SkatController* game = Skat();
+    if (!game)
+        return false;
+    declaringAtDirectors = 1;
+    SendGameDeclaration(static_cast<std::uint16_t>(declaration.word), declaration.hand,
+                        declaration.cards);
+    declaringAtDirectors = 0;
+    TakeDirectorsDeal();
+    return game->gameDeclared != 0;
+}
+
+bool SkatTablePane::PlayCardAtDirectors(int card) {
+    if (!ShownAllows(SkatMove::Card(OwnSeat(), card)))
+        return false;
+    SendCardPlay(card);
+    TakeDirectorsDeal(SkatFlowEventKind::kCardPlayed, 0);
+    return true;
+}
+
+bool SkatTablePane::ClaimAtDirectors(int checkOnly) {
+    if (!ShownAllows(SkatMove::Claim(OwnSeat(), checkOnly ? 1 : 0)))
+        return false;
+    SendTableCommand(gDirector, kClaimTableCommand, checkOnly ? 1 : 0);
+    TakeDirectorsDeal();
+    return true;
+}
+
+void SkatTablePane::EndGameAtDirectors(int playedOut) {
+    ReportGameEnd(playedOut);
+    TakeDirectorsDeal();
+    earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
 }
 
 void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
@@ -75,10 +124,13 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
 void SkatTablePane::ApplyRemoteCard(int seat, int card) {
     if (!Skat())
         return;
-    if (ShowsDirectorsFlow())
+    if (ShowsDirectorsFlow()) {
+        if (declaringAtDirectors)
+            return;
         TakeDirectorsDeal(SkatFlowEventKind::kCardPlayed, seat);
-    else if (!Flow().Apply(SkatMove::Card(seat, card)))
+    } else if (!Flow().Apply(SkatMove::Card(seat, card))) {
         return;
+    }
     ShowTrick(0);
     if (badge)
         badge->SetMarker(NextSkatSeat(seat), 1);

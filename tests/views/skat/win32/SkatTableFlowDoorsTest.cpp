@@ -149,7 +149,7 @@ class SkatTableFlowDoorsTest : public SkatTableTest {
             table->PlayCardAt(0, 0, place, 1);
         }
         EXPECT_EQ(table->phase, TablePhase::kGameOver);
-        return OutcomeOf(*game, table->flow);
+        return OutcomeOf(*game, table->Flow());
     }
 
     // --- a table the director hosts, the player remote at seat 0 ---
