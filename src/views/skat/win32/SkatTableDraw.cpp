@@ -27,6 +27,7 @@
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
+#include "views/skat/win32/SkatResultPanel.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "views/skat/win32/SkatTableText.h"
 
@@ -49,7 +50,6 @@ constexpr int kPartnerPointsText = 1188;
 constexpr int kTrumpsText = 1189;
 constexpr int kStakesText = 758;
 constexpr int kWagerText = 638;
-constexpr int kLastGameNoteText = 1710;
 
 // Entries of gSkatGameNames.
 constexpr int kContraName = 10;
@@ -807,13 +807,8 @@ void SkatTablePane::DrawLastGameNote() {
     if (!lastGameNote)
         return;
     PortScope port(window);
-    const bool null = Skat() && Skat()->dealState && Skat()->dealState->gameType == kSkatNull;
-    TextFont(null ? kFontCourierNew : kFontArial);
-    TextSize(12);
-    TextFace(null ? 0 : 1);
-    MoveTo(130, 20);
-    WriteSkatText(kLastGameNoteText);
-    TextFace(0);
+    SkatResultPanel::DrawLastGameNote(Skat() && Skat()->dealState &&
+                                      Skat()->dealState->gameType == kSkatNull);
 }
 
 int SkatTablePane::SeatBalance(int seat) {

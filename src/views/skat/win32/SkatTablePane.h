@@ -144,7 +144,7 @@ class SkatTablePane : public TablePane {
     // --- drawing (SkatTableDraw.cpp, SkatTableResult.cpp) ---
     void DrawOwnHand(const std::uint8_t* cards);
     void DrawGameInfo(int x, int y);
-    void DrawResult();
+    void DrawResult(); // the closing picture and the result panel (SkatResultPanel) over it
     void DrawGameCount();
     void DrawSkatArea();
     void DrawDeclarationCaption();
@@ -172,10 +172,6 @@ class SkatTablePane : public TablePane {
                           bool& movieFailed, int delay);
     void PlayCardSoundOnce(int seat);
     int SeatBalance(int seat);
-    void DrawBaseValue(int x, int y);
-    void DrawFactorList(int right, int y);
-    void DrawRamschPoints(int left, int right, int y);
-    void DrawResultLine(const RECT& picture);
     // record: the plates' boxes are noted as words of the moment (the first writing).
     void WriteFirstTrickPlates(bool record = true);
     // A seat's plate drawn again (a figure's movie played over it): its name, or in the first
