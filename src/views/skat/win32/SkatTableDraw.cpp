@@ -27,6 +27,7 @@
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
+#include "views/skat/win32/SkatPlayerBox.h"
 #include "views/skat/win32/SkatResultPanel.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "views/skat/win32/SkatTableText.h"
@@ -43,13 +44,6 @@ constexpr int kOfText = 1132;
 constexpr int kWhatDoYouPlayText = 1019;
 constexpr int kForehandText = 2374; // 2375 Middlehand, 2376 Rearhand
 constexpr int kGameText = 1634;
-constexpr int kGamePointsText = 1185;
-constexpr int kBalanceText = 1186;
-constexpr int kStrengthText = 1187;
-constexpr int kPartnerPointsText = 1188;
-constexpr int kTrumpsText = 1189;
-constexpr int kStakesText = 758;
-constexpr int kWagerText = 638;
 
 // Entries of gSkatGameNames.
 constexpr int kContraName = 10;
@@ -76,12 +70,6 @@ void WaitTableTicks(std::uint32_t ticks) {
 int WaitDepth() {
     auto& depth = GetTableServices().waitDepth;
     return depth ? depth() : 0;
-}
-
-void WriteNumber(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    DrawString(text, false);
 }
 
 } // namespace
@@ -830,86 +818,18 @@ void SkatTablePane::DrawPlayerBox(RECT* rect) {
     if (!playerBoxShown || !game || seat < 0 || seat > 2)
         return;
     PortScope port(window);
-    TextFont(kFontArial);
-    TextSize(10);
-    const int x = rect->left + 14;
-    int y = rect->top + 20;
+    SkatPlayerBoxFacts facts;
+    ReadSeatFigures(*game, seat, phase == TablePhase::kPlay, &facts);
     const int room = GetRoom();
     const bool story = IsPubStoryTable(this);
-    const bool hidden = story && room >= kHighRollersRoom && room <= kLongOddsRoom;
-    const bool bidOnly = story && (room == kHolidayRoom || room == kSlumberRoom);
-    auto line = [&](int id, int value, bool show) {
-        MoveTo(x, y);
-        WriteSkatText(id);
-        if (show)
-            WriteNumber(value);
-        else
-            DrawString("---", false);
-        y += 15;
-    };
-    char name[kStringBufferSize];
-    game->GetPlayerNameC(name, seat);
-    MoveTo(x, y);
-    DrawString(name, false);
-    y += 15;
-    MoveTo(x, y);
-    DrawString(speechTexts[4][0] ? speechTexts[4] : "Bid value: ", false);
-    if (hidden)
-        DrawString("---", false);
-    else
-        WriteNumber(Shown().SeatLimit(seat));
-    y += 15;
-    const SkatDealState* state = game->dealState;
-    const int declarer = game->GetDeclarer();
-    const bool ramsch = state && state->gameType == kSkatRamsch;
-    auto pointsOf = [&](int s) {
-        if (!state)
-            return 0;
-        if (ramsch)
-            return static_cast<int>(state->cardPoints[s]);
-        return static_cast<int>(state->cardPoints[s == declarer ? 0 : 1]);
-    };
-    line(kGamePointsText, pointsOf(seat), !hidden && !bidOnly);
-    const bool played = state && (state->gameType == kSkatSuitGame || state->gameType == kSkatGrand);
-    if (played && seat != declarer)
-        line(kPartnerPointsText, pointsOf(3 - seat - declarer), !hidden && !bidOnly);
-    line(kBalanceText, SeatBalance(seat), !hidden && !bidOnly);
-    MoveTo(x, y);
-    WriteSkatText(kStrengthText);
-    char style[kStringBufferSize] = {};
-    GetStyleName(style, game->strategyCodes[seat]);
-    DrawString(hidden || bidOnly ? "---" : style, false);
-    y += 15;
-    if (phase == TablePhase::kPlay && seat == declarer && !ramsch) {
-        MoveTo(x, y);
-        DrawString(gLanguageEnglish ? "*S*" : "ESP", false);
-        y += 15;
-    }
-    int trumpsPlayed = 0, trumpsHeld = 0;
-    if (phase == TablePhase::kPlay && game->player)
-        game->player->GetTrumpTally(seat, &trumpsPlayed, &trumpsHeld);
-    if (trumpsHeld > 0) {
-        MoveTo(x, y);
-        WriteSkatText(kTrumpsText);
-        char text[32];
-        std::snprintf(text, sizeof text, "  %hd/%hd", static_cast<short>(trumpsPlayed),
-                      static_cast<short>(trumpsHeld));
-        DrawString(text, false);
-        y += 15;
-    }
-    if (seat == 0 && story) {
-        y += 5;
-        MoveTo(x, y);
-        WriteSkatText(kStakesText);
-        y += 15;
-        MoveTo(x, y);
-        WriteSkatText(kWagerText);
-        char text[32];
-        std::snprintf(text, sizeof text, "%8.2f", settings ? settings->body.roomStake / 100.0 : 0.0);
-        DrawString(text, false);
-    }
-    const int markSeat = NextSkatSeat(std::clamp<int>(game->dealer, 0, 2));
-    const int markPicture = seat == game->dealer ? 0 : seat == markSeat ? 1 : -1;
-    if (markPicture >= 0 && turnIcons[markPicture])
-        DrawPictureInCorner(turnIcons[markPicture], *rect, 7);
+    facts.hidden = story && room >= kHighRollersRoom && room <= kLongOddsRoom;
+    facts.bidOnly = story && (room == kHolidayRoom || room == kSlumberRoom);
+    facts.story = story && seat == 0;
+    if (speechTexts[4][0])
+        facts.bidLabel = speechTexts[4];
+    facts.bidLimit = Shown().SeatLimit(seat);
+    facts.balance = SeatBalance(seat);
+    GetStyleName(facts.style, game->strategyCodes[seat]);
+    facts.stake = settings ? settings->body.roomStake / 100.0 : 0.0;
+    SkatPlayerBox(facts).Draw(*rect, turnIcons);
 }
