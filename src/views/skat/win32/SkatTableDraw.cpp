@@ -27,6 +27,7 @@
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
+#include "views/skat/win32/SkatGameLine.h"
 #include "views/skat/win32/SkatPlayerBox.h"
 #include "views/skat/win32/SkatResultPanel.h"
 #include "views/skat/win32/SkatTablePane.h"
@@ -37,22 +38,14 @@ namespace {
 constexpr int kPlayCardEvent = 1503;
 constexpr int kSkatAreaPicture = 1508;
 constexpr int kSortMarkerPicture = 3210;
-constexpr int kSuitPicture = 3020;
 
 constexpr int kGamesText = 1131;
 constexpr int kOfText = 1132;
 constexpr int kWhatDoYouPlayText = 1019;
 constexpr int kForehandText = 2374; // 2375 Middlehand, 2376 Rearhand
-constexpr int kGameText = 1634;
 
 // Entries of gSkatGameNames.
 constexpr int kContraName = 10;
-constexpr int kReName = 11;
-constexpr int kHandName = 12;
-constexpr int kSchneiderName = 13;
-constexpr int kSchwarzName = 14;
-constexpr int kOuvertName = 15;
-constexpr int kBockName = 22;
 
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
@@ -525,17 +518,7 @@ void SkatTablePane::DrawBadgeAtTrick() {
 int SkatTablePane::GameNameIndex() {
     if (!Skat() || !Skat()->dealState)
         return 0;
-    const SkatDealState& state = *Skat()->dealState;
-    switch (state.gameType) {
-    case kSkatNull:
-        return 5 + (state.workRecord.nullVariant & 3);
-    case kSkatGrand:
-        return 4;
-    case kSkatRamsch:
-        return 16;
-    default:
-        return (gDeckVariant ? 18 : 0) + std::min<int>(state.workRecord.trumpSuit, 3);
-    }
+    return SkatGameLine::NameIndex(*Skat()->dealState);
 }
 
 void SkatTablePane::DrawGameInfo(int x, int y) {
@@ -543,70 +526,18 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
     if (!game || !game->dealState || game->dealState->gameType > 10)
         return;
     PortScope port(window);
-    const SkatDealState& state = *game->dealState;
     if (x == 0) {
         static constexpr int kAbove[4] = {6, 4, 8, 8};
         x = statusBarRect.left + 7;
         y = statusBarRect.bottom - kAbove[std::clamp(TableSize(), 0, 3)];
     }
-    TextFont(kFontArial);
-    TextSize(12);
-    MoveTo(x, y);
-    WriteSkatText(kGameText);
-    DrawString(": ", false);
-    DrawString(gSkatGameNames[GameNameIndex()], false);
-    if (phase == TablePhase::kGameOver || phase == TablePhase::kListOver)
-        return;
-    const int trump = state.workRecord.trumpSuit;
-    if (state.gameType == kSkatSuitGame && gDeckVariant == 0 && trump < 4) {
-        if (!suitPictures[trump])
-            suitPictures[trump] = LoadOwnPicture(kSuitPicture + trump);
-        if (suitPictures[trump]) {
-            RECT at;
-            GetPictureBounds(suitPictures[trump], &at);
-            const int h = gPenLocation.h + 2;
-            OffsetRect(&at, h, y - at.bottom + 6);
-            DrawPicture(suitPictures[trump], &at);
-            MoveTo(at.right + 2, y);
-        }
-    }
-    char name[kStringBufferSize];
-    if (state.gameType != kSkatRamsch) {
-        game->GetPlayerNameC(name, game->GetDeclarer());
-        DrawString(" (", false);
-        DrawString(name, false);
-        DrawString(")", false);
-    }
-    auto item = [](const char* text) {
-        DrawString(", ", false);
-        DrawString(text, false);
-    };
-    const SkatDeclarationWord word = game->GetDeclarationWord();
-    // A Null game's name says Hand and Ouvert already.
-    if (game->IsHandGame() && state.gameType != kSkatNull) {
-        item(gSkatGameNames[kHandName]);
-        if (word & kDeclSchneider)
-            item(gSkatGameNames[kSchneiderName]);
-        if (word & kDeclSchwarz)
-            item(gSkatGameNames[kSchwarzName]);
-        if (word & kDeclOuvert)
-            item(gSkatGameNames[kOuvertName]);
-    }
-    if (game->re)
-        item(gSkatGameNames[kReName]);
-    if (game->contra) {
-        item(gSkatGameNames[kContraName]);
-        if (!game->re && game->contraSeat >= 0) {
-            game->GetPlayerNameC(name, game->contraSeat);
-            DrawString(" (", false);
-            DrawString(name, false);
-            DrawString(")", false);
-        }
-    }
-    if (game->doublingGames > 0)
-        item(gSkatGameNames[kBockName]);
+    SkatGameLineFacts facts = ReadGameLine(*game);
     if (game->claimActive)
-        item(game->claimer == 0 ? myRemainingCards : remainingCards);
+        facts.claim = game->claimer == 0 ? myRemainingCards : remainingCards;
+    const bool ended = phase == TablePhase::kGameOver || phase == TablePhase::kListOver;
+    gameLine.Draw(facts, x, y, ended);
+    if (ended)
+        return;
     // The announcements stay on their plates through the first trick: a later drawing of the
     // table (a paint, a figure's movie ended) writes them again.
     const bool firstTrick = game->player && game->player->trickNumber == 1;
@@ -642,21 +573,7 @@ void SkatTablePane::WriteFirstTrickPlates(bool record) {
     const int declarer = game->GetDeclarer();
     if (declarer >= 0 && declarer < 3 && game->dealState->gameType != kSkatRamsch) {
         char text[kStringBufferSize * 2];
-        std::snprintf(text, sizeof text, "%s", gSkatGameNames[GameNameIndex()]);
-        // A Null game's name already says Hand and Ouvert.
-        if (game->IsHandGame() && game->dealState->gameType != kSkatNull) {
-            const SkatDeclarationWord word = game->GetDeclarationWord();
-            const int top = (word & kDeclOuvert)     ? kOuvertName
-                            : (word & kDeclSchwarz)   ? kSchwarzName
-                            : (word & kDeclSchneider) ? kSchneiderName
-                                                      : 0;
-            std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
-            std::strncat(text, gSkatGameNames[kHandName], sizeof text - std::strlen(text) - 1);
-            if (top) {
-                std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
-                std::strncat(text, gSkatGameNames[top], sizeof text - std::strlen(text) - 1);
-            }
-        }
+        SkatGameLine::PlateText(ReadGameLine(*game), text, sizeof text);
         DrawNamePlateText(kSecondPlate[declarer], text, record);
     }
     const int contraSeat = game->contraSeat;

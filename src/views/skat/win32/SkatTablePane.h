@@ -13,6 +13,7 @@
 #include "games/skat/SkatTableFlow.h"
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/TablePane.h"
+#include "views/skat/win32/SkatGameLine.h"
 
 class SeatRoleBadge;
 class SkatController;
@@ -184,6 +185,7 @@ class SkatTablePane : public TablePane {
     std::uint8_t controlsLocked = 0;
     // The last game of a pairing has been reached (set by the series' end check).
     std::uint8_t lastGameNote = 0;
+    SkatGameLine gameLine; // the game line on the status bar
     // --- end of drawing ---
 
 
@@ -371,7 +373,6 @@ class SkatTablePane : public TablePane {
     std::uint8_t speechOn = 0;
     SeatRoleBadge* badge = nullptr;
     HBITMAP gameInfoPicture = nullptr; // 3007
-    HBITMAP suitPictures[4] = {};      // 3020 to 3023
     HBITMAP skatAreaPicture = nullptr; // 1508
     RECT handDrawRects[10] = {};
     RECT opponentRects[2][10] = {}; // seats 1 and 2
