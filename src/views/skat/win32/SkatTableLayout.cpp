@@ -10,101 +10,83 @@
 #include "platform/win32/Pictures.h"
 #include "records/SettingsLayout.h"
 #include "settings/Settings.h"
+#include "views/skat/win32/SkatTableGeometry.h"
 #include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
-void CardSetSize(Settings* settings, int set, int* width, int* height) {
+SIZE CardSetSize(Settings* settings, int set) {
     WindowRect bounds = {0, 0, 0, 0};
     if (settings)
         settings->GetCardSetBounds(set, &bounds);
-    *width = bounds.right - bounds.left;
-    *height = bounds.bottom - bounds.top;
+    return {bounds.right - bounds.left, bounds.bottom - bounds.top};
 }
 
-// The full-size row's width by base card size (sizes 0, 1, 2; 3 as 2).
-int HandRowWidth(int size) {
-    return size == 0 ? 792 : size == 1 ? 636 : 1016;
-}
-
-bool InStory(Settings* settings, int level) {
-    return settings && settings->body.storyMode >= level;
+// The bottom of the table the figures sit at: the table picture's (the pane's own when no
+// picture is loaded, less the taskbar correction the pane's size already carries), but never
+// below the status bar, which lies over the picture just above the hand rows.
+int TableBottom(HBITMAP picture, const RECT& bounds, const RECT& statusBar) {
+    int bottom = bounds.bottom;
+    if (picture) {
+        RECT at;
+        GetPictureBounds(picture, &at);
+        bottom = std::min<int>(at.bottom, bottom);
+    }
+    if (!IsRectEmpty(&statusBar))
+        bottom = std::min<int>(statusBar.top, bottom);
+    return bottom;
 }
 
 } // namespace
 
+SkatTableGeometry SkatTablePane::Geometry() {
+    SkatTableMeasures measures;
+    measures.size = TableSize();
+    measures.phase = phase;
+    measures.fullSize = settings && settings->body.ownCardsFullSize;
+    measures.storyRooms = settings && settings->body.storyMode >= 2;
+    measures.altLayout = IsAltTableLayout(this);
+    for (int set = 0; set < 4; ++set)
+        measures.cards[set] = CardSetSize(settings, set);
+    GetBounds(&measures.bounds);
+    RECT play, bar, area = {0, 0, 0, 0};
+    GetPlayArea(&play);
+    measures.playBottom = play.bottom;
+    GetStatusBarRect(&bar);
+    measures.tableBottom = TableBottom(emptyBackground, measures.bounds, bar);
+    if (skatAreaPicture)
+        GetPictureBounds(skatAreaPicture, &area);
+    measures.skatArea = {area.right - area.left, area.bottom - area.top};
+    return SkatTableGeometry(measures);
+}
+
 double SkatTablePane::GetCardScale() {
-    return TableSize() == 0 ? 1.1683 : 1.0;
+    return SkatTableGeometry::CardScale(TableSize());
 }
 
 int SkatTablePane::GetHandRowInset() {
-    if (!settings || !settings->body.ownCardsFullSize)
-        return 0;
-    const bool auction = phase == TablePhase::kDeal;
-    const bool skat = phase == TablePhase::kBidding;
-    switch (TableSize()) {
-    case 0:
-        return auction ? 195 : skat ? 310 : InStory(settings, 2) ? 90 : 60;
-    case 1:
-        return auction || skat ? 0 : InStory(settings, 2) ? 80 : 60;
-    default:
-        return auction ? 175 : skat ? 280 : InStory(settings, 2) ? 60 : 30;
-    }
+    return Geometry().HandRowInset();
 }
 
 int SkatTablePane::GetCardOverlap() {
-    const int size = TableSize();
-    if (size == 1 && (phase == TablePhase::kDeal || phase == TablePhase::kBidding))
-        return 44;
-    return (HandRowWidth(size) - GetHandRowInset()) / 10;
+    return Geometry().CardOverlap();
 }
 
 void SkatTablePane::LayoutHandFullSize() {
-    RECT bounds;
-    GetBounds(&bounds);
-    int w, h;
-    CardSetSize(settings, 3, &w, &h);
-    const int step = GetCardOverlap() + 1;
-    // Bottom-aligned one pixel above the pane's bottom, then moved two pixels down.
-    const int top = bounds.bottom - 1 - h + 2;
-    int left = 3;
-    for (int i = 0; i < 10; ++i) {
-        SetRect(&handRects[i], left, top, left + w, top + h);
-        handDrawRects[i] = handRects[i];
-        left += step;
-    }
+    const SkatTableGeometry geometry = Geometry();
+    geometry.LayFullSizeHand(handRects);
+    std::copy(std::begin(handRects), std::end(handRects), std::begin(handDrawRects));
     // The row's length follows the phase: the declaration controls keep clear of it.
     if (phase == TablePhase::kBidding)
-        MoveControlsBeside(bounds);
+        MoveControlsBeside(geometry.Measures().bounds);
 }
 
 void SkatTablePane::LayoutOpponentHands() {
-    RECT bounds;
-    GetBounds(&bounds);
-    int w, h, w2, h2;
-    CardSetSize(settings, 0, &w, &h);
-    CardSetSize(settings, 1, &w2, &h2);
-    const int ownTop = handRects[0].top;
-    const int top = ownTop - 50 - h2;
-    const int stepX = ((bounds.right - bounds.left) / 4 - w2) / 10;
-    const int stepY = (top - 15) / 10;
-    for (int i = 0; i < 10; ++i) {
-        const int y = top - i * stepY;
-        const int left1 = bounds.left + 10 + i * stepX;
-        SetRect(&opponentRects[0][i], left1, y, left1 + w2, y + h2);
-        const int right2 = bounds.right - 10 - i * stepX;
-        SetRect(&opponentRects[1][i], right2 - w2, y, right2, y + h2);
-    }
+    Geometry().LayOpponents(handRects[0].top, opponentRects);
 }
 
 void SkatTablePane::GetTrickCardRect(int seat, RECT* rect) {
-    // trickRects hold seats 1, 0, 2.
-    static constexpr int kPlaceOfSeat[3] = {1, 0, 2};
-    if (seat < 0 || seat > 2) {
-        SetRectEmpty(rect);
-        return;
-    }
-    *rect = trickRects[kPlaceOfSeat[seat]];
+    *rect = SkatTableGeometry::TrickPlace(trickRects, seat);
 }
 
 // A name plate whose place meets a card the table lays in this phase (the trick's places in
@@ -128,39 +110,10 @@ void SkatTablePane::GetElementRect(int element, RECT* rect) {
 }
 
 void SkatTablePane::GetSkatArea(RECT* rect) {
-    RECT bounds;
-    GetBounds(&bounds);
-    RECT picture = {0, 0, 0, 0};
-    if (skatAreaPicture)
-        GetPictureBounds(skatAreaPicture, &picture);
-    const int w = picture.right - picture.left, h = picture.bottom - picture.top;
-    int right = bounds.right - 2, bottom = bounds.bottom - 2;
-    const int size = TableSize();
-    if (size == 1)
-        bottom = std::min(bottom, static_cast<int>(handRects[0].top) - 2);
-    int left = right - w;
-    // At the middle size the area gives up its left strip; its right edge stays inside.
-    if (size == 0)
-        left += 25;
-    SetRect(rect, left, bottom - h, right, bottom);
+    *rect = Geometry().SkatArea(handRects[0].top);
 }
 
 namespace {
-
-// The bottom of the table the figures sit at: the table picture's (the pane's own when no
-// picture is loaded, less the taskbar correction the pane's size already carries), but never
-// below the status bar, which lies over the picture just above the hand rows.
-int TableBottom(HBITMAP picture, const RECT& bounds, const RECT& statusBar) {
-    int bottom = bounds.bottom;
-    if (picture) {
-        RECT at;
-        GetPictureBounds(picture, &at);
-        bottom = std::min<int>(at.bottom, bottom);
-    }
-    if (!IsRectEmpty(&statusBar))
-        bottom = std::min<int>(statusBar.top, bottom);
-    return bottom;
-}
 
 RECT ItemRect(HWND table, int id) {
     RECT r = {0, 0, 0, 0};
@@ -281,83 +234,24 @@ void PlacePutAway(HWND table, const RECT& client, const RECT& bar, const RECT* a
 } // namespace
 
 void SkatTablePane::LayoutControls(int flag) {
-    const double scale = GetCardScale();
-    RECT bounds;
-    GetBounds(&bounds);
-    int w, h;
-    CardSetSize(settings, 0, &w, &h);
-    const int size = TableSize();
-    if (settings && settings->body.ownCardsFullSize) {
+    const SkatTableGeometry geometry = Geometry();
+    if (geometry.Measures().fullSize) {
         LayoutHandFullSize();
     } else {
-        const int x = size == 0 ? 24 : size == 1 ? 1 : 131;
         // The rows start where the play area (and with it the status bar) ends.
-        RECT play;
-        GetPlayArea(&play);
-        const int top = play.bottom;
-        for (int i = 0; i < 5; ++i) {
-            const int left = x + i * (w + 1);
-            SetRect(&handRects[i], left, top, left + w, top + h);
-            SetRect(&handRects[i + 5], left, top + h + 1, left + w, top + 2 * h + 1);
-        }
+        geometry.LayHandRows(handRects);
         std::copy(std::begin(handRects), std::end(handRects), std::begin(handDrawRects));
     }
-    LayoutSkatAndTrick(bounds);
+    geometry.LaySkatAndTrick(skatPlaces, trickRects);
     // The opponents' rows first: Put Away keeps clear of them.
     LayoutOpponentHands();
-    MoveControlsBeside(bounds);
-    LayoutSpeechRects(scale);
+    MoveControlsBeside(geometry.Measures().bounds);
+    geometry.LaySpeech(speechRects);
     if (flag) {
-        scaledLayout = scale >= 1.01 ? 1 : 0;
+        scaledLayout = GetCardScale() >= 1.01 ? 1 : 0;
         if (settings && !settings->body.tablePictures)
             RecordControlRects();
     }
-}
-
-void SkatTablePane::LayoutSkatAndTrick(const RECT& bounds) {
-    const int size = TableSize();
-    int w, h;
-    CardSetSize(settings, 0, &w, &h);
-    const int skatX = size == 0 ? 236 : size == 1 ? 222 : 340;
-    RECT bar;
-    GetStatusBarRect(&bar);
-    const int skatBottom = TableBottom(emptyBackground, bounds, bar) - 3;
-    const int skatLeft = size == 1 ? skatX - 15 : skatX;
-    SetRect(&skatPlaces[0], skatLeft, skatBottom - h, skatLeft + w, skatBottom);
-    skatPlaces[1] = skatPlaces[0];
-    OffsetRect(&skatPlaces[1], w + 1, 0);
-
-    int w3, h3;
-    CardSetSize(settings, 2, &w3, &h3);
-    static constexpr int kTrickY[4] = {144, 129, 280, 170};
-    const int y = kTrickY[std::clamp(size, 0, 3)];
-    const int dx = 5 * w3 / 6 + 10;
-    const int dy = y / 8 + h3;
-    const int dx2 = size == 2 ? 5 * w3 / 6 + 7 : dx;
-    // trickRects hold seats 1, 0, 2.
-    SetRect(&trickRects[0], skatX, y, skatX + w3, y + h3);
-    SetRect(&trickRects[1], skatX + dx, y + dy, skatX + dx + w3, y + dy + h3);
-    SetRect(&trickRects[2], skatX + dx + dx2, y, skatX + dx + dx2 + w3, y + h3);
-    if (IsAltTableLayout(this) && size <= 2) {
-        static constexpr int kAltMoves[3][3][2] = {
-            {{10, 0}, {13, 0}, {18, 0}}, {{-4, -6}, {6, 0}, {16, -6}}, {{-5, -15}, {23, -5}, {54, -15}}};
-        for (int place = 0; place < 3; ++place)
-            OffsetRect(&trickRects[place], kAltMoves[size][place][0], kAltMoves[size][place][1]);
-    }
-}
-
-void SkatTablePane::LayoutSpeechRects(double scale) {
-    int w, h;
-    CardSetSize(settings, 0, &w, &h);
-    RECT bounds;
-    GetBounds(&bounds);
-    RECT bar;
-    GetStatusBarRect(&bar);
-    const int bottom = TableBottom(emptyBackground, bounds, bar) - 93;
-    const int first = static_cast<int>(215 * scale);
-    SetRect(&speechRects[0], first, bottom - h, first + w, bottom);
-    const int second = first + w + static_cast<int>(70 * scale);
-    SetRect(&speechRects[1], second, bottom - h, second + w, bottom);
 }
 
 // Only when the window is wider than the controls need: the auction and declaration controls

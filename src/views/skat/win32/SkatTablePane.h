@@ -16,6 +16,7 @@
 #include "views/skat/win32/SkatGameLine.h"
 
 class SeatRoleBadge;
+class SkatTableGeometry;
 class SkatController;
 
 // The table's controls (items of dialog 1406).
@@ -164,8 +165,8 @@ class SkatTablePane : public TablePane {
 
     // --- drawing: the steps of the layout and the drawing (SkatTableLayout.cpp,
     // SkatTableDraw.cpp, SkatTableResult.cpp) ---
-    void LayoutSkatAndTrick(const RECT& bounds);
-    void LayoutSpeechRects(double scale);
+    // The table's places by size and phase, measured from the pane as it stands now.
+    SkatTableGeometry Geometry();
     void MoveControlsBeside(const RECT& bounds);
     void RecordControlRects();
     void DrawSkatMark(const RECT& card);
