@@ -27,6 +27,7 @@
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
+#include "views/skat/win32/SkatDeclarationCaption.h"
 #include "views/skat/win32/SkatGameLine.h"
 #include "views/skat/win32/SkatPlayerBox.h"
 #include "views/skat/win32/SkatResultPanel.h"
@@ -41,7 +42,6 @@ constexpr int kSortMarkerPicture = 3210;
 
 constexpr int kGamesText = 1131;
 constexpr int kOfText = 1132;
-constexpr int kWhatDoYouPlayText = 1019;
 constexpr int kForehandText = 2374; // 2375 Middlehand, 2376 Rearhand
 
 // Entries of gSkatGameNames.
@@ -640,13 +640,6 @@ void SkatTablePane::DrawSkatArea() {
     }
 }
 
-RECT SkatTablePane::DeclarationCaptionBox(const RECT& list, int tableSize) {
-    constexpr int kLeftOfList = 39, kAboveList = 27, kWiderThanList = 30, kHigherAtSize0 = 7;
-    const int left = list.left - kLeftOfList;
-    const int above = kAboveList + (tableSize == 0 ? kHigherAtSize0 : 0);
-    return {left, list.top - above, left + kWiderThanList + (list.right - list.left), list.top};
-}
-
 void SkatTablePane::DrawDeclarationCaption() {
     PortScope port(window);
     if (!skatAreaPicture)
@@ -664,12 +657,7 @@ void SkatTablePane::DrawDeclarationCaption() {
         list.left += 40;
         list.top += 40;
     }
-    RECT box = DeclarationCaptionBox(list, TableSize());
-    TextFont(kFontCourierNew);
-    TextSize(12);
-    char text[kStringBufferSize];
-    LoadSkatText(text, kWhatDoYouPlayText);
-    DrawTextInRect(text, &box);
+    SkatDeclarationCaption::Draw(list, TableSize());
 }
 
 void SkatTablePane::DrawSortMarker() {

@@ -150,9 +150,6 @@ class SkatTablePane : public TablePane {
     void DrawGameCount();
     void DrawSkatArea();
     void DrawDeclarationCaption();
-    // Where "What do you play?" stands for a game list at the given place: left of and above
-    // it, a little higher at the smallest size.
-    static RECT DeclarationCaptionBox(const RECT& list, int tableSize);
     void DrawSortMarker();
     void DrawLastGameNote();
     void DrawBadgeAtTrick();
