@@ -29,6 +29,7 @@
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatDeclarationCaption.h"
 #include "views/skat/win32/SkatGameLine.h"
+#include "views/skat/win32/SkatHandRow.h"
 #include "views/skat/win32/SkatPlayerBox.h"
 #include "views/skat/win32/SkatResultPanel.h"
 #include "views/skat/win32/SkatTablePane.h"
@@ -38,7 +39,6 @@ namespace {
 
 constexpr int kPlayCardEvent = 1503;
 constexpr int kSkatAreaPicture = 1508;
-constexpr int kSortMarkerPicture = 3210;
 
 constexpr int kGamesText = 1131;
 constexpr int kOfText = 1132;
@@ -145,48 +145,22 @@ void SkatTablePane::DrawOwnHand(const std::uint8_t* cards) {
     const bool full = settings && settings->body.ownCardsFullSize;
     const bool suitsLeft = settings && settings->body.suitsLeft;
     fullSize = full ? 1 : 0;
-    const int cut = GetCardOverlap() + 1;
     const bool trickWaits = phase == TablePhase::kPlay && putAway;
     // A card of the own hand that lies in the trick is no longer the hand's.
     int played = 0;
     if (phase == TablePhase::kPlay && Skat())
         Skat()->GetTrickCard(0, &played);
-    RECT lastDrawn = {0, 0, 0, 0};
-    for (int step = 0; step < 10; ++step) {
-        const int i = suitsLeft ? 9 - step : step;
-        const int card = cards[i];
-        if (full) {
-            // A card under the next one drawn keeps only the strip the next leaves.
-            RECT visible = handRects[i];
-            const int over = suitsLeft ? i - 1 : i + 1;
-            if (over >= 0 && over < 10 && IsCard(cards[over])) {
-                if (suitsLeft)
-                    visible.left = std::max<LONG>(visible.left, visible.right - cut);
-                else
-                    visible.right = std::min<LONG>(visible.right, visible.left + cut);
-            }
-            handDrawRects[i] = visible;
-            if (!IsCard(card)) {
-                RECT erase = visible;
-                if (!IsRectEmpty(&lastDrawn)) {
-                    if (suitsLeft)
-                        erase.right = std::min(erase.right, lastDrawn.left);
-                    else
-                        erase.left = std::max(erase.left, lastDrawn.right);
-                }
-                if (erase.right > erase.left)
-                    DrawClothUnder(&erase);
-                lastDrawn = {0, 0, 0, 0};
-                continue;
-            }
-            lastDrawn = handRects[i];
-        }
-        if (!IsCard(card)) {
-            DrawClothUnder(&handRects[i]);
+    SkatHandRow::Step steps[10];
+    handRow.Plan(handRects, cards, full, suitsLeft, GetCardOverlap() + 1, steps);
+    for (const SkatHandRow::Step& step : steps) {
+        if (!step.card) {
+            if (step.clothShown)
+                DrawClothUnder(&step.cloth);
             continue;
         }
+        const int card = cards[step.place];
         const bool gone = (trickWaits && card == selection) || (IsCard(played) && card == played);
-        DrawCard(static_cast<std::int16_t>(gone ? 0 : card), &handRects[i]);
+        DrawCard(static_cast<std::int16_t>(gone ? 0 : card), &handRects[step.place]);
     }
 }
 
@@ -199,15 +173,8 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
     // Only the full-size row overlaps its cards: a card there keeps the strip the next leaves.
     // The two rows of the smaller pictures lie side by side and need no clip.
     if (handCard && settings && settings->body.ownCardsFullSize) {
-        for (int i = 0; i < 10; ++i) {
-            const bool match = handRects[i].top == rect->top &&
-                               (suitsLeft ? handRects[i].right == rect->right
-                                          : handRects[i].left == rect->left);
-            if (match) {
-                ClipRect(&handDrawRects[i]);
-                break;
-            }
-        }
+        if (const RECT* strip = handRow.StripOf(handRects, *rect, suitsLeft))
+            ClipRect(strip);
     }
     // Only a hand card takes the full-size pictures: a skat or trick place keeps the pictures
     // of its own size, which a full-size picture would overrun.
@@ -224,28 +191,9 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
     }
     const bool marked = IsCard(card) && (card == skatMarks[0] || card == skatMarks[1]);
     if (phase == TablePhase::kBidding && marked && !(Skat() && Skat()->IsHandGame()))
-        DrawSkatMark(*rect);
+        SkatHandRow::DrawSkatMark(*rect, skatWord[0] ? skatWord : "Skat");
     if (dc)
         RestoreDC(dc, saved);
-}
-
-// A cross from corner to corner, and "Skat" on a white box in the card's upper part: the box
-// lies over the cross, so that the word stays whole on the narrow cards.
-void SkatTablePane::DrawSkatMark(const RECT& card) {
-    PenSize(2, 2);
-    MoveTo(card.left + 2, card.top + 2);
-    LineToWithPen(card.right - 3, card.bottom - 3);
-    MoveTo(card.right - 3, card.top + 2);
-    LineToWithPen(card.left + 2, card.bottom - 3);
-    PenSize(1, 1);
-    TextFont(kFontArial);
-    TextSize(10);
-    const int x = card.left + (card.right - card.left - 30) / 2;
-    const int y = card.top + 25;
-    RECT box = {x, y - 12, x + 30, y + 3};
-    EraseRect(&box);
-    MoveTo(x + 2, y);
-    DrawString(skatWord[0] ? skatWord : "Skat", false);
 }
 
 void SkatTablePane::SetSelection(int card) {
@@ -663,30 +611,8 @@ void SkatTablePane::DrawDeclarationCaption() {
 void SkatTablePane::DrawSortMarker() {
     if (settings && settings->body.ownCardsFullSize)
         return;
-    for (int i = 0; i < 2; ++i)
-        if (!sortMarkers[i])
-            sortMarkers[i] = LoadOwnPicture(kSortMarkerPicture + i);
     PortScope port(window);
-    const int size = TableSize();
-    if (size >= 2 && sortMarkers[0]) {
-        RECT at;
-        GetPictureBounds(sortMarkers[0], &at);
-        const RECT& first = handRects[0];
-        OffsetRect(&at, (first.left - at.right) / 2, first.top + 30);
-        DrawPicture(sortMarkers[0], &at);
-    }
-    if (!sortMarkers[1])
-        return;
-    RECT at;
-    GetPictureBounds(sortMarkers[1], &at);
-    const RECT& fifth = handRects[4];
-    if ((size == 0 && phase == TablePhase::kPlay) || size >= 2)
-        OffsetRect(&at, fifth.right + 45, fifth.top + 30);
-    else if (size == 1 && (phase == TablePhase::kNoGame || phase == TablePhase::kPlay))
-        OffsetRect(&at, fifth.right + 5, fifth.top + 10);
-    else
-        return;
-    DrawPicture(sortMarkers[1], &at);
+    handRow.DrawSortMarkers(handRects, TableSize(), phase);
 }
 
 void SkatTablePane::DrawGauges() {

@@ -76,7 +76,7 @@ int SkatTablePane::GetCardOverlap() {
 void SkatTablePane::LayoutHandFullSize() {
     const SkatTableGeometry geometry = Geometry();
     geometry.LayFullSizeHand(handRects);
-    std::copy(std::begin(handRects), std::end(handRects), std::begin(handDrawRects));
+    handRow.Reset(handRects);
     // The row's length follows the phase: the declaration controls keep clear of it.
     if (phase == TablePhase::kBidding)
         MoveControlsBeside(geometry.Measures().bounds);
@@ -121,7 +121,7 @@ void SkatTablePane::LayoutControls(int flag) {
     } else {
         // The rows start where the play area (and with it the status bar) ends.
         geometry.LayHandRows(handRects);
-        std::copy(std::begin(handRects), std::end(handRects), std::begin(handDrawRects));
+        handRow.Reset(handRects);
     }
     geometry.LaySkatAndTrick(skatPlaces, trickRects);
     // The opponents' rows first: Put Away keeps clear of them.

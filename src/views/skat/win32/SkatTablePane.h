@@ -14,6 +14,7 @@
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/TablePane.h"
 #include "views/skat/win32/SkatGameLine.h"
+#include "views/skat/win32/SkatHandRow.h"
 
 class SeatRoleBadge;
 class SkatTableGeometry;
@@ -166,7 +167,6 @@ class SkatTablePane : public TablePane {
     SkatTableGeometry Geometry();
     void MoveControlsBeside(const RECT& bounds);
     void RecordControlRects();
-    void DrawSkatMark(const RECT& card);
     void ShowComputerCard(int seat, int card, const RECT& place, bool led, bool& movies,
                           bool& movieFailed, int delay);
     void PlayCardSoundOnce(int seat);
@@ -184,6 +184,7 @@ class SkatTablePane : public TablePane {
     // The last game of a pairing has been reached (set by the series' end check).
     std::uint8_t lastGameNote = 0;
     SkatGameLine gameLine; // the game line on the status bar
+    SkatHandRow handRow;   // the own hand's strips as drawn, and its sort markers
     // --- end of drawing ---
 
 
@@ -372,14 +373,11 @@ class SkatTablePane : public TablePane {
     SeatRoleBadge* badge = nullptr;
     HBITMAP gameInfoPicture = nullptr; // 3007
     HBITMAP skatAreaPicture = nullptr; // 1508
-    RECT handDrawRects[10] = {};
     RECT opponentRects[2][10] = {}; // seats 1 and 2
     std::uint8_t cardSoundPlayed[3] = {};
     std::uint8_t bockFlag = 0;
     char myRemainingCards[kSkatTextSize] = {};
     char remainingCards[kSkatTextSize] = {};
     RECT controlRects[kSkatControlRectCount] = {};
-    // Loaded once, at the first drawing that needs them.
-    HBITMAP sortMarkers[2] = {}; // 3210, 3211
 };
 
