@@ -83,6 +83,11 @@ int SkatGameLine::NameIndex(const SkatDealState& state) {
     }
 }
 
+POINT SkatGameLine::PlaceOnBar(const RECT& bar, int size) {
+    static constexpr int kAbove[4] = {6, 4, 8, 8};
+    return {bar.left + 7, bar.bottom - kAbove[std::clamp(size, 0, 3)]};
+}
+
 void SkatGameLine::PlateText(const SkatGameLineFacts& facts, char* text, std::size_t size) {
     std::snprintf(text, size, "%s", gSkatGameNames[facts.nameIndex]);
     if (!facts.hand || facts.gameType == kSkatNull)

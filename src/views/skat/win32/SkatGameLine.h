@@ -45,6 +45,8 @@ class SkatGameLine {
     // with the highest level announced (a Null game's name says Hand and Ouvert already).
     static void PlateText(const SkatGameLineFacts& facts, char* text, std::size_t size);
 
+    // Where the line starts on the status bar `bar` at table size `size`.
+    static POINT PlaceOnBar(const RECT& bar, int size);
     // The line at the pen position (x, y); `ended`: the name alone, at the end of the game.
     void Draw(const SkatGameLineFacts& facts, int x, int y, bool ended);
 

@@ -28,6 +28,8 @@
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
 #include "views/skat/win32/SkatDeclarationCaption.h"
+#include "views/skat/win32/SkatFirstTrickPlates.h"
+#include "views/skat/win32/SkatGameCount.h"
 #include "views/skat/win32/SkatGameLine.h"
 #include "views/skat/win32/SkatHandRow.h"
 #include "views/skat/win32/SkatPlayerBox.h"
@@ -40,12 +42,7 @@ namespace {
 constexpr int kPlayCardEvent = 1503;
 constexpr int kSkatAreaPicture = 1508;
 
-constexpr int kGamesText = 1131;
-constexpr int kOfText = 1132;
-constexpr int kForehandText = 2374; // 2375 Middlehand, 2376 Rearhand
 
-// Entries of gSkatGameNames.
-constexpr int kContraName = 10;
 
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
@@ -474,64 +471,32 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
     if (!game || !game->dealState || game->dealState->gameType > 10)
         return;
     PortScope port(window);
-    if (x == 0) {
-        static constexpr int kAbove[4] = {6, 4, 8, 8};
-        x = statusBarRect.left + 7;
-        y = statusBarRect.bottom - kAbove[std::clamp(TableSize(), 0, 3)];
-    }
+    const POINT at = x == 0 ? SkatGameLine::PlaceOnBar(statusBarRect, TableSize()) : POINT{x, y};
     SkatGameLineFacts facts = ReadGameLine(*game);
     if (game->claimActive)
         facts.claim = game->claimer == 0 ? myRemainingCards : remainingCards;
     const bool ended = phase == TablePhase::kGameOver || phase == TablePhase::kListOver;
-    gameLine.Draw(facts, x, y, ended);
+    gameLine.Draw(facts, at.x, at.y, ended);
     if (ended)
         return;
     // The announcements stay on their plates through the first trick: a later drawing of the
     // table (a paint, a figure's movie ended) writes them again.
-    const bool firstTrick = game->player && game->player->trickNumber == 1;
-    if (!firstTrick)
-        firstTrickPlatesShown = 0;
-    else if (transientBoxCount == 0 || firstTrickPlatesShown)
-        WriteFirstTrickPlates(!firstTrickPlatesShown);
+    plates.Refresh(ReadPlateFacts(*game), transientBoxCount != 0);
 }
 
 bool SkatTablePane::PlateCarriesWord(int seat) {
-    if (TablePane::PlateCarriesWord(seat))
-        return true;
-    SkatController* game = Skat();
-    if (!firstTrickPlatesShown || !game || !game->dealState || !game->player ||
-        game->player->trickNumber != 1)
-        return false;
-    const bool declares = seat == game->GetDeclarer() && game->dealState->gameType != kSkatRamsch;
-    return declares || (game->contra && seat == game->contraSeat);
+    return TablePane::PlateCarriesWord(seat) ||
+           (Skat() && plates.Carries(ReadPlateFacts(*Skat()), seat));
 }
 
 void SkatTablePane::RestoreSeatPlate(int seat) {
     DrawSeatPlate(seat);
-    if (firstTrickPlatesShown && Skat() && Skat()->player && Skat()->player->trickNumber == 1)
-        WriteFirstTrickPlates(false);
+    if (Skat())
+        plates.Restore(ReadPlateFacts(*Skat()));
 }
 
-// The first trick: the declarer's game on its second plate, "Contra" on the Contra seat's
-// (twice, a moment apart, when Re answered it). The plates stay until the trick is put away.
 void SkatTablePane::WriteFirstTrickPlates(bool record) {
-    SkatController* game = Skat();
-    firstTrickPlatesShown = 1;
-    static constexpr int kSecondPlate[3] = {36, 37, 39};
-    const int declarer = game->GetDeclarer();
-    if (declarer >= 0 && declarer < 3 && game->dealState->gameType != kSkatRamsch) {
-        char text[kStringBufferSize * 2];
-        SkatGameLine::PlateText(ReadGameLine(*game), text, sizeof text);
-        DrawNamePlateText(kSecondPlate[declarer], text, record);
-    }
-    const int contraSeat = game->contraSeat;
-    if (game->contra && contraSeat >= 0 && contraSeat < 3) {
-        DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], record);
-        if (game->re && record) {
-            WaitTableTicks(20);
-            DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], false);
-        }
-    }
+    plates.Write(ReadPlateFacts(*Skat()), record);
 }
 
 void SkatTablePane::DrawStatusBarFrame() {
@@ -544,37 +509,17 @@ void SkatTablePane::DrawGameCount() {
     if (!game || !settings)
         return;
     PortScope port(window);
-    TextFont(kFontArial);
-    TextSize(10);
-    char text[kStringBufferSize * 2];
-    char part[kStringBufferSize];
-    std::snprintf(text, sizeof text, "%d", game->gamesCount);
-    LoadSkatText(part, kGamesText);
-    std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-    if (settings->body.seriesEnd == 8) {
-        LoadSkatText(part, kOfText);
-        std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-        std::snprintf(part, sizeof part, "%d", static_cast<int>(settings->body.seriesGameCount));
-        std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-    }
-    const int right = statusBarRect.right - GetSideColumnWidth() - 5;
-    const int baseline = statusBarRect.bottom - GetStatusTextInset() - 4;
-    MoveTo(right - StringWidth(text), baseline);
-    DrawString(text, false);
+    SkatGameCountFacts facts;
+    facts.games = game->gamesCount;
+    facts.ofSeries = settings->body.seriesEnd == 8;
+    facts.seriesGames = settings->body.seriesGameCount;
     const int room = GetRoom();
-    if (IsPubStoryTable(this) && room >= kHighRollersRoom && room <= kLongOddsRoom)
-        return;
-    if (phase != TablePhase::kDeal && phase != TablePhase::kBidding)
-        return;
-    // Forehand is the seat after the dealer: dealer 2 makes seat 0 forehand.
-    const int dealer = std::clamp<int>(game->dealer, 0, 2);
-    LoadSkatText(part, dealer == 0 ? kForehandText + 2 : dealer == 1 ? kForehandText + 1
-                                                                     : kForehandText);
-    const int free = statusBarRect.right - GetSideColumnWidth() - StringWidth(text) -
-                     statusBarRect.left;
-    const int x = statusBarRect.left + free / (game->doublingGames > 0 ? 3 : 2);
-    MoveTo(x, baseline);
-    DrawString(part, false);
+    const bool hidden = IsPubStoryTable(this) && room >= kHighRollersRoom && room <= kLongOddsRoom;
+    facts.positionShown =
+        !hidden && (phase == TablePhase::kDeal || phase == TablePhase::kBidding);
+    facts.dealer = std::clamp<int>(game->dealer, 0, 2);
+    facts.bock = game->doublingGames > 0;
+    SkatGameCount(facts).Draw(statusBarRect, GetSideColumnWidth(), GetStatusTextInset());
 }
 
 void SkatTablePane::DrawSkatArea() {

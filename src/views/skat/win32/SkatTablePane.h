@@ -13,6 +13,7 @@
 #include "games/skat/SkatTableFlow.h"
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/TablePane.h"
+#include "views/skat/win32/SkatFirstTrickPlates.h"
 #include "views/skat/win32/SkatGameLine.h"
 #include "views/skat/win32/SkatHandRow.h"
 
@@ -178,7 +179,10 @@ class SkatTablePane : public TablePane {
     void RestoreSeatPlate(int seat);
     // Besides a word of the moment, the first trick's game or "Contra" on the seat's plate.
     bool PlateCarriesWord(int seat) override;
-    std::uint8_t firstTrickPlatesShown = 0; // the first trick's announcements are on the plates
+    // The first trick's announcements on the plates.
+    SkatFirstTrickPlates plates{[this](int element, const char* text, bool record) {
+        DrawNamePlateText(element, text, record);
+    }};
     // A network table waits for the others: the result panel shows only "Please wait!".
     std::uint8_t controlsLocked = 0;
     // The last game of a pairing has been reached (set by the series' end check).
