@@ -34,6 +34,7 @@
 #include "views/skat/win32/SkatHandRow.h"
 #include "views/skat/win32/SkatPlayerBox.h"
 #include "views/skat/win32/SkatResultPanel.h"
+#include "views/skat/win32/SkatTableGeometry.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "views/skat/win32/SkatTableText.h"
 
@@ -369,17 +370,9 @@ void SkatTablePane::DrawTrickAsItLies() {
 
 int SkatTablePane::SeatToMove() {
     SkatController* game = Skat();
-    if (phase != TablePhase::kPlay || !game || !game->dealState)
+    if (phase != TablePhase::kPlay || !game)
         return -1;
-    const int leader = game->dealState->trickLeader;
-    int seat = leader >= 0 && leader < 3 ? leader : 0;
-    for (int k = 0; k < 3; ++k, seat = NextSkatSeat(seat)) {
-        int card = 0;
-        game->GetTrickCard(seat, &card);
-        if (!IsCard(card))
-            return seat;
-    }
-    return -1;
+    return game->SeatToPlay();
 }
 
 // A computer seat's card: the figure's pose by the cards left, its movie or the wait, the
@@ -440,22 +433,8 @@ void SkatTablePane::PlayCardSoundOnce(int seat) {
 void SkatTablePane::DrawBadgeAtTrick() {
     if (!badge)
         return;
-    RECT left, right;
-    GetTrickCardRect(1, &left);
-    GetTrickCardRect(2, &right);
-    // The strip is 90 x 17; its letters take that room even without the picture.
-    const RECT& strip = badge->pictureRects[0];
-    const int width = strip.right > strip.left ? strip.right - strip.left : 90;
-    const int height = strip.bottom > strip.top ? strip.bottom - strip.top : 17;
-    const int x = (left.right + right.left - width) / 2;
-    int y = left.top;
-    // Where the trick's cards lie closer than the badge is wide, the badge would be painted
-    // over by the cards (or over them): it stands just above the trick instead.
-    const RECT at = {x, y, x + width, y + height};
-    RECT meet;
-    if (IntersectRect(&meet, &at, &left) || IntersectRect(&meet, &at, &right))
-        y = std::min(left.top, right.top) - height - 2;
-    badge->Draw(x, y);
+    const POINT at = SkatTableGeometry::BadgePlace(trickRects, badge->pictureRects[0]);
+    badge->Draw(at.x, at.y);
 }
 
 // ---- texts ---------------------------------------------------------------------------------

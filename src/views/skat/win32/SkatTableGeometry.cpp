@@ -119,6 +119,36 @@ RECT SkatTableGeometry::SkatArea(int handTop) const {
     return {left, bottom - m.skatArea.cy, right, bottom};
 }
 
+POINT SkatTableGeometry::BadgePlace(const RECT trick[3], const RECT& strip) {
+    const RECT left = TrickPlace(trick, 1), right = TrickPlace(trick, 2);
+    // The letters take the strip's room even without the picture.
+    const int width = strip.right > strip.left ? strip.right - strip.left : 90;
+    const int height = strip.bottom > strip.top ? strip.bottom - strip.top : 17;
+    const int x = (left.right + right.left - width) / 2;
+    int y = left.top;
+    // Between cards closer than the badge is wide it would be painted over by the cards (or
+    // over them).
+    const RECT at = {x, y, x + width, y + height};
+    RECT meet;
+    if (IntersectRect(&meet, &at, &left) || IntersectRect(&meet, &at, &right))
+        y = std::min(left.top, right.top) - height - 2;
+    return {x, y};
+}
+
+int SkatTableGeometry::CardsBesidePlates(TablePhase phase, bool skatOpen, const RECT trick[3],
+                                         const RECT skat[2], RECT cards[3]) {
+    if (phase == TablePhase::kPlay) {
+        for (int seat = 0; seat < 3; ++seat)
+            cards[seat] = TrickPlace(trick, seat);
+        return 3;
+    }
+    if (phase != TablePhase::kBidding || !skatOpen)
+        return 0;
+    cards[0] = skat[0];
+    cards[1] = skat[1];
+    return 2;
+}
+
 RECT SkatTableGeometry::TrickPlace(const RECT trick[3], int seat) {
     // The trick places hold seats 1, 0, 2.
     static constexpr int kPlaceOfSeat[3] = {1, 0, 2};

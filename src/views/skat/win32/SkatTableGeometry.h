@@ -45,6 +45,14 @@ class SkatTableGeometry {
     void LaySpeech(RECT speech[2]) const; // seats 1 and 2
     // The skat area at the lower right, above the hand at the middle size.
     RECT SkatArea(int handTop) const;
+    // Where the seat-role badge's strip (`strip`, 90 x 17 when it has no picture) stands:
+    // centred between seat 1's and seat 2's trick places at their top, or just above the trick
+    // where those lie too close for it.
+    static POINT BadgePlace(const RECT trick[3], const RECT& strip);
+    // The cards a seat's name plate keeps clear of in `phase`: the trick's places in play, the
+    // skat's while it lies open to be taken. Answers their count.
+    static int CardsBesidePlates(TablePhase phase, bool skatOpen, const RECT trick[3],
+                                 const RECT skat[2], RECT cards[3]);
     // The trick place of seat 0 to 2 (empty for another seat).
     static RECT TrickPlace(const RECT trick[3], int seat);
 

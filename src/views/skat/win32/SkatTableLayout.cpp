@@ -99,14 +99,9 @@ void SkatTablePane::GetElementRect(int element, RECT* rect) {
     if (element < 32 || element > 39 || !elementPictures[element] || IsRectEmpty(rect))
         return;
     RECT cards[3];
-    int count = 0;
-    if (phase == TablePhase::kPlay) {
-        for (int seat = 0; seat < 3; ++seat)
-            GetTrickCardRect(seat, &cards[count++]);
-    } else if (phase == TablePhase::kBidding && !(Skat() && Skat()->IsHandGame())) {
-        cards[count++] = skatPlaces[0];
-        cards[count++] = skatPlaces[1];
-    }
+    const bool skatOpen = phase == TablePhase::kBidding && !(Skat() && Skat()->IsHandGame());
+    const int count =
+        SkatTableGeometry::CardsBesidePlates(phase, skatOpen, trickRects, skatPlaces, cards);
     MovePlateClearOfCards(element, rect, cards, count);
 }
 

@@ -1,7 +1,8 @@
 // The Skat table's places that the pane tests do not reach through a running table: the skat
 // area at the lower right (25 pixels narrower at the small table's size 0, above the own hand
-// at the middle size 1), the opponents' rows of the alternative layout fanning from 50 pixels
-// above the own hand up to the top, mirror images of each other, and the speech rectangles.
+// at the middle size 1), the seat-role badge between the trick's upper cards, the opponents'
+// rows of the alternative layout fanning from 50 pixels above the own hand up to the top,
+// mirror images of each other, and the speech rectangles.
 #include <gtest/gtest.h>
 
 #include "views/skat/win32/SkatTableGeometry.h"
@@ -40,6 +41,62 @@ TEST(SkatTableGeometryTest, TheSkatAreaStandsAtTheLowerRightInsideTheTable) {
         EXPECT_TRUE(EqualRect(&area, &row.area))
             << area.left << "," << area.top << "," << area.right << "," << area.bottom;
     }
+}
+
+// The badge is centred between seat 1's and seat 2's cards at their top; where they lie closer
+// than it is wide it stands 2 pixels above the higher of them. Without its picture it keeps
+// the strip's 90 x 17.
+TEST(SkatTableGeometryTest, TheBadgeStandsBetweenTheUpperTrickCardsOrAboveThem) {
+    struct Row {
+        const char* name;
+        RECT seat1, seat2, strip;
+        POINT at;
+    };
+    const Row rows[] = {
+        {"apart",
+         {100, 200, 160, 290},
+         {400, 210, 460, 300},
+         {0, 0, 90, 17},
+         {(160 + 400 - 90) / 2, 200}},
+        {"apart, no picture", {100, 200, 160, 290}, {400, 210, 460, 300}, {0, 0, 0, 0}, {235, 200}},
+        {"close",
+         {100, 200, 160, 290},
+         {200, 190, 260, 280},
+         {0, 0, 90, 17},
+         {(160 + 200 - 90) / 2, 190 - 17 - 2}},
+        {"a wider strip meets them",
+         {100, 200, 160, 290},
+         {300, 200, 360, 290},
+         {0, 0, 150, 20},
+         {155, 178}},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.name);
+        const RECT trick[3] = {row.seat1, {0, 0, 0, 0}, row.seat2}; // seats 1, 0, 2
+        const POINT at = SkatTableGeometry::BadgePlace(trick, row.strip);
+        EXPECT_EQ(at.x, row.at.x);
+        EXPECT_EQ(at.y, row.at.y);
+    }
+}
+
+// In play the plates keep clear of the three trick places (seats 0, 1, 2); while the skat lies
+// open to be taken, of its two places; else of nothing.
+TEST(SkatTableGeometryTest, ThePlatesKeepClearOfTheCardsThePhaseLays) {
+    const RECT trick[3] = {{1, 1, 2, 2}, {3, 3, 4, 4}, {5, 5, 6, 6}}; // seats 1, 0, 2
+    const RECT skat[2] = {{7, 7, 8, 8}, {9, 9, 10, 10}};
+    RECT cards[3];
+    ASSERT_EQ(SkatTableGeometry::CardsBesidePlates(TablePhase::kPlay, false, trick, skat, cards),
+              3);
+    EXPECT_TRUE(EqualRect(&cards[0], &trick[1]));
+    EXPECT_TRUE(EqualRect(&cards[1], &trick[0]));
+    EXPECT_TRUE(EqualRect(&cards[2], &trick[2]));
+    ASSERT_EQ(SkatTableGeometry::CardsBesidePlates(TablePhase::kBidding, true, trick, skat, cards),
+              2);
+    EXPECT_TRUE(EqualRect(&cards[0], &skat[0]));
+    EXPECT_TRUE(EqualRect(&cards[1], &skat[1]));
+    EXPECT_EQ(SkatTableGeometry::CardsBesidePlates(TablePhase::kBidding, false, trick, skat, cards),
+              0);
+    EXPECT_EQ(SkatTableGeometry::CardsBesidePlates(TablePhase::kDeal, true, trick, skat, cards), 0);
 }
 
 TEST(SkatTableGeometryTest, TheOpponentsRowsFanUpFromAboveTheOwnHandAsMirrorImages) {
