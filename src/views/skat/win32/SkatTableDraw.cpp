@@ -1,6 +1,7 @@
-// What the Skat table draws: the table by phase, the own hand with its skat marks, the
-// opponents' rows of the alternative layout, the trick with the figures' moves and the card
-// sounds, the game line, the player box, the game count and the skat area.
+// What the Skat table draws: the table by phase, the own hand (its row laid out by SkatHandRow),
+// the opponents' rows of the alternative layout, the trick with the figures' moves and the card
+// sounds, and the skat area; the game line, the game count, the player box, the first trick's
+// plates and the result panel are drawn by their own classes from what the table reads here.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>

@@ -1,7 +1,7 @@
-// Where the Skat table puts things: the own hand (two rows of five, or one overlapped row of
-// full-size cards), the two skat places, the three trick places, the speech rectangles, the
-// opponents' rows of the alternative layout, and the controls moved beside them when the
-// window is wider than they need.
+// The Skat table's layout: the measures it takes of itself for the places SkatTableGeometry
+// lays out (the own hand, the skat, the trick, the speech rectangles, the opponents' rows),
+// the places it keeps, the name plates moved clear of the cards, and the controls placed
+// beside them (SkatControlPlacement) when the window is wider than they need.
 #include <algorithm>
 #include <iterator>
 

@@ -2,8 +2,10 @@
 // the controls beside the own hand (the auction buttons and the bid list, the skat and
 // declaration controls, the trick and game buttons), the commands and the end of a list of
 // games; it drives the Skat controller and reads its deal state. The drawing is in
-// SkatTableDraw.cpp and SkatTableLayout.cpp; the window adapter (SkatTableWin) adds what
-// touches the window system.
+// SkatTableDraw.cpp and SkatTableLayout.cpp, which hand their jobs to the table's parts beside
+// them (the geometry, the controls' placement, the hand row, the game line and count, the
+// player box, the first trick's plates, the result panel, the menu items); the window adapter
+// (SkatTableWin) adds what touches the window system.
 #pragma once
 
 #include <cstdint>
