@@ -2,10 +2,10 @@
 
 #include "platform/PubRooms.h"
 
-bool LeavingCostsCemetery(int room, bool gameCountSeries, TablePhase left, bool seriesOver) {
+bool LeavingCostsCemetery(int room, bool leftBetweenGames, TablePhase left, bool seriesOver) {
     if (room != kCardSharksRoom && room != kLongOddsRoom)
         return false;
-    if (gameCountSeries) {
+    if (leftBetweenGames) {
         const bool between = left == TablePhase::kNoGame || left == TablePhase::kGameOver ||
                              left == TablePhase::kFinished || left == TablePhase::kDealing ||
                              left == TablePhase::kListOver;

@@ -1,5 +1,6 @@
 // Leaving a pub table: free in every room but the Card Sharks' and the Long Odds'; there a
-// series of a number of games may be left between games (before the first deal, after a game,
+// series that may be left between games (a number of games at the Skat table, an open series
+// at the four-seat tables) may be left between games (before the first deal, after a game,
 // while dealing, when finished or its list closed), another series only once it is over,
 // finished or its list closed.
 #include <gtest/gtest.h>
@@ -13,7 +14,11 @@ TEST(LeavingTableTest, OnlyTheStrictRoomsCostTheCemeteryForAnUnfinishedGameOrSer
     constexpr TablePhase kBetween[] = {TablePhase::kNoGame, TablePhase::kGameOver,
                                        TablePhase::kFinished, TablePhase::kDealing,
                                        TablePhase::kListOver};
-    constexpr TablePhase kInGame[] = {TablePhase::kDeal, TablePhase::kBidding, TablePhase::kPlay};
+    // The Doppelkopf table's special phase is within a game; so, for this rule, are the room
+    // and leaving phases.
+    constexpr TablePhase kInGame[] = {TablePhase::kDeal, TablePhase::kBidding,
+                                      TablePhase::kPlay, TablePhase::kSpecial,
+                                      TablePhase::kRoom, TablePhase::kLeaving};
     for (int room = 0; room <= kLastRoom; ++room) {
         SCOPED_TRACE(room);
         const bool strict = room == kCardSharksRoom || room == kLongOddsRoom;
