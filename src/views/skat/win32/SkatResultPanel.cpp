@@ -9,6 +9,7 @@
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatGameValues.h"
 #include "games/skat/SkatScoreList.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
@@ -52,6 +53,31 @@ constexpr int kRecordedText = 1643;
 constexpr int kHaveLostText = 1780;
 constexpr int kGameText = 1634;
 constexpr int kLastGameNoteText = 1710;
+
+int FactorText(SkatFactor factor) {
+    switch (factor) {
+    case SkatFactor::kSchneider:
+        return kSchneiderText;
+    case SkatFactor::kSchwarz:
+        return kSchwarzText;
+    case SkatFactor::kSchneiderAnnounced:
+    case SkatFactor::kSchwarzAnnounced:
+        return kAnnouncedText;
+    case SkatFactor::kHand:
+        return kHandText;
+    case SkatFactor::kOuvert:
+        return kOuvertText;
+    case SkatFactor::kOverbid:
+        return kOverbidText;
+    case SkatFactor::kContra:
+        return kContraText;
+    case SkatFactor::kRe:
+        return kReText;
+    case SkatFactor::kBock:
+        return kBockRoundText;
+    }
+    return kPointsText;
+}
 
 void WriteAt(int x, int y, const char* text) {
     MoveTo(x, y);
@@ -224,55 +250,44 @@ void SkatResultPanel::DrawBaseValue(int x, int y) const {
     WriteSkatText(id);
 }
 
-// The factors of a suit or Grand game, each line adding one to the multiplier shown.
+// The factors of a suit or Grand game as the game line lists them, each with the multiplier
+// it brings the game to.
 void SkatResultPanel::DrawFactorList(int right, int y) const {
     const SkatDealState& state = *facts.state;
     // The four-seat tables' game information plate is no part of this panel: beside the
     // factors it read as a strip of the status bar lying across the result.
     const int labels = right - 170;
+    SkatFactorGame game;
     // The deal state's figure counts the Game level with the matadors ("with 2, game 3").
-    const int figure = state.spitzenFigure > 0 ? state.spitzenFigure - 1 : 0;
-    int multiplier = figure + 1;
+    game.matadors = state.spitzenFigure > 0 ? state.spitzenFigure - 1 : 0;
+    game.schneider = state.schneiderFlag != 0;
+    game.schwarz = state.schwarzFlag != 0;
+    game.contract = state.workRecord.contractByte;
+    game.gameType = state.gameType;
+    game.grandOuvertValue = facts.grandOuvertValue;
+    game.overbidSteps = facts.overbidSteps;
+    game.contra = facts.contra;
+    game.re = facts.re;
+    game.bock = facts.bock;
+    const SkatFactorList list = ListSkatFactors(game);
     TextFace(1);
     MoveTo(labels, y);
     WriteSkatText(state.withClubJack ? kWithText : kWithoutText);
     char text[32];
-    std::snprintf(text, sizeof text, " %d ", figure);
+    std::snprintf(text, sizeof text, " %d ", game.matadors);
     DrawString(text, false);
     WriteSkatText(kGameFactorText);
     TextFace(0);
-    WriteNumberRight(right, y, multiplier);
+    WriteNumberRight(right, y, list.gameMultiplier);
     const int step = LineStep();
-    auto line = [&](int id, int indent, int reached) {
+    for (int i = 0; i < list.count; ++i) {
+        const SkatFactorLine& line = list.lines[i];
         y += step;
-        multiplier = reached;
-        WriteTextAt(labels + indent, y, id);
-        WriteNumberRight(right, y, multiplier);
-    };
-    const std::uint8_t contract = state.workRecord.contractByte;
-    const bool schneiderAnnounced = (contract & kContractSchneiderAnnounced) != 0;
-    const bool schwarzAnnounced = (contract & kContractSchwarzAnnounced) != 0;
-    if (state.schneiderFlag || schneiderAnnounced)
-        line(kSchneiderText, 0, multiplier + 1);
-    if (schneiderAnnounced)
-        line(kAnnouncedText, 30, multiplier + 1);
-    if (state.schwarzFlag || schwarzAnnounced)
-        line(kSchwarzText, 0, multiplier + 1);
-    if (schwarzAnnounced)
-        line(kAnnouncedText, 30, multiplier + 1);
-    if (contract & kContractHand)
-        line(kHandText, 0, multiplier + 1);
-    if ((contract & kContractOuvert) &&
-        (state.gameType == kSkatSuitGame || facts.grandOuvertValue == 24))
-        line(kOuvertText, 0, multiplier + 1);
-    if (facts.overbidSteps > 0)
-        line(kOverbidText, 0, multiplier + facts.overbidSteps);
-    if (facts.contra)
-        line(kContraText, 0, multiplier * 2);
-    if (facts.re)
-        line(kReText, 0, multiplier * 2);
-    if (facts.bock)
-        line(kBockRoundText, 0, multiplier * 2);
+        const bool announced = line.factor == SkatFactor::kSchneiderAnnounced ||
+                               line.factor == SkatFactor::kSchwarzAnnounced;
+        WriteTextAt(labels + (announced ? 30 : 0), y, FactorText(line.factor));
+        WriteNumberRight(right, y, line.multiplier);
+    }
     if (!facts.won) {
         y += step;
         WriteTextAt(labels, y, kLostText);
