@@ -33,6 +33,7 @@
 #include "views/skat/win32/SkatGameCount.h"
 #include "views/skat/win32/SkatGameLine.h"
 #include "views/skat/win32/SkatHandRow.h"
+#include "views/skat/win32/SkatOpponentRow.h"
 #include "views/skat/win32/SkatPlayerBox.h"
 #include "views/skat/win32/SkatResultPanel.h"
 #include "views/skat/win32/SkatTableGeometry.h"
@@ -276,22 +277,14 @@ void SkatTablePane::DrawOpponentHand(int seat) {
         game->ArrangeHandForDisplay(seat);
     std::uint8_t cards[10] = {};
     game->GetHandRow(cards, seat);
-    RECT* places = opponentRects[seat - 1];
-    const int held = std::clamp(game->CountHandCards(seat), 0, 10);
-    for (int i = 0; i < 10 - held; ++i)
-        DrawClothUnder(&places[i]);
     const SkatDeclarationWord word = game->GetDeclarationWord();
     const bool ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
     const bool open = (ouvert && game->GetDeclarer() == seat) || openCardsShown[seat - 1];
+    const SkatOpponentRow row(opponentRects[seat - 1], cards, game->CountHandCards(seat), open);
     const std::uint8_t saved = secondSet;
     secondSet = 1;
-    // The cards fill the last places, the row's last card in the last place.
-    int place = 9;
-    for (int i = 9; i >= 0 && place >= 10 - held; --i) {
-        if (!IsCard(cards[i]))
-            continue;
-        Pane::DrawCard(static_cast<std::int16_t>(open ? cards[i] : 33), &places[place--]);
-    }
+    row.Draw([this](const RECT& place) { DrawClothUnder(&place); },
+             [this](std::int16_t card, const RECT& place) { Pane::DrawCard(card, &place); });
     secondSet = saved;
 }
 
