@@ -56,6 +56,40 @@ int BookedDeclarerValue(const SkatPlayValue& play, int bid, SkatDeclarationWord 
     return value * -2;
 }
 
+SkatFactorList ListSkatFactors(const SkatFactorGame& game) {
+    SkatFactorList list;
+    list.gameMultiplier = game.matadors + 1;
+    int multiplier = list.gameMultiplier;
+    auto add = [&](SkatFactor factor, int reached) {
+        multiplier = reached;
+        list.lines[list.count++] = {factor, reached};
+    };
+    const bool schneiderAnnounced = (game.contract & kContractSchneiderAnnounced) != 0;
+    const bool schwarzAnnounced = (game.contract & kContractSchwarzAnnounced) != 0;
+    if (game.schneider || schneiderAnnounced)
+        add(SkatFactor::kSchneider, multiplier + 1);
+    if (schneiderAnnounced)
+        add(SkatFactor::kSchneiderAnnounced, multiplier + 1);
+    if (game.schwarz || schwarzAnnounced)
+        add(SkatFactor::kSchwarz, multiplier + 1);
+    if (schwarzAnnounced)
+        add(SkatFactor::kSchwarzAnnounced, multiplier + 1);
+    if (game.contract & kContractHand)
+        add(SkatFactor::kHand, multiplier + 1);
+    if ((game.contract & kContractOuvert) &&
+        (game.gameType == kSkatSuitGame || game.grandOuvertValue == 24))
+        add(SkatFactor::kOuvert, multiplier + 1);
+    if (game.overbidSteps > 0)
+        add(SkatFactor::kOverbid, multiplier + game.overbidSteps);
+    if (game.contra)
+        add(SkatFactor::kContra, multiplier * 2);
+    if (game.re)
+        add(SkatFactor::kRe, multiplier * 2);
+    if (game.bock)
+        add(SkatFactor::kBock, multiplier * 2);
+    return list;
+}
+
 int NullGameValue(int variant) {
     return kNullValues[variant & 3];
 }

@@ -41,6 +41,42 @@ SkatPlayValue ValueAfterPlay(int value, int multiplier, int declarerPoints, bool
 int BookedDeclarerValue(const SkatPlayValue& play, int bid, SkatDeclarationWord declaration,
                         const SkatValueRules& rules, int* steps);
 
+// The factors of a suit or Grand game after play, as its result lists them: from the matadors
+// and the game level each factor raises the multiplier by one, the overbid by its steps, and
+// Contra, Re and a Bock round each double it.
+enum class SkatFactor : std::uint8_t {
+    kSchneider,
+    kSchneiderAnnounced,
+    kSchwarz,
+    kSchwarzAnnounced,
+    kHand,
+    kOuvert,
+    kOverbid,
+    kContra,
+    kRe,
+    kBock,
+};
+struct SkatFactorGame {
+    int matadors = 0;                        // "with" or "without" so many
+    bool schneider = false, schwarz = false; // reached in play
+    std::uint8_t contract = 0;               // the contract byte with its announcements
+    std::uint8_t gameType = kSkatSuitGame;
+    int grandOuvertValue = 24; // above 24 a Grand ouvert's own value stands for its Ouvert level
+    int overbidSteps = 0;      // the k of a raised overbid
+    bool contra = false, re = false, bock = false;
+};
+struct SkatFactorLine {
+    SkatFactor factor;
+    int multiplier; // reached with this factor
+};
+struct SkatFactorList {
+    int gameMultiplier = 1; // the matadors and the game level
+    int count = 0;
+    SkatFactorLine lines[10] = {};
+    int Multiplier() const { return count > 0 ? lines[count - 1].multiplier : gameMultiplier; }
+};
+SkatFactorList ListSkatFactors(const SkatFactorGame& game);
+
 // 23, 35, 46, 59 by Null variant.
 int NullGameValue(int variant);
 int BookedNullValue(int variant, int bid, bool declarerTook, bool gaveUp,

@@ -38,6 +38,7 @@ int RefNullBooking(int variant, bool declarerTook, int bid) {
 struct ValueTable {
     SettingsBody settings{};
     SkatController table;
+    bool keepFlags = true; // false: Schneider and Schwarz are marked from the play, as at a table
 
     explicit ValueTable(bool official = true) {
         settings.grandOuvertValue = 24;
@@ -70,7 +71,7 @@ struct ValueTable {
         table.bid = static_cast<std::int16_t>(bid);
         table.declaration = static_cast<std::int16_t>(
             MakeDeclarationWord(c.Byte(), 0, state.workRecord.trumpSuit, false));
-        table.ComputeGameResult(false, true);
+        table.ComputeGameResult(false, keepFlags);
         table.ScoreDeclarerGame();
         return table.lastBookedValue;
     }
@@ -196,6 +197,102 @@ TEST(SkatGameValuesTest, SettingsForGrandAndSchneider) {
     EXPECT_EQ(table.Score(oneJack, {-1}, {90}, 18), 72);
     table.settings.skatSchneiderFrom91 = 1;
     EXPECT_EQ(table.Score(oneJack, {-1}, {90}, 18), 48);
+}
+
+// The factor list the result shows: each factor's multiplier by the published rules, and the
+// last multiplier times the base is the booked value (doubled when lost).
+TEST(SkatGameValuesTest, FactorListReachesTheBookedValue) {
+    using F = SkatFactor;
+    const std::vector<int> clubsTwo = {C + kJ, S + kJ, C + kA, C + kT, C + k7,
+                                       H + kA, H + k7, D + k8, D + k9, S + k7, D + kT, H + k8};
+    const std::vector<int> fourJacks = {C + kJ, S + kJ, H + kJ, D + kJ, C + kA, C + kT,
+                                        S + kA, H + kA, D + kA, D + k7, S + k7, H + k7};
+    const std::vector<int> noTrumps = {D + k7, D + k8, D + k9, D + kT, H + k7, H + k8,
+                                       H + k9, H + kT, S + k7, S + k8, S + k9, S + kT};
+    const std::vector<int> oneJack = {C + kJ, C + kA, S + kA, H + kA, D + kA, C + kT,
+                                      S + kT, H + kT, D + k7, S + k7, H + k7, D + k8};
+    const Contract allAnnounced{-1, true, true, true, true};
+    struct Case {
+        const char* name;
+        const std::vector<int>& twelve;
+        Contract contract;
+        Outcome outcome;
+        int bid;
+        bool contra, re, bock;
+        int grandOuvertValue;
+        int gameMultiplier; // matadors and game
+        std::vector<std::pair<F, int>> factors;
+        bool won;
+    };
+    const Case cases[] = {
+        {"Clubs with 2 Hand", clubsTwo, {3, true}, {70}, 18, false, false, false, 24, 3,
+         {{F::kHand, 4}}, true},
+        {"Clubs Hand Schneider", clubsTwo, {3, true}, {95}, 18, false, false, false, 24, 3,
+         {{F::kSchneider, 4}, {F::kHand, 5}}, true},
+        {"Clubs Hand lost Schneider", clubsTwo, {3, true}, {30}, 18, false, false, false, 24, 3,
+         {{F::kSchneider, 4}, {F::kHand, 5}}, false},
+        {"Hearts overbid 33", clubsTwo, {1}, {80}, 33, false, false, false, 24, 3,
+         {{F::kOverbid, 4}}, false},
+        {"Grand with 4", fourJacks, {-1}, {61}, 18, false, false, false, 24, 5, {}, true},
+        {"Grand Schwarz played", fourJacks, {-1}, {120, true, false}, 18, false, false, false,
+         24, 5, {{F::kSchneider, 6}, {F::kSchwarz, 7}}, true},
+        {"Grand Hand Schneider announced missed", fourJacks, {-1, true, true}, {80}, 18, false,
+         false, false, 24, 5, {{F::kSchneider, 6}, {F::kSchneiderAnnounced, 7}, {F::kHand, 8}},
+         false},
+        {"Grand ouvert", fourJacks, allAnnounced, {120, true, false}, 18, false, false, false, 24,
+         5,
+         {{F::kSchneider, 6},
+          {F::kSchneiderAnnounced, 7},
+          {F::kSchwarz, 8},
+          {F::kSchwarzAnnounced, 9},
+          {F::kHand, 10},
+          {F::kOuvert, 11}},
+         true},
+        {"Grand ouvert at 36 a level", oneJack, {-1, true, false, false, true}, {80}, 18, false,
+         false, false, 36, 2, {{F::kHand, 3}}, true},
+        {"Clubs without 11", noTrumps, {3}, {61}, 18, false, false, false, 24, 12, {}, true},
+        {"Clubs Contra Re", clubsTwo, {3}, {70}, 18, true, true, false, 24, 3,
+         {{F::kContra, 6}, {F::kRe, 12}}, true},
+        {"Clubs lost Contra in a Bock round", clubsTwo, {3}, {50}, 18, true, false, true, 24, 3,
+         {{F::kContra, 6}, {F::kBock, 12}}, false},
+        {"Hearts overbid Contra", clubsTwo, {1}, {80}, 33, true, false, false, 24, 3,
+         {{F::kOverbid, 4}, {F::kContra, 8}}, false},
+    };
+    ValueTable table;
+    table.keepFlags = false;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        table.settings.grandOuvertValue = static_cast<std::int16_t>(c.grandOuvertValue);
+        table.table.contra = c.contra;
+        table.table.re = c.re;
+        table.table.doublingGames = c.bock ? 1 : 0;
+        const int booked = table.Score(c.twelve, c.contract, c.outcome, c.bid);
+        const SkatDealState& state = *table.table.dealState;
+        // The deal state's figure counts the game level with the matadors.
+        ASSERT_EQ(state.spitzenFigure - 1, RefMatadors(c.twelve, c.contract.trumpSuit));
+        SkatFactorGame game;
+        game.matadors = state.spitzenFigure - 1;
+        game.schneider = state.schneiderFlag != 0;
+        game.schwarz = state.schwarzFlag != 0;
+        game.contract = state.workRecord.contractByte;
+        game.gameType = state.gameType;
+        game.grandOuvertValue = c.grandOuvertValue;
+        game.overbidSteps = table.table.overbidSteps;
+        game.contra = c.contra;
+        game.re = c.re;
+        game.bock = c.bock;
+        const SkatFactorList list = ListSkatFactors(game);
+        EXPECT_EQ(list.gameMultiplier, c.gameMultiplier);
+        std::vector<std::pair<F, int>> factors;
+        for (int i = 0; i < list.count; ++i)
+            factors.emplace_back(list.lines[i].factor, list.lines[i].multiplier);
+        EXPECT_EQ(factors, c.factors);
+        const bool ownGrandOuvert = c.contract.trumpSuit < 0 && c.contract.ouvert;
+        const int base = c.contract.trumpSuit >= 0 ? 9 + c.contract.trumpSuit
+                         : ownGrandOuvert          ? c.grandOuvertValue
+                                                   : 24;
+        EXPECT_EQ(booked, base * list.Multiplier() * (c.won ? 1 : -2));
+    }
 }
 
 // Each house variant and scoring setting on its own, against the official value with it off.

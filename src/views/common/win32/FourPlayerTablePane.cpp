@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/CardCodes.h"
+#include "games/common/LeavingTable.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/FourSeatController.h"
 #include "games/fourseat/GameList.h"
@@ -1422,20 +1423,13 @@ void FourPlayerTablePane::LeaveTable() {
         HideControls(0);
         SetPhase(TablePhase::kLeaving, 0);
     } else {
-        bool cemetery = false;
-        if (room == kCardSharksRoom || room == kLongOddsRoom) {
-            if (IsOpenSeries()) {
-                cemetery = phase != TablePhase::kNoGame && phase != TablePhase::kGameOver &&
-                           phase != TablePhase::kFinished && phase != TablePhase::kDealing &&
-                           phase != TablePhase::kListOver;
-            } else if (phase != TablePhase::kFinished && phase != TablePhase::kListOver) {
-                auto* fourSeat = FourSeat();
-                cemetery = !IsSeriesOverByOptions(gDirector,
-                                                  fourSeat ? fourSeat->gameListHandle : nullptr,
-                                                  GetGameCode()) &&
-                           !IsDirectedSeriesDecided(gDirector);
-            }
-        }
+        auto* fourSeat = FourSeat();
+        const bool seriesOver =
+            IsSeriesOverByOptions(gDirector, fourSeat ? fourSeat->gameListHandle : nullptr,
+                                  GetGameCode()) ||
+            IsDirectedSeriesDecided(gDirector);
+        // An open series may be left between games, another series once it is over.
+        const bool cemetery = LeavingCostsCemetery(room, IsOpenSeries(), phase, seriesOver);
         if (cemetery) {
             if (roomPanel)
                 roomPanel->OpenCemetery(4);

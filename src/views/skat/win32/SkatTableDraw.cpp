@@ -1,6 +1,7 @@
-// What the Skat table draws: the table by phase, the own hand with its skat marks, the
-// opponents' rows of the alternative layout, the trick with the figures' moves and the card
-// sounds, the game line, the player box, the game count and the skat area.
+// What the Skat table draws: the table by phase, the own hand (its row laid out by SkatHandRow),
+// the opponents' rows of the alternative layout, the trick with the figures' moves and the card
+// sounds, and the skat area; the game line, the game count, the player box, the first trick's
+// plates and the result panel are drawn by their own classes from what the table reads here.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
@@ -27,6 +28,15 @@
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
+#include "views/skat/win32/SkatDeclarationCaption.h"
+#include "views/skat/win32/SkatFirstTrickPlates.h"
+#include "views/skat/win32/SkatGameCount.h"
+#include "views/skat/win32/SkatGameLine.h"
+#include "views/skat/win32/SkatHandRow.h"
+#include "views/skat/win32/SkatOpponentRow.h"
+#include "views/skat/win32/SkatPlayerBox.h"
+#include "views/skat/win32/SkatResultPanel.h"
+#include "views/skat/win32/SkatTableGeometry.h"
 #include "views/skat/win32/SkatTablePane.h"
 #include "views/skat/win32/SkatTableText.h"
 
@@ -34,31 +44,8 @@ namespace {
 
 constexpr int kPlayCardEvent = 1503;
 constexpr int kSkatAreaPicture = 1508;
-constexpr int kSortMarkerPicture = 3210;
-constexpr int kSuitPicture = 3020;
 
-constexpr int kGamesText = 1131;
-constexpr int kOfText = 1132;
-constexpr int kWhatDoYouPlayText = 1019;
-constexpr int kForehandText = 2374; // 2375 Middlehand, 2376 Rearhand
-constexpr int kGameText = 1634;
-constexpr int kGamePointsText = 1185;
-constexpr int kBalanceText = 1186;
-constexpr int kStrengthText = 1187;
-constexpr int kPartnerPointsText = 1188;
-constexpr int kTrumpsText = 1189;
-constexpr int kStakesText = 758;
-constexpr int kWagerText = 638;
-constexpr int kLastGameNoteText = 1710;
 
-// Entries of gSkatGameNames.
-constexpr int kContraName = 10;
-constexpr int kReName = 11;
-constexpr int kHandName = 12;
-constexpr int kSchneiderName = 13;
-constexpr int kSchwarzName = 14;
-constexpr int kOuvertName = 15;
-constexpr int kBockName = 22;
 
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
@@ -76,12 +63,6 @@ void WaitTableTicks(std::uint32_t ticks) {
 int WaitDepth() {
     auto& depth = GetTableServices().waitDepth;
     return depth ? depth() : 0;
-}
-
-void WriteNumber(int value) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d", value);
-    DrawString(text, false);
 }
 
 } // namespace
@@ -164,48 +145,22 @@ void SkatTablePane::DrawOwnHand(const std::uint8_t* cards) {
     const bool full = settings && settings->body.ownCardsFullSize;
     const bool suitsLeft = settings && settings->body.suitsLeft;
     fullSize = full ? 1 : 0;
-    const int cut = GetCardOverlap() + 1;
     const bool trickWaits = phase == TablePhase::kPlay && putAway;
     // A card of the own hand that lies in the trick is no longer the hand's.
     int played = 0;
     if (phase == TablePhase::kPlay && Skat())
         Skat()->GetTrickCard(0, &played);
-    RECT lastDrawn = {0, 0, 0, 0};
-    for (int step = 0; step < 10; ++step) {
-        const int i = suitsLeft ? 9 - step : step;
-        const int card = cards[i];
-        if (full) {
-            // A card under the next one drawn keeps only the strip the next leaves.
-            RECT visible = handRects[i];
-            const int over = suitsLeft ? i - 1 : i + 1;
-            if (over >= 0 && over < 10 && IsCard(cards[over])) {
-                if (suitsLeft)
-                    visible.left = std::max<LONG>(visible.left, visible.right - cut);
-                else
-                    visible.right = std::min<LONG>(visible.right, visible.left + cut);
-            }
-            handDrawRects[i] = visible;
-            if (!IsCard(card)) {
-                RECT erase = visible;
-                if (!IsRectEmpty(&lastDrawn)) {
-                    if (suitsLeft)
-                        erase.right = std::min(erase.right, lastDrawn.left);
-                    else
-                        erase.left = std::max(erase.left, lastDrawn.right);
-                }
-                if (erase.right > erase.left)
-                    DrawClothUnder(&erase);
-                lastDrawn = {0, 0, 0, 0};
-                continue;
-            }
-            lastDrawn = handRects[i];
-        }
-        if (!IsCard(card)) {
-            DrawClothUnder(&handRects[i]);
+    SkatHandRow::Step steps[10];
+    handRow.Plan(handRects, cards, full, suitsLeft, GetCardOverlap() + 1, steps);
+    for (const SkatHandRow::Step& step : steps) {
+        if (!step.card) {
+            if (step.clothShown)
+                DrawClothUnder(&step.cloth);
             continue;
         }
+        const int card = cards[step.place];
         const bool gone = (trickWaits && card == selection) || (IsCard(played) && card == played);
-        DrawCard(static_cast<std::int16_t>(gone ? 0 : card), &handRects[i]);
+        DrawCard(static_cast<std::int16_t>(gone ? 0 : card), &handRects[step.place]);
     }
 }
 
@@ -218,15 +173,8 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
     // Only the full-size row overlaps its cards: a card there keeps the strip the next leaves.
     // The two rows of the smaller pictures lie side by side and need no clip.
     if (handCard && settings && settings->body.ownCardsFullSize) {
-        for (int i = 0; i < 10; ++i) {
-            const bool match = handRects[i].top == rect->top &&
-                               (suitsLeft ? handRects[i].right == rect->right
-                                          : handRects[i].left == rect->left);
-            if (match) {
-                ClipRect(&handDrawRects[i]);
-                break;
-            }
-        }
+        if (const RECT* strip = handRow.StripOf(handRects, *rect, suitsLeft))
+            ClipRect(strip);
     }
     // Only a hand card takes the full-size pictures: a skat or trick place keeps the pictures
     // of its own size, which a full-size picture would overrun.
@@ -243,28 +191,9 @@ void SkatTablePane::DrawCard(std::int16_t card, const RECT* rect) {
     }
     const bool marked = IsCard(card) && (card == skatMarks[0] || card == skatMarks[1]);
     if (phase == TablePhase::kBidding && marked && !(Skat() && Skat()->IsHandGame()))
-        DrawSkatMark(*rect);
+        SkatHandRow::DrawSkatMark(*rect, skatWord[0] ? skatWord : "Skat");
     if (dc)
         RestoreDC(dc, saved);
-}
-
-// A cross from corner to corner, and "Skat" on a white box in the card's upper part: the box
-// lies over the cross, so that the word stays whole on the narrow cards.
-void SkatTablePane::DrawSkatMark(const RECT& card) {
-    PenSize(2, 2);
-    MoveTo(card.left + 2, card.top + 2);
-    LineToWithPen(card.right - 3, card.bottom - 3);
-    MoveTo(card.right - 3, card.top + 2);
-    LineToWithPen(card.left + 2, card.bottom - 3);
-    PenSize(1, 1);
-    TextFont(kFontArial);
-    TextSize(10);
-    const int x = card.left + (card.right - card.left - 30) / 2;
-    const int y = card.top + 25;
-    RECT box = {x, y - 12, x + 30, y + 3};
-    EraseRect(&box);
-    MoveTo(x + 2, y);
-    DrawString(skatWord[0] ? skatWord : "Skat", false);
 }
 
 void SkatTablePane::SetSelection(int card) {
@@ -348,22 +277,14 @@ void SkatTablePane::DrawOpponentHand(int seat) {
         game->ArrangeHandForDisplay(seat);
     std::uint8_t cards[10] = {};
     game->GetHandRow(cards, seat);
-    RECT* places = opponentRects[seat - 1];
-    const int held = std::clamp(game->CountHandCards(seat), 0, 10);
-    for (int i = 0; i < 10 - held; ++i)
-        DrawClothUnder(&places[i]);
     const SkatDeclarationWord word = game->GetDeclarationWord();
     const bool ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
     const bool open = (ouvert && game->GetDeclarer() == seat) || openCardsShown[seat - 1];
+    const SkatOpponentRow row(opponentRects[seat - 1], cards, game->CountHandCards(seat), open);
     const std::uint8_t saved = secondSet;
     secondSet = 1;
-    // The cards fill the last places, the row's last card in the last place.
-    int place = 9;
-    for (int i = 9; i >= 0 && place >= 10 - held; --i) {
-        if (!IsCard(cards[i]))
-            continue;
-        Pane::DrawCard(static_cast<std::int16_t>(open ? cards[i] : 33), &places[place--]);
-    }
+    row.Draw([this](const RECT& place) { DrawClothUnder(&place); },
+             [this](std::int16_t card, const RECT& place) { Pane::DrawCard(card, &place); });
     secondSet = saved;
 }
 
@@ -443,17 +364,9 @@ void SkatTablePane::DrawTrickAsItLies() {
 
 int SkatTablePane::SeatToMove() {
     SkatController* game = Skat();
-    if (phase != TablePhase::kPlay || !game || !game->dealState)
+    if (phase != TablePhase::kPlay || !game)
         return -1;
-    const int leader = game->dealState->trickLeader;
-    int seat = leader >= 0 && leader < 3 ? leader : 0;
-    for (int k = 0; k < 3; ++k, seat = NextSkatSeat(seat)) {
-        int card = 0;
-        game->GetTrickCard(seat, &card);
-        if (!IsCard(card))
-            return seat;
-    }
-    return -1;
+    return game->SeatToPlay();
 }
 
 // A computer seat's card: the figure's pose by the cards left, its movie or the wait, the
@@ -514,22 +427,8 @@ void SkatTablePane::PlayCardSoundOnce(int seat) {
 void SkatTablePane::DrawBadgeAtTrick() {
     if (!badge)
         return;
-    RECT left, right;
-    GetTrickCardRect(1, &left);
-    GetTrickCardRect(2, &right);
-    // The strip is 90 x 17; its letters take that room even without the picture.
-    const RECT& strip = badge->pictureRects[0];
-    const int width = strip.right > strip.left ? strip.right - strip.left : 90;
-    const int height = strip.bottom > strip.top ? strip.bottom - strip.top : 17;
-    const int x = (left.right + right.left - width) / 2;
-    int y = left.top;
-    // Where the trick's cards lie closer than the badge is wide, the badge would be painted
-    // over by the cards (or over them): it stands just above the trick instead.
-    const RECT at = {x, y, x + width, y + height};
-    RECT meet;
-    if (IntersectRect(&meet, &at, &left) || IntersectRect(&meet, &at, &right))
-        y = std::min(left.top, right.top) - height - 2;
-    badge->Draw(x, y);
+    const POINT at = SkatTableGeometry::BadgePlace(trickRects, badge->pictureRects[0]);
+    badge->Draw(at.x, at.y);
 }
 
 // ---- texts ---------------------------------------------------------------------------------
@@ -537,17 +436,7 @@ void SkatTablePane::DrawBadgeAtTrick() {
 int SkatTablePane::GameNameIndex() {
     if (!Skat() || !Skat()->dealState)
         return 0;
-    const SkatDealState& state = *Skat()->dealState;
-    switch (state.gameType) {
-    case kSkatNull:
-        return 5 + (state.workRecord.nullVariant & 3);
-    case kSkatGrand:
-        return 4;
-    case kSkatRamsch:
-        return 16;
-    default:
-        return (gDeckVariant ? 18 : 0) + std::min<int>(state.workRecord.trumpSuit, 3);
-    }
+    return SkatGameLine::NameIndex(*Skat()->dealState);
 }
 
 void SkatTablePane::DrawGameInfo(int x, int y) {
@@ -555,130 +444,32 @@ void SkatTablePane::DrawGameInfo(int x, int y) {
     if (!game || !game->dealState || game->dealState->gameType > 10)
         return;
     PortScope port(window);
-    const SkatDealState& state = *game->dealState;
-    if (x == 0) {
-        static constexpr int kAbove[4] = {6, 4, 8, 8};
-        x = statusBarRect.left + 7;
-        y = statusBarRect.bottom - kAbove[std::clamp(TableSize(), 0, 3)];
-    }
-    TextFont(kFontArial);
-    TextSize(12);
-    MoveTo(x, y);
-    WriteSkatText(kGameText);
-    DrawString(": ", false);
-    DrawString(gSkatGameNames[GameNameIndex()], false);
-    if (phase == TablePhase::kGameOver || phase == TablePhase::kListOver)
-        return;
-    const int trump = state.workRecord.trumpSuit;
-    if (state.gameType == kSkatSuitGame && gDeckVariant == 0 && trump < 4) {
-        if (!suitPictures[trump])
-            suitPictures[trump] = LoadOwnPicture(kSuitPicture + trump);
-        if (suitPictures[trump]) {
-            RECT at;
-            GetPictureBounds(suitPictures[trump], &at);
-            const int h = gPenLocation.h + 2;
-            OffsetRect(&at, h, y - at.bottom + 6);
-            DrawPicture(suitPictures[trump], &at);
-            MoveTo(at.right + 2, y);
-        }
-    }
-    char name[kStringBufferSize];
-    if (state.gameType != kSkatRamsch) {
-        game->GetPlayerNameC(name, game->GetDeclarer());
-        DrawString(" (", false);
-        DrawString(name, false);
-        DrawString(")", false);
-    }
-    auto item = [](const char* text) {
-        DrawString(", ", false);
-        DrawString(text, false);
-    };
-    const SkatDeclarationWord word = game->GetDeclarationWord();
-    // A Null game's name says Hand and Ouvert already.
-    if (game->IsHandGame() && state.gameType != kSkatNull) {
-        item(gSkatGameNames[kHandName]);
-        if (word & kDeclSchneider)
-            item(gSkatGameNames[kSchneiderName]);
-        if (word & kDeclSchwarz)
-            item(gSkatGameNames[kSchwarzName]);
-        if (word & kDeclOuvert)
-            item(gSkatGameNames[kOuvertName]);
-    }
-    if (game->re)
-        item(gSkatGameNames[kReName]);
-    if (game->contra) {
-        item(gSkatGameNames[kContraName]);
-        if (!game->re && game->contraSeat >= 0) {
-            game->GetPlayerNameC(name, game->contraSeat);
-            DrawString(" (", false);
-            DrawString(name, false);
-            DrawString(")", false);
-        }
-    }
-    if (game->doublingGames > 0)
-        item(gSkatGameNames[kBockName]);
+    const POINT at = x == 0 ? SkatGameLine::PlaceOnBar(statusBarRect, TableSize()) : POINT{x, y};
+    SkatGameLineFacts facts = ReadGameLine(*game);
     if (game->claimActive)
-        item(game->claimer == 0 ? myRemainingCards : remainingCards);
+        facts.claim = game->claimer == 0 ? myRemainingCards : remainingCards;
+    const bool ended = phase == TablePhase::kGameOver || phase == TablePhase::kListOver;
+    gameLine.Draw(facts, at.x, at.y, ended);
+    if (ended)
+        return;
     // The announcements stay on their plates through the first trick: a later drawing of the
     // table (a paint, a figure's movie ended) writes them again.
-    const bool firstTrick = game->player && game->player->trickNumber == 1;
-    if (!firstTrick)
-        firstTrickPlatesShown = 0;
-    else if (transientBoxCount == 0 || firstTrickPlatesShown)
-        WriteFirstTrickPlates(!firstTrickPlatesShown);
+    plates.Refresh(ReadPlateFacts(*game), transientBoxCount != 0);
 }
 
 bool SkatTablePane::PlateCarriesWord(int seat) {
-    if (TablePane::PlateCarriesWord(seat))
-        return true;
-    SkatController* game = Skat();
-    if (!firstTrickPlatesShown || !game || !game->dealState || !game->player ||
-        game->player->trickNumber != 1)
-        return false;
-    const bool declares = seat == game->GetDeclarer() && game->dealState->gameType != kSkatRamsch;
-    return declares || (game->contra && seat == game->contraSeat);
+    return TablePane::PlateCarriesWord(seat) ||
+           (Skat() && plates.Carries(ReadPlateFacts(*Skat()), seat));
 }
 
 void SkatTablePane::RestoreSeatPlate(int seat) {
     DrawSeatPlate(seat);
-    if (firstTrickPlatesShown && Skat() && Skat()->player && Skat()->player->trickNumber == 1)
-        WriteFirstTrickPlates(false);
+    if (Skat())
+        plates.Restore(ReadPlateFacts(*Skat()));
 }
 
-// The first trick: the declarer's game on its second plate, "Contra" on the Contra seat's
-// (twice, a moment apart, when Re answered it). The plates stay until the trick is put away.
 void SkatTablePane::WriteFirstTrickPlates(bool record) {
-    SkatController* game = Skat();
-    firstTrickPlatesShown = 1;
-    static constexpr int kSecondPlate[3] = {36, 37, 39};
-    const int declarer = game->GetDeclarer();
-    if (declarer >= 0 && declarer < 3 && game->dealState->gameType != kSkatRamsch) {
-        char text[kStringBufferSize * 2];
-        std::snprintf(text, sizeof text, "%s", gSkatGameNames[GameNameIndex()]);
-        // A Null game's name already says Hand and Ouvert.
-        if (game->IsHandGame() && game->dealState->gameType != kSkatNull) {
-            const SkatDeclarationWord word = game->GetDeclarationWord();
-            const int top = (word & kDeclOuvert)     ? kOuvertName
-                            : (word & kDeclSchwarz)   ? kSchwarzName
-                            : (word & kDeclSchneider) ? kSchneiderName
-                                                      : 0;
-            std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
-            std::strncat(text, gSkatGameNames[kHandName], sizeof text - std::strlen(text) - 1);
-            if (top) {
-                std::strncat(text, " ", sizeof text - std::strlen(text) - 1);
-                std::strncat(text, gSkatGameNames[top], sizeof text - std::strlen(text) - 1);
-            }
-        }
-        DrawNamePlateText(kSecondPlate[declarer], text, record);
-    }
-    const int contraSeat = game->contraSeat;
-    if (game->contra && contraSeat >= 0 && contraSeat < 3) {
-        DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], record);
-        if (game->re && record) {
-            WaitTableTicks(20);
-            DrawNamePlateText(kSecondPlate[contraSeat], gSkatGameNames[kContraName], false);
-        }
-    }
+    plates.Write(ReadPlateFacts(*Skat()), record);
 }
 
 void SkatTablePane::DrawStatusBarFrame() {
@@ -691,37 +482,17 @@ void SkatTablePane::DrawGameCount() {
     if (!game || !settings)
         return;
     PortScope port(window);
-    TextFont(kFontArial);
-    TextSize(10);
-    char text[kStringBufferSize * 2];
-    char part[kStringBufferSize];
-    std::snprintf(text, sizeof text, "%d", game->gamesCount);
-    LoadSkatText(part, kGamesText);
-    std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-    if (settings->body.seriesEnd == 8) {
-        LoadSkatText(part, kOfText);
-        std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-        std::snprintf(part, sizeof part, "%d", static_cast<int>(settings->body.seriesGameCount));
-        std::strncat(text, part, sizeof text - std::strlen(text) - 1);
-    }
-    const int right = statusBarRect.right - GetSideColumnWidth() - 5;
-    const int baseline = statusBarRect.bottom - GetStatusTextInset() - 4;
-    MoveTo(right - StringWidth(text), baseline);
-    DrawString(text, false);
+    SkatGameCountFacts facts;
+    facts.games = game->gamesCount;
+    facts.ofSeries = settings->body.seriesEnd == 8;
+    facts.seriesGames = settings->body.seriesGameCount;
     const int room = GetRoom();
-    if (IsPubStoryTable(this) && room >= kHighRollersRoom && room <= kLongOddsRoom)
-        return;
-    if (phase != TablePhase::kDeal && phase != TablePhase::kBidding)
-        return;
-    // Forehand is the seat after the dealer: dealer 2 makes seat 0 forehand.
-    const int dealer = std::clamp<int>(game->dealer, 0, 2);
-    LoadSkatText(part, dealer == 0 ? kForehandText + 2 : dealer == 1 ? kForehandText + 1
-                                                                     : kForehandText);
-    const int free = statusBarRect.right - GetSideColumnWidth() - StringWidth(text) -
-                     statusBarRect.left;
-    const int x = statusBarRect.left + free / (game->doublingGames > 0 ? 3 : 2);
-    MoveTo(x, baseline);
-    DrawString(part, false);
+    const bool hidden = IsPubStoryTable(this) && room >= kHighRollersRoom && room <= kLongOddsRoom;
+    facts.positionShown =
+        !hidden && (phase == TablePhase::kDeal || phase == TablePhase::kBidding);
+    facts.dealer = std::clamp<int>(game->dealer, 0, 2);
+    facts.bock = game->doublingGames > 0;
+    SkatGameCount(facts).Draw(statusBarRect, GetSideColumnWidth(), GetStatusTextInset());
 }
 
 void SkatTablePane::DrawSkatArea() {
@@ -733,13 +504,6 @@ void SkatTablePane::DrawSkatArea() {
         DrawCard(first, &skatPlaces[0]);
         DrawCard(second, &skatPlaces[1]);
     }
-}
-
-RECT SkatTablePane::DeclarationCaptionBox(const RECT& list, int tableSize) {
-    constexpr int kLeftOfList = 39, kAboveList = 27, kWiderThanList = 30, kHigherAtSize0 = 7;
-    const int left = list.left - kLeftOfList;
-    const int above = kAboveList + (tableSize == 0 ? kHigherAtSize0 : 0);
-    return {left, list.top - above, left + kWiderThanList + (list.right - list.left), list.top};
 }
 
 void SkatTablePane::DrawDeclarationCaption() {
@@ -759,41 +523,14 @@ void SkatTablePane::DrawDeclarationCaption() {
         list.left += 40;
         list.top += 40;
     }
-    RECT box = DeclarationCaptionBox(list, TableSize());
-    TextFont(kFontCourierNew);
-    TextSize(12);
-    char text[kStringBufferSize];
-    LoadSkatText(text, kWhatDoYouPlayText);
-    DrawTextInRect(text, &box);
+    SkatDeclarationCaption::Draw(list, TableSize());
 }
 
 void SkatTablePane::DrawSortMarker() {
     if (settings && settings->body.ownCardsFullSize)
         return;
-    for (int i = 0; i < 2; ++i)
-        if (!sortMarkers[i])
-            sortMarkers[i] = LoadOwnPicture(kSortMarkerPicture + i);
     PortScope port(window);
-    const int size = TableSize();
-    if (size >= 2 && sortMarkers[0]) {
-        RECT at;
-        GetPictureBounds(sortMarkers[0], &at);
-        const RECT& first = handRects[0];
-        OffsetRect(&at, (first.left - at.right) / 2, first.top + 30);
-        DrawPicture(sortMarkers[0], &at);
-    }
-    if (!sortMarkers[1])
-        return;
-    RECT at;
-    GetPictureBounds(sortMarkers[1], &at);
-    const RECT& fifth = handRects[4];
-    if ((size == 0 && phase == TablePhase::kPlay) || size >= 2)
-        OffsetRect(&at, fifth.right + 45, fifth.top + 30);
-    else if (size == 1 && (phase == TablePhase::kNoGame || phase == TablePhase::kPlay))
-        OffsetRect(&at, fifth.right + 5, fifth.top + 10);
-    else
-        return;
-    DrawPicture(sortMarkers[1], &at);
+    handRow.DrawSortMarkers(handRects, TableSize(), phase);
 }
 
 void SkatTablePane::DrawGauges() {
@@ -807,13 +544,8 @@ void SkatTablePane::DrawLastGameNote() {
     if (!lastGameNote)
         return;
     PortScope port(window);
-    const bool null = Skat() && Skat()->dealState && Skat()->dealState->gameType == kSkatNull;
-    TextFont(null ? kFontCourierNew : kFontArial);
-    TextSize(12);
-    TextFace(null ? 0 : 1);
-    MoveTo(130, 20);
-    WriteSkatText(kLastGameNoteText);
-    TextFace(0);
+    SkatResultPanel::DrawLastGameNote(Skat() && Skat()->dealState &&
+                                      Skat()->dealState->gameType == kSkatNull);
 }
 
 int SkatTablePane::SeatBalance(int seat) {
@@ -835,86 +567,18 @@ void SkatTablePane::DrawPlayerBox(RECT* rect) {
     if (!playerBoxShown || !game || seat < 0 || seat > 2)
         return;
     PortScope port(window);
-    TextFont(kFontArial);
-    TextSize(10);
-    const int x = rect->left + 14;
-    int y = rect->top + 20;
+    SkatPlayerBoxFacts facts;
+    ReadSeatFigures(*game, seat, phase == TablePhase::kPlay, &facts);
     const int room = GetRoom();
     const bool story = IsPubStoryTable(this);
-    const bool hidden = story && room >= kHighRollersRoom && room <= kLongOddsRoom;
-    const bool bidOnly = story && (room == kHolidayRoom || room == kSlumberRoom);
-    auto line = [&](int id, int value, bool show) {
-        MoveTo(x, y);
-        WriteSkatText(id);
-        if (show)
-            WriteNumber(value);
-        else
-            DrawString("---", false);
-        y += 15;
-    };
-    char name[kStringBufferSize];
-    game->GetPlayerNameC(name, seat);
-    MoveTo(x, y);
-    DrawString(name, false);
-    y += 15;
-    MoveTo(x, y);
-    DrawString(speechTexts[4][0] ? speechTexts[4] : "Bid value: ", false);
-    if (hidden)
-        DrawString("---", false);
-    else
-        WriteNumber(Shown().SeatLimit(seat));
-    y += 15;
-    const SkatDealState* state = game->dealState;
-    const int declarer = game->GetDeclarer();
-    const bool ramsch = state && state->gameType == kSkatRamsch;
-    auto pointsOf = [&](int s) {
-        if (!state)
-            return 0;
-        if (ramsch)
-            return static_cast<int>(state->cardPoints[s]);
-        return static_cast<int>(state->cardPoints[s == declarer ? 0 : 1]);
-    };
-    line(kGamePointsText, pointsOf(seat), !hidden && !bidOnly);
-    const bool played = state && (state->gameType == kSkatSuitGame || state->gameType == kSkatGrand);
-    if (played && seat != declarer)
-        line(kPartnerPointsText, pointsOf(3 - seat - declarer), !hidden && !bidOnly);
-    line(kBalanceText, SeatBalance(seat), !hidden && !bidOnly);
-    MoveTo(x, y);
-    WriteSkatText(kStrengthText);
-    char style[kStringBufferSize] = {};
-    GetStyleName(style, game->strategyCodes[seat]);
-    DrawString(hidden || bidOnly ? "---" : style, false);
-    y += 15;
-    if (phase == TablePhase::kPlay && seat == declarer && !ramsch) {
-        MoveTo(x, y);
-        DrawString(gLanguageEnglish ? "*S*" : "ESP", false);
-        y += 15;
-    }
-    int trumpsPlayed = 0, trumpsHeld = 0;
-    if (phase == TablePhase::kPlay && game->player)
-        game->player->GetTrumpTally(seat, &trumpsPlayed, &trumpsHeld);
-    if (trumpsHeld > 0) {
-        MoveTo(x, y);
-        WriteSkatText(kTrumpsText);
-        char text[32];
-        std::snprintf(text, sizeof text, "  %hd/%hd", static_cast<short>(trumpsPlayed),
-                      static_cast<short>(trumpsHeld));
-        DrawString(text, false);
-        y += 15;
-    }
-    if (seat == 0 && story) {
-        y += 5;
-        MoveTo(x, y);
-        WriteSkatText(kStakesText);
-        y += 15;
-        MoveTo(x, y);
-        WriteSkatText(kWagerText);
-        char text[32];
-        std::snprintf(text, sizeof text, "%8.2f", settings ? settings->body.roomStake / 100.0 : 0.0);
-        DrawString(text, false);
-    }
-    const int markSeat = NextSkatSeat(std::clamp<int>(game->dealer, 0, 2));
-    const int markPicture = seat == game->dealer ? 0 : seat == markSeat ? 1 : -1;
-    if (markPicture >= 0 && turnIcons[markPicture])
-        DrawPictureInCorner(turnIcons[markPicture], *rect, 7);
+    facts.hidden = story && room >= kHighRollersRoom && room <= kLongOddsRoom;
+    facts.bidOnly = story && (room == kHolidayRoom || room == kSlumberRoom);
+    facts.story = story && seat == 0;
+    if (speechTexts[4][0])
+        facts.bidLabel = speechTexts[4];
+    facts.bidLimit = Shown().SeatLimit(seat);
+    facts.balance = SeatBalance(seat);
+    GetStyleName(facts.style, game->strategyCodes[seat]);
+    facts.stake = settings ? settings->body.roomStake / 100.0 : 0.0;
+    SkatPlayerBox(facts).Draw(*rect, turnIcons);
 }

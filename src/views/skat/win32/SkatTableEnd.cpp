@@ -2,6 +2,7 @@
 // to the next deal or out of the table, and a deal played again.
 #include "views/skat/win32/SkatTablePane.h"
 
+#include "games/common/LeavingTable.h"
 #include "games/skat/SkatController.h"
 #include "platform/Alerts.h"
 #include "platform/PubRooms.h"
@@ -121,31 +122,19 @@ void SkatTablePane::LeaveTable() {
             roomPanel->OpenCemetery(kEmptyAccountCemetery);
         HideControls(0);
         SetPhase(TablePhase::kLeaving, 0);
-    } else if (room == kCardSharksRoom || room == kLongOddsRoom) {
+    } else {
         HideControls(0);
-        if (UsesGameCountEnd()) {
-            // A series of a number of games: leaving between games is free, leaving a game
-            // costs the cemetery on the way out.
-            const bool between = left == TablePhase::kNoGame || left == TablePhase::kGameOver ||
-                                 left == TablePhase::kFinished || left == TablePhase::kDealing ||
-                                 left == TablePhase::kListOver;
-            if (!between) {
-                if (roomPanel)
-                    roomPanel->OpenCemetery(kLeftEarlyCemetery);
-                SetPhase(TablePhase::kLeaving, 0);
-            }
-            SetPhase(TablePhase::kRoom, 0);
-        } else if (left == TablePhase::kFinished || left == TablePhase::kListOver ||
-                   IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat) || decided) {
-            SetPhase(TablePhase::kRoom, 0);
-        } else {
+        const bool seriesOver =
+            IsSeriesOverByOptions(gDirector, skat->listHandle, GameKind::kSkat) || decided;
+        const bool cemetery = LeavingCostsCemetery(room, UsesGameCountEnd(), left, seriesOver);
+        if (cemetery) {
             if (roomPanel)
                 roomPanel->OpenCemetery(kLeftEarlyCemetery);
             SetPhase(TablePhase::kLeaving, 0);
         }
-    } else {
-        HideControls(0);
-        SetPhase(TablePhase::kRoom, 0);
+        // A series of a number of games goes back to the room past the cemetery.
+        if (!cemetery || UsesGameCountEnd())
+            SetPhase(TablePhase::kRoom, 0);
     }
     InvalidateTable(1);
 }

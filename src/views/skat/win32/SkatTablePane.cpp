@@ -99,8 +99,6 @@ int SuitNameBase() {
 // ---- set-up ---------------------------------------------------------------------------------
 
 SkatTablePane::~SkatTablePane() {
-    for (HBITMAP& picture : suitPictures)
-        ReleasePanePicture(picture);
     ReleasePanePicture(closingPicture);
     ReleasePanePicture(gameInfoPicture);
     ReleasePanePicture(skatAreaPicture);
@@ -138,8 +136,6 @@ void SkatTablePane::InitGame(SkatController* skat, Settings* tableSettings, HWND
         closingPicture = LoadPanePicture(1504);
         gameInfoPicture = LoadPanePicture(3007);
         skatAreaPicture = LoadPanePicture(1508);
-        for (int i = 0; i < 4; ++i)
-            suitPictures[i] = LoadPanePicture(3020 + i);
     }
     FillBidList();
     bidValueCount = static_cast<std::int16_t>(gBidValueCount);

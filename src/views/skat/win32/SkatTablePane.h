@@ -2,8 +2,10 @@
 // the controls beside the own hand (the auction buttons and the bid list, the skat and
 // declaration controls, the trick and game buttons), the commands and the end of a list of
 // games; it drives the Skat controller and reads its deal state. The drawing is in
-// SkatTableDraw.cpp and SkatTableLayout.cpp; the window adapter (SkatTableWin) adds what
-// touches the window system.
+// SkatTableDraw.cpp and SkatTableLayout.cpp, which hand their jobs to the table's parts beside
+// them (the geometry, the controls' placement, the hand row, the game line and count, the
+// player box, the first trick's plates, the result panel, the menu items); the window adapter
+// (SkatTableWin) adds what touches the window system.
 #pragma once
 
 #include <cstdint>
@@ -14,8 +16,12 @@
 #include "games/skat/SkatTableFlow.h"
 #include "views/common/SkatGameNames.h"
 #include "views/common/win32/TablePane.h"
+#include "views/skat/win32/SkatFirstTrickPlates.h"
+#include "views/skat/win32/SkatGameLine.h"
+#include "views/skat/win32/SkatHandRow.h"
 
 class SeatRoleBadge;
+class SkatTableGeometry;
 class SkatController;
 
 // The table's controls (items of dialog 1406).
@@ -145,13 +151,10 @@ class SkatTablePane : public TablePane {
     // --- drawing (SkatTableDraw.cpp, SkatTableResult.cpp) ---
     void DrawOwnHand(const std::uint8_t* cards);
     void DrawGameInfo(int x, int y);
-    void DrawResult();
+    void DrawResult(); // the closing picture and the result panel (SkatResultPanel) over it
     void DrawGameCount();
     void DrawSkatArea();
     void DrawDeclarationCaption();
-    // Where "What do you play?" stands for a game list at the given place: left of and above
-    // it, a little higher at the smallest size.
-    static RECT DeclarationCaptionBox(const RECT& list, int tableSize);
     void DrawSortMarker();
     void DrawLastGameNote();
     void DrawBadgeAtTrick();
@@ -164,19 +167,14 @@ class SkatTablePane : public TablePane {
 
     // --- drawing: the steps of the layout and the drawing (SkatTableLayout.cpp,
     // SkatTableDraw.cpp, SkatTableResult.cpp) ---
-    void LayoutSkatAndTrick(const RECT& bounds);
-    void LayoutSpeechRects(double scale);
+    // The table's places by size and phase, measured from the pane as it stands now.
+    SkatTableGeometry Geometry();
     void MoveControlsBeside(const RECT& bounds);
     void RecordControlRects();
-    void DrawSkatMark(const RECT& card);
     void ShowComputerCard(int seat, int card, const RECT& place, bool led, bool& movies,
                           bool& movieFailed, int delay);
     void PlayCardSoundOnce(int seat);
     int SeatBalance(int seat);
-    void DrawBaseValue(int x, int y);
-    void DrawFactorList(int right, int y);
-    void DrawRamschPoints(int left, int right, int y);
-    void DrawResultLine(const RECT& picture);
     // record: the plates' boxes are noted as words of the moment (the first writing).
     void WriteFirstTrickPlates(bool record = true);
     // A seat's plate drawn again (a figure's movie played over it): its name, or in the first
@@ -184,11 +182,16 @@ class SkatTablePane : public TablePane {
     void RestoreSeatPlate(int seat);
     // Besides a word of the moment, the first trick's game or "Contra" on the seat's plate.
     bool PlateCarriesWord(int seat) override;
-    std::uint8_t firstTrickPlatesShown = 0; // the first trick's announcements are on the plates
+    // The first trick's announcements on the plates.
+    SkatFirstTrickPlates plates{[this](int element, const char* text, bool record) {
+        DrawNamePlateText(element, text, record);
+    }};
     // A network table waits for the others: the result panel shows only "Please wait!".
     std::uint8_t controlsLocked = 0;
     // The last game of a pairing has been reached (set by the series' end check).
     std::uint8_t lastGameNote = 0;
+    SkatGameLine gameLine; // the game line on the status bar
+    SkatHandRow handRow;   // the own hand's strips as drawn, and its sort markers
     // --- end of drawing ---
 
 
@@ -409,16 +412,12 @@ class SkatTablePane : public TablePane {
     std::uint8_t speechOn = 0;
     SeatRoleBadge* badge = nullptr;
     HBITMAP gameInfoPicture = nullptr; // 3007
-    HBITMAP suitPictures[4] = {};      // 3020 to 3023
     HBITMAP skatAreaPicture = nullptr; // 1508
-    RECT handDrawRects[10] = {};
     RECT opponentRects[2][10] = {}; // seats 1 and 2
     std::uint8_t cardSoundPlayed[3] = {};
     std::uint8_t bockFlag = 0;
     char myRemainingCards[kSkatTextSize] = {};
     char remainingCards[kSkatTextSize] = {};
     RECT controlRects[kSkatControlRectCount] = {};
-    // Loaded once, at the first drawing that needs them.
-    HBITMAP sortMarkers[2] = {}; // 3210, 3211
 };
 

@@ -1,0 +1,67 @@
+// The Skat table's first-trick announcements on the seats' plates.
+#include "views/skat/win32/SkatFirstTrickPlates.h"
+
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "games/skat/SkatRulesPlayer.h"
+#include "views/common/SkatGameNames.h"
+#include "views/common/win32/TableServices.h"
+#include "views/skat/win32/SkatGameLine.h"
+
+namespace {
+
+constexpr int kContraName = 10; // the entry of gSkatGameNames
+// The second plate of seats 0, 1 and 2.
+constexpr int kSecondPlate[3] = {36, 37, 39};
+
+bool IsSeat(int seat) {
+    return seat >= 0 && seat < 3;
+}
+
+} // namespace
+
+SkatPlateFacts ReadPlateFacts(SkatController& game) {
+    SkatPlateFacts facts;
+    if (!game.dealState)
+        return facts;
+    facts.firstTrick = game.player && game.player->trickNumber == 1;
+    const int declarer = game.GetDeclarer();
+    if (IsSeat(declarer) && game.dealState->gameType != kSkatRamsch) {
+        facts.declarer = declarer;
+        SkatGameLine::PlateText(ReadGameLine(game), facts.game, sizeof facts.game);
+    }
+    if (game.contra && IsSeat(game.contraSeat))
+        facts.contraSeat = game.contraSeat;
+    facts.re = game.re != 0;
+    return facts;
+}
+
+bool SkatFirstTrickPlates::Carries(const SkatPlateFacts& facts, int seat) const {
+    return shown && facts.firstTrick && (seat == facts.declarer || seat == facts.contraSeat);
+}
+
+void SkatFirstTrickPlates::Refresh(const SkatPlateFacts& facts, bool boxesOpen) {
+    if (!facts.firstTrick)
+        shown = false;
+    else if (!boxesOpen || shown)
+        Write(facts, !shown);
+}
+
+void SkatFirstTrickPlates::Restore(const SkatPlateFacts& facts) {
+    if (shown && facts.firstTrick)
+        Write(facts, false);
+}
+
+void SkatFirstTrickPlates::Write(const SkatPlateFacts& facts, bool record) {
+    shown = true;
+    if (IsSeat(facts.declarer))
+        write(kSecondPlate[facts.declarer], facts.game, record);
+    if (!IsSeat(facts.contraSeat))
+        return;
+    write(kSecondPlate[facts.contraSeat], gSkatGameNames[kContraName], record);
+    if (facts.re && record) {
+        if (auto& wait = GetTableServices().waitTicks)
+            wait(20);
+        write(kSecondPlate[facts.contraSeat], gSkatGameNames[kContraName], false);
+    }
+}

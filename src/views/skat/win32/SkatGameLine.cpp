@@ -1,0 +1,155 @@
+// The Skat table's game line and the declared game's name on a plate.
+#include "views/skat/win32/SkatGameLine.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
+
+#include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
+#include "media/DeckManager.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Pictures.h"
+#include "platform/win32/Resources.h"
+#include "views/common/SkatGameNames.h"
+#include "views/skat/win32/SkatTableText.h"
+
+namespace {
+
+constexpr int kSuitPicture = 3020;
+constexpr int kGameText = 1634;
+
+// Entries of gSkatGameNames.
+constexpr int kContraName = 10;
+constexpr int kReName = 11;
+constexpr int kHandName = 12;
+constexpr int kSchneiderName = 13;
+constexpr int kSchwarzName = 14;
+constexpr int kOuvertName = 15;
+constexpr int kBockName = 22;
+
+void Item(const char* text) {
+    DrawString(", ", false);
+    DrawString(text, false);
+}
+
+void InBrackets(const char* text) {
+    DrawString(" (", false);
+    DrawString(text, false);
+    DrawString(")", false);
+}
+
+} // namespace
+
+SkatGameLineFacts ReadGameLine(SkatController& game) {
+    SkatGameLineFacts facts;
+    const SkatDealState* state = game.dealState;
+    if (!state)
+        return facts;
+    facts.gameType = state->gameType;
+    facts.trumpSuit = state->workRecord.trumpSuit;
+    facts.nameIndex = SkatGameLine::NameIndex(*state);
+    if (state->gameType != kSkatRamsch)
+        game.GetPlayerNameC(facts.declarer, game.GetDeclarer());
+    facts.hand = game.IsHandGame();
+    facts.word = game.GetDeclarationWord();
+    facts.re = game.re != 0;
+    facts.contra = game.contra != 0;
+    facts.contraNamed = facts.contra && !facts.re && game.contraSeat >= 0;
+    if (facts.contraNamed)
+        game.GetPlayerNameC(facts.contraSeat, game.contraSeat);
+    facts.bock = game.doublingGames > 0;
+    return facts;
+}
+
+SkatGameLine::~SkatGameLine() {
+    for (HBITMAP& picture : suitPictures)
+        if (picture)
+            ReleaseResource(picture, kPictureResource);
+}
+
+int SkatGameLine::NameIndex(const SkatDealState& state) {
+    switch (state.gameType) {
+    case kSkatNull:
+        return 5 + (state.workRecord.nullVariant & 3);
+    case kSkatGrand:
+        return 4;
+    case kSkatRamsch:
+        return 16;
+    default:
+        return (gDeckVariant ? 18 : 0) + std::min<int>(state.workRecord.trumpSuit, 3);
+    }
+}
+
+POINT SkatGameLine::PlaceOnBar(const RECT& bar, int size) {
+    static constexpr int kAbove[4] = {6, 4, 8, 8};
+    return {bar.left + 7, bar.bottom - kAbove[std::clamp(size, 0, 3)]};
+}
+
+void SkatGameLine::PlateText(const SkatGameLineFacts& facts, char* text, std::size_t size) {
+    std::snprintf(text, size, "%s", gSkatGameNames[facts.nameIndex]);
+    if (!facts.hand || facts.gameType == kSkatNull)
+        return;
+    const int top = (facts.word & kDeclOuvert)      ? kOuvertName
+                    : (facts.word & kDeclSchwarz)   ? kSchwarzName
+                    : (facts.word & kDeclSchneider) ? kSchneiderName
+                                                    : 0;
+    std::strncat(text, " ", size - std::strlen(text) - 1);
+    std::strncat(text, gSkatGameNames[kHandName], size - std::strlen(text) - 1);
+    if (top) {
+        std::strncat(text, " ", size - std::strlen(text) - 1);
+        std::strncat(text, gSkatGameNames[top], size - std::strlen(text) - 1);
+    }
+}
+
+// The trump suit's picture after the name, the pen moved past it (the French deck only).
+void SkatGameLine::DrawTrumpPicture(int suit, int y) {
+    if (!suitPictures[suit])
+        suitPictures[suit] = static_cast<HBITMAP>(
+            GetResource(kPictType, static_cast<std::int16_t>(kSuitPicture + suit)));
+    if (!suitPictures[suit])
+        return;
+    RECT at;
+    GetPictureBounds(suitPictures[suit], &at);
+    OffsetRect(&at, gPenLocation.h + 2, y - at.bottom + 6);
+    DrawPicture(suitPictures[suit], &at);
+    MoveTo(at.right + 2, y);
+}
+
+void SkatGameLine::Draw(const SkatGameLineFacts& facts, int x, int y, bool ended) {
+    TextFont(kFontArial);
+    TextSize(12);
+    MoveTo(x, y);
+    WriteSkatText(kGameText);
+    DrawString(": ", false);
+    DrawString(gSkatGameNames[facts.nameIndex], false);
+    if (ended)
+        return;
+    if (facts.gameType == kSkatSuitGame && gDeckVariant == 0 && facts.trumpSuit < 4)
+        DrawTrumpPicture(facts.trumpSuit, y);
+    if (facts.gameType != kSkatRamsch)
+        InBrackets(facts.declarer);
+    // A Null game's name says Hand and Ouvert already.
+    if (facts.hand && facts.gameType != kSkatNull) {
+        Item(gSkatGameNames[kHandName]);
+        if (facts.word & kDeclSchneider)
+            Item(gSkatGameNames[kSchneiderName]);
+        if (facts.word & kDeclSchwarz)
+            Item(gSkatGameNames[kSchwarzName]);
+        if (facts.word & kDeclOuvert)
+            Item(gSkatGameNames[kOuvertName]);
+    }
+    if (facts.re)
+        Item(gSkatGameNames[kReName]);
+    if (facts.contra) {
+        Item(gSkatGameNames[kContraName]);
+        if (facts.contraNamed)
+            InBrackets(facts.contraSeat);
+    }
+    if (facts.bock)
+        Item(gSkatGameNames[kBockName]);
+    if (facts.claim)
+        Item(facts.claim);
+}
