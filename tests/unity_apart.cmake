@@ -60,10 +60,11 @@ set(unity_apart
   tournament/SeatRoutingTest.cpp
   tournament/SkatCupTest.cpp
   tournament/SkatLeagueTest.cpp
-  views/win32/FourPlayerRemoteSeatTest.cpp
-  views/win32/SchafkopfTableDrawTest.cpp
+  views/common/win32/FourPlayerRemoteSeatTest.cpp
+  views/common/win32/FourPlayerTableLayoutTest.cpp
+  views/schafkopf/win32/SchafkopfTableDrawTest.cpp
   views/win32/SeriesWindowsTest.cpp
-  views/win32/SkatTableLeagueResultTest.cpp
-  views/win32/SkatTablePlayTest.cpp
+  views/skat/win32/SkatTableLeagueResultTest.cpp
+  views/skat/win32/SkatTablePlayTest.cpp
 )
 set_source_files_properties(${unity_apart} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)

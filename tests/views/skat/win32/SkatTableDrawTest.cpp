@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "TableFixture.h"
+#include "views/win32/TableFixture.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "media/win32/ExtensionManager.h"
@@ -363,7 +363,7 @@ TEST_F(SkatTableDrawTest, OpponentsHandsAreDrawnOnlyInTheAlternativeLayout) {
 
 // ---- The table on its own window, in states the controller reaches ---------------------------
 
-#include "SkatTestTable.h"
+#include "views/win32/SkatTestTable.h"
 #include "games/skat/SkatRulesPlayer.h"
 #include "platform/win32/Pictures.h"
 
