@@ -13,8 +13,11 @@
 #include "platform/win32/Resources.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
+#include "views/doppelkopf/win32/DoppelkopfTableText.h"
 
 namespace {
+using DoppelkopfText::Note;
+using DoppelkopfText::WriteAt;
 constexpr int kLineStep = 13;
 constexpr int kFirstLine = 28;
 constexpr int kHeaderLine = 14;
@@ -23,17 +26,6 @@ constexpr int kBoxBottomGap = 35;
 constexpr int kPictureIds[4] = {3104, 3105, 3106, 3108};
 // The bill items the short box (3106) holds above its sum.
 constexpr int kShortBillItems = 11;
-
-std::string Note(int index) {
-    char text[256] = {};
-    GetIndString(text, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
-    return text;
-}
-
-void WriteAt(int h, int v, const std::string& text) {
-    MoveTo(h, v);
-    DrawString(text.c_str(), false);
-}
 
 // A headline that would run past limit is written smaller.
 void WriteFitted(int h, int v, int limit, const std::string& text) {

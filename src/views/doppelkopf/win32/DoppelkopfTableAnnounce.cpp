@@ -20,8 +20,10 @@
 #include "settings/Settings.h"
 #include "views/common/win32/TableServices.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+#include "views/doppelkopf/win32/DoppelkopfTableText.h"
 
 namespace {
+using DoppelkopfText::Note;
 
 constexpr COLORREF kAnnouncementInk = RGB(200, 0, 0);
 
@@ -36,12 +38,6 @@ constexpr int kWaitingContraState = 3;
 
 bool IsSeat(int seat) {
     return seat >= 0 && seat < 4;
-}
-
-std::string Note(int index) {
-    char text[256] = {};
-    GetIndString(text, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
-    return text;
 }
 
 } // namespace

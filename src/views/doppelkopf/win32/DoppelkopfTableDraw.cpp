@@ -16,19 +16,11 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "records/ProgramFlags.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+#include "views/doppelkopf/win32/DoppelkopfTableText.h"
 
 namespace {
-std::string Note(int index) {
-    char text[256] = {};
-    GetIndString(text, StringList::kFourSeatNotes, static_cast<std::int16_t>(index));
-    return text;
-}
-
-void WriteAt(int h, int v, const std::string& text) {
-    MoveTo(h, v);
-    DrawString(text.c_str(), false);
-}
-
+using DoppelkopfText::Note;
+using DoppelkopfText::WriteAt;
 bool IsSeat(int seat) {
     return seat >= 0 && seat < 4;
 }

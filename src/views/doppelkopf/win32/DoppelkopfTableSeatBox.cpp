@@ -21,8 +21,10 @@
 #include "views/common/DoppelkopfGameNames.h"
 #include "views/common/win32/Pane.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+#include "views/doppelkopf/win32/DoppelkopfTableText.h"
 
 namespace {
+using DoppelkopfText::WriteAt;
 constexpr int kSolosText = 99;
 constexpr int kGamePointsText = 185;
 constexpr int kBalanceText = 186;
@@ -40,11 +42,6 @@ std::string ListText(int list, int index) {
     char text[256] = {};
     GetIndString(text, static_cast<std::int16_t>(list), static_cast<std::int16_t>(index));
     return text;
-}
-
-void WriteAt(int h, int v, const std::string& text) {
-    MoveTo(h, v);
-    DrawString(text.c_str(), false);
 }
 
 bool IsSeat(int seat) {
