@@ -232,18 +232,16 @@ void TournamentDirector::SeatContra(int player, int table) {
     SeatAt at;
     if (!Locate(*this, player, kTableTrickPlay, at, "Contra without a table in play") ||
         (table >= 0 && table != at.table) ||
-        at.row->game->flow.Stage() != SkatFlowStage::kTrickPlay) {
+        at.row->game->flow.Stage() != SkatFlowStage::kTrickPlay ||
+        !at.row->game->flow.MaySayContra(at.seat)) {
+        // A Contra the rules do not allow now (too late, said twice, the declarer's Re before
+        // a Contra) is a message no table of ours sends: refused, and the game goes on.
         ReportTableFault("Contra refused", player);
         return;
     }
-    // Said at the wrong time it stands all the same and the seat loses the game, by the
-    // flow's rule as at every table.
-    SkatTableFlow& flow = at.row->game->flow;
-    const bool inTime = flow.SayContra(at.seat);
+    at.row->game->flow.SayContra(at.seat);
     at.row->waiting = 0;
     RelayFlowEvents(*this, *at.row);
-    if (!inTime && flow.Stage() == SkatFlowStage::kGameEnd)
-        CloseSeatGame(*this, *at.row, at.seat, 0);
 }
 
 void TournamentDirector::SeatClaim(int player, int table, int flag) {

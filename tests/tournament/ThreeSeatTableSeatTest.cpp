@@ -88,6 +88,10 @@ TEST_F(TwoHumansTest, ContraThenReAreToldToTheOtherHumanOnce) {
     // The humans by role: a defender says Contra; the declarer (when human) says Re.
     const int defender = seat[0] != declarer ? 0 : 1;
     const int faults = TableFaultCount();
+    if (declarer != computer) {
+        d.SeatContra(1 - defender, 0); // the declarer first: refused
+        EXPECT_EQ(Skat(row).contra, 0);
+    }
     d.relays.clear();
     d.SeatContra(defender, 0);
     EXPECT_EQ(Skat(row).contra, 1);
@@ -96,19 +100,20 @@ TEST_F(TwoHumansTest, ContraThenReAreToldToTheOtherHumanOnce) {
     EXPECT_EQ(told[0].player, 1 - defender);
     EXPECT_EQ(told[0].a, 5);
     EXPECT_EQ(told[0].b, SeatToView(seat[1 - defender], seat[defender]));
+    d.SeatContra(defender, 0); // twice: refused
     if (declarer != computer) {
         d.SeatContra(1 - defender, 0);
         EXPECT_EQ(Skat(row).re, 1);
         EXPECT_EQ(d.Of("info").size(), 2u);
+        EXPECT_EQ(TableFaultCount(), faults + 2);
+    } else {
+        EXPECT_EQ(TableFaultCount(), faults + 1);
     }
-    EXPECT_EQ(TableFaultCount(), faults);
-    EXPECT_EQ(row.state, kTableTrickPlay);
 }
 
-// Said at the wrong time (a second Contra of the same defender) a Contra stands and costs the
-// seat the game, as at the player's own table: it gives the game up without question, the
-// table ends it and books it, and the other human hears the end.
-TEST_F(TwoHumansTest, AContraAtTheWrongTimeCostsTheGame) {
+// A Contra the rules do not allow now (a second one of the same defender) is refused and
+// reported: the game goes on, nothing is booked or told.
+TEST_F(TwoHumansTest, AContraTheRulesDoNotAllowIsRefusedAndChangesNothing) {
     SetUpTable();
     PlayToTrickPlay();
     TableRow& row = d.tables[0];
@@ -117,23 +122,15 @@ TEST_F(TwoHumansTest, AContraAtTheWrongTimeCostsTheGame) {
     const int games = SkatScoreHead(Skat(row).listHandle)->count;
     d.SeatContra(defender, 0);
     ASSERT_EQ(row.state, kTableTrickPlay);
+    const int contra = Skat(row).contra;
     d.relays.clear();
-    d.SeatContra(defender, 0);
-    EXPECT_EQ(row.state, kTableGameEnd);
-    EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1) << "booked";
-    const std::vector<SkatFlowEvent>& events = row.game->flow.Events();
-    const auto gaveUp = std::find_if(events.begin(), events.end(), [](const SkatFlowEvent& e) {
-        return e.kind == SkatFlowEventKind::kGaveUp;
-    });
-    ASSERT_NE(gaveUp, events.end());
-    EXPECT_EQ(gaveUp->seat, seat[defender]);
-    EXPECT_EQ(gaveUp->value, kSkatGiveUpAll);
-    EXPECT_EQ(d.Of("ended").size(), 1u) << "the other human hears the end";
-    // The table that said it tells the game's end after it: nothing more happens.
     const int faults = TableFaultCount();
-    d.SeatGameEnded(defender, 0);
-    EXPECT_EQ(TableFaultCount(), faults);
-    EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games + 1);
+    d.SeatContra(defender, 0);
+    EXPECT_EQ(row.state, kTableTrickPlay);
+    EXPECT_EQ(Skat(row).contra, contra);
+    EXPECT_EQ(SkatScoreHead(Skat(row).listHandle)->count, games) << "nothing booked";
+    EXPECT_EQ(TableFaultCount(), faults + 1) << "the refusal is reported";
+    EXPECT_TRUE(d.relays.empty()) << "nothing is told";
 }
 
 TEST_F(TwoHumansTest, AnAcceptedClaimEndsTheGameAndIsBooked) {

@@ -185,7 +185,7 @@ def table_layout(source):
 
 def trick_places(source, size):
     """The four trick card places (left, top, right, bottom) of the four-seat table at a table
-    size, as the pane lays them out: a diamond from the size's origin, top, left, bottom, right."""
+    size, as the table's card places lay them out: a diamond from the size's origin, top, left, bottom, right."""
     text = source[source.index("kOrigins[4][2] = {"):]
     origins = [tuple(int(v) for v in pair) for pair in
                re.findall(r"\{(-?\d+),\s*(-?\d+)\}", text[:text.index("};")])]
@@ -369,7 +369,7 @@ def main():
     faults = []
     with open(table_source, encoding="utf-8") as f:
         layout = table_layout(f.read())
-    four_seat = os.path.join(os.path.dirname(table_source), "FourPlayerTablePane.cpp")
+    four_seat = os.path.join(os.path.dirname(table_source), "CardPlaces.cpp")
     with open(four_seat, encoding="utf-8") as f:
         four_seat_source = f.read()
     shown = {size: shown_while_playing(layout, four_seat_source, size) for size in SIZES}

@@ -680,8 +680,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                  {OwnEnd::kGivesUp, "gives up"},
                  {OwnEnd::kGivesUpUndeclared, "gives up before declaring"},
                  {OwnEnd::kGivesUpHandUndeclared, "gives up a Hand game before declaring"},
-                 {OwnEnd::kSaysContra, "says Contra"},
-                 {OwnEnd::kSaysContraLate, "says Contra at the wrong time"}};
+                 {OwnEnd::kSaysContra, "says Contra"}};
     int finished = 0;
     for (std::uint32_t seed : {11u, 29u, 47u}) {
         for (const auto& kind : kEnds) {
