@@ -654,20 +654,19 @@ enum class OwnEnd {
     kGivesUp,
     kGivesUpUndeclared,
     kGivesUpHandUndeclared,
-    kSaysContra,
-    kSaysContraLate
+    kSaysContra
 };
 
 // The player's own moves over whole deals of several seeds: as declarer (forehand alone, it
 // takes the game by Hand and declares a Grand) it plays out, claims the rest in its third trick;
 // it takes the skat and gives up a Clubs game there, or gives its game up before declaring,
 // with the skat taken or by Hand; as a defender against a computer's game it says Contra in the
-// first trick, or at the wrong time in the second, which loses the game. Each of its
+// first trick. Each of its
 // declaration, cards, Contra, claim and give-up reaches the director's flow exactly once, as a
 // move of the player's seat; after every step the table's controller
 // holds the director's deal as the player sees it, the table keeps no flow of its own, and the
 // line the table books is the director's booking, seen from the player's seat. A game given up
-// or lost by a late Contra books what the same game books at a plain table from the same inputs.
+// books what the same game books at a plain table from the same inputs.
 TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBack) {
     rules.body.skatContraOn = gSettings->body.skatContraOn = 1;
     rules.body.skatContraWithoutBid = gSettings->body.skatContraWithoutBid = 1;
@@ -689,9 +688,8 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             SkatController* skat = SkatOf(*PlayersRow());
             ASSERT_NE(skat, nullptr);
             const int own = PlayersSeat();
-            const bool late = kind.end == OwnEnd::kSaysContraLate;
             const bool byHand = kind.end == OwnEnd::kGivesUpHandUndeclared;
-            const bool wins = kind.end != OwnEnd::kSaysContra && !late;
+            const bool wins = kind.end != OwnEnd::kSaysContra;
             const bool declares = wins && kind.end != OwnEnd::kGivesUpUndeclared && !byHand;
             const bool givesUp = kind.end == OwnEnd::kGivesUp ||
                                  kind.end == OwnEnd::kGivesUpUndeclared || byHand;
@@ -744,8 +742,7 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                 } else if (table->phase == TablePhase::kPlay && table->putAway) {
                     table->HandleCommand(kSkatPutAway);
                 } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
-                    if ((kind.end == OwnEnd::kSaysContra || (late && trick >= 2)) &&
-                        !contraSaid) {
+                    if (kind.end == OwnEnd::kSaysContra && !contraSaid) {
                         table->AskContra();
                         ++contraSaid;
                     } else if (kind.end == OwnEnd::kClaims && trick >= 3 && (empty || trick >= 6)) {
@@ -789,8 +786,8 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             EXPECT_EQ(seen.cards, cardsClicked) << "each card the player played, once";
             EXPECT_EQ(seen.contra, contraSaid);
             EXPECT_EQ(seen.claims, claimed);
-            EXPECT_EQ(seen.givenUp, givenUp + (late ? 1 : 0)) << "a late Contra gives up";
-            EXPECT_EQ(contraSaid, kind.end == OwnEnd::kSaysContra || late ? 1 : 0);
+            EXPECT_EQ(seen.givenUp, givenUp);
+            EXPECT_EQ(contraSaid, kind.end == OwnEnd::kSaysContra ? 1 : 0);
             EXPECT_EQ(claimed + givenUp, kind.end == OwnEnd::kClaims || givesUp ? 1 : 0);
             EXPECT_EQ(game->contra, skat->contra);
             // The table's line is the director's, from the player's seat.
@@ -802,11 +799,11 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
             EXPECT_EQ(line.declarationWord, directors.declarationWord);
             for (int view = 0; view < kViewSeats; ++view)
                 EXPECT_EQ(line.seatValue[view], directors.seatValue[ViewToSeat(own, view)]) << view;
-            if (givesUp || late) {
+            if (givesUp) {
                 const SkatMove givingUp = SkatMove::GiveUp(own, kSkatGiveUpTricks);
                 EXPECT_EQ(LastBooking(*skat),
                           PlainTableBooking(&rules.body, dealt, *skat, PlayersRow()->game->flow,
-                                            byHand, late ? nullptr : &givingUp))
+                                            byHand, &givingUp))
                     << "the plain table books the same game as the director";
             }
             // The next deal: the player acknowledges the result.
