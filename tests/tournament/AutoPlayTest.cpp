@@ -1,6 +1,7 @@
 // The director's automatic play of computer-only four-seat tables, pinned: the seat totals and
 // game lists of seeded runs of both lines over the option records' card-exchange, throw-in and
-// all-pass rules, and the games a single deal books or skips.
+// all-pass rules, and the games a single deal books or skips; a deal a person's seat holds up
+// is not booked.
 //
 // The pinned figures were recorded from the automatic play as it was before its bidding went
 // through the table's flow and the line's rounds (the controller's whole-table reservations for
@@ -13,6 +14,8 @@
 #include "DirectorFixture.h"
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/GameList.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
@@ -197,8 +200,7 @@ TEST_F(AutoPlayTest, EachComputerGameIsBookedOrSkippedAsBefore) {
             table->SetSeatProfile(kAutoStyles[pinned.styles][seat], seat);
         int skipped = 0;
         for (int g = 0; g < pinned.games; ++g)
-            skipped += PlayAutomaticGame(*table, pinned.kind, true, doppelkopf.exchangeRule) ==
-                       AutoGame::kSkipped;
+            skipped += PlayAutomaticGame(*table, pinned.kind, true) == AutoGame::kSkipped;
         const AutoListed listed = ReadList(table->gameListHandle);
         EXPECT_EQ(listed.count, pinned.listed);
         EXPECT_EQ(listed.count + skipped, pinned.games);
@@ -206,6 +208,38 @@ TEST_F(AutoPlayTest, EachComputerGameIsBookedOrSkippedAsBefore) {
         EXPECT_EQ(listed.exchanges, pinned.exchanges);
         EXPECT_EQ(listed.unplayed, pinned.unplayed);
         EXPECT_EQ(DebugReports(), 0);
+        delete table;
+    }
+}
+
+// A person's seat gives the automatic play no answer or card: the deal is not booked (a game
+// half played, or not at all, would move the totals), and the flow keeps the rounds it had.
+TEST_F(AutoPlayTest, ADealWithAPersonsSeatIsNotBooked) {
+    for (int kind : {kAutoDoppelkopf, kAutoSchafkopf}) {
+        SCOPED_TRACE(kind);
+        SetUp();
+        Use(kind, AutoRules::kPlain);
+        SeedRandom(7);
+        DoppelkopfController* table =
+            MakeFourSeatController(kind, &rules.body, &doppelkopf, &schafkopf);
+        ASSERT_NE(table, nullptr);
+        table->NewGameList();
+        const std::uint8_t seats[4] = {1, 1, 0, 1};
+        table->SetSeatKinds(seats);
+        FourSeatTableFlow flow(table);
+        DoppelkopfRounds own(table);
+        for (FourSeatRounds* kept :
+             {static_cast<FourSeatRounds*>(nullptr), static_cast<FourSeatRounds*>(&own)}) {
+            flow.SetRounds(kept);
+            for (int deal = 0; deal < 8; ++deal)
+                EXPECT_EQ(PlayAutomaticGame(flow, kind, true), AutoGame::kSkipped) << deal;
+            EXPECT_EQ(flow.Rounds(), kept);
+        }
+        const GameListHeader& head = *GameListHead(table->gameListHandle);
+        EXPECT_EQ(head.count, 0);
+        EXPECT_EQ(std::vector<std::int32_t>(head.totals, head.totals + 4),
+                  (std::vector<std::int32_t>{0, 0, 0, 0}));
+        EXPECT_FALSE(flow.IsBooked());
         delete table;
     }
 }
