@@ -19,10 +19,10 @@ DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
                                              DoppelkopfOptions* optionsA,
                                              SchafkopfOptions* optionsB);
 
-// The bidding of a dealt game where the computer seats answer for themselves and every person's
-// seat has answered already, and the start of the game they chose: kPlay the tricks follow,
-// kEndNow the deal ends without play (it is booked so), kSkip nothing is played or booked (all
-// passed, or the reservations stopped where no rule goes on).
+// The bidding of a dealt game at a director's table where persons sit: the computer seats answer
+// for themselves and every person's seat has answered already; and the start of the game they
+// chose: kPlay the tricks follow, kEndNow the deal ends without play (it is booked so), kSkip
+// nothing is played or booked (all passed, or the reservations stopped where no rule goes on).
 enum class DealStart { kPlay, kEndNow, kSkip };
 DealStart StartDealtGame(DoppelkopfController& table, int gameKind, int exchangeRule);
 
