@@ -7,6 +7,7 @@
 // through the table's flow and the line's rounds (the controller's whole-table reservations for
 // Doppelkopf); the director books these results, so a change of them changes league and
 // tournament standings.
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,8 @@
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "tournament/AutoPlay.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/TournamentDirector.h"
 
 namespace {
 
@@ -241,6 +244,57 @@ TEST_F(AutoPlayTest, ADealWithAPersonsSeatIsNotBooked) {
                   (std::vector<std::int32_t>{0, 0, 0, 0}));
         EXPECT_FALSE(flow.IsBooked());
         delete table;
+    }
+}
+
+// A league pairing of four computer seats at the director's own table, stepped from the tick
+// (its deals dealt by the director, then played through the table's flow): the pairing's
+// booked list, recorded as the head says.
+TEST_F(AutoPlayTest, ADirectorsComputerTableBooksTheSameGamesAsBefore) {
+    struct Pinned {
+        int kind;
+        AutoRules variant;
+        std::uint32_t seed;
+        std::int32_t totals[4];
+        std::uint32_t checksum;
+        int exchanges;
+        int unplayed;
+    };
+    const Pinned pins[] = {
+        {kAutoDoppelkopf, AutoRules::kExchangeEnds, 4, {-9, -17, 27, -1}, 0x234e6f91u, 12, 1},
+        {kAutoDoppelkopf, AutoRules::kExchangeThrowIn, 9, {10, 20, -26, -4}, 0x4506acd6u, 4, 1},
+        {kAutoSchafkopf, AutoRules::kPlain, 3, {0, -240, -80, 320}, 0x9620c782u, 0, 0},
+    };
+    constexpr int kGames = 24;
+    for (const Pinned& pinned : pins) {
+        SCOPED_TRACE(pinned.seed);
+        SetUp();
+        Use(pinned.kind, pinned.variant);
+        SeedRandom(pinned.seed);
+        rules.body.tableMode = kLeagueMode;
+        rules.body.seriesPlayers = 4;
+        rules.body.gamesPerPairing = kGames;
+        director.StartSeries();
+        director.BeginPlay(1);
+        const PairingRow pairing = GetPairing(director.lists.List(kPairingList), 0);
+        std::uint8_t free[64];
+        std::fill(std::begin(free), std::end(free), 1);
+        ASSERT_TRUE(director.OpenFourSeatTable(pairing.players[0], pairing.players[1],
+                                               pairing.players[2], pairing.players[3], free, 0,
+                                               director.lists.List(kPairingList)));
+        for (int tick = 0; tick < 4 * kGames && !director.tables.empty(); ++tick)
+            director.IdleTick();
+        ASSERT_TRUE(director.tables.empty());
+        const Handle list = director.lists.Results(kPairingList).at(0);
+        const AutoListed listed = ReadList(list);
+        const GameListHeader& head = *GameListHead(list);
+        EXPECT_EQ(listed.count, kGames);
+        EXPECT_EQ(std::vector<std::int32_t>(head.totals, head.totals + 4),
+                  std::vector<std::int32_t>(pinned.totals, pinned.totals + 4));
+        EXPECT_EQ(listed.checksum, pinned.checksum);
+        EXPECT_EQ(listed.exchanges, pinned.exchanges);
+        EXPECT_EQ(listed.unplayed, pinned.unplayed);
+        EXPECT_EQ(DebugReports(), 0);
     }
 }
 
