@@ -5,6 +5,7 @@
 
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
@@ -28,15 +29,69 @@ constexpr int kIntervalPosition = 1;
 
 using Reserved = DoppelkopfController::ComputerReservations;
 
+// A Schafkopf deal that all passed is not played here, Ramsch neither: the game word carries
+// the all-passed bit.
+bool AllPassed(const DoppelkopfController& table) {
+    return !table.player || (table.player->gameType.word & kModExchange) != 0;
+}
+
 // The Schafkopf bids of the computer seats (a person at a director's table passed before) and
 // the start of the game they chose.
 Reserved BidSchafkopf(SchafkopfController& table) {
     std::vector<FourSeatEvent> events;
     SchafkopfRounds(&table, SchafkopfBidding::kAskingOnly).PlayComputerBidding(events);
-    const SchafkopfComputerPlayer* game = table.Game();
-    if (!game || (game->gameType.word & kModExchange))
-        return Reserved::kSkip; // all passed
-    return Reserved::kPlay;
+    return AllPassed(table) ? Reserved::kSkip : Reserved::kPlay;
+}
+
+// The line's bidding rounds at a table of four computer seats: Schafkopf asks every seat the
+// first question and steps once (the director's asking), Doppelkopf asks its questions in turn
+// up to the game they chose (the card exchange and the throw-in included).
+class ComputerTableRounds {
+  public:
+    ComputerTableRounds(DoppelkopfController& table, SchafkopfController* schafkopf)
+        : schafkopf_(schafkopf, SchafkopfBidding::kAskingOnly), doppelkopf_(&table) {}
+
+    // The rounds of the deal just dealt, asking from its first question.
+    FourSeatRounds* Open() {
+        if (schafkopf_.Controller()) {
+            schafkopf_.StartQuestion();
+            return &schafkopf_;
+        }
+        doppelkopf_.Restart();
+        return &doppelkopf_;
+    }
+
+  private:
+    SchafkopfRounds schafkopf_;
+    DoppelkopfRounds doppelkopf_;
+};
+
+// More moves than any bidding of four computer seats takes: a bidding that goes on longer has
+// stalled.
+constexpr int kMostBiddingMoves = 32;
+
+// The computer seats answer while the flow is in the bidding; false when a seat to move gave
+// no answer (a person's seat, or a question no rule goes on from).
+bool BidComputerSeats(FourSeatTableFlow& flow) {
+    for (int moves = 0; flow.Stage() == FourSeatStage::kBidding; ++moves)
+        if (moves >= kMostBiddingMoves || !flow.PlayComputerMove())
+            return false;
+    return true;
+}
+
+// The bidding, the tricks and the booking of one deal through the flow. A Doppelkopf deal that
+// ends before play (thrown in, or an exchange nobody took where the rules end the deal) is
+// booked so; a deal left unfinished (a seat with no answer or no card) is not booked.
+bool PlayAndBook(FourSeatTableFlow& flow, bool schafkopf) {
+    if (!BidComputerSeats(flow) || (schafkopf && AllPassed(*flow.Controller())))
+        return false;
+    if (flow.Stage() == FourSeatStage::kTrickPlay) {
+        flow.PlayComputerTricks();
+        if (!flow.IsGameOver())
+            return false;
+    }
+    flow.BookGame(0, 1);
+    return true;
 }
 
 // Between games of a long run.
@@ -118,13 +173,12 @@ DealStart StartDealtGame(DoppelkopfController& table, int gameKind, int exchange
     }
 }
 
-AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
-                           int exchangeRule) {
+AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal) {
     FourSeatTableFlow flow(&table);
-    return PlayAutomaticGame(flow, gameKind, deal, exchangeRule);
+    return PlayAutomaticGame(flow, gameKind, deal);
 }
 
-AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal, int exchangeRule) {
+AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
     DoppelkopfController* table = flow.Controller();
     if (!table || !table->player)
         return AutoGame::kSkipped;
@@ -132,13 +186,15 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal, int
         table->NewDeal(false);
     flow.BeginDeal();
     table->bids[0] = 0;
-    const DealStart start = StartDealtGame(*table, gameKind, exchangeRule);
-    if (start == DealStart::kSkip)
-        return AutoGame::kSkipped;
-    if (start == DealStart::kPlay)
-        flow.PlayComputerTricks();
-    flow.BookGame(0, 1);
-    return AutoGame::kBooked;
+    auto* schafkopf = GameKindOf(gameKind) == GameKind::kSchafkopf
+                          ? dynamic_cast<SchafkopfController*>(table)
+                          : nullptr;
+    ComputerTableRounds rounds(*table, schafkopf);
+    FourSeatRounds* const kept = flow.Rounds();
+    flow.SetRounds(rounds.Open());
+    const bool booked = PlayAndBook(flow, schafkopf != nullptr);
+    flow.SetRounds(kept);
+    return booked ? AutoGame::kBooked : AutoGame::kSkipped;
 }
 
 bool IsAutoPlayCancelled() {
@@ -161,10 +217,9 @@ bool PlayComputerTable(FourPlayerDirector& director, const std::uint8_t* styles,
     table->SetSeatKinds(computerSeats);
     for (int seat = 0; seat < kTableSeats; ++seat)
         table->SetSeatProfile(styles[seat], seat);
-    const int exchangeRule = director.optionsA ? director.optionsA->exchangeRule : 0;
     FourSeatTableFlow flow(table);
     for (int game = 0; game < games; ++game) {
-        PlayAutomaticGame(flow, gameKind, true, exchangeRule);
+        PlayAutomaticGame(flow, gameKind, true);
         if (PauseAfterGame(game, games, cancellable))
             break;
     }

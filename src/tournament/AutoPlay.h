@@ -19,10 +19,10 @@ DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
                                              DoppelkopfOptions* optionsA,
                                              SchafkopfOptions* optionsB);
 
-// The bidding of a dealt game where the computer seats answer for themselves and every person's
-// seat has answered already, and the start of the game they chose: kPlay the tricks follow,
-// kEndNow the deal ends without play (it is booked so), kSkip nothing is played or booked (all
-// passed, or the reservations stopped where no rule goes on).
+// The bidding of a dealt game at a director's table where persons sit: the computer seats answer
+// for themselves and every person's seat has answered already; and the start of the game they
+// chose: kPlay the tricks follow, kEndNow the deal ends without play (it is booked so), kSkip
+// nothing is played or booked (all passed, or the reservations stopped where no rule goes on).
 enum class DealStart { kPlay, kEndNow, kSkip };
 DealStart StartDealtGame(DoppelkopfController& table, int gameKind, int exchangeRule);
 
@@ -31,12 +31,14 @@ enum class AutoGame {
     kSkipped, // nothing listed: all passed, or the reservations stopped where no rule goes on
 };
 // Plays one game at a table of four computer seats and books it: with deal set a new deal
-// first (a table just opened has dealt already). exchangeRule is the Doppelkopf option record's
-// rule for a refused card exchange (1: the game is played all the same).
-AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal,
-                           int exchangeRule);
-// The same through the table's flow (a director's table keeps one): its tricks and its booking.
-AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal, int exchangeRule);
+// first (a table just opened has dealt already). The deal goes through the table's flow with
+// the line's bidding rounds (the controller's option record decides what a card exchange
+// nobody takes leads to). A deal where a seat gives no answer or card (a person's seat) is
+// left unbooked.
+AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal);
+// The same through the table's flow (a director's table keeps one); the flow's own rounds, if
+// any, are set again afterwards.
+AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal);
 
 // The controller of the director's automatic play, made on first use and kept.
 extern DoppelkopfController* gAutoPlayController;

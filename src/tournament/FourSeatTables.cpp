@@ -504,8 +504,7 @@ bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
     }
     if (!table.gameListHandle)
         return false;
-    const int exchangeRule = optionsA ? optionsA->exchangeRule : 0;
-    PlayAutomaticGame(FlowOf(row), series.gameKind, false, exchangeRule);
+    PlayAutomaticGame(FlowOf(row), series.gameKind, false);
     if (GoesOn(row)) {
         DealAgain(row, table);
         return false;

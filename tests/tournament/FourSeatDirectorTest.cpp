@@ -158,7 +158,7 @@ TEST_F(FourSeatTest, AutomaticGamesAreBookedOnceAndAllPassedDealsNotAtAll) {
         int skipped = 0;
         for (int g = 0; g < kMostGames; ++g) {
             const GameListHeader before = *GameListHead(table->gameListHandle);
-            const AutoGame result = PlayAutomaticGame(*table, kind, true, doppelkopf.exchangeRule);
+            const AutoGame result = PlayAutomaticGame(*table, kind, true);
             const GameListHeader& after = *GameListHead(table->gameListHandle);
             if (result == AutoGame::kSkipped) {
                 ++skipped;
@@ -388,11 +388,14 @@ TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
     auto playOne = [&] {
         const int before = DebugReports();
         for (int deal = 0; deal < 10; ++deal)
-            if (PlayAutomaticGame(table, kind, true, 0) == AutoGame::kBooked)
+            if (PlayAutomaticGame(table, kind, true) == AutoGame::kBooked)
                 break;
         playReports += DebugReports() - before;
     };
-    // An earlier series' game at the pane: a new pairing starts an empty list.
+    // An earlier series' game at the pane, every seat the computer's: a new pairing starts an
+    // empty list.
+    const std::uint8_t earlierSeats[4] = {1, 1, 1, 1};
+    table.SetSeatKinds(earlierSeats);
     playOne();
     ASSERT_EQ(GameListHead(table.gameListHandle)->count, 1);
 

@@ -175,7 +175,7 @@ class SavedLeagueTableTest : public RunningShell {
             const TableRow& row = gDirector->tables[static_cast<std::size_t>(table)];
             const std::uint8_t computers[4] = {1, 1, 1, 1};
             gSchafkopfGame->SetSeatKinds(computers);
-            PlayAutomaticGame(*gSchafkopfGame, static_cast<int>(GameKind::kSchafkopf), true, 0);
+            PlayAutomaticGame(*gSchafkopfGame, static_cast<int>(GameKind::kSchafkopf), true);
             gSchafkopfGame->SetSeatKinds(row.missing);
         }
         gDirector->IdleTick();
