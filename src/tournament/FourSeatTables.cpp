@@ -493,7 +493,7 @@ bool DealsDirectedGame(TournamentDirector* director, const GameController* contr
 }
 
 // A table nobody sits at plays its games on the tick, one step a game: nothing waits for an
-// answer. The Part's four-seat step would leave such a table in its reservations for ever.
+// answer. The step of a table with a person's seat would leave it in its reservations for ever.
 bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
     auto& table = *static_cast<DoppelkopfController*>(row.controller);
     if (row.state == kTablePairingDone)
