@@ -111,15 +111,20 @@ bool PauseAfterGame(int game, int games, bool cancellable) {
 // the random numbers and its styles alone, never on the run before it.
 DoppelkopfController* AutoPlayControllerFor(FourPlayerDirector& director, int gameKind) {
     const bool schafkopf = GameKindOf(gameKind) == GameKind::kSchafkopf;
+    SettingsBody* const rules = director.rules ? &director.rules->body : nullptr;
+    // A controller of the other line, or one made with records the director no longer holds (a
+    // new series installs its own), is made anew: it would read the old rules, or freed ones.
+    auto* const kept = dynamic_cast<SchafkopfController*>(gAutoPlayController);
     if (gAutoPlayController &&
-        (dynamic_cast<SchafkopfController*>(gAutoPlayController) != nullptr) != schafkopf) {
+        ((kept != nullptr) != schafkopf || gAutoPlayController->settings != rules ||
+         gAutoPlayController->fourSeatRules != director.optionsA ||
+         (kept && kept->schafkopfRules != director.optionsB))) {
         delete gAutoPlayController;
         gAutoPlayController = nullptr;
     }
     if (!gAutoPlayController) {
         gAutoPlayController =
-            MakeFourSeatController(gameKind, director.rules ? &director.rules->body : nullptr,
-                                   director.optionsA, director.optionsB);
+            MakeFourSeatController(gameKind, rules, director.optionsA, director.optionsB);
         return gAutoPlayController;
     }
     gAutoPlayController->NewSeries();

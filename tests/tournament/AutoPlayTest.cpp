@@ -184,6 +184,30 @@ TEST_F(AutoPlayTest, ComputerTablesAddTheSameTotalsAsBefore) {
     }
 }
 
+// A run after the director installed other records (a new series brings its own) plays by the
+// records the director holds now, as a first run would: the table of the run before, made with
+// the old records, is not kept.
+TEST_F(AutoPlayTest, ARunPlaysByTheRecordsTheDirectorHoldsNow) {
+    Settings oldRules;
+    oldRules.SetDefaults();
+    DoppelkopfOptions oldDoppelkopf{};
+    SchafkopfOptions oldSchafkopf{};
+    SetFourSeatTestOptions(oldDoppelkopf, oldSchafkopf);
+    director.InstallOptionRecords(nullptr, &oldRules, &oldDoppelkopf, &oldSchafkopf, nullptr);
+    director.SetGameKind(static_cast<std::int8_t>(kAutoDoppelkopf));
+    std::int32_t before[4] = {};
+    ASSERT_TRUE(PlayComputerTable(director, kAutoStyles[0], 4, before, false));
+    const AutoRun& pinned = kAutoRuns[2]; // the card exchange, ended when nobody picks up
+    ASSERT_EQ(pinned.variant, AutoRules::kExchangeEnds);
+    Use(pinned.kind, pinned.variant);
+    SeedRandom(pinned.seed);
+    std::int32_t totals[4] = {};
+    ASSERT_TRUE(
+        PlayComputerTable(director, kAutoStyles[pinned.styles], pinned.games, totals, false));
+    EXPECT_EQ(std::vector<std::int32_t>(totals, totals + 4),
+              std::vector<std::int32_t>(pinned.totals, pinned.totals + 4));
+}
+
 // Game by game at a table that lists its games: which deals are booked, and each game's word,
 // dealer, points and values.
 TEST_F(AutoPlayTest, EachComputerGameIsBookedOrSkippedAsBefore) {
