@@ -184,7 +184,7 @@ void FourPlayerTablePane::RecordPlacing(int place) {
 }
 
 void FourPlayerTablePane::GetHandBounds(RECT* rect) {
-    UnionRect(rect, &ownCardRects[0], &ownCardRects[cardsPerHand - 1]);
+    *rect = layout.HandBounds();
 }
 
 int FourPlayerTablePane::GetVisibleCardWidth(int) {
@@ -192,25 +192,15 @@ int FourPlayerTablePane::GetVisibleCardWidth(int) {
 }
 
 double FourPlayerTablePane::GetCardScale() {
-    return TableSize() == 0 ? 1.1683 : 1.0;
+    return FourSeatLayout::CardScale(TableSize());
 }
 
 void FourPlayerTablePane::GetPlayArea(RECT* rect) {
-    if (window) {
-        GetClientRect(window, rect);
-    } else {
-        GetBounds(rect);
-    }
-    WindowRect card = {0, 0, 0, 0};
-    if (settings)
-        settings->GetCardSetBounds0(&card);
-    rect->bottom -= 2 * (card.bottom - card.top) + 2;
+    *rect = layout.PlayArea();
 }
 
 void FourPlayerTablePane::GetTrickCardRect(RECT* rect, int seat) {
-    const int place = TrickPlaceOfSeat(seat);
-    if (place >= 0)
-        *rect = trickPlaces[place];
+    layout.TrickCardRect(seat, rect);
 }
 
 void FourPlayerTablePane::HideControls(int) {
@@ -218,8 +208,7 @@ void FourPlayerTablePane::HideControls(int) {
 }
 
 int FourPlayerTablePane::GetSideColumnWidth() {
-    const int size = TableSize();
-    return size == 0 ? 108 : size == 1 ? 0 : 120;
+    return FourSeatLayout::SideColumnWidth(TableSize());
 }
 
 int FourPlayerTablePane::GetPlayerCount() {
@@ -441,24 +430,8 @@ class PaneCardStage : public PlayedCardStage {
 
 } // namespace
 
-// The pane's size answers the current settings and main window (the taskbar reduction), while
-// the window keeps the size it was given, one line taller than the pane, until it is rebuilt:
-// the own hand and the rows above it are laid out against the window as it stands, so that the
-// hand's lowest row always ends on its last line. Without a window, the pane's size.
-void FourPlayerTablePane::GetHandArea(RECT* area) {
-    GetBounds(area);
-    RECT client = {0, 0, 0, 0};
-    if (window && GetClientRect(window, &client) && client.bottom > 1)
-        area->bottom = client.bottom - 1;
-}
-
 CardPlaces FourPlayerTablePane::Places() {
-    RECT area;
-    GetHandArea(&area);
-    CardPlaces::CardSize sets[4];
-    for (int set = 0; set < 4; ++set)
-        CardSetSize(settings, set, &sets[set].width, &sets[set].height);
-    return CardPlaces(TableSize(), area, sets, cardsPerHand);
+    return layout.Places();
 }
 
 TableButtons FourPlayerTablePane::Buttons() {
@@ -467,70 +440,27 @@ TableButtons FourPlayerTablePane::Buttons() {
 }
 
 void FourPlayerTablePane::LayoutControls(int computeScale) {
-    const CardPlaces places = Places();
-    if (settings && settings->body.ownCardsFullSize) {
-        LayoutCardRows();
-    } else {
-        places.PlaceHandInTwoRows(ownCardRects);
-        std::copy(std::begin(ownCardRects), std::end(ownCardRects), std::begin(ownVisibleRects));
-    }
-    places.PlaceTrick(trickPlaces);
-    RECT closing;
-    CentreAtBottom(pictures.Closing(), &closing);
-    Buttons().PlaceNewDeal(closing);
-    LayoutOpponentRows();
-    if (computeScale) {
-        const double scale = GetCardScale();
-        ApplyCardScale(scale);
-        cardsScaled = scale >= 1.01 ? 1 : 0;
-    }
+    layout.LayOut(computeScale != 0);
 }
 
 void FourPlayerTablePane::LayoutCardRows() {
-    const CardPlaces places = Places();
-    places.PlaceHandInOneRow(ownCardRects, GetVisibleCardWidth(places.FullCardWidth()),
-                             GetGameCode() == GameKind::kDoppelkopf);
-    std::copy(std::begin(ownCardRects), std::end(ownCardRects), std::begin(ownVisibleRects));
-}
-
-void FourPlayerTablePane::LayoutOpponentRows() {
-    seatRows.Layout(Places());
+    layout.LayHandInOneRow();
 }
 
 void FourPlayerTablePane::PlacePutAwayButton() {
-    if (!window)
-        return;
-    RECT area;
-    GetPlayArea(&area);
-    if (TableSize() == 1) {
-        RECT bar;
-        PortScope port(window);
-        GetStatusBarRect(&bar);
-        area.bottom -= bar.bottom - bar.top;
-    }
-    Buttons().PlacePutAway(area);
+    layout.PlacePutAway();
 }
 
 DialogueBoxPlaces FourPlayerTablePane::BoxPlaces() {
-    DialogueBoxPlaces::Table table;
-    table.size = TableSize();
-    table.fullSizeOwn = settings && settings->body.ownCardsFullSize;
-    table.game = GetGameCode();
-    GetPlayArea(&table.playArea);
-    if (window)
-        GetClientRect(window, &table.client);
-    RECT bar;
-    GetStatusBarRect(&bar);
-    table.barHeight = bar.bottom - bar.top;
-    return DialogueBoxPlaces(table);
+    return layout.BoxPlaces();
 }
 
 void FourPlayerTablePane::GetBidBoxRect(RECT* rect) {
-    *rect = BoxPlaces().BidBox(TablePictures::Bounds(pictures.BidBox()));
+    *rect = layout.BidBox();
 }
 
 void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
-    *rect = BoxPlaces().ChoiceBox(TablePictures::Bounds(pictures.ChoiceBox()));
+    *rect = layout.ChoiceBox();
 }
 
 // ---- Phases ------------------------------------------------------------------------------
@@ -822,9 +752,7 @@ HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
 }
 
 void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
-    TablePane::GetElementRect(element, rect);
-    if (phase == TablePhase::kPlay)
-        MovePlateClearOfCards(element, rect, trickPlaces, 4);
+    layout.ElementRect(element, rect);
 }
 
 int FourPlayerTablePane::SeatToMove() {

@@ -13,6 +13,7 @@
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "views/common/win32/BoxBrush.h"
+#include "views/common/win32/FourSeatLayout.h" // the table's places (drawing and layout)
 #include "views/common/win32/OwnHandPainter.h"
 #include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/SeatCardRows.h"
@@ -181,9 +182,6 @@ class FourPlayerTablePane : public TablePane {
     void ApplyTableSettings(int firstSuitItem);
     // The suggested card selected and drawn in its place in the own hand.
     void HighlightOwnCard(int card);
-    void LayoutOpponentRows();
-    // The area the hand and the card rows are laid out in (the pane, bottom from the window).
-    void GetHandArea(RECT* area);
     void PlacePutAwayButton();
     void GetBidBoxRect(RECT* rect);
     void GetChoiceBoxRect(RECT* rect);
@@ -244,6 +242,11 @@ class FourPlayerTablePane : public TablePane {
     // The seat's cards in hand (0 for a seat out of range).
     int CardCountOf(int seat);
     // ---- end of drawing ----
+
+    // ---- Drawing and layout: where everything lies at the table's size, and the table drawn
+    // by phase, in classes of their own the table asks ----
+    FourSeatLayout layout{*this};
+    // ---- end of drawing and layout ----
 
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
