@@ -51,4 +51,49 @@ TEST_F(FourTableTest, EachSeatsTrickCardLiesOnItsSide) {
     }
 }
 
+// The own hand's bounds run from its first card to its last, over both rows.
+TEST_F(FourTableTest, TheHandBoundsHoldEveryOwnCard) {
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size, false, false);
+        RECT all = table_->ownCardRects[0];
+        for (int i = 1; i < 8; ++i)
+            UnionRect(&all, &all, &table_->ownCardRects[i]);
+        RECT bounds;
+        table_->GetHandBounds(&bounds);
+        EXPECT_TRUE(EqualRect(&bounds, &all)) << "size " << size;
+    }
+}
+
+// In play a seat's plate that meets a trick place moves clear of it; before play every plate
+// stays where the table puts it.
+TEST_F(FourTableTest, InPlayTheSeatsPlatesMoveClearOfTheTrick) {
+    int moved = 0;
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size, false, false);
+        for (int element = 32; element <= 39; ++element) {
+            if (!table_->elementPictures[element])
+                continue;
+            RECT base, picture;
+            table_->TablePane::GetElementRect(element, &base);
+            GetPictureBounds(table_->elementPictures[element], &picture);
+            table_->SetPhaseValue(TablePhase::kNoGame);
+            RECT before;
+            table_->layout.ElementRect(element, &before);
+            EXPECT_TRUE(EqualRect(&before, &base)) << "size " << size << " plate " << element;
+            table_->SetPhaseValue(TablePhase::kPlay);
+            RECT inPlay;
+            table_->layout.ElementRect(element, &inPlay);
+            const RECT plate = {inPlay.left, inPlay.top, inPlay.left + picture.right,
+                                inPlay.top + picture.bottom};
+            for (const RECT& place : table_->trickPlaces) {
+                RECT meet;
+                EXPECT_FALSE(IntersectRect(&meet, &plate, &place))
+                    << "size " << size << " plate " << element;
+            }
+            moved += EqualRect(&inPlay, &base) ? 0 : 1;
+        }
+    }
+    EXPECT_GT(moved, 0) << "no plate met the trick: the check shows nothing";
+}
+
 } // namespace
