@@ -58,8 +58,6 @@ constexpr int kNeedPairing = 159;     // "Before you can play, you must first ca
 constexpr int kPairingEnded = 104;    // "This pairing has ended. ..."
 constexpr int kReplayQuestion = 33;   // "Do you want to play this game again with the same cards ?"
 constexpr int kPleaseWait = 104;      // list 1600 "Please wait. It's not yet your turn."
-constexpr int kGamesText = 131;       // list 1600 ". Games"
-constexpr int kOfText = 132;          // list 1600 " of "
 constexpr int kTimeLimitNote = 133;   // list 1600 "The time limit has been reached."
 constexpr int kPointTargetNote = 134; // list 1600 "The point target has been reached ..."
 constexpr int kIDealText = 72;        // list 1503 "I deal!"
@@ -184,7 +182,7 @@ void FourPlayerTablePane::RecordPlacing(int place) {
 }
 
 void FourPlayerTablePane::GetHandBounds(RECT* rect) {
-    UnionRect(rect, &ownCardRects[0], &ownCardRects[cardsPerHand - 1]);
+    *rect = layout.HandBounds();
 }
 
 int FourPlayerTablePane::GetVisibleCardWidth(int) {
@@ -192,25 +190,15 @@ int FourPlayerTablePane::GetVisibleCardWidth(int) {
 }
 
 double FourPlayerTablePane::GetCardScale() {
-    return TableSize() == 0 ? 1.1683 : 1.0;
+    return FourSeatLayout::CardScale(TableSize());
 }
 
 void FourPlayerTablePane::GetPlayArea(RECT* rect) {
-    if (window) {
-        GetClientRect(window, rect);
-    } else {
-        GetBounds(rect);
-    }
-    WindowRect card = {0, 0, 0, 0};
-    if (settings)
-        settings->GetCardSetBounds0(&card);
-    rect->bottom -= 2 * (card.bottom - card.top) + 2;
+    *rect = layout.PlayArea();
 }
 
 void FourPlayerTablePane::GetTrickCardRect(RECT* rect, int seat) {
-    const int place = TrickPlaceOfSeat(seat);
-    if (place >= 0)
-        *rect = trickPlaces[place];
+    layout.TrickCardRect(seat, rect);
 }
 
 void FourPlayerTablePane::HideControls(int) {
@@ -218,8 +206,7 @@ void FourPlayerTablePane::HideControls(int) {
 }
 
 int FourPlayerTablePane::GetSideColumnWidth() {
-    const int size = TableSize();
-    return size == 0 ? 108 : size == 1 ? 0 : 120;
+    return FourSeatLayout::SideColumnWidth(TableSize());
 }
 
 int FourPlayerTablePane::GetPlayerCount() {
@@ -275,16 +262,11 @@ void FourPlayerTablePane::TrickHook(int) {}
 void FourPlayerTablePane::DrawHook() {}
 
 void FourPlayerTablePane::DrawResult(RECT* rect) {
-    CentreAtBottom(pictures.Closing(), rect);
-    if (pictures.Closing()) {
-        PortScope port(window);
-        DrawPicture(pictures.Closing(), rect);
-    }
+    painter.DrawClosing(rect);
 }
 
 void FourPlayerTablePane::DrawOpponentHands() {
-    for (int seat = 1; seat <= 3; ++seat)
-        DrawSeatHand(seat);
+    painter.DrawOpponentHands();
 }
 
 // The player's own table of a league is played here, seat by seat, as a plain table plays:
@@ -351,114 +333,10 @@ void FourPlayerTablePane::CopyOwnHand(std::uint8_t cards[kMaxHandCards]) {
         controller->CopyHand(cards, 0);
 }
 
-int FourPlayerTablePane::CardCountOf(int seat) {
-    auto* fourSeat = FourSeat();
-    if (!fourSeat)
-        return 0;
-    int counts[4] = {0, 0, 0, 0};
-    fourSeat->GetCardCounts(counts);
-    return seat >= 0 && seat < 4 ? counts[seat] : 0;
-}
-
 // ---- Layout ----------------------------------------------------------------------------
 
-namespace {
-
-void CardSetSize(Settings* settings, int set, int* width, int* height) {
-    WindowRect bounds = {0, 0, 0, 0};
-    if (settings)
-        settings->GetCardSetBounds(set, &bounds);
-    *width = bounds.right - bounds.left;
-    *height = bounds.bottom - bounds.top;
-}
-
-static_assert(SeatCardRows::kPlaces == kMaxHandCards, "a seat's row holds a whole hand");
-
-// The hands are drawn with the table's cards and cloth.
-class PaneHandCanvas : public HandCanvas {
-  public:
-    explicit PaneHandCanvas(FourPlayerTablePane& table) : pane(table) {}
-    void DrawFace(int card, const RECT& place) override { pane.DrawCardFace(card, &place); }
-    void DrawCard(int card, const RECT& place) override {
-        pane.DrawCard(static_cast<std::int16_t>(card), &place);
-    }
-    void DrawCloth(const RECT& area) override { pane.DrawClothUnder(&area); }
-
-  private:
-    FourPlayerTablePane& pane;
-};
-
-// A played card is shown with the table's figures, trick places, clips and sounds.
-class PaneCardStage : public PlayedCardStage {
-  public:
-    explicit PaneCardStage(FourPlayerTablePane& table) : pane(table) {}
-    RECT TrickPlace(int seat) override {
-        RECT place = {0, 0, 0, 0};
-        pane.GetTrickCardRect(&place, seat);
-        return place;
-    }
-    int CardsLeft(int seat) override { return pane.CardCountOf(seat); }
-    bool HasTrickStack(int seat) override {
-        return pane.FourSeat() && pane.FourSeat()->HasTakenTrick(seat) != 0;
-    }
-    void DrawElement(int element) override {
-        HBITMAP picture = pane.elementPictures[element];
-        if (!picture)
-            return;
-        RECT figure, bounds;
-        pane.GetElementRect(element, &figure);
-        GetPictureBounds(picture, &bounds);
-        OffsetRect(&bounds, figure.left, figure.top);
-        DrawPicture(picture, &bounds);
-    }
-    bool PlayMovie(int type, int seat) override {
-        pane.ResetIdleSounds();
-        const bool shown = PlayEventMovie(pane.window, type, GetRoomScene(&pane),
-                                          PlayedCardShow::kPlayCardEvent, seat, 1, 0);
-        pane.ResetIdleSounds();
-        return shown;
-    }
-    void PlaySound(int seat) override { PlayEventSound(PlayedCardShow::kPlayCardEvent, seat); }
-    void DrawPlayedCard(int seat, int card, const RECT& place) override {
-        pane.DrawCard(static_cast<std::int16_t>(card), &place);
-        pane.DrawSeatHand(seat);
-        pane.MarkSeatToMove();
-    }
-    void NoteCardPlaced() override {
-        if (auto& notify = GetTableServices().notifyCardPlaced)
-            notify();
-    }
-    void PauseAfterCard(int seat) override {
-        if (!pane.Flow().ClosesTrick(seat) && pane.settings)
-            WaitTableTicks(
-                static_cast<std::uint32_t>(pane.settings->GetCardDelay(kPlayCardEvent) * 6));
-    }
-    bool Waiting() override { return WaitDepth() > 0; }
-
-  private:
-    FourPlayerTablePane& pane;
-};
-
-} // namespace
-
-// The pane's size answers the current settings and main window (the taskbar reduction), while
-// the window keeps the size it was given, one line taller than the pane, until it is rebuilt:
-// the own hand and the rows above it are laid out against the window as it stands, so that the
-// hand's lowest row always ends on its last line. Without a window, the pane's size.
-void FourPlayerTablePane::GetHandArea(RECT* area) {
-    GetBounds(area);
-    RECT client = {0, 0, 0, 0};
-    if (window && GetClientRect(window, &client) && client.bottom > 1)
-        area->bottom = client.bottom - 1;
-}
-
 CardPlaces FourPlayerTablePane::Places() {
-    RECT area;
-    GetHandArea(&area);
-    CardPlaces::CardSize sets[4];
-    for (int set = 0; set < 4; ++set)
-        CardSetSize(settings, set, &sets[set].width, &sets[set].height);
-    return CardPlaces(TableSize(), area, sets, cardsPerHand);
+    return layout.Places();
 }
 
 TableButtons FourPlayerTablePane::Buttons() {
@@ -467,70 +345,27 @@ TableButtons FourPlayerTablePane::Buttons() {
 }
 
 void FourPlayerTablePane::LayoutControls(int computeScale) {
-    const CardPlaces places = Places();
-    if (settings && settings->body.ownCardsFullSize) {
-        LayoutCardRows();
-    } else {
-        places.PlaceHandInTwoRows(ownCardRects);
-        std::copy(std::begin(ownCardRects), std::end(ownCardRects), std::begin(ownVisibleRects));
-    }
-    places.PlaceTrick(trickPlaces);
-    RECT closing;
-    CentreAtBottom(pictures.Closing(), &closing);
-    Buttons().PlaceNewDeal(closing);
-    LayoutOpponentRows();
-    if (computeScale) {
-        const double scale = GetCardScale();
-        ApplyCardScale(scale);
-        cardsScaled = scale >= 1.01 ? 1 : 0;
-    }
+    layout.LayOut(computeScale != 0);
 }
 
 void FourPlayerTablePane::LayoutCardRows() {
-    const CardPlaces places = Places();
-    places.PlaceHandInOneRow(ownCardRects, GetVisibleCardWidth(places.FullCardWidth()),
-                             GetGameCode() == GameKind::kDoppelkopf);
-    std::copy(std::begin(ownCardRects), std::end(ownCardRects), std::begin(ownVisibleRects));
-}
-
-void FourPlayerTablePane::LayoutOpponentRows() {
-    seatRows.Layout(Places());
+    layout.LayHandInOneRow();
 }
 
 void FourPlayerTablePane::PlacePutAwayButton() {
-    if (!window)
-        return;
-    RECT area;
-    GetPlayArea(&area);
-    if (TableSize() == 1) {
-        RECT bar;
-        PortScope port(window);
-        GetStatusBarRect(&bar);
-        area.bottom -= bar.bottom - bar.top;
-    }
-    Buttons().PlacePutAway(area);
+    layout.PlacePutAway();
 }
 
 DialogueBoxPlaces FourPlayerTablePane::BoxPlaces() {
-    DialogueBoxPlaces::Table table;
-    table.size = TableSize();
-    table.fullSizeOwn = settings && settings->body.ownCardsFullSize;
-    table.game = GetGameCode();
-    GetPlayArea(&table.playArea);
-    if (window)
-        GetClientRect(window, &table.client);
-    RECT bar;
-    GetStatusBarRect(&bar);
-    table.barHeight = bar.bottom - bar.top;
-    return DialogueBoxPlaces(table);
+    return layout.BoxPlaces();
 }
 
 void FourPlayerTablePane::GetBidBoxRect(RECT* rect) {
-    *rect = BoxPlaces().BidBox(TablePictures::Bounds(pictures.BidBox()));
+    *rect = layout.BidBox();
 }
 
 void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
-    *rect = BoxPlaces().ChoiceBox(TablePictures::Bounds(pictures.ChoiceBox()));
+    *rect = layout.ChoiceBox();
 }
 
 // ---- Phases ------------------------------------------------------------------------------
@@ -734,97 +569,15 @@ void FourPlayerTablePane::EnterPlay(int flag) {
 // ---- Drawing -----------------------------------------------------------------------------
 
 void FourPlayerTablePane::Draw(const RECT* rect) {
-    if (IsRoomPhase()) {
-        if (roomPanel)
-            roomPanel->Draw(rect);
-        return;
-    }
-    PortScope port(window);
-    int counts[4] = {0, 0, 0, 0};
-    if (FourSeat())
-        FourSeat()->GetCardCounts(counts);
-    if (emptyBackground) {
-        RECT picture;
-        GetPictureBounds(emptyBackground, &picture);
-        DrawTableBackground(&picture, 0, phase, counts);
-    }
-    DrawDecorations();
-    TextFont(kFontCourierNew);
-    TextSize(12);
-    TablePane::Draw(rect);
-    DrawStatusBarFrame();
-    DrawPlayerClock(FourSeat() ? FourSeat()->gameClock : 0, &cornerRect);
-    DrawOpponentHands();
-    std::uint8_t cards[kMaxHandCards];
-    CopyOwnHand(cards);
-    DrawSeatPlates();
-    if (playerBoxShown) {
-        RECT box;
-        DrawPlayerBox(&box);
-    }
-    DrawOpponentHands();
-    switch (phase) {
-    case TablePhase::kNoGame:
-        DrawStatusBar();
-        DrawOwnHand(cards);
-        break;
-    case TablePhase::kDeal:
-    case TablePhase::kBidding:
-        DrawBiddingStatus();
-        DrawBidding();
-        if (phase == TablePhase::kDeal && !handsShown)
-            std::fill(std::begin(cards), std::end(cards), 0);
-        DrawOwnHand(cards);
-        break;
-    case TablePhase::kPlay:
-        DrawGameInfo(0, 0);
-        DrawTrickCards();
-        DrawOwnHand(cards);
-        break;
-    case TablePhase::kGameOver:
-    case TablePhase::kListOver: {
-        RECT closing;
-        DrawResult(&closing);
-        break;
-    }
-    case TablePhase::kSpecial:
-        DrawBiddingStatus();
-        DrawOwnHand(cards);
-        DrawSpecialPhase();
-        break;
-    case TablePhase::kDealing:
-        return;
-    default:
-        DrawOwnHand(cards);
-        break;
-    }
-    AfterDraw();
-}
-
-HBITMAP FourPlayerTablePane::BoxPictureAt(POINT point, RECT* box) {
-    RECT bidBox, choiceBox;
-    GetBidBoxRect(&bidBox);
-    GetChoiceBoxRect(&choiceBox);
-    return pictures.BoxAt(point, bidBox, choiceBox, box);
+    painter.Draw(rect);
 }
 
 HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
-    RECT item = {0, 0, 0, 0};
-    if (window && control) {
-        GetWindowRect(control, &item);
-        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&item), 2);
-    }
-    const POINT middle = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
-    RECT box = {0, 0, 0, 0};
-    HBITMAP picture = BoxPictureAt(middle, &box);
-    return picture ? boxBrush.For(dc, picture, box, middle)
-                   : TablePane::ControlBackground(dc, control);
+    return painter.ControlBackground(dc, control);
 }
 
 void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
-    TablePane::GetElementRect(element, rect);
-    if (phase == TablePhase::kPlay)
-        MovePlateClearOfCards(element, rect, trickPlaces, 4);
+    layout.ElementRect(element, rect);
 }
 
 int FourPlayerTablePane::SeatToMove() {
@@ -840,135 +593,32 @@ void FourPlayerTablePane::ShowHowToStart() {
 }
 
 void FourPlayerTablePane::DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) {
-    PortScope port(window);
-    OwnHandLook look;
-    look.fullSize = settings && settings->body.ownCardsFullSize;
-    look.suitsLeft = settings && settings->body.suitsLeft;
-    fullSize = look.fullSize ? 1 : 0;
-    int w4, h4;
-    CardSetSize(settings, 3, &w4, &h4);
-    look.strip = GetVisibleCardWidth(w4) + 1;
-    PaneHandCanvas canvas(*this);
-    RECT client = {0, 0, 0, 0};
-    if (window)
-        GetClientRect(window, &client);
-    handPainter.Draw(canvas, cards, cardsPerHand, look, selection, selectionRect,
-                     window ? &client : nullptr);
+    painter.DrawOwnHand(cards);
 }
 
-// The deck's pictures lie in natural order (the Ten below the Unter); the table holds its cards
-// in the games' order of rank.
 void FourPlayerTablePane::DrawCardFace(int code, const RECT* rect) {
-    Pane::DrawCard(static_cast<std::int16_t>(ConvertToPictureOrder(code)), rect);
+    painter.DrawCardFace(code, rect);
 }
 
 void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
-    PortScope port(window);
-    if (code < 1) {
-        // A place without a card shows the table under it, as a full redraw leaves it: the
-        // place a played card left in the hand never stays blank.
-        DrawClothUnder(rect);
-        return;
-    }
-    // Own cards drawn full size are taller than wide by far; their place clips them.
-    const bool tall = rect->bottom - rect->top > rect->right - rect->left + 40;
-    fullSize = tall ? 1 : 0;
-    if (tall)
-        if (const RECT* part =
-                handPainter.VisiblePartAt(*rect, settings && settings->body.suitsLeft))
-            ClipRect(part);
-    DrawCardFace(code, rect);
-    RECT play;
-    GetPlayArea(&play);
-    if (code > 0 && code == selection && EqualRect(rect, &selectionRect) &&
-        rect->top >= play.bottom)
-        OwnHandPainter::DrawFrame(*rect);
-    if (window) {
-        RECT client;
-        GetClientRect(window, &client);
-        ClipRect(&client);
-    }
+    painter.DrawCard(code, rect);
 }
 
 void FourPlayerTablePane::DrawSeatHand(int seat) {
-    if (!IsAltTableLayout(this) || seat < 1 || seat > 3 || phase == TablePhase::kNoGame)
-        return;
-    auto* fourSeat = FourSeat();
-    if (!fourSeat)
-        return;
-    PortScope port(window);
-    const std::uint8_t saved = secondSet;
-    secondSet = 1;
-    fourSeat->SortHandRow(seat);
-    std::uint8_t cards[kMaxHandCards] = {};
-    fourSeat->CopyHand(cards, seat);
-    PaneHandCanvas canvas(*this);
-    seatRows.Draw(canvas, seat, cards, CardCountOf(seat), openCardsShown[seat - 1] != 0,
-                  emptyBackground);
-    secondSet = saved;
+    painter.DrawSeatHand(seat);
 }
 
 void FourPlayerTablePane::DrawTrickCards() {
-    if (gModalMovieRunning || WaitDepth() > 0)
-        return;
-    PortScope port(window);
-    TextFont(kFontArial);
-    TextSize(9);
-    if (auto* fourSeat = FourSeat()) {
-        for (int seat = 0; seat < 4; ++seat) {
-            if (fourSeat->HasTakenTrick(seat) > 0) {
-                RECT stack;
-                DrawNamePlate(seat, &stack);
-            }
-        }
-        // In the order of play, so that a later card lies over an earlier one.
-        for (const FourSeatMove& card : Flow().TrickCards())
-            ShowPlayedCard(card.seat, card.value, 0, 0);
-    }
-    MarkSeatToMove();
-    TextFont(kFontCourierNew);
-    TextSize(12);
+    painter.DrawTrickCards();
 }
 
 void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int animate) {
-    PaneCardStage stage(*this);
-    cardShow.Show(stage, window, settings, seat, card, wait != 0, animate != 0);
-}
-
-std::string FourSeatGameCountText(int games, int endRule, int total,
-                                  const TournamentDirector* director) {
-    // A league's or a tournament's table counts to the games of its pairing.
-    if (director && (director->series.seriesMode == kLeagueMode ||
-                     director->series.seriesMode == kTournamentMode)) {
-        endRule = 8;
-        total = director->series.gamesPerPairing;
-    }
-    char part[kStringBufferSize];
-    std::string text = std::to_string(games);
-    GetIndString(part, StringList::kFourSeatNotes, kGamesText);
-    text += part;
-    if (endRule == 8) {
-        GetIndString(part, StringList::kFourSeatNotes, kOfText);
-        text += part;
-        text += std::to_string(total);
-    }
-    return text;
+    painter.ShowPlayedCard(seat, card, wait != 0, animate != 0);
 }
 
 void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
                                         GameController* gameController) {
-    auto* fourSeat = dynamic_cast<FourSeatController*>(gameController);
-    const int games = fourSeat ? fourSeat->gamesDealt : 0;
-    const std::string line = FourSeatGameCountText(games, endRule, total, gDirector);
-    const char* text = line.c_str();
-    PortScope port(window);
-    UseSmallTextStyle();
-    SetBkMode(GetPortDC(), TRANSPARENT);
-    RECT bar;
-    GetStatusBarRect(&bar);
-    MoveTo(bar.right - 5 - GetSideColumnWidth() - StringWidth(text),
-           bar.bottom - 4 - GetStatusTextInset());
-    DrawString(text, false);
+    painter.DrawGameCount(endRule, total, gameController);
 }
 
 void FourPlayerTablePane::RunComputerMoves() {
@@ -986,37 +636,7 @@ void FourPlayerTablePane::PutAwayTrick() {
     bool changed = false; // the game's type changed with the trick
     if (FourSeat())
         Flow().CompleteTrick(&changed);
-    PortScope port(window);
-    int counts[4] = {0, 0, 0, 0};
-    if (FourSeat())
-        FourSeat()->GetCardCounts(counts);
-    if (seatedBackground || emptyBackground) {
-        // The seated table again, above the status bar: the trick and the speech boxes go.
-        RECT play, bar;
-        GetPlayArea(&play);
-        GetStatusBarRect(&bar);
-        play.bottom = bar.top;
-        ClipRect(&play);
-        RECT picture;
-        GetPictureBounds(seatedBackground ? seatedBackground : emptyBackground, &picture);
-        DrawTableBackground(&picture, 0, phase, counts);
-        // The cloth covered the seats' plates with the words spoken on them: the plates come
-        // back with the names and the mark of the seat to move.
-        ClearTransientBoxes(this);
-        DrawSeatPlates();
-        if (playerBoxShown) {
-            RECT box;
-            DrawPlayerBox(&box);
-        }
-        RECT client = {0, 0, 0, 0};
-        if (window)
-            GetClientRect(window, &client);
-        ClipRect(&client);
-    }
-    if (changed || (settings && settings->body.reduceTaskbar == 1)) {
-        DrawStatusBarFrame();
-        DrawGameInfo(0, 0);
-    }
+    painter.RedrawAfterTrick(changed);
 }
 
 // ---- Input -------------------------------------------------------------------------------

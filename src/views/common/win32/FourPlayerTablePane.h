@@ -12,8 +12,8 @@
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
-#include "views/common/win32/BoxBrush.h"
-#include "views/common/win32/OwnHandPainter.h"
+#include "views/common/win32/FourSeatLayout.h"
+#include "views/common/win32/FourSeatPainter.h"
 #include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/SeatCardRows.h"
 #include "views/common/win32/TablePane.h"
@@ -28,12 +28,6 @@ class SeatRoleBadge;
 class TournamentDirector;
 
 inline constexpr int kMaxHandCards = 12;
-
-// The status bar's count of the series' games: "n. Games", with " of " and the total when
-// the series ends after a number of games (end rule 8). At a league's or a tournament's table
-// of the director the count goes to the games of a pairing.
-std::string FourSeatGameCountText(int games, int endRule, int total,
-                                  const TournamentDirector* director);
 
 class FourPlayerTablePane : public TablePane {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
@@ -133,9 +127,6 @@ class FourPlayerTablePane : public TablePane {
     virtual void DrawOwnHand(const std::uint8_t cards[kMaxHandCards]);
     // A control in the bid or the choice box is erased with the box's own colour.
     HBRUSH ControlBackground(HDC dc, HWND control) override;
-    // The picture of the box drawn at the point (the choice box over the bid box) and the box's
-    // rectangle; null off both boxes.
-    HBITMAP BoxPictureAt(POINT point, RECT* box);
     // Between deals every seat's plate shows the seat's name.
     int SeatToMove() override;
     // Before the first deal the status bar says how to start.
@@ -181,9 +172,6 @@ class FourPlayerTablePane : public TablePane {
     void ApplyTableSettings(int firstSuitItem);
     // The suggested card selected and drawn in its place in the own hand.
     void HighlightOwnCard(int card);
-    void LayoutOpponentRows();
-    // The area the hand and the card rows are laid out in (the pane, bottom from the window).
-    void GetHandArea(RECT* area);
     void PlacePutAwayButton();
     void GetBidBoxRect(RECT* rect);
     void GetChoiceBoxRect(RECT* rect);
@@ -236,14 +224,17 @@ class FourPlayerTablePane : public TablePane {
     // ---- Drawing: the parts of the table that draw themselves, and what they draw with ----
     // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
     void DrawCardFace(int code, const RECT* rect);
-    OwnHandPainter handPainter{ownCardRects, ownVisibleRects, kMaxHandCards};
     SeatCardRows seatRows;
     PlayedCardShow cardShow;
-    BoxBrush boxBrush; // the colour inside the boxes under a control
     TablePictures pictures; // the closing picture, the boxes and the game info
-    // The seat's cards in hand (0 for a seat out of range).
-    int CardCountOf(int seat);
     // ---- end of drawing ----
+
+    // ---- Drawing and layout: where everything lies at the table's size, and the table drawn
+    // by phase, in classes of their own the table asks ----
+    friend class FourSeatPainter;
+    FourSeatLayout layout{*this};
+    FourSeatPainter painter{*this};
+    // ---- end of drawing and layout ----
 
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
