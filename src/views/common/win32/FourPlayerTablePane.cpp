@@ -287,51 +287,59 @@ void FourPlayerTablePane::DrawOpponentHands() {
         DrawSeatHand(seat);
 }
 
-// The player's own table of a league is played here, seat by seat, as a plain table plays:
-// only a table whose seats act elsewhere is remote.
 bool FourPlayerTablePane::IsRemote() {
-    if (PlaysDirectedTable(gDirector, controller))
-        return false;
-    return (controller && controller->IsRemoteTable(0)) || gDirectorRunsTables;
+    return remoteLink.IsRemote();
 }
 
 void FourPlayerTablePane::ApplyNextGame() {
-    StopAlert(StringList::kTableTexts, kPairingEnded, "");
-    RedrawAllWindows();
+    remoteLink.ApplyNextGame();
 }
 
-// The director's table played the card: this table's controller plays it for the seat with the
-// same operation that takes the player's own card, so that both tables hold the same trick.
 void FourPlayerTablePane::ApplyRemoteCard(int seat, int card) {
-    FourSeatController* game = FourSeat();
-    if (!game || phase != TablePhase::kPlay || seat <= 0 || seat > 3)
-        return;
-    if (!Flow().Apply(FourSeatMove::Card(seat, card))) {
-        DebugBox("Remote card", card);
-        return;
-    }
+    remoteLink.ApplyRemoteCard(seat, card);
+}
+
+void FourPlayerTablePane::ApplyRemoteTrickWinner(int) {
+    remoteLink.ApplyRemoteTrickWinner();
+}
+
+void FourPlayerTablePane::NoteRemoteTurn() {
+    remoteLink.NoteRemoteTurn();
+}
+
+// ---- What the remote link reads and has the table show ----------------------------------
+
+TablePhase FourPlayerTablePane::LinkPhase() const {
+    return phase;
+}
+
+GameController* FourPlayerTablePane::LinkController() const {
+    return controller;
+}
+
+FourSeatTableFlow& FourPlayerTablePane::LinkFlow() {
+    return Flow();
+}
+
+void FourPlayerTablePane::ShowArrivedCard(int seat, int card) {
     PortScope port(window);
     ShowPlayedCard(seat, card, 0, 0);
 }
 
-// The director's table took the trick: this table ends it as its own Put Away does, and ends
-// the game when the controller says it is decided.
-void FourPlayerTablePane::ApplyRemoteTrickWinner(int) {
-    FourSeatController* game = FourSeat();
-    if (!game || phase != TablePhase::kPlay)
-        return;
+void FourPlayerTablePane::PutAwayArrivedTrick() {
     PutAwayTrick();
     trickWaiting = 0;
-    if (Flow().IsGameOver()) {
-        SetPhase(TablePhase::kGameOver, 0);
-    } else {
-        Flow().BeginTrick(true);
-    }
-    RedrawAllWindows();
 }
 
-void FourPlayerTablePane::NoteRemoteTurn() {
-    inputEnabled = 1;
+void FourPlayerTablePane::ShowGameOver() {
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+void FourPlayerTablePane::EnablePersonInput(bool enabled) {
+    inputEnabled = enabled ? 1 : 0;
+}
+
+void FourPlayerTablePane::OpenPersonTurn() {
     turnStartTick = static_cast<std::int32_t>(TickCount());
     if (roleBadge)
         roleBadge->ShowMarker(1, phase != TablePhase::kGameOver);
@@ -1595,17 +1603,11 @@ void FourPlayerTablePane::AwaitPutAway() {
 }
 
 void FourPlayerTablePane::FinishHumanTrick(int card) {
-    if (!IsRemote()) {
-        AwaitPutAway();
-        return;
-    }
-    inputEnabled = 0;
-    SendCardPlay(card);
+    remoteLink.FinishPersonTrick(card);
 }
 
 void FourPlayerTablePane::ReportRemoteGameEnd(int playedOut) {
-    if (IsRemote())
-        ReportGameEnd(playedOut);
+    remoteLink.ReportGameEnd(playedOut);
 }
 
 void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {

@@ -15,6 +15,7 @@
 #include "views/common/win32/BoxBrush.h"
 #include "views/common/win32/OwnHandPainter.h"
 #include "views/common/win32/PlayedCardShow.h"
+#include "views/common/win32/RemoteTableLink.h"
 #include "views/common/win32/SeatCardRows.h"
 #include "views/common/win32/TablePane.h"
 #include "views/common/win32/TablePictures.h"
@@ -35,7 +36,7 @@ inline constexpr int kMaxHandCards = 12;
 std::string FourSeatGameCountText(int games, int endRule, int total,
                                   const TournamentDirector* director);
 
-class FourPlayerTablePane : public TablePane {
+class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -166,7 +167,7 @@ class FourPlayerTablePane : public TablePane {
     // "^1: I get all rest cards." for the seat, and its claim judged.
     void AnnounceClaim(int seat);
     // The complete trick waits for Put Away (only while the game goes on).
-    void AwaitPutAway();
+    void AwaitPutAway() override;
     // The human's card has gone out with the rest of its trick: a remote table sends it to the
     // director and takes no other card until the director reports the human's next turn; a
     // local trick waits for Put Away.
@@ -272,6 +273,20 @@ class FourPlayerTablePane : public TablePane {
     void PromptStyle();
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
+
+    // ---- The link to a remote table: the director's card, trick and turn arrive through it,
+    // the person's card and game end go out; it sees the table as a RemoteLinkTable.
+  private:
+    TablePhase LinkPhase() const override;
+    GameController* LinkController() const override;
+    FourSeatTableFlow& LinkFlow() override;
+    void ShowArrivedCard(int seat, int card) override;
+    void PutAwayArrivedTrick() override;
+    void ShowGameOver() override;
+    void EnablePersonInput(bool enabled) override;
+    void OpenPersonTurn() override;
+    RemoteTableLink remoteLink{*this};
+    // ---- end of the remote link ----
 
   private:
     FourSeatTableFlow ownFlow;
