@@ -52,7 +52,6 @@ namespace {
 
 constexpr std::int32_t kNoCommand = 0x20202020; // four blanks
 constexpr int kPlayCardEvent = 1503;
-constexpr const char* kHowToStartText = "Click on the table or press Return to deal.";
 constexpr int kNotYourTurn = 101;     // "It's not yet your turn to play a card!"
 constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
 constexpr int kPairingEnded = 104;    // "This pairing has ended. ..."
@@ -62,7 +61,6 @@ constexpr int kGamesText = 131;       // list 1600 ". Games"
 constexpr int kOfText = 132;          // list 1600 " of "
 constexpr int kTimeLimitNote = 133;   // list 1600 "The time limit has been reached."
 constexpr int kPointTargetNote = 134; // list 1600 "The point target has been reached ..."
-constexpr int kIDealText = 72;        // list 1503 "I deal!"
 
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
@@ -124,34 +122,8 @@ int FourPlayerTablePane::CardSeatSince(std::size_t eventCount) {
 void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
                                    HWND tableWindow, void* gameDocument, int handCards,
                                    int phaseFlag, FoyerPane* panel, int resetClock) {
-    InitTable(gameController, gameSettings, tableWindow, panel);
-    if (resetClock && FourSeat())
-        FourSeat()->RestartGameClock();
-    cardsPerHand = static_cast<std::int16_t>(std::clamp(handCards, 1, kMaxHandCards));
-    delete roleBadge;
-    roleBadge = new SeatRoleBadge;
-    roleBadge->Init();
-    cardsScaled = 0;
-    document = gameDocument;
-    trickWaiting = 0;
-    inputEnabled = 1;
-    handsShown = 0;
-    const TablePhase startPhase = gStoryMode ? TablePhase::kRoom : TablePhase::kNoGame;
-    phase = startPhase;
-    cardShow.NewTrick();
-    SetRectEmpty(&selectionRect);
-    UpdateTitle();
-    InitTableExtras();
-    {
-        PortScope port(window);
-        pictures.Load();
-    }
-    RECT bounds;
-    GetBounds(&bounds);
-    if (window)
-        SizeWindow(window, bounds.right - bounds.left, bounds.bottom - bounds.top + 1);
-    LayoutControls(cardsScaled == 0 && TableSize() == 0);
-    SetPhase(startPhase, phaseFlag);
+    phaseSteps.StartTable(gameController, gameSettings, tableWindow, gameDocument, handCards,
+                          phaseFlag, panel, resetClock);
 }
 
 // ---- One-line operations ---------------------------------------------------------------
@@ -543,200 +515,8 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
 
 // ---- Phases ------------------------------------------------------------------------------
 
-// The table leaves its phase for the new one; answers whether the new phase is stored already.
-bool FourPlayerTablePane::LeavePhase(TablePhase newPhase, const RECT& play) {
-    RECT area = play;
-    const TablePhase oldPhase = phase;
-    switch (oldPhase) {
-    case TablePhase::kNoGame:
-        if (window)
-            EnableItem(window, kNewDealButton);
-        break;
-    case TablePhase::kDeal:
-    case TablePhase::kBidding:
-        ClearTransientBoxes(this);
-        if (newPhase == TablePhase::kBidding)
-            DrawBidding();
-        break;
-    case TablePhase::kListOver:
-    case TablePhase::kGameOver: {
-        if (oldPhase == TablePhase::kListOver)
-            EraseRect(&area);
-        const bool practice = settings && settings->body.tableMode == kTableModePractice;
-        const bool practiceFlag = practiceFlags[0] || practiceFlags[1] || practiceFlags[2];
-        if (!(practice && practiceFlag))
-            if (auto& close = GetTableServices().closePlayerWindows)
-                close();
-        break;
-    }
-    case TablePhase::kSpecial:
-        EraseRect(&area);
-        phase = newPhase;
-        Draw(&area);
-        return true;
-    default:
-        break;
-    }
-    return false;
-}
-
 void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
-    PortScope port(window);
-    if (flag && gStoryMode && roomPanel) {
-        roomPanel->HideRoomControls();
-        if (newPhase != TablePhase::kRoom)
-            SetGaugePane(this, roomPanel->GetGaugePane());
-        handsShown = 1;
-    }
-    RECT play;
-    GetPlayArea(&play);
-    if (!LeavePhase(newPhase, play))
-        phase = newPhase;
-    MarkGameChanged();
-    TablePane::SetPhase(newPhase, flag);
-    switch (newPhase) {
-    case TablePhase::kNoGame: {
-        if (settings && !settings->body.playerNames[0][0])
-            std::snprintf(settings->body.playerNames[0], kPlayerNameSize, "%s", statusTexts[0]);
-        ShowHowToStart();
-        if (!flag) {
-            if (controller)
-                controller->NewSeries();
-            PlayEventSound(1500, -1);
-        }
-        HideControls(0);
-        if (IsPubStoryTable(this))
-            roomPanel->HideRoomControls();
-        handsShown = 1;
-        break;
-    }
-    case TablePhase::kDeal:
-        EnterDeal(flag);
-        break;
-    case TablePhase::kPlay:
-        EnterPlay(flag);
-        break;
-    case TablePhase::kGameOver:
-    case TablePhase::kListOver:
-        HideControls(0);
-        if (window && GetDlgItem(window, kNewDealButton)) {
-            LayoutControls(0); // New Deal centred on the closing picture
-            ShowItem(window, kNewDealButton);
-        }
-        SetRectEmpty(&selectionRect);
-        break;
-    case TablePhase::kSpecial:
-        if (window)
-            InvalRect(window, &play);
-        break;
-    case TablePhase::kRoom:
-        phaseEntered = 1;
-        HideControls(0);
-        if (roomPanel)
-            roomPanel->ShowRoomControls();
-        break;
-    default:
-        break;
-    }
-}
-
-void FourPlayerTablePane::EnterDeal(int flag) {
-    SetSelection(0);
-    if (window)
-        HideItem(window, kNewDealButton);
-    RECT play;
-    GetPlayArea(&play);
-    if (flag) {
-        Draw(&play);
-        return;
-    }
-    const bool soundOrAnimation =
-        settings && (settings->body.soundOn || settings->body.animationOn);
-    bool movie = false;
-    if (soundOrAnimation) {
-        handsShown = 0;
-        phase = TablePhase::kDealing;
-        Draw(&play);
-        int dealer = 0;
-        if (controller)
-            controller->GetDealer(&dealer);
-        movie = PlayPhaseAnimations(dealer);
-    }
-    phase = TablePhase::kDeal;
-    handsShown = 1;
-    if (!movie) {
-        Draw(&play);
-    } else {
-        std::uint8_t cards[kMaxHandCards];
-        CopyOwnHand(cards);
-        DrawOwnHand(cards);
-        DrawBidding();
-        AfterDraw();
-    }
-    if (settings && !settings->body.animationOn) {
-        int dealer = 0;
-        if (controller)
-            controller->GetDealer(&dealer);
-        char text[kStringBufferSize];
-        GetIndString(text, StringList::kTableLines, kIDealText);
-        DrawNamePlateText(32 + dealer, text, true);
-        if (!settings->body.soundOn && dealer != 3)
-            WaitTableTicks(
-                static_cast<std::uint32_t>(settings->GetCardDelay(kPlayCardEvent) * 6 + 40));
-    }
-}
-
-void FourPlayerTablePane::EnterPlay(int flag) {
-    RECT client = {0, 0, 0, 0};
-    if (window)
-        GetClientRect(window, &client);
-    RECT play;
-    GetPlayArea(&play);
-    if (!flag && window)
-        ValidateRect(window, &client);
-    HideControls(0);
-    inputEnabled = 1;
-    PlacePutAwayButton();
-    const int leader = controller ? controller->GetTrickLeader() : 0;
-    if (flag) {
-        if (window)
-            SetItemEnabled(window, kPutAwayButton, trickWaiting != 0);
-        if (roleBadge) {
-            roleBadge->SetRotation(leader, 0);
-            roleBadge->SetMarker(0, 0);
-        }
-    } else {
-        if (controller)
-            controller->ClearTrick();
-        if (roleBadge) {
-            roleBadge->SetRotation(leader, 0);
-            if (!IsRemote())
-                roleBadge->SetMarker(0, 0);
-        }
-        const int declarer = controller ? controller->GetDeclarer() : 0;
-        if (declarer != 0 && settings && settings->body.animationOn) {
-            DrawGameInfo(0, 0);
-            RECT place = {0, 0, 0, 0};
-            GetTrickCardRect(&place, declarer);
-            DrawTrickCards();
-            ShowGameStart();
-        } else if (settings && settings->body.soundOn) {
-            if (window)
-                ValidateRect(window, &client);
-            Draw(&play);
-            ShowGameStart();
-            ClearTransientBoxes(this);
-        }
-    }
-    RedrawAllWindows();
-    if (!flag) {
-        if (window)
-            ValidateRect(window, &play);
-        Draw(&play);
-        RunComputerMoves();
-    } else if (window) {
-        InvalidateRect(window, &play, FALSE);
-    }
+    phaseSteps.Enter(newPhase, flag);
 }
 
 // ---- Drawing -----------------------------------------------------------------------------
@@ -839,12 +619,6 @@ int FourPlayerTablePane::SeatToMove() {
     if (phase != TablePhase::kPlay || !FourSeat())
         return -1;
     return Flow().SeatToMove();
-}
-
-void FourPlayerTablePane::ShowHowToStart() {
-    // The first text stays as it is: it doubles as the human's default name.
-    std::snprintf(statusTexts[1], kStatusTextSize, "%s", kHowToStartText);
-    statusTexts[2][0] = '\0';
 }
 
 void FourPlayerTablePane::DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) {
@@ -980,14 +754,7 @@ void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
 }
 
 void FourPlayerTablePane::RunComputerMoves() {
-    cardShow.NewTrick();
-    ClearSelection();
-    if (window)
-        DisableItem(window, kPutAwayButton);
-    trickWaiting = 0;
-    if (controller)
-        controller->ClearTrick();
-    DrawTrickCards();
+    phaseSteps.ClearTrickForComputerSeats();
 }
 
 void FourPlayerTablePane::PutAwayTrick() {
@@ -1451,33 +1218,7 @@ void FourPlayerTablePane::LeaveTable() {
 }
 
 void FourPlayerTablePane::ChangePhase(TablePhase newPhase, int flag) {
-    PortScope port(window);
-    bool broke = false; // the game's booking found the player's money gone
-    // A deal begun (or a game read in play): booked once more at its end.
-    if (newPhase != TablePhase::kGameOver && newPhase != TablePhase::kListOver)
-        Flow().BeginDeal();
-    if (!PreparePhase(newPhase, flag, &broke))
-        return;
-    FourPlayerTablePane::SetPhase(newPhase, flag);
-    if (broke) {
-        LeaveBrokeAfterBill();
-        return;
-    }
-    StartPhase(newPhase, flag);
-}
-
-void FourPlayerTablePane::LeaveBrokeAfterBill() {
-    if (window) {
-        InvalidateRect(window, nullptr, FALSE);
-        UpdateWindow(window);
-    }
-    if (roomPanel)
-        roomPanel->OpenCemetery(5);
-    HideControls(0);
-    FourPlayerTablePane::SetPhase(TablePhase::kLeaving, 0);
-    InvalidateAll();
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(true, false);
+    phaseSteps.Change(newPhase, flag);
 }
 
 void FourPlayerTablePane::ReplayGame(int ask) {
@@ -1557,17 +1298,7 @@ void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::u
 }
 
 void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
-    auto* game = dynamic_cast<DoppelkopfController*>(controller);
-    if (!game)
-        return;
-    std::int32_t places[4] = {0, 1, 2, 3};
-    const int humanPlace = game->FinishList(doppelkopf, places);
-    char names[3][kStringBufferSize] = {};
-    for (int i = 0; i < 3; ++i)
-        game->GetPlayerNameC(names[i], places[i]);
-    SetStakeState(humanPlace + 1);
-    if (auto& theEnd = GetTableServices().showTheEnd)
-        theEnd(names[0], names[1], names[2], 1);
+    phaseSteps.FinishList(doppelkopf);
 }
 
 void FourPlayerTablePane::HighlightOwnCard(int card) {

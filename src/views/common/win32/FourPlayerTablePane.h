@@ -14,6 +14,7 @@
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "views/common/win32/BoxBrush.h"
 #include "views/common/win32/OwnHandPainter.h"
+#include "views/common/win32/PhaseSteps.h"
 #include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/RemoteTableLink.h"
 #include "views/common/win32/SeatCardRows.h"
@@ -88,9 +89,6 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     void SetPhaseValue(TablePhase phase) override;
     void Idle(std::uint32_t now, int flag) override;
     void LeaveTable() override;
-    // The game just booked took the last of the player's money: its bill is painted first, the
-    // cemetery opens over it, and after it the table leaves for the foyer (phase 9).
-    void LeaveBrokeAfterBill();
     // A line's phase change: the line prepares it (false refuses it), the common table follows,
     // then the line starts the new phase, unless the booking took the last of the player's
     // money: then the bill stays up and the table leaves for the cemetery.
@@ -139,8 +137,6 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     HBITMAP BoxPictureAt(POINT point, RECT* box);
     // Between deals every seat's plate shows the seat's name.
     int SeatToMove() override;
-    // Before the first deal the status bar says how to start.
-    void ShowHowToStart();
     virtual void DrawResult(RECT* rect);
     virtual void DrawDecorations();
     virtual void DrawHook();
@@ -249,9 +245,6 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
     void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
-    bool LeavePhase(TablePhase newPhase, const RECT& play);
-    void EnterDeal(int flag);
-    void EnterPlay(int flag);
     void NewDealCommand();
     void KeepKeyboard();
 
@@ -273,6 +266,11 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     void PromptStyle();
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
+
+    // ---- The phases: what entering each one shows and starts (PhaseSteps.h) ----
+    friend class PhaseSteps;
+    PhaseSteps phaseSteps{*this};
+    // ---- end of the phases ----
 
     // ---- The link to a remote table: the director's card, trick and turn arrive through it,
     // the person's card and game end go out; it sees the table as a RemoteLinkTable.
