@@ -54,13 +54,8 @@ constexpr std::int32_t kNoCommand = 0x20202020; // four blanks
 constexpr int kPlayCardEvent = 1503;
 constexpr int kNotYourTurn = 101;     // "It's not yet your turn to play a card!"
 constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
-constexpr int kPairingEnded = 104;    // "This pairing has ended. ..."
-constexpr int kReplayQuestion = 33;   // "Do you want to play this game again with the same cards ?"
-constexpr int kPleaseWait = 104;      // list 1600 "Please wait. It's not yet your turn."
 constexpr int kGamesText = 131;       // list 1600 ". Games"
 constexpr int kOfText = 132;          // list 1600 " of "
-constexpr int kTimeLimitNote = 133;   // list 1600 "The time limit has been reached."
-constexpr int kPointTargetNote = 134; // list 1600 "The point target has been reached ..."
 
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
@@ -69,11 +64,6 @@ bool IsCard(int code) {
 void WaitTableTicks(std::uint32_t ticks) {
     if (auto& wait = GetTableServices().waitTicks)
         wait(ticks);
-}
-
-void RedrawAllWindows() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
 }
 
 void MarkGameChanged() {
@@ -758,9 +748,7 @@ void FourPlayerTablePane::RunComputerMoves() {
 }
 
 void FourPlayerTablePane::PutAwayTrick() {
-    bool changed = false; // the game's type changed with the trick
-    if (FourSeat())
-        Flow().CompleteTrick(&changed);
+    const bool changed = commands.CompleteTrick(); // the game's type changed with the trick
     PortScope port(window);
     int counts[4] = {0, 0, 0, 0};
     if (FourSeat())
@@ -1042,100 +1030,7 @@ void FourPlayerTablePane::KeepKeyboard() {
 }
 
 void FourPlayerTablePane::DoCommand(int command) {
-    PortScope port(window);
-    switch (command) {
-    case kPutAwayButton: {
-        if (!IsRemote())
-            PutAwayTrick();
-        if (window)
-            for (int i = 0; i < transientBoxCount; ++i)
-                InvalidateRect(window, &transientBoxes[i], FALSE);
-        ClearTransientBoxes(this);
-        if (controller && Flow().IsGameOver()) {
-            SetPhase(TablePhase::kGameOver, 0);
-        } else {
-            RunComputerMoves();
-        }
-        RedrawAllWindows();
-        if (IsRemote())
-            SendReadyForNextGame();
-        if (window) {
-            RECT client;
-            GetClientRect(window, &client);
-            ValidateRect(window, &client);
-        }
-        break;
-    }
-    case kNewDealButton:
-        NewDealCommand();
-        break;
-    case 120:
-    case 121:
-    case 122:
-    case 123:
-        if (auto& open = GetTableServices().openLastTrickWindow)
-            open();
-        break;
-    case 124:
-    case 125:
-    case 126:
-    case 127:
-        ShowPlayerBox(command - 120);
-        break;
-    default:
-        break;
-    }
-}
-
-void FourPlayerTablePane::NewDealCommand() {
-    RemindUpgradeNotes();
-    if (Random() > 10000 && phase != TablePhase::kNoGame)
-        PlayEventSound(1507, -1);
-    // The director deals the next game of a remote table: the seat only says it has seen the end.
-    if (IsRemote() && phase == TablePhase::kGameOver) {
-        if (window)
-            DisableItem(window, kNewDealButton);
-        SendSeatAcknowledge();
-        return;
-    }
-    // While the director runs the tables a deal is always one of its pairings: a table without
-    // one (its pairing booked, a new game day begun) would deal a game of its own that plays
-    // apart from the director and waits for it for ever.
-    if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, controller)) {
-        StopAlert(StringList::kTableTexts, kNeedPairing, "");
-        return;
-    }
-    // The director's table deals its pairing's games only: the next pairing is the director's
-    // to give.
-    if (PlaysDirectedTable(gDirector, controller) && !DealsDirectedGame(gDirector, controller)) {
-        StopAlert(StringList::kTableTexts, kPairingEnded, "");
-        return;
-    }
-    auto* fourSeat = FourSeat();
-    const SeriesLimitCheck limits = fourSeat ? fourSeat->CheckSeriesLimits() : SeriesLimitCheck{};
-    if (limits.timeUp)
-        NoteAlert(StringList::kFourSeatNotes, kTimeLimitNote, "");
-    if (limits.targetReached)
-        NoteAlert(StringList::kFourSeatNotes, kPointTargetNote, "");
-    const bool seriesOver = IsSeriesOverByOptions(
-        gDirector, fourSeat ? fourSeat->gameListHandle : nullptr, GetGameCode());
-    if (seriesOver || limits.EndSeries()) {
-        FinishScoreList();
-        if (window)
-            DisableItem(window, kNewDealButton);
-        LeaveTable();
-    } else {
-        if (window) {
-            EnableItem(window, kNewDealButton);
-            RECT play, client;
-            GetPlayArea(&play);
-            GetClientRect(window, &client);
-            client.top = play.bottom;
-            FillRectBackground(&client);
-        }
-        SetPhase(TablePhase::kDeal, 0);
-    }
-    RedrawAllWindows();
+    commands.Do(command);
 }
 
 // ---- Idle, leaving, replay, menus -----------------------------------------------------------
@@ -1222,55 +1117,15 @@ void FourPlayerTablePane::ChangePhase(TablePhase newPhase, int flag) {
 }
 
 void FourPlayerTablePane::ReplayGame(int ask) {
-    if (WaitDepth() > 0) {
-        NoteAlert(StringList::kFourSeatNotes, kPleaseWait, "");
-        return;
-    }
-    if (ask && !AskOkCancel(StringList::kTableTexts, kReplayQuestion, ""))
-        return;
-    HideControls(0);
-    ResetForReplay();
-    PortScope port(window);
-    if (window) {
-        RECT client;
-        GetClientRect(window, &client);
-        FillRectBackground(&client);
-    }
-    SetPhase(TablePhase::kDeal, 1);
-    if (auto& invalidate = GetTableServices().invalidateAllWindows)
-        invalidate();
-    if (phase == TablePhase::kDeal && window) {
-        RECT play;
-        GetPlayArea(&play);
-        ValidateRect(window, &play);
-        for (int item : {102, 101, 100})
-            if (GetDlgItem(window, item))
-                InvalItem(window, item);
-    }
+    commands.Replay(ask);
 }
 
-// The series' commands and windows while the director runs a league or a tournament (its
-// pairings exist); else there is nothing to show and they are greyed.
 void FourPlayerTablePane::EnableSeriesItems(HMENU menu) {
-    FourSeatMenuItems::ApplySeriesItems(
-        menu, gDirectorRunsTables && gDirector && gDirector->lists.List(kPairingList) != nullptr);
+    commands.EnableSeriesItems(menu);
 }
 
 void FourPlayerTablePane::UpdateMenus() {
-    HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
-    if (!menu || !settings)
-        return;
-    FourSeatMenuFacts facts;
-    facts.phase = phase;
-    facts.trickWaiting = trickWaiting != 0;
-    facts.practice = settings->body.tableMode == kTableModePractice;
-    facts.storyMode = gStoryMode != 0;
-    facts.suggestionBarred = gStoryMode && (settings->body.pubState[1] & (1 << 2));
-    facts.inPracticeRoom = GetRoom() == kPracticeRoom;
-    facts.inRoomScene = IsRoomPhase();
-    facts.settingsKey = gKeyFlags.function[4] != 0;
-    FourSeatMenuItems(facts).Apply(menu);
-    EnableSeriesItems(menu);
+    commands.UpdateMenus();
 }
 
 // ---- Giving up, the end of a list and the suggested card -------------------------------------
@@ -1325,12 +1180,7 @@ void FourPlayerTablePane::AnnounceClaim(int seat) {
 }
 
 void FourPlayerTablePane::AwaitPutAway() {
-    if (phase != TablePhase::kPlay)
-        return;
-    if (window)
-        EnableItem(window, kPutAwayButton);
-    trickWaiting = 1;
-    ArmAutoContinue();
+    commands.AwaitPutAway();
 }
 
 void FourPlayerTablePane::FinishHumanTrick(int card) {
@@ -1351,17 +1201,5 @@ void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_
 }
 
 void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {
-    if (window)
-        for (int suit = 0; suit < 4; ++suit)
-            SetItemTextFromList(window, firstSuitItem + suit, StringList::kTableTexts,
-                                static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
-    StopAllMovies();
-    SelectRoomBackdrop();
-    if (phase != TablePhase::kNoGame) {
-        RefreshSeats();
-    } else {
-        InvalidateTable(1);
-        if (auto& redraw = GetTableServices().redrawWindows)
-            redraw(true, true);
-    }
+    commands.ApplySettings(firstSuitItem);
 }

@@ -18,6 +18,7 @@
 #include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/RemoteTableLink.h"
 #include "views/common/win32/SeatCardRows.h"
+#include "views/common/win32/TableCommands.h"
 #include "views/common/win32/TablePane.h"
 #include "views/common/win32/TablePictures.h"
 
@@ -245,7 +246,6 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
     void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
-    void NewDealCommand();
     void KeepKeyboard();
 
     // The dialogue before the first card (FourPlayerTableDialog.cpp).
@@ -271,6 +271,11 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     friend class PhaseSteps;
     PhaseSteps phaseSteps{*this};
     // ---- end of the phases ----
+
+    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h)
+    friend class TableCommands;
+    TableCommands commands{*this};
+    // ---- end of the commands ----
 
     // ---- The link to a remote table: the director's card, trick and turn arrive through it,
     // the person's card and game end go out; it sees the table as a RemoteLinkTable.
