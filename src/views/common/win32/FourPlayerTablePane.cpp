@@ -1036,45 +1036,7 @@ void FourPlayerTablePane::DoCommand(int command) {
 // ---- Idle, leaving, replay, menus -----------------------------------------------------------
 
 void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
-    if (IsRoomPhase()) {
-        if (roomPanel)
-            roomPanel->Idle(now, flag);
-        return;
-    }
-    TablePane::Idle(now, flag);
-    const std::int32_t tick = static_cast<std::int32_t>(now);
-    const std::int32_t limit = settings ? settings->body.putAwayDelay * 5 - 20 : 0;
-    const bool putAwayOn = settings && settings->body.putAwayOn;
-    if (phase == TablePhase::kDeal || phase == TablePhase::kBidding ||
-        phase == TablePhase::kSpecial) {
-        int dealer = 0;
-        if (controller)
-            controller->GetDealer(&dealer);
-        auto* doppelkopf = dynamic_cast<DoppelkopfController*>(controller);
-        const bool autoAnswer = (phase == TablePhase::kDeal || phase == TablePhase::kBidding) &&
-                                dealer == 0 && !(doppelkopf && doppelkopf->biddingPhase == 32);
-        if ((putAwayOn || autoAnswer) && (IsButtonActive(100) || IsButtonActive(110))) {
-            if (autoContinueStart > 0) {
-                if (autoAnswer) {
-                    DisarmAutoContinue();
-                    PressButton(100);
-                } else if (tick - autoContinueStart > limit) {
-                    DisarmAutoContinue();
-                    PressButton(100);
-                }
-            } else if (autoContinueStart == 0) {
-                autoContinueStart = tick;
-            }
-        }
-        PlayIdleSounds(tick, 1000, 3);
-    } else if (phase == TablePhase::kPlay) {
-        if (putAwayOn && trickWaiting && AutoContinueDue(tick, limit, true))
-            PressButton(kPutAwayButton);
-        if (!SuppressIdleSounds())
-            PlayIdleSounds(tick, 1000, 3);
-    }
-    // The gauges ran out and the starved player has seen the cemetery: the story is over.
-    LeaveWhenStarved(roomPanel ? roomPanel->GetGaugePane() : nullptr);
+    idleSteps.Tick(now, flag);
 }
 
 void FourPlayerTablePane::LeaveTable() {
@@ -1192,12 +1154,7 @@ void FourPlayerTablePane::ReportRemoteGameEnd(int playedOut) {
 }
 
 void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {
-    FourSeatController* game = FourSeat();
-    if (game)
-        AddElapsedSeconds(game, &game->gameClock);
-    FourPlayerTablePane::Idle(now, flag);
-    if (game && !IsRoomPhase())
-        RedrawPlayerClock(game->gameClock, shown);
+    idleSteps.TickWithClock(now, flag, shown);
 }
 
 void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {

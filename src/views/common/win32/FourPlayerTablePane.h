@@ -13,6 +13,7 @@
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "views/common/win32/BoxBrush.h"
+#include "views/common/win32/IdleSteps.h"
 #include "views/common/win32/OwnHandPainter.h"
 #include "views/common/win32/PhaseSteps.h"
 #include "views/common/win32/PlayedCardShow.h"
@@ -276,6 +277,11 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     friend class TableCommands;
     TableCommands commands{*this};
     // ---- end of the commands ----
+
+    // ---- The timer tick: the dialogue's and the trick's automatic continue (IdleSteps.h) ----
+    friend class IdleSteps;
+    IdleSteps idleSteps{*this};
+    // ---- end of the timer tick ----
 
     // ---- The link to a remote table: the director's card, trick and turn arrive through it,
     // the person's card and game end go out; it sees the table as a RemoteLinkTable.
