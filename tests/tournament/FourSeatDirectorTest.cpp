@@ -21,6 +21,7 @@
 #include "support/AlertRecorder.h"
 #include "tournament/AutoPlay.h"
 #include "tournament/DirectedTable.h"
+#include "tournament/NewDealCheck.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
@@ -424,6 +425,9 @@ TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
     EXPECT_TRUE(PlaysDirectedTable(&director, &table));
     EXPECT_FALSE(table.IsRemoteTable(0)) << "the pane plays every seat of its own table";
     EXPECT_TRUE(DealsDirectedGame(&director, &table));
+    // New Deal at the pane: its pairing's game is dealt there, not only acknowledged.
+    const GameKind gameKind = kind == kSchafkopf ? GameKind::kSchafkopf : GameKind::kDoppelkopf;
+    EXPECT_EQ(CheckNewDeal(&director, &table, gameKind, false, true).answer, NewDealAnswer::kDeal);
 
     // The pane plays the games (here all four seats by the computer); the director only books.
     auto playAtPane = [&] {
@@ -446,6 +450,8 @@ TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
     ASSERT_TRUE(IsPairingDone(director, 0));
     EXPECT_EQ(director.pairingEnded, std::vector<int>{local});
     EXPECT_FALSE(DealsDirectedGame(&director, &table)) << "the pairing has all its games";
+    EXPECT_EQ(CheckNewDeal(&director, &table, gameKind, false, true).answer,
+              NewDealAnswer::kPairingEnded);
     Handle result = director.lists.Results(kPairingList).at(0);
     ASSERT_TRUE(IsGameListSound(result));
     ASSERT_TRUE(IsGameListSound(table.gameListHandle)) << "the pane keeps its list";
@@ -474,6 +480,9 @@ TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
     EXPECT_TRUE(director.tables.empty());
     EXPECT_FALSE(PlaysDirectedTable(&director, &table));
     EXPECT_TRUE(table.IsRemoteTable(0)) << "another director-run table is remote again";
+    EXPECT_EQ(CheckNewDeal(&director, &table, gameKind, false, true).answer,
+              NewDealAnswer::kNeedPairing)
+        << "while the director runs the tables a table deals only a pairing's games";
     EXPECT_EQ(table.gameListHandle != nullptr, true);
     EXPECT_EQ(DebugReports() - playReports, 0) << "the director reports nothing";
     director.localTable = nullptr;

@@ -52,15 +52,8 @@ namespace {
 
 constexpr std::int32_t kNoCommand = 0x20202020; // four blanks
 constexpr int kPlayCardEvent = 1503;
-constexpr const char* kHowToStartText = "Click on the table or press Return to deal.";
 constexpr int kNotYourTurn = 101;     // "It's not yet your turn to play a card!"
 constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
-constexpr int kPairingEnded = 104;    // "This pairing has ended. ..."
-constexpr int kReplayQuestion = 33;   // "Do you want to play this game again with the same cards ?"
-constexpr int kPleaseWait = 104;      // list 1600 "Please wait. It's not yet your turn."
-constexpr int kTimeLimitNote = 133;   // list 1600 "The time limit has been reached."
-constexpr int kPointTargetNote = 134; // list 1600 "The point target has been reached ..."
-constexpr int kIDealText = 72;        // list 1503 "I deal!"
 
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
@@ -69,11 +62,6 @@ bool IsCard(int code) {
 void WaitTableTicks(std::uint32_t ticks) {
     if (auto& wait = GetTableServices().waitTicks)
         wait(ticks);
-}
-
-void RedrawAllWindows() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
 }
 
 void MarkGameChanged() {
@@ -122,34 +110,8 @@ int FourPlayerTablePane::CardSeatSince(std::size_t eventCount) {
 void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
                                    HWND tableWindow, void* gameDocument, int handCards,
                                    int phaseFlag, FoyerPane* panel, int resetClock) {
-    InitTable(gameController, gameSettings, tableWindow, panel);
-    if (resetClock && FourSeat())
-        FourSeat()->RestartGameClock();
-    cardsPerHand = static_cast<std::int16_t>(std::clamp(handCards, 1, kMaxHandCards));
-    delete roleBadge;
-    roleBadge = new SeatRoleBadge;
-    roleBadge->Init();
-    cardsScaled = 0;
-    document = gameDocument;
-    trickWaiting = 0;
-    inputEnabled = 1;
-    handsShown = 0;
-    const TablePhase startPhase = gStoryMode ? TablePhase::kRoom : TablePhase::kNoGame;
-    phase = startPhase;
-    cardShow.NewTrick();
-    SetRectEmpty(&selectionRect);
-    UpdateTitle();
-    InitTableExtras();
-    {
-        PortScope port(window);
-        pictures.Load();
-    }
-    RECT bounds;
-    GetBounds(&bounds);
-    if (window)
-        SizeWindow(window, bounds.right - bounds.left, bounds.bottom - bounds.top + 1);
-    LayoutControls(cardsScaled == 0 && TableSize() == 0);
-    SetPhase(startPhase, phaseFlag);
+    phaseSteps.StartTable(gameController, gameSettings, tableWindow, gameDocument, handCards,
+                          phaseFlag, panel, resetClock);
 }
 
 // ---- One-line operations ---------------------------------------------------------------
@@ -269,51 +231,59 @@ void FourPlayerTablePane::DrawOpponentHands() {
     painter.DrawOpponentHands();
 }
 
-// The player's own table of a league is played here, seat by seat, as a plain table plays:
-// only a table whose seats act elsewhere is remote.
 bool FourPlayerTablePane::IsRemote() {
-    if (PlaysDirectedTable(gDirector, controller))
-        return false;
-    return (controller && controller->IsRemoteTable(0)) || gDirectorRunsTables;
+    return remoteLink.IsRemote();
 }
 
 void FourPlayerTablePane::ApplyNextGame() {
-    StopAlert(StringList::kTableTexts, kPairingEnded, "");
-    RedrawAllWindows();
+    remoteLink.ApplyNextGame();
 }
 
-// The director's table played the card: this table's controller plays it for the seat with the
-// same operation that takes the player's own card, so that both tables hold the same trick.
 void FourPlayerTablePane::ApplyRemoteCard(int seat, int card) {
-    FourSeatController* game = FourSeat();
-    if (!game || phase != TablePhase::kPlay || seat <= 0 || seat > 3)
-        return;
-    if (!Flow().Apply(FourSeatMove::Card(seat, card))) {
-        DebugBox("Remote card", card);
-        return;
-    }
+    remoteLink.ApplyRemoteCard(seat, card);
+}
+
+void FourPlayerTablePane::ApplyRemoteTrickWinner(int) {
+    remoteLink.ApplyRemoteTrickWinner();
+}
+
+void FourPlayerTablePane::NoteRemoteTurn() {
+    remoteLink.NoteRemoteTurn();
+}
+
+// ---- What the remote link reads and has the table show ----------------------------------
+
+TablePhase FourPlayerTablePane::LinkPhase() const {
+    return phase;
+}
+
+GameController* FourPlayerTablePane::LinkController() const {
+    return controller;
+}
+
+FourSeatTableFlow& FourPlayerTablePane::LinkFlow() {
+    return Flow();
+}
+
+void FourPlayerTablePane::ShowArrivedCard(int seat, int card) {
     PortScope port(window);
     ShowPlayedCard(seat, card, 0, 0);
 }
 
-// The director's table took the trick: this table ends it as its own Put Away does, and ends
-// the game when the controller says it is decided.
-void FourPlayerTablePane::ApplyRemoteTrickWinner(int) {
-    FourSeatController* game = FourSeat();
-    if (!game || phase != TablePhase::kPlay)
-        return;
+void FourPlayerTablePane::PutAwayArrivedTrick() {
     PutAwayTrick();
     trickWaiting = 0;
-    if (Flow().IsGameOver()) {
-        SetPhase(TablePhase::kGameOver, 0);
-    } else {
-        Flow().BeginTrick(true);
-    }
-    RedrawAllWindows();
 }
 
-void FourPlayerTablePane::NoteRemoteTurn() {
-    inputEnabled = 1;
+void FourPlayerTablePane::ShowGameOver() {
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+void FourPlayerTablePane::EnablePersonInput(bool enabled) {
+    inputEnabled = enabled ? 1 : 0;
+}
+
+void FourPlayerTablePane::OpenPersonTurn() {
     turnStartTick = static_cast<std::int32_t>(TickCount());
     if (roleBadge)
         roleBadge->ShowMarker(1, phase != TablePhase::kGameOver);
@@ -370,200 +340,8 @@ void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
 
 // ---- Phases ------------------------------------------------------------------------------
 
-// The table leaves its phase for the new one; answers whether the new phase is stored already.
-bool FourPlayerTablePane::LeavePhase(TablePhase newPhase, const RECT& play) {
-    RECT area = play;
-    const TablePhase oldPhase = phase;
-    switch (oldPhase) {
-    case TablePhase::kNoGame:
-        if (window)
-            EnableItem(window, kNewDealButton);
-        break;
-    case TablePhase::kDeal:
-    case TablePhase::kBidding:
-        ClearTransientBoxes(this);
-        if (newPhase == TablePhase::kBidding)
-            DrawBidding();
-        break;
-    case TablePhase::kListOver:
-    case TablePhase::kGameOver: {
-        if (oldPhase == TablePhase::kListOver)
-            EraseRect(&area);
-        const bool practice = settings && settings->body.tableMode == kTableModePractice;
-        const bool practiceFlag = practiceFlags[0] || practiceFlags[1] || practiceFlags[2];
-        if (!(practice && practiceFlag))
-            if (auto& close = GetTableServices().closePlayerWindows)
-                close();
-        break;
-    }
-    case TablePhase::kSpecial:
-        EraseRect(&area);
-        phase = newPhase;
-        Draw(&area);
-        return true;
-    default:
-        break;
-    }
-    return false;
-}
-
 void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
-    PortScope port(window);
-    if (flag && gStoryMode && roomPanel) {
-        roomPanel->HideRoomControls();
-        if (newPhase != TablePhase::kRoom)
-            SetGaugePane(this, roomPanel->GetGaugePane());
-        handsShown = 1;
-    }
-    RECT play;
-    GetPlayArea(&play);
-    if (!LeavePhase(newPhase, play))
-        phase = newPhase;
-    MarkGameChanged();
-    TablePane::SetPhase(newPhase, flag);
-    switch (newPhase) {
-    case TablePhase::kNoGame: {
-        if (settings && !settings->body.playerNames[0][0])
-            std::snprintf(settings->body.playerNames[0], kPlayerNameSize, "%s", statusTexts[0]);
-        ShowHowToStart();
-        if (!flag) {
-            if (controller)
-                controller->NewSeries();
-            PlayEventSound(1500, -1);
-        }
-        HideControls(0);
-        if (IsPubStoryTable(this))
-            roomPanel->HideRoomControls();
-        handsShown = 1;
-        break;
-    }
-    case TablePhase::kDeal:
-        EnterDeal(flag);
-        break;
-    case TablePhase::kPlay:
-        EnterPlay(flag);
-        break;
-    case TablePhase::kGameOver:
-    case TablePhase::kListOver:
-        HideControls(0);
-        if (window && GetDlgItem(window, kNewDealButton)) {
-            LayoutControls(0); // New Deal centred on the closing picture
-            ShowItem(window, kNewDealButton);
-        }
-        SetRectEmpty(&selectionRect);
-        break;
-    case TablePhase::kSpecial:
-        if (window)
-            InvalRect(window, &play);
-        break;
-    case TablePhase::kRoom:
-        phaseEntered = 1;
-        HideControls(0);
-        if (roomPanel)
-            roomPanel->ShowRoomControls();
-        break;
-    default:
-        break;
-    }
-}
-
-void FourPlayerTablePane::EnterDeal(int flag) {
-    SetSelection(0);
-    if (window)
-        HideItem(window, kNewDealButton);
-    RECT play;
-    GetPlayArea(&play);
-    if (flag) {
-        Draw(&play);
-        return;
-    }
-    const bool soundOrAnimation =
-        settings && (settings->body.soundOn || settings->body.animationOn);
-    bool movie = false;
-    if (soundOrAnimation) {
-        handsShown = 0;
-        phase = TablePhase::kDealing;
-        Draw(&play);
-        int dealer = 0;
-        if (controller)
-            controller->GetDealer(&dealer);
-        movie = PlayPhaseAnimations(dealer);
-    }
-    phase = TablePhase::kDeal;
-    handsShown = 1;
-    if (!movie) {
-        Draw(&play);
-    } else {
-        std::uint8_t cards[kMaxHandCards];
-        CopyOwnHand(cards);
-        DrawOwnHand(cards);
-        DrawBidding();
-        AfterDraw();
-    }
-    if (settings && !settings->body.animationOn) {
-        int dealer = 0;
-        if (controller)
-            controller->GetDealer(&dealer);
-        char text[kStringBufferSize];
-        GetIndString(text, StringList::kTableLines, kIDealText);
-        DrawNamePlateText(32 + dealer, text, true);
-        if (!settings->body.soundOn && dealer != 3)
-            WaitTableTicks(
-                static_cast<std::uint32_t>(settings->GetCardDelay(kPlayCardEvent) * 6 + 40));
-    }
-}
-
-void FourPlayerTablePane::EnterPlay(int flag) {
-    RECT client = {0, 0, 0, 0};
-    if (window)
-        GetClientRect(window, &client);
-    RECT play;
-    GetPlayArea(&play);
-    if (!flag && window)
-        ValidateRect(window, &client);
-    HideControls(0);
-    inputEnabled = 1;
-    PlacePutAwayButton();
-    const int leader = controller ? controller->GetTrickLeader() : 0;
-    if (flag) {
-        if (window)
-            SetItemEnabled(window, kPutAwayButton, trickWaiting != 0);
-        if (roleBadge) {
-            roleBadge->SetRotation(leader, 0);
-            roleBadge->SetMarker(0, 0);
-        }
-    } else {
-        if (controller)
-            controller->ClearTrick();
-        if (roleBadge) {
-            roleBadge->SetRotation(leader, 0);
-            if (!IsRemote())
-                roleBadge->SetMarker(0, 0);
-        }
-        const int declarer = controller ? controller->GetDeclarer() : 0;
-        if (declarer != 0 && settings && settings->body.animationOn) {
-            DrawGameInfo(0, 0);
-            RECT place = {0, 0, 0, 0};
-            GetTrickCardRect(&place, declarer);
-            DrawTrickCards();
-            ShowGameStart();
-        } else if (settings && settings->body.soundOn) {
-            if (window)
-                ValidateRect(window, &client);
-            Draw(&play);
-            ShowGameStart();
-            ClearTransientBoxes(this);
-        }
-    }
-    RedrawAllWindows();
-    if (!flag) {
-        if (window)
-            ValidateRect(window, &play);
-        Draw(&play);
-        RunComputerMoves();
-    } else if (window) {
-        InvalidateRect(window, &play, FALSE);
-    }
+    phaseSteps.Enter(newPhase, flag);
 }
 
 // ---- Drawing -----------------------------------------------------------------------------
@@ -584,12 +362,6 @@ int FourPlayerTablePane::SeatToMove() {
     if (phase != TablePhase::kPlay || !FourSeat())
         return -1;
     return Flow().SeatToMove();
-}
-
-void FourPlayerTablePane::ShowHowToStart() {
-    // The first text stays as it is: it doubles as the human's default name.
-    std::snprintf(statusTexts[1], kStatusTextSize, "%s", kHowToStartText);
-    statusTexts[2][0] = '\0';
 }
 
 void FourPlayerTablePane::DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) {
@@ -622,20 +394,11 @@ void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
 }
 
 void FourPlayerTablePane::RunComputerMoves() {
-    cardShow.NewTrick();
-    ClearSelection();
-    if (window)
-        DisableItem(window, kPutAwayButton);
-    trickWaiting = 0;
-    if (controller)
-        controller->ClearTrick();
-    DrawTrickCards();
+    phaseSteps.ClearTrickForComputerSeats();
 }
 
 void FourPlayerTablePane::PutAwayTrick() {
-    bool changed = false; // the game's type changed with the trick
-    if (FourSeat())
-        Flow().CompleteTrick(&changed);
+    const bool changed = commands.CompleteTrick(); // the game's type changed with the trick
     painter.RedrawAfterTrick(changed);
 }
 
@@ -887,144 +650,13 @@ void FourPlayerTablePane::KeepKeyboard() {
 }
 
 void FourPlayerTablePane::DoCommand(int command) {
-    PortScope port(window);
-    switch (command) {
-    case kPutAwayButton: {
-        if (!IsRemote())
-            PutAwayTrick();
-        if (window)
-            for (int i = 0; i < transientBoxCount; ++i)
-                InvalidateRect(window, &transientBoxes[i], FALSE);
-        ClearTransientBoxes(this);
-        if (controller && Flow().IsGameOver()) {
-            SetPhase(TablePhase::kGameOver, 0);
-        } else {
-            RunComputerMoves();
-        }
-        RedrawAllWindows();
-        if (IsRemote())
-            SendReadyForNextGame();
-        if (window) {
-            RECT client;
-            GetClientRect(window, &client);
-            ValidateRect(window, &client);
-        }
-        break;
-    }
-    case kNewDealButton:
-        NewDealCommand();
-        break;
-    case 120:
-    case 121:
-    case 122:
-    case 123:
-        if (auto& open = GetTableServices().openLastTrickWindow)
-            open();
-        break;
-    case 124:
-    case 125:
-    case 126:
-    case 127:
-        ShowPlayerBox(command - 120);
-        break;
-    default:
-        break;
-    }
-}
-
-void FourPlayerTablePane::NewDealCommand() {
-    RemindUpgradeNotes();
-    if (Random() > 10000 && phase != TablePhase::kNoGame)
-        PlayEventSound(1507, -1);
-    // The director deals the next game of a remote table: the seat only says it has seen the end.
-    if (IsRemote() && phase == TablePhase::kGameOver) {
-        if (window)
-            DisableItem(window, kNewDealButton);
-        SendSeatAcknowledge();
-        return;
-    }
-    // While the director runs the tables a deal is always one of its pairings: a table without
-    // one (its pairing booked, a new game day begun) would deal a game of its own that plays
-    // apart from the director and waits for it for ever.
-    if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, controller)) {
-        StopAlert(StringList::kTableTexts, kNeedPairing, "");
-        return;
-    }
-    // The director's table deals its pairing's games only: the next pairing is the director's
-    // to give.
-    if (PlaysDirectedTable(gDirector, controller) && !DealsDirectedGame(gDirector, controller)) {
-        StopAlert(StringList::kTableTexts, kPairingEnded, "");
-        return;
-    }
-    auto* fourSeat = FourSeat();
-    const SeriesLimitCheck limits = fourSeat ? fourSeat->CheckSeriesLimits() : SeriesLimitCheck{};
-    if (limits.timeUp)
-        NoteAlert(StringList::kFourSeatNotes, kTimeLimitNote, "");
-    if (limits.targetReached)
-        NoteAlert(StringList::kFourSeatNotes, kPointTargetNote, "");
-    const bool seriesOver = IsSeriesOverByOptions(
-        gDirector, fourSeat ? fourSeat->gameListHandle : nullptr, GetGameCode());
-    if (seriesOver || limits.EndSeries()) {
-        FinishScoreList();
-        if (window)
-            DisableItem(window, kNewDealButton);
-        LeaveTable();
-    } else {
-        if (window) {
-            EnableItem(window, kNewDealButton);
-            RECT play, client;
-            GetPlayArea(&play);
-            GetClientRect(window, &client);
-            client.top = play.bottom;
-            FillRectBackground(&client);
-        }
-        SetPhase(TablePhase::kDeal, 0);
-    }
-    RedrawAllWindows();
+    commands.Do(command);
 }
 
 // ---- Idle, leaving, replay, menus -----------------------------------------------------------
 
 void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
-    if (IsRoomPhase()) {
-        if (roomPanel)
-            roomPanel->Idle(now, flag);
-        return;
-    }
-    TablePane::Idle(now, flag);
-    const std::int32_t tick = static_cast<std::int32_t>(now);
-    const std::int32_t limit = settings ? settings->body.putAwayDelay * 5 - 20 : 0;
-    const bool putAwayOn = settings && settings->body.putAwayOn;
-    if (phase == TablePhase::kDeal || phase == TablePhase::kBidding ||
-        phase == TablePhase::kSpecial) {
-        int dealer = 0;
-        if (controller)
-            controller->GetDealer(&dealer);
-        auto* doppelkopf = dynamic_cast<DoppelkopfController*>(controller);
-        const bool autoAnswer = (phase == TablePhase::kDeal || phase == TablePhase::kBidding) &&
-                                dealer == 0 && !(doppelkopf && doppelkopf->biddingPhase == 32);
-        if ((putAwayOn || autoAnswer) && (IsButtonActive(100) || IsButtonActive(110))) {
-            if (autoContinueStart > 0) {
-                if (autoAnswer) {
-                    DisarmAutoContinue();
-                    PressButton(100);
-                } else if (tick - autoContinueStart > limit) {
-                    DisarmAutoContinue();
-                    PressButton(100);
-                }
-            } else if (autoContinueStart == 0) {
-                autoContinueStart = tick;
-            }
-        }
-        PlayIdleSounds(tick, 1000, 3);
-    } else if (phase == TablePhase::kPlay) {
-        if (putAwayOn && trickWaiting && AutoContinueDue(tick, limit, true))
-            PressButton(kPutAwayButton);
-        if (!SuppressIdleSounds())
-            PlayIdleSounds(tick, 1000, 3);
-    }
-    // The gauges ran out and the starved player has seen the cemetery: the story is over.
-    LeaveWhenStarved(roomPanel ? roomPanel->GetGaugePane() : nullptr);
+    idleSteps.Tick(now, flag);
 }
 
 void FourPlayerTablePane::LeaveTable() {
@@ -1063,85 +695,19 @@ void FourPlayerTablePane::LeaveTable() {
 }
 
 void FourPlayerTablePane::ChangePhase(TablePhase newPhase, int flag) {
-    PortScope port(window);
-    bool broke = false; // the game's booking found the player's money gone
-    // A deal begun (or a game read in play): booked once more at its end.
-    if (newPhase != TablePhase::kGameOver && newPhase != TablePhase::kListOver)
-        Flow().BeginDeal();
-    if (!PreparePhase(newPhase, flag, &broke))
-        return;
-    FourPlayerTablePane::SetPhase(newPhase, flag);
-    if (broke) {
-        LeaveBrokeAfterBill();
-        return;
-    }
-    StartPhase(newPhase, flag);
-}
-
-void FourPlayerTablePane::LeaveBrokeAfterBill() {
-    if (window) {
-        InvalidateRect(window, nullptr, FALSE);
-        UpdateWindow(window);
-    }
-    if (roomPanel)
-        roomPanel->OpenCemetery(5);
-    HideControls(0);
-    FourPlayerTablePane::SetPhase(TablePhase::kLeaving, 0);
-    InvalidateAll();
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(true, false);
+    phaseSteps.Change(newPhase, flag);
 }
 
 void FourPlayerTablePane::ReplayGame(int ask) {
-    if (WaitDepth() > 0) {
-        NoteAlert(StringList::kFourSeatNotes, kPleaseWait, "");
-        return;
-    }
-    if (ask && !AskOkCancel(StringList::kTableTexts, kReplayQuestion, ""))
-        return;
-    HideControls(0);
-    ResetForReplay();
-    PortScope port(window);
-    if (window) {
-        RECT client;
-        GetClientRect(window, &client);
-        FillRectBackground(&client);
-    }
-    SetPhase(TablePhase::kDeal, 1);
-    if (auto& invalidate = GetTableServices().invalidateAllWindows)
-        invalidate();
-    if (phase == TablePhase::kDeal && window) {
-        RECT play;
-        GetPlayArea(&play);
-        ValidateRect(window, &play);
-        for (int item : {102, 101, 100})
-            if (GetDlgItem(window, item))
-                InvalItem(window, item);
-    }
+    commands.Replay(ask);
 }
 
-// The series' commands and windows while the director runs a league or a tournament (its
-// pairings exist); else there is nothing to show and they are greyed.
 void FourPlayerTablePane::EnableSeriesItems(HMENU menu) {
-    FourSeatMenuItems::ApplySeriesItems(
-        menu, gDirectorRunsTables && gDirector && gDirector->lists.List(kPairingList) != nullptr);
+    commands.EnableSeriesItems(menu);
 }
 
 void FourPlayerTablePane::UpdateMenus() {
-    HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
-    if (!menu || !settings)
-        return;
-    FourSeatMenuFacts facts;
-    facts.phase = phase;
-    facts.trickWaiting = trickWaiting != 0;
-    facts.practice = settings->body.tableMode == kTableModePractice;
-    facts.storyMode = gStoryMode != 0;
-    facts.suggestionBarred = gStoryMode && (settings->body.pubState[1] & (1 << 2));
-    facts.inPracticeRoom = GetRoom() == kPracticeRoom;
-    facts.inRoomScene = IsRoomPhase();
-    facts.settingsKey = gKeyFlags.function[4] != 0;
-    FourSeatMenuItems(facts).Apply(menu);
-    EnableSeriesItems(menu);
+    commands.UpdateMenus();
 }
 
 // ---- Giving up, the end of a list and the suggested card -------------------------------------
@@ -1169,17 +735,7 @@ void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::u
 }
 
 void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
-    auto* game = dynamic_cast<DoppelkopfController*>(controller);
-    if (!game)
-        return;
-    std::int32_t places[4] = {0, 1, 2, 3};
-    const int humanPlace = game->FinishList(doppelkopf, places);
-    char names[3][kStringBufferSize] = {};
-    for (int i = 0; i < 3; ++i)
-        game->GetPlayerNameC(names[i], places[i]);
-    SetStakeState(humanPlace + 1);
-    if (auto& theEnd = GetTableServices().showTheEnd)
-        theEnd(names[0], names[1], names[2], 1);
+    phaseSteps.FinishList(doppelkopf);
 }
 
 void FourPlayerTablePane::HighlightOwnCard(int card) {
@@ -1206,49 +762,21 @@ void FourPlayerTablePane::AnnounceClaim(int seat) {
 }
 
 void FourPlayerTablePane::AwaitPutAway() {
-    if (phase != TablePhase::kPlay)
-        return;
-    if (window)
-        EnableItem(window, kPutAwayButton);
-    trickWaiting = 1;
-    ArmAutoContinue();
+    commands.AwaitPutAway();
 }
 
 void FourPlayerTablePane::FinishHumanTrick(int card) {
-    if (!IsRemote()) {
-        AwaitPutAway();
-        return;
-    }
-    inputEnabled = 0;
-    SendCardPlay(card);
+    remoteLink.FinishPersonTrick(card);
 }
 
 void FourPlayerTablePane::ReportRemoteGameEnd(int playedOut) {
-    if (IsRemote())
-        ReportGameEnd(playedOut);
+    remoteLink.ReportGameEnd(playedOut);
 }
 
 void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {
-    FourSeatController* game = FourSeat();
-    if (game)
-        AddElapsedSeconds(game, &game->gameClock);
-    FourPlayerTablePane::Idle(now, flag);
-    if (game && !IsRoomPhase())
-        RedrawPlayerClock(game->gameClock, shown);
+    idleSteps.TickWithClock(now, flag, shown);
 }
 
 void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {
-    if (window)
-        for (int suit = 0; suit < 4; ++suit)
-            SetItemTextFromList(window, firstSuitItem + suit, StringList::kTableTexts,
-                                static_cast<std::int16_t>(SuitNameIndex(settings, suit)));
-    StopAllMovies();
-    SelectRoomBackdrop();
-    if (phase != TablePhase::kNoGame) {
-        RefreshSeats();
-    } else {
-        InvalidateTable(1);
-        if (auto& redraw = GetTableServices().redrawWindows)
-            redraw(true, true);
-    }
+    commands.ApplySettings(firstSuitItem);
 }

@@ -14,8 +14,12 @@
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "views/common/win32/FourSeatLayout.h"
 #include "views/common/win32/FourSeatPainter.h"
+#include "views/common/win32/IdleSteps.h"
+#include "views/common/win32/PhaseSteps.h"
 #include "views/common/win32/PlayedCardShow.h"
+#include "views/common/win32/RemoteTableLink.h"
 #include "views/common/win32/SeatCardRows.h"
+#include "views/common/win32/TableCommands.h"
 #include "views/common/win32/TablePane.h"
 #include "views/common/win32/TablePictures.h"
 
@@ -29,7 +33,7 @@ class TournamentDirector;
 
 inline constexpr int kMaxHandCards = 12;
 
-class FourPlayerTablePane : public TablePane {
+class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -81,9 +85,6 @@ class FourPlayerTablePane : public TablePane {
     void SetPhaseValue(TablePhase phase) override;
     void Idle(std::uint32_t now, int flag) override;
     void LeaveTable() override;
-    // The game just booked took the last of the player's money: its bill is painted first, the
-    // cemetery opens over it, and after it the table leaves for the foyer (phase 9).
-    void LeaveBrokeAfterBill();
     // A line's phase change: the line prepares it (false refuses it), the common table follows,
     // then the line starts the new phase, unless the booking took the last of the player's
     // money: then the bill stays up and the table leaves for the cemetery.
@@ -129,8 +130,6 @@ class FourPlayerTablePane : public TablePane {
     HBRUSH ControlBackground(HDC dc, HWND control) override;
     // Between deals every seat's plate shows the seat's name.
     int SeatToMove() override;
-    // Before the first deal the status bar says how to start.
-    void ShowHowToStart();
     virtual void DrawResult(RECT* rect);
     virtual void DrawDecorations();
     virtual void DrawHook();
@@ -157,7 +156,7 @@ class FourPlayerTablePane : public TablePane {
     // "^1: I get all rest cards." for the seat, and its claim judged.
     void AnnounceClaim(int seat);
     // The complete trick waits for Put Away (only while the game goes on).
-    void AwaitPutAway();
+    void AwaitPutAway() override;
     // The human's card has gone out with the rest of its trick: a remote table sends it to the
     // director and takes no other card until the director reports the human's next turn; a
     // local trick waits for Put Away.
@@ -239,10 +238,6 @@ class FourPlayerTablePane : public TablePane {
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
     void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
-    bool LeavePhase(TablePhase newPhase, const RECT& play);
-    void EnterDeal(int flag);
-    void EnterPlay(int flag);
-    void NewDealCommand();
     void KeepKeyboard();
 
     // The dialogue before the first card (FourPlayerTableDialog.cpp).
@@ -263,6 +258,35 @@ class FourPlayerTablePane : public TablePane {
     void PromptStyle();
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
+
+    // ---- The phases: what entering each one shows and starts (PhaseSteps.h) ----
+    friend class PhaseSteps;
+    PhaseSteps phaseSteps{*this};
+    // ---- end of the phases ----
+
+    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h)
+    friend class TableCommands;
+    TableCommands commands{*this};
+    // ---- end of the commands ----
+
+    // ---- The timer tick: the dialogue's and the trick's automatic continue (IdleSteps.h) ----
+    friend class IdleSteps;
+    IdleSteps idleSteps{*this};
+    // ---- end of the timer tick ----
+
+    // ---- The link to a remote table: the director's card, trick and turn arrive through it,
+    // the person's card and game end go out; it sees the table as a RemoteLinkTable.
+  private:
+    TablePhase LinkPhase() const override;
+    GameController* LinkController() const override;
+    FourSeatTableFlow& LinkFlow() override;
+    void ShowArrivedCard(int seat, int card) override;
+    void PutAwayArrivedTrick() override;
+    void ShowGameOver() override;
+    void EnablePersonInput(bool enabled) override;
+    void OpenPersonTurn() override;
+    RemoteTableLink remoteLink{*this};
+    // ---- end of the remote link ----
 
   private:
     FourSeatTableFlow ownFlow;

@@ -1,0 +1,55 @@
+// What the four-seat table shows and starts as it enters each phase: the table set up for a
+// game, the old phase left and the new one entered (the deal with its animation and "I deal!",
+// the play with the game start, the end with New Deal on the closing picture, the foyer), a
+// line's phase change with the booking that may leave the player broke, and the trick places
+// emptied before the computer seats play. The steps work on the table they are given; every
+// rule stays the controller's and the flow's.
+#pragma once
+
+#include <windows.h>
+
+#include "games/common/TablePhase.h"
+
+class FourPlayerTablePane;
+class FoyerPane;
+class GameController;
+class Settings;
+
+class PhaseSteps {
+  public:
+    explicit PhaseSteps(FourPlayerTablePane& table) : table(table) {}
+    PhaseSteps(const PhaseSteps&) = delete;
+    PhaseSteps& operator=(const PhaseSteps&) = delete;
+
+    // A new game on the table: the table's state reset, its pictures loaded, the window sized
+    // and laid out, and the start phase entered (the foyer in the story, else no game).
+    void StartTable(GameController* controller, Settings* settings, HWND window, void* document,
+                    int cardsPerHand, int phaseFlag, FoyerPane* roomPanel, int resetClock);
+    // The table leaves its phase and enters the new one; flag: the table is only shown again
+    // (a game read in, a replay), nothing is started.
+    void Enter(TablePhase newPhase, int flag);
+    // A line's phase change: the line prepares it (false refuses it), the common table
+    // follows, then the line starts the new phase, unless the booking took the last of the
+    // player's money: then the bill stays up and the table leaves for the cemetery.
+    void Change(TablePhase newPhase, int flag);
+    // Before the first deal the status bar says how to start.
+    void ShowHowToStart();
+    // The trick places emptied and Put Away disabled: the computer seats play next.
+    void ClearTrickForComputerSeats();
+    // The end of a list: the places by the totals, the human's counted once in the statistic
+    // of the list's kind, the stake state by that place, "The End" with the first three.
+    void FinishList(bool doppelkopf);
+
+  private:
+    // Answers whether the new phase is stored already.
+    bool Leave(TablePhase newPhase, const RECT& play);
+    void EnterNoGame(int flag);
+    void EnterDeal(int flag);
+    void ShowDealer();
+    void EnterPlay(int flag);
+    void ShowDeclaredGame(const RECT& client, const RECT& play);
+    void EnterGameEnd();
+    void LeaveBrokeAfterBill();
+
+    FourPlayerTablePane& table;
+};

@@ -1,0 +1,66 @@
+// The four-seat table's link to a table that plays elsewhere (a host's over the network, or one
+// the tournament director runs): another seat's card, the end of a trick and the person's turn
+// arrive through it, and the person's card and the end of the person's game go out through it.
+// It knows the table on the screen only through RemoteLinkTable and changes no rule: the card
+// and the trick go through the table's flow.
+#pragma once
+
+#include <cstdint>
+
+#include "games/common/TablePhase.h"
+
+class FourSeatTableFlow;
+class GameController;
+
+// What the link reads of the table it serves and what it has the table show.
+class RemoteLinkTable {
+  public:
+    virtual TablePhase LinkPhase() const = 0;
+    virtual GameController* LinkController() const = 0;
+    // The flow of the table's deal (the director's at a table the director runs).
+    virtual FourSeatTableFlow& LinkFlow() = 0;
+    // A card that arrived, shown at its seat's trick place as played.
+    virtual void ShowArrivedCard(int seat, int card) = 0;
+    // The trick taken elsewhere is put away at the table; no trick waits any more.
+    virtual void PutAwayArrivedTrick() = 0;
+    // The game is decided: the table shows its end.
+    virtual void ShowGameOver() = 0;
+    // A local table: the complete trick waits for Put Away.
+    virtual void AwaitPutAway() = 0;
+    // The person may (or may not) play a card.
+    virtual void EnablePersonInput(bool enabled) = 0;
+    // The person's turn begins: its start tick noted and the marker shown.
+    virtual void OpenPersonTurn() = 0;
+
+  protected:
+    ~RemoteLinkTable() = default;
+};
+
+class RemoteTableLink {
+  public:
+    explicit RemoteTableLink(RemoteLinkTable& table) : table(table) {}
+    RemoteTableLink(const RemoteTableLink&) = delete;
+    RemoteTableLink& operator=(const RemoteTableLink&) = delete;
+
+    // The table is played over the network or run by the director. The person's own table of
+    // a league is played here, seat by seat, as a plain table plays: it is not remote.
+    bool IsRemote() const;
+    // The director has booked the pairing the table played.
+    void ApplyNextGame();
+    // Another seat's card as the director's table played it: played here through the same door
+    // as the person's card, so that both tables hold the same trick.
+    void ApplyRemoteCard(int seat, int card);
+    // The director's table took the trick: it is put away here, and the game ends when the
+    // flow says it is decided, else the next trick begins.
+    void ApplyRemoteTrickWinner();
+    // The director reports the person's turn again.
+    void NoteRemoteTurn();
+    // The person's card has gone out with the rest of its trick: a remote table sends it and
+    // takes no other card until the person's next turn; a local trick waits for Put Away.
+    void FinishPersonTrick(int card);
+    // A remote table reports the end of the person's game (1 played out, 0 given up).
+    void ReportGameEnd(int playedOut);
+
+  private:
+    RemoteLinkTable& table;
+};
