@@ -192,6 +192,8 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
         {"the declarer claims, the defender gives up", 2, {kHerz, kWordNormal}, 3, 2, true, 0, 1,
          false},
         {"the person's known partner claims", 2, {kHerz, kWordNormal}, 3, 3, false, 2, 0, true},
+        {"the declarer's claim is taken as made", 2, {kHerz, kWordNormal}, 3, 2, false, 0, 1,
+         false},
         // The person's Beg: the defender's claim leaves the person without a trick.
         {"a defender claims against the person's Beg", 0, {kHerz, kWordNoTrumps}, -1, 1, true,
          1, 1, true},

@@ -127,8 +127,8 @@ void SchafkopfTablePane::Announce(int kind) {
 // ---- Claims and the end of a game --------------------------------------------------------
 
 // A computer seat claims the rest; answers whether the game ended. A claim on the human's side
-// (a known partner's) ends the game; against the human it asks the human to give up, and on
-// Cancel the claim is only checked and play goes on.
+// (a known partner's) ends the game; otherwise the human is asked to give up to it, and on
+// Cancel the claim is noted and checked, and play goes on.
 static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* game, int seat) {
     char name[kStringBufferSize] = {};
     game->GetPlayerNameC(name, seat);
