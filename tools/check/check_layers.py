@@ -69,7 +69,7 @@ DECIDING = ["EvaluateAndBid", "GetSeatReservation", "EnterBiddingPhase", "EndGam
             "DeclareContra", "BookGame", "BookPassedGame", "SetBid", "NoteOwnBid",
             "StepComputerPlay", "PlayRestOfTrick", "PlayHumanCard", "PlayNetworkCard",
             "RunComputerAuction", "PlayComputerSeatCard", "EndBidding", "ConcedeTricks",
-            "ConcedeRest"]
+            "ConcedeRest", "AwardRemainingPoints", "CanClaimRest"]
 DECIDING_LAYERS = ["views", "tournament"]
 # A line's flow and its bidding rounds: the one door of a deal.
 FLOW_TYPE = r"(?:\w*TableFlow|\w*Rounds)"

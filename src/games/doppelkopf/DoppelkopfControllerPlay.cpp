@@ -256,6 +256,10 @@ bool DoppelkopfController::CanClaimRest(int seat) {
     return player->CanTakeRestWithTrumps(seat);
 }
 
+int DoppelkopfController::RestAgainst(int claimer, int conceder) {
+    return conceder >= 0 ? conceder : FindOpponentSeat(claimer);
+}
+
 int DoppelkopfController::FindOpponentSeat(int seat) {
     if (!player || !IsSeat(seat))
         return -1;

@@ -29,7 +29,7 @@ void FourSeatTableFlow::Attach(FourSeatController* controller) {
 
 void FourSeatTableFlow::BeginDeal() {
     booked = false;
-    claimed = false;
+    ended = false;
     lastCardAnswer = 0;
     claimingSeat = -1;
     text[0] = secondText[0] = '\0';
@@ -91,7 +91,20 @@ bool FourSeatTableFlow::IsLegal(const FourSeatMove& move) const {
     case FourSeatMoveKind::kAnnouncement:
         return table && InTrickPlay() && move.seat == 0 && table->CanAnnounce(move.value);
     case FourSeatMoveKind::kClaim:
-        return table && InTrickPlay() && IsSeat(move.seat) && (move.value == 0 || move.value == 1);
+        return table && InTrickPlay() && IsSeat(move.seat) &&
+               (move.value == FourSeatMove::kClaimMade ||
+                move.value == FourSeatMove::kClaimChecked ||
+                move.value == FourSeatMove::kClaimNoted);
+    case FourSeatMoveKind::kGiveUp:
+        return table && InTrickPlay() && IsSeat(move.seat) &&
+               (move.value == FourSeatMove::kGiveUpPlain ||
+                move.value == FourSeatMove::kGiveUpAlone ||
+                move.value == FourSeatMove::kGiveUpMisplay);
+    case FourSeatMoveKind::kConcede:
+        // Only to the claim a computer seat just made, and only by a person's seat.
+        return table && InTrickPlay() && IsSeat(move.seat) && !IsComputerSeat(move.seat) &&
+               move.value != move.seat && move.value == claimingSeat &&
+               IsComputerSeat(claimingSeat);
     }
     return false;
 }
@@ -101,19 +114,25 @@ std::vector<FourSeatMove> FourSeatTableFlow::LegalMoves(int seat) const {
     const FourSeatStage stage = Stage();
     if (stage == FourSeatStage::kBidding)
         return rounds ? rounds->LegalMoves(seat) : moves;
+    // A claim waiting for the person's answer is put to it whoever is to move.
+    if (IsSeat(seat) && IsLegal(FourSeatMove::Concede(seat, claimingSeat)))
+        moves.push_back(FourSeatMove::Concede(seat, claimingSeat));
     if (stage != FourSeatStage::kTrickPlay || !table || !IsSeat(seat) || SeatToMove() != seat)
         return moves;
     for (std::uint8_t card : table->player->seats[seat].hand) {
         const FourSeatMove move = FourSeatMove::Card(seat, card);
         const bool listed = std::any_of(moves.begin(), moves.end(),
-                                        [&](const FourSeatMove& m) { return m.value == card; });
+                                        [&](const FourSeatMove& m) {
+                                            return m.kind == move.kind && m.value == card;
+                                        });
         if (card != 0 && !listed && IsLegal(move))
             moves.push_back(move);
     }
     for (int kind = 0; seat == 0 && kind <= kHighestAnnouncementKind; ++kind)
         if (IsLegal(FourSeatMove::Announcement(seat, kind)))
             moves.push_back(FourSeatMove::Announcement(seat, kind));
-    moves.push_back(FourSeatMove::Claim(seat, 0));
+    moves.push_back(FourSeatMove::Claim(seat, FourSeatMove::kClaimMade));
+    moves.push_back(FourSeatMove::GiveUp(seat, FourSeatMove::kGiveUpPlain));
     return moves;
 }
 
@@ -137,23 +156,58 @@ bool FourSeatTableFlow::ApplyCard(const FourSeatMove& move) {
 
 // A person's claim is checked against the cards; a computer seat claims by its own judgement
 // of its cards, and the table takes its claim as made (a check of it still answers whether
-// the cards take every trick left).
+// the cards take every trick left). A noted claim is recorded whatever the cards.
 bool FourSeatTableFlow::ApplyClaim(const FourSeatMove& move) {
     if (!IsLegal(move))
         return false;
-    const bool takenAsMade = move.value == 0 && IsComputerSeat(move.seat);
+    const bool made = move.value == FourSeatMove::kClaimMade;
+    const bool takenAsMade = (made && IsComputerSeat(move.seat)) ||
+                             move.value == FourSeatMove::kClaimNoted;
     if (!takenAsMade && !table->CanClaimRest(move.seat))
         return false;
     Note(FourSeatEventKind::kClaimed, move.seat, move.value);
-    if (move.value == 0) {
-        table->RecordClaim(false, move.seat);
-        // The rest is booked to the claimer's party (against a seat of the other party, or
-        // the claimer's own when every seat plays on one side): the game is decided and no
-        // card is played after it.
-        const int opponent = table->FindOpponentSeat(move.seat);
-        table->ClaimRest(opponent >= 0 ? opponent : move.seat);
-        claimed = true;
+    if (move.value == FourSeatMove::kClaimChecked)
+        return true;
+    table->RecordClaim(false, move.seat);
+    // The claim is answered: no seat gives up to it any more.
+    if (claimingSeat == move.seat)
+        claimingSeat = -1;
+    if (made) {
+        // The rest is booked to the claimer's party (against the seat the line names, or the
+        // claimer's own when every seat plays on one side): the game is decided and no card
+        // is played after it.
+        const int against = table->RestAgainst(move.seat, -1);
+        table->ClaimRest(IsSeat(against) ? against : move.seat);
+        ended = true;
     }
+    return true;
+}
+
+// The cards not yet taken, a full trick still on the table among them, go against the seat
+// that gives up; the game is decided.
+bool FourSeatTableFlow::ApplyGiveUp(const FourSeatMove& move) {
+    if (!IsLegal(move))
+        return false;
+    const bool done = move.value == FourSeatMove::kGiveUpMisplay
+                          ? table->ClaimRest(move.seat)
+                          : table->AwardRemainingPoints(move.seat,
+                                                        move.value == FourSeatMove::kGiveUpAlone);
+    if (!done)
+        return false;
+    Note(FourSeatEventKind::kGaveUp, move.seat, move.value);
+    ended = true;
+    return true;
+}
+
+// The rest goes against the seat the line names for a conceded claim, booked alone (Doppelkopf
+// books the seat that gives up as its lost solo; Schafkopf books no seat alone).
+bool FourSeatTableFlow::ApplyConcession(const FourSeatMove& move) {
+    if (!IsLegal(move) || !table->AwardRemainingPoints(table->RestAgainst(move.value, move.seat),
+                                                       true))
+        return false;
+    Note(FourSeatEventKind::kConceded, move.seat, move.value);
+    claimingSeat = -1;
+    ended = true;
     return true;
 }
 
@@ -174,6 +228,10 @@ bool FourSeatTableFlow::Apply(const FourSeatMove& move) {
         return true;
     case FourSeatMoveKind::kClaim:
         return ApplyClaim(move);
+    case FourSeatMoveKind::kGiveUp:
+        return ApplyGiveUp(move);
+    case FourSeatMoveKind::kConcede:
+        return ApplyConcession(move);
     }
     return false;
 }
@@ -305,7 +363,7 @@ std::vector<FourSeatMove> FourSeatTableFlow::TrickCards() const {
 }
 
 bool FourSeatTableFlow::IsGameOver() const {
-    return claimed || (base && base->IsGameDecided());
+    return ended || (base && base->IsGameDecided());
 }
 
 bool FourSeatTableFlow::IsTrickUnderWay() const {

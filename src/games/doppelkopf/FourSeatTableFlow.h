@@ -48,16 +48,19 @@ class FourSeatTableFlow {
     // seat's (seat 0) and a claim is judged when it is made.
     bool IsLegal(const FourSeatMove& move) const;
     // The moves the seat may make now, each one IsLegal takes: in the bidding the rounds';
-    // in the trick play its playable cards, the announcements the game allows it now and its
-    // claim of the rest. None for a seat not to move.
+    // in the trick play its playable cards, the announcements the game allows it now, its
+    // claim of the rest and its give-up. None for a seat not to move, but a person's seat
+    // the claim of a computer seat waits for: its concession.
     std::vector<FourSeatMove> LegalMoves(int seat) const;
     // Applies the move. A card not allowed or out of turn, or any move not allowed, is
     // refused (false) and changes nothing; LastCardAnswer tells the controller's answer to the
     // last card (1 taken, kHumanCardOutOfTurn, 0 or the line's refusal code). A person's claim
-    // (value 0) holds only when the claimer's cards take every trick left; a computer seat's
-    // is taken as made, as the table takes it. An accepted claim decides the game (the
-    // controller's claimed rest): the remaining points go against the claimer's opponents.
-    // Value 1 only checks the cards. Both answer whether the claim holds.
+    // (kClaimMade) holds only when the claimer's cards take every trick left; a computer
+    // seat's is taken as made, as the table takes it. An accepted claim decides the game (the
+    // controller's claimed rest): the remaining points go against the seat the line names
+    // (RestAgainst: the claimer's opponents). kClaimChecked only checks the cards; both answer
+    // whether the claim holds. kClaimNoted records the claim and the game goes on. A give-up
+    // and a concession to a computer seat's claim decide the game as well.
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
 
@@ -70,7 +73,8 @@ class FourSeatTableFlow {
     int PlayComputerCards();
     static constexpr int kNoCardPlayed = -1;
     // The words the last computer seat spoke with its card (texts of the controller's name
-    // size), and the seat that claimed the rest with it (-1 none).
+    // size), and the seat that claimed the rest with it (-1 none, or the claim was answered:
+    // noted, made or conceded through the door).
     const char* LastText() const { return text; }
     const char* LastSecondText() const { return secondText; }
     int LastClaimingSeat() const { return claimingSeat; }
@@ -120,6 +124,8 @@ class FourSeatTableFlow {
     bool IsLegalCard(const FourSeatMove& move) const;
     bool ApplyCard(const FourSeatMove& move);
     bool ApplyClaim(const FourSeatMove& move);
+    bool ApplyGiveUp(const FourSeatMove& move);
+    bool ApplyConcession(const FourSeatMove& move);
     // Tells the announcements the controller's list gained since count, and the card and the
     // claim of a computer seat's step.
     void NoteAnnouncements(int count);
@@ -135,7 +141,7 @@ class FourSeatTableFlow {
     DoppelkopfController* table = nullptr; // the same controller, when it is a line's
     FourSeatRounds* rounds = nullptr;
     bool booked = false;
-    bool claimed = false; // a claim through the door ended the game
+    bool ended = false; // a claim, a give-up or a concession through the door ended the game
     int lastCardAnswer = 0;
     int claimingSeat = -1;
     char text[kNameTextSize] = {};

@@ -20,7 +20,9 @@ enum class FourSeatMoveKind : std::uint8_t {
     kExchange,     // value: the count of cards given; cards: the cards
     kCard,         // value: the card
     kAnnouncement, // value: the announcement's kind
-    kClaim,        // value: 0 the claim is accepted and ends the game, 1 it is only checked
+    kClaim,        // value: kClaimMade, kClaimChecked or kClaimNoted
+    kGiveUp,       // value: kGiveUpPlain, kGiveUpAlone or kGiveUpMisplay
+    kConcede,      // value: the claiming seat whose claim the seat gives up to
 };
 
 struct FourSeatMove {
@@ -45,7 +47,25 @@ struct FourSeatMove {
     static FourSeatMove Announcement(int seat, int kind) {
         return {FourSeatMoveKind::kAnnouncement, seat, kind};
     }
+    // A claim of every trick left: made (it ends the game when it holds), only checked (the
+    // answer is whether it would hold; nothing changes), or noted (a claim the table plays on
+    // against: the game records it, as the game line shows it, and goes on).
+    static constexpr int kClaimMade = 0;
+    static constexpr int kClaimChecked = 1;
+    static constexpr int kClaimNoted = 2;
     static FourSeatMove Claim(int seat, int flag) { return {FourSeatMoveKind::kClaim, seat, flag}; }
+    // A seat gives up the game in play: the cards not yet taken go against it. Alone: the seat
+    // is booked alone against the others (Doppelkopf: its lost solo). Misplay: the misplay rule
+    // ended the game; the rest goes against the seat as a claimed rest.
+    static constexpr int kGiveUpPlain = 0;
+    static constexpr int kGiveUpAlone = 1;
+    static constexpr int kGiveUpMisplay = 2;
+    static FourSeatMove GiveUp(int seat, int how) { return {FourSeatMoveKind::kGiveUp, seat, how}; }
+    // A person's seat gives up to the claim a computer seat just made (the claim waiting for
+    // its answer): the game ends and the rest is booked as the line says for a conceded claim.
+    static FourSeatMove Concede(int seat, int claimer) {
+        return {FourSeatMoveKind::kConcede, seat, claimer};
+    }
 };
 
 enum class FourSeatEventKind : std::uint8_t {
@@ -57,6 +77,8 @@ enum class FourSeatEventKind : std::uint8_t {
     kTrickWon,    // seat: the winner, who leads next
     kClaimed,     // seat: the claimer; value: the claim's flag
     kBooked,      // seat: the declarer of record (-1 none); value: the booked value
+    kGaveUp,      // seat: the seat that gave up; value: how (the move's value)
+    kConceded,    // seat: the seat that gave up to the claim; value: the claimer
 };
 
 struct FourSeatEvent {

@@ -76,6 +76,13 @@ class SchafkopfController : public DoppelkopfController {
     // A claim holds only when the seat's own cards take every trick left, wherever the cards
     // out lie (the last trick included); the game is not changed by the test.
     bool CanClaimRest(int seat) override;
+    // A claim's rest. A computer seat's claim on the side of the table's person (seat 0, a
+    // person's seat, whose known partner the claimer is) goes against the person's first
+    // listed opponent. A seat that gives up to a claim has the rest booked against the claimer
+    // in its own Beg and in a Ramsch (the claimer takes the rest there), else against itself.
+    int RestAgainst(int claimer, int conceder) override;
+    // Whether both seats are listed in the same party (the partner is known by then).
+    bool AreKnownPartners(int seat, int other);
     // Settles the finished game, doubles it in a bock game, lists it, starts bock games after
     // a bock event, books the pot and counts the statistics (the two values are not used).
     void EndGame(int first, int second) override;

@@ -105,6 +105,56 @@ bool SchafkopfController::CanClaimRest(int seat) {
     return game && game->IsRestCertain(seat);
 }
 
+namespace {
+
+// The party (0: the declaring side, 1: the other side) that lists the seat; -1 when unknown.
+int ListedPartyOf(const SchafkopfComputerPlayer& game, int seat) {
+    for (int i = 0; i < 5; ++i)
+        if (game.partyLists[i] == seat)
+            return i < 2 ? 0 : 1;
+    return -1;
+}
+
+// The first listed seat of the party against the seat's; -1 when the seat's party is unknown.
+int FirstListedOpponentOf(const SchafkopfComputerPlayer& game, int seat) {
+    const int party = ListedPartyOf(game, seat);
+    if (party < 0)
+        return -1;
+    const int from = party == 0 ? 2 : 0, to = party == 0 ? 5 : 2;
+    for (int i = from; i < to; ++i)
+        if (IsSeat(game.partyLists[i]))
+            return game.partyLists[i];
+    return -1;
+}
+
+} // namespace
+
+bool SchafkopfController::AreKnownPartners(int seat, int other) {
+    const SchafkopfComputerPlayer* game = Game();
+    if (!game)
+        return false;
+    const int party = ListedPartyOf(*game, seat);
+    return party >= 0 && party == ListedPartyOf(*game, other);
+}
+
+int SchafkopfController::RestAgainst(int claimer, int conceder) {
+    SchafkopfComputerPlayer* game = Game();
+    if (!game || !IsSeat(claimer))
+        return -1;
+    if (conceder < 0) {
+        if (claimer != 0 && !seatIsComputer[0] && AreKnownPartners(claimer, 0)) {
+            const int opponent = FirstListedOpponentOf(*game, 0);
+            if (IsSeat(opponent))
+                return opponent;
+        }
+        return DoppelkopfController::RestAgainst(claimer, conceder);
+    }
+    const GameTypeWord word = game->gameType.word;
+    const bool ownBeg = (word & kGameBitsMask) == kWordNoTrumps && game->declarer == conceder;
+    const bool ramsch = (word & kModExchange) && schafkopfRules && schafkopfRules->allPassRule == 2;
+    return ownBeg || ramsch ? claimer : conceder;
+}
+
 bool SchafkopfController::PlayComputerCard(int seat, char* text, char* secondText, bool* claim) {
     secondText[0] = '\0';
     *claim = false;

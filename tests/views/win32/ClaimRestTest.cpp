@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "support/AlertRecorder.h"
 #include "tournament/TournamentDirector.h"
@@ -96,6 +97,7 @@ class ClaimRestTest : public FourTableTest {
 // party (the Eichel Ober's holder and the seat across) has all 120 card points.
 TEST_F(ClaimRestTest, SecureClaimEndsTheGameWithTheWaitingTrickForTheHumansParty) {
     Deal(kStrongHuman);
+    const std::int32_t listed = GameListHead(play_->Schafkopf()->gameListHandle)->count;
     PlayOwn(29);
     ASSERT_EQ(play_->trickWaiting, 1);
     dirtyMarks_ = redraws_ = 0;
@@ -110,12 +112,17 @@ TEST_F(ClaimRestTest, SecureClaimEndsTheGameWithTheWaitingTrickForTheHumansParty
     EXPECT_EQ(play_->Schafkopf()->claimMade, 1);
     EXPECT_EQ(play_->Schafkopf()->claimSeat, 0);
     EXPECT_TRUE(openedPlayers_.empty());
+    // The claim decided the game, and the table booked it once.
+    EXPECT_TRUE(play_->Flow().IsGameOver());
+    EXPECT_EQ(GameListHead(play_->Schafkopf()->gameListHandle)->count, listed + 1);
+    EXPECT_FALSE(play_->Flow().Apply(FourSeatMove::Claim(0, FourSeatMove::kClaimMade)));
 }
 
 // An insecure claim: the note, no claim recorded (the game line keeps quiet about it), and the
 // game goes on where it was.
 TEST_F(ClaimRestTest, InsecureClaimShowsTheNoteAndPlayGoesOn) {
     Deal(play_->fixedHands); // the human holds the Eichel suit with two trumps only
+    const std::size_t told = play_->Flow().Events().size();
     ScriptAlertAnswers({kAnswerOk});
     ClaimRest();
     EXPECT_EQ(Texts(), (std::vector<std::string>{kQuestion, kNotSecure}));
@@ -123,6 +130,7 @@ TEST_F(ClaimRestTest, InsecureClaimShowsTheNoteAndPlayGoesOn) {
     EXPECT_EQ(dirtyMarks_, 1);
     EXPECT_EQ(play_->Schafkopf()->claimMade, 0);
     EXPECT_EQ(PartyPoints(true) + PartyPoints(false), 0) << "no points were handed out";
+    EXPECT_EQ(play_->Flow().Events().size(), told) << "a refused claim tells nothing";
     PlayOwn(29);
     EXPECT_EQ(play_->Schafkopf()->GetTrickCard(0), 29) << "the human still plays";
     EXPECT_EQ(play_->trickWaiting, 1);

@@ -91,30 +91,32 @@ void ClaimRest() {
         table->InvalidateAll();
 }
 
+void FourPlayerTablePane::ApplyClaim(int, int seat) {
+    Flow().Apply(FourSeatMove::Claim(seat, FourSeatMove::kClaimNoted));
+}
+
 void FourPlayerTablePane::ClaimRestFor(int seat) {
-    auto* four = dynamic_cast<DoppelkopfController*>(controller);
-    if (!four)
+    if (!dynamic_cast<DoppelkopfController*>(controller))
         return;
-    const bool secure = four->CanClaimRest(seat);
     if (seat != 0) {
-        ApplyClaim(0, seat);
+        // Another seat's claim is heard and recorded; whether it holds is only checked.
+        const bool secure = Flow().Apply(FourSeatMove::Claim(seat, FourSeatMove::kClaimChecked));
+        Flow().Apply(FourSeatMove::Claim(seat, FourSeatMove::kClaimNoted));
         if (!secure)
             NoteAlert(StringList::kTableLines, kNotSecure, "");
         // The human sees the claiming seat's cards; the table goes on (or ends the game).
         ShowClaimerCards(seat);
         return;
     }
-    // The human's refused claim leaves no trace: the game line does not say "Rest mine" and
-    // the other tables hear nothing of it.
-    if (!secure) {
+    // The human's claim ends the game when the cards take every trick left: the cards not yet
+    // taken, a trick still waiting for Put Away among them, go to the human's party. A refused
+    // claim leaves no trace: the game line does not say "Rest mine" and the other tables hear
+    // nothing of it.
+    if (!Flow().Apply(FourSeatMove::Claim(0, FourSeatMove::kClaimMade))) {
         NoteAlert(StringList::kTableLines, kNotSecure, "");
         return;
     }
-    ApplyClaim(0, seat);
     if (controller->IsRemoteTable(0))
         SendTableCommand(gDirector, kClaimTableCommand, kClaimTableCommandData);
-    // The cards not yet taken, a trick still waiting for Put Away among them, go to the
-    // human's party: against the seat whose opponents receive them.
-    four->AwardRemainingPoints(four->FindOpponentSeat(0), false);
     SetPhase(TablePhase::kGameOver, 0);
 }

@@ -723,7 +723,10 @@ void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::u
         return;
     earlyEnd = 1;
     if (phase == TablePhase::kPlay)
-        earlyEnd = game->AwardRemainingPoints(seat, flag != 0) ? 1 : 0;
+        earlyEnd = Flow().Apply(FourSeatMove::GiveUp(seat, flag ? FourSeatMove::kGiveUpAlone
+                                                                : FourSeatMove::kGiveUpPlain))
+                       ? 1
+                       : 0;
     if (seat != 0) {
         char name[kStringBufferSize] = {};
         game->GetPlayerNameC(name, seat);

@@ -274,7 +274,7 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
     ResetIdleSounds();
     // Giving up to the claim still counts as the game played out for the director.
     ReportRemoteGameEnd(1);
-    earlyEnd = game->AwardRemainingPoints(0, true) ? 1 : 0;
+    earlyEnd = Flow().Apply(FourSeatMove::Concede(0, seat)) ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
     return true;
 }

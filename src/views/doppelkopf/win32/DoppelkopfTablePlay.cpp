@@ -121,7 +121,7 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
         PlayEventSound(misplay.partiesKnown ? kMisplayKnownSound : kMisplaySound, -1);
         NoteAlert(StringList::kTableTexts, kMisplayToOpponents, "");
         ReportRemoteGameEnd(1);
-        earlyEnd = game->ClaimRest(0) ? 1 : 0;
+        earlyEnd = Flow().Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpMisplay)) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         *redraw = false;
         return false;

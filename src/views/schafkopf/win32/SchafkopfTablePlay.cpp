@@ -73,10 +73,6 @@ bool IsCallGame(GameTypeWord word) {
     return (word & kGameBitsMask) == kWordNormal && !(word & kModExchange);
 }
 
-bool IsBeg(GameTypeWord word) {
-    return (word & kGameBitsMask) == kWordNoTrumps;
-}
-
 } // namespace
 
 // ---- Small operations ------------------------------------------------------------------------
@@ -130,61 +126,16 @@ void SchafkopfTablePane::Announce(int kind) {
 
 // ---- Claims and the end of a game --------------------------------------------------------
 
-namespace {
-
-// The list (0: the declaring side, 1: the other side) that holds the seat; -1 when unknown.
-int PartyOf(const SchafkopfComputerPlayer* player, int seat) {
-    for (int i = 0; i < 5; ++i)
-        if (player->partyLists[i] == seat)
-            return i < 2 ? 0 : 1;
-    return -1;
-}
-
-// The first seat of the human's opponents; -1 when the human's party is not known.
-int FirstOpponentOfHuman(const SchafkopfComputerPlayer* player) {
-    const int party = PartyOf(player, 0);
-    if (party < 0)
-        return -1;
-    const int from = party == 0 ? 2 : 0, to = party == 0 ? 5 : 2;
-    for (int i = from; i < to; ++i)
-        if (IsSeatNumber(player->partyLists[i]))
-            return player->partyLists[i];
-    return -1;
-}
-
-} // namespace
-
-// Whether the claiming seat plays on the human's side: for another seat, whether it is a known
-// partner of the human; for the human, whether every opponent is a computer seat.
-static bool IsHumansSide(SchafkopfController* game, int seat) {
-    const SchafkopfComputerPlayer* player = game->Game();
-    if (!player)
-        return false;
-    if (seat != 0) {
-        const int party = PartyOf(player, 0);
-        return party >= 0 && party == PartyOf(player, seat);
-    }
-    const int party = PartyOf(player, 0);
-    for (int other = 1; other < 4; ++other) {
-        const int otherParty = PartyOf(player, other);
-        if (otherParty >= 0 && otherParty != party && !game->seatIsComputer[other])
-            return false;
-    }
-    return true;
-}
-
-// A computer seat claims the rest; answers whether the game ended.
+// A computer seat claims the rest; answers whether the game ended. A claim on the human's side
+// (a known partner's) ends the game; otherwise the human is asked to give up to it, and on
+// Cancel the claim is noted and checked, and play goes on.
 static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* game, int seat) {
-    SchafkopfComputerPlayer* player = game->Game();
     char name[kStringBufferSize] = {};
     game->GetPlayerNameC(name, seat);
-    int awardSeat = -1;
-    if (IsHumansSide(game, seat)) {
+    FourSeatMove answer = FourSeatMove::Claim(seat, FourSeatMove::kClaimMade);
+    if (game->AreKnownPartners(seat, 0)) {
         NoteAlert(StringList::kTableLines, kIGetAllRest, name);
         table->ClaimRestFor(seat);
-        awardSeat = FirstOpponentOfHuman(player);
-        if (!IsSeatNumber(awardSeat))
-            awardSeat = game->FindOpponentSeat(seat);
     } else {
         if (auto& open = GetTableServices().openPlayerWindow)
             open(seat);
@@ -193,15 +144,11 @@ static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* 
             table->ClaimRestFor(seat);
             return false;
         }
-        const GameTypeWord word = player->gameType.word;
-        const bool ramsch = (word & kModExchange) && game->schafkopfRules &&
-                            game->schafkopfRules->allPassRule == 2;
-        const bool humansBeg = IsBeg(word) && player->declarer == 0;
-        awardSeat = humansBeg || ramsch ? seat : 0;
+        answer = FourSeatMove::Concede(0, seat);
     }
     table->ResetIdleSounds();
     table->ReportRemoteGameEnd(1);
-    table->earlyEnd = game->AwardRemainingPoints(awardSeat, false) ? 1 : 0;
+    table->earlyEnd = table->Flow().Apply(answer) ? 1 : 0;
     table->SetPhase(TablePhase::kGameOver, 0);
     return true;
 }
@@ -272,7 +219,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
         NoteAlert(StringList::kTableTexts,
                   misplay.tricksToOwnSide ? kMisplayToYou : kMisplayToOpponents, "");
         ReportRemoteGameEnd(1);
-        earlyEnd = game->ClaimRest(0) ? 1 : 0;
+        earlyEnd = Flow().Apply(FourSeatMove::GiveUp(0, FourSeatMove::kGiveUpMisplay)) ? 1 : 0;
         SetPhase(TablePhase::kGameOver, 0);
         *redraw = false;
         return false;

@@ -1,0 +1,381 @@
+// The ends of a game before its last card at the four-seat table flow: the person's claim of
+// the rest, a computer seat's claim with the person's answer (played on against, or given up
+// to), and giving up. Schafkopf from hands dealt by hand, whose results the tariff gives; then
+// Doppelkopf, whose computer seats claim when the test says so.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <numeric>
+#include <vector>
+
+#include "../schafkopf/SchafkopfDealtTable.h"
+#include "FourSeatFlowReads.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
+#include "platform/Random.h"
+
+namespace fourseat_end_test {
+
+using fourseat_flow_reads::CountEvents;
+using fourseat_flow_reads::HandOf;
+using schafkopf_dealt::DealtTable;
+using schafkopf_dealt::E;
+using schafkopf_dealt::G;
+using schafkopf_dealt::H;
+using schafkopf_dealt::kHerz;
+using schafkopf_dealt::S;
+using schafkopf_dealt::Values;
+
+// Everything a refused move may not change.
+struct Position {
+    std::vector<int> hands[4];
+    std::int16_t points[4];
+    std::int16_t trick[4];
+    int trickNumber;
+    int claimMade;
+    bool operator==(const Position&) const = default;
+};
+
+Position Read(const FourSeatController& table, const TrickGameCore& g) {
+    Position p{};
+    for (int s = 0; s < 4; ++s) {
+        for (int place = 0; place < kHandPlaces; ++place)
+            if (g.seats[s].hand[place] != 0)
+                p.hands[s].push_back(g.seats[s].hand[place]);
+        p.points[s] = g.cardPoints[s];
+        p.trick[s] = static_cast<std::int16_t>(g.trickCards[s]);
+    }
+    p.trickNumber = g.trickNumber;
+    p.claimMade = table.claimMade;
+    return p;
+}
+
+// A Herz Solo of seat 0 that takes every trick, and its tricks, each led by seat 0. Before the
+// third trick is done, the worst lie of the cards out keeps back a trump above the claimer's
+// or two Eichels, one of which takes the Seven; from then on two trumps and one Eichel are out
+// against two top trumps and the Eichel Ace, and every trick left is sure.
+const std::vector<std::vector<int>> kSoloHands = {
+    {E('O'), G('O'), H('O'), S('O'), H('A'), H('T'), E('A'), E('7')},
+    {E('U'), G('U'), H('K'), H('9'), G('A'), G('T'), G('K'), G('9')},
+    {H('U'), S('U'), H('8'), H('7'), S('A'), S('T'), S('K'), S('9')},
+    {E('T'), E('K'), E('9'), E('8'), G('8'), G('7'), S('8'), S('7')}};
+const std::vector<std::vector<int>> kSoloTricks = {
+    {E('O'), E('U'), H('U'), E('8')}, {G('O'), G('U'), S('U'), E('9')},
+    {H('O'), H('K'), H('8'), E('K')}, {S('O'), H('9'), H('7'), E('T')},
+    {H('A'), G('9'), S('9'), G('7')}, {H('T'), G('K'), S('K'), G('8')},
+    {E('A'), G('T'), S('T'), S('7')}, {E('7'), G('A'), S('A'), S('8')}};
+// The solo won Schwarz: 50, Schneider 10 and Schwarz 10 from each of the three.
+const std::vector<int> kSoloWonSchwarz = {210, -70, -70, -70};
+
+// Seat 0 is the person's, the others the computer's.
+void SeatThePerson(FourSeatController& table) {
+    const std::uint8_t kinds[4] = {0, 1, 1, 1};
+    std::memcpy(table.seatIsComputer, kinds, sizeof kinds);
+}
+
+// The person's claim, made on each of its leads: refused (nothing changes, nothing is told)
+// while a card out may still take a trick, accepted once every trick left is sure; the
+// accepted claim books what playing the game out books.
+TEST(FourSeatTableFlowEnd, APersonsClaimHoldsOnlyForASureRestAndBooksWhatPlayingOutBooks) {
+    DealtTable played;
+    played.Start(kSoloHands, 0, {kHerz, kWordSuitSolo});
+    for (const std::vector<int>& trick : kSoloTricks)
+        played.PlayCards(trick);
+    played.table->EndGame(1, 0);
+    ASSERT_EQ(Values(played), kSoloWonSchwarz);
+
+    std::vector<bool> held;
+    for (std::size_t tricks = 0; tricks < kSoloTricks.size(); ++tricks) {
+        SCOPED_TRACE(tricks);
+        DealtTable t;
+        t.Start(kSoloHands, 0, {kHerz, kWordSuitSolo});
+        for (std::size_t i = 0; i < tricks; ++i)
+            t.PlayCards(kSoloTricks[i]);
+        SeatThePerson(*t.table);
+        FourSeatTableFlow flow(t.table.get());
+        flow.BeginTrick(true);
+        ASSERT_EQ(flow.SeatToMove(), 0);
+        const Position before = Read(*t.table, t.Game());
+        const bool holds = flow.Apply(FourSeatMove::Claim(0, FourSeatMove::kClaimMade));
+        held.push_back(holds);
+        if (!holds) {
+            EXPECT_TRUE(Read(*t.table, t.Game()) == before);
+            EXPECT_TRUE(flow.Events().empty());
+            EXPECT_FALSE(flow.IsGameOver());
+            continue;
+        }
+        EXPECT_TRUE(flow.IsGameOver());
+        EXPECT_EQ(flow.SeatToMove(), -1);
+        EXPECT_EQ(t.table->claimMade, 1) << "the game line names the claim";
+        EXPECT_EQ(t.table->claimSeat, 0);
+        EXPECT_TRUE(t.table->IsGameDecided());
+        EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, HandOf(t.Game(), 0).front())));
+        EXPECT_TRUE(flow.LegalMoves(0).empty());
+        ASSERT_TRUE(flow.BookGame(1, 0));
+        EXPECT_EQ(Values(t), kSoloWonSchwarz);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kClaimed), 1);
+    }
+    EXPECT_EQ(held, (std::vector<bool>{false, false, false, true, true, true, true, true}));
+}
+
+// The person gives up in the trick play: the rest goes against the person's side and the game
+// is billed by the tariff. A Call Game of seat 2 with seat 1 (the Eichel Ace called); seat 2
+// took the first trick, 25 card points; seat 0 gives up after two cards of the second.
+TEST(FourSeatTableFlowEnd, AGiveUpBooksTheRestAgainstTheSeatsSideOnce) {
+    const std::vector<std::vector<int>> callHands = {
+        {S('7'), S('9'), G('7'), G('8'), G('9'), H('7'), H('8'), E('7')},
+        {S('K'), S('8'), E('A'), E('T'), G('A'), G('T'), H('9'), H('K')},
+        {S('A'), E('O'), G('O'), H('O'), S('O'), E('U'), G('U'), E('8')},
+        {S('U'), S('T'), H('U'), H('T'), H('A'), G('K'), E('9'), E('K')}};
+    for (int how : {FourSeatMove::kGiveUpPlain, FourSeatMove::kGiveUpMisplay}) {
+        SCOPED_TRACE(how);
+        DealtTable t;
+        t.Start(callHands, 2, {kHerz, kWordNormal}, 3);
+        SeatThePerson(*t.table);
+        FourSeatTableFlow flow(t.table.get());
+        EXPECT_FALSE(flow.Apply(FourSeatMove::GiveUp(0, 3))) << "no such give-up";
+        t.PlayCards({S('7'), S('K'), S('A'), S('T'), E('O'), H('U')});
+        ASSERT_TRUE(flow.Apply(FourSeatMove::GiveUp(0, how)));
+        EXPECT_EQ(std::vector<int>(t.Game().cardPoints, t.Game().cardPoints + 4),
+                  (std::vector<int>{0, 95, 25, 0}));
+        EXPECT_TRUE(flow.IsGameOver());
+        EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
+        EXPECT_EQ(t.table->claimMade, 0) << "a give-up is no claim";
+        const Position after = Read(*t.table, t.Game());
+        EXPECT_FALSE(flow.Apply(FourSeatMove::GiveUp(1, FourSeatMove::kGiveUpPlain)));
+        EXPECT_TRUE(Read(*t.table, t.Game()) == after) << "the rest is handed out once";
+        ASSERT_TRUE(flow.BookGame(1, 0));
+        EXPECT_FALSE(flow.BookGame(1, 0));
+        // The Call Game won Schwarz: 10, Schneider 10, Schwarz 10.
+        EXPECT_EQ(Values(t), (std::vector<int>{-30, 30, 30, -30}));
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kGaveUp), 1);
+    }
+}
+
+// A Schafkopf controller whose computer seat claims the rest with its next card.
+class ClaimingSchafkopf : public SchafkopfController {
+  public:
+    bool PlayComputerCard(int seat, char* text, char* secondText, bool* claim) override {
+        const bool played = SchafkopfController::PlayComputerCard(seat, text, secondText, claim);
+        *claim = seat == claimer;
+        return played;
+    }
+    int claimer = -1;
+};
+
+// A computer seat's claim in a Schafkopf game, answered by the person: who the rest goes to by
+// the game's kind. In a Beg the rest goes to the seat it is booked against (who so takes a
+// trick); else to the side against it.
+struct ClaimCase {
+    const char* what;
+    int declarer;
+    GameType type;
+    int calledSuit;
+    int claimer;
+    bool conceded;    // the person gives up to the claim (else the claim is made on its side)
+    int against;      // the seat the rest goes against (RestAgainst)
+    int taker;        // the seat that receives the rest
+    bool personWins;  // the person's result by the tariff
+};
+
+TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
+    // Seat 0 leads the first trick with the Schellen Seven; seat 2 holds all four Obers.
+    const std::vector<std::vector<int>> hands = {
+        {S('7'), S('9'), G('7'), G('8'), G('9'), H('7'), H('8'), E('7')},
+        {S('K'), S('8'), E('A'), E('T'), G('A'), G('T'), H('9'), H('K')},
+        {S('A'), E('O'), G('O'), H('O'), S('O'), E('U'), G('U'), E('8')},
+        {S('U'), S('T'), H('U'), H('T'), H('A'), G('K'), E('9'), E('K')}};
+    const ClaimCase cases[] = {
+        // Seat 2 plays with seat 1 (the Eichel Ace); seat 0 with seat 3.
+        {"the declarer claims, the defender gives up", 2, {kHerz, kWordNormal}, 3, 2, true, 0, 1,
+         false},
+        {"the person's known partner claims", 2, {kHerz, kWordNormal}, 3, 3, false, 2, 0, true},
+        {"the declarer's claim is taken as made", 2, {kHerz, kWordNormal}, 3, 2, false, 0, 1,
+         false},
+        // The person's Beg: the defender's claim leaves the person without a trick.
+        {"a defender claims against the person's Beg", 0, {kHerz, kWordNoTrumps}, -1, 1, true,
+         1, 1, true},
+        // A computer seat's Beg: its claim gives the rest to the person, the Beg stays clean.
+        {"the declarer of a Beg claims, the person gives up", 1, {kHerz, kWordNoTrumps}, -1, 1,
+         true, 0, 0, false},
+    };
+    for (const ClaimCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto owned = std::make_unique<ClaimingSchafkopf>();
+        ClaimingSchafkopf& table = *owned;
+        DealtTable t(std::move(owned));
+        t.Start(hands, c.declarer, c.type, c.calledSuit);
+        SeatThePerson(table);
+        SchafkopfComputerPlayer& g = t.Game();
+        // The parties are known (the called Ace is out): the declaring side first.
+        if (c.calledSuit >= 0) {
+            const std::int16_t lists[5] = {2, 1, 0, 3, -1};
+            std::copy(std::begin(lists), std::end(lists), g.partyLists);
+        }
+        FourSeatTableFlow flow(&table);
+        flow.BeginTrick(true);
+        ASSERT_TRUE(flow.Apply(FourSeatMove::Card(0, HandOf(g, 0).front())));
+        EXPECT_FALSE(flow.IsLegal(FourSeatMove::Concede(0, c.claimer))) << "nobody claimed";
+        table.claimer = c.claimer;
+        while (flow.LastClaimingSeat() != c.claimer)
+            ASSERT_TRUE(flow.PlayComputerMove());
+        EXPECT_EQ(table.RestAgainst(c.claimer, c.conceded ? 0 : -1), c.against);
+        const int outBefore = 120 - std::accumulate(g.cardPoints, g.cardPoints + 4, 0);
+        const int takerBefore = g.cardPoints[c.taker];
+        if (c.conceded) {
+            const std::vector<FourSeatMove> moves = flow.LegalMoves(0);
+            EXPECT_EQ(std::count_if(moves.begin(), moves.end(),
+                                    [&](const FourSeatMove& m) {
+                                        return m.kind == FourSeatMoveKind::kConcede &&
+                                               m.value == c.claimer;
+                                    }),
+                      1);
+            EXPECT_FALSE(flow.Apply(FourSeatMove::Concede(c.claimer == 1 ? 2 : 1, c.claimer)))
+                << "a computer seat gives up to no claim";
+            ASSERT_TRUE(flow.Apply(FourSeatMove::Concede(0, c.claimer)));
+            EXPECT_EQ(table.claimMade, 0) << "a claim given up to is not listed as claimed";
+        } else {
+            ASSERT_TRUE(flow.Apply(FourSeatMove::Claim(c.claimer, FourSeatMove::kClaimMade)));
+            EXPECT_EQ(table.claimSeat, c.claimer);
+        }
+        EXPECT_TRUE(flow.IsGameOver());
+        EXPECT_FALSE(flow.Apply(FourSeatMove::Concede(0, c.claimer))) << "decided once";
+        EXPECT_GT(outBefore, 0);
+        EXPECT_EQ(g.cardPoints[c.taker], takerBefore + outBefore);
+        ASSERT_TRUE(flow.BookGame(1, 0));
+        const std::vector<int> values = Values(t);
+        ASSERT_EQ(values.size(), 4u);
+        EXPECT_EQ(values[0] > 0, c.personWins) << values[0];
+    }
+}
+
+// In a Ramsch every seat plays for itself: the rest of a claim given up to goes to the claimer,
+// who gathers its points.
+TEST(FourSeatTableFlowEnd, ARamschClaimGivenUpToGoesToTheClaimer) {
+    DealtTable t;
+    t.options.allPassRule = 2;
+    t.Start({{S('7'), S('9'), G('7'), G('8'), G('9'), H('7'), H('8'), E('7')},
+             {S('K'), S('8'), E('A'), E('T'), G('A'), G('T'), H('9'), H('K')},
+             {S('A'), E('O'), G('O'), H('O'), S('O'), E('U'), G('U'), E('8')},
+             {S('U'), S('T'), H('U'), H('T'), H('A'), G('K'), E('9'), E('K')}},
+            2, {kHerz, kWordNormal}, 3);
+    SchafkopfComputerPlayer& g = t.Game();
+    g.gameType.word = kModExchange | kWordNormal;
+    g.declarer = -1;
+    for (int seat = 0; seat < 4; ++seat)
+        g.seats[seat].inDeclarerParty = 0;
+    g.ListPartiesFromFlags();
+    t.PlayCards({S('7'), S('K'), S('A'), S('T')});
+    for (int claimer = 1; claimer < 4; ++claimer)
+        EXPECT_EQ(t.table->RestAgainst(claimer, 0), claimer);
+    const int out = 120 - std::accumulate(g.cardPoints, g.cardPoints + 4, 0);
+    const int before = g.cardPoints[3];
+    ASSERT_TRUE(t.table->AwardRemainingPoints(t.table->RestAgainst(3, 0), true));
+    EXPECT_EQ(g.cardPoints[3], before + out);
+}
+
+// A Doppelkopf table whose computer seat claims the rest with its next card.
+class ClaimingDoppelkopf : public DoppelkopfController {
+  public:
+    bool PlayComputerCard(int seat, char* text, char* secondText, bool* claim) override {
+        const bool played = DoppelkopfController::PlayComputerCard(seat, text, secondText, claim);
+        *claim = seat == claimer;
+        return played;
+    }
+    int claimer = -1;
+};
+
+// The reservations of four computer seats; false when they lead to no plain start of play.
+bool StartPlay(DoppelkopfController& table) {
+    for (int n = 0; n < 4; ++n)
+        table.GetSeatReservation((table.dealer + 1 + n) % 4);
+    table.StepBidding(0);
+    if (table.biddingPhase != kDkPhaseSettled)
+        return false;
+    table.FinishReservations();
+    return table.playStarted != 0 && !table.player->IsSoloGame();
+}
+
+// A computer seat of the other party claims: played on against, the claim is listed and the
+// game goes on, and nobody gives up to it any more; given up to, the person's seat is booked
+// as its lost solo (the other three win what it loses) and the game is over.
+TEST(FourSeatTableFlowEnd, ADoppelkopfClaimIsPlayedOnAgainstOrGivenUpTo) {
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    SetDoppelkopfOptionDefaults(&rules);
+    rules.allowedGames = 0x1fff | kWordMarriage;
+    rules.seriesEnd = kSeriesEndNever;
+    settings.seriesEnd = 1;
+    settings.tableMode = 1;
+    ClaimingDoppelkopf table;
+    ASSERT_TRUE(table.Init(&settings, &rules, false, true));
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    table.listGames = 1;
+    int tested[2] = {0, 0};
+    for (std::uint32_t seed = 1; seed < 60 && (tested[0] < 2 || tested[1] < 2); ++seed) {
+        SeedRandom(seed);
+        table.NewDeal(false);
+        table.claimer = -1;
+        table.SetSeatKinds(computers);
+        if (!StartPlay(table))
+            continue;
+        table.seatIsComputer[0] = 0;
+        const bool givesUp = tested[1] <= tested[0];
+        ++tested[givesUp ? 1 : 0];
+        FourSeatTableFlow flow(&table);
+        ComputerPlayer& g = *table.player;
+        const int claimer = table.FindOpponentSeat(0);
+        ASSERT_GT(claimer, 0);
+        table.claimer = claimer;
+        flow.BeginTrick(true);
+        while (flow.LastClaimingSeat() != claimer) {
+            ASSERT_GE(flow.SeatToMove(), 0);
+            if (flow.IsComputerSeat(flow.SeatToMove())) {
+                ASSERT_TRUE(flow.PlayComputerMove());
+                continue;
+            }
+            EXPECT_FALSE(flow.IsLegal(FourSeatMove::Concede(0, claimer)));
+            std::vector<int> cards;
+            for (const FourSeatMove& move : flow.LegalMoves(0))
+                if (move.kind == FourSeatMoveKind::kCard)
+                    cards.push_back(move.value);
+            ASSERT_FALSE(cards.empty());
+            ASSERT_TRUE(flow.Apply(FourSeatMove::Card(0, cards.front())));
+        }
+        table.claimer = -1;
+        EXPECT_TRUE(flow.IsLegal(FourSeatMove::Concede(0, claimer)));
+        const int silent = claimer == 1 ? 2 : 1;
+        EXPECT_FALSE(flow.IsLegal(FourSeatMove::Concede(0, silent))) << "that seat claimed nothing";
+        EXPECT_FALSE(flow.IsLegal(FourSeatMove::Concede(claimer, claimer)));
+        if (!givesUp) {
+            ASSERT_TRUE(flow.Apply(FourSeatMove::Claim(claimer, FourSeatMove::kClaimNoted)));
+            EXPECT_EQ(table.claimMade, 1);
+            EXPECT_EQ(table.claimSeat, claimer);
+            EXPECT_FALSE(flow.IsGameOver()) << "the game goes on";
+            EXPECT_EQ(flow.LastClaimingSeat(), -1);
+            EXPECT_FALSE(flow.Apply(FourSeatMove::Concede(0, claimer))) << "the claim is answered";
+            EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
+            continue;
+        }
+        ASSERT_TRUE(flow.Apply(FourSeatMove::Concede(0, claimer)));
+        EXPECT_TRUE(flow.IsGameOver());
+        EXPECT_EQ(flow.SeatToMove(), -1);
+        EXPECT_EQ(table.claimMade, 0);
+        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kConceded);
+        EXPECT_EQ(flow.Events().back().seat, 0);
+        EXPECT_EQ(flow.Events().back().value, claimer);
+        ASSERT_TRUE(flow.BookGame());
+        const GameRecord* last = LastGameRecord(table.gameListHandle);
+        ASSERT_NE(last, nullptr);
+        EXPECT_LT(last->values[0], 0) << "seed " << seed;
+        for (int seat = 1; seat < 4; ++seat)
+            EXPECT_EQ(last->values[seat] * 3, -last->values[0]) << "seed " << seed;
+        EXPECT_EQ(g.declarer, 0);
+    }
+    EXPECT_EQ(tested[0], 2);
+    EXPECT_EQ(tested[1], 2);
+}
+
+} // namespace fourseat_end_test
