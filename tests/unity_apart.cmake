@@ -44,6 +44,7 @@ set(unity_apart
   games/skat/SkatRuleHarnessTest.cpp
   games/skat/SkatRulesPlayerTest.cpp
   games/skat/SkatScoreTest.cpp
+  games/skat/SkatSideSuitRulesTest.cpp
   games/skat/SkatSuitJudgementTest.cpp
   games/skat/SkatTrumpRulesTest.cpp
   media/win32/ExtensionManagerTest.cpp
