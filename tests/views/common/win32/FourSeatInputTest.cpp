@@ -1,7 +1,11 @@
 // The four-seat table's input on the running shell: which places of the own hand answer a point
-// by the table's phase, the commands the table's own buttons stand for, and a click on the last
-// seat's area that falls in the dialogue's box while the box is up.
+// by the table's phase, the commands the table's own buttons stand for, a click on the last
+// seat's area that falls in the dialogue's box while the box is up, and a card clicked while
+// the full trick waits for Put Away.
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <vector>
 
 #include "ResourceIds.h"
 #include "views/common/win32/FourSeatInput.h"
@@ -97,6 +101,33 @@ TEST_F(FourSeatInputTest, AClickInTheBidBoxOverTheLastSeatsAreaIsTheBoxs) {
         if (c.opens) {
             EXPECT_EQ(table_->playerBoxElement, 7);
         }
+    }
+}
+
+// A card clicked while the full trick waits for Put Away: when the person took the trick it
+// is put away and the card led at once; when another seat took it nothing happens.
+TEST_F(FourSeatInputTest, ACardClickedOverTheWaitingTrickIsLedWhenThePersonTookIt) {
+    const struct {
+        bool personTook;
+        int tricksPutAway;
+        std::vector<int> played;
+    } cases[] = {{true, 1, {2}}, {false, 0, {}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.personTook);
+        table_->played.clear();
+        controller_.tricksEnded = 0;
+        StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
+        table_->PlacePutAwayButton();
+        controller_.leader = 1;
+        const std::uint8_t full[4] = {11, 12, 13, 14};
+        std::memcpy(controller_.trick, full, sizeof full);
+        controller_.humanWonTrick = c.personTook;
+        table_->trickWaiting = 1;
+        EnableWindow(GetDlgItem(window_, kPutAwayButton), TRUE);
+        const POINT p = Centre(table_->ownVisibleRects[1]);
+        table_->HandleClick(p.x, p.y, 1);
+        EXPECT_EQ(controller_.tricksEnded, c.tricksPutAway);
+        EXPECT_EQ(table_->played, c.played);
     }
 }
 
