@@ -131,4 +131,31 @@ TEST_F(FourSeatInputTest, ACardClickedOverTheWaitingTrickIsLedWhenThePersonTookI
     }
 }
 
+// Choosing another card takes the frame off the card chosen before, the first and the last
+// card code included: that card's place shows again as it did before it was chosen.
+TEST_F(FourSeatInputTest, ChoosingAnotherCardTakesTheFrameOffTheOneBefore) {
+    for (int first : {1, 32}) {
+        SCOPED_TRACE(first);
+        StartPlay({first, 5, 6, 7, 8, 9, 10, 11});
+        RECT client;
+        GetClientRect(window_, &client);
+        table_->Draw(&client);
+        const RECT& place = table_->ownVisibleRects[0];
+        const POINT band = {place.left + 1, place.top + 1}; // inside the frame's band
+        auto pixel = [&] {
+            HDC dc = GetDC(window_);
+            const COLORREF colour = GetPixel(dc, band.x, band.y);
+            ReleaseDC(window_, dc);
+            return colour;
+        };
+        const COLORREF plain = pixel();
+        table_->PlayCardAt(0, 0, 1, 0);
+        ASSERT_EQ(table_->selection, first);
+        ASSERT_NE(pixel(), plain) << "the chosen card is framed";
+        table_->PlayCardAt(0, 0, 2, 0);
+        ASSERT_EQ(table_->selection, 5);
+        EXPECT_EQ(pixel(), plain);
+    }
+}
+
 } // namespace
