@@ -194,6 +194,8 @@ class DoppelkopfController : public FourSeatController {
     // The first seat of the other party than the seat's, -1 when none.
     int FindOpponentSeat(int seat);
 
+    // Seat 0 is the human and names its game now.
+    bool IsHumanNaming() const;
     // The human, naming its game, asks for the card exchange: its highest trumps, at most
     // four, go to the first computer seat from the leader that takes them, which gives as many
     // back at once; answers that seat. Nobody takes them: -1, and by the exchange rule either
@@ -305,8 +307,6 @@ class DoppelkopfController : public FourSeatController {
     void CopyExchangeTrumps(int seat);
     // The exchange nobody took is off: no answers, no asking seat, no cards.
     void CancelExchange();
-    // Seat 0 is the human and names its game now.
-    bool IsHumanNaming() const;
     int StepExchange();
     int StepHuman(int seat);
     int StepHumanRefusedSolo(int seat);

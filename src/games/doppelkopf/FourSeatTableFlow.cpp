@@ -74,6 +74,10 @@ bool FourSeatTableFlow::IsComputerSeat(int seat) const {
     return base && IsSeat(seat) && base->seatIsComputer[seat] != 0;
 }
 
+bool FourSeatTableFlow::IsPersonNamingGame() const {
+    return table && !table->playStarted && table->IsHumanNaming();
+}
+
 // ---- the one door -------------------------------------------------------------------------
 
 bool FourSeatTableFlow::IsLegalCard(const FourSeatMove& move) const {

@@ -42,6 +42,10 @@ class FourSeatTableFlow {
     int SeatToMove() const;
     // The seats the controller plays; the others' moves come through Apply.
     bool IsComputerSeat(int seat) const;
+    // --- the person's game choice (the table shows the choice box for it) ---
+    // The table's person holds the only reservation and names its game: from its step after
+    // the reservations until play starts.
+    bool IsPersonNamingGame() const;
 
     // --- the one door for a person's move ---
     // Whether the move is allowed now; changes nothing. An announcement is the table's own

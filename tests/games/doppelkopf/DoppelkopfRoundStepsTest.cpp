@@ -13,6 +13,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/DoppelkopfRoundsTable.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
 #include "settings/OptionRecords.h"
@@ -127,6 +128,42 @@ TEST_F(DoppelkopfRoundStepsTest, ContinueAfterTheReservationsGoesWhereTheAnswers
     AnswerReservations(kDkAnswerReservation);
     EXPECT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kNextQuestion);
     EXPECT_EQ(table->biddingPhase, kDkPhaseHumanNames);
+}
+
+// The table's flow tells while the person names its game (the table shows the choice box for
+// it): from the step after its lone reservation until play starts, not while the seats
+// answer, not after a pass, and never over a table the person does not sit at.
+TEST_F(DoppelkopfRoundStepsTest, TheFlowTellsWhileThePersonNamesItsGame) {
+    for (int answer : {kDkAnswerReservation, kDkAnswerPass}) {
+        SCOPED_TRACE(answer);
+        MakeTable();
+        Deal(kNoQueenHand, 3);
+        const FourSeatTableFlow flow(table.get());
+        EXPECT_FALSE(flow.IsPersonNamingGame());
+        AnswerReservations(answer);
+        EXPECT_FALSE(flow.IsPersonNamingGame()) << "every seat answered, no step taken yet";
+        int partner = -1;
+        rounds.StepAfterRound(&partner, events);
+        const bool reserved = answer == kDkAnswerReservation;
+        EXPECT_EQ(flow.IsPersonNamingGame(), reserved);
+        if (!reserved)
+            continue;
+        ASSERT_EQ(rounds.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(kWordSuitSolo), kHearts),
+                                    &partner, events),
+                  DoppelkopfChoice::kGameSet);
+        EXPECT_TRUE(flow.IsPersonNamingGame()) << "named, play not started";
+        rounds.EndBidding();
+        ASSERT_TRUE(table->playStarted);
+        EXPECT_FALSE(flow.IsPersonNamingGame()) << "the named game is played";
+    }
+    // A computer seat at the person's place never names through the table.
+    MakeTable();
+    Deal(kNoQueenHand, 3);
+    table->EnterBiddingPhase(kDkPhaseHumanNames);
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    table->SetSeatKinds(computers);
+    EXPECT_FALSE(FourSeatTableFlow(table.get()).IsPersonNamingGame());
+    EXPECT_FALSE(FourSeatTableFlow().IsPersonNamingGame()) << "no table";
 }
 
 // "Continue" after the pick-up: a computer seat that picked up takes the asking seat's cards

@@ -38,26 +38,18 @@
 #include "views/common/win32/DialogueBoxPlaces.h"
 #include "views/common/win32/FourSeatMenuItems.h"
 #include "views/common/win32/FoyerPane.h"
-#include "views/common/win32/HandPicker.h"
 #include "views/common/win32/OwnHandPainter.h"
 #include "views/common/win32/PlayedCardShow.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TableButtons.h"
-#include "views/common/win32/TableGestures.h"
 #include "views/common/win32/TablePictures.h"
 #include "views/common/win32/TableServices.h"
 
 namespace {
 
-constexpr std::int32_t kNoCommand = 0x20202020; // four blanks
 constexpr int kPlayCardEvent = 1503;
-constexpr int kNotYourTurn = 101;     // "It's not yet your turn to play a card!"
 constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
-
-bool IsCard(int code) {
-    return code >= 1 && code <= 32;
-}
 
 void WaitTableTicks(std::uint32_t ticks) {
     if (auto& wait = GetTableServices().waitTicks)
@@ -197,8 +189,7 @@ bool FourPlayerTablePane::HasCustomTableLibrary() {
 }
 
 int FourPlayerTablePane::MapKeyToCommand(int code) {
-    return code == kBeginButton || code == kPutAwayButton || code == kNewDealButton ? code
-                                                                                    : kNoCommand;
+    return FourSeatInput::CommandForCode(code);
 }
 
 bool FourPlayerTablePane::SuppressIdleSounds() {
@@ -290,11 +281,11 @@ void FourPlayerTablePane::OpenPersonTurn() {
 }
 
 bool FourPlayerTablePane::IsButtonActive(int item) {
-    return Buttons().IsActive(item);
+    return input.IsButtonActive(item);
 }
 
 void FourPlayerTablePane::PressButton(int item) {
-    Buttons().Press(item);
+    input.PressButton(item);
 }
 
 void FourPlayerTablePane::CopyOwnHand(std::uint8_t cards[kMaxHandCards]) {
@@ -405,248 +396,51 @@ void FourPlayerTablePane::PutAwayTrick() {
 // ---- Input -------------------------------------------------------------------------------
 
 int FourPlayerTablePane::HitTest(int x, int y) {
-    const int zone = TablePane::HitTest(x, y);
-    if (zone)
-        return zone;
-    if (phase != TablePhase::kPlay && phase != TablePhase::kSpecial)
-        return 0;
-    std::uint8_t cards[kMaxHandCards];
-    CopyOwnHand(cards);
-    return HandPicker(cards, ownCardRects, cardsPerHand)
-        .CardAt({x, y}, settings && settings->body.suitsLeft);
+    return input.HitTest(x, y);
 }
 
 void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
-    if (gEventSoundDepth > 0)
-        return;
-    if (IsRoomPhase()) {
-        if (roomPanel)
-            roomPanel->HandleClick(x, y, doubleClick);
-        return;
-    }
-    const int zone = HitTest(x, y);
-    HidePlayerBox();
-    if (zone >= 1 && zone <= 99) {
-        if (doubleClick || (settings && settings->body.singleClickPlay)) {
-            PlayCardAt(x, y, zone, 1);
-        } else {
-            DragCard(x, y, zone);
-        }
-        KeepKeyboard();
-        return;
-    }
-    if (phase != TablePhase::kNoGame) {
-        const TableGestures gestures = Gestures();
-        const bool inBox = gestures.MayLieUnderDialogueBox(zone) && IsInDialogueBox({x, y});
-        if (const int command = gestures.CommandForZone(zone, inBox)) {
-            PortScope port(window);
-            DoCommand(command);
-        }
-        KeepKeyboard();
-        return;
-    }
-    if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, controller)) {
-        StopAlert(StringList::kTableTexts, kNeedPairing, "");
-    } else {
-        HandleCommand(kNewDealButton);
-    }
-    KeepKeyboard();
+    input.Click(x, y, doubleClick != 0);
 }
 
 void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
-    if (!inputEnabled || WaitDepth() > 0 || phase != TablePhase::kPlay)
-        return;
-    // The person's card is due when the flow waits for seat 0; a full trick (no seat due)
-    // waiting for Put Away is put away first when the person took it and leads the next.
-    const int due = Flow().SeatToMove();
-    if (due != 0 && !(trickWaiting && due < 0)) {
-        if (commit)
-            StopAlert(StringList::kTableTexts, kNotYourTurn, "");
-        return;
-    }
-    if (trickWaiting) {
-        if (!controller || !controller->DidHumanWinTrick())
-            return;
-        PressButton(kPutAwayButton);
-    }
-    if (index < 1 || index > cardsPerHand)
-        return;
-    std::uint8_t cards[kMaxHandCards];
-    CopyOwnHand(cards);
-    const int card = cards[index - 1];
-    const bool secondCopy = index > 1 && cards[index - 2] == card;
-    if (card == 0)
-        return;
-    PortScope port(window);
-    SetSelection(card);
-    RECT target = ownCardRects[index - 1];
-    if (commit) {
-        DrawCard(0, &ownCardRects[index - 1]);
-        if (fullSize && index < cardsPerHand && cards[index])
-            DrawCardFace(cards[index], &ownCardRects[index]);
-        bool redraw = false;
-        const bool accepted = HumanPlaysCard(card, &redraw, secondCopy);
-        if (!accepted) {
-            // A refused card goes back into the hand as it was: no longer chosen, so neither
-            // this drawing nor a later repaint frames it.
-            ClearSelection();
-            SetRectEmpty(&selectionRect);
-            if (window)
-                InvalRect(window, &ownCardRects[index - 1]);
-            if (redraw)
-                DrawCard(static_cast<std::int16_t>(card), &ownCardRects[index - 1]);
-            return;
-        }
-        if (!redraw)
-            return;
-        if (window) {
-            RECT client;
-            GetClientRect(window, &client);
-            ValidateRect(window, &client);
-        }
-        GetTrickCardRect(&target, 0);
-    }
-    selectionRect = target;
-    DrawCard(static_cast<std::int16_t>(card), &target);
+    input.PlayCardAt(index, commit != 0);
 }
 
 void FourPlayerTablePane::DragCard(int x, int y, int index) {
-    if (phase == TablePhase::kPlay && trickWaiting) {
-        if (!controller || !controller->DidHumanWinTrick())
-            return;
-        PressButton(kPutAwayButton);
-    }
-    // The drag itself is the window adapter's: here the card is only selected.
-    PlayCardAt(x, y, index, 0);
+    input.DragCard(x, y, index);
 }
 
 void FourPlayerTablePane::HandleKey(std::int8_t key) {
-    if (IsRoomPhase()) {
-        if (roomPanel)
-            roomPanel->HandleKey(key);
-        return;
-    }
-    switch (Gestures().ForKey(key)) {
-    case TableKeyAction::kPressNewDeal:
-        PressButton(kNewDealButton);
-        break;
-    case TableKeyAction::kNewDeal:
-        HandleCommand(kNewDealButton);
-        break;
-    case TableKeyAction::kPutAway:
-        PressButton(kPutAwayButton);
-        break;
-    case TableKeyAction::kPlayChosen:
-        if (const int index = FindSelectedCard(); index > 0)
-            PlayCardAt(0, 0, index, 1);
-        break;
-    case TableKeyAction::kChooseLeft:
-        PlayCardAt(0, 0, SelectNextCard(0), 0);
-        break;
-    case TableKeyAction::kChooseRight:
-        PlayCardAt(0, 0, SelectPreviousCard(0), 0);
-        break;
-    case TableKeyAction::kChooseOtherRowUp:
-        PlayCardAt(0, 0, SelectNextCard(1), 0);
-        break;
-    case TableKeyAction::kChooseOtherRowDown:
-        PlayCardAt(0, 0, SelectPreviousCard(1), 0);
-        break;
-    case TableKeyAction::kNone:
-        break;
-    }
-}
-
-TableGestures FourPlayerTablePane::Gestures() {
-    return TableGestures(phase, trickWaiting != 0, settings && settings->body.ownCardsFullSize);
-}
-
-// The choice box while the Doppelkopf choice is up, else the bid box.
-bool FourPlayerTablePane::IsInDialogueBox(POINT point) {
-    RECT box;
-    auto* doppelkopf = dynamic_cast<DoppelkopfController*>(controller);
-    if (doppelkopf && doppelkopf->biddingPhase >= 128) {
-        GetChoiceBoxRect(&box);
-    } else {
-        GetBidBoxRect(&box);
-    }
-    return PtInRect(&box, point) != FALSE;
+    input.Key(key);
 }
 
 int FourPlayerTablePane::FindSelectedCard() {
-    if (selection > 0 && phase != TablePhase::kPlay)
-        return 1;
-    std::uint8_t cards[kMaxHandCards];
-    CopyOwnHand(cards);
-    return HandPicker(cards, ownCardRects, cardsPerHand).PlaceOf(selection, selectionRect);
+    return chosenCard.Place();
 }
 
 int FourPlayerTablePane::SelectNextCard(int jump) {
-    if (phase != TablePhase::kPlay)
-        return 1;
-    if (trickWaiting)
-        return 0;
-    std::uint8_t cards[kMaxHandCards];
-    CopyOwnHand(cards);
-    return HandPicker(cards, ownCardRects, cardsPerHand).CardLeftOf(FindSelectedCard(), jump);
+    return chosenCard.LeftOf(jump != 0);
 }
 
 int FourPlayerTablePane::SelectPreviousCard(int jump) {
-    if (phase != TablePhase::kPlay)
-        return 1;
-    if (trickWaiting)
-        return 0;
-    std::uint8_t cards[kMaxHandCards];
-    CopyOwnHand(cards);
-    return HandPicker(cards, ownCardRects, cardsPerHand).CardRightOf(FindSelectedCard(), jump);
+    return chosenCard.RightOf(jump != 0);
 }
 
 void FourPlayerTablePane::SetSelection(int code) {
-    const int old = selection;
-    const RECT oldRect = selectionRect;
-    Pane::SetSelection(code);
-    if (IsCard(old) && oldRect.left != 0) {
-        // The old card again, without its frame: also when the same card is chosen again,
-        // which may be its second copy at another place (the caller frames the new place).
-        PortScope port(window);
-        SetRectEmpty(&selectionRect);
-        DrawCard(static_cast<std::int16_t>(old), &oldRect);
-        selectionRect = oldRect;
-    }
+    chosenCard.Choose(code);
 }
 
 void FourPlayerTablePane::HandleRightClick() {
-    if (phase == TablePhase::kPlay && trickWaiting) {
-        PressButton(kPutAwayButton);
-    } else if (phase == TablePhase::kGameOver) {
-        PressButton(kNewDealButton);
-    }
-    KeepKeyboard();
+    input.RightClick();
 }
 
 void FourPlayerTablePane::HandleCommand(int id) {
-    if (gEventSoundDepth > 0)
-        return;
-    if (IsRoomPhase()) {
-        if (roomPanel)
-            roomPanel->HandleCommand(id);
-        return;
-    }
-    if (id < 100)
-        id = MapKeyToCommand(id);
-    {
-        PortScope port(window);
-        MarkGameChanged();
-        DoCommand(id);
-    }
-    KeepKeyboard();
+    input.Command(id);
 }
 
-// The table's buttons take the keyboard when clicked and lose it when their phase hides or
-// disables them, which leaves no window with the keys: they go back to the main window,
-// which hands them to the table (the table window itself takes them too).
 void FourPlayerTablePane::KeepKeyboard() {
-    Buttons().KeepKeyboard(gMainWindow);
+    input.KeepKeyboard();
 }
 
 void FourPlayerTablePane::DoCommand(int command) {
@@ -742,17 +536,7 @@ void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
 }
 
 void FourPlayerTablePane::HighlightOwnCard(int card) {
-    PortScope port(window);
-    SetSelection(card);
-    std::uint8_t cards[kMaxHandCards];
-    CopyOwnHand(cards);
-    for (int i = 0; i < cardsPerHand; ++i) {
-        if (cards[i] != card)
-            continue;
-        selectionRect = ownCardRects[i];
-        DrawCard(static_cast<std::int16_t>(card), &ownCardRects[i]);
-        break;
-    }
+    chosenCard.Highlight(card);
 }
 
 void FourPlayerTablePane::AnnounceClaim(int seat) {

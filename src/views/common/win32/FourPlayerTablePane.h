@@ -12,6 +12,8 @@
 
 #include "ResourceIds.h" // the table's buttons (items of the table window)
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "views/common/win32/ChosenCard.h"
+#include "views/common/win32/FourSeatInput.h"
 #include "views/common/win32/FourSeatLayout.h"
 #include "views/common/win32/FourSeatPainter.h"
 #include "views/common/win32/IdleSteps.h"
@@ -26,7 +28,6 @@
 class CardPlaces;
 class DialogueBoxPlaces;
 class TableButtons;
-class TableGestures;
 class FourSeatController;
 class SeatRoleBadge;
 class TournamentDirector;
@@ -44,10 +45,6 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     TableButtons Buttons();
     // Where the bid box and the choice box lie.
     DialogueBoxPlaces BoxPlaces();
-    // What a key or a click stands for in the phase.
-    TableGestures Gestures();
-    // Whether the point lies in the dialogue's box that is up (the bid box or the choice box).
-    bool IsInDialogueBox(POINT point);
     // ---- end of input and controls
 
   public:
@@ -236,6 +233,13 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     FourSeatLayout layout{*this};
     FourSeatPainter painter{*this};
     // ---- end of drawing and layout ----
+    // ---- Input: the mouse and keys (what a click, a key or a command does in the phase) and
+    // the chosen card with its frame; the entry points above forward to them ----
+    FourSeatInput input{*this};
+    ChosenCard chosenCard{*this};
+    friend class FourSeatInput;
+    friend class ChosenCard;
+    // ---- end of input ----
 
   protected:
     bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
