@@ -232,8 +232,7 @@ class Series : public series::Driver {
     // as the table runs them (the computer seats answer as the rounds ask them, the scripted
     // person through the door when its turn comes; one owing the last solos keeps its
     // reservation), and so do each step after a round, the game the person names and the
-    // cards it gives back. The pick-up question stays at the controller (see Exchange). True
-    // when a game is played.
+    // cards it gives back, and the pick-up question (see Exchange). True when a game is played.
     bool Reserve() {
         if (!AnswerReservations())
             return false;
@@ -292,15 +291,7 @@ class Series : public series::Driver {
     // set at the controller, as the series always did, so that those deals stay as they were.
     void AnswerYesNo(int word) {
         rounds.Restart();
-        auto computersAnswer = [&] {
-            for (int seat = flow.SeatToMove(); seat >= 0 && table->seatIsComputer[seat];
-                 seat = flow.SeatToMove())
-                if (!flow.PlayComputerMove()) {
-                    Fail("seat " + std::to_string(seat) + " gave no answer");
-                    return;
-                }
-        };
-        computersAnswer();
+        AnswerComputerSeats();
         const bool offered =
             flow.SeatToMove() == 0 && rounds.IsLegal(FourSeatMove::Answer(0, word));
         if (flow.Apply(FourSeatMove::Answer(0, word)) != offered)
@@ -310,7 +301,18 @@ class Series : public series::Driver {
             table->SetBid(0, word);
             return;
         }
-        computersAnswer();
+        AnswerComputerSeats();
+    }
+
+    // The seats answer the question until the person is asked (the seat that asks for the card
+    // exchange, the person's seat too, only shows its reservation).
+    void AnswerComputerSeats() {
+        for (int seat = flow.SeatToMove(); seat >= 0 && (seat != 0 || flow.LegalMoves(0).empty());
+             seat = flow.SeatToMove())
+            if (!flow.PlayComputerMove()) {
+                Fail("seat " + std::to_string(seat) + " gave no answer");
+                return;
+            }
     }
 
     // The reservations question, seat by seat from the trick leader; false when it stopped.
@@ -459,16 +461,26 @@ class Series : public series::Driver {
             Fail("exchange count " + std::to_string(table->exchangeCount));
     }
 
-    // The pick-up question at a table with a person: the person's answer and the computer
-    // seats' stay at the controller. The rounds ask the seats in turn and end the question at
-    // the first that picks up, where the controller lets a computer seat after the person
-    // take the cards the person said Yes to; the deals these figures hold keep that. The step
+    // The pick-up question at a table with a person: the seats answer as the rounds ask them,
+    // from the trick leader, the person through the door when its turn comes. The first seat
+    // that picks up ends the round, the person's "Yes" too: no seat after it is asked. The step
     // after it and the cards the person gives back go through the rounds.
     bool Exchange() {
         CheckExchangeCount();
-        table->SetBid(0, Coin(40) ? kDkAnswerYes : kDkAnswerNo);
+        // The person's answer is drawn whether its turn comes or not.
+        const int word = Coin(40) ? kDkAnswerYes : kDkAnswerNo;
+        rounds.Restart();
+        AnswerComputerSeats();
+        if (flow.SeatToMove() == 0) {
+            if (!flow.Apply(FourSeatMove::Answer(0, word)))
+                Fail("the person's answer to the pick-up was refused");
+            AnswerComputerSeats();
+        }
+        if (flow.SeatToMove() >= 0) {
+            Fail("the pick-up round stopped at seat " + std::to_string(flow.SeatToMove()));
+            return false;
+        }
         int partner = -1;
-        table->FindExchangePartner(&partner);
         std::vector<FourSeatEvent> events;
         const DoppelkopfStep step = rounds.StepAfterRound(&partner, events);
         CheckStep();

@@ -303,20 +303,108 @@ TEST_F(DoppelkopfRoundsTest, AnAnswerThatSettlesTheQuestionEndsTheRound) {
     EXPECT_EQ(events.back().kind, FourSeatEventKind::kRoundOver);
     EXPECT_EQ(events.back().seat, -1);
 
-    // The human's Yes: nobody after it is asked.
-    MakeTable();
-    for (int seat = 1; seat < 4; ++seat)
-        table->words[seat] = kWordNormal;
-    Deal(kQueensHand, 3);
-    table->biddingPhase = kDkPhaseSolo;
-    rounds.Restart();
-    events.clear();
-    ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, kDkAnswerYes), events));
-    EXPECT_EQ(rounds.SeatToMove(), -1);
-    ASSERT_EQ(events.size(), 2u);
-    EXPECT_EQ(events[1].kind, FourSeatEventKind::kRoundOver);
-    EXPECT_EQ(events[1].seat, 0);
-    EXPECT_EQ(table->bids[0], kDkAnswerYes);
+    // The human's Yes to a solo: nobody after it is asked; after its No every seat is.
+    for (int answer : {kDkAnswerYes, kDkAnswerNo}) {
+        SCOPED_TRACE(answer);
+        MakeTable();
+        for (int seat = 1; seat < 4; ++seat)
+            table->words[seat] = kWordNormal;
+        Deal(kQueensHand, 3);
+        table->biddingPhase = kDkPhaseSolo;
+        rounds.Restart();
+        events.clear();
+        ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, answer), events));
+        EXPECT_EQ(table->bids[0], answer);
+        if (answer == kDkAnswerNo) {
+            EXPECT_EQ(RunComputers(), (std::vector<int>{1, 2, 3}));
+            EXPECT_EQ(events.back().seat, -1);
+            continue;
+        }
+        EXPECT_EQ(rounds.SeatToMove(), -1);
+        ASSERT_EQ(events.size(), 2u);
+        EXPECT_EQ(events[1].kind, FourSeatEventKind::kRoundOver);
+        EXPECT_EQ(events[1].seat, 0);
+    }
+}
+
+// "Pick up the cards?" from the trick leader: the asking seat only shows its exchange, each other
+// seat answers in turn, and the first that picks up is the partner and ends the round. The
+// person's "Yes" is such an answer: it picks up and no seat after it is asked, however strong
+// its hand; the person then chooses the cards it gives back. A seat before the person that
+// picks up leaves the person unasked (its answer "No"); after the person's "No" the seats after
+// it answer.
+TEST_F(DoppelkopfRoundsTest, ThePickUpRoundEndsAtTheFirstSeatThatPicksUp) {
+    constexpr int Y = kDkAnswerYes, N = kDkAnswerNo;
+    struct Case {
+        const char* what;
+        int dealer, exchangeSeat, personsAnswer;
+        int pickUp[4];            // the computer seats' decisions (1 picks up)
+        std::vector<int> asked;   // the seats in the order they answered
+        int partner;              // the seat with the cards; -1 nobody
+        std::int16_t shown[4];    // each seat's answer once the round is over (0: not asked)
+        DoppelkopfStep step;
+    };
+    const Case cases[] = {
+        {"the person's Yes, a seat after it would pick up", 3, 1, Y, {-1, 0, 1, 1}, {0}, 0,
+         {Y, 0, 0, 0}, DoppelkopfStep::kChooseCards},
+        {"the person's No, the first seat after it that picks up", 3, 1, N, {-1, 0, 1, 1},
+         {0, 1, 2}, 2, {N, 0, Y, 0}, DoppelkopfStep::kCardsExchanged},
+        {"nobody picks up", 3, 1, N, {-1, 0, 0, 0}, {0, 1, 2, 3}, -1, {N, 0, N, N},
+         DoppelkopfStep::kNobodyPickedUp},
+        {"a seat before the person picks up", 0, 2, Y, {-1, 0, 0, 1}, {1, 2, 3}, 3,
+         {N, N, 0, Y}, DoppelkopfStep::kCardsExchanged},
+        {"the asking seat is not asked to pick up", 1, 2, Y, {-1, 1, 1, 0}, {2, 3, 0}, 0,
+         {Y, 0, 0, N}, DoppelkopfStep::kChooseCards},
+    };
+    rules.cardExchange = 1;
+    rules.exchangeTrumpLimit = 3;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeTable();
+        for (int seat = 1; seat < 4; ++seat)
+            table->words[seat] = kWordNormal | (seat == c.exchangeSeat ? kModExchange : 0);
+        std::copy(std::begin(c.pickUp), std::end(c.pickUp), table->pickUp);
+        Deal(kNoQueenHand, c.dealer);
+        RunComputers();
+        ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, kDkAnswerPass), events));
+        RunComputers();
+        int partner = -1;
+        ASSERT_EQ(rounds.StepAfterRound(&partner, events), DoppelkopfStep::kNextQuestion);
+        ASSERT_EQ(table->biddingPhase, kDkPhaseExchange);
+        ASSERT_EQ(table->exchangeSeat, c.exchangeSeat);
+
+        events.clear();
+        RunComputers();
+        if (rounds.SeatToMove() == 0) {
+            EXPECT_EQ(Words(rounds.LegalMoves(0)), (std::vector<int>{Y, N}));
+            ASSERT_TRUE(rounds.Apply(FourSeatMove::Answer(0, c.personsAnswer), events));
+            RunComputers();
+        }
+        EXPECT_EQ(rounds.SeatToMove(), -1);
+        EXPECT_TRUE(rounds.LegalMoves(0).empty()) << "the round is over";
+        std::vector<int> asked;
+        for (const FourSeatEvent& e : events) {
+            if (e.kind != FourSeatEventKind::kAnswered)
+                continue;
+            asked.push_back(e.seat);
+            const int given = e.seat == 0 ? c.personsAnswer : c.pickUp[e.seat] ? Y : N;
+            if (e.seat != c.exchangeSeat) {
+                EXPECT_EQ(e.value, given) << "seat " << e.seat;
+            }
+        }
+        EXPECT_EQ(asked, c.asked);
+        ASSERT_FALSE(events.empty());
+        EXPECT_EQ(events.back().kind, FourSeatEventKind::kRoundOver);
+        EXPECT_EQ(events.back().seat, c.partner) << "the seat that picks up ends the round";
+        for (int seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(table->GetAnswer(seat), c.shown[seat]) << "seat " << seat;
+
+        EXPECT_EQ(rounds.StepAfterRound(&partner, events), c.step);
+        if (c.partner >= 0) {
+            EXPECT_EQ(table->partnerSeat, c.partner);
+        }
+        EXPECT_EQ(partner, c.partner > 0 ? c.partner : -1) << "the cards went to a computer seat";
+    }
 }
 
 // Where another keeps the order (the host, the director): a person's answer is taken whoever

@@ -245,6 +245,26 @@ TEST_F(DoppelkopfDialogueTest, ExchangesAndThrowInsEndAsTheTableRulesSay) {
          1,
          0,
          -1},
+        {"the human's Yes before seats that would pick up: the human takes the cards",
+         kQueensHand,
+         3,
+         0,
+         X,
+         {-1, -1, 1, 1},
+         [](DoppelkopfDialogueTest& t) {
+             t.Pass();
+             t.Press(kDkYesButton);
+             ASSERT_EQ(t.table->phase, TablePhase::kSpecial) << "the human gives cards back";
+             for (int place : t.Places({Card(kClubs, kAce), Card(kSpades, kAce),
+                                        Card(kHearts, kAce), Card(kClubs, kQueen)}))
+                 t.table->PlayCardAt(0, 0, place, 1);
+             t.Press(kDkYesNoContinueButton);
+         },
+         TablePhase::kPlay,
+         X,
+         1,
+         0,
+         -1},
         {"picked up by a computer",
          kQueensHand,
          0,
@@ -517,6 +537,24 @@ TEST_F(DoppelkopfDialogueTest, TheYesNoAndPickUpRoundsSpeakAndPauseSeatBySeat) {
     }
     EXPECT_EQ(game->partnerSeat, 2);
     EXPECT_EQ(table->phase, TablePhase::kPlay);
+}
+
+// A "Yes" to "Do you play Solo?" settles the question: nobody after the human is asked and the
+// game choice follows at once.
+TEST_F(DoppelkopfDialogueTest, TheHumansYesToASoloGoesStraightToItsGame) {
+    options.requiredSolos = 0;
+    MakeTable();
+    FixHands(kQueensHand, 2); // seat 3 leads; seats 1 and 2 come after the human
+    game->reservations[1] = {true, {0, kWordNormal}};
+    game->reservations[2] = {true, {0, kWordMarriage}};
+    game->reservations[3] = {true, {0, kWordNormal}};
+    Deal();
+    Press(kDkReservationButton);
+    Press(kDkContinueButton);
+    ASSERT_EQ(game->biddingPhase, kDkPhaseSolo);
+    Press(kDkYesButton);
+    EXPECT_EQ(game->biddingPhase, kDkPhaseSolo + kDkPhaseHumanNames);
+    EXPECT_TRUE(Active(kDkPlayButton)) << "the game choice is offered";
 }
 
 TEST_F(DoppelkopfDialogueTest, ReservationButtonsComeBeforeTheDealWithoutAnimationsAfterItWith) {
