@@ -238,7 +238,8 @@ void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
     } else if (!flag && game) {
         trickWaiting = 0;
         const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
-        *broke = gStoryMode && !Flow().BookDeal(earlyEnd, game->restClaimed, money).solvent;
+        const bool solvent = Flow().BookDeal(earlyEnd, game->restClaimed, money).solvent;
+        *broke = gStoryMode && !solvent;
         if (!*broke)
             ArmAutoContinue();
     } else {
