@@ -9,6 +9,7 @@
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "records/ProgramFlags.h"
 #include "SchafkopfSeries.h"
+#include "support/AlertRecorder.h"
 
 namespace {
 
@@ -180,6 +181,22 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         ExpectNothingMore(t.flow.BookDeal(0, 1, 0), "then its end");
         EXPECT_EQ(t.Listed(), listed + 1);
         EXPECT_EQ(t.Cash(), cash + money);
+    }
+    {
+        // A game that cannot be listed settles nothing: never the game before it.
+        InstallAlertRecorder();
+        PubDeal t(12);
+        t.DecidedGame(1);
+        t.flow.BookDeal(0, 1, 0);
+        t.GameInPlay();
+        const std::int32_t listed = t.Listed();
+        const long long cash = t.Cash();
+        FailNextAllocations(1);
+        const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
+        EXPECT_EQ(t.Listed(), listed);
+        EXPECT_EQ(left.cashChange, 0);
+        EXPECT_FALSE(t.flow.BookDeal(0, 1, 0).moneyBooked) << "nor later, at its end";
+        EXPECT_EQ(t.Cash(), cash);
     }
     PubDeal t(12);
     t.StartGame();

@@ -13,6 +13,7 @@
 #include "games/skat/SkatScoreList.h"
 #include "games/skat/SkatTableFlow.h"
 #include "records/SettingsLayout.h"
+#include "support/AlertRecorder.h"
 
 namespace {
 
@@ -111,6 +112,13 @@ TEST(SkatDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
         EXPECT_EQ(t.flow.LeaveDeal(4, 3, 0).cashChange, 0) << "left after its end";
         EXPECT_EQ(t.Listed(), 2);
         EXPECT_EQ(t.Cash(), 10000 + c.money);
+        // The next deal is booked afresh.
+        t.flow.ResetAuction();
+        t.ClubsGameInPlay(c.declarer);
+        const DealBooking next = t.flow.BookDeal(true, false, 0);
+        EXPECT_TRUE(next.gameBooked && next.moneyBooked);
+        EXPECT_EQ(next.cashChange, c.money);
+        EXPECT_EQ(t.Listed(), 3);
     }
     PubSkatTable passed;
     ASSERT_TRUE(passed.flow.BookPassedGame());
@@ -177,6 +185,19 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
             EXPECT_EQ(t.Listed(), 2);
             EXPECT_EQ(t.Cash(), 10000 + c.money);
         }
+    }
+    {
+        // A game that cannot be listed settles nothing: never the game before it.
+        InstallAlertRecorder();
+        PubSkatTable t;
+        t.ClubsGameInPlay(0);
+        FailNextAllocations(1);
+        const DealBooking left = t.flow.LeaveDeal(3, 3, 0);
+        EXPECT_TRUE(left.solvent);
+        EXPECT_EQ(left.cashChange, 0);
+        EXPECT_EQ(t.Listed(), 1);
+        EXPECT_FALSE(t.flow.BookDeal(false, false, 0).moneyBooked) << "nor later, at its end";
+        EXPECT_EQ(t.Cash(), 10000);
     }
     PubSkatTable t;
     t.ClubsGameInPlay(0);
