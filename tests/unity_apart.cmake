@@ -30,6 +30,7 @@ set(unity_apart
   games/skat/SkatClaimTest.cpp
   games/skat/SkatComputerPlayerTest.cpp
   games/skat/SkatDealStateChoiceTest.cpp
+  games/skat/SkatDealBookingTest.cpp
   games/skat/SkatDealTest.cpp
   games/skat/SkatDeclarationTest.cpp
   games/skat/SkatEngineDefenderFollowTest.cpp

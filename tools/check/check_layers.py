@@ -70,6 +70,9 @@ DECIDING = ["EvaluateAndBid", "GetSeatReservation", "EnterBiddingPhase", "EndGam
             "StepComputerPlay", "PlayRestOfTrick", "PlayHumanCard", "PlayNetworkCard",
             "RunComputerAuction", "PlayComputerSeatCard", "EndBidding", "ConcedeTricks",
             "ConcedeRest", "AwardRemainingPoints", "CanClaimRest"]
+# A deal's money, and the leaving's, is booked by the table's flow with the deal (BookDeal,
+# LeaveDeal), never beside it.
+DECIDING += ["BookPubCash", "SettleGameMoney", "SettleTableEvent", "SettlePubEventSchafkopf"]
 DECIDING_LAYERS = ["views", "tournament"]
 # A line's flow and its bidding rounds: the one door of a deal.
 FLOW_TYPE = r"(?:\w*TableFlow|\w*Rounds)"

@@ -48,3 +48,7 @@ std::int32_t GameMoney(const SettingsBody& body, int room, std::int32_t amount) 
     }
     return static_cast<std::int32_t>(std::clamp<long long>(money, -kGameMoneyCap, kGameMoneyCap));
 }
+
+std::int64_t CashInCents(const SettingsBody& body) {
+    return std::int64_t{body.cashDimes} * 10 + body.cashCents;
+}

@@ -15,3 +15,15 @@ inline constexpr std::int32_t kGameMoneyCap = 2147483637;
 // twice the amount in a series (-2 for a series without a known end); then five times in the
 // pub's high-stake rooms and each bonus of the pub's house rules added, within the cap.
 std::int32_t GameMoney(const SettingsBody& body, int room, std::int32_t amount);
+
+// The player's cash in hundredths of the currency unit.
+std::int64_t CashInCents(const SettingsBody& body);
+
+// What a table's flow did when a deal ended or the player left it: the game booked into the
+// list and its money into the player's cash, each once a deal.
+struct DealBooking {
+    bool gameBooked = false;     // this call booked the game (false: booked already, or none)
+    bool moneyBooked = false;    // this call settled the deal's money (or the leaving's)
+    std::int64_t cashChange = 0; // the player's cash after the call less before, in hundredths
+    bool solvent = true;         // false: the money this call moved left the player unable to pay
+};

@@ -6,6 +6,7 @@
 
 #include "engine/ComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "records/SettingsLayout.h"
 
 namespace {
 
@@ -30,6 +31,7 @@ void FourSeatTableFlow::Attach(FourSeatController* controller) {
 void FourSeatTableFlow::BeginDeal() {
     booked = false;
     ended = false;
+    moneyBooked = false;
     lastCardAnswer = 0;
     claimingSeat = -1;
     text[0] = secondText[0] = '\0';
@@ -407,4 +409,44 @@ bool FourSeatTableFlow::BookGame(int first, int second) {
     Note(FourSeatEventKind::kBooked, IsSeat(declarer) ? declarer : -1,
          table ? table->bill.value : 0);
     return true;
+}
+
+template <class Settle> void FourSeatTableFlow::SettleMoney(DealBooking& done, Settle settle) {
+    const SettingsBody* settings = base->settings;
+    const std::int64_t before = settings ? CashInCents(*settings) : 0;
+    done.solvent = settle();
+    done.moneyBooked = moneyBooked = true;
+    done.cashChange = settings ? CashInCents(*settings) - before : 0;
+}
+
+DealBooking FourSeatTableFlow::BookDeal(int first, int second, std::int32_t stake) {
+    DealBooking done;
+    done.gameBooked = BookGame(first, second);
+    if (booked && !moneyBooked)
+        SettleMoney(done, [&] { return base->BookPubCash(0, stake, false, CashCause::kGame); });
+    return done;
+}
+
+DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::int32_t stake) {
+    DealBooking done;
+    if (!base)
+        return done;
+    if (!base->LeavingGivesUpGame(tablePhase, room)) {
+        SettleMoney(done, [&] { return base->SettlePubEvent(0, tablePhase, room, stake); });
+        return done;
+    }
+    if (!booked) {
+        const std::int32_t before = base->ListedGames();
+        if (before < 0)
+            return done;
+        base->GiveUpLeftGame();
+        done.gameBooked = BookGame(0, 1);
+        // Nothing of a game that could not be listed is settled, never the game before it.
+        const std::int32_t after = base->ListedGames();
+        if (after < 0 || after == before)
+            moneyBooked = true;
+    }
+    if (!moneyBooked)
+        SettleMoney(done, [&] { return base->BookPubCash(0, 0, false, CashCause::kLeaving); });
+    return done;
 }

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "games/common/GameController.h"
+#include "games/common/PubMoney.h"
+#include "games/common/TablePhase.h"
 #include "games/fourseat/FourSeatFlowTypes.h"
 
 class DoppelkopfController;
@@ -115,6 +117,16 @@ class FourSeatTableFlow {
     // The controller's end of the game (settled, listed, counted), once; false when the deal
     // was booked already.
     bool BookGame(int first = 0, int second = 1);
+    // The same with the game's money, as a table in the pub books its deal: the game booked
+    // (unless it was booked already), then its money settled, each once a deal. The stake is
+    // what the game is worth at the table (GameMoney of the table's settings and room).
+    // Answers what it did; a second call books nothing.
+    DealBooking BookDeal(int first, int second, std::int32_t stake);
+    // The player leaves the table in the phase in the room. A game in play that leaving gives
+    // up is given up, ended and booked here, once, and its money settled as the leaving's (a
+    // game booked already has only its money settled, if that is still due); any other
+    // leaving settles its own money (the penalty of leaving before play, a series' pot).
+    DealBooking LeaveDeal(TablePhase tablePhase, int room, std::int32_t stake);
     bool IsBooked() const { return booked; }
 
     // --- what happened ---
@@ -137,6 +149,9 @@ class FourSeatTableFlow {
     using ComputerStep = bool (FourSeatController::*)(char*, char*, int*);
     bool TellComputerStep(bool clearsFirst, ComputerStep step);
     int AnnouncementCount() const;
+    // Settles the deal's money by the call given, once: what it moved and whether the player
+    // can still pay go into done.
+    template <class Settle> void SettleMoney(DealBooking& done, Settle settle);
     void Note(FourSeatEventKind kind, int seat, int value) {
         events.push_back({kind, seat, value});
     }
@@ -146,6 +161,7 @@ class FourSeatTableFlow {
     FourSeatRounds* rounds = nullptr;
     bool booked = false;
     bool ended = false; // a claim, a give-up or a concession through the door ended the game
+    bool moneyBooked = false;
     int lastCardAnswer = 0;
     int claimingSeat = -1;
     char text[kNameTextSize] = {};

@@ -390,32 +390,44 @@ bool FourSeatController::BookPubCash(int seat, std::int32_t amount, bool useSeri
     return BookClosedSeries(seat, amount);
 }
 
-// Leaving during the bidding or the play of an open series. Before play the player pays the
-// penalty of leaving at the deal; during play the game is given up, settled and listed, and
-// that game is booked. A game that could not be listed books nothing, never the game before it.
-bool FourSeatController::SettleLeavingGame(int seat) {
-    if (!gameListHandle)
-        return true;
-    const std::int32_t before = GameListHead(gameListHandle)->count;
+namespace {
+
+bool IsGameUnderWay(TablePhase tablePhase) {
+    return tablePhase == TablePhase::kBidding || tablePhase == TablePhase::kPlay ||
+           tablePhase == TablePhase::kSpecial;
+}
+
+bool IsPubRoomWithStakes(int roomNumber) {
+    return roomNumber >= kAfterHoursRoom && roomNumber <= kLongOddsRoom;
+}
+
+} // namespace
+
+bool FourSeatController::LeavingGivesUpGame(TablePhase tablePhase, int roomNumber) {
+    return IsPubRoomWithStakes(roomNumber) && IsOpenSeries() && IsGameUnderWay(tablePhase) &&
+           playStarted;
+}
+
+void FourSeatController::GiveUpLeftGame() {
     AwardRemainingPoints(0, false);
-    EndGame(0, 1);
-    if (!gameListHandle || GameListHead(gameListHandle)->count == before)
-        return true;
-    return BookPubCash(seat, 0, false, CashCause::kLeaving);
+}
+
+std::int32_t FourSeatController::ListedGames() const {
+    return gameListHandle ? GameListHead(gameListHandle)->count : -1;
 }
 
 bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roomNumber,
                                         std::int32_t amount) {
-    if (roomNumber < kAfterHoursRoom || roomNumber > kLongOddsRoom)
+    if (!IsPubRoomWithStakes(roomNumber))
         return true;
-    const bool openSeries = IsOpenSeries();
     // A series with a stake to win settles the same whenever it is left: its winner takes the
     // pot, everybody else has lost the ante. Its games are never paid by the point.
-    if (!openSeries)
+    if (!IsOpenSeries())
         return BookPubCash(seat, amount, false, CashCause::kSeries);
-    const bool gameUnderWay = tablePhase == TablePhase::kBidding ||
-                              tablePhase == TablePhase::kPlay || tablePhase == TablePhase::kSpecial;
-    const bool leavingBeforePlay = gameUnderWay && !playStarted;
+    // Before play the player pays the penalty of leaving at the deal. A game in play that
+    // leaving gives up is ended, booked and settled by the table's flow (LeaveDeal), once:
+    // nothing of it is settled here, never the game before it.
+    const bool leavingBeforePlay = IsGameUnderWay(tablePhase) && !playStarted;
     if (tablePhase == TablePhase::kDeal || leavingBeforePlay) {
         if (!gameListHandle)
             return true;
@@ -423,8 +435,6 @@ bool FourSeatController::SettlePubEvent(int seat, TablePhase tablePhase, int roo
             IsDoppelkopf() ? kDoppelkopfLeavePenalty : kSchafkopfLeavePenalty;
         return BookPubCash(seat, 0, true, CashCause::kLeaving);
     }
-    if (gameUnderWay)
-        return SettleLeavingGame(seat);
     return true;
 }
 

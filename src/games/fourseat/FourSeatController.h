@@ -97,7 +97,17 @@ class FourSeatController : public GameController {
 
     // Pub money; each answers whether the player's cash is still not negative.
     bool BookPubCash(int seat, std::int32_t amount, bool useSeriesTotal, CashCause cause);
+    // The leaving's own money: the penalty of leaving before play, a series' pot. A game in
+    // play that leaving gives up is the table's flow's to end and book (LeaveDeal).
     bool SettlePubEvent(int seat, TablePhase tablePhase, int room, std::int32_t amount);
+    // The steps of leaving a game in play, which the table's flow takes once a deal: whether
+    // leaving in the phase in the room gives the game up (an open series in a room with
+    // stakes, in the bidding or the play once play has started), and the game given up (its
+    // remaining points to the other side; the flow then ends and books it).
+    bool LeavingGivesUpGame(TablePhase tablePhase, int room);
+    void GiveUpLeftGame();
+    // The games the list holds; -1 without a list.
+    std::int32_t ListedGames() const;
     void SetStakeState(int value) { stakeState = static_cast<std::int16_t>(value); }
     void SetRoom(int value) { room = static_cast<std::int16_t>(value); }
 
@@ -169,7 +179,6 @@ class FourSeatController : public GameController {
     void PlayComputerSeat(int seat, char* text, char* secondText, int* claimingSeat);
     bool BookOpenSeries(int seat, bool useSeriesTotal, CashCause cause);
     bool BookClosedSeries(int seat, std::int32_t amount);
-    bool SettleLeavingGame(int seat);
     // Moves the player's cash by value x the room stake; answers whether it is not negative.
     bool BookStakeMoney(std::int64_t value, CashCause cause);
 };

@@ -332,6 +332,15 @@ class SkatController : public GameController {
     bool SettleGameMoney(int seat, int amount);
     void SetSettlementMode(int mode) { settlementMode = static_cast<std::int16_t>(mode); }
     bool SettleTableEvent(int seat, int event, int kind, int amount);
+    // The steps of leaving a game under way (the table's flow books them once a deal):
+    // whether leaving at the event (the table's phase) in the room (kind) gives the game up (in
+    // free play, in the rooms with stakes, in the bidding or the play); the game given up,
+    // scored and listed (false: it could not be listed, and nothing of it is to be settled,
+    // never the game before it); and the money of the game left, the last record's, settled
+    // as the leaving's. The last answers whether the player is still solvent.
+    bool LeavingGivesUpGame(int event, int kind);
+    bool ScoreLeftGame();
+    bool SettleLeftGame(int seat);
     static bool IsScoreListDetached() { return false; }
     // The doubling series after a booking: a game of it used up, a new one started by the
     // selected triggers.

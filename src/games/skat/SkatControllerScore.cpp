@@ -509,31 +509,43 @@ bool SkatController::SettleTableEvent(int seat, int event, int kind, int amount)
     // pot, everybody else has lost the ante. Its games are never paid by the point.
     if (!IsOpenSeries())
         return event >= 0 && event <= 10 ? SettleGameMoney(seat, amount) : true;
-    switch (event) {
-    case 1: {
+    if (LeavingGivesUpGame(event, kind)) {
+        // Leaving in play gives the game up; it is scored, listed and settled.
+        if (!listHandle || !dealState)
+            return true;
+        if (!ScoreLeftGame())
+            return settings->cashDimes >= 0;
+        return SettleLeftGame(seat);
+    }
+    if (event == 1) {
         // Leaving in the auction: the player pays as for a lost game of 200; the list keeps
         // its last record.
         SkatScoreRecord scratch{};
         scratch.seatValue[0] = kLeaveAuctionValue;
         return SettleRecordMoney(seat, scratch, CashCause::kLeaving);
     }
-    case 2:
-    case 3:
-    case 6: {
-        // Leaving in play gives the game up; it is scored, listed and settled. A game that
-        // could not be listed settles nothing, never the game before it.
-        if (!listHandle || !dealState)
-            return true;
-        const std::int32_t before = SkatScoreHead(listHandle)->count;
-        const bool declarer = dealState->declarerSeat == 0;
-        AwardRemainingPoints(0, false);
-        ScoreGame(declarer, !declarer);
-        if (!listHandle || SkatScoreHead(listHandle)->count != before + 1)
-            return settings->cashDimes >= 0;
-        return SettleRecordMoney(seat, *LastSkatScoreRecord(listHandle), CashCause::kLeaving);
-    }
-    default:
-        // A game ended and paid already, or no game: nothing is due.
-        return true;
-    }
+    // A game ended and paid already, or no game: nothing is due.
+    return true;
+}
+
+bool SkatController::LeavingGivesUpGame(int event, int kind) {
+    return kind >= 2 && kind <= 8 && settings && IsOpenSeries() &&
+           (event == 2 || event == 3 || event == 6);
+}
+
+bool SkatController::ScoreLeftGame() {
+    if (!listHandle || !dealState)
+        return false;
+    const std::int32_t before = SkatScoreHead(listHandle)->count;
+    const bool declarer = dealState->declarerSeat == 0;
+    AwardRemainingPoints(0, false);
+    ScoreGame(declarer, !declarer);
+    return listHandle && SkatScoreHead(listHandle)->count == before + 1;
+}
+
+bool SkatController::SettleLeftGame(int seat) {
+    const SkatScoreRecord* last = listHandle ? LastSkatScoreRecord(listHandle) : nullptr;
+    if (!settings || !last)
+        return !settings || settings->cashDimes >= 0;
+    return SettleRecordMoney(seat, *last, CashCause::kLeaving);
 }

@@ -8,6 +8,7 @@
 #include "games/skat/SkatGameValues.h"
 #include "games/skat/SkatRulesPlayer.h"
 #include "games/skat/SkatScoreList.h"
+#include "records/SettingsLayout.h"
 
 void SkatTableFlow::Attach(SkatController* controller) {
     if (controller == skat)
@@ -40,6 +41,7 @@ void SkatTableFlow::StartDeal(bool keepCards, bool withAuction) {
 void SkatTableFlow::ResetAuction() {
     auctionRuns = false;
     booked = false;
+    moneyBooked = false;
     declarerGaveUp = false;
     endedEarly = false;
     pendingClaim = -1;
@@ -55,6 +57,7 @@ void SkatTableFlow::BeginAuction() {
     auction = SkatAuction(skat->dealer, skat->bidLimits);
     auctionRuns = true;
     booked = false;
+    moneyBooked = false;
     declarerGaveUp = false;
     endedEarly = false;
     pendingClaim = -1;
@@ -524,13 +527,68 @@ bool SkatTableFlow::BookGame(bool gaveUp, bool conceded) {
     return true;
 }
 
+template <class Settle> void SkatTableFlow::SettleMoney(DealBooking& done, Settle settle) {
+    const SettingsBody* settings = skat->settings;
+    const std::int64_t before = settings ? CashInCents(*settings) : 0;
+    done.solvent = settle();
+    done.moneyBooked = moneyBooked = true;
+    done.cashChange = settings ? CashInCents(*settings) - before : 0;
+}
+
+DealBooking SkatTableFlow::BookDeal(bool gaveUp, bool conceded, std::int32_t stake) {
+    DealBooking done;
+    done.gameBooked = BookGame(gaveUp, conceded);
+    if (booked && !moneyBooked)
+        SettleMoney(done, [&] { return skat->SettleGameMoney(0, stake); });
+    return done;
+}
+
 bool SkatTableFlow::BookPassedGame() {
     if (!skat || booked)
         return false;
     skat->BookPassedGame();
     NoteBooking();
+    moneyBooked = true;
     return true;
 }
+
+DealBooking SkatTableFlow::LeaveSeatOfOtherDeal(SkatController& table, int event, int room,
+                                                std::int32_t stake) {
+    DealBooking done;
+    const SettingsBody* settings = table.settings;
+    const std::int64_t before = settings ? CashInCents(*settings) : 0;
+    done.solvent = table.SettleTableEvent(0, event, room, stake);
+    done.moneyBooked = true;
+    done.cashChange = settings ? CashInCents(*settings) - before : 0;
+    return done;
+}
+
+DealBooking SkatTableFlow::LeaveDeal(int event, int room, std::int32_t stake) {
+    DealBooking done;
+    if (!skat)
+        return done;
+    if (!skat->LeavingGivesUpGame(event, room)) {
+        SettleMoney(done, [&] { return skat->SettleTableEvent(0, event, room, stake); });
+        return done;
+    }
+    if (!booked) {
+        if (!skat->listHandle || !skat->dealState)
+            return done;
+        const bool listed = skat->ScoreLeftGame();
+        booked = done.gameBooked = true;
+        if (!listed) {
+            // Nothing of a game that could not be listed is settled, never the game before it.
+            moneyBooked = true;
+            done.solvent = skat->settings->cashDimes >= 0;
+            return done;
+        }
+        NoteBooking();
+    }
+    if (!moneyBooked)
+        SettleMoney(done, [&] { return skat->SettleLeftGame(0); });
+    return done;
+}
+
 
 bool SkatTableFlow::BookReportedResult(const SkatGameResult& result) {
     if (!skat || booked)

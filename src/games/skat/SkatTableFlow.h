@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "games/common/PubMoney.h"
 #include "games/skat/SkatAuction.h"
 
 class SkatController;
@@ -237,8 +238,24 @@ class SkatTableFlow {
     // The game has ended: played out, claimed, given up (before or after the declaration) or
     // conceded by a defender. False when the deal was booked already.
     bool BookGame(bool gaveUp, bool conceded);
-    // A deal every seat passed that is not played (no Ramsch) is booked as passed.
+    // The same with the game's money, as a table in the pub books its deal: the game booked
+    // (unless a move booked it already), then its money settled, each once a deal. The stake
+    // is what the game is worth at the table (GameMoney of the table's settings and room).
+    // Answers what it did; a second call books nothing.
+    DealBooking BookDeal(bool gaveUp, bool conceded, std::int32_t stake);
+    // A deal every seat passed that is not played (no Ramsch) is booked as passed; it moves
+    // no money.
     bool BookPassedGame();
+    // The player leaves the table at the event (the table's phase) in the room. A game under
+    // way that leaving gives up is given up and booked here, once, and its money settled as
+    // the leaving's (a game booked already has only its money settled, if that is still
+    // due); any other leaving settles its own money (the auction's penalty, a series' pot).
+    DealBooking LeaveDeal(int event, int room, std::int32_t stake);
+    // The player leaves a table whose deal is another table's flow's (the director's, which
+    // gives the seat's game up there): the leaving's own money is settled at the player's
+    // table, as the table's controller rules it.
+    static DealBooking LeaveSeatOfOtherDeal(SkatController& table, int event, int room,
+                                            std::int32_t stake);
     // The result another table booked (the director's, at which this table is a seat).
     bool BookReportedResult(const SkatGameResult& result);
     bool IsBooked() const { return booked; }
@@ -309,11 +326,15 @@ class SkatTableFlow {
     SkatAuction auction{0, nullptr};
     bool auctionRuns = false;
     bool booked = false;
+    bool moneyBooked = false;
     bool bookedElsewhere = false;
     bool declarerGaveUp = false;
     bool endedEarly = false;
     int pendingClaim = -1;
     void NoteBooking();
+    // Settles the deal's money by the call given, once: what it moved and whether the player
+    // can still pay go into done.
+    template <class Settle> void SettleMoney(DealBooking& done, Settle settle);
     bool computer[3] = {true, true, true};
     std::vector<SkatFlowEvent> events;
 };

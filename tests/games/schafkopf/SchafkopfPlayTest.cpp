@@ -7,6 +7,7 @@
 #include <cstring>
 #include <vector>
 
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "records/ProgramFlags.h"
 #include "SchafkopfSeries.h"
 #include "support/AlertRecorder.h"
@@ -211,8 +212,8 @@ TEST(SchafkopfPlay, MisplayClaimGivesTheRestToTheOtherSide) {
     EXPECT_EQ(IsListedSeat(record, 0), ownSide >= 61);
 }
 
-// In the pub, leaving during play gives the game up: it is settled and listed with the rest
-// of the points against the player, and that game (not the one before) is paid.
+// In the pub, leaving during play gives the game up: the table's flow settles and lists it
+// with the rest of the points against the player, and that game (not the one before) is paid.
 TEST(SchafkopfPlay, PubChargeOfAGameGivenUp) {
     Options o;
     o.partnershipMode = 0;
@@ -230,7 +231,9 @@ TEST(SchafkopfPlay, PubChargeOfAGameGivenUp) {
     t.PlayBeforeHuman();
     t.table->PlayHumanCard(t.ReferenceLegal(0, t.Game().leader, false, false).front(), 0);
     const std::int32_t count = GameListHead(t.table->gameListHandle)->count;
-    EXPECT_TRUE(t.table->SettlePubEventSchafkopf(0, TablePhase::kBidding, 3, 0));
+    FourSeatTableFlow flow(t.table.get());
+    const DealBooking left = flow.LeaveDeal(TablePhase::kBidding, 3, 0);
+    EXPECT_TRUE(left.gameBooked && left.moneyBooked && left.solvent);
     ASSERT_EQ(GameListHead(t.table->gameListHandle)->count, count + 1);
     const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
     int sum = 0;
@@ -239,6 +242,7 @@ TEST(SchafkopfPlay, PubChargeOfAGameGivenUp) {
     EXPECT_EQ(sum, 120);
     const long long cash = t.settings.cashDimes * 10LL + t.settings.cashCents;
     EXPECT_EQ(cash - cashBefore, record.values[0] * 50LL);
+    EXPECT_EQ(left.cashChange, cash - cashBefore);
     gStoryMode = 0;
 }
 

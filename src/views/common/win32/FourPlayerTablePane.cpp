@@ -119,7 +119,8 @@ void FourPlayerTablePane::SetRoom(int room) {
 }
 
 bool FourPlayerTablePane::SettlePubEvent(TablePhase tablePhase, std::int32_t value) {
-    return !FourSeat() || FourSeat()->SettlePubEvent(0, tablePhase, GetRoom(), value);
+    // A game in play is given up and booked by the flow, once, with its money.
+    return !FourSeat() || Flow().LeaveDeal(tablePhase, GetRoom(), value).solvent;
 }
 
 bool FourPlayerTablePane::IsOpenSeries() {

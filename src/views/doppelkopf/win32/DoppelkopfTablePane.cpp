@@ -237,9 +237,9 @@ void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
         DisarmAutoContinue();
     } else if (!flag && game) {
         trickWaiting = 0;
-        Flow().BookGame(earlyEnd, game->restClaimed);
         const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
-        *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
+        const bool solvent = Flow().BookDeal(earlyEnd, game->restClaimed, money).solvent;
+        *broke = gStoryMode && !solvent;
         if (!*broke)
             ArmAutoContinue();
     } else {

@@ -357,15 +357,15 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
                     DisableItem(window, kNewDealButton);
                 DisarmAutoContinue();
             } else if (game) {
-                Flow().BookGame(earlyEnd, game->restClaimed);
                 const std::int32_t money =
                     ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
-                const long double before = settings ? GetCashBalance(settings) : 0;
-                *broke = gStoryMode && !game->BookPubCash(0, money, false, CashCause::kGame);
+                const DealBooking booked =
+                    Flow().BookDeal(earlyEnd, game->restClaimed, money);
+                *broke = gStoryMode && !booked.solvent;
                 // What the game booked, for the foyer's short text beside the room's name.
                 if (gStoryMode && settings)
                     std::snprintf(statusTexts[4], kStatusTextSize, "%+.2f",
-                                  static_cast<double>(GetCashBalance(settings) - before));
+                                  static_cast<double>(booked.cashChange) / 100.0);
                 if (!*broke)
                     ArmAutoContinue();
             }

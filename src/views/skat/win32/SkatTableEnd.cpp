@@ -45,9 +45,8 @@ void SkatTablePane::ScoreGameEnd() {
         DisarmAutoContinue();
     } else if (skat) {
         controlsLocked = 0;
-        Flow().BookGame(earlyEnd != 0, skat->claimActive != 0);
         const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
-        if (!skat->SettleGameMoney(0, money)) {
+        if (!Flow().BookDeal(earlyEnd != 0, skat->claimActive != 0, money).solvent) {
             // The game took the last of the money: its result shows before the cemetery.
             InvalidateTable(1);
             if (window)
@@ -108,7 +107,13 @@ void SkatTablePane::LeaveTable() {
     const bool decided = directed && IsDirectedSeriesDecided(gDirector);
     // Settled while the table is still the series': its stake is the ante, not a stake per
     // point.
-    const bool solvent = skat->SettleTableEvent(0, static_cast<int>(left), room, money);
+    // A game under way is given up and booked by the flow, once, with its money; at the
+    // director's table the deal is the director's flow's, and only the leaving is settled here.
+    const DealBooking leaving =
+        directed || ShowsDirectorsFlow()
+            ? SkatTableFlow::LeaveSeatOfOtherDeal(*skat, static_cast<int>(left), room, money)
+            : Flow().LeaveDeal(static_cast<int>(left), room, money);
+    const bool solvent = leaving.solvent;
     if (directed) {
         if (gDirector) {
             gDirector->EndSeriesCall();

@@ -1,0 +1,208 @@
+// A four-seat deal's end in the pub, as the table's flow books it: the game into the list and
+// its money into the player's cash, each once a deal, and a game left in play given up and
+// booked once. The money is the rule of an open series: seat 0's value of the game times the
+// room's stake (50 hundredths a point here), the penalty of leaving before play 100 points.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "games/doppelkopf/FourSeatTableFlow.h"
+#include "records/ProgramFlags.h"
+#include "SchafkopfSeries.h"
+#include "support/AlertRecorder.h"
+
+namespace {
+
+constexpr long long kStakeCents = 50;
+
+struct HeardBooking {
+    long long cents;
+    CashCause cause;
+    bool operator==(const HeardBooking&) const = default;
+};
+std::vector<HeardBooking> gDealBookingsHeard;
+
+// A Schafkopf table in the pub's third room with 1000.00 of cash, its seats the computer's
+// until the test gives seat 0 to a person.
+struct PubDeal : series::Series {
+    explicit PubDeal(std::uint32_t seed) : Series(series::Options{0}, seed) {
+        gStoryMode = 1;
+        settings.roomStake = kStakeCents;
+        SetCash(100000);
+        gDealBookingsHeard.clear();
+        gCashBookingListener = [](std::int64_t cents, CashCause cause) {
+            gDealBookingsHeard.push_back({cents, cause});
+        };
+    }
+    ~PubDeal() {
+        gStoryMode = 0;
+        gCashBookingListener = nullptr;
+    }
+    void SetCash(long long cents) {
+        settings.cashDimes = static_cast<std::int32_t>(cents / 10);
+        settings.cashCents = static_cast<std::int16_t>(cents % 10);
+    }
+    long long Cash() const { return settings.cashDimes * 10LL + settings.cashCents; }
+    std::int32_t Listed() const { return GameListHead(table->gameListHandle)->count; }
+    long long SeatZerosMoney() const {
+        return LastGameRecord(table->gameListHandle)->values[0] * kStakeCents;
+    }
+
+    // Deals until a game is bid; the next deal's flow books afresh.
+    void StartGame() {
+        for (int tries = 0; tries < 50; ++tries) {
+            table->NewDeal(false);
+            flow.BeginDeal();
+            if (BidComputerSeats())
+                break;
+        }
+    }
+    // A game decided by the seat's giving up (the remaining points to the other side), not
+    // booked yet.
+    void DecidedGame(int seat) {
+        StartGame();
+        table->AwardRemainingPoints(seat, false);
+    }
+    // A game under way: seat 0 a person's, the computers before it and its first card played.
+    void GameInPlay() {
+        StartGame();
+        table->seatIsComputer[0] = 0;
+        char text[kNameTextSize];
+        char second[kNameTextSize];
+        int claimant = -1;
+        while (!table->StepComputerPlay(text, second, &claimant)) {
+        }
+        table->PlayHumanCard(ReferenceLegal(0, Game().leader, false, false).front(), 0);
+    }
+};
+
+// A later call of the same deal: no game booked, no money moved. A leaving after the game's
+// end settles the leaving's own money (ownMoney), of which none is due in an open series.
+void ExpectNothingMore(const DealBooking& again, const char* what, bool ownMoney = false) {
+    EXPECT_FALSE(again.gameBooked) << what;
+    EXPECT_EQ(again.moneyBooked, ownMoney) << what;
+    EXPECT_EQ(again.cashChange, 0) << what;
+    EXPECT_TRUE(again.solvent) << what;
+}
+
+} // namespace
+
+// The game's end books the game and its money in one step; a second booking of the deal, as
+// the game's end or as a leaving, books nothing. A game the flow booked already (the
+// director's step, a booking without money) has its money booked once.
+TEST(SchafkopfDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
+    for (const std::uint32_t seed : {12u, 13u, 21u}) {
+        for (const bool bookedBefore : {false, true}) {
+            const int giver = static_cast<int>(seed % 4);
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", booked before "
+                                            << bookedBefore);
+            PubDeal t(seed);
+            t.DecidedGame(giver);
+            const std::int32_t listed = t.Listed();
+            const long long cash = t.Cash();
+            if (bookedBefore)
+                ASSERT_TRUE(t.flow.BookGame(0, 1));
+            const DealBooking booked = t.flow.BookDeal(0, 1, 0);
+            ASSERT_EQ(t.Listed(), listed + 1);
+            EXPECT_EQ(booked.gameBooked, !bookedBefore);
+            EXPECT_TRUE(booked.moneyBooked);
+            EXPECT_TRUE(booked.solvent);
+            const long long money = t.SeatZerosMoney();
+            ASSERT_NE(money, 0);
+            EXPECT_EQ(booked.cashChange, money);
+            EXPECT_EQ(t.Cash(), cash + money);
+            EXPECT_EQ(gDealBookingsHeard,
+                      (std::vector<HeardBooking>{{money, CashCause::kGame}}));
+            ExpectNothingMore(t.flow.BookDeal(0, 1, 0), "booked again");
+            ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0), "then left", true);
+            EXPECT_EQ(t.Listed(), listed + 1);
+            EXPECT_EQ(t.Cash(), cash + money);
+        }
+    }
+}
+
+// The booking answers whether the player can still pay: a loss that takes the cash to
+// exactly nothing leaves it solvent, a tenth less is broke; the broke answer comes once.
+TEST(SchafkopfDealBooking, AnswersTheBrokePlayerOnce) {
+    // A deal that seat 0 loses, found by booking it once.
+    std::uint32_t losing = 0;
+    long long loss = 0;
+    for (std::uint32_t seed = 12; seed < 40 && !losing; ++seed) {
+        PubDeal probe(seed);
+        probe.DecidedGame(0);
+        probe.flow.BookDeal(0, 1, 0);
+        if (probe.SeatZerosMoney() < 0) {
+            losing = seed;
+            loss = -probe.SeatZerosMoney();
+        }
+    }
+    ASSERT_NE(losing, 0u) << "no deal seat 0 loses";
+    for (const long long shortBy : {0LL, 10LL}) {
+        SCOPED_TRACE(shortBy);
+        PubDeal t(losing);
+        t.SetCash(loss - shortBy);
+        t.DecidedGame(0);
+        const DealBooking booked = t.flow.BookDeal(0, 1, 0);
+        EXPECT_EQ(booked.cashChange, -loss);
+        EXPECT_EQ(booked.solvent, shortBy == 0);
+        EXPECT_EQ(t.Cash(), -shortBy);
+        ExpectNothingMore(t.flow.BookDeal(0, 1, 0), "asked again");
+    }
+}
+
+// Leaving a game in play gives it up: the flow ends it and books it once, with the game's
+// money as the leaving's, never the game before it; neither the game's end nor a second
+// leaving books it again. A game the flow booked already is not listed again: only its money
+// is settled, once. Leaving before play pays the penalty and books no game.
+TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
+    for (const bool bookedBefore : {false, true}) {
+        SCOPED_TRACE(bookedBefore);
+        PubDeal t(12);
+        t.DecidedGame(1);
+        t.flow.BookDeal(0, 1, 0); // an earlier game, paid at its end
+        t.GameInPlay();
+        const std::int32_t listed = t.Listed();
+        const long long cash = t.Cash();
+        gDealBookingsHeard.clear();
+        if (bookedBefore) {
+            t.table->AwardRemainingPoints(0, false);
+            ASSERT_TRUE(t.flow.BookGame(0, 1));
+        }
+        const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
+        ASSERT_EQ(t.Listed(), listed + 1);
+        EXPECT_EQ(left.gameBooked, !bookedBefore);
+        EXPECT_TRUE(left.moneyBooked);
+        const long long money = t.SeatZerosMoney();
+        ASSERT_NE(money, 0);
+        EXPECT_EQ(left.cashChange, money);
+        EXPECT_EQ(t.Cash(), cash + money);
+        EXPECT_EQ(gDealBookingsHeard, (std::vector<HeardBooking>{{money, CashCause::kLeaving}}));
+        ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kPlay, 3, 0), "left again");
+        ExpectNothingMore(t.flow.BookDeal(0, 1, 0), "then its end");
+        EXPECT_EQ(t.Listed(), listed + 1);
+        EXPECT_EQ(t.Cash(), cash + money);
+    }
+    {
+        // A game that cannot be listed settles nothing: never the game before it.
+        InstallAlertRecorder();
+        PubDeal t(12);
+        t.DecidedGame(1);
+        t.flow.BookDeal(0, 1, 0);
+        t.GameInPlay();
+        const std::int32_t listed = t.Listed();
+        const long long cash = t.Cash();
+        FailNextAllocations(1);
+        const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
+        EXPECT_EQ(t.Listed(), listed);
+        EXPECT_EQ(left.cashChange, 0);
+        EXPECT_FALSE(t.flow.BookDeal(0, 1, 0).moneyBooked) << "nor later, at its end";
+        EXPECT_EQ(t.Cash(), cash);
+    }
+    PubDeal t(12);
+    t.StartGame();
+    const std::int32_t listed = t.Listed();
+    const DealBooking left = t.flow.LeaveDeal(TablePhase::kDeal, 3, 0);
+    EXPECT_FALSE(left.gameBooked);
+    EXPECT_EQ(left.cashChange, -100 * kStakeCents);
+    EXPECT_EQ(t.Listed(), listed);
+}
