@@ -27,70 +27,22 @@ constexpr int kPauseAfterGames = 3;
 constexpr int kBeepEvery = 1000;
 constexpr int kIntervalPosition = 1;
 
-using Reserved = DoppelkopfController::ComputerReservations;
-
 // A Schafkopf deal that all passed is not played here, Ramsch neither: the game word carries
 // the all-passed bit.
 bool AllPassed(const DoppelkopfController& table) {
     return !table.player || (table.player->gameType.word & kModExchange) != 0;
 }
 
-// The Schafkopf bids of the computer seats (a person at a director's table passed before) and
-// the start of the game they chose.
-Reserved BidSchafkopf(SchafkopfController& table) {
-    std::vector<FourSeatEvent> events;
-    SchafkopfRounds(&table, SchafkopfBidding::kAskingOnly).PlayComputerBidding(events);
-    return AllPassed(table) ? Reserved::kSkip : Reserved::kPlay;
-}
-
-// The line's bidding rounds at a table of four computer seats: Schafkopf asks every seat the
-// first question and steps once (the director's asking), Doppelkopf asks its questions in turn
-// up to the game they chose (the card exchange and the throw-in included).
-class ComputerTableRounds {
-  public:
-    ComputerTableRounds(DoppelkopfController& table, SchafkopfController* schafkopf)
-        : schafkopf_(schafkopf, SchafkopfBidding::kAskingOnly), doppelkopf_(&table) {}
-
-    // The rounds of the deal just dealt, asking from its first question.
-    FourSeatRounds* Open() {
-        if (schafkopf_.Controller()) {
-            schafkopf_.StartQuestion();
-            return &schafkopf_;
-        }
-        doppelkopf_.Restart();
-        return &doppelkopf_;
-    }
-
-  private:
-    SchafkopfRounds schafkopf_;
-    DoppelkopfRounds doppelkopf_;
-};
-
-// More moves than any bidding of four computer seats takes: a bidding that goes on longer has
+// More moves than any bidding at a table of four takes: a bidding that goes on longer has
 // stalled.
 constexpr int kMostBiddingMoves = 32;
 
-// The computer seats answer while the flow is in the bidding; false when a seat to move gave
-// no answer (a person's seat, or a question no rule goes on from).
+// The seats answer while the flow is in the bidding; false when a seat to move gave no answer
+// (a person's seat that was not counted as passing, or a question no rule goes on from).
 bool BidComputerSeats(FourSeatTableFlow& flow) {
     for (int moves = 0; flow.Stage() == FourSeatStage::kBidding; ++moves)
         if (moves >= kMostBiddingMoves || !flow.PlayComputerMove())
             return false;
-    return true;
-}
-
-// The bidding, the tricks and the booking of one deal through the flow. A Doppelkopf deal that
-// ends before play (thrown in, or an exchange nobody took where the rules end the deal) is
-// booked so; a deal left unfinished (a seat with no answer or no card) is not booked.
-bool PlayAndBook(FourSeatTableFlow& flow, bool schafkopf) {
-    if (!BidComputerSeats(flow) || (schafkopf && AllPassed(*flow.Controller())))
-        return false;
-    if (flow.Stage() == FourSeatStage::kTrickPlay) {
-        flow.PlayComputerTricks();
-        if (!flow.IsGameOver())
-            return false;
-    }
-    flow.BookGame(0, 1);
     return true;
 }
 
@@ -161,21 +113,33 @@ DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
     return table;
 }
 
-DealStart StartDealtGame(DoppelkopfController& table, int gameKind, int exchangeRule) {
-    if (!table.player)
-        return DealStart::kSkip;
-    auto* schafkopf = dynamic_cast<SchafkopfController*>(&table);
-    const Reserved reserved = GameKindOf(gameKind) == GameKind::kSchafkopf && schafkopf
-                                  ? BidSchafkopf(*schafkopf)
-                                  : table.ReserveComputerSeatsAndStart(exchangeRule);
-    switch (reserved) {
-    case Reserved::kPlay:
-        return DealStart::kPlay;
-    case Reserved::kEndNow:
-        return DealStart::kEndNow;
-    default:
-        return DealStart::kSkip;
+DirectorTableBidding::DirectorTableBidding(FourSeatTableFlow& flow, int gameKind,
+                                           bool personsPassed)
+    : flow_(flow), kept_(flow.Rounds()),
+      schafkopf_(GameKindOf(gameKind) == GameKind::kSchafkopf
+                     ? dynamic_cast<SchafkopfController*>(flow.Controller())
+                     : nullptr,
+                 SchafkopfBidding::kAskingOnly),
+      doppelkopf_(flow.Controller()) {
+    if (schafkopf_.Controller()) {
+        schafkopf_.StartQuestion();
+        flow.SetRounds(&schafkopf_);
+        return;
     }
+    doppelkopf_.PassedPersons(personsPassed);
+    doppelkopf_.Restart();
+    flow.SetRounds(&doppelkopf_);
+}
+
+DirectorTableBidding::~DirectorTableBidding() {
+    flow_.SetRounds(kept_);
+}
+
+DealStart DirectorTableBidding::Bid() {
+    if (!flow_.Controller() || !BidComputerSeats(flow_) ||
+        (schafkopf_.Controller() && AllPassed(*flow_.Controller())))
+        return DealStart::kSkip;
+    return flow_.Stage() == FourSeatStage::kTrickPlay ? DealStart::kPlay : DealStart::kEndNow;
 }
 
 AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal) {
@@ -191,15 +155,21 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
         table->NewDeal(false);
     flow.BeginDeal();
     table->bids[0] = 0;
-    auto* schafkopf = GameKindOf(gameKind) == GameKind::kSchafkopf
-                          ? dynamic_cast<SchafkopfController*>(table)
-                          : nullptr;
-    ComputerTableRounds rounds(*table, schafkopf);
-    FourSeatRounds* const kept = flow.Rounds();
-    flow.SetRounds(rounds.Open());
-    const bool booked = PlayAndBook(flow, schafkopf != nullptr);
-    flow.SetRounds(kept);
-    return booked ? AutoGame::kBooked : AutoGame::kSkipped;
+    DirectorTableBidding bidding(flow, gameKind, false);
+    switch (bidding.Bid()) {
+    case DealStart::kSkip:
+        return AutoGame::kSkipped;
+    case DealStart::kPlay:
+        // A deal left unfinished (a seat with no card) is not booked.
+        flow.PlayComputerTricks();
+        if (!flow.IsGameOver())
+            return AutoGame::kSkipped;
+        break;
+    case DealStart::kEndNow:
+        break;
+    }
+    flow.BookGame(0, 1);
+    return AutoGame::kBooked;
 }
 
 bool IsAutoPlayCancelled() {

@@ -5,6 +5,9 @@
 
 #include <cstdint>
 
+#include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/schafkopf/SchafkopfRounds.h"
+
 struct SettingsBody;
 struct DoppelkopfOptions;
 struct SchafkopfOptions;
@@ -19,12 +22,35 @@ DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
                                              DoppelkopfOptions* optionsA,
                                              SchafkopfOptions* optionsB);
 
-// The bidding of a dealt game at a director's table where persons sit: the computer seats answer
-// for themselves and every person's seat has answered already; and the start of the game they
-// chose: kPlay the tricks follow, kEndNow the deal ends without play (it is booked so), kSkip
-// nothing is played or booked (all passed, or the reservations stopped where no rule goes on).
+// How the bidding of a dealt game ended: kPlay the tricks follow, kEndNow the deal ends without
+// play (it is booked so), kSkip nothing is played or booked (all passed, or a seat gave no
+// answer where it was due).
 enum class DealStart { kPlay, kEndNow, kSkip };
-DealStart StartDealtGame(DoppelkopfController& table, int gameKind, int exchangeRule);
+
+// The bidding of a dealt game at a director's table, through the table's flow and the line's
+// rounds: the computer seats answer by their own judgement; with personsPassed the persons'
+// seats passed before the asking (their relays reported it), else a person's seat to answer
+// holds the bidding up. Schafkopf asks every seat the first question
+// and steps once (the director's asking); Doppelkopf asks its questions in turn up to the game
+// they chose (the card exchange and the throw-in included). The flow's own rounds are set
+// again when the bidding goes.
+class DirectorTableBidding {
+  public:
+    DirectorTableBidding(FourSeatTableFlow& flow, int gameKind, bool personsPassed);
+    ~DirectorTableBidding();
+    DirectorTableBidding(const DirectorTableBidding&) = delete;
+    DirectorTableBidding& operator=(const DirectorTableBidding&) = delete;
+
+    // The seats answer through the flow up to the game they chose (kSkip: a seat to answer gave
+    // none).
+    DealStart Bid();
+
+  private:
+    FourSeatTableFlow& flow_;
+    FourSeatRounds* kept_;
+    SchafkopfRounds schafkopf_;
+    DoppelkopfRounds doppelkopf_;
+};
 
 enum class AutoGame {
     kBooked,  // played (or ended before play) and listed

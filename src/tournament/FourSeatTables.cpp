@@ -408,8 +408,8 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
     auto& table = *static_cast<DoppelkopfController*>(row.controller);
     FourSeatTableFlow& flow = FlowOf(row);
     flow.BeginDeal();
-    const int exchangeRule = optionsA ? optionsA->exchangeRule : 0;
-    switch (StartDealtGame(table, series.gameKind, exchangeRule)) {
+    // Every person passed before the director asks the computer seats.
+    switch (DirectorTableBidding(flow, series.gameKind, true).Bid()) {
     case DealStart::kSkip:
         DealAgain(row, table);
         TellPersonsDeal(row, 0);

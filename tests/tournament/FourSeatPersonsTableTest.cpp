@@ -180,6 +180,36 @@ class FourSeatPersonsTableTest : public ::testing::TestWithParam<Case> {
         ASSERT_EQ(hand[legal], 0) << "the legal card " << card << " was taken";
     }
 
+    // The person passes, continues, plays its first legal card and acknowledges each game's
+    // end, up to the pairing's booking and the table's going.
+    void PlayPairingPassing(int seat) {
+        for (int step = 0; step < 5000 && !director.tables.empty(); ++step) {
+            TableRow& row = Row();
+            if (row.state == kTablePairingDone) {
+                row.gone[seat] = 1;
+                director.IdleTick();
+            } else if (row.state == kFourSeatReservations && !row.reported[seat])
+                director.ReceiveSeatSignal(player, 0);
+            else if (row.state == kFourSeatAfterReservations && !row.ready[seat])
+                director.SeatReady(player);
+            else if (row.state == kTableTrickPlay && row.waiting)
+                PlayFirstLegalCard(seat);
+            else if (row.state == kTableGameEnd && !row.acknowledged[seat])
+                director.SeatAcknowledged(player);
+            else
+                director.IdleTick();
+        }
+    }
+    void PlayFirstLegalCard(int seat) {
+        DoppelkopfController& table = Table();
+        const std::uint8_t* hand = table.hands + seat * table.handRowWidth;
+        for (int p = 0; p < table.handRowWidth; ++p)
+            if (hand[p] && table.player->IsLegalCard(seat, hand[p]) == 1) {
+                director.SeatPlayedCard(player, hand[p]);
+                return;
+            }
+    }
+
     Settings rules;
     DoppelkopfOptions doppelkopf{};
     SchafkopfOptions schafkopf{};
@@ -444,6 +474,39 @@ TEST_P(FourSeatPersonsTableTest, EveryDealReachesEachPersonInItsOwnOrder) {
     director.IdleTick();
     ASSERT_EQ(Row().state, kFourSeatReservations);
     expectDealTold(0, 1);
+}
+
+// What the table books when the person only passes and plays its first legal card: a hash over
+// every booked game's word, suit and values of twelve seeded pairings (the exchange, the
+// throw-in and all-passed deals are among them). The numbers were taken from the table before
+// its bidding went through the table's flow and the line's rounds; they must not move.
+TEST_P(FourSeatPersonsTableTest, BooksTheSameGamesWhenThePersonPasses) {
+    const Case c = GetParam();
+    const std::uint32_t kPins[2][4] = {
+        {1341430778u, 1141724646u, 2473655110u, 1151079516u},  // Schafkopf, the person at 0..3
+        {2429196483u, 2868394934u, 1205735806u, 1027856290u}}; // Doppelkopf
+    std::uint32_t hash = 2166136261u;
+    auto mix = [&hash](std::int32_t v) { hash = (hash ^ static_cast<std::uint32_t>(v)) * 16777619u; };
+    for (unsigned seed = 1; seed <= 12; ++seed) {
+        SeedRandom(seed);
+        director.tables.clear();
+        OpenPersonsTable(c.kind, c.seat);
+        PlayPairingPassing(c.seat);
+        ASSERT_TRUE(director.tables.empty()) << "seed " << seed;
+        Handle list = director.lists.Results(kPairingList).at(0);
+        ASSERT_TRUE(IsGameListSound(list));
+        const GameListHeader& head = *GameListHead(list);
+        mix(head.count);
+        for (int i = 0; i < head.count; ++i) {
+            const GameRecord& game = *GameListRecord(list, i);
+            mix(game.word);
+            mix(game.suit);
+            for (int seat = 0; seat < 4; ++seat)
+                mix(game.values[seat]);
+        }
+    }
+    EXPECT_EQ(hash, kPins[c.kind == kSchafkopf ? 0 : 1][c.seat]);
+    EXPECT_EQ(DebugReports(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -184,13 +184,6 @@ class DoppelkopfController : public FourSeatController {
     Misplay JudgeMisplay(int seat, bool houseRule);
 
     // --- a deal of four computer seats (the director's computer tables and automatic play) ---
-    // What follows the reservations: the game is played, the deal ends without play (a
-    // throw-in, a refused exchange under the rule that ends the deal), or nothing can be
-    // played (a question only a human seat answers).
-    enum class ComputerReservations : std::uint8_t { kPlay, kEndNow, kSkip };
-    // Every seat from the one after the dealer answers, the reservations step once and the
-    // game they chose starts; exchangeRule 1 plays on after a refused exchange.
-    ComputerReservations ReserveComputerSeatsAndStart(int exchangeRule);
     // The first seat of the other party than the seat's, -1 when none.
     int FindOpponentSeat(int seat);
 

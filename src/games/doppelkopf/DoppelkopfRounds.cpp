@@ -232,7 +232,7 @@ bool DoppelkopfRounds::PlayComputerMove(std::vector<FourSeatEvent>& events) {
     Follow();
     const int seat = SeatToMove();
     if (seat < 0) {
-        if (!EverySeatComputer())
+        if (!personsPassed_ && !EverySeatComputer())
             return false;
         StepComputerTable(events);
         return true;
@@ -240,7 +240,7 @@ bool DoppelkopfRounds::PlayComputerMove(std::vector<FourSeatEvent>& events) {
     const int question = question_;
     if (!table_->seatIsComputer[seat] &&
         !(question == kDkPhaseExchange && seat == table_->exchangeSeat))
-        return false;
+        return personsPassed_ && CountPassedPerson(seat, events);
     if (question == kDkPhaseExchange) {
         AnswerPickUp(seat, events);
         return true;
@@ -249,6 +249,20 @@ bool DoppelkopfRounds::PlayComputerMove(std::vector<FourSeatEvent>& events) {
     const bool settles = question != kDkPhaseReservations && ComputerWordSettles(question, word);
     NoteAnswered(seat, static_cast<int>(word), settles, events);
     return true;
+}
+
+// The person's hand is judged as every seat's is when the reservations are read; nobody asks it
+// to pick up, so its answer there stays unset.
+bool DoppelkopfRounds::CountPassedPerson(int seat, std::vector<FourSeatEvent>& events) {
+    if (question_ == kDkPhaseReservations) {
+        NoteAnswered(seat, table_->GetSeatReservation(seat), false, events);
+        return true;
+    }
+    if (question_ == kDkPhaseExchange) {
+        NoteAnswered(seat, kDkAnswerNo, false, events);
+        return true;
+    }
+    return false;
 }
 
 // Every seat answered where no person sits: the reservations are read (the next question

@@ -15,6 +15,8 @@
 // Where no person sits at the table, PlayComputerMove also steps the bidding when a round is
 // over (the next question, the card exchange, the throw-in) and starts the game the
 // reservations chose: kGameChosen (seat: the declarer, -1 for none; value: the game word).
+// So it does at a director's table whose persons passed before the asking (PassedPersons):
+// there a person's seat counts as passing where its turn comes.
 #pragma once
 
 #include <cstdint>
@@ -48,6 +50,11 @@ class DoppelkopfRounds : public FourSeatRounds {
     explicit DoppelkopfRounds(DoppelkopfController* table = nullptr) : table_(table) {}
 
     DoppelkopfController* Table() const { return table_; }
+    // A director's table whose persons passed before the asking (their relays reported it):
+    // PlayComputerMove counts a person's seat as answered where its turn comes (no reservation,
+    // and not picking up in the card exchange, where nobody asks it) and steps the table once a
+    // round is over, as at a table of computer seats.
+    void PassedPersons(bool passed) { personsPassed_ = passed; }
 
     bool IsBidding() const override;
     int Question() const override;
@@ -119,6 +126,9 @@ class DoppelkopfRounds : public FourSeatRounds {
     int Answer(const FourSeatMove& move, bool* settles);
     void AnswerPickUp(int seat, std::vector<FourSeatEvent>& events);
     bool EverySeatComputer() const;
+    // A person's seat that passed before the asking, where its turn comes; false in a question
+    // a passing person has no answer to.
+    bool CountPassedPerson(int seat, std::vector<FourSeatEvent>& events);
     // Where no person sits: the bidding steps after a finished round.
     void StepComputerTable(std::vector<FourSeatEvent>& events);
     void StartChosenGame(std::vector<FourSeatEvent>& events);
@@ -128,4 +138,5 @@ class DoppelkopfRounds : public FourSeatRounds {
     int asked_ = 0;
     bool settled_ = false; // an answer settled the question
     bool ended_ = false;   // the deal ends unplayed (computer table)
+    bool personsPassed_ = false;
 };

@@ -1,7 +1,8 @@
 // The Doppelkopf questions before the first card as the rounds ask them: the seats in turn from
 // the dealer's left, the answers a person may give in each question, an answer out of turn
-// refused, the answers that settle a question, and tables of four computer seats choosing the
-// same games through the rounds as the series' own road through the controller.
+// refused, the answers that settle a question, a director's table whose person passed before
+// the asking, and tables of four computer seats choosing the same games through the rounds as
+// the series' own road through the controller.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -405,6 +406,45 @@ TEST_F(DoppelkopfRoundsTest, ThePickUpRoundEndsAtTheFirstSeatThatPicksUp) {
         }
         EXPECT_EQ(partner, c.partner > 0 ? c.partner : -1) << "the cards went to a computer seat";
     }
+}
+
+// A director's table whose person passed before the asking: where the person's turn comes it
+// counts as passing (nobody asks it to pick up, so it never becomes the partner, whatever its
+// hand), and the table steps on to the game as a table of computer seats does. Without the
+// mark the person's turn holds the bidding up.
+TEST_F(DoppelkopfRoundsTest, APersonWhoPassedBeforeTheAskingIsCountedAsPassing) {
+    rules.cardExchange = 1;
+    rules.exchangeTrumpLimit = 4;
+    MakeTable();
+    table->words[1] = kWordNormal | kModExchange;
+    table->words[2] = table->words[3] = kWordNormal;
+    table->pickUp[0] = 1; // the person's hand would pick up if it were asked
+    table->pickUp[2] = table->pickUp[3] = 0;
+    Deal(kQueensHand, 0); // seat 1 leads, the person answers last
+    events.clear();
+    EXPECT_EQ(RunComputers(), (std::vector<int>{1, 2, 3}));
+    EXPECT_FALSE(rounds.PlayComputerMove(events)) << "the person's turn, not marked as passed";
+    rounds.PassedPersons(true);
+    std::vector<int> answered;
+    int personsPickUp = -1;
+    for (int moves = 0; rounds.IsBidding() && moves < 16; ++moves) {
+        const std::size_t before = events.size();
+        ASSERT_TRUE(rounds.PlayComputerMove(events)) << "move " << moves;
+        for (std::size_t i = before; i < events.size(); ++i)
+            if (events[i].kind == FourSeatEventKind::kAnswered) {
+                answered.push_back(events[i].seat);
+                if (events[i].seat == 0 && answered.size() > 1)
+                    personsPickUp = events[i].value;
+            }
+    }
+    EXPECT_FALSE(rounds.IsBidding());
+    // The person's pass ends the reservations; in the pick-up it answers No after seats 1 to 3.
+    EXPECT_EQ(answered, (std::vector<int>{0, 1, 2, 3, 0}));
+    EXPECT_EQ(personsPickUp, kDkAnswerNo);
+    EXPECT_NE(table->partnerSeat, 0);
+    EXPECT_EQ(table->bids[0], kDkAnswerPass);
+    ASSERT_FALSE(events.empty());
+    EXPECT_EQ(events.back().kind, FourSeatEventKind::kGameChosen);
 }
 
 // Where another keeps the order (the host, the director): a person's answer is taken whoever
