@@ -27,3 +27,13 @@ struct DealBooking {
     std::int64_t cashChange = 0; // the player's cash after the call less before, in hundredths
     bool solvent = true;         // false: the money this call moved left the player unable to pay
 };
+
+// Settles a deal's or a leaving's money by settle (true: the player can still pay) into done:
+// the money settled, the cash change it made and whether the player can still pay.
+template <class Settle>
+void SettleDealMoney(const SettingsBody* settings, DealBooking& done, Settle settle) {
+    const std::int64_t before = settings ? CashInCents(*settings) : 0;
+    done.solvent = settle();
+    done.moneyBooked = true;
+    done.cashChange = settings ? CashInCents(*settings) - before : 0;
+}

@@ -127,10 +127,9 @@ std::vector<FourSeatMove> FourSeatTableFlow::LegalMoves(int seat) const {
         return moves;
     for (std::uint8_t card : table->player->seats[seat].hand) {
         const FourSeatMove move = FourSeatMove::Card(seat, card);
-        const bool listed = std::any_of(moves.begin(), moves.end(),
-                                        [&](const FourSeatMove& m) {
-                                            return m.kind == move.kind && m.value == card;
-                                        });
+        const bool listed = std::any_of(moves.begin(), moves.end(), [&](const FourSeatMove& m) {
+            return m.kind == move.kind && m.value == card;
+        });
         if (card != 0 && !listed && IsLegal(move))
             moves.push_back(move);
     }
@@ -167,8 +166,8 @@ bool FourSeatTableFlow::ApplyClaim(const FourSeatMove& move) {
     if (!IsLegal(move))
         return false;
     const bool made = move.value == FourSeatMove::kClaimMade;
-    const bool takenAsMade = (made && IsComputerSeat(move.seat)) ||
-                             move.value == FourSeatMove::kClaimNoted;
+    const bool takenAsMade =
+        (made && IsComputerSeat(move.seat)) || move.value == FourSeatMove::kClaimNoted;
     if (!takenAsMade && !table->CanClaimRest(move.seat))
         return false;
     Note(FourSeatEventKind::kClaimed, move.seat, move.value);
@@ -194,10 +193,10 @@ bool FourSeatTableFlow::ApplyClaim(const FourSeatMove& move) {
 bool FourSeatTableFlow::ApplyGiveUp(const FourSeatMove& move) {
     if (!IsLegal(move))
         return false;
-    const bool done = move.value == FourSeatMove::kGiveUpMisplay
-                          ? table->ClaimRest(move.seat)
-                          : table->AwardRemainingPoints(move.seat,
-                                                        move.value == FourSeatMove::kGiveUpAlone);
+    const bool done =
+        move.value == FourSeatMove::kGiveUpMisplay
+            ? table->ClaimRest(move.seat)
+            : table->AwardRemainingPoints(move.seat, move.value == FourSeatMove::kGiveUpAlone);
     if (!done)
         return false;
     Note(FourSeatEventKind::kGaveUp, move.seat, move.value);
@@ -208,8 +207,8 @@ bool FourSeatTableFlow::ApplyGiveUp(const FourSeatMove& move) {
 // The rest goes against the seat the line names for a conceded claim, booked alone (Doppelkopf
 // books the seat that gives up as its lost solo; Schafkopf books no seat alone).
 bool FourSeatTableFlow::ApplyConcession(const FourSeatMove& move) {
-    if (!IsLegal(move) || !table->AwardRemainingPoints(table->RestAgainst(move.value, move.seat),
-                                                       true))
+    if (!IsLegal(move) ||
+        !table->AwardRemainingPoints(table->RestAgainst(move.value, move.seat), true))
         return false;
     Note(FourSeatEventKind::kConceded, move.seat, move.value);
     claimingSeat = -1;
@@ -412,11 +411,8 @@ bool FourSeatTableFlow::BookGame(int first, int second) {
 }
 
 template <class Settle> void FourSeatTableFlow::SettleMoney(DealBooking& done, Settle settle) {
-    const SettingsBody* settings = base->settings;
-    const std::int64_t before = settings ? CashInCents(*settings) : 0;
-    done.solvent = settle();
-    done.moneyBooked = moneyBooked = true;
-    done.cashChange = settings ? CashInCents(*settings) - before : 0;
+    SettleDealMoney(base->settings, done, settle);
+    moneyBooked = true;
 }
 
 DealBooking FourSeatTableFlow::BookDeal(int first, int second, std::int32_t stake) {

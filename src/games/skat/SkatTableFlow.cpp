@@ -183,8 +183,7 @@ bool SkatTableFlow::IsLegalConcession(const SkatMove& move) const {
 
 // The declarer the closed auction names takes its game up before declaring it.
 bool SkatTableFlow::IsLegalTakeGame(const SkatMove& move) const {
-    return Stage() == SkatFlowStage::kDeclaration && IsSeat(move.seat) &&
-           SeatToMove() == move.seat;
+    return Stage() == SkatFlowStage::kDeclaration && IsSeat(move.seat) && SeatToMove() == move.seat;
 }
 
 bool SkatTableFlow::IsLegal(const SkatMove& move) const {
@@ -304,8 +303,7 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         pendingClaim = -1;
         // The person asked gives in itself (in Ramsch it takes the rest's points); a claim
         // that stands is given in to by the other side.
-        const bool asked =
-            AnswerToReportedClaim(claimer, move.seat) == SkatClaimAnswer::kAskPerson;
+        const bool asked = AnswerToReportedClaim(claimer, move.seat) == SkatClaimAnswer::kAskPerson;
         if (skat->dealState->gameType != kSkatNull)
             skat->NoteClaimer(claimer);
         BookEarlyEnd(Concede(asked ? move.seat : ConcedingSeatOfClaim(claimer)));
@@ -325,8 +323,8 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
 
 bool SkatTableFlow::MaySayContra(int seat) const {
     // Only once a game is declared: before it there is no game to double.
-    return skat && skat->dealState && skat->dealState->gameType != kSkatUndeclared &&
-           !endedEarly && skat->MaySayContra(seat);
+    return skat && skat->dealState && skat->dealState->gameType != kSkatUndeclared && !endedEarly &&
+           skat->MaySayContra(seat);
 }
 
 bool SkatTableFlow::SayContra(int seat) {
@@ -368,7 +366,7 @@ SkatClaimAnswer SkatTableFlow::AnswerToReportedClaim(int claimer, int person) co
     const int declarer = state.declarerSeat;
     if (state.gameType != kSkatNull)
         return claimer == declarer || declarer == person ? SkatClaimAnswer::kAskPerson
-                                                          : SkatClaimAnswer::kStands;
+                                                         : SkatClaimAnswer::kStands;
     if (IsComputerSeat(claimer))
         return SkatClaimAnswer::kCheckOnly;
     const int word = skat->player ? skat->player->gameType.word : 0;
@@ -415,10 +413,10 @@ bool SkatTableFlow::MayClaimRest(int seat, bool trickWaiting) const {
     if (!skat || !skat->dealState || !IsSeat(seat))
         return false;
     const SkatDealState& state = *skat->dealState;
-    const bool leads = state.trickLeader == seat && !state.trickCards[0] &&
-                       !state.trickCards[1] && !state.trickCards[2];
-    return skat->claimActive == 0 && state.gameType != kSkatRamsch &&
-           state.declarerSeat == seat && (trickWaiting || leads);
+    const bool leads = state.trickLeader == seat && !state.trickCards[0] && !state.trickCards[1] &&
+                       !state.trickCards[2];
+    return skat->claimActive == 0 && state.gameType != kSkatRamsch && state.declarerSeat == seat &&
+           (trickWaiting || leads);
 }
 
 // ---- the declaration ------------------------------------------------------------------------
@@ -462,7 +460,8 @@ bool SkatTableFlow::PlayComputerCard(int seat, bool* claims) {
     std::uint8_t claim = 0;
     if (!skat->PlayComputerSeatCard(seat, &claim) || !skat->dealState->trickCards[seat])
         return false;
-    Note(SkatFlowEventKind::kCardPlayed, seat, FromSkatRankOrder(skat->dealState->trickCards[seat]));
+    Note(SkatFlowEventKind::kCardPlayed, seat,
+         FromSkatRankOrder(skat->dealState->trickCards[seat]));
     if (claims)
         *claims = claim != 0;
     return true;
@@ -478,8 +477,7 @@ int SkatTableFlow::PlayComputerCards() {
         if (!PlayComputerCard(seat, &claims))
             return kNoCardPlayed;
         if (claims)
-            claimed = skat->dealState->gameType == kSkatNull ? skat->dealState->declarerSeat
-                                                              : seat;
+            claimed = skat->dealState->gameType == kSkatNull ? skat->dealState->declarerSeat : seat;
     }
     if (claimed >= 0)
         pendingClaim = claimed;
@@ -528,11 +526,8 @@ bool SkatTableFlow::BookGame(bool gaveUp, bool conceded) {
 }
 
 template <class Settle> void SkatTableFlow::SettleMoney(DealBooking& done, Settle settle) {
-    const SettingsBody* settings = skat->settings;
-    const std::int64_t before = settings ? CashInCents(*settings) : 0;
-    done.solvent = settle();
-    done.moneyBooked = moneyBooked = true;
-    done.cashChange = settings ? CashInCents(*settings) - before : 0;
+    SettleDealMoney(skat->settings, done, settle);
+    moneyBooked = true;
 }
 
 DealBooking SkatTableFlow::BookDeal(bool gaveUp, bool conceded, std::int32_t stake) {
@@ -555,11 +550,8 @@ bool SkatTableFlow::BookPassedGame() {
 DealBooking SkatTableFlow::LeaveSeatOfOtherDeal(SkatController& table, int event, int room,
                                                 std::int32_t stake) {
     DealBooking done;
-    const SettingsBody* settings = table.settings;
-    const std::int64_t before = settings ? CashInCents(*settings) : 0;
-    done.solvent = table.SettleTableEvent(0, event, room, stake);
-    done.moneyBooked = true;
-    done.cashChange = settings ? CashInCents(*settings) - before : 0;
+    SettleDealMoney(table.settings, done,
+                    [&] { return table.SettleTableEvent(0, event, room, stake); });
     return done;
 }
 
@@ -588,7 +580,6 @@ DealBooking SkatTableFlow::LeaveDeal(int event, int room, std::int32_t stake) {
         SettleMoney(done, [&] { return skat->SettleLeftGame(0); });
     return done;
 }
-
 
 bool SkatTableFlow::BookReportedResult(const SkatGameResult& result) {
     if (!skat || booked)

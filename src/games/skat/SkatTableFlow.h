@@ -22,7 +22,7 @@ enum class SkatFlowStage : std::uint8_t {
     kAuction,     // a bid or an answer is due
     kDeclaration, // the auction is over; the declarer has not declared yet
     kTrickPlay,
-    kGameEnd,     // the game is decided (or nobody is to move)
+    kGameEnd, // the game is decided (or nobody is to move)
 };
 
 enum class SkatMoveKind : std::uint8_t {
@@ -31,8 +31,8 @@ enum class SkatMoveKind : std::uint8_t {
     kCard,
     kContra,
     kClaim,
-    kGiveUp,  // the seat ends the game early (value: a SkatGiveUpKind)
-    kConcede, // the seat lets a claim reported by the computer's play stand
+    kGiveUp,   // the seat ends the game early (value: a SkatGiveUpKind)
+    kConcede,  // the seat lets a claim reported by the computer's play stand
     kTakeGame, // the declarer takes up the skat, or plays by hand (hand)
 };
 
@@ -320,7 +320,9 @@ class SkatTableFlow {
     void NoteOwnBid(int seat, int value);
     // The controller's bid follows the auction's after each of its moves.
     void MirrorBid();
-    void Note(SkatFlowEventKind kind, int seat, int value) { events.push_back({kind, seat, value}); }
+    void Note(SkatFlowEventKind kind, int seat, int value) {
+        events.push_back({kind, seat, value});
+    }
 
     SkatController* skat = nullptr;
     SkatAuction auction{0, nullptr};

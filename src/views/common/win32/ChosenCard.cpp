@@ -24,25 +24,23 @@ int ChosenCard::Place() const {
 }
 
 int ChosenCard::LeftOf(bool otherRow) const {
-    if (table.phase != TablePhase::kPlay)
-        return 1;
-    if (table.trickWaiting)
-        return 0;
-    std::uint8_t cards[kMaxHandCards];
-    table.CopyOwnHand(cards);
-    return HandPicker(cards, table.ownCardRects, table.cardsPerHand)
-        .CardLeftOf(table.FindSelectedCard(), otherRow);
+    return Beside(otherRow, true);
 }
 
 int ChosenCard::RightOf(bool otherRow) const {
+    return Beside(otherRow, false);
+}
+
+int ChosenCard::Beside(bool otherRow, bool left) const {
     if (table.phase != TablePhase::kPlay)
         return 1;
     if (table.trickWaiting)
         return 0;
     std::uint8_t cards[kMaxHandCards];
     table.CopyOwnHand(cards);
-    return HandPicker(cards, table.ownCardRects, table.cardsPerHand)
-        .CardRightOf(table.FindSelectedCard(), otherRow);
+    const HandPicker picker(cards, table.ownCardRects, table.cardsPerHand);
+    const int chosen = table.FindSelectedCard();
+    return left ? picker.CardLeftOf(chosen, otherRow) : picker.CardRightOf(chosen, otherRow);
 }
 
 void ChosenCard::Choose(int card) {

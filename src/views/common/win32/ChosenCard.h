@@ -24,5 +24,6 @@ class ChosenCard {
     void Highlight(int card);
 
   private:
+    int Beside(bool otherRow, bool left) const;
     FourPlayerTablePane& table;
 };

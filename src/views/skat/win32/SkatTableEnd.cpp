@@ -17,8 +17,8 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-constexpr int kReplayQuestion = 33;      // "Do you want to play this game again with the same cards ?"
-constexpr int kOpenPairings = 135;       // "Still-active pairings on the server. ..."
+constexpr int kReplayQuestion = 33; // "Do you want to play this game again with the same cards ?"
+constexpr int kOpenPairings = 135;  // "Still-active pairings on the server. ..."
 constexpr int kEmptyAccountCemetery = 5;
 constexpr int kLeftEarlyCemetery = 4;
 
