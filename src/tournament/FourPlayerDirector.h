@@ -35,6 +35,13 @@ class FourPlayerDirector : public WindowedDirector {
     // A person's card at a four-seat table the director plays: the computer seats play on to
     // the next person's turn, and each person hears the cards and tricks of the table.
     void SeatPlayedCard(int player, int card) override;
+    // A person's early end of the game at a four-seat table the director plays, as at every
+    // table through the table's flow, which decides and books the game: its claim of the rest
+    // (the table sends it once its own cards took the rest; the director's cards must take it
+    // too, else it is refused), giving up (flag 0), and a card against the rules that ends
+    // the game (flag 1).
+    void SeatClaim(int player, int table, int flag) override;
+    void SeatGameEnded(int player, int flag) override;
     // A person at a four-seat table the director plays: Continue after the reservations or the
     // bidding (as the seat signal 64), and the end of the game seen (the next deal follows
     // once every person has seen it).
@@ -92,6 +99,9 @@ class FourPlayerDirector : public WindowedDirector {
     void StartPersonsGame(TableRow& row);
     // The game is over: it is booked in the table's list and the persons are to see it.
     void EndPersonsGame(TableRow& row);
+    // A person's move that ended the game early went through the flow: the game is booked
+    // and the other persons hear of it (a claim, or the seat's game end with its flag).
+    void EndPersonsGameEarly(TableRow& row, int seat, bool claimed, int flag);
     // Whether the pairing plays another game after the one just booked.
     bool GoesOn(const TableRow& row);
     // A four-seat table in play with a person's seat: its computer seats play and its tricks

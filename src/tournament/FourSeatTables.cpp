@@ -15,6 +15,7 @@
 #include "tournament/DirectedTable.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/GameDays.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/Standings.h"
 #include "tournament/Tables.h"
@@ -435,6 +436,68 @@ void FourPlayerDirector::EndPersonsGame(TableRow& row) {
     row.waiting = 0;
     for (int seat = 0; seat < kFourSeats; ++seat)
         row.acknowledged[seat] = row.missing[seat];
+}
+
+void FourPlayerDirector::EndPersonsGameEarly(TableRow& row, int seat, bool claimed, int flag) {
+    // A claim travels as one word: the flag in the low three bits, the seat's view from bit 8.
+    constexpr int kClaimHeard = 1, kClaimSeatShift = 8;
+    FlowOf(row).BookGame(0, 0);
+    EndPersonsGame(row);
+    for (int other = 0; other < kFourSeats; ++other) {
+        if (other == seat || row.missing[other])
+            continue;
+        const int view = FourSeatView(other, seat);
+        if (claimed) {
+            const std::int32_t word = kClaimHeard | (view << kClaimSeatShift);
+            TellInfo(row.players[other], kInfoClaim, &word);
+        } else {
+            TellGameEnded(row.players[other], view, -1, flag);
+        }
+    }
+}
+
+void FourPlayerDirector::SeatClaim(int player, int table, int flag) {
+    if (!IsFourSeatKind()) {
+        WindowedDirector::SeatClaim(player, table, flag);
+        return;
+    }
+    int seat = -1;
+    TableRow* row = PersonsTable(player, &seat);
+    const bool atTable = row && (table < 0 || (static_cast<std::size_t>(table) < tables.size() &&
+                                               &tables[static_cast<std::size_t>(table)] == row));
+    // The four-seat table sends only the claim its own cards made good: here it is made, and
+    // holds only when the director's cards take every trick left as well.
+    if (!atTable || row->state != kTableTrickPlay ||
+        !FlowOf(*row).Apply(FourSeatMove::Claim(seat, FourSeatMove::kClaimMade))) {
+        ReportTableFault("claim refused", player);
+        return;
+    }
+    EndPersonsGameEarly(*row, seat, true, 1);
+}
+
+void FourPlayerDirector::SeatGameEnded(int player, int flag) {
+    if (!IsFourSeatKind()) {
+        WindowedDirector::SeatGameEnded(player, flag);
+        return;
+    }
+    int seat = -1;
+    TableRow* row = PersonsTable(player, &seat);
+    // A game the person's claim has ended here already is not ended twice.
+    if (row && row->state == kTableGameEnd && FlowOf(*row).IsBooked())
+        return;
+    if (!row || row->state != kTableTrickPlay || (flag != 0 && flag != 1)) {
+        ReportTableFault("game end refused", flag);
+        return;
+    }
+    // The computer seats' claims here are not put to the person (its table only hears of
+    // them): a game its table ends with flag 1 ends by a card against the rules.
+    const FourSeatMove move = FourSeatMove::GiveUp(
+        seat, flag == 0 ? FourSeatMove::kGiveUpPlain : FourSeatMove::kGiveUpMisplay);
+    if (!FlowOf(*row).Apply(move)) {
+        ReportTableFault("game end refused", flag);
+        return;
+    }
+    EndPersonsGameEarly(*row, seat, false, flag);
 }
 
 void FourPlayerDirector::SeatAcknowledged(int player) {

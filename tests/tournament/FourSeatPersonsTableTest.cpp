@@ -13,6 +13,7 @@
 
 #include "DirectorFixture.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/Alerts.h"
@@ -508,6 +509,180 @@ TEST_P(FourSeatPersonsTableTest, BooksTheSameGamesWhenThePersonPasses) {
     EXPECT_EQ(hash, kPins[c.kind == kSchafkopf ? 0 : 1][c.seat]);
     EXPECT_EQ(DebugReports(), 0);
 }
+
+// The person's early ends of a game at the director's table.
+enum class PersonsEnd { kClaim, kGiveUp, kMisplay };
+
+// The booked row of a game, field by field: the game, its bill, its values and card points.
+std::vector<int> BookedRow(const GameRecord& game) {
+    std::vector<int> row = {game.suit, game.word, game.cardPoints, game.perOpponent, game.bock,
+                            game.dealer, game.itemCount};
+    for (int seat = 0; seat < 4; ++seat) {
+        row.push_back(game.values[seat]);
+        row.push_back(game.seatPoints[seat]);
+    }
+    row.insert(row.end(), std::begin(game.listedSeats), std::end(game.listedSeats));
+    for (int i = 0; i < game.itemCount && i < kBillMaxItems; ++i) {
+        row.push_back(game.items[i].kind);
+        row.push_back(game.items[i].value);
+    }
+    return row;
+}
+
+class PersonsEarlyEndTest : public FourSeatPersonsTableTest {
+  public:
+    // The tables of the last run go with their controllers (they never reached their end).
+    void DropTables() {
+        for (const TableRow& row : director.tables)
+            if (!row.atLocalPane)
+                delete row.controller;
+        director.tables.clear();
+    }
+    // The first game of the seed's pairing, the person passing and playing its first legal card,
+    // up to the person's turn at which its end is due: the claim as soon as the person's cards
+    // take every trick left (a plain flow on the table checks it, leaving no trace), the give-up
+    // and the misplay in the third trick. At the director the end goes to its entry point, and
+    // the game must be over, booked once and waiting for the person to see it; otherwise it is
+    // the move of a plain table's own flow on the same deal, booked as that table books it.
+    // Answers the booked row; empty when the game ended without the end.
+    std::vector<int> PlayToEarlyEnd(unsigned seed, PersonsEnd end, bool atDirector) {
+        const Case c = GetParam();
+        SeedRandom(seed);
+        DropTables();
+        OpenPersonsTable(c.kind, c.seat);
+        for (int step = 0; step < 5000; ++step) {
+            TableRow& row = Row();
+            if (row.state == kFourSeatReservations && !row.reported[c.seat]) {
+                director.ReceiveSeatSignal(player, 0);
+            } else if (row.state == kFourSeatAfterReservations && !row.ready[c.seat]) {
+                director.SeatReady(player);
+            } else if (row.state == kTableTrickPlay && row.waiting) {
+                const int trick = Table().player->trickNumber;
+                FourSeatTableFlow plain(&Table());
+                const bool due =
+                    end == PersonsEnd::kClaim
+                        ? plain.Apply(FourSeatMove::Claim(c.seat, FourSeatMove::kClaimChecked))
+                        : trick >= 3;
+                if (due)
+                    return EndEarly(plain, end, atDirector);
+                PlayFirstLegalCard(c.seat);
+            } else if (row.state == kTableGameEnd) {
+                return {};
+            } else {
+                director.IdleTick();
+            }
+        }
+        ADD_FAILURE() << "the game did not end";
+        return {};
+    }
+
+  private:
+    std::vector<int> EndEarly(FourSeatTableFlow& plain, PersonsEnd end, bool atDirector) {
+        const Case c = GetParam();
+        DoppelkopfController& table = Table();
+        const int listed =
+            IsGameListSound(table.gameListHandle) ? GameListHead(table.gameListHandle)->count : 0;
+        if (!atDirector) {
+            const FourSeatMove move =
+                end == PersonsEnd::kClaim
+                    ? FourSeatMove::Claim(c.seat, FourSeatMove::kClaimMade)
+                    : FourSeatMove::GiveUp(c.seat, end == PersonsEnd::kGiveUp
+                                                        ? FourSeatMove::kGiveUpPlain
+                                                        : FourSeatMove::kGiveUpMisplay);
+            EXPECT_TRUE(plain.Apply(move));
+            EXPECT_TRUE(plain.BookGame(1, table.restClaimed));
+        } else {
+            const int faults = TableFaultCount();
+            if (end == PersonsEnd::kClaim)
+                director.SeatClaim(player, -1, 1); // the table sends the claim its cards made
+            else
+                director.SeatGameEnded(player, end == PersonsEnd::kGiveUp ? 0 : 1);
+            EXPECT_EQ(TableFaultCount(), faults) << "the end is taken";
+            EXPECT_EQ(Row().state, kTableGameEnd) << "the game is over";
+            EXPECT_EQ(Row().acknowledged[c.seat], 0) << "the person is to see its end";
+            // A second report of the end (a table tells its end after its claim) ends nothing
+            // twice.
+            director.SeatGameEnded(player, 1);
+            EXPECT_EQ(TableFaultCount(), faults);
+            for (int tick = 0; tick < 3; ++tick)
+                director.IdleTick();
+            EXPECT_EQ(Row().state, kTableGameEnd) << "the next deal waits for the person";
+        }
+        if (!IsGameListSound(table.gameListHandle) ||
+            GameListHead(table.gameListHandle)->count != listed + 1) {
+            ADD_FAILURE() << "the game is listed once";
+            return {};
+        }
+        return BookedRow(*LastGameRecord(table.gameListHandle));
+    }
+};
+
+// Each end over seeded deals at the director's table books the row the same deal books at a
+// plain table with the same end; a claim before the person's cards take the rest is refused
+// there and changes nothing.
+TEST_P(PersonsEarlyEndTest, APersonsEarlyEndIsBookedAsAtThePlainTable) {
+    const Case c = GetParam();
+    const struct {
+        PersonsEnd end;
+        const char* name;
+    } kEnds[] = {{PersonsEnd::kClaim, "claims the rest"},
+                 {PersonsEnd::kGiveUp, "gives up"},
+                 {PersonsEnd::kMisplay, "misplays"}};
+    int ended[3] = {};
+    for (unsigned seed = 1; seed <= 30; ++seed) {
+        for (const auto& e : kEnds) {
+            SCOPED_TRACE(std::string(e.name) + ", seed " + std::to_string(seed));
+            const std::vector<int> plain = PlayToEarlyEnd(seed, e.end, false);
+            const std::vector<int> directed = PlayToEarlyEnd(seed, e.end, true);
+            ASSERT_FALSE(HasFatalFailure());
+            EXPECT_EQ(directed, plain) << "the director books what the plain table books";
+            if (!directed.empty())
+                ++ended[static_cast<int>(e.end)];
+        }
+    }
+    // A claim that does not hold: refused, nothing moves.
+    SeedRandom(1);
+    DropTables();
+    OpenPersonsTable(c.kind, c.seat);
+    for (int step = 0; step < 200 && !(Row().state == kTableTrickPlay && Row().waiting); ++step) {
+        if (Row().state == kFourSeatReservations && !Row().reported[c.seat])
+            director.ReceiveSeatSignal(player, 0);
+        else if (Row().state == kFourSeatAfterReservations && !Row().ready[c.seat])
+            director.SeatReady(player);
+        else
+            director.IdleTick();
+    }
+    if (Row().state == kTableTrickPlay && Row().waiting &&
+        !FourSeatTableFlow(&Table()).Apply(FourSeatMove::Claim(c.seat, FourSeatMove::kClaimChecked))) {
+        const int faults = TableFaultCount();
+        const std::vector<std::uint8_t> hand(Table().hands + c.seat * Table().handRowWidth,
+                                             Table().hands + (c.seat + 1) * Table().handRowWidth);
+        director.SeatClaim(player, -1, 1);
+        EXPECT_EQ(TableFaultCount(), faults + 1) << "reported";
+        EXPECT_EQ(Row().state, kTableTrickPlay);
+        EXPECT_EQ(Row().waiting, 1) << "the person is still to play";
+        EXPECT_EQ(Table().claimMade, 0);
+        EXPECT_EQ(std::vector<std::uint8_t>(Table().hands + c.seat * Table().handRowWidth,
+                                            Table().hands + (c.seat + 1) * Table().handRowWidth),
+                  hand);
+    }
+    EXPECT_GT(ended[static_cast<int>(PersonsEnd::kGiveUp)], 20);
+    EXPECT_GT(ended[static_cast<int>(PersonsEnd::kMisplay)], 20);
+    // A person who only passes and plays its first card seldom holds a sure rest in Doppelkopf.
+    if (c.kind == kSchafkopf)
+        EXPECT_GT(ended[static_cast<int>(PersonsEnd::kClaim)], 0);
+    EXPECT_EQ(DebugReports(), 0);
+    DropTables();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KindsAndSeats, PersonsEarlyEndTest,
+    ::testing::Values(Case{kSchafkopf, 0}, Case{kSchafkopf, 3}, Case{kDoppelkopf, 0},
+                      Case{kDoppelkopf, 2}),
+    [](const ::testing::TestParamInfo<Case>& info) {
+        return std::string(info.param.kind == kSchafkopf ? "Schafkopf" : "Doppelkopf") +
+               "Seat" + std::to_string(info.param.seat);
+    });
 
 INSTANTIATE_TEST_SUITE_P(
     KindsAndSeats, FourSeatPersonsTableTest,

@@ -204,11 +204,13 @@ bool FourSeatTableFlow::ApplyGiveUp(const FourSeatMove& move) {
     return true;
 }
 
-// The rest goes against the seat the line names for a conceded claim, booked alone (Doppelkopf
-// books the seat that gives up as its lost solo; Schafkopf books no seat alone).
+// Giving up to a claim grants it: the rest goes against the seat the line names for a conceded
+// claim (the claimer's side takes it) and the game is booked as the game it was, with its parties
+// as they stood (a marriage stays a marriage with the partner it found). It is no lost solo of
+// the seat that gives up: that seat played none.
 bool FourSeatTableFlow::ApplyConcession(const FourSeatMove& move) {
     if (!IsLegal(move) ||
-        !table->AwardRemainingPoints(table->RestAgainst(move.value, move.seat), true))
+        !table->AwardRemainingPoints(table->RestAgainst(move.value, move.seat), false))
         return false;
     Note(FourSeatEventKind::kConceded, move.seat, move.value);
     claimingSeat = -1;

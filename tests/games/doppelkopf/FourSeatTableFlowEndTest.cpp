@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <numeric>
+#include <string>
 #include <vector>
 
 #include "../schafkopf/SchafkopfDealtTable.h"
@@ -299,8 +300,9 @@ bool StartPlay(DoppelkopfController& table) {
 }
 
 // A computer seat of the other party claims: played on against, the claim is listed and the
-// game goes on, and nobody gives up to it any more; given up to, the person's seat is booked
-// as its lost solo (the other three win what it loses) and the game is over.
+// game goes on, and nobody gives up to it any more; given up to, the claim is granted: the rest
+// goes to the claimer's party, the game is over and booked as the game it was, never as a solo
+// of the person's seat.
 TEST(FourSeatTableFlowEnd, ADoppelkopfClaimIsPlayedOnAgainstOrGivenUpTo) {
     SettingsBody settings{};
     DoppelkopfOptions rules{};
@@ -322,6 +324,13 @@ TEST(FourSeatTableFlowEnd, ADoppelkopfClaimIsPlayedOnAgainstOrGivenUpTo) {
         if (!StartPlay(table))
             continue;
         table.seatIsComputer[0] = 0;
+        bool bothClubsQueens = false;
+        for (int seat = 0; seat < 4; ++seat) {
+            const std::vector<int> hand = HandOf(*table.player, seat);
+            bothClubsQueens |= std::count(hand.begin(), hand.end(), kEichelOber) == 2;
+        }
+        if (bothClubsQueens)
+            continue;
         const bool givesUp = tested[1] <= tested[0];
         ++tested[givesUp ? 1 : 0];
         FourSeatTableFlow flow(&table);
@@ -359,6 +368,15 @@ TEST(FourSeatTableFlowEnd, ADoppelkopfClaimIsPlayedOnAgainstOrGivenUpTo) {
             EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
             continue;
         }
+        // The parties as dealt (a seat with both Clubs Queens plays a solo however it ends).
+        const GameTypeWord word = g.gameType.word;
+        int parties[4];
+        for (int seat = 0; seat < 4; ++seat)
+            parties[seat] = g.seats[seat].inDeclarerParty;
+        const int personsParty = g.seats[0].inDeclarerParty;
+        int personsPoints = 0;
+        for (int seat = 0; seat < 4; ++seat)
+            personsPoints += g.seats[seat].inDeclarerParty == personsParty ? g.cardPoints[seat] : 0;
         ASSERT_TRUE(flow.Apply(FourSeatMove::Concede(0, claimer)));
         EXPECT_TRUE(flow.IsGameOver());
         EXPECT_EQ(flow.SeatToMove(), -1);
@@ -369,13 +387,160 @@ TEST(FourSeatTableFlowEnd, ADoppelkopfClaimIsPlayedOnAgainstOrGivenUpTo) {
         ASSERT_TRUE(flow.BookGame());
         const GameRecord* last = LastGameRecord(table.gameListHandle);
         ASSERT_NE(last, nullptr);
-        EXPECT_LT(last->values[0], 0) << "seed " << seed;
-        for (int seat = 1; seat < 4; ++seat)
-            EXPECT_EQ(last->values[seat] * 3, -last->values[0]) << "seed " << seed;
-        EXPECT_EQ(g.declarer, 0);
+        EXPECT_EQ(std::accumulate(last->seatPoints, last->seatPoints + 4, 0), 240)
+            << "seed " << seed << ": every card point booked";
+        int personsAfter = 0;
+        for (int seat = 0; seat < 4; ++seat)
+            personsAfter += g.seats[seat].inDeclarerParty == personsParty ? g.cardPoints[seat] : 0;
+        EXPECT_EQ(personsAfter, personsPoints) << "seed " << seed << ": the rest is the claimer's";
+        for (int seat = 0; seat < 4; ++seat)
+            EXPECT_EQ(g.seats[seat].inDeclarerParty, parties[seat]) << "seed " << seed;
+        EXPECT_EQ(last->word, word) << "seed " << seed << ": the game it was";
+        EXPECT_EQ(std::accumulate(last->values, last->values + 4, 0), 0);
     }
     EXPECT_EQ(tested[0], 2);
     EXPECT_EQ(tested[1], 2);
+}
+
+
+// A seeded deal at a Doppelkopf table whose computer seats announced a marriage, seat 0 the
+// person's or the computer's.
+struct MarriageDeal {
+    SettingsBody settings{};
+    DoppelkopfOptions rules{};
+    ClaimingDoppelkopf table;
+    FourSeatTableFlow flow;
+    int holder = -1; // the seat that announced the marriage
+
+    // False when the reservations lead to no marriage.
+    bool Deal(std::uint32_t seed, bool person) {
+        SetDoppelkopfOptionDefaults(&rules);
+        rules.allowedGames = 0x1fff | kWordMarriage;
+        rules.seriesEnd = kSeriesEndNever;
+        settings.seriesEnd = 1;
+        settings.tableMode = 1;
+        SeedRandom(seed); // the first dealer is drawn too
+        if (!table.Init(&settings, &rules, false, true))
+            return false;
+        table.listGames = 1;
+        const std::uint8_t computers[4] = {1, 1, 1, 1};
+        table.SetSeatKinds(computers);
+        table.NewDeal(false);
+        for (int n = 0; n < 4; ++n)
+            table.GetSeatReservation((table.dealer + 1 + n) % 4);
+        table.StepBidding(0);
+        if (table.biddingPhase != kDkPhaseSettled)
+            return false;
+        table.FinishReservations();
+        if (!table.playStarted || table.player->gameType.word != kWordMarriage)
+            return false;
+        holder = table.player->declarer;
+        table.seatIsComputer[0] = person ? 0 : 1;
+        flow.Attach(&table);
+        flow.BeginTrick(true);
+        return true;
+    }
+    // One step of the game: the full trick to its winner, the next trick begun, or the card of
+    // the seat to move (the person's first playable card).
+    bool Step() {
+        const int seat = flow.SeatToMove();
+        if (seat < 0) {
+            flow.CompleteTrick();
+            if (!flow.IsGameOver())
+                flow.BeginTrick(true);
+            return true;
+        }
+        if (flow.IsComputerSeat(seat))
+            return flow.PlayComputerMove();
+        for (const FourSeatMove& move : flow.LegalMoves(seat))
+            if (move.kind == FourSeatMoveKind::kCard)
+                return flow.Apply(move);
+        return false;
+    }
+    // The partner the marriage found; -1 while it is open.
+    int Partner() const {
+        const ComputerPlayer& g = *table.player;
+        if (g.gameType.word != kWordMarriage || g.marriageTrick == 0)
+            return -1;
+        for (int seat = 0; seat < 4; ++seat)
+            if (seat != holder && g.seats[seat].inDeclarerParty)
+                return seat;
+        return -1;
+    }
+    std::vector<int> Parties() const {
+        std::vector<int> parties;
+        for (int seat = 0; seat < 4; ++seat)
+            parties.push_back(table.player->seats[seat].inDeclarerParty);
+        return parties;
+    }
+};
+
+// The marriage's partner claims the rest once the marriage has found it, the person of the other
+// party giving up to the claim (or, every seat the computer's, the claim taken as made). The game
+// ends at once and is booked once as the marriage it is: the same game and parties as the same
+// deal played out, every card point counted, the rest to the marriage's party.
+TEST(FourSeatTableFlowEnd, AMarriagePartnersClaimIsBookedAsTheMarriagePlayedOut) {
+    int tested[2] = {0, 0};
+    for (std::uint32_t seed = 1; seed < 600 && (tested[0] < 3 || tested[1] < 3); ++seed) {
+        for (const bool person : {false, true}) {
+            SCOPED_TRACE("seed " + std::to_string(seed) + (person ? ", the person concedes" : ""));
+            MarriageDeal played;
+            if (!played.Deal(seed, person))
+                break;
+            int partner = -1;
+            for (int step = 0; step < 200 && !played.flow.IsGameOver(); ++step) {
+                ASSERT_TRUE(played.Step());
+                if (partner < 0)
+                    partner = played.Partner();
+            }
+            ASSERT_TRUE(played.flow.IsGameOver());
+            ASSERT_TRUE(played.flow.BookGame());
+            if (partner < 0 || (person && played.table.player->seats[0].inDeclarerParty))
+                continue; // no partner found, or the person is on the marriage's side
+            const GameRecord playedOut = *LastGameRecord(played.table.gameListHandle);
+
+            MarriageDeal claimed;
+            ASSERT_TRUE(claimed.Deal(seed, person));
+            ComputerPlayer& g = *claimed.table.player;
+            for (int step = 0; step < 200 && claimed.flow.LastClaimingSeat() != partner; ++step) {
+                ASSERT_FALSE(claimed.flow.IsGameOver());
+                ASSERT_TRUE(claimed.Step());
+                if (claimed.Partner() == partner)
+                    claimed.table.claimer = partner;
+            }
+            ASSERT_EQ(claimed.flow.LastClaimingSeat(), partner);
+            claimed.table.claimer = -1;
+            if (HandOf(g, partner).empty())
+                continue; // claimed with the last card: nothing left to claim
+            int othersPoints = 0;
+            for (int seat = 0; seat < 4; ++seat)
+                othersPoints += g.seats[seat].inDeclarerParty ? 0 : g.cardPoints[seat];
+            const FourSeatMove answer =
+                person ? FourSeatMove::Concede(0, partner)
+                       : FourSeatMove::Claim(partner, FourSeatMove::kClaimMade);
+            ASSERT_TRUE(claimed.flow.Apply(answer));
+            EXPECT_TRUE(claimed.flow.IsGameOver());
+            EXPECT_EQ(claimed.flow.SeatToMove(), -1);
+            ASSERT_TRUE(claimed.flow.BookGame());
+            EXPECT_FALSE(claimed.flow.BookGame()) << "booked once";
+            EXPECT_EQ(GameListHead(claimed.table.gameListHandle)->count, 1);
+            const GameRecord& booked = *LastGameRecord(claimed.table.gameListHandle);
+            EXPECT_EQ(booked.word, kWordMarriage);
+            EXPECT_EQ(booked.word, playedOut.word);
+            EXPECT_EQ(booked.suit, playedOut.suit);
+            EXPECT_EQ(claimed.Parties(), played.Parties()) << "the partner it found";
+            EXPECT_EQ(g.declarer, played.table.player->declarer);
+            EXPECT_EQ(std::accumulate(booked.seatPoints, booked.seatPoints + 4, 0), 240);
+            int othersAfter = 0;
+            for (int seat = 0; seat < 4; ++seat)
+                othersAfter += g.seats[seat].inDeclarerParty ? 0 : g.cardPoints[seat];
+            EXPECT_EQ(othersAfter, othersPoints) << "the rest is the marriage's";
+            EXPECT_EQ(std::accumulate(booked.values, booked.values + 4, 0), 0);
+            ++tested[person ? 1 : 0];
+        }
+    }
+    EXPECT_GE(tested[0], 3);
+    EXPECT_GE(tested[1], 3);
 }
 
 } // namespace fourseat_end_test
