@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <vector>
@@ -808,6 +809,263 @@ TEST(SavedContradictionsTest, RuleRecordsThatCouldNotHaveGivenThePlayInProgressA
             }
         }
         EXPECT_TRUE(changed) << "no deal had the field to change";
+    }
+}
+
+} // namespace contradictions
+
+// ---- The rules record against the bidding it was saved in --------------------------------------
+
+namespace contradictions {
+
+// The bidding of a deal as the player's table asks it: seat 0 a person who takes, at each of
+// its questions, the answer the pick number points to among those offered; the computer seats
+// answer in turn; each round over, the table steps to its next question.
+class DialogueBidding {
+  public:
+    DialogueBidding(SchafkopfController& table, bool person)
+        : table_(table), rounds_(&table, SchafkopfBidding::kDialogue) {
+        const std::uint8_t kinds[4] = {static_cast<std::uint8_t>(person ? 0 : 1), 1, 1, 1};
+        table_.SetSeatKinds(kinds);
+        rounds_.StartQuestion();
+    }
+    // One answer or one step to the next question; false once the bidding is over (or the
+    // person has no answer to give).
+    bool Step(std::uint32_t pick) {
+        if (!rounds_.IsBidding())
+            return false;
+        std::vector<FourSeatEvent> events;
+        const int seat = rounds_.SeatToMove();
+        if (seat < 0)
+            return rounds_.NextQuestion(events);
+        if (table_.seatIsComputer[seat])
+            return rounds_.PlayComputerMove(events);
+        const std::vector<FourSeatMove> moves = rounds_.LegalMoves(seat);
+        return !moves.empty() && rounds_.Apply(moves[pick % moves.size()], events);
+    }
+    bool PersonToMove() const {
+        const int seat = rounds_.SeatToMove();
+        return seat >= 0 && !table_.seatIsComputer[seat];
+    }
+    bool Over() const { return !rounds_.IsBidding(); }
+
+  private:
+    SchafkopfController& table_;
+    SchafkopfRounds rounds_;
+};
+
+// The pick of the person's answer at the n-th step of a deal.
+std::uint32_t PersonsPick(std::uint32_t seed, int step) {
+    return seed * 7u + static_cast<std::uint32_t>(step) * 3u;
+}
+
+// Plays the bidding on from the question saved to its end, every seat by the computer (the
+// person's answers so far stand), and the game to its end; answers the card faults of the
+// harness.
+std::string BidAndPlayOn(Table& t, std::uint32_t seed, int step) {
+    DialogueBidding bidding(*t.series.table, false);
+    for (int n = step; n < 60 && bidding.Step(PersonsPick(seed, n)); ++n) {
+    }
+    if (!bidding.Over() || !t.series.table->StartPlay())
+        return {};
+    PlayOnToGameEnd(t.series);
+    std::string faults;
+    for (const std::string& failure : t.series.failures)
+        for (const char* card : {"illegal card", "did not hold", "played twice", "no card for"})
+            if (failure.find(card) != std::string::npos)
+                faults += failure + "; ";
+    return faults;
+}
+
+// A save at one question of the bidding: the rules it was played under, the seed and the
+// step, and the file.
+struct BiddingSave {
+    series::Options options;
+    bool withSuitSolo = false;
+    std::uint32_t seed = 0;
+    int step = 0;
+    int phase = 0;
+    bool personAsked = false;
+    ByteImage file;
+};
+
+// A table of the rules, a deal played before, the next deal dealt.
+void DealUnderRules(Table& t, bool withSuitSolo) {
+    t.series.options.withSuitSolo = static_cast<std::int16_t>(withSuitSolo);
+    t.series.PlayDeal();
+    t.series.table->NewDeal(false);
+}
+
+// One save for each question the bidding reaches under the rules (the person's own questions
+// apart from the computer seats'), over the seeds.
+std::vector<BiddingSave> SavesAtEachQuestion(const series::Options& options, bool withSuitSolo) {
+    std::vector<BiddingSave> saves;
+    auto known = [&](int phase, bool person) {
+        for (const BiddingSave& s : saves)
+            if (s.phase == phase && s.personAsked == person)
+                return true;
+        return false;
+    };
+    for (std::uint32_t seed = 401; seed < 460; ++seed) {
+        Table t(seed, options);
+        DealUnderRules(t, withSuitSolo);
+        DialogueBidding bidding(*t.series.table, true);
+        for (int step = 0; step < 60 && !bidding.Over(); ++step) {
+            const int phase = t.series.table->biddingPhase;
+            const bool person = bidding.PersonToMove();
+            if (!known(phase, person))
+                saves.push_back({options, withSuitSolo, seed, step, phase, person, t.Save()});
+            if (!bidding.Step(PersonsPick(seed, step)))
+                break;
+        }
+    }
+    return saves;
+}
+
+std::string SaveName(const BiddingSave& s) {
+    return "mode " + std::to_string(s.options.partnershipMode) +
+           (s.withSuitSolo ? " with suit solo" : "") +
+           (s.options.requiredSolo ? " with required solos" : "") + ", phase " +
+           std::to_string(s.phase) + (s.personAsked ? " (the person asked)" : "") + ", seed " +
+           std::to_string(s.seed) + " step " + std::to_string(s.step);
+}
+
+// Opens the file against a live table in play: refused as damaged with the live table as it
+// was, or (strict false) accepted and played on without a box and without a card fault.
+void ExpectRefusedOrPlaysOn(const ByteImage& file, const BiddingSave& save,
+                            const SchafkopfOptions& rules, bool strict) {
+    Table live(7);
+    ASSERT_TRUE(ReachSchafkopfMidTrick(live));
+    const ByteImage before = live.Save();
+    ResetAlertRecorder();
+    StagedGame staged;
+    const ReadOutcome outcome = ReadGameFile(file, live.Set(), &staged);
+    EXPECT_EQ(live.Save(), before);
+    if (outcome != ReadOutcome::kRead) {
+        EXPECT_EQ(outcome, ReadOutcome::kDamaged);
+        return;
+    }
+    EXPECT_FALSE(strict) << "the rules contradict the bidding saved, yet the file was taken";
+    Table scratch(1, save.options);
+    CommitGameFile(staged, scratch.Set(), true);
+    EXPECT_EQ(scratch.series.options.partnershipMode, rules.partnershipMode);
+    gSchafkopfComputerPlayer = live.series.table->Game();
+    const std::string faults = BidAndPlayOn(scratch, save.seed, save.step);
+    EXPECT_EQ(faults, "");
+    for (const AlertBox& box : RecordedAlerts())
+        ADD_FAILURE() << "a box while the game played on: " << box.caption << " " << box.text;
+}
+
+// A change of the rules record in a file saved during the bidding: strict when the bidding
+// saved is one the changed rules can never reach.
+struct RulesChange {
+    const char* name;
+    std::function<bool(const BiddingSave&, SchafkopfOptions&)> change; // false: not this save
+    std::function<bool(const BiddingSave&)> strict;
+};
+
+// Where a Schafkopf file of this machine's order holds its rules record: after the game list,
+// the controller's two runs, the game object's block and its four play logs.
+std::size_t RulesRecordAt(const ByteImage& file) {
+    std::size_t at = 4 + kDocumentHeaderSize + 8;
+    auto skipHandle = [&] {
+        std::int32_t length = 0;
+        std::memcpy(&length, file.data() + at, 4);
+        at += 4 + static_cast<std::size_t>(length);
+    };
+    skipHandle();
+    at += kFirstRunSize + kSecondRunSize + kSavedRegionSize;
+    for (int seat = 0; seat < 4; ++seat)
+        skipHandle();
+    return at;
+}
+
+bool IsPastTheAsking(const BiddingSave& s) {
+    return s.phase != kPhaseNotStarted && s.phase != kPhaseFixedPartners &&
+           s.phase != kPhasePartnerCards;
+}
+
+TEST(SavedContradictionsTest, RulesTheSavedBiddingContradictsAreRefused) {
+    series::Options callGame;
+    series::Options twoCards;
+    twoCards.partnershipMode = 1;
+    series::Options fixed;
+    fixed.partnershipMode = 0;
+    series::Options required;
+    required.requiredSolo = true;
+    std::vector<BiddingSave> saves;
+    for (const auto& [options, withSuitSolo] :
+         {std::pair{callGame, false}, std::pair{twoCards, true}, std::pair{twoCards, false},
+          std::pair{fixed, false}, std::pair{required, false}}) {
+        const std::vector<BiddingSave> more = SavesAtEachQuestion(options, withSuitSolo);
+        saves.insert(saves.end(), more.begin(), more.end());
+    }
+    // The German call's questions, the asking and those past it, were met.
+    for (int phase : {kPhaseAsking, kPhaseNameGame, kPhaseNamed}) {
+        bool met = false;
+        for (const BiddingSave& s : saves)
+            met = met || (s.options.partnershipMode == 2 && s.phase == phase);
+        EXPECT_TRUE(met) << "no German call deal met phase " << phase;
+    }
+    const RulesChange changes[] = {
+        {"the partnership mode 2 made 0 (fixed partners)",
+         [](const BiddingSave& s, SchafkopfOptions& r) {
+             return s.options.partnershipMode == 2 && (r.partnershipMode = 0, true);
+         },
+         [](const BiddingSave& s) { return IsPastTheAsking(s); }},
+        {"the partnership mode 2 made 1 (two partner cards, no suit solo)",
+         [](const BiddingSave& s, SchafkopfOptions& r) {
+             return s.options.partnershipMode == 2 && (r.partnershipMode = 1, true);
+         },
+         [](const BiddingSave& s) { return s.phase == kPhaseAsking || s.phase == kPhaseWait; }},
+        {"the partnership mode 1 made 0",
+         [](const BiddingSave& s, SchafkopfOptions& r) {
+             return s.options.partnershipMode == 1 && (r.partnershipMode = 0, true);
+         },
+         [](const BiddingSave& s) { return IsPastTheAsking(s) || s.phase == kPhasePartnerCards; }},
+        {"the partnership mode 1 made 2",
+         [](const BiddingSave& s, SchafkopfOptions& r) {
+             return s.options.partnershipMode == 1 && (r.partnershipMode = 2, true);
+         },
+         [](const BiddingSave& s) { return s.phase == kPhasePartnerCards; }},
+        {"the partnership mode 0 made 2",
+         [](const BiddingSave& s, SchafkopfOptions& r) {
+             return s.options.partnershipMode == 0 && (r.partnershipMode = 2, true);
+         },
+         [](const BiddingSave& s) { return s.phase == kPhaseFixedPartners; }},
+        {"the suit solo of the partner cards taken away",
+         [](const BiddingSave& s, SchafkopfOptions& r) {
+             return s.options.partnershipMode == 1 && s.withSuitSolo && (r.withSuitSolo = 0, true);
+         },
+         [](const BiddingSave& s) { return s.phase == kPhaseAsking || s.phase == kPhaseWait; }},
+        {"the required solos taken away",
+         [](const BiddingSave& s, SchafkopfOptions& r) {
+             return s.options.requiredSolo && (r.requiredSolo = 0, true);
+         },
+         [](const BiddingSave& s) { return s.phase == kPhaseRequiredSolo; }},
+    };
+    for (const RulesChange& c : changes) {
+        SCOPED_TRACE(c.name);
+        int changed = 0;
+        int strict = 0;
+        for (const BiddingSave& s : saves) {
+            SCOPED_TRACE(SaveName(s));
+            SchafkopfOptions rules{};
+            const std::size_t at = RulesRecordAt(s.file);
+            ASSERT_LE(at + sizeof rules, s.file.size());
+            std::memcpy(&rules, s.file.data() + at, sizeof rules);
+            // Unchanged, the save opens and plays on.
+            ExpectRefusedOrPlaysOn(s.file, s, rules, false);
+            if (!c.change(s, rules))
+                continue;
+            ++changed;
+            strict += c.strict(s) ? 1 : 0;
+            ByteImage file = s.file;
+            std::memcpy(file.data() + at, &rules, sizeof rules);
+            ExpectRefusedOrPlaysOn(file, s, rules, c.strict(s));
+        }
+        EXPECT_GT(changed, 0) << "no save had the rules to change";
+        EXPECT_GT(strict, 0) << "no save that the change contradicts";
     }
 }
 

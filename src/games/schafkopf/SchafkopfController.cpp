@@ -210,28 +210,54 @@ void SchafkopfController::BookStock(int seat) {
 
 namespace {
 
-// The phases of the bidding a partnership mode can reach: a deal with fixed partners starts at
-// its own step, not with the question to the seats; the partner cards are the two-cards mode's
-// own step.
-bool IsPhaseOfMode(int phase, int mode) {
+// Whether the rules ask the seats whether they play: the German call always, the partner
+// cards only with the suit solo, fixed partners never.
+bool AreSeatsAsked(const SchafkopfOptions& rules) {
+    return rules.partnershipMode == 2 || (rules.partnershipMode == 1 && rules.withSuitSolo);
+}
+
+// The questions the bidding reaches under the rules. With fixed partners the deal only steps
+// to play (a person who owes a required solo at the series' end names it first); the partner
+// cards are the two-cards mode's own step. The Ace is called only in a partner game that calls
+// one.
+bool IsPhaseOfRules(int phase, const SchafkopfOptions& rules) {
+    const int mode = rules.partnershipMode;
+    const bool asks = AreSeatsAsked(rules);
     switch (phase) {
     case kPhaseFixedPartners:
         return mode == 0;
     case kPhasePartnerCards:
         return mode == 1;
     case kPhaseAsking:
+    case kPhaseWait:
+        return asks;
+    case kPhaseRequiredSolo:
+        return asks && rules.requiredSolo;
+    case kPhaseNameGame:
+        return asks || rules.requiredSolo;
+    case kPhaseCallAce:
         return mode != 0;
     case kPhaseNotStarted:
-    case kPhaseRequiredSolo:
-    case kPhaseCallAce:
-    case kPhaseNameGame:
     case kPhaseNamed:
-    case kPhaseWait:
     case kPhaseStartPlay:
         return true;
     default:
         return false; // no phase of the bidding
     }
+}
+
+// A seat's answer and the question it noted it in (SetBid): every answer but No is noted in a
+// question the rules reach. Where the rules ask nobody, only the partner cards' step to play
+// gives an answer (its holder plays); with fixed partners nobody answers at all (a required
+// solo owed at the series' end marks its seat with No).
+bool IsAnswerOfRules(int answer, int phase, const SchafkopfOptions& rules) {
+    if (answer == kBidNotAsked || answer == kBidNo || answer == kBidNoRequiredSolo)
+        return true;
+    if (phase == 0)
+        return false;
+    if (!AreSeatsAsked(rules))
+        return rules.partnershipMode == 1 && phase == kPhaseStartPlay;
+    return IsPhaseOfRules(phase, rules);
 }
 
 // Before the table's first deal nobody has answered (the seats stand at No) and nobody holds a
@@ -277,8 +303,7 @@ bool SchafkopfController::IsGameOfRules() const {
     // given in (SetBid), and "I play" comes with the game the seat weighed.
     for (int seat = 0; seat < kTableSeats; ++seat) {
         const int answer = bids[seat];
-        if (answer != kBidNotAsked && answer != kBidNo && answer != kBidNoRequiredSolo &&
-            game->seatBidPhase[seat] == 0)
+        if (!IsAnswerOfRules(answer, game->seatBidPhase[seat], *schafkopfRules))
             return false;
         if (answer == kBidIPlay && (game->seats[seat].bid.word & kGameBitsMask) == kWordNone)
             return false;
@@ -314,10 +339,7 @@ bool SchafkopfController::IsGameOfRules() const {
         if (!plays)
             return false;
     }
-    // The required solos are asked only under rules that have them.
-    if (biddingPhase == kPhaseRequiredSolo && !schafkopfRules->requiredSolo)
-        return false;
-    return IsPhaseOfMode(biddingPhase, schafkopfRules->partnershipMode) &&
+    return IsPhaseOfRules(biddingPhase, *schafkopfRules) &&
            IsPlayOfFixedPartners() && IsSoloOfRules() && game->KeptCalledSuitLeadBan() &&
            game->potUnits <= game->MostPotUnits();
 }
