@@ -58,7 +58,7 @@ int CompactGridBottom(int h) {
     return h + 51;
 }
 
-void MoveItem(HWND window, int item, int x, int y, int width, int height) {
+void MoveDealItem(HWND window, int item, int x, int y, int width, int height) {
     if (HWND control = window ? GetDlgItem(window, item) : nullptr)
         MoveWindow(control, x, y, width, height, FALSE);
 }
@@ -467,12 +467,12 @@ void ManualDealPane::PlaceItems() {
             HideItem(window, item);
     else
         for (int item = kDealSuitButton; item <= kDealSuitButton + 3; ++item)
-            MoveItem(window, item, 5 + (item - kDealSuitButton) * 70, 22, 66, 22);
+            MoveDealItem(window, item, 5 + (item - kDealSuitButton) * 70, 22, 66, 22);
     const int gridRight = 5 + std::max(1, cardCount / 4) * (cellSize.right + 1);
     const int left = std::max<int>(gridRight + kDealButtonGap, client.right - 30 - kDealButtonWidth);
-    MoveItem(window, kDealOkButton, left, 35, kDealButtonWidth, 24);
-    MoveItem(window, kDealCancelButton, left, 65, kDealButtonWidth, 24);
-    MoveItem(window, kDealResetButton, left, 95, kDealButtonWidth, 24);
+    MoveDealItem(window, kDealOkButton, left, 35, kDealButtonWidth, 24);
+    MoveDealItem(window, kDealCancelButton, left, 65, kDealButtonWidth, 24);
+    MoveDealItem(window, kDealResetButton, left, 95, kDealButtonWidth, 24);
 }
 
 // ---- The drag of the windows' adapters
