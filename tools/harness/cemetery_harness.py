@@ -4,13 +4,14 @@ sizes in one program start.
 
 At each size: a new story, room 2 entered per point through the Entry dialog, the story's cash
 put below zero (a player whose money has run out), a deal and Game > Give Up. The table shows
-the game's bill first: the closing picture with the bill is drawn before the cemetery opens.
-Then the cemetery ("Cemetery", the broke player's clip) opens over the table; after its OK the
+the game's bill alone, every text of it readable on the screen, and nothing opens over it
+until the player goes on from it by a right click. Then the cemetery ("Cemetery", the broke player's
+clip) opens over the table; after its OK the
 table is in phase 9 and the foyer's three pictures fill the table window's whole client area
 with their own pixels (its controls, gauges and texts apart): no pixel of the room's table is
 left. Between the sizes File > Close and File > New give a new table window with a new foyer.
-Every screenshot stays in the work folder (shot*.png), among them the bill under the cemetery
-and the foyer after it.
+Every screenshot stays in the work folder (shot*.png), among them the bill and the foyer after
+the cemetery.
 """
 import os
 import time
@@ -52,40 +53,78 @@ def bill_texts(harness, since, closing):
     return found
 
 
+def cemetery_window(harness):
+    return ph.find_window(harness, lambda w: w["title"] == "Cemetery")
+
+
+def bill_ink(shot, origin, boxes):
+    """The text boxes of the bill in which the screenshot shows no dark ink: a box the
+    cemetery (or anything else) covers shows its own pixels there."""
+    bare = []
+    for box in boxes:
+        dark = 0
+        for y in range(max(box[1], 0), box[3]):
+            for x in range(max(box[0], 0), box[2]):
+                r, g, b = shot.at(origin[0] + x, origin[1] + y)
+                dark += r + g + b < 200
+        if dark == 0:
+            bare.append(box)
+    return bare
+
+
+def bill_boxes(harness, since, closing):
+    """The boxes of the texts the table drew into its closing picture after the paint count."""
+    return [box for text, box in ph.drawn_texts(harness) if text.strip() and th.intersects(box, closing)
+            and box[2] <= closing[2] and box[3] <= closing[3]][-12:]
+
+
 def give_up_broke(harness, what):
-    """A deal given up with the cash below zero: the bill, then the cemetery over the table."""
-    bh.start_deal(harness, 5, 0, delay=0)
+    """A deal given up with the cash below zero: the bill stays up alone to be read, Return
+    goes on from it, and then the cemetery opens over the table."""
+    bh.start_deal(harness, 5, 0)
     paints = harness.wait(lambda s: True, "the table")["paints"][0]
     bh.choose_menu_item(harness, MENU_GIVE_UP)
-    seen = None
     end = time.time() + 60
-    while time.time() < end and not seen:
-        cemetery = ph.find_window(harness, lambda w: w["title"] == "Cemetery")
-        if cemetery:
-            seen = cemetery
+    state = None
+    while time.time() < end:
+        state = harness.state()
+        if cemetery_window(harness) or (state and state["phase"][0] == 4 and state["waitdepth"][0] == 0):
             break
         for button in bh.ok_buttons(harness):
             bh.answer_ok(harness, button, f"{what}: giving up")
         time.sleep(harness.poll)
-    check(seen is not None, f"{what}: no cemetery after going broke")
+    harness.wait_texts()
+    # The player reads the bill: for a while nothing opens over it.
+    time.sleep(3.0)
+    check(not cemetery_window(harness), f"{what}: the cemetery opened over the bill before it was read")
+    state = harness.wait(lambda s: True, "the table")
+    check(state["phase"][0] == 4, f"{what}: the bill of the ruinous game is not up (phase {state['phase'][0]})")
+    bill = bill_texts(harness, paints, state["closing"])
+    check(bill, f"{what}: no bill drawn in {state['closing']}")
+    print(f"{what}: the bill: {bill[:6]}", flush=True)
+    shot = harness.screenshot()  # the bill alone, kept
+    bare = bill_ink(shot, state["origin"], bill_boxes(harness, paints, state["closing"]))
+    check(not bare, f"{what}: the bill's texts in {bare} are not readable on the screen")
+    # A right click on the table goes on from a bill, as it deals anew after any other.
+    x, y = th.centre(state["closing"])
+    harness.click(state["origin"][0] + x, state["origin"][1] + y, button=3)
+    seen = None
+    end = time.time() + 60
+    while time.time() < end and not seen:
+        seen = cemetery_window(harness)
+        time.sleep(harness.poll)
+    check(seen is not None, f"{what}: no cemetery after the bill of going broke")
     if not seen:
         return None
-    state = harness.wait(lambda s: True, "the table")
-    check(state["phase"][0] == 4, f"{what}: the cemetery opened in phase {state['phase'][0]}, not over the bill")
-    harness.wait_texts()
-    bill = bill_texts(harness, paints, state["closing"])
-    check(bill, f"{what}: the cemetery opened before the bill was drawn in {state['closing']}")
-    print(f"{what}: the bill under the cemetery: {bill[:6]}", flush=True)
-    harness.screenshot()  # the bill under the cemetery, kept
     harness.wait(lambda s: ph.starts_of(s, BROKE_CLIP), f"{what}: the broke player's clip", timeout=30)
     time.sleep(1.0)
     for _ in range(20):
-        window = ph.find_window(harness, lambda w: w["title"] == "Cemetery")
+        window = cemetery_window(harness)
         if not window:
             break
         ph.click_button_of(harness, window, "OK")
         time.sleep(1.5)
-    check(not ph.find_window(harness, lambda w: w["title"] == "Cemetery"), f"{what}: the cemetery stays open")
+    check(not cemetery_window(harness), f"{what}: the cemetery stays open")
     return harness.wait_twice(lambda s: s["tablephase"][0] == 9, f"{what}: phase 9 after the cemetery", timeout=30)
 
 
@@ -123,7 +162,8 @@ def run(harness, sizes):
         harness.wait(lambda s: s["size"][0] == size and s["tablephase"][0] == 7, f"{what}: the foyer")
         harness.send("newstory", 4242 + size)
         enter_room(harness, what)
-        harness.send_all([("delay", 0), ("putaway", 0), ("cash", -10)])
+        # A new player's settings: animation on, the cards at their own pace.
+        harness.send_all([("anim", 1), ("putaway", 0), ("cash", -10)])
         if give_up_broke(harness, what):
             no_table_left(harness, size, what)
 

@@ -126,6 +126,30 @@ class DealRun:
             inked = sum(1 for p in pixels if p != (255, 255, 255))
             check(pixels and inked >= len(pixels) // 2, f"Manual Deal: place {k} at {r} shows a card ({inked} of {len(pixels)} pixels inked)")
 
+    def check_buttons_clear(self, s):
+        """OK, Cancel and Reset stand inside the window, apart from every grid cell shown."""
+        window = self.dialog()
+        check(window is not None, "Manual Deal: the window is listed")
+        if not window:
+            return
+        origin = s["side12"][1:3]
+        width, height = s["side12"][3:5]
+        client = [origin[0], origin[1], origin[0] + width, origin[1] + height]
+        first, count = (0, 32) if s["mdeal"][0] else (s["mdeal"][1] * 8, 8)
+        cells = [[r[0] + origin[0], r[1] + origin[1], r[2] + origin[0], r[3] + origin[1]]
+                 for r in (s[f"mdcell{i}"] for i in range(first, first + count))]
+        for text in ("OK", "Cancel", "Reset"):
+            button = next((c for c in window["controls"] if c["kind"] == "Button"
+                           and c["text"].replace("&", "") == text), None)
+            check(button is not None, f"Manual Deal: no {text} button")
+            if not button:
+                continue
+            r = button["rect"]
+            check(client[0] <= r[0] and r[2] <= client[2] and client[1] <= r[1] and r[3] <= client[3],
+                  f"Manual Deal: {text} at {r} lies outside the window's client area {client}")
+            over = [c for c in cells if th.intersects(r, c)]
+            check(not over, f"Manual Deal: {text} at {r} lies over the grid's cells {over}")
+
     def dialog(self):
         view = th.read_windows(self.h)
         return next((w for w in view["windows"] if w["slot"] == DEAL_SLOT), None) if view else None
@@ -159,6 +183,7 @@ class DealRun:
         self.h.drawn()
         s = self.h.wait(self.pane, "the Manual Deal window")
         self.check_shown(s, dealt)
+        self.check_buttons_clear(s)
 
         expected = list(dealt)
         for a, b in SWAPS:

@@ -445,6 +445,9 @@ void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
 }
 
 void FourPlayerTablePane::LeaveTable() {
+    // Leaving from the bill that took the last of the money leads to its cemetery.
+    if (gStoryMode && phaseSteps.LeaveBrokeAfterBill())
+        return;
     if (!gStoryMode || !ConfirmLeaveTable(phase))
         return;
     auto& services = GetTableServices();

@@ -45,6 +45,7 @@ void PhaseSteps::StartTable(GameController* controller, Settings* settings, HWND
     table.cardsScaled = 0;
     table.document = document;
     table.trickWaiting = 0;
+    table.cemeteryAfterBill = 0;
     table.inputEnabled = 1;
     table.handsShown = 0;
     const TablePhase startPhase = gStoryMode ? TablePhase::kRoom : TablePhase::kNoGame;
@@ -200,6 +201,8 @@ void PhaseSteps::EnterDeal(int flag) {
     if (!movie) {
         table.Draw(&play);
     } else {
+        // The dealer's clip played over the table: the plates it covered are drawn again.
+        table.DrawSeatPlates();
         std::uint8_t cards[kMaxHandCards];
         table.CopyOwnHand(cards);
         table.DrawOwnHand(cards);
@@ -295,28 +298,32 @@ void PhaseSteps::Change(TablePhase newPhase, int flag) {
         table.Flow().BeginDeal();
     if (!table.PreparePhase(newPhase, flag, &broke))
         return;
+    table.cemeteryAfterBill = broke ? 1 : 0;
     Enter(newPhase, flag);
-    if (broke) {
-        LeaveBrokeAfterBill();
-        return;
-    }
     table.StartPhase(newPhase, flag);
 }
 
-// The game just booked took the last of the player's money: its bill is painted first, the
-// cemetery opens over it, and after it the table leaves for the foyer.
-void PhaseSteps::LeaveBrokeAfterBill() {
-    if (table.window) {
-        InvalidateRect(table.window, nullptr, FALSE);
-        UpdateWindow(table.window);
-    }
+// The bill has been read: the cemetery opens over the table, and after it the foyer is drawn
+// in place of the whole table.
+bool PhaseSteps::LeaveBrokeAfterBill() {
+    if (!table.cemeteryAfterBill)
+        return false;
+    table.cemeteryAfterBill = 0;
     if (table.roomPanel)
         table.roomPanel->OpenCemetery(5);
     table.HideControls(0);
     Enter(TablePhase::kLeaving, 0);
+    if (HWND window = table.window) {
+        RECT client;
+        GetClientRect(window, &client);
+        PortScope port(window);
+        FillRectBackground(&client);
+        InvalidateRect(window, nullptr, TRUE);
+    }
     table.InvalidateAll();
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false);
+    return true;
 }
 
 void PhaseSteps::ShowHowToStart() {

@@ -29,9 +29,13 @@ class PhaseSteps {
     // (a game read in, a replay), nothing is started.
     void Enter(TablePhase newPhase, int flag);
     // A line's phase change: the line prepares it (false refuses it), the common table
-    // follows, then the line starts the new phase, unless the booking took the last of the
-    // player's money: then the bill stays up and the table leaves for the cemetery.
+    // follows, then the line starts the new phase. When the booking took the last of the
+    // player's money the bill stays up as any bill does, and the cemetery waits for the
+    // player to go on from it.
     void Change(TablePhase newPhase, int flag);
+    // The player goes on from the bill of a game that left them broke: the cemetery opens,
+    // and after it the table leaves for the foyer. Answers false when no such bill is up.
+    bool LeaveBrokeAfterBill();
     // Before the first deal the status bar says how to start.
     void ShowHowToStart();
     // The trick places emptied and Put Away disabled: the computer seats play next.
@@ -49,7 +53,6 @@ class PhaseSteps {
     void EnterPlay(int flag);
     void ShowDeclaredGame(const RECT& client, const RECT& play);
     void EnterGameEnd();
-    void LeaveBrokeAfterBill();
 
     FourPlayerTablePane& table;
 };

@@ -101,6 +101,9 @@ void TableCommands::AwaitPutAway() {
 }
 
 void TableCommands::NewDeal() {
+    // A bill that left the player broke leads to the cemetery, not to another deal.
+    if (table.phaseSteps.LeaveBrokeAfterBill())
+        return;
     table.RemindUpgradeNotes();
     if (Random() > 10000 && table.phase != TablePhase::kNoGame)
         PlayEventSound(1507, -1);

@@ -211,6 +211,9 @@ class TablePane : public Pane, public DirectedTable {
     std::uint8_t startFlag = 0;
     std::int16_t turnMarkSeat = -1; // the seat whose plate carries the turn icon, -1 none
     std::uint8_t claimCardsShown = 0; // an open-cards window was opened for a claim
+    // The game just booked took the last of the player's money: its bill stays up until the
+    // player goes on from it, and the cemetery opens then.
+    std::uint8_t cemeteryAfterBill = 0;
     std::int16_t transientBoxCount = 0;
     RECT transientBoxes[kTransientBoxLimit] = {};
     // Lines 1 to 3 of the status bar, then the two short texts the room panel shows.

@@ -47,6 +47,9 @@ constexpr int kPlacesBelowGrid = 27;
 constexpr int kRowGap = 20;
 constexpr int kSkatRow = 3;
 constexpr int kMargin = 5;
+// OK, Cancel and Reset stand in a column right of the grid's last column.
+constexpr int kDealButtonWidth = 70;
+constexpr int kDealButtonGap = 10;
 
 int FullGridBottom(int h) {
     return 4 * h + 32;
@@ -134,7 +137,9 @@ void ManualDealPane::GetBounds(RECT* compact, RECT* full) {
     const int w = cellSize.right, h = cellSize.bottom;
     const int frameWidth = FrameExtraWidth(false), frameHeight = FrameExtraHeight(false, false);
     const int lastRowBottom = kPlacesBelowGrid + kSkatRow * (h + kRowGap) + h + kMargin;
-    SetRect(compact, 0, 0, 10 * w + 20 + frameWidth,
+    const int gridRight = 5 + std::max(1, cardCount / 4) * (w + 1);
+    const int width = std::max(10 * w + 20, gridRight + 2 * kDealButtonGap + kDealButtonWidth);
+    SetRect(compact, 0, 0, width + frameWidth,
             CompactGridBottom(h) + lastRowBottom + frameHeight);
     SetRect(full, 0, 0, compact->right, FullGridBottom(h) + lastRowBottom + frameHeight);
 }
@@ -463,10 +468,11 @@ void ManualDealPane::PlaceItems() {
     else
         for (int item = kDealSuitButton; item <= kDealSuitButton + 3; ++item)
             MoveDealItem(window, item, 5 + (item - kDealSuitButton) * 70, 22, 66, 22);
-    const int right = client.right - 30;
-    MoveDealItem(window, kDealOkButton, right - 70, 35, 70, 24);
-    MoveDealItem(window, kDealCancelButton, right - 70, 65, 70, 24);
-    MoveDealItem(window, kDealResetButton, right - 70, 95, 70, 24);
+    const int gridRight = 5 + std::max(1, cardCount / 4) * (cellSize.right + 1);
+    const int left = std::max<int>(gridRight + kDealButtonGap, client.right - 30 - kDealButtonWidth);
+    MoveDealItem(window, kDealOkButton, left, 35, kDealButtonWidth, 24);
+    MoveDealItem(window, kDealCancelButton, left, 65, kDealButtonWidth, 24);
+    MoveDealItem(window, kDealResetButton, left, 95, kDealButtonWidth, 24);
 }
 
 // ---- The drag of the windows' adapters

@@ -48,6 +48,9 @@ constexpr int kLostText = 1660;
 constexpr int kPointsText = 1673;
 constexpr int kNoTricksText = 1674;
 constexpr int kRamschScoredText = 2358;
+// The Ramsch points' column: the seats' names, "no trick" beside them, the points at its right.
+constexpr int kRamschColumnWidth = 170;
+constexpr int kRamschNoTrickOffset = 75;
 constexpr int kPointsSuffixText = 1642;
 constexpr int kRecordedText = 1643;
 constexpr int kHaveLostText = 1780;
@@ -225,7 +228,8 @@ void SkatResultPanel::Draw(const CardDrawer& drawCard) const {
     } else if (type == kSkatGrand || type == kSkatSuitGame) {
         DrawFactorList(at.right, at.top + std::max(20, at.step));
     } else if (type == kSkatRamsch) {
-        DrawRamschPoints(at.left, at.right, at.top + std::max(20, at.step));
+        // In the column of a suit game's factors, right of the skat's cards.
+        DrawRamschPoints(at.right - kRamschColumnWidth, at.right, at.top + std::max(20, at.step));
     }
     if (facts.lastGame)
         DrawLastGameNote(type == kSkatNull);
@@ -305,7 +309,7 @@ void SkatResultPanel::DrawRamschPoints(int left, int right, int y) const {
     for (int seat = 0; seat < 3; ++seat, y += step) {
         WriteAt(left, y, facts.names[seat]);
         if (!state.tookTrick[seat])
-            WriteTextAt(left + 132, y, kNoTricksText);
+            WriteTextAt(left + kRamschNoTrickOffset, y, kNoTricksText);
         WriteNumberRight(right, y, state.cardPoints[seat]);
         taken += state.cardPoints[seat];
     }

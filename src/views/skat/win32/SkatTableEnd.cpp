@@ -7,6 +7,7 @@
 #include "platform/Alerts.h"
 #include "platform/PubRooms.h"
 #include "platform/StringListIds.h"
+#include "platform/win32/Drawing.h"
 #include "platform/win32/Ports.h"
 #include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
@@ -34,7 +35,7 @@ bool IsEndPhase(TablePhase phase) {
 void SkatTablePane::ScoreGameEnd() {
     SkatController* skat = Skat();
     HideControls(0);
-    bool cemetery = false;
+    cemeteryAfterBill = 0;
     if (IsNetworkTable()) {
         controlsLocked = 1;
         EnableItem(kSkatContinue, false);
@@ -42,27 +43,38 @@ void SkatTablePane::ScoreGameEnd() {
     } else if (skat) {
         controlsLocked = 0;
         const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
-        if (!Flow().BookDeal(earlyEnd != 0, skat->claimActive != 0, money).solvent) {
-            // The game took the last of the money: its result shows before the cemetery.
-            InvalidateTable(1);
-            if (window)
-                UpdateWindow(window);
-            if (roomPanel)
-                roomPanel->OpenCemetery(kEmptyAccountCemetery);
-            HideControls(0);
-            SetPhase(TablePhase::kLeaving, 0);
-            InvalidateTable(1);
-            cemetery = true;
-        }
+        // The game took the last of the money: its result stays up to be read, and Continue
+        // leads to the cemetery.
+        if (!Flow().BookDeal(earlyEnd != 0, skat->claimActive != 0, money).solvent)
+            cemeteryAfterBill = 1;
         ArmAutoContinue();
     }
     InvalidateTable(settings && settings->body.soundOn ? 0 : 1);
     RedrawTableWindows(true, false);
-    if (!IsNetworkTable() && !cemetery)
+    if (!IsNetworkTable())
         ShowStateMessage();
-    if (phase != TablePhase::kLeaving)
-        ShowGameOver();
+    ShowGameOver();
     SetRectEmpty(&lastSelectedRect);
+}
+
+// The result of the game that left the player broke has been read: the cemetery opens over
+// the table, and after it the foyer takes the whole table window.
+bool SkatTablePane::LeaveBrokeAfterBill() {
+    if (!cemeteryAfterBill)
+        return false;
+    cemeteryAfterBill = 0;
+    if (roomPanel)
+        roomPanel->OpenCemetery(kEmptyAccountCemetery);
+    HideControls(0);
+    SetPhase(TablePhase::kLeaving, 0);
+    if (window) {
+        RECT client;
+        GetClientRect(window, &client);
+        PortScope port(window);
+        FillRectBackground(&client);
+    }
+    InvalidateTable(1);
+    return true;
 }
 
 void SkatTablePane::ReplayGame(int ask) {
@@ -83,6 +95,9 @@ void SkatTablePane::ReplayGame(int ask) {
 
 void SkatTablePane::LeaveTable() {
     SkatController* skat = Skat();
+    // Leaving from the result that took the last of the money leads to its cemetery.
+    if (gStoryMode && LeaveBrokeAfterBill())
+        return;
     if (!gStoryMode || !skat || !ConfirmLeaveTable(phase))
         return;
     auto& services = GetTableServices();

@@ -528,8 +528,11 @@ void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
     case TablePhase::kLeaving:
         phaseEntered = 1;
         HideControls(0);
-        if (roomPanel)
+        // A story that ended leaves the room buttons shown but greyed.
+        if (roomPanel && newPhase == TablePhase::kRoom)
             roomPanel->ShowRoomControls();
+        else if (roomPanel)
+            roomPanel->DisableRoomControls();
         break;
     default:
         break;
@@ -660,6 +663,8 @@ void SkatTablePane::HandleCommand(int id) {
 }
 
 void SkatTablePane::Continue() {
+    if (LeaveBrokeAfterBill())
+        return;
     RemindUpgradeNotes();
     if (Random() > 10000 && phase != TablePhase::kNoGame)
         PlayEventSound(1507, -1);

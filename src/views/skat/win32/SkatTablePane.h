@@ -379,6 +379,9 @@ class SkatTablePane : public TablePane {
     void EnterDeclaration(const RECT& play); // phase 2's controls
     void ShowGameOver(); // the end of a game as it stands: Continue and the result
     void ScoreGameEnd(); // the end of a game played: scored and booked (the play, later)
+    // From the result of a game that left the player broke to the cemetery and the foyer;
+    // false when no such result is up.
+    bool LeaveBrokeAfterBill();
     void Continue();     // command 201
     void Declare();      // commands 206 and 215
     std::uint8_t boxChecks[4] = {}; // boxes 207 to 210

@@ -5,7 +5,14 @@
 // the bottom) less a line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <vector>
+
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatDealState.h"
+#include "platform/win32/Fonts.h"
 #include "views/skat/win32/SkatResultPanel.h"
+#include "views/win32/TableFixture.h"
 
 namespace {
 
@@ -63,6 +70,53 @@ TEST(SkatResultPanelTest, TheColumnsKeepClearOfTheResultLinesAndTheBaseValue) {
         EXPECT_EQ(at.card.cx, row.shown.cx);
         EXPECT_EQ(at.card.cy, row.shown.cy);
         EXPECT_EQ(at.baseValueLine, 658);
+    }
+}
+
+// A Ramsch game's points, one line a seat and the skat's, stand apart from the skat's two
+// cards: none of the panel's texts lies on a card, whichever card sizes the table has.
+class SkatResultPanelDrawTest : public TableTest {};
+
+TEST_F(SkatResultPanelDrawTest, TheRamschPointsStandApartFromTheSkatsCards) {
+    const SIZE cards[][2] = {{{60, 90}, {40, 60}}, {{100, 150}, {50, 75}}, {{45, 70}, {0, 0}}};
+    for (const auto& size : cards) {
+        SCOPED_TRACE(size[0].cx);
+        SkatDealState state{};
+        state.gameType = kSkatRamsch;
+        const std::uint8_t points[3] = {61, 30, 19};
+        for (int seat = 0; seat < 3; ++seat) {
+            state.cardPoints[seat] = points[seat];
+            state.tookTrick[seat] = seat != 2;
+        }
+        SkatResultFacts facts;
+        facts.state = &state;
+        facts.skat[0] = 5;
+        facts.skat[1] = 17;
+        facts.card = size[0];
+        facts.smallCard = size[1];
+        for (int seat = 0; seat < 3; ++seat)
+            std::snprintf(facts.names[seat], sizeof facts.names[seat], "Player %d", seat + 1);
+        std::vector<RECT> skat;
+        std::vector<DrawnText> texts;
+        SetTextRecorder([&](const DrawnText& t) { texts.push_back(t); });
+        Surface surface(800, 800);
+        surface.Begin();
+        const RECT picture = {100, 400, 700, 700};
+        SkatResultPanel(facts, picture).Draw([&](std::int16_t, const RECT& r) { skat.push_back(r); });
+        surface.End();
+        SetTextRecorder({});
+        ASSERT_EQ(skat.size(), 2u);
+        int names = 0;
+        for (const DrawnText& t : texts) {
+            names += t.text.rfind("Player ", 0) == 0;
+            for (const RECT& card : skat) {
+                RECT meet;
+                EXPECT_FALSE(IntersectRect(&meet, &t.box, &card))
+                    << "\"" << t.text << "\" at " << t.box.left << "," << t.box.top << " lies on the card at "
+                    << card.left << "," << card.top;
+            }
+        }
+        EXPECT_EQ(names, 3);
     }
 }
 
