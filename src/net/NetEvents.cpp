@@ -89,12 +89,21 @@ bool OwesFrame(const PeerRecord& peer) {
     return ProtocolUnfinishedFrameMilliseconds(peer.endpoint) >= 0;
 }
 
+// A join keeps its place against newcomers for this long (milliseconds), or for the reply
+// time-out when that is shorter: time enough for the club's answer, and short enough that
+// connections which join and never hear back cannot keep a player out for long.
+constexpr std::int64_t kJoinGuardMilliseconds = 3000;
+
 PeerRoomFacts RoomFacts() {
-    return PeerRoomFacts{IsAdmittedPeer, OwesFrame};
+    PeerRoomFacts facts{IsAdmittedPeer, OwesFrame};
+    facts.now = NetClockMilliseconds();
+    facts.joinGuard = std::min(kJoinGuardMilliseconds, NetworkReplyTimeOutMilliseconds());
+    return facts;
 }
 
-// One slot more than the most peers is let in, so that a newcomer is heard even when every
-// slot is held; then a peer gives way as the room rules say, or the newcomer itself.
+// Newcomers are let in beyond the most peers (the newcomer slots), so that a newcomer is heard
+// even when every slot is held; then a peer gives way as the room rules say, or the newcomer
+// itself.
 void MakeRoomFor(PeerRecord& newcomer) {
     PeerRecord* leaving = PeerToGiveWay(gPeerList, newcomer, gMaxPeers, RoomFacts());
     if (!leaving)

@@ -72,7 +72,7 @@ void RunNetworkStep() {
     DropPeersAskedToEnd();
     // A peer has as long to finish a frame, and a join as long to be seated, as a client waits
     // for its answer.
-    const std::int64_t limit = std::int64_t{ReplyTimeOutSeconds()} * 1000;
+    const std::int64_t limit = NetworkReplyTimeOutMilliseconds();
     DropStalledPeers(limit);
     DropPeersOutstayingTheirJoin(limit);
     if (const std::function<void()>& check = ReplyCheck())
@@ -80,6 +80,10 @@ void RunNetworkStep() {
 }
 
 } // namespace
+
+std::int64_t NetworkReplyTimeOutMilliseconds() {
+    return std::int64_t{ReplyTimeOutSeconds()} * 1000;
+}
 
 void SetNetworkReplyCheck(std::function<void()> check) {
     ReplyCheck() = std::move(check);

@@ -2,12 +2,16 @@
 // hosting commands.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 
 // One network step: lets the network library work, handles the queued network events and
 // checks the reply time-out of a pending request.
 void NetworkIdle();
+// How long a client waits for its host's answer, and a peer for its frame or its seat
+// (milliseconds): the club record's reply time-out, else 15 seconds.
+std::int64_t NetworkReplyTimeOutMilliseconds();
 // Whether a network step is running on the main thread now.
 bool NetworkIdleRunning();
 // A Stop alert for the host or the player about the network. Asked for during a network step,

@@ -14,6 +14,12 @@ class SkatController;
 
 // The seat signal of a person's Continue at a four-seat table.
 inline constexpr int kSeatSignalReady = 64;
+// The seat signals of a person's answer to the reservations: "Pass" and "Reservation".
+inline constexpr int kSeatSignalPass = 0;
+inline constexpr int kSeatSignalReservation = 1;
+// A seat signal of a player at a host's four-seat table travels as the player's bid move with
+// this code and the signal as its value; no Skat bid move has this code.
+inline constexpr int kSeatSignalBidCode = 1;
 // A four-seat table's states before play: the first question of the deal (the persons answer,
 // Doppelkopf tells the reservations), then every person's Continue.
 inline constexpr std::uint8_t kFourSeatReservations = 1;
@@ -129,8 +135,13 @@ FourPlayerDirector* AsFourPlayerDirector(TournamentDirector* director);
 // Ranks four totals: 3 the highest, 0 the lowest; of equal totals the lower seat ranks higher.
 void RankFourScores(const std::int32_t* totals, std::int16_t* ranks);
 // A seat action of the local player at a four-seat table (0 or 1 a reservation answer, 64
-// Continue): to the director when it runs the tables, else only a beep.
+// Continue), routed by SendSeatSignal: to the director when it runs the tables, else through the
+// game channel to the host; a beep when neither takes it.
 void SendFourPlayerSeatAction(int signal);
+// A seat signal that a player at this host sent over the network: the four-seat director takes
+// it as the player's own (ReceiveSeatSignal); without a four-seat table of the player the fault
+// is only logged, nothing is shown.
+void ReceiveNetworkSeatSignal(TournamentDirector& director, int player, int signal);
 void CopyTableRow(TableRow& to, const TableRow& from);
 // Books a four-seat pairing that automatic play played alone from the four seats' totals, as
 // a table's booking would: its result is a game list of those totals without games. False

@@ -10,6 +10,7 @@
 #include "records/ProgramFlags.h"
 #include "tournament/AutoPlay.h"
 #include "tournament/FourPlayerDirector.h"
+#include "tournament/SeatActions.h"
 #include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 
@@ -161,10 +162,18 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
     StartPersonsGame(*row);
 }
 
+void ReceiveNetworkSeatSignal(TournamentDirector& director, int player, int signal) {
+    FourPlayerDirector* four = AsFourPlayerDirector(&director);
+    const int index = four && player >= 0 ? FindTableOfPlayer(*four, player) : -1;
+    if (index < 0 || !dynamic_cast<DoppelkopfController*>(four->tables[index].controller)) {
+        ReportTableFault("seat signal from the network without a four-seat table", player);
+        return;
+    }
+    four->ReceiveSeatSignal(player, signal);
+}
+
 void SendFourPlayerSeatAction(int signal) {
-    FourPlayerDirector* director = AsFourPlayerDirector(gDirector);
-    if (gDirectorRunsTables && director)
-        director->ReceiveSeatSignal(director->localSeat, signal);
-    else
+    constexpr int kTaken = 0;
+    if (SendSeatSignal(signal) != kTaken)
         SysBeep(kBeepLength);
 }

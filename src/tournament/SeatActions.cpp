@@ -6,6 +6,7 @@
 #include "games/skat/SkatAuction.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "tournament/FourPlayerDirector.h"
 #include "tournament/GameChannel.h"
 #include "tournament/GameDays.h"
 #include "tournament/ThreeSeatTables.h"
@@ -107,6 +108,20 @@ int SendLeaveTable() {
             director->RestoreOwnRules();
             return c.SendLeave(seat);
         });
+}
+
+int SendSeatSignal(int signal) {
+    Observe("SendSeatSignal", signal);
+    return RouteAction(
+        gDirector,
+        [&](TournamentDirector& d, int seat) {
+            FourPlayerDirector* four = AsFourPlayerDirector(&d);
+            if (!four)
+                return kNotTaken;
+            four->ReceiveSeatSignal(seat, signal);
+            return kDone;
+        },
+        [&](GameChannel& c, int seat) { return c.SendBidMove(seat, signal, kSeatSignalBidCode); });
 }
 
 int SendBidMove(int view, int code) {

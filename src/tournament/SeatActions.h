@@ -29,6 +29,10 @@ int SendGameTaken(bool hand);
 // it as the game's end with the rest to the other side) or plays on.
 int SendClaimAnswer(bool concede);
 int SendCardPlay(int card);
+// A seat signal of the local player at a four-seat table (0 "Pass" and 1 "Reservation" to the
+// reservations, 64 Continue): the four-seat director's ReceiveSeatSignal, or to the host as a
+// bid move with kSeatSignalBidCode and the signal as its value.
+int SendSeatSignal(int signal);
 int SendReadyForNextGame();
 int SendSeatAcknowledge();
 // A table command: data points at the 32-bit value of sub-kinds 1 (claim) and 3 (new

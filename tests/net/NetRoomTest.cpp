@@ -16,7 +16,9 @@ constexpr std::uint32_t kOther = 0x0a000002; // another address
 
 // One peer of a case: its kind and its address.
 struct PeerSpec {
-    char kind; // 'S' seated, 'W' waiting for the club, 'R' refused, 'O' owes a frame, 'I' idle
+    // 'S' seated, 'W' waiting for the club, 'L' waiting since long ago (past the guard when a
+    // case sets one), 'R' refused, 'O' owes a frame, 'I' idle
+    char kind;
     std::uint32_t address = kHome;
 };
 
@@ -52,6 +54,8 @@ class RoomCase {
             seated.insert(token);
         if (spec.kind == 'W' || spec.kind == 'R')
             peer->joinedAt = 10;
+        if (spec.kind == 'L') // joined long ago: in order, the earlier the older the peer
+            peer->joinedAt = 1 + static_cast<std::int64_t>(token);
         if (spec.kind == 'R')
             peer->answeredAt = 20;
         if (spec.kind == 'O')
@@ -98,6 +102,42 @@ TEST(NetRoom, AFullHostMakesRoomWithoutEverDroppingAWaitingOrSeatedPlayer) {
         RoomCase room(Kinds(c.peers));
         EXPECT_EQ(room.GivesWay(3), c.leaving);
     }
+}
+
+// With the join guard a join that has waited past it gives way after every peer without a join,
+// the one that has waited longest first; a join within the guard and a seated player never do.
+// Joins 'W' arrived at 10, the clock stands at 5000, the guard is 3000; 'L' joins arrived at 2
+// and after, in the order of the peers, or later where a case says so.
+TEST(NetRoom, AJoinWaitingPastTheGuardGivesWayAfterThoseWithoutAJoin) {
+    struct Case {
+        const char* peers;
+        PeerEndpoint leaving;
+    } const cases[] = {
+        {"LWW", 1},  // past the guard: the newcomer is taken in
+        {"WLS", 2},  // the one past the guard, not the one within
+        {"LIS", 2},  // one without a join first
+        {"LOR", 3},  // a refused one first
+        {"LLW", 1},  // the one that waited longest
+        {"WWW", 100}, // within the guard: the newcomer goes
+        {"SSS", 100}, // seated players never go
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.peers);
+        RoomCase room(Kinds(c.peers));
+        room.facts.now = 5000;
+        room.facts.joinGuard = 3000;
+        for (PeerRecord* peer = room.list; peer; peer = peer->next)
+            if (peer->joinedAt == 10)
+                peer->joinedAt = 4000; // within the guard
+        EXPECT_EQ(room.GivesWay(3), c.leaving);
+    }
+
+    SCOPED_TRACE("the later of two old joins in the list waited longer: it goes");
+    RoomCase room(Kinds("LL"));
+    room.facts.now = 5000;
+    room.facts.joinGuard = 3000;
+    room.list->next->joinedAt = 1; // token 2 joined before token 1
+    EXPECT_EQ(room.GivesWay(2), 2u);
 }
 
 TEST(NetRoom, ClosedPeersNeitherCountNorGiveWay) {

@@ -2,6 +2,7 @@
 
 #include "net/codec/NetKindBuilders.h"
 #include "net/codec/NetKindParsers.h"
+#include "tournament/FourPlayerDirector.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
@@ -36,10 +37,15 @@ GameCall GameEndCall(std::string_view text) {
     return {true, f.seat, [f](TournamentDirector& d, int p) { d.SeatGameEnded(p, f.flag); }};
 }
 
+// A bid move with the seat-signal code is a player's seat signal at a four-seat table (its
+// reservation answer or Continue), for the four-seat director.
 GameCall BidMoveCall(std::string_view text, const NetDispatcher::BidMoveHandler& bidMove) {
     BidMoveFields f;
     if (!ParseBidMove(text, f))
         return {};
+    if (f.code == kSeatSignalBidCode)
+        return {true, f.seat,
+                [f](TournamentDirector& d, int p) { ReceiveNetworkSeatSignal(d, p, f.value); }};
     return {true, f.seat,
             [f, bidMove](TournamentDirector& d, int p) { bidMove(d, p, f.value, f.code); }};
 }

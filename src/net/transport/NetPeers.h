@@ -47,9 +47,12 @@ extern PeerRecord* gPeerList; // newest first
 // Peers accepted and not yet dead. It grows when a request is accepted, not when the connection
 // is complete, so that a burst of requests cannot pass the limit before the main thread counts.
 // It may pass gMaxPeers by the newcomer slots for as long as the main thread takes to free a
-// slot for the newcomer or to send it away.
+// slot for each newcomer or to send it away. The newcomer slots only bound what a burst costs
+// between two network steps: who stays is the main thread's to decide (NetRoom.h), so they are
+// many more than connections come in one step; a few would let connections that are sent away
+// and come back at once hold every slot and refuse everybody else at the door.
 extern std::atomic<std::int32_t> gPeerCount;
-inline constexpr std::int32_t kNewcomerSlots = 1;
+inline constexpr std::int32_t kNewcomerSlots = 64;
 extern std::int32_t gMaxPeers;
 extern std::int32_t gNextPeerNumber;
 inline constexpr std::size_t kHostGameNameSize = 128;

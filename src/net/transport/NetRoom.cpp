@@ -4,15 +4,25 @@
 
 namespace {
 
-// The order in which peers give way; seated and waiting ones never do.
-enum GiveWayRank : std::uint8_t { kRefusedFirst, kOwingNext, kIdleLast, kNeverGivesWay };
+// The order in which peers give way; seated ones, and joins within the guard, never do.
+enum GiveWayRank : std::uint8_t {
+    kRefusedFirst,
+    kOwingNext,
+    kIdleNext,
+    kOverdueJoinLast,
+    kNeverGivesWay
+};
 
 GiveWayRank RankOf(const PeerRecord& peer, const PeerRoomFacts& facts) {
     switch (JoinOf(peer, facts)) {
     case PeerJoin::Refused:
         return kRefusedFirst;
     case PeerJoin::None:
-        return facts.owesFrame && facts.owesFrame(peer) ? kOwingNext : kIdleLast;
+        return facts.owesFrame && facts.owesFrame(peer) ? kOwingNext : kIdleNext;
+    case PeerJoin::Waiting:
+        return facts.joinGuard >= 0 && facts.now - peer.joinedAt > facts.joinGuard
+                   ? kOverdueJoinLast
+                   : kNeverGivesWay;
     default:
         return kNeverGivesWay;
     }
@@ -61,14 +71,18 @@ PeerRecord* PeerToGiveWay(PeerRecord* list, PeerRecord& newcomer, int seats,
     if (count.all <= seats && count.fromAddress <= seats)
         return nullptr;
     // The best candidate of each rank, from the newcomer's address ([0]) and from any other
-    // ([1]); the list runs newest first, so the last one met is the oldest.
+    // ([1]); the list runs newest first, so the last one met is the oldest connection. Of the
+    // overdue joins the one that has waited longest goes.
     std::array<std::array<PeerRecord*, kNeverGivesWay>, 2> oldest{};
     for (PeerRecord* peer = list; peer; peer = peer->next) {
         if (peer == &newcomer || peer->closed)
             continue;
         const GiveWayRank rank = RankOf(*peer, facts);
-        if (rank != kNeverGivesWay)
-            oldest[peer->address == newcomer.address ? 0 : 1][rank] = peer;
+        if (rank == kNeverGivesWay)
+            continue;
+        PeerRecord*& best = oldest[peer->address == newcomer.address ? 0 : 1][rank];
+        if (!best || rank != kOverdueJoinLast || peer->joinedAt <= best->joinedAt)
+            best = peer;
     }
     // Too many from the newcomer's address: only that address gives way.
     const int sources = count.fromAddress > seats ? 1 : 2;

@@ -1,10 +1,13 @@
-// Who keeps a connection at a full host. A player who has sent a whole join waits for the club
-// server's answer, which may take a while over a real network: nobody who connects after him
-// may take his place, whatever the rate of newcomers. Connections that never joined, or whose
-// join the club refused, give way to a newcomer, and a join that was refused or never answered
-// holds its connection only for the time-out. No address holds more connections than the host
-// has seats, and a newcomer makes room among the connections of its own address first, so that
-// a flood from one address churns its own connections and leaves the others' alone.
+// Who keeps a connection at a full host. A newcomer is always taken in while somebody less far
+// with a join may give way: connections that never joined, or whose join the club refused, give
+// way to it, the oldest first, and so does a join that has waited for the club's answer longer
+// than the join guard. A player whose whole join waits for the club server is safe for that
+// guard, which is time enough for an answer, and a seated player always: nobody who connects
+// after them may take their place, whatever the rate of newcomers or the address they come
+// from. A join that was refused or never answered holds its connection only for the time-out.
+// No address holds more connections than the host has seats, and a newcomer makes room among
+// the connections of its own address first, so that a flood from one address churns its own
+// connections and leaves the others' alone.
 #pragma once
 
 #include <cstdint>
@@ -25,6 +28,10 @@ enum class PeerJoin : std::uint8_t {
 struct PeerRoomFacts {
     std::function<bool(const PeerRecord&)> seated;
     std::function<bool(const PeerRecord&)> owesFrame;
+    // The host's clock (milliseconds), and how long a waiting join is kept from giving way
+    // (milliseconds; negative: as long as it waits).
+    std::int64_t now = 0;
+    std::int64_t joinGuard = -1;
 };
 
 PeerJoin JoinOf(const PeerRecord& peer, const PeerRoomFacts& facts);
@@ -36,9 +43,9 @@ void NoteJoinAnswered(PeerRecord& peer, std::int64_t now);
 
 // The open peers in the list (newest first, the newcomer among them) hold more than seats
 // connections, or more than seats from the newcomer's address: answers the peer that gives way,
-// else null. Only peers without a whole join, or refused, give way: refused ones first, then
-// those in the middle of a frame, then the others, the oldest first, from the newcomer's address
-// before any other. When none may, the newcomer itself is answered.
+// else null. Refused ones give way first, then those without a whole join (those in the middle
+// of a frame before the others), then joins that waited past the guard; of each the oldest, from
+// the newcomer's address before any other. When none may, the newcomer itself is answered.
 PeerRecord* PeerToGiveWay(PeerRecord* list, PeerRecord& newcomer, int seats,
                           const PeerRoomFacts& facts);
 

@@ -369,6 +369,46 @@ TEST(SkatGameValuesTest, EveryVariantOnAndOffAgainstTheRules) {
     }
 }
 
+// The house's lost overbid at the value holds only while the bid stays below twice the value
+// after play, for a lost game without Hand; from twice the value on, for a Hand game or a game
+// won on points, the rules raise the value to the smallest multiple of its base reaching the
+// bid (a lost game counts double). Diamonds "without 1" (no Club Jack, the Spade Jack held):
+// game 2, 2 x 9 = 18; lost Schneider adds a level, 27; Hand adds a level, 27.
+TEST(SkatGameValuesTest, LostOverbidAtTheValueStopsAtTwiceTheValue) {
+    const std::vector<int> withoutOne = {S + kJ, H + kJ, D + kA, D + k7, H + kA, H + k7,
+                                         S + k8, S + k9, C + k7, H + kT, C + k8, C + kA};
+    const Contract diamonds{0};
+    const Contract diamondsHand{0, true};
+    const struct {
+        const char* name;
+        Contract contract;
+        int points, bid, booked;
+    } cases[] = {
+        // Value 18, lost with 50: twice the value is 36, three times 54.
+        {"bid 20, below twice", diamonds, 50, 20, -36},
+        {"bid 35, just below twice", diamonds, 50, 35, -36},
+        {"bid 36, twice: 4 x 9", diamonds, 50, 36, -72},
+        {"bid 40, between: 5 x 9", diamonds, 50, 40, -90},
+        {"bid 50, between: 6 x 9", diamonds, 50, 50, -108},
+        {"bid 54, three times: 6 x 9", diamonds, 50, 54, -108},
+        {"bid 55, above: 7 x 9", diamonds, 50, 55, -126},
+        // Lost Schneider with 25: value 27, twice 54.
+        {"Schneider, bid 50, below twice", diamonds, 25, 50, -54},
+        {"Schneider, bid 54, twice: 6 x 9", diamonds, 25, 54, -108},
+        {"Schneider, bid 60, between: 7 x 9", diamonds, 25, 60, -126},
+        // Hand: value 27; the house rule leaves a Hand game alone: bid 30 -> 4 x 9.
+        {"Hand, bid 30", diamondsHand, 50, 30, -72},
+        // Won on points (80) but overbid: value 18, bid 20 -> 3 x 9, lost.
+        {"won on points, bid 20", diamonds, 80, 20, -54},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ValueTable t(true);
+        t.table.lostOverbidAtValue = true;
+        EXPECT_EQ(t.Score(withoutOne, c.contract, {c.points}, c.bid), c.booked);
+    }
+}
+
 TEST(SkatGameValuesTest, CandidatesAndEstimatesOfThePlayer) {
     SkatRulesPlayer player;
     player.Initialize(nullptr);

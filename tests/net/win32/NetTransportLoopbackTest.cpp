@@ -9,6 +9,7 @@
 #include <chrono>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -625,4 +626,227 @@ TEST_F(NetTransportLoopback, ANetworkNoticeIsShownOnceTheStepIsOver) {
     EXPECT_FALSE(boxes[0].second) << "the box opened inside the network step";
     EXPECT_FALSE(player.Ended());
     InstallAlertRecorder();
+}
+
+namespace {
+
+using HostClock = std::chrono::steady_clock;
+
+// Connections of the test from 127.0.0.1 that hold their place at the host the way a hostile
+// peer would: each writes its start on connecting and, when the host ends it, comes back at
+// once (with renew set); in a flood each is closed after its own time.
+class HostileCrowd {
+  public:
+    explicit HostileCrowd(std::uint16_t port) : port_(port) {}
+
+    void Add(const Bytes& start, int keepMilliseconds = -1) {
+        Member member;
+        member.peer = std::make_unique<RawPeer>(port_);
+        member.start = start;
+        member.peer->Write(start);
+        if (keepMilliseconds >= 0)
+            member.closeAt = HostClock::now() + std::chrono::milliseconds(keepMilliseconds);
+        members_.push_back(std::move(member));
+        ++opened;
+    }
+    // Those the host ended come back with their start; those due leave.
+    void Renew(bool renew) {
+        const auto now = HostClock::now();
+        for (auto it = members_.begin(); it != members_.end();) {
+            if (it->closeAt && *it->closeAt <= now) {
+                it = members_.erase(it);
+                continue;
+            }
+            if (renew && it->peer->Ended()) {
+                it->peer = std::make_unique<RawPeer>(port_);
+                it->peer->Write(it->start);
+                ++opened;
+            }
+            ++it;
+        }
+    }
+
+    int opened = 0;
+
+  private:
+    struct Member {
+        std::unique_ptr<RawPeer> peer;
+        Bytes start;
+        std::optional<HostClock::time_point> closeAt;
+    };
+    std::uint16_t port_;
+    std::vector<Member> members_;
+};
+
+// The club server at the test's end, slow: it answers each join the host forwards after its
+// delay: the honest player's name admitted, the names it refuses refused, every other never.
+class SlowClubDesk {
+  public:
+    SlowClubDesk(RawPeer& club, std::string honestName, int delayMilliseconds)
+        : club_(club), honestName_(std::move(honestName)), delay_(delayMilliseconds) {}
+
+    void RefuseNamesStartingWith(std::string prefix) { refused_ = std::move(prefix); }
+
+    void Answer() {
+        for (const Bytes& frame : club_.TakeFrames()) {
+            if (frame.size() <= 5 || frame[2] != (2500 >> 8) || frame[3] != (2500 & 0xff))
+                continue;
+            const std::string text(frame.begin() + 4, frame.end() - 1);
+            const std::string token = text.substr(0, text.find(' '));
+            const std::string name = text.substr(token.size() + 1, text.find(' ', token.size() + 1) -
+                                                                       token.size() - 1);
+            const auto due = HostClock::now() + std::chrono::milliseconds(delay_);
+            if (name == honestName_) {
+                honestToken = token;
+                due_.push_back({due, "7d5 " + token + " 1267 Y17"});
+            } else if (!refused_.empty() && name.rfind(refused_, 0) == 0) {
+                due_.push_back({due, "7d5 " + token + " 0 N"});
+            }
+        }
+        const auto now = HostClock::now();
+        for (auto it = due_.begin(); it != due_.end();) {
+            if (it->first > now) {
+                ++it;
+                continue;
+            }
+            club_.Write(PrefixNetFrame(FrameOf(2002, it->second)));
+            it = due_.erase(it);
+        }
+    }
+
+    std::string honestToken;
+
+  private:
+    RawPeer& club_;
+    std::string honestName_;
+    std::string refused_;
+    int delay_;
+    std::vector<std::pair<HostClock::time_point, std::string>> due_;
+};
+
+constexpr int kHeldConnections = 40;
+constexpr int kSlowClubMilliseconds = 1000;
+// The host keeps a join from giving way for 3 seconds (or the reply time-out when shorter).
+constexpr int kJoinGuardMilliseconds = 3000;
+
+// The honest player's login as the Login dialog makes it, from 127.0.0.1, while the step runs:
+// connect, join, wait for the admission. Answers whether it was admitted (status 3) in time.
+template <typename Step>
+bool HonestLogin(NetworkChannel& channel, std::uint16_t port, Step step, int limitMilliseconds) {
+    if (ConnectToServer("127.0.0.1", std::to_string(port).c_str()) != 0)
+        return false;
+    int seat = -1;
+    if (channel.SendJoin(&seat, nullptr, "Anna Club", "anna42") != 0)
+        return false;
+    const bool answered = StepUntil(
+        [&channel] { return channel.Request().State() == RequestState::Answered; }, step,
+        limitMilliseconds, 2);
+    return answered && channel.Request().Status() == 3 && IsConnected();
+}
+
+} // namespace
+
+// Forty connections from the player's own address hold every place a fresh host has: in the
+// middle of a frame or silent (each coming back at once when the host ends it), idle after the
+// club refused their join, or waiting for a join the club never answers. The player still gets
+// in and is admitted once the slow club answers: those without a join, or refused, give way to
+// him at once, and joins that have waited past the guard give way to him (not only after the
+// reply time-out of 15 seconds).
+TEST_F(NetTransportLoopback, HeldConnectionsOfEveryKindCannotShutOutAPlayer) {
+    Bytes cutJoin = PrefixNetFrame(FrameOf(4, "0 Mallory mall0ry"));
+    cutJoin.pop_back();
+    const struct {
+        const char* name;
+        Bytes start;
+        int holdMilliseconds; // before the player comes
+        bool renews;
+    } kinds[] = {
+        {"stopped inside a frame", cutJoin, 300, true},
+        {"silent", {}, 300, true},
+        {"idle after a refused join", PrefixNetFrame(FrameOf(4, "0 Refused refused1")),
+         kSlowClubMilliseconds + 300, false},
+        {"waiting for a join never answered", PrefixNetFrame(FrameOf(4, "0 Nobody nobody1")),
+         kJoinGuardMilliseconds + 300, false},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.name);
+        ResetPeerNumbering();
+        HostedTable table; // the reply time-out of the club record: 15 seconds
+        ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
+        SlowClubDesk desk(*table.club, "Anna_Club", kSlowClubMilliseconds);
+        desk.RefuseNamesStartingWith("Refused");
+        HostileCrowd crowd(table.port);
+        for (int i = 0; i < kHeldConnections; ++i)
+            crowd.Add(kind.start);
+        auto step = [&] {
+            NetworkIdle();
+            crowd.Renew(kind.renews);
+            desk.Answer();
+        };
+        StepFor(step, kind.holdMilliseconds, 2);
+        EXPECT_LE(gPeerCount, kMaxPeers + kNewcomerSlots);
+        const auto start = HostClock::now();
+        EXPECT_TRUE(HonestLogin(table.channel, table.port, step, 8000));
+        EXPECT_LT(HostClock::now() - start, std::chrono::seconds(5));
+        EXPECT_FALSE(desk.honestToken.empty()) << "the host forwarded the player's join";
+        EXPECT_NE(gServerEndpoint, 0u) << "the club server kept its place";
+        if (kind.renews)
+            EXPECT_GT(crowd.opened, kHeldConnections) << "the crowd had to come back";
+        DisconnectAll();
+        PumpFor(50);
+    }
+}
+
+// A steady flood from the player's own address, twenty connections a second of every kind in
+// turn (closed at once; silent; stopped inside a join; a join, then gone; a join kept until the
+// club's answer; another frame, then silent), with the club answering every join a second late
+// and refusing the flood's: the player logs in at different times of the flood and is admitted
+// each time.
+TEST_F(NetTransportLoopback, AFloodOfConnectionsCannotShutOutAPlayer) {
+    constexpr int kTrials = 4;
+    constexpr int kPerSecond = 20;
+    Bytes cutJoin = PrefixNetFrame(FrameOf(4, "0 Flood flood1"));
+    cutJoin.resize(cutJoin.size() - 3);
+    const struct {
+        Bytes start;
+        int keepMilliseconds;
+    } floodKinds[] = {
+        {{}, 0},
+        {{}, 1500},
+        {cutJoin, 1500},
+        {PrefixNetFrame(FrameOf(4, "0 Flood flood1")), 200},
+        {PrefixNetFrame(FrameOf(4, "0 Flood flood1")), 2000},
+        {PrefixNetFrame(FrameOf(8, "0")), 2000},
+    };
+    for (int trial = 0; trial < kTrials; ++trial) {
+        SCOPED_TRACE(testing::Message() << "trial " << trial);
+        ResetPeerNumbering();
+        HostedTable table;
+        ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
+        SlowClubDesk desk(*table.club, "Anna_Club", kSlowClubMilliseconds);
+        desk.RefuseNamesStartingWith("Flood");
+        HostileCrowd crowd(table.port);
+        const auto start = HostClock::now();
+        int sent = 0;
+        auto step = [&] {
+            const auto elapsed = HostClock::now() - start;
+            const auto due = std::chrono::duration_cast<std::chrono::milliseconds>(elapsed).count() *
+                             kPerSecond / 1000;
+            for (; sent < due; ++sent) {
+                const auto& kind = floodKinds[sent % std::size(floodKinds)];
+                crowd.Add(kind.start, kind.keepMilliseconds);
+            }
+            NetworkIdle();
+            crowd.Renew(false);
+            desk.Answer();
+        };
+        // The player comes at another time of the flood in each trial.
+        StepFor(step, 1000 + 400 * trial, 2);
+        EXPECT_TRUE(HonestLogin(table.channel, table.port, step, 6000));
+        EXPECT_FALSE(desk.honestToken.empty()) << "the host forwarded the player's join";
+        EXPECT_NE(gServerEndpoint, 0u) << "the club server kept its place";
+        EXPECT_LE(gPeerCount, kMaxPeers + kNewcomerSlots);
+        DisconnectAll();
+        PumpFor(50);
+    }
 }

@@ -15,6 +15,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
+#include "tournament/FourPlayerDirector.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
 
 namespace {
@@ -163,12 +164,16 @@ void DoppelkopfTablePane::AnswerReservation(int command) {
         InvalidateTable(0);
         return;
     }
-    if (!ApplyOwnAnswer(command == kDkReservationButton ? kDkAnswerReservation : kDkAnswerPass))
+    const bool reserves = command == kDkReservationButton;
+    if (!ApplyOwnAnswer(reserves ? kDkAnswerReservation : kDkAnswerPass))
         return;
     if (window) {
         DisableItem(window, kDkPassButton);
         DisableItem(window, kDkReservationButton);
     }
+    // The table that runs elsewhere hears the answer as the seat's signal.
+    if (IsRemoteTable())
+        SendFourPlayerSeatAction(reserves ? kSeatSignalReservation : kSeatSignalPass);
     DrawSeatWord(0);
     FinishReservationAnswers();
 }

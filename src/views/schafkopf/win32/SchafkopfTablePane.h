@@ -57,6 +57,8 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     int GetVisibleCardWidth(int cardWidth) override;
     void GetTrickState(std::uint8_t cards[4], int* leader) override;
     void RunComputerMoves() override;
+    // The start of play: the declarer names the game aloud (SchafkopfVoices::SayGameStart).
+    void ShowGameStart() override;
     void DrawBiddingStatus() override;
     void DrawGameInfo(int first, int second) override;
     void DrawResult(RECT* rect) override;

@@ -166,6 +166,10 @@ void SchafkopfTablePane::RunComputerMoves() {
     ResetIdleSounds();
 }
 
+void SchafkopfTablePane::ShowGameStart() {
+    Voices().SayGameStart();
+}
+
 // ---- The human's card ----------------------------------------------------------------------
 
 // The flag the four-player table passes tells whether the card is still to be shown where it

@@ -132,6 +132,17 @@ void SchafkopfVoices::SayGame(int seat, int suit, GameTypeWord word) const {
     quiet();
 }
 
+void SchafkopfVoices::SayGameStart() const {
+    SchafkopfController* game = Game();
+    const SchafkopfComputerPlayer* play = game ? game->Game() : nullptr;
+    if (!play)
+        return;
+    int seat = play->declarer >= 0 && play->declarer < 4 ? static_cast<int>(play->declarer) : -1;
+    if (seat < 0 && play->calledSuit >= 0)
+        seat = play->partyLists[0];
+    SayGame(seat, play->gameType.trumpSuit, play->gameType.word);
+}
+
 // The library numbers the games' events in four sets: plain and Tout, each with the suits named
 // as the usual decks name them or as a deck of variant 1 does (Eichel, Gras, Herz, Schellen). A
 // suit game's first suit's event is followed by the other suits'.

@@ -27,6 +27,10 @@ class SchafkopfVoices {
     // The game a computer seat plays (seat -1: an all-passed deal, in a random voice of seats 1
     // and 2); the person's own game and fixed partners' games are not spoken.
     void SayGame(int seat, int suit, GameTypeWord word) const;
+    // The start of play: the game in play, said by its declarer; a game without a declarer
+    // but with a called suit by the first seat of the declaring party; a game nobody declared
+    // as an all-passed deal.
+    void SayGameStart() const;
 
   private:
     SchafkopfController* Game() const;

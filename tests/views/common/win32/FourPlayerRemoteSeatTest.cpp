@@ -469,6 +469,29 @@ TEST_F(DoppelkopfRemoteSeatTest, TheHumansSeatActionsGoToTheDirectorOnlyAtARemot
     }
 }
 
+// The human's answer to the reservations: at a remote table it also goes out as the seat's
+// signal, 0 for "Pass" and 1 for "Reservation"; a local table sends nothing.
+TEST_F(DoppelkopfRemoteSeatTest, TheReservationAnswerIsSentAsTheSeatsSignalAtARemoteTable) {
+    for (bool remote : {false, true})
+        for (int button : {kDkPassButton, kDkReservationButton}) {
+            SCOPED_TRACE(testing::Message() << (remote ? "remote " : "local ") << button);
+            gSettings->body.networkGame = 0;
+            MakeTable();
+            FixHands(kQueensHand, 3);
+            for (int seat = 1; seat < 4; ++seat)
+                game->reservations[seat] = {true, {0, kWordNormal}};
+            Deal();
+            ASSERT_TRUE(Active(button));
+            gSettings->body.networkGame = remote ? 1 : 0;
+            log.Take();
+            Click(button);
+            EXPECT_FALSE(Active(kDkPassButton));
+            EXPECT_FALSE(Active(kDkReservationButton));
+            const int signal = button == kDkReservationButton ? 1 : 0;
+            EXPECT_EQ(log.Take(), SentIf(remote, "SendSeatSignal " + std::to_string(signal)));
+        }
+}
+
 TEST_F(DoppelkopfRemoteSeatTest, AGameEndedByTheMisplayRuleOrAClaimIsReportedPlayedOut) {
     options.misplayLoses = 1;
     for (bool remote : {false, true}) {

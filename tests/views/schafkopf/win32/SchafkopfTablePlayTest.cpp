@@ -928,6 +928,49 @@ TEST_F(SchafkopfPlayTest, AWholeGameWithSoundOnIsHeardInTheSeatsVoices) {
     EXPECT_EQ(gSoundWaitDepth, 0);
 }
 
+// At the start of play the declaring computer seat names its game aloud, in its own voice, as
+// the sound library numbers the games (suits Schellen 0, Herz 1, Gras 2, Eichel 3): a Call
+// Game by its called suit 1770 + suit, a Suit Solo 1607 + suit, a Wenz 1615; a deck of variant
+// 1 has no Suit Solo word and says the Wenz as 1752. The person's own game is not said; an
+// all-passed deal under the second rule is 1533 in the voice of seat 1 or 2. Nothing else is
+// heard: the human leads, so no card falls.
+TEST_F(SchafkopfPlayTest, TheDeclarerNamesItsGameAtTheStartOfPlay) {
+    const struct {
+        GameSetup game;
+        int variant;
+        std::vector<std::pair<int, int>> heard; // event, voice (-2: seat 1 or 2)
+    } cases[] = {
+        {{"Call Game of seat 1", kWordNormal, kHerz, 1, kSchellen}, 0, {{1770, 1}}},
+        {{"Call Game of seat 1, variant deck", kWordNormal, kHerz, 1, kSchellen}, 1, {{1778, 1}}},
+        {{"Herz Solo of seat 1", kWordSuitSolo, kHerz, 1, -1}, 0, {{1608, 1}}},
+        {{"Eichel Solo of seat 3", kWordSuitSolo, 3, 3, -1}, 0, {{1610, 3}}},
+        {{"Herz Solo of seat 1, variant deck", kWordSuitSolo, kHerz, 1, -1}, 1, {}},
+        {{"Wenz of seat 2", kWordUnterSolo, 4, 2, -1}, 0, {{1615, 2}}},
+        {{"Wenz of seat 2, variant deck", kWordUnterSolo, 4, 2, -1}, 1, {{1752, 2}}},
+        {{"Herz Solo of the human", kWordSuitSolo, kHerz, 0, -1}, 0, {}},
+        {{"Ramsch", 0, kHerz, -1, -1}, 0, {{1533, -2}}},
+    };
+    gSettings->body.soundOn = 1;
+    for (int animation = 0; animation <= 1; ++animation) {
+        gSettings->body.animationOn = static_cast<std::int16_t>(animation);
+        for (const auto& c : cases) {
+            SCOPED_TRACE(testing::Message() << c.game.name << (animation ? ", animated" : ""));
+            gDeckVariant = static_cast<std::int16_t>(c.variant);
+            heard_.clear();
+            StartGame(kWeakHuman, 3, c.game);
+            ASSERT_EQ(heard_.size(), c.heard.size());
+            for (std::size_t i = 0; i < c.heard.size(); ++i) {
+                EXPECT_EQ(heard_[i].first, c.heard[i].first);
+                if (c.heard[i].second == -2)
+                    EXPECT_TRUE(heard_[i].second == 1 || heard_[i].second == 2);
+                else
+                    EXPECT_EQ(heard_[i].second, c.heard[i].second);
+            }
+            pane_->SetPhaseValue(TablePhase::kNoGame);
+        }
+    }
+}
+
 // Class 1 ("Reservation, Pass": the answers and the games said) at a Schafkopf table is record
 // B's switch, whatever the settings' second class says; with no table in front the settings'
 // class decides. The card sound, another class, is heard throughout.

@@ -128,6 +128,35 @@ TEST_F(SchafkopfVoicesTest, AnAllPassedGameSoundsInTheVoiceOfSeatOneOrTwo) {
     EXPECT_TRUE(heard_.empty()) << "a new deal when all pass says nothing";
 }
 
+// The start of play reads the game in play: its declarer says it; without a declarer but with
+// a called suit the first seat of the declaring party says the Call Game (1770 + suit); with
+// neither it is an all-passed deal (1533 under the second rule, seat 1 or 2).
+TEST_F(SchafkopfVoicesTest, TheStartOfPlayIsSaidByTheDeclaringSeat) {
+    SchafkopfComputerPlayer& play = *game_->Game();
+    play.declarer = 3;
+    play.gameType = {2, 4}; // a Gras Solo
+    heard_.clear();
+    voices_->SayGameStart();
+    EXPECT_EQ(heard_, (std::vector<std::pair<int, int>>{{1609, 3}}));
+
+    play.declarer = -1;
+    play.calledSuit = 2;
+    play.partyLists[0] = 1;
+    play.gameType = {1, 1}; // the Call Game
+    heard_.clear();
+    voices_->SayGameStart();
+    EXPECT_EQ(heard_, (std::vector<std::pair<int, int>>{{1772, 1}}));
+
+    play.calledSuit = -1;
+    play.gameType = {1, 0x8000};
+    options_.allPassRule = 2;
+    heard_.clear();
+    voices_->SayGameStart();
+    ASSERT_EQ(heard_.size(), 1u);
+    EXPECT_EQ(heard_[0].first, 1533);
+    EXPECT_TRUE(heard_[0].second == 1 || heard_[0].second == 2);
+}
+
 // Contra, Re, Supra and Resupra each in the voice of the seat that said it; only the newest
 // announcements are spoken, and a kind without a word stays silent.
 TEST_F(SchafkopfVoicesTest, TheNewestAnnouncementsAreSpokenInTheirSeatsVoices) {

@@ -1,0 +1,181 @@
+// A player's seat signals at a host's four-seat table, end to end: the signal the Doppelkopf
+// table sends for the reservation answer and Continue, the network channel's frame (the bid
+// move of kind 3 with the seat-signal code), and the host's dispatch of that frame to its
+// director, which plays the table: the player's "Pass" goes through the line's rounds and the
+// table goes on to Continue and play; a "Reservation" (a game the host would have to hear
+// named, which no message carries) and a signal of a player without a four-seat table change
+// nothing and show nothing.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "NetDispatchFixture.h"
+#include "NetSendCapture.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "net/channel/NetworkChannel.h"
+#include "platform/Alerts.h"
+#include "records/ProgramFlags.h"
+#include "tournament/AutoPlay.h"
+#include "tournament/DirectorFixture.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/FourPlayerDirector.h"
+#include "tournament/SeatActions.h"
+#include "tournament/ThreeSeatTables.h"
+
+namespace {
+
+constexpr int kSignalTableKind = 1;
+constexpr int kSignalPersonsSeat = 2;
+constexpr PeerEndpoint kSignalPlayersPeer = 0x80000011u;
+
+class NetworkSeatSignalTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        rules.SetDefaults();
+        SetFourSeatTestOptions(doppelkopf, schafkopf);
+        host.InstallOptionRecords(nullptr, &rules, &doppelkopf, &schafkopf, nullptr);
+        ResetAlertRecorder();
+        SetSysBeepSilent(true);
+        delete gAutoPlayController;
+        gAutoPlayController = nullptr;
+        OpenPersonsTable();
+        ConnectedPlayerRow row;
+        row.participant = static_cast<std::int16_t>(player);
+        row.endpoint = kSignalPlayersPeer;
+        host.connectedPlayers.push_back(row);
+        dispatcher.SetHostState({true, kClubServer});
+        client.localSeat = static_cast<std::int16_t>(player);
+        client.channel = &channel;
+        channel.SetDirector(&client);
+    }
+    void TearDown() override {
+        gServerEndpoint = 0;
+        gDirector = savedDirector;
+        gDirectorRunsTables = 0;
+        client.channel = nullptr;
+        SetSysBeepSilent(false);
+    }
+
+    // A league of four whose first pairing has the remote player at kSignalPersonsSeat, the others
+    // played by the host's computer; its table opened and dealt.
+    void OpenPersonsTable() {
+        rules.body.tableMode = kLeagueMode;
+        rules.body.seriesPlayers = 4;
+        rules.body.gamesPerPairing = 3;
+        host.SetGameKind(kSignalTableKind);
+        host.StartSeries();
+        host.BeginPlay(1);
+        Handle pairings = host.lists.List(kPairingList);
+        PairingRow pairing = GetPairing(pairings, 0);
+        pairing.flags =
+            static_cast<std::uint8_t>(pairing.flags & ~(1 << (kMissingShift + kSignalPersonsSeat)));
+        PutPairing(pairings, 0, pairing);
+        player = pairing.players[kSignalPersonsSeat];
+        std::uint8_t free[8] = {1, 1, 1, 1, 1, 1, 1, 1};
+        ASSERT_TRUE(host.OpenFourSeatTable(pairing.players[0], pairing.players[1],
+                                           pairing.players[2], pairing.players[3], free, 0,
+                                           pairings));
+        ASSERT_EQ(host.tables.size(), 1u);
+    }
+    TableRow& Row() { return host.tables.at(0); }
+
+    // The client's signal as its table sends it: the one frame on the connection to the host.
+    std::vector<std::uint8_t> Sent(int signal) {
+        gDirector = &client;
+        gDirectorRunsTables = 0;
+        capture.sent.clear();
+        SendFourPlayerSeatAction(signal);
+        EXPECT_EQ(capture.sent.size(), 1u);
+        return capture.sent.empty() ? std::vector<std::uint8_t>{} : capture.sent[0].bytes;
+    }
+    // The host receives the frame from the player's connection; its director runs the tables.
+    NetDispatchResult HostReceives(const std::vector<std::uint8_t>& frame,
+                                   PeerEndpoint from = kSignalPlayersPeer) {
+        gDirector = &host;
+        gDirectorRunsTables = 1;
+        return dispatcher.Dispatch(frame, FromPeer(from));
+    }
+    // The host's director steps the table until it stands in the state (a few steps at most).
+    bool StepTo(std::uint8_t state) {
+        gDirector = &host;
+        gDirectorRunsTables = 1;
+        for (int step = 0; step < 5 && Row().state != state; ++step)
+            host.TableStep(Row());
+        return Row().state == state;
+    }
+
+    Settings rules;
+    DoppelkopfOptions doppelkopf{};
+    SchafkopfOptions schafkopf{};
+    FourPlayerDirector host;
+    NetDispatcher dispatcher{host, {}};
+    FourPlayerDirector client;
+    NetworkChannel channel;
+    NetSendCapture capture;
+    int player = -1;
+    TournamentDirector* const savedDirector = gDirector;
+};
+
+std::string SignalFrameText(const std::vector<std::uint8_t>& frame) {
+    return frame.size() > 5 ? std::string(frame.begin() + 4, frame.end() - 1) : std::string();
+}
+
+std::string HexOfPlayer(int value) {
+    char text[16];
+    std::snprintf(text, sizeof text, "%x", static_cast<unsigned>(value));
+    return text;
+}
+
+TEST_F(NetworkSeatSignalTest, ThePlayersPassAndContinueTravelAndTheHostPlaysOn) {
+    ASSERT_TRUE(StepTo(kFourSeatReservations));
+    const int faults = TableFaultCount();
+
+    SCOPED_TRACE("a reservation: sent, refused by the host, nothing changed");
+    const std::vector<std::uint8_t> reservation = Sent(kSeatSignalReservation);
+    ASSERT_GE(reservation.size(), 4u);
+    EXPECT_EQ(reservation[3], 3) << "kind 3, the bid move";
+    EXPECT_EQ(SignalFrameText(reservation), HexOfPlayer(player) + " 1 1");
+    EXPECT_EQ(HostReceives(reservation), NetDispatchResult::Handled);
+    EXPECT_EQ(TableFaultCount(), faults + 1);
+    EXPECT_EQ(Row().reported[kSignalPersonsSeat], 0);
+    EXPECT_EQ(Row().state, kFourSeatReservations);
+
+    SCOPED_TRACE("the pass: taken through the rounds, the table tells the answers");
+    const std::vector<std::uint8_t> pass = Sent(kSeatSignalPass);
+    EXPECT_EQ(SignalFrameText(pass), HexOfPlayer(player) + " 0 1");
+    EXPECT_EQ(HostReceives(pass), NetDispatchResult::Handled);
+    EXPECT_EQ(TableFaultCount(), faults + 1);
+    EXPECT_EQ(Row().reported[kSignalPersonsSeat], 1);
+    auto& table = *static_cast<DoppelkopfController*>(Row().controller);
+    EXPECT_EQ(table.GetAnswer(kSignalPersonsSeat), kDkAnswerPass);
+    ASSERT_TRUE(StepTo(kFourSeatAfterReservations));
+
+    SCOPED_TRACE("Continue: the last seat ready, the game starts");
+    const std::vector<std::uint8_t> ready = Sent(kSeatSignalReady);
+    EXPECT_EQ(SignalFrameText(ready), HexOfPlayer(player) + " 40 1");
+    EXPECT_EQ(HostReceives(ready), NetDispatchResult::Handled);
+    EXPECT_EQ(TableFaultCount(), faults + 1);
+    EXPECT_NE(Row().state, kFourSeatAfterReservations) << "the bidding ran";
+    EXPECT_EQ(DebugReports(), 0);
+}
+
+// A seated player without a four-seat table: the signal reaches no table, the fault is logged
+// and the host shows nothing.
+TEST_F(NetworkSeatSignalTest, ASignalWithoutAFourSeatTableIsOnlyLogged) {
+    constexpr PeerEndpoint kOtherPeer = 0x80000012u;
+    constexpr int kPlayerWithoutTable = 40;
+    ConnectedPlayerRow row;
+    row.participant = kPlayerWithoutTable;
+    row.endpoint = kOtherPeer;
+    host.connectedPlayers.push_back(row);
+    client.localSeat = kPlayerWithoutTable;
+    const int faults = TableFaultCount();
+    EXPECT_EQ(HostReceives(Sent(kSeatSignalPass), kOtherPeer), NetDispatchResult::Handled);
+    EXPECT_EQ(TableFaultCount(), faults + 1);
+    EXPECT_EQ(DebugReports(), 0);
+    EXPECT_TRUE(RecordedAlerts().empty());
+}
+
+} // namespace
