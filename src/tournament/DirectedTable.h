@@ -9,6 +9,7 @@
 #include "platform/GameKind.h"
 
 class GameController;
+struct SkatGameResult;
 struct SkatMove;
 
 class DirectedTable {
@@ -21,7 +22,7 @@ class DirectedTable {
 
     // What the other seats of a table the director runs did, as the local player sees them
     // (seat 0 the local player). Only a Skat table acts on these; any table may ignore them.
-    virtual void ApplyRemoteResult(int, int, int, int, int, int, int, int) {}
+    virtual void ApplyRemoteResult(const SkatGameResult&) {}
     virtual void ApplyRemoteTrickWinner(int) {}
     virtual void ApplyRemoteCard(int, int) {}
     virtual void EnableCardEntry() {}

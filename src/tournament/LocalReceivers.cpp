@@ -181,7 +181,7 @@ void TournamentDirector::ReceiveSeatLeft(int seat) {
 
 void TournamentDirector::ReceiveGameResult(const std::int32_t* v) {
     if (localTable && v)
-        localTable->ApplyRemoteResult(v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7]);
+        localTable->ApplyRemoteResult(SkatGameResult::FromValues(v));
 }
 
 void TournamentDirector::ReceivePairingEnded() {

@@ -230,18 +230,21 @@ void TournamentDirector::SeatAcknowledged(int player) {
 
 void TournamentDirector::SeatContra(int player, int table) {
     SeatAt at;
-    if (!Locate(*this, player, kTableTrickPlay, at, "Contra without a table in play") ||
+    // The table's flow rules on the Contra: in time it doubles the game; at the wrong time,
+    // where the house rule offers Contra at any time, it ends the game as lost. Any other
+    // (too late without that rule, said twice, the declarer's Re before a Contra) is a
+    // message no table of ours sends: refused, and the game goes on.
+    if (!Locate(*this, player, 0, at, "Contra without a table") ||
         (table >= 0 && table != at.table) ||
-        at.row->game->flow.Stage() != SkatFlowStage::kTrickPlay ||
-        !at.row->game->flow.MaySayContra(at.seat)) {
-        // A Contra the rules do not allow now (too late, said twice, the declarer's Re before
-        // a Contra) is a message no table of ours sends: refused, and the game goes on.
+        !at.row->game->flow.Apply(SkatMove::Contra(at.seat))) {
         ReportTableFault("Contra refused", player);
         return;
     }
-    at.row->game->flow.SayContra(at.seat);
-    at.row->waiting = 0;
-    RelayFlowEvents(*this, *at.row);
+    TableRow& row = *at.row;
+    row.waiting = 0;
+    RelayFlowEvents(*this, row);
+    if (row.game->flow.Stage() == SkatFlowStage::kGameEnd && row.state != kTableGameEnd)
+        CloseSeatGame(*this, row, at.seat, 0);
 }
 
 void TournamentDirector::SeatClaim(int player, int table, int flag) {

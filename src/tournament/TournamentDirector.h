@@ -79,6 +79,9 @@ class TournamentDirector : public SessionBase {
     virtual void MakeSingleTable();
     virtual void StartSeries();
     virtual void EndSeriesCall();
+    // The table the player sat at plays on alone: the director's series mode becomes the
+    // single table's.
+    void ReturnToSingleTable() { series.seriesMode = kSingleTableMode; }
     virtual void ResetSeats();
     // Whether a single-table Skat series is over by the settings' end rule (its score list).
     virtual bool IsSeriesOver(Handle scoreList);

@@ -28,11 +28,17 @@ deciding_calls.txt beside this check while the panes and the director are moved 
 flows: a call more than the list says fails the check, and so does one fewer, so that the list
 shrinks with the code and never keeps room for a new call.
 
-    check_layers.py SRC_DIR [DECIDING_CALLS_FILE]
+What a view may call on a game object at all (a controller, its deal state, by the names bound
+to them as above) is an allow-list: view_game_calls.txt beside this check names each operation,
+one a line, that a pane asks of a game: its reads and the moves it sends on. A call of any other
+operation fails, so that a new deciding call never slips in under a new name; it goes through
+the line's flow, or, when it only reads, onto the list.
 
-Prints one line per include that points up, per field a view writes and per deciding call
-that the list does not hold (or a listed call that is gone), and ends with a non-zero code when
-there is one.
+    check_layers.py SRC_DIR [DECIDING_CALLS_FILE [VIEW_GAME_CALLS_FILE]]
+
+Prints one line per include that points up, per field a view writes, per deciding call that the
+list does not hold (or a listed call that is gone) and per call of a view on a game object that
+the allow-list does not name, and ends with a non-zero code when there is one.
 """
 import os
 import re
@@ -273,6 +279,66 @@ def missing_operations(root):
     return [operation for operation in DECIDING if operation not in declared]
 
 
+# The calls of the panes that answer a game object: Skat(), Doppelkopf() ...
+GAME_CALL_NAMES = {"Skat", "Doppelkopf", "Schafkopf", "FourSeat", "AsSkat", "SkatClaimGame", "Game",
+                   "Controller"}
+
+
+def view_game_calls(root):
+    """Every call under views/ of an operation of a game object: (source, number, operation)."""
+    views = os.path.join(root, "views")
+    texts = {}
+    for folder, _, names in os.walk(views):
+        for name in sorted(names):
+            if name.endswith((".h", ".cpp")):
+                full = os.path.join(folder, name)
+                with open(full, encoding="utf-8", errors="replace") as f:
+                    texts[os.path.relpath(full, root).replace("\\", "/")] = f.read()
+    shared = set(GAME_NAMES)
+    for source, text in texts.items():
+        if source.endswith(".h"):
+            shared |= game_names(text)
+    call = re.compile(r"(->|\.)\s*(\w+)\s*\(")
+    for source in sorted(texts):
+        code = code_only(texts[source])
+        names = shared | game_names(texts[source])
+        for match in call.finditer(code):
+            name = receiver(code, match.start())
+            if name in names or name in GAME_CALL_NAMES or re.fullmatch(GAME_TYPE, name):
+                yield source, code.count("\n", 0, match.start()) + 1, match.group(2)
+
+
+def read_allowed(path):
+    """The operations of the allow-list: one a line; # begins a comment."""
+    allowed = set()
+    with open(path, encoding="utf-8") as f:
+        for number, line in enumerate(f, 1):
+            words = line.split("#")[0].split()
+            if not words:
+                continue
+            if len(words) != 1 or not re.fullmatch(r"\w+", words[0]):
+                raise SystemExit(f"{path}:{number}: expected one operation: {line.strip()}")
+            allowed.add(words[0])
+    return allowed
+
+
+def check_view_game_calls(root, allowed_path):
+    """Prints each call of a view on a game object that the allow-list does not name; answers
+    their number."""
+    allowed = read_allowed(allowed_path)
+    problems = 0
+    for source, number, operation in view_game_calls(root):
+        if operation in allowed:
+            continue
+        print(f"{source}:{number}: calls {operation} on a game object, which "
+              f"{os.path.basename(allowed_path)} does not allow: a view sends its moves through "
+              f"the line's flow; an operation that only reads goes onto the list")
+        problems += 1
+    if problems:
+        print(f"{problems} calls of views on a game object beyond {allowed_path}")
+    return problems
+
+
 def read_listed(path):
     """{(source, operation): count} of the deciding-calls file: lines of a source below the
     source folder, an operation and a count; # begins a comment."""
@@ -314,11 +380,12 @@ def check_deciding_calls(root, listed_path):
 
 
 def main():
-    if len(sys.argv) not in (2, 3):
+    if len(sys.argv) not in (2, 3, 4):
         sys.exit(__doc__)
     root = sys.argv[1]
-    listed_path = sys.argv[2] if len(sys.argv) == 3 else os.path.join(
-        os.path.dirname(os.path.abspath(__file__)), "deciding_calls.txt")
+    here = os.path.dirname(os.path.abspath(__file__))
+    listed_path = sys.argv[2] if len(sys.argv) >= 3 else os.path.join(here, "deciding_calls.txt")
+    allowed_path = sys.argv[3] if len(sys.argv) == 4 else os.path.join(here, "view_game_calls.txt")
     found = 0
     for folder, _, names in os.walk(root):
         for name in sorted(names):
@@ -344,7 +411,8 @@ def main():
     if writes:
         print(f"{writes} lines under views/ write a game's field")
     deciding = check_deciding_calls(root, listed_path)
-    return 1 if found or writes or deciding else 0
+    calls = check_view_game_calls(root, allowed_path)
+    return 1 if found or writes or deciding or calls else 0
 
 
 if __name__ == "__main__":

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """The layer check against small source trees of its own: a view or the director that calls a
 controller's deciding operation fails it unless the call goes through a flow or the list of
-remaining calls holds it exactly; comments and declarations are no calls.
+remaining calls holds it exactly; comments and declarations are no calls. A view's call of any
+operation of a game object that the allow-list does not name fails it.
 
     check_layers_test.py
 """
@@ -20,9 +21,9 @@ DIRECTOR = "tournament/FakeTables.cpp"
 
 
 class DecidingCalls(unittest.TestCase):
-    def run_check(self, files, listed="", declared=None):
-        """Runs the check on a tree of files ({path below src: text}) with the list's text;
-        answers (exit code, output)."""
+    def run_check(self, files, listed="", declared=None, allowed=""):
+        """Runs the check on a tree of files ({path below src: text}) with the list's text and
+        the allow-list's; answers (exit code, output)."""
         with tempfile.TemporaryDirectory() as root:
             src = os.path.join(root, "src")
             operations = check_layers.DECIDING if declared is None else declared
@@ -37,8 +38,11 @@ class DecidingCalls(unittest.TestCase):
             listed_path = os.path.join(root, "deciding_calls.txt")
             with open(listed_path, "w", encoding="utf-8") as f:
                 f.write(listed)
+            allowed_path = os.path.join(root, "view_game_calls.txt")
+            with open(allowed_path, "w", encoding="utf-8") as f:
+                f.write(allowed)
             run = subprocess.run([sys.executable, os.path.join(HERE, "check_layers.py"), src,
-                                  listed_path], capture_output=True, text=True)
+                                  listed_path, allowed_path], capture_output=True, text=True)
             return run.returncode, run.stdout + run.stderr
 
     def assert_fails_naming(self, files, words, listed=""):
@@ -113,6 +117,59 @@ class DecidingCalls(unittest.TestCase):
         code, output = self.run_check({}, listed=f"{VIEW} EndGame\n")
         self.assertNotEqual(code, 0, output)
         self.assertIn("expected a source", output)
+
+
+class ViewGameCalls(unittest.TestCase):
+    ALLOWED = "# reads\nGetBid\nIsGameOver\nCopyHand\n"
+    run_check = DecidingCalls.run_check
+
+    def test_a_view_calls_only_what_the_allow_list_names(self):
+        header = "class FakePane {\n    SkatController* Skat();\n    SkatController* game;\n};\n"
+        cases = {
+            "the call that answers the game": "void F() { Skat()->StartTrick(1); }\n",
+            "a member bound to the game": "void F() { game->StartTrick(1); }\n",
+            "a name bound to it here": "void F() {\n    SkatController* skat = Skat();\n"
+                                       "    skat->StartTrick(1);\n}\n",
+            "auto bound to it": "void F() {\n    auto* skat = Skat();\n    skat->StartTrick(1);\n}\n",
+            "its deal state": "void F() { game->dealState->StartTrick(1); }\n",
+            "a cast": "void F() { static_cast<SkatController*>(p)->StartTrick(1); }\n",
+        }
+        for what, text in cases.items():
+            with self.subTest(what):
+                code, output = self.run_check({"views/skat/win32/FakePane.h": header, VIEW: text},
+                                              allowed=self.ALLOWED)
+                self.assertNotEqual(code, 0, output)
+                self.assertIn(f"{VIEW}:", output)
+                self.assertIn("calls StartTrick on a game object", output)
+
+    def test_listed_reads_flow_calls_and_other_objects_pass(self):
+        header = "class FakePane {\n    SkatController* Skat();\n    SkatTableFlow& Flow();\n};\n"
+        view = ("void FakePane::Draw() {\n"
+                "    if (Skat()->IsGameOver() && Skat()->GetBid() > 17)\n"
+                "        Flow().StartTrick(1);\n"
+                "    SkatController* skat = Skat();\n"
+                "    skat->CopyHand(row, 0);\n"
+                "    badge->StartTrick(1);\n"
+                "    // skat->StartTrick(1) in a comment\n"
+                "}\n")
+        code, output = self.run_check({"views/skat/win32/FakePane.h": header, VIEW: view},
+                                      allowed=self.ALLOWED)
+        self.assertEqual(code, 0, output)
+
+    def test_the_director_is_not_held_to_the_views_list(self):
+        code, output = self.run_check({DIRECTOR: "void F(SkatController* skat) { skat->Reset(); }\n"})
+        self.assertEqual(code, 0, output)
+
+    def test_an_allow_list_line_of_another_shape_is_refused(self):
+        code, output = self.run_check({}, allowed="GetBid 2\n")
+        self.assertNotEqual(code, 0, output)
+        self.assertIn("expected one operation", output)
+
+    def test_the_tree_passes_with_its_own_lists(self):
+        src = os.path.join(HERE, "..", "..", "src")
+        run = subprocess.run([sys.executable, os.path.join(HERE, "check_layers.py"), src],
+                             capture_output=True, text=True)
+        self.assertEqual(run.returncode, 0, run.stdout + run.stderr)
 
 
 if __name__ == "__main__":

@@ -18,6 +18,7 @@
 
 #include "games/common/GameController.h"
 #include "games/common/CardFallbackCounts.h"
+#include "games/common/TablePhase.h"
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatGameResult.h"
 #include "games/skat/SkatGameValues.h"
@@ -149,6 +150,9 @@ class SkatController : public GameController {
     // after taking
     // part in the bidding unless Contra may come without a bid.
     bool MaySayContra(int seat);
+    // The pub's house rule that offers Contra at any time: one said at the wrong time stands
+    // and loses the game for the seat's side.
+    bool ContraAtAnyTime() const;
     // Whether the seat took part in the bidding: its limit (a person's: what it bid or held)
     // is a bid, or it is the dealer and somebody bid.
     bool TookPartInBidding(int seat) const;
@@ -331,14 +335,14 @@ class SkatController : public GameController {
     // solvent.
     bool SettleGameMoney(int seat, int amount);
     void SetSettlementMode(int mode) { settlementMode = static_cast<std::int16_t>(mode); }
-    bool SettleTableEvent(int seat, int event, int kind, int amount);
+    bool SettleTableEvent(int seat, TablePhase phase, int kind, int amount);
     // The steps of leaving a game under way (the table's flow books them once a deal):
     // whether leaving at the event (the table's phase) in the room (kind) gives the game up (in
     // free play, in the rooms with stakes, in the bidding or the play); the game given up,
     // scored and listed (false: it could not be listed, and nothing of it is to be settled,
     // never the game before it); and the money of the game left, the last record's, settled
     // as the leaving's. The last answers whether the player is still solvent.
-    bool LeavingGivesUpGame(int event, int kind);
+    bool LeavingGivesUpGame(TablePhase phase, int kind);
     bool ScoreLeftGame();
     bool SettleLeftGame(int seat);
     static bool IsScoreListDetached() { return false; }

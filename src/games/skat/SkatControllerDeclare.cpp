@@ -10,6 +10,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatDealStateChoice.h"
+#include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
 
 namespace {
@@ -530,6 +531,12 @@ bool SkatController::MaySayContra(int seat) {
     if (contra)
         return false;
     return settings->skatContraWithoutBid || TookPartInBidding(seat);
+}
+
+bool SkatController::ContraAtAnyTime() const {
+    // The house rules of the pub: the second word of its state, in effect at a story table.
+    constexpr std::int16_t kHouseContraAtAnyTime = 1 << 1;
+    return gStoryMode && settings && (settings->pubState[1] & kHouseContraAtAnyTime) != 0;
 }
 
 bool SkatController::DeclareContra(int seat) {

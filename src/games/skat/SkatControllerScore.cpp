@@ -502,14 +502,14 @@ bool SkatController::SettleRecordMoney(int seat, SkatScoreRecord record, CashCau
     return settings->cashDimes >= 0;
 }
 
-bool SkatController::SettleTableEvent(int seat, int event, int kind, int amount) {
+bool SkatController::SettleTableEvent(int seat, TablePhase phase, int kind, int amount) {
     if (kind < 2 || kind > 8 || !settings)
         return true;
     // A series with a stake to win settles the same whenever it is left: its winner takes the
     // pot, everybody else has lost the ante. Its games are never paid by the point.
     if (!IsOpenSeries())
-        return event >= 0 && event <= 10 ? SettleGameMoney(seat, amount) : true;
-    if (LeavingGivesUpGame(event, kind)) {
+        return SettleGameMoney(seat, amount);
+    if (LeavingGivesUpGame(phase, kind)) {
         // Leaving in play gives the game up; it is scored, listed and settled.
         if (!listHandle || !dealState)
             return true;
@@ -517,7 +517,7 @@ bool SkatController::SettleTableEvent(int seat, int event, int kind, int amount)
             return settings->cashDimes >= 0;
         return SettleLeftGame(seat);
     }
-    if (event == 1) {
+    if (phase == TablePhase::kDeal) {
         // Leaving in the auction: the player pays as for a lost game of 200; the list keeps
         // its last record.
         SkatScoreRecord scratch{};
@@ -528,9 +528,10 @@ bool SkatController::SettleTableEvent(int seat, int event, int kind, int amount)
     return true;
 }
 
-bool SkatController::LeavingGivesUpGame(int event, int kind) {
+bool SkatController::LeavingGivesUpGame(TablePhase phase, int kind) {
     return kind >= 2 && kind <= 8 && settings && IsOpenSeries() &&
-           (event == 2 || event == 3 || event == 6);
+           (phase == TablePhase::kBidding || phase == TablePhase::kPlay ||
+            phase == TablePhase::kSpecial);
 }
 
 bool SkatController::ScoreLeftGame() {

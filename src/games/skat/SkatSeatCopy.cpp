@@ -93,7 +93,9 @@ void TakeEvent(const SkatController& deal, SkatTableFlow& heard, const SkatFlowE
         table.SetTrickWinner(seat);
         break;
     case SkatFlowEventKind::kContra:
-        heard.ContraHeard(seat);
+        // As the deal's table took it; a Contra that lost the game ends it with the give-up
+        // that follows it.
+        table.DeclareContra(seat);
         break;
     case SkatFlowEventKind::kClaimed:
         table.RecordClaim(false, seat);

@@ -195,7 +195,7 @@ bool SkatTableFlow::IsLegal(const SkatMove& move) const {
     case SkatMoveKind::kCard:
         return Stage() == SkatFlowStage::kTrickPlay && skat->CanPlayCard(move.seat, move.value);
     case SkatMoveKind::kContra:
-        return MaySayContra(move.seat);
+        return IsLegalContra(move.seat);
     case SkatMoveKind::kClaim:
         return IsLegalClaim(move);
     case SkatMoveKind::kGiveUp:
@@ -279,10 +279,7 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         Note(SkatFlowEventKind::kCardPlayed, move.seat, move.value);
         return true;
     case SkatMoveKind::kContra:
-        if (!MaySayContra(move.seat) || !skat->DeclareContra(move.seat))
-            return false;
-        Note(SkatFlowEventKind::kContra, move.seat, 0);
-        return true;
+        return ApplyContra(move.seat);
     case SkatMoveKind::kClaim:
         if (!IsLegalClaim(move))
             return false;
@@ -327,23 +324,27 @@ bool SkatTableFlow::MaySayContra(int seat) const {
            skat->MaySayContra(seat);
 }
 
-bool SkatTableFlow::SayContra(int seat) {
-    if (!skat || !IsSeat(seat))
-        return false;
-    const bool allowed = MaySayContra(seat);
-    if (!skat->DeclareContra(seat))
-        return false;
-    Note(SkatFlowEventKind::kContra, seat, allowed ? 0 : 1);
-    const SkatMove lost = SkatMove::GiveUp(seat, kSkatGiveUpAll);
-    if (!allowed && IsLegalGiveUp(lost))
-        BookEarlyEnd(EndByGiveUp(lost));
-    return allowed;
+bool SkatTableFlow::ContraLoses(int seat) const {
+    return skat && skat->ContraAtAnyTime() && !MaySayContra(seat) &&
+           IsLegalGiveUp(SkatMove::GiveUp(seat, kSkatGiveUpAll));
 }
 
-bool SkatTableFlow::ContraHeard(int seat) {
-    if (!skat || !IsSeat(seat) || !skat->DeclareContra(seat))
+bool SkatTableFlow::IsLegalContra(int seat) const {
+    if (!skat || !skat->dealState || !IsSeat(seat))
         return false;
-    Note(SkatFlowEventKind::kContra, seat, 0);
+    return MaySayContra(seat) || ContraLoses(seat) || (bookedElsewhere && !booked);
+}
+
+// The event's value: 1 when the Contra came at the wrong time and lost the game.
+bool SkatTableFlow::ApplyContra(int seat) {
+    if (!IsLegalContra(seat))
+        return false;
+    const bool loses = ContraLoses(seat);
+    if (!skat->DeclareContra(seat))
+        return false;
+    Note(SkatFlowEventKind::kContra, seat, loses ? 1 : 0);
+    if (loses)
+        BookEarlyEnd(EndByGiveUp(SkatMove::GiveUp(seat, kSkatGiveUpAll)));
     return true;
 }
 
@@ -547,20 +548,20 @@ bool SkatTableFlow::BookPassedGame() {
     return true;
 }
 
-DealBooking SkatTableFlow::LeaveSeatOfOtherDeal(SkatController& table, int event, int room,
+DealBooking SkatTableFlow::LeaveSeatOfOtherDeal(SkatController& table, TablePhase phase, int room,
                                                 std::int32_t stake) {
     DealBooking done;
     SettleDealMoney(table.settings, done,
-                    [&] { return table.SettleTableEvent(0, event, room, stake); });
+                    [&] { return table.SettleTableEvent(0, phase, room, stake); });
     return done;
 }
 
-DealBooking SkatTableFlow::LeaveDeal(int event, int room, std::int32_t stake) {
+DealBooking SkatTableFlow::LeaveDeal(TablePhase phase, int room, std::int32_t stake) {
     DealBooking done;
     if (!skat)
         return done;
-    if (!skat->LeavingGivesUpGame(event, room)) {
-        SettleMoney(done, [&] { return skat->SettleTableEvent(0, event, room, stake); });
+    if (!skat->LeavingGivesUpGame(phase, room)) {
+        SettleMoney(done, [&] { return skat->SettleTableEvent(0, phase, room, stake); });
         return done;
     }
     if (!booked) {

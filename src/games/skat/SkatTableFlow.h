@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "games/common/PubMoney.h"
+#include "games/common/TablePhase.h"
 #include "games/skat/SkatAuction.h"
 
 class SkatController;
@@ -174,14 +175,11 @@ class SkatTableFlow {
     // is not a Ramsch, up to the end of the first trick; a defender only after taking part in the
     // bidding, unless the rules let Contra come without a bid.
     bool MaySayContra(int seat) const;
-    // Contra or Re as a person says it: recorded even when the rule does not allow it now.
-    // Said at the wrong time it stands all the same and costs the seat the game: the seat
-    // gives it up without question (the declarer keeps none of its points), an early end
-    // booked as any other. Answers whether it was allowed.
-    bool SayContra(int seat);
-    // Contra or Re that the table running the deal (the director's, at which this table is a
-    // seat) has taken: recorded as heard, whenever it arrives.
-    bool ContraHeard(int seat);
+    // Under the house rule that offers Contra at any time, a Contra or Re the seat says now
+    // comes at the wrong time: it stands, and the seat gives the game up without question (the
+    // declarer keeps none of its points), an early end booked as any other. Apply takes such a
+    // Contra as this rule says; a table shows the loss by asking this before the move.
+    bool ContraLoses(int seat) const;
     // The seat that gives up the remaining tricks when the seat's claim of them stands: the
     // other side's. A declarer's claim makes the defender after it concede; a defender's claim
     // makes the declarer give up.
@@ -246,15 +244,15 @@ class SkatTableFlow {
     // A deal every seat passed that is not played (no Ramsch) is booked as passed; it moves
     // no money.
     bool BookPassedGame();
-    // The player leaves the table at the event (the table's phase) in the room. A game under
+    // The player leaves the table in the table's phase, in the room. A game under
     // way that leaving gives up is given up and booked here, once, and its money settled as
     // the leaving's (a game booked already has only its money settled, if that is still
     // due); any other leaving settles its own money (the auction's penalty, a series' pot).
-    DealBooking LeaveDeal(int event, int room, std::int32_t stake);
+    DealBooking LeaveDeal(TablePhase phase, int room, std::int32_t stake);
     // The player leaves a table whose deal is another table's flow's (the director's, which
     // gives the seat's game up there): the leaving's own money is settled at the player's
     // table, as the table's controller rules it.
-    static DealBooking LeaveSeatOfOtherDeal(SkatController& table, int event, int room,
+    static DealBooking LeaveSeatOfOtherDeal(SkatController& table, TablePhase phase, int room,
                                             std::int32_t stake);
     // The result another table booked (the director's, at which this table is a seat).
     bool BookReportedResult(const SkatGameResult& result);
@@ -307,6 +305,10 @@ class SkatTableFlow {
     bool IsLegalGiveUp(const SkatMove& move) const;
     bool IsLegalConcession(const SkatMove& move) const;
     bool IsLegalTakeGame(const SkatMove& move) const;
+    // Contra or Re in time, or at the wrong time under the house rule; at a table whose deal
+    // another table runs, also the Contra that table took, whenever it arrives.
+    bool IsLegalContra(int seat) const;
+    bool ApplyContra(int seat);
     bool TakeSeatViewTo(SkatController& table, int seat, SkatSeatCopy& taken,
                         std::size_t end) const;
     // The steps of the moves that end a game early; each answers whether the declarer gave up.

@@ -684,7 +684,7 @@ void ShowPot(HWND dialog) {
         GetItemText(dialog, players, kEntryPlayers);
         pot = EntrySeriesPot(series, games, players, Body(), gCurrentRoom, wager);
     } else if (inRange && gEntryTablePane) {
-        pot = gEntryTablePane->ComputeGameMoney(0, static_cast<std::int32_t>(wager));
+        pot = gEntryTablePane->ComputeGameMoney(static_cast<std::int32_t>(wager));
     }
     SetItemText(dialog, PotText(pot).c_str(), kEntryPot);
 }

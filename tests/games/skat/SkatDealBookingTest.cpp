@@ -109,7 +109,8 @@ TEST(SkatDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
         const DealBooking again = t.flow.BookDeal(true, false, 0);
         EXPECT_FALSE(again.gameBooked || again.moneyBooked);
         EXPECT_EQ(again.cashChange, 0);
-        EXPECT_EQ(t.flow.LeaveDeal(4, 3, 0).cashChange, 0) << "left after its end";
+        EXPECT_EQ(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0).cashChange, 0)
+            << "left after its end";
         EXPECT_EQ(t.Listed(), 2);
         EXPECT_EQ(t.Cash(), 10000 + c.money);
         // The next deal is booked afresh.
@@ -146,10 +147,10 @@ TEST(SkatDealBooking, AnswersTheBrokePlayerOnce) {
     }
 }
 
-// Leaving in the bidding or the play (events 2, 3, 6) gives the game up: the flow books it once
+// Leaving in the bidding or the play (phases 2, 3, 6) gives the game up: the flow books it once
 // with its money as the leaving's, the game before it never again; the game's end and a second
 // leaving book nothing more. A game its move booked already is not listed again: only its
-// money is settled, once. Leaving in the auction (event 1) pays as for a lost game of 200 and
+// money is settled, once. Leaving in the auction (phase 1) pays as for a lost game of 200 and
 // books no game.
 TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
     const struct {
@@ -164,8 +165,10 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
         {"the declarer left after giving its game up", 0, true, -72, -1440},
     };
     for (const auto& c : cases) {
-        for (const int event : {2, 3, 6}) {
-            SCOPED_TRACE(testing::Message() << c.name << ", event " << event);
+        for (const TablePhase event :
+             {TablePhase::kBidding, TablePhase::kPlay, TablePhase::kSpecial}) {
+            SCOPED_TRACE(testing::Message()
+                         << c.name << ", left in phase " << static_cast<int>(event));
             PubSkatTable t;
             t.ClubsGameInPlay(c.declarer);
             if (c.bookedByMove)
@@ -192,7 +195,7 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
         PubSkatTable t;
         t.ClubsGameInPlay(0);
         FailNextAllocations(1);
-        const DealBooking left = t.flow.LeaveDeal(3, 3, 0);
+        const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
         EXPECT_TRUE(left.solvent);
         EXPECT_EQ(left.cashChange, 0);
         EXPECT_EQ(t.Listed(), 1);
@@ -201,7 +204,7 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
     }
     PubSkatTable t;
     t.ClubsGameInPlay(0);
-    const DealBooking left = t.flow.LeaveDeal(1, 3, 0);
+    const DealBooking left = t.flow.LeaveDeal(TablePhase::kDeal, 3, 0);
     EXPECT_FALSE(left.gameBooked);
     EXPECT_EQ(left.cashChange, -2 * 200 * 10);
     EXPECT_EQ(t.Listed(), 1);

@@ -660,13 +660,14 @@ TEST(SkatScoreTest, LeavingInTheAuctionSettlesItsOwnLossAndNeverTheLastGameAgain
     t.settings.cashDimes = 1000;
     t.Book(0, 60);
     const std::vector<std::uint8_t> before = t.Image();
-    EXPECT_TRUE(t.table.SettleTableEvent(0, 1, 2, 0));
+    EXPECT_TRUE(t.table.SettleTableEvent(0, TablePhase::kDeal, 2, 0));
     EXPECT_EQ(t.settings.cashDimes, 1000 - 40); // 2 x 200 in hundredths
     EXPECT_EQ(t.Image(), before) << "the list keeps its last record";
-    // Events other than the leaving and the paying ones settle nothing.
-    for (int event : {0, 7, 8, 9, 11})
-        EXPECT_TRUE(t.table.SettleTableEvent(0, event, 2, 0));
-    EXPECT_TRUE(t.table.SettleTableEvent(0, 1, 9, 0));
+    // Phases other than the leaving and the paying ones settle nothing.
+    for (TablePhase phase :
+         {TablePhase::kNoGame, TablePhase::kRoom, TablePhase::kDealing, TablePhase::kLeaving})
+        EXPECT_TRUE(t.table.SettleTableEvent(0, phase, 2, 0));
+    EXPECT_TRUE(t.table.SettleTableEvent(0, TablePhase::kDeal, 9, 0));
     EXPECT_EQ(t.settings.cashDimes, 1000 - 40);
 }
 
@@ -728,8 +729,9 @@ TEST(SkatScoreTest, LeavingInPlayScoresTheGameForTheSideThatStays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        for (const int event : {2, 3, 6}) {
-            SCOPED_TRACE(event);
+        for (const TablePhase event :
+             {TablePhase::kBidding, TablePhase::kPlay, TablePhase::kSpecial}) {
+            SCOPED_TRACE(static_cast<int>(event));
             Table t;
             t.settings.storyMode = 2;
             t.settings.roomStake = 10;
@@ -752,7 +754,7 @@ TEST(SkatScoreTest, LeavingInPlayScoresTheGameForTheSideThatStays) {
     t.Book(1, 60);
     LayOutGameInPlay(t, {0, false, 40, 50, true});
     FailNextAllocations(1);
-    EXPECT_TRUE(t.table.SettleTableEvent(0, 2, 3, 0));
+    EXPECT_TRUE(t.table.SettleTableEvent(0, TablePhase::kBidding, 3, 0));
     EXPECT_EQ(t.Head().count, 1);
     EXPECT_EQ(t.settings.cashDimes, 1000);
 }
@@ -775,8 +777,11 @@ TEST(SkatScoreTest, ASeriesWithAStakeToWinPaysOnlyItsWinnerWhereverItIsLeft) {
         {"left before its end", 0, 3341},
     };
     for (const auto& ending : endings) {
-        for (const int event : {0, 1, 2, 3, 4, 6, 10}) {
-            SCOPED_TRACE(testing::Message() << ending.name << ", left at " << event);
+        for (const TablePhase event :
+             {TablePhase::kNoGame, TablePhase::kDeal, TablePhase::kBidding, TablePhase::kPlay,
+              TablePhase::kGameOver, TablePhase::kSpecial, TablePhase::kListOver}) {
+            SCOPED_TRACE(testing::Message()
+                         << ending.name << ", left at " << static_cast<int>(event));
             Table t;
             t.settings.storyMode = 2;
             t.settings.tableMode = kTableModeLeague;

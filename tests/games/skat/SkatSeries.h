@@ -313,11 +313,12 @@ class Series {
         ++played[s.gameType & 3];
         const int declarer = s.declarerSeat;
         // The computer seats seldom say Contra: in a share of games a defender says it as a
-        // peer would, and the declarer answers Re in half of those.
+        // peer's table has taken it (recorded whatever the seat bid), and the declarer answers
+        // Re in half of those.
         if (options.contraOn && s.gameType != kSkatRamsch && !c.contra && events() % 4 == 0) {
-            flow.ContraHeard((declarer + 1 + static_cast<int>(events() % 2)) % 3);
+            c.DeclareContra((declarer + 1 + static_cast<int>(events() % 2)) % 3);
             if (!c.re && events() % 2 == 0)
-                flow.ContraHeard(declarer);
+                c.DeclareContra(declarer);
         }
         const int contractByte = s.workRecord.contractByte;
         const int nullVariant = s.workRecord.nullVariant;

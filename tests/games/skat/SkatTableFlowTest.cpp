@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "SkatEarlyEnds.h"
+#include "SkatSeries.h"
 #include "games/skat/SkatAuction.h"
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatCards.h"
@@ -18,9 +20,8 @@
 #include "games/skat/SkatScoreList.h"
 #include "games/skat/SkatTableFlow.h"
 #include "platform/Random.h"
+#include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
-#include "SkatEarlyEnds.h"
-#include "SkatSeries.h"
 
 namespace {
 
@@ -481,10 +482,16 @@ TEST(SkatTableFlowTest, TheRuleOfContraAndRe) {
         if (!k.allowed) {
             EXPECT_EQ(t.c.contra, contraBefore) << k.name;
             EXPECT_EQ(t.c.re, reBefore) << k.name;
-            // Said by a person it stands all the same and costs the game: the seat gives it
-            // up without question, and the flow books it.
+            // Under the pub's house rule that offers Contra at any time it stands all the same
+            // and costs the game: the seat gives it up without question, and the flow books it.
+            EXPECT_FALSE(t.flow.ContraLoses(k.seat)) << k.name << ": no house rule";
+            const std::uint8_t storyMode = gStoryMode;
+            gStoryMode = 1;
+            t.settings.pubState[1] = 1 << 1;
             const int games = SkatScoreHead(t.c.listHandle)->count;
-            EXPECT_FALSE(t.flow.SayContra(k.seat)) << k.name;
+            EXPECT_TRUE(t.flow.ContraLoses(k.seat)) << k.name;
+            EXPECT_TRUE(t.flow.Apply(SkatMove::Contra(k.seat))) << k.name;
+            gStoryMode = storyMode;
             EXPECT_EQ(t.c.contra, 1) << k.name;
             EXPECT_EQ(t.c.re, contraBefore ? 1 : reBefore) << k.name;
             EXPECT_EQ(t.flow.Stage(), SkatFlowStage::kGameEnd) << k.name;

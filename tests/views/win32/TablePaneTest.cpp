@@ -302,11 +302,11 @@ TEST_F(TableTest, GameMoneyByTableModeRoomAndPubState) {
         body.tournamentDays = c.stakeLevel;
         std::memset(body.pubState, 0, sizeof body.pubState);
         table_->room = c.room;
-        EXPECT_EQ(table_->ComputeGameMoney(0, c.amount), c.expected)
+        EXPECT_EQ(table_->ComputeGameMoney(c.amount), c.expected)
             << c.mode << " " << c.seriesEnd << " " << c.stakeLevel << " " << c.room;
     }
     table_->openSeries = true;
-    EXPECT_EQ(table_->ComputeGameMoney(0, 8), 0) << "open series";
+    EXPECT_EQ(table_->ComputeGameMoney(8), 0) << "open series";
     table_->openSeries = false;
 
     // A pub life of its own multiplies by 5; each set bonus bit adds its percentage, rounded
@@ -318,11 +318,11 @@ TEST_F(TableTest, GameMoneyByTableModeRoomAndPubState) {
     body.pubState[2] = 10;
     body.pubState[3] = 99; // bit 1 is clear: not used
     body.pubState[4] = 25;
-    EXPECT_EQ(table_->ComputeGameMoney(0, 50), 687);
+    EXPECT_EQ(table_->ComputeGameMoney(50), 687);
     body.pubState[0] = 0;
     body.pubState[1] = 0b1000000;
     body.pubState[8] = 50;
-    EXPECT_EQ(table_->ComputeGameMoney(0, 5), 15); // 10 x 1.5
+    EXPECT_EQ(table_->ComputeGameMoney(5), 15); // 10 x 1.5
     std::memset(body.pubState, 0, sizeof body.pubState);
 }
 

@@ -455,7 +455,7 @@ void FourPlayerTablePane::LeaveTable() {
         services.closeChildWindows();
     if (services.notifyTableEvent)
         services.notifyTableEvent(0);
-    const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+    const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
     const int room = GetRoom();
     if (!SettlePubEvent(phase, money)) {
         if (roomPanel)

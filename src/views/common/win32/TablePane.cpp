@@ -876,7 +876,7 @@ bool TablePane::IsOpenSeries() {
     return false;
 }
 void TablePane::SetStakeState(int) {}
-void TablePane::ApplyRemoteResult(int, int, int, int, int, int, int, int) {}
+void TablePane::ApplyRemoteResult(const SkatGameResult&) {}
 void TablePane::ApplyRemoteTrickWinner(int) {}
 void TablePane::ApplyRemoteCard(int, int) {}
 void TablePane::EnableCardEntry() {}
@@ -1333,7 +1333,7 @@ bool TablePane::ConfirmLeaveTable(TablePhase tablePhase) {
     return false;
 }
 
-std::int32_t TablePane::ComputeGameMoney(std::int32_t, std::int32_t amount) {
+std::int32_t TablePane::ComputeGameMoney(std::int32_t amount) {
     if (IsOpenSeries() || !settings)
         return 0;
     return GameMoney(settings->body, GetRoom(), amount);

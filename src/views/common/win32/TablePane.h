@@ -122,7 +122,7 @@ class TablePane : public Pane, public DirectedTable {
     virtual void SetStakeState(int value);
     // The tournament director hands remote seats' actions to the table through these; only a
     // Skat table acts on them.
-    void ApplyRemoteResult(int a, int b, int c, int d, int e, int f, int g, int h) override;
+    void ApplyRemoteResult(const SkatGameResult& result) override;
     void ApplyRemoteTrickWinner(int seat) override;
     void ApplyRemoteCard(int seat, int card) override;
     void EnableCardEntry() override;
@@ -178,7 +178,7 @@ class TablePane : public Pane, public DirectedTable {
     void ReleaseElementPictures();
     bool UsesAlternativeFigureIds();
     bool ConfirmLeaveTable(TablePhase phase);
-    std::int32_t ComputeGameMoney(std::int32_t ignored, std::int32_t amount);
+    std::int32_t ComputeGameMoney(std::int32_t amount);
     void RemindUpgradeNotes();
     void SetSessionFlag(int value) override;
     bool PlayPhaseAnimations(int dealer);

@@ -237,7 +237,7 @@ void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
         DisarmAutoContinue();
     } else if (!flag && game) {
         trickWaiting = 0;
-        const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+        const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
         const bool solvent = Flow().BookDeal(earlyEnd, game->restClaimed, money).solvent;
         *broke = gStoryMode && !solvent;
         if (!*broke)

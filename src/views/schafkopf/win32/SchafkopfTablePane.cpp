@@ -353,7 +353,7 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
                 DisarmAutoContinue();
             } else if (game) {
                 const std::int32_t money =
-                    ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+                    ComputeGameMoney(settings ? settings->body.roomStake : 0);
                 const DealBooking booked =
                     Flow().BookDeal(earlyEnd, game->restClaimed, money);
                 *broke = gStoryMode && !booked.solvent;

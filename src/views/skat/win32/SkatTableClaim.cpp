@@ -39,20 +39,22 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
         return;
     PutAwayWaitingTrick();
     // Every claim at the director's table is the director's move: another seat's comes with
-    // its deal, the player's own is sent and taken back.
+    // its deal, the player's own is sent and taken back. A claim the flow refuses is not
+    // recorded anywhere.
     if (ShowsDirectorsFlow()) {
         if (seat != 0)
             ApplyDirectorsClaim(checkOnly, seat);
         else if (!ClaimAtDirectors(checkOnly))
-            Pane::ApplyClaim(checkOnly, seat);
+            SysBeep(1);
         else if (!checkOnly)
             EndByDirectorsClaim();
         return;
     }
     // Recorded as checked first: the claimer's cards are judged as they lie.
-    const bool recorded = Flow().Apply(SkatMove::Claim(seat, 1));
-    if (!recorded)
-        Pane::ApplyClaim(checkOnly, seat);
+    if (!Flow().Apply(SkatMove::Claim(seat, 1))) {
+        SysBeep(1);
+        return;
+    }
     if (seat == 0 && IsNetworkTable())
         SendTableCommand(gDirector, kClaimRestCommand, checkOnly ? 1 : 0);
     if (seat != 0)
@@ -60,7 +62,7 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     if (checkOnly)
         return;
     earlyEnd = 1;
-    if (recorded && Flow().Apply(SkatMove::Claim(seat, 0)))
+    if (Flow().Apply(SkatMove::Claim(seat, 0)))
         earlyEnd = Flow().DeclarerGaveUp() ? 1 : 0;
     SetPhase(TablePhase::kGameOver, 0);
 }

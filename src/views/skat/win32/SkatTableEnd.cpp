@@ -42,7 +42,7 @@ void SkatTablePane::ScoreGameEnd() {
         DisarmAutoContinue();
     } else if (skat) {
         controlsLocked = 0;
-        const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+        const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
         // The game took the last of the money: its result stays up to be read, and Continue
         // leads to the cemetery.
         if (!Flow().BookDeal(earlyEnd != 0, skat->claimActive != 0, money).solvent)
@@ -103,7 +103,7 @@ void SkatTablePane::LeaveTable() {
     auto& services = GetTableServices();
     if (services.closeChildWindows)
         services.closeChildWindows();
-    const std::int32_t money = ComputeGameMoney(0, settings ? settings->body.roomStake : 0);
+    const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
     const int room = GetRoom();
     const int mode = settings ? settings->body.tableMode : 0;
     const bool directed = mode == kTableModeLeague || mode == kTableModeTournament;
@@ -122,13 +122,13 @@ void SkatTablePane::LeaveTable() {
     // director's table the deal is the director's flow's, and only the leaving is settled here.
     const DealBooking leaving =
         directed || ShowsDirectorsFlow()
-            ? SkatTableFlow::LeaveSeatOfOtherDeal(*skat, static_cast<int>(left), room, money)
-            : Flow().LeaveDeal(static_cast<int>(left), room, money);
+            ? SkatTableFlow::LeaveSeatOfOtherDeal(*skat, left, room, money)
+            : Flow().LeaveDeal(left, room, money);
     const bool solvent = leaving.solvent;
     if (directed) {
         if (gDirector) {
             gDirector->EndSeriesCall();
-            gDirector->series.seriesMode = 1;
+            gDirector->ReturnToSingleTable();
         }
         settings->body.tableMode = 1;
         gDirectorRunsTables = 0;

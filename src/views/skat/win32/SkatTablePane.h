@@ -318,11 +318,9 @@ class SkatTablePane : public TablePane {
     void NoteClaimSecurity(int seat);
     // A complete trick waiting for Put Away is taken off the table.
     void PutAwayWaitingTrick();
-    // A result booked elsewhere: the booked seat (the declarer) and its value, the doubling
-    // games still to run, and the result's flags: with or without the Club Jack, Schneider,
-    // Schwarz, the number of matadors, the Grand base of 24.
-    void ApplyRemoteResult(int seat, int value, int doublingGames, int withClubJack, int schneider,
-                           int schwarz, int spitzen, int grandBase24) override;
+    // A result booked elsewhere: the booked seat (the declarer), its value, the doubling games
+    // still to run and the figures of its result panel.
+    void ApplyRemoteResult(const SkatGameResult& result) override;
     void ApplyRemoteTrickWinner(int seat) override;
     // A card refused by the rules of play is not played.
     void ApplyRemoteCard(int seat, int card) override;

@@ -727,34 +727,32 @@ void SkatTablePane::AskContra() {
         return;
     if (!AskOkCancel(StringList::kTableLines, skat->contra ? kReQuestion : kContraQuestion, ""))
         return;
-    // Said at the wrong time it stands all the same and the game is lost, by the flow's rule.
-    // At the director's table the director's flow takes it and the table takes it back; outside
-    // the trick play the player gives the game up there.
+    // The flow of the deal rules on the Contra, the director's at its table: in time it doubles
+    // the game; at the wrong time, where the house rule offers Contra at any time, it loses the
+    // game there, and the table shows the loss.
+    const SkatMove contra = SkatMove::Contra(OwnSeat());
+    if (!ShownAllows(contra)) {
+        SysBeep(1);
+        return;
+    }
+    const bool loses = Shown().Flow().ContraLoses(OwnSeat());
     const bool directed = ShowsDirectorsFlow();
-    const bool inPlay = Shown().Stage() == SkatFlowStage::kTrickPlay;
-    bool allowed = false;
-    if (directed && inPlay) {
-        allowed = ShownAllows(SkatMove::Contra(OwnSeat()));
+    if (directed) {
         SendTableCommand(gDirector, kContraTableCommand, 0);
-        if (allowed)
-            TakeDirectorsDeal(SkatFlowEventKind::kContra, 0);
-        else
-            TakeDirectorsDeal();
-    } else if (!directed) {
-        allowed = Flow().SayContra(0);
+        TakeDirectorsDeal(SkatFlowEventKind::kContra, 0);
+    } else {
+        Flow().Apply(contra);
         if (IsNetworkTable())
             SendTableCommand(gDirector, kContraTableCommand, 0);
     }
-    if (!allowed) {
+    if (loses) {
         StopAlert(StringList::kPub, kWrongTime, "");
-        if (directed && !inPlay) {
-            GiveUp(0, 0, 1);
-        } else {
-            earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
-            if (IsNetworkTable() && !directed)
-                ReportGameEnd(0);
-            SetPhase(TablePhase::kGameOver, 0);
-        }
+        if (directed)
+            TakeDirectorsDeal();
+        earlyEnd = Shown().Flow().DeclarerGaveUp() ? 1 : 0;
+        if (IsNetworkTable() && !directed)
+            ReportGameEnd(0);
+        SetPhase(TablePhase::kGameOver, 0);
     }
     InvalidateTable(1);
 }

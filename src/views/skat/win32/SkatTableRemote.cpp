@@ -5,6 +5,7 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/SkatGameResult.h"
 #include "platform/Alerts.h"
 #include "platform/StringListIds.h"
 #include "platform/win32/Drawing.h"
@@ -21,18 +22,16 @@ constexpr int kRemotePairingEnded = 104;       // "This pairing has ended. ..."
 
 } // namespace
 
-void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, int withClubJack,
-                                      int schneider, int schwarz, int spitzen, int grandBase24) {
+void SkatTablePane::ApplyRemoteResult(const SkatGameResult& result) {
     SkatController* game = Skat();
-    if (!game || !game->dealState || seat < 0 || seat >= kSkatSeats)
+    if (!game || !game->dealState || result.declarer < 0 || result.declarer >= kSkatSeats)
         return;
     // At the director's table the booking is the director's deal's, taken as it booked it;
     // elsewhere the host's report is booked as it comes.
     if (ShowsDirectorsFlow())
         TakeDirectorsDeal();
     else
-        Flow().BookReportedResult(
-            {seat, value, doublingGames, withClubJack, schneider, schwarz, spitzen, grandBase24});
+        Flow().BookReportedResult(result);
     controlsLocked = 0;
     EnableItem(kSkatContinue, true);
     {
@@ -101,10 +100,12 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
     SkatController* game = Skat();
     if (!game || seat < 0 || seat >= kSkatSeats)
         return;
+    // The flow takes the full trick to its winner by the rules; the host's word names the
+    // same seat (a trick not yet full here waits for its missing card).
     if (ShowsDirectorsFlow())
         TakeDirectorsDeal(SkatFlowEventKind::kTrickWon, seat);
-    else
-        game->SetTrickWinner(seat);
+    else if (game->SeatToPlay() == -1)
+        seat = Flow().CompleteTrick();
     EnableItem(kSkatPutAway, true);
     putAway = 1;
     ArmAutoContinue();
@@ -155,7 +156,7 @@ void SkatTablePane::ApplyRemoteContra(int seat) {
         return;
     if (ShowsDirectorsFlow())
         TakeDirectorsDeal(SkatFlowEventKind::kContra, seat);
-    else if (!Flow().ContraHeard(seat))
+    else if (!Flow().Apply(SkatMove::Contra(seat)))
         return;
     InvalidateTable(1);
 }

@@ -279,6 +279,24 @@ TEST_F(SkatTableClaimTest, AnotherSeatsClaimIsShownCheckedAndHandsTheRestToTheCl
     }
 }
 
+// A claim the flow refuses (the game has ended: a seat gave it up) is recorded nowhere, checked
+// or not, and the table stays as it is.
+TEST_F(SkatTableClaimTest, AClaimTheFlowRefusesIsRecordedNowhere) {
+    for (const int checkOnly : {1, 0}) {
+        SCOPED_TRACE(checkOnly ? "only checked" : "to end the game");
+        StartGame(Turned(kGrandSecure, 1), 1, kGrandHand);
+        ASSERT_TRUE(table->Flow().Apply(SkatMove::GiveUp(2, kSkatGiveUpTricks)));
+        const int claimer = game->claimer;
+        const int claimActive = game->claimActive;
+        const TablePhase phase = table->phase;
+        table->ApplyClaim(checkOnly, 1);
+        EXPECT_EQ(game->claimActive, claimActive);
+        EXPECT_EQ(game->claimer, claimer);
+        EXPECT_TRUE(openedPlayers.empty()) << "no claimer's cards shown";
+        EXPECT_EQ(table->phase, phase);
+    }
+}
+
 // A claim the computer moves report: a claim against the human asks it to give up (OK: the
 // human's side concedes; Cancel: the claim is only checked, play on); two computer seats
 // settle it between them; in Null a computer's claim is a note and play goes on, the human's
@@ -489,7 +507,7 @@ TEST_F(SkatTableClaimTest, RemoteOperationsDriveTheTableAsTheOtherSeatsPlay) {
     // A result from the server: seat 1 lost a game of -72 with two doubling games to run.
     table->controlsLocked = 1;
     EnableWindow(GetDlgItem(window, kSkatContinue), FALSE);
-    table->ApplyRemoteResult(1, -72, 2, 8, 1, 0, 3, 0);
+    table->ApplyRemoteResult({1, -72, 2, 8, 1, 0, 3, 0});
     const SkatScoreRecord* record = LastSkatScoreRecord(game->listHandle);
     ASSERT_NE(record, nullptr);
     EXPECT_EQ(record->seatValue[1], -72);

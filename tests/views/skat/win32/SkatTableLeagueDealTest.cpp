@@ -601,8 +601,7 @@ Booking LastBooking(const SkatController& skat) {
 // The same deal at a plain table, every seat a person's, from the same inputs: the director's
 // declarer takes the game at 18 (by Hand when `hand`, or as its declaration says) and declares
 // the director's game with the two cards the director's declarer put away; the cards and the
-// Contra of the director's deal are played and said in their order (a Contra by the person's
-// own rule, which ends the game when it comes at the wrong time); then `end`, when given, is
+// Contra of the director's deal are played and said in their order; then `end`, when given, is
 // the last input. Answers the booking.
 Booking PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[kSkatDeckSize],
                           const SkatController& directors, const SkatTableFlow& directorsFlow,
@@ -638,7 +637,7 @@ Booking PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[k
             if (!flow.Apply(SkatMove::Card(event.seat, event.value)))
                 return {};
         } else if (event.kind == SkatFlowEventKind::kContra) {
-            flow.SayContra(event.seat);
+            flow.Apply(SkatMove::Contra(event.seat));
         }
     }
     putAwayFullTrick();
@@ -906,6 +905,94 @@ TEST_F(SkatTableLeagueDealTest, AComputersClaimIsPutToThePlayerAsAtThePlainTable
         for (int tick = 0; tick < kTickCap && table->phase != TablePhase::kDeal; ++tick)
             director.IdleTick();
     }
+}
+
+// The pub's house rule offers Contra at any time, and one said at the wrong time loses. The
+// player, a defender against a computer's game, says Contra after the first trick: the
+// director's table and the player's agree that the game is lost. The director takes the
+// Contra and ends the game (no fault reported), the table shows the stop box and the end of
+// the game, and the line the table books is the director's: the declarer won.
+TEST_F(SkatTableLeagueDealTest, ALateContraUnderTheHouseRuleLosesAtTheDirectorAsAtTheTable) {
+    constexpr std::int16_t kContraAtAnyTime = 1 << 1;
+    struct StoryModeScope {
+        std::uint8_t before = gStoryMode;
+        ~StoryModeScope() { gStoryMode = before; }
+    } storyMode;
+    gStoryMode = 1;
+    rules.body.skatContraOn = gSettings->body.skatContraOn = 1;
+    rules.body.skatContraWithoutBid = gSettings->body.skatContraWithoutBid = 1;
+    rules.body.pubState[1] = gSettings->body.pubState[1] = kContraAtAnyTime;
+    director.series.gamesPerPairing = 40;
+    int lateContras = 0;
+    for (std::uint32_t seed : {11u, 29u, 47u}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        ASSERT_NE(PlayersRow(), nullptr);
+        SkatController* skat = SkatOf(*PlayersRow());
+        ASSERT_NE(skat, nullptr);
+        const int own = PlayersSeat();
+        SeedRandom(seed);
+        skat->NewDeal(false);
+        // The seat after the player bids 18 and declares; the player and the other pass.
+        skat->dealer = static_cast<std::int16_t>(ViewToSeat(own, 0));
+        skat->bidLimits[own] = 0;
+        skat->bidLimits[NextSkatSeat(own)] = 18;
+        skat->bidLimits[PreviousSkatSeat(own)] = 0;
+        RefreshTable(director, *PlayersRow(), 0);
+        const int shownLines = SkatScoreHead(game->listHandle)->count;
+        const int faults = TableFaultCount();
+        bool said = false;
+        for (int tick = 0; tick < 6 * kTickCap && !said; ++tick) {
+            if (table->phase == TablePhase::kDeal && Visible(kSkatPass) && Enabled(kSkatPass)) {
+                Click(kSkatPass);
+            } else if (table->phase == TablePhase::kPlay && table->putAway) {
+                table->HandleCommand(kSkatPutAway);
+            } else if (table->phase == TablePhase::kPlay && table->IsHumansTurn()) {
+                if (skat->dealState->trickNumber >= 2) {
+                    ResetAlertRecorder();
+                    table->AskContra();
+                    said = true;
+                    break;
+                }
+                const std::vector<std::uint8_t> hand = HandRow(0);
+                for (int place = 1; place <= 10; ++place)
+                    if (hand[place - 1] && game->CanPlayCard(0, hand[place - 1])) {
+                        table->PlayCardAt(0, 0, place, 1);
+                        break;
+                    }
+            }
+            director.IdleTick();
+            if (HasFatalFailure())
+                return;
+        }
+        if (!said)
+            continue; // the computer could not declare, or the game ended in the first trick
+        ++lateContras;
+        const TableRow& row = *PlayersRow();
+        EXPECT_EQ(TableFaultCount(), faults) << "the director took the Contra";
+        EXPECT_EQ(skat->contra, 1);
+        EXPECT_EQ(row.game->flow.Stage(), SkatFlowStage::kGameEnd) << "the director's game ended";
+        EXPECT_EQ(row.state, kTableGameEnd);
+        ASSERT_EQ(RecordedAlerts().size(), 2u);
+        EXPECT_EQ(RecordedAlerts()[1].text,
+                  "You have made your bid at the wrong time and have lost.");
+        EXPECT_EQ(table->phase, TablePhase::kGameOver);
+        EXPECT_EQ(game->contra, skat->contra);
+        for (int tick = 0; tick < kTickCap && SkatScoreHead(game->listHandle)->count == shownLines;
+             ++tick)
+            director.IdleTick();
+        ASSERT_EQ(SkatScoreHead(game->listHandle)->count, shownLines + 1);
+        const SkatScoreRecord& line = *LastSkatScoreRecord(game->listHandle);
+        const SkatScoreRecord& directors = *LastSkatScoreRecord(skat->listHandle);
+        EXPECT_EQ(directors.declarer, NextSkatSeat(own));
+        EXPECT_EQ(directors.won, 1) << "the defenders' Contra lost them the game";
+        EXPECT_EQ(line.declarer, SeatToView(own, directors.declarer));
+        for (int view = 0; view < kViewSeats; ++view)
+            EXPECT_EQ(line.seatValue[view], directors.seatValue[ViewToSeat(own, view)]) << view;
+        Click(kSkatContinue);
+        for (int tick = 0; tick < kTickCap && table->phase != TablePhase::kDeal; ++tick)
+            director.IdleTick();
+    }
+    EXPECT_GE(lateContras, 1);
 }
 
 } // namespace

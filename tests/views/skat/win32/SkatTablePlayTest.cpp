@@ -13,6 +13,7 @@
 #include "games/skat/SkatBidValues.h"
 #include "games/skat/SkatEarlyEnds.h"
 #include "games/skat/SkatGameValues.h"
+#include "records/ProgramFlags.h"
 #include "records/SettingsLayout.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/TournamentDirector.h"
@@ -566,8 +567,9 @@ TEST_F(SkatTablePlayTest, ContraIsAllowedByPhaseTrickSeatLimitAndOptions) {
     table->phase = phase;
 }
 
-// Contra at the first trick is recorded and play goes on; said after it the game is lost for
-// the human's side.
+// Contra at the first trick is recorded and play goes on; said after it, which only the pub's
+// house rule that offers Contra at any time lets the player do, the game is lost for the
+// human's side; without that rule a late Contra is refused and changes nothing.
 TEST_F(SkatTablePlayTest, ContraInTimeCountsAndLateContraLoses) {
     gSettings->body.skatContraOn = 1;
     gSettings->body.skatContraWithoutBid = 1;
@@ -580,8 +582,19 @@ TEST_F(SkatTablePlayTest, ContraInTimeCountsAndLateContraLoses) {
     StartPlay(1);
     PlayOneTrick();
     ASSERT_EQ(table->phase, TablePhase::kPlay);
+    table->AskContra();
+    EXPECT_EQ(game->contra, 0) << "refused without the house rule";
+    EXPECT_EQ(table->phase, TablePhase::kPlay);
+
+    struct StoryModeScope {
+        std::uint8_t before = gStoryMode;
+        ~StoryModeScope() { gStoryMode = before; }
+    } storyMode;
+    gStoryMode = 1;
+    gSettings->body.pubState[1] = 1 << 1; // Contra at any time
     ResetAlertRecorder();
     table->AskContra();
+    gSettings->body.pubState[1] = 0;
     ASSERT_EQ(AlertTexts().size(), 2u);
     EXPECT_EQ(AlertTexts()[1], "You have made your bid at the wrong time and have lost.");
     EXPECT_EQ(table->phase, TablePhase::kGameOver);
