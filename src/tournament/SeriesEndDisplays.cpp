@@ -73,9 +73,10 @@ void ShowCupEnd(TournamentDirector& d) {
     }
     std::int16_t ranks[kFourSeats] = {};
     d.RankScores(totals, ranks);
-    char own[kDisplayNameBytes] = {};
+    // The local player's seat by the name the display gives it: the participant's name.
+    char own[sizeof(ParticipantRow::name)] = {};
     if (d.localSeat >= 0)
-        d.GetSeatName(own, d.localSeat);
+        GetParticipantName(d, d.localSeat, own);
     for (int seat = 0; seat < seats; ++seat) {
         if (!own[0] || std::strcmp(row.names[seat], own) != 0)
             continue;

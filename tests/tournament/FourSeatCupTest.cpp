@@ -133,6 +133,7 @@ class FourSeatCup : public ::testing::Test {
   protected:
     void SetUp() override {
         rules.SetDefaults();
+        std::strcpy(rules.body.playerNames[0], "Own"); // the name of player 0
         SetFourSeatTestOptions(doppelkopf, schafkopf);
         ResetAlertRecorder();
         SetSysBeepSilent(true);
@@ -241,6 +242,7 @@ void ExpectTheEndOfTheFinal(FourSeatCupDirector& director, GameKind kind) {
         PlacingTable table(kind);
         director.localTable = &table;
         director.localSeat = static_cast<std::int16_t>(final[0].players[order[place - 1]]);
+        shown.clear();
         ShowCupEnd(director);
         EXPECT_EQ(table.placing, place);
         EXPECT_EQ(shown, byPlace);
@@ -259,11 +261,14 @@ TEST_F(FourSeatCup, ThreeGameDaysOfSixteenPlayersEndWithTheCupAndItsPlaces) {
     ASSERT_EQ(TournamentPlayers(3, kCupSeats), 16);
     for (const auto& g : games) {
         SCOPED_TRACE(testing::Message() << "kind " << int{g.kind});
+        ForgetController(); // automatic play keeps one controller of one game
         SeedRandom(g.seed);
         FourSeatCupDirector director;
         PlayCup(director, g.kind, TournamentPlayers(3, kCupSeats), {4, 2, 1});
         ExpectTheEndOfTheFinal(director, g.game);
         EXPECT_EQ(DebugReports(), 0);
+        for (const AlertBox& box : RecordedAlerts())
+            ADD_FAILURE() << box.caption << ": " << box.text;
     }
 }
 
