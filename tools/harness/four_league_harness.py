@@ -563,7 +563,9 @@ class DoppelkopfCup:
                 with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
                     self.player = f.read().split("\n")[0]
             self.game.play()
-            s = self.h.wait(lambda s: s["dkphase"][0] == dgh.GAME_OVER and s["waitdepth"][0] == 0, "the bill")
+            # After the pairing's last game its end is told at once: the bill is not waited on.
+            s = self.h.wait(lambda s: s["dkphase"][0] == dgh.GAME_OVER and s["dktotals"][0] == number + 1,
+                            "the bill")
             check(s["dktotals"][0] == number + 1, f"the pairing's list holds {s['dktotals'][0]} games after "
                                                   f"game {number + 1}")
             totals = s["dktotals"][1:]
