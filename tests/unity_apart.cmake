@@ -1,6 +1,7 @@
 # Test files compiled on their own instead of in a unity batch: their file-local helpers share
 # a name with another file's of the same program (a batch is one translation unit).
 set(unity_apart
+  tournament/FourSeatCupTest.cpp
   document/SavedGameFileTest.cpp
   document/SavedGameFuzzTest.cpp
   document/SavedLeaguePlaysOnTest.cpp

@@ -14,7 +14,6 @@ constexpr long kFewestLeaguePlayers = 4;
 constexpr long kMostLeaguePlayers = 50;
 constexpr long kFewestDays = 2;
 constexpr long kMostDays = 10;
-constexpr long kFirstRoundTables = 3; // a tournament of d days starts with 3 x 2^(d-1) players
 
 // An unsigned number of decimal digits only; -1 when there is none.
 long ReadNumber(const char* text) {
@@ -30,7 +29,7 @@ long ReadNumber(const char* text) {
 } // namespace
 
 std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* players,
-                             SettingsBody& body) {
+                             SettingsBody& body, int seats) {
     const long rounds = ReadNumber(games);
     if (rounds < kFewestRounds || rounds > kMostRounds)
         return kTooManyRounds;
@@ -46,7 +45,7 @@ std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* 
         if (n < kFewestDays || n > kMostDays)
             return kTournamentDaysRange;
         days = n;
-        seriesPlayers = kFirstRoundTables << (n - 1);
+        seriesPlayers = TournamentPlayers(static_cast<int>(n), seats);
     }
     body.seriesPlayers = static_cast<std::int16_t>(seriesPlayers);
     body.gamesPerPairing = static_cast<std::int16_t>(rounds);
@@ -55,11 +54,11 @@ std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* 
 }
 
 std::int32_t EntrySeriesPot(EntrySeries series, const char* games, const char* players,
-                            const SettingsBody& body, int room, double wager) {
+                            const SettingsBody& body, int room, double wager, int seats) {
     if (series == EntrySeries::kTable || !(wager >= 0))
         return 0;
     SettingsBody typed = body;
-    if (ReadEntrySeries(series, games, players, typed) != 0)
+    if (ReadEntrySeries(series, games, players, typed, seats) != 0)
         return 0;
     typed.tableMode = series == EntrySeries::kLeague ? kTableModeLeague : kTableModeTournament;
     typed.seriesEnd = 1;

@@ -14,13 +14,14 @@ inline constexpr std::int16_t kTooManyRounds = 3;        // "At most 1000 rounds
 inline constexpr std::int16_t kTournamentDaysRange = 6;  // "... between 2 and 10 days."
 
 // Reads the typed games and players (or game days) into the settings; answers 0, or the
-// refusal's index when a number is out of range (then the settings are unchanged).
+// refusal's index when a number is out of range (then the settings are unchanged). A
+// tournament of d days at tables of seats seats takes seats x 2^(d-1) players.
 std::int16_t ReadEntrySeries(EntrySeries series, const char* games, const char* players,
-                             SettingsBody& body);
+                             SettingsBody& body, int seats);
 
 // The pot the dialog shows for a league or a tournament while the player types: the wager
 // (currency units, truncated) as the table would pay it, worked out with the typed games and
 // players (or game days) in place of the settings' values of an earlier series; 0 while a
 // typed number is refused. The settings are not changed.
 std::int32_t EntrySeriesPot(EntrySeries series, const char* games, const char* players,
-                            const SettingsBody& body, int room, double wager);
+                            const SettingsBody& body, int room, double wager, int seats);

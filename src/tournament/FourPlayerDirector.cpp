@@ -8,6 +8,7 @@
 #include "tournament/DirectedTable.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Pairings.h"
+#include "tournament/TournamentRounds.h"
 
 bool FourPlayerDirector::IsFourSeatKind() const {
     const GameKind kind = GameKindOf(series.gameKind);
@@ -40,6 +41,13 @@ int FourPlayerDirector::CountPairings(int players, std::int16_t* pairings) {
     if (IsFourSeatKind())
         return CountFourSeatRoundRobinDays(players, pairings);
     return WindowedDirector::CountPairings(players, pairings);
+}
+
+void FourPlayerDirector::MakePlayoffRound() {
+    if (IsFourSeatKind())
+        MakeFourSeatPlayoffRound(*this);
+    else
+        WindowedDirector::MakePlayoffRound();
 }
 
 void FourPlayerDirector::ChooseComputerStyle(bool fixed, int player, std::int32_t mask,

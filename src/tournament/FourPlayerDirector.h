@@ -54,6 +54,9 @@ class FourPlayerDirector : public WindowedDirector {
     void SeatReady(int player) override;
     void SeatAcknowledged(int player) override;
     int CountPairings(int players, std::int16_t* pairings) override;
+    // A tournament at tables of four goes from one open round to the next: its table winners
+    // and best second places draw the next round (FourSeatQualifiers).
+    void MakePlayoffRound() override;
     virtual void InstallOptionRecords(GameController* skat, Settings* rules,
                                       DoppelkopfOptions* a, SchafkopfOptions* b,
                                       DirectedTable* table);

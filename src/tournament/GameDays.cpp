@@ -16,8 +16,14 @@
 namespace {
 
 constexpr const char* kUnfinishedTableTag = "Paarend 10";
-// Missing bits of seats 0 to 2: nobody but computers at the table.
-constexpr std::uint8_t kThreeSeatsMissing = 0x0E;
+
+// Whether the pairing's seats are all missing: nobody but computers at the table.
+bool IsComputersOnlyPairing(const PairingRow& row, int seats) {
+    for (int seat = 0; seat < seats; ++seat)
+        if (!(row.flags & (1 << (kMissingShift + seat))))
+            return false;
+    return true;
+}
 
 bool AllSeatsGoneOrMissing(const TableRow& row, int seats) {
     for (int seat = 0; seat < seats; ++seat)
@@ -128,13 +134,14 @@ void ChangeTournamentRound(TournamentDirector& director, int player) {
     SeriesBlock& series = director.series;
     if (IsFinalRound(director)) {
         const PairingRow final = GetPairing(director.lists.List(kPairingList), 0);
-        const bool computersOnly = (final.flags & kThreeSeatsMissing) == kThreeSeatsMissing;
+        const bool computersOnly = IsComputersOnlyPairing(final, director.seatsPerTable);
         if (computersOnly && !(final.flags & kPairingDone))
             director.TallyMissingGames(series.currentGameDay, player, false);
         Tell(director, player, kNoteCupWinner);
         return;
     }
-    if (series.finalRounds == 0) {
+    // Tables of four play no qualification round: the next open round follows at once.
+    if (series.finalRounds == 0 && director.seatsPerTable == kThreeSeats) {
         TellUnlessLocal(director, player, kNoteQualificationStarts);
         director.TallyMissingGames(series.currentGameDay, player, false);
         series.finalRounds = 1;

@@ -9,6 +9,7 @@ constexpr int kLeagueMinimum = 3;
 constexpr int kThreeSeatLeagueMaximum = 50;
 constexpr int kFourSeatLeagueMaximum = 31;
 constexpr int kTournamentMaximum = 1536;
+constexpr int kFourSeatTournamentMaximum = 2048;
 constexpr std::uint8_t kDoneAndMissingBits = 0x1F;
 constexpr std::uint8_t kLowFourBits = 0x0F;
 
@@ -52,7 +53,13 @@ bool IsLeagueSizeAllowed(int players, int seats) {
 }
 
 bool IsTournamentSizeAllowed(int players, int seats) {
+    if (seats == 4)
+        return players >= 4 && players <= kFourSeatTournamentMaximum && players % 4 == 0;
     return seats == 3 && players >= kLeagueMinimum && players <= kTournamentMaximum;
+}
+
+int TournamentPlayers(int days, int seats) {
+    return days < 1 ? 0 : seats << (days - 1);
 }
 
 void ClearPairingRow(PairingRow& row) {

@@ -18,9 +18,13 @@ int CountFourSeatPairings(int players);
 int CountFourSeatRoundRobinDays(int players, std::int16_t* pairings);
 
 // A league of three seats takes 3-50 players, of four seats 4-31 (more groups of four than a
-// 16-bit count holds); a tournament 3-1536 players at three seats and none at four.
+// 16-bit count holds); a tournament 3-1536 players at three seats, at four seats 4-2048 in
+// whole tables (a player left over by the first draw would have paid to sit it out).
 bool IsLeagueSizeAllowed(int players, int seats);
 bool IsTournamentSizeAllowed(int players, int seats);
+// The players of a tournament of days game days: seats x 2^(days - 1), so that every round
+// halves the field down to the final's one table.
+int TournamentPlayers(int days, int seats);
 
 // Forgets a row's day, flags, places and result; its players are left to the caller.
 void ClearPairingRow(PairingRow& row);

@@ -62,30 +62,35 @@ void ShowCupEnd(TournamentDirector& d) {
         return;
     PairingDisplayRow row;
     std::memcpy(&row, bytes + kPairingDisplayHeaderSize, sizeof row);
+    // The final's seats, three at Skat, four at the other games; the best seat's rank is
+    // seats - 1.
+    const int seats = d.seatsPerTable == kFourSeats ? kFourSeats : kPlaces;
     const bool tournamentPoints = d.rules && d.rules->body.skatTournamentPoints;
-    std::int32_t totals[kPlaces];
-    for (int seat = 0; seat < kPlaces; ++seat) {
+    std::int32_t totals[kFourSeats] = {};
+    for (int seat = 0; seat < seats; ++seat) {
         totals[seat] = tournamentPoints ? row.tournamentTotals[seat] : row.plainTotals[seat];
         row.names[seat][kDisplayNameBytes - 1] = '\0';
     }
-    std::int16_t ranks[kPlaces]; // 2 the best
-    RankThreeScores(totals, ranks);
-    char own[kDisplayNameBytes] = {};
+    std::int16_t ranks[kFourSeats] = {};
+    d.RankScores(totals, ranks);
+    // The local player's seat by the name the display gives it: the participant's name.
+    char own[sizeof(ParticipantRow::name)] = {};
     if (d.localSeat >= 0)
-        d.GetSeatName(own, d.localSeat);
-    for (int seat = 0; seat < kPlaces; ++seat) {
+        GetParticipantName(d, d.localSeat, own);
+    for (int seat = 0; seat < seats; ++seat) {
         if (!own[0] || std::strcmp(row.names[seat], own) != 0)
             continue;
-        // The statistic takes the others' places, 1 the best.
+        // The statistic (Skat's) takes the others' places, 1 the best.
         const int others[2] = {kPlaces - ranks[(seat + 1) % kPlaces],
                                kPlaces - ranks[(seat + 2) % kPlaces]};
-        if (d.services.countPlacingStatistic)
+        if (seats == kPlaces && d.services.countPlacingStatistic)
             d.services.countPlacingStatistic(others, kCupKind);
-        RecordPlacing(d, kPlaces - ranks[seat]);
+        RecordPlacing(d, seats - ranks[seat]);
         break;
     }
-    char byPlace[kPlaces][kDisplayNameBytes] = {};
-    for (int seat = 0; seat < kPlaces; ++seat)
-        std::memcpy(byPlace[kPlaces - 1 - ranks[seat]], row.names[seat], kDisplayNameBytes);
-    ShowTheEnd(d, byPlace, kCupKind);
+    char byPlace[kFourSeats][kDisplayNameBytes] = {};
+    for (int seat = 0; seat < seats; ++seat)
+        std::memcpy(byPlace[seats - 1 - ranks[seat]], row.names[seat], kDisplayNameBytes);
+    if (d.services.showTheEnd)
+        d.services.showTheEnd(byPlace[0], byPlace[1], byPlace[2], kCupKind);
 }

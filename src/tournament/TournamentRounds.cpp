@@ -1,5 +1,6 @@
 #include "tournament/TournamentRounds.h"
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/Random.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
+#include "tournament/GameDays.h"
 #include "tournament/Pairings.h"
 #include "tournament/PlayerAdmission.h"
 #include "tournament/TournamentDirector.h"
@@ -80,10 +82,59 @@ int TableWinner(const TournamentDirector& director, int list, int row) {
     const PairingRow pairing = GetPairing(pairings, row);
     if (!(pairing.flags & kPairingDone))
         return -1;
+    // The highest place of the table's seats: 2 at three seats, 3 at four.
+    const int winnerPlace = director.seatsPerTable - 1;
     for (int seat = 0; seat < director.seatsPerTable; ++seat)
-        if (RankingPlace(director, list, row, seat) == kWinnerPlace)
+        if (RankingPlace(director, list, row, seat) == winnerPlace)
             return pairing.players[seat];
     return -1;
+}
+
+std::vector<std::int16_t> FourSeatQualifiers(const TournamentDirector& director) {
+    Handle pairings = director.lists.List(kPairingList);
+    const bool tournamentPoints = RanksByTournamentPoints(director);
+    std::vector<std::int16_t> qualifiers;
+    std::vector<ScorePoolEntry> seconds;
+    for (int row = 0; row < ListCount(pairings); ++row) {
+        const PairingRow pairing = GetPairing(pairings, row);
+        if (!(pairing.flags & kPairingDone))
+            continue;
+        std::int32_t plain[4];
+        std::int32_t tournament[4];
+        PairingResultTotals(director, kPairingList, row, plain, tournament);
+        for (int seat = 0; seat < kFourSeats; ++seat) {
+            const int place = RankingPlace(director, kPairingList, row, seat);
+            if (place == kFourSeats - 1)
+                qualifiers.push_back(pairing.players[seat]);
+            else if (place == kFourSeats - 2)
+                seconds.push_back(
+                    {pairing.players[seat], tournamentPoints ? tournament[seat] : plain[seat]});
+        }
+    }
+    SortByScoreDescending(seconds);
+    const std::size_t field = (qualifiers.size() + seconds.size()) / kFourSeats * kFourSeats;
+    for (const ScorePoolEntry& second : seconds)
+        if (qualifiers.size() < field)
+            qualifiers.push_back(second.player);
+    qualifiers.resize(std::min(qualifiers.size(), field));
+    return qualifiers;
+}
+
+void MakeFourSeatPlayoffRound(TournamentDirector& director) {
+    const std::vector<std::int16_t> qualifiers = FourSeatQualifiers(director);
+    if (qualifiers.size() < static_cast<std::size_t>(kFourSeats)) {
+        ReportDirectorInconsistency("Cup 4");
+        return;
+    }
+    const int field = static_cast<int>(qualifiers.size());
+    Handle qualified = NewQualifiedList(qualifiers, field);
+    if (!qualified)
+        return;
+    DisposeHandle(director.lists.List(kQualifiedList));
+    director.lists.List(kQualifiedList) = qualified;
+    director.series.playerCount = field;
+    director.series.finalRounds = 0;
+    director.MakeRandomPairing(field, kFourSeats);
 }
 
 bool PairingResultTotals(const TournamentDirector& director, int list, int row,

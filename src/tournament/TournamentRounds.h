@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "platform/Handles.h"
 
@@ -34,3 +35,11 @@ int TableWinner(const TournamentDirector& director, int list, int row);
 // disagrees with its count. Four seats have no tournament totals: their plain ones again.
 bool PairingResultTotals(const TournamentDirector& director, int list, int row,
                          std::int32_t plain[4], std::int32_t tournament[4]);
+
+// Who goes on from a round of tables of four (a four-seat tournament plays no qualification
+// round): every table's winner in table order, then the second places, the best total first,
+// as many as fill whole tables of four. The second places beyond them are out: with an odd
+// number of tables the two weakest.
+std::vector<std::int16_t> FourSeatQualifiers(const TournamentDirector& director);
+// The next open round of a four-seat tournament, drawn from those who go on.
+void MakeFourSeatPlayoffRound(TournamentDirector& director);

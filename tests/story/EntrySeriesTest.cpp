@@ -1,5 +1,6 @@
 // The Entry dialog's series fields: the ranges it refuses, the game days of a league from its
-// groups of three, and the players of a tournament of d days, 3 x 2^(d-1).
+// groups of three, and the players of a tournament of d days, 3 x 2^(d-1) at Skat's tables of
+// three and 4 x 2^(d-1) at the tables of four.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -40,10 +41,27 @@ TEST(EntrySeriesTest, RangesAndWhatTheSettingsGet) {
         body.gamesPerPairing = 5;
         body.tournamentDays = 11;
         const std::string what = std::string(c.games) + "/" + c.players;
-        EXPECT_EQ(ReadEntrySeries(c.series, c.games, c.players, body), c.refusal) << what;
+        EXPECT_EQ(ReadEntrySeries(c.series, c.games, c.players, body, 3), c.refusal) << what;
         EXPECT_EQ(body.seriesPlayers, c.seriesPlayers) << what;
         EXPECT_EQ(body.gamesPerPairing, c.gamesPerPairing) << what;
         EXPECT_EQ(body.tournamentDays, c.days) << what;
+    }
+}
+
+TEST(EntrySeriesTest, TournamentAtTablesOfFourHalvesToOneTable) {
+    // d days: the field halves d - 1 times down to the final's four.
+    const struct {
+        const char* days;
+        std::int16_t refusal;
+        int seriesPlayers;
+    } cases[] = {{"2", 0, 8}, {"3", 0, 16}, {"4", 0, 32}, {"10", 0, 2048},
+                 {"1", kTournamentDaysRange, 7}, {"11", kTournamentDaysRange, 7}};
+    for (const auto& c : cases) {
+        SettingsBody body{};
+        body.seriesPlayers = 7;
+        EXPECT_EQ(ReadEntrySeries(EntrySeries::kTournament, "4", c.days, body, 4), c.refusal)
+            << c.days;
+        EXPECT_EQ(body.seriesPlayers, c.seriesPlayers) << c.days;
     }
 }
 
@@ -80,7 +98,7 @@ TEST(EntrySeriesTest, PotAtTheLargestNumbersTheDialogTakes) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << c.games << "/" << c.players << " " << c.wager);
-        const std::int32_t pot = EntrySeriesPot(c.series, c.games, c.players, body, 8, c.wager);
+        const std::int32_t pot = EntrySeriesPot(c.series, c.games, c.players, body, 8, c.wager, 3);
         EXPECT_EQ(pot, c.pot);
         EXPECT_EQ(PotText(pot), c.text);
         EXPECT_EQ(std::memcmp(&body, &before, sizeof body), 0) << "the settings stay";
@@ -88,7 +106,9 @@ TEST(EntrySeriesTest, PotAtTheLargestNumbersTheDialogTakes) {
     // Without the bonuses and the life, a tournament of 2 days at 30 in room 2: 30 x 3 x 2 =
     // 180, of which room 2 keeps a quarter.
     SettingsBody plain{};
-    EXPECT_EQ(EntrySeriesPot(EntrySeries::kTournament, "4", "2", plain, 2, 30.75), 45);
+    EXPECT_EQ(EntrySeriesPot(EntrySeries::kTournament, "4", "2", plain, 2, 30.75, 3), 45);
+    // The pot follows the game days, whatever the seats of the tables.
+    EXPECT_EQ(EntrySeriesPot(EntrySeries::kTournament, "4", "2", plain, 2, 30.75, 4), 45);
 }
 
 } // namespace

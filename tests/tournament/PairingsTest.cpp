@@ -181,7 +181,10 @@ TEST_F(DirectorTest, SizesPastEachRangeAreRefusedToASingleTable) {
         {kLeagueMode, 31, 2, false},       {kLeagueMode, 32, 2, true},
         {kTournamentMode, 2, 0, true},     {kTournamentMode, 3, 0, false},
         {kTournamentMode, 1536, 0, false}, {kTournamentMode, 1537, 0, true},
-        {kTournamentMode, 8, 1, true},     {kTournamentMode, 8, 2, true},
+        // Four seats: whole tables of four, up to the 2048 of ten game days.
+        {kTournamentMode, 3, 1, true},     {kTournamentMode, 4, 1, false},
+        {kTournamentMode, 8, 2, false},    {kTournamentMode, 6, 2, true},
+        {kTournamentMode, 2048, 1, false}, {kTournamentMode, 2052, 2, true},
     };
     // The largest leagues take a stored schedule of zeros: only their counts matter here.
     std::vector<std::uint8_t> zeros(2 * (4 + 5 * 32000));
@@ -257,15 +260,30 @@ TEST_F(DirectorTest, TournamentRoundsDrawEveryPlayerOnce) {
     EXPECT_EQ(players.size(), 9u);
     EXPECT_TRUE(*players.begin() >= 0 && *players.rbegin() <= 9);
 
-    // Four seats: eight players at two tables of four.
-    director.MakeRandomPairing(8, 4);
-    rows = Pairings();
-    ASSERT_EQ(rows.size(), 2u);
-    players.clear();
-    for (const Pairing& row : rows)
-        for (int seat = 0; seat < 4; ++seat)
-            players.insert(row.players[seat]);
-    EXPECT_EQ(players, std::set<int>({0, 1, 2, 3, 4, 5, 6, 7}));
+    // Four seats: N / 4 tables of four, every player of the field once; eight players at two
+    // tables of four, drawn (not seated in order) over the seeds.
+    std::set<std::vector<int>> firstTables;
+    std::uint32_t seed = 40;
+    for (int n : {4, 8, 8, 8, 8, 16, 32, 12}) {
+        SeedRandom(++seed);
+        director.MakeRandomPairing(n, 4);
+        rows = Pairings();
+        ASSERT_EQ(static_cast<int>(rows.size()), n / 4) << n;
+        EXPECT_EQ(director.series.tablesPerDay, n / 4) << n;
+        std::multiset<int> seated;
+        for (const Pairing& row : rows) {
+            EXPECT_EQ(row.day, 0) << n;
+            EXPECT_EQ(row.flags, 0) << n;
+            seated.insert(row.players, row.players + 4);
+        }
+        std::multiset<int> field;
+        for (int i = 0; i < n; ++i)
+            field.insert(i);
+        EXPECT_EQ(seated, field) << n;
+        if (n == 8)
+            firstTables.insert({rows[0].players, rows[0].players + 4});
+    }
+    EXPECT_GT(firstTables.size(), 1u) << "the tables of eight are drawn";
 
     // A round drawn from the qualified players empties their list; one short of a table
     // leaves its seat empty (-1) rather than drawing beyond the list.

@@ -30,6 +30,7 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import doppelkopf_game_harness as dgh  # noqa: E402
+import evening_harness as eh  # noqa: E402
 import league_harness as lh  # noqa: E402
 import pixel_check as pc  # noqa: E402
 import pixel_harness as pxh  # noqa: E402
@@ -473,3 +474,158 @@ def doppelkopf_league(h, args):
     check(game.ways == set(game.WAYS), f"cards played by {sorted(game.ways)}, not every way of {game.WAYS}")
     game.director.summary("the Doppelkopf league")
     print(f"the Doppelkopf league: {time.time() - began:.0f} s", flush=True)
+
+
+# ---- A Doppelkopf tournament ------------------------------------------------------------------
+
+CUP_DAYS = 3  # 4 x 2^2 = 16 players at tables of four: four tables, then two, then the final
+
+
+def cup_pot():
+    """The pot of a tournament of three game days in room 2 as the door gives it: the wager
+    times 3 x 2^(days - 1), of which room 2 keeps three quarters (hundredths)."""
+    h = lh.ANTE * 3 * 2 ** (CUP_DAYS - 1)
+    return h - h * 3 // 4
+
+
+def enter_cup(h):
+    """Room 2's Entry dialog: Tournament checked, the fewest games a pairing, three game days
+    and the lowest wager typed; the pot shown is the door's; Entrance."""
+    what = "room 2 with a Doppelkopf tournament"
+    d = eh.open_entry(h, what)
+    eh.click_item(h, d, lh.TOURNAMENT_BOX)
+    d = eh.dialog(h, "Entry", f"{what}: the series fields", lambda d: lh.GAMES_FIELD in d["items"] and
+                  lh.PLAYERS_FIELD in d["items"] and d["items"][eh.UNIT]["text"].strip() == "(to win)", timeout=10)
+    for item, text in ((lh.GAMES_FIELD, str(lh.FEWEST_GAMES)), (lh.PLAYERS_FIELD, str(CUP_DAYS)),
+                       (eh.WAGER, lh.WAGER)):
+        eh.type_into(h, d, item, text)
+    pot = str(cup_pot() // 100)
+    d = eh.dialog(h, "Entry", f"{what}: the numbers typed and the pot", lambda d: [
+        d["items"][i]["text"].strip() for i in (lh.GAMES_FIELD, lh.PLAYERS_FIELD, eh.WAGER, eh.POT)] == [
+        str(lh.FEWEST_GAMES), str(CUP_DAYS), lh.WAGER, pot], timeout=10)
+    eh.click_item(h, d, eh.ENTRANCE)
+    eh.closed(h, "Entry", what)
+
+
+class DoppelkopfCup:
+    """The Doppelkopf tournament run (doppelkopf_cup's text)."""
+
+    def __init__(self, h):
+        self.h = h
+        self.game = dgh.Game(h)
+        self.game.GAME_SECONDS = 240
+        self.player = None
+        self.pairings = []  # the totals of the player's pairings, seat 0 the player
+        self.changes = 0
+
+    def seated(self, s):
+        rows = [s.get(f"dirtable{i}") for i in range(s.get("director", [0, 0, 0])[2])]
+        return any(r and r[6] == 1 and r[1] != lh.PAIRING_DONE for r in rows) and \
+            s["dkphase"][0] in (dgh.NO_GAME, dgh.GAME_OVER) and s["waitdepth"][0] == 0
+
+    def next_game_day(self):
+        self.changes += 1
+        th.click_menu(self.h, lh.GAME_MENU, lh.FOUR_NEXT_GAME_DAY, "Game > Next Game Day")
+        th.answer_box(self.h, lh.GAME_DAY_QUESTION, "OK")
+
+    def seated_or_the_end(self):
+        """After the start or a change of round: the player seated at a new pairing (None), or
+        "The End" (its names by places); a round without the player is changed on by Next Game
+        Day as the program asks."""
+        end = time.time() + 180
+        while time.time() < end:
+            view = th.read_windows(self.h)
+            if view and any(w["title"].startswith(lh.THE_END) for w in view["windows"]):
+                box, order = lh.the_end_shown(self.h, f'"{lh.THE_END}" of the tournament')
+                ok = next(c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK")
+                self.h.click(*th.centre(ok["rect"]))
+                th.wait_windows(self.h, lambda v: not any(w["title"].startswith(lh.THE_END) for w in v["windows"])
+                                or None, f'"{lh.THE_END}" closed')
+                return order
+            if view and th.find_box(view, lh.NO_PAIRING_CHANGE_DAY):
+                print(f"change {self.changes}: the player has no table: Next Game Day", flush=True)
+                th.answer_box(self.h, lh.NO_PAIRING_CHANGE_DAY, "OK")
+                self.next_game_day()
+                end = time.time() + 180
+                continue
+            if self.seated(self.h.state()):
+                return None
+            time.sleep(0.3)
+        sys.exit("neither a new pairing nor the tournament's end after the change of round")
+
+    def play_pairing(self):
+        """The pairing's games, each dealt by Game > New Deal and played by the player's input
+        (clicks, a double click, a drag, Ctrl+H and Return); the pairing ends after them."""
+        totals = None
+        for number in range(lh.FEWEST_GAMES):
+            self.game.deal(start=lambda: self.game.menu(dgh.GAME_MENU, DOPPELKOPF_NEW_DEAL, "Game > New Deal"))
+            if self.player is None:
+                with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
+                    self.player = f.read().split("\n")[0]
+            self.game.play()
+            # After the pairing's last game its end is told at once: the bill is not waited on.
+            s = self.h.wait(lambda s: s["dkphase"][0] == dgh.GAME_OVER and s["dktotals"][0] == number + 1,
+                            "the bill")
+            check(s["dktotals"][0] == number + 1, f"the pairing's list holds {s['dktotals'][0]} games after "
+                                                  f"game {number + 1}")
+            totals = s["dktotals"][1:]
+        th.answer_box(self.h, lh.PAIRING_ENDED, "OK")
+        self.h.wait(lambda s: any((s.get(f"dirtable{i}") or [0, 0])[1] == lh.PAIRING_DONE
+                                  for i in range(s.get("director", [0, 0, 0])[2])) or
+                    s.get("director", [0, 0, 0])[2] == 0, "the director books the pairing", timeout=30)
+        with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
+            names = f.read().split("\n")[:4]
+        print(f"pairing {len(self.pairings) + 1}: {names} with {totals}", flush=True)
+        self.pairings.append((names, totals))
+
+    def run(self):
+        began = time.time()
+        h = self.h
+        lh.story_start(h, 0)
+        h.send_all([("putaway", 0), ("click", 1)])
+        new_player(h)
+        th.choose_new_game(h, "Doppelkopf")
+        h.wait(lambda s: "doppelkopf" in s and s["tablephase"][0] == 7, "the foyer of the Doppelkopf table")
+        capital = lh.Capital(h)
+        enter_cup(h)
+        ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
+        capital.check(ledger, "the Doppelkopf tournament entered")
+        order = self.seated_or_the_end()
+        check(order is None, "the player is seated at a pairing of the first round")
+        while order is None:
+            self.play_pairing()
+            self.next_game_day()
+            order = self.seated_or_the_end()
+        print(f'"{lh.THE_END}": {order}; the player {self.player!r} played {len(self.pairings)} pairings',
+              flush=True)
+        check(1 <= len(self.pairings) <= CUP_DAYS, f"the player played {len(self.pairings)} pairings")
+        check(len(order) >= 3, f'"{lh.THE_END}" names {order}')
+        if len(self.pairings) == CUP_DAYS:
+            # The player played the final: its first is the highest total, of equal totals the
+            # lower seat (the player sits at seat 0).
+            names, totals = self.pairings[-1]
+            best = max(range(4), key=lambda seat: (totals[seat], -seat))
+            check(order[0] == names[best], f'"{lh.THE_END}" names {order[0]} first, the final\'s totals '
+                                           f'{totals} of {names} give {names[best]}')
+        else:
+            check(self.player not in order, f"the player left the tournament early but \"{lh.THE_END}\" "
+                                            f"places it: {order}")
+        no_cemetery(h, "the tournament over")
+        h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the tournament", timeout=60)
+        won = order[0] == self.player
+        capital.check(ledger + ([(cup_pot(), lh.SERIES_PAYOUT)] if won else []),
+                      "the tournament over, the player " + ("first" if won else "not first"))
+        check(self.game.ways == set(dgh.WAYS), f"cards played by {sorted(self.game.ways)}, not every way of "
+                                              f"{dgh.WAYS}")
+        print(f"the Doppelkopf tournament: {time.time() - began:.0f} s", flush=True)
+
+
+def doppelkopf_cup(h, args):
+    """A Doppelkopf tournament of three game days entered from the pub story's foyer through
+    room 2's Entry dialog (Tournament, the fewest games a pairing, 3 game days, the lowest wager
+    typed, the pot shown checked against the door's): sixteen players at tables of four. The
+    player's pairings are played by the player's input, each followed by Next Game Day; rounds
+    without the player are changed on by Next Game Day as the program asks, to "The End"; the
+    final's first by its totals when the player played it; back in the foyer, the capital is
+    the ante less, the pot more when the player won."""
+    DoppelkopfCup(h).run()

@@ -2,7 +2,8 @@
 """Leagues and a tournament played end to end by real X input on the harness program.
 
 --game skat (the default): a Skat league; skatcup: a whole Skat tournament (class Tournament);
-schafkopf and doppelkopf: the four-seat leagues (tools/harness/four_league_harness.py).
+schafkopf and doppelkopf: the four-seat leagues, doppelkopfcup a Doppelkopf tournament
+(tools/harness/four_league_harness.py).
 The last three start as a player starts them: from the pub story's foyer, room 2's Entry dialog
 with League or Tournament checked and the numbers typed.
 
@@ -891,7 +892,8 @@ def main():
     parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
-    parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf"), default="skat")
+    parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf", "doppelkopfcup"),
+                        default="skat")
     parser.add_argument("--cards", help="the build's rendered bitmaps of the deck the four-seat tables draw")
     parser.add_argument("--give-up-pairing", type=int, default=GIVE_UP_PAIRING,
                         help="skatcup: the player's pairing whose first declared game is given up")
@@ -910,6 +912,12 @@ def main():
         os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
         import four_league_harness as fl
         th.run_harness(args, lambda harness: fl.doppelkopf_league(harness, args), tick=None, startup_notes=False,
+                       left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
+        return
+    if args.game == "doppelkopfcup":
+        os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
+        import four_league_harness as fl
+        th.run_harness(args, lambda harness: fl.doppelkopf_cup(harness, args), tick=None, startup_notes=False,
                        left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
         return
     if args.game == "skatcup":

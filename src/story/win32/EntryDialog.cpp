@@ -135,6 +135,11 @@ GameKind CurrentKind() {
     return gEntryTablePane ? gEntryTablePane->GetGameCode() : GetGameKind();
 }
 
+// The seats of the game's tables: Skat is played by three, the other games by four.
+int CurrentSeats() {
+    return CurrentKind() == GameKind::kSkat ? 3 : 4;
+}
+
 bool StakePerPoint() {
     return gEntryTablePane && gEntryTablePane->IsOpenSeries();
 }
@@ -373,7 +378,8 @@ bool ReadSeriesFields(HWND dialog) {
     GetItemText(dialog, games, kEntryGames);
     GetItemText(dialog, players, kEntryPlayers);
     const EntrySeries series = ChosenSeries(dialog);
-    if (const std::int16_t refusal = ReadEntrySeries(series, games, players, Body())) {
+    if (const std::int16_t refusal =
+            ReadEntrySeries(series, games, players, Body(), CurrentSeats())) {
         StopAlertForWindow(dialog, StringList::kErrors, refusal, "");
         return false;
     }
@@ -682,7 +688,8 @@ void ShowPot(HWND dialog) {
         char players[kStringBufferSize] = {};
         GetItemText(dialog, games, kEntryGames);
         GetItemText(dialog, players, kEntryPlayers);
-        pot = EntrySeriesPot(series, games, players, Body(), gCurrentRoom, wager);
+        pot = EntrySeriesPot(series, games, players, Body(), gCurrentRoom, wager,
+                             CurrentSeats());
     } else if (inRange && gEntryTablePane) {
         pot = gEntryTablePane->ComputeGameMoney(static_cast<std::int32_t>(wager));
     }
