@@ -34,7 +34,7 @@ bool RemoteTableLink::IsRemote() const {
 }
 
 void RemoteTableLink::ApplyNextGame() {
-    StopAlert(StringList::kTableTexts, kPairingEnded, "");
+    NoteAlert(StringList::kTableTexts, kPairingEnded, ""); // news, no fault
     RedrawAllWindows();
 }
 
