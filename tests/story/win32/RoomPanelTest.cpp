@@ -369,8 +369,10 @@ const TableRow* PlayersPaneRow(const FourPlayerDirector& director) {
 void PlayThePairingAtThePane(FourPlayerDirector& director, SchafkopfController& table) {
     const std::uint8_t computers[4] = {1, 1, 1, 1};
     table.SetSeatKinds(computers);
-    ASSERT_EQ(PlayAutomaticGame(FourPlayerDirector::FlowOf(director.tables.at(0)), 2, true),
-              AutoGame::kBooked);
+    AutoGame played = AutoGame::kSkipped; // a deal all pass is dealt again
+    for (int deal = 0; deal < 20 && played != AutoGame::kBooked; ++deal)
+        played = PlayAutomaticGame(FourPlayerDirector::FlowOf(director.tables.at(0)), 2, true);
+    ASSERT_EQ(played, AutoGame::kBooked);
     for (int tick = 0; tick < 4; ++tick)
         director.IdleTick();
 }
