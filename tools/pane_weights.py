@@ -4,9 +4,9 @@
 Counts the lines inside function bodies (the lines between a body's opening and closing brace)
 of every function defined in the given files, namespace blocks and class bodies not counted as
 bodies. The pane is its class's member bodies wherever the line's view files define them; the
-other classes and free functions of those files (the panels and helpers a pane owns) are printed
-apart as its parts. Prints one line per group and whether the pane weighs less than the
-controller and the flow together.
+other classes and free functions of those files (the panels, job classes and helpers a pane
+owns) are printed apart as its parts. Prints one line per group and whether the pane with its
+parts weighs less than the controller and the flow together.
 
     tools/pane_weights.py [skat|schafkopf|doppelkopf|fourseat]   # the Skat table by default
 """
@@ -37,7 +37,10 @@ GROUPS = {
     ],
     # The panes both four-seat lines share, against the controller level both share.
     "fourseat": [
-        ("pane", ["src/views/common/win32/FourPlayer*.cpp"], "FourPlayerTablePane"),
+        ("pane", ["src/views/common/win32/FourPlayer*.cpp", "src/views/common/win32/FourSeat*.cpp",
+                  "src/views/common/win32/PhaseSteps.cpp", "src/views/common/win32/TableCommands.cpp",
+                  "src/views/common/win32/IdleSteps.cpp", "src/views/common/win32/RemoteTableLink.cpp",
+                  "src/views/common/win32/ChosenCard.cpp"], "FourPlayerTablePane"),
         ("controller", ["src/games/fourseat/FourSeatController.cpp"]),
         ("flow", ["src/games/doppelkopf/FourSeatTableFlow.cpp"]),
     ],
@@ -111,11 +114,12 @@ def main(argv):
         if owner:
             parts = sum(body_lines(f, "!" + owner[0]) for f in files)
     rest = sum(v for k, v in weights.items() if k != "pane")
+    whole = weights["pane"] + parts
     for name, value in weights.items():
         print(f"{line} {name} {value}")
     print(f"{line} the pane's parts (other classes of its files) {parts}")
-    print(f"{line} pane {weights['pane']} against controller+flow {rest}: "
-          f"{'lighter' if weights['pane'] < rest else 'heavier'}")
+    print(f"{line} pane with its parts {whole} against controller+flow {rest}: "
+          f"{'lighter' if whole < rest else 'heavier'}")
     return 0
 
 

@@ -36,6 +36,9 @@ inline constexpr std::int16_t kAll[] = {
     kClubMessages,
 };
 
+// An entry of a list that several layers show.
+inline constexpr std::int16_t kProgrammingError = 4; // of kErrors: "Programming error: ^1"
+
 constexpr bool AreListsApart() {
     for (std::int16_t a : kAll) {
         int same = 0;

@@ -189,7 +189,6 @@ std::int32_t ValueOf(const void* data) {
         std::memcpy(&value, data, sizeof value);
     return value;
 }
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 
 } // namespace
 
@@ -205,7 +204,7 @@ bool IsDirectedSeriesDecided(const TournamentDirector* director) {
 }
 
 void ReportDirectorInconsistency(const char* tag) {
-    StopAlert(StringList::kErrors, kProgrammingErrorIndex, tag);
+    StopAlert(StringList::kErrors, StringList::kProgrammingError, tag);
 }
 
 bool TournamentDirector::IsGameDayComplete(bool currentDayOnly, int player, int table) {

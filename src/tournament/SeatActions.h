@@ -38,6 +38,7 @@ int SendTableCommand(int subKind, const void* data);
 // new pairing now (1) or wait (0), 4 change the game day, 5 Contra; the sub-kinds that carry
 // no value send an empty text.
 int SendTableCommand(TournamentDirector* director, int subKind, std::int32_t value);
+inline constexpr int kClaimRestCommand = 1; // the table command "claim the rest"
 
 // What a seat action sent: its name and up to three values.
 struct SeatAction {

@@ -16,14 +16,14 @@ namespace {
 constexpr int kNoConnection = -1;
 
 // Bits of the seat-flags word of a new deal; the dealer's view takes the low four bits.
-constexpr int kDealerBits = 0x0F;
+constexpr int kRelayDealerBits = 0x0F;
 constexpr int kOnlyPersonFlag = 0x80;
 constexpr int kQualificationFlag = 0x40;
-constexpr int kNewListFlag = 0x20;
+constexpr int kRelayNewListFlag = 0x20;
 
 // The seat as the receiver (at its own table seat) sees it; a seat or receiver outside a table
 // of three (-1: none) passes as it is.
-int ViewOf(int receiverSeat, int seat) {
+int RelayViewOf(int receiverSeat, int seat) {
     return IsTableSeat(receiverSeat) && IsTableSeat(seat) ? SeatToView(receiverSeat, seat) : seat;
 }
 
@@ -31,7 +31,7 @@ int ViewOf(int receiverSeat, int seat) {
 // the delivery to the channel with a copy of the player's endpoint and answers the channel's
 // answer. A player without a connection gets nothing.
 template <typename Local, typename Remote>
-int Route(TournamentDirector& d, int player, Local&& local, Remote&& remote) {
+int RelayRoute(TournamentDirector& d, int player, Local&& local, Remote&& remote) {
     if (player < 0)
         return kNoConnection;
     if (player == d.localSeat) {
@@ -51,14 +51,14 @@ int TournamentDirector::TellTableState(int player, const std::uint8_t* const han
                                        const std::uint8_t* fourth, int dealerView,
                                        const char* const names[3], int onlyPerson, int newList,
                                        int day, int games) {
-    int flags = dealerView & kDealerBits;
+    int flags = dealerView & kRelayDealerBits;
     if (onlyPerson)
         flags |= kOnlyPersonFlag;
     if (series.finalRounds)
         flags |= kQualificationFlag;
     if (newList)
-        flags |= kNewListFlag;
-    return Route(
+        flags |= kRelayNewListFlag;
+    return RelayRoute(
         *this, player, [&] { ReceiveTableState(hands, fourth, flags, names, day, games); },
         [&](GameChannel& c, const PeerEndpoint* at) {
             const std::uint8_t group[2] = {fourth ? fourth[0] : std::uint8_t{0},
@@ -79,49 +79,49 @@ int TournamentDirector::TellNoPairing(int player) {
 }
 
 int TournamentDirector::TellSeatLeft(int player, int seat, int receiverSeat) {
-    const int view = ViewOf(receiverSeat, seat);
-    return Route(
+    const int view = RelayViewOf(receiverSeat, seat);
+    return RelayRoute(
         *this, player, [&] { ReceiveSeatLeft(view); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverSeatLeft(at, view); });
 }
 
 int TournamentDirector::TellGameResult(int player, const std::int32_t* values) {
-    return Route(
+    return RelayRoute(
         *this, player, [&] { ReceiveGameResult(values); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverGameResult(at, values); });
 }
 
 int TournamentDirector::TellPairingEnded(int player) {
     displayStale = 1;
-    return Route(
+    return RelayRoute(
         *this, player, [&] { ReceivePairingEnded(); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverPairingEnded(at); });
 }
 
 int TournamentDirector::TellTrickWinner(int player, int seat, int receiverSeat) {
-    const int view = ViewOf(receiverSeat, seat);
-    return Route(
+    const int view = RelayViewOf(receiverSeat, seat);
+    return RelayRoute(
         *this, player, [&] { ReceiveTrickWinner(view); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverTrickWinner(at, view); });
 }
 
 int TournamentDirector::TellGameEnded(int player, int seat, int receiverSeat, int flag) {
-    const int view = ViewOf(receiverSeat, seat);
-    return Route(
+    const int view = RelayViewOf(receiverSeat, seat);
+    return RelayRoute(
         *this, player, [&] { ReceiveGameEnded(view, flag); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverGameEnded(at, view, flag); });
 }
 
 int TournamentDirector::TellBid(int player, int view, int code) {
-    return Route(
+    return RelayRoute(
         *this, player, [&] { ReceiveBid(view, code); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverBid(at, view, code); });
 }
 
 int TournamentDirector::TellDeclaration(int player, int first, int word, int second, int seat,
                                         int receiverSeat) {
-    const int view = ViewOf(receiverSeat, seat);
-    return Route(
+    const int view = RelayViewOf(receiverSeat, seat);
+    return RelayRoute(
         *this, player, [&] { ReceiveDeclaration(first, word, second, view); },
         [&](GameChannel& c, const PeerEndpoint* at) {
             return c.DeliverDeclaration(at, first, word, second, view);
@@ -129,8 +129,8 @@ int TournamentDirector::TellDeclaration(int player, int first, int word, int sec
 }
 
 int TournamentDirector::TellCardPlayed(int player, int seat, int card, int receiverSeat) {
-    const int view = ViewOf(receiverSeat, seat);
-    return Route(
+    const int view = RelayViewOf(receiverSeat, seat);
+    return RelayRoute(
         *this, player, [&] { ReceiveCardPlayed(view, card); },
         [&](GameChannel& c, const PeerEndpoint* at) {
             return c.DeliverCardPlayed(at, view, card);
@@ -138,13 +138,13 @@ int TournamentDirector::TellCardPlayed(int player, int seat, int card, int recei
 }
 
 int TournamentDirector::TellStartNextGame(int player) {
-    return Route(
+    return RelayRoute(
         *this, player, [&] { ReceiveStartNextGame(); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverStartNextGame(at); });
 }
 
 int TournamentDirector::TellInfo(int player, int type, const void* data) {
-    return Route(
+    return RelayRoute(
         *this, player, [&] { ReceiveInfo(type, data); },
         [&](GameChannel& c, const PeerEndpoint* at) { return c.DeliverInfo(at, type, data); });
 }

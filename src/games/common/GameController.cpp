@@ -9,7 +9,6 @@
 #include "records/SettingsLayout.h"
 
 namespace {
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr int kMaxNameLength = kNameTextSize - 1;
 
 // The seat's own slot, or the other of seats 2 and 3 while the Skat table is open (it names
@@ -44,7 +43,7 @@ void GameController::Init(SettingsBody* gameSettings) {
 char* GameController::NameSlot(int seat, bool refuse) {
     if (seat < 0 || seat >= kNameSeatCount) {
         if (refuse)
-            StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Play 1");
+            StopAlert(StringList::kErrors, StringList::kProgrammingError, "Play 1");
         return nullptr;
     }
     if (!settings)
@@ -73,7 +72,7 @@ void GameController::GetPlayerName(std::uint8_t* name, int seat) {
 // Setting writes the seat's own slot: the swap is how the Skat table reads the names.
 void GameController::SetPlayerNameC(const char* name, int seat) {
     if (seat < 0 || seat >= kNameSeatCount) {
-        StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Play 1");
+        StopAlert(StringList::kErrors, StringList::kProgrammingError, "Play 1");
         return;
     }
     if (!settings)

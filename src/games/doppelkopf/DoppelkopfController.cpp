@@ -18,9 +18,8 @@ ComputerPlayer* gDoppelkopfComputerPlayer = nullptr;
 namespace {
 
 constexpr int kHandSize = 12;
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 
-bool IsSeat(int seat) {
+bool IsDoppelkopfSeat(int seat) {
     return seat >= 0 && seat < kTableSeats;
 }
 
@@ -88,7 +87,7 @@ bool DoppelkopfController::ReplacePlayer() {
         // No game can run without the game object: report it and end the program.
         gMemError = kMemFullErr;
         if (!quietOnNoMemory) {
-            StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Computer player");
+            StopAlert(StringList::kErrors, StringList::kProgrammingError, "Computer player");
             RequestQuit();
         }
         return false;
@@ -124,7 +123,7 @@ void DoppelkopfController::AttachOptions() {
 
 void DoppelkopfController::SetSeatProfile(int code, int seat) {
     FourSeatController::SetSeatProfile(code, seat);
-    if (!IsSeat(seat) || !player)
+    if (!IsDoppelkopfSeat(seat) || !player)
         return;
     player->seats[seat].profile = static_cast<std::int16_t>(code);
     player->InitSeatStyle(seat);
@@ -166,7 +165,7 @@ int DoppelkopfController::GetCurrentTrickNumber() {
 }
 
 int DoppelkopfController::GetTrickCard(int seat) {
-    return player && IsSeat(seat) ? player->trickCards[seat] : 0;
+    return player && IsDoppelkopfSeat(seat) ? player->trickCards[seat] : 0;
 }
 
 void DoppelkopfController::GetPartyLists(std::int16_t* seats) {
@@ -177,7 +176,7 @@ void DoppelkopfController::GetPartyLists(std::int16_t* seats) {
 }
 
 int DoppelkopfController::HasTakenTrick(int seat) {
-    return player && IsSeat(seat) ? player->tricksWon[seat] : -1;
+    return player && IsDoppelkopfSeat(seat) ? player->tricksWon[seat] : -1;
 }
 
 void DoppelkopfController::ClearTrick() {
@@ -293,7 +292,7 @@ void DoppelkopfController::ScoreDealWithoutPlay(GameRecord& record) {
     GameListHeader& head = *GameListHead(gameListHandle);
     const bool penalty = fourSeatRules && fourSeatRules->throwInPenalty != 0 &&
                          static_cast<GameTypeWord>(record.word) == kModThrowIn &&
-                         IsSeat(throwInSeat);
+                         IsDoppelkopfSeat(throwInSeat);
     for (int seat = 0; seat < kTableSeats; ++seat) {
         const int value = !penalty ? 0 : (seat == throwInSeat ? -(kTableSeats - 1) : 1);
         record.values[seat] = static_cast<std::int16_t>(value);

@@ -15,7 +15,6 @@
 #include "settings/RecordCleanUp.h"
 
 namespace {
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr std::int32_t kFollowTime = 3000; // ms a seat is taken to think while it follows suit
 constexpr std::int32_t kFreeTime = 1000;   // ms while it cannot follow
 constexpr int kClaimedTrick = 12;
@@ -111,7 +110,7 @@ int DoppelkopfController::PlayHumanCopy(int card, int seat, bool secondCopy) {
     if (!player || !IsSeat(seat) || SeatDueInTrick() != seat)
         return kHumanCardOutOfTurn;
     if (!SeatHolds(seat, card)) {
-        StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Human card");
+        StopAlert(StringList::kErrors, StringList::kProgrammingError, "Human card");
         return 0;
     }
     const std::int16_t mover = player->seatToMove;
@@ -132,7 +131,7 @@ int DoppelkopfController::PlayHumanCopy(int card, int seat, bool secondCopy) {
     }
     player->AnalysePartners(seat);
     if (!player->PlayCardIfHeld(seat, card, Reason(ReasonCode::Human))) {
-        StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Human card");
+        StopAlert(StringList::kErrors, StringList::kProgrammingError, "Human card");
         return 0;
     }
     if (!declarerKnown)

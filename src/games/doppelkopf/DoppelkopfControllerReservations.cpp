@@ -12,7 +12,6 @@
 #include "records/SettingsLayout.h"
 
 namespace {
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr int kSuitBlock = 6;             // places of one suit in a deck half
 constexpr int kDeckHalf = 4 * kSuitBlock; // every card once
 constexpr int kPartnerSuitEstimate = 23;  // what the table guesses of the partner's plain suits
@@ -626,7 +625,7 @@ void DoppelkopfController::FinishReservations() {
     } else {
         const int declarer = FindDeclarer();
         if (declarer < 0) {
-            StopAlert(StringList::kErrors, kProgrammingErrorIndex, "Solo Err");
+            StopAlert(StringList::kErrors, StringList::kProgrammingError, "Solo Err");
             playStarted = 0;
             return;
         }

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr int kOpeningTricks = 3;
+constexpr int kDoppelkopfOpeningTricks = 3;
 
 } // namespace
 
@@ -71,7 +71,7 @@ bool DoppelkopfGameChoice::ShowPairCard(int seat, int card, std::int16_t* pairSe
 }
 
 DoppelkopfPlayPhase DoppelkopfGameChoice::GetPhase(int trick) {
-    if (trick <= kOpeningTricks)
+    if (trick <= kDoppelkopfOpeningTricks)
         return DoppelkopfPlayPhase::kOpening;
     if (trick <= GetEndgameTrick())
         return DoppelkopfPlayPhase::kMiddle;

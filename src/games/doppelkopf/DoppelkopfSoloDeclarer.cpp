@@ -5,16 +5,16 @@
 
 namespace {
 
-constexpr int kTrump = kTrumpGroup;
-constexpr int kSkilled = 5;       // a profile above it plays the soloist's plan
-constexpr int kMaster = 15;       // a profile above it weighs the points in the trick
-constexpr int kRichTrick = 15;    // points that are worth a trump from the top
+constexpr int kSoloTrump = kTrumpGroup;
+constexpr int kSoloSkilled = 5;       // a profile above it plays the soloist's plan
+constexpr int kSoloMaster = 15;       // a profile above it weighs the points in the trick
+constexpr int kTrumpWorthyPoints = 15;    // points that are worth a trump from the top
 constexpr int kPointTrick = 9;    // more points than this are worth a winning card
 constexpr int kMinDrawTrumps = 4; // trumps that still draw against strong opponents
-constexpr int kAllPoints = 240;
+constexpr int kSoloAllPoints = 240;
 constexpr int kLastPlace = 4;
 
-int PointsOf(int card) {
+int SoloPointsOf(int card) {
     return IsCardCode(card) ? GetCardPoints(card) : 0;
 }
 
@@ -29,7 +29,7 @@ bool DoppelkopfCardPlay::LeadAsSoloDeclarer() {
     if (PlayStrategyCard(s) || LeadTrumpFromStrength(s) || LeadLastTrump(s))
         return true;
     const bool strong = AreOpponentsStrongInTrumps();
-    if (seats[s].profile > kSkilled) {
+    if (seats[s].profile > kSoloSkilled) {
         if (strong && PlayTrumpByEstimate(s, false, false))
             return true;
         if (PlaySingletonSideAce(s, false))
@@ -44,7 +44,7 @@ bool DoppelkopfCardPlay::LeadAsSoloDeclarer() {
         // suit solo, where the top trumps are the high Queens, else the second highest.
         if (strong && TrumpCount(s) >= kMinDrawTrumps) {
             const bool pureSuit = (gameType.word & kGameBitsMask) == kWordPureSuitSolo;
-            if (pureSuit ? PlayLowOfGroup(s, kTrump) : PlaySecondHighestOfGroup(s, kTrump))
+            if (pureSuit ? PlayLowOfGroup(s, kSoloTrump) : PlaySecondHighestOfGroup(s, kSoloTrump))
                 return true;
         }
     } else if (PlayTrumpByEstimate(s, true, true) || PlaySingletonSideAce(s, false) ||
@@ -54,7 +54,7 @@ bool DoppelkopfCardPlay::LeadAsSoloDeclarer() {
     // Without required solos (or against strong trumps) the soloist keeps drawing trumps; a
     // required solo that is due cashes its side winners first.
     const bool draw = strong || !RequiredSoloRule();
-    const bool lastTrumpPair = TrumpCount(s) == 1 && CountGroupOut(kTrump) == 1;
+    const bool lastTrumpPair = TrumpCount(s) == 1 && CountGroupOut(kSoloTrump) == 1;
     if (draw && !lastTrumpPair && LeadMiddleTrump(s, false, true))
         return true;
     if (PlaySureWinner(s, true) || PlayMostLikelyWinner(s, false))
@@ -62,7 +62,7 @@ bool DoppelkopfCardPlay::LeadAsSoloDeclarer() {
     if (!draw && LeadMiddleTrump(s, true, true))
         return true;
     return LeadLowSideCardByPlan() || PlayLowestPointSideCard(s) || PlayLastTricksTrump(s) ||
-           PlayLowOfGroup(s, kTrump);
+           PlayLowOfGroup(s, kSoloTrump);
 }
 
 bool DoppelkopfCardPlay::LeadAsSoloDeclarerEnd() {
@@ -72,12 +72,12 @@ bool DoppelkopfCardPlay::LeadAsSoloDeclarerEnd() {
     if (LeadTrumpFromStrength(s) || LeadLastTrump(s) || PlayTrumpByEstimate(s, true, true) ||
         PlaySingletonSideAce(s, false))
         return true;
-    const bool lastTrumpPair = TrumpCount(s) == 1 && CountGroupOut(kTrump) == 1;
+    const bool lastTrumpPair = TrumpCount(s) == 1 && CountGroupOut(kSoloTrump) == 1;
     if (lastTrumpPair ? PlayTrumpByEstimate(s, false, true) : LeadMiddleTrump(s, true, true))
         return true;
     return PlayMostLikelyWinner(s, true) || PlaySureWinner(s, true) ||
            PlayMostLikelyWinner(s, false) || LeadLowSideCardByPlan() ||
-           PlayLowestPointSideCard(s) || PlayLastTricksTrump(s) || PlayLowOfGroup(s, kTrump);
+           PlayLowestPointSideCard(s) || PlayLastTricksTrump(s) || PlayLowOfGroup(s, kSoloTrump);
 }
 
 // --- a solo with trumps: following the led group ---
@@ -133,15 +133,15 @@ bool DoppelkopfCardPlay::PlaySoloDeclarerVoid(int best) {
                 (PlayLowestWinningCard(s, best) || PlayTrumpByEstimate(s, false, true)))
                 return true;
         } else {
-            const int out = CountGroupOut(kTrump);
-            if (pos == 3 && profile > kMaster) {
+            const int out = CountGroupOut(kSoloTrump);
+            if (pos == 3 && profile > kSoloMaster) {
                 const bool suitInDanger = IsGroupEndangered(GetSuitGroup(best));
-                const bool trumpsInDanger = IsGroupEndangered(kTrump);
+                const bool trumpsInDanger = IsGroupEndangered(kSoloTrump);
                 if (suitInDanger || !trumpsInDanger) {
-                    if (points < kRichTrick ? ChooseSingletonDiscard(s, false)
+                    if (points < kTrumpWorthyPoints ? ChooseSingletonDiscard(s, false)
                                             : PlayTrumpSuitByValue(s, true))
                         return true;
-                } else if (!strong && points < kRichTrick) {
+                } else if (!strong && points < kTrumpWorthyPoints) {
                     if (out >= 1 && out >= trumps && ChooseSingletonDiscard(s, false))
                         return true;
                 } else if (PlayTrumpByEstimate(s, false, true)) {
@@ -149,7 +149,7 @@ bool DoppelkopfCardPlay::PlaySoloDeclarerVoid(int best) {
                 }
             }
             // More trumps than the defenders and the master among them: the lowest takes it.
-            if (out > 0 && out < trumps && IsMaster(s, TopTrump(s)) && PlayLowOfGroup(s, kTrump))
+            if (out > 0 && out < trumps && IsMaster(s, TopTrump(s)) && PlayLowOfGroup(s, kSoloTrump))
                 return true;
             if (PlayTrumpOnTrick(s, best))
                 return true;
@@ -162,10 +162,10 @@ bool DoppelkopfCardPlay::PlaySoloDeclarerVoid(int best) {
             if (GetHeldSpecials(&held) && held != 0 && PlaySpecialCardOfKind(s, best, held))
                 return true;
             if (strong || points > kPointTrick) {
-                if (profile > kMaster &&
-                    (PlayForPointsNeeded(s, kTrump,
+                if (profile > kSoloMaster &&
+                    (PlayForPointsNeeded(s, kSoloTrump,
                                          GetLowestTrump(gameType.trumpSuit, gameType.word)) ||
-                     TryVoidShortSuit(s, points, kTrump)))
+                     TryVoidShortSuit(s, points, kSoloTrump)))
                     return true;
                 if (PlayLowestWinningCard(s, best) || ChooseDiscard(s, true) ||
                     PlayLowestPointSideCard(s))
@@ -186,7 +186,7 @@ bool DoppelkopfCardPlay::PlaySoloDeclarerVoid(int best) {
 
 bool DoppelkopfCardPlay::PlayDeclarerVoidEndGame(int best) {
     const int s = seatToMove;
-    if (IsSeatInPlay(s) && seats[s].profile > kSkilled) {
+    if (IsSeatInPlay(s) && seats[s].profile > kSoloSkilled) {
         if (PlayHeartTenWithTwoTrumps(s))
             return true;
         if (CountTricksLeft() == 2 ? PlayTrumpTwoTricksLeft(s, best, false)
@@ -203,7 +203,7 @@ bool DoppelkopfSoloPlay::PlayDeclarerVoidEndGame(int best) {
     if (!IsSeat(s) || !IsCardCode(best))
         return false;
     const SeatBlock& block = seats[s];
-    if (GetTrickPosition(s) == kLastPlace && TrumpCount(s) == 1 && CountGroupOut(kTrump) == 0 &&
+    if (GetTrickPosition(s) == kLastPlace && TrumpCount(s) == 1 && CountGroupOut(kSoloTrump) == 0 &&
         CountTricksLeft() == 2) {
         const int first = block.hand[0];
         const int second = block.hand[1];
@@ -214,7 +214,7 @@ bool DoppelkopfSoloPlay::PlayDeclarerVoidEndGame(int best) {
             for (int seat = 0; seat < kSeatCount; ++seat)
                 taken += cardPoints[seat];
             const int trick = PointsSoFar();
-            const int rest = kAllPoints - taken - PointsOf(first) - PointsOf(second);
+            const int rest = kSoloAllPoints - taken - SoloPointsOf(first) - SoloPointsOf(second);
             if (trick < rest - trick ? PlayIfHeldPointLead(s, first)
                                      : PlayLowestWinningCard(s, best))
                 return true;

@@ -16,7 +16,7 @@ constexpr int kShuffleSwaps = 650;
 constexpr std::int32_t kDoppelkopfLeavePenalty = -13;
 constexpr std::int32_t kSchafkopfLeavePenalty = -100;
 
-bool IsSeatOrNone(int seat) {
+bool IsFourSeatOrNone(int seat) {
     return seat >= -1 && seat < kTableSeats;
 }
 
@@ -498,7 +498,7 @@ bool AreCards(const std::uint8_t* cards, int count) {
     return true;
 }
 
-bool IsSoundRun(const FirstRun& run) {
+bool IsFourSeatSoundRun(const FirstRun& run) {
     if (!AreCards(run.dealtCards, kDeckPlaces) || !AreCards(run.hands, kDeckPlaces) ||
         !AreCards(run.exchangeCards, 4))
         return false;
@@ -506,7 +506,7 @@ bool IsSoundRun(const FirstRun& run) {
         return false;
     for (int seat : {run.nextLeader, run.lastLeader, run.claimSeat, run.exchangeSeat,
                      run.partnerSeat, run.throwInSeat, run.diamondAcesSeat, run.specialPairSeat})
-        if (!IsSeatOrNone(seat))
+        if (!IsFourSeatOrNone(seat))
             return false;
     for (int count :
          {run.gamesDealt, run.bockGamesLeft, run.pointsStillOut, run.exchangeCount, run.room})
@@ -528,7 +528,7 @@ bool FourSeatController::ReadFirstRun(const std::uint8_t* bytes, bool bigEndian)
     ByteOrderCursor io(const_cast<std::uint8_t*>(bytes), kFirstRunSize, CursorMode::kRead,
                        bigEndian);
     WalkFirstRun(run, io);
-    if (!io.Complete() || !IsSoundRun(run))
+    if (!io.Complete() || !IsFourSeatSoundRun(run))
         return false;
     std::memcpy(dealtCards, run.dealtCards, kDeckPlaces);
     std::memcpy(hands, run.hands, kDeckPlaces);

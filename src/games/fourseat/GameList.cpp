@@ -8,13 +8,13 @@ namespace {
 
 constexpr std::int32_t kAllPassedBit = 0x8000;
 
-bool IsSeat(int seat) {
+bool IsListSeat(int seat) {
     return seat >= 0 && seat < kListSeats;
 }
 
 // Books a gain (or, negative, a loss) of a seat into its record value and its total.
 void Book(GameListHeader& header, GameRecord& record, int seat, int amount) {
-    if (!IsSeat(seat))
+    if (!IsListSeat(seat))
         return;
     record.values[seat] = static_cast<std::int16_t>(record.values[seat] + amount);
     header.totals[seat] += amount;

@@ -19,7 +19,7 @@ constexpr std::uint16_t kBitSchellen = 0x01;
 bool Has(std::uint16_t mask, std::uint16_t bit) {
     return (mask & bit) != 0;
 }
-std::uint16_t SuitBit(int suit) {
+std::uint16_t SchafkopfSuitBit(int suit) {
     return static_cast<std::uint16_t>(1u << (2 * suit));
 }
 
@@ -163,7 +163,7 @@ int SchafkopfComputerBase::CountGuardedTens(const SeatBlock& block, const GameTy
     for (int suit = 0; suit < 4; ++suit) {
         if (suit == type.trumpSuit)
             continue;
-        if (Has(block.tenMask, SuitBit(suit)) && !Has(block.aceMask, SuitBit(suit)) &&
+        if (Has(block.tenMask, SchafkopfSuitBit(suit)) && !Has(block.aceMask, SchafkopfSuitBit(suit)) &&
             block.groupCount[suit] >= 2)
             ++guarded;
     }
@@ -436,8 +436,8 @@ int SchafkopfComputerBase::EvaluatePureSuitSolo(SeatBlock& block, const GameType
     Rebuild(block, seat, candidate);
     const int total = block.groupCount[kTrumpGroup];
     const int suit = candidate.trumpSuit;
-    const bool ace = Has(block.aceMask, SuitBit(suit));
-    const bool ten = Has(block.tenMask, SuitBit(suit));
+    const bool ace = Has(block.aceMask, SchafkopfSuitBit(suit));
+    const bool ten = Has(block.tenMask, SchafkopfSuitBit(suit));
     int base = 0;
     switch (total) {
     case 4:
@@ -666,7 +666,7 @@ void SchafkopfComputerBase::EvaluateGameTypes(int seat, SeatBlock& block, bool f
                 continue;
             if (first < 0)
                 first = i;
-            if (!Has(block.aceMask, SuitBit(i - 1))) {
+            if (!Has(block.aceMask, SchafkopfSuitBit(i - 1))) {
                 taken = i;
                 first = -2;
                 break;
@@ -809,7 +809,7 @@ bool SchafkopfComputerBase::ListCallableSuits(const SeatBlock& block, bool* suit
     for (int suit = 0; suit < 4; ++suit) {
         bool callable = false;
         if (suit != rules.trumpSuit) {
-            const bool ace = Has(block.aceMask, SuitBit(suit));
+            const bool ace = Has(block.aceMask, SchafkopfSuitBit(suit));
             callable = rules.callAnyAce ? true : CountCallSuitCards(block, suit) > 0 && !ace;
         }
         suits[suit] = callable;
@@ -818,7 +818,7 @@ bool SchafkopfComputerBase::ListCallableSuits(const SeatBlock& block, bool* suit
     if (any || rules.callAnyAce || !rules.ruleValue54)
         return any;
     for (int suit = 0; suit < 4; ++suit) {
-        suits[suit] = suit != rules.trumpSuit && !Has(block.aceMask, SuitBit(suit));
+        suits[suit] = suit != rules.trumpSuit && !Has(block.aceMask, SchafkopfSuitBit(suit));
         any = any || suits[suit];
     }
     if (blank)
@@ -846,7 +846,7 @@ bool SchafkopfComputerBase::ChooseCalledSuit(const SeatBlock& block, SchafkopfCa
             if (IsCardCode(card) && SuitOf(card) == suit && rank != kRankOber && rank != kRankUnter)
                 highest[suit] = std::max(highest[suit], GetCardPoints(card));
         }
-        twoWithTen[suit] = count[suit] == 2 && Has(block.tenMask, SuitBit(suit));
+        twoWithTen[suit] = count[suit] == 2 && Has(block.tenMask, SchafkopfSuitBit(suit));
     }
     int chosen = -1;
     for (int suit = 0; suit < 4; ++suit) {
@@ -871,7 +871,7 @@ bool SchafkopfComputerBase::ChooseCalledSuit(const SeatBlock& block, SchafkopfCa
     }
     if (call) {
         call->suit = static_cast<std::int16_t>(chosen);
-        call->calledAceMissing = Has(block.aceMask, SuitBit(chosen)) ? 0 : 1;
+        call->calledAceMissing = Has(block.aceMask, SchafkopfSuitBit(chosen)) ? 0 : 1;
         call->rank = 8;
     }
     return true;
@@ -1026,7 +1026,7 @@ int SchafkopfComputerBase::ComputeLaufende(int seat, int suitCalled) {
     int partner = -1;
     if (suitCalled >= 0 && suitCalled < 4) {
         for (int s = 0; s < kSeatCount && partner < 0; ++s)
-            if (Has(seats[s].aceMask, SuitBit(suitCalled)))
+            if (Has(seats[s].aceMask, SchafkopfSuitBit(suitCalled)))
                 partner = s;
     } else if (partyLists[0] == seat) {
         partner = partyLists[1];

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int kOpeningTricks = 3;
+constexpr int kSchafkopfOpeningTricks = 3;
 
 bool IsSoloGroupA(GameTypeWord bits) {
     switch (bits) {
@@ -88,7 +88,7 @@ void SchafkopfComputerPlayer::PlayPhase(int seat, SchafkopfPlayPhase phase) {
 }
 
 SchafkopfPlayPhase SchafkopfComputerPlayer::GetPhase(int trick) {
-    if (trick <= kOpeningTricks)
+    if (trick <= kSchafkopfOpeningTricks)
         return SchafkopfPlayPhase::kOpening;
     if (trick <= GetEndgameTrick())
         return SchafkopfPlayPhase::kMiddle;
@@ -206,7 +206,7 @@ void SchafkopfComputerPlayer::BookFirstTrickGame(int winner, std::uint8_t* chang
         DebugBox("1st Trick declarer", soloist);
         return;
     }
-    if (trickNumber > kOpeningTricks) {
+    if (trickNumber > kSchafkopfOpeningTricks) {
         gameType.word = kWordSuitSolo;
         partyLists[1] = -1;
         for (int s = 0, entry = 2; s < kSeatCount; ++s) {

@@ -13,7 +13,6 @@
 SchafkopfComputerPlayer* gSchafkopfComputerPlayer = nullptr;
 
 namespace {
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr std::uint16_t kEichelBit = 0x40;
 constexpr std::uint32_t kKnownWordBits =
     kGameBitsMask | kModSoloChoice | kModExchange | kModThrowIn;

@@ -23,7 +23,7 @@ constexpr std::int32_t kBockOnBothAnnounced = 16;
 constexpr GameTypeWord kToutBit = 0x10000;
 constexpr int kAllCardPoints = 120;
 
-bool IsSeat(int seat) {
+bool IsSchafkopfSeat(int seat) {
     return seat >= 0 && seat < kTableSeats;
 }
 
@@ -41,9 +41,9 @@ bool SchafkopfController::IsGameDecided() {
     const GameTypeWord word = game->gameType.word;
     const GameTypeWord bits = word & kGameBitsMask;
     const int declarer = game->declarer;
-    if (bits == kWordNoTrumps && IsSeat(declarer) && game->tricksWon[declarer] > 0)
+    if (bits == kWordNoTrumps && IsSchafkopfSeat(declarer) && game->tricksWon[declarer] > 0)
         return true;
-    if (((word & kToutBit) != 0 || bits == kWordYou) && IsSeat(declarer)) {
+    if (((word & kToutBit) != 0 || bits == kWordYou) && IsSchafkopfSeat(declarer)) {
         for (int seat = 0; seat < kTableSeats; ++seat)
             if (seat != declarer && game->tricksWon[seat] > 0)
                 return true;
@@ -56,7 +56,7 @@ bool SchafkopfController::IsGameDecided() {
 // other party takes them.
 bool SchafkopfController::AwardRemainingPoints(int seat, bool) {
     SchafkopfComputerPlayer* game = Game();
-    if (!game || !IsSeat(seat))
+    if (!game || !IsSchafkopfSeat(seat))
         return false;
     int rest = kAllCardPoints;
     for (std::int16_t points : game->cardPoints)
@@ -122,7 +122,7 @@ int FirstListedOpponentOf(const SchafkopfComputerPlayer& game, int seat) {
         return -1;
     const int from = party == 0 ? 2 : 0, to = party == 0 ? 5 : 2;
     for (int i = from; i < to; ++i)
-        if (IsSeat(game.partyLists[i]))
+        if (IsSchafkopfSeat(game.partyLists[i]))
             return game.partyLists[i];
     return -1;
 }
@@ -139,12 +139,12 @@ bool SchafkopfController::AreKnownPartners(int seat, int other) {
 
 int SchafkopfController::RestAgainst(int claimer, int conceder) {
     SchafkopfComputerPlayer* game = Game();
-    if (!game || !IsSeat(claimer))
+    if (!game || !IsSchafkopfSeat(claimer))
         return -1;
     if (conceder < 0) {
         if (claimer != 0 && !seatIsComputer[0] && AreKnownPartners(claimer, 0)) {
             const int opponent = FirstListedOpponentOf(*game, 0);
-            if (IsSeat(opponent))
+            if (IsSchafkopfSeat(opponent))
                 return opponent;
         }
         return DoppelkopfController::RestAgainst(claimer, conceder);
@@ -158,15 +158,15 @@ int SchafkopfController::RestAgainst(int claimer, int conceder) {
 bool SchafkopfController::PlayComputerCard(int seat, char* text, char* secondText, bool* claim) {
     secondText[0] = '\0';
     *claim = false;
-    if (!player || !IsSeat(seat))
+    if (!player || !IsSchafkopfSeat(seat))
         return false;
     player->PrepareSeatToMove(seat);
     CollectAnnouncements(text, -1);
-    const bool declarerKnown = IsSeat(player->declarer);
+    const bool declarerKnown = IsSchafkopfSeat(player->declarer);
     std::uint8_t claimed = 0;
     player->ChooseAndPlay(seat, &claimed);
     *claim = claimed != 0;
-    if (!declarerKnown && IsSeat(player->declarer))
+    if (!declarerKnown && IsSchafkopfSeat(player->declarer))
         soloCounts[player->declarer] += 1;
     return true;
 }
@@ -200,7 +200,7 @@ void SchafkopfController::EndGame(int, int) {
         const bool bock = ((events & kBockOnSchwarz) && schwarz) ||
                           ((events & kBockOnLostSolo) && solo && firstListed != declarer) ||
                           ((events & kBockOnLostAnnouncement) && firstAnnounced &&
-                           IsSeat(firstListed) && game->seats[firstListed].inDeclarerParty == 0) ||
+                           IsSchafkopfSeat(firstListed) && game->seats[firstListed].inDeclarerParty == 0) ||
                           ((events & kBockOnBothAnnounced) && firstAnnounced && otherAnnounced);
         // A bock event during bock games starts the count again; it does not add to it.
         if (bock)
@@ -236,7 +236,7 @@ void SchafkopfController::AdjustAfterGame(int, bool flag) {
     // being counted takes nothing off. A game read from a file falls back to its outcome.
     if (soloCountsAtDealKnown)
         std::memcpy(soloCounts, soloCountsAtDeal, sizeof soloCounts);
-    else if (solo && IsSeat(game->declarer))
+    else if (solo && IsSchafkopfSeat(game->declarer))
         soloCounts[game->declarer] -= 1;
     const bool soloChoice = solo && (game->gameType.word & kModSoloChoice) != 0;
     const bool declarerLeads = schafkopfRules && schafkopfRules->declarerLeads;

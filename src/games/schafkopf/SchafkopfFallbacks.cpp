@@ -3,14 +3,14 @@
 
 namespace {
 
-constexpr int kGroups = 6;
-constexpr int kRoles = static_cast<int>(SchafkopfRole::kCount);
-constexpr int kRoutines = static_cast<int>(SchafkopfRoutine::kCount);
+constexpr int kSchafkopfGroups = 6;
+constexpr int kSchafkopfRoles = static_cast<int>(SchafkopfRole::kCount);
+constexpr int kSchafkopfRoutines = static_cast<int>(SchafkopfRoutine::kCount);
 
-const char* const kGroupNames[kGroups] = {"partner game", "solo A",     "solo B",
+const char* const kSchafkopfGroupNames[kSchafkopfGroups] = {"partner game", "solo A",     "solo B",
                                           "Beg",          "all passed", "no group"};
-const char* const kRoleNames[kRoles] = {"declarer", "partner", "defender"};
-const char* const kRoutineNames[kRoutines] = {
+const char* const kSchafkopfRoleNames[kSchafkopfRoles] = {"declarer", "partner", "defender"};
+const char* const kSchafkopfRoutineNames[kSchafkopfRoutines] = {
     "none",
     "PlayFirstTrickOpening",
     "LeadCallGame",
@@ -39,10 +39,10 @@ const char* const kRoutineNames[kRoutines] = {
     "PlayAllPassedEnd",
 };
 
-static_assert(kRoutines <= CardFallbackCounts::kMaxRoutines);
-static_assert(kRoles <= CardFallbackCounts::kMaxRoles);
+static_assert(kSchafkopfRoutines <= CardFallbackCounts::kMaxRoutines);
+static_assert(kSchafkopfRoles <= CardFallbackCounts::kMaxRoles);
 
 } // namespace
 
-const FallbackNames kSchafkopfFallbackNames = {kGroupNames, kGroups,       kRoleNames,
-                                               kRoles,      kRoutineNames, kRoutines};
+const FallbackNames kSchafkopfFallbackNames = {kSchafkopfGroupNames, kSchafkopfGroups,       kSchafkopfRoleNames,
+                                               kSchafkopfRoles,      kSchafkopfRoutineNames, kSchafkopfRoutines};

@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr int kSeats = 4;
+constexpr int kSchafkopfSeats = 4;
 constexpr int kTwoCardPartners = 1;
 constexpr GameTypeWord kRequiredSoloNow = 0x4000; // the lead bit of a required solo played now
 
@@ -27,17 +27,17 @@ int SchafkopfRounds::Leader() const {
         return 0;
     if (bidding == SchafkopfBidding::kAskingOnly || !controller->Game())
         return controller->ForehandSeat();
-    return (controller->Game()->leader % kSeats + kSeats) % kSeats;
+    return (controller->Game()->leader % kSchafkopfSeats + kSchafkopfSeats) % kSchafkopfSeats;
 }
 
 std::array<int, 4> SchafkopfRounds::SeatOrder() const {
     const int leader = Leader();
-    return {leader, (leader + 1) % kSeats, (leader + 2) % kSeats, (leader + 3) % kSeats};
+    return {leader, (leader + 1) % kSchafkopfSeats, (leader + 2) % kSchafkopfSeats, (leader + 3) % kSchafkopfSeats};
 }
 
 int SchafkopfRounds::PositionOf(int seat) const {
     const auto order = SeatOrder();
-    for (int n = 0; n < kSeats; ++n)
+    for (int n = 0; n < kSchafkopfSeats; ++n)
         if (order[n] == seat)
             return n;
     return -1;
@@ -45,15 +45,15 @@ int SchafkopfRounds::PositionOf(int seat) const {
 
 int SchafkopfRounds::NextInOrder(int seat) const {
     const int n = PositionOf(seat);
-    return n >= 0 && n + 1 < kSeats ? SeatOrder()[n + 1] : -1;
+    return n >= 0 && n + 1 < kSchafkopfSeats ? SeatOrder()[n + 1] : -1;
 }
 
 bool SchafkopfRounds::IsComputerSeat(int seat) const {
-    return controller && seat >= 0 && seat < kSeats && controller->seatIsComputer[seat] != 0;
+    return controller && seat >= 0 && seat < kSchafkopfSeats && controller->seatIsComputer[seat] != 0;
 }
 
 bool SchafkopfRounds::IsPerson(int seat) const {
-    return controller && seat >= 0 && seat < kSeats && controller->seatIsComputer[seat] == 0;
+    return controller && seat >= 0 && seat < kSchafkopfSeats && controller->seatIsComputer[seat] == 0;
 }
 
 bool SchafkopfRounds::IsNamingQuestion() const {
@@ -75,7 +75,7 @@ int SchafkopfRounds::Question() const {
 
 int SchafkopfRounds::SeatToMove() const {
     // A question the rounds were not started on has nobody to ask yet.
-    if (!IsBidding() || stopped || position >= kSeats || Question() != question)
+    if (!IsBidding() || stopped || position >= kSchafkopfSeats || Question() != question)
         return -1;
     return SeatOrder()[position];
 }
@@ -159,7 +159,7 @@ std::vector<FourSeatMove> SchafkopfRounds::PersonsMoves(int seat) const {
         moves.push_back(FourSeatMove::Answer(seat, kBidIPlay));
         moves.push_back(FourSeatMove::Answer(seat, kBidNo));
         // "Stock" is the dealer's: the seat answers last.
-        if (options && options->withPot && Leader() == (seat + 1) % kSeats)
+        if (options && options->withPot && Leader() == (seat + 1) % kSchafkopfSeats)
             moves.push_back(FourSeatMove::Answer(seat, kBidStock));
         break;
     case kPhaseRequiredSolo:
@@ -256,9 +256,9 @@ void SchafkopfRounds::StartQuestion() {
         break;
     case kPhaseCallAce: {
         // Only the person who plays calls: the first person from the leader.
-        position = kSeats;
+        position = kSchafkopfSeats;
         const auto order = SeatOrder();
-        for (int n = 0; n < kSeats; ++n)
+        for (int n = 0; n < kSchafkopfSeats; ++n)
             if (IsPerson(order[n])) {
                 position = n;
                 break;
@@ -266,7 +266,7 @@ void SchafkopfRounds::StartQuestion() {
         break;
     }
     default:
-        position = kSeats; // the table steps on by itself
+        position = kSchafkopfSeats; // the table steps on by itself
         break;
     }
 }
@@ -282,7 +282,7 @@ void SchafkopfRounds::NameOwedSolo() {
 // they sit in the order, as the computer seats' are.
 void SchafkopfRounds::PassPersonsAsked() {
     const auto order = SeatOrder();
-    while (position < kSeats && IsPerson(order[position])) {
+    while (position < kSchafkopfSeats && IsPerson(order[position])) {
         int suit = 0;
         controller->EvaluateAndBid(order[position], &suit);
         ++position;
@@ -293,7 +293,7 @@ void SchafkopfRounds::Advance(std::vector<FourSeatEvent>& events) {
     ++position;
     if (bidding == SchafkopfBidding::kAskingOnly)
         PassPersonsAsked();
-    if (stopped || position >= kSeats)
+    if (stopped || position >= kSchafkopfSeats)
         events.push_back({FourSeatEventKind::kRoundOver, -1, question});
 }
 
@@ -430,7 +430,7 @@ bool SchafkopfRounds::StartPlay() {
 // starts (none: the deal goes unplayed), told as the game chosen.
 bool SchafkopfRounds::StepAskedTable(std::vector<FourSeatEvent>& events) {
     if (bidding != SchafkopfBidding::kAskingOnly || !IsBidding() || Question() != question ||
-        position < kSeats)
+        position < kSchafkopfSeats)
         return false;
     NextQuestion(events);
     played = StartPlay();

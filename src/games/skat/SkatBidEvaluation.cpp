@@ -19,7 +19,7 @@ constexpr int kSpadeBit = 0x10;
 constexpr int kHeartBit = 0x04;
 constexpr int kDiamondBit = 0x01;
 
-int SuitBit(int suit) {
+int SkatSuitBit(int suit) {
     return suit >= 0 && suit < 4 ? 1 << (2 * suit) : 0;
 }
 
@@ -39,7 +39,7 @@ int SkatRulesPlayer::CountPlainSuitsHeld(int seat) {
 int SkatRulesPlayer::CountAcelessCards(const SeatBlock& block) {
     int n = 0;
     for (int g = 0; g < 4; ++g)
-        if (!(block.aceMask & SuitBit(g)))
+        if (!(block.aceMask & SkatSuitBit(g)))
             n += block.groupCount[g];
     return n;
 }
@@ -49,11 +49,11 @@ int SkatRulesPlayer::CountSideHonourPoints(const SeatBlock& block) {
     for (int g = 0; g < 4; ++g) {
         if (block.groupCount[g] <= 0 || block.groupEval[g][1] != 0)
             continue;
-        if (block.tenMask & SuitBit(g))
+        if (block.tenMask & SkatSuitBit(g))
             points += 10;
-        else if (block.kingMask & SuitBit(g))
+        else if (block.kingMask & SkatSuitBit(g))
             points += 4;
-        else if (block.oberMask & SuitBit(g))
+        else if (block.oberMask & SkatSuitBit(g))
             points += 3;
     }
     return points;
@@ -63,14 +63,14 @@ int SkatRulesPlayer::CountSideLosers(const SeatBlock& block) {
     int losers = 0;
     for (int g = 0; g < 4; ++g) {
         const int n = block.groupCount[g];
-        const bool ace = block.aceMask & SuitBit(g);
-        const bool ten = block.tenMask & SuitBit(g);
+        const bool ace = block.aceMask & SkatSuitBit(g);
+        const bool ten = block.tenMask & SkatSuitBit(g);
         if (!ace)
             losers += n;
         else if (n == 2 || n >= 5)
             losers += ten ? 0 : 1;
         else if (n == 3 || n == 4)
-            losers += ten ? 0 : (block.kingMask & SuitBit(g)) ? 1 : 2;
+            losers += ten ? 0 : (block.kingMask & SkatSuitBit(g)) ? 1 : 2;
     }
     return losers;
 }
@@ -90,7 +90,7 @@ int SkatRulesPlayer::CountWeakFourCardSuits(const SeatBlock& block) {
     int weak = 0;
     for (int g = 0; g < 4; ++g)
         weak += g != block.bid.trumpSuit && block.groupCount[g] == 4 &&
-                !(block.kingMask & SuitBit(g));
+                !(block.kingMask & SkatSuitBit(g));
     return weak;
 }
 
@@ -122,7 +122,7 @@ double SkatRulesPlayer::RateGrandStrength(const SeatBlock& block) {
                 if (!lowest || card < lowest)
                     lowest = card;
             }
-        const int bit = SuitBit(suit);
+        const int bit = SkatSuitBit(suit);
         const bool ace = block.aceMask & bit, ten = block.tenMask & bit;
         const bool king = block.kingMask & bit, queen = block.oberMask & bit;
         if (n == 1) {
@@ -162,7 +162,7 @@ SkatHandFacts ReadFacts(SkatRulesPlayer& player, int seat, SeatBlock& block) {
     f.J = block.unterCount;
     f.K = block.kingCount;
     f.trumpSuit = block.bid.trumpSuit;
-    f.t = SuitBit(f.trumpSuit);
+    f.t = SkatSuitBit(f.trumpSuit);
     f.s = ProfileStyle(block.profile);
     f.skat = block.hand[kHandPlaces - 1] != 0;
     f.forehand = seat == player.leader;
@@ -438,7 +438,7 @@ int RateGrandFacts(const SkatHandFacts& f, bool afterSkat, int* wordOut) {
     if (E2 > 4 && J < 3 && S2 < 2 && A != 4) {
         int aceTenThree = 0;
         for (int g = 0; g < 4; ++g) {
-            const bool ace = f.aceMask & SuitBit(g), ten = f.tenMask & SuitBit(g);
+            const bool ace = f.aceMask & SkatSuitBit(g), ten = f.tenMask & SkatSuitBit(g);
             if (ace && f.counts[g] >= 4)
                 --E3;
             aceTenThree += ace && ten && f.counts[g] == 3;
@@ -585,7 +585,7 @@ void SkatRulesPlayer::PickAmongCautiousSuits(int seat, SeatBlock& block, int low
         if (classes[suit] != kCautiousClass)
             continue;
         const int n = block.groupCount[suit];
-        const bool ace = block.aceMask & SuitBit(suit), ten = block.tenMask & SuitBit(suit);
+        const bool ace = block.aceMask & SkatSuitBit(suit), ten = block.tenMask & SkatSuitBit(suit);
         int rank = -1;
         if (n < 4 && n == longest)
             rank = ten && !ace ? 0 : !ace ? 1 : 2;

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int kJackRank = 8; // k of a Jack in SkatRankOrder
+constexpr int kClaimJackRank = 8; // k of a Jack in SkatRankOrder
 
 bool IsCardByte(int card) {
     return card >= 1 && card <= 32;
@@ -25,7 +25,7 @@ int SuitOfSkatCard(int card) {
 int RankOf(int card) {
     return (card - 1) % 8 + 1;
 }
-bool IsSeat(int seat) {
+bool IsClaimSeat(int seat) {
     return seat >= 0 && seat < kSkatSeats;
 }
 bool IsNull(const SkatDealState& state) {
@@ -41,7 +41,7 @@ int HandCard(const SkatDealState& state, int seat, int index) {
 }
 
 int LedCard(const SkatDealState& state) {
-    return IsSeat(state.trickLeader) ? state.trickCards[state.trickLeader] : 0;
+    return IsClaimSeat(state.trickLeader) ? state.trickCards[state.trickLeader] : 0;
 }
 
 int CardsOnTable(const SkatDealState& state) {
@@ -75,7 +75,7 @@ int FinishTrick(SkatController& game) {
             return -1;
     }
     const int winner = game.player->GetTrickWinnerSoFar(last);
-    if (!IsSeat(winner))
+    if (!IsClaimSeat(winner))
         return -1;
     game.player->EndTrick(nullptr);
     state.trickLeader = static_cast<std::uint8_t>(winner);
@@ -118,7 +118,7 @@ std::vector<int> SuitCards(const SkatDealState& state, int seat, int suit) {
     std::vector<int> cards;
     for (int i = 0; i < kSkatHandPlaces; ++i) {
         const int card = HandCard(state, seat, i);
-        if (IsCardByte(card) && SuitOfSkatCard(card) == suit && (IsNull(state) || RankOf(card) != kJackRank))
+        if (IsCardByte(card) && SuitOfSkatCard(card) == suit && (IsNull(state) || RankOf(card) != kClaimJackRank))
             cards.push_back(card);
     }
     std::sort(cards.begin(), cards.end());
@@ -154,7 +154,7 @@ int CountTrumps(const SkatDealState& state, int seat, int suit) {
     int n = static_cast<int>(SuitCards(state, seat, suit).size());
     for (int i = 0; i < kSkatHandPlaces; ++i) {
         const int card = HandCard(state, seat, i);
-        n += IsCardByte(card) && RankOf(card) == kJackRank ? 1 : 0;
+        n += IsCardByte(card) && RankOf(card) == kClaimJackRank ? 1 : 0;
     }
     return n;
 }
@@ -184,7 +184,7 @@ int CountMasterCards(const SkatDealState& state, int seat, int suit, int* rankOu
 int CountMasterJacks(const SkatDealState& state, int seat) {
     int masters = 0;
     for (int suit = 3; suit >= 0; --suit) {
-        const int jack = suit * 8 + kJackRank;
+        const int jack = suit * 8 + kClaimJackRank;
         if (IsPlayed(state, jack))
             continue;
         if (!Holds(state, seat, jack))
@@ -215,7 +215,7 @@ bool IsTrumpSuitSecure(const SkatDealState& state, bool jacksOnly, int suit) {
     int ownJacks = 0;
     for (int i = 0; i < kSkatHandPlaces; ++i) {
         const int card = HandCard(state, declarer, i);
-        ownJacks += IsCardByte(card) && RankOf(card) == kJackRank ? 1 : 0;
+        ownJacks += IsCardByte(card) && RankOf(card) == kClaimJackRank ? 1 : 0;
     }
     if (jacksOnly)
         return masterJacks >= 4 - state.jacksPlayed - ownJacks;

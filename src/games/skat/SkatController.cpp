@@ -527,17 +527,17 @@ bool IsSoundDeal(const std::uint8_t* cards) {
     return true;
 }
 
-bool IsSeatOrNone(int seat) {
+bool IsSkatSeatOrNone(int seat) {
     return seat >= -1 && seat < kSkatSeats;
 }
 
-bool IsSoundRun(const SkatRun& run) {
+bool IsSkatSoundRun(const SkatRun& run) {
     if (!IsSoundDeal(run.dealCopy) || !IsSoundDeal(run.deck))
         return false;
     if (run.dealer < 0 || run.dealer >= kSkatSeats)
         return false;
     for (int seat : {run.lastTrickWinner, run.lastTrickLeader, run.claimer, run.contraSeat})
-        if (!IsSeatOrNone(seat))
+        if (!IsSkatSeatOrNone(seat))
             return false;
     return run.declaration == 0 ||
            IsValidDeclarationWord(static_cast<std::uint16_t>(run.declaration));
@@ -560,7 +560,7 @@ bool SkatController::ReadRun(const std::uint8_t* bytes, bool bigEndian) {
     ByteOrderCursor io(const_cast<std::uint8_t*>(bytes), kSkatControllerRunSize,
                        CursorMode::kRead, bigEndian);
     WalkRun(run, io);
-    if (!io.Complete() || !IsSoundRun(run))
+    if (!io.Complete() || !IsSkatSoundRun(run))
         return false;
     std::memcpy(dealCopy, run.dealCopy, sizeof dealCopy);
     std::memcpy(deck, run.deck, sizeof deck);

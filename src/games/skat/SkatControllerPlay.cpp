@@ -21,7 +21,6 @@
 #include "settings/RecordCleanUp.h"
 
 namespace {
-constexpr std::int16_t kProgrammingErrorIndex = 4;
 constexpr int kGroups = 4; // by SkatGameType
 constexpr int kRoles = static_cast<int>(SkatCardRole::kCount);
 constexpr int kRoutes = static_cast<int>(SkatCardRoute::kCount);
@@ -46,7 +45,7 @@ static_assert(kRoles <= CardFallbackCounts::kMaxRoles);
 static_assert(kRoutes + kPlayerRoutines <= CardFallbackCounts::kMaxRoutines);
 
 void ProgrammingError(const char* tag) {
-    StopAlert(StringList::kErrors, kProgrammingErrorIndex, tag);
+    StopAlert(StringList::kErrors, StringList::kProgrammingError, tag);
 }
 
 bool IsPlainCard(int card) {

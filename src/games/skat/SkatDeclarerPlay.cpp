@@ -12,13 +12,13 @@
 
 namespace {
 
-constexpr int kDiamonds = 0;
+constexpr int kDeclarerDiamonds = 0;
 
-int KindOf(GameTypeWord word) {
+int DeclarerKindOf(GameTypeWord word) {
     return static_cast<int>(word) & kWordKindMask;
 }
 
-int JackOf(int suit) {
+int DeclarerJackOf(int suit) {
     return suit * 8 + kCodeJackStep;
 }
 
@@ -46,14 +46,14 @@ bool SkatEvaluatingPlayer::HoldsCard(int seat, int card) {
 int SkatEvaluatingPlayer::CountJacksHeld(int seat) {
     int n = 0;
     for (int suit = 0; suit < 4; ++suit)
-        n += HoldsCard(seat, JackOf(suit)) ? 1 : 0;
+        n += HoldsCard(seat, DeclarerJackOf(suit)) ? 1 : 0;
     return n;
 }
 
 bool SkatEvaluatingPlayer::PlayLowestHeldJack(int seat) {
     for (int suit = 0; suit < 4; ++suit)
-        if (HoldsCard(seat, JackOf(suit)))
-            return PlayCardIfHeld(seat, JackOf(suit), Reason(SkatReason::LowestJack));
+        if (HoldsCard(seat, DeclarerJackOf(suit)))
+            return PlayCardIfHeld(seat, DeclarerJackOf(suit), Reason(SkatReason::LowestJack));
     return false;
 }
 
@@ -131,7 +131,7 @@ bool SkatEvaluatingPlayer::LeadTrumpAsDeclarer(int seat, bool master) {
         CountHigherCardsOut(seat, third) - secondOut < 2 || GetCardPoints(third) > 4;
     if (!nearlyEqual || !thirdClose)
         return false;
-    if (seat == declarer && KindOf(gameType.word) == kWordSuit && IsSeatToMoveAbove15() &&
+    if (seat == declarer && DeclarerKindOf(gameType.word) == kWordSuit && IsSeatToMoveAbove15() &&
         secondOut == 1) {
         int cheapest = second;
         for (int k = held - 2; k >= 0; --k)
@@ -217,7 +217,7 @@ bool SkatEvaluatingPlayer::DecideTrumpLead(int seat, int* trumpsOut, bool* drawF
                 }
                 return PlayHighestOfGroup(seat, kTrumpGroup);
             }
-            if (isDeclarer && KindOf(gameType.word) == kWordSuit && t == 3 && held > 2 &&
+            if (isDeclarer && DeclarerKindOf(gameType.word) == kWordSuit && t == 3 && held > 2 &&
                 topMaster) {
                 const int suit = gameType.trumpSuit;
                 int seen = 0;
@@ -248,7 +248,7 @@ bool SkatEvaluatingPlayer::DecideTrumpLead(int seat, int* trumpsOut, bool* drawF
         if (goOn) {
             if (jacks > 1 && (held > 4 || t < 7)) {
                 if (isDeclarer)
-                    return HoldsCard(seat, JackOf(kDiamonds))
+                    return HoldsCard(seat, DeclarerJackOf(kDeclarerDiamonds))
                                ? PlayLowestHeldJack(seat)
                                : PlaySecondHighestOfGroup(seat, kTrumpGroup);
                 if (CountSureTricksInGroup(seat, kTrumpGroup) >= 2)
@@ -266,7 +266,7 @@ bool SkatEvaluatingPlayer::DecideTrumpLead(int seat, int* trumpsOut, bool* drawF
             }
             if (free > 1 && held == 2 && t > 2)
                 return false;
-            if (isDeclarer && KindOf(gameType.word) == kWordSuit && held > 2 &&
+            if (isDeclarer && DeclarerKindOf(gameType.word) == kWordSuit && held > 2 &&
                 LeadTrumpAsDeclarer(seat, false))
                 return true;
             if (lowTrump())
@@ -279,7 +279,7 @@ bool SkatEvaluatingPlayer::DecideTrumpLead(int seat, int* trumpsOut, bool* drawF
     if (t == 1)
         return lowTrump();
     if (held > 2 && !WereTrumpsShownOut(seat) &&
-        (KindOf(gameType.word) != kWordGrand || trickNumber > 4 || !strong || free < 3))
+        (DeclarerKindOf(gameType.word) != kWordGrand || trickNumber > 4 || !strong || free < 3))
         return lowTrump();
     if (free > 1) {
         if (HasNearlySureSideTrick(seat, free))
@@ -354,7 +354,7 @@ bool SkatEvaluatingPlayer::LeadAsDeclarer(int seat) {
     }
     if (LeadLongSideSuit(seat, false))
         return true;
-    if (KindOf(gameType.word) == kWordGrand && LeadLongSuitInGrand(seat))
+    if (DeclarerKindOf(gameType.word) == kWordGrand && LeadLongSuitInGrand(seat))
         return true;
     if (PlayMostLikelyWinner(seat, false) || PlaySingletonSideAce(seat, false))
         return true;
@@ -477,10 +477,10 @@ bool SkatEvaluatingPlayer::OvertrumpAsDeclarer(int seat, int* trumpsOut, bool* d
     if (t <= 2 && HasWinningTopCard(kTrumpGroup))
         return IsGroupEndangered(kTrumpGroup) && PlayHighestOfGroup(seat, kTrumpGroup);
     if (CountJacksHeld(seat) > 1 && (held > 4 || t < 7))
-        return HoldsCard(seat, JackOf(kDiamonds)) ? PlayLowestHeldJack(seat)
+        return HoldsCard(seat, DeclarerJackOf(kDeclarerDiamonds)) ? PlayLowestHeldJack(seat)
                                                   : PlaySecondHighestOfGroup(seat, kTrumpGroup);
     if ((CountFreeTricks(seat) < 2 || held != 2 || t < 3) && seat == declarer &&
-        KindOf(gameType.word) == kWordSuit && held > 2)
+        DeclarerKindOf(gameType.word) == kWordSuit && held > 2)
         return LeadTrumpAsDeclarer(seat, false);
     return false;
 }
@@ -581,13 +581,13 @@ bool SkatEvaluatingPlayer::PlayLowestAnyCard(int seat) {
 }
 
 bool SkatEvaluatingPlayer::RuffWithTrumpAce(int seat, int bestCard) {
-    if (!IsSeatToMoveAbove15() || trickNumber > 5 || KindOf(gameType.word) != kWordSuit ||
+    if (!IsSeatToMoveAbove15() || trickNumber > 5 || DeclarerKindOf(gameType.word) != kWordSuit ||
         IsTrump(bestCard))
         return false;
     int jacksPlayed = 0;
     for (int suit = 0; suit < 4; ++suit)
-        jacksPlayed += IsCardPlayed(JackOf(suit), false) ? 1 : 0;
-    const bool topJacks = HoldsCard(seat, JackOf(3)) && HoldsCard(seat, JackOf(2));
+        jacksPlayed += IsCardPlayed(DeclarerJackOf(suit), false) ? 1 : 0;
+    const bool topJacks = HoldsCard(seat, DeclarerJackOf(3)) && HoldsCard(seat, DeclarerJackOf(2));
     const int ace = gameType.trumpSuit * 8 + kCodeAceStep;
     if (!(topJacks || jacksPlayed >= 2) || !HoldsCard(seat, ace))
         return false;
@@ -679,7 +679,7 @@ bool SkatEvaluatingPlayer::PlayVoidSecondAsDeclarer(int seat, int bestCard) {
             if (!excepted) {
                 if (p < 5 && LeadMiddleTrump(seat, true, true))
                     return true;
-                if (strong && KindOf(gameType.word) == kWordSuit &&
+                if (strong && DeclarerKindOf(gameType.word) == kWordSuit &&
                     TryToTakeTrick(seat, lowestTrump))
                     return true;
             } else if (CountSureTricksInGroup(seat, kTrumpGroup) == 1) {
@@ -906,7 +906,7 @@ bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdPosition2(int seat, int bestCar
         const bool holdsNeither = !HoldsCard(seat, ace) && !HoldsCard(seat, ten);
         const int next = NextSeat(seat);
         const bool nextVoid = seatEstimates[next].voidEstimate[kTrumpGroup] > 95;
-        if (lowBeats || (IsSeatToMoveAbove15() && KindOf(gameType.word) == kWordSuit &&
+        if (lowBeats || (IsSeatToMoveAbove15() && DeclarerKindOf(gameType.word) == kWordSuit &&
                          highOut && holdsNeither && nextVoid))
             return PlayLowOfGroup(seat, kTrumpGroup);
     }
@@ -1057,7 +1057,7 @@ bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdLong(int seat, int bestCard, bo
             if (sure + q >= left && PlayTrumpByEstimate(seat, false, true))
                 return true;
             const int suit = gameType.trumpSuit;
-            if (KindOf(gameType.word) == kWordSuit && position == 3 && held == 2 && !toPartner &&
+            if (DeclarerKindOf(gameType.word) == kWordSuit && position == 3 && held == 2 && !toPartner &&
                 !IsTrump(bestCard) && PointsSoFar() > 0 &&
                 IsCardPlayed(suit * 8 + kCodeAceStep, false) &&
                 IsCardPlayed(suit * 8 + kCodeTenStep, false) &&
@@ -1068,7 +1068,7 @@ bool SkatEvaluatingPlayer::PlayTrumpSecondOrThirdLong(int seat, int bestCard, bo
         return flag && sure < q && left < sure + q && PlayTrumpByEstimate(seat, false, true);
     }
     if (!IsSeatToMoveAbove15() || left != 3 || seat == declarer ||
-        KindOf(gameType.word) != kWordSuit)
+        DeclarerKindOf(gameType.word) != kWordSuit)
         return false;
     if (!flag) {
         if (leader == declarer && out == 2 && CountHigherCardsOut(seat, bestCard) != 0)
@@ -1127,7 +1127,7 @@ bool SkatEvaluatingPlayer::TakeTrickWithPoints(int seat, int bestCard, bool flag
     } else {
         const int partner = 3 - seat - declarer;
         for (int suit = 0; suit < 4; ++suit) {
-            if (suit == gameType.trumpSuit && KindOf(gameType.word) == kWordSuit)
+            if (suit == gameType.trumpSuit && DeclarerKindOf(gameType.word) == kWordSuit)
                 continue;
             if (IsSeat(partner) && IsSuitLikelyVoid(seat, partner, suit))
                 continue;

@@ -14,7 +14,7 @@ namespace {
 constexpr int kDiamondJack = 0 * 8 + kCodeJackStep;
 constexpr int kHeartJack = 1 * 8 + kCodeJackStep;
 constexpr int kSpadeJack = 2 * 8 + kCodeJackStep;
-constexpr int kClubJack = 3 * 8 + kCodeJackStep;
+constexpr int kSkatClubJack = 3 * 8 + kCodeJackStep;
 
 bool IsTableSeat(int seat) {
     return seat >= 0 && seat < kSkatSeats;
@@ -65,13 +65,13 @@ struct Facts {
     bool Played(int card) const { return p.IsCardPlayed(card, false); }
     int JacksHeld() const {
         int n = 0;
-        for (int j : {kDiamondJack, kHeartJack, kSpadeJack, kClubJack})
+        for (int j : {kDiamondJack, kHeartJack, kSpadeJack, kSkatClubJack})
             n += Holds(j) ? 1 : 0;
         return n;
     }
     int JacksPlayed() const {
         int n = 0;
-        for (int j : {kDiamondJack, kHeartJack, kSpadeJack, kClubJack})
+        for (int j : {kDiamondJack, kHeartJack, kSpadeJack, kSkatClubJack})
             n += Played(j) ? 1 : 0;
         return n;
     }
@@ -110,7 +110,7 @@ static bool TryWithoutPlaying(SkatEvaluatingPlayer& p, int seat, const std::func
 
 // The seat's lowest Jack (the Jacks are the top of its trumps, lowest first).
 static bool PlayLowestJackOf(SkatEvaluatingPlayer& p, int seat) {
-    for (int j : {kDiamondJack, kHeartJack, kSpadeJack, kClubJack})
+    for (int j : {kDiamondJack, kHeartJack, kSpadeJack, kSkatClubJack})
         for (std::uint8_t c : p.seats[seat].hand)
             if (c == j)
                 return p.PlayCardIfHeld(seat, j, Reason(SkatReason::LowestJack));
@@ -621,7 +621,7 @@ bool SkatEvaluatingPlayer::PartnerShowedHighTrump(int b) {
         if (r.leader != declarerSeat || !IsCardCode(led) || !IsTrump(led))
             continue;
         if ((!IsJack(led) || led == kDiamondJack) &&
-            (mate == kClubJack || (mate == kSpadeJack && f.Played(kClubJack))))
+            (mate == kSkatClubJack || (mate == kSpadeJack && f.Played(kSkatClubJack))))
             jackEvidence = true;
         if (IsJack(led) && (mate == f.TrumpAce() || (mate == f.TrumpTen() && f.Played(f.TrumpAce()))))
             aceEvidence = true;
@@ -1065,7 +1065,7 @@ bool SkatEvaluatingPlayer::FollowTrumpBehind(int seat, int b) {
                     if (f.JacksPlayed() >= 2 && !HasWinningTopCard(kTrumpGroup) &&
                         TrumpToWinPlain(seat, b))
                         return true;
-                    if (f.Holds(kSpadeJack) && IsJack(b) && !f.Played(kClubJack) &&
+                    if (f.Holds(kSpadeJack) && IsJack(b) && !f.Played(kSkatClubJack) &&
                         TrumpToWinPlain(seat, b))
                         return true;
                 }
@@ -1205,7 +1205,7 @@ bool SkatEvaluatingPlayer::TrumpOverCheaply(int seat, int b) {
     const int trumps = f.Trumps();
     if (!IsSeatToMoveAbove15() || playForPartner == 0 || trickNumber > 4 || !f.Suit() ||
         f.JacksHeld() != 2 || GetCardPoints(b) >= 4 || IsJack(b) ||
-        !(f.Holds(kClubJack) || !f.Holds(kDiamondJack)))
+        !(f.Holds(kSkatClubJack) || !f.Holds(kDiamondJack)))
         return false;
     const bool ace = f.Holds(f.TrumpAce());
     const bool ten = f.Holds(f.TrumpTen());
@@ -1232,7 +1232,7 @@ bool SkatEvaluatingPlayer::TrumpHighIfTwoLeft(int seat, int b) {
         play = b == kSpadeJack && CountPlayedInGroup(kTrumpGroup) <= 3 && f.DeclarerLed();
     } else if (f.Holds(kDiamondJack)) {
         const int matePoints = RankStepOf(mate);
-        play = (bidValue > 24 && (b == kSpadeJack || b == kClubJack) && b == declarerCard &&
+        play = (bidValue > 24 && (b == kSpadeJack || b == kSkatClubJack) && b == declarerCard &&
                 !IsJack(mate)) ||
                (declarerCard == kSpadeJack && IsCardCode(mate) && !IsJack(mate) &&
                 (matePoints == kCodeTenStep ||
@@ -1245,14 +1245,14 @@ bool SkatEvaluatingPlayer::TrumpIfShownOut(int seat, int b) {
     const Facts f{*this, seat};
     if (!IsSeatToMoveAbove15() || f.Trumps() != 2 || f.JacksHeld() != 1 ||
         !f.Holds(kDiamondJack) || !f.DeclarerLed() || !f.Suit() ||
-        (b != kSpadeJack && b != kClubJack) || CountPlayedInGroup(kTrumpGroup) > 5)
+        (b != kSpadeJack && b != kSkatClubJack) || CountPlayedInGroup(kTrumpGroup) > 5)
         return false;
     // Both top Jacks out and the Heart Jack not: the declarer led the other top Jack before.
     const bool topsGone = (f.Played(kSpadeJack) || b == kSpadeJack) &&
-                          (f.Played(kClubJack) || b == kClubJack) && !f.Played(kHeartJack);
+                          (f.Played(kSkatClubJack) || b == kSkatClubJack) && !f.Played(kHeartJack);
     if (!topsGone)
         return false;
-    const int other = b == kSpadeJack ? kClubJack : kSpadeJack;
+    const int other = b == kSpadeJack ? kSkatClubJack : kSpadeJack;
     bool ledBefore = false;
     for (int t = 0; t + 1 < trickNumber && t < kTrickCount; ++t)
         ledBefore = ledBefore || (tricks[t].leader == f.Declarer() &&

@@ -10,15 +10,15 @@
 
 namespace {
 
-constexpr int kJackRank = kRankUnter; // the Jack's CardCode rank (k = 4)
+constexpr int kJackCodeRank = kRankUnter; // the Jack's CardCode rank (k = 4)
 // The trump suit's own cards from the top: Ace, Ten, King, Queen, 9, 8, 7 (CardCode k).
 constexpr int kSuitTrumpSteps[7] = {8, 7, 6, 5, 3, 2, 1};
 
-int Kind(int word) {
+int WordKind(int word) {
     return word & kWordKindMask;
 }
 bool HasJackTrumps(GameTypeWord word) {
-    const int kind = Kind(static_cast<int>(word));
+    const int kind = WordKind(static_cast<int>(word));
     return kind == kWordSuit || kind == kWordGrand || kind == kWordRamsch;
 }
 
@@ -43,14 +43,14 @@ void SkatRulesPlayer::GetTrumpRanks(GameTypeWord word, int* list, int* length) {
         list[i] = -1;
     *length = 0;
     if (HasJackTrumps(word)) {
-        list[0] = kJackRank;
+        list[0] = kJackCodeRank;
         *length = 1;
     }
 }
 
 void SkatRulesPlayer::SortHand(std::uint8_t* hand, int count, int trumpSuit, GameTypeWord word,
                                bool pullTrumpSuit, bool plainOrder) {
-    if (Kind(static_cast<int>(word)) != kWordNull) {
+    if (WordKind(static_cast<int>(word)) != kWordNull) {
         ComputerPlayer::SortHand(hand, count, trumpSuit, word, pullTrumpSuit, plainOrder);
         return;
     }
@@ -81,12 +81,12 @@ int SkatRulesPlayer::GetTopCard(int group) {
     if (group >= 0 && group < 4)
         return group * 8 + 8;
     if (group == kTrumpGroup)
-        return Kind(static_cast<int>(gameType.word)) == kWordNull ? 0 : kEichelUnter;
+        return WordKind(static_cast<int>(gameType.word)) == kWordNull ? 0 : kEichelUnter;
     return 0;
 }
 
 int SkatRulesPlayer::GetLowestTrump(int trumpSuit, GameTypeWord word) {
-    const int kind = Kind(static_cast<int>(word));
+    const int kind = WordKind(static_cast<int>(word));
     if (kind == kWordSuit && trumpSuit >= 0 && trumpSuit < 4)
         return trumpSuit * 8 + 1;
     if (kind == kWordGrand || kind == kWordRamsch)
@@ -95,14 +95,14 @@ int SkatRulesPlayer::GetLowestTrump(int trumpSuit, GameTypeWord word) {
 }
 
 int SkatRulesPlayer::GetLowestOfGroup(int trumpSuit, GameTypeWord word, int group) {
-    const bool suitGame = Kind(static_cast<int>(word)) == kWordSuit;
+    const bool suitGame = WordKind(static_cast<int>(word)) == kWordSuit;
     if (group == kTrumpGroup || (suitGame && group == trumpSuit))
         return GetLowestTrump(trumpSuit, word);
     return group >= 0 && group < 4 ? group * 8 + 1 : 0;
 }
 
 int SkatRulesPlayer::CountGroupInDeck(int group, int trumpSuit, GameTypeWord word) {
-    switch (Kind(static_cast<int>(word))) {
+    switch (WordKind(static_cast<int>(word))) {
     case kWordGrand:
     case kWordRamsch:
         return group == kTrumpGroup ? 4 : 7;
@@ -137,12 +137,12 @@ bool SkatRulesPlayer::Holds(int seat, int card) const {
 
 int SkatRulesPlayer::TrumpCountOf(int seat) const {
     const SeatBlock& block = seats[seat];
-    const bool suitGame = Kind(static_cast<int>(block.bid.word)) == kWordSuit;
+    const bool suitGame = WordKind(static_cast<int>(block.bid.word)) == kWordSuit;
     int n = 0;
     for (int p = 0; p < kHandPlaces; ++p) {
         const int card = block.hand[p];
         n += IsCardCode(card) &&
-             (RankCodeOf(card) == kJackRank || (suitGame && SuitOf(card) == block.bid.trumpSuit));
+             (RankCodeOf(card) == kJackCodeRank || (suitGame && SuitOf(card) == block.bid.trumpSuit));
     }
     return n;
 }
@@ -153,12 +153,12 @@ void SkatRulesPlayer::GetTrumpTally(int seat, int* played, int* held) {
     if (seat < 0 || seat >= kSkatSeats || !GameHasTrumps())
         return;
     *played = CountPlayedTrumps();
-    const bool suitGame = Kind(static_cast<int>(gameType.word)) == kWordSuit;
+    const bool suitGame = WordKind(static_cast<int>(gameType.word)) == kWordSuit;
     const SeatBlock& block = seats[seat];
     // Places 0 and 1 hold the skat; the hand is the ten after them.
     for (int p = 2; p < kHandPlaces; ++p) {
         const int card = block.hand[p];
-        *held += IsCardCode(card) && (RankCodeOf(card) == kJackRank ||
+        *held += IsCardCode(card) && (RankCodeOf(card) == kJackCodeRank ||
                                       (suitGame && SuitOf(card) == gameType.trumpSuit));
     }
 }
@@ -166,13 +166,13 @@ void SkatRulesPlayer::GetTrumpTally(int seat, int* played, int* held) {
 int SkatRulesPlayer::CountSpitzen(int seat) {
     if (!IsSeat(seat))
         return 0;
-    const int kind = Kind(static_cast<int>(seats[seat].bid.word));
+    const int kind = WordKind(static_cast<int>(seats[seat].bid.word));
     if (kind != kWordSuit && kind != kWordGrand)
         return 0;
     const bool with = Holds(seat, kEichelUnter);
     int count = 0;
     for (int suit = kSuitEichel; suit >= kSuitSchellen; --suit) {
-        if (Holds(seat, suit * 8 + kJackRank) != with)
+        if (Holds(seat, suit * 8 + kJackCodeRank) != with)
             return count + 1;
         ++count;
     }
@@ -199,7 +199,7 @@ int SkatRulesPlayer::EstimateSpitzen(int seat, int figure) {
     const int profile = block.profile;
     const int style = profile > 0 ? (profile - 1) % 5 : 0;
     if (held >= 12 || style == 0 || block.unterCount >= 2 ||
-        Kind(static_cast<int>(block.bid.word)) != kWordSuit)
+        WordKind(static_cast<int>(block.bid.word)) != kWordSuit)
         return figure;
     const int trumps = TrumpCountOf(seat);
     if (trumps <= 4)
@@ -278,7 +278,7 @@ int SkatRulesPlayer::ComputeGameValue(int seat, int* figure, int* multiplier, bo
         levels += 2;
     if (w & kWordSchwarz)
         levels += 2;
-    const int kind = Kind(w);
+    const int kind = WordKind(w);
     const int pairedKind = kind & (kWordSuit | kWordGrand);
     if ((kind & kWordNull) && (pairedKind == kWordSuit || pairedKind == kWordGrand)) {
         int nullFigure = 0;
@@ -317,7 +317,7 @@ struct SkatTail {
 
 // Every counter is turned in the other byte order, the bid value and all three seats' lead
 // counts included: a counter left as it lies would read as another number.
-template <class Level> void WalkTail(Level& level, ByteOrderCursor& io) {
+template <class Level> void WalkSkatTail(Level& level, ByteOrderCursor& io) {
     io.Field(level.referenceSeat);
     io.Field(level.declarerViewMasks);
     for (auto& seatCounts : level.shortSuitLeadCount)
@@ -331,19 +331,19 @@ template <class Level> void WalkTail(Level& level, ByteOrderCursor& io) {
 
 void SkatRulesPlayer::TransferTailLayout(ByteOrderCursor& io) {
     SkatTail scratch{};
-    WalkTail(scratch, io);
+    WalkSkatTail(scratch, io);
 }
 
 void SkatRulesPlayer::WriteTail(std::uint8_t* bytes, bool bigEndian) const {
     ByteOrderCursor io(bytes, kSkatTailSize, CursorMode::kWrite, bigEndian);
-    WalkTail(const_cast<SkatRulesPlayer&>(*this), io);
+    WalkSkatTail(const_cast<SkatRulesPlayer&>(*this), io);
 }
 
 bool SkatRulesPlayer::ReadTail(const std::uint8_t* bytes, bool bigEndian) {
     SkatTail tail{};
     ByteOrderCursor io(const_cast<std::uint8_t*>(bytes), kSkatTailSize, CursorMode::kRead,
                        bigEndian);
-    WalkTail(tail, io);
+    WalkSkatTail(tail, io);
     if (!io.Complete())
         return false;
     referenceSeat = tail.referenceSeat;

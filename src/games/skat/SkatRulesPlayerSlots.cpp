@@ -16,7 +16,7 @@ constexpr std::int16_t kSkatLibraryIds[4] = {1000, 1010, 1030, 1040};
 // Program-wide, like the core's libraries: every Skat game object shares them.
 Handle gSkatStrategyLibraries[4] = {};
 
-int Kind(GameTypeWord word) {
+int SlotKind(GameTypeWord word) {
     return static_cast<int>(word) & kWordKindMask;
 }
 
@@ -54,7 +54,7 @@ void SkatRulesPlayer::CountSureTricks(const std::uint8_t* cards, int count,
 void SkatRulesPlayer::EstimateSureTrumpTricks(int seat, int* sure, int* probable, int* held,
                                               int* rounds) {
     ComputerPlayer::EstimateSureTrumpTricks(seat, sure, probable, held, rounds);
-    const int kind = Kind(gameType.word);
+    const int kind = SlotKind(gameType.word);
     if (!IsSeat(seat) || (kind != kWordGrand && kind != kWordRamsch) ||
         !IsProfileAbove15(seats[seat]))
         return;
@@ -68,11 +68,11 @@ void SkatRulesPlayer::EstimateSureTrumpTricks(int seat, int* sure, int* probable
 }
 
 bool SkatRulesPlayer::IsSoloType(const GameType& type) {
-    return Kind(type.word) != kWordRamsch;
+    return SlotKind(type.word) != kWordRamsch;
 }
 
 bool SkatRulesPlayer::IsSoloGame() {
-    return Kind(gameType.word) != kWordRamsch;
+    return SlotKind(gameType.word) != kWordRamsch;
 }
 
 TrickGameCore* SkatRulesPlayer::LoadStrategyLibraries() {

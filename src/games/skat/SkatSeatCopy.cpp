@@ -13,11 +13,11 @@
 
 namespace {
 
-constexpr int kSeats = 3;
+constexpr int kCopySeats = 3;
 
 // The seat as the viewer sees it: itself 0, the seat after it 1, the seat before it 2.
 int Seen(int viewer, int seat) {
-    return seat < 0 || seat >= kSeats ? seat : (seat - viewer + kSeats) % kSeats;
+    return seat < 0 || seat >= kCopySeats ? seat : (seat - viewer + kCopySeats) % kCopySeats;
 }
 
 // The end of the auction once the deal's own auction has one: the bid, then the declarer
@@ -28,7 +28,7 @@ void TakeAuction(const SkatController& deal, const SkatAuction& auction, bool ov
     if (taken.auctionClosed)
         return;
     table.bid = deal.bid;
-    for (int seat = 0; seat < kSeats; ++seat)
+    for (int seat = 0; seat < kCopySeats; ++seat)
         table.bidLimits[Seen(viewer, seat)] = deal.bidLimits[seat];
     const int outcome = auction.GetAuctionOutcome();
     if (outcome == kSkatAuctionOpen && !over)
@@ -197,7 +197,7 @@ bool SkatTableFlow::SeatViewAgrees(SkatController& table, int seat) const {
         return false;
     const SkatDealState& deal = *skat->dealState;
     const SkatDealState& shown = *table.dealState;
-    for (int at = 0; at < kSeats; ++at) {
+    for (int at = 0; at < kCopySeats; ++at) {
         const int view = Seen(seat, at);
         int dealCard = 0, shownCard = 0;
         skat->GetTrickCard(at, &dealCard);

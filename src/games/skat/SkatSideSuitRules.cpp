@@ -10,7 +10,7 @@
 
 namespace {
 
-bool IsSkatSeat(int seat) {
+bool IsSideSuitSeat(int seat) {
     return seat >= 0 && seat < kSkatSeats;
 }
 
@@ -25,8 +25,8 @@ struct LeadSuit {
     int out = 0;
 };
 
-int PartnerOf(const SkatRulesPlayer& p, int seat) {
-    if (!IsSkatSeat(seat) || !IsSkatSeat(p.declarer) || seat == p.declarer)
+int SideSuitPartnerOf(const SkatRulesPlayer& p, int seat) {
+    if (!IsSideSuitSeat(seat) || !IsSideSuitSeat(p.declarer) || seat == p.declarer)
         return -1;
     return 3 - seat - p.declarer;
 }
@@ -48,10 +48,10 @@ LeadSuit RateLeadSuit(SkatRulesPlayer& p, int seat, int suit, bool defensive) {
     const bool voidSeen = !p.CountGroupHolders(&holders, &anyOpponent, suit);
     int n = voidSeen ? 3 : holders;
     const int profile = p.seats[seat].profile;
-    const int partner = PartnerOf(p, seat);
+    const int partner = SideSuitPartnerOf(p, seat);
     if (defensive && !voidSeen) {
         const bool partnerRuffs =
-            IsSkatSeat(partner) &&
+            IsSideSuitSeat(partner) &&
             SkatRulesPlayer::PassesThreshold(profile, p.seatEstimates[partner].voidEstimate[suit],
                                              60, 65, 70, 75) &&
             SkatRulesPlayer::FailsThreshold(
@@ -69,7 +69,7 @@ LeadSuit RateLeadSuit(SkatRulesPlayer& p, int seat, int suit, bool defensive) {
     lead.rating = lead.out / static_cast<double>(p.GetSeatCount() - 1) * (3.0 / n);
     if (held == 1)
         lead.rating += 2.0;
-    const bool defender = IsSkatSeat(p.declarer) && seat != p.declarer;
+    const bool defender = IsSideSuitSeat(p.declarer) && seat != p.declarer;
     // In a suit game a defender whose partner plays next does not count on the suit's Ace or
     // Ten going through while the declarer, playing last, may still follow.
     const bool honour = CopiesInRankMask(p.seats[seat].aceMask, suit) > 0 ||
@@ -95,7 +95,7 @@ void SkatRulesPlayer::CountDeclarerSideCards(int* suitsShown, int* suitsVoid, in
     *suitsVoid = 0;
     *cardsShown = 0;
     *suitMask = 0;
-    if (!IsSkatSeat(declarer))
+    if (!IsSideSuitSeat(declarer))
         return;
     int perSuit[4] = {};
     std::uint16_t mask = 0;
@@ -124,7 +124,7 @@ void SkatRulesPlayer::CountDeclarerSideCards(int* suitsShown, int* suitsVoid, in
 // out against the seats that may still follow, a suit that is not master only a little, so
 // that its low card is led when nothing better is found.
 bool SkatRulesPlayer::PlayMostLikelyWinner(int seat, bool defensive) {
-    if (!IsSkatSeat(seat))
+    if (!IsSideSuitSeat(seat))
         return false;
     LeadSuit suits[4];
     int best = -1;
@@ -170,7 +170,7 @@ bool SkatRulesPlayer::PlayMostLikelyWinner(int seat, bool defensive) {
 // free trick or the end game has come; with no free trick any top of a suit the declarer is
 // known void in.
 bool SkatRulesPlayer::ChooseSideSuitCard(int seat, bool flag) {
-    if (!IsSkatSeat(declarer) || seat == declarer || !IsSkatSeat(seat))
+    if (!IsSideSuitSeat(declarer) || seat == declarer || !IsSideSuitSeat(seat))
         return ComputerPlayer::ChooseSideSuitCard(seat, flag);
     auto held = [&](int suit) {
         return suit != gameType.trumpSuit && seats[seat].groupCount[suit] > 0;
@@ -203,12 +203,12 @@ bool SkatRulesPlayer::ChooseSideSuitCard(int seat, bool flag) {
 bool SkatRulesPlayer::PlayHighSideCard(int seat) {
     if (ChooseSideSuitCard(seat, false))
         return true;
-    if (!IsSkatSeat(seat))
+    if (!IsSideSuitSeat(seat))
         return false;
     const SeatBlock& block = seats[seat];
     if (seat == declarer || trickNumber < 7 || block.groupCount[kTrumpGroup] > 0)
         return SmearPoints(seat) || LeadPointsDownFromKing(seat);
-    bool declarerFollowsAll = IsSkatSeat(declarer);
+    bool declarerFollowsAll = IsSideSuitSeat(declarer);
     for (int suit = 0; suit < 4 && declarerFollowsAll; ++suit)
         if (block.groupCount[suit] > 0 && IsSuitLikelyVoid(seat, declarer, suit))
             declarerFollowsAll = false;

@@ -9,15 +9,15 @@
 
 namespace {
 
-constexpr int kDiamonds = 0;
-constexpr int kHearts = 1;
-constexpr int kSpades = 2;
+constexpr int kTrumpDiamonds = 0;
+constexpr int kTrumpHearts = 1;
+constexpr int kTrumpSpades = 2;
 
-int KindOf(GameTypeWord word) {
+int TrumpKindOf(GameTypeWord word) {
     return static_cast<int>(word) & kWordKindMask;
 }
 
-int JackOf(int suit) {
+int TrumpJackOf(int suit) {
     return suit * 8 + kCodeJackStep;
 }
 
@@ -34,9 +34,9 @@ bool SkatRulesPlayer::StartsTrumpWalkAtKing(int seat) {
     int jacksHeld = 0;
     int jacksSeen = 0;
     for (int s = 0; s < 4; ++s) {
-        const bool held = Holds(seat, JackOf(s));
+        const bool held = Holds(seat, TrumpJackOf(s));
         jacksHeld += held ? 1 : 0;
-        jacksSeen += held || IsCardPlayed(JackOf(s), false) ? 1 : 0;
+        jacksSeen += held || IsCardPlayed(TrumpJackOf(s), false) ? 1 : 0;
     }
     if (GetTrickPosition(seat) != 2 || jacksSeen == 4)
         return false;
@@ -55,7 +55,7 @@ bool SkatRulesPlayer::PlayTrumpSuitByValue(int seat, bool fromTop) {
     if (!IsSeat(seat))
         return false;
     const int suit = gameType.trumpSuit;
-    if (KindOf(gameType.word) == kWordSuit && IsSuitCode(suit)) {
+    if (TrumpKindOf(gameType.word) == kWordSuit && IsSuitCode(suit)) {
         if (fromTop && StartsTrumpWalkAtKing(seat))
             fromTop = false;
         int ranks[8] = {-1, -1, -1, -1, -1, -1, -1, -1};
@@ -93,22 +93,22 @@ int SkatRulesPlayer::GetPointTarget(int seat) {
 }
 
 int SkatRulesPlayer::RateCardRole(int card) {
-    const int kind = KindOf(gameType.word);
+    const int kind = TrumpKindOf(gameType.word);
     if (!IsCardCode(card) || (kind != kWordSuit && kind != kWordGrand && kind != kWordRamsch))
         return ComputerPlayer::RateCardRole(card);
     const bool jack = RankStepOf(card) == kCodeJackStep;
     const int suit = SuitOf(card);
     if (kind == kWordSuit)
-        return !jack ? 1 : suit == kDiamonds || suit == kHearts ? 2 : 3;
+        return !jack ? 1 : suit == kTrumpDiamonds || suit == kTrumpHearts ? 2 : 3;
     if (!jack)
         return 3;
-    return suit == kDiamonds ? 1 : suit == kHearts || suit == kSpades ? 2 : 3;
+    return suit == kTrumpDiamonds ? 1 : suit == kTrumpHearts || suit == kTrumpSpades ? 2 : 3;
 }
 
 bool SkatRulesPlayer::LeadMiddleTrump(int seat, bool flag, bool lowest) {
     if (!IsSeat(seat))
         return false;
-    if (KindOf(gameType.word) != kWordSuit &&
+    if (TrumpKindOf(gameType.word) != kWordSuit &&
         (gameType.trumpSuit == kNoTrumpSuit ||
          (!flag && TrumpCount(seat) < CountGroupOut(kTrumpGroup) / 2)))
         return false;
@@ -116,14 +116,14 @@ bool SkatRulesPlayer::LeadMiddleTrump(int seat, bool flag, bool lowest) {
     for (int i = 0; i < trumps; ++i) {
         const int k = lowest ? i : trumps - 1 - i;
         const int card = TrumpAt(seat, k);
-        if (card == JackOf(kDiamonds) || card == JackOf(kHearts))
+        if (card == TrumpJackOf(kTrumpDiamonds) || card == TrumpJackOf(kTrumpHearts))
             return PlayTrumpAt(seat, k, Reason(ReasonCode::MiddleTrump));
     }
     return false;
 }
 
 int SkatRulesPlayer::ReplaceCardChoiceNext(int seat, int card, int bestCard) {
-    const int kind = KindOf(gameType.word);
+    const int kind = TrumpKindOf(gameType.word);
     if (!IsSeat(seat) || (kind != kWordSuit && kind != kWordGrand) || !IsCardCode(card) ||
         !IsCardCode(bestCard) || !IsTrump(card) || !IsTrump(bestCard) ||
         !IsCardHigher(bestCard, card))

@@ -37,7 +37,7 @@ HWND Owner(HWND preferred) {
     return preferred ? preferred : gMainWindow;
 }
 
-INT_PTR WhiteBrush() {
+INT_PTR WhiteDialogBrush() {
     return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
 }
 
@@ -204,7 +204,7 @@ INT_PTR CALLBACK TheEndDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
         return TRUE;
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return WhiteBrush();
+        return WhiteDialogBrush();
     case WM_CLOSE:
         EndWithPicture(dialog, &sTheEndPicture, 0);
         return TRUE;
@@ -231,7 +231,7 @@ INT_PTR CALLBACK StartupNotesDialogProc(HWND dialog, UINT message, WPARAM wParam
     case WM_CTLCOLOREDIT:
     case WM_CTLCOLORDLG:
     case WM_CTLCOLORSTATIC:
-        return WhiteBrush();
+        return WhiteDialogBrush();
     case WM_CLOSE:
         EndWithPicture(dialog, &sNotesPicture, 0);
         return TRUE;
@@ -263,7 +263,7 @@ INT_PTR CALLBACK IntroDialogProc(HWND dialog, UINT message, WPARAM wParam, LPARA
             DrawDialogPicture(DrawItemOf(lParam), sIntroPicture);
         return TRUE;
     case WM_CTLCOLORDLG:
-        return WhiteBrush();
+        return WhiteDialogBrush();
     case WM_TIMER:
         if (wParam != kIntroTimer)
             return FALSE;

@@ -101,7 +101,7 @@ HBRUSH sStaticBrush = nullptr;
 bool sReady = false; // the dialog is filled: typing recomputes the pot
 EntryMoviePlayer sMoviePlayer = nullptr;
 
-HBITMAP LoadPicture(int id) {
+HBITMAP LoadEntryPicture(int id) {
     return static_cast<HBITMAP>(GetResource(kPictType, static_cast<std::int16_t>(id)));
 }
 
@@ -111,7 +111,7 @@ void Release(HBITMAP& picture) {
     picture = nullptr;
 }
 
-void ReleasePictures() {
+void ReleaseEntryPictures() {
     Release(sPictures.door);
     Release(sPictures.coins);
     Release(sPictures.host);
@@ -292,7 +292,7 @@ void ChooseHost(HWND dialog, double low) {
     if (id == sPictures.hostId && sPictures.host)
         return;
     Release(sPictures.host);
-    sPictures.host = LoadPicture(id);
+    sPictures.host = LoadEntryPicture(id);
     sPictures.hostId = id;
     const RECT host = EntryHostRect(dialog);
     InvalidateRect(dialog, &host, TRUE);
@@ -300,11 +300,11 @@ void ChooseHost(HWND dialog, double low) {
 
 void LoadPictures(HWND dialog) {
     if (!sPictures.door)
-        sPictures.door = LoadPicture(kDoorPicture);
+        sPictures.door = LoadEntryPicture(kDoorPicture);
     if (!sPictures.coins)
-        sPictures.coins = LoadPicture(kCoinPicture);
+        sPictures.coins = LoadEntryPicture(kCoinPicture);
     if (!sPictures.bubble)
-        sPictures.bubble = LoadPicture(kBubblePicture);
+        sPictures.bubble = LoadEntryPicture(kBubblePicture);
     double low = 0, high = 0;
     StakeRange(&low, &high);
     ChooseHost(dialog, low);
@@ -312,7 +312,7 @@ void LoadPictures(HWND dialog) {
 
 void CloseEntry(HWND dialog) {
     sReady = false;
-    ReleasePictures();
+    ReleaseEntryPictures();
     if (sStaticBrush)
         DeleteObject(sStaticBrush);
     sStaticBrush = nullptr;
@@ -557,7 +557,7 @@ int OpenEntryDialog(int room, TablePane* table) {
     gEntryResult = 0;
     // A dialog that cannot be shown leaves the answer 0: the player stays in the foyer.
     RunModalDialog(gMainWindow, kEntryDialog, EntryDialogProc, 0);
-    ReleasePictures();
+    ReleaseEntryPictures();
     return gEntryResult;
 }
 
@@ -716,7 +716,7 @@ void ShowThrowOut(HWND dialog) {
     InvalidateRect(dialog, &host, TRUE);
     UpdateWindow(dialog);
     WaitTicks(kThrowOutPause);
-    sPictures.throwOut = LoadPicture(kThrowOutPicture);
+    sPictures.throwOut = LoadEntryPicture(kThrowOutPicture);
     InvalidateRect(dialog, &host, TRUE);
     UpdateWindow(dialog);
     WaitTicks(kThrowOutShown);

@@ -58,11 +58,11 @@ constexpr int kStoryOff = 1; // Settings::storyMode: play only at the table
 // The cemetery's clip starts once the dialog has been painted.
 constexpr UINT kStartCemeteryClip = WM_APP + 1;
 
-HBITMAP LoadPicture(int id) {
+HBITMAP LoadDialogPicture(int id) {
     return static_cast<HBITMAP>(GetResource(kPictType, static_cast<std::int16_t>(id)));
 }
 
-void ReleasePicture(HBITMAP* picture) {
+void ReleaseDialogPicture(HBITMAP* picture) {
     if (*picture)
         ReleaseResource(*picture, kPictureResource);
     *picture = nullptr;
@@ -78,9 +78,9 @@ void DrawItemPicture(LPARAM lParam, int firstItem, const HBITMAP* pictures, int 
     DrawBitmapButton(0, pictures[index], item);
 }
 
-void ReleasePictures(HBITMAP* pictures, int count) {
+void ReleaseDialogPictures(HBITMAP* pictures, int count) {
     for (int i = 0; i < count; ++i)
-        ReleasePicture(&pictures[i]);
+        ReleaseDialogPicture(&pictures[i]);
 }
 
 // How a message ends a dialog that only OK and Cancel close: IDOK, IDCANCEL (also the close
@@ -170,8 +170,8 @@ void ShowGuest(HWND dialog, Settings* settings) {
 }
 
 void InitRestaurant(HWND dialog) {
-    sRestaurant.pictures[0] = LoadPicture(kDrinkPicture);
-    sRestaurant.pictures[1] = LoadPicture(kDishPicture);
+    sRestaurant.pictures[0] = LoadDialogPicture(kDrinkPicture);
+    sRestaurant.pictures[1] = LoadDialogPicture(kDishPicture);
     FillMenu(dialog, kRestaurantDrinks, gDrinks[0].name, sizeof gDrinks[0], kDrinkRows);
     FillMenu(dialog, kRestaurantDishes, gDishes[0].name, sizeof gDishes[0], kDishRows);
     ShowGuest(dialog, sRestaurant.settings);
@@ -195,7 +195,7 @@ void BuyMeal(HWND dialog) {
 }
 
 void EndRestaurant(HWND dialog, INT_PTR result) {
-    ReleasePictures(sRestaurant.pictures, 2);
+    ReleaseDialogPictures(sRestaurant.pictures, 2);
     EndDialog(dialog, result);
 }
 
@@ -224,7 +224,7 @@ INT_PTR RestaurantCommand(HWND dialog, int id, int code) {
 HBITMAP sNotePictures[2] = {};
 
 void EndHungerNote(HWND dialog) {
-    ReleasePictures(sNotePictures, 2);
+    ReleaseDialogPictures(sNotePictures, 2);
     EndDialog(dialog, IDOK);
 }
 
@@ -277,8 +277,8 @@ void FitCemetery(HWND dialog) {
 }
 
 void InitCemetery(HWND dialog) {
-    sCemetery.background = LoadPicture(kCemeteryPicture);
-    sCemetery.epitaph = LoadPicture(gLanguageEnglish ? kEnglishEpitaph : kGermanEpitaph);
+    sCemetery.background = LoadDialogPicture(kCemeteryPicture);
+    sCemetery.epitaph = LoadDialogPicture(gLanguageEnglish ? kEnglishEpitaph : kGermanEpitaph);
     sCemetery.epitaphPlace = gLanguageEnglish ? kEnglishEpitaphPlace : kGermanEpitaphPlace;
     FitCemetery(dialog);
 }
@@ -301,8 +301,8 @@ void PlayCemeteryClip(HWND dialog) {
 }
 
 void ReleaseCemeteryPictures() {
-    ReleasePicture(&sCemetery.background);
-    ReleasePicture(&sCemetery.epitaph);
+    ReleaseDialogPicture(&sCemetery.background);
+    ReleaseDialogPicture(&sCemetery.epitaph);
 }
 
 void EndCemetery(HWND dialog) {
@@ -343,7 +343,7 @@ FlightChoice sFlightChoice;
 
 void InitFlightChoice(HWND dialog) {
     for (int i = 0; i < kFlightClassCount; ++i)
-        sFlightChoice.pictures[i] = LoadPicture(kFlightClassPicture + i);
+        sFlightChoice.pictures[i] = LoadDialogPicture(kFlightClassPicture + i);
     const int afforded = FlightClassOf(sFlightChoice.cash);
     for (int item = kFlightClassFirst; item < kFlightClassFirst + kFlightClassCount; ++item) {
         CheckItem(dialog, item, item == afforded);
@@ -360,14 +360,14 @@ int CheckedFlightClass(HWND dialog) {
 
 void EndFlightChoice(HWND dialog, bool accepted) {
     sFlightChoice.chosen = accepted ? CheckedFlightClass(dialog) : 0;
-    ReleasePictures(sFlightChoice.pictures, kFlightClassCount);
+    ReleaseDialogPictures(sFlightChoice.pictures, kFlightClassCount);
     EndDialog(dialog, accepted && sFlightChoice.chosen ? IDOK : IDCANCEL);
 }
 
 HBITMAP sFlightPictures[2] = {}; // the flight of the class, the sign
 
 void EndFlight(HWND dialog) {
-    ReleasePictures(sFlightPictures, 2);
+    ReleaseDialogPictures(sFlightPictures, 2);
     EndDialog(dialog, IDOK);
 }
 
@@ -401,8 +401,8 @@ INT_PTR CALLBACK HungerNoteProc(HWND dialog, UINT message, WPARAM wParam, LPARAM
     case WM_INITDIALOG:
         SetItemTextFromList(dialog, kHungerNoteText, StringList::kPub,
                             lParam ? kHungryText : kThirstyText);
-        sNotePictures[0] = LoadPicture(kThirstPicture);
-        sNotePictures[1] = LoadPicture(kHungerPicture);
+        sNotePictures[0] = LoadDialogPicture(kThirstPicture);
+        sNotePictures[1] = LoadDialogPicture(kHungerPicture);
         return TRUE;
     case WM_DRAWITEM:
         DrawItemPicture(lParam, kHungerNotePictures, sNotePictures, 2);
@@ -475,8 +475,8 @@ INT_PTR CALLBACK FlightDialogProc(HWND dialog, UINT message, WPARAM wParam, LPAR
     }
     if (message == WM_INITDIALOG) {
         sFlightPictures[0] =
-            LoadPicture(kFlightPicture + static_cast<int>(lParam) - kCheapestFlight);
-        sFlightPictures[1] = LoadPicture(kFlightSign);
+            LoadDialogPicture(kFlightPicture + static_cast<int>(lParam) - kCheapestFlight);
+        sFlightPictures[1] = LoadDialogPicture(kFlightSign);
     } else if (message == WM_DRAWITEM) {
         DrawItemPicture(lParam, kFlightPictureItem, sFlightPictures, 2);
     } else {

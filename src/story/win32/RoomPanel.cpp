@@ -101,7 +101,7 @@ void PlacePicture(HBITMAP picture, RECT* rect, int left, int top) {
     }
 }
 
-void ReleasePicture(HBITMAP& picture) {
+void ReleaseRoomPicture(HBITMAP& picture) {
     if (picture)
         ReleaseResource(picture, kPictureResource);
     picture = nullptr;
@@ -155,9 +155,9 @@ int MapRoomCommand(int id) {
 RoomPanel::~RoomPanel() {
     if (sFoyerPanel == this)
         sFoyerPanel = nullptr;
-    ReleasePicture(lowerPicture);
-    ReleasePicture(upperPicture);
-    ReleasePicture(rightPicture);
+    ReleaseRoomPicture(lowerPicture);
+    ReleaseRoomPicture(upperPicture);
+    ReleaseRoomPicture(rightPicture);
     if (rightBrush)
         DeleteObject(rightBrush);
     // The table pane may be gone already (the window's slots are emptied table first); it
@@ -482,9 +482,9 @@ void RoomPanel::ResetRoomChoice() {
 // ---- Layout and controls ---------------------------------------------------------------------
 
 void RoomPanel::LayoutRoomPanel() {
-    ReleasePicture(lowerPicture);
-    ReleasePicture(upperPicture);
-    ReleasePicture(rightPicture);
+    ReleaseRoomPicture(lowerPicture);
+    ReleaseRoomPicture(upperPicture);
+    ReleaseRoomPicture(rightPicture);
     if (rightBrush)
         DeleteObject(rightBrush);
     rightBrush = nullptr;

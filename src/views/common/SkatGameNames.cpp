@@ -11,7 +11,7 @@ char gSkatGameNames[kSkatGameNameCount][kSkatGameNameSize] = {};
 
 namespace {
 constexpr int kFirstGameName = 15;       // "Grand" ... "All pass"
-constexpr int kBockRoundText = 158;      // "Bock Round"
+constexpr int kNamesBockRoundText = 158;      // "Bock Round"
 constexpr int kNamesAfterSuits = 14;     // "Grand" ... "All pass"
 
 void CopyName(char* entry, const char* text) {
@@ -31,6 +31,6 @@ void FillSkatGameNames() {
         GetIndString(text, StringList::kTableTexts, static_cast<std::int16_t>(kFirstGameName + k));
         CopyName(gSkatGameNames[kSkatGrandName + k], text);
     }
-    GetIndString(text, StringList::kTableTexts, kBockRoundText);
+    GetIndString(text, StringList::kTableTexts, kNamesBockRoundText);
     CopyName(gSkatGameNames[kSkatBockRoundName], text);
 }

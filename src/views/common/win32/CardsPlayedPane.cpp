@@ -17,7 +17,7 @@ namespace {
 constexpr int kLabelX = 5;
 constexpr int kRowLine = 12;
 constexpr int kFirstSuitName = 11;
-constexpr int kNumberX = 62; // the trick numbers' left end in the first column
+constexpr int kPlayedNumberX = 62; // the trick numbers' left end in the first column
 
 // The style of each seat's numbers, and of the same seat when it led the trick.
 constexpr int kSeatStyles[4] = {0, kStyleUnderline, kStyleBold | kStyleUnderline,
@@ -79,7 +79,7 @@ void CardsPlayedPane::WriteColumnNumber(int number, int column, int row, const R
     const int width = GetColumnWidth();
     const int limit =
         column + 1 < kColumns ? grid->left + kFirstColumnLine + width * (column + 1) : grid->right;
-    DrawFitted(text, grid->left + kNumberX + width * column,
+    DrawFitted(text, grid->left + kPlayedNumberX + width * column,
                grid->top + kRowBaseLine + kRowHeight * row, limit - 1, kGridTextSize);
 }
 

@@ -8,7 +8,7 @@
 
 namespace {
 
-bool IsCard(int code) {
+bool IsChosenCardCode(int code) {
     return code >= 1 && code <= 32;
 }
 
@@ -47,7 +47,7 @@ void ChosenCard::Choose(int card) {
     const int old = table.selection;
     const RECT oldRect = table.selectionRect;
     table.Pane::SetSelection(card);
-    if (IsCard(old) && oldRect.left != 0) {
+    if (IsChosenCardCode(old) && oldRect.left != 0) {
         // The old card again, without its frame: also when the same card is chosen again,
         // which may be its second copy at another place (the caller frames the new place).
         PortScope port(table.window);

@@ -22,14 +22,13 @@ namespace {
 
 // Texts of list 1503.
 constexpr std::int16_t kAreYouSure = 21; // "Are your remaining cards really secure?"
-constexpr std::int16_t kNotSecure = 54;  // "The cards are not secure. Play on!"
+constexpr std::int16_t kClaimNotSecure = 54;  // "The cards are not secure. Play on!"
 // The Skat table's notes: a claim of all the remaining tricks, or in Null of no further trick.
 constexpr std::int16_t kAllYours = 8;       // "Okay, the remaining cards are yours."
 constexpr std::int16_t kNoMoreTricks = 9;   // "Okay, you take no more tricks."
 constexpr std::int16_t kNotSecureIn = 10;   // "Your cards are not secure in ^1.  Let's play on!"
 constexpr std::int16_t kNullNotSecure = 11; // "Your cards are not secure. Let's play on!"
 constexpr std::int16_t kFirstGroupName = 1; // "Diamonds" ... "Clubs", then the Jacks at 29
-constexpr int kClaimTableCommand = 1;       // the table command "claim the rest"
 constexpr int kClaimTableCommandData = 1;   // what the other tables hear with it
 
 // The Skat table's game when the human may claim: only the declarer of a game in play has a
@@ -103,7 +102,7 @@ void FourPlayerTablePane::ClaimRestFor(int seat) {
         const bool secure = Flow().Apply(FourSeatMove::Claim(seat, FourSeatMove::kClaimChecked));
         Flow().Apply(FourSeatMove::Claim(seat, FourSeatMove::kClaimNoted));
         if (!secure)
-            NoteAlert(StringList::kTableLines, kNotSecure, "");
+            NoteAlert(StringList::kTableLines, kClaimNotSecure, "");
         // The human sees the claiming seat's cards; the table goes on (or ends the game).
         ShowClaimerCards(seat);
         return;
@@ -113,10 +112,10 @@ void FourPlayerTablePane::ClaimRestFor(int seat) {
     // claim leaves no trace: the game line does not say "Rest mine" and the other tables hear
     // nothing of it.
     if (!Flow().Apply(FourSeatMove::Claim(0, FourSeatMove::kClaimMade))) {
-        NoteAlert(StringList::kTableLines, kNotSecure, "");
+        NoteAlert(StringList::kTableLines, kClaimNotSecure, "");
         return;
     }
     if (controller->IsRemoteTable(0))
-        SendTableCommand(gDirector, kClaimTableCommand, kClaimTableCommandData);
+        SendTableCommand(gDirector, kClaimRestCommand, kClaimTableCommandData);
     SetPhase(TablePhase::kGameOver, 0);
 }

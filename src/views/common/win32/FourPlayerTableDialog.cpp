@@ -19,7 +19,7 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-constexpr int kPleaseWait = 104; // list 1600 "Please wait. It's not yet your turn."
+constexpr int kDialogPleaseWait = 104; // list 1600 "Please wait. It's not yet your turn."
 
 // The codes a key goes by for the suit buttons (105 to 108) and the second Continue (110).
 constexpr int kSuitKeyCode = 105;
@@ -42,7 +42,7 @@ bool FourPlayerTablePane::WaitRunning() {
 bool FourPlayerTablePane::RefuseDuringWait() {
     if (!WaitRunning())
         return false;
-    NoteAlert(StringList::kFourSeatNotes, kPleaseWait, "");
+    NoteAlert(StringList::kFourSeatNotes, kDialogPleaseWait, "");
     return true;
 }
 

@@ -56,16 +56,6 @@ void WaitTableTicks(std::uint32_t ticks) {
         wait(ticks);
 }
 
-void MarkGameChanged() {
-    if (auto& mark = GetTableServices().markGameChanged)
-        mark();
-}
-
-int WaitDepth() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
-}
-
 } // namespace
 
 int TrickPlaceOfSeat(int seat) {

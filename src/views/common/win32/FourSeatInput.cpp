@@ -23,16 +23,6 @@ constexpr int kNoCommand = 0x20202020; // four blanks
 constexpr int kNotYourTurn = 101;      // "It's not yet your turn to play a card!"
 constexpr int kNeedPairing = 159;      // "Before you can play, you must first call up ..."
 
-int WaitDepth() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
-}
-
-void MarkGameChanged() {
-    if (auto& mark = GetTableServices().markGameChanged)
-        mark();
-}
-
 } // namespace
 
 int FourSeatInput::HitTest(int x, int y) const {
@@ -86,7 +76,7 @@ bool FourSeatInput::PutAwayOwnTrick() const {
 }
 
 void FourSeatInput::PlayCardAt(int index, bool commit) {
-    if (!table.inputEnabled || WaitDepth() > 0 || table.phase != TablePhase::kPlay)
+    if (!table.inputEnabled || TableWaitDepth() > 0 || table.phase != TablePhase::kPlay)
         return;
     // The person's card is due when the flow waits for seat 0; a full trick (no seat due)
     // waiting for Put Away is put away first when the person took it and leads the next.
@@ -222,7 +212,7 @@ void FourSeatInput::Command(int id) {
         id = table.MapKeyToCommand(id);
     {
         PortScope port(table.window);
-        MarkGameChanged();
+        MarkTableGameChanged();
         table.DoCommand(id);
     }
     KeepKeyboard();

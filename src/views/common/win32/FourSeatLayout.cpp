@@ -11,7 +11,7 @@
 
 namespace {
 
-void CardSetSize(Settings* settings, int set, int* width, int* height) {
+void FourSeatCardSetSize(Settings* settings, int set, int* width, int* height) {
     WindowRect bounds = {0, 0, 0, 0};
     if (settings)
         settings->GetCardSetBounds(set, &bounds);
@@ -37,7 +37,7 @@ RECT FourSeatLayout::HandArea() {
 CardPlaces FourSeatLayout::Places() {
     CardPlaces::CardSize sets[4];
     for (int set = 0; set < 4; ++set)
-        CardSetSize(pane.settings, set, &sets[set].width, &sets[set].height);
+        FourSeatCardSetSize(pane.settings, set, &sets[set].width, &sets[set].height);
     return CardPlaces(pane.TableSize(), HandArea(), sets, pane.cardsPerHand);
 }
 

@@ -24,14 +24,9 @@ static_assert(SeatCardRows::kPlaces == kMaxHandCards, "a seat's row holds a whol
 
 namespace {
 
-constexpr int kPlayCardEvent = 1503;
-constexpr int kGamesText = 131; // list 1600 ". Games"
-constexpr int kOfText = 132;    // list 1600 " of "
-
-int WaitDepth() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
-}
+constexpr int kPainterPlayCardEvent = 1503;
+constexpr int kPainterGamesText = 131; // list 1600 ". Games"
+constexpr int kPainterOfText = 132;    // list 1600 " of "
 
 // The hands are drawn with the table's cards and cloth.
 class PaneHandCanvas : public HandCanvas {
@@ -92,9 +87,9 @@ class PaneCardStage : public PlayedCardStage {
         if (pane.Flow().ClosesTrick(seat) || !pane.settings)
             return;
         if (auto& wait = GetTableServices().waitTicks)
-            wait(static_cast<std::uint32_t>(pane.settings->GetCardDelay(kPlayCardEvent) * 6));
+            wait(static_cast<std::uint32_t>(pane.settings->GetCardDelay(kPainterPlayCardEvent) * 6));
     }
-    bool Waiting() override { return WaitDepth() > 0; }
+    bool Waiting() override { return TableWaitDepth() > 0; }
 
   private:
     FourPlayerTablePane& pane;
@@ -271,7 +266,7 @@ void FourSeatPainter::DrawOpponentHands() {
 }
 
 void FourSeatPainter::DrawTrickCards() {
-    if (gModalMovieRunning || WaitDepth() > 0)
+    if (gModalMovieRunning || TableWaitDepth() > 0)
         return;
     PortScope port(pane.window);
     TextFont(kFontArial);
@@ -307,10 +302,10 @@ std::string FourSeatGameCountText(int games, int endRule, int total,
     }
     char part[kStringBufferSize];
     std::string text = std::to_string(games);
-    GetIndString(part, StringList::kFourSeatNotes, kGamesText);
+    GetIndString(part, StringList::kFourSeatNotes, kPainterGamesText);
     text += part;
     if (endRule == 8) {
-        GetIndString(part, StringList::kFourSeatNotes, kOfText);
+        GetIndString(part, StringList::kFourSeatNotes, kPainterOfText);
         text += part;
         text += std::to_string(total);
     }

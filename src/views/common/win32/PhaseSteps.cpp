@@ -22,23 +22,13 @@
 
 namespace {
 
-constexpr int kPlayCardEvent = 1503;
+constexpr int kStepsPlayCardEvent = 1503;
 constexpr const char* kHowToStartText = "Click on the table or press Return to deal.";
 constexpr int kIDealText = 72; // list 1503 "I deal!"
 
 void WaitTableTicks(std::uint32_t ticks) {
     if (auto& wait = GetTableServices().waitTicks)
         wait(ticks);
-}
-
-void RedrawAllWindows() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
-}
-
-void MarkGameChanged() {
-    if (auto& mark = GetTableServices().markGameChanged)
-        mark();
 }
 
 } // namespace
@@ -127,7 +117,7 @@ void PhaseSteps::Enter(TablePhase newPhase, int flag) {
     table.GetPlayArea(&play);
     if (!Leave(newPhase, play))
         table.phase = newPhase;
-    MarkGameChanged();
+    MarkTableGameChanged();
     table.TablePane::SetPhase(newPhase, flag);
     switch (newPhase) {
     case TablePhase::kNoGame:
@@ -233,7 +223,7 @@ void PhaseSteps::ShowDealer() {
     GetIndString(text, StringList::kTableLines, kIDealText);
     table.DrawNamePlateText(32 + dealer, text, true);
     if (!settings->body.soundOn && dealer != 3)
-        WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kPlayCardEvent) * 6 + 40));
+        WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kStepsPlayCardEvent) * 6 + 40));
 }
 
 void PhaseSteps::EnterPlay(int flag) {
@@ -268,7 +258,7 @@ void PhaseSteps::EnterPlay(int flag) {
         }
         ShowDeclaredGame(client, play);
     }
-    RedrawAllWindows();
+    RedrawTableWindows();
     if (!flag) {
         if (window)
             ValidateRect(window, &play);

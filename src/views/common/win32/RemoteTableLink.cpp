@@ -12,12 +12,7 @@
 
 namespace {
 
-constexpr int kPairingEnded = 104; // "This pairing has ended. ..."
-
-void RedrawAllWindows() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
-}
+constexpr int kLinkPairingEnded = 104; // "This pairing has ended. ..."
 
 bool IsFourSeatInPlay(const RemoteLinkTable& table) {
     return dynamic_cast<const FourSeatController*>(table.LinkController()) &&
@@ -34,8 +29,8 @@ bool RemoteTableLink::IsRemote() const {
 }
 
 void RemoteTableLink::ApplyNextGame() {
-    NoteAlert(StringList::kTableTexts, kPairingEnded, ""); // news, no fault
-    RedrawAllWindows();
+    NoteAlert(StringList::kTableTexts, kLinkPairingEnded, ""); // news, no fault
+    RedrawTableWindows();
 }
 
 void RemoteTableLink::ApplyRemoteCard(int seat, int card) {
@@ -57,7 +52,7 @@ void RemoteTableLink::ApplyRemoteTrickWinner() {
     } else {
         table.LinkFlow().BeginTrick(true);
     }
-    RedrawAllWindows();
+    RedrawTableWindows();
 }
 
 void RemoteTableLink::NoteRemoteTurn() {

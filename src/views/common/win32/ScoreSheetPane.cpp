@@ -28,12 +28,12 @@ namespace {
 
 constexpr int kHeaderBaseLine = 13;
 constexpr int kHeaderLine = 18;
-constexpr int kFirstLineBase = 30;
-constexpr int kNumberX = 5;
+constexpr int kSheetFirstLineBase = 30;
+constexpr int kSheetNumberX = 5;
 constexpr int kWideNumberX = 2; // numbers from 1000 on
 constexpr int kSeparatorX = 32;
 constexpr int kGameX = 37;
-constexpr int kColumnGap = 4; // between a text and the next column's line
+constexpr int kSheetColumnGap = 4; // between a text and the next column's line
 constexpr int kColumnWidth = 110;
 constexpr int kNameWidth = 105;
 constexpr int kSmallestNameSize = 7;
@@ -63,26 +63,26 @@ constexpr int kTotalsBaseLine = 13;  // below the footer's line
 constexpr int kSecondTotalsRise = 3; // the tournament line's base line above the bottom
 constexpr int kMarkedNameWidth = 90; // narrower names carry the style mark
 constexpr int kMarkRoom = 15;
-constexpr int kReText = 1622;
-constexpr int kContraText = 1621;
-constexpr int kBockRoundText = 1057;
+constexpr int kSheetReText = 1622;
+constexpr int kSheetContraText = 1621;
+constexpr int kSheetBockRoundText = 1057;
 // Entries of the Skat game names.
 constexpr int kRamschName = 16;
 constexpr int kPassedName = 17;
-constexpr int kHandName = 12; // 13 Schneider, 14 Schwarz, 15 Ouvert follow
+constexpr int kSheetHandName = 12; // 13 Schneider, 14 Schwarz, 15 Ouvert follow
 
 ScoreSheetFetcher& Fetcher() {
     static ScoreSheetFetcher fetcher;
     return fetcher;
 }
 
-void DrawAt(const char* text, int x, int baseLine) {
+void DrawSheetTextAt(const char* text, int x, int baseLine) {
     MoveTo(x, baseLine);
     DrawString(text, false);
 }
 
 void DrawRightAligned(const char* text, int right, int baseLine) {
-    DrawAt(text, right - StringWidth(text), baseLine);
+    DrawSheetTextAt(text, right - StringWidth(text), baseLine);
 }
 
 void Line(int x1, int y1, int x2, int y2) {
@@ -148,18 +148,18 @@ void SkatScoreGameText(char* text, int size, int word, int flags) {
     static constexpr int kAnnounced[4] = {0x20, 0x40, 0x80, 0x100};
     for (int k = 0; k < 4; ++k)
         if (word & kAnnounced[k])
-            AppendItem(text, size, gSkatGameNames[kHandName + k]);
+            AppendItem(text, size, gSkatGameNames[kSheetHandName + k]);
     char item[256];
     auto appendString = [&](int id) {
         GetIndString(item, static_cast<std::int16_t>(id), 0);
         AppendItem(text, size, item);
     };
     if (flags & kScoreFlagRe)
-        appendString(kReText);
+        appendString(kSheetReText);
     if (flags & (kScoreFlagContraSeat0 | 2 | 4))
-        appendString(kContraText);
+        appendString(kSheetContraText);
     if (flags & kScoreFlagDoubling)
-        appendString(kBockRoundText);
+        appendString(kSheetBockRoundText);
 }
 
 void SetScoreSheetFetcher(ScoreSheetFetcher fetcher) {
@@ -346,7 +346,7 @@ std::string FitScoreText(const std::string& text, int width, int textSize) {
 void ScoreSheetPane::DrawNameCentred(const char* name, int left, int width, int baseLine,
                                      int textSize) {
     const std::string text = FitScoreText(name, width, textSize);
-    DrawAt(text.c_str(), left + (width - StringWidth(text.c_str())) / 2, baseLine);
+    DrawSheetTextAt(text.c_str(), left + (width - StringWidth(text.c_str())) / 2, baseLine);
     TextSize(textSize);
 }
 
@@ -354,10 +354,10 @@ void ScoreSheetPane::DrawHeader(const RECT& rect, int seats, int x0, int textSiz
     const int shift = -ScrollOffset();
     char text[256];
     GetIndString(text, kNumLabel, 0);
-    DrawAt(text, rect.left + kNumberX + shift, rect.top + kHeaderBaseLine);
+    DrawSheetTextAt(text, rect.left + kSheetNumberX + shift, rect.top + kHeaderBaseLine);
     Line(rect.left + kSeparatorX + shift, rect.top, rect.left + kSeparatorX + shift, rect.bottom);
     GetIndString(text, kGameLabel, 0);
-    DrawAt(text, rect.left + kGameX + shift, rect.top + kHeaderBaseLine);
+    DrawSheetTextAt(text, rect.left + kGameX + shift, rect.top + kHeaderBaseLine);
     for (int seat = 0; seat < seats; ++seat) {
         const int left = rect.left + x0 + kColumnWidth * seat;
         DrawSeatName(seat, left, rect.top + kHeaderBaseLine, textSize);
@@ -377,7 +377,7 @@ void ScoreSheetPane::DrawSeatName(int seat, int left, int baseLine, int textSize
         DrawNameCentred(name, left, kNameWidth, baseLine, textSize);
         return;
     }
-    DrawAt(name, left + (kNameWidth - (width + kMarkRoom)) / 2, baseLine);
+    DrawSheetTextAt(name, left + (kNameWidth - (width + kMarkRoom)) / 2, baseLine);
     if (const char* mark = StyleMark(last->strategyCode[seat]); *mark)
         DrawString(mark, false);
 }
@@ -385,11 +385,11 @@ void ScoreSheetPane::DrawSeatName(int seat, int left, int baseLine, int textSize
 void ScoreSheetPane::DrawGameLines(const RECT& rect, int footer, int lines, int shift,
                                    const std::function<void(int, int)>& drawLine) {
     int index = std::max(0, static_cast<int>(GetControlValue(verticalBar)));
-    for (int base = rect.top + kFirstLineBase; base < rect.bottom - footer && index < lines;
+    for (int base = rect.top + kSheetFirstLineBase; base < rect.bottom - footer && index < lines;
          base += kScoreLineHeight, ++index) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", index + 1);
-        DrawAt(text, rect.left + (index + 1 >= 1000 ? kWideNumberX : kNumberX) + shift, base);
+        DrawSheetTextAt(text, rect.left + (index + 1 >= 1000 ? kWideNumberX : kSheetNumberX) + shift, base);
         drawLine(index, base);
     }
 }
@@ -406,8 +406,8 @@ void ScoreSheetPane::DrawSkatLine(const RECT& rect, int index, int baseLine, int
     char text[256];
     SkatScoreGameText(text, sizeof text, record.declarationWord, record.flags);
     // A long game text is drawn smaller or cut, never into the first seat's column.
-    const std::string game = FitScoreText(text, kSkatX0 - kGameX - kColumnGap, kSkatSheetTextSize);
-    DrawAt(game.c_str(), rect.left + kGameX + shift, baseLine);
+    const std::string game = FitScoreText(text, kSkatX0 - kGameX - kSheetColumnGap, kSkatSheetTextSize);
+    DrawSheetTextAt(game.c_str(), rect.left + kGameX + shift, baseLine);
     TextSize(kSkatSheetTextSize);
     for (int seat = 0; seat < 3; ++seat) {
         std::snprintf(text, sizeof text, "%d", record.seatValue[seat]);
@@ -420,7 +420,7 @@ void ScoreSheetPane::DrawSkatLine(const RECT& rect, int index, int baseLine, int
         if (!firstShown && before && before->strategyCode[seat] == code)
             continue;
         if (*GetStyleName(text, code))
-            DrawAt(text, rect.left + kSkatStyleX + kColumnWidth * (seat - 1) + shift, baseLine);
+            DrawSheetTextAt(text, rect.left + kSkatStyleX + kColumnWidth * (seat - 1) + shift, baseLine);
     }
 }
 
@@ -556,21 +556,21 @@ void DoppelkopfScorePane::Draw(const RECT*) {
         const GameRecord& record = *GameListRecord(list, index);
         char text[256];
         LineGameText(text, record);
-        DrawAt(text, left + kGameX + shift, base);
+        DrawSheetTextAt(text, left + kGameX + shift, base);
         for (int seat = 0; seat < kListSeats; ++seat) {
             const int column = left + x0 + kColumnWidth * seat;
             const bool mark = record.perOpponent != 0 && IsListedSeat(record, seat);
             std::snprintf(text, sizeof text, "(%s%d)", mark ? "*, " : "", record.seatPoints[seat]);
-            DrawAt(text, column + kPointsX, base);
+            DrawSheetTextAt(text, column + kPointsX, base);
             char value[32];
             std::snprintf(value, sizeof value, "%d", record.values[seat]);
             const int valueWidth = StringWidth(value);
-            DrawAt(value, column + kValueRight - valueWidth, base);
+            DrawSheetTextAt(value, column + kValueRight - valueWidth, base);
             if (record.potBooked != 0 && (record.potSeat == -1 || record.potSeat == seat)) {
                 char amount[32];
                 std::snprintf(amount, sizeof amount, "%d", record.potAmount);
                 std::snprintf(text, sizeof text, "(%s)", amount);
-                DrawAt(text, column + kPotRight - valueWidth - StringWidth(amount), base);
+                DrawSheetTextAt(text, column + kPotRight - valueWidth - StringWidth(amount), base);
             }
         }
     });

@@ -25,7 +25,7 @@ constexpr LetterPlace kLetters[3][3] = {
     {{2, 14, 12}, {1, 40, 14}, {0, 69, 12}},
 };
 
-void DrawAt(HBITMAP picture, const RECT& bounds, int h, int v) {
+void DrawBadgeAt(HBITMAP picture, const RECT& bounds, int h, int v) {
     if (!picture)
         return;
     RECT place = bounds;
@@ -97,7 +97,7 @@ void SeatRoleBadge::Draw(int h, int v) {
         return;
     lastH = h;
     lastV = v;
-    DrawAt(pictures[0], pictureRects[0], h, v);
+    DrawBadgeAt(pictures[0], pictureRects[0], h, v);
     TextFont(kFontArial);
     TextSize(10);
     SetBkMode(GetPortDC(), TRANSPARENT);
@@ -110,14 +110,14 @@ void SeatRoleBadge::Draw(int h, int v) {
     if (markerShown) {
         switch (marker) {
         case 0:
-            DrawAt(pictures[2], pictureRects[2], h + 27, v + 11);
-            DrawAt(pictures[2], pictureRects[2], h + 53, v + 11);
+            DrawBadgeAt(pictures[2], pictureRects[2], h + 27, v + 11);
+            DrawBadgeAt(pictures[2], pictureRects[2], h + 53, v + 11);
             break;
         case 1:
-            DrawAt(pictures[1], pictureRects[1], h + 4, v + 4);
+            DrawBadgeAt(pictures[1], pictureRects[1], h + 4, v + 4);
             break;
         case 2:
-            DrawAt(pictures[3], pictureRects[3], h + 80, v + 4);
+            DrawBadgeAt(pictures[3], pictureRects[3], h + 80, v + 4);
             break;
         default:
             break;

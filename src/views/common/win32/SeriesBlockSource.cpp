@@ -12,7 +12,7 @@ constexpr int kPlayerCountOffset = 2;
 constexpr int kPlayerHeader = kParticipantHead;
 constexpr int kPlayerRow = kParticipantRowSize;
 constexpr int kPlayerNameOffset = offsetof(ParticipantRow, name);
-constexpr int kPlayerNameBytes = sizeof ParticipantRow::name;
+constexpr int kRowNameBytes = sizeof ParticipantRow::name;
 constexpr int kPlayerStyleOffset = offsetof(ParticipantRow, style);
 
 SeriesBlockSource& Source() {
@@ -71,7 +71,7 @@ std::string PlayerListName(Handle list, int player) {
         return {};
     const auto* row =
         static_cast<const char*>(list) + kPlayerHeader + player * kPlayerRow + kPlayerNameOffset;
-    return BlockName(row, kPlayerNameBytes);
+    return BlockName(row, kRowNameBytes);
 }
 
 int PlayerListStyle(Handle list, int player) {

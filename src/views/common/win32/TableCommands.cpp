@@ -26,20 +26,10 @@ namespace {
 
 constexpr int kNeedPairingText = 159;  // "Before you can play, you must first call up ..."
 constexpr int kPairingEndedText = 104; // "This pairing has ended. ..."
-constexpr int kReplayQuestion = 33;    // "Do you want to play this game again with the same cards ?"
-constexpr int kPleaseWait = 104;       // list 1600 "Please wait. It's not yet your turn."
+constexpr int kFourSeatReplayQuestion = 33;    // "Do you want to play this game again with the same cards ?"
+constexpr int kCommandsPleaseWait = 104;       // list 1600 "Please wait. It's not yet your turn."
 constexpr int kTimeLimitNote = 133;    // list 1600 "The time limit has been reached."
 constexpr int kPointTargetNote = 134;  // list 1600 "The point target has been reached ..."
-
-void RedrawAllWindows() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
-}
-
-int WaitDepth() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
-}
 
 } // namespace
 
@@ -84,7 +74,7 @@ void TableCommands::PutAway() {
     } else {
         table.RunComputerMoves();
     }
-    RedrawAllWindows();
+    RedrawTableWindows();
     if (table.IsRemote())
         SendReadyForNextGame();
     if (window) {
@@ -142,7 +132,7 @@ void TableCommands::NewDeal() {
     } else {
         Deal();
     }
-    RedrawAllWindows();
+    RedrawTableWindows();
 }
 
 void TableCommands::EndSeries() {
@@ -166,11 +156,11 @@ void TableCommands::Deal() {
 }
 
 void TableCommands::Replay(int ask) {
-    if (WaitDepth() > 0) {
-        NoteAlert(StringList::kFourSeatNotes, kPleaseWait, "");
+    if (TableWaitDepth() > 0) {
+        NoteAlert(StringList::kFourSeatNotes, kCommandsPleaseWait, "");
         return;
     }
-    if (ask && !AskOkCancel(StringList::kTableTexts, kReplayQuestion, ""))
+    if (ask && !AskOkCancel(StringList::kTableTexts, kFourSeatReplayQuestion, ""))
         return;
     table.HideControls(0);
     table.ResetForReplay();

@@ -28,3 +28,18 @@ void SetTableServices(const TableServices& services) {
 void ResetTableServices() {
     Services() = InitialServices();
 }
+
+int TableWaitDepth() {
+    auto& depth = Services().waitDepth;
+    return depth ? depth() : 0;
+}
+
+void RedrawTableWindows(bool withScoreSlots, bool withDirectorSlots) {
+    if (auto& redraw = Services().redrawWindows)
+        redraw(withScoreSlots, withDirectorSlots);
+}
+
+void MarkTableGameChanged() {
+    if (auto& mark = Services().markGameChanged)
+        mark();
+}

@@ -48,3 +48,9 @@ TableServices& GetTableServices();
 void SetTableServices(const TableServices& services);
 // The set a fresh process has: only the Last Trick opener.
 void ResetTableServices();
+
+// The services most tables call, as plain calls: each does nothing (or answers 0) where the
+// service is not set.
+int TableWaitDepth(); // nested waits running now
+void RedrawTableWindows(bool withScoreSlots = false, bool withDirectorSlots = false);
+void MarkTableGameChanged();

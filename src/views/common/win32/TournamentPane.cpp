@@ -17,7 +17,7 @@ namespace {
 constexpr int kLineHeight = 13;
 constexpr int kHeaderBase = 15;
 constexpr int kHeaderLineY = 18;
-constexpr int kFirstLineBase = 32;
+constexpr int kTournamentFirstLineBase = 32;
 constexpr int kShortLineRise = 5;    // the empty line after a heading is shorter
 constexpr int kHeadingLineRise = 14; // a heading's line above its base line
 constexpr int kRightMargin = 15;
@@ -26,11 +26,11 @@ constexpr int kNamesPerLine = 4;
 constexpr int kNameColumn = 110; // the names at 10, 120, 230, 340
 constexpr int kFirstNameX = 10;
 constexpr int kHeadingX = 20;
-constexpr int kNumberX = 4;
+constexpr int kTournamentNumberX = 4;
 constexpr int kNamesX = 30;
 constexpr int kFirstListStatusX = 330;
 constexpr int kPlayoffStatusX = 300;
-constexpr int kColumnGap = 4;
+constexpr int kTournamentColumnGap = 4;
 constexpr int kStatusWidth = 60;
 constexpr int kHeaderX[3] = {3, 90, 240};
 constexpr int kPlayoffWon = 2; // the place of a table's winner
@@ -147,7 +147,7 @@ void TournamentPane::DrawHeader(const RECT& rect, int shift) {
                       static_cast<short>(BlockWord(pairingTable, kHeaderWordOffsets[k])));
         const int next = k < 2 ? kHeaderX[k + 1] : GetContentWidth();
         DrawColumnText(text, rect.left + kHeaderX[k] + shift, rect.top + kHeaderBase,
-                       next - kHeaderX[k] - kColumnGap, kSeriesTextSize);
+                       next - kHeaderX[k] - kTournamentColumnGap, kSeriesTextSize);
     }
     DrawSheetLine(rect.left, rect.top + kHeaderLineY, rect.right - kRightMargin,
                   rect.top + kHeaderLineY);
@@ -167,9 +167,9 @@ void TournamentPane::DrawRow(const RECT& rect, int row, int number, int statusX,
                              int shift) {
     const auto data = BlockRow<PairingDisplayRow>(pairingTable, kPairingDisplayHeaderSize, row);
     const int x = rect.left + shift;
-    DrawColumnText(std::to_string(number), x + kNumberX, base, kNamesX - kNumberX - kColumnGap,
+    DrawColumnText(std::to_string(number), x + kTournamentNumberX, base, kNamesX - kTournamentNumberX - kTournamentColumnGap,
                    kSeriesTextSize);
-    DrawColumnText(RowNames(data), x + kNamesX, base, statusX - kNamesX - kColumnGap, kSeriesTextSize);
+    DrawColumnText(RowNames(data), x + kNamesX, base, statusX - kNamesX - kTournamentColumnGap, kSeriesTextSize);
     DrawColumnText(PairingStatusText(data.status), x + statusX, base, kStatusWidth, kSeriesTextSize);
 }
 
@@ -184,7 +184,7 @@ int TournamentPane::DrawLine(const RECT& rect, const Layout& layout, int line, i
         for (int k = 0; k < kNamesPerLine; ++k)
             DrawColumnText(QualifiedName(kNamesPerLine * (line - 3) + k),
                            rect.left + kFirstNameX + kNameColumn * k + shift, base,
-                           kNameColumn - kColumnGap, kSeriesTextSize);
+                           kNameColumn - kTournamentColumnGap, kSeriesTextSize);
     } else if (line == e + 2) {
         DrawHeading(rect, kOwnResultsLabel, base, shift, true);
     } else if (line >= e + 4 && line <= s) {
@@ -214,7 +214,7 @@ void TournamentPane::Draw(const RECT*) {
     DrawHeader(rect, shift);
     const Layout layout = CurrentLayout();
     int line = std::max(0, static_cast<int>(GetControlValue(verticalBar))) + 1;
-    for (int base = rect.top + kFirstLineBase; base < rect.bottom && line <= lineCount; ++line)
+    for (int base = rect.top + kTournamentFirstLineBase; base < rect.bottom && line <= lineCount; ++line)
         base += kLineHeight - DrawLine(rect, layout, line, base, shift);
     ClipToWindow();
 }

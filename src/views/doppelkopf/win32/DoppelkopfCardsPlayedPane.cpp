@@ -10,9 +10,9 @@
 
 namespace {
 
-constexpr int kNumberX = 59;     // the first copy's number in the first column
+constexpr int kDoubleDeckNumberX = 59;     // the first copy's number in the first column
 constexpr int kSecondCopyX = 17; // the second copy's, further right
-constexpr int kTricks = 12;
+constexpr int kDoubleDeckTricks = 12;
 constexpr int kFirstStep = 3; // the nine
 constexpr int kRankColumns = 6;
 
@@ -36,11 +36,11 @@ void DoppelkopfCardsPlayedPane::ClearCopyMarks() {
 }
 
 int DoppelkopfCardsPlayedPane::GetTrickCard(int trick, int seat) {
-    return TrickCardOf(Game(), kTricks, trick, seat);
+    return TrickCardOf(Game(), kDoubleDeckTricks, trick, seat);
 }
 
 int DoppelkopfCardsPlayedPane::GetTrickLeader(int trick) {
-    return TrickLeaderOf(Game(), kTricks, trick);
+    return TrickLeaderOf(Game(), kDoubleDeckTricks, trick);
 }
 
 void DoppelkopfCardsPlayedPane::WriteCellNumber(int card, int number, const RECT* grid) {
@@ -51,7 +51,7 @@ void DoppelkopfCardsPlayedPane::WriteCellNumber(int card, int number, const RECT
         return;
     char text[16];
     NumToString(number, text);
-    int x = grid->left + kNumberX + GetColumnWidth() * column;
+    int x = grid->left + kDoubleDeckNumberX + GetColumnWidth() * column;
     if (copyMarks[column][suit])
         x += kSecondCopyX;
     copyMarks[column][suit] = 1;
@@ -85,7 +85,7 @@ void DoppelkopfCardsPlayedPane::Draw(const RECT* rect) {
     ClearCopyMarks();
     if (started)
         for (int seat = 0; seat < 4; ++seat)
-            for (int trick = 0; trick < kTricks; ++trick) {
+            for (int trick = 0; trick < kDoubleDeckTricks; ++trick) {
                 TextFace(CardsPlayedSeatStyle(seat, GetTrickLeader(trick) == seat));
                 WriteCellNumber(GetTrickCard(trick, seat), trick + 1, rect);
             }

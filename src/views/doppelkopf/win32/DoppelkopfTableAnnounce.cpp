@@ -36,7 +36,7 @@ constexpr int kWaitingReWord = 8;
 constexpr int kAnswerState = 12;
 constexpr int kWaitingContraState = 3;
 
-bool IsSeat(int seat) {
+bool IsAnnouncingSeat(int seat) {
     return seat >= 0 && seat < 4;
 }
 
@@ -55,7 +55,7 @@ void DoppelkopfTablePane::DrawAnnouncementBadges() {
 // The word in the seat's trick place beside its card, and for the computer seats on the plate.
 void DoppelkopfTablePane::DrawAnnouncementBadge(int seat, int entry) {
     auto* game = Doppelkopf();
-    if (!game || !game->player || !window || !IsSeat(seat) || entry < 0 ||
+    if (!game || !game->player || !window || !IsAnnouncingSeat(seat) || entry < 0 ||
         entry >= kMaxAnnouncements)
         return;
     const int kind = game->player->announcements[entry].kind;
@@ -171,9 +171,9 @@ void DoppelkopfTablePane::ShowSpecialPairs(int* sauSeat, int* supersauSeat) {
     if (!game)
         return;
     const int sau = game->diamondAcesSeat, supersau = game->specialPairSeat;
-    if (sau != *sauSeat && IsSeat(sau))
+    if (sau != *sauSeat && IsAnnouncingSeat(sau))
         PlayEventSound(kSauSound, sau);
-    if (supersau != *supersauSeat && IsSeat(supersau))
+    if (supersau != *supersauSeat && IsAnnouncingSeat(supersau))
         PlayEventSound(kSupersauSound, supersau);
     if (sau != *sauSeat || supersau != *supersauSeat) {
         *sauSeat = sau;
@@ -231,7 +231,7 @@ void DoppelkopfTablePane::RunComputerMoves() {
             if (game->IsAnnounced(seat))
                 DrawAnnouncementBadges();
         }
-        if (IsSeat(claim) && !game->claimMade && AnswerComputerClaim(claim))
+        if (IsAnnouncingSeat(claim) && !game->claimMade && AnswerComputerClaim(claim))
             return;
     }
     if (phase != TablePhase::kPlay)
@@ -306,7 +306,7 @@ void DoppelkopfTablePane::DrawSoloNameOnPlate() {
     ComputerPlayer& player = *game->player;
     const int declarer = player.declarer;
     const GameTypeWord word = player.gameType.word & ~(kModSoloChoice | kWordYou);
-    if (player.trickNumber > 1 || !IsSeat(declarer) || declarer == 0 || transientBoxCount > 0)
+    if (player.trickNumber > 1 || !IsAnnouncingSeat(declarer) || declarer == 0 || transientBoxCount > 0)
         return;
     // The German-named deck's mark is no part of the game: its solos are solos too.
     const bool solo = word >= kWordPureSuitSolo && word < kWordMarriage;
@@ -332,7 +332,7 @@ std::string DoppelkopfTablePane::GameInfoDetails() {
     if (word == kWordMarriage || word == kModExchange || player.IsSoloGame()) {
         std::string parties;
         for (int i = 0; i < 2; ++i)
-            if (IsSeat(player.partyLists[i]))
+            if (IsAnnouncingSeat(player.partyLists[i]))
                 parties += (parties.empty() ? "" : ";") + SeatName(player.partyLists[i]);
         if (!parties.empty())
             details += " (" + parties + ")";
@@ -342,7 +342,7 @@ std::string DoppelkopfTablePane::GameInfoDetails() {
         player.GetHighestAnnouncement(true) >= 0 && player.GetHighestAnnouncement(false) >= 0;
     for (int i = std::min<int>(player.announcementCount, kMaxAnnouncements) - 1; i >= 0; --i) {
         const AnnouncementEntry& entry = player.announcements[i];
-        if (!IsSeat(entry.seat) || seen[entry.seat] || entry.kind < 0 || entry.kind > 5)
+        if (!IsAnnouncingSeat(entry.seat) || seen[entry.seat] || entry.kind < 0 || entry.kind > 5)
             continue;
         seen[entry.seat] = true;
         details += ", " + Note(51 + entry.kind);
@@ -398,12 +398,12 @@ void DoppelkopfTablePane::DrawGameInfo(int, int) {
     if (HasBockGames())
         pieces.push_back({", " + Note(57), kInfoNoteSize});
     std::string specials;
-    if (IsSeat(game->diamondAcesSeat))
+    if (IsAnnouncingSeat(game->diamondAcesSeat))
         specials += ", " + Note(124) + "(" + SeatName(game->diamondAcesSeat) + ")";
-    if (IsSeat(game->specialPairSeat))
+    if (IsAnnouncingSeat(game->specialPairSeat))
         specials += ", " + Note(125) + "(" + SeatName(game->specialPairSeat) + ")";
     pieces.push_back({specials, kInfoDetailSize});
-    if (game->claimMade && IsSeat(game->claimSeat))
+    if (game->claimMade && IsAnnouncingSeat(game->claimSeat))
         pieces.push_back({", " + Note(game->claimSeat == 0 ? 58 : 59), kInfoNoteSize});
     if (WriteFitting(line, limit)) {
         for (const Piece& piece : pieces) {

@@ -37,11 +37,6 @@ bool IsSeat(int seat) {
     return seat >= 0 && seat < 4;
 }
 
-void MarkChanged() {
-    if (auto& mark = GetTableServices().markGameChanged)
-        mark();
-}
-
 } // namespace
 
 // ---- Names -----------------------------------------------------------------------------------
@@ -98,7 +93,7 @@ bool DoppelkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool secondCopy
     if (!game || !game->player)
         return false;
     ComputerPlayer& player = *game->player;
-    MarkChanged();
+    MarkTableGameChanged();
     if (IsHumansTurn())
         AskSpecialPair(card);
     const bool declarerKnown = IsSeat(player.declarer);

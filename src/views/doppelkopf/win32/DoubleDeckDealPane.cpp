@@ -20,12 +20,12 @@ constexpr int kButtonWidth = 80;
 constexpr int kButtonHeight = 24;
 constexpr int kButtonsRightGap = 40;
 
-void MoveItem(HWND window, int item, int x, int y, int width, int height) {
+void MoveDoubleDeckItem(HWND window, int item, int x, int y, int width, int height) {
     if (HWND control = window ? GetDlgItem(window, item) : nullptr)
         MoveWindow(control, x, y, width, height, FALSE);
 }
 
-bool IsCard(std::uint8_t card) {
+bool IsDealtCardCode(std::uint8_t card) {
     return card != 0 && card != kNeverDealt;
 }
 
@@ -59,7 +59,7 @@ void DoubleDeckDealPane::CollectSeatCards(std::uint8_t* rows) {
             continue;
         std::uint8_t* row = rows + seat * width;
         std::uint8_t* free =
-            std::find_if(row, row + width, [](std::uint8_t c) { return !IsCard(c); });
+            std::find_if(row, row + width, [](std::uint8_t c) { return !IsDealtCardCode(c); });
         if (free != row + width)
             *free = static_cast<std::uint8_t>(card);
     }
@@ -90,7 +90,7 @@ void DoubleDeckDealPane::LoadDeal(const std::uint8_t* source) {
         int place = 0;
         for (int p = 0; p < width && place < perSeat; ++p) {
             const std::uint8_t card = source[seat * width + p];
-            if (IsCard(card))
+            if (IsDealtCardCode(card))
                 placedCards[seat * perSeat + place++] = card;
         }
     }
@@ -194,18 +194,18 @@ void DoubleDeckDealPane::PlaceItems() {
     const int h = cellSize.bottom;
     RECT client;
     GetClientRect(window, &client);
-    MoveItem(window, kDealLeaderLabel, kSuitButtonsLeft, 5, kSuitButtonsWidth, 16);
-    MoveItem(window, kDealLeaderCombo, kSuitButtonsLeft + kSuitButtonsWidth + 5, 2, 160, 140);
+    MoveDoubleDeckItem(window, kDealLeaderLabel, kSuitButtonsLeft, 5, kSuitButtonsWidth, 16);
+    MoveDoubleDeckItem(window, kDealLeaderCombo, kSuitButtonsLeft + kSuitButtonsWidth + 5, 2, 160, 140);
     const int rowHeight = std::max(16, (2 * h + 1) / 4);
     for (int i = 0; i < 4; ++i) {
         ShowItem(window, kDealSuitButton + i);
-        MoveItem(window, kDealSuitButton + i, kSuitButtonsLeft, kGridTop + i * rowHeight,
+        MoveDoubleDeckItem(window, kDealSuitButton + i, kSuitButtonsLeft, kGridTop + i * rowHeight,
                  kSuitButtonsWidth, rowHeight - 2);
     }
     const int left = client.right - kButtonsRightGap - kButtonWidth;
-    MoveItem(window, kDealOkButton, left, kGridTop, kButtonWidth, kButtonHeight);
-    MoveItem(window, kDealCancelButton, left, kGridTop + 30, kButtonWidth, kButtonHeight);
-    MoveItem(window, kDealResetButton, left, kGridTop + 60, kButtonWidth, kButtonHeight);
+    MoveDoubleDeckItem(window, kDealOkButton, left, kGridTop, kButtonWidth, kButtonHeight);
+    MoveDoubleDeckItem(window, kDealCancelButton, left, kGridTop + 30, kButtonWidth, kButtonHeight);
+    MoveDoubleDeckItem(window, kDealResetButton, left, kGridTop + 60, kButtonWidth, kButtonHeight);
 }
 
 // Each seat's placed cards fill the front of its row in order; the rest of the row is empty.

@@ -56,11 +56,6 @@ constexpr int kCallGroup[] = {kChoicePromptItem, kReadyButton, kDiamondButton,  
                               kSpadeButton,      kClubButton,  kSecretSoloButton, kFirstTrickButton,
                               kSoloTypesList,    kGoodButton};
 
-int WaitDepthNow() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
-}
-
 void NotifyTable(int event) {
     if (auto& notify = GetTableServices().notifyTableEvent)
         notify(event);
@@ -574,7 +569,7 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
     default:
         return;
     }
-    if (game->biddingPhase != kPhaseWait && WaitDepthNow() > 0)
+    if (game->biddingPhase != kPhaseWait && TableWaitDepth() > 0)
         return;
     if (bid == kBidNotAsked || bid == kBidNo)
         return;

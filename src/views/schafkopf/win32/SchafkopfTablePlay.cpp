@@ -36,16 +36,6 @@ constexpr int kMisplayWonSound = 1515;  // the misplayer is on the declaring sid
 constexpr int kMisplayLostSound = 1502; // the misplayer defends
 constexpr int kTableEventTurn = 4;
 
-int WaitDepthNow() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
-}
-
-void RedrawAll() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
-}
-
 // After a card: new announcements are shown and heard, and the partner once he is known.
 void ShowPlayChanges(SchafkopfTablePane& table, const SchafkopfComputerPlayer& player,
                      int* announcements, bool* partnerKnown) {
@@ -58,11 +48,6 @@ void ShowPlayChanges(SchafkopfTablePane& table, const SchafkopfComputerPlayer& p
         table.ShowAnnouncements();
         *partnerKnown = true;
     }
-}
-
-void MarkGameChanged() {
-    if (auto& mark = GetTableServices().markGameChanged)
-        mark();
 }
 
 bool IsSeatNumber(int seat) {
@@ -95,7 +80,7 @@ void SchafkopfTablePane::RefreshSeats() {
             game->SortHandRow(seat);
     if (window)
         InvalidateRect(window, nullptr, FALSE);
-    RedrawAll();
+    RedrawTableWindows();
 }
 
 void SchafkopfTablePane::ResetForReplay() {
@@ -139,7 +124,7 @@ static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* 
     } else {
         if (auto& open = GetTableServices().openPlayerWindow)
             open(seat);
-        RedrawAll();
+        RedrawTableWindows();
         if (!AskOkCancel(StringList::kTableLines, kGiveYouUp, name)) {
             table->ClaimRestFor(seat);
             return false;
@@ -193,7 +178,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
     if (!player)
         return false;
     bool partnerKnown = player->partyLists[1] >= 0;
-    MarkGameChanged();
+    MarkTableGameChanged();
     int announcements = player->announcementCount;
     const bool declarerUnknown = !IsSeatNumber(player->declarer);
     const bool openCallGame = IsCallGame(player->gameType.word) && !partnerKnown;
@@ -249,7 +234,7 @@ bool SchafkopfTablePane::HumanPlaysCard(int card, bool* redraw, bool) {
             AnnounceClaim(claim);
     }
     FinishHumanTrick(card);
-    RedrawAll();
+    RedrawTableWindows();
     ResetIdleSounds();
     return true;
 }
@@ -263,7 +248,7 @@ void SchafkopfTablePane::GiveUp(int seat, int failed, int silent) {
 // ---- Suggestion ------------------------------------------------------------------------------
 
 void SchafkopfTablePane::Suggest() {
-    if (WaitDepthNow() > 0)
+    if (TableWaitDepth() > 0)
         return;
     TablePane::Suggest();
     auto* game = Schafkopf();

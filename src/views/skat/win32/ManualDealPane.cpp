@@ -55,7 +55,7 @@ int CompactGridBottom(int h) {
     return h + 51;
 }
 
-void MoveItem(HWND window, int item, int x, int y, int width, int height) {
+void MoveDealItem(HWND window, int item, int x, int y, int width, int height) {
     if (HWND control = window ? GetDlgItem(window, item) : nullptr)
         MoveWindow(control, x, y, width, height, FALSE);
 }
@@ -462,11 +462,11 @@ void ManualDealPane::PlaceItems() {
             HideItem(window, item);
     else
         for (int item = kDealSuitButton; item <= kDealSuitButton + 3; ++item)
-            MoveItem(window, item, 5 + (item - kDealSuitButton) * 70, 22, 66, 22);
+            MoveDealItem(window, item, 5 + (item - kDealSuitButton) * 70, 22, 66, 22);
     const int right = client.right - 30;
-    MoveItem(window, kDealOkButton, right - 70, 35, 70, 24);
-    MoveItem(window, kDealCancelButton, right - 70, 65, 70, 24);
-    MoveItem(window, kDealResetButton, right - 70, 95, 70, 24);
+    MoveDealItem(window, kDealOkButton, right - 70, 35, 70, 24);
+    MoveDealItem(window, kDealCancelButton, right - 70, 65, 70, 24);
+    MoveDealItem(window, kDealResetButton, right - 70, 95, 70, 24);
 }
 
 // ---- The drag of the windows' adapters

@@ -9,11 +9,11 @@
 
 namespace {
 
-constexpr int kTricks = 10;
+constexpr int kSkatTricks = 10;
 constexpr int kSkatMark = 0; // the number the human declarer sees on the skat's cards
 constexpr int kNullWords = 0x200 | 0x400 | 0x800 | 0x1000;
 
-bool IsCard(int card) {
+bool IsPlayedCardCode(int card) {
     return card >= 1 && card <= 32;
 }
 
@@ -47,19 +47,19 @@ int SkatCardsPlayedPane::GetSkatCard(int index) {
     if (!document || index < 0 || index > 1)
         return 0;
     const int card = document->header.skatCards[index];
-    return IsCard(card) ? card : 0;
+    return IsPlayedCardCode(card) ? card : 0;
 }
 
 int SkatCardsPlayedPane::GetTrickCard(int trick, int seat) {
-    if (!document || trick < 0 || trick >= kTricks || seat < 0 || seat >= kSkatSeats)
+    if (!document || trick < 0 || trick >= kSkatTricks || seat < 0 || seat >= kSkatSeats)
         return 0;
     const int card = document->header.trickEntries[trick][seat];
-    return IsCard(card) ? card : 0;
+    return IsPlayedCardCode(card) ? card : 0;
 }
 
 // The first trick has no earlier winner: its leader is never recorded.
 int SkatCardsPlayedPane::GetTrickLeader(int trick) {
-    if (!document || trick < 1 || trick >= kTricks)
+    if (!document || trick < 1 || trick >= kSkatTricks)
         return -1;
     const int seat = document->header.trickWinners[trick];
     return seat >= 0 && seat < kSkatSeats ? seat : -1;
@@ -68,7 +68,7 @@ int SkatCardsPlayedPane::GetTrickLeader(int trick) {
 // Skat rank order: the Jack (step 8) stands first, then 7 to Ace. In Null the natural order:
 // the Ace first, then 7 to King.
 void SkatCardsPlayedPane::WriteCellNumber(int card, int number, const RECT* grid) {
-    if (!IsCard(card))
+    if (!IsPlayedCardCode(card))
         return;
     if (NullDeclared())
         card = FromSkatRankOrder(card);
@@ -100,7 +100,7 @@ void SkatCardsPlayedPane::Draw(const RECT* rect) {
             WriteCellNumber(GetSkatCard(1), kSkatMark, rect);
         }
         for (int seat = 0; seat < kSkatSeats; ++seat)
-            for (int trick = 0; trick < kTricks; ++trick) {
+            for (int trick = 0; trick < kSkatTricks; ++trick) {
                 TextFace(CardsPlayedSeatStyle(seat, GetTrickLeader(trick) == seat));
                 WriteCellNumber(GetTrickCard(trick, seat), trick + 1, rect);
             }

@@ -10,11 +10,11 @@
 
 namespace {
 
-constexpr int kContraName = 10; // the entry of gSkatGameNames
+constexpr int kPlateContraName = 10; // the entry of gSkatGameNames
 // The second plate of seats 0, 1 and 2.
 constexpr int kSecondPlate[3] = {36, 37, 39};
 
-bool IsSeat(int seat) {
+bool IsPlateSeat(int seat) {
     return seat >= 0 && seat < 3;
 }
 
@@ -26,11 +26,11 @@ SkatPlateFacts ReadPlateFacts(SkatController& game) {
         return facts;
     facts.firstTrick = game.player && game.player->trickNumber == 1;
     const int declarer = game.GetDeclarer();
-    if (IsSeat(declarer) && game.dealState->gameType != kSkatRamsch) {
+    if (IsPlateSeat(declarer) && game.dealState->gameType != kSkatRamsch) {
         facts.declarer = declarer;
         SkatGameLine::PlateText(ReadGameLine(game), facts.game, sizeof facts.game);
     }
-    if (game.contra && IsSeat(game.contraSeat))
+    if (game.contra && IsPlateSeat(game.contraSeat))
         facts.contraSeat = game.contraSeat;
     facts.re = game.re != 0;
     return facts;
@@ -54,14 +54,14 @@ void SkatFirstTrickPlates::Restore(const SkatPlateFacts& facts) {
 
 void SkatFirstTrickPlates::Write(const SkatPlateFacts& facts, bool record) {
     shown = true;
-    if (IsSeat(facts.declarer))
+    if (IsPlateSeat(facts.declarer))
         write(kSecondPlate[facts.declarer], facts.game, record);
-    if (!IsSeat(facts.contraSeat))
+    if (!IsPlateSeat(facts.contraSeat))
         return;
-    write(kSecondPlate[facts.contraSeat], gSkatGameNames[kContraName], record);
+    write(kSecondPlate[facts.contraSeat], gSkatGameNames[kPlateContraName], record);
     if (facts.re && record) {
         if (auto& wait = GetTableServices().waitTicks)
             wait(20);
-        write(kSecondPlate[facts.contraSeat], gSkatGameNames[kContraName], false);
+        write(kSecondPlate[facts.contraSeat], gSkatGameNames[kPlateContraName], false);
     }
 }

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kGamesText = 1131;
-constexpr int kOfText = 1132;
+constexpr int kCountGamesText = 1131;
+constexpr int kCountOfText = 1132;
 constexpr int kForehandText = 2374; // 2375 Middlehand, 2376 Rearhand
 
 } // namespace
@@ -25,10 +25,10 @@ void SkatGameCount::Draw(const RECT& bar, int sideColumn, int inset) const {
     char text[kStringBufferSize * 2];
     char part[kStringBufferSize];
     std::snprintf(text, sizeof text, "%d", facts.games);
-    LoadSkatText(part, kGamesText);
+    LoadSkatText(part, kCountGamesText);
     std::strncat(text, part, sizeof text - std::strlen(text) - 1);
     if (facts.ofSeries) {
-        LoadSkatText(part, kOfText);
+        LoadSkatText(part, kCountOfText);
         std::strncat(text, part, sizeof text - std::strlen(text) - 1);
         std::snprintf(part, sizeof part, "%d", facts.seriesGames);
         std::strncat(text, part, sizeof text - std::strlen(text) - 1);

@@ -19,12 +19,12 @@
 namespace {
 
 constexpr int kSuitPicture = 3020;
-constexpr int kGameText = 1634;
+constexpr int kLineGameText = 1634;
 
 // Entries of gSkatGameNames.
-constexpr int kContraName = 10;
+constexpr int kLineContraName = 10;
 constexpr int kReName = 11;
-constexpr int kHandName = 12;
+constexpr int kLineHandName = 12;
 constexpr int kSchneiderName = 13;
 constexpr int kSchwarzName = 14;
 constexpr int kOuvertName = 15;
@@ -97,7 +97,7 @@ void SkatGameLine::PlateText(const SkatGameLineFacts& facts, char* text, std::si
                     : (facts.word & kDeclSchneider) ? kSchneiderName
                                                     : 0;
     std::strncat(text, " ", size - std::strlen(text) - 1);
-    std::strncat(text, gSkatGameNames[kHandName], size - std::strlen(text) - 1);
+    std::strncat(text, gSkatGameNames[kLineHandName], size - std::strlen(text) - 1);
     if (top) {
         std::strncat(text, " ", size - std::strlen(text) - 1);
         std::strncat(text, gSkatGameNames[top], size - std::strlen(text) - 1);
@@ -122,7 +122,7 @@ void SkatGameLine::Draw(const SkatGameLineFacts& facts, int x, int y, bool ended
     TextFont(kFontArial);
     TextSize(12);
     MoveTo(x, y);
-    WriteSkatText(kGameText);
+    WriteSkatText(kLineGameText);
     DrawString(": ", false);
     DrawString(gSkatGameNames[facts.nameIndex], false);
     if (ended)
@@ -133,7 +133,7 @@ void SkatGameLine::Draw(const SkatGameLineFacts& facts, int x, int y, bool ended
         InBrackets(facts.declarer);
     // A Null game's name says Hand and Ouvert already.
     if (facts.hand && facts.gameType != kSkatNull) {
-        Item(gSkatGameNames[kHandName]);
+        Item(gSkatGameNames[kLineHandName]);
         if (facts.word & kDeclSchneider)
             Item(gSkatGameNames[kSchneiderName]);
         if (facts.word & kDeclSchwarz)
@@ -144,7 +144,7 @@ void SkatGameLine::Draw(const SkatGameLineFacts& facts, int x, int y, bool ended
     if (facts.re)
         Item(gSkatGameNames[kReName]);
     if (facts.contra) {
-        Item(gSkatGameNames[kContraName]);
+        Item(gSkatGameNames[kLineContraName]);
         if (facts.contraNamed)
             InBrackets(facts.contraSeat);
     }

@@ -13,7 +13,7 @@ namespace {
 
 constexpr int kSortMarkerPicture = 3210;
 
-bool IsCard(int code) {
+bool IsHandCardCode(int code) {
     return code >= 1 && code <= 32;
 }
 
@@ -35,13 +35,13 @@ void SkatHandRow::Plan(const RECT places[10], const std::uint8_t cards[10], bool
     for (int step = 0; step < 10; ++step) {
         const int i = suitsLeft ? 9 - step : step;
         Step& at = steps[step];
-        at = {i, IsCard(cards[i]), !IsCard(cards[i]), places[i]};
+        at = {i, IsHandCardCode(cards[i]), !IsHandCardCode(cards[i]), places[i]};
         if (!fullSize)
             continue;
         // A card under the next one drawn keeps only the strip the next leaves.
         RECT visible = places[i];
         const int over = suitsLeft ? i - 1 : i + 1;
-        if (over >= 0 && over < 10 && IsCard(cards[over])) {
+        if (over >= 0 && over < 10 && IsHandCardCode(cards[over])) {
             if (suitsLeft)
                 visible.left = std::max<LONG>(visible.left, visible.right - cut);
             else

@@ -8,7 +8,7 @@ namespace {
 
 constexpr std::int16_t kCardBack = 33;
 
-bool IsCard(int code) {
+bool IsOpponentCardCode(int code) {
     return code >= 1 && code <= 32;
 }
 
@@ -19,12 +19,12 @@ SkatOpponentRow::SkatOpponentRow(const RECT (&places)[10], const std::uint8_t (&
     : places(places), cards(cards), held(std::clamp(held, 0, 10)), open(open) {}
 
 int SkatOpponentRow::PlaceOf(int index) const {
-    if (index < 0 || index > 9 || !IsCard(cards[index]))
+    if (index < 0 || index > 9 || !IsOpponentCardCode(cards[index]))
         return -1;
     // Counted from the row's end: the last card takes the last place.
     int place = 9;
     for (int i = 9; i > index; --i)
-        if (IsCard(cards[i]))
+        if (IsOpponentCardCode(cards[i]))
             --place;
     return place >= 10 - held ? place : -1;
 }

@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kPleaseWaitText = 1771;
 constexpr int kBaseValueText = 1647;
-constexpr int kBidValueText = 1608;
+constexpr int kPanelBidValueText = 1608;
 constexpr int kRamschText = 1627;
 constexpr int kSuitBaseText = 1663; // + trump suit
 constexpr int kGrand24Text = 1667;
@@ -41,9 +41,9 @@ constexpr int kSchwarzText = 1625;
 constexpr int kHandText = 1623;
 constexpr int kOuvertText = 1626;
 constexpr int kOverbidText = 2373;
-constexpr int kContraText = 1661;
-constexpr int kReText = 1662;
-constexpr int kBockRoundText = 1758;
+constexpr int kPanelContraText = 1661;
+constexpr int kPanelReText = 1662;
+constexpr int kPanelBockRoundText = 1758;
 constexpr int kLostText = 1660;
 constexpr int kPointsText = 1673;
 constexpr int kNoTricksText = 1674;
@@ -51,7 +51,7 @@ constexpr int kRamschScoredText = 2358;
 constexpr int kPointsSuffixText = 1642;
 constexpr int kRecordedText = 1643;
 constexpr int kHaveLostText = 1780;
-constexpr int kGameText = 1634;
+constexpr int kPanelGameText = 1634;
 constexpr int kLastGameNoteText = 1710;
 
 int FactorText(SkatFactor factor) {
@@ -70,11 +70,11 @@ int FactorText(SkatFactor factor) {
     case SkatFactor::kOverbid:
         return kOverbidText;
     case SkatFactor::kContra:
-        return kContraText;
+        return kPanelContraText;
     case SkatFactor::kRe:
-        return kReText;
+        return kPanelReText;
     case SkatFactor::kBock:
-        return kBockRoundText;
+        return kPanelBockRoundText;
     }
     return kPointsText;
 }
@@ -123,7 +123,7 @@ void Append(char* line, std::size_t size, const char* part) {
     std::strncat(line, part, size - std::strlen(line) - 1);
 }
 
-SIZE CardSetSize(Settings* settings, int set) {
+SIZE PanelCardSetSize(Settings* settings, int set) {
     WindowRect bounds = {0, 0, 0, 0};
     if (settings)
         settings->GetCardSetBounds(set, &bounds);
@@ -150,8 +150,8 @@ SkatResultFacts ReadResultFacts(SkatController& game, Settings* settings) {
         facts.grandOuvertValue = settings->body.grandOuvertValue;
         facts.grandBase24 = settings->body.skatGrandBase24 != 0;
     }
-    facts.card = CardSetSize(settings, 0);
-    facts.smallCard = CardSetSize(settings, 2);
+    facts.card = PanelCardSetSize(settings, 0);
+    facts.smallCard = PanelCardSetSize(settings, 2);
     return facts;
 }
 
@@ -203,7 +203,7 @@ void SkatResultPanel::Draw(const CardDrawer& drawCard) const {
         facts.state ? static_cast<int>(facts.state->gameType) : static_cast<int>(kSkatUndeclared);
     if (type != kSkatNull && type <= kSkatRamsch)
         DrawBaseValue(at.left, at.baseValueLine);
-    WriteTextAt(at.left, at.top, kBidValueText);
+    WriteTextAt(at.left, at.top, kPanelBidValueText);
     if (facts.bid >= 18) {
         char text[16];
         std::snprintf(text, sizeof text, "%d", facts.bid);
@@ -219,7 +219,7 @@ void SkatResultPanel::Draw(const CardDrawer& drawCard) const {
     WriteAt(at.right - StringWidth(text), at.top, text);
     if (type == kSkatNull) {
         // The Null game's name says all its levels.
-        WriteTextAt(at.left, picture.bottom - 45, kGameText);
+        WriteTextAt(at.left, picture.bottom - 45, kPanelGameText);
         DrawString(": ", false);
         DrawString(facts.gameName, false);
     } else if (type == kSkatGrand || type == kSkatSuitGame) {
@@ -313,7 +313,7 @@ void SkatResultPanel::DrawRamschPoints(int left, int right, int y) const {
     WriteNumberRight(right, y, 120 - taken);
     if (facts.bock) {
         y += step;
-        WriteTextAt(left, y, kBockRoundText);
+        WriteTextAt(left, y, kPanelBockRoundText);
         DrawString(": * 2", false);
     }
 }

@@ -32,7 +32,7 @@ namespace {
 constexpr int kHearText = 1;              // "I hear:"
 constexpr int kPassText = 2;              // "I pass!"
 constexpr int kHoldText = 3;              // "I have it!"
-constexpr int kBidValueText = 4;          // "Bid value: "
+constexpr int kSpeechBidValueText = 4;          // "Bid value: "
 constexpr int kDealText = 72;             // list 1503: "I deal!"
 constexpr int kOverbidNote = 32;          // list 1501: "^1: I give up! I've overbid."
 constexpr int kSoloistNote = 100;         // list 1501: "Mr./Ms. ^1 is the Soloist."
@@ -54,10 +54,6 @@ void Wait(std::uint32_t ticks) {
 }
 
 // A nested wait runs (a duel's pause): the player's auction commands wait for its end.
-bool NestedWaitRuns() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth && depth() > 0;
-}
 
 } // namespace
 
@@ -437,7 +433,7 @@ void SkatTablePane::PlayMissedBidSound() {
 
 void SkatTablePane::AuctionCommand(int id) {
     SkatController* skat = Skat();
-    if (!skat || phase != TablePhase::kDeal || NestedWaitRuns())
+    if (!skat || phase != TablePhase::kDeal || TableWaitDepth() > 0)
         return;
     // At a table the director runs the controls stay open while another seat's move is on its
     // way: a click before the player's turn is no move, and must not lock them for the turn.
@@ -619,7 +615,7 @@ void SkatTablePane::DrawBidValue() {
     TextFont(kFontArial);
     TextSize(10);
     char widest[kSkatTextSize + 16];
-    std::snprintf(widest, sizeof widest, "%s888", speechTexts[kBidValueText]);
+    std::snprintf(widest, sizeof widest, "%s888", speechTexts[kSpeechBidValueText]);
     HDC dc = GetPortDC();
     if (statusBarPicture && dc) {
         const int saved = SaveDC(dc);
@@ -632,9 +628,9 @@ void SkatTablePane::DrawBidValue() {
     char text[kSkatTextSize + 16];
     const int bid = phase == TablePhase::kDeal ? Shown().Bid() : Skat()->bid;
     if (bid >= 18)
-        std::snprintf(text, sizeof text, "%s%d", speechTexts[kBidValueText], bid);
+        std::snprintf(text, sizeof text, "%s%d", speechTexts[kSpeechBidValueText], bid);
     else
-        std::snprintf(text, sizeof text, "%s", speechTexts[kBidValueText]);
+        std::snprintf(text, sizeof text, "%s", speechTexts[kSpeechBidValueText]);
     DrawString(text, false);
 }
 

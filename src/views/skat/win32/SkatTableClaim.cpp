@@ -16,11 +16,10 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-constexpr int kNotSecure = 54;            // "The cards are not secure. Play on!"
+constexpr int kSkatClaimNotSecure = 54;            // "The cards are not secure. Play on!"
 constexpr int kTakesNoMore = 52;          // "Okay, ^1 takes no more tricks."
 constexpr int kIGetTheRest = 78;          // "^1: I get all rest cards."
 constexpr int kGiveUpQuestion = 79;       // "^1: I get all rest cards. Give you up?"
-constexpr int kClaimTableCommand = 1;     // the table command "claim the rest"
 
 } // namespace
 
@@ -55,7 +54,7 @@ void SkatTablePane::ApplyClaim(int checkOnly, int seat) {
     if (!recorded)
         Pane::ApplyClaim(checkOnly, seat);
     if (seat == 0 && IsNetworkTable())
-        SendTableCommand(gDirector, kClaimTableCommand, checkOnly ? 1 : 0);
+        SendTableCommand(gDirector, kClaimRestCommand, checkOnly ? 1 : 0);
     if (seat != 0)
         NoteClaimSecurity(seat);
     if (checkOnly)
@@ -87,7 +86,7 @@ void SkatTablePane::NoteClaimSecurity(int seat) {
     const bool secure = state.gameType == kSkatNull ? IsClaimSecure(*game, state, &suit)
                                                     : game->CanTakeRest(seat);
     if (!secure)
-        NoteAlert(StringList::kTableLines, kNotSecure, "");
+        NoteAlert(StringList::kTableLines, kSkatClaimNotSecure, "");
     ShowClaimerCards(seat);
 }
 

@@ -45,8 +45,6 @@ namespace {
 constexpr int kPlayCardEvent = 1503;
 constexpr int kSkatAreaPicture = 1508;
 
-
-
 bool IsCard(int code) {
     return code >= 1 && code <= 32;
 }
@@ -58,11 +56,6 @@ HBITMAP LoadOwnPicture(int id) {
 void WaitTableTicks(std::uint32_t ticks) {
     if (auto& wait = GetTableServices().waitTicks)
         wait(ticks);
-}
-
-int WaitDepth() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
 }
 
 } // namespace
@@ -119,7 +112,7 @@ void SkatTablePane::Draw(const RECT* rect) {
         DrawGameInfo(0, 0);
         // A paint within a wait (a figure's movie ended, the table repainted under it) shows
         // the cards already played as they lie; their seats' turns go on after the wait.
-        if (WaitDepth() > 0)
+        if (TableWaitDepth() > 0)
             DrawTrickAsItLies();
         else
             ShowTrick(0);
@@ -310,7 +303,7 @@ int SkatTablePane::GetSeatMovieState(int seat) {
 }
 
 void SkatTablePane::ShowTrick(int live) {
-    if (WaitDepth() > 0 || !Skat())
+    if (TableWaitDepth() > 0 || !Skat())
         return;
     SkatController* game = Skat();
     PortScope port(window);

@@ -17,16 +17,12 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-constexpr int kReplayQuestion = 33; // "Do you want to play this game again with the same cards ?"
+constexpr int kSkatReplayQuestion = 33; // "Do you want to play this game again with the same cards ?"
 constexpr int kOpenPairings = 135;  // "Still-active pairings on the server. ..."
 constexpr int kEmptyAccountCemetery = 5;
 constexpr int kLeftEarlyCemetery = 4;
 
 // The side windows with the score list among them: a game booked adds its line there.
-void RedrawSideWindowsWithScores() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(true, false);
-}
 
 bool IsEndPhase(TablePhase phase) {
     return phase == TablePhase::kGameOver || phase == TablePhase::kListOver;
@@ -61,7 +57,7 @@ void SkatTablePane::ScoreGameEnd() {
         ArmAutoContinue();
     }
     InvalidateTable(settings && settings->body.soundOn ? 0 : 1);
-    RedrawSideWindowsWithScores();
+    RedrawTableWindows(true, false);
     if (!IsNetworkTable() && !cemetery)
         ShowStateMessage();
     if (phase != TablePhase::kLeaving)
@@ -73,7 +69,7 @@ void SkatTablePane::ReplayGame(int ask) {
     auto& depth = GetTableServices().waitDepth;
     if (depth && depth() > 0)
         return;
-    if (ask && !AskOkCancel(StringList::kTableTexts, kReplayQuestion, ""))
+    if (ask && !AskOkCancel(StringList::kTableTexts, kSkatReplayQuestion, ""))
         return;
     HideControls(0);
     // The game played to its end leaves the list as it was before it.

@@ -84,11 +84,6 @@ bool IsRoomScene(TablePhase phase) {
     return phase == TablePhase::kRoom || phase == TablePhase::kLeaving;
 }
 
-int NestedWaitDepth() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
-}
-
 } // namespace
 
 // ---- controls ----------------------------------------------------------------------------------
@@ -143,7 +138,7 @@ void SkatTablePane::HandleClick(int x, int y, int doubleClick) {
             roomPanel->HandleClick(x, y, doubleClick);
         return;
     }
-    if (NestedWaitDepth() > 0)
+    if (TableWaitDepth() > 0)
         return;
     const int zone = HitTest(x, y);
     HidePlayerBox();
@@ -403,7 +398,7 @@ void SkatTablePane::Idle(std::uint32_t now, int flag) {
     if (phase == TablePhase::kPlay) {
         // The trick waits its delay; never inside another wait, which would run it nested.
         if (settings && settings->body.putAwayOn && putAway &&
-            AutoContinueDue(tick, settings->body.putAwayDelay * 5 - 20, NestedWaitDepth() == 0))
+            AutoContinueDue(tick, settings->body.putAwayDelay * 5 - 20, TableWaitDepth() == 0))
             HandleCommand(kSkatPutAway);
         PlayIdleSounds(tick, kIdleSoundInterval, kOpponents);
     }

@@ -16,7 +16,7 @@
 
 namespace {
 
-SIZE CardSetSize(Settings* settings, int set) {
+SIZE TableCardSetSize(Settings* settings, int set) {
     WindowRect bounds = {0, 0, 0, 0};
     if (settings)
         settings->GetCardSetBounds(set, &bounds);
@@ -48,7 +48,7 @@ SkatTableGeometry SkatTablePane::Geometry() {
     measures.storyRooms = settings && settings->body.storyMode >= 2;
     measures.altLayout = IsAltTableLayout(this);
     for (int set = 0; set < 4; ++set)
-        measures.cards[set] = CardSetSize(settings, set);
+        measures.cards[set] = TableCardSetSize(settings, set);
     GetBounds(&measures.bounds);
     RECT play, bar, area = {0, 0, 0, 0};
     GetPlayArea(&play);

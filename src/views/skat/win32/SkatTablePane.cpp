@@ -78,23 +78,12 @@ void ReleasePanePicture(HBITMAP& picture) {
     picture = nullptr;
 }
 
-void RedrawSideWindows() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
-}
-
-void MarkChanged() {
-    if (auto& mark = GetTableServices().markGameChanged)
-        mark();
-}
-
 // The first suit name's entry of gSkatGameNames the lists show by the selected deck.
 int SuitNameBase() {
     return gDeckVariant == 1 ? kSkatSecondSuitNames : 0;
 }
 
 } // namespace
-
 
 // ---- set-up ---------------------------------------------------------------------------------
 
@@ -446,7 +435,7 @@ void SkatTablePane::ToggleSorting(int toggle) {
                 skat->ArrangeHandForDisplay(seat);
         }
     InvalidateTable(1);
-    RedrawSideWindows();
+    RedrawTableWindows();
 }
 
 void SkatTablePane::ApplySettings() {
@@ -461,7 +450,7 @@ void SkatTablePane::ApplySettings() {
         roomPanel->LayoutRoomPanel();
     if (phase == TablePhase::kNoGame || phase == TablePhase::kRoom) {
         InvalidateTable(1);
-        RedrawSideWindows();
+        RedrawTableWindows();
         return;
     }
     ReapplySorting();
@@ -491,7 +480,7 @@ void SkatTablePane::SetPhase(TablePhase newPhase, int keep) {
     GetPlayArea(&play);
     previousPhase = phase;
     phase = newPhase;
-    MarkChanged();
+    MarkTableGameChanged();
     if (keep && gStoryMode && roomPanel) {
         roomPanel->HideRoomControls();
         if (newPhase != TablePhase::kRoom)
@@ -614,7 +603,7 @@ void SkatTablePane::HandleCommand(int id) {
         depth && depth() > 0)
         return;
     PortScope port(window);
-    MarkChanged();
+    MarkTableGameChanged();
     switch (id) {
     case 120:
     case 121:

@@ -46,24 +46,9 @@ constexpr int kNoBid = 17; // the bid while nobody has bid
 
 constexpr int kOuvertBits = kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand;
 
-void RedrawSideWindows() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(false, false);
-}
-
-void MarkChanged() {
-    if (auto& mark = GetTableServices().markGameChanged)
-        mark();
-}
-
 void OpenSeatWindow(int seat) {
     if (auto& open = GetTableServices().openPlayerWindow)
         open(seat);
-}
-
-int NestedWaits() {
-    auto& depth = GetTableServices().waitDepth;
-    return depth ? depth() : 0;
 }
 
 void WaitFor(std::uint32_t ticks) {
@@ -270,7 +255,7 @@ void SkatTablePane::ShowDeclaredGame() {
     ToggleSorting(0);
     if ((skat->GetDeclarationWord() & kOuvertBits) && state.declarerSeat != 0) {
         OpenSeatWindow(state.declarerSeat);
-        RedrawSideWindows();
+        RedrawTableWindows();
     }
     DrawGameInfo(0, 0);
     // The table's picture reaches down under the own hand at the small size, and the window
@@ -396,7 +381,7 @@ void SkatTablePane::PlayCardAt(int, int, int place, int commit) {
             PutAwayCommand();
         return;
     }
-    if (NestedWaits() > 0)
+    if (TableWaitDepth() > 0)
         return;
     if (phase == TablePhase::kPlay && !putAway && !IsHumansTurn()) {
         if (commit)
@@ -489,7 +474,7 @@ void SkatTablePane::DragCard(int x, int y, int place) {
 
 bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     SkatController* skat = Skat();
-    MarkChanged();
+    MarkTableGameChanged();
     going = true;
     const bool directed = ShowsDirectorsFlow();
     if (directed ? !PlayCardAtDirectors(card) : !Flow().Apply(SkatMove::Card(0, card))) {
@@ -537,13 +522,13 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         putAway = 1;
         ArmAutoContinue();
     }
-    RedrawSideWindows();
+    RedrawTableWindows();
     return true;
 }
 
 void SkatTablePane::PutAwayCommand() {
     SkatController* skat = Skat();
-    if (!skat || NestedWaits() > 0 || phase != TablePhase::kPlay || !putAway)
+    if (!skat || TableWaitDepth() > 0 || phase != TablePhase::kPlay || !putAway)
         return;
     const bool network = IsNetworkTable();
     if (!network)
@@ -552,7 +537,7 @@ void SkatTablePane::PutAwayCommand() {
         for (int i = 0; i < transientBoxCount && i < kTransientBoxLimit; ++i)
             InvalidateRect(window, &transientBoxes[i], FALSE);
     ClearTransientBoxes(this);
-    RedrawSideWindows();
+    RedrawTableWindows();
     if (skat->IsGameOver()) {
         SetPhase(TablePhase::kGameOver, 0);
     } else {

@@ -17,13 +17,7 @@
 #include "views/common/win32/TableServices.h"
 
 namespace {
-constexpr int kPairingEnded = 104;       // "This pairing has ended. ..."
-constexpr int kClaimTableCommand = 1;    // the table command "claim the rest"
-
-void RefreshScoreAndSideWindows() {
-    if (auto& redraw = GetTableServices().redrawWindows)
-        redraw(true, true);
-}
+constexpr int kRemotePairingEnded = 104;       // "This pairing has ended. ..."
 
 } // namespace
 
@@ -50,7 +44,7 @@ void SkatTablePane::ApplyRemoteResult(int seat, int value, int doublingGames, in
     DrawResult();
     ArmAutoContinue();
     ShowStateMessage();
-    RefreshScoreAndSideWindows();
+    RedrawTableWindows(true, true);
 }
 
 const SkatTableFlow* SkatTablePane::DirectorsFlow(int* seat) {
@@ -92,7 +86,7 @@ bool SkatTablePane::PlayCardAtDirectors(int card) {
 bool SkatTablePane::ClaimAtDirectors(int checkOnly) {
     if (!ShownAllows(SkatMove::Claim(OwnSeat(), checkOnly ? 1 : 0)))
         return false;
-    SendTableCommand(gDirector, kClaimTableCommand, checkOnly ? 1 : 0);
+    SendTableCommand(gDirector, kClaimRestCommand, checkOnly ? 1 : 0);
     TakeDirectorsDeal();
     return true;
 }
@@ -151,8 +145,8 @@ void SkatTablePane::ApplyNextGame() {
     if (gDirector && gDirector->series.seriesMode == kSingleTableMode)
         FinishScoreList();
     else
-        StopAlert(StringList::kTableTexts, kPairingEnded, "");
-    RefreshScoreAndSideWindows();
+        StopAlert(StringList::kTableTexts, kRemotePairingEnded, "");
+    RedrawTableWindows(true, true);
     DrawLastGameNote();
 }
 
