@@ -280,7 +280,8 @@ TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
                 << "listed as claimed, not as given up";
             EXPECT_EQ(left.cashChange + end.cashChange, claimedMoney);
             EXPECT_EQ(t.Cash(), cash + claimedMoney);
-            EXPECT_EQ(gDealBookingsHeard.size(), 1u) << "the money moves once";
+            // The money moves once (a game worth nothing to seat 0 moves none).
+            EXPECT_EQ(gDealBookingsHeard.size(), claimedMoney != 0 ? 1u : 0u);
             ExpectNothingMore(t.flow.LeaveDeal(phase, 3, 0), "left again",
                               phase == TablePhase::kGameOver);
             EXPECT_EQ(t.Listed(), listed + 1);
