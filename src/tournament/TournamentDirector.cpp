@@ -111,6 +111,11 @@ void TournamentDirector::DisposeSeriesLists() {
 }
 
 void TournamentDirector::StartSeries() {
+    // A table plays a pairing of the list it was opened from: none outlives that list, or it
+    // would book its games into the new series' pairing of the same number. The new series
+    // has not begun until its play begins.
+    ClearTables(*this);
+    series.started = 0;
     DisposeSeriesLists();
     series.currentGameDay = 1;
     series.pairingCount = 0;

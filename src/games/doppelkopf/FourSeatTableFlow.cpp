@@ -429,6 +429,11 @@ DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::i
     DealBooking done;
     if (!base)
         return done;
+    // A game decided through the door (a claim, a give-up, a concession) and left before the
+    // table booked it is over already: nothing is given up; it is booked as its own end books
+    // it, with the game's money, once.
+    if (ended && !booked)
+        return BookDeal(0, 1, stake);
     if (!base->LeavingGivesUpGame(tablePhase, room)) {
         SettleMoney(done, [&] { return base->SettlePubEvent(0, tablePhase, room, stake); });
         return done;

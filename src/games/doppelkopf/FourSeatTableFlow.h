@@ -125,7 +125,8 @@ class FourSeatTableFlow {
     // The player leaves the table in the phase in the room. A game in play that leaving gives
     // up is given up, ended and booked here, once, and its money settled as the leaving's (a
     // game booked already has only its money settled, if that is still due); any other
-    // leaving settles its own money (the penalty of leaving before play, a series' pot).
+    // leaving settles its own money (the penalty of leaving before play, a series' pot). A game
+    // decided through the door and not booked yet is booked as its end books it, not given up.
     DealBooking LeaveDeal(TablePhase tablePhase, int room, std::int32_t stake);
     bool IsBooked() const { return booked; }
 

@@ -15,6 +15,7 @@
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Drawing.h"
 #include "platform/win32/Fonts.h"
+#include "platform/win32/ModalScope.h"
 #include "platform/win32/Pictures.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/Resources.h"
@@ -361,6 +362,11 @@ void RoomPanel::EnterRoom(int room) {
 void RoomPanel::StartDirectedSeries() {
     if (!gDirector)
         return;
+    // Entered at the door, a series is a new one, whatever the run played before: the series
+    // before it ends (its players leave their tables) and its names go, so that the player
+    // joins this one afresh.
+    gDirector->EndSeriesCall();
+    gDirector->ClearNameList();
     gDirector->SetSeriesParameters(0, 3);
     gDirector->StartSeries();
     if (settings && gDirector->series.seriesMode != settings->body.tableMode) {
@@ -440,7 +446,9 @@ void RoomPanel::Idle(std::uint32_t now, int flag) {
         storyOverSent = 1;
         return;
     }
-    if (commandBusy)
+    // A clip plays modally for seconds: over an open box ("The End ...") it would take the
+    // player's click, and within a wait or a sound it would hold them up. It waits for them.
+    if (commandBusy || ModalDepth() > 0 || gWaitDepth > 0 || gEventSoundDepth > 0)
         return;
     const auto tick = static_cast<std::int32_t>(now);
     if (!roomChosen) {

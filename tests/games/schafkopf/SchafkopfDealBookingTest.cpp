@@ -206,3 +206,86 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
     EXPECT_EQ(left.cashChange, -100 * kStakeCents);
     EXPECT_EQ(t.Listed(), listed);
 }
+
+namespace {
+
+// Plays the deal with seat 0 a person's until the person's claim of the rest holds (checked
+// at each of its leads, then made); false when the game ended without one. The computers
+// play their own cards, the person its first legal one.
+bool PlayToAHeldClaim(PubDeal& t) {
+    t.StartGame();
+    t.table->seatIsComputer[0] = 0;
+    FourSeatTableFlow& flow = t.flow;
+    while (!flow.IsGameOver()) {
+        flow.BeginTrick(true);
+        for (int n = 0; n < 4; ++n) {
+            const int seat = flow.SeatToMove();
+            if (seat < 0)
+                return false;
+            if (flow.IsComputerSeat(seat)) {
+                if (!flow.PlayComputerMove())
+                    return false;
+                continue;
+            }
+            if (n == 0 && flow.Apply(FourSeatMove::Claim(0, FourSeatMove::kClaimChecked)))
+                return flow.Apply(FourSeatMove::Claim(0, FourSeatMove::kClaimMade));
+            bool played = false;
+            for (const FourSeatMove& move : flow.LegalMoves(0))
+                if (move.kind == FourSeatMoveKind::kCard && (played = flow.Apply(move)))
+                    break;
+            if (!played)
+                return false;
+        }
+        if (!flow.IsGameOver())
+            flow.CompleteTrick();
+    }
+    return false;
+}
+
+} // namespace
+
+// The person's claim decides the game; the player leaves at once, before the table has shown
+// the game's end (still in play) or after it (the game over). Either way the claimed game is
+// listed once with the values of the claim, as its own end lists it, and its money moves
+// once; the game's end after the leaving books nothing more.
+TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
+    int deals = 0;
+    for (std::uint32_t seed = 12; seed < 200 && deals < 3; ++seed) {
+        // The claimed game as its own end books it, from the same deal.
+        std::vector<std::int32_t> claimedValues;
+        long long claimedMoney = 0;
+        {
+            PubDeal reference(seed);
+            if (!PlayToAHeldClaim(reference))
+                continue;
+            reference.flow.BookDeal(0, 1, 0);
+            const GameRecord& record = *LastGameRecord(reference.table->gameListHandle);
+            claimedValues.assign(record.values, record.values + 4);
+            claimedMoney = reference.SeatZerosMoney();
+        }
+        ++deals;
+        for (const TablePhase phase : {TablePhase::kPlay, TablePhase::kGameOver}) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", left in phase "
+                                            << static_cast<int>(phase));
+            PubDeal t(seed);
+            ASSERT_TRUE(PlayToAHeldClaim(t));
+            const std::int32_t listed = t.Listed();
+            const long long cash = t.Cash();
+            gDealBookingsHeard.clear();
+            const DealBooking left = t.flow.LeaveDeal(phase, 3, 0);
+            const DealBooking end = t.flow.BookDeal(0, 1, 0);
+            ASSERT_EQ(t.Listed(), listed + 1) << "the claimed game is listed once";
+            const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
+            EXPECT_EQ(std::vector<std::int32_t>(record.values, record.values + 4), claimedValues)
+                << "listed as claimed, not as given up";
+            EXPECT_EQ(left.cashChange + end.cashChange, claimedMoney);
+            EXPECT_EQ(t.Cash(), cash + claimedMoney);
+            // The money moves once (a game worth nothing to seat 0 moves none).
+            EXPECT_EQ(gDealBookingsHeard.size(), claimedMoney != 0 ? 1u : 0u);
+            ExpectNothingMore(t.flow.LeaveDeal(phase, 3, 0), "left again",
+                              phase == TablePhase::kGameOver);
+            EXPECT_EQ(t.Listed(), listed + 1);
+        }
+    }
+    EXPECT_EQ(deals, 3) << "deals whose person claims the rest";
+}

@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "ResourceIds.h"
+#include "games/fourseat/GameList.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "media/SoundEventPlayback.h"
 #include "media/win32/MovieList.h"
 #include "platform/Random.h"
@@ -22,6 +24,7 @@
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/ModalDialog.h"
+#include "platform/win32/ModalScope.h"
 #include "platform/win32/Waits.h"
 #include "records/OptionRecordLayouts.h"
 #include "settings/Edition.h"
@@ -31,6 +34,7 @@
 #include "story/win32/GaugePane.h"
 #include "story/win32/GaugePaneFrame.h"
 #include "support/AlertRecorder.h"
+#include "tournament/AutoPlay.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/FourPlayerDirector.h"
 #include "views/win32/FourTableFixture.h"
@@ -134,13 +138,14 @@ class RoomPanelTest : public RunningShell {
         RunningShell::TearDown();
     }
     // The panel on the table window with a table attached; a fresh story when asked.
-    void MakePanel(std::vector<PanelDouble::Picture> pictures = kSmallFoyer, bool fresh = false) {
+    void MakePanel(std::vector<PanelDouble::Picture> pictures = kSmallFoyer, bool fresh = false,
+                   GameController* controller = nullptr) {
         panel_ = new PanelDouble;
         panel_->pictures = std::move(pictures);
         panel_->InitRoomPanel(gSettings, DoppelkopfOptionsRecord(), SchafkopfOptionsRecord(), 0,
                               window_, fresh);
         table_ = new TableDouble;
-        table_->InitTable(&controller_, gSettings, window_, panel_);
+        table_->InitTable(controller ? controller : &controller_, gSettings, window_, panel_);
         panel_->AttachTablePane(table_);
     }
     RECT ItemRect(int item) {
@@ -336,6 +341,116 @@ TEST_F(RoomPanelTest, ALeagueCheckedAtTheDoorStartsWithThePlayersChosen) {
     gSettings->body = saved;
 }
 
+namespace {
+
+// The series a player enters at the door of room 2, as the Entry dialog leaves the settings.
+void EnterSeriesAtTheDoor(PanelDouble& panel, std::int16_t mode, int players, int days) {
+    panel.ApplyRoomOpponents(2, 1); // the room's command, before the Entry dialog
+    SettingsBody& body = gSettings->body;
+    body.tableMode = mode;
+    body.seriesEnd = 1;
+    body.seriesPlayers = static_cast<std::int16_t>(players);
+    body.tournamentDays = days;
+    body.gamesPerPairing = 1;
+    body.roomStake = 3000;
+    panel.EnterRoom(2);
+}
+
+// The player's pairing at the table: the director's row at the pane, seat 0 the player's.
+const TableRow* PlayersPaneRow(const FourPlayerDirector& director) {
+    for (const TableRow& row : director.tables)
+        if (row.atLocalPane)
+            return &row;
+    return nullptr;
+}
+
+// The pane deals and plays the player's game (the computer plays the player's cards here), and
+// the director's tick books the pairing: the league of four has only this one.
+void PlayThePairingAtThePane(FourPlayerDirector& director, SchafkopfController& table) {
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    table.SetSeatKinds(computers);
+    AutoGame played = AutoGame::kSkipped; // a deal all pass is dealt again
+    for (int deal = 0; deal < 20 && played != AutoGame::kBooked; ++deal)
+        played = PlayAutomaticGame(FourPlayerDirector::FlowOf(director.tables.at(0)), 2, true);
+    ASSERT_EQ(played, AutoGame::kBooked);
+    for (int tick = 0; tick < 4; ++tick)
+        director.IdleTick();
+}
+
+} // namespace
+
+// Leagues entered one after another in one program run: after a league played to its end (its
+// table left standing, as "The End" leaves it) and, in the second case, a tournament the
+// director could not arrange (played at a single table instead), the next league of four seats
+// the player at its own pairing at once: the player is its participant, the pane plays the
+// pairing (a click deals), nothing of the earlier series is booked into it, and its game is
+// booked as its own.
+TEST_F(RoomPanelTest, EveryLeagueOfTheRunSeatsThePlayerAtItsOwnPairing) {
+    for (const bool tournamentBetween : {false, true}) {
+        SCOPED_TRACE(tournamentBetween ? "a tournament not arranged between" : "one after another");
+        SchafkopfController schafkopf;
+        ASSERT_TRUE(
+            schafkopf.Init(&gSettings->body, SchafkopfOptionsRecord(), DoppelkopfOptionsRecord(), false));
+        MakePanel(kSmallFoyer, false, &schafkopf);
+        OwnDirector own(table_);
+        FourPlayerDirector& director = own.director;
+        director.InstallOptionRecords(nullptr, gSettings, DoppelkopfOptionsRecord(),
+                                      SchafkopfOptionsRecord(), nullptr);
+        SetLocalTable(&director, table_, 0);
+        const SettingsBody saved = gSettings->body;
+        InstallAlertRecorder();
+        gSettings->body.cashDimes = 100000;
+
+        EnterSeriesAtTheDoor(*panel_, kTableModeLeague, 4, 0);
+        ASSERT_NE(PlayersPaneRow(director), nullptr) << "the first league seats the player";
+        PlayThePairingAtThePane(director, schafkopf);
+        ASSERT_TRUE(GetPairing(director.lists.List(kPairingList), 0).flags & kPairingDone)
+            << "the first league is over";
+        if (tournamentBetween) {
+            EnterSeriesAtTheDoor(*panel_, kTableModeTournament, 6, 2);
+            ASSERT_EQ(gDirectorRunsTables, 0) << "a single table of the room instead";
+        }
+
+        EnterSeriesAtTheDoor(*panel_, kTableModeLeague, 4, 0);
+        EXPECT_EQ(director.series.started, 1);
+        ASSERT_GE(director.localSeat, 0) << "the player takes part";
+        Handle participants = director.lists.List(kParticipantList);
+        EXPECT_EQ(NamedParticipants(participants), 1);
+        EXPECT_EQ(TotalParticipants(participants), 4);
+        EXPECT_STREQ(GetParticipant(participants, director.localSeat).name,
+                     gSettings->body.playerNames[0]);
+        ASSERT_EQ(director.tables.size(), 1u) << "no table of the earlier series is left";
+        const TableRow* row = PlayersPaneRow(director);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->pairing, 0);
+        EXPECT_EQ(row->players[0], director.localSeat);
+        EXPECT_NE(row->state, kTablePairingDone);
+        Handle pairings = director.lists.List(kPairingList);
+        EXPECT_FALSE(GetPairing(pairings, 0).flags & kPairingDone) << "not played yet";
+        for (int tick = 0; tick < 4; ++tick)
+            director.IdleTick();
+        EXPECT_FALSE(GetPairing(pairings, 0).flags & kPairingDone) << "nothing booked into it";
+        EXPECT_TRUE(PlaysDirectedTable(&director, &schafkopf)) << "a click plays the table";
+        EXPECT_TRUE(DealsDirectedGame(&director, &schafkopf)) << "and deals";
+
+        PlayThePairingAtThePane(director, schafkopf);
+        ASSERT_TRUE(GetPairing(pairings, 0).flags & kPairingDone);
+        const std::vector<Handle>& results = director.lists.Results(kPairingList);
+        ASSERT_EQ(results.size(), 1u);
+        ASSERT_TRUE(IsGameListSound(results[0]));
+        EXPECT_EQ(GameListHead(results[0])->count, 1) << "the league's one game, its own";
+        EXPECT_EQ(std::memcmp(GameListHead(results[0])->totals,
+                              GameListHead(schafkopf.gameListHandle)->totals,
+                              sizeof GameListHead(results[0])->totals),
+                  0);
+        gSettings->body = saved;
+        delete panel_;
+        delete table_;
+        panel_ = nullptr;
+        table_ = nullptr;
+    }
+}
+
 TEST_F(RoomPanelTest, UpperRoomsRaiseTheTablesOpponents) {
     MakePanel();
     SchafkopfOptions* options = SchafkopfOptionsRecord();
@@ -475,6 +590,22 @@ TEST_F(RoomPanelTest, IdleClipsFollowTheDrawEvery900Ticks) {
         EXPECT_EQ(panel_->movies.back().second, -1) << "an idle clip has no sound of its own";
         EXPECT_GE(panel_->nextIdleMovieTick, now + 900);
     }
+    // No clip over an open box or within a wait or a sound: it would take the box's click.
+    const std::size_t played = panel_->movies.size();
+    panel_->nextIdleMovieTick = now;
+    {
+        ModalScope box(window_);
+        panel_->Idle(now + 901, 0);
+    }
+    gWaitDepth = 1;
+    panel_->Idle(now + 901, 0);
+    gWaitDepth = 0;
+    gEventSoundDepth = 1;
+    panel_->Idle(now + 901, 0);
+    gEventSoundDepth = 0;
+    EXPECT_EQ(panel_->movies.size(), played);
+    panel_->Idle(now + 901, 0);
+    EXPECT_EQ(panel_->movies.size(), played + 1) << "once they are over";
     // Back in the foyer the count starts again.
     panel_->ResetRoomChoice();
     EXPECT_EQ(panel_->nextIdleMovieTick, -1);

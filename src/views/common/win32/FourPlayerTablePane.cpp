@@ -110,7 +110,17 @@ void FourPlayerTablePane::SetRoom(int room) {
 
 bool FourPlayerTablePane::SettlePubEvent(TablePhase tablePhase, std::int32_t value) {
     // A game in play is given up and booked by the flow, once, with its money.
-    return !FourSeat() || Flow().LeaveDeal(tablePhase, GetRoom(), value).solvent;
+    if (!FourSeat())
+        return true;
+    const DealBooking left = Flow().LeaveDeal(tablePhase, GetRoom(), value);
+    // The foyer's note tells what the leaving took (a penalty, the game given up).
+    if (gStoryMode && left.moneyBooked && left.cashChange != 0) {
+        if (!left.gameBooked)
+            statusTexts[1][0] = '\0'; // no game's line over the leaving's penalty
+        NoteBookedAmount(left.cashChange > 0, left.gameBooked ? controller->GetLastGameValue() : 0,
+                         left.cashChange);
+    }
+    return left.solvent;
 }
 
 bool FourPlayerTablePane::IsOpenSeries() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/FourSeatController.h"
@@ -139,6 +140,7 @@ void PhaseSteps::Enter(TablePhase newPhase, int flag) {
         break;
     case TablePhase::kRoom:
         table.phaseEntered = 1;
+        ShowLastGameInFoyer();
         table.HideControls(0);
         if (roomPanel)
             roomPanel->ShowRoomControls();
@@ -327,9 +329,20 @@ bool PhaseSteps::LeaveBrokeAfterBill() {
 }
 
 void PhaseSteps::ShowHowToStart() {
+    if (std::strcmp(table.statusTexts[1], kHowToStartText) != 0)
+        for (int line = 0; line < 2; ++line)
+            std::snprintf(lastGameLines[line], sizeof lastGameLines[line], "%s",
+                          table.statusTexts[line + 1]);
     // The first text stays as it is: it doubles as the human's default name.
     std::snprintf(table.statusTexts[1], kStatusTextSize, "%s", kHowToStartText);
     table.statusTexts[2][0] = '\0';
+}
+
+void PhaseSteps::ShowLastGameInFoyer() {
+    if (std::strcmp(table.statusTexts[1], kHowToStartText) != 0)
+        return;
+    for (int line = 0; line < 2; ++line)
+        std::snprintf(table.statusTexts[line + 1], kStatusTextSize, "%s", lastGameLines[line]);
 }
 
 void PhaseSteps::ClearTrickForComputerSeats() {

@@ -54,5 +54,10 @@ class PhaseSteps {
     void ShowDeclaredGame(const RECT& client, const RECT& play);
     void EnterGameEnd();
 
+    // The foyer shows the last game's lines, not how to start the next: the prompt keeps the
+    // lines it replaced, and the table leaving for the foyer puts them back.
+    void ShowLastGameInFoyer();
+
     FourPlayerTablePane& table;
+    char lastGameLines[2][256] = {}; // the size of a status text
 };

@@ -29,7 +29,7 @@ bool RemoteTableLink::IsRemote() const {
 }
 
 void RemoteTableLink::ApplyNextGame() {
-    StopAlert(StringList::kTableTexts, kLinkPairingEnded, "");
+    NoteAlert(StringList::kTableTexts, kLinkPairingEnded, ""); // news, no fault
     RedrawTableWindows();
 }
 

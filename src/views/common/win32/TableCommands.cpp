@@ -120,7 +120,8 @@ void TableCommands::NewDeal() {
         StopAlert(StringList::kTableTexts, kNeedPairingText, "");
         return;
     case NewDealAnswer::kPairingEnded:
-        StopAlert(StringList::kTableTexts, kPairingEndedText, "");
+        // News of the pairing, no fault of the player's.
+        NoteAlert(StringList::kTableTexts, kPairingEndedText, "");
         return;
     default:
         break;

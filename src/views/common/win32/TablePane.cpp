@@ -373,10 +373,7 @@ void TablePane::ShowStateMessage() {
     // whose games move no money (a series played for its pot, no story), a loss below zero.
     const int points = controller->GetLastGameValue();
     const std::int64_t booked = settings ? CapitalHundredths(*settings) - capitalBeforeGameEnd : 0;
-    const std::int64_t whole = (booked < 0 ? -booked : booked) / 100;
-    std::snprintf(statusTexts[2], kStatusTextSize, "%s, %d points, your amount %s%lld.%02lld",
-                  won ? "won" : "lost", points, booked < 0 ? "-" : "", static_cast<long long>(whole),
-                  static_cast<long long>((booked < 0 ? -booked : booked) % 100));
+    WriteResultLine(won, points, booked);
     Draw(nullptr);
     if (declarerTable)
         won = !won;
@@ -389,6 +386,18 @@ void TablePane::ShowStateMessage() {
             event = 1511;
     }
     PlayEventSound(event, -1);
+}
+
+void TablePane::WriteResultLine(bool won, int points, std::int64_t booked) {
+    const std::int64_t whole = (booked < 0 ? -booked : booked) / 100;
+    std::snprintf(statusTexts[2], kStatusTextSize, "%s, %d points, your amount %s%lld.%02lld",
+                  won ? "won" : "lost", points, booked < 0 ? "-" : "", static_cast<long long>(whole),
+                  static_cast<long long>((booked < 0 ? -booked : booked) % 100));
+}
+
+void TablePane::NoteBookedAmount(bool won, int points, std::int64_t booked) {
+    WriteResultLine(won, points, booked);
+    std::snprintf(statusTexts[4], kStatusTextSize, "%+.2f", static_cast<double>(booked) / 100.0);
 }
 
 void TablePane::GetStatusBarRect(RECT* rect) {

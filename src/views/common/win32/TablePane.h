@@ -50,6 +50,10 @@ class TablePane : public Pane, public DirectedTable {
     GameKind GetGameCode() override; // the game the table plays
     virtual void HideControls(int flag);
     virtual void ShowStateMessage();
+    // The result line of the state message (line 3) and the short text beside the room's name
+    // (what the money booked, hundredths): a game's end and a leaving that moved money show
+    // what they took or gave.
+    void NoteBookedAmount(bool won, int points, std::int64_t booked);
     virtual void DrawStatusBar();
     virtual void DrawStatusBarFrame();
     virtual void InvalidateStatusBar();
@@ -221,6 +225,8 @@ class TablePane : public Pane, public DirectedTable {
     // The capital (hundredths) as a game's end was entered, before the game was paid: the
     // state message names what the game's end booked.
     std::int64_t capitalBeforeGameEnd = 0;
+    // Line 3 of the state message: won or lost, the game's points and the money it booked.
+    void WriteResultLine(bool won, int points, std::int64_t booked);
 
     // The shell's view of the table: the phase (saved with a game), the open-cards windows
     // shown for players 1 to 3, and whether the tournament director runs the table.

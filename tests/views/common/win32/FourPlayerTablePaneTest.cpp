@@ -1,6 +1,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -295,6 +296,45 @@ TEST_F(FourTableTest, LeavingADecidedLeagueInRoomSevenOrEightGoesBackToTheRoom) 
     EXPECT_EQ(RecordedAlerts().size(), 1u) << "the question before a running league is left";
     ASSERT_EQ(panel_.cemeteries.size(), 1u) << "the last game day still to play";
     EXPECT_EQ(panel_.cemeteries[0], 4);
+}
+
+// Leaving room 2 at the deal costs the penalty of 100 points at 0.10 a point: the 10.00 taken
+// is what the foyer's note then shows, in the result line and beside the room's name.
+TEST_F(FourTableTest, TheFoyersNoteShowsThePenaltyTakenAtTheDoor) {
+    const SettingsBody saved = gSettings->body;
+    gStoryMode = 1;
+    controller_.settings = &gSettings->body;
+    controller_.SetRoom(2);
+    controller_.openSeries = true;
+    controller_.NewGameList();
+    gSettings->body.roomStake = 10; // hundredths a point
+    gSettings->body.cashDimes = 500;
+    gSettings->body.cashCents = 0;
+    std::snprintf(table_->statusTexts[2], kStatusTextSize, "won, 12 points, your amount 1.20");
+    std::snprintf(table_->statusTexts[4], kStatusTextSize, "+1.20");
+    table_->SetPhaseValue(TablePhase::kDeal);
+    ResetAlertRecorder();
+    ScriptAlertAnswers({kAnswerOk});
+    table_->LeaveTable();
+    const std::int64_t cash = gSettings->body.cashDimes * 10LL + gSettings->body.cashCents;
+    gStoryMode = 0;
+    gSettings->body = saved;
+    EXPECT_EQ(cash, 4000) << "50.00 less the penalty";
+    EXPECT_STREQ(table_->statusTexts[2], "lost, 0 points, your amount -10.00");
+    EXPECT_STREQ(table_->statusTexts[4], "-10.00");
+}
+
+// After a series the table shows how to deal; leaving for the foyer, the foyer's lines are the
+// last game's again.
+TEST_F(FourTableTest, TheFoyerShowsTheLastGameNotHowToDeal) {
+    std::snprintf(table_->statusTexts[1], kStatusTextSize, "Game of Schmidt");
+    std::snprintf(table_->statusTexts[2], kStatusTextSize, "won, 61 points, your amount 1.20");
+    table_->SetPhase(TablePhase::kNoGame, 0);
+    EXPECT_STREQ(table_->statusTexts[1], "Click on the table or press Return to deal.");
+    table_->SetPhase(TablePhase::kNoGame, 0); // shown twice, the last game is kept
+    table_->SetPhase(TablePhase::kRoom, 0);
+    EXPECT_STREQ(table_->statusTexts[1], "Game of Schmidt");
+    EXPECT_STREQ(table_->statusTexts[2], "won, 61 points, your amount 1.20");
 }
 
 TEST_F(FourTableTest, LeavingWithoutTheStoryDoesNothing) {
