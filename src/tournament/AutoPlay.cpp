@@ -172,6 +172,11 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
     return AutoGame::kBooked;
 }
 
+void ForgetAutoPlayController() {
+    delete gAutoPlayController;
+    gAutoPlayController = nullptr;
+}
+
 bool IsAutoPlayCancelled() {
     return false;
 }

@@ -68,6 +68,10 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal);
 
 // The controller of the director's automatic play, made on first use and kept.
 extern DoppelkopfController* gAutoPlayController;
+// Deletes the automatic play's controller (its computer player with it) and forgets it. Here
+// the class is only declared: a delete of the pointer where it is incomplete would run no
+// destructor and leave the computer player behind.
+void ForgetAutoPlayController();
 
 // Plays games games of the director's game kind at a table of four computer seats with the
 // given styles, as a new series (a fresh game list, the dealer drawn anew, nothing carried over

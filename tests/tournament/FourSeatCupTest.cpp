@@ -140,10 +140,7 @@ class FourSeatCup : public ::testing::Test {
         ForgetController();
     }
     void TearDown() override { ForgetController(); }
-    static void ForgetController() {
-        delete gAutoPlayController;
-        gAutoPlayController = nullptr;
-    }
+    static void ForgetController() { ForgetAutoPlayController(); }
 
     void PlayCup(FourSeatCupDirector& director, std::int8_t kind, int players,
                  const std::vector<int>& tables);
