@@ -141,8 +141,9 @@ def game_writes(text, names):
             yield number, line.strip()
 
 
-def view_writes(root):
-    """Every line under views/ that writes a game field: (source, number, line)."""
+def view_texts(root):
+    """The sources under views/ by their path below root, and the names bound to a game object
+    that count in every file (the panes' members declared in the views' headers)."""
     views = os.path.join(root, "views")
     texts = {}
     for folder, _, names in os.walk(views):
@@ -150,12 +151,17 @@ def view_writes(root):
             if name.endswith((".h", ".cpp")):
                 full = os.path.join(folder, name)
                 with open(full, encoding="utf-8", errors="replace") as f:
-                    texts[os.path.relpath(full, root)] = f.read()
-    # The panes' members declared in the views' headers count in every file.
+                    texts[os.path.relpath(full, root).replace("\\", "/")] = f.read()
     shared = set(GAME_NAMES)
     for source, text in texts.items():
         if source.endswith(".h"):
             shared |= game_names(text)
+    return texts, shared
+
+
+def view_writes(root):
+    """Every line under views/ that writes a game field: (source, number, line)."""
+    texts, shared = view_texts(root)
     for source in sorted(texts):
         names = shared | game_names(texts[source])
         for number, line in game_writes(texts[source], names):
@@ -286,18 +292,7 @@ GAME_CALL_NAMES = {"Skat", "Doppelkopf", "Schafkopf", "FourSeat", "AsSkat", "Ska
 
 def view_game_calls(root):
     """Every call under views/ of an operation of a game object: (source, number, operation)."""
-    views = os.path.join(root, "views")
-    texts = {}
-    for folder, _, names in os.walk(views):
-        for name in sorted(names):
-            if name.endswith((".h", ".cpp")):
-                full = os.path.join(folder, name)
-                with open(full, encoding="utf-8", errors="replace") as f:
-                    texts[os.path.relpath(full, root).replace("\\", "/")] = f.read()
-    shared = set(GAME_NAMES)
-    for source, text in texts.items():
-        if source.endswith(".h"):
-            shared |= game_names(text)
+    texts, shared = view_texts(root)
     call = re.compile(r"(->|\.)\s*(\w+)\s*\(")
     for source in sorted(texts):
         code = code_only(texts[source])
