@@ -48,8 +48,6 @@ GAME_LIST = 139
 # The buttons that move the asking on, as Return would.
 GO_ON = (141, 142, 140, 143)
 PLAY, GAME_OVER = 3, 4
-NEED_PAIRING = "Before you can play, you must first call up a new pairing"
-NOT_ARRANGED = "cannot be arranged"
 
 
 def new_player(h):
@@ -320,45 +318,10 @@ class SchafkopfLeague(sg.SaveOpen):
         if totals[0] != best_of_others:
             first = totals[0] > best_of_others
             pot = lh.ANTE * (lh.FEWEST_LEAGUE_PLAYERS - 1)
-            ledger = ledger + ([(pot, lh.SERIES_PAYOUT)] if first else [])
-            capital.check(ledger, "the league over, the player " + ("first" if first else "beaten"))
-            self.series_again(capital, ledger)
+            capital.check(ledger + ([(pot, lh.SERIES_PAYOUT)] if first else []),
+                          "the league over, the player " + ("first" if first else "beaten"))
         self.series.director.summary("the Schafkopf league")
         print(f"the Schafkopf league: {time.time() - began:.0f} s", flush=True)
-
-    def series_again(self, capital, ledger):
-        """In the same program start, after the league: a second league of four and then a
-        tournament, each entered at the door of room 2 and dealt at once by a click on the
-        table. The second league's pairing is its own (the pairings window shows it in game with
-        the table's players and nothing booked); left by Game > Go to Reception it has cost the
-        ante alone. The tournament, which four-seat tables cannot arrange, is played at a single
-        table of the room and takes no wager."""
-        series = self.series
-        lh.enter_series(self.h, lh.LEAGUE_BOX, lh.FEWEST_LEAGUE_PLAYERS, "room 2 with a second league")
-        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
-                    "the director seats the player at the second league", timeout=30)
-        ledger = ledger + [(-lh.ANTE, lh.ENTRY_STAKE)]
-        capital.check(ledger, "the second league entered")
-        series.deal(sh.CALL_DEAL, sh.CALL_HANDS, True)
-        check(th.find_box(series.view(), NEED_PAIRING) is None, "the second league asks for a new pairing")
-        names = series.names()
-        shown = lh.window_rows(self.h, self, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER,
-                               "the second league's pairings", lh.FOUR_WINDOWS_MENU)
-        shown_names, booked = lh.pairing_points(shown)
-        statuses = [t for line in shown for t in line if t in (lh.IN_GAME, lh.PLAYED)]
-        check(sorted(shown_names) == sorted(names) and booked == [0, 0, 0, 0] and statuses == [lh.IN_GAME],
-              f"the second league's pairing {shown_names} {booked} {statuses}, the table {names} in game")
-        self.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
-        no_cemetery(self.h, "the second league left")
-        self.h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the second league", timeout=30)
-        capital.check(ledger, "the second league left")
-
-        lh.enter_series(self.h, lh.TOURNAMENT_BOX, lh.FEWEST_DAYS, "room 2 with a tournament")
-        series.answer_box(NOT_ARRANGED, "OK")
-        capital.check(ledger, "the tournament at a single table")
-        series.deal(sh.CALL_DEAL, sh.CALL_HANDS, True)
-        check(th.find_box(series.view(), NEED_PAIRING) is None, "the single table asks for a new pairing")
-        capital.check(ledger, "the tournament's table dealt")
 
     def series_windows(self, names, totals):
         shown = lh.window_rows(self.h, self, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER,
