@@ -443,19 +443,10 @@ void TablePane::DrawStatusBar() {
     GetStatusBarRect(&bar);
     UseSmallTextStyle();
     SetBkMode(GetPortDC(), TRANSPARENT);
-    // The three texts and their gaps fit the bar left of the side column: a smaller size
-    // where the small table's bar is too short for them.
-    const int room = bar.right - bar.left - GetSideColumnWidth() - 30 - 8;
-    auto widthOfTexts = [this] {
-        return StringWidth(statusTexts[0]) + StringWidth(statusTexts[1]) +
-               StringWidth(statusTexts[2]);
-    };
-    for (int points = TableSize() >= 2 ? 11 : 9; widthOfTexts() > room && points >= 7; --points)
-        TextSize(points);
     const int w1 = StringWidth(statusTexts[0]);
     const int w2 = StringWidth(statusTexts[1]);
     const int w3 = StringWidth(statusTexts[2]);
-    const int x = std::max<LONG>(4, (bar.right - bar.left - GetSideColumnWidth() - w1 - w2 - w3 - 30) / 2);
+    const int x = (bar.right - bar.left - GetSideColumnWidth() - w1 - w2 - w3 - 30) / 2;
     const int size = TableSize();
     const int baseline = bar.bottom - (size == 0 ? 6 : size == 1 ? 4 : 8);
     const int starts[3] = {x, x + w1 + 15, x + w1 + w2 + 30};
@@ -521,18 +512,11 @@ void TablePane::DrawPlayerClock(std::int32_t seconds, const RECT* rect) {
     char text[32];
     RECT box;
     FormatPlayerClock(seconds, rect, text, sizeof text, &box);
+    FillRectBackground(&box);
     TextFont(kFontArial);
     TextSize(10);
-    // The box holds the whole text and stays inside the window, whose client may end left of
-    // the corner picture's right edge.
-    const int width = StringWidth(text);
-    RECT client;
-    if (window && GetClientRect(window, &client) && box.right > client.right - 2)
-        OffsetRect(&box, client.right - 2 - box.right, 0);
-    box.left = std::min<LONG>(box.left, box.right - width - 6);
-    FillRectBackground(&box);
     SetBkMode(GetPortDC(), TRANSPARENT);
-    MoveTo(box.right - 2 - width, box.bottom - 1);
+    MoveTo(box.left + 4, box.bottom - 1);
     DrawString(text, false);
 }
 
