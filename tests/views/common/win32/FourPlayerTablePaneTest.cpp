@@ -298,8 +298,9 @@ TEST_F(FourTableTest, LeavingADecidedLeagueInRoomSevenOrEightGoesBackToTheRoom) 
     EXPECT_EQ(panel_.cemeteries[0], 4);
 }
 
-// Leaving room 2 at the deal costs the penalty of 100 points at 0.10 a point: the 10.00 taken
-// is what the foyer's note then shows, in the result line and beside the room's name.
+// Leaving room 2 at the deal costs the Doppelkopf table's penalty of 13 points at 0.10 a point:
+// the 1.30 taken is what the foyer's note then shows, in the result line and beside the room's
+// name.
 TEST_F(FourTableTest, TheFoyersNoteShowsThePenaltyTakenAtTheDoor) {
     const SettingsBody saved = gSettings->body;
     gStoryMode = 1;
@@ -319,9 +320,9 @@ TEST_F(FourTableTest, TheFoyersNoteShowsThePenaltyTakenAtTheDoor) {
     const std::int64_t cash = gSettings->body.cashDimes * 10LL + gSettings->body.cashCents;
     gStoryMode = 0;
     gSettings->body = saved;
-    EXPECT_EQ(cash, 4000) << "50.00 less the penalty";
-    EXPECT_STREQ(table_->statusTexts[2], "lost, 0 points, your amount -10.00");
-    EXPECT_STREQ(table_->statusTexts[4], "-10.00");
+    EXPECT_EQ(cash, 4870) << "50.00 less the penalty";
+    EXPECT_STREQ(table_->statusTexts[2], "lost, 0 points, your amount -1.30");
+    EXPECT_STREQ(table_->statusTexts[4], "-1.30");
 }
 
 // After a series the table shows how to deal; leaving for the foyer, the foyer's lines are the
