@@ -402,9 +402,10 @@ TEST_F(EntryDialogTest, TheSeriesFieldsAreCheckedAtTheEntrance) {
         {kEntryLeague, "4", "4", nullptr, 4, 4},
         {kEntryLeague, "36", "9", nullptr, 9, 28},
         {kEntryLeague, "1000", "50", nullptr, 50, 1225},
-        // A tournament of d game days starts with 3 x 2^(d-1) players.
-        {kEntryTournament, "12", "2", nullptr, 6, 2},
-        {kEntryTournament, "12", "10", nullptr, 1536, 10},
+        // A tournament of d game days at the room's tables of four starts with 4 x 2^(d-1)
+        // players (the Skat table's of three with 3 x 2^(d-1)).
+        {kEntryTournament, "12", "2", nullptr, 8, 2},
+        {kEntryTournament, "12", "10", nullptr, 2048, 10},
     };
     for (const Case& c : cases) {
         ResetAlertRecorder();
