@@ -773,6 +773,10 @@ TEST_F(SkatTablePlayTest, TheGameEndMovesTheCashOrEndsInTheCemetery) {
             std::int64_t{gSettings->body.cashDimes} * 10 + gSettings->body.cashCents;
         EXPECT_EQ(after - before, 2 * std::int64_t{last->seatValue[0]} * 10) << row.what;
         if (row.cemetery) {
+            // The bill stays up to be read; going on from it opens the cemetery.
+            EXPECT_TRUE(panel.kinds.empty()) << row.what;
+            EXPECT_EQ(table->phase, TablePhase::kGameOver) << row.what;
+            table->Continue();
             EXPECT_EQ(panel.kinds, std::vector<int>{5}) << row.what;
             EXPECT_EQ(table->phase, TablePhase::kLeaving) << row.what;
         } else {
