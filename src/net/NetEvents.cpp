@@ -85,8 +85,13 @@ bool IsAdmittedPeer(const PeerRecord& peer) {
     return row >= 0 && gDirector->connectedPlayers[row].participant >= 0;
 }
 
+// A connection owes a frame from the moment it is accepted until its first whole frame, and
+// from the first byte of every later one. For a moment that is only the frame on its way (a
+// player's join follows the connection at once); a frame still owed after this long is held back.
+constexpr std::int64_t kFrameOnItsWayMilliseconds = 1000;
+
 bool OwesFrame(const PeerRecord& peer) {
-    return ProtocolUnfinishedFrameMilliseconds(peer.endpoint) >= 0;
+    return ProtocolUnfinishedFrameMilliseconds(peer.endpoint) > kFrameOnItsWayMilliseconds;
 }
 
 // A join keeps its place against newcomers for this long (milliseconds), or for the reply

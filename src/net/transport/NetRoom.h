@@ -1,6 +1,7 @@
 // Who keeps a connection at a full host. A newcomer is always taken in while somebody less far
 // with a join may give way: connections that never joined, or whose join the club refused, give
-// way to it, the oldest first, and so does a join that has waited for the club's answer longer
+// way to it, the oldest first (a connection whose first frame is still on its way counts as one
+// that never joined, not as one holding a frame back), and so does a join that has waited for the club's answer longer
 // than the join guard. A player whose whole join waits for the club server is safe for that
 // guard, which is time enough for an answer, and a seated player always: nobody who connects
 // after them may take their place, whatever the rate of newcomers or the address they come
@@ -24,9 +25,11 @@ enum class PeerJoin : std::uint8_t {
 };
 
 // What the peer list does not know itself: whether the director seated the peer (or it is the
-// club server), and whether its connection is in the middle of a frame.
+// club server), and whether its connection holds back a frame.
 struct PeerRoomFacts {
     std::function<bool(const PeerRecord&)> seated;
+    // Whether the peer holds back a frame it began (or its first one) for longer than a frame
+    // takes on its way.
     std::function<bool(const PeerRecord&)> owesFrame;
     // The host's clock (milliseconds), and how long a waiting join is kept from giving way
     // (milliseconds; negative: as long as it waits).

@@ -850,3 +850,35 @@ TEST_F(NetTransportLoopback, AFloodOfConnectionsCannotShutOutAPlayer) {
         PumpFor(50);
     }
 }
+
+// A player's connection owes its join for the moment the join is on its way. Newcomers that
+// come in that moment make room among the older connections that sent something else, not by
+// sending the player away before the join arrives.
+TEST_F(NetTransportLoopback, APlayerWhoseJoinIsOnItsWayKeepsHisPlace) {
+    HostedTable table;
+    ASSERT_NO_FATAL_FAILURE(HostWithClub(table));
+    SlowClubDesk desk(*table.club, "Anna_Club", 0);
+    std::vector<std::unique_ptr<RawPeer>> idle;
+    for (int i = 0; i < kMaxPeers; ++i) {
+        idle.push_back(std::make_unique<RawPeer>(table.port));
+        idle.back()->Write(PrefixNetFrame(FrameOf(8, "0")));
+    }
+    PumpFor(100);
+    const PeerRecord* const newestBefore = gPeerList;
+    RawPeer player(table.port);
+    ASSERT_TRUE(PumpUntil([newestBefore] { return gPeerList != newestBefore; }));
+    const PeerEndpoint playerToken = gPeerList->token;
+    RawPeer newcomer(table.port);
+    PumpFor(100);
+    const PeerRecord* record = FindPeerByToken(playerToken);
+    ASSERT_TRUE(record && !record->closed) << "the player gave way before his join arrived";
+    player.Write(PrefixNetFrame(FrameOf(4, "0 Anna_Club anna42")));
+    EXPECT_TRUE(StepUntil([&desk] { return !desk.honestToken.empty(); },
+                          [&desk] {
+                              NetworkIdle();
+                              desk.Answer();
+                          },
+                          kWaitMilliseconds, 2));
+    EXPECT_FALSE(player.Ended());
+    EXPECT_LE(gPeerCount, kMaxPeers + 1);
+}
