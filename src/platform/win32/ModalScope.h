@@ -29,9 +29,17 @@ class ModalScope {
     ModalScope(const ModalScope&) = delete;
     ModalScope& operator=(const ModalScope&) = delete;
 
+    // Test seam and hook: a top-level window of the thread that goes while the scope lives.
+    void NoteClosedWindow(HWND window);
+
   private:
     HWND owner_;
     std::vector<HWND> disabled_;
+    // The screen area the dialogs and boxes that went while it lived covered: the system may
+    // tell the windows under it late that it is uncovered, so it is painted again at the end.
+    RECT uncovered_ = {0, 0, 0, 0};
+    HHOOK closeHook_ = nullptr;
+    ModalScope* outer_ = nullptr;
 };
 
 // How many modal dialogs and boxes run now, one inside the other.

@@ -201,3 +201,56 @@ TEST_F(ModalScopeTest, DrawingIntoAndResizingTheTableUnderADialogDoesNotBringItF
 }
 
 } // namespace
+
+namespace {
+
+RECT sPaintedArea = {0, 0, 0, 0};
+int sPaintCount = 0;
+
+LRESULT CALLBACK CountingPaintProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_PAINT) {
+        PAINTSTRUCT paint;
+        BeginPaint(window, &paint);
+        UnionRect(&sPaintedArea, &sPaintedArea, &paint.rcPaint);
+        ++sPaintCount;
+        EndPaint(window, &paint);
+        return 0;
+    }
+    return DefWindowProcA(window, message, wParam, lParam);
+}
+
+} // namespace
+
+// The system may tell the windows under a closed dialog late that they are uncovered (under
+// Wine, not before it reads the X server's news): the scope paints that place again as it ends,
+// also when the program goes on working before it reads its messages.
+TEST_F(ModalScopeTest, WhatAClosedDialogCoveredIsPaintedAtTheScopesEnd) {
+    WNDCLASSA paintClass{};
+    paintClass.lpfnWndProc = CountingPaintProc;
+    paintClass.hInstance = GetModuleHandleA(nullptr);
+    paintClass.lpszClassName = "ModalScopeTestPainted";
+    RegisterClassA(&paintClass);
+    HWND painted = CreateWindowExA(0, "ModalScopeTestPainted", "", WS_POPUP | WS_VISIBLE, 400,
+                                   300, 300, 200, nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ASSERT_NE(painted, nullptr);
+    UpdateWindow(painted);
+    {
+        ModalScope scope(painted);
+        HWND dialog = MakeWindow(painted, 450, 320); // 120 x 90 over the window's client area
+        ShowWindow(dialog, SW_HIDE); // a dialog ends hidden, then goes
+        DestroyWindow(dialog);
+        // Whatever the system marked already is forgotten: only the scope's own repaint counts.
+        ValidateRect(painted, nullptr);
+        sPaintedArea = RECT{0, 0, 0, 0};
+        sPaintCount = 0;
+    }
+    EXPECT_GE(sPaintCount, 1) << "nothing painted at the scope's end";
+    RECT covered = {50, 20, 170, 110}; // the dialog's place in the window's client area
+    RECT both;
+    IntersectRect(&both, &covered, &sPaintedArea);
+    EXPECT_TRUE(EqualRect(&both, &covered))
+        << "painted " << sPaintedArea.left << "," << sPaintedArea.top << "," << sPaintedArea.right
+        << "," << sPaintedArea.bottom;
+    DestroyWindow(painted);
+    UnregisterClassA("ModalScopeTestPainted", GetModuleHandleA(nullptr));
+}
