@@ -12,8 +12,8 @@ switch its record and check mark, close or open the table, hide the main window 
 the program (Quit). An enabled item that is not known to do any of this fails the sweep, and
 so does one that beeps: the program beeps only through its one system-beep call, which counts
 every beep, and the harness publishes the count (the "beeps" line of windows.txt).
-File > Open, by the menu and by Ctrl+O, must leave the table drawn, pixel for pixel, within a
-second of the dialog's end (its picture must not stay), and say why nothing opens. In Settings,
+File > Open, by the menu and by Ctrl+O, must leave the table drawn, pixel for pixel, once the
+program has gone idle after the dialog's end (its picture must not stay), and say why nothing opens. In Settings,
 after each sub-dialog (Stakes..., More...) is closed, the very first click on a box of Settings
 must tick it, and the first clicks on the menu must open Settings again. The Skat table is left
 with a deal begun: File > Close must ask whether to save the game and its box must leave no
@@ -374,8 +374,6 @@ def gone(window):
     return lambda v: not any(w["rect"] == window["rect"] and w["title"] == window["title"] for w in v.dialogs())
 
 
-# A closed dialog's place is painted over by the time the screenshots after it are taken.
-DIALOG_GONE_SECONDS = 1.0
 SETTINGS = 1103
 # Settings' sub-dialogs by their buttons, and a box of Settings that a click toggles.
 SETTINGS_SUB_DIALOGS = (("Stakes...", "Stakes"), ("More...", "Additional Settings"))
@@ -652,6 +650,34 @@ def close_welcome_note(program, timeout):
         program.wait(lambda v: not v.dialogs(), "the welcome note closed")
 
 
+def published(program):
+    state = program.state()
+    return state["published"][0] if state and "published" in state else None
+
+
+def repainted_table_differs(program, state, reference, looks=3):
+    """The table's pixels against the reference once the program has gone idle twice (two
+    publications, each after the paints asked for before it); a few looks more, each after a
+    further publication, for the X server to show what was drawn. Answers the differing pixels
+    of the last look and the number of looks."""
+    begun = program.wait(lambda v: True, "the program's windows") and published(program)
+    end = time.time() + 120
+    while time.time() < end and (published(program) or 0) < (begun or 0) + 2:
+        time.sleep(0.05)
+    differ = -1
+    for look in range(1, looks + 1):
+        now = program.state()
+        if now and now["origin"] == state["origin"] and now["client"] == state["client"]:
+            pixels = table_pixels(program, now, program.screenshot())
+            differ = sum(1 for a, b in zip(reference, pixels) if a != b)
+            if differ == 0:
+                return 0, look
+        seen = published(program) or 0
+        while time.time() < end and (published(program) or 0) <= seen:
+            time.sleep(0.05)
+    return differ, looks
+
+
 def open_keeps_the_table(program):
     """File > Open by the menu and by Ctrl+O, cancelled in the file dialog: the table stays drawn."""
     state = program.state()
@@ -673,25 +699,15 @@ def open_keeps_the_table(program):
         check(view.table == (1, 1), f"File > Open by {how}: the table window went while the dialog is shown")
         click_button(program, box, f"File > Open by {how}")
         program.wait(lambda v: not v.dialogs(), f"File > Open by {how}: the dialog closed")
-        # The table repaints where the box lay at once: poll until it shows what it showed
-        # before, and the first screenshots after the dialog went must show it already (its
-        # picture left standing for seconds was a fault).
-        closed = time.time()
-        end = closed + 30
-        differ = -1
-        while time.time() < end:
-            now = program.state()
-            if now and now["origin"] == state["origin"] and now["client"] == state["client"]:
-                pixels = table_pixels(program, now, program.screenshot())
-                differ = sum(1 for a, b in zip(reference, pixels) if a != b)
-                if differ == 0:
-                    break
-            time.sleep(0.1)
-        check(differ == 0, f"File > Open by {how}: {differ} pixels of the table differ afterwards")
-        late = time.time() - closed
-        check(differ != 0 or late <= DIALOG_GONE_SECONDS,
-              f"File > Open by {how}: the dialog's picture stayed on the table for {late:.1f} s after it closed "
-              f"(sweep{program.shots}.png)")
+        # The table repaints where the box lay at once, before the program next goes idle: the
+        # harness publishes its state on a timer, which the system delivers only after the
+        # paints asked for, so the screenshots after two publications past the dialog's end
+        # must show the table as before, however slowly a loaded machine ran meanwhile (its
+        # picture left standing until the system's late news of the uncovered place was a fault).
+        differ, shots = repainted_table_differs(program, state, reference)
+        check(differ == 0, f"File > Open by {how}: the dialog's picture stayed on the table after it closed: "
+                           f"{differ} pixels differ {shots} screenshots after the program went idle "
+                           f"(sweep{program.shots}.png)")
         if len(failures) == failed:
             print(f"with the table: File 1002 by {how}: dialog \"{OPEN_DIALOG}\" cancelled, table drawn as before", flush=True)
 
