@@ -115,6 +115,9 @@ void FourSeatPainter::Draw(const RECT* rect) {
         RECT picture;
         GetPictureBounds(pane.emptyBackground, &picture);
         pane.DrawTableBackground(&picture, 0, pane.phase, counts);
+        // The cloth covers the words spoken on the plates: the plates come back with the names,
+        // and the words that still stand are written again as the phase is drawn.
+        ClearTransientBoxes(&pane);
     }
     pane.DrawDecorations();
     TextFont(kFontCourierNew);
