@@ -21,7 +21,8 @@ plays the last solo; the pairings window and the league table show the games' mo
 Day ends the league with "The End" by places, and the player is back in the foyer.
 
 doppelkopf: a Doppelkopf league of four: a fixed deal played to its bill, the same deal given
-up after two tricks, the pairings window and the league table, then Game >
+up after two tricks, the pairings window and the league table, the league table by Ctrl+8 with
+the pairings window in front, then Game >
 Go to Reception: the ante is lost and nothing else is booked.
 """
 import os
@@ -465,6 +466,7 @@ def doppelkopf_league(h, args):
     league = lh.window_rows(h, opener, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER, "the league table",
                             lh.FOUR_WINDOWS_MENU, every_drawing=True)
     lh.check_league_rows(league, names, [0, 0, 0, 0], games=0)
+    league_table_by_its_key(h, opener)
     # Left after its second game by Game > Go to Reception: the league is over for the player,
     # the ante is lost and nothing else is booked (the games played are no money of their own).
     opener.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
@@ -474,6 +476,30 @@ def doppelkopf_league(h, args):
     check(game.ways == set(game.WAYS), f"cards played by {sorted(game.ways)}, not every way of {game.WAYS}")
     game.director.summary("the Doppelkopf league")
     print(f"the Doppelkopf league: {time.time() - began:.0f} s", flush=True)
+
+
+def league_table_by_its_key(h, opener):
+    """Ctrl+8, which the Windows menu shows beside League Table, opens it also with a league
+    window in front: the pairings window, opened by its item and clicked on its caption."""
+    def in_slot(slot):
+        return lambda v: next((w for w in v["windows"] if w["slot"] == slot), None)
+
+    for slot in (lh.PAIRINGS_SLOT, lh.LEAGUE_SLOT):
+        if in_slot(slot)(th.read_windows(h) or {"windows": []}):
+            h.send("close", slot)
+            th.wait_windows(h, lambda v, slot=slot: in_slot(slot)(v) is None or None, f"window {slot} closed first")
+    opener.choose(lh.FOUR_PAIRINGS, lh.FOUR_WINDOWS_MENU)
+    pairings = th.wait_windows(h, in_slot(lh.PAIRINGS_SLOT), "the pairings window")
+    r = pairings["rect"]
+    h.click((r[0] + r[2]) // 2, r[1] + 8)
+    th.wait_windows(h, lambda v: v["focus"] is not None and th.inside(r, v["focus"][0] + 1, v["focus"][1] + 1),
+                    "the pairings window holds the keys")
+    h.key("ctrl+8")
+    th.wait_windows(h, in_slot(lh.LEAGUE_SLOT), "the league table by Ctrl+8 with the pairings window in front")
+    for slot in (lh.LEAGUE_SLOT, lh.PAIRINGS_SLOT):
+        h.send("close", slot)
+        th.wait_windows(h, lambda v, slot=slot: in_slot(slot)(v) is None or None, f"window {slot} closed")
+    print("Ctrl+8 with the pairings window in front opens the league table", flush=True)
 
 
 # ---- A Doppelkopf tournament ------------------------------------------------------------------

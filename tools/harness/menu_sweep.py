@@ -13,7 +13,8 @@ the program (Quit). An enabled item that is not known to do any of this fails th
 so does one that beeps: the program beeps only through its one system-beep call, which counts
 every beep, and the harness publishes the count (the "beeps" line of windows.txt).
 File > Open, by the menu and by Ctrl+O, must leave the table drawn, pixel for pixel, once the
-program has gone idle after the dialog's end (its picture must not stay), and say why nothing opens. In Settings,
+program has gone idle after the dialog's end (its picture must not stay), and say why nothing
+opens; Ctrl+I must open Play Rating, as the Windows menu shows beside it. In Settings,
 after each sub-dialog (Stakes..., More...) is closed, the very first click on a box of Settings
 must tick it, and the first clicks on the menu must open Settings again. The Skat table is left
 with a deal begun: File > Close must ask whether to save the game and its box must leave no
@@ -98,6 +99,7 @@ NEW_DEAL = 406  # starts a game: the bidding checks play it (tools/harness/biddi
 SCORE = 505  # the score sheet, shown from the first game on: the side-window tests open it
 NETWORK_SETTINGS = 1105  # nothing to set in this program
 PLAY_RATING = 502  # the long-run counters, shown whatever the table is doing
+PLAY_RATING_TITLE = EFFECTS[PLAY_RATING][1]
 GREYED_WITH_TABLE = (TABLE_ITEMS - {1202, 1203, NEW_DEAL, SCORE, PLAY_RATING}) | {
     1001, NETWORK_SETTINGS}
 # With no window open there is nothing to close and, with no table pane, nothing to save.
@@ -712,6 +714,23 @@ def open_keeps_the_table(program):
             print(f"with the table: File 1002 by {how}: dialog \"{OPEN_DIALOG}\" cancelled, table drawn as before", flush=True)
 
 
+def play_rating_by_its_key(program):
+    """Ctrl+I, which the Windows menu shows beside Play Rating, opens it (without a beep)."""
+    before = program.view()
+    program.key("ctrl+i")
+    view = program.wait(lambda v: v.dialog_titled(PLAY_RATING_TITLE) is not None,
+                        f"Ctrl+I: the dialog \"{PLAY_RATING_TITLE}\"")
+    if not view:
+        return
+    window = view.dialog_titled(PLAY_RATING_TITLE)
+    click_button(program, window, "Ctrl+I")
+    program.wait(gone(window), "Ctrl+I: its dialog closed")
+    after = program.wait(lambda v: not v.dialogs(), "Ctrl+I: no window left open", timeout=15)
+    if after and before:
+        check(after.beeps == before.beeps, f"Ctrl+I beeped ({after.beeps - before.beeps} times)")
+    print(f"with the table: Ctrl+I: dialog \"{PLAY_RATING_TITLE}\" shown and closed", flush=True)
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--wine", required=True)
@@ -745,6 +764,7 @@ def sweep(args):
             time.sleep(0.1)
         close_welcome_note(program, 10)
         open_keeps_the_table(program)
+        play_rating_by_its_key(program)
         sweep_state(program, SCHAFKOPF, skip={1003, 1008, 1505})
         # Close, then everything with no table; New opens each of the other tables in turn,
         # which is swept and closed, and last the Schafkopf table again.

@@ -192,8 +192,64 @@ TEST_F(StartupTest, AcceleratorTableTurnsKeysIntoCommands) {
     EXPECT_EQ(commandOf(0x11, 0), kMenuQuit);
     EXPECT_EQ(commandOf(VK_ESCAPE, FVIRTKEY), kMenuPanic);
     EXPECT_EQ(commandOf(VK_F1, FVIRTKEY), kMenuReadRules);
-    EXPECT_EQ(commandOf('I', FVIRTKEY | FCONTROL), -1);
+    // Every key the menu shows beside an item is in the table.
+    EXPECT_EQ(commandOf('I', FVIRTKEY | FCONTROL), kMenuPlayRating);
+    EXPECT_EQ(commandOf('8', FVIRTKEY | FCONTROL), kMenuLeagueTable);
+    EXPECT_EQ(commandOf('9', FVIRTKEY | FCONTROL), kMenuTournament);
+    EXPECT_EQ(commandOf('0', FVIRTKEY | FCONTROL), kMenuServer);
     DestroyAcceleratorTable(accelerators);
+}
+
+namespace {
+
+// Every "Ctrl+<key>" a menu shows beside an item, with the item's command: walked through
+// the popups.
+void CollectShownControlKeys(HMENU menu, std::vector<std::pair<char, int>>* keys) {
+    for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+        if (HMENU popup = GetSubMenu(menu, i)) {
+            CollectShownControlKeys(popup, keys);
+            continue;
+        }
+        char text[128] = "";
+        GetMenuStringA(menu, static_cast<UINT>(i), text, sizeof text, MF_BYPOSITION);
+        const char* shown = std::strstr(text, "\tCtrl+");
+        if (shown && shown[6] && !shown[7])
+            keys->push_back({shown[6], static_cast<int>(GetMenuItemID(menu, i))});
+    }
+}
+
+} // namespace
+
+// A key the menus show beside an item gets it: each menu against its own shortcuts (the Skat
+// table's Meal Break and Play Rating keys send the table's own commands, so only the key is
+// looked for).
+TEST_F(StartupTest, EveryControlKeyAMenuShowsIsAShortcut) {
+    const struct {
+        const char* menu;
+        int keys;
+    } tables[] = {{"Zorivazo", kAcceleratorTable},
+                  {MAKEINTRESOURCEA(kDoppelkopfMenu), kDoppelkopfAccelerators},
+                  {MAKEINTRESOURCEA(kSkatMenu), kSkatAccelerators}};
+    for (const auto& table : tables) {
+        HMENU menu = LoadMenuA(gAppInstance, table.menu);
+        HACCEL accelerators = LoadAcceleratorsA(gAppInstance, MAKEINTRESOURCEA(table.keys));
+        ASSERT_NE(menu, nullptr);
+        ASSERT_NE(accelerators, nullptr);
+        ACCEL entries[64];
+        const int count = CopyAcceleratorTableA(accelerators, entries, 64);
+        std::vector<std::pair<char, int>> shown;
+        CollectShownControlKeys(menu, &shown);
+        EXPECT_GE(shown.size(), 10u) << "shortcuts " << table.keys;
+        for (const auto& [key, item] : shown) {
+            bool found = false;
+            for (int i = 0; i < count; ++i)
+                found = found || (entries[i].key == static_cast<WORD>(key) &&
+                                  (entries[i].fVirt & ~FNOINVERT) == (FVIRTKEY | FCONTROL));
+            EXPECT_TRUE(found) << "shortcuts " << table.keys << ": Ctrl+" << key << " of item " << item;
+        }
+        DestroyAcceleratorTable(accelerators);
+        DestroyMenu(menu);
+    }
 }
 
 // The movie layer is started with the program: a clip opens on the table window without a
