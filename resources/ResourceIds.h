@@ -533,6 +533,7 @@
 #define kEntryPot 155
 #define kEntryWagerUnit 160
 #define kEntryLife 161         // "my Life (+ 500 %)"
+#define kEntryRefusalReason 162 // why the host refused: the capital against the lowest stake
 
 // ==== The Doppelkopf menu and the choice of the game =========================================
 // The menu the main window shows at the Doppelkopf table (doppelkopf_menu.rc); its commands

@@ -2,7 +2,8 @@
 """Going broke in a room of the pub, by real X input on the harness program, at the three table
 sizes in one program start.
 
-At each size: a new story, room 2 entered per point through the Entry dialog, the story's cash
+First, with a capital of 0.05, the host at room 3's door refuses the entry and says why: the
+capital against the room's lowest stake. At each size: a new story, room 2 entered per point through the Entry dialog, the story's cash
 put below zero (a player whose money has run out), a deal and Game > Give Up. The table shows
 the game's bill alone, every text of it readable on the screen, and nothing opens over it
 until the player goes on from it by a right click. Then the cemetery ("Cemetery", the broke player's
@@ -34,6 +35,52 @@ def enter_room(harness, what):
     eh.type_into(harness, d, eh.WAGER, "0,05")
     eh.entrance(harness, what)
     return harness.wait_twice(lambda s: s["tablephase"][0] == 0, f"{what}: the room's table")
+
+
+REFUSAL_REASON, BACK = 162, 2  # the Entry dialog's reason under the host, and its Back
+ROOM_3 = 259  # the door of room 3: stakes from 0.10 per point at the Schafkopf table
+REFUSED_CASH = 5  # 0.05: short of room 3's lowest stake, not broke
+
+
+def foyer_steady(harness, what, seconds=2.0):
+    """After the door's dialog the foyer takes the input back (a clip of its own may take it
+    for a moment first): the table window active for a while before the next click."""
+    end = time.time() + 30
+    since = None
+    while time.time() < end:
+        state = harness.state()
+        if state and state["focused"][3] == 2 and state["tablephase"][0] == 7:
+            since = since or time.time()
+            if time.time() - since >= seconds:
+                return
+        else:
+            since = None
+        time.sleep(harness.poll)
+    check(False, f"{what}: the foyer does not take the input back after the Entry dialog")
+
+
+def refused_for_capital(harness, what):
+    """With a capital of 0.05 the host at room 3's door refuses the entry and says why under
+    his "No entry": the capital against the room's lowest stake as the dialog shows it. The
+    capital is given back and Back leaves the door."""
+    cash = harness.state()["cash"]
+    harness.send("cash", REFUSED_CASH)
+    ph.click_control(harness, eh.in_foyer(harness, what), ROOM_3)
+    d = eh.dialog(harness, "Entry", f"{what}: the Entry dialog of room 3")
+    lowest = float(d["items"][eh.LOWEST]["text"])
+    check(lowest * 100 > REFUSED_CASH, f"{what}: room 3's lowest stake {lowest} is within the capital")
+    eh.click_item(harness, d, eh.ENTRANCE)
+    d = eh.dialog(harness, "Entry", f"{what}: the reason of the refusal",
+                  lambda d: REFUSAL_REASON in d["items"] and d["items"][REFUSAL_REASON]["text"].strip())
+    reason = d["items"][REFUSAL_REASON]["text"]
+    check(f"capital of {REFUSED_CASH / 100:.2f}" in reason and f"lowest stake of {lowest:.2f}" in reason,
+          f"{what}: the refusal says {reason!r}, not the capital of {REFUSED_CASH / 100:.2f} against the "
+          f"lowest stake of {lowest:.2f}")
+    print(f"{what}: the host refuses: {reason}", flush=True)
+    harness.send("cash", cash[0] * 10 + cash[1])
+    eh.click_item(harness, d, BACK)
+    eh.closed(harness, "Entry", what)
+    foyer_steady(harness, what)
 
 
 def bill_texts(harness, since, closing):
@@ -161,6 +208,8 @@ def run(harness, sizes):
         harness.send("size", size)
         harness.wait(lambda s: s["size"][0] == size and s["tablephase"][0] == 7, f"{what}: the foyer")
         harness.send("newstory", 4242 + size)
+        if not i:
+            refused_for_capital(harness, what)
         enter_room(harness, what)
         # A new player's settings: animation on, the cards at their own pace.
         harness.send_all([("anim", 1), ("putaway", 0), ("cash", -10)])

@@ -59,6 +59,7 @@ constexpr int kPlayerLabel = 42;
 constexpr int kPerPointUnit = 44;
 constexpr int kToWinUnit = 45;
 constexpr int kNoEntryText = 49;
+constexpr int kCapitalBelowStakeText = 52; // "Your capital of ^1 is below this room's lowest stake of ^2."
 constexpr int kWagerRefusal = 58;
 
 // The bubble beside the host's head, and "No entry" in it.
@@ -294,6 +295,8 @@ void PaintEntry(HWND dialog) {
 // The host as the capital stands against the room's lowest stake; drawn again when he changed.
 void ChooseHost(HWND dialog, double low) {
     const int id = CapitalReaches(low) ? kWelcomingHost : kRefusingHost;
+    if (id == kWelcomingHost)
+        SetItemText(dialog, "", kEntryRefusalReason); // a refusal's reason holds no more
     if (id == sPictures.hostId && sPictures.host)
         return;
     Release(sPictures.host);
@@ -344,12 +347,29 @@ void ChooseRandomFaces() {
     gSettings->ApplySettings();
 }
 
-// The capital must reach the room's lowest stake: refused twice with a shake of the head,
-// thrown out the third time. Answers whether the player may go on.
+// Under the bubble's "No entry", why: the capital against the room's lowest stake.
+void ShowRefusalReason(HWND dialog, double low) {
+    const SchafkopfOptions* options = SchafkopfOptionsRecord();
+    const char* currency = options ? options->currencyName : "";
+    char capital[kStringBufferSize];
+    char stake[kStringBufferSize];
+    std::snprintf(capital, sizeof capital, "%.2f %s", static_cast<double>(GetCashBalance(gSettings)),
+                  currency);
+    std::snprintf(stake, sizeof stake, "%.2f %s", low, currency);
+    char text[3 * kStringBufferSize] = {};
+    GetIndString(text, StringList::kPub, kCapitalBelowStakeText);
+    ParamText('1', text, capital);
+    ParamText('2', text, stake);
+    SetItemText(dialog, text, kEntryRefusalReason);
+}
+
+// The capital must reach the room's lowest stake: refused twice with a shake of the head and
+// the reason under the host, thrown out the third time. Answers whether the player may go on.
 bool PassCapitalCheck(HWND dialog, double low) {
     if (CapitalReaches(low))
         return true;
     if (gEntryRefusals < kRefusalsBeforeThrowOut) {
+        ShowRefusalReason(dialog, low);
         PlayClip(dialog, kHeadShakeClip);
         ++gEntryRefusals;
         RedrawEntryBubble(dialog);

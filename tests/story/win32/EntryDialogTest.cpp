@@ -185,10 +185,15 @@ TEST_F(EntryDialogTest, WithoutTheCapitalTheHostRefusesTwiceThenThrowsThePlayerO
     std::uint32_t now = SystemMilliseconds();
     const int answer = Open(2, [&](HWND dialog) {
         inks.push_back(ReadBubble(dialog));
+        EXPECT_EQ(Text(dialog, kEntryRefusalReason), "") << "no reason before the first refusal";
         for (int press = 0; press < 2; ++press) {
             Press(dialog, IDOK);
             EXPECT_TRUE(StaysOpen(dialog)) << "refusal " << press + 1;
             inks.push_back(ReadBubble(dialog));
+            // The reason: 29.99 of capital against the lowest stake of 30.
+            const std::string reason = Text(dialog, kEntryRefusalReason);
+            EXPECT_NE(reason.find("capital of 29.99"), std::string::npos) << reason;
+            EXPECT_NE(reason.find("lowest stake of 30.00"), std::string::npos) << reason;
         }
         // The throw-out's pauses pass at once.
         SetMillisecondClock([&now] { return now += 500; });
@@ -214,6 +219,7 @@ TEST_F(EntryDialogTest, ARefusedPlayerWhoNowQualifiesEnters) {
         Click(dialog, kEntryRules); // stakes per point from now: 0.01 to 0.2
         EXPECT_EQ(Text(dialog, kEntryWagerUnit), "(per Point)");
         EXPECT_EQ(Text(dialog, kEntryLowestStake), "    0.01");
+        EXPECT_EQ(Text(dialog, kEntryRefusalReason), "") << "the refusal's reason holds no more";
         Type(dialog, kEntryWager, "0,15");
         Press(dialog, IDOK);
     });
