@@ -248,10 +248,14 @@ void SkatTablePane::SpeakComputerSteps() {
         // A pass let rearhand enter or ended a duel: the plates show it before the next bids.
         if (afterPass && !auction.AwaitsAnswer() && !auction.IsForehandAlone())
             DrawAuction();
+        const int bidBefore = Shown().Bid();
         const SkatComputerStep step = Flow().RunComputerStep();
         if (step == SkatComputerStep::kNone)
             return;
+        spokenBid = bidBefore;
         SpeakStep(step, seat, listener, from);
+        spokenBid = -1;
+        DrawBidValue();
     }
 }
 
@@ -525,6 +529,10 @@ void SkatTablePane::PlayBidSound(int value, int seat) {
 }
 
 void SkatTablePane::SayBid(int value, int seat) {
+    if (spokenBid >= 0) {
+        spokenBid = value;
+        DrawBidValue();
+    }
     if (!speechOn)
         return;
     char text[16];
@@ -626,7 +634,9 @@ void SkatTablePane::DrawBidValue() {
     const int size = TableSize();
     MoveTo(bar.left + 7, bar.bottom - (size == 0 ? 6 : size == 1 ? 4 : 8));
     char text[kSkatTextSize + 16];
-    const int bid = phase == TablePhase::kDeal ? Shown().Bid() : Skat()->bid;
+    const int bid = spokenBid >= 0                 ? spokenBid
+                    : phase == TablePhase::kDeal ? Shown().Bid()
+                                                 : Skat()->bid;
     if (bid >= 18)
         std::snprintf(text, sizeof text, "%s%d", speechTexts[kSpeechBidValueText], bid);
     else

@@ -411,6 +411,10 @@ class SkatTablePane : public TablePane {
     std::uint8_t cardEntry = 0;
     std::uint8_t auctionShown = 0;
     std::uint8_t speechOn = 0;
+    // While the computer seats' bids of one step are spoken one by one (the flow has run the
+    // whole step already): the last bid spoken, which the status bar shows with the plates;
+    // -1 otherwise.
+    int spokenBid = -1;
     SeatRoleBadge* badge = nullptr;
     HBITMAP gameInfoPicture = nullptr; // 3007
     HBITMAP skatAreaPicture = nullptr; // 1508

@@ -419,6 +419,60 @@ TEST_F(SkatTableAuctionTest, TheBidValueIsWrittenOverItsOwnPlaceOnly) {
     UseTableSize(savedSize);
 }
 
+// The computer seats' duel, spoken bid by bid: the status bar's bid value follows the bids as
+// they are spoken, never a bid not yet said. The human is rearhand and passes; forehand holds
+// to 30, middlehand bids to 33.
+TEST_F(SkatTableAuctionTest, TheStatusBarFollowsTheBidsAsTheyAreSpoken) {
+    fixed->limits[1] = 30;
+    fixed->limits[2] = 33;
+    // The bids said (the bid sounds, 1000 + the value) and the status bar's values written,
+    // in the order they came; a value of 0 is a bar without a bid.
+    struct Entry {
+        bool spoken;
+        int value;
+    };
+    std::vector<Entry> log;
+    SetEventSoundObserver([&](int event, int seat) {
+        sounds.push_back({event, seat});
+        if (event >= 1000 + 18 && event <= 1000 + 264)
+            log.push_back({true, event - 1000});
+    });
+    const std::string label = "Bid value: ";
+    SetTextRecorder([&](const DrawnText& text) {
+        if (text.text.rfind(label, 0) == 0)
+            log.push_back({false, text.text.size() > label.size() ? std::stoi(text.text.substr(label.size())) : 0});
+    });
+    StartAuction(0);
+    PlayHuman(Human::kPasses, 0);
+    SetTextRecorder(nullptr);
+    SetEventSoundObserver([this](int event, int seat) { sounds.push_back({event, seat}); });
+    std::vector<int> spoken;
+    for (const Entry& entry : log)
+        if (entry.spoken)
+            spoken.push_back(entry.value);
+    ASSERT_FALSE(spoken.empty());
+    EXPECT_EQ(spoken.back(), 33) << "middlehand's last bid";
+    int last = 0;
+    std::size_t next = 0; // the next bid to be spoken
+    for (std::size_t i = 0; i < log.size(); ++i) {
+        if (log[i].spoken) {
+            last = log[i].value;
+            ++next;
+            // The bar reads this bid next to its saying: no other bid said in between.
+            bool shown = false;
+            for (std::size_t j = i; j-- > 0 && !log[j].spoken && !shown;)
+                shown = log[j].value == last;
+            for (std::size_t j = i + 1; j < log.size() && !log[j].spoken && !shown; ++j)
+                shown = log[j].value == last;
+            EXPECT_TRUE(shown) << "the bar does not show the bid " << last << " as it is said";
+            continue;
+        }
+        const int coming = next < spoken.size() ? spoken[next] : last;
+        EXPECT_LE(log[i].value, std::max(last, coming))
+            << "the bar shows " << log[i].value << " while the last bid said is " << last;
+    }
+}
+
 // A network table: the human's moves are sent with their codes, the other seats' moves come
 // in as remote moves and drive the table as the computer seats would.
 TEST_F(SkatTableAuctionTest, ANetworkTableSendsAndTakesTheMoves) {
