@@ -77,7 +77,7 @@ MovieNameContext NameContext(HWND window) {
     return context;
 }
 
-// Every failure to open the clip is told once per run and cause; the caller plays on without.
+// A clip that cannot be opened is skipped (recorded, never told); the caller plays on without.
 int OpenMovie(const std::string& path, Movie* movie) {
     MovieFileSpec spec;
     int code = MakeFileSpec(path.c_str(), &spec, 0);
@@ -91,7 +91,7 @@ int OpenMovie(const std::string& path, Movie* movie) {
         CloseMovieFile(file);
     }
     if (code)
-        ReportMovieFailure(path.c_str(), code);
+        RecordSkippedMovie(path.c_str(), code);
     return code;
 }
 

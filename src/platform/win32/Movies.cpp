@@ -13,10 +13,9 @@
 #include <map>
 #include <memory>
 #include <new>
-#include <set>
+#include <string>
 #include <vector>
 
-#include "platform/Alerts.h"
 #include "platform/Ticks.h"
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
@@ -46,7 +45,7 @@ bool gStarted = false;
 std::uint32_t gNextValue = 1;
 std::map<Movie, std::unique_ptr<MovieData>> gMovies;
 std::map<MovieFile, PAVIFILE> gFiles;
-std::set<int> gReportedCauses;
+std::vector<std::string> gSkippedMovies; // "path: cause", once each
 
 MovieData* FindMovie(Movie movie) {
     auto found = gMovies.find(movie);
@@ -455,38 +454,42 @@ int SetMovieClipShape(Movie movie, int movieType, GameKind gameKind, int baseCar
     return 0;
 }
 
-void ReportMovieFailure(const char* path, int code) {
-    if (!gReportedCauses.insert(code).second)
-        return;
-    const char* cause = "it cannot be played";
+// A clip that cannot play is left out without a word: the scene goes on without it. The skipped
+// files are kept, once each, for the tests and a look in the debugger.
+void RecordSkippedMovie(const char* path, int code) {
+    std::string entry = path ? path : "";
+    const char* cause = "cannot be played";
     switch (code) {
     case kMovieMissing:
-        cause = "it is missing";
+        cause = "missing";
         break;
     case kMovieDamaged:
-        cause = "it is damaged or no movie";
+        cause = "damaged or no movie";
         break;
     case kMovieNotPlayable:
-        cause = "its pictures cannot be read";
+        cause = "pictures unreadable";
         break;
     case kMoviePathTooLong:
-        cause = "its path is too long";
+        cause = "path too long";
         break;
     case kMovieNoMemory:
-        cause = "there is not enough memory";
+        cause = "no memory";
         break;
     default:
         break;
     }
-    char text[MAX_PATH + 160];
-    std::snprintf(text, sizeof text,
-                  "The movie \"%.*s\" cannot be shown: %s. The program goes on without it.",
-                  MAX_PATH, path ? path : "", cause);
-    ShowTextBox(nullptr, "Note", text, kBoxOk | kBoxIconInformation);
+    entry += ": ";
+    entry += cause;
+    if (std::find(gSkippedMovies.begin(), gSkippedMovies.end(), entry) == gSkippedMovies.end())
+        gSkippedMovies.push_back(entry);
 }
 
-void ResetMovieFailureReports() {
-    gReportedCauses.clear();
+const std::vector<std::string>& SkippedMovies() {
+    return gSkippedMovies;
+}
+
+void ResetSkippedMovies() {
+    gSkippedMovies.clear();
 }
 
 int LiveMovieCount() {

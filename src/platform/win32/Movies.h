@@ -10,6 +10,8 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "platform/GameKind.h"
 #include "platform/Geometry.h"
@@ -77,10 +79,11 @@ int MovieClipRects(int movieType, GameKind gameKind, int baseCardSize, const REC
 // Sets the movie's display clip from its box by MovieClipRects.
 int SetMovieClipShape(Movie movie, int movieType, GameKind gameKind, int baseCardSize);
 
-// Tells the player once per run and cause that a movie file cannot be played: a note naming
-// the file, saying the program goes on without it.
-void ReportMovieFailure(const char* path, int code);
-// Test seam: forget the causes already reported.
-void ResetMovieFailureReports();
+// A movie file that cannot be played is skipped without a word to the player; the file and
+// its cause are recorded once each ("path: cause").
+void RecordSkippedMovie(const char* path, int code);
+// Test seam: the files skipped since the last reset, in order.
+const std::vector<std::string>& SkippedMovies();
+void ResetSkippedMovies();
 // Test seam: movies alive.
 int LiveMovieCount();

@@ -216,7 +216,7 @@ class MovieListTest : public testing::Test {
   protected:
     void SetUp() override {
         ResetAlertRecorder();
-        ResetMovieFailureReports();
+        ResetSkippedMovies();
         SetMillisecondClock([this] { return now += step; });
         ASSERT_TRUE(StartQuickTime());
         gQuickTimeReady = 1;
@@ -310,7 +310,7 @@ TEST_F(MovieListTest, AFifthMovieIsRefusedWhileFourRun) {
     EXPECT_EQ(Count(), 2);
 }
 
-TEST_F(MovieListTest, RefusalsLeaveNoMovieAndMissingOrDamagedClipsAreToldOnce) {
+TEST_F(MovieListTest, RefusalsLeaveNoMovieAndMissingClipsAreSkippedSilently) {
     gQuickTimeReady = 0;
     EXPECT_FALSE(Open(45));
     gQuickTimeReady = 1;
@@ -325,18 +325,18 @@ TEST_F(MovieListTest, RefusalsLeaveNoMovieAndMissingOrDamagedClipsAreToldOnce) {
     sFront = TableWindow();
     StopAllMovies();
     EXPECT_TRUE(RecordedAlerts().empty());
-    // No clip for the fourth room's dealer: a note names the file, once.
+    // No clip for the fourth room's dealer: skipped without a box, its file recorded once.
+    ResetSkippedMovies();
     EXPECT_FALSE(PlayEventMovie(TableWindow(), 0, 3, -1, -1, 0, 0));
     EXPECT_FALSE(PlayEventMovie(TableWindow(), 0, 3, -1, -1, 0, 0));
-    ASSERT_EQ(RecordedAlerts().size(), 1u);
-    EXPECT_NE(RecordedAlerts()[0].text.find("film\\Person4\\G792\\R4\\MiLDaR4.sor"),
-              std::string::npos);
+    ASSERT_EQ(SkippedMovies().size(), 1u);
+    EXPECT_NE(SkippedMovies()[0].find("film\\Person4\\G792\\R4\\MiLDaR4.sor"), std::string::npos);
     // The next deal's missing clip, another one (the Skat table's deal in the sixth room, a
-    // clip the deal waits for): no second note, and the deal goes on without it.
+    // clip the deal waits for): the deal goes on without it, and no box comes.
     EXPECT_FALSE(PlayEventMovie(TableWindow(), 10, 5, -1, -1, 0, 1));
-    EXPECT_EQ(RecordedAlerts().size(), 1u);
     EXPECT_FALSE(Open(6));
-    EXPECT_EQ(RecordedAlerts().size(), 2u);
+    EXPECT_EQ(SkippedMovies().size(), 3u);
+    EXPECT_TRUE(RecordedAlerts().empty());
     EXPECT_EQ(Count(), 0);
     EXPECT_EQ(LiveMovieCount(), 0);
 }

@@ -331,23 +331,20 @@ TEST(MovieClipTest, ShapesByTypeKindAndCardSize) {
     }
 }
 
-TEST(MovieReportTest, OncePerRunAndCause) {
+// A clip that cannot play is skipped without a box; each file and cause is recorded once.
+TEST(MovieReportTest, SkippedClipsAreRecordedOnceAndNeverTold) {
     InstallAlertRecorder();
     ResetAlertRecorder();
-    ResetMovieFailureReports();
-    ReportMovieFailure("film\\Reden.sor", kMovieMissing);
-    ReportMovieFailure("film\\Katze.sor", kMovieMissing);
-    ReportMovieFailure("film\\Katze.sor", kMovieDamaged);
-    ReportMovieFailure("film\\faust.sor", kMovieDamaged);
-    ReportMovieFailure("film\\faust.sor", kMovieNotPlayable);
-    const auto& boxes = RecordedAlerts();
-    ASSERT_EQ(boxes.size(), 3u);
-    EXPECT_NE(boxes[0].text.find("film\\Reden.sor"), std::string::npos);
-    EXPECT_NE(boxes[1].text.find("film\\Katze.sor"), std::string::npos);
-    EXPECT_NE(boxes[2].text.find("film\\faust.sor"), std::string::npos);
-    for (const AlertBox& box : boxes)
-        EXPECT_NE(box.text.find("goes on without it"), std::string::npos);
-    ResetMovieFailureReports();
+    ResetSkippedMovies();
+    RecordSkippedMovie("film\\Reden.sor", kMovieMissing);
+    RecordSkippedMovie("film\\Reden.sor", kMovieMissing);
+    RecordSkippedMovie("film\\Katze.sor", kMovieMissing);
+    RecordSkippedMovie("film\\faust.sor", kMovieDamaged);
+    EXPECT_TRUE(RecordedAlerts().empty());
+    const std::vector<std::string> expected = {"film\\Reden.sor: missing", "film\\Katze.sor: missing",
+                                               "film\\faust.sor: damaged or no movie"};
+    EXPECT_EQ(SkippedMovies(), expected);
+    ResetSkippedMovies();
     ResetAlertRecorder();
 }
 

@@ -302,8 +302,8 @@ TEST_F(PubDialogsTest, TheHungerNoteSaysWhatIsMissingOutsideTheRoughRooms) {
     }
 }
 
-// No film lies in the test's data directory: every clip that starts is told missing, once
-// per start, by its file's name (the English clips end in "Eng").
+// No film lies in the test's data directory: every clip that starts is skipped without a box
+// and recorded by its file's name (the English clips end in "Eng").
 TEST_F(PubDialogsTest, EachCemeteryPlaysItsClipAfterItsFirstPaint) {
     gQuickTimeReady = 1;
     SetMovieFrontWindowSource(FrontIsMain);
@@ -315,27 +315,27 @@ TEST_F(PubDialogsTest, EachCemeteryPlaysItsClipAfterItsFirstPaint) {
     for (int english : {0, 1}) {
         gLanguageEnglish = static_cast<std::uint8_t>(english);
         for (const auto& c : cases) {
-            ResetMovieFailureReports();
+            ResetSkippedMovies();
             ResetAlertRecorder();
             std::size_t notesAfterPaint = 99;
             drivers[kCemeteryDialog] = [&](HWND dialog) {
                 ShowWindow(dialog, SW_SHOWNORMAL);
                 UpdateWindow(dialog);
-                notesAfterPaint = RecordedAlerts().size();
+                notesAfterPaint = SkippedMovies().size();
                 Pump();
                 Press(dialog, IDOK);
             };
             OpenCemetery(3, c.kind);
             EXPECT_EQ(notesAfterPaint, 0u) << "kind " << c.kind << ": not started inside the paint";
-            const std::vector<std::string> texts = AlertTexts();
-            ASSERT_EQ(texts.size(), 1u) << "kind " << c.kind;
-            const std::string file =
-                std::string("film\\") + c.clip + (english ? "Eng.sor" : ".sor") + "\"";
-            EXPECT_NE(texts[0].find(file), std::string::npos) << texts[0];
+            EXPECT_TRUE(RecordedAlerts().empty()) << "kind " << c.kind;
+            const std::vector<std::string>& skipped = SkippedMovies();
+            ASSERT_EQ(skipped.size(), 1u) << "kind " << c.kind;
+            const std::string file = std::string("film\\") + c.clip + (english ? "Eng.sor" : ".sor") + ":";
+            EXPECT_NE(skipped[0].find(file), std::string::npos) << skipped[0];
         }
     }
     gLanguageEnglish = 0;
-    ResetMovieFailureReports();
+    ResetSkippedMovies();
 }
 
 TEST_F(PubDialogsTest, TheEpitaphStandsAtItsPlaceOnceTheClipIsOver) {
