@@ -12,7 +12,8 @@ published tournament rules (the exchange, which those rules lack, as the table's
 it), every card twice in four full hands. On the screenshots each seat's word lies on its plate
 (what differs from the plate's picture lies in the word's box, and there is ink) and each prompt
 is drawn inside its box (what differs from the box's picture lies inside it), the dialogues spread
-over table sizes 0, 1 and 2.
+over table sizes 0, 1 and 2. At the first reservation question Ctrl+H must name the answer to
+press ("Pass" for the plain hand) and leave the question waiting.
 """
 import os
 import subprocess
@@ -46,6 +47,7 @@ PLAIN_ACES = (3 * 8 + 8, 2 * 8 + 8, 1 * 8 + 8)  # Clubs, Spades, Hearts: none a 
 BID_BOX, CHOICE_BOX = 1506, 1507
 PLATES = {False: (1500, 1500, 1500, 1501), True: (1502, 1502, 1502, 1503)}
 DEALER = 3  # every scripted deal: the human leads
+SUGGEST_PASS = "Game: Pass"  # the suggestion at the reservation question for a plain hand
 
 
 # ---- The reference: who plays what, by the published tournament rules -------------------------
@@ -223,6 +225,11 @@ class Run:
         """Pass and Continue by their keys; then Re by a key with F5 held."""
         what = f"size {size} no reservation"
         state, since = self.deal(0, size)
+        self.keys_to_table(state, RESERVATION_PROMPT)
+        # Ctrl+H names the answer to press; the question still waits for it.
+        self.harness.key("ctrl+h")
+        th.answer_box(self.harness, SUGGEST_PASS, "OK")
+        state = self.until(lambda s: s["dkphase"][0] == DEAL and offered(s, PASS), f"{what}: the question waits")
         self.keys_to_table(state, RESERVATION_PROMPT)
         self.key(state, KEY_PASS)
         state = self.answers_done(what)

@@ -116,6 +116,9 @@ class DoppelkopfController : public FourSeatController {
     // The seat's reservation word, its hand judged first when it was not yet this deal: a
     // computer seat with a reservation gets the answer "Reservation".
     virtual int GetSeatReservation(int seat);
+    // Whether the seat's hand calls for a reservation (a game other than the normal one): the
+    // computer seats' answer, and the suggestion to the human at the reservation question.
+    bool SeatWouldReserve(int seat);
     // The seat's word as its answer stands (the human's from the question it said "Yes" or
     // "Reservation" to); judges nothing and changes nothing.
     int SeatReservationWord(int seat) const;

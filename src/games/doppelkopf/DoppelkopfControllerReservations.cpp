@@ -186,16 +186,23 @@ bool DoppelkopfController::HasAnswered(int seat) {
 int DoppelkopfController::GetSeatReservation(int seat) {
     if (!player || !IsSeat(seat))
         return 0;
+    const bool reserves = SeatWouldReserve(seat); // judges the hand once a deal, for every seat
+    if (seatIsComputer[seat] && reserves) {
+        bids[seat] = kDkAnswerReservation;
+        player->reservationMarks[seat] = kDkAnswerReservation;
+    }
+    return SeatReservationWord(seat);
+}
+
+bool DoppelkopfController::SeatWouldReserve(int seat) {
+    if (!player || !IsSeat(seat))
+        return false;
     SeatBlock& block = player->seats[seat];
     if (!block.lineFlag) {
         player->leader = static_cast<std::int16_t>(SeatAfterDealer(0));
         player->EvaluateGameTypes(seat, block, false);
     }
-    if (seatIsComputer[seat] && block.bid.word > kWordNormal) {
-        bids[seat] = kDkAnswerReservation;
-        player->reservationMarks[seat] = kDkAnswerReservation;
-    }
-    return SeatReservationWord(seat);
+    return block.bid.word > kWordNormal;
 }
 
 int DoppelkopfController::SeatReservationWord(int seat) const {

@@ -164,6 +164,25 @@ void DoppelkopfTablePane::GiveUp(int seat, int messageKind, int flag) {
 
 // ---- Suggestion --------------------------------------------------------------------------------
 
+namespace {
+
+// The reservation question's answer as its button reads ("Pass", or "Reservation" with the game
+// it is for), so that the suggestion says which button to press.
+void ReservationAnswerText(HWND table, bool reserve, char* text, std::size_t size) {
+    char button[64] = {};
+    GetDlgItemTextA(table, reserve ? kDkReservationButton : kDkPassButton, button, sizeof button);
+    if (!button[0])
+        std::snprintf(button, sizeof button, "%s", reserve ? "Reservation" : "Pass");
+    char answer[kStringBufferSize] = {};
+    if (reserve)
+        std::snprintf(answer, sizeof answer, "%s (%s)", button, text);
+    else
+        std::snprintf(answer, sizeof answer, "%s", button);
+    std::snprintf(text, size, "%s", answer);
+}
+
+} // namespace
+
 void DoppelkopfTablePane::Suggest() {
     if (WaitRunning())
         return;
@@ -176,6 +195,8 @@ void DoppelkopfTablePane::Suggest() {
         game->GetSeatGameType(0, &type);
         char text[kStringBufferSize] = {};
         GetGameTypeName(text, type.word, type.trumpSuit);
+        if (phase == TablePhase::kDeal && Step() == kDkPhaseReservations)
+            ReservationAnswerText(window, game->SeatWouldReserve(0), text, sizeof text);
         ShowSuggestionBox(text);
         return;
     }

@@ -580,6 +580,28 @@ TEST_F(DoppelkopfDialogueTest, ReservationButtonsComeBeforeTheDealWithoutAnimati
     }
 }
 
+// Ctrl+H at the reservation question names the button that answers it: "Pass" for a plain
+// hand of one Club Queen, "Reservation" with its game for six Kings and six nines (a throw-in).
+TEST_F(DoppelkopfDialogueTest, TheSuggestionAtTheReservationQuestionNamesItsAnswer) {
+    const struct {
+        const std::vector<int>* hand;
+        const char* answer;
+    } cases[] = {{&kOneQueenHand, "Game: Pass"}, {&kKingsHand, "Game: Reservation ("}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        MakeTable();
+        FixHands(*c.hand, 3);
+        Deal();
+        ASSERT_TRUE(Active(kDkPassButton)) << "the reservation question waits";
+        ResetAlertRecorder();
+        table->Suggest();
+        ASSERT_EQ(RecordedAlerts().size(), 1u);
+        EXPECT_EQ(RecordedAlerts()[0].text.rfind(c.answer, 0), 0u) << RecordedAlerts()[0].text;
+        EXPECT_TRUE(Active(kDkPassButton)) << "the question still waits for the player's answer";
+    }
+    ResetAlertRecorder();
+}
+
 // ---- The game list -----------------------------------------------------------------------------
 
 TEST_F(DoppelkopfDialogueTest, TheGameListOffersTheRowsTheRulesAndTheHandAllow) {
