@@ -5,10 +5,10 @@ The harness opens the Doppelkopf table on its own window (dialog 1516) in place 
 computer seats answer as scripted and each deal gives fixed hands by the keep-cards deal, the
 human leading. The human answers by real clicks on the buttons, cards and exchange places and by
 the keys of the option record (the game list stepped by its keys, Pass, Continue, Yes and Play by
-theirs): no reservation, then Re by a key with F5 held; the human's Heart solo; a marriage; a card
-exchange of seat 1 picked up, with the cards given back chosen in the exchange phase. After each
-the controller's game, declarer and parties must equal the reference written below from the
-published tournament rules (the exchange, which those rules lack, as the table's own rules have
+theirs): no reservation, then Re by a key with F5 held and no 90 by F5 alone; the human's Heart
+solo; a marriage; a card exchange of seat 1 picked up, with the cards given back chosen in the
+exchange phase. After each the controller's game, declarer and parties must equal the reference
+written below from the published tournament rules (the exchange, which those rules lack, as the table's own rules have
 it), every card twice in four full hands. On the screenshots each seat's word lies on its plate
 (what differs from the plate's picture lies in the word's box, and there is ink) and each prompt
 is drawn inside its box (what differs from the box's picture lies inside it), the dialogues spread
@@ -248,6 +248,14 @@ class Run:
         state = self.until(lambda s: s["dkannounce"][0] > count, f"{what}: Re by F5 and a key")
         kind, seat = state["dkannounce"][1 + 2 * count:3 + 2 * count]
         check((kind, seat) == (1, 0), f"{what}: F5 with a key announces Re for the human: kind {kind}, seat {seat}")
+        check(state["dkannounce"][0] == count + 1, f"{what}: F5 with a key announces once, not "
+                                                   f"{state['dkannounce'][0] - count} times")
+        # F5 alone, as the Announce menu shows it: the party's next announcement, no 90 (kind 2).
+        count = state["dkannounce"][0]
+        subprocess.run(["xdotool", "key", "F5"], check=True)
+        state = self.until(lambda s: s["dkannounce"][0] > count, f"{what}: no 90 by F5 alone")
+        kind, seat = state["dkannounce"][1 + 2 * count:3 + 2 * count]
+        check((kind, seat) == (2, 0), f"{what}: F5 alone announces no 90 for the human: kind {kind}, seat {seat}")
         self.expect(state, f"{what} after Re", declarer, word, party)
 
     def human_names(self, size, what, row, suit=None):

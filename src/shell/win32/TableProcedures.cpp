@@ -759,6 +759,15 @@ INT_PTR CALLBACK SkatTableProc(HWND window, UINT message, WPARAM wParam, LPARAM 
 INT_PTR CALLBACK DoppelkopfTableProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     if (KeepTableKeyboard(window, message, wParam))
         return TRUE;
+    // F5 announces, as the Announce menu shows beside its items; the repeats of a held key
+    // (bit 30 of lParam: the key was down already) do not.
+    constexpr LPARAM kKeyWasDown = LPARAM{1} << 30;
+    if (message == WM_KEYDOWN && wParam == VK_F5) {
+        auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+        if (table && !(lParam & kKeyWasDown))
+            table->PressAnnounceKey();
+        return TRUE;
+    }
     return GameTableProc(GameKind::kDoppelkopf, window, message, wParam, lParam);
 }
 

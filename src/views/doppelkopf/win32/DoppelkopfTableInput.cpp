@@ -89,8 +89,13 @@ void DoppelkopfTablePane::HandleKey(std::int8_t signedKey) {
         }
         break;
     case TablePhase::kPlay:
-        if (gKeyFlags.function[kAnnounceFunctionKey])
-            AnnounceByKey(0);
+        // A key typed with F5 held announces, unless the press of F5 did; it plays no card.
+        if (gKeyFlags.function[kAnnounceFunctionKey]) {
+            if (!announceKeyAnswered)
+                AnnounceByKey(0);
+            announceKeyAnswered = true;
+            done = true;
+        }
         break;
     case TablePhase::kSpecial:
         done = PressButtonByKey(key, kKeyContinue, kDkYesNoContinueButton) ||
@@ -404,6 +409,13 @@ void DoppelkopfTablePane::Announce(int kind) {
         DrawAnnouncementBadges();
     }
     InvalidateStatusBar();
+}
+
+void DoppelkopfTablePane::PressAnnounceKey() {
+    auto* game = Doppelkopf();
+    const int before = game && game->player ? game->player->announcementCount : 0;
+    AnnounceByKey(0);
+    announceKeyAnswered = game && game->player && game->player->announcementCount > before;
 }
 
 void DoppelkopfTablePane::AnnounceByKey(int seat) {

@@ -142,6 +142,9 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     // The human's next announcement by its party's level, as F5 with a key or the announce
     // button gives it.
     virtual void AnnounceByKey(int seat);
+    // A press of F5 (not its repeats while held), as the Announce menu shows it: the human's
+    // next announcement. A key typed while F5 is held announces only when the press did not.
+    void PressAnnounceKey();
 
     // The game choice: the list filled, the group in the choice box, no suit checked.
     void ShowGameChoice(bool withMarriage);
@@ -159,6 +162,8 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     std::uint8_t keepCardsNextDeal = 0;
 
     std::uint8_t earlyEnd = 0;
+    // The last press of F5 announced: a key typed while it is held adds nothing.
+    bool announceKeyAnswered = false;
     std::int32_t gameTypesItem = kDkGameTypesCombo;
     DoppelkopfResultPanel resultPanel;
     HBITMAP handPictures[2] = {};   // 3210, 3211: loaded when first drawn

@@ -1011,6 +1011,17 @@ TEST_F(DoppelkopfDialogueTest, SauIsRefusedUnlessTheAceIsPlayableNowAndTheStrict
     ASSERT_GT(game->player->announcementCount, before);
     EXPECT_EQ(game->player->announcements[before].kind, 1);
     EXPECT_EQ(game->player->announcements[before].seat, 0);
+    // A press of F5 alone: the party's next, no 90; a key typed while it is still held adds
+    // nothing and plays no card.
+    const int afterRe = game->player->announcementCount;
+    table->PressAnnounceKey();
+    ASSERT_EQ(game->player->announcementCount, afterRe + 1);
+    EXPECT_EQ(game->player->announcements[afterRe].kind, 2);
+    gKeyFlags.function[4] = 1;
+    Key('x');
+    gKeyFlags.function[4] = 0;
+    EXPECT_EQ(game->player->announcementCount, afterRe + 1);
+    EXPECT_TRUE(table->played.empty());
     // In the pub with the strict rule an announcement that may not be made loses the game.
     FixHands(kQueensHand, 3);
     playFrom(3);
