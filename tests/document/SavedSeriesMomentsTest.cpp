@@ -14,6 +14,7 @@
 #include "SavedGameReads.h"
 #include "SavedGameTable.h"
 #include "SavedSkatTable.h"
+#include "games/skat/SkatTableFlow.h"
 #include "platform/Random.h"
 
 namespace {
@@ -218,7 +219,7 @@ TEST(SavedSeriesMomentsTest, ADoppelkopfLeagueGameReadBackAtEachMomentPlaysOnAsS
 
 // --- Schafkopf ---
 
-enum class SkFrom { kBidding, kPlay, kNextDeal };
+enum class SkFrom { kBidding, kChoosing, kPlay, kNextDeal };
 
 struct SkMomentCase {
     const char* name;
@@ -230,6 +231,16 @@ const SkMomentCase kSchafkopfMoments[] = {
     {"bidding, two seats bid", SkFrom::kBidding,
      [](Table& t) {
          ReachBidding(t);
+         return true;
+     }},
+    {"every seat bid, the game and its call still to choose", SkFrom::kChoosing,
+     [](Table& t) {
+         ReachBidding(t);
+         for (int n = 2; n < 4; ++n) {
+             int suit = 0;
+             t.series.table->EvaluateAndBid((t.series.table->dealer + 1 + n) % 4, &suit);
+         }
+         t.series.table->StepBidding(0);
          return true;
      }},
     {"mid-trick", SkFrom::kPlay, ReachSchafkopfMidTrick},
@@ -265,6 +276,12 @@ const SkMomentCase kSchafkopfMoments[] = {
 void SchafkopfPlayOn(Table& t, SkFrom from) {
     if (from == SkFrom::kBidding) {
         if (FinishBidding(t.series, 2))
+            PlayOnToGameEnd(t.series);
+        else
+            t.series.table->EndGame(0, 1);
+    } else if (from == SkFrom::kChoosing) {
+        CopyGameType(&t.series.table->humanGameType, &t.series.Game().seats[0].bid);
+        if (t.series.table->StartPlay())
             PlayOnToGameEnd(t.series);
         else
             t.series.table->EndGame(0, 1);
@@ -309,7 +326,23 @@ using saved_skat::Step;
 struct SkatMomentCase {
     const char* name;
     std::function<bool(const SkatTable&)> reached;
+    // What happens at the moment before the save (none: nothing); false when it never could.
+    std::function<bool(SkatTable&)> act = {};
 };
+
+// Steps to the first trick of a game in which a defender may say Contra, and says it through
+// the deal's flow as the table does.
+bool SayContraInTheFirstTrick(SkatTable& t) {
+    for (int guard = 0; guard < 2000; ++guard, t.Step()) {
+        if (t.cursor.step != Step::kCard || t.table.dealState->trickNumber != 1)
+            continue;
+        SkatTableFlow flow(&t.table);
+        for (int seat = 0; seat < 3; ++seat)
+            if (flow.MaySayContra(seat))
+                return flow.Apply(SkatMove::Contra(seat)) && t.table.contra != 0;
+    }
+    return false;
+}
 
 const SkatMomentCase kSkatMoments[] = {
     {"the auction", [](const SkatTable& t) { return t.cursor.step == Step::kAuction; }},
@@ -320,6 +353,7 @@ const SkatMomentCase kSkatMoments[] = {
          return t.cursor.step == Step::kCard && t.table.dealState->trickNumber == 1 &&
                 t.cursor.cardsInTrick == 0;
      }},
+    {"Contra said", [](const SkatTable&) { return true; }, SayContraInTheFirstTrick},
     {"mid-trick",
      [](const SkatTable& t) {
          return t.cursor.step == Step::kCard && t.table.dealState->trickNumber == 5 &&
@@ -339,6 +373,9 @@ TEST(SavedSeriesMomentsTest, ASkatLeagueGameReadBackAtEachMomentPlaysOnAsSaved) 
         for (; steps < 2000 && !c.reached(saving); ++steps)
             saving.Step();
         ASSERT_TRUE(c.reached(saving)) << "the deals never came there";
+        if (c.act) {
+            ASSERT_TRUE(c.act(saving)) << "the deals never came there";
+        }
         const ByteImage saved = saving.Save();
         SkatTable reading(kSkatSeed + 50);
         ASSERT_EQ(reading.Open(saved, saving.cursor), ReadOutcome::kRead);
