@@ -17,45 +17,6 @@
 
 namespace contradictions {
 
-// Deals until the bidding of one has started: the first two seats after the dealer have bid.
-void ReachBidding(Table& t) {
-    series::Series& s = t.series;
-    s.PlayDeal();
-    s.table->NewDeal(false);
-    s.table->bids[0] = 0;
-    for (int n = 0; n < 2; ++n) {
-        int suit = 0;
-        s.table->EvaluateAndBid((s.table->dealer + 1 + n) % 4, &suit);
-    }
-}
-
-// Mid trick in the second trick of a game that some seat plays.
-bool ReachSchafkopfMidTrick(Table& t) {
-    series::Series& s = t.series;
-    s.PlayDeal();
-    for (int deal = 0; deal < 20; ++deal) {
-        s.table->NewDeal(false);
-        s.table->bids[0] = 0;
-        if (!FinishBidding(s, 0))
-            continue;
-        SchafkopfComputerPlayer& g = s.Game();
-        for (int trick = 0; trick < 2; ++trick) {
-            s.table->BeginTrick(true);
-            const int leader = g.leader;
-            bool ledCalled = false;
-            for (int n = 0; n < (trick == 0 ? 4 : 2); ++n)
-                if (!s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled))
-                    return false;
-            if (trick == 0) {
-                bool changed = false;
-                s.table->DoppelkopfController::EndTrick(&changed);
-            }
-        }
-        return true;
-    }
-    return false;
-}
-
 // The seat that bid a game of its own in the bidding; -1 when none did.
 int BiddingSeat(Table& t) {
     for (int seat = 0; seat < 4; ++seat)

@@ -438,6 +438,8 @@ bool DoppelkopfController::IsGameOfRules() const {
     const ComputerPlayer& g = *player;
     // Before play, a computer seat has said "Reservation" only for a game of its own beyond
     // the normal one, and the seats answer questions only when some seat holds such a game.
+    // A person's answers come from the person, not from its hand: a person may reserve with
+    // any cards (its game is named later), so any answer of a person shows a reservation.
     if (!playStarted) {
         bool answered = false;
         bool reserved = false;
@@ -445,8 +447,9 @@ bool DoppelkopfController::IsGameOfRules() const {
             const bool own = g.seats[seat].bid.word > kWordNormal;
             if (seatIsComputer[seat] && bids[seat] == kDkAnswerReservation && !own)
                 return false;
+            const bool personAnswered = !seatIsComputer[seat] && bids[seat] != kDkAnswerPass;
             answered = answered || bids[seat] != kDkAnswerPass;
-            reserved = reserved || own;
+            reserved = reserved || own || personAnswered;
         }
         if (answered && !reserved)
             return false;

@@ -14,6 +14,7 @@
 #include "ResourceIds.h"
 #include "document/win32/GameDocumentWin.h"
 #include "games/fourseat/GameList.h"
+#include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
 #include "games/skat/SkatScoreList.h"
@@ -353,6 +354,64 @@ TEST_F(SavedLeagueTableTest, TheReopenedSkatTableNamesTheLeaguesPlayers) {
             << "seat " << view << " (participant " << player << ")";
     }
     LeaveLeague();
+}
+
+// A Doppelkopf league saved while its table asks the player for the reservation, before and
+// after the player's answer, opens again in a program just started: the table asks again with
+// the same cards, and the player's answer is taken.
+TEST_F(SavedLeagueTableTest, ADoppelkopfLeagueSavedAtTheReservationQuestionOpensAgain) {
+    struct Answer {
+        const char* name;
+        int button; // 0: not answered yet
+    };
+    const Answer answers[] = {
+        {"not answered", 0}, {"reservation", kDkReservationButton}, {"no reservation", kDkPassButton}};
+    for (const Answer& answer : answers) {
+        SCOPED_TRACE(answer.name);
+        StartLeague({"Doppelkopf", kGameChoiceDoppelkopf, 4});
+        if (HasFatalFailure())
+            return;
+        ASSERT_GE(FindTableOfPlayer(*gDirector, gDirector->localSeat), 0);
+        // Deals until the player's answer is one no computer seat's game accounts for.
+        for (int deal = 0; deal < 8; ++deal) {
+            GetTablePane()->SetPhase(TablePhase::kDeal, 0);
+            if (answer.button)
+                GetTablePane()->HandleCommand(answer.button);
+            bool computerReserved = false;
+            for (int seat = 1; seat < 4; ++seat)
+                computerReserved = computerReserved ||
+                                   gDoppelkopfGame->bids[seat] == kDkAnswerReservation;
+            if (!computerReserved)
+                break;
+        }
+        DoppelkopfController& table = *gDoppelkopfGame;
+        ASSERT_EQ(table.biddingPhase, kDkPhaseReservations);
+        ASSERT_EQ(GetTablePane()->phase, TablePhase::kDeal);
+        const std::vector<std::uint8_t> hands(std::begin(table.hands), std::end(table.hands));
+        answers_.push_back(Path());
+        ResetAlertRecorder();
+        ASSERT_TRUE(SaveGame());
+        EXPECT_TRUE(RecordedAlerts().empty());
+
+        // A program just started: no story, nobody seated, the director runs nothing.
+        LeaveLeague();
+        gDirector->series.gameKind = static_cast<std::int8_t>(GameKindNumber(GameKind::kNone));
+        gDirector->seatsPerTable = 3;
+        gGameDirty = 0;
+        answers_.push_back(Path());
+        ASSERT_TRUE(OpenGame());
+        EXPECT_TRUE(RecordedAlerts().empty()) << RecordedAlerts().front().text;
+        ASSERT_NE(GetTablePane(), nullptr);
+        EXPECT_EQ(GetTablePane()->phase, TablePhase::kDeal);
+        EXPECT_EQ(gDoppelkopfGame->biddingPhase, kDkPhaseReservations) << "the table asks again";
+        EXPECT_EQ(std::vector<std::uint8_t>(std::begin(gDoppelkopfGame->hands),
+                                            std::end(gDoppelkopfGame->hands)),
+                  hands);
+        EXPECT_GE(FindTableOfPlayer(*gDirector, gDirector->localSeat), 0);
+        GetTablePane()->HandleCommand(kDkReservationButton);
+        EXPECT_EQ(gDoppelkopfGame->bids[0], kDkAnswerReservation) << "the player's answer counts";
+        LeaveLeague();
+    }
 }
 
 } // namespace
