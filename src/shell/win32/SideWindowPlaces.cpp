@@ -99,12 +99,22 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
 } // namespace
 
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
-    // Where the player looks: over the main window whenever the window fits there, even where
-    // it must cover some of the table; the rest of the screen only for a window larger than it.
+    // Where the player looks: over the main window whenever the window fits there, covering
+    // some of the table where it must; the rest of the screen for a window larger than it, and
+    // for one that over the main window could not keep off the trick, the plates, the controls
+    // or the hand (a large window over a small table).
     const bool fitsOverMain = !IsRectEmpty(&room.main) &&
                               width <= room.main.right - room.main.left &&
                               height <= room.main.bottom - room.main.top;
-    return BestPlaceWithin(room, fitsOverMain ? room.main : room.screen, width, height).first;
+    if (!fitsOverMain)
+        return BestPlaceWithin(room, room.screen, width, height).first;
+    const auto overMain = BestPlaceWithin(room, room.main, width, height);
+    const long coveredOverMain = std::get<0>(overMain.second) + std::get<1>(overMain.second);
+    if (coveredOverMain == 0)
+        return overMain.first;
+    const auto onScreen = BestPlaceWithin(room, room.screen, width, height);
+    const long coveredOnScreen = std::get<0>(onScreen.second) + std::get<1>(onScreen.second);
+    return coveredOnScreen < coveredOverMain ? onScreen.first : overMain.first;
 }
 
 namespace {
@@ -127,7 +137,26 @@ RECT UnionOf(const RECT* rects, int count) {
     return all;
 }
 
-// The trick (never covered) and the player's hand (kept clear) of the table on the screen.
+// The seats' name plates, which carry the bids and words of the moment, and the Skat table's
+// speech boxes of the auction: never covered.
+void AddPlatesAndSpeech(SideWindowRoom& room, Pane* pane, POINT origin) {
+    auto* table = dynamic_cast<TablePane*>(pane);
+    if (!table)
+        return;
+    for (int seat = 0; seat < table->GetPlayerCount(); ++seat) {
+        RECT plate = {0, 0, 0, 0};
+        table->GetElementRect(table->SeatPlateElement(seat), &plate);
+        if (!IsRectEmpty(&plate))
+            room.neverCover.push_back(Offset(plate, origin));
+    }
+    if (auto* skat = dynamic_cast<SkatTablePane*>(pane))
+        for (const RECT& speech : skat->speechRects)
+            if (!IsRectEmpty(&speech))
+                room.neverCover.push_back(Offset(speech, origin));
+}
+
+// The trick, the plates and the speech (never covered) and the player's hand (kept clear) of
+// the table on the screen.
 void AddTrickAndHand(SideWindowRoom& room, Pane* pane, POINT origin) {
     RECT trick = {0, 0, 0, 0};
     RECT hand = {0, 0, 0, 0};
@@ -138,6 +167,7 @@ void AddTrickAndHand(SideWindowRoom& room, Pane* pane, POINT origin) {
         trick = UnionOf(skat->trickRects, 3);
         hand = UnionOf(skat->handRects, 10);
     }
+    AddPlatesAndSpeech(room, pane, origin);
     if (!IsRectEmpty(&trick)) {
         InflateRect(&trick, kTrickMargin, kTrickMargin);
         room.neverCover.push_back(Offset(trick, origin));
@@ -216,4 +246,22 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
     if (place.x != frame.left || place.y != frame.top)
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PlaceSideWindowsAgain() {
+    for (int slot = 1; slot < kWindowSlotCount; ++slot) {
+        HWND window = gWindowSlots[slot];
+        if (!window || window == gWindowSlots[0] || !IsWindowVisible(window))
+            continue;
+        RECT frame;
+        GetWindowRect(window, &frame);
+        const SideWindowRoom room = CurrentSideWindowRoom(window);
+        if (SavedPlaceServes(room, frame))
+            continue;
+        const POINT place =
+            FindSideWindowPlace(room, frame.right - frame.left, frame.bottom - frame.top);
+        if (place.x != frame.left || place.y != frame.top)
+            SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }

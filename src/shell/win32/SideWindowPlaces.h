@@ -23,7 +23,8 @@ struct SideWindowRoom {
 // The top-left corner for a window of the size. Of the places inside the bounds (a window
 // larger than them takes their top-left corner), the one that covers the least of the trick and
 // the shown controls, then of the keep-clear areas, then of the open side windows, then of the
-// table; of equal ones the highest, then the leftmost. The places tried lie against the edges
+// table; of equal ones the highest, then the leftmost. The plates and the Skat auction's speech
+// boxes count with the trick. The places tried lie against the edges
 // of the table, the bounds, the areas kept clear and the open windows. The bounds are the main
 // window's part of the screen whenever the window fits in it, else the screen. Where the
 // windows do not all fit around the trick they go over each other rather than over it.
@@ -38,3 +39,8 @@ SideWindowRoom CurrentSideWindowRoom(HWND except);
 // FindSideWindowPlace puts it; with one, a window that reaches past the screen's edge is moved
 // back inside (the saved corner alone was checked before the window had its size).
 void PlaceOpenedSideWindow(HWND window, int slot);
+
+// After the table changed its size: every open side window whose place now lies outside the main
+// window or over the trick, a plate, a bid, a control or the hand goes where
+// FindSideWindowPlace puts it; the others stay.
+void PlaceSideWindowsAgain();
