@@ -145,7 +145,7 @@ void AddPlatesAndSpeech(SideWindowRoom& room, Pane* pane, POINT origin) {
         return;
     for (int seat = 0; seat < table->GetPlayerCount(); ++seat) {
         RECT plate = {0, 0, 0, 0};
-        table->GetElementRect(table->SeatPlateElement(seat), &plate);
+        table->GetSeatPlateArea(seat, &plate);
         if (!IsRectEmpty(&plate))
             room.neverCover.push_back(Offset(plate, origin));
     }

@@ -112,7 +112,7 @@ class SideWindowPlacesTest : public RunningShell {
         ClientToScreen(gWindowSlots[kTableSlot], &origin);
         for (int seat = 0; seat < 4; ++seat) {
             RECT plate = {0, 0, 0, 0};
-            table->GetElementRect(table->SeatPlateElement(seat), &plate);
+            table->GetSeatPlateArea(seat, &plate);
             OffsetRect(&plate, origin.x, origin.y);
             plates.push_back(plate);
         }
