@@ -1,0 +1,136 @@
+#!/usr/bin/env python3
+"""The side windows at each table size after a change of size, by real keys on the harness
+program at a screen of 1280 x 1024.
+
+At the large Schafkopf table, the human to play, Last Trick (Ctrl+2), Score (Ctrl+4) and Play
+Rating (Ctrl+I, the key its menu item shows) open by their keys, none with a saved place. Then
+the table goes to the middle size and to the small one (as the View dialog applies a size), and
+at each: every open side window lies on the screen, never over a seat's plate, the trick or the
+human's cards; Last Trick, small enough for it, lies inside the main window. Read back from the
+screen: each plate shows the same pixels with the side windows open as after they are closed
+by their close boxes (a window over a plate would show itself there instead). The program runs
+as a copy of the harness program for which Wine draws the frames, so that the close boxes are
+real.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bidding_harness as bh  # noqa: E402
+import side_windows_harness as sw  # noqa: E402
+import table_harness as th  # noqa: E402
+
+check = th.check
+PLAY_RATING = 10
+OPENED = [(sw.LAST_TRICK, "ctrl+2"), (sw.SCORE, "ctrl+4"), (PLAY_RATING, "ctrl+i")]
+SEATS = 4
+
+
+def on_screen(state, rect):
+    ox, oy = state["origin"]
+    return [rect[0] + ox, rect[1] + oy, rect[2] + ox, rect[3] + oy]
+
+
+def plates_on_screen(state):
+    return [on_screen(state, state[f"plate{seat}"]) for seat in range(SEATS) if f"plate{seat}" in state]
+
+
+def trick_on_screen(state):
+    return [on_screen(state, r) for name, r in state.items()
+            if name.startswith("trick") and name[5:].isdigit() and len(r) == 4 and r[2] > r[0]]
+
+
+def inside(outer, inner):
+    return inner[0] >= outer[0] and inner[1] >= outer[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
+
+
+def plate_pixels(screen, plates):
+    return [[screen.at(x, y) for y in range(p[1], p[3]) for x in range(p[0], p[2])] for p in plates]
+
+
+def open_by_keys(harness):
+    for slot, key in OPENED:
+        harness.send("place", slot * 1000000)  # no saved place: the program finds one
+    for slot, key in OPENED:
+        sw.give_keys_to_table(harness)
+        harness.key(key)
+        harness.wait(lambda s: sw.side(s, slot) is not None, f"the window of slot {slot} opened by {key}")
+
+
+def check_places(harness, size, screen_size):
+    """Where the open windows lie after the change to the size, against the new layout."""
+    what = f"after the change to size {size}"
+    state = harness.wait_twice(lambda s: s["size"][0] == size and all(sw.side(s, slot) for slot, _ in OPENED),
+                               f"{what}: the table and its side windows")
+    harness.drawn()
+    main, sides = sw.published_rects(harness)
+    plates, trick = plates_on_screen(state), trick_on_screen(state)
+    hand = sw.own_cards_on_screen(harness)
+    check(len(plates) == SEATS, f"{what}: {len(plates)} plates published")
+    screen_rect = [0, 0, screen_size[0], screen_size[1]]
+    for slot, key in OPENED:
+        rect = sides.get(slot)
+        if not check(rect is not None, f"{what}: the window of slot {slot} ({key}) not published"):
+            continue
+        name = f"{what}: the window of slot {slot} ({key}) at {rect}"
+        check(inside(screen_rect, rect), f"{name} reaches past the screen")
+        for seat, plate in enumerate(plates):
+            check(not th.intersects(rect, plate), f"{name} covers the plate of seat {seat} at {plate}")
+        for place in trick:
+            check(not th.intersects(rect, place), f"{name} covers the trick's place {place}")
+        for card in hand:
+            check(not th.intersects(rect, card), f"{name} covers the human's card at {card}")
+        if slot == sw.LAST_TRICK:
+            check(main and inside(main, rect), f"{name} lies outside the main window {main}")
+    return state, plates
+
+
+def plates_stay_uncovered(harness, size, plates):
+    """The plates' pixels with the windows open and after they are closed by their close boxes."""
+    shown = plate_pixels(harness.screenshot(), plates)
+    for slot, key in OPENED:
+        window = sw.side(harness.state(), slot)
+        harness.click(*window["close"])
+        harness.wait(lambda s: sw.side(s, slot) is None, f"size {size}: the window of slot {slot} closed")
+    harness.drawn()
+    bare = plate_pixels(harness.screenshot(), plates)
+    for seat, (a, b) in enumerate(zip(shown, bare)):
+        differ = sum(1 for p, q in zip(a, b) if p != q)
+        check(differ == 0, f"size {size}: {differ} pixels of the plate of seat {seat} at {plates[seat]} differ "
+                           f"with the side windows open (shot{harness.shots}.png)")
+
+
+def run(harness, screen_size):
+    harness.size(2)
+    harness.send("bidrec", 1)  # closes the welcome note
+    harness.send("delay", 1)
+    harness.send("tablemode", 4)
+    bh.start_deal(harness, 5, 0, delay=1)
+    sw.human_to_play(harness, "the human's turn at the large table")
+    open_by_keys(harness)
+    for size in (1, 0):
+        harness.size(size)
+        sw.human_to_play(harness, f"size {size}: the human's turn")
+        _, plates = check_places(harness, size, screen_size)
+        if size == 0:
+            plates_stay_uncovered(harness, size, plates)
+
+
+def main():
+    parser = th.harness_arguments(__doc__.splitlines()[0])
+    args = parser.parse_args()
+    screen_size = tuple(int(v) for v in (args.screen or "1280x1024").split("x"))
+    th.prepare_work(args)
+    with th.own_run(args, args.screen):
+        args.program = sw.framed_copy(args)
+        harness = th.Harness(args)
+        try:
+            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
+            run(harness, screen_size)
+        finally:
+            harness.close()
+    th.report_checks()
+
+
+if __name__ == "__main__":
+    main()
