@@ -181,13 +181,35 @@ bool Contains(const RECT& outer, const RECT& inner) {
            inner.bottom <= outer.bottom;
 }
 
-// A saved place still serves when the window there lies inside the main window (where the
-// player looks; a place saved at a larger table size may lie beside the smaller one) and
-// covers neither the trick, nor a control, nor the hand or the menu bar.
-bool SavedPlaceServes(const SideWindowRoom& room, const RECT& window) {
-    if (!IsRectEmpty(&room.main) && !Contains(room.main, window))
+// Whether the window, at the size, has a place over the main window that covers none of the
+// trick, the plates, the controls, the hand and the menu bar.
+bool FitsClearOverMain(const SideWindowRoom& room, long width, long height) {
+    if (IsRectEmpty(&room.main) || width > room.main.right - room.main.left ||
+        height > room.main.bottom - room.main.top)
         return false;
-    return OverlapAll(window, room.neverCover) == 0 && OverlapAll(window, room.keepClear) == 0;
+    const PlaceCost cost = BestPlaceWithin(room, room.main, width, height).second;
+    return std::get<0>(cost) + std::get<1>(cost) == 0;
+}
+
+// Next to the main window: over some of it or against one of its edges.
+bool TouchesMain(const SideWindowRoom& room, const RECT& window) {
+    RECT reach = room.main;
+    InflateRect(&reach, 1, 1);
+    return Overlap(window, reach) > 0;
+}
+
+// A saved place still serves when the window there lies on the screen, covers neither the trick, nor a plate, nor
+// a control, nor the hand or the menu bar, and lies inside the main window, where the player
+// looks (a place saved at a larger table size may lie beside the smaller one). A window that
+// has no such place over the main window may lie beside it instead.
+bool SavedPlaceServes(const SideWindowRoom& room, const RECT& window) {
+    if (!Contains(room.screen, window) || OverlapAll(window, room.neverCover) != 0 ||
+        OverlapAll(window, room.keepClear) != 0)
+        return false;
+    if (IsRectEmpty(&room.main) || Contains(room.main, window))
+        return true;
+    return TouchesMain(room, window) &&
+           !FitsClearOverMain(room, window.right - window.left, window.bottom - window.top);
 }
 
 } // namespace

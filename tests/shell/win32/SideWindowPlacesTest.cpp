@@ -119,6 +119,21 @@ class SideWindowPlacesTest : public RunningShell {
         return plates;
     }
 
+    // Inside the main window, or, for a window that over it could not keep off the plates (a
+    // score sheet over the small table), beside it on the screen: against it, off the plates.
+    static bool WhereThePlayerLooks(const RECT& frame, const RECT& main) {
+        if (Inside(frame, WindowRect{main.left, main.top, main.right, main.bottom}))
+            return true;
+        RECT reach = main;
+        InflateRect(&reach, 1, 1);
+        if (!Intersect(frame, reach) || !Inside(frame, gScreenRect))
+            return false;
+        for (const RECT& plate : PlatesOnScreen())
+            if (Intersect(frame, plate))
+                return false;
+        return true;
+    }
+
   private:
     WindowRect savedScreen_ = {};
 };
@@ -215,14 +230,13 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOffTheScreenAreBroughtInside) {
 
 // A place saved at the large table lies below or beside the main window at a smaller size, and
 // a place saved over a part of the table the player presses is in the way now: either window
-// opens inside the main window, clear of the control. A place inside, clear of everything, is
-// kept as it was saved.
+// opens inside the main window (beside it where it could not lie there off the plates), clear
+// of the control. A place found so, clear of everything, is kept as it was saved.
 TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNotKept) {
     for (std::int16_t size : {kCardSizeSmall, kCardSizeMiddle}) {
         UseScreen(size, 1280, 1024);
         RECT main;
         GetWindowRect(gMainWindow, &main);
-        const WindowRect mainArea = {main.left, main.top, main.right, main.bottom};
         for (int slot : {kLastTrickSlot, kScoreSlot}) {
             const std::string what =
                 "size " + std::to_string(size) + " slot " + std::to_string(slot);
@@ -232,7 +246,7 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNot
             ASSERT_NE(gWindowSlots[slot], nullptr) << what;
             RECT frame;
             GetWindowRect(gWindowSlots[slot], &frame);
-            EXPECT_TRUE(Inside(frame, mainArea)) << what << " at " << Text(frame);
+            EXPECT_TRUE(WhereThePlayerLooks(frame, main)) << what << " at " << Text(frame);
 
             // A button of the table under the place the window had: the window moves off it.
             CloseChildWindows();
@@ -249,7 +263,7 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNot
             GetWindowRect(gWindowSlots[slot], &moved);
             EXPECT_FALSE(Intersect(moved, pressed))
                 << what << ": at " << Text(moved) << " over the button " << Text(pressed);
-            EXPECT_TRUE(Inside(moved, mainArea)) << what << " at " << Text(moved);
+            EXPECT_TRUE(WhereThePlayerLooks(moved, main)) << what << " at " << Text(moved);
             DestroyWindow(button);
 
             // Without the button the window finds its place again; a place found so serves,

@@ -21,6 +21,7 @@
 #include "platform/win32/WindowSlots.h"
 #include "records/ProgramFlags.h"
 #include "shell/win32/GameChoiceAnswer.h"
+#include "shell/win32/PlayersSidePlace.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/ScriptedDirector.h"
 #include "tournament/Standings.h"
@@ -862,9 +863,12 @@ TEST_F(SeriesWindowsTest, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) 
         ASSERT_NE(window, nullptr);
         ASSERT_NE(gPaneSlots[c.slot], nullptr);
         const auto [left, top, right, bottom] = Frame(window);
-        // Dragged by its caption and its lower edge pulled up, each row to a place of its own.
-        const int x = 150 + 10 * c.slot + static_cast<int>(c.kind), y = 95;
+        // Its lower edge pulled up and dragged by its caption to a place of the player's, off
+        // the plates, the trick and the hand.
         const int width = right - left, height = bottom - top - 110;
+        POINT place;
+        ASSERT_TRUE(players_side_place::FindPlayersPlace(window, width, height, {{left, top}}, &place));
+        const int x = place.x, y = place.y;
         SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         const auto moved = Frame(window);
         ASSERT_EQ(moved, std::make_tuple(long{x}, long{y}, long{x + width}, long{y + height}));
@@ -897,8 +901,16 @@ TEST_F(SeriesWindowsTest, ClosingTheTableClosesTheSeriesWindowsAndTheyOpenAgainW
             continue;
         HWND window = Open(c.kind, c.open, c.slot);
         ASSERT_NE(window, nullptr);
-        const int n = static_cast<int>(open.size());
-        SetWindowPos(window, nullptr, 120 + 40 * n, 80 + 30 * n, 0, 0,
+        // Dragged to a place of the player's, off the plates, the trick, the hand and the
+        // places of the windows before it.
+        const auto [left, top, right, bottom] = Frame(window);
+        std::vector<POINT> others = {{left, top}};
+        for (const Opened& o : open)
+            others.push_back({std::get<0>(o.frame), std::get<1>(o.frame)});
+        POINT place;
+        ASSERT_TRUE(players_side_place::FindPlayersPlace(window, right - left, bottom - top,
+                                                         others, &place));
+        SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         open.push_back({c, window, Frame(window)});
     }
