@@ -2,8 +2,8 @@
 """The side windows at each table size after a change of size, by real keys on the harness
 program at a screen of 1280 x 1024.
 
-At the large Schafkopf table, the human to play, Last Trick (Ctrl+2), Score (Ctrl+4) and Play
-Rating (Ctrl+I, the key its menu item shows) open by their keys, none with a saved place. Then
+At the large Schafkopf table, the human to play, Last Trick (Ctrl+2), Score (Ctrl+4) and Cards
+Played (Ctrl+3) open by their keys, none with a saved place. Then
 the table goes to the middle size and to the small one (as the View dialog applies a size), and
 at each: every open side window lies on the screen, never over a seat's plate, the trick or the
 human's cards; Last Trick, small enough for it, lies inside the main window. Read back from the
@@ -21,8 +21,7 @@ import side_windows_harness as sw  # noqa: E402
 import table_harness as th  # noqa: E402
 
 check = th.check
-PLAY_RATING = 10
-OPENED = [(sw.LAST_TRICK, "ctrl+2"), (sw.SCORE, "ctrl+4"), (PLAY_RATING, "ctrl+i")]
+OPENED = [(sw.LAST_TRICK, "ctrl+2"), (sw.SCORE, "ctrl+4"), (sw.CARDS_PLAYED, "ctrl+3")]
 SEATS = 4
 
 
