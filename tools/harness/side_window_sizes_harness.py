@@ -18,11 +18,16 @@ import sys
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import bidding_harness as bh  # noqa: E402
 import side_windows_harness as sw  # noqa: E402
+import skat_game_harness as sgh  # noqa: E402
 import table_harness as th  # noqa: E402
 
 check = th.check
 OPENED = [(sw.LAST_TRICK, "ctrl+2"), (sw.SCORE, "ctrl+4"), (sw.CARDS_PLAYED, "ctrl+3")]
 SEATS = 4
+# The Skat table: its three seats' plates (as published) and its Score by the Windows menu.
+SKAT_PLATES = (0, 1, 3)
+SKAT_WINDOWS_MENU, SKAT_SCORE_ITEM = 3, 805
+SKAT_OPENED = [(sw.SCORE, "the Windows menu")]
 
 
 def on_screen(state, rect):
@@ -30,8 +35,8 @@ def on_screen(state, rect):
     return [rect[0] + ox, rect[1] + oy, rect[2] + ox, rect[3] + oy]
 
 
-def plates_on_screen(state):
-    return [on_screen(state, state[f"plate{seat}"]) for seat in range(SEATS) if f"plate{seat}" in state]
+def plates_on_screen(state, seats=range(SEATS)):
+    return [on_screen(state, state[f"plate{seat}"]) for seat in seats if f"plate{seat}" in state]
 
 
 def trick_on_screen(state):
@@ -56,18 +61,18 @@ def open_by_keys(harness):
         harness.wait(lambda s: sw.side(s, slot) is not None, f"the window of slot {slot} opened by {key}")
 
 
-def check_places(harness, size, screen_size):
+def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS)):
     """Where the open windows lie after the change to the size, against the new layout."""
     what = f"after the change to size {size}"
-    state = harness.wait_twice(lambda s: s["size"][0] == size and all(sw.side(s, slot) for slot, _ in OPENED),
+    state = harness.wait_twice(lambda s: s["size"][0] == size and all(sw.side(s, slot) for slot, _ in opened),
                                f"{what}: the table and its side windows")
     harness.drawn()
     main, sides = sw.published_rects(harness)
-    plates, trick = plates_on_screen(state), trick_on_screen(state)
+    plates, trick = plates_on_screen(state, seats), trick_on_screen(state)
     hand = sw.own_cards_on_screen(harness)
-    check(len(plates) == SEATS, f"{what}: {len(plates)} plates published")
+    check(len(plates) == len(seats), f"{what}: {len(plates)} plates published")
     screen_rect = [0, 0, screen_size[0], screen_size[1]]
-    for slot, key in OPENED:
+    for slot, key in opened:
         rect = sides.get(slot)
         if not check(rect is not None, f"{what}: the window of slot {slot} ({key}) not published"):
             continue
@@ -84,10 +89,10 @@ def check_places(harness, size, screen_size):
     return state, plates
 
 
-def plates_stay_uncovered(harness, size, plates):
+def plates_stay_uncovered(harness, size, plates, opened=OPENED):
     """The plates' pixels with the windows open and after they are closed by their close boxes."""
     shown = plate_pixels(harness.screenshot(), plates)
-    for slot, key in OPENED:
+    for slot, key in opened:
         window = sw.side(harness.state(), slot)
         harness.click(*window["close"])
         harness.wait(lambda s: sw.side(s, slot) is None, f"size {size}: the window of slot {slot} closed")
@@ -107,12 +112,43 @@ def run(harness, screen_size):
     bh.start_deal(harness, 5, 0, delay=1)
     sw.human_to_play(harness, "the human's turn at the large table")
     open_by_keys(harness)
-    for size in (1, 0):
+    # Large to small, to the middle size and back to the small one, where the plates are read
+    # back with the windows open and after they are closed.
+    for size in (1, 0, 1):
         harness.size(size)
         sw.human_to_play(harness, f"size {size}: the human's turn")
         _, plates = check_places(harness, size, screen_size)
-        if size == 0:
-            plates_stay_uncovered(harness, size, plates)
+    plates_stay_uncovered(harness, 1, plates)
+
+
+def skat_size(harness, size):
+    """The Skat table (which counts no paints) at the size, drawn."""
+    harness.send("size", size)
+    harness.wait(lambda s: "skat" in s and s["size"][0] == size, f"the Skat table at size {size}")
+    harness.drawn()
+
+
+def skat_at_rest(harness, what):
+    """The auction waits for the human: no plate changes until the human acts."""
+    harness.wait_twice(lambda s: s["skat"][0] in (sgh.AUCTION, sgh.PLAY) and sgh.game(s)["waits"] == 0, what)
+    harness.drawn()
+
+
+def run_skat(harness, screen_size):
+    """The Skat table's Score, opened at the large table, after the change to the small one: off
+    the three plates, which show the same pixels as after it is closed."""
+    th.choose_new_game(harness, "Skat")
+    harness.wait(lambda s: "skat" in s, "the Skat table")
+    skat_size(harness, 2)
+    harness.send("skatdeal", 0)  # the human rearhand: the computer seats bid first
+    skat_at_rest(harness, "Skat: the deal dealt, the computer seats' bids spoken")
+    harness.send("place", sw.SCORE * 1000000)
+    th.click_menu(harness, SKAT_WINDOWS_MENU, SKAT_SCORE_ITEM, "Skat: Score")
+    harness.wait(lambda s: sw.side(s, sw.SCORE) is not None, "Skat: Score opened at the large table")
+    skat_size(harness, 1)
+    skat_at_rest(harness, "Skat at size 1: the human's turn in the auction")
+    _, plates = check_places(harness, 1, screen_size, SKAT_OPENED, SKAT_PLATES)
+    plates_stay_uncovered(harness, 1, plates, SKAT_OPENED)
 
 
 def main():
@@ -126,6 +162,7 @@ def main():
         try:
             harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
             run(harness, screen_size)
+            run_skat(harness, screen_size)
         finally:
             harness.close()
     th.report_checks()
