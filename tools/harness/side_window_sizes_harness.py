@@ -3,14 +3,15 @@
 program at a screen of 1280 x 1024.
 
 At the large Schafkopf table, the human to play, Last Trick (Ctrl+2), Score (Ctrl+4) and Cards
-Played (Ctrl+3) open by their keys, none with a saved place. Then
-the table goes to the middle size and to the small one (as the View dialog applies a size), and
-at each: every open side window lies on the screen, never over a seat's plate, the trick or the
+Played (Ctrl+3) open by their keys, none with a saved place. Then the table goes to the small
+size, to the middle one and back to the small one (as the View dialog applies a size), and at
+each: every open side window lies on the screen, never over a seat's plate, the trick or the
 human's cards; Last Trick, small enough for it, lies inside the main window. Read back from the
-screen: each plate shows the same pixels with the side windows open as after they are closed
-by their close boxes (a window over a plate would show itself there instead). The program runs
-as a copy of the harness program for which Wine draws the frames, so that the close boxes are
-real.
+screen at the small size: each plate shows the same pixels with the side windows open as after
+they are closed by their close boxes (a window over a plate would show itself there instead).
+Then the Skat table at the small size, the computer seats' bids spoken: its Score, opened by the
+Windows menu, keeps off the three plates the same way. The program runs as a copy of the harness
+program for which Wine draws the frames, so that the close boxes are real.
 """
 import os
 import sys
@@ -61,9 +62,9 @@ def open_by_keys(harness):
         harness.wait(lambda s: sw.side(s, slot) is not None, f"the window of slot {slot} opened by {key}")
 
 
-def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS)):
+def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS), table="Schafkopf"):
     """Where the open windows lie after the change to the size, against the new layout."""
-    what = f"after the change to size {size}"
+    what = f"{table}: after the change to size {size}"
     state = harness.wait_twice(lambda s: s["size"][0] == size and all(sw.side(s, slot) for slot, _ in opened),
                                f"{what}: the table and its side windows")
     harness.drawn()
@@ -89,7 +90,7 @@ def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS)):
     return state, plates
 
 
-def plates_stay_uncovered(harness, size, plates, opened=OPENED):
+def plates_stay_uncovered(harness, size, plates, opened=OPENED, table="Schafkopf"):
     """The plates' pixels with the windows open and after they are closed by their close boxes."""
     shown = plate_pixels(harness.screenshot(), plates)
     for slot, key in opened:
@@ -100,7 +101,7 @@ def plates_stay_uncovered(harness, size, plates, opened=OPENED):
     bare = plate_pixels(harness.screenshot(), plates)
     for seat, (a, b) in enumerate(zip(shown, bare)):
         differ = sum(1 for p, q in zip(a, b) if p != q)
-        check(differ == 0, f"size {size}: {differ} pixels of the plate of seat {seat} at {plates[seat]} differ "
+        check(differ == 0, f"{table} at size {size}: {differ} pixels of the plate of seat {seat} at {plates[seat]} differ "
                            f"with the side windows open (shot{harness.shots}.png)")
 
 
@@ -135,20 +136,19 @@ def skat_at_rest(harness, what):
 
 
 def run_skat(harness, screen_size):
-    """The Skat table's Score, opened at the large table, after the change to the small one: off
-    the three plates, which show the same pixels as after it is closed."""
+    """The Skat table's Score, opened at the small table during the auction: off the three plates
+    (which carry the bids), which show the same pixels as after it is closed."""
     th.choose_new_game(harness, "Skat")
     harness.wait(lambda s: "skat" in s, "the Skat table")
-    skat_size(harness, 2)
+    skat_size(harness, 1)
     harness.send("skatdeal", 0)  # the human rearhand: the computer seats bid first
     skat_at_rest(harness, "Skat: the deal dealt, the computer seats' bids spoken")
     harness.send("place", sw.SCORE * 1000000)
     th.click_menu(harness, SKAT_WINDOWS_MENU, SKAT_SCORE_ITEM, "Skat: Score")
-    harness.wait(lambda s: sw.side(s, sw.SCORE) is not None, "Skat: Score opened at the large table")
-    skat_size(harness, 1)
+    harness.wait(lambda s: sw.side(s, sw.SCORE) is not None, "Skat: Score opened at the small table")
     skat_at_rest(harness, "Skat at size 1: the human's turn in the auction")
-    _, plates = check_places(harness, 1, screen_size, SKAT_OPENED, SKAT_PLATES)
-    plates_stay_uncovered(harness, 1, plates, SKAT_OPENED)
+    _, plates = check_places(harness, 1, screen_size, SKAT_OPENED, SKAT_PLATES, "Skat")
+    plates_stay_uncovered(harness, 1, plates, SKAT_OPENED, "Skat")
 
 
 def main():
