@@ -14,6 +14,7 @@
 
 #include "ResourceIds.h"
 #include "platform/Alerts.h"
+#include "platform/Geometry.h"
 #include "platform/Handles.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Controls.h"
@@ -172,6 +173,7 @@ class SeriesWindowsTest : public RunningShell {
   protected:
     void SetUp() override {
         RunningShell::SetUp();
+        savedScreen_ = gScreenRect;
         SeatKindTable();
         rules.SetDefaults();
         director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
@@ -189,8 +191,13 @@ class SeriesWindowsTest : public RunningShell {
         SetSeriesBlockSource({});
         gDirectorRunsTables = 0;
         UnseatKindTable();
+        gScreenRect = savedScreen_;
         RunningShell::TearDown();
     }
+    // A screen with room beside the main window (the program's idea of it): the series sheets,
+    // too large to lie over the small table off its plates, trick and hand, have places there
+    // that a player may take.
+    static void UseScreenWithRoomBeside() { gScreenRect = WindowRect{0, 0, 1600, 1200}; }
     // A table pane of the test's kind stands in for the open table's own, kept aside.
     void SeatKindTable() {
         savedTable_ = gPaneSlots[0];
@@ -280,6 +287,7 @@ class SeriesWindowsTest : public RunningShell {
     Handle pairingBlock = nullptr; // a pairing table of the test in place of the director's
     KindTable* table_ = nullptr;
     Pane* savedTable_ = nullptr;
+    WindowRect savedScreen_ = {};
 };
 
 // A league of six with Anna, its first day partly played: two pairings booked, one at a table.
@@ -856,6 +864,7 @@ std::tuple<long, long, long, long> Frame(HWND window) {
 
 // The sheets take their width from their content; the height and the place are the player's.
 TEST_F(SeriesWindowsTest, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) {
+    UseScreenWithRoomBeside();
     for (const SeriesWindow& c : kSeriesWindows) {
         SCOPED_TRACE(::testing::Message()
                      << "slot " << c.slot << ", kind " << static_cast<int>(c.kind));
@@ -890,6 +899,7 @@ TEST_F(SeriesWindowsTest, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) 
 // Closing the table (its document, from the menu) takes every open series window with it and
 // keeps their places; at the next table they open again, where they were.
 TEST_F(SeriesWindowsTest, ClosingTheTableClosesTheSeriesWindowsAndTheyOpenAgainWhereTheyWere) {
+    UseScreenWithRoomBeside();
     struct Opened {
         SeriesWindow window;
         HWND handle;
