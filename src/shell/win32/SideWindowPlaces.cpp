@@ -8,7 +8,10 @@
 #include "platform/win32/WindowSlots.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
+#include "shell/win32/WindowManager.h"
 #include "views/common/win32/FourPlayerTablePane.h"
+#include "views/common/win32/PlayRatingPane.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/skat/win32/SkatTablePane.h"
 
 namespace {
@@ -271,7 +274,12 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
 }
 
 void PlaceSideWindowsAgain() {
-    for (int slot = 1; slot < kWindowSlotCount; ++slot) {
+    // The side windows only: the room panel lies on the table, the manual deal is its own.
+    constexpr int kPlacedAgainSlots[] = {kLastTrickSlot,  kCardsPlayedSlot, kScoreSlot,
+                                         kOpenCardsSlot1, kOpenCardsSlot2,  kPairingsSlot,
+                                         kLeagueTableSlot, kTournamentSlot, kPlayRatingSlot,
+                                         kOpenCardsSlot3, kHintsSlot};
+    for (int slot : kPlacedAgainSlots) {
         HWND window = gWindowSlots[slot];
         if (!window || window == gWindowSlots[0] || !IsWindowVisible(window))
             continue;
