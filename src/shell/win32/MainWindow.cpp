@@ -318,6 +318,21 @@ void RunTimerTasks() {
         SaveGame();
 }
 
+namespace {
+
+// Panic minimises the main window. Where no window manager takes it away into a task bar, it
+// stays drawn where it was, and a minimised window's menu bar does not open: the first click on
+// it restores the window and goes where it falls, so the menus open as before Panic.
+LRESULT ClickOnMinimisedWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsIconic(window) || !IsWindowVisible(window))
+        return DefWindowProcA(window, message, wParam, lParam);
+    ShowWindow(window, SW_RESTORE);
+    const WPARAM hit = static_cast<WPARAM>(SendMessageA(window, WM_NCHITTEST, 0, lParam));
+    return DefWindowProcA(window, message, hit, lParam);
+}
+
+} // namespace
+
 bool ConfirmClose(HWND) {
     StopAllMovies();
     const bool closed = CloseWindows(true);
@@ -393,6 +408,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (!gQuitting)
             RunTableStepsAfterCommand();
         return 0;
+    case WM_NCLBUTTONDOWN:
+        return ClickOnMinimisedWindow(window, message, wParam, lParam);
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_KEYMENU && IsIconic(window) && IsWindowVisible(window))
+            ShowWindow(window, SW_RESTORE); // the menu key after Panic: the menus open again
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }
