@@ -642,6 +642,19 @@ def quit_with_side_window(program):
           f"{'waiting' if waiting else 'at rest'}): asked to save: {asked}, ends the program", flush=True)
 
 
+def menus_open_after_panic(program, bars, how):
+    """No window manager takes the minimised main window away: it stays drawn, and one click on
+    its File title brings it back and opens the menu, as before Panic."""
+    program.click(*centre(bars[0]))
+    opened = program.wait(lambda v: v.popup == 0 and v.popup_items, f"after {how}: the File menu by one click",
+                          timeout=15, fail=False)
+    check(opened is not None, f"after {how}: one click on the File title does not open the menu")
+    program.wait(lambda v: v.main and v.main[0] == [1, 0], f"after {how}: the main window restored by the click")
+    program.close_menu(0)
+    print(f"at the Schafkopf table after {how}: one click on File restores the window and opens the menu",
+          flush=True)
+
+
 def close_welcome_note(program, timeout):
     """The note that greets a new player, shown as the table opens: closed by its OK."""
     view = program.wait(lambda v: v.dialog_titled("Notes") is not None, "the welcome note", timeout=timeout,
@@ -747,10 +760,13 @@ def sweep(args):
                 continue
             seen = carry_out(program, 1003, 0)
             print(f"at the {table.name} table: File 1003: {seen}", flush=True)
+        bars = dict(program.view().bars)
         seen = carry_out(program, 1505, 5)
         print(f"at the Schafkopf table: Help/Internet 1505: {seen}", flush=True)
-        program.send("restore")
-        program.wait(lambda v: v.main and v.main[0] == [1, 0], "the main window restored")
+        menus_open_after_panic(program, bars, "Help > Panic")
+        program.key("Escape")
+        program.wait(lambda v: v.main and v.main[0][1] == 1, "Esc: the main window an icon")
+        menus_open_after_panic(program, bars, "Esc")
         quit_with_side_window(program)
     except Stopped:
         print("the sweep stopped here", flush=True)
