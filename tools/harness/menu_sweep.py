@@ -642,6 +642,51 @@ def quit_with_side_window(program):
           f"{'waiting' if waiting else 'at rest'}): asked to save: {asked}, ends the program", flush=True)
 
 
+def screen_bare_but(program, keep, what, timeout=10):
+    """The screen, read back, shows one colour outside the rectangle keep (nothing of the game
+    stays drawn there), within the timeout."""
+    end, rows = time.time() + timeout, []
+    while time.time() < end:
+        raw, width = program.screenshot()
+        height = len(raw) // (3 * width)
+        first, rows = raw[:3], []
+        for y in range(height):
+            row = raw[3 * width * y:3 * width * (y + 1)]
+            if keep[1] <= y < keep[3]:
+                row = row[:3 * max(keep[0], 0)] + row[3 * min(keep[2], width):]
+            if row != first * (len(row) // 3):
+                rows.append(y)
+        if not rows:
+            return True
+        time.sleep(0.3)
+    return check(False, f"{what}: the screen shows more than the minimised caption {keep} in rows "
+                        f"{rows[0]}..{rows[-1]} (sweep{program.shots}.png)")
+
+
+def menus_open_after_panic(program, how):
+    """No window manager takes the minimised main window into a task bar: the table and every
+    window of the game leave the screen with it, which shows only the small minimised caption;
+    one click on that brings the window back with the table, and the File menu opens by its
+    title as before Panic."""
+    view = program.wait(lambda v: v.main and v.main[0] == [1, 1] and v.table[1] == 0,
+                        f"after {how}: the main window an icon, the table hidden")
+    if not view:
+        return
+    icon = view.main[1]
+    screen_bare_but(program, icon, f"after {how}")
+    program.click(*centre(icon))
+    restored = program.wait(lambda v: v.main and v.main[0] == [1, 0] and v.table[1] == 1,
+                            f"after {how}: the main window and the table restored by one click on the caption",
+                            timeout=15)
+    if not restored:
+        return
+    opened = program.open_menu(0)
+    check(opened is not None, f"after {how}: the File menu does not open after the restore")
+    program.close_menu(0)
+    print(f"at the Schafkopf table after {how}: only the minimised caption shows; one click on it restores the "
+          f"window and the table, and File opens", flush=True)
+
+
 def close_welcome_note(program, timeout):
     """The note that greets a new player, shown as the table opens: closed by its OK."""
     view = program.wait(lambda v: v.dialog_titled("Notes") is not None, "the welcome note", timeout=timeout,
@@ -785,8 +830,9 @@ def sweep(args):
             print(f"at the {table.name} table: File 1003: {seen}", flush=True)
         seen = carry_out(program, 1505, 5)
         print(f"at the Schafkopf table: Help/Internet 1505: {seen}", flush=True)
-        program.send("restore")
-        program.wait(lambda v: v.main and v.main[0] == [1, 0], "the main window restored")
+        menus_open_after_panic(program, "Help > Panic")
+        program.key("Escape")
+        menus_open_after_panic(program, "Esc")
         quit_with_side_window(program)
     except Stopped:
         print("the sweep stopped here", flush=True)

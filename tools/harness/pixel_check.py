@@ -260,12 +260,13 @@ OPEN_CARDS_SLOTS = (4, 5, 14)
 def side_window_place_finding(slot, rect, main, hand):
     """What is wrong with the screen place rect of the program's window in slot (-1: a
     dialog), or None: it lies inside the main window's screen area, where the player looks. A
-    player's open cards are too large to lie beside the hand of the smaller tables: where the
-    screen has room they go beside the main window instead, but never over the hand (hand: the
-    places of the human's cards on the screen)."""
+    side window that over the smaller tables could not keep off the plates, the trick and the
+    hand (a player's open cards, the score sheets) goes beside the main window where the
+    screen has room, but never over the hand (hand: the places of the human's cards on the
+    screen); a dialog always lies inside."""
     if inside(main, rect):
         return None
-    if slot not in OPEN_CARDS_SLOTS:
+    if slot < 0:
         return f"at {rect}, outside the main window {main}"
     if hand and not any(th.intersects(rect, card) for card in hand):
         return None

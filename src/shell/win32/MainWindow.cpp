@@ -12,6 +12,7 @@
 #include "platform/win32/Palette.h"
 #include "platform/win32/Ports.h"
 #include "platform/win32/Toolbox.h"
+#include "platform/win32/WindowSlots.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Edition.h"
 #include "settings/Environment.h"
@@ -134,6 +135,29 @@ void DestroyDetachedMenus() {
     destroy(sProgramMenu);
     for (KindMenu& entry : sKindMenus)
         destroy(entry.menu);
+}
+
+// Set while Panic keeps the game's windows hidden with the minimised main window.
+bool sWindowsHiddenByPanic = false;
+
+// The windows the main window owns (the table, the open cards, the foyer's) and those the
+// table owns (its side windows) shown or hidden with it. A task bar's minimise hides them
+// itself; the system's CloseWindow, which Panic uses, leaves them on the screen.
+void ShowGameWindows(bool show) {
+    if (!gMainWindow)
+        return;
+    ShowOwnedPopups(gMainWindow, show ? TRUE : FALSE);
+    if (HWND table = gWindowSlots[kTableSlot])
+        ShowOwnedPopups(table, show ? TRUE : FALSE);
+}
+
+void HideGameForPanic() {
+    StopAllMovies();
+    if (!gMainWindow)
+        return;
+    CloseWindow(gMainWindow);
+    ShowGameWindows(false);
+    sWindowsHiddenByPanic = true;
 }
 
 } // namespace
@@ -266,9 +290,7 @@ LRESULT DispatchMenuCommand(HWND window, WPARAM wParam, LPARAM lParam) {
         OpenWebPage(WebPage::Order);
         break;
     case kMenuPanic:
-        StopAllMovies();
-        if (gMainWindow)
-            CloseWindow(gMainWindow);
+        HideGameForPanic();
         break;
     case kMenuCheckUpdates:
         OpenWebPage(WebPage::Updates);
@@ -317,6 +339,31 @@ void RunTimerTasks() {
     if (gSaveDeferred)
         SaveGame();
 }
+
+namespace {
+
+// Panic minimises the main window. Where no window manager takes it away into a task bar, it
+// stays on the screen as its small minimised caption, which opens no menu: the first click on
+// it restores the window and goes where it falls, so the menus open as before Panic.
+LRESULT ClickOnMinimisedWindow(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!IsIconic(window) || !IsWindowVisible(window))
+        return DefWindowProcA(window, message, wParam, lParam);
+    ShowWindow(window, SW_RESTORE);
+    const WPARAM hit = static_cast<WPARAM>(SendMessageA(window, WM_NCHITTEST, 0, lParam));
+    return DefWindowProcA(window, message, hit, lParam);
+}
+
+// The main window back from its icon, however it came back: the windows Panic hid come back
+// with it.
+void ShowWindowsAfterPanic(WPARAM sizeKind) {
+    if (sizeKind == SIZE_MINIMIZED || !sWindowsHiddenByPanic)
+        return;
+    sWindowsHiddenByPanic = false;
+    ShowGameWindows(true);
+    KeepTableOnMainWindow();
+}
+
+} // namespace
 
 bool ConfirmClose(HWND) {
     StopAllMovies();
@@ -393,6 +440,15 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         if (!gQuitting)
             RunTableStepsAfterCommand();
         return 0;
+    case WM_SIZE:
+        ShowWindowsAfterPanic(wParam);
+        return DefWindowProcA(window, message, wParam, lParam);
+    case WM_NCLBUTTONDOWN:
+        return ClickOnMinimisedWindow(window, message, wParam, lParam);
+    case WM_SYSCOMMAND:
+        if ((wParam & 0xFFF0) == SC_KEYMENU && IsIconic(window) && IsWindowVisible(window))
+            ShowWindow(window, SW_RESTORE); // the menu key after Panic: the menus open again
+        return DefWindowProcA(window, message, wParam, lParam);
     default:
         return DefWindowProcA(window, message, wParam, lParam);
     }

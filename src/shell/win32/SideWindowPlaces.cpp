@@ -8,7 +8,10 @@
 #include "platform/win32/WindowSlots.h"
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
+#include "shell/win32/WindowManager.h"
 #include "views/common/win32/FourPlayerTablePane.h"
+#include "views/common/win32/PlayRatingPane.h"
+#include "views/common/win32/SideWindows.h"
 #include "views/skat/win32/SkatTablePane.h"
 
 namespace {
@@ -99,12 +102,22 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
 } // namespace
 
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height) {
-    // Where the player looks: over the main window whenever the window fits there, even where
-    // it must cover some of the table; the rest of the screen only for a window larger than it.
+    // Where the player looks: over the main window whenever the window fits there, covering
+    // some of the table where it must; the rest of the screen for a window larger than it, and
+    // for one that over the main window could not keep off the trick, the plates, the controls
+    // or the hand (a large window over a small table).
     const bool fitsOverMain = !IsRectEmpty(&room.main) &&
                               width <= room.main.right - room.main.left &&
                               height <= room.main.bottom - room.main.top;
-    return BestPlaceWithin(room, fitsOverMain ? room.main : room.screen, width, height).first;
+    if (!fitsOverMain)
+        return BestPlaceWithin(room, room.screen, width, height).first;
+    const auto overMain = BestPlaceWithin(room, room.main, width, height);
+    const long coveredOverMain = std::get<0>(overMain.second) + std::get<1>(overMain.second);
+    if (coveredOverMain == 0)
+        return overMain.first;
+    const auto onScreen = BestPlaceWithin(room, room.screen, width, height);
+    const long coveredOnScreen = std::get<0>(onScreen.second) + std::get<1>(onScreen.second);
+    return coveredOnScreen < coveredOverMain ? onScreen.first : overMain.first;
 }
 
 namespace {
@@ -127,7 +140,26 @@ RECT UnionOf(const RECT* rects, int count) {
     return all;
 }
 
-// The trick (never covered) and the player's hand (kept clear) of the table on the screen.
+// The seats' name plates, which carry the bids and words of the moment, and the Skat table's
+// speech boxes of the auction: never covered.
+void AddPlatesAndSpeech(SideWindowRoom& room, Pane* pane, POINT origin) {
+    auto* table = dynamic_cast<TablePane*>(pane);
+    if (!table)
+        return;
+    for (int seat = 0; seat < table->GetPlayerCount(); ++seat) {
+        RECT plate = {0, 0, 0, 0};
+        table->GetSeatPlateArea(seat, &plate);
+        if (!IsRectEmpty(&plate))
+            room.neverCover.push_back(Offset(plate, origin));
+    }
+    if (auto* skat = dynamic_cast<SkatTablePane*>(pane))
+        for (const RECT& speech : skat->speechRects)
+            if (!IsRectEmpty(&speech))
+                room.neverCover.push_back(Offset(speech, origin));
+}
+
+// The trick, the plates and the speech (never covered) and the player's hand (kept clear) of
+// the table on the screen.
 void AddTrickAndHand(SideWindowRoom& room, Pane* pane, POINT origin) {
     RECT trick = {0, 0, 0, 0};
     RECT hand = {0, 0, 0, 0};
@@ -138,6 +170,7 @@ void AddTrickAndHand(SideWindowRoom& room, Pane* pane, POINT origin) {
         trick = UnionOf(skat->trickRects, 3);
         hand = UnionOf(skat->handRects, 10);
     }
+    AddPlatesAndSpeech(room, pane, origin);
     if (!IsRectEmpty(&trick)) {
         InflateRect(&trick, kTrickMargin, kTrickMargin);
         room.neverCover.push_back(Offset(trick, origin));
@@ -151,13 +184,35 @@ bool Contains(const RECT& outer, const RECT& inner) {
            inner.bottom <= outer.bottom;
 }
 
-// A saved place still serves when the window there lies inside the main window (where the
-// player looks; a place saved at a larger table size may lie beside the smaller one) and
-// covers neither the trick, nor a control, nor the hand or the menu bar.
-bool SavedPlaceServes(const SideWindowRoom& room, const RECT& window) {
-    if (!IsRectEmpty(&room.main) && !Contains(room.main, window))
+// Whether the window, at the size, has a place over the main window that covers none of the
+// trick, the plates, the controls, the hand and the menu bar.
+bool FitsClearOverMain(const SideWindowRoom& room, long width, long height) {
+    if (IsRectEmpty(&room.main) || width > room.main.right - room.main.left ||
+        height > room.main.bottom - room.main.top)
         return false;
-    return OverlapAll(window, room.neverCover) == 0 && OverlapAll(window, room.keepClear) == 0;
+    const PlaceCost cost = BestPlaceWithin(room, room.main, width, height).second;
+    return std::get<0>(cost) + std::get<1>(cost) == 0;
+}
+
+// Next to the main window: over some of it or against one of its edges.
+bool TouchesMain(const SideWindowRoom& room, const RECT& window) {
+    RECT reach = room.main;
+    InflateRect(&reach, 1, 1);
+    return Overlap(window, reach) > 0;
+}
+
+// A saved place still serves when the window there lies on the screen, covers neither the trick, nor a plate, nor
+// a control, nor the hand or the menu bar, and lies inside the main window, where the player
+// looks (a place saved at a larger table size may lie beside the smaller one). A window that
+// has no such place over the main window may lie beside it instead.
+bool SavedPlaceServes(const SideWindowRoom& room, const RECT& window) {
+    if (!Contains(room.screen, window) || OverlapAll(window, room.neverCover) != 0 ||
+        OverlapAll(window, room.keepClear) != 0)
+        return false;
+    if (IsRectEmpty(&room.main) || Contains(room.main, window))
+        return true;
+    return TouchesMain(room, window) &&
+           !FitsClearOverMain(room, window.right - window.left, window.bottom - window.top);
 }
 
 } // namespace
@@ -216,4 +271,27 @@ void PlaceOpenedSideWindow(HWND window, int slot) {
     if (place.x != frame.left || place.y != frame.top)
         SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void PlaceSideWindowsAgain() {
+    // The side windows only: the room panel lies on the table, the manual deal is its own.
+    constexpr int kPlacedAgainSlots[] = {kLastTrickSlot,  kCardsPlayedSlot, kScoreSlot,
+                                         kOpenCardsSlot1, kOpenCardsSlot2,  kPairingsSlot,
+                                         kLeagueTableSlot, kTournamentSlot, kPlayRatingSlot,
+                                         kOpenCardsSlot3, kHintsSlot};
+    for (int slot : kPlacedAgainSlots) {
+        HWND window = gWindowSlots[slot];
+        if (!window || window == gWindowSlots[0] || !IsWindowVisible(window))
+            continue;
+        RECT frame;
+        GetWindowRect(window, &frame);
+        const SideWindowRoom room = CurrentSideWindowRoom(window);
+        if (SavedPlaceServes(room, frame))
+            continue;
+        const POINT place =
+            FindSideWindowPlace(room, frame.right - frame.left, frame.bottom - frame.top);
+        if (place.x != frame.left || place.y != frame.top)
+            SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
+                         SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
 }

@@ -1,7 +1,8 @@
 // Where a side window opens when its slot has no saved place yet, or when its saved place lies
 // outside the main window or over a part of the table the player needs: inside the main window,
-// where the player looks, over parts of the table that play can do without for a while, never
-// over the trick or the table's shown controls, as little as can be over the player's own hand
+// where the player looks, over parts of the table that play can do without for a while (beside
+// it where the screen has room and it could not lie over it clear of them), never over the
+// trick, a seat's plate with its bids or the table's shown controls, as little as can be over the player's own hand
 // or the main window's menu bar, and clear of the side windows already open wherever there is
 // room.
 #pragma once
@@ -23,10 +24,13 @@ struct SideWindowRoom {
 // The top-left corner for a window of the size. Of the places inside the bounds (a window
 // larger than them takes their top-left corner), the one that covers the least of the trick and
 // the shown controls, then of the keep-clear areas, then of the open side windows, then of the
-// table; of equal ones the highest, then the leftmost. The places tried lie against the edges
-// of the table, the bounds, the areas kept clear and the open windows. The bounds are the main
-// window's part of the screen whenever the window fits in it, else the screen. Where the
-// windows do not all fit around the trick they go over each other rather than over it.
+// table; of equal ones the highest, then the leftmost. The plates and the Skat auction's speech
+// boxes count with the trick. The places tried lie against the edges of the table, the bounds,
+// the areas kept clear and the open windows. The bounds are the main window's part of the
+// screen where the window fits in it clear of the trick, the plates, the controls and the keep-
+// clear areas; else the screen, where that covers less of them than the best place over the
+// main window. Where the windows do not all fit around the trick they go over each other rather
+// than over it.
 POINT FindSideWindowPlace(const SideWindowRoom& room, int width, int height);
 
 // The room as the program has it now: the screen, the main window's part of it (none while
@@ -38,3 +42,8 @@ SideWindowRoom CurrentSideWindowRoom(HWND except);
 // FindSideWindowPlace puts it; with one, a window that reaches past the screen's edge is moved
 // back inside (the saved corner alone was checked before the window had its size).
 void PlaceOpenedSideWindow(HWND window, int slot);
+
+// After the table changed its size: every open side window whose place now lies over the trick,
+// a plate, a bid, a control or the hand, or outside the main window (beside it only for a window
+// that over it could not keep off them) goes where FindSideWindowPlace puts it; the others stay.
+void PlaceSideWindowsAgain();

@@ -23,6 +23,7 @@
 #include "shell/win32/GameFileCommands.h"
 #include "shell/win32/MainWindow.h"
 #include "shell/win32/PreferenceDialogs.h"
+#include "shell/win32/SideWindowPlaces.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/Startup.h"
 #include "shell/win32/TableProcedures.h"
@@ -512,6 +513,10 @@ void RebuildWindows(bool superSmallChanged, bool fullSizeChanged, bool layoutCha
         if (slot == kTableSlot)
             SizeMainWindowAroundTable(4);
     }
+    // The table has its new size: a side window now beside the main window, or over a plate,
+    // a bid or the hand of the new layout, goes to a place of its own again.
+    if (layoutChanged)
+        PlaceSideWindowsAgain();
     if (port)
         SetPort(port);
 }

@@ -102,14 +102,46 @@ class SideWindowPlacesTest : public RunningShell {
         return trick;
     }
 
+    // The four seats' name plates on the screen.
+    static std::vector<RECT> PlatesOnScreen() {
+        std::vector<RECT> plates;
+        auto* table = dynamic_cast<FourPlayerTablePane*>(gPaneSlots[kTableSlot]);
+        if (!table)
+            return plates;
+        POINT origin = {0, 0};
+        ClientToScreen(gWindowSlots[kTableSlot], &origin);
+        for (int seat = 0; seat < 4; ++seat) {
+            RECT plate = {0, 0, 0, 0};
+            table->GetSeatPlateArea(seat, &plate);
+            OffsetRect(&plate, origin.x, origin.y);
+            plates.push_back(plate);
+        }
+        return plates;
+    }
+
+    // Inside the main window, or, for a window that over it could not keep off the plates (a
+    // score sheet over the small table), beside it on the screen: against it, off the plates.
+    static bool WhereThePlayerLooks(const RECT& frame, const RECT& main) {
+        if (Inside(frame, WindowRect{main.left, main.top, main.right, main.bottom}))
+            return true;
+        RECT reach = main;
+        InflateRect(&reach, 1, 1);
+        if (!Intersect(frame, reach) || !Inside(frame, gScreenRect))
+            return false;
+        for (const RECT& plate : PlatesOnScreen())
+            if (Intersect(frame, plate))
+                return false;
+        return true;
+    }
+
   private:
     WindowRect savedScreen_ = {};
 };
 
 // Every side window open at once, none with a saved place. They lie over the main window,
-// where the player looks, never over the trick; where they cannot all fit around the trick
-// they cover each other instead. The players' open cards, the largest of them, also stay over
-// the main window on a screen with room beside it.
+// where the player looks, never over the trick or a seat's plate (which carries its bids);
+// where they cannot all fit around them they cover each other instead, and a window that over
+// the main window could not keep off them goes beside it on a screen with room there.
 TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
     struct Case {
         std::int16_t size;
@@ -126,14 +158,21 @@ TEST_F(SideWindowPlacesTest, FirstPlacesLieOverTheMainWindowClearOfTheTrick) {
         GetWindowRect(gMainWindow, &main);
         const WindowRect mainArea = {main.left, main.top, std::min<long>(main.right, c.width),
                                      std::min<long>(main.bottom, c.height)};
+        const std::vector<RECT> plates = PlatesOnScreen();
+        ASSERT_EQ(plates.size(), 4u);
+        const WindowRect screen = {0, 0, static_cast<std::int32_t>(c.width),
+                                   static_cast<std::int32_t>(c.height)};
+        const bool roomBeside = c.width >= 1280;
         for (const Opened& w : OpenEverySideWindow()) {
             const std::string what = "size " + std::to_string(c.size) + " on " +
                                      std::to_string(c.width) + ": " + w.name + " at " +
                                      Text(w.frame);
             ASSERT_FALSE(IsRectEmpty(&w.frame)) << what << " did not open";
             EXPECT_FALSE(Intersect(w.frame, trick)) << what << " covers the trick " << Text(trick);
-            EXPECT_TRUE(Inside(w.frame, mainArea))
-                << what << " leaves the main window " << Text(main);
+            for (const RECT& plate : plates)
+                EXPECT_FALSE(Intersect(w.frame, plate)) << what << " covers the plate " << Text(plate);
+            EXPECT_TRUE(Inside(w.frame, roomBeside ? screen : mainArea))
+                << what << " leaves the " << (roomBeside ? "screen" : "main window ") << Text(main);
         }
     }
 }
@@ -191,14 +230,13 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOffTheScreenAreBroughtInside) {
 
 // A place saved at the large table lies below or beside the main window at a smaller size, and
 // a place saved over a part of the table the player presses is in the way now: either window
-// opens inside the main window, clear of the control. A place inside, clear of everything, is
-// kept as it was saved.
+// opens inside the main window (beside it where it could not lie there off the plates), clear
+// of the control. A place found so, clear of everything, is kept as it was saved.
 TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNotKept) {
     for (std::int16_t size : {kCardSizeSmall, kCardSizeMiddle}) {
         UseScreen(size, 1280, 1024);
         RECT main;
         GetWindowRect(gMainWindow, &main);
-        const WindowRect mainArea = {main.left, main.top, main.right, main.bottom};
         for (int slot : {kLastTrickSlot, kScoreSlot}) {
             const std::string what =
                 "size " + std::to_string(size) + " slot " + std::to_string(slot);
@@ -208,7 +246,7 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNot
             ASSERT_NE(gWindowSlots[slot], nullptr) << what;
             RECT frame;
             GetWindowRect(gWindowSlots[slot], &frame);
-            EXPECT_TRUE(Inside(frame, mainArea)) << what << " at " << Text(frame);
+            EXPECT_TRUE(WhereThePlayerLooks(frame, main)) << what << " at " << Text(frame);
 
             // A button of the table under the place the window had: the window moves off it.
             CloseChildWindows();
@@ -225,7 +263,7 @@ TEST_F(SideWindowPlacesTest, SavedPlacesOutsideTheMainWindowOrOverAControlAreNot
             GetWindowRect(gWindowSlots[slot], &moved);
             EXPECT_FALSE(Intersect(moved, pressed))
                 << what << ": at " << Text(moved) << " over the button " << Text(pressed);
-            EXPECT_TRUE(Inside(moved, mainArea)) << what << " at " << Text(moved);
+            EXPECT_TRUE(WhereThePlayerLooks(moved, main)) << what << " at " << Text(moved);
             DestroyWindow(button);
 
             // Without the button the window finds its place again; a place found so serves,
@@ -269,9 +307,9 @@ TEST(SideWindowPlaceSearch, BesideTheTableFirstThenOverItOffTheAreasKeptClear) {
         << Text(window);
 }
 
-// A window that fits over the main window goes there, clear of the trick, even where it must
-// then cover some of the hand (the screen beside the main window has room, but the player does
-// not look there); one larger than the main window goes beside it on the screen.
+// A window that fits over the main window clear of the trick and the hand goes there; one that
+// there would have to cover some of the hand goes beside the main window where the screen has
+// room, and so does one larger than the main window.
 TEST(SideWindowPlaceSearch, InsideTheMainWindowWheneverItFits) {
     SideWindowRoom room;
     room.screen = {0, 0, 1280, 1024};
@@ -280,9 +318,16 @@ TEST(SideWindowPlaceSearch, InsideTheMainWindowWheneverItFits) {
     room.neverCover = {{220, 140, 360, 240}};
     room.keepClear = {{0, 0, 640, 20}, {100, 330, 640, 480}};
     POINT over = FindSideWindowPlace(room, 400, 150);
+    const RECT wide = {over.x, over.y, over.x + 400, over.y + 150};
+    EXPECT_GE(wide.left, 640) << "beside the main window: " << Text(wide);
+    EXPECT_TRUE(wide.right <= 1280 && wide.bottom <= 1024) << Text(wide);
+    // Without room beside it, it goes over the main window, clear of the trick at least.
+    room.screen = room.main;
+    over = FindSideWindowPlace(room, 400, 150);
     const RECT covering = {over.x, over.y, over.x + 400, over.y + 150};
     EXPECT_TRUE(covering.right <= 640 && covering.bottom <= 480) << Text(covering);
     EXPECT_FALSE(Intersect(covering, room.neverCover[0])) << Text(covering);
+    room.screen = {0, 0, 1280, 1024};
 
     POINT inside = FindSideWindowPlace(room, 200, 100);
     const RECT window = {inside.x, inside.y, inside.x + 200, inside.y + 100};

@@ -14,6 +14,7 @@
 
 #include "ResourceIds.h"
 #include "platform/Alerts.h"
+#include "platform/Geometry.h"
 #include "platform/Handles.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Controls.h"
@@ -21,6 +22,7 @@
 #include "platform/win32/WindowSlots.h"
 #include "records/ProgramFlags.h"
 #include "shell/win32/GameChoiceAnswer.h"
+#include "shell/win32/PlayersSidePlace.h"
 #include "shell/win32/RunningShell.h"
 #include "tournament/ScriptedDirector.h"
 #include "tournament/Standings.h"
@@ -171,6 +173,7 @@ class SeriesWindowsTest : public RunningShell {
   protected:
     void SetUp() override {
         RunningShell::SetUp();
+        savedScreen_ = gScreenRect;
         SeatKindTable();
         rules.SetDefaults();
         director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
@@ -188,8 +191,13 @@ class SeriesWindowsTest : public RunningShell {
         SetSeriesBlockSource({});
         gDirectorRunsTables = 0;
         UnseatKindTable();
+        gScreenRect = savedScreen_;
         RunningShell::TearDown();
     }
+    // A screen with room beside the main window (the program's idea of it): the series sheets,
+    // too large to lie over the small table off its plates, trick and hand, have places there
+    // that a player may take.
+    static void UseScreenWithRoomBeside() { gScreenRect = WindowRect{0, 0, 1600, 1200}; }
     // A table pane of the test's kind stands in for the open table's own, kept aside.
     void SeatKindTable() {
         savedTable_ = gPaneSlots[0];
@@ -279,6 +287,7 @@ class SeriesWindowsTest : public RunningShell {
     Handle pairingBlock = nullptr; // a pairing table of the test in place of the director's
     KindTable* table_ = nullptr;
     Pane* savedTable_ = nullptr;
+    WindowRect savedScreen_ = {};
 };
 
 // A league of six with Anna, its first day partly played: two pairings booked, one at a table.
@@ -855,6 +864,7 @@ std::tuple<long, long, long, long> Frame(HWND window) {
 
 // The sheets take their width from their content; the height and the place are the player's.
 TEST_F(SeriesWindowsTest, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) {
+    UseScreenWithRoomBeside();
     for (const SeriesWindow& c : kSeriesWindows) {
         SCOPED_TRACE(::testing::Message()
                      << "slot " << c.slot << ", kind " << static_cast<int>(c.kind));
@@ -862,9 +872,12 @@ TEST_F(SeriesWindowsTest, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) 
         ASSERT_NE(window, nullptr);
         ASSERT_NE(gPaneSlots[c.slot], nullptr);
         const auto [left, top, right, bottom] = Frame(window);
-        // Dragged by its caption and its lower edge pulled up, each row to a place of its own.
-        const int x = 150 + 10 * c.slot + static_cast<int>(c.kind), y = 95;
+        // Its lower edge pulled up and dragged by its caption to a place of the player's, off
+        // the plates, the trick and the hand.
         const int width = right - left, height = bottom - top - 110;
+        POINT place;
+        ASSERT_TRUE(players_side_place::FindPlayersPlace(window, width, height, {{left, top}}, &place));
+        const int x = place.x, y = place.y;
         SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
         const auto moved = Frame(window);
         ASSERT_EQ(moved, std::make_tuple(long{x}, long{y}, long{x + width}, long{y + height}));
@@ -886,6 +899,7 @@ TEST_F(SeriesWindowsTest, EachWindowReopensWhereItsCloseBoxClosedItAtItsHeight) 
 // Closing the table (its document, from the menu) takes every open series window with it and
 // keeps their places; at the next table they open again, where they were.
 TEST_F(SeriesWindowsTest, ClosingTheTableClosesTheSeriesWindowsAndTheyOpenAgainWhereTheyWere) {
+    UseScreenWithRoomBeside();
     struct Opened {
         SeriesWindow window;
         HWND handle;
@@ -897,8 +911,16 @@ TEST_F(SeriesWindowsTest, ClosingTheTableClosesTheSeriesWindowsAndTheyOpenAgainW
             continue;
         HWND window = Open(c.kind, c.open, c.slot);
         ASSERT_NE(window, nullptr);
-        const int n = static_cast<int>(open.size());
-        SetWindowPos(window, nullptr, 120 + 40 * n, 80 + 30 * n, 0, 0,
+        // Dragged to a place of the player's, off the plates, the trick, the hand and the
+        // places of the windows before it.
+        const auto [left, top, right, bottom] = Frame(window);
+        std::vector<POINT> others = {{left, top}};
+        for (const Opened& o : open)
+            others.push_back({std::get<0>(o.frame), std::get<1>(o.frame)});
+        POINT place;
+        ASSERT_TRUE(players_side_place::FindPlayersPlace(window, right - left, bottom - top,
+                                                         others, &place));
+        SetWindowPos(window, nullptr, place.x, place.y, 0, 0,
                      SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
         open.push_back({c, window, Frame(window)});
     }

@@ -26,6 +26,7 @@
 #include "views/common/win32/LastTrickPane.h"
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/win32/TableFixture.h"
+#include "shell/win32/PlayersSidePlace.h"
 
 namespace {
 
@@ -241,7 +242,25 @@ TEST_F(SideWindowsTest, ScoreWindowKeepsItsSavedHeightNeverShorterThanOneGameLin
                           {{150, 120, 500, 159}, 0, 3},
                           {{150, 120, 500, 180}, 0, 3},
                           {{150, 120, 500, 420}, 300, 3}};
-    for (const Case& c : cases) {
+    for (Case c : cases) {
+        if (c.saved.top != 0) {
+            // The saved corner moved to a place of the player's, off the plates, the trick and
+            // the hand at the window's size (which a first opening tells).
+            SheetLog& first = FreshSheetLog();
+            SetScorePaneMaker(kScoreSlot, [&first](GameKind, HWND) { return new TestSheet(&first); });
+            gSettings->body.windowRects[kScoreSlot] = c.saved;
+            OpenScoreWindow();
+            ASSERT_NE(gWindowSlots[kScoreSlot], nullptr);
+            const RECT opened = Frame(gWindowSlots[kScoreSlot]);
+            POINT place;
+            ASSERT_TRUE(players_side_place::FindPlayersPlace(
+                gWindowSlots[kScoreSlot], opened.right - opened.left, opened.bottom - opened.top,
+                {{opened.left, opened.top}}, &place));
+            SendMessageA(gWindowSlots[kScoreSlot], WM_COMMAND, IDCANCEL, 0);
+            const auto x = static_cast<std::int32_t>(place.x);
+            const auto y = static_cast<std::int32_t>(place.y);
+            c.saved = {x, y, x + c.saved.right - c.saved.left, y + c.saved.bottom - c.saved.top};
+        }
         SheetLog& log = FreshSheetLog();
         SetScorePaneMaker(kScoreSlot, [&log](GameKind, HWND) { return new TestSheet(&log); });
         gSettings->body.windowRects[kScoreSlot] = c.saved;

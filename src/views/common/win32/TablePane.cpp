@@ -932,6 +932,21 @@ int TablePane::SeatPlateElement(int seat) {
     return GetPlayerCount() == 3 && seat == 2 ? 35 : 32 + seat;
 }
 
+void TablePane::GetSeatPlateArea(int seat, RECT* rect) {
+    SetRectEmpty(rect);
+    int element = SeatPlateElement(seat);
+    if (TableSize() >= 2)
+        element += 4; // the large table's plates
+    if (element < 0 || element >= kTableElementCount || !elementPictures[element])
+        return;
+    RECT place;
+    GetElementRect(element, &place);
+    RECT picture;
+    GetPictureBounds(elementPictures[element], &picture);
+    OffsetRect(&picture, place.left, place.top);
+    *rect = picture;
+}
+
 int TablePane::SeatToMove() {
     return -1;
 }

@@ -171,6 +171,9 @@ class TablePane : public Pane, public DirectedTable {
     void GetTurnMarkRect(int seat, RECT* rect);
     // The plate element of a seat (at the three-seat table seat 2 sits at the layout's right).
     int SeatPlateElement(int seat);
+    // Where the seat's plate (with its bids and words) lies in the table window at this size:
+    // its picture's whole size; empty without one.
+    void GetSeatPlateArea(int seat, RECT* rect);
     // The seat whose card the trick waits for; -1 when no trick is being played.
     virtual int SeatToMove();
     // The player-information box of a seat area (elements 4 to 7).

@@ -1,0 +1,172 @@
+#!/usr/bin/env python3
+"""The side windows at each table size after a change of size, by real keys on the harness
+program at a screen of 1280 x 1024.
+
+At the large Schafkopf table, the human to play, Last Trick (Ctrl+2), Score (Ctrl+4) and Cards
+Played (Ctrl+3) open by their keys, none with a saved place. Then the table goes to the small
+size, to the middle one and back to the small one (as the View dialog applies a size), and at
+each: every open side window lies on the screen, never over a seat's plate, the trick or the
+human's cards; Last Trick, small enough for it, lies inside the main window. Read back from the
+screen at the small size: each plate shows the same pixels with the side windows open as after
+they are closed by their close boxes (a window over a plate would show itself there instead).
+Then the Skat table at the small size, the computer seats' bids spoken: its Score, opened by the
+Windows menu, keeps off the three plates the same way. The program runs as a copy of the harness
+program for which Wine draws the frames, so that the close boxes are real.
+"""
+import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import bidding_harness as bh  # noqa: E402
+import side_windows_harness as sw  # noqa: E402
+import skat_game_harness as sgh  # noqa: E402
+import table_harness as th  # noqa: E402
+
+check = th.check
+OPENED = [(sw.LAST_TRICK, "ctrl+2"), (sw.SCORE, "ctrl+4"), (sw.CARDS_PLAYED, "ctrl+3")]
+SEATS = 4
+# The Skat table: its three seats' plates (as published) and its Score by the Windows menu.
+SKAT_PLATES = (0, 1, 3)
+SKAT_WINDOWS_MENU, SKAT_SCORE_ITEM = 3, 805
+SKAT_OPENED = [(sw.SCORE, "the Windows menu")]
+
+
+def on_screen(state, rect):
+    ox, oy = state["origin"]
+    return [rect[0] + ox, rect[1] + oy, rect[2] + ox, rect[3] + oy]
+
+
+def plates_on_screen(state, seats=range(SEATS)):
+    return [on_screen(state, state[f"plate{seat}"]) for seat in seats if f"plate{seat}" in state]
+
+
+def trick_on_screen(state):
+    return [on_screen(state, r) for name, r in state.items()
+            if name.startswith("trick") and name[5:].isdigit() and len(r) == 4 and r[2] > r[0]]
+
+
+def inside(outer, inner):
+    return inner[0] >= outer[0] and inner[1] >= outer[1] and inner[2] <= outer[2] and inner[3] <= outer[3]
+
+
+def plate_pixels(screen, plates):
+    return [[screen.at(x, y) for y in range(p[1], p[3]) for x in range(p[0], p[2])] for p in plates]
+
+
+def open_by_keys(harness):
+    for slot, key in OPENED:
+        harness.send("place", slot * 1000000)  # no saved place: the program finds one
+    for slot, key in OPENED:
+        sw.give_keys_to_table(harness)
+        harness.key(key)
+        harness.wait(lambda s: sw.side(s, slot) is not None, f"the window of slot {slot} opened by {key}")
+
+
+def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS), table="Schafkopf"):
+    """Where the open windows lie after the change to the size, against the new layout."""
+    what = f"{table}: after the change to size {size}"
+    state = harness.wait_twice(lambda s: s["size"][0] == size and all(sw.side(s, slot) for slot, _ in opened),
+                               f"{what}: the table and its side windows")
+    harness.drawn()
+    main, sides = sw.published_rects(harness)
+    plates, trick = plates_on_screen(state, seats), trick_on_screen(state)
+    hand = sw.own_cards_on_screen(harness)
+    check(len(plates) == len(seats), f"{what}: {len(plates)} plates published")
+    screen_rect = [0, 0, screen_size[0], screen_size[1]]
+    for slot, key in opened:
+        rect = sides.get(slot)
+        if not check(rect is not None, f"{what}: the window of slot {slot} ({key}) not published"):
+            continue
+        name = f"{what}: the window of slot {slot} ({key}) at {rect}"
+        check(inside(screen_rect, rect), f"{name} reaches past the screen")
+        for seat, plate in enumerate(plates):
+            check(not th.intersects(rect, plate), f"{name} covers the plate of seat {seat} at {plate}")
+        for place in trick:
+            check(not th.intersects(rect, place), f"{name} covers the trick's place {place}")
+        for card in hand:
+            check(not th.intersects(rect, card), f"{name} covers the human's card at {card}")
+        if slot == sw.LAST_TRICK:
+            check(main and inside(main, rect), f"{name} lies outside the main window {main}")
+    return state, plates
+
+
+def plates_stay_uncovered(harness, size, plates, opened=OPENED, table="Schafkopf"):
+    """The plates' pixels with the windows open and after they are closed by their close boxes."""
+    shown = plate_pixels(harness.screenshot(), plates)
+    for slot, key in opened:
+        window = sw.side(harness.state(), slot)
+        harness.click(*window["close"])
+        harness.wait(lambda s: sw.side(s, slot) is None, f"size {size}: the window of slot {slot} closed")
+    harness.drawn()
+    bare = plate_pixels(harness.screenshot(), plates)
+    for seat, (a, b) in enumerate(zip(shown, bare)):
+        differ = sum(1 for p, q in zip(a, b) if p != q)
+        check(differ == 0, f"{table} at size {size}: {differ} pixels of the plate of seat {seat} at {plates[seat]} differ "
+                           f"with the side windows open (shot{harness.shots}.png)")
+
+
+def run(harness, screen_size):
+    harness.size(2)
+    harness.send("bidrec", 1)  # closes the welcome note
+    harness.send("delay", 1)
+    harness.send("tablemode", 4)
+    bh.start_deal(harness, 5, 0, delay=1)
+    sw.human_to_play(harness, "the human's turn at the large table")
+    open_by_keys(harness)
+    # Large to small, to the middle size and back to the small one, where the plates are read
+    # back with the windows open and after they are closed.
+    for size in (1, 0, 1):
+        harness.size(size)
+        sw.human_to_play(harness, f"size {size}: the human's turn")
+        _, plates = check_places(harness, size, screen_size)
+    plates_stay_uncovered(harness, 1, plates)
+
+
+def skat_size(harness, size):
+    """The Skat table (which counts no paints) at the size, drawn."""
+    harness.send("size", size)
+    harness.wait(lambda s: "skat" in s and s["size"][0] == size, f"the Skat table at size {size}")
+    harness.drawn()
+
+
+def skat_at_rest(harness, what):
+    """The auction waits for the human: no plate changes until the human acts."""
+    harness.wait_twice(lambda s: s["skat"][0] in (sgh.AUCTION, sgh.PLAY) and sgh.game(s)["waits"] == 0, what)
+    harness.drawn()
+
+
+def run_skat(harness, screen_size):
+    """The Skat table's Score, opened at the small table during the auction: off the three plates
+    (which carry the bids), which show the same pixels as after it is closed."""
+    th.choose_new_game(harness, "Skat")
+    harness.wait(lambda s: "skat" in s, "the Skat table")
+    skat_size(harness, 1)
+    harness.send("skatdeal", 0)  # the human rearhand: the computer seats bid first
+    skat_at_rest(harness, "Skat: the deal dealt, the computer seats' bids spoken")
+    harness.send("place", sw.SCORE * 1000000)
+    th.click_menu(harness, SKAT_WINDOWS_MENU, SKAT_SCORE_ITEM, "Skat: Score")
+    harness.wait(lambda s: sw.side(s, sw.SCORE) is not None, "Skat: Score opened at the small table")
+    skat_at_rest(harness, "Skat at size 1: the human's turn in the auction")
+    _, plates = check_places(harness, 1, screen_size, SKAT_OPENED, SKAT_PLATES, "Skat")
+    plates_stay_uncovered(harness, 1, plates, SKAT_OPENED, "Skat")
+
+
+def main():
+    parser = th.harness_arguments(__doc__.splitlines()[0])
+    args = parser.parse_args()
+    screen_size = tuple(int(v) for v in (args.screen or "1280x1024").split("x"))
+    th.prepare_work(args)
+    with th.own_run(args, args.screen):
+        args.program = sw.framed_copy(args)
+        harness = th.Harness(args)
+        try:
+            harness.wait(lambda s: "schafkopf" in s, "the table", timeout=120)
+            run(harness, screen_size)
+            run_skat(harness, screen_size)
+        finally:
+            harness.close()
+    th.report_checks()
+
+
+if __name__ == "__main__":
+    main()
