@@ -1611,8 +1611,8 @@ void PublishSideWindows(std::string& out) {
     }
 }
 
-// The clock's box and the three status texts where the status bar's rule puts them, as high
-// as the bar: measured with the table's font in its port.
+// The clock's box and the three status texts' boxes where the table draws them, as high as
+// the bar: measured with the table's font in its port.
 void PublishMeasuredTexts(TablePane* table, const RECT& bar, std::string& out) {
     char text[64];
     char clock[32];
@@ -1620,20 +1620,13 @@ void PublishMeasuredTexts(TablePane* table, const RECT& bar, std::string& out) {
     std::int32_t seconds = 0;
     if (auto* four = dynamic_cast<FourPlayerTablePane*>(table))
         seconds = four->FourSeat() ? four->FourSeat()->gameClock : 0;
-    FormatPlayerClock(seconds, &table->cornerRect, clock, sizeof clock, &clockBox);
+    table->PlacePlayerClock(seconds, &table->cornerRect, clock, sizeof clock, &clockBox);
     Line(out, "clock", clockBox);
-    table->UseSmallTextStyle();
-    int widths[3];
-    for (int i = 0; i < 3; ++i)
-        widths[i] = StringWidth(table->statusTexts[i]);
-    const int x = (bar.right - bar.left - table->GetSideColumnWidth() - widths[0] - widths[1] -
-                   widths[2] - 30) /
-                  2;
-    const int starts[3] = {x, x + widths[0] + 15, x + widths[0] + widths[1] + 30};
+    RECT boxes[3];
+    table->PlaceStatusTexts(bar, boxes);
     for (int i = 0; i < 3; ++i) {
-        RECT box = {bar.left + starts[i], bar.top, bar.left + starts[i] + widths[i], bar.bottom};
         std::snprintf(text, sizeof text, "text%d", i + 1);
-        Line(out, text, box);
+        Line(out, text, boxes[i]);
     }
 }
 

@@ -580,6 +580,11 @@ def run_size(harness, size):
     compare_picture(screen, origin, background, 0, 0, [bar, corner] + plates + hand, f"size {size} backdrop")
     # Status bar: the bar's picture, its texts inside their boxes.
     texts = [state[f"text{i}"] for i in (1, 2, 3)]
+    # The texts, as wide as they measure, fit the bar; the clock's box lies inside the client.
+    for i, text in enumerate(texts):
+        check(bar[0] <= text[0] and text[2] <= bar[2], f"size {size}: status text {i + 1} at {text} leaves the bar {bar}")
+    check(0 <= clock[0] and clock[2] <= client[2] and 0 <= clock[1] and clock[3] <= client[3],
+          f"size {size}: the clock's box {clock} leaves the client area {client}")
     slack = [[t[0] - 1, t[1], t[2] + 1, t[3]] for t in texts]
     ink = compare_picture(screen, origin, harness.picture(STATUS_BAR_IDS[size]), bar[0], bar[1], [], f"size {size} status bar",
                           slack)

@@ -1,6 +1,8 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -269,6 +271,90 @@ TEST_F(TableTest, PlayerClockDrawsItsTextInItsBox) {
                 ink = ink || drawn.At(x, y) == 0;
         EXPECT_TRUE(ink) << seconds;
     }
+}
+
+// At each table size the game clock, drawn in the table's corner, lies wholly inside the
+// table window's client area with its whole text: nothing is drawn right of the client's edge
+// and the text shows as much ink as the same text drawn by hand in open space.
+TEST_F(TableTest, PlayerClockLiesInsideTheWindowAtEachTableSize) {
+    auto inkOf = [](const Surface& surface) {
+        int ink = 0;
+        for (int y = 0; y < surface.height(); ++y)
+            for (int x = 0; x < surface.width(); ++x)
+                ink += surface.At(x, y) == 0;
+        return ink;
+    };
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size);
+        RECT client;
+        ASSERT_TRUE(GetClientRect(table_->window, &client));
+        RECT bounds;
+        table_->GetBounds(&bounds);
+        // The corner as the layout puts it, its right edge at the pane's or the client's,
+        // whichever lies further right.
+        const LONG right = std::max(bounds.right, client.right);
+        const RECT corner = {right - 64, 0, right, 20};
+        for (int seconds : {630, 3599, 3725, 360000, 3600000}) {
+            Surface drawn(right + 80, 40);
+            drawn.Begin();
+            table_->DrawPlayerClock(seconds, &corner);
+            drawn.End();
+            bool outside = false;
+            for (int y = 0; y < drawn.height(); ++y)
+                for (int x = client.right; x < drawn.width(); ++x)
+                    outside = outside || drawn.At(x, y) != 0x010203u;
+            EXPECT_FALSE(outside) << "size " << size << ", " << seconds
+                                  << " s: the clock's box passes the client's right edge "
+                                  << client.right;
+
+            char text[32];
+            RECT box;
+            FormatPlayerClock(seconds, &corner, text, sizeof text, &box);
+            Surface whole(240, 40);
+            whole.Begin();
+            TextFont(kFontArial);
+            TextSize(10);
+            SetBkMode(whole.dc(), TRANSPARENT);
+            MoveTo(20, 20);
+            DrawString(text, false);
+            whole.End();
+            EXPECT_EQ(inkOf(drawn), inkOf(whole)) << "size " << size << ", " << seconds
+                                                   << " s: the text \"" << text << "\" is cut";
+        }
+    }
+    UseTableSize(1);
+}
+
+// At each table size the status bar's three texts, as wide as they measure in the style they
+// are drawn in, lie in the bar with their gaps, clear of both ends: the longest texts a player
+// meets before the first deal among them.
+TEST_F(TableTest, StatusTextsFitTheBarAtEachTableSize) {
+    const char* texts[3] = {"1. Games", "Click on the table or press Return to deal.",
+                            "Practice table"};
+    for (int size : {0, 1, 2}) {
+        UseTableSize(size);
+        for (int i = 0; i < 3; ++i)
+            std::snprintf(table_->statusTexts[i], kStatusTextSize, "%s", texts[i]);
+        Surface port(1300, 40);
+        port.Begin();
+        RECT bar;
+        table_->GetStatusBarRect(&bar);
+        RECT boxes[3];
+        table_->PlaceStatusTexts(bar, boxes);
+        int widths[3];
+        for (int i = 0; i < 3; ++i)
+            widths[i] = StringWidth(texts[i]);
+        port.End();
+        ASSERT_GT(bar.right - bar.left, 0) << size;
+        const LONG end = bar.right - table_->GetSideColumnWidth();
+        EXPECT_GE(boxes[0].left, bar.left + 4) << "size " << size;
+        EXPECT_LE(boxes[2].right, end - 4) << "size " << size << ": the bar ends at " << end;
+        for (int i = 0; i < 3; ++i)
+            EXPECT_EQ(boxes[i].right - boxes[i].left, widths[i]) << "size " << size << " " << i;
+        EXPECT_EQ(boxes[1].left - boxes[0].right, 15) << size;
+        EXPECT_EQ(boxes[2].left - boxes[1].right, 15) << size;
+    }
+    UseTableSize(1);
 }
 
 // ---- Money ----------------------------------------------------------------------------

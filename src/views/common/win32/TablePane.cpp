@@ -437,21 +437,39 @@ void TablePane::UseLargeTextStyle() {
     TextSize(TableSize() >= 2 ? 14 : 12);
 }
 
+void TablePane::PlaceStatusTexts(const RECT& bar, RECT boxes[3]) {
+    UseSmallTextStyle();
+    // The three texts and their gaps fit the bar left of the side column, 4 pixels clear of
+    // either end: a smaller size where the small table's bar is too short for them.
+    const int room = bar.right - bar.left - GetSideColumnWidth() - 30 - 8;
+    auto widthOfTexts = [this] {
+        return StringWidth(statusTexts[0]) + StringWidth(statusTexts[1]) +
+               StringWidth(statusTexts[2]);
+    };
+    for (int points = TableSize() >= 2 ? 11 : 9; widthOfTexts() > room && points >= 7; --points)
+        TextSize(points);
+    int widths[3];
+    for (int i = 0; i < 3; ++i)
+        widths[i] = StringWidth(statusTexts[i]);
+    const int x = std::max<LONG>(
+        4, (bar.right - bar.left - GetSideColumnWidth() - widths[0] - widths[1] - widths[2] - 30) / 2);
+    const int starts[3] = {x, x + widths[0] + 15, x + widths[0] + widths[1] + 30};
+    for (int i = 0; i < 3; ++i)
+        SetRect(&boxes[i], bar.left + starts[i], bar.top, bar.left + starts[i] + widths[i],
+                bar.bottom);
+}
+
 void TablePane::DrawStatusBar() {
     PortScope port(window);
     RECT bar;
     GetStatusBarRect(&bar);
-    UseSmallTextStyle();
+    RECT boxes[3];
+    PlaceStatusTexts(bar, boxes);
     SetBkMode(GetPortDC(), TRANSPARENT);
-    const int w1 = StringWidth(statusTexts[0]);
-    const int w2 = StringWidth(statusTexts[1]);
-    const int w3 = StringWidth(statusTexts[2]);
-    const int x = (bar.right - bar.left - GetSideColumnWidth() - w1 - w2 - w3 - 30) / 2;
     const int size = TableSize();
     const int baseline = bar.bottom - (size == 0 ? 6 : size == 1 ? 4 : 8);
-    const int starts[3] = {x, x + w1 + 15, x + w1 + w2 + 30};
     for (int i = 0; i < 3; ++i) {
-        MoveTo(bar.left + starts[i], baseline);
+        MoveTo(boxes[i].left, baseline);
         DrawString(statusTexts[i], false);
     }
 }
@@ -508,13 +526,24 @@ void FormatPlayerClock(std::int32_t seconds, const RECT* rect, char* text, std::
         text[length - 2] = '0';
 }
 
+void TablePane::PlacePlayerClock(std::int32_t seconds, const RECT* rect, char* text,
+                                 std::size_t size, RECT* box) {
+    FormatPlayerClock(seconds, rect, text, size, box);
+    TextFont(kFontArial);
+    TextSize(10);
+    // The box holds the whole text, written 4 pixels in, and stays inside the window, whose
+    // client may end left of the corner's right edge.
+    box->right = std::max<LONG>(box->right, box->left + 4 + StringWidth(text) + 2);
+    RECT client;
+    if (window && GetClientRect(window, &client) && box->right > client.right)
+        OffsetRect(box, client.right - box->right, 0);
+}
+
 void TablePane::DrawPlayerClock(std::int32_t seconds, const RECT* rect) {
     char text[32];
     RECT box;
-    FormatPlayerClock(seconds, rect, text, sizeof text, &box);
+    PlacePlayerClock(seconds, rect, text, sizeof text, &box);
     FillRectBackground(&box);
-    TextFont(kFontArial);
-    TextSize(10);
     SetBkMode(GetPortDC(), TRANSPARENT);
     MoveTo(box.left + 4, box.bottom - 1);
     DrawString(text, false);

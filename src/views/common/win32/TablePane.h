@@ -150,6 +150,13 @@ class TablePane : public Pane, public DirectedTable {
     int GetStatusTextInset();
     void UseSmallTextStyle();
     void UseLargeTextStyle();
+    // The status bar's three texts' boxes in `bar`, as wide as the texts in the style they
+    // are drawn in, which is left set: a smaller size where the bar is too short for them.
+    void PlaceStatusTexts(const RECT& bar, RECT boxes[3]);
+    // The game clock's text and its box as drawn for the corner `rect`: the box holds the
+    // whole text and lies inside the window's client area; the clock's style is left set.
+    void PlacePlayerClock(std::int32_t seconds, const RECT* rect, char* text, std::size_t size,
+                          RECT* box);
     void DrawPlayerClock(std::int32_t seconds, const RECT* rect);
     // Name plates and the speech boxes to clear when a trick is put away.
     void DrawNamePlate(int element, RECT* rect);
