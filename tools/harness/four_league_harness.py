@@ -21,7 +21,8 @@ plays the last solo; the pairings window and the league table show the games' mo
 Day ends the league with "The End" by places, closed by the first click on its OK, and the
 player is back in the foyer. In the same program start File > Close and File > New give a new
 table; a second league entered at the door deals at the first click on the table and Game Day
-Results shows its own pairing alone; left by Go to Reception it has cost the ante.
+Results shows its own pairing alone; left by Go to Reception it has cost the ante; a tournament
+entered after it deals at the first click too and, left, has cost its ante.
 
 doppelkopf: a Doppelkopf league of four: a fixed deal played to its bill, the same deal given
 up after two tricks, the pairings window and the league table, the league table by Ctrl+8 with
@@ -364,7 +365,21 @@ class SchafkopfLeague(sg.SaveOpen):
         no_cemetery(h, "the second league left")
         h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the second league", timeout=30)
         capital.check(ledger, "the second league left")
-        print(f"the second series in the same start: {time.time() - began:.0f} s", flush=True)
+        # Then a tournament at the same door: the director seats the player at a table of its
+        # first round, and that table deals at the first click too.
+        lh.enter_series(h, lh.TOURNAMENT_BOX, lh.FEWEST_DAYS, "room 2 with a tournament after the leagues")
+        h.wait(lambda s: s.get("director", [0])[0] == 1 and any(
+            (s.get(f"dirtable{i}") or [0] * 7)[6] == 1 for i in range(s["director"][2])),
+            "the director seats the player at the tournament", timeout=30)
+        ledger.append((-lh.ANTE, lh.ENTRY_STAKE))
+        capital.check(ledger, "the tournament entered")
+        self.deal_at_first_click(sh.CALL_DEAL, "the tournament after the leagues")
+        self.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
+        series.answer_box(FORFEIT_ANTE, "OK")
+        no_cemetery(h, "the tournament left")
+        h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the tournament", timeout=30)
+        capital.check(ledger, "the tournament left")
+        print(f"the second and third series in the same start: {time.time() - began:.0f} s", flush=True)
 
     def deal_at_first_click(self, number, what):
         """The fixed deal dealt by a click on the table: the deal begins, and no box asks for a
@@ -550,7 +565,7 @@ def doppelkopf_league(h, args):
 
 def league_table_by_its_key(h, opener):
     """Ctrl+8, which the Windows menu shows beside League Table, opens it also with a league
-    window in front: the pairings window, opened by its item and clicked on its caption."""
+    window in front: the pairings window, opened by its item and clicked on its ground."""
     def in_slot(slot):
         return lambda v: next((w for w in v["windows"] if w["slot"] == slot), None)
 
@@ -560,8 +575,10 @@ def league_table_by_its_key(h, opener):
             th.wait_windows(h, lambda v, slot=slot: in_slot(slot)(v) is None or None, f"window {slot} closed first")
     opener.choose(lh.FOUR_PAIRINGS, lh.FOUR_WINDOWS_MENU)
     pairings = th.wait_windows(h, in_slot(lh.PAIRINGS_SLOT), "the pairings window")
+    # A click on the window's own ground, left of its bottom row: a click on a caption would
+    # start the system's move of the window, which holds the mouse until it lets go.
     r = pairings["rect"]
-    h.click((r[0] + r[2]) // 2, r[1] + 8)
+    h.click(r[0] + 6, r[3] - 6)
     th.wait_windows(h, lambda v: v["focus"] is not None and th.inside(r, v["focus"][0] + 1, v["focus"][1] + 1),
                     "the pairings window holds the keys")
     h.key("ctrl+8")
