@@ -18,7 +18,11 @@ schafkopf: a Schafkopf league of four (one pairing of four games); the player de
 Game and lets a computer seat's solo be played, saves the league by File > Save, opens it again
 by File > Open in the same program start, gives the next Call Game up after its first trick and
 plays the last solo; the pairings window and the league table show the games' money, Next Game
-Day ends the league with "The End" by places, and the player is back in the foyer.
+Day ends the league with "The End" by places, closed by the first click on its OK, and the
+player is back in the foyer. In the same program start File > Close and File > New give a new
+table; a second league entered at the door deals at the first click on the table and Game Day
+Results shows its own pairing alone; left by Go to Reception it has cost the ante; a tournament
+entered after it deals at the first click too and, left, has cost its ante.
 
 doppelkopf: a Doppelkopf league of four: a fixed deal played to its bill, the same deal given
 up after two tricks, the pairings window and the league table, the league table by Ctrl+8 with
@@ -49,6 +53,8 @@ GAME_LIST = 139
 # The buttons that move the asking on, as Return would.
 GO_ON = (141, 142, 140, 143)
 PLAY, GAME_OVER = 3, 4
+NEED_PAIRING = "Before you can play, you must first call up a new pairing"
+FORFEIT_ANTE = "By leaving now, you forfeit your ante"
 
 
 def new_player(h):
@@ -310,7 +316,7 @@ class SchafkopfLeague(sg.SaveOpen):
         self.series.give_table_the_keyboard()
         self.choose(lh.FOUR_NEXT_GAME_DAY, lh.GAME_MENU)
         self.series.answer_box(lh.GAME_DAY_QUESTION, "OK")
-        lh.the_end_order(self.h, self.series, names, totals)
+        lh.the_end_order(self.h, self.series, names, totals, once=True)
         # The league decided, the player is shown to the foyer: its winner takes the pot, every
         # other place has lost the ante. Seat 0 is the player; a tie at the top is not decided here.
         no_cemetery(self.h, "the league over")
@@ -323,6 +329,85 @@ class SchafkopfLeague(sg.SaveOpen):
                           "the league over, the player " + ("first" if first else "beaten"))
         self.series.director.summary("the Schafkopf league")
         print(f"the Schafkopf league: {time.time() - began:.0f} s", flush=True)
+        self.series_again()
+
+    def series_again(self):
+        """In the same program start, after the league: File > Close and File > New give a new
+        Schafkopf table in the foyer; a second league entered at the door deals at the first
+        click on the table, not asking for a new pairing, and Game Day Results shows its own
+        pairing alone: in game with the table's players, nothing booked. Left by Go to Reception
+        it has cost the ante alone."""
+        began = time.time()
+        h, series = self.h, self.series
+        th.choose_new_game(h, "Schafkopf")
+        h.wait_twice(lambda s: "schafkopf" in s and s["tablephase"][0] == lh.ROOM_SCENE,
+                     "the foyer of the new Schafkopf table", timeout=30)
+        h.send("bidrec", 1)
+        capital = lh.Capital(h)
+        lh.enter_series(h, lh.LEAGUE_BOX, lh.FEWEST_LEAGUE_PLAYERS, "room 2 with a second league")
+        h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
+               "the director seats the player at the second league", timeout=30)
+        ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
+        capital.check(ledger, "the second league entered")
+        self.deal_at_first_click(sh.CALL_DEAL, "the second league")
+        names = series.names()
+        shown = lh.window_rows(h, self, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER,
+                               "the second league's pairings", lh.FOUR_WINDOWS_MENU)
+        pairings = [t for line in shown for t in line if " - " in t]
+        shown_names, booked = lh.pairing_points(shown)
+        statuses = [t for line in shown for t in line if t in (lh.IN_GAME, lh.PLAYED)]
+        check(len(pairings) == 1 and sorted(shown_names) == sorted(names) and booked == [0, 0, 0, 0] and
+              statuses == [lh.IN_GAME],
+              f"the second league's Game Day Results {pairings} {booked} {statuses}: not its one pairing of "
+              f"the table's {names} in game")
+        self.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
+        series.answer_box(FORFEIT_ANTE, "OK")
+        no_cemetery(h, "the second league left")
+        h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the second league", timeout=30)
+        capital.check(ledger, "the second league left")
+        # Then a tournament at the same door: the director seats the player at a table of its
+        # first round, and that table deals at the first click too.
+        lh.enter_series(h, lh.TOURNAMENT_BOX, lh.FEWEST_DAYS, "room 2 with a tournament after the leagues")
+        h.wait(lambda s: s.get("director", [0])[0] == 1 and any(
+            (s.get(f"dirtable{i}") or [0] * 7)[6] == 1 for i in range(s["director"][2])),
+            "the director seats the player at the tournament", timeout=30)
+        ledger.append((-lh.ANTE, lh.ENTRY_STAKE))
+        capital.check(ledger, "the tournament entered")
+        self.deal_at_first_click(sh.CALL_DEAL, "the tournament after the leagues")
+        self.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
+        series.answer_box(FORFEIT_ANTE, "OK")
+        no_cemetery(h, "the tournament left")
+        h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the tournament", timeout=30)
+        capital.check(ledger, "the tournament left")
+        print(f"the second and third series in the same start: {time.time() - began:.0f} s", flush=True)
+
+    def deal_at_first_click(self, number, what):
+        """The fixed deal dealt by a click on the table: the deal begins, and no box asks for a
+        new pairing. A click that only wakes the window (no window manager) is repeated."""
+        h, series = self.h, self.series
+        h.send("deal", number)
+        s = series.state()
+        check(s["phase"][0] == 0, f"{what}: the table waits for a click (phase {s['phase']})")
+        o = s["origin"]
+        for attempt in range(3):
+            if attempt:
+                print(f"note: {what}: the table clicked again", flush=True)
+            h.click(o[0] + 5, o[1] + 40)
+            end = time.time() + 5
+            while time.time() < end:
+                view = th.read_windows(h)
+                if view and th.find_box(view, NEED_PAIRING):
+                    check(False, f"{what}: a click on the table asks for a new pairing instead of dealing")
+                    th.answer_box(h, NEED_PAIRING, "OK")
+                    sys.exit(f"{what}: no deal")
+                if series.state()["phase"][0] in (1, 2, 3):
+                    break
+                time.sleep(0.2)
+            else:
+                continue
+            break
+        series.rest(lambda s: s["phase"][0] == 1 and (sh.bh_item(s, I_PLAY)["enabled"] or sh.bh_item(s, NO)["enabled"]),
+                    f"{what}: the asking reaches the player")
 
     def series_windows(self, names, totals):
         shown = lh.window_rows(self.h, self, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER,
@@ -480,7 +565,7 @@ def doppelkopf_league(h, args):
 
 def league_table_by_its_key(h, opener):
     """Ctrl+8, which the Windows menu shows beside League Table, opens it also with a league
-    window in front: the pairings window, opened by its item and clicked on its caption."""
+    window in front: the pairings window, opened by its item and clicked on its ground."""
     def in_slot(slot):
         return lambda v: next((w for w in v["windows"] if w["slot"] == slot), None)
 
@@ -490,8 +575,10 @@ def league_table_by_its_key(h, opener):
             th.wait_windows(h, lambda v, slot=slot: in_slot(slot)(v) is None or None, f"window {slot} closed first")
     opener.choose(lh.FOUR_PAIRINGS, lh.FOUR_WINDOWS_MENU)
     pairings = th.wait_windows(h, in_slot(lh.PAIRINGS_SLOT), "the pairings window")
+    # A click on the window's own ground, left of its bottom row: a click on a caption would
+    # start the system's move of the window, which holds the mouse until it lets go.
     r = pairings["rect"]
-    h.click((r[0] + r[2]) // 2, r[1] + 8)
+    h.click(r[0] + 6, r[3] - 6)
     th.wait_windows(h, lambda v: v["focus"] is not None and th.inside(r, v["focus"][0] + 1, v["focus"][1] + 1),
                     "the pairings window holds the keys")
     h.key("ctrl+8")

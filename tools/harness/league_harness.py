@@ -286,24 +286,39 @@ def the_end_shown(h, what):
     return box, order
 
 
-def close_the_end(clicker, box):
-    """ "The End" closed by its OK."""
+def close_the_end(clicker, box, once=False):
+    """ "The End" closed by its OK. With once, the first click on OK must close it, as a player
+    clicks it once (the box is the active window: no click of the player's went elsewhere)."""
     ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"), None)
-    if check(ok is not None, f'"{THE_END}" has no OK'):
-        clicker.click_box_until(centre(ok["rect"]), lambda v: not any(w["title"].startswith(THE_END)
-                                                                       for w in v["windows"]),
-                                f'"{THE_END}" closed by OK')
+    if not check(ok is not None, f'"{THE_END}" has no OK'):
+        return
+
+    def closed(v):
+        return not any(w["title"].startswith(THE_END) for w in v["windows"])
+
+    if once:
+        clicker.h.click(*centre(ok["rect"]))
+        end = time.time() + 15
+        while time.time() < end:
+            view = th.read_windows(clicker.h)
+            if view and closed(view):
+                print(f'"{THE_END}" closed by the first click on OK', flush=True)
+                return
+            time.sleep(0.2)
+        check(False, f'"{THE_END}" is still open 15 s after the first click on its OK')
+    clicker.click_box_until(centre(ok["rect"]), closed, f'"{THE_END}" closed by OK')
 
 
-def the_end_order(h, clicker, names, totals):
-    """ "The End" by places: the names by the totals; closed by its OK."""
+def the_end_order(h, clicker, names, totals, once=False):
+    """ "The End" by places: the names by the totals; closed by its OK (once: by the first
+    click)."""
     box, order = the_end_shown(h, f'"{THE_END}" after the last game day')
     expected = [name for _, name in sorted(zip(totals, names), key=lambda p: -p[0])]
     print(f'"{THE_END}": {order}; the totals {totals} of {names}', flush=True)
     check(set(expected[:len(order)]) <= set(names) and all(n in names for n in order),
           f'"{THE_END}" names {order}, not the league\'s players {names}')
     check(order[:1] == expected[:1], f'"{THE_END}" shows {order}, not by the totals {totals} of {names}')
-    close_the_end(clicker, box)
+    close_the_end(clicker, box, once)
 
 
 class League(ss.SkatSeries):
