@@ -140,15 +140,15 @@ class PixelGame(sh.Series):
         self.last_trick_checked = True
         self.suggested = False
 
-    def look(self, step, s=None, selection=True):
+    def look(self, step, s=None, selection=True, hand=True):
         """The hand and the trick after a step; only the card chosen now may carry the frame
-        (selection False: none may, as after a refusal)."""
+        (selection False: none may, as after a refusal; hand False: the hand is not looked at)."""
         trick = None
         if (s or self.state())["phase"][0] == 3:
             trick = lambda s: s["trickcards"][:4]
         return self.looker.look(
             f"size{self.size}-{step}",
-            hand=lambda s: s["hand0"],
+            hand=(lambda s: s["hand0"]) if hand else (lambda s: []),
             places=lambda s: [s[f"own{i}"] for i in range(8)],
             trick=trick,
             trick_places=lambda s: [s[f"trick{p}"] for p in range(4)],
@@ -222,9 +222,15 @@ class AnimatedGame(PixelGame):
         self.play_ways = ["single", "keys"]
         self.suggested = True
 
+    def deal(self, number, hands, first):
+        # The hand after an animated deal is not this run's part: here the plates are.
+        s = sh.Series.deal(self, number, hands, first)
+        self.look("deal", s, hand=False)
+        return s
+
     def game(self, first=False):
         s = self.deal(sh.SOLO_DEAL, sh.SOLO_HANDS, first)
-        self.look("asking", s)
+        self.look("asking", s, hand=False)
         s = self.let_solo(s)
         self.look("play", s)
         s = self.play_game(s, sh.SOLO_HANDS)
