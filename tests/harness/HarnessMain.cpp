@@ -1866,6 +1866,17 @@ void Publish() {
         }
         std::snprintf(text, sizeof text, "plate%d", seat);
         Line(out, text, plate);
+        // The wider plate the smaller tables write a seat's game or call on, over its plate.
+        RECT wide = {0, 0, 0, 0};
+        if (gSettings->body.cardSize < 2 && table->elementPictures[36 + seat]) {
+            table->GetElementRect(36 + seat, &wide);
+            BITMAP info = {};
+            GetObjectA(table->elementPictures[36 + seat], sizeof info, &info);
+            wide.right = wide.left + info.bmWidth;
+            wide.bottom = wide.top + info.bmHeight;
+        }
+        std::snprintf(text, sizeof text, "wideplate%d", seat);
+        Line(out, text, wide);
     }
     // Where each seat's turn mark stands beside its plate, and the seat the table marks.
     for (int seat = 0; seat < table->GetPlayerCount() && seat < 4; ++seat) {

@@ -9,9 +9,14 @@ off as the player may set it. After the deal, every card, a card that does not f
 its refusal, the suggestion (Ctrl+H: the card selected with its frame), every Put Away and the
 end of the game, the screen must show every card the human holds whole at its place as the
 build's own picture of that card, no card at a place that holds none, the trick exactly as the
-controller holds it, and every box the table opens inside the main window; at the Schafkopf
-tables in play every seat's plate also shows its picture whole with a name on it, and the turn
-mark stands beside the plate of the seat to move and beside no other.
+controller holds it, and every box the table opens inside the main window; from the deal on
+every seat's plate also shows its picture whole with a name or a word on it (the wider plate
+the smaller tables write a seat's game on, where it stands) and no square of the turn mark,
+and in play the turn mark stands beside the plate of the seat to move and beside no other.
+Then at the two smaller sizes a computer seat's solo is played with animation on, as a new
+player has it (the deal's clips, the figures talking and playing their cards), looked at the
+same way: the solo's name stands on the declarer's wider plate through the first trick, and
+its turn mark beside that plate.
 """
 import os
 import sys
@@ -26,6 +31,9 @@ check = th.check
 # The trick's places by seat: place 2 lies before the human (seat 0), place 0 across the table.
 PLACE_OF_SEAT = {0: 2, 1: 1, 2: 0, 3: 3}
 SIZES = (2, 0, 1)
+UNKNOWN = object()  # a seat to move the run does not work out (the Doppelkopf table's first lead)
+# Animation on at the smaller tables, whose wider plates lie over the plates.
+ANIMATED_SIZES = (0, 1)
 LOOKS = 8  # screenshots of one step until the table has drawn it (or stays as it is)
 
 
@@ -82,27 +90,39 @@ class Looker:
         return findings
 
 
-def four_seat_findings(harness, s, screen, covered, what):
-    """In play: every seat's plate with its name (or its word) on it, and the turn mark beside
-    the plate of the seat to move (none while a trick waits) and beside no other."""
-    if s["phase"][0] != 3:
+def shown_plate(harness, screen, origin, s, seat, ids):
+    """The plate of the seat as the table shows it and its picture: the wider plate the smaller
+    tables write a seat's game or call on (its rim whole on the screen), else the seat's own."""
+    wide = s.get(f"wideplate{seat}")
+    if wide and wide[2] > wide[0]:
+        picture = harness.picture(th.WIDE_PLATE_IDS[seat])
+        left, top = wide[0] + origin[0], wide[1] + origin[1]
+        width, height = len(picture[0]), len(picture)
+        rim = [(x, y) for x in range(width) for y in (0, height - 1)] + \
+              [(x, y) for y in range(1, height - 1) for x in (0, width - 1)]
+        same = sum(screen.at(left + x, top + y) == picture[y][x] for x, y in rim)
+        if same >= (1 - pc.PLATE_RIM_SHARE) * len(rim):
+            return wide, picture
+    return s[f"plate{seat}"], harness.picture(ids[seat])
+
+
+def four_seat_findings(harness, s, screen, covered, what, phase, to_move):
+    """From the deal on (phase 1 to 3): every seat's plate whole with its name or its word on it
+    (a wider plate with the game or the call in its place where the table wrote one), no square
+    of a turn mark left on any; in play the turn mark beside the plate of the seat to move
+    (to_move None while a trick waits) and beside no other."""
+    if phase not in (1, 2, 3):
         return []
     size = s["size"][0]
     origin = s["origin"]
     ids = th.WIDE_PLATE_IDS if size >= 2 else th.PLATE_IDS
     findings = []
-    # In the first trick the smaller tables write the game and the call on their wider second
-    # plates, which lie over the plates.
-    announcing = size < 2 and s.get("tricknumber", [2])[0] <= 1
     for seat in range(4):
-        if announcing:
-            break
-        rect = s[f"plate{seat}"]
-        findings += pc.plate_findings(screen, origin, rect, harness.picture(ids[seat]),
-                                      f"{what}: the plate of seat {seat}",
+        rect, picture = shown_plate(harness, screen, origin, s, seat, ids)
+        findings += pc.plate_findings(screen, origin, rect, picture, f"{what}: the plate of seat {seat}",
                                       [c for c in covered if th.intersects(rect, c)])
-    trick, leader = s["trickcards"][:4], s["trickleader"][0]
-    to_move = next((seat for seat in ((leader + k) % 4 for k in range(4)) if not trick[seat]), None)
+    if phase != 3 or to_move is UNKNOWN:
+        return findings
     marks = [s.get(f"turnmark{seat}") for seat in range(4)]
     marks = [m if m and not any(th.intersects(m, c) for c in covered) else None for m in marks]
     findings += pc.turn_mark_findings(screen, origin, marks, to_move, harness.picture(th.TURN_ICON_ID),
@@ -120,22 +140,28 @@ class PixelGame(sh.Series):
         self.last_trick_checked = True
         self.suggested = False
 
-    def look(self, step, s=None, selection=True):
+    def look(self, step, s=None, selection=True, hand=True):
         """The hand and the trick after a step; only the card chosen now may carry the frame
-        (selection False: none may, as after a refusal)."""
+        (selection False: none may, as after a refusal; hand False: the hand is not looked at)."""
         trick = None
         if (s or self.state())["phase"][0] == 3:
             trick = lambda s: s["trickcards"][:4]
         return self.looker.look(
             f"size{self.size}-{step}",
-            hand=lambda s: s["hand0"],
+            hand=(lambda s: s["hand0"]) if hand else (lambda s: []),
             places=lambda s: [s[f"own{i}"] for i in range(8)],
             trick=trick,
             trick_places=lambda s: [s[f"trick{p}"] for p in range(4)],
             selection=(lambda s: (s["selection"][0], s["selection"][1:5])) if selection else None,
             covered=self.covered_now,
             extra=lambda screen, s: four_seat_findings(self.h, s, screen, self.covered_now(s),
-                                                       f"size {self.size} {step}"))
+                                                       f"size {self.size} {step}", s["phase"][0],
+                                                       self.seat_to_move(s)))
+
+    @staticmethod
+    def seat_to_move(s):
+        trick, leader = s["trickcards"][:4], s["trickleader"][0]
+        return next((seat for seat in ((leader + k) % 4 for k in range(4)) if not trick[seat]), None)
 
     # The series runs' own card pictures are the ones the program loaded; here the build's are
     # the reference, after every step.
@@ -185,18 +211,49 @@ class PixelGame(sh.Series):
         return s
 
 
-def schafkopf_sizes(harness, pictures, label, first):
+class AnimatedGame(PixelGame):
+    """A computer seat's solo with animation on, as a new player has it: the figures deal, talk
+    and play their cards in their clips. The human answers No by its key; the solo's name stands
+    on the declarer's plate (on the smaller tables a wider one over it, beside which its turn
+    mark must stand) through the first trick."""
+
+    def __init__(self, harness, size, pictures, label):
+        super().__init__(harness, size, pictures, label + "-animated")
+        self.play_ways = ["single", "keys"]
+        self.suggested = True
+
+    def deal(self, number, hands, first):
+        # The hand after an animated deal is not this run's part: here the plates are.
+        s = sh.Series.deal(self, number, hands, first)
+        self.look("deal", s, hand=False)
+        return s
+
+    def game(self, first=False):
+        s = self.deal(sh.SOLO_DEAL, sh.SOLO_HANDS, first)
+        self.look("asking", s, hand=False)
+        s = self.let_solo(s)
+        self.look("play", s)
+        s = self.play_game(s, sh.SOLO_HANDS)
+        self.look("end", s)
+        return s
+
+
+def schafkopf_sizes(harness, pictures, label, first, animated=()):
     for size in SIZES:
         harness.size(size)
         harness.send_all([("delay", sh.DELAY), ("anim", 0), ("putaway", 0), ("click", 1)])
         PixelGame(harness, size, pictures, label).game(sh.CALL_DEAL, sh.CALL_HANDS, first)
         first = False
+    for size in animated:
+        harness.size(size)
+        harness.send_all([("delay", sh.DELAY), ("anim", 1), ("putaway", 0), ("click", 1)])
+        AnimatedGame(harness, size, pictures, label).game()
 
 
 def plain(harness, args, pictures):
     harness.send("bidrec", 1)  # also closes the start's welcome note
     harness.send_all([("mode", 2), ("pot", 0), ("required", 0), ("tout", 0), ("series", 0)])
-    schafkopf_sizes(harness, pictures, "plain", True)
+    schafkopf_sizes(harness, pictures, "plain", True, ANIMATED_SIZES)
 
 
 def room(harness, args, pictures):
@@ -241,7 +298,24 @@ def doppelkopf(harness, args, pictures):
                 f"size{self.size}-{step}", hand=lambda s: s["dkrow"], places=lambda s: [s[f"dkown{i}"] for i in range(12)],
                 trick=trick, trick_places=places,
                 selection=(lambda s: (s["dkselection"][0], s["dkselection"][1:5])) if selection else None,
-                covered=self.covered, inked=self.announced, extra=self.count_red_words)
+                covered=self.covered, inked=self.announced,
+                extra=lambda screen, s: self.count_red_words(screen, s) + four_seat_findings(
+                    self.h, s, screen, self.covered(s), f"size {self.size} {step}", s["dkphase"][0],
+                    self.seat_to_move(s)))
+
+        @staticmethod
+        def seat_to_move(s):
+            """The seat whose card the trick waits for (play goes round 0, 1, 2, 3): after the
+            last card laid, or the last trick's winner; None while a whole trick waits; UNKNOWN
+            before the first card."""
+            trick = s["dkturn"][1:5]
+            if all(trick):
+                return None
+            if any(trick):
+                return next(seat for seat in range(4) if not trick[seat] and trick[(seat + 3) % 4])
+            flat = s["dktricks"][1:]
+            done = [flat[6 * i:6 * i + 6] for i in range(12) if all(flat[6 * i:6 * i + 4])]
+            return done[-1][5] if done else UNKNOWN
 
         def count_red_words(self, screen, s):
             """Whether an announcing seat's trick card carries its word in red (the card check
@@ -375,9 +449,44 @@ def doppelkopf(harness, args, pictures):
             check(self.suggested, f"size {self.size}: no card was suggested")
             check(self.red_words, f"size {self.size}: no announcement was seen in red on its seat's trick card")
 
-    harness.send("dkseries", 5)
+    class AnimatedDoppelkopf(PixelDoppelkopf):
+        """Seat 1's solo with animation on, as a new player has it: the human passes by the
+        button, the figures talk and play their cards in their clips, and the solo's name stands
+        on seat 1's plate (on the smaller tables a wider one over it, beside which its turn mark
+        must stand) through the first trick."""
+
+        def game(self, first=False):
+            if first:
+                self.open_doppelkopf()
+            self.h.send("dksize", self.size)
+            self.h.send_all([("putaway", 0), ("click", 1), ("delay", 0), ("anim", 1)])
+            self.h.send("dksolo", 0)
+            self.menu(dg.GAME_MENU, dg.MENU_NEW_DEAL, "Game > New Deal")
+            s = self.h.wait(lambda s: s["dkphase"][0] == dg.DEAL and s["waitdepth"][0] == 0 and
+                            s["dkitem101"][0] and s["dkitem101"][1], f"size {self.size}: the solo deal's asking")
+            self.look("asking")
+            self.h.click(*self.point(s, s["dkitem101"][3:7]))
+            s = self.h.wait(lambda s: s["waitdepth"][0] == 0 and (s["dkitem100"][0] and s["dkitem100"][1] or
+                                                                 s["dkphase"][0] != dg.DEAL),
+                            f"size {self.size}: the others' reservations")
+            if s["dkphase"][0] == dg.DEAL:
+                self.h.click(*self.point(s, s["dkitem100"][3:7]))
+            s = self.h.wait(lambda s: s["dkphase"][0] in (dg.PLAY, dg.GAME_OVER) and s["waitdepth"][0] == 0,
+                            f"size {self.size}: the solo's play")
+            check(s["declarer"][0] == 1, f"size {self.size}: seat 1 plays the solo (declarer {s['declarer']})")
+            self.look("play")
+            self.announced_in_trick = True
+            self.refused = self.suggested = True
+            s = self.play()
+            self.h.wait(lambda s: s["dkphase"][0] == dg.GAME_OVER and s["waitdepth"][0] == 0, "the solo's end")
+            self.look("end")
+
+    # Three games with animation off, then the animated ones: the list does not end meanwhile.
+    harness.send("dkseries", len(SIZES) + len(ANIMATED_SIZES) + 1)
     for i, size in enumerate(SIZES):
         PixelDoppelkopf(harness, size).game(i == 0)
+    for i, size in enumerate(ANIMATED_SIZES):
+        AnimatedDoppelkopf(harness, size).game(not SIZES and i == 0)
 
 
 def main():

@@ -276,6 +276,60 @@ TEST_F(TableFiguresTest, PlatesNameTheSeatsAndMarkTheSeatToMove) {
     UseTableSize(1);
 }
 
+// The smaller tables write a seat's game or call on a wider plate over its own, which covers
+// the mark's place beside the plate: the mark then stands beside the wider plate, and moving
+// on leaves the plate's text whole (no square of the mark or of the cloth on it).
+TEST_F(TableFiguresTest, AWordOnAWiderPlateKeepsTheMarkOffItsText) {
+    GameController names;
+    names.Init(&gSettings->body);
+    const char* word = "I call Bells-Ace";
+    for (int size : {1, 0}) {
+        UseTableSize(size);
+        for (int seat = 1; seat <= 3; ++seat) {
+            SCOPED_TRACE(testing::Message() << "size " << size << ", seat " << seat);
+            PeopleTable table;
+            table.InitTable(&names, gSettings, gWindowSlots[kTableSlot], nullptr);
+            ASSERT_NE(table.turnIcons[0], nullptr);
+            RECT bounds, icon, wide, picture;
+            table.GetBounds(&bounds);
+            GetPictureBounds(table.turnIcons[0], &icon);
+            table.GetElementRect(36 + seat, &wide);
+            GetPictureBounds(table.elementPictures[36 + seat], &picture);
+            wide.right = wide.left + picture.right;
+            wide.bottom = wide.top + picture.bottom;
+            Surface drawn(bounds.right, bounds.bottom), expected(bounds.right, bounds.bottom);
+            table.toMove = seat;
+            drawn.Begin();
+            table.DrawSeatPlates();
+            table.DrawNamePlateText(36 + seat, word, true);
+            drawn.End();
+            // Seats 1 and 2 have their figures left of and above the plate: the mark to the
+            // right; seat 3's to the left.
+            const int left = seat == 3 ? wide.left - icon.right - 2 : wide.right + 2;
+            RECT mark = {left, wide.top + (29 - icon.bottom) / 2, 0, 0};
+            mark.right = mark.left + icon.right;
+            mark.bottom = mark.top + icon.bottom;
+            expected.Begin();
+            DrawPicture(table.turnIcons[0], &mark);
+            expected.End();
+            EXPECT_TRUE(drawn.SameAs(expected, mark.left, mark.top, mark.left, mark.top, icon.right, icon.bottom))
+                << "the mark beside the wider plate";
+            table.toMove = 0;
+            drawn.Begin();
+            table.MarkSeatToMove();
+            drawn.End();
+            expected.Clear(RGB(1, 2, 3));
+            expected.Begin();
+            table.DrawNamePlateText(36 + seat, word, false);
+            expected.End();
+            EXPECT_TRUE(drawn.SameAs(expected, wide.left, wide.top, wide.left, wide.top, wide.right - wide.left,
+                                     wide.bottom - wide.top))
+                << "the wider plate with its word whole after the mark moved on";
+        }
+    }
+    UseTableSize(1);
+}
+
 // A repaint that reaches only a part of the table (under a figure's clip that ended) draws the
 // mark again where it stands and leaves it there when the new seat's place lies outside the
 // part, where the screen would keep the old mark and miss the new one; the next move outside a

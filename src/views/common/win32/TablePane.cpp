@@ -911,6 +911,17 @@ void TablePane::ApplyRemoteSeatAction(int, int, int) {}
 void TablePane::Announce(int) {}
 void TablePane::HandleDoppelkopfCommand(int) {}
 
+namespace {
+
+// The information box of a seat lies over the table until the next click; the turn mark
+// neither paints on it nor erases a piece of it.
+bool MarkClearOfBox(const RECT& mark, bool boxShown, const RECT& box) {
+    RECT overlap;
+    return !IsRectEmpty(&mark) && !(boxShown && IntersectRect(&overlap, &mark, &box));
+}
+
+} // namespace
+
 void TablePane::DrawNamePlate(int element, RECT* rect) {
     SetRectEmpty(rect);
     if (element < 0 || element >= kTableElementCount || !elementPictures[element])
@@ -938,8 +949,16 @@ void TablePane::DrawNamePlateText(int element, const char* text, bool record) {
     }
     RECT plate;
     DrawNamePlate(element, &plate);
-    if (record)
+    if (record) {
         RecordTransientBox(&plate);
+        // A wider plate may have covered the mark of the seat to move: it comes back beside
+        // the plate, where it now stands.
+        RECT mark;
+        GetTurnMarkRect(turnMarkSeat, &mark);
+        if (turnMarkSeat >= 0 && turnMarkSeat == SeatToMove() &&
+            MarkClearOfBox(mark, playerBoxShown, playerBoxRect))
+            DrawPicture(turnIcons[0], &mark);
+    }
     const int width = plate.right - plate.left;
     // Shrink a long name through 12, 10 and 9 points; a name that still does not fit is
     // drawn centred all the same, overhanging the plate.
@@ -979,17 +998,6 @@ void TablePane::GetSeatPlateArea(int seat, RECT* rect) {
 int TablePane::SeatToMove() {
     return -1;
 }
-
-namespace {
-
-// The information box of a seat lies over the table until the next click; the turn mark
-// neither paints on it nor erases a piece of it.
-bool MarkClearOfBox(const RECT& mark, bool boxShown, const RECT& box) {
-    RECT overlap;
-    return !IsRectEmpty(&mark) && !(boxShown && IntersectRect(&overlap, &mark, &box));
-}
-
-} // namespace
 
 void TablePane::MovePlateClearOfCards(int element, RECT* rect, const RECT* cards, int count) {
     if (element < 32 || element > 39 || !elementPictures[element] || IsRectEmpty(rect))
@@ -1063,9 +1071,22 @@ void TablePane::GetTurnMarkRect(int seat, RECT* rect) {
     GetPictureBounds(elementPictures[element], &picture);
     GetPictureBounds(icon, &size);
     const int width = size.right, height = size.bottom;
-    const int left = away ? plate.left + picture.right + 2 : plate.left - width - 2;
+    int left = away ? plate.left + picture.right + 2 : plate.left - width - 2;
     const int top = plate.top + (picture.bottom - height) / 2;
     SetRect(rect, left, top, left + width, top + height);
+    // A word written on a wider plate over the seat's own (the game or the call in the first
+    // trick) covers the mark's place: the mark stands beside that plate, never on its text.
+    for (int moved = 0; moved < transientBoxCount; ++moved) {
+        const RECT* word = nullptr;
+        RECT overlap;
+        for (int i = 0; i < transientBoxCount && !word; ++i)
+            if (IntersectRect(&overlap, rect, &transientBoxes[i]))
+                word = &transientBoxes[i];
+        if (!word)
+            break;
+        left = away ? word->right + 2 : word->left - width - 2;
+        SetRect(rect, left, top, left + width, top + height);
+    }
 }
 
 void TablePane::MarkSeatToMove() {

@@ -314,7 +314,9 @@ void DoppelkopfTablePane::DrawSoloNameOnPlate() {
         return;
     char name[kStringBufferSize] = {};
     GetGameTypeName(name, player.gameType.word, player.gameType.trumpSuit);
-    DrawNamePlateText(36 + declarer, name, false);
+    // Kept as a word of the moment: the seat's name waits under it, and the turn mark stands
+    // beside it until the trick is put away.
+    DrawNamePlateText(36 + declarer, name, true);
 }
 
 void DoppelkopfTablePane::RedrawGameInfo() {
