@@ -438,3 +438,45 @@ def score_text_findings(texts, what="score list"):
     if values and values != list(range(values[0], values[0] + len(values))):
         findings.append(f"{what}: the game lines read {values} from top to bottom")
     return findings
+
+
+# ---- the bill at a game's end ---------------------------------------------------------------------
+
+# The bill is found uncovered when all but this share of its rim shows the closing picture.
+BILL_RIM_SHARE = 0.02
+BILL_RIM = 3  # pixels of the closing picture's edge that no text of the bill reaches
+
+
+def bill_findings(screen, origin, rect, picture, view, skip=(), what="the bill"):
+    """The bill at a game's end as a player reads it: no window of the program (a claimer's open
+    cards) lies over it, and its rim shows the closing picture all round, nothing drawn over a
+    corner. rect: the closing picture's place in client coordinates; picture: its rows of RGB
+    tuples; view: table_harness.read_windows; skip: rectangles of the table's own controls on it
+    (New Deal, Continue), in client coordinates."""
+    findings = []
+    left, top = rect[0], rect[1]
+    on_screen = [left + origin[0], top + origin[1], rect[2] + origin[0], rect[3] + origin[1]]
+    for window in (view or {"windows": []})["windows"]:
+        if window["kind"] != "#32770" or window["slot"] in (0, 16):
+            continue
+        if th.intersects(window["rect"], on_screen):
+            findings.append(f'{what} at {on_screen} lies under the window "{window["title"]}" (slot '
+                            f'{window["slot"]}) at {window["rect"]}')
+    height, width = len(picture), len(picture[0])
+    rim = wrong = 0
+    corner = None
+    for y in range(height):
+        for x in range(width):
+            if BILL_RIM <= x < width - BILL_RIM and BILL_RIM <= y < height - BILL_RIM:
+                continue
+            cx, cy = left + x, top + y
+            if any(th.inside(r, cx, cy) for r in skip):
+                continue
+            rim += 1
+            if screen.at(origin[0] + cx, origin[1] + cy) != picture[y][x]:
+                wrong += 1
+                corner = corner or [cx, cy]
+    if rim and wrong > BILL_RIM_SHARE * rim:
+        findings.append(f"{what} at {list(rect[:4])}: {wrong} of {rim} pixels of its rim are not the closing "
+                        f"picture (first at {corner}): something is drawn over it")
+    return findings

@@ -13,10 +13,15 @@ controller holds it, and every box the table opens inside the main window; from 
 every seat's plate also shows its picture whole with a name or a word on it (the wider plate
 the smaller tables write a seat's game on, where it stands) and no square of the turn mark,
 and in play the turn mark stands beside the plate of the seat to move and beside no other.
+At the Doppelkopf table an announcement's word stands in red beside its seat's trick card, the
+card's face whole.
 Then at the two smaller sizes a computer seat's solo is played with animation on, as a new
 player has it (the deal's clips, the figures talking and playing their cards), looked at the
 same way: the solo's name stands on the declarer's wider plate through the first trick, and
 its turn mark beside that plate.
+Last, at the plain Schafkopf table at the large size with animation on, the soloist of a fixed
+deal claims the rest and the human gives up to it: the bill at the end lies under no window,
+its rim the closing picture all round.
 """
 import os
 import sys
@@ -35,6 +40,7 @@ UNKNOWN = object()  # a seat to move the run does not work out (the Doppelkopf t
 # Animation on at the smaller tables, whose wider plates lie over the plates.
 ANIMATED_SIZES = (0, 1)
 LOOKS = 8  # screenshots of one step until the table has drawn it (or stays as it is)
+CLOSING_PICTURE = 1504  # the bill's ground, centred at the bottom of the table
 
 
 class Looker:
@@ -128,6 +134,19 @@ def four_seat_findings(harness, s, screen, covered, what, phase, to_move):
     findings += pc.turn_mark_findings(screen, origin, marks, to_move, harness.picture(th.TURN_ICON_ID),
                                       f"{what}: the turn mark")
     return findings
+
+
+def red_beside(screen, s, card, cards, reach=40):
+    """The pixels of an announcement's red within reach of the card (client rectangle), on
+    none of the cards on the table (cards: their places): the word written beside the card."""
+    origin, client = s["origin"], s["client"]
+    count = 0
+    for y in range(max(client[1], card[1] - reach), min(client[3], card[3] + reach)):
+        for x in range(max(client[0], card[0] - reach), min(client[2], card[2] + reach)):
+            if any(th.inside(r, x, y) for r in cards):
+                continue
+            count += pc.is_word_red(screen.at(origin[0] + x, origin[1] + y))
+    return count
 
 
 class PixelGame(sh.Series):
@@ -250,10 +269,46 @@ def schafkopf_sizes(harness, pictures, label, first, animated=()):
         AnimatedGame(harness, size, pictures, label).game()
 
 
+def bill_shown(harness, s, path, what, skip=()):
+    """The bill at the game's end with nothing over it, read back from the screen."""
+    harness.drawn()
+    screen = th.Screen.steady(path)
+    s = harness.state()
+    for finding in pc.bill_findings(screen, s["origin"], s["closing"], harness.picture(CLOSING_PICTURE),
+                                    th.read_windows(harness), skip, what):
+        check(False, finding)
+
+
+class GivenUpGame(PixelGame):
+    """The solo deal at the large table with animation on: the soloist claims the rest after the
+    first trick, its open cards are shown, and the human gives up to it."""
+
+    def answer_claim(self):
+        view = th.read_windows(self.h)
+        if not view or not th.find_box(view, sh.CLAIM):
+            return
+        self.claims += 1
+        self.screenshot("claim")
+        self.answer_box(sh.CLAIM, "OK")
+
+    def given_up(self):
+        s = sh.Series.deal(self, sh.SOLO_DEAL, sh.SOLO_HANDS, False)
+        s = self.let_solo(s)
+        s = self.play_game(s, sh.SOLO_HANDS)
+        check(self.claims == 1, f"size {self.size}: the soloist claimed the rest {self.claims} times, not once")
+        check(any(s["hand0"]), f"size {self.size}: the game was played out, not given up to the claim")
+        buttons = [s[f"button{item}"][2:] for item in (115, 116) if s[f"button{item}"][0]]
+        bill_shown(self.h, s, os.path.join(self.h.args.work, f"{self.looker.label}-given-up-bill.png"),
+                   f"size {self.size}: the bill after giving up to a claim", buttons)
+
+
 def plain(harness, args, pictures):
     harness.send("bidrec", 1)  # also closes the start's welcome note
     harness.send_all([("mode", 2), ("pot", 0), ("required", 0), ("tout", 0), ("series", 0)])
     schafkopf_sizes(harness, pictures, "plain", True, ANIMATED_SIZES)
+    harness.size(2)
+    harness.send_all([("delay", sh.DELAY), ("anim", 1), ("putaway", 0), ("click", 1)])
+    GivenUpGame(harness, 2, pictures, "plain-claim").given_up()
 
 
 def room(harness, args, pictures):
@@ -298,7 +353,7 @@ def doppelkopf(harness, args, pictures):
                 f"size{self.size}-{step}", hand=lambda s: s["dkrow"], places=lambda s: [s[f"dkown{i}"] for i in range(12)],
                 trick=trick, trick_places=places,
                 selection=(lambda s: (s["dkselection"][0], s["dkselection"][1:5])) if selection else None,
-                covered=self.covered, inked=self.announced,
+                covered=self.covered,
                 extra=lambda screen, s: self.count_red_words(screen, s) + four_seat_findings(
                     self.h, s, screen, self.covered(s), f"size {self.size} {step}", s["dkphase"][0],
                     self.seat_to_move(s)))
@@ -318,20 +373,20 @@ def doppelkopf(harness, args, pictures):
             return done[-1][5] if done else UNKNOWN
 
         def count_red_words(self, screen, s):
-            """Whether an announcing seat's trick card carries its word in red (the card check
-            refuses black ink there); no finding of its own."""
+            """Whether an announcing seat's word stands in red beside its trick card (the card
+            itself must show its picture whole); no finding of its own."""
             if s["dkphase"][0] == dg.PLAY:
+                cards = [s[f"dktrick{PLACE_OF_SEAT[seat]}"] for seat in range(4) if s["dktrickcards"][seat]]
+                cards += [s[f"dkown{i}"] for i in range(12) if s["dkrow"][i]]
                 for seat in self.announced(s):
-                    card = s["dktrickcards"][seat]
-                    rect = s[f"dktrick{PLACE_OF_SEAT[seat]}"]
-                    if 1 <= card <= 32 and pc.word_pixels(screen, s["origin"], rect, card, pictures) >= 10:
+                    if s["dktrickcards"][seat] and red_beside(screen, s, s[f"dktrick{PLACE_OF_SEAT[seat]}"], cards) >= 10:
                         self.red_words += 1
                         break
             return []
 
         @staticmethod
         def announced(s):
-            """The seats that announced: the table writes the word over the seat's trick card."""
+            """The seats that announced: the table writes the word beside the seat's trick card."""
             entries = s["dkannounce"]
             return {entries[2 + 2 * i] for i in range(entries[0])}
 
@@ -447,7 +502,7 @@ def doppelkopf(harness, args, pictures):
             self.look("end")
             check(self.refused, f"size {self.size}: no card was refused")
             check(self.suggested, f"size {self.size}: no card was suggested")
-            check(self.red_words, f"size {self.size}: no announcement was seen in red on its seat's trick card")
+            check(self.red_words, f"size {self.size}: no announcement was seen in red beside its seat's trick card")
 
     class AnimatedDoppelkopf(PixelDoppelkopf):
         """Seat 1's solo with animation on, as a new player has it: the human passes by the

@@ -549,6 +549,27 @@ class MouseGame(SkatPixel):
         self.look(f"claim-{answered}-on")
         if self.claim == "decline":
             self.open_cards_findings(s, declarer)
+            self.open_cards_place(self.h.state(), declarer)
+
+    def open_cards_place(self, s, seat):
+        """The claimer's open cards lie where the player sees the table around them: over none
+        of the cards the human holds, the trick, the plates and the status bar (the looks after
+        every card then find those whole on the screen)."""
+        window = next((w for w in (th.read_windows(self.h) or {"windows": []})["windows"]
+                       if w["kind"] == "#32770" and w["slot"] == OPEN_CARDS_SLOTS[seat - 1]), None)
+        check(window is not None, f"size {self.size}: the claimer's open cards are not shown")
+        if not window:
+            return
+        o = s["origin"]
+        parts = [(f"card {i + 1} of the hand", s[f"skhand{i}"]) for i, c in enumerate(s["skhand"])
+                 if c and c != sgh.EMPTY]
+        parts += [(f"the trick place of seat {seat}", place) for seat, place in enumerate(trick_places(s))]
+        parts += [(f"the plate of seat {seat}", s[f"plate{plate}"]) for seat, plate in enumerate(SKAT_PLATES)]
+        parts += [("the status bar", s["statusbar"])]
+        for name, rect in parts:
+            on_screen = [rect[0] + o[0], rect[1] + o[1], rect[2] + o[0], rect[3] + o[1]]
+            check(rect[2] <= rect[0] or not th.intersects(window["rect"], on_screen),
+                  f"size {self.size}: the claimer's open cards at {window['rect']} lie over {name} at {on_screen}")
 
     def open_cards_findings(self, s, seat):
         """A claimer's open cards: its window shows the cards the seat holds, no empty frame."""

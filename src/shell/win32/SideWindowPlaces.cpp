@@ -55,8 +55,8 @@ RECT Offset(RECT rect, POINT by) {
 
 namespace {
 
-// trick, keep-clear, taken, table, y, x
-using PlaceCost = std::tuple<long, long, long, long, long, long>;
+// trick, keep-clear, taken, avoided, table, y, x
+using PlaceCost = std::tuple<long, long, long, long, long, long, long>;
 
 // The best place for the window inside bounds, and its cost.
 std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RECT& bounds,
@@ -72,6 +72,8 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
         addRect(r);
     for (const RECT& r : room.keepClear)
         addRect(r);
+    for (const RECT& r : room.avoid)
+        addRect(r);
     for (const RECT& r : room.taken)
         addRect(r);
 
@@ -86,6 +88,7 @@ std::pair<POINT, PlaceCost> BestPlaceWithin(const SideWindowRoom& room, const RE
             const PlaceCost cost{OverlapAll(window, room.neverCover),
                                  OverlapAll(window, room.keepClear),
                                  OverlapAll(window, room.taken),
+                                 OverlapAll(window, room.avoid),
                                  Overlap(window, room.table),
                                  y,
                                  x};
@@ -177,6 +180,12 @@ void AddTrickAndHand(SideWindowRoom& room, Pane* pane, POINT origin) {
     }
     if (!IsRectEmpty(&hand))
         room.keepClear.push_back(Offset(hand, origin));
+    if (auto* table = dynamic_cast<TablePane*>(pane)) {
+        RECT panel;
+        table->GetPlayerPanel(&panel);
+        if (!IsRectEmpty(&panel))
+            room.avoid.push_back(Offset(panel, origin));
+    }
 }
 
 bool Contains(const RECT& outer, const RECT& inner) {
@@ -209,6 +218,15 @@ bool SavedPlaceServes(const SideWindowRoom& room, const RECT& window) {
     if (!Contains(room.screen, window) || OverlapAll(window, room.neverCover) != 0 ||
         OverlapAll(window, room.keepClear) != 0)
         return false;
+    // Over the status bar or the hand's panel only where no place over the main window is clear.
+    if (OverlapAll(window, room.avoid) != 0 && !IsRectEmpty(&room.main)) {
+        const long width = window.right - window.left, height = window.bottom - window.top;
+        if (width <= room.main.right - room.main.left && height <= room.main.bottom - room.main.top) {
+            const PlaceCost cost = BestPlaceWithin(room, room.main, width, height).second;
+            if (std::get<0>(cost) + std::get<1>(cost) + std::get<3>(cost) == 0)
+                return false;
+        }
+    }
     if (IsRectEmpty(&room.main) || Contains(room.main, window))
         return true;
     return TouchesMain(room, window) &&

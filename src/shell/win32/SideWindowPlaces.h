@@ -18,13 +18,15 @@ struct SideWindowRoom {
     std::vector<RECT> neverCover; // the trick, the shown controls: covered only where no place
                                   // avoids them
     std::vector<RECT> keepClear;  // the hand, the menu bar: covered as little as can be
+    std::vector<RECT> avoid;      // the status bar and the hand's panel: covered only where no
+                                  // place over the main window clear of the above avoids them
     std::vector<RECT> taken;      // the side windows open now
 };
 
 // The top-left corner for a window of the size. Of the places inside the bounds (a window
 // larger than them takes their top-left corner), the one that covers the least of the trick and
 // the shown controls, then of the keep-clear areas, then of the open side windows, then of the
-// table; of equal ones the highest, then the leftmost. The plates and the Skat auction's speech
+// status bar and the hand's panel, then of the table; of equal ones the highest, then the leftmost. The plates and the Skat auction's speech
 // boxes count with the trick. The places tried lie against the edges of the table, the bounds,
 // the areas kept clear and the open windows. The bounds are the main window's part of the
 // screen where the window fits in it clear of the trick, the plates, the controls and the keep-

@@ -343,3 +343,27 @@ TEST(SideWindowPlaceSearch, InsideTheMainWindowWheneverItFits) {
 }
 
 } // namespace
+
+// The status bar and the hand's panel below it are covered only where no place over the main
+// window is clear: a window that fits over the table beside the trick goes there, and where the
+// trick leaves it no room the hand is still kept clear before the panel.
+TEST(SideWindowPlaceSearch, OffTheStatusBarAndTheHandsPanelWhereTheTableHasRoom) {
+    SideWindowRoom room;
+    room.screen = {0, 0, 1024, 768};
+    room.main = {0, 0, 1024, 768};
+    room.table = {0, 20, 1024, 768};
+    room.neverCover = {{300, 200, 560, 400}};                // the trick
+    room.keepClear = {{0, 0, 1024, 20}, {130, 600, 400, 768}}; // menu bar, the hand's cards
+    room.avoid = {{0, 570, 1024, 768}};                      // the bar and the hand's panel
+    const POINT place = FindSideWindowPlace(room, 270, 170);
+    const RECT window = {place.x, place.y, place.x + 270, place.y + 170};
+    for (const RECT& part : {room.neverCover[0], room.keepClear[0], room.keepClear[1], room.avoid[0]})
+        EXPECT_FALSE(Intersect(window, part)) << Text(window);
+
+    // A table with no room off the trick and the panel: the hand stays clear all the same.
+    room.neverCover = {{0, 20, 1024, 570}};
+    const POINT low = FindSideWindowPlace(room, 270, 170);
+    const RECT lowWindow = {low.x, low.y, low.x + 270, low.y + 170};
+    EXPECT_FALSE(Intersect(lowWindow, room.keepClear[1])) << Text(lowWindow);
+    EXPECT_FALSE(Intersect(lowWindow, room.neverCover[0])) << Text(lowWindow);
+}

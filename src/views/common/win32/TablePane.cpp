@@ -323,6 +323,14 @@ void TablePane::ShowClaimerCards(int seat) {
         open(seat);
 }
 
+void TablePane::GetPlayerPanel(RECT* rect) {
+    SetRectEmpty(rect);
+    RECT client = {0, 0, 0, 0};
+    if (!window || IsRectEmpty(&statusBarRect) || !GetClientRect(window, &client))
+        return;
+    SetRect(rect, client.left, statusBarRect.top, client.right, client.bottom);
+}
+
 void TablePane::InitTable(GameController* gameController, Settings* tableSettings, HWND tableWindow,
                           FoyerPane* panel) {
     Init(gameController, tableSettings, tableWindow, panel);

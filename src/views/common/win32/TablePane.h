@@ -174,6 +174,10 @@ class TablePane : public Pane, public DirectedTable {
     // A claimer's cards shown to the human: its open-cards window, closed again when the game
     // ends so that it hides nothing of the bill or the result.
     void ShowClaimerCards(int seat);
+    // The status bar and the panel of the player's hand below it, to the window's bottom, in
+    // client coordinates: what a window opened over the table leaves readable. Empty before
+    // the bar has been laid out.
+    void GetPlayerPanel(RECT* rect);
     // Where the mark of a seat goes: beside its plate, on the side away from its figure.
     void GetTurnMarkRect(int seat, RECT* rect);
     // The plate element of a seat (at the three-seat table seat 2 sits at the layout's right).

@@ -52,7 +52,28 @@ void DoppelkopfTablePane::DrawAnnouncementBadges() {
     DrawAnnouncementBadge(game->player->announcements[newest].seat, newest);
 }
 
-// The word in the seat's trick place beside its card, and for the computer seats on the plate.
+namespace {
+
+// Where an announcement stands beside a card of the trick: outside the card, on the side away
+// from the trick's middle (place 0 top, 1 left, 2 bottom, 3 right), never over its face.
+POINT AnnouncementSpotBeside(const RECT& card, int place, int width, int height) {
+    const int middleX = (card.left + card.right - width) / 2;
+    const int middleY = (card.top + card.bottom - height) / 2;
+    switch (place) {
+    case 0:
+        return {middleX, card.top - height - 2};
+    case 1:
+        return {card.left - width - 4, middleY};
+    case 3:
+        return {card.right + 4, middleY};
+    default:
+        return {middleX, card.bottom + 2};
+    }
+}
+
+} // namespace
+
+// The word beside the seat's card in the trick, and for the computer seats on the plate.
 void DoppelkopfTablePane::DrawAnnouncementBadge(int seat, int entry) {
     auto* game = Doppelkopf();
     if (!game || !game->player || !window || !IsAnnouncingSeat(seat) || entry < 0 ||
@@ -63,34 +84,33 @@ void DoppelkopfTablePane::DrawAnnouncementBadge(int seat, int entry) {
         return;
     const std::string word = Note(51 + kind);
     PortScope port(window);
+    if (game->GetTrickCard(seat) != 0)
+        DrawAnnouncementBesideCard(TrickPlaceOfSeat(seat), word);
     SetBkMode(GetPortDC(), TRANSPARENT);
-    if (game->GetTrickCard(seat) != 0) {
-        const RECT& place = trickPlaces[TrickPlaceOfSeat(seat)];
-        TextFont(kFontCourierNew);
-        TextFace(kStyleBold);
-        TextSize(14);
-        int width = StringWidth(word.c_str());
-        const bool wide = width >= 25;
-        int h = place.left + (place.right - place.left - width) / (wide ? 4 : 5);
-        if (TableSize() == 1 && wide) {
-            TextSize(10);
-            h = place.left + 2;
-        }
-        // The word stands on a white ground in red, so that it reads as said over the card
-        // rather than as part of the card's own black print.
-        HDC dc = GetPortDC();
-        const COLORREF ink = SetTextColor(dc, kAnnouncementInk);
-        const COLORREF ground = SetBkColor(dc, RGB(255, 255, 255));
-        SetBkMode(dc, OPAQUE);
-        MoveTo(h, (place.top + place.bottom) / 2);
-        DrawString(word.c_str(), false);
-        SetBkMode(dc, TRANSPARENT);
-        SetBkColor(dc, ground);
-        SetTextColor(dc, ink);
-        TextFace(0);
-    }
     if (seat > 0)
         DrawNamePlateText(32 + seat, word.c_str(), true);
+}
+
+// The word in red on a white ground, so that it reads as said beside the card; its box is
+// kept with the table's passing words and goes with the trick.
+void DoppelkopfTablePane::DrawAnnouncementBesideCard(int place, const std::string& word) {
+    const RECT& card = trickPlaces[place];
+    TextFont(kFontCourierNew);
+    TextFace(kStyleBold);
+    TextSize(TableSize() == 1 ? 10 : 14);
+    const int width = StringWidth(word.c_str()) + 4;
+    const int height = GetTextSize() + 2;
+    const POINT spot = AnnouncementSpotBeside(card, place, width, height);
+    RECT box = {spot.x, spot.y, spot.x + width, spot.y + height};
+    HDC dc = GetPortDC();
+    const COLORREF ink = SetTextColor(dc, kAnnouncementInk);
+    EraseRect(&box);
+    SetBkMode(dc, TRANSPARENT);
+    MoveTo(box.left + 2, box.bottom - 3);
+    DrawString(word.c_str(), false);
+    SetTextColor(dc, ink);
+    TextFace(0);
+    RecordTransientBox(&box);
 }
 
 void DoppelkopfTablePane::TrickHook(int) {
@@ -265,8 +285,8 @@ bool DoppelkopfTablePane::AnswerComputerClaim(int seat) {
         SetPhase(TablePhase::kGameOver, 0);
         return true;
     }
-    if (auto& open = GetTableServices().openPlayerWindow)
-        open(seat);
+    // Shown as a claim's cards: they close with the game, before its bill is drawn.
+    ShowClaimerCards(seat);
     if (!AskOkCancel(StringList::kTableLines, kGiveYouUp, name)) {
         ClaimRestFor(seat);
         return false;

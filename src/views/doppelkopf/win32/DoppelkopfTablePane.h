@@ -84,6 +84,7 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     void DrawSoloNameOnPlate();
     // One seat's announcement word in its trick place and, for a computer seat, its plate.
     void DrawAnnouncementBadge(int seat, int entry);
+    void DrawAnnouncementBesideCard(int place, const std::string& word);
     void RedrawOwnHand();
     // Drawing (DoppelkopfTableDraw.cpp)
     // The result panel (DoppelkopfResultPanel) over the closing picture.

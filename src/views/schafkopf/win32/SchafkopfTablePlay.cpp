@@ -122,8 +122,8 @@ static bool AnswerComputerClaim(SchafkopfTablePane* table, SchafkopfController* 
         NoteAlert(StringList::kTableLines, kIGetAllRest, name);
         table->ClaimRestFor(seat);
     } else {
-        if (auto& open = GetTableServices().openPlayerWindow)
-            open(seat);
+        // Shown as a claim's cards: they close with the game, before its bill is drawn.
+        table->ShowClaimerCards(seat);
         RedrawTableWindows();
         if (!AskOkCancel(StringList::kTableLines, kGiveYouUp, name)) {
             table->ClaimRestFor(seat);
