@@ -3,7 +3,9 @@
 program at a screen of 1280 x 1024.
 
 At the large Schafkopf table, the human to play, Last Trick (Ctrl+2), Score (Ctrl+4) and Cards
-Played (Ctrl+3) open by their keys, none with a saved place. Then the table goes to the small
+Played (Ctrl+3) open by their keys, none with a saved place; they leave the keys with the table:
+Left and Return play a card, Return puts the trick away, the first click on a card plays it, and
+Score stays in front of the table meanwhile. Then the table goes to the small
 size, to the middle one and back to the small one (as the View dialog applies a size), and at
 each: every open side window lies on the screen, never over a seat's plate, the trick or the
 human's cards; Last Trick, small enough for it, lies inside the main window. Read back from the
@@ -62,6 +64,57 @@ def open_by_keys(harness):
         harness.wait(lambda s: sw.side(s, slot) is not None, f"the window of slot {slot} opened by {key}")
 
 
+def keys_with_table(harness, what):
+    """The window with the keys is the table window, whose client area starts at its origin."""
+    origin = harness.state()["origin"]
+    focus = th.read_windows(harness)["focus"]
+    check(focus is not None and focus[:2] == origin,
+          f"{what}: the keys are with the window at {focus}, not with the table at {origin}")
+
+
+def trick_put_away_by_return(harness, what):
+    """The trick complete, Return puts it away; the keys stay with the table."""
+    harness.wait(lambda s: s["waiting"][0] == 1 and s["waitdepth"][0] == 0, f"{what}: the trick complete")
+    keys_with_table(harness, f"{what}: the trick complete")
+    harness.key("Return")
+    harness.wait(lambda s: s["waiting"][0] == 0, f"{what}: the trick put away by Return", timeout=20)
+
+
+def play_on_beside_windows(harness):
+    """Just opened by their keys, the side windows leave the keys with the table: Left chooses a
+    card and Return plays it, Return puts the trick away, and at the next turn the first click on
+    a card plays it (the table's setting plays by single click). After each trick the keys are
+    still with the table, and the Score window still shows in front of it, pixel for pixel."""
+    what = "the large table, Last Trick, Score and Cards Played just opened by their keys"
+    harness.send("click", 1)
+    _, _, score = sw.stable_shot(harness, sw.SCORE, f"{what}: Score")
+    keys_with_table(harness, what)
+    played = False
+    for _ in range(8):
+        harness.key("Left")
+        harness.wait(lambda s: s["selection"][0] > 0, f"{what}: a card chosen by Left", timeout=20)
+        harness.key("Return")
+        state = harness.wait_twice(lambda s: s["waitdepth"][0] == 0, f"{what}: Return taken")
+        if state["trickcards"][0]:
+            played = True
+            break
+    check(played, f"{what}: Return played none of the cards chosen by Left")
+    trick_put_away_by_return(harness, f"{what}: the first trick")
+    state = sw.human_to_play(harness, f"{what}: the human's next turn")
+    keys_with_table(harness, f"{what}: the human's next turn")
+    hand = [c for c in state["hand0"] if c]
+    led = state["trickcards"][state["trickleader"][0]]
+    card = sw.sh.legal_cards(hand, led, state["game"][0], state["game"][1])[0]
+    rect = state[f"own{state['hand0'].index(card)}"]
+    harness.click(*[o + c for o, c in zip(state["origin"], th.centre(rect))])
+    harness.wait(lambda s: s["trickcards"][0] == card, f"{what}: the card {card} played by the first click on it",
+                 timeout=20)
+    trick_put_away_by_return(harness, f"{what}: the second trick")
+    _, _, shown = sw.stable_shot(harness, sw.SCORE, f"{what}: Score after two tricks")
+    differ = sum(1 for a, b in zip(score, shown) if a != b)
+    check(differ == 0, f"{what}: after two tricks {differ} pixels of the Score window differ (shot{harness.shots}.png)")
+
+
 def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS), table="Schafkopf"):
     """Where the open windows lie after the change to the size, against the new layout."""
     what = f"{table}: after the change to size {size}"
@@ -113,6 +166,7 @@ def run(harness, screen_size):
     bh.start_deal(harness, 5, 0, delay=1)
     sw.human_to_play(harness, "the human's turn at the large table")
     open_by_keys(harness)
+    play_on_beside_windows(harness)
     # Large to small, to the middle size and back to the small one, where the plates are read
     # back with the windows open and after they are closed.
     for size in (1, 0, 1):
