@@ -2579,8 +2579,10 @@ int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     if (!gFolder.empty()) {
         SetTablePaintObserver([](SchafkopfTableWin*) { ++gPaints; });
         SetTextRecorder([](const DrawnText& drawn) {
-            RecordText(gPortWindow, drawn.text.c_str(), static_cast<int>(drawn.text.size()),
-                       drawn.box);
+            // A window's paint draws through its paint context, the port's window left as it was.
+            HWND window = GetPortDC() ? WindowFromDC(GetPortDC()) : nullptr;
+            RecordText(window ? window : gPortWindow, drawn.text.c_str(),
+                       static_cast<int>(drawn.text.size()), drawn.box);
         });
         SetShellOpener([](void*, const char* file) -> std::intptr_t {
             Record(std::string("open ") + file);

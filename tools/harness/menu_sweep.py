@@ -663,28 +663,37 @@ def screen_bare_but(program, keep, what, timeout=10):
                         f"{rows[0]}..{rows[-1]} (sweep{program.shots}.png)")
 
 
-def menus_open_after_panic(program, how):
-    """No window manager takes the minimised main window into a task bar: the table and every
-    window of the game leave the screen with it, which shows only the small minimised caption;
-    one click on that brings the window back with the table, and the File menu opens by its
-    title as before Panic."""
+def menus_open_after_panic(program, bars, how):
+    """No window manager takes the minimised main window into a task bar. The table and every
+    window of the game leave the screen with it. Where Wine keeps the minimised caption on the
+    screen, nothing else shows, and one click on that caption brings the window back with the
+    table; where Wine hides the icon for a window manager that is not there (at -32000), the
+    window keeps its last picture in its place, and one click on its File title brings it back.
+    Either way the File menu then opens by its title as before Panic."""
     view = program.wait(lambda v: v.main and v.main[0] == [1, 1] and v.table[1] == 0,
                         f"after {how}: the main window an icon, the table hidden")
     if not view:
         return
     icon = view.main[1]
-    screen_bare_but(program, icon, f"after {how}")
-    program.click(*centre(icon))
+    if icon[0] > -32000 and icon[1] > -32000:
+        screen_bare_but(program, icon, f"after {how}")
+        program.click(*centre(icon))
+        where = "only the minimised caption shows; one click on it"
+    else:
+        program.click(*centre(bars[0]))
+        where = "the window keeps its picture in its place (its icon hidden); one click on its File title"
     restored = program.wait(lambda v: v.main and v.main[0] == [1, 0] and v.table[1] == 1,
-                            f"after {how}: the main window and the table restored by one click on the caption",
+                            f"after {how}: the main window and the table restored by one click",
                             timeout=15)
     if not restored:
         return
+    if program.wait(lambda v: v.popup is not None, "a menu opened by the restoring click", timeout=3, fail=False):
+        program.close_menu(0)
     opened = program.open_menu(0)
     check(opened is not None, f"after {how}: the File menu does not open after the restore")
     program.close_menu(0)
-    print(f"at the Schafkopf table after {how}: only the minimised caption shows; one click on it restores the "
-          f"window and the table, and File opens", flush=True)
+    print(f"at the Schafkopf table after {how}: {where} restores the window and the table, and File opens",
+          flush=True)
 
 
 def close_welcome_note(program, timeout):
@@ -828,11 +837,12 @@ def sweep(args):
                 continue
             seen = carry_out(program, 1003, 0)
             print(f"at the {table.name} table: File 1003: {seen}", flush=True)
+        bars = dict(program.view().bars)
         seen = carry_out(program, 1505, 5)
         print(f"at the Schafkopf table: Help/Internet 1505: {seen}", flush=True)
-        menus_open_after_panic(program, "Help > Panic")
+        menus_open_after_panic(program, bars, "Help > Panic")
         program.key("Escape")
-        menus_open_after_panic(program, "Esc")
+        menus_open_after_panic(program, bars, "Esc")
         quit_with_side_window(program)
     except Stopped:
         print("the sweep stopped here", flush=True)

@@ -3,10 +3,13 @@
 program at a screen of 1280 x 1024.
 
 At the large Schafkopf table, the human to play, Last Trick (Ctrl+2), Score (Ctrl+4) and Cards
-Played (Ctrl+3) open by their keys, none with a saved place. Then the table goes to the small
+Played (Ctrl+3) open by their keys, none with a saved place; they leave the keys with the table:
+Left and Return play a card, Return puts the trick away, the first click on a card plays it, and
+Score stays in front of the table meanwhile. Then the table goes to the small
 size, to the middle one and back to the small one (as the View dialog applies a size), and at
 each: every open side window lies on the screen, never over a seat's plate, the trick or the
-human's cards; Last Trick, small enough for it, lies inside the main window. Read back from the
+human's cards; Last Trick, small enough for it, lies inside the main window, and shows each
+seat's place and whole name under its card, inside the window, none running into another. Read back from the
 screen at the small size: each plate shows the same pixels with the side windows open as after
 they are closed by their close boxes (a window over a plate would show itself there instead).
 Then the Skat table at the small size, the computer seats' bids spoken: its Score, opened by the
@@ -62,6 +65,111 @@ def open_by_keys(harness):
         harness.wait(lambda s: sw.side(s, slot) is not None, f"the window of slot {slot} opened by {key}")
 
 
+# The seats' names at the harness program's table, as the player reads them under the cards.
+NAMES = {"Player", "M\u00fcller", "Schmidt", "Meier"}
+PLACE_LABELS = {"1.", "2.", "3.", "4."}
+
+
+def drawn_texts(harness):
+    """The texts the program drew as published: (number, slot, box in the client area, text)."""
+    try:
+        with open(os.path.join(harness.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
+            lines = f.read().split("\n")
+    except OSError:
+        return []
+    rows = []
+    for line in lines:
+        fields = line.split("\t")
+        if len(fields) == 5:
+            rows.append((int(fields[0]), int(fields[1]), [int(v) for v in fields[3].split()], fields[4]))
+    return rows
+
+
+def last_text_number(harness):
+    harness.wait_texts()
+    return max((row[0] for row in drawn_texts(harness)), default=0)
+
+
+def last_trick_labels_whole(harness, size, since):
+    """The Last Trick window drawn after the change to the size: each seat's place and whole name
+    under its card, inside the window, none running into another, read back from the screen."""
+    what = f"Schafkopf: after the change to size {size}: the Last Trick window's labels"
+    state = harness.wait(lambda s: s["lasttrickwin"][0] == 1, f"{what}: the window")
+    harness.wait_texts()
+    rows = [row for row in drawn_texts(harness) if row[1] == sw.LAST_TRICK and row[0] > since]
+    names = [row for row in rows if row[3] not in PLACE_LABELS][-len(NAMES):]
+    labels = [row for row in rows if row[3] in PLACE_LABELS][-len(NAMES):]
+    check(sorted(row[3] for row in names) == sorted(NAMES),
+          f"{what}: the names drawn are {[row[3] for row in names]}, not the whole names {sorted(NAMES)}")
+    check(len(labels) == len(NAMES), f"{what}: {len(labels)} place labels drawn")
+    width, height = state["lasttrickwin"][3:5]
+    boxes = [row[2] for row in names + labels]
+    for row in names + labels:
+        box = row[2]
+        check(box[0] >= 0 and box[1] >= 0 and box[2] <= width and box[3] <= height,
+              f"{what}: {row[3]!r} at {box} reaches past the window's client area {width} x {height}")
+    overlapping = [(a, b) for i, a in enumerate(boxes) for b in boxes[i + 1:] if th.intersects(a, b)]
+    check(not overlapping, f"{what}: texts run into each other: {overlapping}")
+    screen = harness.screenshot()
+    x0, y0 = state["lasttrickwin"][1:3]
+    for row in names:
+        box = row[2]
+        ink = sum(1 for y in range(box[1], box[3]) for x in range(box[0], box[2])
+                  if screen.at(x0 + x, y0 + y) != (255, 255, 255))
+        check(ink > 0, f"{what}: the name {row[3]!r} at {box} shows no ink (shot{harness.shots}.png)")
+
+
+def keys_with_table(harness, what):
+    """The window with the keys is the table window, whose client area starts at its origin."""
+    origin = harness.state()["origin"]
+    focus = th.read_windows(harness)["focus"]
+    check(focus is not None and focus[:2] == origin,
+          f"{what}: the keys are with the window at {focus}, not with the table at {origin}")
+
+
+def trick_put_away_by_return(harness, what):
+    """The trick complete, Return puts it away; the keys stay with the table."""
+    harness.wait(lambda s: s["waiting"][0] == 1 and s["waitdepth"][0] == 0, f"{what}: the trick complete")
+    keys_with_table(harness, f"{what}: the trick complete")
+    harness.key("Return")
+    harness.wait(lambda s: s["waiting"][0] == 0, f"{what}: the trick put away by Return", timeout=20)
+
+
+def play_on_beside_windows(harness):
+    """Just opened by their keys, the side windows leave the keys with the table: Left chooses a
+    card and Return plays it, Return puts the trick away, and at the next turn the first click on
+    a card plays it (the table's setting plays by single click). After each trick the keys are
+    still with the table, and the Score window still shows in front of it, pixel for pixel."""
+    what = "the large table, Last Trick, Score and Cards Played just opened by their keys"
+    harness.send("click", 1)
+    _, _, score = sw.stable_shot(harness, sw.SCORE, f"{what}: Score")
+    keys_with_table(harness, what)
+    played = False
+    for _ in range(8):
+        harness.key("Left")
+        harness.wait(lambda s: s["selection"][0] > 0, f"{what}: a card chosen by Left", timeout=20)
+        harness.key("Return")
+        state = harness.wait_twice(lambda s: s["waitdepth"][0] == 0, f"{what}: Return taken")
+        if state["trickcards"][0]:
+            played = True
+            break
+    check(played, f"{what}: Return played none of the cards chosen by Left")
+    trick_put_away_by_return(harness, f"{what}: the first trick")
+    state = sw.human_to_play(harness, f"{what}: the human's next turn")
+    keys_with_table(harness, f"{what}: the human's next turn")
+    hand = [c for c in state["hand0"] if c]
+    led = state["trickcards"][state["trickleader"][0]]
+    card = sw.sh.legal_cards(hand, led, state["game"][0], state["game"][1])[0]
+    rect = state[f"own{state['hand0'].index(card)}"]
+    harness.click(*[o + c for o, c in zip(state["origin"], th.centre(rect))])
+    harness.wait(lambda s: s["trickcards"][0] == card, f"{what}: the card {card} played by the first click on it",
+                 timeout=20)
+    trick_put_away_by_return(harness, f"{what}: the second trick")
+    _, _, shown = sw.stable_shot(harness, sw.SCORE, f"{what}: Score after two tricks")
+    differ = sum(1 for a, b in zip(score, shown) if a != b)
+    check(differ == 0, f"{what}: after two tricks {differ} pixels of the Score window differ (shot{harness.shots}.png)")
+
+
 def check_places(harness, size, screen_size, opened=OPENED, seats=range(SEATS), table="Schafkopf"):
     """Where the open windows lie after the change to the size, against the new layout."""
     what = f"{table}: after the change to size {size}"
@@ -113,12 +221,15 @@ def run(harness, screen_size):
     bh.start_deal(harness, 5, 0, delay=1)
     sw.human_to_play(harness, "the human's turn at the large table")
     open_by_keys(harness)
+    play_on_beside_windows(harness)
     # Large to small, to the middle size and back to the small one, where the plates are read
     # back with the windows open and after they are closed.
     for size in (1, 0, 1):
+        since = last_text_number(harness)
         harness.size(size)
         sw.human_to_play(harness, f"size {size}: the human's turn")
         _, plates = check_places(harness, size, screen_size)
+        last_trick_labels_whole(harness, size, since)
     plates_stay_uncovered(harness, 1, plates)
 
 

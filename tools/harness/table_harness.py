@@ -729,10 +729,14 @@ def check_last_trick(harness, size, trick, what):
     origin = window[1:3]
     card = read_bmp(os.path.join(harness.args.work, "card0_1.bmp"))
     w, h = len(card[0]), len(card)
-    check(window[3] == 4 * w + 25 and window[4] == h + 30,
-          f"{what}: the Last Trick window's client area is {window[3]} x {window[4]}, not {4 * w + 25} x {h + 30}")
+    # Four columns, each as wide as a card or, wider, as the seat's place and whole name.
+    column = (window[3] - 25) // 4
+    check(window[3] >= 4 * w + 25 and (window[3] - 25) % 4 == 0 and window[4] == h + 30,
+          f"{what}: the Last Trick window's client area is {window[3]} x {window[4]}, not four columns of at least "
+          f"{w} and {h + 30} high")
     for i, seat in enumerate(LAST_TRICK_ORDER):
-        rect = [5 + i * (w + 5), 5, 5 + i * (w + 5) + w, 5 + h]
+        left = 5 + i * (column + 5) + (column - w) // 2
+        rect = [left, 5, left + w, 5 + h]
         if trick:
             compare_card(harness, screen, origin, size, rect, picture_code(trick[seat]),
                          f"{what}: Last Trick cell {i} (seat {seat})")

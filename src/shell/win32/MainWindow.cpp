@@ -151,11 +151,26 @@ void ShowGameWindows(bool show) {
         ShowOwnedPopups(table, show ? TRUE : FALSE);
 }
 
+// The system hides a minimised window's icon (far off the screen) for a task bar to show it.
+// Where no task bar shows and no window manager takes the window away, the window keeps its last
+// picture in its place and nothing would bring it back: it then holds the mouse, so that one
+// click on that picture restores it.
+void KeepWithinReach(HWND window) {
+    constexpr LONG kHiddenIcon = -32000;
+    const HWND taskBar = FindWindowA("Shell_TrayWnd", nullptr);
+    RECT icon;
+    if ((taskBar && IsWindowVisible(taskBar)) || !IsIconic(window) || !GetWindowRect(window, &icon) ||
+        icon.left > kHiddenIcon || icon.top > kHiddenIcon)
+        return;
+    SetCapture(window);
+}
+
 void HideGameForPanic() {
     StopAllMovies();
     if (!gMainWindow)
         return;
     CloseWindow(gMainWindow);
+    KeepWithinReach(gMainWindow);
     ShowGameWindows(false);
     sWindowsHiddenByPanic = true;
 }
@@ -359,6 +374,8 @@ void ShowWindowsAfterPanic(WPARAM sizeKind) {
     if (sizeKind == SIZE_MINIMIZED || !sWindowsHiddenByPanic)
         return;
     sWindowsHiddenByPanic = false;
+    if (gMainWindow && GetCapture() == gMainWindow)
+        ReleaseCapture();
     ShowGameWindows(true);
     KeepTableOnMainWindow();
 }
@@ -445,6 +462,14 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return DefWindowProcA(window, message, wParam, lParam);
     case WM_NCLBUTTONDOWN:
         return ClickOnMinimisedWindow(window, message, wParam, lParam);
+    case WM_LBUTTONDOWN:
+        // A click anywhere while the minimised window holds the mouse (no task bar): back.
+        if (IsIconic(window) && GetCapture() == window) {
+            ReleaseCapture();
+            ShowWindow(window, SW_RESTORE);
+            return 0;
+        }
+        return DefWindowProcA(window, message, wParam, lParam);
     case WM_SYSCOMMAND:
         if ((wParam & 0xFFF0) == SC_KEYMENU && IsIconic(window) && IsWindowVisible(window))
             ShowWindow(window, SW_RESTORE); // the menu key after Panic: the menus open again

@@ -138,12 +138,14 @@ TEST_F(SideWindowsTest, LastTrickOpensOnceSizedByItsPaneAndComesBackWhereItWasCl
     GetWindowTextA(window, caption, sizeof caption);
     EXPECT_STREQ(caption, "Last Trick");
     EXPECT_TRUE(IsWindowVisible(window));
-    // The client area is the content: four cells of the first set's width, 5 pixels around
-    // and between them, the names' strip of 30 pixels below.
+    // The client area is the content: four equal columns, each at least the first set's card
+    // width (wider where a seat's place and name need it), 5 pixels around and between them,
+    // the names' strip of 30 pixels below.
     WindowRect card;
     gSettings->GetCardSetBounds0(&card);
     const RECT client = Client(window);
-    EXPECT_EQ(client.right, 4 * (card.right - card.left) + 25);
+    EXPECT_GE(client.right, 4 * (card.right - card.left) + 25);
+    EXPECT_EQ((client.right - 25) % 4, 0);
     EXPECT_EQ(client.bottom, card.bottom - card.top + 30);
 
     // A second open raises the first: no second window, no second pane.
@@ -637,8 +639,8 @@ TEST_F(LastTrickDrawing, BeforeTheSecondTrickTheCellsAreEmptyAndUnlabelled) {
     }
 }
 
-// Long names at the smallest cells: each seat's label ("3.") ends before its name begins, and
-// the name stays inside its own cell, so that digits never run into names ("3Meier").
+// Long names: each seat's column grows to its label and whole name, so that no name is cut;
+// the label ("3.") ends before its name begins and no name runs into the next seat's label.
 TEST_F(LastTrickDrawing, LabelsAndNamesNeverRunIntoEachOther) {
     std::strcpy(gSettings->body.playerNames[1], "Maximilian-Wastlmeier");
     std::strcpy(gSettings->body.playerNames[2], "Meier");
@@ -653,16 +655,21 @@ TEST_F(LastTrickDrawing, LabelsAndNamesNeverRunIntoEachOther) {
     DrawOn(surface);
     SetTextRecorder(nullptr);
     ASSERT_EQ(drawn.size(), 8u) << "a label and a name under each of the four cells";
+    const char* const names[4] = {"Meier", "Maximilian-Wastlmeier", "Me", "Veronika Huberbauer"};
     for (int i = 0; i < 4; ++i) {
         const DrawnText& label = drawn[2 * i];
         const DrawnText& name = drawn[2 * i + 1];
-        const RECT cell = Cell(i);
         EXPECT_EQ(label.text.size(), 2u) << label.text;
         EXPECT_EQ(label.text[1], '.') << label.text;
+        EXPECT_EQ(name.text, names[i]) << "cell " << i;
         EXPECT_GT(name.cell.left, label.cell.right) << label.text << " runs into " << name.text;
-        EXPECT_LE(name.cell.right, cell.right) << name.text << " leaves cell " << i;
-        EXPECT_FALSE(name.text.empty()) << "cell " << i;
+        EXPECT_LE(name.cell.right, bounds.right) << name.text << " leaves the window";
+        if (i < 3)
+            EXPECT_LT(name.cell.right, drawn[2 * i + 2].cell.left)
+                << name.text << " runs into the next label";
     }
+    const int w = card_.right - card_.left;
+    EXPECT_GT(bounds.right, 4 * w + 25) << "the columns grew for the long names";
 }
 
 TEST_F(LastTrickDrawing, SuperSmallCardsKeepTheWidthAndShortenTheWindow) {

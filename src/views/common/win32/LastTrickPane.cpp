@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <optional>
 
 #include "engine/CardCodes.h"
 #include "games/fourseat/FourSeatController.h"
@@ -68,12 +69,41 @@ void AddDialogFrame(RECT* bounds) {
     bounds->bottom += FrameExtraHeight(false, false);
 }
 
+void SelectNameFont(Settings* settings) {
+    TextFont(kFontArial);
+    TextSize(settings && settings->body.cardSize == 0 ? 10 : 9);
+}
+
 } // namespace
+
+int LastTrickPane::ColumnWidth(int cardWidth) {
+    // Measured in the window's own port: one the caller made the port already is not made it
+    // again (which would activate it).
+    HWND port = nullptr;
+    GetPort(&port);
+    std::optional<PortScope> scope;
+    if (window && port != window)
+        scope.emplace(window);
+    SelectNameFont(settings);
+    int label = 0;
+    for (const char* text : kPlaceLabels)
+        label = std::max(label, StringWidth(text + 1));
+    int seats[kMaxTrickSeats] = {};
+    SeatOrder(seats);
+    int widest = cardWidth;
+    for (int i = 0; i < GetSeatCount() && i < kMaxTrickSeats; ++i) {
+        char name[kNameTextSize] = "";
+        if (controller)
+            controller->GetPlayerNameC(name, seats[i]);
+        widest = std::max(widest, label + kLabelSpace + StringWidth(name));
+    }
+    return widest;
+}
 
 void LastTrickPane::GetBounds(RECT* bounds) {
     const int n = GetSeatCount();
     const RECT card = CardBounds(settings, 0);
-    const int width = n * card.right + kGap * (n + 1);
+    const int width = n * ColumnWidth(card.right) + kGap * (n + 1);
     int height = card.bottom + kNameRoom;
     if (settings && settings->body.superSmallCards)
         height = CardBounds(settings, 2).bottom + kSmallNameRoom;
@@ -92,7 +122,10 @@ void LastTrickPane::Draw(const RECT*) {
     smallFaces = superSmall ? 1 : 0;
 
     RECT cell = CardBounds(settings, 0);
-    OffsetRect(&cell, kGap, kGap);
+    // The card stands in the middle of its column, over the label and the name.
+    const int cardWidth = cell.right - cell.left;
+    const int column = ColumnWidth(cardWidth);
+    OffsetRect(&cell, kGap + (column - cardWidth) / 2, kGap);
     RECT small = {0, 0, 0, 0};
     if (superSmall) {
         // The names stand below the small card: the cell ends at the small card's height.
@@ -100,9 +133,9 @@ void LastTrickPane::Draw(const RECT*) {
         OffsetRect(&small, 0, kGap);
         cell.bottom = small.bottom - small.top;
     }
-    TextFont(kFontArial);
-    TextSize(settings && settings->body.cardSize == 0 ? 10 : 9);
+    SelectNameFont(settings);
     const int cellWidth = cell.right - cell.left;
+    int columnLeft = kGap;
     for (int i = 0; i < GetSeatCount() && i < kMaxTrickSeats; ++i) {
         const int seat = order[i];
         if (superSmall) {
@@ -113,8 +146,8 @@ void LastTrickPane::Draw(const RECT*) {
             DrawCard(cards[seat], &cell);
         }
         const int baseLine = cell.bottom + kNameBelow;
-        MoveTo(cell.left, baseLine);
-        int nameLeft = cell.left;
+        MoveTo(columnLeft, baseLine);
+        int nameLeft = columnLeft;
         if (leader >= 0) {
             const char* label = SeatLabel(seat, leader);
             DrawString(label, true);
@@ -123,13 +156,14 @@ void LastTrickPane::Draw(const RECT*) {
         char name[kNameTextSize] = "";
         if (controller)
             controller->GetPlayerNameC(name, seat);
-        FitName(name, cell.right - nameLeft);
-        MoveTo(std::max<int>(nameLeft, cell.left + (cellWidth - StringWidth(name)) / 2), baseLine);
+        FitName(name, columnLeft + column - nameLeft);
+        MoveTo(std::max<int>(nameLeft, columnLeft + (column - StringWidth(name)) / 2), baseLine);
         if (seat == winner)
             TextFace(kStyleUnderline);
         DrawString(name, false);
         TextFace(0);
-        OffsetRect(&cell, cellWidth + kGap, 0);
+        OffsetRect(&cell, column + kGap, 0);
+        columnLeft += column + kGap;
     }
 }
 

@@ -26,6 +26,11 @@ class LastTrickPane : public Pane {
     virtual int GetWinner();
     // The seat's place in the trick led by leader, length-prefixed: "\x02" "1." ...
     virtual const char* SeatLabel(int seat, int leader);
+
+  private:
+    // A seat's column: its card, or the widest place label and the seat's whole name beside it
+    // when they are wider.
+    int ColumnWidth(int cardWidth);
 };
 
 class FourSeatLastTrickPane : public LastTrickPane {

@@ -311,6 +311,42 @@ void Close(HWND window, int slot) {
     gPaneSlots[slot] = nullptr;
 }
 
+// Posted to a side window that was made the active one by other means than the player's click:
+// the keys go back to the table.
+constexpr UINT kKeysBackToTable = WM_APP + 0x51;
+
+constexpr int kSideSlots[] = {kLastTrickSlot,   kCardsPlayedSlot, kScoreSlot,
+                              kOpenCardsSlot1,  kOpenCardsSlot2,  kOpenCardsSlot3,
+                              kPairingsSlot,    kLeagueTableSlot, kTournamentSlot};
+
+// The table, shown and taking input, to which the keys belong while side windows stand beside it.
+HWND TableTakingKeys() {
+    HWND table = gWindowSlots[0];
+    if (!table || !IsWindowVisible(table) || !IsWindowEnabled(table))
+        return nullptr;
+    if (gMainWindow && IsIconic(gMainWindow))
+        return nullptr;
+    return table;
+}
+
+// A side window is looked at, the game is played at the table: a side window that was opened,
+// raised or redrawn, or that the system made active as another window went, hands the activation
+// back to the table, so that Return, the arrows and the first click on a card act there. Only a
+// click on a side window keeps it active. The side windows are put in front again, since the
+// activated table's window would cover them on a screen without a window manager.
+void GiveKeysBackToTable(HWND side) {
+    HWND table = TableTakingKeys();
+    if (!table || GetActiveWindow() != side)
+        return;
+    SetActiveWindow(table);
+    constexpr UINT kRaiseOnly = SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER;
+    for (int slot : kSideSlots) {
+        HWND window = gWindowSlots[slot];
+        if (window && IsWindowVisible(window))
+            SetWindowPos(window, HWND_TOP, 0, 0, 0, 0, kRaiseOnly);
+    }
+}
+
 INT_PTR WhiteBrush() {
     return reinterpret_cast<INT_PTR>(GetStockObject(WHITE_BRUSH));
 }
@@ -338,6 +374,19 @@ INT_PTR SideWindowProc(Family family, HWND window, UINT message, WPARAM wParam, 
             if (Pane* table = gPaneSlots[0])
                 table->HandleKey(static_cast<std::int8_t>(static_cast<std::uint8_t>(wParam)));
         return FALSE;
+    case WM_KEYDOWN:
+        // The arrows choose the table's cards, as the characters do its other keys.
+        if (!scoreFamily && wParam >= VK_LEFT && wParam <= VK_DOWN)
+            if (HWND table = TableTakingKeys())
+                SendMessageA(table, WM_KEYDOWN, wParam, lParam);
+        return FALSE;
+    case WM_ACTIVATE:
+        if (LOWORD(wParam) == WA_ACTIVE && TableTakingKeys())
+            PostMessageA(window, kKeysBackToTable, 0, 0);
+        return FALSE;
+    case kKeysBackToTable:
+        GiveKeysBackToTable(window);
+        return TRUE;
     case WM_ACTIVATEAPP:
         if (wParam && pane && (family == Family::LastTrick || family == Family::OpenCards))
             pane->InvalidateAll();
