@@ -366,7 +366,11 @@ class SchafkopfLeague(sg.SaveOpen):
         h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the second league", timeout=30)
         capital.check(ledger, "the second league left")
         # Then a tournament at the same door: the director seats the player at a table of its
-        # first round, and that table deals at the first click too.
+        # first round, and that table deals at the first click too. The two antes took most of
+        # the story's money: the player comes with a capital that the door accepts.
+        h.send("cash", 100 * 100)
+        h.wait(lambda s: lh.cash_of(s) == 100 * 100, "the capital for the tournament")
+        capital, ledger = lh.Capital(h), []
         lh.enter_series(h, lh.TOURNAMENT_BOX, lh.FEWEST_DAYS, "room 2 with a tournament after the leagues")
         h.wait(lambda s: s.get("director", [0])[0] == 1 and any(
             (s.get(f"dirtable{i}") or [0] * 7)[6] == 1 for i in range(s["director"][2])),

@@ -22,6 +22,7 @@
 #include "tournament/PlayerAdmission.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
+#include "views/win32/LeagueAtTheTable.h"
 #include "views/win32/DoppelkopfTestTable.h"
 
 namespace dk_league_claim {
@@ -67,19 +68,10 @@ class DoppelkopfTableLeagueClaimTest : public dk_table::DoppelkopfTableTest {
         rules.body.timedSave = 0;
         rules.body.soundOn = 0;
         director.InstallOptionRecords(nullptr, &rules, &options, nullptr, nullptr);
-        director.services.tableOpen = [] { return true; };
-        saved = gDirector;
-        gDirector = &director;
-        gDirectorRunsTables = 1;
-        director.SetGameKind(static_cast<std::int8_t>(GameKindNumber(GameKind::kDoppelkopf)));
-        director.StartSeries();
-        SetLocalTable(&director, table, true);
-        director.BeginPlay(1);
+        league.Begin(director, table, GameKindNumber(GameKind::kDoppelkopf));
     }
     void TearDown() override {
-        director.localTable = nullptr;
-        gDirectorRunsTables = 0;
-        gDirector = saved;
+        league.End();
         DoppelkopfTableTest::TearDown();
     }
 
@@ -176,7 +168,7 @@ class DoppelkopfTableLeagueClaimTest : public dk_table::DoppelkopfTableTest {
 
     Settings rules;
     FourPlayerDirector director;
-    TournamentDirector* saved = nullptr;
+    LeagueAtTheTable league;
     ClaimingDoppelkopf* claiming_ = nullptr;
 };
 

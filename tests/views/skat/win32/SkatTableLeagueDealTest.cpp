@@ -25,6 +25,7 @@
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/SkatGameNames.h"
+#include "views/win32/LeagueAtTheTable.h"
 #include "views/win32/SkatTestTable.h"
 
 namespace skat_table {
@@ -46,19 +47,10 @@ class SkatTableLeagueDealTest : public SkatTableTest {
         rules.body.timedSave = 0;
         rules.body.soundOn = 0;
         director.InstallOptionRecords(nullptr, &rules, nullptr, nullptr, nullptr);
-        director.services.tableOpen = [] { return true; };
-        saved = gDirector;
-        gDirector = &director;
-        gDirectorRunsTables = 1;
-        director.SetGameKind(0);
-        director.StartSeries();
-        SetLocalTable(&director, table, true);
-        director.BeginPlay(1);
+        league.Begin(director, table, 0);
     }
     void TearDown() override {
-        director.localTable = nullptr;
-        gDirectorRunsTables = 0;
-        gDirector = saved;
+        league.End();
         SkatTableTest::TearDown();
     }
 
@@ -78,7 +70,7 @@ class SkatTableLeagueDealTest : public SkatTableTest {
 
     Settings rules;
     FourPlayerDirector director;
-    TournamentDirector* saved = nullptr;
+    LeagueAtTheTable league;
 };
 
 // The director deals anew with the dealer the player sees as `dealerView`; the player passes
