@@ -84,17 +84,7 @@ def pub_texts(harness):
 
 def drawn_texts(harness):
     """(text, box) of the texts drawn into the table window (texts.txt)."""
-    try:
-        with open(os.path.join(harness.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
-            lines = f.read().split("\n")
-    except OSError:
-        return []
-    found = []
-    for line in lines:
-        fields = line.split("\t")
-        if len(fields) >= 5:  # number, slot, paint count, box, text
-            found.append((fields[4], [int(v) for v in fields[3].split()]))
-    return found
+    return [(text, box) for _, _, box, text in th.drawn_texts(harness)]
 
 
 def find_window(harness, condition):

@@ -70,24 +70,9 @@ NAMES = {"Player", "M\u00fcller", "Schmidt", "Meier"}
 PLACE_LABELS = {"1.", "2.", "3.", "4."}
 
 
-def drawn_texts(harness):
-    """The texts the program drew as published: (number, slot, box in the client area, text)."""
-    try:
-        with open(os.path.join(harness.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
-            lines = f.read().split("\n")
-    except OSError:
-        return []
-    rows = []
-    for line in lines:
-        fields = line.split("\t")
-        if len(fields) == 5:
-            rows.append((int(fields[0]), int(fields[1]), [int(v) for v in fields[3].split()], fields[4]))
-    return rows
-
-
 def last_text_number(harness):
     harness.wait_texts()
-    return max((row[0] for row in drawn_texts(harness)), default=0)
+    return max((row[0] for row in th.drawn_texts(harness)), default=0)
 
 
 def last_trick_labels_whole(harness, size, since):
@@ -96,7 +81,7 @@ def last_trick_labels_whole(harness, size, since):
     what = f"Schafkopf: after the change to size {size}: the Last Trick window's labels"
     state = harness.wait(lambda s: s["lasttrickwin"][0] == 1, f"{what}: the window")
     harness.wait_texts()
-    rows = [row for row in drawn_texts(harness) if row[1] == sw.LAST_TRICK and row[0] > since]
+    rows = [row for row in th.drawn_texts(harness) if row[1] == sw.LAST_TRICK and row[0] > since]
     names = [row for row in rows if row[3] not in PLACE_LABELS][-len(NAMES):]
     labels = [row for row in rows if row[3] in PLACE_LABELS][-len(NAMES):]
     check(sorted(row[3] for row in names) == sorted(NAMES),

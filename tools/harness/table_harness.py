@@ -962,6 +962,22 @@ def side_windows_in_client(harness, origin):
             for w in (view["windows"] if view else []) if 1 <= w["slot"] <= 15]
 
 
+def drawn_texts(harness):
+    """The texts the program drew, as published (texts.txt): (number, slot of the window whose
+    paint drew it, box in its client area, text), in the order drawn."""
+    try:
+        with open(os.path.join(harness.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
+            lines = f.read().split("\n")
+    except OSError:
+        return []
+    rows = []
+    for line in lines:
+        fields = line.split("\t")
+        if len(fields) >= 5:  # number, slot, paint count, box, text
+            rows.append((int(fields[0]), int(fields[1]), [int(v) for v in fields[3].split()], fields[4]))
+    return rows
+
+
 def read_windows(harness):
     """The main window's title, the bar's titles, the open menu's items and the other windows
     with their controls, as the harness published them."""
