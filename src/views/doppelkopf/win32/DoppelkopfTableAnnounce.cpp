@@ -54,8 +54,9 @@ void DoppelkopfTablePane::DrawAnnouncementBadges() {
 
 namespace {
 
-// Where an announcement stands beside a card of the trick: outside the card, on the side away
-// from the trick's middle (place 0 top, 1 left, 2 bottom, 3 right), never over its face.
+// Where an announcement stands beside a card of the trick, never over its face: above the top
+// card, left of the left one, right of the right one (place 0 top, 1 left, 2 bottom, 3 right),
+// and left of the bottom card, clear of the player's plate below and beside it.
 POINT AnnouncementSpotBeside(const RECT& card, int place, int width, int height) {
     const int middleX = (card.left + card.right - width) / 2;
     const int middleY = (card.top + card.bottom - height) / 2;
@@ -67,7 +68,7 @@ POINT AnnouncementSpotBeside(const RECT& card, int place, int width, int height)
     case 3:
         return {card.right + 4, middleY};
     default:
-        return {middleX, card.bottom + 2};
+        return {card.left - width - 4, middleY};
     }
 }
 

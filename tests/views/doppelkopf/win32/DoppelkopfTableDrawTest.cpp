@@ -207,6 +207,8 @@ TEST_F(DoppelkopfDrawTest, TheInformationLineMarksTheSuitAndTheSoloStandsOnItsPl
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
+        // Each case on a table of its own: the name the case before wrote on a plate is gone.
+        ClearTransientBoxes(table);
         ComputerPlayer& player = *game->player;
         player.gameType = {c.suit, c.word};
         player.declarer = c.declarer;
