@@ -372,7 +372,8 @@ TEST_F(SavedLeagueTableTest, ADoppelkopfLeagueSavedAtTheReservationQuestionOpens
         if (HasFatalFailure())
             return;
         ASSERT_GE(FindTableOfPlayer(*gDirector, gDirector->localSeat), 0);
-        // Deals until the player's answer is one no computer seat's game accounts for.
+        // Deals until the player's answer is one no computer seat's game accounts for, and the
+        // question still stands after it (the player answered before the last seat).
         for (int deal = 0; deal < 8; ++deal) {
             GetTablePane()->SetPhase(TablePhase::kDeal, 0);
             if (answer.button)
@@ -381,7 +382,7 @@ TEST_F(SavedLeagueTableTest, ADoppelkopfLeagueSavedAtTheReservationQuestionOpens
             for (int seat = 1; seat < 4; ++seat)
                 computerReserved = computerReserved ||
                                    gDoppelkopfGame->bids[seat] == kDkAnswerReservation;
-            if (!computerReserved)
+            if (!computerReserved && gDoppelkopfGame->biddingPhase == kDkPhaseReservations)
                 break;
         }
         DoppelkopfController& table = *gDoppelkopfGame;

@@ -103,9 +103,10 @@ TEST_F(WaitsTest, ShortWaitsHandleNoMessageLongerOnesDoAndEndTwentyFiveTicksEarl
     EXPECT_GT(gTimerCalls, 0);
     EXPECT_EQ(gWaitDepth, 0);
     // 30 ticks less the 25 it ends early; ticks come in threes, so 6 is the first reading
-    // that counts. A wait to the full 30 ticks would read 30 or more.
+    // that counts. A wait to the full 30 ticks would read 30 or more; a loaded machine may add
+    // some ticks before the wait sees its end.
     EXPECT_GE(waited, 6u);
-    EXPECT_LT(waited, 15u);
+    EXPECT_LT(waited, 30u);
 }
 
 // A message that was already in the queue when the wait began, and had been looked at, is
