@@ -24,6 +24,7 @@ import concurrent.futures
 import gzip
 import os
 import re
+import shutil
 import struct
 import subprocess
 import sys
@@ -401,18 +402,40 @@ def library_script(slot, deck_dir, picture_ids, out_dir):
 
 
 def library_key(slot, deck_path):
-    """What a rendered deck depends on: this script, the deck and the slot."""
+    """What a rendered deck depends on: this script, the deck, the slot and the versions of the
+    tools that draw it (the cache outlives a package upgrade)."""
     import hashlib
     digest = hashlib.sha256(str(slot).encode())
     for path in (os.path.abspath(__file__), deck_path):
         with open(path, "rb") as source:
             digest.update(source.read())
+    for command in (["rsvg-convert", "--version"], ["convert", "-version"]):
+        digest.update(subprocess.run(command, capture_output=True, check=True).stdout)
     return digest.hexdigest()[:24]
 
 
+def keep_in_cache(deck_dir, picture_ids, cached):
+    """Puts a rendered deck into the cache as a whole: written beside it under a name of its
+    own, then renamed, so that builds running at once never see half a deck. When another
+    build got there first, its copy stays."""
+    parent = os.path.dirname(cached)
+    os.makedirs(parent, exist_ok=True)
+    work = tempfile.mkdtemp(prefix=os.path.basename(cached) + ".", dir=parent)
+    for picture_id in picture_ids:
+        with open(os.path.join(deck_dir, f"{picture_id}.bmp"), "rb") as source, \
+                open(os.path.join(work, f"{picture_id}.bmp"), "wb") as target:
+            target.write(source.read())
+    with open(os.path.join(work, "done"), "w") as done:
+        done.write(f"{len(picture_ids)} bitmaps\n")
+    try:
+        os.rename(work, cached)
+    except OSError:
+        shutil.rmtree(work, ignore_errors=True)
+
+
 def render_library(slot, folder_root, out_dir, jobs, cache=None):
-    """Renders one deck library; with a cache folder (shared by the build trees), a deck
-    rendered before from the same inputs is copied from there instead."""
+    """Renders one deck library; with a cache folder (shared by the build trees and the clones
+    on the machine), a deck rendered before from the same inputs is copied from there instead."""
     folder, _, _, _, back_colours = DECK_LIBRARIES[slot]
     deck_files = [f for f in os.listdir(os.path.join(folder_root, folder)) if f.endswith(".svgz")]
     if len(deck_files) != 1:
@@ -470,12 +493,7 @@ def render_library(slot, folder_root, out_dir, jobs, cache=None):
                 for size, ids in sizes.items()]
         picture_ids = sorted(i for future in cuts for i in future.result())
     if cached:
-        os.makedirs(cached, exist_ok=True)
-        for picture_id in picture_ids:
-            with open(os.path.join(deck_dir, f"{picture_id}.bmp"), "rb") as source:
-                write_if_changed(os.path.join(cached, f"{picture_id}.bmp"), source.read())
-        with open(os.path.join(cached, "done"), "w") as done:
-            done.write(f"{len(picture_ids)} bitmaps\n")
+        keep_in_cache(deck_dir, picture_ids, cached)
     finish_library(slot, deck_dir, picture_ids, out_dir)
 
 
@@ -491,7 +509,7 @@ def main():
     parser.add_argument("outdir")
     parser.add_argument("--jobs", type=int, default=min(4, os.cpu_count() or 2))
     parser.add_argument("--library", type=int, choices=sorted(DECK_LIBRARIES))
-    parser.add_argument("--cache", help="folder of decks rendered before, shared by build trees")
+    parser.add_argument("--cache", help="folder of decks rendered before, shared by build trees and clones")
     args = parser.parse_args()
     if args.library:
         render_library(args.library, args.deck, args.outdir, args.jobs, args.cache)

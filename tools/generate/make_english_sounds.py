@@ -32,6 +32,7 @@ import shutil
 import struct
 import subprocess
 import sys
+import tempfile
 import time
 
 # Voice index 0-5 as the program counts them: the three female voices, then the three male.
@@ -133,16 +134,23 @@ def final_files(rows):
 
 
 def generate(jobs, folder, workers):
-    work = folder + ".partial"
-    shutil.rmtree(work, ignore_errors=True)
-    os.makedirs(work)
+    """Makes the files in a folder of this run's own beside the cache entry and renames it
+    into place, so that builds running at once never see a half-made entry; when another
+    build got there first, its entry stays."""
+    parent = os.path.dirname(folder)
+    os.makedirs(parent, exist_ok=True)
+    work = tempfile.mkdtemp(prefix=os.path.basename(folder) + ".", dir=parent)
     with concurrent.futures.ThreadPoolExecutor(max_workers=workers) as pool:
         list(pool.map(lambda job: job[1](os.path.join(work, job[0])), jobs))
     for name, _ in jobs:
         seconds = wave_seconds(os.path.join(work, name))
         if not SHORTEST <= seconds <= LONGEST:
+            shutil.rmtree(work, ignore_errors=True)
             sys.exit(f"{name}: {seconds:.2f} s, outside {SHORTEST}-{LONGEST} s")
-    os.rename(work, folder)
+    try:
+        os.rename(work, folder)
+    except OSError:
+        shutil.rmtree(work, ignore_errors=True)
 
 
 def place(cached, wave_dir):
