@@ -361,6 +361,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                     continue;
                 }
                 *ended = true;
+                partyPointsByHand = PartyPointsTaken(table);
                 const FourSeatMove move =
                     c.ending == Ending::kClaim || c.ending == Ending::kClaimPlayOn
                         ? FourSeatMove::Claim(0, FourSeatMove::kClaimMade)
@@ -392,6 +393,37 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         return {};
     }
 
+    // The card points the person's party has taken in the tricks played so far, counted from
+    // the tricks as they fell with the cards' values (a card is its suit times 8 and its step,
+    // 1 the Seven up to 8 the Ace; Ace 11, Ten 10, King 4, Queen or Ober 3, Jack or Unter 2,
+    // the others none).
+    static int PartyPointsTaken(const DoppelkopfController& table) {
+        static constexpr int kStepPoints[9] = {0, 0, 0, 0, 2, 3, 4, 10, 11};
+        const ComputerPlayer& g = *table.player;
+        int points = 0;
+        for (int t = 0; t + 1 < g.trickNumber; ++t) {
+            const TrickRecord& trick = g.tricks[t];
+            if (trick.winner < 0 || trick.winner > 3 ||
+                g.seats[trick.winner].inDeclarerParty != g.seats[0].inDeclarerParty)
+                continue;
+            for (int seat = 0; seat < 4; ++seat)
+                if (trick.cards[seat] > 0) // its step: 1 the Seven .. 8 the Ace
+                    points += kStepPoints[(trick.cards[seat] - 1) % 8 + 1];
+        }
+        return points;
+    }
+    static int PartyPointsBooked(const DoppelkopfController& table) {
+        const GameRecord& game = *LastGameRecord(table.gameListHandle);
+        int points = 0;
+        for (int seat = 0; seat < 4; ++seat)
+            points += table.player->seats[seat].inDeclarerParty ==
+                              table.player->seats[0].inDeclarerParty
+                          ? game.seatPoints[seat]
+                          : 0;
+        return points;
+    }
+
+    int partyPointsByHand = -1; // at the ending
     Settings fourRules;
     DoppelkopfOptions doppelkopf{};
     SchafkopfOptions schafkopf{};
@@ -430,6 +462,9 @@ TEST_P(ClaimsAtTheDirectorTest, EveryEndingIsBookedAsAtThePlainTable) {
                 break;
         }
         SCOPED_TRACE("seed " + std::to_string(at.seed));
+        // Given up, the person's party keeps what it took and the rest goes over.
+        if (ended && c.ending == Ending::kGiveUp)
+            EXPECT_EQ(PartyPointsBooked(FourTable()), partyPointsByHand);
         bool plainEnded = false;
         plain = FourSeatGame(at, false, &plainEnded);
         EXPECT_EQ(plainEnded, ended) << "the same deal comes to the same turn";
