@@ -59,6 +59,7 @@ set(unity_apart
   shell/win32/SavedLeagueTableTest.cpp
   shell/win32/SettingsDialogsTest.cpp
   shell/win32/SmallDialogsTest.cpp
+  tournament/ClaimsAtTheDirectorTest.cpp
   tournament/FourSeatPersonsTableTest.cpp
   tournament/SeatRoutingTest.cpp
   tournament/SkatCupTest.cpp

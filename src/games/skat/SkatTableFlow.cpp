@@ -531,9 +531,9 @@ template <class Settle> void SkatTableFlow::SettleMoney(DealBooking& done, Settl
     moneyBooked = true;
 }
 
-DealBooking SkatTableFlow::BookDeal(bool gaveUp, bool conceded, std::int32_t stake) {
+DealBooking SkatTableFlow::BookDeal(bool gaveUp, std::int32_t stake) {
     DealBooking done;
-    done.gameBooked = BookGame(gaveUp, conceded);
+    done.gameBooked = BookGame(gaveUp, false);
     if (booked && !moneyBooked)
         SettleMoney(done, [&] { return skat->SettleGameMoney(0, stake); });
     return done;

@@ -239,8 +239,10 @@ class SkatTableFlow {
     // The same with the game's money, as a table in the pub books its deal: the game booked
     // (unless a move booked it already), then its money settled, each once a deal. The stake
     // is what the game is worth at the table (GameMoney of the table's settings and room).
-    // Answers what it did; a second call books nothing.
-    DealBooking BookDeal(bool gaveUp, bool conceded, std::int32_t stake);
+    // A game booked here was conceded by nobody: a concession ends the game by its move, which
+    // books it; a claim only checked and played on is booked from the cards as they fell, as
+    // the director's table books it. Answers what it did; a second call books nothing.
+    DealBooking BookDeal(bool gaveUp, std::int32_t stake);
     // A deal every seat passed that is not played (no Ramsch) is booked as passed; it moves
     // no money.
     bool BookPassedGame();

@@ -96,7 +96,7 @@ TEST(SkatDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
         t.ClubsGameInPlay(c.declarer);
         if (c.bookedByMove)
             ASSERT_TRUE(t.flow.BookGame(true, false));
-        const DealBooking booked = t.flow.BookDeal(true, false, 0);
+        const DealBooking booked = t.flow.BookDeal(true, 0);
         EXPECT_EQ(booked.gameBooked, !c.bookedByMove);
         EXPECT_TRUE(booked.moneyBooked);
         EXPECT_TRUE(booked.solvent);
@@ -106,7 +106,7 @@ TEST(SkatDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
         EXPECT_EQ(t.Cash(), 10000 + c.money);
         EXPECT_EQ(gSkatBookingsHeard,
                   (std::vector<SkatHeardBooking>{{c.money, CashCause::kGame}}));
-        const DealBooking again = t.flow.BookDeal(true, false, 0);
+        const DealBooking again = t.flow.BookDeal(true, 0);
         EXPECT_FALSE(again.gameBooked || again.moneyBooked);
         EXPECT_EQ(again.cashChange, 0);
         EXPECT_EQ(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0).cashChange, 0)
@@ -116,14 +116,14 @@ TEST(SkatDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
         // The next deal is booked afresh.
         t.flow.ResetAuction();
         t.ClubsGameInPlay(c.declarer);
-        const DealBooking next = t.flow.BookDeal(true, false, 0);
+        const DealBooking next = t.flow.BookDeal(true, 0);
         EXPECT_TRUE(next.gameBooked && next.moneyBooked);
         EXPECT_EQ(next.cashChange, c.money);
         EXPECT_EQ(t.Listed(), 3);
     }
     PubSkatTable passed;
     ASSERT_TRUE(passed.flow.BookPassedGame());
-    const DealBooking booked = passed.flow.BookDeal(false, false, 0);
+    const DealBooking booked = passed.flow.BookDeal(false, 0);
     EXPECT_FALSE(booked.gameBooked || booked.moneyBooked);
     EXPECT_EQ(passed.Listed(), 2);
     EXPECT_EQ(passed.Cash(), 10000);
@@ -137,11 +137,11 @@ TEST(SkatDealBooking, AnswersTheBrokePlayerOnce) {
         PubSkatTable t;
         t.settings.cashDimes = static_cast<std::int32_t>((1440 - shortBy) / 10);
         t.ClubsGameInPlay(0);
-        const DealBooking booked = t.flow.BookDeal(true, false, 0);
+        const DealBooking booked = t.flow.BookDeal(true, 0);
         EXPECT_EQ(booked.cashChange, -1440);
         EXPECT_EQ(booked.solvent, shortBy == 0);
         EXPECT_EQ(t.Cash(), -shortBy);
-        const DealBooking again = t.flow.BookDeal(true, false, 0);
+        const DealBooking again = t.flow.BookDeal(true, 0);
         EXPECT_TRUE(again.solvent);
         EXPECT_FALSE(again.moneyBooked);
     }
@@ -183,7 +183,7 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
                       (std::vector<SkatHeardBooking>{{c.money, CashCause::kLeaving}}));
             const DealBooking again = t.flow.LeaveDeal(event, 3, 0);
             EXPECT_FALSE(again.gameBooked || again.moneyBooked);
-            const DealBooking end = t.flow.BookDeal(false, false, 0);
+            const DealBooking end = t.flow.BookDeal(false, 0);
             EXPECT_FALSE(end.gameBooked || end.moneyBooked);
             EXPECT_EQ(t.Listed(), 2);
             EXPECT_EQ(t.Cash(), 10000 + c.money);
@@ -199,7 +199,7 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
         EXPECT_TRUE(left.solvent);
         EXPECT_EQ(left.cashChange, 0);
         EXPECT_EQ(t.Listed(), 1);
-        EXPECT_FALSE(t.flow.BookDeal(false, false, 0).moneyBooked) << "nor later, at its end";
+        EXPECT_FALSE(t.flow.BookDeal(false, 0).moneyBooked) << "nor later, at its end";
         EXPECT_EQ(t.Cash(), 10000);
     }
     PubSkatTable t;

@@ -45,7 +45,7 @@ void SkatTablePane::ScoreGameEnd() {
         const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
         // The game took the last of the money: its result stays up to be read, and Continue
         // leads to the cemetery.
-        if (!Flow().BookDeal(earlyEnd != 0, skat->claimActive != 0, money).solvent)
+        if (!Flow().BookDeal(earlyEnd != 0, money).solvent)
             cemeteryAfterBill = 1;
         ArmAutoContinue();
     }
