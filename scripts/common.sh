@@ -51,17 +51,17 @@ phase_lines() {
     done
 }
 
-# Work beside the phases, at the lowest priority: start_beside NAME LOG COMMAND... runs the
-# command (a function too) in the background with its output in LOG, in a process group of its
-# own that cleanup stops; finish_beside NAME LABEL waits for it, ends the current phase, records
+# Work beside the phases, at a lower priority: start_beside NAME LOG NICENESS COMMAND... runs
+# the command (a function too) in the background with its output in LOG, in a process group of
+# its own that cleanup stops; finish_beside NAME LABEL waits for it, ends the current phase, records
 # LABEL as a phase of the work's whole time and answers its exit code.
 declare -A BESIDE_PIDS=() BESIDE_STARTED=()
 STARTED_GROUPS=()
 start_beside() {
-    local name=$1 output=$2
-    shift 2
+    local name=$1 output=$2 niceness=$3
+    shift 3
     set -m
-    ( renice -n 19 "$BASHPID" >/dev/null; "$@" ) >"$output" 2>&1 &
+    ( renice -n "$niceness" "$BASHPID" >/dev/null; "$@" ) >"$output" 2>&1 &
     BESIDE_PIDS[$name]=$!
     set +m
     BESIDE_STARTED[$name]=$SECONDS

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: the portable code natively with the sanitizers, then all
-# test programs under Wine on a virtual display. Ends with one line per phase and its seconds,
+# Builds everything and runs every test: all test programs under Wine on a virtual display, and
+# beside them the portable code natively with the sanitizers. Ends with one line per phase and its seconds,
 # then CTest's summary of the tests under Wine; exits with CTest's code (the native run's when
 # only that failed, 2 when a build failed). Arguments go to both CTest runs (e.g. -R Handles to run some tests only).
 set -uo pipefail
@@ -23,12 +23,15 @@ else
     # at the lowest priority: the tests under Wine mostly wait, and it takes the time they leave.
     phase "Windows build (64-bit, tests)"
     WINDOWS_UNITY=ON build_windows "$RUN_ARCH" "$RUN_BUILD" || exit 2
-    start_beside product "$BUILD/win32-product.log" build_product
+    start_beside product "$BUILD/win32-product.log" 19 build_product
 fi
 
-phase "native tests"
-(cd "$NATIVE_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@")
-native_status=$?
+# The native tests run beside the tests under Wine, which leave a part of every core idle while
+# they wait for windows, timers and sounds; slightly below the normal priority, so that those
+# waits stay short.
+native_tests() { cd "$NATIVE_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@"; }
+native_log="$BUILD/ctest-native.log"
+start_beside native "$native_log" 5 native_tests "$@"
 
 phase "tests under Wine"
 start_display || exit 2
@@ -39,6 +42,10 @@ log "tests under Wine on display $DISPLAY, $WINE_JOBS at once"
 wine_log="$BUILD/ctest-wine.log"
 (cd "$RUN_BUILD" && ctest --output-on-failure -j "$WINE_JOBS" --timeout 300 "$@") | tee "$wine_log"
 wine_status=${PIPESTATUS[0]}
+
+phase "waiting for the native tests"
+finish_beside native "native tests (beside the tests under Wine)"
+native_status=$?
 
 product_status=0
 if [ "$RUN_ARCH" != i686 ]; then
@@ -51,8 +58,12 @@ fi
 echo
 phase_lines
 echo
+echo "native tests: $(grep -m1 'tests passed, ' "$native_log" || echo 'no summary')"
 sed -n '/tests passed, /,$p' "$wine_log"
-[ $native_status -ne 0 ] && echo "native tests failed" >&2
+if [ $native_status -ne 0 ]; then
+    echo "native tests failed (their log: $native_log):" >&2
+    sed -n '/tests passed, /,$p' "$native_log" >&2
+fi
 if [ $product_status -ne 0 ]; then
     echo "the 32-bit product did not build (its log: $BUILD/win32-product.log):" >&2
     tail -n 40 "$BUILD/win32-product.log" >&2
