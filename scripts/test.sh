@@ -44,7 +44,7 @@ wine_log="$BUILD/ctest-wine.log"
 wine_status=${PIPESTATUS[0]}
 
 phase "waiting for the native tests"
-finish_beside native "native tests (beside the tests under Wine)"
+finish_beside native "native tests (beside the tests)"
 native_status=$?
 
 product_status=0
