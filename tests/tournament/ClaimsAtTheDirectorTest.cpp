@@ -14,6 +14,7 @@
 
 #include "DirectorFixture.h"
 #include "ThreeSeatTableFixture.h"
+#include "games/skat/PlainSkatTable.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/GameList.h"
@@ -192,35 +193,16 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         TableRow& row = d.tables.at(0);
         const SkatController& directors = Skat(row);
         const SkatTableFlow& directorsFlow = row.game->flow;
-        SkatController plain;
-        if (!plain.Initialize(&rules.body, 0))
+        PlainSkatTable plain;
+        if (!plain.Start(&rules.body, dealt, directors, directorsFlow, false))
             return {};
-        plain.SetSeatKinds(0, 0, 0);
-        std::memcpy(plain.dealCopy, dealt, sizeof dealt);
-        plain.dealer = directors.dealer;
-        const int declarer = directors.dealState->declarerSeat;
-        SkatTableFlow flow(&plain);
-        flow.SetComputerSeats(false, false, false);
-        flow.StartDeal(true, false);
-        bool hand = false;
-        for (const SkatFlowEvent& event : directorsFlow.Events())
-            if (event.kind == SkatFlowEventKind::kDeclared)
-                hand = (event.value & kDeclHandGameMask) != 0;
-        flow.TakeGame(declarer, hand);
-        auto putAwayFullTrick = [&] {
-            if (plain.gameDeclared && plain.SeatToPlay() == -1 && !flow.IsGameOver()) {
-                flow.CompleteTrick();
-                if (!flow.IsGameOver())
-                    flow.BeginTurn(true);
-            }
-        };
+        SkatTableFlow& flow = plain.flow;
         for (const SkatFlowEvent& event : directorsFlow.Events()) {
-            putAwayFullTrick();
+            plain.PutAwayFullTrick();
             bool taken = true;
             switch (event.kind) {
             case SkatFlowEventKind::kDeclared:
-                taken = flow.Apply(SkatMove::Declaration(declarer, event.value, directors.deck[30],
-                                                         directors.deck[31], hand));
+                taken = plain.Declare(directors, event.value);
                 flow.BeginTurn(true);
                 break;
             case SkatFlowEventKind::kCardPlayed:
@@ -240,10 +222,10 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
             }
             EXPECT_TRUE(taken) << "the plain table takes the director's move " << int(event.kind);
         }
-        putAwayFullTrick();
+        plain.PutAwayFullTrick();
         flow.BookDeal(flow.DeclarerGaveUp(), kStake);
         EXPECT_TRUE(flow.IsBooked());
-        return SkatBooked(plain);
+        return SkatBooked(plain.skat);
     }
 
     // ---- Schafkopf and Doppelkopf ------------------------------------------------------------

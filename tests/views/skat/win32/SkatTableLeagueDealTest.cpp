@@ -13,6 +13,7 @@
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
+#include "games/skat/PlainSkatTable.h"
 #include "games/skat/SkatScoreList.h"
 #include "platform/Random.h"
 #include "records/ProgramFlags.h"
@@ -598,31 +599,14 @@ Booking LastBooking(const SkatController& skat) {
 Booking PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[kSkatDeckSize],
                           const SkatController& directors, const SkatTableFlow& directorsFlow,
                           bool hand, const SkatMove* end) {
-    SkatController plain;
-    if (!plain.Initialize(rulesBody, 0))
+    PlainSkatTable plain;
+    if (!plain.Start(rulesBody, dealt, directors, directorsFlow, hand))
         return {};
-    plain.SetSeatKinds(0, 0, 0);
-    std::memcpy(plain.dealCopy, dealt, sizeof dealt);
-    plain.dealer = directors.dealer;
-    const int declarer = directors.dealState->declarerSeat;
-    SkatTableFlow flow(&plain);
-    flow.SetComputerSeats(false, false, false);
-    flow.StartDeal(true, false);
-    for (const SkatFlowEvent& event : directorsFlow.Events())
-        if (event.kind == SkatFlowEventKind::kDeclared)
-            hand = (event.value & kDeclHandGameMask) != 0;
-    flow.TakeGame(declarer, hand);
-    auto putAwayFullTrick = [&] {
-        if (plain.gameDeclared && plain.SeatToPlay() == -1 && !plain.IsGameOver()) {
-            flow.CompleteTrick();
-            flow.BeginTurn(true);
-        }
-    };
+    SkatTableFlow& flow = plain.flow;
     for (const SkatFlowEvent& event : directorsFlow.Events()) {
-        putAwayFullTrick();
+        plain.PutAwayFullTrick();
         if (event.kind == SkatFlowEventKind::kDeclared) {
-            if (!flow.Apply(SkatMove::Declaration(declarer, event.value, directors.deck[30],
-                                                  directors.deck[31], hand)))
+            if (!plain.Declare(directors, event.value))
                 return {};
             flow.BeginTurn(true);
         } else if (event.kind == SkatFlowEventKind::kCardPlayed) {
@@ -632,10 +616,10 @@ Booking PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[k
             flow.Apply(SkatMove::Contra(event.seat));
         }
     }
-    putAwayFullTrick();
+    plain.PutAwayFullTrick();
     if (end && !flow.Apply(*end))
         return {};
-    return LastBooking(plain);
+    return LastBooking(plain.skat);
 }
 
 // What the player does in a deal at the director's table besides bidding and playing cards.
