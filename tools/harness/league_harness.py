@@ -2,10 +2,10 @@
 """Leagues and a tournament played end to end by real X input on the harness program.
 
 --game skat (the default): a Skat league; skatcup: a whole Skat tournament (class Tournament);
-schafkopf and doppelkopf: the four-seat leagues, doppelkopfcup a Doppelkopf tournament
+schafkopf and doppelkopf: the four-seat leagues, doppelkopfcup and schafkopfcup their tournaments
 (tools/harness/four_league_harness.py).
-The last three start as a player starts them: from the pub story's foyer, room 2's Entry dialog
-with League or Tournament checked and the numbers typed.
+The four-seat runs and skatcup start as a player starts them: from the pub story's foyer, room
+2's Entry dialog with League or Tournament checked and the numbers typed.
 
 The Skat runs play with a new player's settings (animation on, the default table size) and by
 the mouse alone: cards clicked, double-clicked or dragged, tricks put away by the button or a
@@ -907,7 +907,8 @@ def main():
     parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
-    parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf", "doppelkopfcup"),
+    parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf", "doppelkopfcup",
+                                           "schafkopfcup"),
                         default="skat")
     parser.add_argument("--cards", help="the build's rendered bitmaps of the deck the four-seat tables draw")
     parser.add_argument("--give-up-pairing", type=int, default=GIVE_UP_PAIRING,
@@ -929,10 +930,13 @@ def main():
         th.run_harness(args, lambda harness: fl.doppelkopf_league(harness, args), tick=None, startup_notes=False,
                        left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
         return
-    if args.game == "doppelkopfcup":
+    if args.game in ("doppelkopfcup", "schafkopfcup"):
         os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
         import four_league_harness as fl
-        th.run_harness(args, lambda harness: fl.doppelkopf_cup(harness, args), tick=None, startup_notes=False,
+        line = args.game[:-len("cup")]
+        # The Schafkopf games' many looks at the table: published every 25 ms, as in its league.
+        th.run_harness(args, lambda harness: fl.cup(harness, args, line),
+                       tick="25" if line == "schafkopf" else None, startup_notes=False,
                        left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
         return
     if args.game == "skatcup":
