@@ -608,13 +608,6 @@ def league_table_by_its_key(h, opener):
 CUP_DAYS = 3  # 4 x 2^2 = 16 players at tables of four: four tables, then two, then the final
 
 
-def cup_pot():
-    """The pot of a tournament of three game days in room 2 as the door gives it: the wager
-    times 3 x 2^(days - 1), of which room 2 keeps three quarters (hundredths)."""
-    h = lh.ANTE * 3 * 2 ** (CUP_DAYS - 1)
-    return h - h * 3 // 4
-
-
 def enter_cup(h, name):
     """Room 2's Entry dialog: Tournament checked, the fewest games a pairing, three game days
     and the lowest wager typed; the pot shown is the door's; Entrance."""
@@ -626,7 +619,7 @@ def enter_cup(h, name):
     for item, text in ((lh.GAMES_FIELD, str(lh.FEWEST_GAMES)), (lh.PLAYERS_FIELD, str(CUP_DAYS)),
                        (eh.WAGER, lh.WAGER)):
         eh.type_into(h, d, item, text)
-    pot = str(cup_pot() // 100)
+    pot = str(lh.tournament_pot(CUP_DAYS) // 100)
     d = eh.dialog(h, "Entry", f"{what}: the numbers typed and the pot", lambda d: [
         d["items"][i]["text"].strip() for i in (lh.GAMES_FIELD, lh.PLAYERS_FIELD, eh.WAGER, eh.POT)] == [
         str(lh.FEWEST_GAMES), str(CUP_DAYS), lh.WAGER, pot], timeout=10)
@@ -816,7 +809,7 @@ class Cup:
         no_cemetery(h, "the tournament over")
         h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the tournament", timeout=60)
         won = order[0] == self.player
-        capital.check(ledger + ([(cup_pot(), lh.SERIES_PAYOUT)] if won else []),
+        capital.check(ledger + ([(lh.tournament_pot(CUP_DAYS), lh.SERIES_PAYOUT)] if won else []),
                       "the tournament over, the player " + ("first" if won else "not first"))
         self.line.summary()
         print(f"the {name} tournament: {time.time() - began:.0f} s", flush=True)

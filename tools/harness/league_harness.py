@@ -154,6 +154,13 @@ def given_up_reference(deal, declarer, word, bid):
     return {"kind": kind, "won": False, "value": -2 * game, "game": game, "given up": True}
 
 
+def tournament_pot(days):
+    """The pot of a tournament in room 2 as the door gives it: the wager times 3 x 2^(days - 1),
+    of which the room keeps three quarters (hundredths)."""
+    h = ANTE * 3 * 2 ** (days - 1)
+    return h - h * 3 // 4
+
+
 def enter_series(h, box, number, what, before_entrance=None):
     """From the foyer into room 2 with League or Tournament (box) checked, the fewest games a
     pairing and number (players or game days) typed, the lowest stake to win; all by clicks and
@@ -760,15 +767,9 @@ class Tournament(League):
         self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, "the foyer after the tournament", timeout=60)
         # The winner of the final takes the pot; every other place has lost its ante.
         won = self.cup_winner == self.player
-        capital.check([(-ANTE, ENTRY_STAKE)] + ([(self.pot(), SERIES_PAYOUT)] if won else []),
+        capital.check([(-ANTE, ENTRY_STAKE)] + ([(tournament_pot(FEWEST_DAYS), SERIES_PAYOUT)] if won else []),
                       "the tournament over, the player " + ("first" if won else "not first"))
         self.director_summary()
-
-    def pot(self):
-        """The pot of a tournament in room 2 as the door gives it: three wagers, of which the
-        room keeps three quarters."""
-        h = ANTE * 3
-        return h - h * 3 // 4
 
     def seated_or_the_end(self, played):
         """After the start or a change of round: the player seated at a new pairing (True), or
