@@ -28,6 +28,9 @@ doppelkopf: a Doppelkopf league of four: a fixed deal played to its bill, the sa
 up after two tricks, the pairings window and the league table, the league table by Ctrl+8 with
 the pairings window in front, then Game >
 Go to Reception: the ante is lost and nothing else is booked.
+
+doppelkopfcup and schafkopfcup: a tournament of three game days of the line (class Cup, cup's
+text); Schafkopf deals the league's fixed deals, each game's money held against the tariff.
 """
 import os
 import sys
@@ -210,6 +213,25 @@ class SchafkopfSeries(sh.Series):
         self.answer_box(GIVE_UP_QUESTION, "OK")
         return self.rest(lambda s: s["phase"][0] == GAME_OVER, "the game given up")
 
+    def play_deal(self, number, hands, solo, first, totals, give_up=False):
+        """A fixed deal dealt (the first by a click on the table, else by New Deal), the player's
+        Call Game or a computer seat's solo played (a Call Game given up after its first trick
+        when give_up is set), its bill and money held against the tariff: the totals after it."""
+        s = self.deal(number, hands, first)
+        s = self.let_solo(s) if solo else self.call_game(s)
+        self.give_up_after = 1 if give_up else None
+        mark = self.text_mark()
+        cash = s["cash"]
+        s = self.play_game(s, hands)
+        if self.given_up:
+            self.given_up = None
+            ref = self.settle_given_up(s, hands, cash, totals)
+        else:
+            ref = self.settle(s, hands, solo, mark, cash, totals)
+        totals = [a + b for a, b in zip(totals, ref["money"])]
+        print(f"game {number}: money {ref['money']}; totals {totals}", flush=True)
+        return totals
+
     def settle_given_up(self, s, hands, cash, totals_before):
         """The given-up Call Game's bill and money against the tariff: the tricks played, the
         points not yet taken to the other party's first seat with a trick."""
@@ -258,21 +280,9 @@ class SchafkopfLeague(sg.SaveOpen):
         return self.h.state()
 
     def play_deals(self, totals, first, give_up=False):
-        series = self.series
         for i, (number, hands, solo) in enumerate(self.DEALS):
-            s = series.deal(number, hands, first and i == 0)
-            s = series.let_solo(s) if solo else series.call_game(s)
-            series.give_up_after = 1 if give_up and not solo else None
-            mark = series.text_mark()
-            cash = s["cash"]
-            s = series.play_game(s, hands)
-            if series.given_up:
-                series.given_up = None
-                ref = series.settle_given_up(s, hands, cash, totals)
-            else:
-                ref = series.settle(s, hands, solo, mark, cash, totals)
-            totals = [a + b for a, b in zip(totals, ref["money"])]
-            print(f"game {number}: money {ref['money']}; totals {totals}", flush=True)
+            totals = self.series.play_deal(number, hands, solo, first and i == 0, totals,
+                                           give_up=give_up and not solo)
         return totals
 
     def save_and_open(self):
@@ -593,22 +603,15 @@ def league_table_by_its_key(h, opener):
     print("Ctrl+8 with the pairings window in front opens the league table", flush=True)
 
 
-# ---- A Doppelkopf tournament ------------------------------------------------------------------
+# ---- A four-seat tournament --------------------------------------------------------------------
 
 CUP_DAYS = 3  # 4 x 2^2 = 16 players at tables of four: four tables, then two, then the final
 
 
-def cup_pot():
-    """The pot of a tournament of three game days in room 2 as the door gives it: the wager
-    times 3 x 2^(days - 1), of which room 2 keeps three quarters (hundredths)."""
-    h = lh.ANTE * 3 * 2 ** (CUP_DAYS - 1)
-    return h - h * 3 // 4
-
-
-def enter_cup(h):
+def enter_cup(h, name):
     """Room 2's Entry dialog: Tournament checked, the fewest games a pairing, three game days
     and the lowest wager typed; the pot shown is the door's; Entrance."""
-    what = "room 2 with a Doppelkopf tournament"
+    what = f"room 2 with a {name} tournament"
     d = eh.open_entry(h, what)
     eh.click_item(h, d, lh.TOURNAMENT_BOX)
     d = eh.dialog(h, "Entry", f"{what}: the series fields", lambda d: lh.GAMES_FIELD in d["items"] and
@@ -616,7 +619,7 @@ def enter_cup(h):
     for item, text in ((lh.GAMES_FIELD, str(lh.FEWEST_GAMES)), (lh.PLAYERS_FIELD, str(CUP_DAYS)),
                        (eh.WAGER, lh.WAGER)):
         eh.type_into(h, d, item, text)
-    pot = str(cup_pot() // 100)
+    pot = str(lh.tournament_pot(CUP_DAYS) // 100)
     d = eh.dialog(h, "Entry", f"{what}: the numbers typed and the pot", lambda d: [
         d["items"][i]["text"].strip() for i in (lh.GAMES_FIELD, lh.PLAYERS_FIELD, eh.WAGER, eh.POT)] == [
         str(lh.FEWEST_GAMES), str(CUP_DAYS), lh.WAGER, pot], timeout=10)
@@ -624,13 +627,103 @@ def enter_cup(h):
     eh.closed(h, "Entry", what)
 
 
-class DoppelkopfCup:
-    """The Doppelkopf tournament run (doppelkopf_cup's text)."""
+class DoppelkopfCupLine:
+    """The Doppelkopf line of a tournament: the pairing's games dealt by Game > New Deal and
+    played by the player's input (clicks, a double click, a drag, Ctrl+H and Return)."""
 
-    def __init__(self, h):
+    name = "Doppelkopf"
+
+    def __init__(self, h, args):
         self.h = h
         self.game = dgh.Game(h)
         self.game.GAME_SECONDS = 240
+
+    def open_table(self):
+        h = self.h
+        h.send_all([("putaway", 0), ("click", 1)])
+        new_player(h)
+        th.choose_new_game(h, "Doppelkopf")
+        h.wait(lambda s: "doppelkopf" in s and s["tablephase"][0] == 7, "the foyer of the Doppelkopf table")
+
+    def between_games(self, s):
+        return s["dkphase"][0] in (dgh.NO_GAME, dgh.GAME_OVER)
+
+    def names(self):
+        with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
+            return f.read().split("\n")[:4]
+
+    def play_games(self):
+        """The pairing's games; the pairing's totals after them, seat 0 the player."""
+        totals = None
+        for number in range(lh.FEWEST_GAMES):
+            self.game.deal(start=lambda: self.game.menu(dgh.GAME_MENU, DOPPELKOPF_NEW_DEAL, "Game > New Deal"))
+            self.game.play()
+            # After the pairing's last game its end is told at once: the bill is not waited on.
+            s = self.h.wait(lambda s: s["dkphase"][0] == dgh.GAME_OVER and s["dktotals"][0] == number + 1,
+                            "the bill")
+            check(s["dktotals"][0] == number + 1, f"the pairing's list holds {s['dktotals'][0]} games after "
+                                                  f"game {number + 1}")
+            totals = s["dktotals"][1:]
+        return totals
+
+    def summary(self):
+        check(self.game.ways == set(dgh.WAYS), f"cards played by {sorted(self.game.ways)}, not every way of "
+                                              f"{dgh.WAYS}")
+
+
+class SchafkopfCupLine:
+    """The Schafkopf line of a tournament: the pairing's games are the league run's fixed deals
+    in turn (the player's Call Game, a computer seat's solo), the first dealt by a click on the
+    table or New Deal, played by the mouse alone, each card held against the director and each
+    game's money against the tariff."""
+
+    name = "Schafkopf"
+
+    def __init__(self, h, args):
+        self.h = h
+        self.pictures = pc.CardPictures(args.cards)
+        self.series = None
+
+    def open_table(self):
+        h = self.h
+        h.send_all([("bidrec", 1), ("click", 1), ("putaway", 0)])
+        new_player(h)
+        if "schafkopf" not in h.state():
+            th.choose_new_game(h, "Schafkopf")
+        h.wait(lambda s: "schafkopf" in s and s["tablephase"][0] == 7, "the foyer of the Schafkopf table")
+        # The rules the tariff here reckons with: partners by a called Ace, no pot, no Tout, no
+        # required solo.
+        for word, value in (("mode", 2), ("pot", 0), ("required", 0), ("tout", 0)):
+            h.send(word, value)
+        self.series = SchafkopfSeries(h, 0, self.pictures, None)
+
+    def between_games(self, s):
+        return s["phase"][0] in (0, GAME_OVER)
+
+    def names(self):
+        return self.series.names()
+
+    def play_games(self):
+        totals = [0, 0, 0, 0]
+        for number in range(lh.FEWEST_GAMES):
+            deal, hands, solo = SchafkopfLeague.DEALS[number % len(SchafkopfLeague.DEALS)]
+            first = self.series.state()["phase"][0] == 0
+            totals = self.series.play_deal(deal, hands, solo, first, totals)
+        return totals
+
+    def summary(self):
+        self.series.director.summary(f"the {self.name} tournament")
+
+
+LINES = {"doppelkopf": DoppelkopfCupLine, "schafkopf": SchafkopfCupLine}
+
+
+class Cup:
+    """A four-seat tournament run (cup's text), the line's table and games apart."""
+
+    def __init__(self, h, line):
+        self.h = h
+        self.line = line
         self.player = None
         self.pairings = []  # the totals of the player's pairings, seat 0 the player
         self.changes = 0
@@ -638,7 +731,7 @@ class DoppelkopfCup:
     def seated(self, s):
         rows = [s.get(f"dirtable{i}") for i in range(s.get("director", [0, 0, 0])[2])]
         return any(r and r[6] == 1 and r[1] != lh.PAIRING_DONE for r in rows) and \
-            s["dkphase"][0] in (dgh.NO_GAME, dgh.GAME_OVER) and s["waitdepth"][0] == 0
+            self.line.between_games(s) and s["waitdepth"][0] == 0
 
     def next_game_day(self):
         self.changes += 1
@@ -671,42 +764,28 @@ class DoppelkopfCup:
         sys.exit("neither a new pairing nor the tournament's end after the change of round")
 
     def play_pairing(self):
-        """The pairing's games, each dealt by Game > New Deal and played by the player's input
-        (clicks, a double click, a drag, Ctrl+H and Return); the pairing ends after them."""
-        totals = None
-        for number in range(lh.FEWEST_GAMES):
-            self.game.deal(start=lambda: self.game.menu(dgh.GAME_MENU, DOPPELKOPF_NEW_DEAL, "Game > New Deal"))
-            if self.player is None:
-                with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
-                    self.player = f.read().split("\n")[0]
-            self.game.play()
-            # After the pairing's last game its end is told at once: the bill is not waited on.
-            s = self.h.wait(lambda s: s["dkphase"][0] == dgh.GAME_OVER and s["dktotals"][0] == number + 1,
-                            "the bill")
-            check(s["dktotals"][0] == number + 1, f"the pairing's list holds {s['dktotals'][0]} games after "
-                                                  f"game {number + 1}")
-            totals = s["dktotals"][1:]
+        """The pairing's games by the player's input; the pairing ends after them."""
+        began = time.time()
+        totals = self.line.play_games()
+        names = self.line.names()
+        if self.player is None:
+            self.player = names[0]
         th.answer_box(self.h, lh.PAIRING_ENDED, "OK")
         self.h.wait(lambda s: any((s.get(f"dirtable{i}") or [0, 0])[1] == lh.PAIRING_DONE
                                   for i in range(s.get("director", [0, 0, 0])[2])) or
                     s.get("director", [0, 0, 0])[2] == 0, "the director books the pairing", timeout=30)
-        with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
-            names = f.read().split("\n")[:4]
-        print(f"pairing {len(self.pairings) + 1}: {names} with {totals}", flush=True)
+        print(f"pairing {len(self.pairings) + 1}: {names} with {totals} ({time.time() - began:.0f} s)", flush=True)
         self.pairings.append((names, totals))
 
     def run(self):
         began = time.time()
-        h = self.h
+        h, name = self.h, self.line.name
         lh.story_start(h, 0)
-        h.send_all([("putaway", 0), ("click", 1)])
-        new_player(h)
-        th.choose_new_game(h, "Doppelkopf")
-        h.wait(lambda s: "doppelkopf" in s and s["tablephase"][0] == 7, "the foyer of the Doppelkopf table")
+        self.line.open_table()
         capital = lh.Capital(h)
-        enter_cup(h)
+        enter_cup(h, name)
         ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
-        capital.check(ledger, "the Doppelkopf tournament entered")
+        capital.check(ledger, f"the {name} tournament entered")
         order = self.seated_or_the_end()
         check(order is None, "the player is seated at a pairing of the first round")
         while order is None:
@@ -730,19 +809,18 @@ class DoppelkopfCup:
         no_cemetery(h, "the tournament over")
         h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the tournament", timeout=60)
         won = order[0] == self.player
-        capital.check(ledger + ([(cup_pot(), lh.SERIES_PAYOUT)] if won else []),
+        capital.check(ledger + ([(lh.tournament_pot(CUP_DAYS), lh.SERIES_PAYOUT)] if won else []),
                       "the tournament over, the player " + ("first" if won else "not first"))
-        check(self.game.ways == set(dgh.WAYS), f"cards played by {sorted(self.game.ways)}, not every way of "
-                                              f"{dgh.WAYS}")
-        print(f"the Doppelkopf tournament: {time.time() - began:.0f} s", flush=True)
+        self.line.summary()
+        print(f"the {name} tournament: {time.time() - began:.0f} s", flush=True)
 
 
-def doppelkopf_cup(h, args):
-    """A Doppelkopf tournament of three game days entered from the pub story's foyer through
-    room 2's Entry dialog (Tournament, the fewest games a pairing, 3 game days, the lowest wager
-    typed, the pot shown checked against the door's): sixteen players at tables of four. The
-    player's pairings are played by the player's input, each followed by Next Game Day; rounds
-    without the player are changed on by Next Game Day as the program asks, to "The End"; the
-    final's first by its totals when the player played it; back in the foyer, the capital is
-    the ante less, the pot more when the player won."""
-    DoppelkopfCup(h).run()
+def cup(h, args, line):
+    """A tournament of three game days of the line (doppelkopf or schafkopf) entered from the
+    pub story's foyer through room 2's Entry dialog (Tournament, the fewest games a pairing, 3
+    game days, the lowest wager typed, the pot shown checked against the door's): sixteen
+    players at tables of four. The player's pairings are played by the player's input, each
+    followed by Next Game Day; rounds without the player are changed on by Next Game Day as the
+    program asks, to "The End"; the final's first by its totals when the player played it; back
+    in the foyer, the capital is the ante less, the pot more when the player won."""
+    Cup(h, LINES[line](h, args)).run()

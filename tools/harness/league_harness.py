@@ -2,10 +2,10 @@
 """Leagues and a tournament played end to end by real X input on the harness program.
 
 --game skat (the default): a Skat league; skatcup: a whole Skat tournament (class Tournament);
-schafkopf and doppelkopf: the four-seat leagues, doppelkopfcup a Doppelkopf tournament
+schafkopf and doppelkopf: the four-seat leagues, doppelkopfcup and schafkopfcup their tournaments
 (tools/harness/four_league_harness.py).
-The last three start as a player starts them: from the pub story's foyer, room 2's Entry dialog
-with League or Tournament checked and the numbers typed.
+The four-seat runs and skatcup start as a player starts them: from the pub story's foyer, room
+2's Entry dialog with League or Tournament checked and the numbers typed.
 
 The Skat runs play with a new player's settings (animation on, the default table size) and by
 the mouse alone: cards clicked, double-clicked or dragged, tricks put away by the button or a
@@ -38,11 +38,11 @@ Next Game Day ends the league with "The End" showing the three players by their 
 Close and File > New > Skat then show no network error (no network was ever used) and open the
 new table.
 
-The Skat tournament: six players (the player and five computer players, four games a pairing,
-two game days) entered from the foyer; the player's pairings are played as the league's, each
-followed by Next Game Day, and a round without the player's table is changed on by Next Game Day
-as the program asks, up to "The End" with the final's places; the player is back in the foyer
-with the capital the ledger gives.
+The Skat tournament: twelve players (the player and eleven computer players, four games a
+pairing, three game days) entered from the foyer; the player's pairings are played as the
+league's, each followed by Next Game Day, and a round without the player's table is changed on
+by Next Game Day as the program asks, up to "The End" with the final's places; the player is
+back in the foyer with the capital the ledger gives.
 """
 import os
 import sys
@@ -92,6 +92,8 @@ GAME_WORDS = ("Schneider", "Schwarz")
 # room 2 is 30 to 100: the lowest, which every story's capital reaches.
 LEAGUE_BOX, TOURNAMENT_BOX, GAMES_FIELD, PLAYERS_FIELD = 129, 128, 132, 134
 FEWEST_GAMES, FEWEST_LEAGUE_PLAYERS, FEWEST_DAYS = 4, 4, 2
+# The whole Skat tournament's game days: twelve players at four tables of three.
+CUP_DAYS = 3
 WAGER = "30"
 # The random numbers of each change of round (the tally of the computers' pairings, the draw of
 # the next round) start from this seed and the change's number.
@@ -152,6 +154,13 @@ def given_up_reference(deal, declarer, word, bid):
     while game < bid:
         game += base
     return {"kind": kind, "won": False, "value": -2 * game, "game": game, "given up": True}
+
+
+def tournament_pot(days):
+    """The pot of a tournament in room 2 as the door gives it: the wager times 3 x 2^(days - 1),
+    of which the room keeps three quarters (hundredths)."""
+    h = ANTE * 3 * 2 ** (days - 1)
+    return h - h * 3 // 4
 
 
 def enter_series(h, box, number, what, before_entrance=None):
@@ -703,6 +712,11 @@ def check_places(shown, name, scores, what):
     check(places == expected, f"{what}: the pairing's places are {places}, by Seeger-Fabian {scores} {expected}")
 
 
+def participants(shown):
+    """The names of the pairings a window shows."""
+    return [part.rsplit(" (", 1)[0] for line in shown for t in line if " - " in t for part in t.split(" - ")]
+
+
 def pairing_of(shown, name):
     """The pairings window's row of the pairing that seats the name: its names, the points
     booked to each, and its status."""
@@ -716,11 +730,11 @@ def pairing_of(shown, name):
 
 
 class Tournament(League):
-    """A whole Skat tournament of two game days (six players: the player and five computer
-    players at two tables of three, four games a pairing), entered from the pub story's foyer
-    through room 2's Entry dialog with Tournament checked. Each of the player's pairings is
-    played by the mouse alone, each deal from its seed, each booking held against the rules;
-    the pairings window shows the player's pairing "in Game" during it and "played" after it
+    """A whole Skat tournament of three game days (twelve players: the player and eleven
+    computer players at four tables of three, four games a pairing), entered from the pub
+    story's foyer through room 2's Entry dialog with Tournament checked. Each of the player's
+    pairings is played by the mouse alone, each deal from its seed, each booking held against
+    the rules; the pairings window shows the player's pairing "in Game" during it and "played" after it
     with the seats' sums and places, the tournament window books the same. Next Game Day
     changes the rounds to the final and "The End"; the capital is the ledger's."""
 
@@ -738,7 +752,7 @@ class Tournament(League):
             h.send(word, value)
         capital = Capital(h)
         self.seat_mark = self.text_mark()
-        enter_series(h, TOURNAMENT_BOX, FEWEST_DAYS, "room 2 with a tournament", self.reseed)
+        enter_series(h, TOURNAMENT_BOX, CUP_DAYS, "room 2 with a tournament", self.reseed)
         h.wait(lambda s: s.get("director", [0])[0] == 1 and "skat" in s, "the director seats the player", timeout=30)
         capital.check([(-ANTE, ENTRY_STAKE)], "the tournament entered")
         # The first game the player declares is given up (in the first pairing with the
@@ -760,15 +774,9 @@ class Tournament(League):
         self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, "the foyer after the tournament", timeout=60)
         # The winner of the final takes the pot; every other place has lost its ante.
         won = self.cup_winner == self.player
-        capital.check([(-ANTE, ENTRY_STAKE)] + ([(self.pot(), SERIES_PAYOUT)] if won else []),
+        capital.check([(-ANTE, ENTRY_STAKE)] + ([(tournament_pot(CUP_DAYS), SERIES_PAYOUT)] if won else []),
                       "the tournament over, the player " + ("first" if won else "not first"))
         self.director_summary()
-
-    def pot(self):
-        """The pot of a tournament in room 2 as the door gives it: three wagers, of which the
-        room keeps three quarters."""
-        h = ANTE * 3
-        return h - h * 3 // 4
 
     def seated_or_the_end(self, played):
         """After the start or a change of round: the player seated at a new pairing (True), or
@@ -835,8 +843,7 @@ class Tournament(League):
         names, _, status = pairing_of(shown, player)
         check(status == [IN_GAME], f"pairing {number}: the player's pairing shows {status}, not [{IN_GAME!r}]: {shown}")
         if self.participants is None:
-            self.participants = [part.rsplit(" (", 1)[0] for line in shown for t in line if " - " in t
-                                 for part in t.split(" - ")]
+            self.participants = participants(shown)
         check(sorted(seats) == sorted(names), f"pairing {number}: the table seats {seats}, the pairing {names}")
         totals, s = self.play_games(s, FEWEST_GAMES, f"pairing {number}")
         self.end_pairing(s, FEWEST_GAMES, f"pairing {number}")
@@ -855,6 +862,9 @@ class Tournament(League):
         # The player's pairing under "Results with human participation", with its points.
         shown = self.window_texts(TOURNAMENT, TOURNAMENT_SLOT, TOURNAMENT_HEADER, f"pairing {number}: the tournament",
                                   every_drawing=True)
+        # The pairings window shows the rows its height holds; the tournament window, read
+        # through, every pairing of the round.
+        self.participants = sorted(set(self.participants) | set(participants(shown)))
         names, points, _ = pairing_of(shown, player)
         check((names, points) == (self.names, totals),
               f"the tournament window books {points} to {names}, the rules {totals} to {self.names}: {shown}")
@@ -907,7 +917,8 @@ def main():
     parser = th.harness_arguments(__doc__.splitlines()[0])
     parser.add_argument("--size", type=int, default=0)
     parser.add_argument("--seeds", type=lambda t: [int(v) for v in t.split(",") if v], default=list(SEEDS))
-    parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf", "doppelkopfcup"),
+    parser.add_argument("--game", choices=("skat", "skatcup", "schafkopf", "doppelkopf", "doppelkopfcup",
+                                           "schafkopfcup"),
                         default="skat")
     parser.add_argument("--cards", help="the build's rendered bitmaps of the deck the four-seat tables draw")
     parser.add_argument("--give-up-pairing", type=int, default=GIVE_UP_PAIRING,
@@ -929,10 +940,13 @@ def main():
         th.run_harness(args, lambda harness: fl.doppelkopf_league(harness, args), tick=None, startup_notes=False,
                        left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
         return
-    if args.game == "doppelkopfcup":
+    if args.game in ("doppelkopfcup", "schafkopfcup"):
         os.environ["SCHAFKOPF_HARNESS_STORY"] = "2"
         import four_league_harness as fl
-        th.run_harness(args, lambda harness: fl.doppelkopf_cup(harness, args), tick=None, startup_notes=False,
+        line = args.game[:-len("cup")]
+        # The Schafkopf games' many looks at the table: published every 25 ms, as in its league.
+        th.run_harness(args, lambda harness: fl.cup(harness, args, line),
+                       tick="25" if line == "schafkopf" else None, startup_notes=False,
                        left_over=(".txt", ".png", ".tmp", ".dat"), table="story")
         return
     if args.game == "skatcup":
