@@ -98,6 +98,15 @@ bool StoreRecordHandle(GameDocumentWin* document) {
     return true;
 }
 
+// A moment the table cannot bring back from a file is refused before anything is written.
+bool RefusesMoment(TablePane* pane) {
+    const char* why = pane->UnsavableMomentText();
+    if (!why)
+        return false;
+    ShowTextBox(gMainWindow, "Stop", why, kBoxOk | kBoxIconError);
+    return true;
+}
+
 GameDocumentWin* MakeDocument() {
     return gDocumentFactory ? gDocumentFactory() : new GameDocumentWin;
 }
@@ -140,6 +149,8 @@ bool SaveGame() {
         gSaveDeferred = 1;
         return false;
     }
+    if (RefusesMoment(GetTablePane()))
+        return false;
     if (!gGameDocument || !StoreRecordHandle(gGameDocument))
         return false;
     if (!gGameDocument->SaveAs(GetTablePane()->phase, 0))
@@ -151,7 +162,7 @@ bool SaveGame() {
 }
 
 bool SaveGameAs() {
-    if (!GetTablePane() || !gGameDocument)
+    if (!GetTablePane() || !gGameDocument || RefusesMoment(GetTablePane()))
         return false;
     StoreRecordHandle(gGameDocument);
     GameDocumentWin* document = MakeDocument();

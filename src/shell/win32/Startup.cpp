@@ -108,7 +108,12 @@ void AddReceiverServices(DirectorServices& services) {
 DirectorServices DirectorServicesOfShell() {
     DirectorServices services;
     services.gameHasFile = [] { return gGameDocument && gGameDocument->HasFile(); };
-    services.saveGame = [] { SaveGame(); };
+    // A moment the table cannot save is left to the next timed save, without a message.
+    services.saveGame = [] {
+        TablePane* pane = GetTablePane();
+        if (!pane || !pane->UnsavableMomentText())
+            SaveGame();
+    };
     services.markGameChanged = [] { gGameDirty = 1; };
     services.scoresChanged = [] { UpdateScoreWindows(true); };
     AddReceiverServices(services);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstring>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,11 @@
 #include "games/doppelkopf/DoppelkopfDocumentController.h"
 #include "games/schafkopf/SchafkopfDocumentController.h"
 #include "games/skat/SkatDocumentController.h"
+#include "games/skat/SkatCards.h"
+#include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
+#include "games/skat/SkatTableFlow.h"
+#include "platform/Random.h"
 #include "platform/GameKind.h"
 #include "platform/Handles.h"
 #include "platform/win32/WindowSlots.h"
@@ -29,10 +34,14 @@
 #include "tournament/AutoPlay.h"
 #include "tournament/DirectorRows.h"
 #include "tournament/Tables.h"
+#include "tournament/SeatViews.h"
+#include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
+#include "views/common/SkatGameNames.h"
 #include "views/common/win32/PairingsPane.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
+#include "views/skat/win32/SkatTablePane.h"
 
 namespace {
 
@@ -411,6 +420,273 @@ TEST_F(SavedLeagueTableTest, ADoppelkopfLeagueSavedAtTheReservationQuestionOpens
         EXPECT_GE(FindTableOfPlayer(*gDirector, gDirector->localSeat), 0);
         GetTablePane()->HandleCommand(kDkReservationButton);
         EXPECT_EQ(gDoppelkopfGame->bids[0], kDkAnswerReservation) << "the player's answer counts";
+        LeaveLeague();
+    }
+}
+
+// --- a Skat league saved in the auction at the director's table ---
+
+// The player's Skat table at the director's, as the player meets it: its buttons and its cards.
+struct SkatSeat {
+    SkatTablePane* pane;
+    bool Ready(int id) const {
+        HWND item = GetDlgItem(pane->window, id);
+        return item && IsWindowVisible(item) && IsWindowEnabled(item);
+    }
+    void Click(int id) const {
+        SendMessageA(pane->window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(pane->window, id)));
+    }
+    bool Choose(int list, const char* text) const {
+        const LRESULT row = SendDlgItemMessageA(pane->window, list, CB_FINDSTRINGEXACT,
+                                                static_cast<WPARAM>(-1),
+                                                reinterpret_cast<LPARAM>(text));
+        if (row == CB_ERR)
+            return false;
+        SendDlgItemMessageA(pane->window, list, CB_SETCURSEL, static_cast<WPARAM>(row), 0);
+        SendMessageA(pane->window, WM_COMMAND, MAKEWPARAM(list, CBN_SELENDOK),
+                     reinterpret_cast<LPARAM>(GetDlgItem(pane->window, list)));
+        return true;
+    }
+    // A Grand declared; a skat taken up goes back as found.
+    void DeclareGrand(bool skatTaken) const {
+        SkatController& game = *pane->Skat();
+        std::int16_t a = 0, b = 0;
+        game.GetSkatCards(&a, &b);
+        for (const auto& [place, card] : {std::pair{11, a}, std::pair{12, b}})
+            for (int click = 0; skatTaken && click < 2; ++click)
+                if (pane->skatMarks[0] != card && pane->skatMarks[1] != card)
+                    pane->PlayCardAt(0, 0, place, 1);
+        Choose(kSkatGameList, gSkatGameNames[kSkatGrandName]);
+        Click(kSkatPlay);
+    }
+    // One move of the player as the table offers it: a pass in the auction, a Grand by hand
+    // when the game is the player's, a card, the trick put away.
+    void PlayOn() const {
+        if (pane->phase == TablePhase::kDeal) {
+            if (Ready(kSkatHandButton)) {
+                Click(kSkatHandButton);
+                DeclareGrand(false);
+            } else if (Ready(kSkatPass)) {
+                Click(kSkatPass);
+            }
+        } else if (pane->phase == TablePhase::kBidding && Ready(kSkatPlay)) {
+            DeclareGrand(true);
+        } else if (pane->phase == TablePhase::kPlay && pane->putAway) {
+            pane->HandleCommand(kSkatPutAway);
+        } else if (pane->phase == TablePhase::kPlay && pane->IsHumansTurn()) {
+            SkatController& game = *pane->Skat();
+            std::uint8_t hand[12] = {};
+            game.CopyHand(hand, 0);
+            for (int place = 1; place <= 10; ++place)
+                if (hand[place - 1] && game.CanPlayCard(0, hand[place - 1])) {
+                    pane->PlayCardAt(0, 0, place, 1);
+                    break;
+                }
+        }
+    }
+};
+
+// A moment of the auction the player meets: the deal (who deals as the player sees it, the
+// computer seats' limits), what the player does until the moment, and whether a file can hold
+// it.
+struct AuctionMoment {
+    const char* name;
+    int dealerView;
+    // The bid limits of the seats after and before the player; kOwnGame: dealt until the seat
+    // holds a game by its own evaluation, and bidding by it.
+    int nextLimit, previousLimit;
+    // Called at each tick with the director's deal, the player's seat there and the table;
+    // true once the moment has come.
+    std::function<bool(const SkatTableFlow&, int own, const SkatSeat&)> reach;
+    bool saves;
+};
+
+constexpr int kOwnGame = -1;
+
+bool PlayersTurn(const SkatTableFlow& flow, int own) {
+    return flow.Stage() == SkatFlowStage::kAuction && flow.SeatToMove() == own;
+}
+
+int MovesOf(const SkatTableFlow& flow, int own, int code) {
+    int n = 0;
+    for (const SkatAuctionMove& move : flow.Auction().Moves())
+        n += move.seat == own && (code < 0 ? move.code >= 18 : move.code == code);
+    return n;
+}
+
+const AuctionMoment kAuctionMoments[] = {
+    {"the player bid 18 and was held, its next bid due", 1, 0, 30,
+     [](const SkatTableFlow& flow, int own, const SkatSeat& seat) {
+         if (PlayersTurn(flow, own) && MovesOf(flow, own, -1) == 0 && seat.Ready(kSkatRaise))
+             seat.Click(kSkatRaise);
+         return PlayersTurn(flow, own) && MovesOf(flow, own, -1) == 1;
+     },
+     false},
+    {"the player held once, the next bid heard", 2, 30, 0,
+     [](const SkatTableFlow& flow, int own, const SkatSeat& seat) {
+         if (PlayersTurn(flow, own) && MovesOf(flow, own, kSkatBidHolds) == 0 &&
+             seat.Ready(kSkatHold))
+             seat.Click(kSkatHold);
+         return PlayersTurn(flow, own) && MovesOf(flow, own, kSkatBidHolds) == 1;
+     },
+     false},
+    {"middlehand passed, the player as rearhand to bid", 0, 30, 0,
+     [](const SkatTableFlow& flow, int own, const SkatSeat&) {
+         return PlayersTurn(flow, own) && flow.HasPassed(PreviousSkatSeat(own));
+     },
+     false},
+    {"the player won the auction: the skat or a hand game", 1, 0, 0,
+     [](const SkatTableFlow& flow, int own, const SkatSeat& seat) {
+         if (PlayersTurn(flow, own) && seat.Ready(kSkatRaise))
+             seat.Click(kSkatRaise);
+         return flow.Stage() == SkatFlowStage::kDeclaration && seat.Ready(kSkatTakeSkat);
+     },
+     false},
+    {"the skat taken up, the declaration due", 1, 0, 0,
+     [](const SkatTableFlow& flow, int own, const SkatSeat& seat) {
+         if (PlayersTurn(flow, own) && seat.Ready(kSkatRaise))
+             seat.Click(kSkatRaise);
+         if (flow.Stage() == SkatFlowStage::kDeclaration && seat.Ready(kSkatTakeSkat))
+             seat.Click(kSkatTakeSkat);
+         return flow.Stage() == SkatFlowStage::kDeclaration && seat.Ready(kSkatPlay);
+     },
+     false},
+    {"Contra offered to the player in the first trick", 1, 0, kOwnGame,
+     [](const SkatTableFlow& flow, int own, const SkatSeat& seat) {
+         if (PlayersTurn(flow, own) && MovesOf(flow, own, -1) == 0 && seat.Ready(kSkatRaise))
+             seat.Click(kSkatRaise);
+         else if (PlayersTurn(flow, own) && seat.Ready(kSkatPass))
+             seat.Click(kSkatPass);
+         return flow.Stage() == SkatFlowStage::kTrickPlay && flow.MaySayContra(own);
+     },
+     false},
+};
+
+// What the player's table shows of the auction and the deal: the same moment shows the same.
+struct ShownMoment {
+    int bid, toMove, dealer;
+    bool answer;
+    std::vector<std::uint8_t> deal;
+    bool operator==(const ShownMoment&) const = default;
+};
+
+ShownMoment MomentShown(SkatTablePane& pane) {
+    const SkatSeatView shown = pane.Shown();
+    const SkatController& game = *pane.Skat();
+    return {shown.Bid(), shown.SeatToMove(), game.dealer, shown.AwaitsAnswer(),
+            {std::begin(game.dealCopy), std::end(game.dealCopy)}};
+}
+
+// A Skat league saved by File > Save at the player's table at the director's at each moment of
+// its auction the player meets: once a bid is said (up to the game's booking) a file could not
+// hold the bids and cards since the deal, and the save is refused with a message before
+// anything is written; the game plays on to its booking as it stood.
+TEST_F(SavedLeagueTableTest, ASkatLeagueSavedInItsAuctionOpensAtThatMomentOrIsRefused) {
+    for (const AuctionMoment& moment : kAuctionMoments) {
+        SCOPED_TRACE(moment.name);
+        StartLeague({"Skat", kGameChoiceSkat, 6});
+        if (HasFatalFailure())
+            return;
+        int table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+        ASSERT_GE(table, 0);
+        int own = SeatOfPlayer(*gDirector, table, gDirector->localSeat);
+        SkatController* dealt = SkatOf(gDirector->tables[static_cast<std::size_t>(table)]);
+        ASSERT_NE(dealt, nullptr);
+        // Contra is played at this table.
+        ASSERT_NE(dealt->settings, nullptr);
+        const std::int32_t contraOn = dealt->settings->skatContraOn;
+        dealt->settings->skatContraOn = 1;
+        SeedRandom(4711);
+        for (int deal = 0; deal < 100; ++deal) {
+            dealt->NewDeal(false);
+            if (moment.previousLimit != kOwnGame ||
+                dealt->bidLimits[PreviousSkatSeat(own)] >= kLowestBid)
+                break;
+        }
+        dealt->dealer = static_cast<std::int16_t>(ViewToSeat(own, moment.dealerView));
+        dealt->bidLimits[own] = 0;
+        dealt->bidLimits[NextSkatSeat(own)] = static_cast<std::int16_t>(moment.nextLimit);
+        if (moment.previousLimit != kOwnGame)
+            dealt->bidLimits[PreviousSkatSeat(own)] =
+                static_cast<std::int16_t>(moment.previousLimit);
+        RefreshTable(*gDirector, gDirector->tables[static_cast<std::size_t>(table)], 0);
+        auto* pane = dynamic_cast<SkatTablePane*>(GetTablePane());
+        ASSERT_NE(pane, nullptr);
+        SkatSeat seat{pane};
+        const SkatTableFlow* flow = nullptr;
+        bool reached = false;
+        for (int tick = 0; tick < kTickCap && !reached; ++tick) {
+            flow = LocalSeatFlow(*gDirector, &own);
+            ASSERT_NE(flow, nullptr);
+            reached = moment.reach(*flow, own, seat);
+            if (!reached)
+                gDirector->IdleTick();
+        }
+        ASSERT_TRUE(reached) << "the deal never came there: stage "
+                             << static_cast<int>(flow->Stage()) << ", to move "
+                             << flow->SeatToMove() << " (the player " << own << "), game "
+                             << static_cast<int>(dealt->dealState->gameType) << ", trick "
+                             << static_cast<int>(dealt->dealState->trickNumber) << ", declarer "
+                             << static_cast<int>(dealt->dealState->declarerSeat) << ", limits "
+                             << dealt->bidLimits[0] << " " << dealt->bidLimits[1] << " "
+                             << dealt->bidLimits[2];
+        const std::size_t moves = flow->Auction().Moves().size();
+        const SkatFlowStage stage = flow->Stage();
+        const ShownMoment before = MomentShown(*pane);
+        const int games = SkatScoreHead(dealt->listHandle)->count;
+
+        DeleteFileA(Path().c_str());
+        answers_.push_back(Path());
+        ResetAlertRecorder();
+        const bool saved = SaveGame();
+        answers_.clear();
+        if (!moment.saves) {
+            EXPECT_FALSE(saved) << "a file cannot hold this moment";
+            EXPECT_EQ(GetFileAttributesA(Path().c_str()), INVALID_FILE_ATTRIBUTES)
+                << "nothing is written";
+            ASSERT_FALSE(RecordedAlerts().empty()) << "the refusal is told";
+            EXPECT_NE(RecordedAlerts().front().text.find("cannot be saved"), std::string::npos)
+                << RecordedAlerts().front().text;
+            EXPECT_EQ(LocalSeatFlow(*gDirector, nullptr), flow) << "the deal goes on";
+            EXPECT_EQ(flow->Auction().Moves().size(), moves);
+            EXPECT_EQ(flow->Stage(), stage);
+            EXPECT_TRUE(MomentShown(*pane) == before) << "the table shows the same moment";
+        } else {
+            ASSERT_TRUE(saved);
+            EXPECT_TRUE(RecordedAlerts().empty());
+            ClearTables(*gDirector);
+            gGameDirty = 0;
+            answers_.push_back(Path());
+            ASSERT_TRUE(OpenGame());
+            EXPECT_TRUE(RecordedAlerts().empty());
+            pane = dynamic_cast<SkatTablePane*>(GetTablePane());
+            ASSERT_NE(pane, nullptr);
+            seat = SkatSeat{pane};
+            table = FindTableOfPlayer(*gDirector, gDirector->localSeat);
+            ASSERT_GE(table, 0);
+            dealt = SkatOf(gDirector->tables[static_cast<std::size_t>(table)]);
+            ASSERT_NE(dealt, nullptr);
+            flow = LocalSeatFlow(*gDirector, &own);
+            ASSERT_NE(flow, nullptr);
+            EXPECT_EQ(pane->phase, TablePhase::kDeal);
+            EXPECT_EQ(flow->Auction().Moves().size(), moves) << "nobody has spoken yet";
+            EXPECT_TRUE(PlayersTurn(*flow, own)) << "the player is to bid";
+            const ShownMoment after = MomentShown(*pane);
+            EXPECT_EQ(after.deal, before.deal) << "the same hands and skat";
+            EXPECT_EQ(after.dealer, before.dealer);
+            EXPECT_EQ(after.bid, before.bid);
+            EXPECT_EQ(after.toMove, before.toMove);
+        }
+
+        // The game plays on to its booking.
+        for (int tick = 0; tick < 4 * kTickCap && SkatScoreHead(dealt->listHandle)->count == games;
+             ++tick) {
+            seat.PlayOn();
+            gDirector->IdleTick();
+        }
+        EXPECT_EQ(SkatScoreHead(dealt->listHandle)->count, games + 1) << "the game is booked";
+        dealt->settings->skatContraOn = contraOn;
         LeaveLeague();
     }
 }

@@ -76,6 +76,8 @@ class TablePane : public Pane, public DirectedTable {
     virtual void DisarmAutoContinue();
     virtual std::uint32_t GetKindCode(); // 'basi'; the Skat table answers 'skat'
     virtual bool IsGameRunning();
+    // Why the game cannot be saved at this moment, for the player to read; null when it can.
+    virtual const char* UnsavableMomentText() { return nullptr; }
     virtual void GetPlayArea(RECT* rect);
     virtual void GetHandBounds(RECT* rect);
     virtual int GetPlayerCount();

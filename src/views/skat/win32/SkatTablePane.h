@@ -82,6 +82,9 @@ class SkatTablePane : public TablePane {
     int HitTest(int x, int y) override; // SkatTableInput.cpp
     std::uint32_t GetKindCode() override; // 'skat'
     bool IsGameRunning() override;
+    // At the director's table a file holds the deal, not the moves made in it since: from the
+    // first bid to the game's booking the game cannot be saved.
+    const char* UnsavableMomentText() override; // SkatTableRemote.cpp
     void GetPlayArea(RECT* rect) override;
     void SetRoom(int room) override;
     void FinishScoreList() override;

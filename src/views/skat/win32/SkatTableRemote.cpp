@@ -50,6 +50,16 @@ const SkatTableFlow* SkatTablePane::DirectorsFlow(int* seat) {
     return gDirector ? LocalSeatFlow(*gDirector, seat) : nullptr;
 }
 
+const char* SkatTablePane::UnsavableMomentText() {
+    const SkatTableFlow* directed = DirectorsFlow(nullptr);
+    if (!directed || directed->IsBooked() ||
+        (directed->Stage() == SkatFlowStage::kAuction && directed->Auction().Moves().empty()))
+        return nullptr;
+    return "The game at the director's table cannot be saved while its deal is under way: the "
+           "bids and cards since the deal would be lost. Save before the first bid or once the "
+           "game is booked.";
+}
+
 bool SkatTablePane::TakeDirectorsDeal(SkatFlowEventKind kind, int seat) {
     int own = 0;
     const SkatTableFlow* directed = DirectorsFlow(&own);
