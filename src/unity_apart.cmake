@@ -31,7 +31,7 @@ set(unity_apart
   views/common/win32/PairingsPane.cpp
   views/common/win32/LeagueTablePane.cpp
   views/common/win32/LastTrickPane.cpp
-  views/common/win32/FourPlayerTablePane.cpp
+  views/fourseat/win32/FourPlayerTablePane.cpp
   tournament/FourSeatSignals.cpp
   tournament/ComputerGames.cpp
   games/skat/SkatRamschPlay.cpp

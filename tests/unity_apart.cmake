@@ -64,8 +64,8 @@ set(unity_apart
   tournament/SeatRoutingTest.cpp
   tournament/SkatCupTest.cpp
   tournament/SkatLeagueTest.cpp
-  views/common/win32/FourPlayerRemoteSeatTest.cpp
-  views/common/win32/FourPlayerTableLayoutTest.cpp
+  views/fourseat/win32/FourPlayerRemoteSeatTest.cpp
+  views/fourseat/win32/FourPlayerTableLayoutTest.cpp
   views/schafkopf/win32/SchafkopfTableDrawTest.cpp
   views/win32/SeriesWindowsTest.cpp
   views/skat/win32/SkatTableLeagueResultTest.cpp

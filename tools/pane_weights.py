@@ -37,10 +37,7 @@ GROUPS = {
     ],
     # The panes both four-seat lines share, against the controller level both share.
     "fourseat": [
-        ("pane", ["src/views/common/win32/FourPlayer*.cpp", "src/views/common/win32/FourSeat*.cpp",
-                  "src/views/common/win32/PhaseSteps.cpp", "src/views/common/win32/TableCommands.cpp",
-                  "src/views/common/win32/IdleSteps.cpp", "src/views/common/win32/RemoteTableLink.cpp",
-                  "src/views/common/win32/ChosenCard.cpp"], "FourPlayerTablePane"),
+        ("pane", ["src/views/fourseat/win32/*.cpp"], "FourPlayerTablePane"),
         ("controller", ["src/games/fourseat/FourSeatController.cpp"]),
         ("flow", ["src/games/doppelkopf/FourSeatTableFlow.cpp"]),
     ],

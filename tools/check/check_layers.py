@@ -7,9 +7,9 @@
 A file may include its own layer and any layer below it, never one above. Inside games the
 wings point down as well: common <- fourseat <- doppelkopf <- schafkopf (the Schafkopf classes
 derive from the Doppelkopf levels), and skat sees common only. Inside views the panes of one
-game derive from another game's: common <- skat <- doppelkopf <- schafkopf (the four-seat manual
-deal derives from the three-seat one of Skat, the Schafkopf panes from the Doppelkopf ones), and
-views/common sees no wing.
+game derive from another game's: common <- fourseat <- doppelkopf <- schafkopf (the four-seat
+tables' panes, then the Schafkopf panes from the Doppelkopf ones), and common <- skat <- doppelkopf
+(the four-seat manual deal derives from the three-seat one of Skat); views/common sees no wing.
 
 A pane turns input into the game's operations and draws what they did; it never writes a field
 of a game itself. So no line under views/ assigns to (or counts up or down) a field of a
@@ -50,8 +50,9 @@ LAYERS = ["platform", "records", "engine", "settings", "games", "media", "docume
 WINGS = {
     "games": {"common": [], "fourseat": ["common"], "doppelkopf": ["common", "fourseat"],
               "schafkopf": ["common", "fourseat", "doppelkopf"], "skat": ["common"]},
-    "views": {"common": [], "skat": ["common"], "doppelkopf": ["common", "skat"],
-              "schafkopf": ["common", "skat", "doppelkopf"]},
+    "views": {"common": [], "fourseat": ["common"], "skat": ["common"],
+              "doppelkopf": ["common", "fourseat", "skat"],
+              "schafkopf": ["common", "fourseat", "skat", "doppelkopf"]},
 }
 INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"')
 

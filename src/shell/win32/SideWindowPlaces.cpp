@@ -9,9 +9,9 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 #include "shell/win32/WindowManager.h"
-#include "views/common/win32/FourPlayerTablePane.h"
 #include "views/common/win32/PlayRatingPane.h"
 #include "views/common/win32/SideWindows.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 #include "views/skat/win32/SkatTablePane.h"
 
 namespace {

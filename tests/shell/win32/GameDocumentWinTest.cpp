@@ -44,7 +44,7 @@
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SkatTableStates.h"
 #include "tournament/ComputerStyles.h"
-#include "views/common/win32/FourPlayerTablePane.h" // kNewDealButton
+#include "views/fourseat/win32/FourPlayerTablePane.h" // kNewDealButton
 #include "views/common/win32/TablePane.h"
 #include "views/common/win32/TableServices.h"
 #include "views/doppelkopf/win32/DoppelkopfTableWin.h"

@@ -23,7 +23,7 @@
 #include "shell/win32/RunningShell.h"
 #include "shell/win32/SmallDialogs.h"
 #include "shell/win32/WindowManager.h"
-#include "views/common/win32/FourPlayerTablePane.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 #include "views/schafkopf/win32/SchafkopfDealPane.h"
 #include "views/schafkopf/win32/SchafkopfTablePane.h"
 #include "views/common/win32/TablePane.h"

@@ -19,8 +19,8 @@
 #include "shell/win32/DialogSupport.h"
 #include "shell/win32/DrivenDialogs.h"
 #include "story/win32/RoomPanel.h"
-#include "views/common/win32/FourPlayerTablePane.h"
 #include "views/common/win32/SideWindows.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 
 namespace {
 

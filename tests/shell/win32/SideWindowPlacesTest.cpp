@@ -13,9 +13,9 @@
 #include "platform/Geometry.h"
 #include "settings/Settings.h"
 #include "shell/win32/RunningShell.h"
-#include "views/common/win32/FourPlayerTablePane.h"
 #include "views/common/win32/ScoreSheetPane.h"
 #include "views/common/win32/SideWindows.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/win32/DialogItems.h"
 #include "platform/win32/WindowHelpers.h"
 #include "story/win32/RoomPanel.h"
-#include "views/common/win32/FourPlayerTablePane.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 #include "views/win32/TableFixture.h"
 #include "views/common/win32/TableServices.h"
 

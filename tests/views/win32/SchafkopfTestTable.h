@@ -13,7 +13,7 @@
 #include "records/OptionRecordLayouts.h"
 #include "settings/OptionRecords.h"
 #include "settings/Settings.h"
-#include "views/common/win32/FourPlayerTablePane.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 
 class SchafkopfTestTable : public FourPlayerTablePane {
   public:

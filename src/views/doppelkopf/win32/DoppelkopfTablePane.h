@@ -19,7 +19,7 @@
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "views/doppelkopf/win32/DoppelkopfResultPanel.h"
 #include "views/doppelkopf/win32/DoppelkopfVoices.h"
-#include "views/common/win32/FourPlayerTablePane.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 
 class DoppelkopfController;
 struct DoppelkopfOptions;

@@ -2,8 +2,8 @@
 // keyboard and the end of a list as both four-player tables have them.
 #pragma once
 
-#include "views/common/win32/FourPlayerTableWin.h"
 #include "views/doppelkopf/win32/DoppelkopfTablePane.h"
+#include "views/fourseat/win32/FourPlayerTableWin.h"
 
 class DoppelkopfTableWin : public DoppelkopfTablePane, public FourPlayerTableWin {
   public:

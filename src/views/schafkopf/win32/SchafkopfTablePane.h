@@ -19,7 +19,7 @@
 #include "views/schafkopf/win32/SchafkopfHandMarks.h"
 #include "views/schafkopf/win32/SchafkopfResultPanel.h"
 #include "views/schafkopf/win32/SchafkopfVoices.h"
-#include "views/common/win32/FourPlayerTablePane.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 
 class SchafkopfComputerPlayer;
 class SchafkopfController;

@@ -5,7 +5,7 @@
 
 #include <functional>
 
-#include "views/common/win32/FourPlayerTableWin.h"
+#include "views/fourseat/win32/FourPlayerTableWin.h"
 #include "views/schafkopf/win32/SchafkopfTablePane.h"
 
 class SchafkopfTableWin : public SchafkopfTablePane, public FourPlayerTableWin {

@@ -1,0 +1,573 @@
+#include "views/fourseat/win32/FourPlayerTablePane.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "engine/CardCodes.h"
+#include "games/common/LeavingTable.h"
+#include "games/doppelkopf/DoppelkopfController.h"
+#include "games/fourseat/FourSeatController.h"
+#include "games/fourseat/GameList.h"
+#include "media/win32/MovieList.h"
+#include "media/win32/SoundManager.h"
+#include "platform/Alerts.h"
+#include "platform/PubRooms.h"
+#include "platform/Random.h"
+#include "platform/StringListIds.h"
+#include "platform/StringLists.h"
+#include "platform/Ticks.h"
+#include "platform/win32/DialogItems.h"
+#include "platform/win32/Drawing.h"
+#include "platform/win32/Fonts.h"
+#include "platform/win32/Input.h"
+#include "platform/win32/Menus.h"
+#include "platform/win32/Pictures.h"
+#include "platform/win32/Ports.h"
+#include "platform/win32/Resources.h"
+#include "platform/win32/WindowHelpers.h"
+#include "platform/win32/WindowsGlobals.h"
+#include "records/ProgramFlags.h"
+#include "settings/Settings.h"
+#include "tournament/DirectorRows.h"
+#include "tournament/SeatActions.h"
+#include "tournament/TournamentDirector.h"
+#include "views/common/SuitNames.h"
+#include "views/common/win32/FoyerPane.h"
+#include "views/common/win32/SeatRoleBadge.h"
+#include "views/common/win32/SideWindows.h"
+#include "views/common/win32/TableServices.h"
+#include "views/fourseat/win32/CardPlaces.h"
+#include "views/fourseat/win32/DialogueBoxPlaces.h"
+#include "views/fourseat/win32/FourSeatMenuItems.h"
+#include "views/fourseat/win32/OwnHandPainter.h"
+#include "views/fourseat/win32/PlayedCardShow.h"
+#include "views/fourseat/win32/TableButtons.h"
+#include "views/fourseat/win32/TablePictures.h"
+
+namespace {
+
+constexpr int kPlayCardEvent = 1503;
+constexpr int kNeedPairing = 159;     // "Before you can play, you must first call up ..."
+
+void WaitTableTicks(std::uint32_t ticks) {
+    if (auto& wait = GetTableServices().waitTicks)
+        wait(ticks);
+}
+
+} // namespace
+
+int TrickPlaceOfSeat(int seat) {
+    static constexpr int kPlaces[4] = {2, 1, 0, 3};
+    return seat >= 0 && seat < 4 ? kPlaces[seat] : -1;
+}
+
+// ---- Lifetime ------------------------------------------------------------------------
+
+FourPlayerTablePane::~FourPlayerTablePane() {
+    delete roleBadge;
+    roleBadge = nullptr;
+}
+
+FourSeatController* FourPlayerTablePane::FourSeat() const {
+    return dynamic_cast<FourSeatController*>(controller);
+}
+
+FourSeatTableFlow& FourPlayerTablePane::Flow() {
+    if (FourSeatTableFlow* directed = DirectedTableFlow(gDirector, controller))
+        return *directed;
+    ownFlow.Attach(FourSeat());
+    return ownFlow;
+}
+
+int FourPlayerTablePane::CardSeatSince(std::size_t eventCount) {
+    const std::vector<FourSeatEvent>& events = Flow().Events();
+    for (std::size_t i = events.size(); i > eventCount; --i)
+        if (events[i - 1].kind == FourSeatEventKind::kCardPlayed)
+            return events[i - 1].seat;
+    return -1;
+}
+
+void FourPlayerTablePane::InitGame(GameController* gameController, Settings* gameSettings,
+                                   HWND tableWindow, void* gameDocument, int handCards,
+                                   int phaseFlag, FoyerPane* panel, int resetClock) {
+    phaseSteps.StartTable(gameController, gameSettings, tableWindow, gameDocument, handCards,
+                          phaseFlag, panel, resetClock);
+}
+
+// ---- One-line operations ---------------------------------------------------------------
+
+int FourPlayerTablePane::GetRoom() {
+    return FourSeat() ? FourSeat()->room : 0;
+}
+
+void FourPlayerTablePane::SetRoom(int room) {
+    if (FourSeat())
+        FourSeat()->SetRoom(room);
+    LoadTableGraphics();
+}
+
+bool FourPlayerTablePane::SettlePubEvent(TablePhase tablePhase, std::int32_t value) {
+    // A game in play is given up and booked by the flow, once, with its money.
+    if (!FourSeat())
+        return true;
+    const DealBooking left = Flow().LeaveDeal(tablePhase, GetRoom(), value);
+    // The foyer's note tells what the leaving took (a penalty, the game given up).
+    if (gStoryMode && left.moneyBooked && left.cashChange != 0) {
+        if (!left.gameBooked)
+            statusTexts[1][0] = '\0'; // no game's line over the leaving's penalty
+        NoteBookedAmount(left.cashChange > 0, left.gameBooked ? controller->GetLastGameValue() : 0,
+                         left.cashChange);
+    }
+    return left.solvent;
+}
+
+bool FourPlayerTablePane::IsOpenSeries() {
+    return controller && controller->IsOpenSeries();
+}
+
+void FourPlayerTablePane::SetStakeState(int value) {
+    if (FourSeat())
+        FourSeat()->SetStakeState(value);
+}
+
+void FourPlayerTablePane::RecordPlacing(int place) {
+    SetStakeState(place);
+}
+
+void FourPlayerTablePane::GetHandBounds(RECT* rect) {
+    *rect = layout.HandBounds();
+}
+
+int FourPlayerTablePane::GetVisibleCardWidth(int) {
+    return 0;
+}
+
+double FourPlayerTablePane::GetCardScale() {
+    return FourSeatLayout::CardScale(TableSize());
+}
+
+void FourPlayerTablePane::GetPlayArea(RECT* rect) {
+    *rect = layout.PlayArea();
+}
+
+void FourPlayerTablePane::GetTrickCardRect(RECT* rect, int seat) {
+    layout.TrickCardRect(seat, rect);
+}
+
+void FourPlayerTablePane::HideControls(int) {
+    Buttons().HideTableButtons();
+}
+
+int FourPlayerTablePane::GetSideColumnWidth() {
+    return FourSeatLayout::SideColumnWidth(TableSize());
+}
+
+int FourPlayerTablePane::GetPlayerCount() {
+    return 4;
+}
+GameKind FourPlayerTablePane::GetGameKind() {
+    return GameKind::kDoppelkopf;
+}
+// The pub's foyer holds no game: closing there asks to save only a list that has games.
+bool FourPlayerTablePane::IsGameRunning() {
+    return phase != TablePhase::kNoGame && phase != TablePhase::kRoom;
+}
+void FourPlayerTablePane::SetPhaseValue(TablePhase value) {
+    phase = value;
+    if (value != TablePhase::kGameOver && value != TablePhase::kListOver)
+        Flow().BeginDeal();
+}
+void FourPlayerTablePane::GetBounds(RECT* bounds) {
+    Pane::GetBounds(bounds);
+}
+void FourPlayerTablePane::DrawStatusBar() {
+    TablePane::DrawStatusBar();
+}
+bool FourPlayerTablePane::HasCustomTableLibrary() {
+    return TablePane::HasCustomTableLibrary();
+}
+
+int FourPlayerTablePane::MapKeyToCommand(int code) {
+    return FourSeatInput::CommandForCode(code);
+}
+
+bool FourPlayerTablePane::SuppressIdleSounds() {
+    return false;
+}
+bool FourPlayerTablePane::HumanPlaysCard(int, bool*, bool) {
+    return false;
+}
+void FourPlayerTablePane::GetTrickState(std::uint8_t*, int*) {}
+void FourPlayerTablePane::DrawDecorations() {}
+void FourPlayerTablePane::DrawBidding() {}
+void FourPlayerTablePane::DrawBiddingStatus() {}
+void FourPlayerTablePane::DrawGameInfo(int, int) {}
+void FourPlayerTablePane::DrawSpecialPhase() {}
+void FourPlayerTablePane::ShowGameStart() {}
+void FourPlayerTablePane::InitTableExtras() {}
+void FourPlayerTablePane::ApplyCardScale(double) {}
+void FourPlayerTablePane::ResetForReplay() {}
+void FourPlayerTablePane::Announce(int) {}
+void FourPlayerTablePane::SeatEventHook(int) {}
+void FourPlayerTablePane::BidBoxHook(int) {}
+void FourPlayerTablePane::TrickHook(int) {}
+void FourPlayerTablePane::DrawHook() {}
+
+void FourPlayerTablePane::DrawResult(RECT* rect) {
+    painter.DrawClosing(rect);
+}
+
+void FourPlayerTablePane::DrawOpponentHands() {
+    painter.DrawOpponentHands();
+}
+
+bool FourPlayerTablePane::IsRemote() {
+    return remoteLink.IsRemote();
+}
+
+void FourPlayerTablePane::ApplyNextGame() {
+    remoteLink.ApplyNextGame();
+}
+
+void FourPlayerTablePane::ApplyRemoteCard(int seat, int card) {
+    remoteLink.ApplyRemoteCard(seat, card);
+}
+
+void FourPlayerTablePane::ApplyRemoteTrickWinner(int) {
+    remoteLink.ApplyRemoteTrickWinner();
+}
+
+void FourPlayerTablePane::NoteRemoteTurn() {
+    remoteLink.NoteRemoteTurn();
+}
+
+// ---- What the remote link reads and has the table show ----------------------------------
+
+TablePhase FourPlayerTablePane::LinkPhase() const {
+    return phase;
+}
+
+GameController* FourPlayerTablePane::LinkController() const {
+    return controller;
+}
+
+FourSeatTableFlow& FourPlayerTablePane::LinkFlow() {
+    return Flow();
+}
+
+void FourPlayerTablePane::ShowArrivedCard(int seat, int card) {
+    PortScope port(window);
+    ShowPlayedCard(seat, card, 0, 0);
+}
+
+void FourPlayerTablePane::PutAwayArrivedTrick() {
+    PutAwayTrick();
+    trickWaiting = 0;
+}
+
+void FourPlayerTablePane::ShowGameOver() {
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+void FourPlayerTablePane::EnablePersonInput(bool enabled) {
+    inputEnabled = enabled ? 1 : 0;
+}
+
+void FourPlayerTablePane::OpenPersonTurn() {
+    turnStartTick = static_cast<std::int32_t>(TickCount());
+    if (roleBadge)
+        roleBadge->ShowMarker(1, phase != TablePhase::kGameOver);
+}
+
+bool FourPlayerTablePane::IsButtonActive(int item) {
+    return input.IsButtonActive(item);
+}
+
+void FourPlayerTablePane::PressButton(int item) {
+    input.PressButton(item);
+}
+
+void FourPlayerTablePane::CopyOwnHand(std::uint8_t cards[kMaxHandCards]) {
+    std::fill(cards, cards + kMaxHandCards, 0);
+    if (controller)
+        controller->CopyHand(cards, 0);
+}
+
+// ---- Layout ----------------------------------------------------------------------------
+
+CardPlaces FourPlayerTablePane::Places() {
+    return layout.Places();
+}
+
+TableButtons FourPlayerTablePane::Buttons() {
+    return TableButtons(
+        window, [this](int item) { HandleCommand(item); }, [this](int item) { DoCommand(item); });
+}
+
+void FourPlayerTablePane::LayoutControls(int computeScale) {
+    layout.LayOut(computeScale != 0);
+}
+
+void FourPlayerTablePane::LayoutCardRows() {
+    layout.LayHandInOneRow();
+}
+
+void FourPlayerTablePane::PlacePutAwayButton() {
+    layout.PlacePutAway();
+}
+
+DialogueBoxPlaces FourPlayerTablePane::BoxPlaces() {
+    return layout.BoxPlaces();
+}
+
+void FourPlayerTablePane::GetBidBoxRect(RECT* rect) {
+    *rect = layout.BidBox();
+}
+
+void FourPlayerTablePane::GetChoiceBoxRect(RECT* rect) {
+    *rect = layout.ChoiceBox();
+}
+
+// ---- Phases ------------------------------------------------------------------------------
+
+void FourPlayerTablePane::SetPhase(TablePhase newPhase, int flag) {
+    phaseSteps.Enter(newPhase, flag);
+}
+
+// ---- Drawing -----------------------------------------------------------------------------
+
+void FourPlayerTablePane::Draw(const RECT* rect) {
+    painter.Draw(rect);
+}
+
+HBRUSH FourPlayerTablePane::ControlBackground(HDC dc, HWND control) {
+    return painter.ControlBackground(dc, control);
+}
+
+void FourPlayerTablePane::GetElementRect(int element, RECT* rect) {
+    layout.ElementRect(element, rect);
+}
+
+int FourPlayerTablePane::SeatToMove() {
+    if (phase != TablePhase::kPlay || !FourSeat())
+        return -1;
+    return Flow().SeatToMove();
+}
+
+void FourPlayerTablePane::DrawOwnHand(const std::uint8_t cards[kMaxHandCards]) {
+    painter.DrawOwnHand(cards);
+}
+
+void FourPlayerTablePane::DrawCardFace(int code, const RECT* rect) {
+    painter.DrawCardFace(code, rect);
+}
+
+void FourPlayerTablePane::DrawCard(std::int16_t code, const RECT* rect) {
+    painter.DrawCard(code, rect);
+}
+
+void FourPlayerTablePane::DrawSeatHand(int seat) {
+    painter.DrawSeatHand(seat);
+}
+
+void FourPlayerTablePane::DrawTrickCards() {
+    painter.DrawTrickCards();
+}
+
+void FourPlayerTablePane::ShowPlayedCard(int seat, int card, int wait, int animate) {
+    painter.ShowPlayedCard(seat, card, wait != 0, animate != 0);
+}
+
+void FourPlayerTablePane::DrawGameCount(int endRule, int total, int, int,
+                                        GameController* gameController) {
+    painter.DrawGameCount(endRule, total, gameController);
+}
+
+void FourPlayerTablePane::RunComputerMoves() {
+    phaseSteps.ClearTrickForComputerSeats();
+}
+
+void FourPlayerTablePane::PutAwayTrick() {
+    const bool changed = commands.CompleteTrick(); // the game's type changed with the trick
+    painter.RedrawAfterTrick(changed);
+}
+
+// ---- Input -------------------------------------------------------------------------------
+
+int FourPlayerTablePane::HitTest(int x, int y) {
+    return input.HitTest(x, y);
+}
+
+void FourPlayerTablePane::HandleClick(int x, int y, int doubleClick) {
+    input.Click(x, y, doubleClick != 0);
+}
+
+void FourPlayerTablePane::PlayCardAt(int, int, int index, int commit) {
+    input.PlayCardAt(index, commit != 0);
+}
+
+void FourPlayerTablePane::DragCard(int x, int y, int index) {
+    input.DragCard(x, y, index);
+}
+
+void FourPlayerTablePane::HandleKey(std::int8_t key) {
+    input.Key(key);
+}
+
+int FourPlayerTablePane::FindSelectedCard() {
+    return chosenCard.Place();
+}
+
+int FourPlayerTablePane::SelectNextCard(int jump) {
+    return chosenCard.LeftOf(jump != 0);
+}
+
+int FourPlayerTablePane::SelectPreviousCard(int jump) {
+    return chosenCard.RightOf(jump != 0);
+}
+
+void FourPlayerTablePane::SetSelection(int code) {
+    chosenCard.Choose(code);
+}
+
+void FourPlayerTablePane::HandleRightClick() {
+    input.RightClick();
+}
+
+void FourPlayerTablePane::HandleCommand(int id) {
+    input.Command(id);
+}
+
+void FourPlayerTablePane::KeepKeyboard() {
+    input.KeepKeyboard();
+}
+
+void FourPlayerTablePane::DoCommand(int command) {
+    commands.Do(command);
+}
+
+// ---- Idle, leaving, replay, menus -----------------------------------------------------------
+
+void FourPlayerTablePane::Idle(std::uint32_t now, int flag) {
+    idleSteps.Tick(now, flag);
+}
+
+void FourPlayerTablePane::LeaveTable() {
+    // Leaving from the bill that took the last of the money leads to its cemetery.
+    if (gStoryMode && phaseSteps.LeaveBrokeAfterBill())
+        return;
+    if (!gStoryMode || !ConfirmLeaveTable(phase))
+        return;
+    auto& services = GetTableServices();
+    if (services.closeChildWindows)
+        services.closeChildWindows();
+    if (services.notifyTableEvent)
+        services.notifyTableEvent(0);
+    const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
+    const int room = GetRoom();
+    if (!SettlePubEvent(phase, money)) {
+        if (roomPanel)
+            roomPanel->OpenCemetery(5);
+        HideControls(0);
+        SetPhase(TablePhase::kLeaving, 0);
+    } else {
+        auto* fourSeat = FourSeat();
+        const bool seriesOver =
+            IsSeriesOverByOptions(gDirector, fourSeat ? fourSeat->gameListHandle : nullptr,
+                                  GetGameCode()) ||
+            IsDirectedSeriesDecided(gDirector);
+        // An open series may be left between games, another series once it is over.
+        const bool cemetery = LeavingCostsCemetery(room, IsOpenSeries(), phase, seriesOver);
+        if (cemetery) {
+            if (roomPanel)
+                roomPanel->OpenCemetery(4);
+            SetPhase(TablePhase::kLeaving, 0);
+        } else {
+            HideControls(0);
+            SetPhase(TablePhase::kRoom, 0);
+        }
+    }
+    InvalidateAll();
+}
+
+void FourPlayerTablePane::ChangePhase(TablePhase newPhase, int flag) {
+    phaseSteps.Change(newPhase, flag);
+}
+
+void FourPlayerTablePane::ReplayGame(int ask) {
+    commands.Replay(ask);
+}
+
+void FourPlayerTablePane::EnableSeriesItems(HMENU menu) {
+    commands.EnableSeriesItems(menu);
+}
+
+void FourPlayerTablePane::UpdateMenus() {
+    commands.UpdateMenus();
+}
+
+// ---- Giving up, the end of a list and the suggested card -------------------------------------
+
+void FourPlayerTablePane::GiveUpGame(int seat, int messageKind, int flag, std::uint8_t& earlyEnd) {
+    constexpr int kGiveUpQuestion = 9, kSeatGivesUp = 96, kSeatFailed = 136;
+    FourSeatController* game = FourSeat();
+    // Only a game being bid or played can be given up: a finished game is settled already.
+    if (!game ||
+        (phase != TablePhase::kDeal && phase != TablePhase::kBidding && phase != TablePhase::kPlay))
+        return;
+    if (seat == 0 && !flag && !AskOkCancel(StringList::kTableTexts, kGiveUpQuestion, ""))
+        return;
+    earlyEnd = 1;
+    if (phase == TablePhase::kPlay)
+        earlyEnd = Flow().Apply(FourSeatMove::GiveUp(seat, flag ? FourSeatMove::kGiveUpAlone
+                                                                : FourSeatMove::kGiveUpPlain))
+                       ? 1
+                       : 0;
+    if (seat != 0) {
+        char name[kStringBufferSize] = {};
+        game->GetPlayerNameC(name, seat);
+        NoteAlert(StringList::kTableTexts, messageKind ? kSeatFailed : kSeatGivesUp, name);
+    } else {
+        ReportRemoteGameEnd(0);
+    }
+    SetPhase(TablePhase::kGameOver, 0);
+}
+
+void FourPlayerTablePane::FinishFourSeatList(bool doppelkopf) {
+    phaseSteps.FinishList(doppelkopf);
+}
+
+void FourPlayerTablePane::HighlightOwnCard(int card) {
+    chosenCard.Highlight(card);
+}
+
+void FourPlayerTablePane::AnnounceClaim(int seat) {
+    constexpr int kIGetAllRest = 78;
+    char name[kStringBufferSize] = {};
+    if (controller)
+        controller->GetPlayerNameC(name, seat);
+    NoteAlert(StringList::kTableLines, kIGetAllRest, name);
+    ClaimRestFor(seat);
+}
+
+void FourPlayerTablePane::AwaitPutAway() {
+    commands.AwaitPutAway();
+}
+
+void FourPlayerTablePane::FinishHumanTrick(int card) {
+    remoteLink.FinishPersonTrick(card);
+}
+
+void FourPlayerTablePane::ReportRemoteGameEnd(int playedOut) {
+    remoteLink.ReportGameEnd(playedOut);
+}
+
+void FourPlayerTablePane::IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown) {
+    idleSteps.TickWithClock(now, flag, shown);
+}
+
+void FourPlayerTablePane::ApplyTableSettings(int firstSuitItem) {
+    commands.ApplySettings(firstSuitItem);
+}

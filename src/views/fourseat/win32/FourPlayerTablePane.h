@@ -1,0 +1,306 @@
+// The card table of the four-seat games: the human at the bottom, seat 1 left, seat 2 top,
+// seat 3 right, up to twelve cards a hand and a trick of four cards in the middle. It lays out
+// the own hand, the opponents' rows and the four trick places, runs the table's phases, draws
+// the table by phase, shows every played card with its sound and pause, takes the human's card
+// by click, double click and keys, and carries out Begin, Put Away and New Deal. The Schafkopf
+// and Doppelkopf tables derive from it and fill its hooks; the rules are the controller's.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "ResourceIds.h" // the table's buttons (items of the table window)
+#include "games/doppelkopf/FourSeatTableFlow.h"
+#include "views/common/win32/TablePane.h"
+#include "views/fourseat/win32/ChosenCard.h"
+#include "views/fourseat/win32/FourSeatInput.h"
+#include "views/fourseat/win32/FourSeatLayout.h"
+#include "views/fourseat/win32/FourSeatPainter.h"
+#include "views/fourseat/win32/IdleSteps.h"
+#include "views/fourseat/win32/PhaseSteps.h"
+#include "views/fourseat/win32/PlayedCardShow.h"
+#include "views/fourseat/win32/RemoteTableLink.h"
+#include "views/fourseat/win32/SeatCardRows.h"
+#include "views/fourseat/win32/TableCommands.h"
+#include "views/fourseat/win32/TablePictures.h"
+
+class CardPlaces;
+class DialogueBoxPlaces;
+class TableButtons;
+class FourSeatController;
+class SeatRoleBadge;
+class TournamentDirector;
+
+inline constexpr int kMaxHandCards = 12;
+
+class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
+    // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
+    // menus are kept in classes of their own; the table asks them here.
+  public:
+    // Where the cards lie at the current table size and settings.
+    CardPlaces Places();
+    // The table window's buttons: a pressed one goes to HandleCommand, a toggled or stepped one
+    // to DoCommand.
+    TableButtons Buttons();
+    // Where the bid box and the choice box lie.
+    DialogueBoxPlaces BoxPlaces();
+    // ---- end of input and controls
+
+  public:
+    // In play a plate that meets a trick place moves clear of it (the small tables).
+    void GetElementRect(int element, RECT* rect) override;
+    ~FourPlayerTablePane() override;
+
+    // Pane
+    void LayoutControls(int computeScale) override;
+    void GetBounds(RECT* bounds) override;
+    void SetSelection(int code) override;
+    void Draw(const RECT* rect) override;
+    void DrawCard(std::int16_t code, const RECT* rect) override;
+    void HandleRightClick() override;
+    void HandleClick(int x, int y, int doubleClick) override;
+    void HandleKey(std::int8_t key) override;
+    void HandleCommand(int id) override;
+    void SetPhase(TablePhase phase, int flag) override;
+    void UpdateMenus() override;
+    // TablePane
+    void HideControls(int flag) override;
+    void DrawStatusBar() override;
+    int GetSideColumnWidth() override;
+    int GetRoom() override;
+    int HitTest(int x, int y) override;
+    bool IsGameRunning() override;
+    void GetPlayArea(RECT* rect) override;
+    void GetHandBounds(RECT* rect) override;
+    int GetPlayerCount() override;
+    void SetRoom(int room) override;
+    bool HasCustomTableLibrary() override;
+    GameKind GetGameKind() override;
+    void PutAwayTrick() override;
+    void ReplayGame(int ask) override;
+    void SetPhaseValue(TablePhase phase) override;
+    void Idle(std::uint32_t now, int flag) override;
+    void LeaveTable() override;
+    // A line's phase change: the line prepares it (false refuses it), the common table follows,
+    // then the line starts the new phase, unless the booking took the last of the player's
+    // money: then the bill stays up and the table leaves for the cemetery.
+    void ChangePhase(TablePhase newPhase, int flag);
+    virtual bool PreparePhase(TablePhase, int, bool*) { return true; }
+    virtual void StartPhase(TablePhase, int) {}
+    bool IsOpenSeries() override;
+    void SetStakeState(int value) override;
+    // The place the player took when the director's series ended: the first place wins the
+    // series' pot when the table is left.
+    void RecordPlacing(int place) override;
+
+    // Operations this level adds, in slot order.
+    virtual void InitGame(GameController* controller, Settings* settings, HWND window,
+                          void* document, int cardsPerHand, int phaseFlag, FoyerPane* roomPanel,
+                          int resetClock);
+    virtual bool SettlePubEvent(TablePhase phase, std::int32_t value);
+    virtual int GetVisibleCardWidth(int cardWidth);
+    virtual void LayoutCardRows();
+    virtual void ApplyCardScale(double scale);
+    virtual void InitTableExtras();
+    virtual double GetCardScale();
+    // The trick's cards by seat (0 for none) and its leader; left unset here.
+    virtual void GetTrickState(std::uint8_t cards[4], int* leader);
+    virtual void GetTrickCardRect(RECT* rect, int seat);
+    void Announce(int kind) override;
+    virtual void SeatEventHook(int value);
+    virtual void BidBoxHook(int value);
+    virtual void ShowGameStart();
+    virtual void RunComputerMoves();
+    virtual void DrawBidding();
+    virtual void DrawBiddingStatus();
+    virtual void DrawGameInfo(int first, int second);
+    virtual void DrawGameCount(int endRule, int total, int, int, GameController* controller);
+    virtual void DrawSpecialPhase();
+    virtual void ShowPlayedCard(int seat, int card, int wait, int animate);
+    virtual void TrickHook(int value);
+    virtual void DrawTrickCards();
+    virtual void DrawSeatHand(int seat);
+    virtual void DrawOpponentHands();
+    virtual void DrawOwnHand(const std::uint8_t cards[kMaxHandCards]);
+    // A control in the bid or the choice box is erased with the box's own colour.
+    HBRUSH ControlBackground(HDC dc, HWND control) override;
+    // Between deals every seat's plate shows the seat's name.
+    int SeatToMove() override;
+    virtual void DrawResult(RECT* rect);
+    virtual void DrawDecorations();
+    virtual void DrawHook();
+    virtual int MapKeyToCommand(int code);
+    virtual void DoCommand(int command);
+    virtual void PlayCardAt(int x, int y, int index, int commit);
+    virtual void DragCard(int x, int y, int index);
+    virtual int FindSelectedCard();
+    virtual int SelectNextCard(int jump);
+    virtual int SelectPreviousCard(int jump);
+    virtual bool SuppressIdleSounds();
+    // Whether the card was taken; redraw tells whether the table must show it played.
+    virtual bool HumanPlaysCard(int card, bool* redraw, bool secondCopy);
+    virtual void ResetForReplay();
+
+    // A claim of the remaining tricks by the seat (0 the human), judged by the computer player.
+    void ClaimRestFor(int seat);
+    // A claim heard from another table: the game records it and goes on (the flag is unused).
+    void ApplyClaim(int flag, int seat) override;
+    // Giving up in phases 1 to 3: the human confirms unless flag; a computer seat is named
+    // ("gives up", or "failed to follow" with messageKind); the early end noted; phase 4.
+    void GiveUpGame(int seat, int messageKind, int flag, std::uint8_t& earlyEnd);
+    // The end of a list: the places by the totals, the human's counted once in the statistic
+    // of the list's kind, the stake state by that place, "The End" with the first three.
+    void FinishFourSeatList(bool doppelkopf);
+    // "^1: I get all rest cards." for the seat, and its claim judged.
+    void AnnounceClaim(int seat);
+    // The complete trick waits for Put Away (only while the game goes on).
+    void AwaitPutAway() override;
+    // The human's card has gone out with the rest of its trick: a remote table sends it to the
+    // director and takes no other card until the director reports the human's next turn; a
+    // local trick waits for Put Away.
+    void FinishHumanTrick(int card);
+    // A remote table tells the director the human's game ended (1 played out, 0 given up).
+    void ReportRemoteGameEnd(int playedOut);
+    // The timer tick with the game clock: the clock advanced, the four-player tick, and the
+    // corner's clock drawn again when it changed (shown: the seconds the corner shows).
+    void IdleWithClock(std::uint32_t now, int flag, std::int32_t* shown);
+    // A settings change: the suit radios from firstSuitItem named anew, the scene movies
+    // stopped, the backdrop chosen again, the seats resorted or the whole table redrawn.
+    void ApplyTableSettings(int firstSuitItem);
+    // The suggested card selected and drawn in its place in the own hand.
+    void HighlightOwnCard(int card);
+    void PlacePutAwayButton();
+    void GetBidBoxRect(RECT* rect);
+    void GetChoiceBoxRect(RECT* rect);
+
+    FourSeatController* FourSeat() const;
+    // The flow of the table's deals, over its controller: the director's at a table the
+    // director runs, else the pane's own. Every card, trick and booking goes through it.
+    FourSeatTableFlow& Flow();
+    // The line's bidding rounds the pane's own flow holds: the flow answers where the whole deal
+    // stands and whose move is due, the questions before the first card included.
+    void SetOwnRounds(FourSeatRounds* rounds) { ownFlow.SetRounds(rounds); }
+    // The seat whose card the flow told last among its events from the count on (a computer
+    // step's card); -1 when none was played.
+    int CardSeatSince(std::size_t eventCount);
+    // A table button pressed as by a click, only when it is shown and enabled.
+    void PressButton(int item);
+    bool IsButtonActive(int item);
+    // The table is played over the network or run by the tournament director.
+    bool IsRemote();
+    // The director has booked the pairing the table played.
+    void ApplyNextGame() override;
+    // A four-seat table the director runs: another seat's card and the end of a trick, as the
+    // director's table played them, and the player's turn again.
+    void ApplyRemoteCard(int seat, int card) override;
+    void ApplyRemoteTrickWinner(int seat) override;
+    void NoteRemoteTurn() override;
+    // The items of the series' commands and windows (Game and Windows menus).
+    void EnableSeriesItems(HMENU menu);
+
+    // Keys for the dialogue's buttons: the item runs (or toggles) when the key is the option
+    // record's key character `index` (-1: any key) and the item is shown and enabled; the
+    // list steps one row. Each answers whether it acted.
+    bool PressButtonByKey(int key, int index, int item);
+    bool ToggleButtonByKey(int key, int index, int item);
+    bool StepComboByKey(int key, int index, int list, bool up);
+
+    std::int16_t cardsPerHand = 8;
+    void* document = nullptr;
+    RECT ownCardRects[kMaxHandCards] = {};
+    RECT ownVisibleRects[kMaxHandCards] = {};
+    RECT selectionRect = {0, 0, 0, 0};         // left 0: none
+    RECT trickPlaces[4] = {};                  // 0 top, 1 left, 2 bottom, 3 right
+    std::uint8_t trickWaiting = 0;
+    std::uint8_t cardsScaled = 0;
+    std::uint8_t inputEnabled = 1;
+    std::uint8_t handsShown = 0;
+    SeatRoleBadge* roleBadge = nullptr;
+    std::int32_t turnStartTick = 0;
+
+    // ---- Drawing: the parts of the table that draw themselves, and what they draw with ----
+    // Draws the card (or 33, the back) from the deck's pictures, without the selection frame.
+    void DrawCardFace(int code, const RECT* rect);
+    SeatCardRows seatRows;
+    PlayedCardShow cardShow;
+    TablePictures pictures; // the closing picture, the boxes and the game info
+    // ---- end of drawing ----
+
+    // ---- Drawing and layout: where everything lies at the table's size, and the table drawn
+    // by phase, in classes of their own the table asks ----
+    friend class FourSeatPainter;
+    FourSeatLayout layout{*this};
+    FourSeatPainter painter{*this};
+    // ---- end of drawing and layout ----
+    // ---- Input: the mouse and keys (what a click, a key or a command does in the phase) and
+    // the chosen card with its frame; the entry points above forward to them ----
+    FourSeatInput input{*this};
+    ChosenCard chosenCard{*this};
+    friend class FourSeatInput;
+    friend class ChosenCard;
+    // ---- end of input ----
+
+  protected:
+    bool IsRoomPhase() const { return phase == TablePhase::kRoom || phase == TablePhase::kLeaving; }
+    void CopyOwnHand(std::uint8_t cards[kMaxHandCards]);
+    void KeepKeyboard();
+
+    // The dialogue before the first card (FourPlayerTableDialog.cpp).
+    // A pause of the dialogue: the card delay times factor, through the table's wait.
+    void BidWait(int factor);
+    // Moves a group so that its anchor's corner lies at (h, v); right: the top-right corner.
+    void MoveGroup(const int* items, int count, int anchor, int h, int v, bool right);
+    void MoveGroupBottomLeft(const int* items, int count, int anchor, int h, int bottom);
+    // Whether a nested wait (a computer seat's pause) runs now.
+    bool WaitRunning();
+    // Refuses a dialogue button while a computer seat still answers.
+    bool RefuseDuringWait();
+    // A prompt: the bid box's picture (else the choice box's), the text in the prompt's item.
+    void DrawBoxPrompt(bool bidBox, int promptItem, int list, int index);
+    // A box's picture with its top-left corner at the box's.
+    static void DrawBoxPicture(HBITMAP picture, const RECT& box);
+    // The prompts' font: Arial 11, drawn over the box picture.
+    void PromptStyle();
+    // The option record's key characters of the table; null: no key matches.
+    virtual const char* KeyCharacters();
+
+    // ---- The phases: what entering each one shows and starts (PhaseSteps.h) ----
+    friend class PhaseSteps;
+    PhaseSteps phaseSteps{*this};
+    // ---- end of the phases ----
+
+    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h)
+    friend class TableCommands;
+    TableCommands commands{*this};
+    // ---- end of the commands ----
+
+    // ---- The timer tick: the dialogue's and the trick's automatic continue (IdleSteps.h) ----
+    friend class IdleSteps;
+    IdleSteps idleSteps{*this};
+    // ---- end of the timer tick ----
+
+    // ---- The link to a remote table: the director's card, trick and turn arrive through it,
+    // the person's card and game end go out; it sees the table as a RemoteLinkTable.
+  private:
+    TablePhase LinkPhase() const override;
+    GameController* LinkController() const override;
+    FourSeatTableFlow& LinkFlow() override;
+    void ShowArrivedCard(int seat, int card) override;
+    void PutAwayArrivedTrick() override;
+    void ShowGameOver() override;
+    void EnablePersonInput(bool enabled) override;
+    void OpenPersonTurn() override;
+    RemoteTableLink remoteLink{*this};
+    // ---- end of the remote link ----
+
+  private:
+    FourSeatTableFlow ownFlow;
+    bool KeyMatches(int key, int index);
+    // The item a key's code stands for (the codes below 100, the suits and the second Continue
+    // go through MapKeyToCommand).
+    int KeyItem(int item);
+};
+
+// The trick place of a seat: seat 0 bottom (2), 1 left (1), 2 top (0), 3 right (3).
+int TrickPlaceOfSeat(int seat);
