@@ -295,6 +295,77 @@ void FourPlayerTablePane::CopyOwnHand(std::uint8_t cards[kMaxHandCards]) {
         controller->CopyHand(cards, 0);
 }
 
+// ---- What the timer tick reads and has the table do ----------------------------------------
+
+bool FourPlayerTablePane::InRoomScene() const {
+    return IsRoomPhase();
+}
+
+void FourPlayerTablePane::TickRoom(std::uint32_t now, int flag) {
+    if (roomPanel)
+        roomPanel->Idle(now, flag);
+}
+
+void FourPlayerTablePane::TickTable(std::uint32_t now, int flag) {
+    TablePane::Idle(now, flag);
+}
+
+TablePhase FourPlayerTablePane::IdlePhase() const {
+    return phase;
+}
+
+const Settings* FourPlayerTablePane::IdleSettings() const {
+    return settings;
+}
+
+GameController* FourPlayerTablePane::IdleController() const {
+    return controller;
+}
+
+FourSeatController* FourPlayerTablePane::IdleGame() const {
+    return FourSeat();
+}
+
+bool FourPlayerTablePane::FullTrickWaits() const {
+    return trickWaiting != 0;
+}
+
+std::int32_t& FourPlayerTablePane::ContinueStart() {
+    return autoContinueStart;
+}
+
+bool FourPlayerTablePane::ContinueDue(std::int32_t tick, std::int32_t limit) {
+    return AutoContinueDue(tick, limit, true);
+}
+
+void FourPlayerTablePane::DisarmContinue() {
+    DisarmAutoContinue();
+}
+
+bool FourPlayerTablePane::ButtonActive(int item) {
+    return IsButtonActive(item);
+}
+
+void FourPlayerTablePane::PressTableButton(int item) {
+    PressButton(item);
+}
+
+bool FourPlayerTablePane::QuietNow() {
+    return SuppressIdleSounds();
+}
+
+void FourPlayerTablePane::SoundIdle(std::int32_t tick) {
+    PlayIdleSounds(tick, 1000, 3);
+}
+
+void FourPlayerTablePane::LeaveIfStarved() {
+    LeaveWhenStarved(roomPanel ? roomPanel->GetGaugePane() : nullptr);
+}
+
+void FourPlayerTablePane::RedrawClock(std::int32_t clock, std::int32_t* shown) {
+    RedrawPlayerClock(clock, shown);
+}
+
 // ---- Layout ----------------------------------------------------------------------------
 
 CardPlaces FourPlayerTablePane::Places() {

@@ -34,7 +34,7 @@ class TournamentDirector;
 
 inline constexpr int kMaxHandCards = 12;
 
-class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
+class FourPlayerTablePane : public TablePane, private RemoteLinkTable, private IdleTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -275,8 +275,26 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable {
     TableCommands commands{*this};
     // ---- end of the commands ----
 
-    // ---- The timer tick: the dialogue's and the trick's automatic continue (IdleSteps.h) ----
-    friend class IdleSteps;
+    // ---- The timer tick: the dialogue's and the trick's automatic continue (IdleSteps.h); it
+    // sees the table as an IdleTable.
+  private:
+    bool InRoomScene() const override;
+    void TickRoom(std::uint32_t now, int flag) override;
+    void TickTable(std::uint32_t now, int flag) override;
+    TablePhase IdlePhase() const override;
+    const Settings* IdleSettings() const override;
+    GameController* IdleController() const override;
+    FourSeatController* IdleGame() const override;
+    bool FullTrickWaits() const override;
+    std::int32_t& ContinueStart() override;
+    bool ContinueDue(std::int32_t tick, std::int32_t limit) override;
+    void DisarmContinue() override;
+    bool ButtonActive(int item) override;
+    void PressTableButton(int item) override;
+    bool QuietNow() override;
+    void SoundIdle(std::int32_t tick) override;
+    void LeaveIfStarved() override;
+    void RedrawClock(std::int32_t clock, std::int32_t* shown) override;
     IdleSteps idleSteps{*this};
     // ---- end of the timer tick ----
 
