@@ -1,10 +1,8 @@
 #include "views/fourseat/win32/ChosenCard.h"
 
-#include <cstdint>
+#include <cstddef>
 
 #include "platform/win32/Ports.h"
-#include "views/fourseat/win32/FourPlayerTablePane.h"
-#include "views/fourseat/win32/HandPicker.h"
 
 namespace {
 
@@ -15,12 +13,12 @@ bool IsChosenCardCode(int code) {
 } // namespace
 
 int ChosenCard::Place() const {
-    if (table.selection > 0 && table.phase != TablePhase::kPlay)
+    if (table.ChosenCode() > 0 && !table.ChoosingInPlay())
         return 1;
     std::uint8_t cards[kMaxHandCards];
-    table.CopyOwnHand(cards);
-    return HandPicker(cards, table.ownCardRects, table.cardsPerHand)
-        .PlaceOf(table.selection, table.selectionRect);
+    const std::span<const RECT> places = table.OwnHand(cards);
+    return HandPicker(cards, places, static_cast<int>(places.size()))
+        .PlaceOf(table.ChosenCode(), table.ChosenFrame());
 }
 
 int ChosenCard::LeftOf(bool otherRow) const {
@@ -32,41 +30,41 @@ int ChosenCard::RightOf(bool otherRow) const {
 }
 
 int ChosenCard::Beside(bool otherRow, bool left) const {
-    if (table.phase != TablePhase::kPlay)
+    if (!table.ChoosingInPlay())
         return 1;
-    if (table.trickWaiting)
+    if (table.FullTrickWaits())
         return 0;
     std::uint8_t cards[kMaxHandCards];
-    table.CopyOwnHand(cards);
-    const HandPicker picker(cards, table.ownCardRects, table.cardsPerHand);
-    const int chosen = table.FindSelectedCard();
+    const std::span<const RECT> places = table.OwnHand(cards);
+    const HandPicker picker(cards, places, static_cast<int>(places.size()));
+    const int chosen = table.ChosenPlace();
     return left ? picker.CardLeftOf(chosen, otherRow) : picker.CardRightOf(chosen, otherRow);
 }
 
 void ChosenCard::Choose(int card) {
-    const int old = table.selection;
-    const RECT oldRect = table.selectionRect;
-    table.Pane::SetSelection(card);
+    const int old = table.ChosenCode();
+    const RECT oldRect = table.ChosenFrame();
+    table.KeepChosenCode(card);
     if (IsChosenCardCode(old) && oldRect.left != 0) {
         // The old card again, without its frame: also when the same card is chosen again,
         // which may be its second copy at another place (the caller frames the new place).
-        PortScope port(table.window);
-        SetRectEmpty(&table.selectionRect);
-        table.DrawCard(static_cast<std::int16_t>(old), &oldRect);
-        table.selectionRect = oldRect;
+        PortScope port(table.HandWindow());
+        SetRectEmpty(&table.ChosenFrame());
+        table.DrawHandCard(old, &oldRect);
+        table.ChosenFrame() = oldRect;
     }
 }
 
 void ChosenCard::Highlight(int card) {
-    PortScope port(table.window);
-    table.SetSelection(card);
+    PortScope port(table.HandWindow());
+    table.SelectCard(card);
     std::uint8_t cards[kMaxHandCards];
-    table.CopyOwnHand(cards);
-    for (int i = 0; i < table.cardsPerHand; ++i) {
+    const std::span<const RECT> places = table.OwnHand(cards);
+    for (std::size_t i = 0; i < places.size(); ++i) {
         if (cards[i] != card)
             continue;
-        table.selectionRect = table.ownCardRects[i];
-        table.DrawCard(static_cast<std::int16_t>(card), &table.ownCardRects[i]);
+        table.ChosenFrame() = places[i];
+        table.DrawHandCard(card, &places[i]);
         break;
     }
 }

@@ -366,6 +366,46 @@ void FourPlayerTablePane::RedrawClock(std::int32_t clock, std::int32_t* shown) {
     RedrawPlayerClock(clock, shown);
 }
 
+// ---- What the chosen card reads and has the table do ----------------------------------------
+
+bool FourPlayerTablePane::ChoosingInPlay() const {
+    return phase == TablePhase::kPlay;
+}
+
+int FourPlayerTablePane::ChosenCode() const {
+    return selection;
+}
+
+RECT& FourPlayerTablePane::ChosenFrame() {
+    return selectionRect;
+}
+
+std::span<const RECT> FourPlayerTablePane::OwnHand(std::span<std::uint8_t, kMaxHandCards> cards) {
+    CopyOwnHand(cards.data());
+    const int count = std::clamp<int>(cardsPerHand, 0, kMaxHandCards);
+    return {ownCardRects, static_cast<std::size_t>(count)};
+}
+
+int FourPlayerTablePane::ChosenPlace() {
+    return FindSelectedCard();
+}
+
+void FourPlayerTablePane::KeepChosenCode(int card) {
+    Pane::SetSelection(card);
+}
+
+void FourPlayerTablePane::SelectCard(int card) {
+    SetSelection(card);
+}
+
+void FourPlayerTablePane::DrawHandCard(int card, const RECT* rect) {
+    DrawCard(static_cast<std::int16_t>(card), rect);
+}
+
+HWND FourPlayerTablePane::HandWindow() const {
+    return window;
+}
+
 // ---- Layout ----------------------------------------------------------------------------
 
 CardPlaces FourPlayerTablePane::Places() {

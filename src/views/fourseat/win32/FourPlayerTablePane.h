@@ -32,9 +32,10 @@ class FourSeatController;
 class SeatRoleBadge;
 class TournamentDirector;
 
-inline constexpr int kMaxHandCards = 12;
-
-class FourPlayerTablePane : public TablePane, private RemoteLinkTable, private IdleTable {
+class FourPlayerTablePane : public TablePane,
+                            private RemoteLinkTable,
+                            private IdleTable,
+                            private ChosenCardTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -234,11 +235,24 @@ class FourPlayerTablePane : public TablePane, private RemoteLinkTable, private I
     FourSeatPainter painter{*this};
     // ---- end of drawing and layout ----
     // ---- Input: the mouse and keys (what a click, a key or a command does in the phase) and
-    // the chosen card with its frame; the entry points above forward to them ----
+    // the chosen card with its frame (which sees the table as a ChosenCardTable); the entry
+    // points above forward to them ----
     FourSeatInput input{*this};
-    ChosenCard chosenCard{*this};
     friend class FourSeatInput;
-    friend class ChosenCard;
+
+  private:
+    bool ChoosingInPlay() const override;
+    int ChosenCode() const override;
+    RECT& ChosenFrame() override;
+    std::span<const RECT> OwnHand(std::span<std::uint8_t, kMaxHandCards> cards) override;
+    int ChosenPlace() override;
+    void KeepChosenCode(int card) override;
+    void SelectCard(int card) override;
+    void DrawHandCard(int card, const RECT* rect) override;
+    HWND HandWindow() const override;
+
+  public:
+    ChosenCard chosenCard{*this};
     // ---- end of input ----
 
   protected:

@@ -9,6 +9,9 @@
 #include <cstdint>
 #include <span>
 
+// The most cards a four-seat hand holds (Doppelkopf with the full deck).
+inline constexpr int kMaxHandCards = 12;
+
 class HandPicker {
   public:
     HandPicker(std::span<const std::uint8_t> cards, std::span<const RECT> places, int count);

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/win32/Pictures.h"
 #include "views/fourseat/win32/FourSeatLayout.h"
 #include "views/win32/FourTableFixture.h"
 
