@@ -364,7 +364,9 @@ class League(ss.SkatSeries):
 
     def write_league(self):
         path = os.path.join(self.args.work, "league.dat")
-        self.h.send("skatleague", GAMES_PER_PAIRING)
+        # The file holds the league's first deal, dealt before its first bid: opened, the table
+        # goes on with it. It is dealt from the first seed, as the deals after it are.
+        self.h.send_all([("skatseed", self.args.seeds[0]), ("skatleague", GAMES_PER_PAIRING)])
         end = time.time() + 60
         while time.time() < end and not os.path.exists(path):
             time.sleep(0.2)
