@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "games/skat/SkatController.h"
+#include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
@@ -268,6 +269,34 @@ void RefreshTable(TournamentDirector& d, TableRow& row, int flag) {
         d.TellTableState(row.players[seat], own, skatCards, SeatToView(seat, skat->dealer),
                          ownNames, participants == 1, newList, day, games);
     }
+}
+
+bool DealPlayersDealAgain(TournamentDirector& d, int player, const std::uint8_t* deal,
+                          int dealerView) {
+    const int table = FindTableOfPlayer(d, player);
+    if (table < 0 || !deal || !IsTableSeat(dealerView))
+        return false;
+    const int own = SeatOfPlayer(d, table, player);
+    auto* skat = dynamic_cast<SkatController*>(d.tables[static_cast<std::size_t>(table)].controller);
+    if (!skat || !IsTableSeat(own))
+        return false;
+    std::uint8_t cards[kSkatDeckSize] = {};
+    for (int view = 0; view < kViewSeats; ++view)
+        std::memcpy(cards + ViewToSeat(own, view) * kSkatHandPlaces, deal + view * kSkatHandPlaces,
+                    kSkatHandPlaces);
+    cards[kSkatCardsDealt] = deal[kSkatCardsDealt];
+    cards[kSkatCardsDealt + 1] = deal[kSkatCardsDealt + 1];
+    bool seen[kSkatDeckSize + 1] = {};
+    for (std::uint8_t card : cards) {
+        if (card < 1 || card > kSkatDeckSize || seen[card])
+            return false;
+        seen[card] = true;
+    }
+    // Dealt again from the kept cards: no card is shuffled, the dealer stays, the count of
+    // games the table has from its list stays, and no random number is drawn.
+    skat->SetManualDeal(cards, ViewToSeat(own, dealerView));
+    skat->NewDeal(true);
+    return true;
 }
 
 void RefreshAllTables(TournamentDirector& d, int first) {

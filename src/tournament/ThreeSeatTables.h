@@ -52,6 +52,13 @@ void SeatWaitingPairings(TournamentDirector& d, int player);
 // Starts the table's next game and tells every participant seat its view of the deal.
 void RefreshTable(TournamentDirector& d, TableRow& row, int flag);
 void RefreshAllTables(TournamentDirector& d, int first);
+// The player's Skat table deals again the deal its player was shown: the 32 cards in the
+// player's order (its own hand, the hand of the seat after it, of the seat before it, the
+// skat) and the dealer in the player's view. A game saved between its deal and its first bid
+// goes on with the same cards; the table's next refresh tells the seats. False, nothing
+// changed, when the player sits at no Skat table or the cards are not one whole deck.
+bool DealPlayersDealAgain(TournamentDirector& d, int player, const std::uint8_t* deal,
+                          int dealerView);
 
 // The deal's flow of the table the director runs for its local player (the player at this
 // program), and that player's seat there; null while the director runs no such table (the

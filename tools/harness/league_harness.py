@@ -59,10 +59,9 @@ check = th.check
 centre = th.centre
 
 GAMES_PER_PAIRING = 4
-# The random numbers start from the first seed as the league is opened: with seed 2 the player
-# deals, so the two computer seats bid at the director first and the player answers after them
-# (with 1304 seat 2 deals and the player bids first; SkatTableLeagueDealTest deals with each
-# seat as the dealer).
+# The random numbers start from the first seed as the league is written: the file holds the
+# league's first deal, which the table goes on with when the file is opened, and the deals after
+# it follow from the same seed (SkatTableLeagueDealTest deals with each seat as the dealer).
 SEEDS = (2,)
 GAME_MENU, WINDOWS_MENU = 2, 3
 NEXT_PAIRING, NEXT_GAME_DAY = 709, 710
@@ -144,15 +143,18 @@ GIVE_UP, GIVE_UP_QUESTION = 707, "Do you really want to give up the game?"
 def given_up_reference(deal, declarer, word, bid):
     """A suit game or Grand its declarer gives up before the tricks are played, as the rules
     book it: lost, the declarer's points counted as 59 (no Schneider, no Schwarz), the game's
-    value doubled against the declarer; a bid above the value raises it by whole base values."""
+    value doubled against the declarer. A bid above the value: a game without Hand whose bid
+    stays below twice the value is lost at the value; any other is raised by whole base values
+    until it reaches the bid."""
     kind, trump = ss.game_of(word)
     own = deal[declarer * 10:declarer * 10 + 10] + deal[30:32]
     level = abs(ss.matadors(own, kind, trump)) + 1
     level += bool(word & ss.DECL_SCHNEIDER) + bool(word & ss.DECL_SCHWARZ) + bool(word & ss.DECL_OUVERT)
     base = ss.GRAND_BASE if kind == "grand" else ss.BASE[trump]
     game = base * level
-    while game < bid:
-        game += base
+    if not (bid < 2 * game and not word & ss.DECL_HAND):
+        while game < bid:
+            game += base
     return {"kind": kind, "won": False, "value": -2 * game, "game": game, "given up": True}
 
 
@@ -364,7 +366,9 @@ class League(ss.SkatSeries):
 
     def write_league(self):
         path = os.path.join(self.args.work, "league.dat")
-        self.h.send("skatleague", GAMES_PER_PAIRING)
+        # The file holds the league's first deal, dealt before its first bid: opened, the table
+        # goes on with it. It is dealt from the first seed, as the deals after it are.
+        self.h.send_all([("skatseed", self.args.seeds[0]), ("skatleague", GAMES_PER_PAIRING)])
         end = time.time() + 60
         while time.time() < end and not os.path.exists(path):
             time.sleep(0.2)

@@ -312,9 +312,34 @@ bool UnderWay(TablePhase phase) {
            phase == TablePhase::kBidding || phase == TablePhase::kPlay;
 }
 
+// The deal the file's Skat table showed its player, in the player's view. The director deals
+// anew as it seats the tables again (and tells the player's table so): a game saved between its
+// deal and its first bid is dealt the file's cards again instead. A file saved at a later
+// phase, or once a game was declared, holds a game already booked: the next deal follows.
+struct ShownSkatDeal {
+    bool held = false;
+    std::uint8_t cards[kSkatDeckSize] = {};
+    int dealer = 0;
+};
+
+ShownSkatDeal ShownDealOfFile(TablePane* pane) {
+    ShownSkatDeal deal;
+    TablePhase saved = TablePhase::kNoGame;
+    if (pane->GetGameKind() != GameKind::kSkat || !gSkatGame ||
+        !TablePhaseFromSaved(gGameDocument->header.phase, &saved) ||
+        (saved != TablePhase::kDeal && saved != TablePhase::kDealing) || gSkatGame->gameDeclared ||
+        !gSkatGame->IsDealCopyComplete())
+        return deal;
+    deal.held = true;
+    std::memcpy(deal.cards, gSkatGame->dealCopy, sizeof deal.cards);
+    deal.dealer = gSkatGame->dealer;
+    return deal;
+}
+
 // The director takes over a table it runs and seats the file's tables again.
 SeatedTable SeatDirectorTables(TablePane* pane) {
     const bool seatTables = SeatsSavedTables();
+    const ShownSkatDeal shownDeal = seatTables ? ShownDealOfFile(pane) : ShownSkatDeal{};
     if (gDirector) {
         if (!seatTables)
             pane->SetPhase(TablePhase::kNoGame, 0);
@@ -348,6 +373,9 @@ SeatedTable SeatDirectorTables(TablePane* pane) {
             InvalidateAllWindows();
             return SeatedTable::kGoesOnAtPhase;
         }
+        if (seated && shownDeal.held)
+            DealPlayersDealAgain(*gDirector, gDirector->localSeat, shownDeal.cards,
+                                 shownDeal.dealer);
         const TablePhase phase = stored || seated ? TablePhase::kDeal : TablePhase::kNoGame;
         gGameDocument->header.phase = SavedTablePhase(phase);
         RefreshAllTables(*gDirector, 0);

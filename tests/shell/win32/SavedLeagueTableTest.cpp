@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -516,6 +517,16 @@ int MovesOf(const SkatTableFlow& flow, int own, int code) {
 }
 
 const AuctionMoment kAuctionMoments[] = {
+    {"dealt, the player as middlehand to say the first bid", 1, 0, 0,
+     [](const SkatTableFlow& flow, int own, const SkatSeat& seat) {
+         return PlayersTurn(flow, own) && flow.Auction().Moves().empty() && seat.Ready(kSkatRaise);
+     },
+     true},
+    {"dealt, the player dealing, before the computer seats' first bid", 0, 30, 0,
+     [](const SkatTableFlow& flow, int, const SkatSeat&) {
+         return flow.Stage() == SkatFlowStage::kAuction && flow.Auction().Moves().empty();
+     },
+     true},
     {"the player bid 18 and was held, its next bid due", 1, 0, 30,
      [](const SkatTableFlow& flow, int own, const SkatSeat& seat) {
          if (PlayersTurn(flow, own) && MovesOf(flow, own, -1) == 0 && seat.Ready(kSkatRaise))
@@ -567,21 +578,37 @@ const AuctionMoment kAuctionMoments[] = {
 struct ShownMoment {
     int bid, toMove, dealer;
     bool answer;
-    std::vector<std::uint8_t> deal;
+    std::vector<std::uint8_t> deal, hand;
     bool operator==(const ShownMoment&) const = default;
 };
 
 ShownMoment MomentShown(SkatTablePane& pane) {
     const SkatSeatView shown = pane.Shown();
-    const SkatController& game = *pane.Skat();
-    return {shown.Bid(), shown.SeatToMove(), game.dealer, shown.AwaitsAnswer(),
-            {std::begin(game.dealCopy), std::end(game.dealCopy)}};
+    SkatController& game = *pane.Skat();
+    std::uint8_t hand[10] = {};
+    game.CopyHand(hand, 0);
+    std::sort(std::begin(hand), std::end(hand));
+    return {shown.Bid(),
+            shown.SeatToMove(),
+            game.dealer,
+            shown.AwaitsAnswer(),
+            {std::begin(game.dealCopy), std::end(game.dealCopy)},
+            {std::begin(hand), std::end(hand)}};
+}
+
+// The cards the director's deal gives the seat.
+std::vector<std::uint8_t> DirectorsHand(SkatController& dealt, int seat) {
+    std::uint8_t hand[10] = {};
+    dealt.CopyHand(hand, seat);
+    return {std::begin(hand), std::end(hand)};
 }
 
 // A Skat league saved by File > Save at the player's table at the director's at each moment of
-// its auction the player meets: once a bid is said (up to the game's booking) a file could not
-// hold the bids and cards since the deal, and the save is refused with a message before
-// anything is written; the game plays on to its booking as it stood.
+// its auction the player meets. Saved after the deal before anybody has bid, it opens again at
+// that moment with the same deal: the director's table deals the file's cards again, and the
+// player holds the same ten. Once a bid is said (up to the game's booking) a file could not hold
+// the bids and cards since the deal, and the save is refused with a message before anything is
+// written. Either way the game plays on to its booking.
 TEST_F(SavedLeagueTableTest, ASkatLeagueSavedInItsAuctionOpensAtThatMomentOrIsRefused) {
     for (const AuctionMoment& moment : kAuctionMoments) {
         SCOPED_TRACE(moment.name);
@@ -633,7 +660,9 @@ TEST_F(SavedLeagueTableTest, ASkatLeagueSavedInItsAuctionOpensAtThatMomentOrIsRe
                              << dealt->bidLimits[2];
         const std::size_t moves = flow->Auction().Moves().size();
         const SkatFlowStage stage = flow->Stage();
+        const bool playersTurn = PlayersTurn(*flow, own);
         const ShownMoment before = MomentShown(*pane);
+        const std::vector<std::uint8_t> directorsHand = DirectorsHand(*dealt, own);
         const int games = SkatScoreHead(dealt->listHandle)->count;
 
         DeleteFileA(Path().c_str());
@@ -671,8 +700,12 @@ TEST_F(SavedLeagueTableTest, ASkatLeagueSavedInItsAuctionOpensAtThatMomentOrIsRe
             ASSERT_NE(flow, nullptr);
             EXPECT_EQ(pane->phase, TablePhase::kDeal);
             EXPECT_EQ(flow->Auction().Moves().size(), moves) << "nobody has spoken yet";
-            EXPECT_TRUE(PlayersTurn(*flow, own)) << "the player is to bid";
+            EXPECT_EQ(flow->Stage(), stage);
+            EXPECT_EQ(PlayersTurn(*flow, own), playersTurn) << "the same seat is to bid";
             const ShownMoment after = MomentShown(*pane);
+            EXPECT_EQ(after.hand, before.hand) << "the player holds the same ten cards";
+            EXPECT_EQ(DirectorsHand(*dealt, own), directorsHand)
+                << "the director deals the player the cards the table shows";
             EXPECT_EQ(after.deal, before.deal) << "the same hands and skat";
             EXPECT_EQ(after.dealer, before.dealer);
             EXPECT_EQ(after.bid, before.bid);
