@@ -68,19 +68,6 @@ bool IsSeat(int seat) {
 
 } // namespace
 
-int NextAnnouncementKind(bool reParty, int highest) {
-    if (reParty && highest < 1)
-        return 1;
-    if (!reParty && highest < 0)
-        return 0;
-    // The Contra party's own level is 0; level 1 (Re) is not the Contra party's to raise.
-    if (!reParty && highest == 1)
-        return -1;
-    if (highest < 1)
-        return 2;
-    return highest < 5 ? highest + 1 : -1;
-}
-
 // ---- Lifetime ------------------------------------------------------------------------------
 
 DoppelkopfTablePane::~DoppelkopfTablePane() {
