@@ -86,7 +86,7 @@ class DoppelkopfController : public FourSeatController {
     bool AwardRemainingPoints(int seat, bool solo) override;
     // Settles, doubles in a bock game, lists, starts bock games after a bock event, counts
     // the statistics and lets the dealer deal again after a required solo.
-    void EndGame(int first, int second) override;
+    void EndGame() override;
     bool IsPointLimitReached() override;
     bool IsTimeLimitReached(bool* solosMissing) override;
     bool CheckFinalSoloRound(int* seat) override;

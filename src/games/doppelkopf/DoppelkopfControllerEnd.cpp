@@ -400,7 +400,7 @@ bool DoppelkopfController::IsBockEvent(bool solo, int declarer) {
            ((events & kBockOnHeartsTrick) && heartsTrick);
 }
 
-void DoppelkopfController::EndGame(int, int) {
+void DoppelkopfController::EndGame() {
     if (!player)
         return;
     ComputerPlayer& g = *player;

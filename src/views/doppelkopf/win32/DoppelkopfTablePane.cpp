@@ -225,7 +225,7 @@ void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
     } else if (!flag && game) {
         trickWaiting = 0;
         const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
-        const bool solvent = Flow().BookDeal(earlyEnd, game->restClaimed, money).solvent;
+        const bool solvent = Flow().BookDeal(money).solvent;
         *broke = gStoryMode && !solvent;
         if (!*broke)
             ArmAutoContinue();
