@@ -7,7 +7,7 @@
 SeriesBlock FreshSeriesBlock() {
     SeriesBlock block{};
     block.participantCount = 1;
-    block.seriesMode = 1;
+    block.seriesMode = kSingleTableMode;
     return block;
 }
 
@@ -28,9 +28,6 @@ void TransferSeriesBlock(SeriesBlock& b, ByteOrderCursor& io) {
 }
 
 namespace {
-
-constexpr int kLeagueMode = 2;
-constexpr int kTournamentMode = 8;
 
 // The groups of k among n players (n over k); n is small enough not to overflow.
 std::int64_t Groups(int n, int k) {

@@ -11,6 +11,12 @@ inline constexpr int kSeriesBlockSize = 132;
 // Files of version 112 and older keep only the block's end, from the participant count on.
 inline constexpr int kShortSeriesBlockSize = 28;
 
+// How the director runs the series (SeriesBlock::seriesMode).
+inline constexpr std::int16_t kSingleTableMode = 1; // one table with its end rule
+inline constexpr std::int16_t kLeagueMode = 2;      // every group of players meets once
+inline constexpr std::int16_t kTournamentMode = 8;  // drawn rounds over game days
+inline constexpr std::int16_t kHostingMode = 16;    // a hosted session
+
 struct SeriesBlock {
     std::int32_t gameKind;         //   0 a GameKind's number
     std::int16_t reserved[50];     //   4 kept, never read

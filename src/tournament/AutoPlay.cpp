@@ -168,7 +168,7 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
     case DealStart::kEndNow:
         break;
     }
-    flow.BookGame(0, 1);
+    flow.BookGame();
     return AutoGame::kBooked;
 }
 

@@ -416,7 +416,7 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
         TellPersonsDeal(row, 0);
         return;
     case DealStart::kEndNow:
-        flow.BookGame(0, 1);
+        flow.BookGame();
         EndPersonsGame(row);
         break;
     case DealStart::kPlay:
@@ -441,7 +441,7 @@ void FourPlayerDirector::EndPersonsGame(TableRow& row) {
 void FourPlayerDirector::EndPersonsGameEarly(TableRow& row, int seat, bool claimed, int flag) {
     // A claim travels as one word: the flag in the low three bits, the seat's view from bit 8.
     constexpr int kClaimHeard = 1, kClaimSeatShift = 8;
-    FlowOf(row).BookGame(0, 0);
+    FlowOf(row).BookGame();
     EndPersonsGame(row);
     for (int other = 0; other < kFourSeats; ++other) {
         if (other == seat || row.missing[other])
@@ -665,7 +665,7 @@ void FourPlayerDirector::PlayToPersonsTurn(TableRow& row) {
             if (!flow.IsGameOver())
                 TellPersonsTrickWinner(row, std::max(flow.CompleteTrick(), 0));
             if (flow.IsGameOver()) {
-                flow.BookGame(0, 0);
+                flow.BookGame();
                 EndPersonsGame(row);
                 return;
             }

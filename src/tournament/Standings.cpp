@@ -1,6 +1,7 @@
 #include "tournament/Standings.h"
 
 #include "games/skat/SkatScoreList.h"
+#include "records/SeriesBlock.h"
 #include "records/SettingsLayout.h"
 #include "tournament/DirectorRows.h"
 
@@ -29,7 +30,7 @@ void RankThreeScores(const std::int32_t scores[3], std::int16_t places[3]) {
 }
 
 bool IsSkatSeriesOver(Handle scoreList, const SettingsBody& settings, int seriesMode) {
-    if (seriesMode != 1 || !IsSkatScoreListSound(scoreList))
+    if (seriesMode != kSingleTableMode || !IsSkatScoreListSound(scoreList))
         return false;
     const SkatScoreHeader& head = *SkatScoreHead(scoreList);
     const std::int32_t* totals = settings.skatTournamentPoints ? head.tournamentTotal : head.total;

@@ -25,12 +25,6 @@ class GameChannel;
 class DirectedTable;
 struct ParticipantRow;
 
-// SeriesMode values.
-inline constexpr std::int16_t kSingleTableMode = 1;
-inline constexpr std::int16_t kLeagueMode = 2;
-inline constexpr std::int16_t kTournamentMode = 8;
-inline constexpr std::int16_t kHostingMode = 16;
-
 inline constexpr int kThreeSeats = 3;
 inline constexpr int kFourSeats = 4;
 

@@ -467,7 +467,7 @@ TEST(SavedContradictionsTest, EveryStepOfRealDoppelkopfDealsReads) {
             t.table->StepBidding(0);
             check("deal " + std::to_string(deal) + " questions");
             if (!t.Settle()) {
-                t.table->EndGame(0, 1);
+                t.table->EndGame();
                 continue;
             }
             check("deal " + std::to_string(deal) + " settled");
@@ -483,7 +483,7 @@ TEST(SavedContradictionsTest, EveryStepOfRealDoppelkopfDealsReads) {
                 t.EndTrick();
                 check("deal " + std::to_string(deal) + " trick end " + std::to_string(trick));
             }
-            t.table->EndGame(0, 1);
+            t.table->EndGame();
             check("deal " + std::to_string(deal) + " over");
         }
         EXPECT_GT(saves, 100);
@@ -519,7 +519,7 @@ TEST(SavedContradictionsTest, EveryStepOfRealSchafkopfDealsReads) {
                 check(name + " answer " + std::to_string(n));
             }
             if (!FinishBidding(s, 4)) {
-                s.table->EndGame(0, 1);
+                s.table->EndGame();
                 continue;
             }
             check(name + " play starts");
@@ -540,7 +540,7 @@ TEST(SavedContradictionsTest, EveryStepOfRealSchafkopfDealsReads) {
                 s.table->DoppelkopfController::EndTrick(&changed);
                 check(name + " trick end " + std::to_string(trick));
             }
-            s.table->EndGame(0, 1);
+            s.table->EndGame();
             check(name + " over");
         }
         EXPECT_GT(saves, 100);
@@ -614,7 +614,7 @@ TEST(SavedContradictionsTest, DoppelkopfGamesBookedAtTheirEndRead) {
         const std::uint8_t atTheTable[4] = {0, 1, 1, 1};
         t.table->SetSeatKinds(atTheTable);
         t.table->PassDealInfo();
-        t.table->EndGame(0, 1);
+        t.table->EndGame();
         DkTable second(3);
         StagedGame staged;
         EXPECT_EQ(ReadGameFile(t.Save(), second.Set(), &staged), ReadOutcome::kRead);

@@ -71,7 +71,7 @@ struct DkTable {
     // Plays from where play stands to the end of the game and books it.
     void PlayOut() {
         dk_play::PlayToDecision(*table);
-        table->EndGame(0, 1);
+        table->EndGame();
     }
     // Deals until a deal's game starts, at most 20 deals (the ones nobody plays are booked).
     // The flag that play started stays from the last deal's game: each deal is asked anew.
@@ -81,7 +81,7 @@ struct DkTable {
             table->StepBidding(0);
             if (Settle())
                 return true;
-            table->EndGame(0, 1);
+            table->EndGame();
         }
         return false;
     }
@@ -92,7 +92,7 @@ struct DkTable {
         if (Settle())
             PlayOut();
         else
-            table->EndGame(0, 1);
+            table->EndGame();
     }
 
     series::Driver clock; // the fake clock the seats' play times read

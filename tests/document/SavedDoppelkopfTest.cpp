@@ -58,7 +58,7 @@ bool ReachQuestion(DkTable& t, int phase) {
         if (t.Settle())
             t.PlayOut();
         else
-            t.table->EndGame(0, 1);
+            t.table->EndGame();
     }
     return false;
 }
@@ -82,7 +82,7 @@ bool Reach(DkTable& t, const MomentCase& c) {
             t.table->StepBidding(0);
             if (t.Settle())
                 break;
-            t.table->EndGame(0, 1);
+            t.table->EndGame();
         }
         if (!t.table->playStarted)
             return false;
@@ -107,7 +107,7 @@ void PlayOn(DkTable& t, const MomentCase& c) {
         if (t.Settle())
             t.PlayOut();
         else
-            t.table->EndGame(0, 1);
+            t.table->EndGame();
     } else if (c.moment != Moment::kGameOver) {
         t.PlayOut();
     }

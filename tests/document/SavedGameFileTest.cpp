@@ -169,7 +169,7 @@ void PlayOnFromMidTrick(series::Series& s, int first = 2) {
             ASSERT_TRUE(s.PlayCard((leader + n) % 4, leader, false, false, &ledCalled));
         s.table->DoppelkopfController::EndTrick(&changed);
     }
-    s.table->EndGame(0, 1);
+    s.table->EndGame();
 }
 
 TEST(SavedGameFileTest, ASaveMidTrickPlaysOnToTheSameBill) {

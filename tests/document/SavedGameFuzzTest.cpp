@@ -442,7 +442,7 @@ void PlayOnDk(DkTable& t, DkMoment moment) {
         if (t.Settle())
             t.PlayOut();
         else
-            t.table->EndGame(0, 1);
+            t.table->EndGame();
     } else if (moment != DkMoment::kGameOver) {
         t.PlayOut();
     }

@@ -62,7 +62,7 @@ std::vector<Saved> SaveEveryStep(Table& t, int deals) {
             s.table->DoppelkopfController::EndTrick(&changed);
             save("trick ended");
         }
-        s.table->EndGame(0, 1);
+        s.table->EndGame();
         save("game over");
     }
     return saves;

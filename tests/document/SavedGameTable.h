@@ -80,7 +80,7 @@ inline void PlayOnToGameEnd(series::Series& s) {
         bool changed = false;
         s.table->DoppelkopfController::EndTrick(&changed);
     }
-    s.table->EndGame(0, 1);
+    s.table->EndGame();
 }
 
 // Starts play after the bidding the table has reached: the seats that have not bid yet from

@@ -76,7 +76,7 @@ void FinishByComputer(DkTable& t) {
     if (t.Settle())
         t.PlayOut();
     else
-        t.table->EndGame(0, 1);
+        t.table->EndGame();
     t.table->SetSeatKinds(kPersonAtSeatZero);
 }
 
@@ -177,7 +177,7 @@ void DkPlayOn(DkTable& t, DkFrom from) {
         if (t.Settle())
             t.PlayOut();
         else
-            t.table->EndGame(0, 1);
+            t.table->EndGame();
     } else if (from == DkFrom::kPlay) {
         t.PlayOut();
     }
@@ -278,13 +278,13 @@ void SchafkopfPlayOn(Table& t, SkFrom from) {
         if (FinishBidding(t.series, 2))
             PlayOnToGameEnd(t.series);
         else
-            t.series.table->EndGame(0, 1);
+            t.series.table->EndGame();
     } else if (from == SkFrom::kChoosing) {
         CopyGameType(&t.series.table->humanGameType, &t.series.Game().seats[0].bid);
         if (t.series.table->StartPlay())
             PlayOnToGameEnd(t.series);
         else
-            t.series.table->EndGame(0, 1);
+            t.series.table->EndGame();
     } else if (from == SkFrom::kPlay) {
         PlayOnToGameEnd(t.series);
     }

@@ -109,7 +109,7 @@ class SkatTable {
             return;
         case Step::kDeclare:
             if (!c.DeclareGame(c.deck[30], c.deck[31], 0)) {
-                c.EndGame(1, 0);
+                c.ScoreGame(true, false);
                 EndOfGame();
                 return;
             }
@@ -121,7 +121,7 @@ class SkatTable {
         }
         if (cursor.cardsInTrick == 0) {
             if (c.IsGameOver()) {
-                c.EndGame(0, 0);
+                c.EndGame();
                 EndOfGame();
                 return;
             }

@@ -38,7 +38,7 @@ bool PlayUntil(Table& t, int deals, const std::function<bool(SchafkopfComputerPl
             bool changed = false;
             s.table->DoppelkopfController::EndTrick(&changed);
         }
-        s.table->EndGame(0, 1);
+        s.table->EndGame();
     }
     return false;
 }

@@ -312,7 +312,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                 // person its first legal card, each full trick put away.
                 const int due = plain.SeatToMove();
                 if (plain.IsGameOver()) {
-                    EXPECT_TRUE(plain.BookDeal(0, table.restClaimed, kStake).gameBooked);
+                    EXPECT_TRUE(plain.BookDeal(kStake).gameBooked);
                     return FourSeatBooked(table);
                 }
                 if (due < 0) {

@@ -590,7 +590,7 @@ class PersonsEarlyEndTest : public FourSeatPersonsTableTest {
                                                         ? FourSeatMove::kGiveUpPlain
                                                         : FourSeatMove::kGiveUpMisplay);
             EXPECT_TRUE(plain.Apply(move));
-            EXPECT_TRUE(plain.BookGame(1, table.restClaimed));
+            EXPECT_TRUE(plain.BookGame());
         } else {
             const int faults = TableFaultCount();
             if (end == PersonsEnd::kClaim)

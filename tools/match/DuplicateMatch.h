@@ -300,7 +300,7 @@ class BasicMatch {
         }
         if (!figures)
             return false; // no game was played (a throw-in or an exchange: not in these rules)
-        flow.BookGame(0, 1);
+        flow.BookGame();
         *won = t.table.ScoredRecord()->values[tested];
         figures->money.Add(*won);
         return true;

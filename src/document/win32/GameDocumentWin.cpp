@@ -31,7 +31,7 @@ constexpr std::size_t kDialogPathSize = 260;
 SeriesBlock FreshSeries() {
     SeriesBlock block{};
     block.gameKind = static_cast<std::int32_t>(GameKind::kSchafkopf);
-    block.seriesMode = 1;
+    block.seriesMode = kSingleTableMode;
     return block;
 }
 

@@ -193,7 +193,7 @@ void GameController::RecordClaim(bool, int) {}
 void GameController::BookResult(int, int) {}
 void GameController::SpareAction() {}
 void GameController::ScoreDeclarerGame() {}
-void GameController::EndGame(int, int) {}
+void GameController::EndGame() {}
 void GameController::BookPassedGame() {}
 void GameController::NewGameList() {}
 void GameController::AddScoreRecord(int, int) {}

@@ -75,7 +75,8 @@ class GameController : public RootObject {
     virtual void BookResult(int first, int second);
     virtual void SpareAction();
     virtual void ScoreDeclarerGame();
-    virtual void EndGame(int first, int second);
+    // The game's end: settled, listed and counted, as its line ends a game.
+    virtual void EndGame();
     virtual void BookPassedGame();
     virtual void NewGameList();
     virtual void AddScoreRecord(int first, int second);

@@ -86,7 +86,7 @@ class DoppelkopfController : public FourSeatController {
     bool AwardRemainingPoints(int seat, bool solo) override;
     // Settles, doubles in a bock game, lists, starts bock games after a bock event, counts
     // the statistics and lets the dealer deal again after a required solo.
-    void EndGame(int first, int second) override;
+    void EndGame() override;
     bool IsPointLimitReached() override;
     bool IsTimeLimitReached(bool* solosMissing) override;
     bool CheckFinalSoloRound(int* seat) override;
@@ -155,6 +155,18 @@ class DoppelkopfController : public FourSeatController {
     virtual bool CheckHumanTurn(bool* added);
     // Whether the seat may announce now, and the kind it would say next.
     virtual bool MayAnnounce(int seat, int* kind);
+    // The next announcement of the seat's party, as the announce key says it: -1 when the seat
+    // may not announce now or its party has nothing left to say (NextAnnouncementKind).
+    int NextAnnouncement(int seat);
+    // Whether the seat's announcement of the kind (0 Contra to 5 Schwarz, 6 Sau, 7 Supersau)
+    // comes at the wrong time: the game does not let the seat say such a thing now (Sau and
+    // Supersau by their own test, the others whenever the seat may not announce at all). The
+    // pub's house rule takes the game from a person who announces at the wrong time.
+    bool IsAnnouncementAtWrongTime(int seat, int kind);
+    // Whether the seat's party may still make an announcement of the kind (0 to 5) now: the
+    // seat may announce, the kind is its party's own call (Re for the Re party, Contra for the
+    // Contra party) or a level, and the party has not said it or a higher one yet.
+    bool IsAnnouncementOpen(int seat, int kind);
     // The last two announcements were made in the same trick by seats of the same party.
     virtual bool IsRepeatedAnnouncement();
     // While the table holds back the newest announcement (its words come a moment later), the
@@ -336,5 +348,8 @@ class DoppelkopfController : public FourSeatController {
 
 // A deal that ended before a card was played: an exchange nobody took, or a throw-in.
 bool IsDealWithoutPlay(GameTypeWord word);
+// The kind of the next announcement of a party (Re party: the declaring side) above its
+// highest announcement so far (-1 none; 0 Contra, 1 Re, 2 no 90 ... 5 Schwarz); -1 for none.
+int NextAnnouncementKind(bool reParty, int highest);
 
 extern ComputerPlayer* gDoppelkopfComputerPlayer;

@@ -167,6 +167,51 @@ bool DoppelkopfController::IsAnnounced(int seat) {
     return false;
 }
 
+int NextAnnouncementKind(bool reParty, int highest) {
+    if (reParty && highest < 1)
+        return 1;
+    if (!reParty && highest < 0)
+        return 0;
+    // The Contra party's own level is 0; level 1 (Re) is not the Contra party's to raise.
+    if (!reParty && highest == 1)
+        return -1;
+    if (highest < 1)
+        return 2;
+    return highest < kSchwarzAnnouncement ? highest + 1 : -1;
+}
+
+int DoppelkopfController::NextAnnouncement(int seat) {
+    int next = -1;
+    if (!player || !IsSeat(seat) || !MayAnnounce(seat, &next))
+        return -1;
+    const bool reParty = player->seats[seat].inDeclarerParty != 0;
+    return NextAnnouncementKind(reParty, player->GetHighestAnnouncement(reParty));
+}
+
+bool DoppelkopfController::IsAnnouncementAtWrongTime(int seat, int kind) {
+    if (!player || !IsSeat(seat))
+        return true;
+    if (kind == kShowDiamondAces)
+        return !player->CanShowDiamondAces(seat);
+    if (kind == kShowSpecialPair)
+        return !player->CanShowSpecialPair(seat);
+    int next = -1;
+    return !MayAnnounce(seat, &next);
+}
+
+bool DoppelkopfController::IsAnnouncementOpen(int seat, int kind) {
+    int next = -1;
+    if (!player || !IsSeat(seat) || kind < 0 || kind > kSchwarzAnnouncement ||
+        !MayAnnounce(seat, &next))
+        return false;
+    const bool reParty = player->seats[seat].inDeclarerParty != 0;
+    const int level = player->GetHighestAnnouncement(reParty);
+    // Of the two calls only the party's own: Re (1) for the Re party, Contra (0) for the other.
+    if (kind <= 1 && kind != (reParty ? 1 : 0))
+        return false;
+    return level < kind;
+}
+
 // Each kind is made only when the game allows it now; else nothing is marked.
 bool DoppelkopfController::CanAnnounce(int kind) {
     if (!player)
@@ -355,7 +400,7 @@ bool DoppelkopfController::IsBockEvent(bool solo, int declarer) {
            ((events & kBockOnHeartsTrick) && heartsTrick);
 }
 
-void DoppelkopfController::EndGame(int, int) {
+void DoppelkopfController::EndGame() {
     if (!player)
         return;
     ComputerPlayer& g = *player;

@@ -401,10 +401,10 @@ void FourSeatTableFlow::PlayComputerTricks() {
 
 // ---- the end of the game ----------------------------------------------------------------------
 
-bool FourSeatTableFlow::BookGame(int first, int second) {
+bool FourSeatTableFlow::BookGame() {
     if (!base || booked)
         return false;
-    base->EndGame(first, second);
+    base->EndGame();
     booked = true;
     const int declarer = table && table->player ? table->player->declarer : -1;
     Note(FourSeatEventKind::kBooked, IsSeat(declarer) ? declarer : -1,
@@ -417,9 +417,9 @@ template <class Settle> void FourSeatTableFlow::SettleMoney(DealBooking& done, S
     moneyBooked = true;
 }
 
-DealBooking FourSeatTableFlow::BookDeal(int first, int second, std::int32_t stake) {
+DealBooking FourSeatTableFlow::BookDeal(std::int32_t stake) {
     DealBooking done;
-    done.gameBooked = BookGame(first, second);
+    done.gameBooked = BookGame();
     if (booked && !moneyBooked)
         SettleMoney(done, [&] { return base->BookPubCash(0, stake, false, CashCause::kGame); });
     return done;
@@ -433,7 +433,7 @@ DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::i
     // table booked it is over already: nothing is given up; it is booked as its own end books
     // it, with the game's money, once.
     if (ended && !booked)
-        return BookDeal(0, 1, stake);
+        return BookDeal(stake);
     if (!base->LeavingGivesUpGame(tablePhase, room)) {
         SettleMoney(done, [&] { return base->SettlePubEvent(0, tablePhase, room, stake); });
         return done;
@@ -443,7 +443,7 @@ DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::i
         if (before < 0)
             return done;
         base->GiveUpLeftGame();
-        done.gameBooked = BookGame(0, 1);
+        done.gameBooked = BookGame();
         // Nothing of a game that could not be listed is settled, never the game before it.
         const std::int32_t after = base->ListedGames();
         if (after < 0 || after == before)

@@ -116,12 +116,12 @@ class FourSeatTableFlow {
     // --- the end of the game: booked once a deal ---
     // The controller's end of the game (settled, listed, counted), once; false when the deal
     // was booked already.
-    bool BookGame(int first = 0, int second = 1);
+    bool BookGame();
     // The same with the game's money, as a table in the pub books its deal: the game booked
     // (unless it was booked already), then its money settled, each once a deal. The stake is
     // what the game is worth at the table (GameMoney of the table's settings and room).
     // Answers what it did; a second call books nothing.
-    DealBooking BookDeal(int first, int second, std::int32_t stake);
+    DealBooking BookDeal(std::int32_t stake);
     // The player leaves the table in the phase in the room. A game in play that leaving gives
     // up is given up, ended and booked here, once, and its money settled as the leaving's (a
     // game booked already has only its money settled, if that is still due); any other

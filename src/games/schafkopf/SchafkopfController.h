@@ -85,7 +85,7 @@ class SchafkopfController : public DoppelkopfController {
     bool AreKnownPartners(int seat, int other);
     // Settles the finished game, doubles it in a bock game, lists it, starts bock games after
     // a bock event, books the pot and counts the statistics (the two values are not used).
-    void EndGame(int first, int second) override;
+    void EndGame() override;
     bool PlayComputerCard(int seat, char* text, char* secondText, bool* claim) override;
     // Takes back the solo count, the dealer's step and the pot of the finished game before it
     // is dealt again (the list record goes with UndoLastGame).

@@ -173,7 +173,7 @@ bool SchafkopfController::PlayComputerCard(int seat, char* text, char* secondTex
 
 // --- the end of the game ---------------------------------------------------------------------
 
-void SchafkopfController::EndGame(int, int) {
+void SchafkopfController::EndGame() {
     SchafkopfComputerPlayer* game = Game();
     if (!game)
         return;

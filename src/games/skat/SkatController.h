@@ -297,7 +297,8 @@ class SkatController : public GameController {
     // A finished or given-up game valued, booked, counted; the doubling series and the
     // adaptive styles moved on. Raises the settings' count of games played.
     void ScoreGame(bool gaveUp, bool conceded);
-    void EndGame(int gaveUp, int conceded) override { ScoreGame(gaveUp != 0, conceded != 0); }
+    // A game played out; one given up or conceded is scored as such (ScoreGame).
+    void EndGame() override { ScoreGame(false, false); }
     // The first non-zero value of the last record (0 for an empty list); turned for a loss
     // in a balance-limit series at a single table.
     int GetLastGameValue() override;

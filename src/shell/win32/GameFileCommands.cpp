@@ -394,12 +394,13 @@ SeatedTable SeatDirectorTables(TablePane* pane) {
 // director's table seated again, goes on at the document's phase.
 void HandTableToDirector(TablePane* pane) {
     SettingsBody& body = gSettings->body;
-    if (gDirector && !(body.tableMode == kTableModePractice && gDirector->series.seriesMode == 1)) {
+    if (gDirector &&
+        !(body.tableMode == kTableModePractice && gDirector->series.seriesMode == kSingleTableMode)) {
         const std::int16_t mode = gDirector->series.seriesMode;
-        if (mode == 1 || mode == 2 || mode == 8)
+        if (mode == kSingleTableMode || mode == kLeagueMode || mode == kTournamentMode)
             body.tableMode = mode;
         else
-            gDirector->series.seriesMode = 1;
+            gDirector->ReturnToSingleTable();
     }
     gDirectorRunsTables = (body.tableMode == 2 || body.tableMode == 8)
                               ? 1
@@ -441,7 +442,7 @@ bool LoadGameFile() {
     gUseEditionKind = 0;
     gSettings->ResetTableMode();
     if (gDirector)
-        gDirector->series.seriesMode = 1;
+        gDirector->ReturnToSingleTable();
     body.soundOn = 0;
     gDirectorRunsTables = 0;
     gGameDocument->CommitOpened(gOpenShiftHeld != 0);

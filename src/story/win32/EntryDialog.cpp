@@ -438,7 +438,7 @@ void Enter(HWND dialog) {
         ApplyHouseRules();
     SetChosenTableMode(dialog);
     if (Body().tableMode == kTableModeFourPerson && gDirector)
-        gDirector->series.seriesMode = 1;
+        gDirector->ReturnToSingleTable();
     RaiseToMinimumRounds(gCurrentRoom, CurrentKind(), Body(), DoppelkopfOptionsRecord(),
                          SchafkopfOptionsRecord());
     // A player refused before who now has the capital (another stake mode) enters.

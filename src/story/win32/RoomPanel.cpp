@@ -394,7 +394,7 @@ void RoomPanel::SetTableMode(int mode) {
     }
     gDirectorRunsTables = 0;
     if (gDirector)
-        gDirector->series.seriesMode = 1;
+        gDirector->ReturnToSingleTable();
 }
 
 void RoomPanel::ApplyRoomOpponents(int room, int reset) {

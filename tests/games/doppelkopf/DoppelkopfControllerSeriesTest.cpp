@@ -825,7 +825,7 @@ class Series : public series::Driver {
             CheckAnnouncements(nullptr);
         }
         const int thrower = table->throwInSeat;
-        if (!flow.BookGame(0, 1) || flow.BookGame(0, 1))
+        if (!flow.BookGame() || flow.BookGame())
             Fail("the game was not booked once");
         lastListed_ = true;
         GameListHeader& after = *GameListHead(table->gameListHandle);

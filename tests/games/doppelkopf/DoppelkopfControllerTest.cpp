@@ -128,7 +128,7 @@ TEST(DoppelkopfController, ThrowInStartsNoPlayAndBooksOnlyThePenalty) {
     t.table->FinishReservations();
     EXPECT_EQ(t.G().trickNumber, 0);
     EXPECT_EQ(t.G().gameType.word, kModThrowIn);
-    t.table->EndGame(0, 1);
+    t.table->EndGame();
     const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
     EXPECT_EQ(record.values[0], 1);
     EXPECT_EQ(record.values[1], 1);
@@ -155,7 +155,7 @@ TEST(DoppelkopfController, RefusedExchangeEndsTheDealWithAnEmptyBill) {
     t.table->exchangeSeat = 1;
     t.rules.exchangeRule = 0;
     EXPECT_EQ(t.table->StepBidding(1), 3);
-    t.table->EndGame(0, 1);
+    t.table->EndGame();
     EXPECT_EQ(t.table->bill.itemCount, 0);
     EXPECT_EQ(LastGameRecord(t.table->gameListHandle)->word, static_cast<int>(kModExchange));
     EXPECT_EQ(t.table->soloCounts[0] + t.table->soloCounts[1] + t.table->soloCounts[2] +
@@ -218,6 +218,22 @@ TEST(DoppelkopfController, IsAnnouncedLooksOnlyAtTheCurrentTrick) {
     EXPECT_FALSE(t.table->IsRepeatedAnnouncement());
     g.announcements[0].trick = 3;
     EXPECT_TRUE(t.table->IsRepeatedAnnouncement());
+}
+
+// The announce key says the next announcement of the seat's party.
+TEST(DoppelkopfController, EachPartyAnnouncesItsNextLevel) {
+    struct Case {
+        bool re;
+        int highest, kind;
+    };
+    const Case cases[] = {
+        {true, -1, 1}, {true, 0, 1},  {true, 1, 2},   {true, 2, 3},  {true, 3, 4},
+        {true, 4, 5},  {true, 5, -1}, {false, -1, 0}, {false, 0, 2}, {false, 1, -1},
+        {false, 2, 3}, {false, 4, 5}, {false, 5, -1},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(NextAnnouncementKind(c.re, c.highest), c.kind)
+            << (c.re ? "Re" : "Contra") << " at " << c.highest;
 }
 
 // A misplay during an open marriage turns it into the holder's Suit Solo, counted once; the
@@ -422,7 +438,7 @@ TEST(DoppelkopfController, HumansSoloCountsInItsStatistics) {
         ASSERT_EQ(t.G().declarer, 0);
         t.table->BeginTrick(true);
         t.table->ClaimRest(c.claimAgainst);
-        t.table->EndGame(0, 1);
+        t.table->EndGame();
         const std::int32_t* games = t.rules.statistics;
         const std::int32_t expected[7] = {1, c.won, 1, c.won, 1, 0, c.won};
         for (int i = 0; i < 7; ++i)
@@ -613,7 +629,7 @@ TEST(DoppelkopfController, HumansExchangeNobodyTakesEndsTheDealOrIsCalledOff) {
         if (rule == 0) {
             EXPECT_EQ(t.table->biddingPhase, kDkPhaseExchange);
             EXPECT_EQ(t.table->exchangeSeat, 0);
-            t.table->EndGame(0, 1);
+            t.table->EndGame();
             EXPECT_EQ(LastGameRecord(t.table->gameListHandle)->word,
                       static_cast<int>(kModExchange));
             continue;
@@ -636,7 +652,7 @@ TEST(DoppelkopfController, HumansThrowInEndsTheDealWithThePenalty) {
     EXPECT_EQ(t.table->biddingPhase, kDkPhaseThrowIn);
     EXPECT_EQ(t.G().gameType.word, kModThrowIn);
     t.ExpectHands({});
-    t.table->EndGame(0, 1);
+    t.table->EndGame();
     const auto* values = LastGameRecord(t.table->gameListHandle)->values;
     EXPECT_EQ(std::vector<int>(values, values + 4), (std::vector<int>{-3, 1, 1, 1}));
 }

@@ -386,7 +386,7 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
 // declarer and no value, and takes no person's move.
 class StandIn : public FourSeatController {
   public:
-    void EndGame(int, int) override { ++ended; }
+    void EndGame() override { ++ended; }
     bool IsGameDecided() override { return decided; }
     int GetTrickLeader() override { return leader; }
     int GetTrickCard(int seat) override { return trick[seat]; }

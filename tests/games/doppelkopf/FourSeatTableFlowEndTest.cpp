@@ -84,7 +84,7 @@ TEST(FourSeatTableFlowEnd, APersonsClaimHoldsOnlyForASureRestAndBooksWhatPlaying
     played.Start(kSoloHands, 0, {kHerz, kWordSuitSolo});
     for (const std::vector<int>& trick : kSoloTricks)
         played.PlayCards(trick);
-    played.table->EndGame(1, 0);
+    played.table->EndGame();
     ASSERT_EQ(Values(played), kSoloWonSchwarz);
 
     std::vector<bool> held;
@@ -114,7 +114,7 @@ TEST(FourSeatTableFlowEnd, APersonsClaimHoldsOnlyForASureRestAndBooksWhatPlaying
         EXPECT_TRUE(t.table->IsGameDecided());
         EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, HandOf(t.Game(), 0).front())));
         EXPECT_TRUE(flow.LegalMoves(0).empty());
-        ASSERT_TRUE(flow.BookGame(1, 0));
+        ASSERT_TRUE(flow.BookGame());
         EXPECT_EQ(Values(t), kSoloWonSchwarz);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kClaimed), 1);
     }
@@ -147,8 +147,8 @@ TEST(FourSeatTableFlowEnd, AGiveUpBooksTheRestAgainstTheSeatsSideOnce) {
         const Position after = Read(*t.table, t.Game());
         EXPECT_FALSE(flow.Apply(FourSeatMove::GiveUp(1, FourSeatMove::kGiveUpPlain)));
         EXPECT_TRUE(Read(*t.table, t.Game()) == after) << "the rest is handed out once";
-        ASSERT_TRUE(flow.BookGame(1, 0));
-        EXPECT_FALSE(flow.BookGame(1, 0));
+        ASSERT_TRUE(flow.BookGame());
+        EXPECT_FALSE(flow.BookGame());
         // The Call Game won Schwarz: 10, Schneider 10, Schwarz 10.
         EXPECT_EQ(Values(t), (std::vector<int>{-30, 30, 30, -30}));
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kGaveUp), 1);
@@ -245,7 +245,7 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
         EXPECT_FALSE(flow.Apply(FourSeatMove::Concede(0, c.claimer))) << "decided once";
         EXPECT_GT(outBefore, 0);
         EXPECT_EQ(g.cardPoints[c.taker], takerBefore + outBefore);
-        ASSERT_TRUE(flow.BookGame(1, 0));
+        ASSERT_TRUE(flow.BookGame());
         const std::vector<int> values = Values(t);
         ASSERT_EQ(values.size(), 4u);
         EXPECT_EQ(values[0] > 0, c.personWins) << values[0];

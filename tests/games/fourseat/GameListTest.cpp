@@ -41,7 +41,7 @@ class SchafkopfLikeController : public ScriptedController {
         else
             DoppelkopfController::ScoreListRecord(gameBill);
     }
-    void EndGame(int, int) override {
+    void EndGame() override {
         AddGameToList(&bill);
         BookRecordPot(*GameListHead(gameListHandle), *ScoredRecord());
     }
@@ -58,7 +58,7 @@ struct SchafkopfLikeTable {
         table.player->gameType = {0, word};
         table.player->declarer = declarer;
         table.bill = bill;
-        table.EndGame(0, 0);
+        table.EndGame();
     }
     GameListHeader& Header() { return *GameListHead(table.gameListHandle); }
 };
@@ -288,7 +288,7 @@ TEST(GameList, RecordCarriesTheGameAsPlayed) {
     t.table.player->gameType = {2, 1};
     t.table.player->declarer = 0;
     t.table.bill = bill;
-    t.table.EndGame(0, 0);
+    t.table.EndGame();
     const GameRecord& r = *LastGameRecord(t.table.gameListHandle);
     EXPECT_EQ(r.suit, 2);
     EXPECT_EQ(r.word, 1);

@@ -101,8 +101,8 @@ TEST(SchafkopfDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
             const std::int32_t listed = t.Listed();
             const long long cash = t.Cash();
             if (bookedBefore)
-                ASSERT_TRUE(t.flow.BookGame(0, 1));
-            const DealBooking booked = t.flow.BookDeal(0, 1, 0);
+                ASSERT_TRUE(t.flow.BookGame());
+            const DealBooking booked = t.flow.BookDeal(0);
             ASSERT_EQ(t.Listed(), listed + 1);
             EXPECT_EQ(booked.gameBooked, !bookedBefore);
             EXPECT_TRUE(booked.moneyBooked);
@@ -113,7 +113,7 @@ TEST(SchafkopfDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
             EXPECT_EQ(t.Cash(), cash + money);
             EXPECT_EQ(gDealBookingsHeard,
                       (std::vector<HeardBooking>{{money, CashCause::kGame}}));
-            ExpectNothingMore(t.flow.BookDeal(0, 1, 0), "booked again");
+            ExpectNothingMore(t.flow.BookDeal(0), "booked again");
             ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0), "then left", true);
             EXPECT_EQ(t.Listed(), listed + 1);
             EXPECT_EQ(t.Cash(), cash + money);
@@ -130,7 +130,7 @@ TEST(SchafkopfDealBooking, AnswersTheBrokePlayerOnce) {
     for (std::uint32_t seed = 12; seed < 40 && !losing; ++seed) {
         PubDeal probe(seed);
         probe.DecidedGame(0);
-        probe.flow.BookDeal(0, 1, 0);
+        probe.flow.BookDeal(0);
         if (probe.SeatZerosMoney() < 0) {
             losing = seed;
             loss = -probe.SeatZerosMoney();
@@ -142,11 +142,11 @@ TEST(SchafkopfDealBooking, AnswersTheBrokePlayerOnce) {
         PubDeal t(losing);
         t.SetCash(loss - shortBy);
         t.DecidedGame(0);
-        const DealBooking booked = t.flow.BookDeal(0, 1, 0);
+        const DealBooking booked = t.flow.BookDeal(0);
         EXPECT_EQ(booked.cashChange, -loss);
         EXPECT_EQ(booked.solvent, shortBy == 0);
         EXPECT_EQ(t.Cash(), -shortBy);
-        ExpectNothingMore(t.flow.BookDeal(0, 1, 0), "asked again");
+        ExpectNothingMore(t.flow.BookDeal(0), "asked again");
     }
 }
 
@@ -159,14 +159,14 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         SCOPED_TRACE(bookedBefore);
         PubDeal t(12);
         t.DecidedGame(1);
-        t.flow.BookDeal(0, 1, 0); // an earlier game, paid at its end
+        t.flow.BookDeal(0); // an earlier game, paid at its end
         t.GameInPlay();
         const std::int32_t listed = t.Listed();
         const long long cash = t.Cash();
         gDealBookingsHeard.clear();
         if (bookedBefore) {
             t.table->AwardRemainingPoints(0, false);
-            ASSERT_TRUE(t.flow.BookGame(0, 1));
+            ASSERT_TRUE(t.flow.BookGame());
         }
         const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
         ASSERT_EQ(t.Listed(), listed + 1);
@@ -178,7 +178,7 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         EXPECT_EQ(t.Cash(), cash + money);
         EXPECT_EQ(gDealBookingsHeard, (std::vector<HeardBooking>{{money, CashCause::kLeaving}}));
         ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kPlay, 3, 0), "left again");
-        ExpectNothingMore(t.flow.BookDeal(0, 1, 0), "then its end");
+        ExpectNothingMore(t.flow.BookDeal(0), "then its end");
         EXPECT_EQ(t.Listed(), listed + 1);
         EXPECT_EQ(t.Cash(), cash + money);
     }
@@ -187,7 +187,7 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         InstallAlertRecorder();
         PubDeal t(12);
         t.DecidedGame(1);
-        t.flow.BookDeal(0, 1, 0);
+        t.flow.BookDeal(0);
         t.GameInPlay();
         const std::int32_t listed = t.Listed();
         const long long cash = t.Cash();
@@ -195,7 +195,7 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
         EXPECT_EQ(t.Listed(), listed);
         EXPECT_EQ(left.cashChange, 0);
-        EXPECT_FALSE(t.flow.BookDeal(0, 1, 0).moneyBooked) << "nor later, at its end";
+        EXPECT_FALSE(t.flow.BookDeal(0).moneyBooked) << "nor later, at its end";
         EXPECT_EQ(t.Cash(), cash);
     }
     PubDeal t(12);
@@ -258,7 +258,7 @@ TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
             PubDeal reference(seed);
             if (!PlayToAHeldClaim(reference))
                 continue;
-            reference.flow.BookDeal(0, 1, 0);
+            reference.flow.BookDeal(0);
             const GameRecord& record = *LastGameRecord(reference.table->gameListHandle);
             claimedValues.assign(record.values, record.values + 4);
             claimedMoney = reference.SeatZerosMoney();
@@ -273,7 +273,7 @@ TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
             const long long cash = t.Cash();
             gDealBookingsHeard.clear();
             const DealBooking left = t.flow.LeaveDeal(phase, 3, 0);
-            const DealBooking end = t.flow.BookDeal(0, 1, 0);
+            const DealBooking end = t.flow.BookDeal(0);
             ASSERT_EQ(t.Listed(), listed + 1) << "the claimed game is listed once";
             const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
             EXPECT_EQ(std::vector<std::int32_t>(record.values, record.values + 4), claimedValues)

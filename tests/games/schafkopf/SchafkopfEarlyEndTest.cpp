@@ -361,7 +361,7 @@ TEST(SchafkopfRestClaim, AWholeSoloReachesTheLastCardAndItsClaimHolds) {
         ASSERT_EQ(g.leader, 0) << "trick " << trick + 1;
     }
     ASSERT_TRUE(t.table->IsGameDecided());
-    t.table->EndGame(0, 0);
+    t.table->EndGame();
     const GameBill& bill = t.table->bill;
     EXPECT_EQ(Items(bill),
               (std::vector<Item>{{kBillGameValue, 50}, {kBillSchneider, 10}, {kBillSchwarz, 10}}));
@@ -563,7 +563,7 @@ TEST(SchafkopfGiveUp, TheRestGoesAgainstTheSideThatGivesUpAndIsBilledByTheTariff
         ASSERT_TRUE(t.table->AwardRemainingPoints(c.seat, false));
         EXPECT_EQ(std::vector<int>(g.cardPoints, g.cardPoints + 4),
                   std::vector<int>(c.points, c.points + 4));
-        t.table->EndGame(1, 0);
+        t.table->EndGame();
         const GameBill& bill = t.table->bill;
         EXPECT_EQ(Listed(bill), c.listed);
         EXPECT_EQ(Items(bill), c.items);

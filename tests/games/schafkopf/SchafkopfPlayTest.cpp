@@ -207,7 +207,7 @@ TEST(SchafkopfPlay, MisplayClaimGivesTheRestToTheOtherSide) {
     for (int s = 0; s < 4; ++s)
         if (g.seats[s].inDeclarerParty == g.seats[0].inDeclarerParty)
             ownSide += g.cardPoints[s];
-    t.table->EndGame(0, 1);
+    t.table->EndGame();
     const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
     EXPECT_EQ(IsListedSeat(record, 0), ownSide >= 61);
 }
@@ -225,7 +225,7 @@ TEST(SchafkopfPlay, PubChargeOfAGameGivenUp) {
     // An earlier game in the list, which must not be paid again.
     t.StartGame();
     t.table->ClaimRest(1);
-    t.table->EndGame(0, 1);
+    t.table->EndGame();
     const long long cashBefore = t.settings.cashDimes * 10LL + t.settings.cashCents;
     t.StartGame();
     t.PlayBeforeHuman();
@@ -347,7 +347,7 @@ TEST(SchafkopfPlay, TakingBackAGameTurnedSoloRestoresTheSoloCounts) {
             t.PlayRest();
         }
         ASSERT_TRUE(g.IsSoloGame()) << "the declarer played alone";
-        t.table->EndGame(0, 0);
+        t.table->EndGame();
 
         std::int16_t counted[4];
         std::memcpy(counted, t.table->soloCounts, sizeof counted);

@@ -76,7 +76,7 @@ struct Table {
                 bool changed = false;
                 table.DoppelkopfController::EndTrick(&changed);
             }
-            table.EndGame(0, 1);
+            table.EndGame();
         }
         const auto* word = reinterpret_cast<const std::uint8_t*>(&game.gameType);
         bytes.insert(bytes.end(), word, word + sizeof game.gameType);

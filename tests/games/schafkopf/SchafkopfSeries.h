@@ -728,9 +728,9 @@ class Series : public Driver {
         const int bockBefore = table->bockGamesLeft;
         const std::int32_t countBefore = head.count;
         const skref::Bill ref = skref::Settle(Finished(dealt, tricksPlayed, potBefore), Tariff());
-        if (!flow.BookGame(0, 1))
+        if (!flow.BookGame())
             Fail("the game was booked before its end");
-        if (flow.BookGame(0, 1))
+        if (flow.BookGame())
             Fail("the game was booked twice");
         ++games;
         GameListHeader& after = *GameListHead(table->gameListHandle);

@@ -357,7 +357,7 @@ struct DeclaredTable {
     // declarer's give-up, and books it.
     const SkatScoreRecord& HumanMisplays() {
         const bool declarerGaveUp = c.ClaimRest(0);
-        c.EndGame(declarerGaveUp, c.claimActive);
+        c.ScoreGame(declarerGaveUp, c.claimActive != 0);
         return *LastSkatScoreRecord(c.listHandle);
     }
 };

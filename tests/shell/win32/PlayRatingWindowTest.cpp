@@ -85,7 +85,7 @@ void PlaySeries(SchafkopfController& table, int games) {
             bool changed = false;
             table.DoppelkopfController::EndTrick(&changed);
         }
-        table.EndGame(0, 1);
+        table.EndGame();
         ++played;
     }
 }

@@ -48,7 +48,7 @@ inline bool PlaySkatTo(SkatDocumentController& c, TablePane& pane, TablePhase ph
             played = played && inTrick > 0 && c.SeatToPlay() == 0;
         if (played && phase != TablePhase::kPlay) {
             played = c.IsGameOver();
-            c.EndGame(0, 0);
+            c.EndGame();
         }
     }
     c.SetSeatKinds(0, 1, 1);

@@ -69,7 +69,7 @@ class SchafkopfTestTable : public FourPlayerTablePane {
         FourPlayerTablePane::SetPhase(newPhase, flag);
         // The end of the game: settled, and the table shows its result.
         if (newPhase == TablePhase::kGameOver && !flag && phase == TablePhase::kGameOver) {
-            schafkopf_->EndGame(0, 0);
+            schafkopf_->EndGame();
             ShowStateMessage();
         }
         if (newPhase == TablePhase::kDeal && !flag && phase == TablePhase::kDeal) {

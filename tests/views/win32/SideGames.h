@@ -112,7 +112,7 @@ class SideGames {
             bool changed = false;
             table->DoppelkopfController::EndTrick(&changed);
         }
-        table->EndGame(0, 1);
+        table->EndGame();
         return true;
     }
 

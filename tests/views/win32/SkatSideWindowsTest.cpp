@@ -378,7 +378,7 @@ TEST_F(SkatSideWindowsTest, ScoreSheetLinesAndTotalsAreTheListsBytes) {
             ASSERT_TRUE(DealComputerGame(g.seed, g.declarer));
         }
         PlayOut([] {});
-        game->EndGame(0, 0);
+        game->EndGame();
     }
     const SkatScoreHeader head = *SkatScoreHead(game->listHandle);
     ASSERT_EQ(head.count, 4);

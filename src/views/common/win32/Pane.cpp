@@ -179,11 +179,9 @@ void Pane::HandleKey(std::int8_t) {}
 void Pane::HandleCommand(int) {}
 void Pane::Refresh() {}
 
-void Pane::ApplyClaim(int flag, int seat) {
-    if (controller)
-        controller->RecordClaim(static_cast<std::uint8_t>(flag) != 0,
-                                static_cast<std::int16_t>(seat));
-}
+// A claim is the game line's to judge and record, through its flow's door: a pane without a
+// table flow of its own (a table that plays no game line) records nothing.
+void Pane::ApplyClaim(int, int) {}
 
 void Pane::GiveUp(int, int, int) {}
 void Pane::UpdateTitle() {}

@@ -33,7 +33,8 @@ extern const TableLayoutEntry kTableLayout[kTableElementCount];
 class TablePane : public Pane, public DirectedTable {
   public:
     ~TablePane() override;
-    // The director hands a claim from another table to the pane operation.
+    // The director hands a claim from another table to the pane operation; the table of a game
+    // line takes it through its flow, which decides whether it is recorded.
     void ApplyClaim(int flag, int seat) override { Pane::ApplyClaim(flag, seat); }
     // A seat's end of its game, which the director hands over as every table's give-up.
     void GiveUp(int a, int b, int c) override { Pane::GiveUp(a, b, c); }

@@ -366,16 +366,12 @@ void DoppelkopfTablePane::Announce(int kind) {
         return;
     ComputerPlayer& player = *game->player;
     const bool pair = kind == kSauKind || kind == kSupersauKind;
-    if (gStoryMode && settings && (settings->body.pubState[1] & kHouseWrongAnnouncementLoses)) {
-        int next = -1;
-        const bool may = kind == kSauKind        ? player.CanShowDiamondAces(0)
-                         : kind == kSupersauKind ? player.CanShowSpecialPair(0)
-                                                 : game->MayAnnounce(0, &next);
-        if (!may) {
-            StopAlert(StringList::kPub, kWrongTimeLoses, "");
-            GiveUp(0, 0, 0);
-            return;
-        }
+    // Whether it comes at the wrong time is the game's to say; the pub's rule makes it lose.
+    if (gStoryMode && settings && (settings->body.pubState[1] & kHouseWrongAnnouncementLoses) &&
+        game->IsAnnouncementAtWrongTime(0, kind)) {
+        StopAlert(StringList::kPub, kWrongTimeLoses, "");
+        GiveUp(0, 0, 0);
+        return;
     }
     // Sau and Supersau play their card at once: only with the card in the hand, on the
     // human's turn, with no seat still answering, and the card legal now; a menu command must
@@ -424,11 +420,7 @@ void DoppelkopfTablePane::AnnounceByKey(int seat) {
     if (phase != TablePhase::kPlay || !game || !game->player || !options ||
         !options->announcementsOn || seat < 0 || seat > 3)
         return;
-    int next = -1;
-    if (!game->MayAnnounce(seat, &next))
-        return;
-    const bool reParty = game->player->seats[seat].inDeclarerParty != 0;
-    const int kind = NextAnnouncementKind(reParty, game->player->GetHighestAnnouncement(reParty));
+    const int kind = game->NextAnnouncement(seat);
     if (kind >= 0)
         Announce(kind);
 }

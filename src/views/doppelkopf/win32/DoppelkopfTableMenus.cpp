@@ -1,5 +1,5 @@
-// The Doppelkopf table's menu items: what may be chosen in each phase, the announcements by
-// the human's party and its level, and the game types a preview may show.
+// The Doppelkopf table's menu items: what may be chosen in each phase, the announcements
+// the human's party may still make, and the game types a preview may show.
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "platform/StringLists.h"
 #include "platform/win32/Menus.h"
@@ -96,16 +96,10 @@ void DoppelkopfTablePane::UpdateMenus() {
         enable(1302, reParty);
         range(1303, 1306, true);
     } else if (playing && player && Options() && Options()->announcementsOn) {
-        int next = -1;
-        if (game->MayAnnounce(0, &next)) {
-            const bool reParty = player->seats[0].inDeclarerParty != 0;
-            const int level = player->GetHighestAnnouncement(reParty);
-            enable(reParty ? 1302 : 1301, reParty ? level <= 0 : level < 0);
-            enable(1303, level < 2);
-            enable(1304, level < 3);
-            enable(1305, level < 4);
-            enable(1306, level < 5);
-        }
+        // Items 1301 to 1306 are the kinds 0 (Contra) to 5 (Schwarz); the game says which of
+        // them the human's party may still make.
+        for (int kind = 0; kind <= 5; ++kind)
+            enable(1301 + kind, game->IsAnnouncementOpen(0, kind));
     }
     FourPlayerTablePane::UpdateMenus();
 }

@@ -68,19 +68,6 @@ bool IsSeat(int seat) {
 
 } // namespace
 
-int NextAnnouncementKind(bool reParty, int highest) {
-    if (reParty && highest < 1)
-        return 1;
-    if (!reParty && highest < 0)
-        return 0;
-    // The Contra party's own level is 0; level 1 (Re) is not the Contra party's to raise.
-    if (!reParty && highest == 1)
-        return -1;
-    if (highest < 1)
-        return 2;
-    return highest < 5 ? highest + 1 : -1;
-}
-
 // ---- Lifetime ------------------------------------------------------------------------------
 
 DoppelkopfTablePane::~DoppelkopfTablePane() {
@@ -238,7 +225,7 @@ void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
     } else if (!flag && game) {
         trickWaiting = 0;
         const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
-        const bool solvent = Flow().BookDeal(earlyEnd, game->restClaimed, money).solvent;
+        const bool solvent = Flow().BookDeal(money).solvent;
         *broke = gStoryMode && !solvent;
         if (!*broke)
             ArmAutoContinue();

@@ -253,7 +253,3 @@ void SetSeatWordObserver(SeatWordObserver observer); // empty to stop
 GameTypeWord PreviewGameWord(int command);
 // The game type, with its suit (4 for none), a preview item shows.
 GameType PreviewGameTypeOf(int command);
-
-// The kind of the next announcement of a party (Re party: the declaring side) above its
-// highest announcement so far (-1 none; 0 Contra, 1 Re, 2 no 90 ... 5 Schwarz); -1 for none.
-int NextAnnouncementKind(bool reParty, int highest);

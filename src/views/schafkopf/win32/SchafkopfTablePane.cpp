@@ -354,8 +354,7 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
             } else if (game) {
                 const std::int32_t money =
                     ComputeGameMoney(settings ? settings->body.roomStake : 0);
-                const DealBooking booked =
-                    Flow().BookDeal(earlyEnd, game->restClaimed, money);
+                const DealBooking booked = Flow().BookDeal(money);
                 *broke = gStoryMode && !booked.solvent;
                 // What the game booked, for the foyer's short text beside the room's name.
                 if (gStoryMode && settings)

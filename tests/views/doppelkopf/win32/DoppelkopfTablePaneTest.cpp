@@ -944,21 +944,6 @@ TEST_F(DoppelkopfDialogueTest, TheHumanGivesItsPlainCardsFirstAndExactlyThoseCho
 
 // ---- Announcements -----------------------------------------------------------------------------
 
-TEST(DoppelkopfAnnouncementKeys, EachPartyAnnouncesItsNextLevel) {
-    struct Case {
-        bool re;
-        int highest, kind;
-    };
-    const Case cases[] = {
-        {true, -1, 1}, {true, 0, 1},  {true, 1, 2},   {true, 2, 3},  {true, 3, 4},
-        {true, 4, 5},  {true, 5, -1}, {false, -1, 0}, {false, 0, 2}, {false, 1, -1},
-        {false, 2, 3}, {false, 4, 5}, {false, 5, -1},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(NextAnnouncementKind(c.re, c.highest), c.kind)
-            << (c.re ? "Re" : "Contra") << " at " << c.highest;
-}
-
 TEST_F(DoppelkopfDialogueTest, SauIsRefusedUnlessTheAceIsPlayableNowAndTheStrictPubRuleLoses) {
     options.diamondAcesTop = 1;
     options.announcementsOn = 1;

@@ -563,7 +563,7 @@ TEST_F(SchafkopfDrawTest, ASettledSoloShowsItsBillSumAndTheBalanceInThePlayerBox
     const std::int16_t tricks[4] = {1, 1, 5, 1};
     std::memcpy(Play().cardPoints, points, sizeof points);
     std::memcpy(Play().tricksWon, tricks, sizeof tricks);
-    game_->EndGame(0, 0);
+    game_->EndGame();
     const GameBill& bill = game_->bill;
     ASSERT_EQ(bill.listedSeats[0], 2) << "the soloist won with 80";
     const RECT panel = DrawResult();

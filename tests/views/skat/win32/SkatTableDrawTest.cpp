@@ -449,7 +449,7 @@ class SkatTableStateDrawTest : public skat_table::SkatTableTest {
             game->CompleteTrick();
         }
         ASSERT_TRUE(game->IsGameOver());
-        game->EndGame(0, 0);
+        game->EndGame();
     }
     // The picture sets of the places: the own hand shows the first set (the fourth with
     // full-size own cards), the skat places the first set too, the trick the third.
