@@ -36,6 +36,10 @@ class TablePane : public Pane, public DirectedTable {
     // The director hands a claim from another table to the pane operation; the table of a game
     // line takes it through its flow, which decides whether it is recorded.
     void ApplyClaim(int flag, int seat) override { Pane::ApplyClaim(flag, seat); }
+    // "Rest Mine" from the menu: whether the human has a claim to make now (asked before the
+    // human confirms it), and the confirmed claim. A table that plays no game line has none.
+    virtual bool MayClaimRest() { return false; }
+    virtual void ClaimRestOfPlayer() {}
     // A seat's end of its game, which the director hands over as every table's give-up.
     void GiveUp(int a, int b, int c) override { Pane::GiveUp(a, b, c); }
     void SetGameDay(int day) override { gameDay = static_cast<std::int16_t>(day); }

@@ -147,6 +147,8 @@ class FourPlayerTablePane : public TablePane,
     void ClaimRestFor(int seat);
     // A claim heard from another table: the game records it and goes on (the flag is unused).
     void ApplyClaim(int flag, int seat) override;
+    bool MayClaimRest() override;       // FourSeatClaim.cpp
+    void ClaimRestOfPlayer() override;
     // Giving up in phases 1 to 3: the human confirms unless flag; a computer seat is named
     // ("gives up", or "failed to follow" with messageKind); the early end noted; phase 4.
     void GiveUpGame(int seat, int messageKind, int flag, std::uint8_t& earlyEnd);

@@ -11,6 +11,7 @@
 #include "games/skat/SkatRulesPlayer.h"
 #include "platform/Alerts.h"
 #include "platform/StringListIds.h"
+#include "platform/StringLists.h"
 #include "tournament/SeatActions.h"
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/TableServices.h"
@@ -20,8 +21,51 @@ constexpr int kSkatClaimNotSecure = 54;            // "The cards are not secure.
 constexpr int kTakesNoMore = 52;          // "Okay, ^1 takes no more tricks."
 constexpr int kIGetTheRest = 78;          // "^1: I get all rest cards."
 constexpr int kGiveUpQuestion = 79;       // "^1: I get all rest cards. Give you up?"
+// The human declarer's claim, list 1503: all the remaining tricks, or in Null no further trick.
+constexpr std::int16_t kAllYours = 8;       // "Okay, the remaining cards are yours."
+constexpr std::int16_t kNoMoreTricks = 9;   // "Okay, you take no more tricks."
+constexpr std::int16_t kNotSecureIn = 10;   // "Your cards are not secure in ^1.  Let's play on!"
+constexpr std::int16_t kNullNotSecure = 11; // "Your cards are not secure. Let's play on!"
+constexpr std::int16_t kFirstGroupName = 1; // "Diamonds" ... "Clubs", then the Jacks at 29
 
 } // namespace
+
+// Only the declarer of a game in play has a claim to make (defenders and Ramsch players have
+// none).
+bool SkatTablePane::MayClaimRest() {
+    SkatController* game = Skat();
+    if (!game || !game->dealState || phase != TablePhase::kPlay)
+        return false;
+    const SkatDealState& state = *game->dealState;
+    const bool declared = state.gameType == kSkatNull || state.gameType == kSkatGrand ||
+                          state.gameType == kSkatSuitGame;
+    return declared && state.declarerSeat == 0;
+}
+
+// The human declarer's claim: all the remaining tricks, or in Null no further trick. A claim
+// that is not secure is still recorded, as only checked; the note names the group at fault.
+void SkatTablePane::ClaimRestOfPlayer() {
+    if (!MayClaimRest())
+        return;
+    SkatController& game = *Skat();
+    SkatDealState& state = *game.dealState;
+    const bool allTricks = state.gameType != kSkatNull;
+    int group = -1;
+    if (IsClaimSecure(game, state, &group)) {
+        NoteAlert(StringList::kTableLines, allTricks ? kAllYours : kNoMoreTricks, "");
+        ApplyClaim(0, 0);
+        return;
+    }
+    if (allTricks) {
+        char name[256] = {};
+        GetIndString(name, StringList::kTableLines,
+                     static_cast<std::int16_t>(kFirstGroupName + group));
+        NoteAlert(StringList::kTableLines, kNotSecureIn, name);
+    } else {
+        NoteAlert(StringList::kTableLines, kNullNotSecure, "");
+    }
+    ApplyClaim(1, 0);
+}
 
 void SkatTablePane::PutAwayWaitingTrick() {
     if (!putAway)

@@ -61,6 +61,8 @@ class SkatTablePane : public TablePane {
     void HandleKey(std::int8_t key) override;                 // SkatTableInput.cpp
     void HandleCommand(int id) override;
     void ApplyClaim(int flag, int seat) override; // the play (later)
+    bool MayClaimRest() override;      // SkatTableClaim.cpp: the declarer of a game in play
+    void ClaimRestOfPlayer() override;
     void GiveUp(int a, int b, int c) override;    // the play (later)
     void SetPhase(TablePhase phase, int flag) override;
     void UpdateMenus() override; // table input (later)
