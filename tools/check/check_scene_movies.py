@@ -369,7 +369,9 @@ def main():
     faults = []
     with open(table_source, encoding="utf-8") as f:
         layout = table_layout(f.read())
-    four_seat = os.path.join(os.path.dirname(table_source), "CardPlaces.cpp")
+    # The four-seat tables' card places live in their own views wing, beside the common one.
+    views = os.path.dirname(os.path.dirname(os.path.dirname(table_source)))
+    four_seat = os.path.join(views, "fourseat", "win32", "CardPlaces.cpp")
     with open(four_seat, encoding="utf-8") as f:
         four_seat_source = f.read()
     shown = {size: shown_while_playing(layout, four_seat_source, size) for size in SIZES}

@@ -65,6 +65,9 @@ class LoggingTablePane : public TablePane {
     }
     void LeaveTable() override { Note("LeaveTable"); }
     void ApplySettings() override { Note("ApplySettings"); }
+    // As a table whose human has a claim to make: Rest Mine asks first.
+    bool MayClaimRest() override { return true; }
+    void ClaimRestOfPlayer() override { Note("ClaimRestOfPlayer"); }
 };
 
 // Stand-ins for the preference dialogs' procedures, told apart by the log.
