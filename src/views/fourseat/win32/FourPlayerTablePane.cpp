@@ -406,6 +406,120 @@ HWND FourPlayerTablePane::HandWindow() const {
     return window;
 }
 
+// ---- What the commands read and have the table do ----------------------------------------
+
+HWND FourPlayerTablePane::CommandWindow() const {
+    return window;
+}
+
+TablePhase FourPlayerTablePane::CommandPhase() const {
+    return phase;
+}
+
+const Settings* FourPlayerTablePane::CommandSettings() const {
+    return settings;
+}
+
+int FourPlayerTablePane::CommandRoom() {
+    return GetRoom();
+}
+
+GameKind FourPlayerTablePane::CommandGameCode() {
+    return GetGameCode();
+}
+
+bool FourPlayerTablePane::RoomSceneShown() const {
+    return IsRoomPhase();
+}
+
+bool FourPlayerTablePane::PlayedElsewhere() {
+    return IsRemote();
+}
+
+FourSeatController* FourPlayerTablePane::CommandGame() const {
+    return FourSeat();
+}
+
+FourSeatTableFlow& FourPlayerTablePane::CommandFlow() {
+    return Flow();
+}
+
+bool FourPlayerTablePane::CommandGameOver() {
+    return controller && Flow().IsGameOver();
+}
+
+void FourPlayerTablePane::PutAwayTableTrick() {
+    PutAwayTrick();
+}
+
+bool FourPlayerTablePane::PutAwayWaits() const {
+    return trickWaiting != 0;
+}
+
+void FourPlayerTablePane::WaitForPutAway() {
+    trickWaiting = 1;
+    ArmAutoContinue();
+}
+
+void FourPlayerTablePane::ClearWordBoxes() {
+    if (window)
+        for (int i = 0; i < transientBoxCount; ++i)
+            InvalidateRect(window, &transientBoxes[i], FALSE);
+    ClearTransientBoxes(this);
+}
+
+void FourPlayerTablePane::EnterPhase(TablePhase newPhase, int flag) {
+    SetPhase(newPhase, flag);
+}
+
+void FourPlayerTablePane::MoveComputerSeats() {
+    RunComputerMoves();
+}
+
+void FourPlayerTablePane::ShowSeatBox(int element) {
+    ShowPlayerBox(element);
+}
+
+bool FourPlayerTablePane::LeaveAfterBrokeBill() {
+    return phaseSteps.LeaveBrokeAfterBill();
+}
+
+void FourPlayerTablePane::RemindNotes() {
+    RemindUpgradeNotes();
+}
+
+void FourPlayerTablePane::FinishSeriesList() {
+    FinishScoreList();
+}
+
+void FourPlayerTablePane::LeaveCommandTable() {
+    LeaveTable();
+}
+
+void FourPlayerTablePane::CommandPlayArea(RECT* rect) {
+    GetPlayArea(rect);
+}
+
+void FourPlayerTablePane::HideTableControls(int flag) {
+    HideControls(flag);
+}
+
+void FourPlayerTablePane::ResetTableForReplay() {
+    ResetForReplay();
+}
+
+void FourPlayerTablePane::ChooseBackdrop() {
+    SelectRoomBackdrop();
+}
+
+void FourPlayerTablePane::RefreshSeatsShown() {
+    RefreshSeats();
+}
+
+void FourPlayerTablePane::InvalidateWhole() {
+    InvalidateTable(1);
+}
+
 // ---- Layout ----------------------------------------------------------------------------
 
 CardPlaces FourPlayerTablePane::Places() {

@@ -35,7 +35,8 @@ class TournamentDirector;
 class FourPlayerTablePane : public TablePane,
                             private RemoteLinkTable,
                             private IdleTable,
-                            private ChosenCardTable {
+                            private ChosenCardTable,
+                            private CommandTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -286,8 +287,36 @@ class FourPlayerTablePane : public TablePane,
     PhaseSteps phaseSteps{*this};
     // ---- end of the phases ----
 
-    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h)
-    friend class TableCommands;
+    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h);
+    // they see the table as a CommandTable.
+  private:
+    HWND CommandWindow() const override;
+    TablePhase CommandPhase() const override;
+    const Settings* CommandSettings() const override;
+    int CommandRoom() override;
+    GameKind CommandGameCode() override;
+    bool RoomSceneShown() const override;
+    bool PlayedElsewhere() override;
+    FourSeatController* CommandGame() const override;
+    FourSeatTableFlow& CommandFlow() override;
+    bool CommandGameOver() override;
+    void PutAwayTableTrick() override;
+    bool PutAwayWaits() const override;
+    void WaitForPutAway() override;
+    void ClearWordBoxes() override;
+    void EnterPhase(TablePhase phase, int flag) override;
+    void MoveComputerSeats() override;
+    void ShowSeatBox(int element) override;
+    bool LeaveAfterBrokeBill() override;
+    void RemindNotes() override;
+    void FinishSeriesList() override;
+    void LeaveCommandTable() override;
+    void CommandPlayArea(RECT* rect) override;
+    void HideTableControls(int flag) override;
+    void ResetTableForReplay() override;
+    void ChooseBackdrop() override;
+    void RefreshSeatsShown() override;
+    void InvalidateWhole() override;
     TableCommands commands{*this};
     // ---- end of the commands ----
 
