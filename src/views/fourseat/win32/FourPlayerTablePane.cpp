@@ -406,6 +406,139 @@ HWND FourPlayerTablePane::HandWindow() const {
     return window;
 }
 
+// ---- What the mouse and keys read and have the table do ------------------------------------
+
+TablePhase FourPlayerTablePane::InputPhase() const {
+    return phase;
+}
+
+const Settings* FourPlayerTablePane::InputSettings() const {
+    return settings;
+}
+
+GameController* FourPlayerTablePane::InputController() const {
+    return controller;
+}
+
+FourSeatTableFlow& FourPlayerTablePane::InputFlow() {
+    return Flow();
+}
+
+bool FourPlayerTablePane::InputEnabled() const {
+    return inputEnabled != 0;
+}
+
+bool FourPlayerTablePane::TrickWaitsForPutAway() const {
+    return trickWaiting != 0;
+}
+
+int FourPlayerTablePane::TableZoneAt(int x, int y) {
+    return TablePane::HitTest(x, y);
+}
+
+int FourPlayerTablePane::HitAt(int x, int y) {
+    return HitTest(x, y);
+}
+
+int FourPlayerTablePane::OwnHandSize() const {
+    return cardsPerHand;
+}
+
+void FourPlayerTablePane::CopyInputHand(std::uint8_t cards[kMaxHandCards]) {
+    CopyOwnHand(cards);
+}
+
+std::span<const RECT, kMaxHandCards> FourPlayerTablePane::OwnCardPlaces() const {
+    return ownCardRects;
+}
+
+bool FourPlayerTablePane::InputRoomScene() const {
+    return IsRoomPhase();
+}
+
+void FourPlayerTablePane::RoomClick(int x, int y, int doubleClick) {
+    if (roomPanel)
+        roomPanel->HandleClick(x, y, doubleClick);
+}
+
+void FourPlayerTablePane::RoomKey(std::int8_t key) {
+    if (roomPanel)
+        roomPanel->HandleKey(key);
+}
+
+void FourPlayerTablePane::RoomCommand(int id) {
+    if (roomPanel)
+        roomPanel->HandleCommand(id);
+}
+
+void FourPlayerTablePane::HideSeatBox() {
+    HidePlayerBox();
+}
+
+void FourPlayerTablePane::PlayCardPlace(int x, int y, int index, int commit) {
+    PlayCardAt(x, y, index, commit);
+}
+
+void FourPlayerTablePane::StartDrag(int x, int y, int index) {
+    DragCard(x, y, index);
+}
+
+void FourPlayerTablePane::RunCommand(int command) {
+    DoCommand(command);
+}
+
+void FourPlayerTablePane::HandleTableCommand(int id) {
+    HandleCommand(id);
+}
+
+int FourPlayerTablePane::KeyCommand(int code) {
+    return MapKeyToCommand(code);
+}
+
+int FourPlayerTablePane::NextChoice(int jump) {
+    return SelectNextCard(jump);
+}
+
+int FourPlayerTablePane::PreviousChoice(int jump) {
+    return SelectPreviousCard(jump);
+}
+
+RECT& FourPlayerTablePane::SelectionFrame() {
+    return selectionRect;
+}
+
+void FourPlayerTablePane::DropChoice() {
+    ClearSelection();
+}
+
+bool FourPlayerTablePane::DrawsFullSize() const {
+    return fullSize != 0;
+}
+
+void FourPlayerTablePane::DrawOwnFace(int code, const RECT* rect) {
+    DrawCardFace(code, rect);
+}
+
+bool FourPlayerTablePane::TakePersonCard(int card, bool* redraw, bool secondCopy) {
+    return HumanPlaysCard(card, redraw, secondCopy);
+}
+
+void FourPlayerTablePane::PersonTrickPlace(RECT* rect, int seat) {
+    GetTrickCardRect(rect, seat);
+}
+
+void FourPlayerTablePane::ChoiceBoxPlace(RECT* rect) {
+    GetChoiceBoxRect(rect);
+}
+
+void FourPlayerTablePane::BidBoxPlace(RECT* rect) {
+    GetBidBoxRect(rect);
+}
+
+TableButtons FourPlayerTablePane::InputButtons() {
+    return Buttons();
+}
+
 // ---- What the commands read and have the table do ----------------------------------------
 
 HWND FourPlayerTablePane::CommandWindow() const {

@@ -36,7 +36,8 @@ class FourPlayerTablePane : public TablePane,
                             private RemoteLinkTable,
                             private IdleTable,
                             private ChosenCardTable,
-                            private CommandTable {
+                            private CommandTable,
+                            private InputTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -238,12 +239,47 @@ class FourPlayerTablePane : public TablePane,
     FourSeatPainter painter{*this};
     // ---- end of drawing and layout ----
     // ---- Input: the mouse and keys (what a click, a key or a command does in the phase) and
-    // the chosen card with its frame (which sees the table as a ChosenCardTable); the entry
-    // points above forward to them ----
+    // the chosen card with its frame; the entry points above forward to them. The mouse and
+    // keys see the table as an InputTable, the chosen card as a ChosenCardTable ----
     FourSeatInput input{*this};
-    friend class FourSeatInput;
 
   private:
+    // What the mouse and keys use beyond the chosen card's reads (InputTable).
+    TablePhase InputPhase() const override;
+    const Settings* InputSettings() const override;
+    GameController* InputController() const override;
+    FourSeatTableFlow& InputFlow() override;
+    bool InputEnabled() const override;
+    bool TrickWaitsForPutAway() const override;
+    int TableZoneAt(int x, int y) override;
+    int HitAt(int x, int y) override;
+    int OwnHandSize() const override;
+    void CopyInputHand(std::uint8_t cards[kMaxHandCards]) override;
+    std::span<const RECT, kMaxHandCards> OwnCardPlaces() const override;
+    bool InputRoomScene() const override;
+    void RoomClick(int x, int y, int doubleClick) override;
+    void RoomKey(std::int8_t key) override;
+    void RoomCommand(int id) override;
+    void HideSeatBox() override;
+    void PlayCardPlace(int x, int y, int index, int commit) override;
+    void StartDrag(int x, int y, int index) override;
+    void RunCommand(int command) override;
+    void HandleTableCommand(int id) override;
+    int KeyCommand(int code) override;
+    int NextChoice(int jump) override;
+    int PreviousChoice(int jump) override;
+    RECT& SelectionFrame() override;
+    void DropChoice() override;
+    bool DrawsFullSize() const override;
+    void DrawOwnFace(int code, const RECT* rect) override;
+    bool TakePersonCard(int card, bool* redraw, bool secondCopy) override;
+    void PersonTrickPlace(RECT* rect, int seat) override;
+    void ChoiceBoxPlace(RECT* rect) override;
+    void BidBoxPlace(RECT* rect) override;
+    TableButtons InputButtons() override;
+    // Shared with the mouse and keys (InputTable): the chosen card, its drawing, its place,
+    // and the hand's window.
+
     bool ChoosingInPlay() const override;
     int ChosenCode() const override;
     RECT& ChosenFrame() override;
