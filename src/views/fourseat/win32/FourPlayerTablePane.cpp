@@ -406,6 +406,253 @@ HWND FourPlayerTablePane::HandWindow() const {
     return window;
 }
 
+// ---- What the mouse and keys read and have the table do ------------------------------------
+
+TablePhase FourPlayerTablePane::InputPhase() const {
+    return phase;
+}
+
+const Settings* FourPlayerTablePane::InputSettings() const {
+    return settings;
+}
+
+GameController* FourPlayerTablePane::InputController() const {
+    return controller;
+}
+
+FourSeatTableFlow& FourPlayerTablePane::InputFlow() {
+    return Flow();
+}
+
+bool FourPlayerTablePane::InputEnabled() const {
+    return inputEnabled != 0;
+}
+
+bool FourPlayerTablePane::TrickWaitsForPutAway() const {
+    return trickWaiting != 0;
+}
+
+int FourPlayerTablePane::TableZoneAt(int x, int y) {
+    return TablePane::HitTest(x, y);
+}
+
+int FourPlayerTablePane::HitAt(int x, int y) {
+    return HitTest(x, y);
+}
+
+int FourPlayerTablePane::OwnHandSize() const {
+    return cardsPerHand;
+}
+
+void FourPlayerTablePane::CopyInputHand(std::uint8_t cards[kMaxHandCards]) {
+    CopyOwnHand(cards);
+}
+
+std::span<const RECT, kMaxHandCards> FourPlayerTablePane::OwnCardPlaces() const {
+    return ownCardRects;
+}
+
+bool FourPlayerTablePane::InputRoomScene() const {
+    return IsRoomPhase();
+}
+
+void FourPlayerTablePane::RoomClick(int x, int y, int doubleClick) {
+    if (roomPanel)
+        roomPanel->HandleClick(x, y, doubleClick);
+}
+
+void FourPlayerTablePane::RoomKey(std::int8_t key) {
+    if (roomPanel)
+        roomPanel->HandleKey(key);
+}
+
+void FourPlayerTablePane::RoomCommand(int id) {
+    if (roomPanel)
+        roomPanel->HandleCommand(id);
+}
+
+void FourPlayerTablePane::HideSeatBox() {
+    HidePlayerBox();
+}
+
+void FourPlayerTablePane::PlayCardPlace(int x, int y, int index, int commit) {
+    PlayCardAt(x, y, index, commit);
+}
+
+void FourPlayerTablePane::StartDrag(int x, int y, int index) {
+    DragCard(x, y, index);
+}
+
+void FourPlayerTablePane::RunCommand(int command) {
+    DoCommand(command);
+}
+
+void FourPlayerTablePane::HandleTableCommand(int id) {
+    HandleCommand(id);
+}
+
+int FourPlayerTablePane::KeyCommand(int code) {
+    return MapKeyToCommand(code);
+}
+
+int FourPlayerTablePane::NextChoice(int jump) {
+    return SelectNextCard(jump);
+}
+
+int FourPlayerTablePane::PreviousChoice(int jump) {
+    return SelectPreviousCard(jump);
+}
+
+RECT& FourPlayerTablePane::SelectionFrame() {
+    return selectionRect;
+}
+
+void FourPlayerTablePane::DropChoice() {
+    ClearSelection();
+}
+
+bool FourPlayerTablePane::DrawsFullSize() const {
+    return fullSize != 0;
+}
+
+void FourPlayerTablePane::DrawOwnFace(int code, const RECT* rect) {
+    DrawCardFace(code, rect);
+}
+
+bool FourPlayerTablePane::TakePersonCard(int card, bool* redraw, bool secondCopy) {
+    return HumanPlaysCard(card, redraw, secondCopy);
+}
+
+void FourPlayerTablePane::PersonTrickPlace(RECT* rect, int seat) {
+    GetTrickCardRect(rect, seat);
+}
+
+void FourPlayerTablePane::ChoiceBoxPlace(RECT* rect) {
+    GetChoiceBoxRect(rect);
+}
+
+void FourPlayerTablePane::BidBoxPlace(RECT* rect) {
+    GetBidBoxRect(rect);
+}
+
+TableButtons FourPlayerTablePane::InputButtons() {
+    return Buttons();
+}
+
+// ---- What the commands read and have the table do ----------------------------------------
+
+HWND FourPlayerTablePane::CommandWindow() const {
+    return window;
+}
+
+TablePhase FourPlayerTablePane::CommandPhase() const {
+    return phase;
+}
+
+const Settings* FourPlayerTablePane::CommandSettings() const {
+    return settings;
+}
+
+int FourPlayerTablePane::CommandRoom() {
+    return GetRoom();
+}
+
+GameKind FourPlayerTablePane::CommandGameCode() {
+    return GetGameCode();
+}
+
+bool FourPlayerTablePane::RoomSceneShown() const {
+    return IsRoomPhase();
+}
+
+bool FourPlayerTablePane::PlayedElsewhere() {
+    return IsRemote();
+}
+
+FourSeatController* FourPlayerTablePane::CommandGame() const {
+    return FourSeat();
+}
+
+FourSeatTableFlow& FourPlayerTablePane::CommandFlow() {
+    return Flow();
+}
+
+bool FourPlayerTablePane::CommandGameOver() {
+    return controller && Flow().IsGameOver();
+}
+
+void FourPlayerTablePane::PutAwayTableTrick() {
+    PutAwayTrick();
+}
+
+bool FourPlayerTablePane::PutAwayWaits() const {
+    return trickWaiting != 0;
+}
+
+void FourPlayerTablePane::WaitForPutAway() {
+    trickWaiting = 1;
+    ArmAutoContinue();
+}
+
+void FourPlayerTablePane::ClearWordBoxes() {
+    if (window)
+        for (int i = 0; i < transientBoxCount; ++i)
+            InvalidateRect(window, &transientBoxes[i], FALSE);
+    ClearTransientBoxes(this);
+}
+
+void FourPlayerTablePane::EnterPhase(TablePhase newPhase, int flag) {
+    SetPhase(newPhase, flag);
+}
+
+void FourPlayerTablePane::MoveComputerSeats() {
+    RunComputerMoves();
+}
+
+void FourPlayerTablePane::ShowSeatBox(int element) {
+    ShowPlayerBox(element);
+}
+
+bool FourPlayerTablePane::LeaveAfterBrokeBill() {
+    return phaseSteps.LeaveBrokeAfterBill();
+}
+
+void FourPlayerTablePane::RemindNotes() {
+    RemindUpgradeNotes();
+}
+
+void FourPlayerTablePane::FinishSeriesList() {
+    FinishScoreList();
+}
+
+void FourPlayerTablePane::LeaveCommandTable() {
+    LeaveTable();
+}
+
+void FourPlayerTablePane::CommandPlayArea(RECT* rect) {
+    GetPlayArea(rect);
+}
+
+void FourPlayerTablePane::HideTableControls(int flag) {
+    HideControls(flag);
+}
+
+void FourPlayerTablePane::ResetTableForReplay() {
+    ResetForReplay();
+}
+
+void FourPlayerTablePane::ChooseBackdrop() {
+    SelectRoomBackdrop();
+}
+
+void FourPlayerTablePane::RefreshSeatsShown() {
+    RefreshSeats();
+}
+
+void FourPlayerTablePane::InvalidateWhole() {
+    InvalidateTable(1);
+}
+
 // ---- Layout ----------------------------------------------------------------------------
 
 CardPlaces FourPlayerTablePane::Places() {

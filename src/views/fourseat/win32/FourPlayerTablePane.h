@@ -35,7 +35,9 @@ class TournamentDirector;
 class FourPlayerTablePane : public TablePane,
                             private RemoteLinkTable,
                             private IdleTable,
-                            private ChosenCardTable {
+                            private ChosenCardTable,
+                            private CommandTable,
+                            private InputTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -237,12 +239,47 @@ class FourPlayerTablePane : public TablePane,
     FourSeatPainter painter{*this};
     // ---- end of drawing and layout ----
     // ---- Input: the mouse and keys (what a click, a key or a command does in the phase) and
-    // the chosen card with its frame (which sees the table as a ChosenCardTable); the entry
-    // points above forward to them ----
+    // the chosen card with its frame; the entry points above forward to them. The mouse and
+    // keys see the table as an InputTable, the chosen card as a ChosenCardTable ----
     FourSeatInput input{*this};
-    friend class FourSeatInput;
 
   private:
+    // What the mouse and keys use beyond the chosen card's reads (InputTable).
+    TablePhase InputPhase() const override;
+    const Settings* InputSettings() const override;
+    GameController* InputController() const override;
+    FourSeatTableFlow& InputFlow() override;
+    bool InputEnabled() const override;
+    bool TrickWaitsForPutAway() const override;
+    int TableZoneAt(int x, int y) override;
+    int HitAt(int x, int y) override;
+    int OwnHandSize() const override;
+    void CopyInputHand(std::uint8_t cards[kMaxHandCards]) override;
+    std::span<const RECT, kMaxHandCards> OwnCardPlaces() const override;
+    bool InputRoomScene() const override;
+    void RoomClick(int x, int y, int doubleClick) override;
+    void RoomKey(std::int8_t key) override;
+    void RoomCommand(int id) override;
+    void HideSeatBox() override;
+    void PlayCardPlace(int x, int y, int index, int commit) override;
+    void StartDrag(int x, int y, int index) override;
+    void RunCommand(int command) override;
+    void HandleTableCommand(int id) override;
+    int KeyCommand(int code) override;
+    int NextChoice(int jump) override;
+    int PreviousChoice(int jump) override;
+    RECT& SelectionFrame() override;
+    void DropChoice() override;
+    bool DrawsFullSize() const override;
+    void DrawOwnFace(int code, const RECT* rect) override;
+    bool TakePersonCard(int card, bool* redraw, bool secondCopy) override;
+    void PersonTrickPlace(RECT* rect, int seat) override;
+    void ChoiceBoxPlace(RECT* rect) override;
+    void BidBoxPlace(RECT* rect) override;
+    TableButtons InputButtons() override;
+    // Shared with the mouse and keys (InputTable): the chosen card, its drawing, its place,
+    // and the hand's window.
+
     bool ChoosingInPlay() const override;
     int ChosenCode() const override;
     RECT& ChosenFrame() override;
@@ -286,8 +323,36 @@ class FourPlayerTablePane : public TablePane,
     PhaseSteps phaseSteps{*this};
     // ---- end of the phases ----
 
-    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h)
-    friend class TableCommands;
+    // ---- The table's commands: Put Away, New Deal, the boxes, replay, menus (TableCommands.h);
+    // they see the table as a CommandTable.
+  private:
+    HWND CommandWindow() const override;
+    TablePhase CommandPhase() const override;
+    const Settings* CommandSettings() const override;
+    int CommandRoom() override;
+    GameKind CommandGameCode() override;
+    bool RoomSceneShown() const override;
+    bool PlayedElsewhere() override;
+    FourSeatController* CommandGame() const override;
+    FourSeatTableFlow& CommandFlow() override;
+    bool CommandGameOver() override;
+    void PutAwayTableTrick() override;
+    bool PutAwayWaits() const override;
+    void WaitForPutAway() override;
+    void ClearWordBoxes() override;
+    void EnterPhase(TablePhase phase, int flag) override;
+    void MoveComputerSeats() override;
+    void ShowSeatBox(int element) override;
+    bool LeaveAfterBrokeBill() override;
+    void RemindNotes() override;
+    void FinishSeriesList() override;
+    void LeaveCommandTable() override;
+    void CommandPlayArea(RECT* rect) override;
+    void HideTableControls(int flag) override;
+    void ResetTableForReplay() override;
+    void ChooseBackdrop() override;
+    void RefreshSeatsShown() override;
+    void InvalidateWhole() override;
     TableCommands commands{*this};
     // ---- end of the commands ----
 

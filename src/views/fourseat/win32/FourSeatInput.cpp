@@ -13,7 +13,8 @@
 #include "tournament/TournamentDirector.h"
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
-#include "views/fourseat/win32/FourPlayerTablePane.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/common/GameController.h"
 #include "views/fourseat/win32/HandPicker.h"
 #include "views/fourseat/win32/TableButtons.h"
 
@@ -26,123 +27,122 @@ constexpr int kNeedPairing = 159;      // "Before you can play, you must first c
 } // namespace
 
 int FourSeatInput::HitTest(int x, int y) const {
-    const int zone = table.TablePane::HitTest(x, y);
+    const int zone = table.TableZoneAt(x, y);
     if (zone)
         return zone;
-    if (table.phase != TablePhase::kPlay && table.phase != TablePhase::kSpecial)
+    if (table.InputPhase() != TablePhase::kPlay && table.InputPhase() != TablePhase::kSpecial)
         return 0;
     std::uint8_t cards[kMaxHandCards];
-    table.CopyOwnHand(cards);
-    return HandPicker(cards, table.ownCardRects, table.cardsPerHand)
-        .CardAt({x, y}, table.settings && table.settings->body.suitsLeft);
+    table.CopyInputHand(cards);
+    return HandPicker(cards, table.OwnCardPlaces(), table.OwnHandSize())
+        .CardAt({x, y}, table.InputSettings() && table.InputSettings()->body.suitsLeft);
 }
 
 void FourSeatInput::Click(int x, int y, bool doubleClick) {
     if (gEventSoundDepth > 0)
         return;
-    if (table.IsRoomPhase()) {
-        if (table.roomPanel)
-            table.roomPanel->HandleClick(x, y, doubleClick ? 1 : 0);
+    if (table.InputRoomScene()) {
+        table.RoomClick(x, y, doubleClick ? 1 : 0);
         return;
     }
-    const int zone = table.HitTest(x, y);
-    table.HidePlayerBox();
+    const int zone = table.HitAt(x, y);
+    table.HideSeatBox();
     if (zone >= 1 && zone <= 99) {
-        if (doubleClick || (table.settings && table.settings->body.singleClickPlay)) {
-            table.PlayCardAt(x, y, zone, 1);
+        if (doubleClick || (table.InputSettings() && table.InputSettings()->body.singleClickPlay)) {
+            table.PlayCardPlace(x, y, zone, 1);
         } else {
-            table.DragCard(x, y, zone);
+            table.StartDrag(x, y, zone);
         }
-    } else if (table.phase != TablePhase::kNoGame) {
+    } else if (table.InputPhase() != TablePhase::kNoGame) {
         const TableGestures gestures = Gestures();
         const bool inBox = gestures.MayLieUnderDialogueBox(zone) && IsInDialogueBox({x, y});
         if (const int command = gestures.CommandForZone(zone, inBox)) {
-            PortScope port(table.window);
-            table.DoCommand(command);
+            PortScope port(table.HandWindow());
+            table.RunCommand(command);
         }
-    } else if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, table.controller)) {
+    } else if (gDirectorRunsTables && !PlaysDirectedTable(gDirector, table.InputController())) {
         StopAlert(StringList::kTableTexts, kNeedPairing, "");
     } else {
-        table.HandleCommand(kNewDealButton);
+        table.HandleTableCommand(kNewDealButton);
     }
     KeepKeyboard();
 }
 
 bool FourSeatInput::PutAwayOwnTrick() const {
-    if (!table.controller || !table.controller->DidHumanWinTrick())
+    if (!table.InputController() || !table.InputController()->DidHumanWinTrick())
         return false;
     PressButton(kPutAwayButton);
     return true;
 }
 
 void FourSeatInput::PlayCardAt(int index, bool commit) {
-    if (!table.inputEnabled || TableWaitDepth() > 0 || table.phase != TablePhase::kPlay)
+    if (!table.InputEnabled() || TableWaitDepth() > 0 || table.InputPhase() != TablePhase::kPlay)
         return;
     // The person's card is due when the flow waits for seat 0; a full trick (no seat due)
     // waiting for Put Away is put away first when the person took it and leads the next.
-    const int due = table.Flow().SeatToMove();
-    if (due != 0 && !(table.trickWaiting && due < 0)) {
+    const int due = table.InputFlow().SeatToMove();
+    if (due != 0 && !(table.TrickWaitsForPutAway() && due < 0)) {
         if (commit)
             StopAlert(StringList::kTableTexts, kNotYourTurn, "");
         return;
     }
-    if (table.trickWaiting && !PutAwayOwnTrick())
+    if (table.TrickWaitsForPutAway() && !PutAwayOwnTrick())
         return;
-    if (index < 1 || index > table.cardsPerHand)
+    if (index < 1 || index > table.OwnHandSize())
         return;
     std::uint8_t cards[kMaxHandCards];
-    table.CopyOwnHand(cards);
+    table.CopyInputHand(cards);
     const int card = cards[index - 1];
     const bool secondCopy = index > 1 && cards[index - 2] == card;
     if (card == 0)
         return;
-    PortScope port(table.window);
-    table.SetSelection(card);
-    RECT target = table.ownCardRects[index - 1];
+    PortScope port(table.HandWindow());
+    table.SelectCard(card);
+    RECT target = table.OwnCardPlaces()[index - 1];
     if (commit) {
-        table.DrawCard(0, &table.ownCardRects[index - 1]);
-        if (table.fullSize && index < table.cardsPerHand && cards[index])
-            table.DrawCardFace(cards[index], &table.ownCardRects[index]);
+        table.DrawHandCard(0, &table.OwnCardPlaces()[index - 1]);
+        if (table.DrawsFullSize() && index < table.OwnHandSize() && cards[index])
+            table.DrawOwnFace(cards[index], &table.OwnCardPlaces()[index]);
         bool redraw = false;
-        if (!table.HumanPlaysCard(card, &redraw, secondCopy)) {
+        if (!table.TakePersonCard(card, &redraw, secondCopy)) {
             ReturnRefusedCard(card, index, redraw);
             return;
         }
         if (!redraw)
             return;
-        if (table.window) {
+        if (table.HandWindow()) {
             RECT client;
-            GetClientRect(table.window, &client);
-            ValidateRect(table.window, &client);
+            GetClientRect(table.HandWindow(), &client);
+            ValidateRect(table.HandWindow(), &client);
         }
-        table.GetTrickCardRect(&target, 0);
+        table.PersonTrickPlace(&target, 0);
     }
-    table.selectionRect = target;
-    table.DrawCard(static_cast<std::int16_t>(card), &target);
+    table.SelectionFrame() = target;
+    table.DrawHandCard(card, &target);
 }
 
 // A refused card goes back into the hand as it was: no longer chosen, so neither this drawing
 // nor a later repaint frames it.
 void FourSeatInput::ReturnRefusedCard(int card, int index, bool redraw) {
-    table.ClearSelection();
-    SetRectEmpty(&table.selectionRect);
-    if (table.window)
-        InvalRect(table.window, &table.ownCardRects[index - 1]);
+    table.DropChoice();
+    SetRectEmpty(&table.SelectionFrame());
+    if (table.HandWindow())
+        InvalRect(table.HandWindow(), &table.OwnCardPlaces()[index - 1]);
     if (redraw)
-        table.DrawCard(static_cast<std::int16_t>(card), &table.ownCardRects[index - 1]);
+        table.DrawHandCard(card, &table.OwnCardPlaces()[index - 1]);
 }
 
 void FourSeatInput::DragCard(int x, int y, int index) {
-    if (table.phase == TablePhase::kPlay && table.trickWaiting && !PutAwayOwnTrick())
+    if (table.InputPhase() == TablePhase::kPlay && table.TrickWaitsForPutAway() &&
+        !PutAwayOwnTrick())
         return;
     // The drag itself is the window adapter's: here the card is only selected.
-    table.PlayCardAt(x, y, index, 0);
+    table.PlayCardPlace(x, y, index, 0);
 }
 
 void FourSeatInput::Key(std::int8_t key) {
-    if (table.IsRoomPhase()) {
-        if (table.roomPanel)
-            table.roomPanel->HandleKey(key);
+    if (table.InputRoomScene()) {
+        table.RoomKey(key);
         return;
     }
     switch (Gestures().ForKey(key)) {
@@ -150,26 +150,26 @@ void FourSeatInput::Key(std::int8_t key) {
         PressButton(kNewDealButton);
         break;
     case TableKeyAction::kNewDeal:
-        table.HandleCommand(kNewDealButton);
+        table.HandleTableCommand(kNewDealButton);
         break;
     case TableKeyAction::kPutAway:
         PressButton(kPutAwayButton);
         break;
     case TableKeyAction::kPlayChosen:
-        if (const int index = table.FindSelectedCard(); index > 0)
-            table.PlayCardAt(0, 0, index, 1);
+        if (const int index = table.ChosenPlace(); index > 0)
+            table.PlayCardPlace(0, 0, index, 1);
         break;
     case TableKeyAction::kChooseLeft:
-        table.PlayCardAt(0, 0, table.SelectNextCard(0), 0);
+        table.PlayCardPlace(0, 0, table.NextChoice(0), 0);
         break;
     case TableKeyAction::kChooseRight:
-        table.PlayCardAt(0, 0, table.SelectPreviousCard(0), 0);
+        table.PlayCardPlace(0, 0, table.PreviousChoice(0), 0);
         break;
     case TableKeyAction::kChooseOtherRowUp:
-        table.PlayCardAt(0, 0, table.SelectNextCard(1), 0);
+        table.PlayCardPlace(0, 0, table.NextChoice(1), 0);
         break;
     case TableKeyAction::kChooseOtherRowDown:
-        table.PlayCardAt(0, 0, table.SelectPreviousCard(1), 0);
+        table.PlayCardPlace(0, 0, table.PreviousChoice(1), 0);
         break;
     case TableKeyAction::kNone:
         break;
@@ -177,24 +177,24 @@ void FourSeatInput::Key(std::int8_t key) {
 }
 
 TableGestures FourSeatInput::Gestures() const {
-    return TableGestures(table.phase, table.trickWaiting != 0,
-                         table.settings && table.settings->body.ownCardsFullSize);
+    return TableGestures(table.InputPhase(), table.TrickWaitsForPutAway(),
+                         table.InputSettings() && table.InputSettings()->body.ownCardsFullSize);
 }
 
 bool FourSeatInput::IsInDialogueBox(POINT point) const {
     RECT box;
-    if (table.Flow().IsPersonNamingGame()) {
-        table.GetChoiceBoxRect(&box);
+    if (table.InputFlow().IsPersonNamingGame()) {
+        table.ChoiceBoxPlace(&box);
     } else {
-        table.GetBidBoxRect(&box);
+        table.BidBoxPlace(&box);
     }
     return PtInRect(&box, point) != FALSE;
 }
 
 void FourSeatInput::RightClick() {
-    if (table.phase == TablePhase::kPlay && table.trickWaiting) {
+    if (table.InputPhase() == TablePhase::kPlay && table.TrickWaitsForPutAway()) {
         PressButton(kPutAwayButton);
-    } else if (table.phase == TablePhase::kGameOver) {
+    } else if (table.InputPhase() == TablePhase::kGameOver) {
         PressButton(kNewDealButton);
     }
     KeepKeyboard();
@@ -203,17 +203,16 @@ void FourSeatInput::RightClick() {
 void FourSeatInput::Command(int id) {
     if (gEventSoundDepth > 0)
         return;
-    if (table.IsRoomPhase()) {
-        if (table.roomPanel)
-            table.roomPanel->HandleCommand(id);
+    if (table.InputRoomScene()) {
+        table.RoomCommand(id);
         return;
     }
     if (id < 100)
-        id = table.MapKeyToCommand(id);
+        id = table.KeyCommand(id);
     {
-        PortScope port(table.window);
+        PortScope port(table.HandWindow());
         MarkTableGameChanged();
-        table.DoCommand(id);
+        table.RunCommand(id);
     }
     KeepKeyboard();
 }
@@ -224,13 +223,13 @@ int FourSeatInput::CommandForCode(int code) {
 }
 
 void FourSeatInput::KeepKeyboard() const {
-    table.Buttons().KeepKeyboard(gMainWindow);
+    table.InputButtons().KeepKeyboard(gMainWindow);
 }
 
 bool FourSeatInput::IsButtonActive(int item) const {
-    return table.Buttons().IsActive(item);
+    return table.InputButtons().IsActive(item);
 }
 
 void FourSeatInput::PressButton(int item) const {
-    table.Buttons().Press(item);
+    table.InputButtons().Press(item);
 }

@@ -1,5 +1,7 @@
 #include "views/fourseat/win32/TableCommands.h"
 
+#include "ResourceIds.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
@@ -19,7 +21,6 @@
 #include "tournament/TournamentDirector.h"
 #include "views/common/SuitNames.h"
 #include "views/common/win32/TableServices.h"
-#include "views/fourseat/win32/FourPlayerTablePane.h"
 #include "views/fourseat/win32/FourSeatMenuItems.h"
 
 namespace {
@@ -34,7 +35,7 @@ constexpr int kPointTargetNote = 134;  // list 1600 "The point target has been r
 } // namespace
 
 void TableCommands::Do(int command) {
-    PortScope port(table.window);
+    PortScope port(table.CommandWindow());
     switch (command) {
     case kPutAwayButton:
         PutAway();
@@ -53,7 +54,7 @@ void TableCommands::Do(int command) {
     case 125:
     case 126:
     case 127:
-        table.ShowPlayerBox(command - 120);
+        table.ShowSeatBox(command - 120);
         break;
     default:
         break;
@@ -62,20 +63,17 @@ void TableCommands::Do(int command) {
 
 // A remote table's trick is put away by the director's word; the table then says it is ready.
 void TableCommands::PutAway() {
-    HWND window = table.window;
-    if (!table.IsRemote())
-        table.PutAwayTrick();
-    if (window)
-        for (int i = 0; i < table.transientBoxCount; ++i)
-            InvalidateRect(window, &table.transientBoxes[i], FALSE);
-    ClearTransientBoxes(&table);
-    if (table.controller && table.Flow().IsGameOver()) {
-        table.SetPhase(TablePhase::kGameOver, 0);
+    HWND window = table.CommandWindow();
+    if (!table.PlayedElsewhere())
+        table.PutAwayTableTrick();
+    table.ClearWordBoxes();
+    if (table.CommandGameOver()) {
+        table.EnterPhase(TablePhase::kGameOver, 0);
     } else {
-        table.RunComputerMoves();
+        table.MoveComputerSeats();
     }
     RedrawTableWindows();
-    if (table.IsRemote())
+    if (table.PlayedElsewhere())
         SendReadyForNextGame();
     if (window) {
         RECT client;
@@ -86,34 +84,33 @@ void TableCommands::PutAway() {
 
 bool TableCommands::CompleteTrick() {
     bool changed = false;
-    if (table.FourSeat())
-        table.Flow().CompleteTrick(&changed);
+    if (table.CommandGame())
+        table.CommandFlow().CompleteTrick(&changed);
     return changed;
 }
 
 void TableCommands::AwaitPutAway() {
-    if (table.phase != TablePhase::kPlay)
+    if (table.CommandPhase() != TablePhase::kPlay)
         return;
-    if (table.window)
-        EnableItem(table.window, kPutAwayButton);
-    table.trickWaiting = 1;
-    table.ArmAutoContinue();
+    if (HWND window = table.CommandWindow())
+        EnableItem(window, kPutAwayButton);
+    table.WaitForPutAway();
 }
 
 void TableCommands::NewDeal() {
     // A bill that left the player broke leads to the cemetery, not to another deal.
-    if (table.phaseSteps.LeaveBrokeAfterBill())
+    if (table.LeaveAfterBrokeBill())
         return;
-    table.RemindUpgradeNotes();
-    if (Random() > 10000 && table.phase != TablePhase::kNoGame)
+    table.RemindNotes();
+    if (Random() > 10000 && table.CommandPhase() != TablePhase::kNoGame)
         PlayEventSound(1507, -1);
-    const NewDealCheck check = CheckNewDeal(gDirector, table.FourSeat(), table.GetGameCode(),
-                                            table.IsRemote(),
-                                            table.phase == TablePhase::kGameOver);
+    const NewDealCheck check = CheckNewDeal(gDirector, table.CommandGame(),
+                                            table.CommandGameCode(), table.PlayedElsewhere(),
+                                            table.CommandPhase() == TablePhase::kGameOver);
     switch (check.answer) {
     case NewDealAnswer::kAcknowledgeEnd:
-        if (table.window)
-            DisableItem(table.window, kNewDealButton);
+        if (HWND window = table.CommandWindow())
+            DisableItem(window, kNewDealButton);
         SendSeatAcknowledge();
         return;
     case NewDealAnswer::kNeedPairing:
@@ -139,23 +136,23 @@ void TableCommands::NewDeal() {
 }
 
 void TableCommands::EndSeries() {
-    table.FinishScoreList();
-    if (table.window)
-        DisableItem(table.window, kNewDealButton);
-    table.LeaveTable();
+    table.FinishSeriesList();
+    if (HWND window = table.CommandWindow())
+        DisableItem(window, kNewDealButton);
+    table.LeaveCommandTable();
 }
 
 // The strip below the play area is cleared before the deal draws the table.
 void TableCommands::Deal() {
-    if (HWND window = table.window) {
+    if (HWND window = table.CommandWindow()) {
         EnableItem(window, kNewDealButton);
         RECT play, client;
-        table.GetPlayArea(&play);
+        table.CommandPlayArea(&play);
         GetClientRect(window, &client);
         client.top = play.bottom;
         FillRectBackground(&client);
     }
-    table.SetPhase(TablePhase::kDeal, 0);
+    table.EnterPhase(TablePhase::kDeal, 0);
 }
 
 void TableCommands::Replay(int ask) {
@@ -165,21 +162,21 @@ void TableCommands::Replay(int ask) {
     }
     if (ask && !AskOkCancel(StringList::kTableTexts, kFourSeatReplayQuestion, ""))
         return;
-    table.HideControls(0);
-    table.ResetForReplay();
-    HWND window = table.window;
+    table.HideTableControls(0);
+    table.ResetTableForReplay();
+    HWND window = table.CommandWindow();
     PortScope port(window);
     if (window) {
         RECT client;
         GetClientRect(window, &client);
         FillRectBackground(&client);
     }
-    table.SetPhase(TablePhase::kDeal, 1);
+    table.EnterPhase(TablePhase::kDeal, 1);
     if (auto& invalidate = GetTableServices().invalidateAllWindows)
         invalidate();
-    if (table.phase == TablePhase::kDeal && window) {
+    if (table.CommandPhase() == TablePhase::kDeal && window) {
         RECT play;
-        table.GetPlayArea(&play);
+        table.CommandPlayArea(&play);
         ValidateRect(window, &play);
         for (int item : {102, 101, 100})
             if (GetDlgItem(window, item))
@@ -196,33 +193,34 @@ void TableCommands::EnableSeriesItems(HMENU menu) {
 
 void TableCommands::UpdateMenus() {
     HMENU menu = gMainWindow ? GetMenu(gMainWindow) : nullptr;
-    const Settings* settings = table.settings;
+    const Settings* settings = table.CommandSettings();
     if (!menu || !settings)
         return;
     FourSeatMenuFacts facts;
-    facts.phase = table.phase;
-    facts.trickWaiting = table.trickWaiting != 0;
+    facts.phase = table.CommandPhase();
+    facts.trickWaiting = table.PutAwayWaits();
     facts.practice = settings->body.tableMode == kTableModePractice;
     facts.storyMode = gStoryMode != 0;
     facts.suggestionBarred = gStoryMode && (settings->body.pubState[1] & (1 << 2));
-    facts.inPracticeRoom = table.GetRoom() == kPracticeRoom;
-    facts.inRoomScene = table.IsRoomPhase();
+    facts.inPracticeRoom = table.CommandRoom() == kPracticeRoom;
+    facts.inRoomScene = table.RoomSceneShown();
     facts.settingsKey = gKeyFlags.function[4] != 0;
     FourSeatMenuItems(facts).Apply(menu);
     EnableSeriesItems(menu);
 }
 
 void TableCommands::ApplySettings(int firstSuitItem) {
-    if (table.window)
+    if (HWND window = table.CommandWindow())
         for (int suit = 0; suit < 4; ++suit)
-            SetItemTextFromList(table.window, firstSuitItem + suit, StringList::kTableTexts,
-                                static_cast<std::int16_t>(SuitNameIndex(table.settings, suit)));
+            SetItemTextFromList(
+                window, firstSuitItem + suit, StringList::kTableTexts,
+                static_cast<std::int16_t>(SuitNameIndex(table.CommandSettings(), suit)));
     StopAllMovies();
-    table.SelectRoomBackdrop();
-    if (table.phase != TablePhase::kNoGame) {
-        table.RefreshSeats();
+    table.ChooseBackdrop();
+    if (table.CommandPhase() != TablePhase::kNoGame) {
+        table.RefreshSeatsShown();
     } else {
-        table.InvalidateTable(1);
+        table.InvalidateWhole();
         if (auto& redraw = GetTableServices().redrawWindows)
             redraw(true, true);
     }
