@@ -285,10 +285,11 @@ class Series : public series::Driver {
     }
 
     // A required-solo or solo question: the seats answer as the rounds ask them, the person
-    // through the door. The scripted person also answers as no table offers it (a Yes to a
-    // required solo it does not owe, a No with nothing but a solo reserved, an answer after a
-    // computer seat's solo settled the question): such an answer the door refuses, and it is
-    // set at the controller, as the series always did, so that those deals stay as they were.
+    // through the door. The scripted person's wish is not always one the table offers (a Yes
+    // to a required solo it does not owe, a No with nothing but a solo reserved): the door
+    // refuses it and the person then gives the answer the table does offer, as a player can
+    // only click what is shown. After a computer seat's solo settled the question the person
+    // is asked nothing.
     void AnswerYesNo(int word) {
         rounds.Restart();
         AnswerComputerSeats();
@@ -297,9 +298,10 @@ class Series : public series::Driver {
         if (flow.Apply(FourSeatMove::Answer(0, word)) != offered)
             Fail("the door and the answers it offers disagree");
         if (!offered) {
-            ++paths["answer no table offers"];
-            table->SetBid(0, word);
-            return;
+            const int other = word == kDkAnswerYes ? kDkAnswerNo : kDkAnswerYes;
+            if (flow.SeatToMove() != 0 || !flow.Apply(FourSeatMove::Answer(0, other)))
+                return;
+            ++paths["answer the table offers instead"];
         }
         AnswerComputerSeats();
     }
