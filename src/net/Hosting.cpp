@@ -19,11 +19,9 @@ namespace {
 
 // The host endpoint's game name keeps this many characters of the club's display name.
 constexpr std::size_t kGameNameLength = 31;
-constexpr std::int16_t kNoSeriesMode = 0;
-
-void SetDirectorMode(std::int16_t mode) {
+void EndHostedSession() {
     if (gDirector)
-        gDirector->series.seriesMode = mode;
+        gDirector->EndHostedSession();
 }
 
 } // namespace
@@ -46,11 +44,12 @@ void StartHosting() {
     const auto maxPeers = static_cast<std::uint16_t>(gClubServer->tables[0].peers);
     if (!ReportNetworkError(OpenHostEndpoint(port, maxPeers, gameName.c_str(), false))) {
         gHostingTables = false;
-        SetDirectorMode(kNoSeriesMode);
+        EndHostedSession();
         return;
     }
     gHostingTables = true;
-    SetDirectorMode(kHostingMode);
+    if (gDirector)
+        gDirector->BeginHostedSession();
     if (auto* channel = dynamic_cast<NetworkChannel*>(gNetworkChannel))
         channel->HostingStarted();
     HostingStartedHook();
@@ -58,7 +57,7 @@ void StartHosting() {
 
 int StopHosting() {
     gHostingTables = false;
-    SetDirectorMode(kNoSeriesMode);
+    EndHostedSession();
     gServerEndpoint = 0;
     return DisconnectAll();
 }

@@ -12,6 +12,7 @@ inline constexpr int kSeriesBlockSize = 132;
 inline constexpr int kShortSeriesBlockSize = 28;
 
 // How the director runs the series (SeriesBlock::seriesMode).
+inline constexpr std::int16_t kNoSeriesMode = 0;    // none runs (a hosted session ended)
 inline constexpr std::int16_t kSingleTableMode = 1; // one table with its end rule
 inline constexpr std::int16_t kLeagueMode = 2;      // every group of players meets once
 inline constexpr std::int16_t kTournamentMode = 8;  // drawn rounds over game days

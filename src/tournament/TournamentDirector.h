@@ -76,6 +76,10 @@ class TournamentDirector : public SessionBase {
     // The table the player sat at plays on alone: the director's series mode becomes the
     // single table's.
     void ReturnToSingleTable() { series.seriesMode = kSingleTableMode; }
+    // A hosted network session runs the director's tables for the peers; when it ends (or the
+    // host could not open) the director runs no series.
+    void BeginHostedSession() { series.seriesMode = kHostingMode; }
+    void EndHostedSession() { series.seriesMode = kNoSeriesMode; }
     virtual void ResetSeats();
     // Whether a single-table Skat series is over by the settings' end rule (its score list).
     virtual bool IsSeriesOver(Handle scoreList);
