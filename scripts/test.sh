@@ -34,13 +34,15 @@ native_log="$BUILD/ctest-native.log"
 start_beside native "$native_log" 5 native_tests "$@"
 
 phase "tests under Wine"
+# A test program without a time-out of its own may take a few minutes on two busy cores; the
+# time-out is only there to end one that hangs.
 start_display || exit 2
 start_wine
 # The test programs' windows are shown and hidden thousands of times.
 unmanaged_windows $(cd "$RUN_BUILD/tests" && ls -- *_tests.exe 2>/dev/null)
 log "tests under Wine on display $DISPLAY, $WINE_JOBS at once"
 wine_log="$BUILD/ctest-wine.log"
-(cd "$RUN_BUILD" && ctest --output-on-failure -j "$WINE_JOBS" --timeout 300 "$@") | tee "$wine_log"
+(cd "$RUN_BUILD" && ctest --output-on-failure -j "$WINE_JOBS" --timeout 900 "$@") | tee "$wine_log"
 wine_status=${PIPESTATUS[0]}
 
 phase "waiting for the native tests"
