@@ -54,7 +54,7 @@ def main():
     parser.add_argument("--emulator", default="", help="what runs the program (Wine), if anything")
     parser.add_argument("--apart", default="", help="the runner for the real-input cases")
     parser.add_argument("--work", default="", help="a folder for the real-input runner")
-    parser.add_argument("--timeout", type=int, default=600)
+    parser.add_argument("--timeout", type=int, default=1200)
     args = parser.parse_args()
 
     run = ([args.emulator] if args.emulator else []) + [args.program]

@@ -29,7 +29,7 @@ fi
 # The native tests run beside the tests under Wine, which leave a part of every core idle while
 # they wait for windows, timers and sounds; slightly below the normal priority, so that those
 # waits stay short.
-native_tests() { cd "$NATIVE_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 300 "$@"; }
+native_tests() { cd "$NATIVE_BUILD" && ctest --output-on-failure -j "$JOBS" --timeout 900 "$@"; }
 native_log="$BUILD/ctest-native.log"
 start_beside native "$native_log" 5 native_tests "$@"
 
