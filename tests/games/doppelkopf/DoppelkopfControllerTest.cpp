@@ -14,6 +14,7 @@
 #include "games/doppelkopf/DoppelkopfCardOrder.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfTable.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -234,6 +235,58 @@ TEST(DoppelkopfController, EachPartyAnnouncesItsNextLevel) {
     for (const Case& c : cases)
         EXPECT_EQ(NextAnnouncementKind(c.re, c.highest), c.kind)
             << (c.re ? "Re" : "Contra") << " at " << c.highest;
+}
+
+// A seat calls only its own party's word (Re or Contra), and only while it still holds eleven
+// of its twelve cards: before its first card the call is open, after its second card it comes
+// at the wrong time (no call having been made at the table).
+TEST(DoppelkopfController, ASeatCallsItsOwnWordUntilItsSecondCard) {
+    int checked = 0;
+    for (int deal = 0; deal < 200 && checked < 8; ++deal) {
+        Table t;
+        SeedRandom(static_cast<std::uint32_t>(1000 + deal));
+        t.table->dealer = 2; // seat 0 leads
+        t.table->NewDeal(false);
+        t.table->FinishReservations();
+        if (!t.table->playStarted || t.G().gameType.word != kWordNormal || t.G().leader != 0)
+            continue;
+        const bool re = t.G().seats[0].inDeclarerParty != 0;
+        const int own = re ? 1 : 0;
+        const int other = re ? 0 : 1;
+        EXPECT_EQ(t.table->NextAnnouncement(0), own) << deal;
+        EXPECT_FALSE(t.table->IsAnnouncementAtWrongTime(0, own)) << deal;
+        EXPECT_TRUE(t.table->IsAnnouncementOpen(0, own)) << deal;
+        EXPECT_FALSE(t.table->IsAnnouncementOpen(0, other)) << deal;
+
+        FourSeatTableFlow flow;
+        flow.Attach(t.table.get());
+        flow.BeginTrick(true);
+        int cardsOfSeatZero = 0;
+        for (int moves = 0; moves < 16 && cardsOfSeatZero < 2; ++moves) {
+            const int seat = flow.SeatToMove();
+            if (seat < 0) {
+                flow.CompleteTrick();
+                flow.BeginTrick(true);
+            } else if (seat != 0) {
+                ASSERT_TRUE(flow.PlayComputerMove()) << deal;
+            } else {
+                bool played = false;
+                for (const FourSeatMove& move : flow.LegalMoves(0))
+                    if (!played && move.kind == FourSeatMoveKind::kCard)
+                        played = flow.Apply(move);
+                ASSERT_TRUE(played) << deal;
+                ++cardsOfSeatZero;
+            }
+        }
+        if (t.G().announcementCount != 0)
+            continue; // a call at the table moves the last moment on
+        EXPECT_EQ(cardsOfSeatZero, 2) << deal;
+        EXPECT_TRUE(t.table->IsAnnouncementAtWrongTime(0, own)) << deal;
+        EXPECT_FALSE(t.table->IsAnnouncementOpen(0, own)) << deal;
+        EXPECT_EQ(t.table->NextAnnouncement(0), -1) << deal;
+        ++checked;
+    }
+    EXPECT_EQ(checked, 8);
 }
 
 // A misplay during an open marriage turns it into the holder's Suit Solo, counted once; the
