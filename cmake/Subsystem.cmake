@@ -184,7 +184,8 @@ function(schafkopf_test_program name folder)
   find_package(Python3 REQUIRED COMPONENTS Interpreter)
   set(base ${CMAKE_CURRENT_BINARY_DIR}/${name})
   set(list_command ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/cmake/test_suites.py
-      --name ${name} --program $<TARGET_FILE:${name}> --out ${base}_suites.cmake)
+      --name ${name} --program $<TARGET_FILE:${name}> --out ${base}_suites.cmake
+      --costs ${PROJECT_SOURCE_DIR}/tests/suite_costs.txt)
   if(CMAKE_CROSSCOMPILING_EMULATOR)
     list(APPEND list_command --emulator ${CMAKE_CROSSCOMPILING_EMULATOR}
          --apart ${PROJECT_SOURCE_DIR}/tools/harness/run_apart.py
@@ -193,7 +194,8 @@ function(schafkopf_test_program name folder)
   list(JOIN list_command "]==] [==[" list_words)
   file(GENERATE OUTPUT ${base}_include.cmake CONTENT
 "if(NOT EXISTS [==[${base}_suites.cmake]==] OR
-   NOT [==[${base}_suites.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==])
+   NOT [==[${base}_suites.cmake]==] IS_NEWER_THAN [==[$<TARGET_FILE:${name}>]==] OR
+   NOT [==[${base}_suites.cmake]==] IS_NEWER_THAN [==[${PROJECT_SOURCE_DIR}/tests/suite_costs.txt]==])
   execute_process(COMMAND [==[${list_words}]==] RESULT_VARIABLE listed)
   if(NOT listed EQUAL 0)
     message(FATAL_ERROR \"${name}: its test suites could not be listed\")

@@ -5,7 +5,11 @@ suite, its cases run in one process, and one entry for the cases that move the r
 hold "AudioOff" run elsewhere (in a prefix without audio) and are left out here.
 
     test_suites.py --name NAME --program PROGRAM --out FILE [--emulator WINE]
-                   [--apart RUNNER --work DIR] [--timeout SECONDS]
+                   [--apart RUNNER --work DIR] [--timeout SECONDS] [--costs FILE]
+
+The costs file names the long suites with their seconds ("views_tests.SomeTest 90" a line, #
+comments): CTest starts the entries of the highest cost first, also in a fresh build that has
+no timings of its own yet, so that no long suite is left for the end of a run on few cores.
 
 CTest runs the written file each time it starts, after the program was built anew. When the
 program cannot list its cases, the file holds one entry that lists them again, so the run
@@ -46,6 +50,19 @@ def suites(listing):
     return found
 
 
+def read_costs(path):
+    """The seconds of the suites the costs file names, by entry name."""
+    costs = {}
+    if not path:
+        return costs
+    with open(path) as f:
+        for line in f:
+            words = line.split("#")[0].split()
+            if len(words) == 2:
+                costs[words[0]] = float(words[1])
+    return costs
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--name", required=True, help="the test program's name, the entries' prefix")
@@ -55,7 +72,9 @@ def main():
     parser.add_argument("--apart", default="", help="the runner for the real-input cases")
     parser.add_argument("--work", default="", help="a folder for the real-input runner")
     parser.add_argument("--timeout", type=int, default=1200)
+    parser.add_argument("--costs", default="", help="the seconds of the long suites")
     args = parser.parse_args()
+    costs = read_costs(args.costs)
 
     run = ([args.emulator] if args.emulator else []) + [args.program]
     # Under Wine each entry goes through a starter that tries once more when Wine did not start
@@ -84,7 +103,9 @@ def main():
                 continue
             name = bracket(f"{args.name}.{suite}")
             lines.append(f"add_test({name} {command(starter + run + [f'--gtest_filter={suite}.*-{EXCLUDED}'])})")
-            lines.append(f"set_tests_properties({name} PROPERTIES TIMEOUT {args.timeout})")
+            cost = costs.get(f"{args.name}.{suite}")
+            cost = f" COST {cost:g}" if cost is not None else ""
+            lines.append(f"set_tests_properties({name} PROPERTIES TIMEOUT {args.timeout}{cost})")
         if real_input and args.apart:
             name = bracket(f"{args.name}.RealInput")
             words = ["python3", args.apart, "--wine", args.emulator, "--work", args.work,

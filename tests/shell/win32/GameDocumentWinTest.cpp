@@ -166,6 +166,9 @@ class GameDocumentWinTest : public RunningShell {
         CreateDirectoryA(folder_.c_str(), nullptr);
         gSettings->body.soundOn = 0;
         gSettings->body.animationOn = 0;
+        // The computer seats answer and play without the pauses a person watches them by: no
+        // case here looks at the pace.
+        gSettings->body.cardDelay = 0;
         SetGameFileDialog([this](bool save, const std::string& offered, std::string* chosen) {
             dialogs_.push_back(std::string(save ? "save " : "open ") + offered);
             if (answers_.empty())

@@ -97,6 +97,9 @@ class SavedLeagueTableTest : public RunningShell {
         CreateDirectoryA(folder_.c_str(), nullptr);
         gSettings->body.soundOn = 0;
         gSettings->body.animationOn = 0;
+        // The computer seats answer and play without the pauses a person watches them by: no
+        // case here looks at the pace.
+        gSettings->body.cardDelay = 0;
         SetGameFileDialog([this](bool, const std::string&, std::string* chosen) {
             if (answers_.empty())
                 return false;

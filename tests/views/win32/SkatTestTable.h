@@ -143,6 +143,7 @@ class SkatTableTest : public RunningShell {
             DestroyWindow(window);
         game.reset();
         SetEventSoundObserver(nullptr);
+        SetSoundSink(nullptr);
         SetTableServices(savedServices_);
         gStoryMode = 0;
         RunningShell::TearDown();

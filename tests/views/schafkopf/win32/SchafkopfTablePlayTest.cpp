@@ -166,6 +166,7 @@ class SchafkopfPlayTest : public FourTableTest {
     }
     void TearDown() override {
         SetEventSoundObserver(nullptr);
+        SetSoundSink(nullptr);
         gDeckVariant = savedVariant_;
         delete pane_;
         FourTableTest::TearDown();
@@ -951,6 +952,9 @@ TEST_F(SchafkopfPlayTest, TheDeclarerNamesItsGameAtTheStartOfPlay) {
         {{"Ramsch", 0, kHerz, -1, -1}, 0, {{1533, -2}}},
     };
     gSettings->body.soundOn = 1;
+    // What is said is heard by the observer; the playback sink takes the sounds, so that
+    // none is played out at its real length.
+    SetSoundSink([](const SoundSinkEntry&) { return true; });
     for (int animation = 0; animation <= 1; ++animation) {
         gSettings->body.animationOn = static_cast<std::int16_t>(animation);
         for (const auto& c : cases) {
@@ -969,6 +973,7 @@ TEST_F(SchafkopfPlayTest, TheDeclarerNamesItsGameAtTheStartOfPlay) {
             pane_->SetPhaseValue(TablePhase::kNoGame);
         }
     }
+    SetSoundSink(nullptr);
 }
 
 // Class 1 ("Reservation, Pass": the answers and the games said) at a Schafkopf table is record

@@ -191,6 +191,9 @@ TEST_F(SkatTableAuctionTest, EveryDealerAndLimitEndsAsTheRulesHaveIt) {
 // Dealer 0: middlehand (seat 2) opens a duel against forehand (seat 1) before the human acts.
 TEST_F(SkatTableAuctionTest, ADuelClimbsInAtMostTenBidsAndNeverPastTheAnswerer) {
     gSettings->body.soundOn = 1;
+    // The bids are asked for with sound on and heard by the observer; the playback sink takes
+    // them, so that no bid is played out at its real length.
+    SetSoundSink([](const SoundSinkEntry&) { return true; });
     const int top = gBidValues[gBidValueCount - 1];
     struct Row {
         int bidder, answerer;
