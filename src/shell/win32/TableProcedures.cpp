@@ -92,6 +92,22 @@ void PaintTable(HWND window) {
     EndPaint(window, &paint);
 }
 
+// The table window keeps its drawing context through a change of the table's size, and with it
+// the clip last set for the old client area: what is drawn next outside that area (the first
+// card of the hand after the deal that follows, at a larger table) would be lost. The context
+// clips to the new client area instead.
+void ClipPortToNewSize(HWND window) {
+    const int index = FindPortEntry(window, 0);
+    HDC dc = index >= 0 ? gPortTable.entries[index].dc : nullptr;
+    if (!dc)
+        return;
+    RECT client;
+    GetClientRect(window, &client);
+    HRGN region = CreateRectRgnIndirect(&client);
+    SelectClipRgn(dc, region);
+    DeleteObject(region);
+}
+
 // The table pane's mouse operation for move, press and release.
 void PassMouse(UINT message) {
     MacPoint point;
@@ -110,6 +126,9 @@ bool HandleCommonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         return true;
     case WM_PAINT:
         PaintTable(window);
+        return true;
+    case WM_SIZE:
+        ClipPortToNewSize(window);
         return true;
     case WM_ACTIVATEAPP:
         if (wParam)
