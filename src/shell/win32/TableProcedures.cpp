@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 
 #include "ResourceIds.h"
@@ -18,6 +19,7 @@
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"
 #include "platform/win32/Menus.h"
+#include "platform/win32/ModalScope.h"
 #include "platform/win32/Movies.h"
 #include "platform/win32/Palette.h"
 #include "platform/win32/Pictures.h"
@@ -92,6 +94,54 @@ void PaintTable(HWND window) {
     EndPaint(window, &paint);
 }
 
+// The table window keeps its drawing context through a change of the table's size, and with it
+// the clip last set for the old client area: what is drawn next outside that area (the first
+// card of the hand after the deal that follows, at a larger table) would be lost. The context
+// clips to the new client area instead.
+void ClipPortToNewSize(HWND window) {
+    const int index = FindPortEntry(window, 0);
+    HDC dc = index >= 0 ? gPortTable.entries[index].dc : nullptr;
+    if (!dc)
+        return;
+    RECT client;
+    GetClientRect(window, &client);
+    HRGN region = CreateRectRgnIndirect(&client);
+    SelectClipRgn(dc, region);
+    DeleteObject(region);
+}
+
+// A question box or dialog over the table is often answered by a double click: the first click
+// closes it, and the second lands on the table under the button it pressed, where a figure
+// (whose click opens its player box), a card or a trick stack may lie. A press at the place of
+// the answering click (where the pointer was as the table took input again), within the
+// double-click time of it, belongs to that answer and does nothing at the table.
+struct BoxAnswer {
+    bool known = false;
+    DWORD at = 0;
+    POINT where = {0, 0};
+};
+BoxAnswer sBoxAnswer;
+
+void NoteTableEnabled(bool enabled) {
+    // Only the end of a box or dialog counts: while it closes its scope is still open.
+    if (!enabled || ModalDepth() == 0)
+        return;
+    sBoxAnswer.at = GetTickCount();
+    sBoxAnswer.known = GetCursorPos(&sBoxAnswer.where) != FALSE;
+}
+
+bool PressAnswersClosedBox(HWND window, LPARAM lParam) {
+    if (!sBoxAnswer.known)
+        return false;
+    const LONG since = GetMessageTime() - static_cast<LONG>(sBoxAnswer.at);
+    if (std::abs(since) >= static_cast<LONG>(GetDoubleClickTime()))
+        return false;
+    POINT press = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+    ClientToScreen(window, &press);
+    return std::abs(press.x - sBoxAnswer.where.x) <= GetSystemMetrics(SM_CXDOUBLECLK) / 2 &&
+           std::abs(press.y - sBoxAnswer.where.y) <= GetSystemMetrics(SM_CYDOUBLECLK) / 2;
+}
+
 // The table pane's mouse operation for move, press and release.
 void PassMouse(UINT message) {
     MacPoint point;
@@ -110,6 +160,9 @@ bool HandleCommonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
         return true;
     case WM_PAINT:
         PaintTable(window);
+        return true;
+    case WM_SIZE:
+        ClipPortToNewSize(window);
         return true;
     case WM_ACTIVATEAPP:
         if (wParam)
@@ -167,12 +220,19 @@ bool HandleCommonMessage(HWND window, UINT message, WPARAM wParam, LPARAM lParam
             *answer = reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
         }
         return true;
+    case WM_ENABLE:
+        NoteTableEnabled(wParam != 0);
+        return true;
     case WM_MOUSEMOVE:
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
+        if (message == WM_LBUTTONDOWN && PressAnswersClosedBox(window, lParam))
+            return true;
         PassMouse(message);
         return true;
     case WM_LBUTTONDBLCLK: {
+        if (PressAnswersClosedBox(window, lParam))
+            return true;
         MacPoint point;
         GetMouse(&point);
         pane->HandleClick(point.h, point.v, 1);
