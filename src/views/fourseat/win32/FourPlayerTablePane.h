@@ -37,7 +37,8 @@ class FourPlayerTablePane : public TablePane,
                             private IdleTable,
                             private ChosenCardTable,
                             private CommandTable,
-                            private InputTable {
+                            private InputTable,
+                            private PhaseTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -318,8 +319,66 @@ class FourPlayerTablePane : public TablePane,
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
 
-    // ---- The phases: what entering each one shows and starts (PhaseSteps.h) ----
-    friend class PhaseSteps;
+    // ---- The phases: what entering each one shows and starts (PhaseSteps.h); they see the
+    // table as a PhaseTable.
+  private:
+    HWND PhaseWindow() const override;
+    Settings* PhaseSettings() const override;
+    GameController* PhaseController() const override;
+    FourSeatController* PhaseGame() const override;
+    FourSeatTableFlow& PhaseFlow() override;
+    FoyerPane* PhaseRoomPanel() const override;
+    bool PubStoryTable() override;
+    bool PracticeFlagSet() const override;
+    void TakeGame(GameController* controller, Settings* settings, HWND window,
+                  FoyerPane* roomPanel) override;
+    void ResetForGame(void* document, int cardsPerHand, TablePhase startPhase) override;
+    void ShowTableTitle() override;
+    void SetUpExtras() override;
+    void LoadTablePictures() override;
+    void FitWindow() override;
+    bool CardScaleUnset() override;
+    void LayOutTable(bool computeScale) override;
+    TablePhase CurrentPhase() const override;
+    void StorePhase(TablePhase phase) override;
+    void GoToPhase(TablePhase phase, int flag) override;
+    void EnterCommonPhase(TablePhase phase, int flag) override;
+    bool PrepareLinePhase(TablePhase phase, int flag, bool* broke) override;
+    void StartLinePhase(TablePhase phase, int flag) override;
+    void MarkPhaseEntered() override;
+    void UseRoomGauges() override;
+    void ShowHands(bool shown) override;
+    void EnableInput() override;
+    void EndTrickWait() override;
+    bool CemeteryAfterBill() const override;
+    void SetCemeteryAfterBill(bool waits) override;
+    const char* StatusLine(int line) const override;
+    void SetStatusLine(int line, const char* text) override;
+    SeatRoleBadge* PhaseBadge() const override;
+    void SetStake(int value) override;
+    void HidePhaseControls() override;
+    void PlacePutAwayItem() override;
+    void PhasePlayArea(RECT* rect) override;
+    void InvalidateEverything() override;
+    void DrawPhaseArea(const RECT* rect) override;
+    void DropWordBoxes() override;
+    void DrawBids() override;
+    bool PlayDealClip(int dealer) override;
+    void RedrawAfterDealClip() override;
+    void WriteOnPlate(int element, const char* text) override;
+    void DrawStartInfo() override;
+    void PhaseTrickPlace(RECT* rect, int seat) override;
+    void DrawTrick() override;
+    void ShowStart() override;
+    void UnselectCard() override;
+    void DropSelection() override;
+    void EmptySelectionFrame() override;
+    void NewTrickShown() override;
+
+    // Shared with the commands (CommandTable) and the tick (IdleTable): whether the table is
+    // played elsewhere, the computer seats moved, and whether a full trick waits for Put Away.
+
+  protected:
     PhaseSteps phaseSteps{*this};
     // ---- end of the phases ----
 
