@@ -653,6 +653,230 @@ void FourPlayerTablePane::InvalidateWhole() {
     InvalidateTable(1);
 }
 
+// ---- What the painter reads and has the table draw ------------------------------------------
+
+HWND FourPlayerTablePane::PaintWindow() const {
+    return window;
+}
+
+Settings* FourPlayerTablePane::PaintSettings() const {
+    return settings;
+}
+
+TablePhase FourPlayerTablePane::PaintPhase() const {
+    return phase;
+}
+
+FourSeatController* FourPlayerTablePane::PaintGame() const {
+    return FourSeat();
+}
+
+FourSeatTableFlow& FourPlayerTablePane::PaintFlow() {
+    return Flow();
+}
+
+bool FourPlayerTablePane::DrawRoomInstead(const RECT* rect) {
+    if (!IsRoomPhase())
+        return false;
+    if (roomPanel)
+        roomPanel->Draw(rect);
+    return true;
+}
+
+HBITMAP FourPlayerTablePane::EmptyTablePicture() const {
+    return emptyBackground;
+}
+
+HBITMAP FourPlayerTablePane::SeatedTablePicture() const {
+    return seatedBackground;
+}
+
+void FourPlayerTablePane::LayCloth(const RECT& picture, const int counts[4]) {
+    DrawTableBackground(&picture, 0, phase, counts);
+    ClearTransientBoxes(this);
+}
+
+void FourPlayerTablePane::ClothUnder(const RECT* rect) {
+    DrawClothUnder(rect);
+}
+
+void FourPlayerTablePane::DrawCommonTable(const RECT* rect) {
+    TablePane::Draw(rect);
+}
+
+void FourPlayerTablePane::DrawPlatesAndBox() {
+    DrawSeatPlates();
+    if (playerBoxShown) {
+        RECT box;
+        DrawPlayerBox(&box);
+    }
+}
+
+void FourPlayerTablePane::DrawPlate(int element) {
+    RECT plate;
+    DrawNamePlate(element, &plate);
+}
+
+void FourPlayerTablePane::MarkMover() {
+    MarkSeatToMove();
+}
+
+HBITMAP FourPlayerTablePane::FigurePicture(int element) const {
+    return elementPictures[element];
+}
+
+void FourPlayerTablePane::FigurePlace(int element, RECT* rect) {
+    GetElementRect(element, rect);
+}
+
+bool FourPlayerTablePane::PlayCardClip(int type, int seat) {
+    ResetIdleSounds();
+    const bool shown = PlayEventMovie(window, type, GetRoomScene(this),
+                                      PlayedCardShow::kPlayCardEvent, seat, 1, 0);
+    ResetIdleSounds();
+    return shown;
+}
+
+void FourPlayerTablePane::DrawBarFrame() {
+    DrawStatusBarFrame();
+}
+
+void FourPlayerTablePane::DrawBarTexts() {
+    DrawStatusBar();
+}
+
+void FourPlayerTablePane::DrawCornerClock() {
+    DrawPlayerClock(FourSeat() ? FourSeat()->gameClock : 0, &cornerRect);
+}
+
+void FourPlayerTablePane::UseSmallText() {
+    UseSmallTextStyle();
+}
+
+void FourPlayerTablePane::StatusBarPlace(RECT* rect) {
+    GetStatusBarRect(rect);
+}
+
+int FourPlayerTablePane::SideColumn() {
+    return GetSideColumnWidth();
+}
+
+int FourPlayerTablePane::StatusInset() {
+    return GetStatusTextInset();
+}
+
+const TablePictures& FourPlayerTablePane::PaintPictures() const {
+    return pictures;
+}
+
+void FourPlayerTablePane::CentreLow(HBITMAP picture, RECT* rect) {
+    CentreAtBottom(picture, rect);
+}
+
+void FourPlayerTablePane::PaintPlayArea(RECT* rect) {
+    GetPlayArea(rect);
+}
+
+HBRUSH FourPlayerTablePane::CommonControlBackground(HDC dc, HWND control) {
+    return TablePane::ControlBackground(dc, control);
+}
+
+void FourPlayerTablePane::PaintDecorations() {
+    DrawDecorations();
+}
+
+void FourPlayerTablePane::PaintOpponentRows() {
+    DrawOpponentHands();
+}
+
+void FourPlayerTablePane::PaintSeatRow(int seat) {
+    DrawSeatHand(seat);
+}
+
+void FourPlayerTablePane::PaintOwnHand(const std::uint8_t* cards) {
+    DrawOwnHand(cards);
+}
+
+void FourPlayerTablePane::PaintBiddingStatus() {
+    DrawBiddingStatus();
+}
+
+void FourPlayerTablePane::PaintBidding() {
+    DrawBidding();
+}
+
+void FourPlayerTablePane::PaintGameInfo() {
+    DrawGameInfo(0, 0);
+}
+
+void FourPlayerTablePane::PaintTrick() {
+    DrawTrickCards();
+}
+
+void FourPlayerTablePane::PaintPlayedCard(int seat, int card) {
+    ShowPlayedCard(seat, card, 0, 0);
+}
+
+void FourPlayerTablePane::PaintResult(RECT* closing) {
+    DrawResult(closing);
+}
+
+void FourPlayerTablePane::PaintSpecialPhase() {
+    DrawSpecialPhase();
+}
+
+void FourPlayerTablePane::PaintDone() {
+    AfterDraw();
+}
+
+void FourPlayerTablePane::SeatTrickPlace(RECT* rect, int seat) {
+    GetTrickCardRect(rect, seat);
+}
+
+int FourPlayerTablePane::VisibleCardWidth(int cardWidth) {
+    return GetVisibleCardWidth(cardWidth);
+}
+
+void FourPlayerTablePane::DrawDeckPicture(int code, const RECT* rect) {
+    Pane::DrawCard(static_cast<std::int16_t>(code), rect);
+}
+
+std::span<RECT, kMaxHandCards> FourPlayerTablePane::OwnVisibleParts() {
+    return ownVisibleRects;
+}
+
+bool FourPlayerTablePane::HandsShown() const {
+    return handsShown != 0;
+}
+
+void FourPlayerTablePane::SetFullSizeFaces(bool drawFullSize) {
+    fullSize = drawFullSize ? 1 : 0;
+}
+
+bool FourPlayerTablePane::AltLayout() {
+    return IsAltTableLayout(this);
+}
+
+SeatCardRows& FourPlayerTablePane::SeatRows() {
+    return seatRows;
+}
+
+bool FourPlayerTablePane::SeatCardsOpen(int seat) const {
+    return openCardsShown[seat - 1] != 0;
+}
+
+std::uint8_t FourPlayerTablePane::SecondSet() const {
+    return secondSet;
+}
+
+void FourPlayerTablePane::SetSecondSet(std::uint8_t set) {
+    secondSet = set;
+}
+
+PlayedCardShow& FourPlayerTablePane::CardShow() {
+    return cardShow;
+}
+
 // ---- What the phase steps read and have the table do ----------------------------------------
 
 HWND FourPlayerTablePane::PhaseWindow() const {

@@ -38,7 +38,8 @@ class FourPlayerTablePane : public TablePane,
                             private ChosenCardTable,
                             private CommandTable,
                             private InputTable,
-                            private PhaseTable {
+                            private PhaseTable,
+                            private PaintTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -234,8 +235,66 @@ class FourPlayerTablePane : public TablePane,
     // ---- end of drawing ----
 
     // ---- Drawing and layout: where everything lies at the table's size, and the table drawn
-    // by phase, in classes of their own the table asks ----
-    friend class FourSeatPainter;
+    // by phase, in classes of their own the table asks; the painter sees the table as a
+    // PaintTable ----
+  private:
+    HWND PaintWindow() const override;
+    Settings* PaintSettings() const override;
+    TablePhase PaintPhase() const override;
+    FourSeatController* PaintGame() const override;
+    FourSeatTableFlow& PaintFlow() override;
+    bool DrawRoomInstead(const RECT* rect) override;
+    HBITMAP EmptyTablePicture() const override;
+    HBITMAP SeatedTablePicture() const override;
+    void LayCloth(const RECT& picture, const int counts[4]) override;
+    void ClothUnder(const RECT* rect) override;
+    void DrawCommonTable(const RECT* rect) override;
+    void DrawPlatesAndBox() override;
+    void DrawPlate(int element) override;
+    void MarkMover() override;
+    HBITMAP FigurePicture(int element) const override;
+    void FigurePlace(int element, RECT* rect) override;
+    bool PlayCardClip(int type, int seat) override;
+    void DrawBarFrame() override;
+    void DrawBarTexts() override;
+    void DrawCornerClock() override;
+    void UseSmallText() override;
+    void StatusBarPlace(RECT* rect) override;
+    int SideColumn() override;
+    int StatusInset() override;
+    const TablePictures& PaintPictures() const override;
+    void CentreLow(HBITMAP picture, RECT* rect) override;
+    void PaintPlayArea(RECT* rect) override;
+    HBRUSH CommonControlBackground(HDC dc, HWND control) override;
+    void PaintDecorations() override;
+    void PaintOpponentRows() override;
+    void PaintSeatRow(int seat) override;
+    void PaintOwnHand(const std::uint8_t* cards) override;
+    void PaintBiddingStatus() override;
+    void PaintBidding() override;
+    void PaintGameInfo() override;
+    void PaintTrick() override;
+    void PaintPlayedCard(int seat, int card) override;
+    void PaintResult(RECT* closing) override;
+    void PaintSpecialPhase() override;
+    void PaintDone() override;
+    void SeatTrickPlace(RECT* rect, int seat) override;
+    int VisibleCardWidth(int cardWidth) override;
+    void DrawDeckPicture(int code, const RECT* rect) override;
+    std::span<RECT, kMaxHandCards> OwnVisibleParts() override;
+    bool HandsShown() const override;
+    void SetFullSizeFaces(bool fullSize) override;
+    bool AltLayout() override;
+    SeatCardRows& SeatRows() override;
+    bool SeatCardsOpen(int seat) const override;
+    std::uint8_t SecondSet() const override;
+    void SetSecondSet(std::uint8_t set) override;
+    PlayedCardShow& CardShow() override;
+    // Shared with the mouse and keys (InputTable) and the chosen card (ChosenCardTable): the
+    // own hand's size, cards and places, the chosen card and its frame, the boxes' places, and
+    // a card and its face drawn.
+
+  public:
     FourSeatLayout layout{*this};
     FourSeatPainter painter{*this};
     // ---- end of drawing and layout ----
