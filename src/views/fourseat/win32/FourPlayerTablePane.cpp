@@ -653,6 +653,458 @@ void FourPlayerTablePane::InvalidateWhole() {
     InvalidateTable(1);
 }
 
+// ---- What the painter reads and has the table draw ------------------------------------------
+
+HWND FourPlayerTablePane::PaintWindow() const {
+    return window;
+}
+
+Settings* FourPlayerTablePane::PaintSettings() const {
+    return settings;
+}
+
+TablePhase FourPlayerTablePane::PaintPhase() const {
+    return phase;
+}
+
+FourSeatController* FourPlayerTablePane::PaintGame() const {
+    return FourSeat();
+}
+
+FourSeatTableFlow& FourPlayerTablePane::PaintFlow() {
+    return Flow();
+}
+
+bool FourPlayerTablePane::DrawRoomInstead(const RECT* rect) {
+    if (!IsRoomPhase())
+        return false;
+    if (roomPanel)
+        roomPanel->Draw(rect);
+    return true;
+}
+
+HBITMAP FourPlayerTablePane::EmptyTablePicture() const {
+    return emptyBackground;
+}
+
+HBITMAP FourPlayerTablePane::SeatedTablePicture() const {
+    return seatedBackground;
+}
+
+void FourPlayerTablePane::LayCloth(const RECT& picture, const int counts[4]) {
+    DrawTableBackground(&picture, 0, phase, counts);
+    ClearTransientBoxes(this);
+}
+
+void FourPlayerTablePane::ClothUnder(const RECT* rect) {
+    DrawClothUnder(rect);
+}
+
+void FourPlayerTablePane::DrawCommonTable(const RECT* rect) {
+    TablePane::Draw(rect);
+}
+
+void FourPlayerTablePane::DrawPlatesAndBox() {
+    DrawSeatPlates();
+    if (playerBoxShown) {
+        RECT box;
+        DrawPlayerBox(&box);
+    }
+}
+
+void FourPlayerTablePane::DrawPlate(int element) {
+    RECT plate;
+    DrawNamePlate(element, &plate);
+}
+
+void FourPlayerTablePane::MarkMover() {
+    MarkSeatToMove();
+}
+
+HBITMAP FourPlayerTablePane::FigurePicture(int element) const {
+    return elementPictures[element];
+}
+
+void FourPlayerTablePane::FigurePlace(int element, RECT* rect) {
+    GetElementRect(element, rect);
+}
+
+bool FourPlayerTablePane::PlayCardClip(int type, int seat) {
+    ResetIdleSounds();
+    const bool shown = PlayEventMovie(window, type, GetRoomScene(this),
+                                      PlayedCardShow::kPlayCardEvent, seat, 1, 0);
+    ResetIdleSounds();
+    return shown;
+}
+
+void FourPlayerTablePane::DrawBarFrame() {
+    DrawStatusBarFrame();
+}
+
+void FourPlayerTablePane::DrawBarTexts() {
+    DrawStatusBar();
+}
+
+void FourPlayerTablePane::DrawCornerClock() {
+    DrawPlayerClock(FourSeat() ? FourSeat()->gameClock : 0, &cornerRect);
+}
+
+void FourPlayerTablePane::UseSmallText() {
+    UseSmallTextStyle();
+}
+
+void FourPlayerTablePane::StatusBarPlace(RECT* rect) {
+    GetStatusBarRect(rect);
+}
+
+int FourPlayerTablePane::SideColumn() {
+    return GetSideColumnWidth();
+}
+
+int FourPlayerTablePane::StatusInset() {
+    return GetStatusTextInset();
+}
+
+const TablePictures& FourPlayerTablePane::PaintPictures() const {
+    return pictures;
+}
+
+void FourPlayerTablePane::CentreLow(HBITMAP picture, RECT* rect) {
+    CentreAtBottom(picture, rect);
+}
+
+void FourPlayerTablePane::PaintPlayArea(RECT* rect) {
+    GetPlayArea(rect);
+}
+
+HBRUSH FourPlayerTablePane::CommonControlBackground(HDC dc, HWND control) {
+    return TablePane::ControlBackground(dc, control);
+}
+
+void FourPlayerTablePane::PaintDecorations() {
+    DrawDecorations();
+}
+
+void FourPlayerTablePane::PaintOpponentRows() {
+    DrawOpponentHands();
+}
+
+void FourPlayerTablePane::PaintSeatRow(int seat) {
+    DrawSeatHand(seat);
+}
+
+void FourPlayerTablePane::PaintOwnHand(const std::uint8_t* cards) {
+    DrawOwnHand(cards);
+}
+
+void FourPlayerTablePane::PaintBiddingStatus() {
+    DrawBiddingStatus();
+}
+
+void FourPlayerTablePane::PaintBidding() {
+    DrawBidding();
+}
+
+void FourPlayerTablePane::PaintGameInfo() {
+    DrawGameInfo(0, 0);
+}
+
+void FourPlayerTablePane::PaintTrick() {
+    DrawTrickCards();
+}
+
+void FourPlayerTablePane::PaintPlayedCard(int seat, int card) {
+    ShowPlayedCard(seat, card, 0, 0);
+}
+
+void FourPlayerTablePane::PaintResult(RECT* closing) {
+    DrawResult(closing);
+}
+
+void FourPlayerTablePane::PaintSpecialPhase() {
+    DrawSpecialPhase();
+}
+
+void FourPlayerTablePane::PaintDone() {
+    AfterDraw();
+}
+
+void FourPlayerTablePane::SeatTrickPlace(RECT* rect, int seat) {
+    GetTrickCardRect(rect, seat);
+}
+
+int FourPlayerTablePane::VisibleCardWidth(int cardWidth) {
+    return GetVisibleCardWidth(cardWidth);
+}
+
+void FourPlayerTablePane::DrawDeckPicture(int code, const RECT* rect) {
+    Pane::DrawCard(static_cast<std::int16_t>(code), rect);
+}
+
+std::span<RECT, kMaxHandCards> FourPlayerTablePane::OwnVisibleParts() {
+    return ownVisibleRects;
+}
+
+bool FourPlayerTablePane::HandsShown() const {
+    return handsShown != 0;
+}
+
+void FourPlayerTablePane::SetFullSizeFaces(bool drawFullSize) {
+    fullSize = drawFullSize ? 1 : 0;
+}
+
+bool FourPlayerTablePane::AltLayout() {
+    return IsAltTableLayout(this);
+}
+
+SeatCardRows& FourPlayerTablePane::SeatRows() {
+    return seatRows;
+}
+
+bool FourPlayerTablePane::SeatCardsOpen(int seat) const {
+    return openCardsShown[seat - 1] != 0;
+}
+
+std::uint8_t FourPlayerTablePane::SecondSet() const {
+    return secondSet;
+}
+
+void FourPlayerTablePane::SetSecondSet(std::uint8_t set) {
+    secondSet = set;
+}
+
+PlayedCardShow& FourPlayerTablePane::CardShow() {
+    return cardShow;
+}
+
+// ---- What the phase steps read and have the table do ----------------------------------------
+
+HWND FourPlayerTablePane::PhaseWindow() const {
+    return window;
+}
+
+Settings* FourPlayerTablePane::PhaseSettings() const {
+    return settings;
+}
+
+GameController* FourPlayerTablePane::PhaseController() const {
+    return controller;
+}
+
+FourSeatController* FourPlayerTablePane::PhaseGame() const {
+    return FourSeat();
+}
+
+FourSeatTableFlow& FourPlayerTablePane::PhaseFlow() {
+    return Flow();
+}
+
+FoyerPane* FourPlayerTablePane::PhaseRoomPanel() const {
+    return roomPanel;
+}
+
+bool FourPlayerTablePane::PubStoryTable() {
+    return IsPubStoryTable(this);
+}
+
+bool FourPlayerTablePane::PracticeFlagSet() const {
+    return practiceFlags[0] || practiceFlags[1] || practiceFlags[2];
+}
+
+void FourPlayerTablePane::TakeGame(GameController* gameController, Settings* gameSettings,
+                                   HWND tableWindow, FoyerPane* panel) {
+    InitTable(gameController, gameSettings, tableWindow, panel);
+}
+
+void FourPlayerTablePane::ResetForGame(void* gameDocument, int handCards, TablePhase startPhase) {
+    cardsPerHand = static_cast<std::int16_t>(handCards);
+    delete roleBadge;
+    roleBadge = new SeatRoleBadge;
+    roleBadge->Init();
+    cardsScaled = 0;
+    document = gameDocument;
+    trickWaiting = 0;
+    cemeteryAfterBill = 0;
+    inputEnabled = 1;
+    handsShown = 0;
+    phase = startPhase;
+    cardShow.NewTrick();
+    SetRectEmpty(&selectionRect);
+}
+
+void FourPlayerTablePane::ShowTableTitle() {
+    UpdateTitle();
+}
+
+void FourPlayerTablePane::SetUpExtras() {
+    InitTableExtras();
+}
+
+void FourPlayerTablePane::LoadTablePictures() {
+    PortScope port(window);
+    pictures.Load();
+}
+
+void FourPlayerTablePane::FitWindow() {
+    RECT bounds;
+    GetBounds(&bounds);
+    if (window)
+        SizeWindow(window, bounds.right - bounds.left, bounds.bottom - bounds.top + 1);
+}
+
+bool FourPlayerTablePane::CardScaleUnset() {
+    return cardsScaled == 0 && TableSize() == 0;
+}
+
+void FourPlayerTablePane::LayOutTable(bool computeScale) {
+    LayoutControls(computeScale ? 1 : 0);
+}
+
+TablePhase FourPlayerTablePane::CurrentPhase() const {
+    return phase;
+}
+
+void FourPlayerTablePane::StorePhase(TablePhase newPhase) {
+    phase = newPhase;
+}
+
+void FourPlayerTablePane::GoToPhase(TablePhase newPhase, int flag) {
+    SetPhase(newPhase, flag);
+}
+
+void FourPlayerTablePane::EnterCommonPhase(TablePhase newPhase, int flag) {
+    TablePane::SetPhase(newPhase, flag);
+}
+
+bool FourPlayerTablePane::PrepareLinePhase(TablePhase newPhase, int flag, bool* broke) {
+    return PreparePhase(newPhase, flag, broke);
+}
+
+void FourPlayerTablePane::StartLinePhase(TablePhase newPhase, int flag) {
+    StartPhase(newPhase, flag);
+}
+
+void FourPlayerTablePane::MarkPhaseEntered() {
+    phaseEntered = 1;
+}
+
+void FourPlayerTablePane::UseRoomGauges() {
+    SetGaugePane(this, roomPanel ? roomPanel->GetGaugePane() : nullptr);
+}
+
+void FourPlayerTablePane::ShowHands(bool shown) {
+    handsShown = shown ? 1 : 0;
+}
+
+void FourPlayerTablePane::EnableInput() {
+    inputEnabled = 1;
+}
+
+void FourPlayerTablePane::EndTrickWait() {
+    trickWaiting = 0;
+}
+
+bool FourPlayerTablePane::CemeteryAfterBill() const {
+    return cemeteryAfterBill != 0;
+}
+
+void FourPlayerTablePane::SetCemeteryAfterBill(bool waits) {
+    cemeteryAfterBill = waits ? 1 : 0;
+}
+
+const char* FourPlayerTablePane::StatusLine(int line) const {
+    return statusTexts[line];
+}
+
+void FourPlayerTablePane::SetStatusLine(int line, const char* text) {
+    std::snprintf(statusTexts[line], kStatusTextSize, "%s", text);
+}
+
+SeatRoleBadge* FourPlayerTablePane::PhaseBadge() const {
+    return roleBadge;
+}
+
+void FourPlayerTablePane::SetStake(int value) {
+    SetStakeState(value);
+}
+
+void FourPlayerTablePane::HidePhaseControls() {
+    HideControls(0);
+}
+
+void FourPlayerTablePane::PlacePutAwayItem() {
+    PlacePutAwayButton();
+}
+
+void FourPlayerTablePane::PhasePlayArea(RECT* rect) {
+    GetPlayArea(rect);
+}
+
+void FourPlayerTablePane::InvalidateEverything() {
+    InvalidateAll();
+}
+
+void FourPlayerTablePane::DrawPhaseArea(const RECT* rect) {
+    Draw(rect);
+}
+
+void FourPlayerTablePane::DropWordBoxes() {
+    ClearTransientBoxes(this);
+}
+
+void FourPlayerTablePane::DrawBids() {
+    DrawBidding();
+}
+
+bool FourPlayerTablePane::PlayDealClip(int dealer) {
+    return PlayPhaseAnimations(dealer);
+}
+
+void FourPlayerTablePane::RedrawAfterDealClip() {
+    DrawSeatPlates();
+    std::uint8_t cards[kMaxHandCards];
+    CopyOwnHand(cards);
+    DrawOwnHand(cards);
+    DrawBidding();
+    AfterDraw();
+}
+
+void FourPlayerTablePane::WriteOnPlate(int element, const char* text) {
+    DrawNamePlateText(element, text, true);
+}
+
+void FourPlayerTablePane::DrawStartInfo() {
+    DrawGameInfo(0, 0);
+}
+
+void FourPlayerTablePane::PhaseTrickPlace(RECT* rect, int seat) {
+    GetTrickCardRect(rect, seat);
+}
+
+void FourPlayerTablePane::DrawTrick() {
+    DrawTrickCards();
+}
+
+void FourPlayerTablePane::ShowStart() {
+    ShowGameStart();
+}
+
+void FourPlayerTablePane::UnselectCard() {
+    SetSelection(0);
+}
+
+void FourPlayerTablePane::DropSelection() {
+    ClearSelection();
+}
+
+void FourPlayerTablePane::EmptySelectionFrame() {
+    SetRectEmpty(&selectionRect);
+}
+
+void FourPlayerTablePane::NewTrickShown() {
+    cardShow.NewTrick();
+}
+
 // ---- Layout ----------------------------------------------------------------------------
 
 CardPlaces FourPlayerTablePane::Places() {

@@ -37,7 +37,9 @@ class FourPlayerTablePane : public TablePane,
                             private IdleTable,
                             private ChosenCardTable,
                             private CommandTable,
-                            private InputTable {
+                            private InputTable,
+                            private PhaseTable,
+                            private PaintTable {
     // ---- Input and controls: the places of the cards, the hand's picks, the buttons and the
     // menus are kept in classes of their own; the table asks them here.
   public:
@@ -233,8 +235,66 @@ class FourPlayerTablePane : public TablePane,
     // ---- end of drawing ----
 
     // ---- Drawing and layout: where everything lies at the table's size, and the table drawn
-    // by phase, in classes of their own the table asks ----
-    friend class FourSeatPainter;
+    // by phase, in classes of their own the table asks; the painter sees the table as a
+    // PaintTable ----
+  private:
+    HWND PaintWindow() const override;
+    Settings* PaintSettings() const override;
+    TablePhase PaintPhase() const override;
+    FourSeatController* PaintGame() const override;
+    FourSeatTableFlow& PaintFlow() override;
+    bool DrawRoomInstead(const RECT* rect) override;
+    HBITMAP EmptyTablePicture() const override;
+    HBITMAP SeatedTablePicture() const override;
+    void LayCloth(const RECT& picture, const int counts[4]) override;
+    void ClothUnder(const RECT* rect) override;
+    void DrawCommonTable(const RECT* rect) override;
+    void DrawPlatesAndBox() override;
+    void DrawPlate(int element) override;
+    void MarkMover() override;
+    HBITMAP FigurePicture(int element) const override;
+    void FigurePlace(int element, RECT* rect) override;
+    bool PlayCardClip(int type, int seat) override;
+    void DrawBarFrame() override;
+    void DrawBarTexts() override;
+    void DrawCornerClock() override;
+    void UseSmallText() override;
+    void StatusBarPlace(RECT* rect) override;
+    int SideColumn() override;
+    int StatusInset() override;
+    const TablePictures& PaintPictures() const override;
+    void CentreLow(HBITMAP picture, RECT* rect) override;
+    void PaintPlayArea(RECT* rect) override;
+    HBRUSH CommonControlBackground(HDC dc, HWND control) override;
+    void PaintDecorations() override;
+    void PaintOpponentRows() override;
+    void PaintSeatRow(int seat) override;
+    void PaintOwnHand(const std::uint8_t* cards) override;
+    void PaintBiddingStatus() override;
+    void PaintBidding() override;
+    void PaintGameInfo() override;
+    void PaintTrick() override;
+    void PaintPlayedCard(int seat, int card) override;
+    void PaintResult(RECT* closing) override;
+    void PaintSpecialPhase() override;
+    void PaintDone() override;
+    void SeatTrickPlace(RECT* rect, int seat) override;
+    int VisibleCardWidth(int cardWidth) override;
+    void DrawDeckPicture(int code, const RECT* rect) override;
+    std::span<RECT, kMaxHandCards> OwnVisibleParts() override;
+    bool HandsShown() const override;
+    void SetFullSizeFaces(bool fullSize) override;
+    bool AltLayout() override;
+    SeatCardRows& SeatRows() override;
+    bool SeatCardsOpen(int seat) const override;
+    std::uint8_t SecondSet() const override;
+    void SetSecondSet(std::uint8_t set) override;
+    PlayedCardShow& CardShow() override;
+    // Shared with the mouse and keys (InputTable) and the chosen card (ChosenCardTable): the
+    // own hand's size, cards and places, the chosen card and its frame, the boxes' places, and
+    // a card and its face drawn.
+
+  public:
     FourSeatLayout layout{*this};
     FourSeatPainter painter{*this};
     // ---- end of drawing and layout ----
@@ -318,8 +378,66 @@ class FourPlayerTablePane : public TablePane,
     // The option record's key characters of the table; null: no key matches.
     virtual const char* KeyCharacters();
 
-    // ---- The phases: what entering each one shows and starts (PhaseSteps.h) ----
-    friend class PhaseSteps;
+    // ---- The phases: what entering each one shows and starts (PhaseSteps.h); they see the
+    // table as a PhaseTable.
+  private:
+    HWND PhaseWindow() const override;
+    Settings* PhaseSettings() const override;
+    GameController* PhaseController() const override;
+    FourSeatController* PhaseGame() const override;
+    FourSeatTableFlow& PhaseFlow() override;
+    FoyerPane* PhaseRoomPanel() const override;
+    bool PubStoryTable() override;
+    bool PracticeFlagSet() const override;
+    void TakeGame(GameController* controller, Settings* settings, HWND window,
+                  FoyerPane* roomPanel) override;
+    void ResetForGame(void* document, int cardsPerHand, TablePhase startPhase) override;
+    void ShowTableTitle() override;
+    void SetUpExtras() override;
+    void LoadTablePictures() override;
+    void FitWindow() override;
+    bool CardScaleUnset() override;
+    void LayOutTable(bool computeScale) override;
+    TablePhase CurrentPhase() const override;
+    void StorePhase(TablePhase phase) override;
+    void GoToPhase(TablePhase phase, int flag) override;
+    void EnterCommonPhase(TablePhase phase, int flag) override;
+    bool PrepareLinePhase(TablePhase phase, int flag, bool* broke) override;
+    void StartLinePhase(TablePhase phase, int flag) override;
+    void MarkPhaseEntered() override;
+    void UseRoomGauges() override;
+    void ShowHands(bool shown) override;
+    void EnableInput() override;
+    void EndTrickWait() override;
+    bool CemeteryAfterBill() const override;
+    void SetCemeteryAfterBill(bool waits) override;
+    const char* StatusLine(int line) const override;
+    void SetStatusLine(int line, const char* text) override;
+    SeatRoleBadge* PhaseBadge() const override;
+    void SetStake(int value) override;
+    void HidePhaseControls() override;
+    void PlacePutAwayItem() override;
+    void PhasePlayArea(RECT* rect) override;
+    void InvalidateEverything() override;
+    void DrawPhaseArea(const RECT* rect) override;
+    void DropWordBoxes() override;
+    void DrawBids() override;
+    bool PlayDealClip(int dealer) override;
+    void RedrawAfterDealClip() override;
+    void WriteOnPlate(int element, const char* text) override;
+    void DrawStartInfo() override;
+    void PhaseTrickPlace(RECT* rect, int seat) override;
+    void DrawTrick() override;
+    void ShowStart() override;
+    void UnselectCard() override;
+    void DropSelection() override;
+    void EmptySelectionFrame() override;
+    void NewTrickShown() override;
+
+    // Shared with the commands (CommandTable) and the tick (IdleTable): whether the table is
+    // played elsewhere, the computer seats moved, and whether a full trick waits for Put Away.
+
+  protected:
     PhaseSteps phaseSteps{*this};
     // ---- end of the phases ----
 

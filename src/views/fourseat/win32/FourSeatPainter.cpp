@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/FourSeatController.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
@@ -15,10 +16,10 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "settings/Settings.h"
 #include "tournament/TournamentDirector.h"
-#include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableServices.h"
-#include "views/fourseat/win32/FourPlayerTablePane.h"
 #include "views/fourseat/win32/PlayedCardShow.h"
+#include "views/fourseat/win32/SeatCardRows.h"
+#include "views/fourseat/win32/TablePictures.h"
 
 static_assert(SeatCardRows::kPlaces == kMaxHandCards, "a seat's row holds a whole hand");
 
@@ -31,268 +32,257 @@ constexpr int kPainterOfText = 132;    // list 1600 " of "
 // The hands are drawn with the table's cards and cloth.
 class PaneHandCanvas : public HandCanvas {
   public:
-    explicit PaneHandCanvas(FourPlayerTablePane& table) : pane(table) {}
-    void DrawFace(int card, const RECT& place) override { pane.DrawCardFace(card, &place); }
-    void DrawCard(int card, const RECT& place) override {
-        pane.DrawCard(static_cast<std::int16_t>(card), &place);
-    }
-    void DrawCloth(const RECT& area) override { pane.DrawClothUnder(&area); }
+    explicit PaneHandCanvas(PaintTable& paintTable) : table(paintTable) {}
+    void DrawFace(int card, const RECT& place) override { table.DrawOwnFace(card, &place); }
+    void DrawCard(int card, const RECT& place) override { table.DrawHandCard(card, &place); }
+    void DrawCloth(const RECT& area) override { table.ClothUnder(&area); }
 
   private:
-    FourPlayerTablePane& pane;
+    PaintTable& table;
 };
 
 // A played card is shown with the table's figures, trick places, clips and sounds.
 class PaneCardStage : public PlayedCardStage {
   public:
-    PaneCardStage(FourPlayerTablePane& table, FourSeatPainter& tablePainter)
-        : pane(table), painter(tablePainter) {}
+    PaneCardStage(PaintTable& paintTable, FourSeatPainter& tablePainter)
+        : table(paintTable), painter(tablePainter) {}
     RECT TrickPlace(int seat) override {
         RECT place = {0, 0, 0, 0};
-        pane.GetTrickCardRect(&place, seat);
+        table.SeatTrickPlace(&place, seat);
         return place;
     }
     int CardsLeft(int seat) override { return painter.CardsInHand(seat); }
     bool HasTrickStack(int seat) override {
-        return pane.FourSeat() && pane.FourSeat()->HasTakenTrick(seat) != 0;
+        return table.PaintGame() && table.PaintGame()->HasTakenTrick(seat) != 0;
     }
     void DrawElement(int element) override {
-        HBITMAP picture = pane.elementPictures[element];
+        HBITMAP picture = table.FigurePicture(element);
         if (!picture)
             return;
         RECT figure, bounds;
-        pane.GetElementRect(element, &figure);
+        table.FigurePlace(element, &figure);
         GetPictureBounds(picture, &bounds);
         OffsetRect(&bounds, figure.left, figure.top);
         DrawPicture(picture, &bounds);
     }
-    bool PlayMovie(int type, int seat) override {
-        pane.ResetIdleSounds();
-        const bool shown = PlayEventMovie(pane.window, type, GetRoomScene(&pane),
-                                          PlayedCardShow::kPlayCardEvent, seat, 1, 0);
-        pane.ResetIdleSounds();
-        return shown;
-    }
+    bool PlayMovie(int type, int seat) override { return table.PlayCardClip(type, seat); }
     void PlaySound(int seat) override { PlayEventSound(PlayedCardShow::kPlayCardEvent, seat); }
     void DrawPlayedCard(int seat, int card, const RECT& place) override {
-        pane.DrawCard(static_cast<std::int16_t>(card), &place);
-        pane.DrawSeatHand(seat);
-        pane.MarkSeatToMove();
+        table.DrawHandCard(card, &place);
+        table.PaintSeatRow(seat);
+        table.MarkMover();
     }
     void NoteCardPlaced() override {
         if (auto& notify = GetTableServices().notifyCardPlaced)
             notify();
     }
     void PauseAfterCard(int seat) override {
-        if (pane.Flow().ClosesTrick(seat) || !pane.settings)
+        Settings* settings = table.PaintSettings();
+        if (table.PaintFlow().ClosesTrick(seat) || !settings)
             return;
         if (auto& wait = GetTableServices().waitTicks)
-            wait(static_cast<std::uint32_t>(pane.settings->GetCardDelay(kPainterPlayCardEvent) * 6));
+            wait(static_cast<std::uint32_t>(settings->GetCardDelay(kPainterPlayCardEvent) * 6));
     }
     bool Waiting() override { return TableWaitDepth() > 0; }
 
   private:
-    FourPlayerTablePane& pane;
+    PaintTable& table;
     FourSeatPainter& painter;
 };
 
 } // namespace
 
-FourSeatPainter::FourSeatPainter(FourPlayerTablePane& table)
-    : pane(table), handPainter(table.ownCardRects, table.ownVisibleRects, kMaxHandCards) {}
+FourSeatPainter::FourSeatPainter(PaintTable& paintTable)
+    : table(paintTable), handPainter(paintTable.OwnCardPlaces().data(),
+                                     paintTable.OwnVisibleParts().data(), kMaxHandCards) {}
 
 void FourSeatPainter::Draw(const RECT* rect) {
-    if (pane.IsRoomPhase()) {
-        if (pane.roomPanel)
-            pane.roomPanel->Draw(rect);
+    if (table.DrawRoomInstead(rect))
         return;
-    }
-    PortScope port(pane.window);
+    PortScope port(table.PaintWindow());
     int counts[4] = {0, 0, 0, 0};
-    if (pane.FourSeat())
-        pane.FourSeat()->GetCardCounts(counts);
-    if (pane.emptyBackground) {
+    if (table.PaintGame())
+        table.PaintGame()->GetCardCounts(counts);
+    if (HBITMAP empty = table.EmptyTablePicture()) {
         RECT picture;
-        GetPictureBounds(pane.emptyBackground, &picture);
-        pane.DrawTableBackground(&picture, 0, pane.phase, counts);
+        GetPictureBounds(empty, &picture);
         // The cloth covers the words spoken on the plates: the plates come back with the names,
         // and the words that still stand are written again as the phase is drawn.
-        ClearTransientBoxes(&pane);
+        table.LayCloth(picture, counts);
     }
-    pane.DrawDecorations();
+    table.PaintDecorations();
     TextFont(kFontCourierNew);
     TextSize(12);
-    pane.TablePane::Draw(rect);
-    pane.DrawStatusBarFrame();
-    pane.DrawPlayerClock(pane.FourSeat() ? pane.FourSeat()->gameClock : 0, &pane.cornerRect);
-    pane.DrawOpponentHands();
+    table.DrawCommonTable(rect);
+    table.DrawBarFrame();
+    table.DrawCornerClock();
+    table.PaintOpponentRows();
     std::uint8_t cards[kMaxHandCards];
-    pane.CopyOwnHand(cards);
-    pane.DrawSeatPlates();
-    if (pane.playerBoxShown) {
-        RECT box;
-        pane.DrawPlayerBox(&box);
-    }
-    pane.DrawOpponentHands();
-    switch (pane.phase) {
+    table.CopyInputHand(cards);
+    table.DrawPlatesAndBox();
+    table.PaintOpponentRows();
+    switch (table.PaintPhase()) {
     case TablePhase::kNoGame:
-        pane.DrawStatusBar();
-        pane.DrawOwnHand(cards);
+        table.DrawBarTexts();
+        table.PaintOwnHand(cards);
         break;
     case TablePhase::kDeal:
     case TablePhase::kBidding:
-        pane.DrawBiddingStatus();
-        pane.DrawBidding();
-        if (pane.phase == TablePhase::kDeal && !pane.handsShown)
+        table.PaintBiddingStatus();
+        table.PaintBidding();
+        if (table.PaintPhase() == TablePhase::kDeal && !table.HandsShown())
             std::fill(std::begin(cards), std::end(cards), 0);
-        pane.DrawOwnHand(cards);
+        table.PaintOwnHand(cards);
         break;
     case TablePhase::kPlay:
-        pane.DrawGameInfo(0, 0);
-        pane.DrawTrickCards();
-        pane.DrawOwnHand(cards);
+        table.PaintGameInfo();
+        table.PaintTrick();
+        table.PaintOwnHand(cards);
         break;
     case TablePhase::kGameOver:
     case TablePhase::kListOver: {
         RECT closing;
-        pane.DrawResult(&closing);
+        table.PaintResult(&closing);
         break;
     }
     case TablePhase::kSpecial:
-        pane.DrawBiddingStatus();
-        pane.DrawOwnHand(cards);
-        pane.DrawSpecialPhase();
+        table.PaintBiddingStatus();
+        table.PaintOwnHand(cards);
+        table.PaintSpecialPhase();
         break;
     case TablePhase::kDealing:
         return;
     default:
-        pane.DrawOwnHand(cards);
+        table.PaintOwnHand(cards);
         break;
     }
-    pane.AfterDraw();
+    table.PaintDone();
 }
 
 HBITMAP FourSeatPainter::BoxPictureAt(POINT point, RECT* box) {
     RECT bidBox, choiceBox;
-    pane.GetBidBoxRect(&bidBox);
-    pane.GetChoiceBoxRect(&choiceBox);
-    return pane.pictures.BoxAt(point, bidBox, choiceBox, box);
+    table.BidBoxPlace(&bidBox);
+    table.ChoiceBoxPlace(&choiceBox);
+    return table.PaintPictures().BoxAt(point, bidBox, choiceBox, box);
 }
 
 HBRUSH FourSeatPainter::ControlBackground(HDC dc, HWND control) {
     RECT item = {0, 0, 0, 0};
-    if (pane.window && control) {
+    HWND window = table.PaintWindow();
+    if (window && control) {
         GetWindowRect(control, &item);
-        MapWindowPoints(nullptr, pane.window, reinterpret_cast<POINT*>(&item), 2);
+        MapWindowPoints(nullptr, window, reinterpret_cast<POINT*>(&item), 2);
     }
     const POINT middle = {(item.left + item.right) / 2, (item.top + item.bottom) / 2};
     RECT box = {0, 0, 0, 0};
     HBITMAP picture = BoxPictureAt(middle, &box);
     return picture ? boxBrush.For(dc, picture, box, middle)
-                   : pane.TablePane::ControlBackground(dc, control);
+                   : table.CommonControlBackground(dc, control);
 }
 
 void FourSeatPainter::DrawOwnHand(const std::uint8_t* cards) {
-    PortScope port(pane.window);
-    Settings* settings = pane.settings;
+    HWND window = table.PaintWindow();
+    PortScope port(window);
+    Settings* settings = table.PaintSettings();
     OwnHandLook look;
     look.fullSize = settings && settings->body.ownCardsFullSize;
     look.suitsLeft = settings && settings->body.suitsLeft;
-    pane.fullSize = look.fullSize ? 1 : 0;
+    table.SetFullSizeFaces(look.fullSize);
     WindowRect fourth = {0, 0, 0, 0};
     if (settings)
         settings->GetCardSetBounds(3, &fourth);
-    look.strip = pane.GetVisibleCardWidth(fourth.right - fourth.left) + 1;
-    PaneHandCanvas canvas(pane);
+    look.strip = table.VisibleCardWidth(fourth.right - fourth.left) + 1;
+    PaneHandCanvas canvas(table);
     RECT client = {0, 0, 0, 0};
-    if (pane.window)
-        GetClientRect(pane.window, &client);
-    handPainter.Draw(canvas, cards, pane.cardsPerHand, look, pane.selection, pane.selectionRect,
-                     pane.window ? &client : nullptr);
+    if (window)
+        GetClientRect(window, &client);
+    handPainter.Draw(canvas, cards, table.OwnHandSize(), look, table.ChosenCode(),
+                     table.ChosenFrame(), window ? &client : nullptr);
 }
 
 // The deck's pictures lie in natural order (the Ten below the Unter); the table holds its cards
 // in the games' order of rank.
 void FourSeatPainter::DrawCardFace(int code, const RECT* rect) {
-    pane.Pane::DrawCard(static_cast<std::int16_t>(ConvertToPictureOrder(code)), rect);
+    table.DrawDeckPicture(ConvertToPictureOrder(code), rect);
 }
 
 void FourSeatPainter::DrawCard(std::int16_t code, const RECT* rect) {
-    PortScope port(pane.window);
+    HWND window = table.PaintWindow();
+    PortScope port(window);
     if (code < 1) {
         // A place without a card shows the table under it, as a full redraw leaves it: the
         // place a played card left in the hand never stays blank.
-        pane.DrawClothUnder(rect);
+        table.ClothUnder(rect);
         return;
     }
     // Own cards drawn full size are taller than wide by far; their place clips them.
     const bool tall = rect->bottom - rect->top > rect->right - rect->left + 40;
-    pane.fullSize = tall ? 1 : 0;
+    table.SetFullSizeFaces(tall);
+    const Settings* settings = table.PaintSettings();
     if (tall)
         if (const RECT* part =
-                handPainter.VisiblePartAt(*rect, pane.settings && pane.settings->body.suitsLeft))
+                handPainter.VisiblePartAt(*rect, settings && settings->body.suitsLeft))
             ClipRect(part);
-    pane.DrawCardFace(code, rect);
+    table.DrawOwnFace(code, rect);
     RECT play;
-    pane.GetPlayArea(&play);
-    if (code > 0 && code == pane.selection && EqualRect(rect, &pane.selectionRect) &&
+    table.PaintPlayArea(&play);
+    if (code > 0 && code == table.ChosenCode() && EqualRect(rect, &table.ChosenFrame()) &&
         rect->top >= play.bottom)
         OwnHandPainter::DrawFrame(*rect);
-    if (pane.window) {
+    if (window) {
         RECT client;
-        GetClientRect(pane.window, &client);
+        GetClientRect(window, &client);
         ClipRect(&client);
     }
 }
 
 void FourSeatPainter::DrawSeatHand(int seat) {
-    if (!IsAltTableLayout(&pane) || seat < 1 || seat > 3 || pane.phase == TablePhase::kNoGame)
+    if (!table.AltLayout() || seat < 1 || seat > 3 || table.PaintPhase() == TablePhase::kNoGame)
         return;
-    auto* fourSeat = pane.FourSeat();
+    auto* fourSeat = table.PaintGame();
     if (!fourSeat)
         return;
-    PortScope port(pane.window);
-    const std::uint8_t saved = pane.secondSet;
-    pane.secondSet = 1;
+    PortScope port(table.PaintWindow());
+    const std::uint8_t saved = table.SecondSet();
+    table.SetSecondSet(1);
     fourSeat->SortHandRow(seat);
     std::uint8_t cards[kMaxHandCards] = {};
     fourSeat->CopyHand(cards, seat);
-    PaneHandCanvas canvas(pane);
-    pane.seatRows.Draw(canvas, seat, cards, CardsInHand(seat), pane.openCardsShown[seat - 1] != 0,
-                       pane.emptyBackground);
-    pane.secondSet = saved;
+    PaneHandCanvas canvas(table);
+    table.SeatRows().Draw(canvas, seat, cards, CardsInHand(seat), table.SeatCardsOpen(seat),
+                          table.EmptyTablePicture());
+    table.SetSecondSet(saved);
 }
 
 void FourSeatPainter::DrawOpponentHands() {
     for (int seat = 1; seat <= 3; ++seat)
-        pane.DrawSeatHand(seat);
+        table.PaintSeatRow(seat);
 }
 
 void FourSeatPainter::DrawTrickCards() {
     if (gModalMovieRunning || TableWaitDepth() > 0)
         return;
-    PortScope port(pane.window);
+    PortScope port(table.PaintWindow());
     TextFont(kFontArial);
     TextSize(9);
-    if (auto* fourSeat = pane.FourSeat()) {
+    if (auto* fourSeat = table.PaintGame()) {
         for (int seat = 0; seat < 4; ++seat) {
-            if (fourSeat->HasTakenTrick(seat) > 0) {
-                RECT stack;
-                pane.DrawNamePlate(seat, &stack);
-            }
+            if (fourSeat->HasTakenTrick(seat) > 0)
+                table.DrawPlate(seat);
         }
         // In the order of play, so that a later card lies over an earlier one.
-        for (const FourSeatMove& card : pane.Flow().TrickCards())
-            pane.ShowPlayedCard(card.seat, card.value, 0, 0);
+        for (const FourSeatMove& card : table.PaintFlow().TrickCards())
+            table.PaintPlayedCard(card.seat, card.value);
     }
-    pane.MarkSeatToMove();
+    table.MarkMover();
     TextFont(kFontCourierNew);
     TextSize(12);
 }
 
 void FourSeatPainter::ShowPlayedCard(int seat, int card, bool wait, bool animate) {
-    PaneCardStage stage(pane, *this);
-    pane.cardShow.Show(stage, pane.window, pane.settings, seat, card, wait, animate);
+    PaneCardStage stage(table, *this);
+    table.CardShow().Show(stage, table.PaintWindow(), table.PaintSettings(), seat, card, wait,
+                          animate);
 }
 
 std::string FourSeatGameCountText(int games, int endRule, int total,
@@ -320,61 +310,60 @@ void FourSeatPainter::DrawGameCount(int endRule, int total, GameController* cont
     const int games = fourSeat ? fourSeat->gamesDealt : 0;
     const std::string line = FourSeatGameCountText(games, endRule, total, gDirector);
     const char* text = line.c_str();
-    PortScope port(pane.window);
-    pane.UseSmallTextStyle();
+    PortScope port(table.PaintWindow());
+    table.UseSmallText();
     SetBkMode(GetPortDC(), TRANSPARENT);
     RECT bar;
-    pane.GetStatusBarRect(&bar);
-    MoveTo(bar.right - 5 - pane.GetSideColumnWidth() - StringWidth(text),
-           bar.bottom - 4 - pane.GetStatusTextInset());
+    table.StatusBarPlace(&bar);
+    MoveTo(bar.right - 5 - table.SideColumn() - StringWidth(text),
+           bar.bottom - 4 - table.StatusInset());
     DrawString(text, false);
 }
 
 void FourSeatPainter::DrawClosing(RECT* rect) {
-    pane.CentreAtBottom(pane.pictures.Closing(), rect);
-    if (pane.pictures.Closing()) {
-        PortScope port(pane.window);
-        DrawPicture(pane.pictures.Closing(), rect);
+    HBITMAP closing = table.PaintPictures().Closing();
+    table.CentreLow(closing, rect);
+    if (closing) {
+        PortScope port(table.PaintWindow());
+        DrawPicture(closing, rect);
     }
 }
 
 void FourSeatPainter::RedrawAfterTrick(bool typeChanged) {
-    PortScope port(pane.window);
+    HWND window = table.PaintWindow();
+    PortScope port(window);
     int counts[4] = {0, 0, 0, 0};
-    if (pane.FourSeat())
-        pane.FourSeat()->GetCardCounts(counts);
-    if (pane.seatedBackground || pane.emptyBackground) {
+    if (table.PaintGame())
+        table.PaintGame()->GetCardCounts(counts);
+    HBITMAP seated = table.SeatedTablePicture();
+    HBITMAP empty = table.EmptyTablePicture();
+    if (seated || empty) {
         // The seated table again, above the status bar: the trick and the speech boxes go.
         RECT play, bar;
-        pane.GetPlayArea(&play);
-        pane.GetStatusBarRect(&bar);
+        table.PaintPlayArea(&play);
+        table.StatusBarPlace(&bar);
         play.bottom = bar.top;
         ClipRect(&play);
         RECT picture;
-        GetPictureBounds(pane.seatedBackground ? pane.seatedBackground : pane.emptyBackground,
-                         &picture);
-        pane.DrawTableBackground(&picture, 0, pane.phase, counts);
+        GetPictureBounds(seated ? seated : empty, &picture);
         // The cloth covered the seats' plates with the words spoken on them: the plates come
         // back with the names and the mark of the seat to move.
-        ClearTransientBoxes(&pane);
-        pane.DrawSeatPlates();
-        if (pane.playerBoxShown) {
-            RECT box;
-            pane.DrawPlayerBox(&box);
-        }
+        table.LayCloth(picture, counts);
+        table.DrawPlatesAndBox();
         RECT client = {0, 0, 0, 0};
-        if (pane.window)
-            GetClientRect(pane.window, &client);
+        if (window)
+            GetClientRect(window, &client);
         ClipRect(&client);
     }
-    if (typeChanged || (pane.settings && pane.settings->body.reduceTaskbar == 1)) {
-        pane.DrawStatusBarFrame();
-        pane.DrawGameInfo(0, 0);
+    const Settings* settings = table.PaintSettings();
+    if (typeChanged || (settings && settings->body.reduceTaskbar == 1)) {
+        table.DrawBarFrame();
+        table.PaintGameInfo();
     }
 }
 
 int FourSeatPainter::CardsInHand(int seat) {
-    auto* fourSeat = pane.FourSeat();
+    auto* fourSeat = table.PaintGame();
     if (!fourSeat)
         return 0;
     int counts[4] = {0, 0, 0, 0};

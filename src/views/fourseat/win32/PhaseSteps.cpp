@@ -4,7 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "ResourceIds.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/FourSeatController.h"
 #include "media/win32/SoundManager.h"
 #include "platform/StringListIds.h"
@@ -18,7 +20,7 @@
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/SeatRoleBadge.h"
 #include "views/common/win32/TableServices.h"
-#include "views/fourseat/win32/FourPlayerTablePane.h"
+#include "views/fourseat/win32/HandPicker.h"
 
 namespace {
 
@@ -36,68 +38,48 @@ void WaitTableTicks(std::uint32_t ticks) {
 void PhaseSteps::StartTable(GameController* controller, Settings* settings, HWND window,
                             void* document, int cardsPerHand, int phaseFlag, FoyerPane* roomPanel,
                             int resetClock) {
-    table.InitTable(controller, settings, window, roomPanel);
-    if (resetClock && table.FourSeat())
-        table.FourSeat()->RestartGameClock();
-    table.cardsPerHand = static_cast<std::int16_t>(std::clamp(cardsPerHand, 1, kMaxHandCards));
-    delete table.roleBadge;
-    table.roleBadge = new SeatRoleBadge;
-    table.roleBadge->Init();
-    table.cardsScaled = 0;
-    table.document = document;
-    table.trickWaiting = 0;
-    table.cemeteryAfterBill = 0;
-    table.inputEnabled = 1;
-    table.handsShown = 0;
+    table.TakeGame(controller, settings, window, roomPanel);
+    if (resetClock && table.PhaseGame())
+        table.PhaseGame()->RestartGameClock();
     const TablePhase startPhase = gStoryMode ? TablePhase::kRoom : TablePhase::kNoGame;
-    table.phase = startPhase;
-    table.cardShow.NewTrick();
-    SetRectEmpty(&table.selectionRect);
-    table.UpdateTitle();
-    table.InitTableExtras();
-    {
-        PortScope port(table.window);
-        table.pictures.Load();
-    }
-    RECT bounds;
-    table.GetBounds(&bounds);
-    if (table.window)
-        SizeWindow(table.window, bounds.right - bounds.left, bounds.bottom - bounds.top + 1);
-    table.LayoutControls(table.cardsScaled == 0 && table.TableSize() == 0);
-    table.SetPhase(startPhase, phaseFlag);
+    table.ResetForGame(document, std::clamp(cardsPerHand, 1, kMaxHandCards), startPhase);
+    table.ShowTableTitle();
+    table.SetUpExtras();
+    table.LoadTablePictures();
+    table.FitWindow();
+    table.LayOutTable(table.CardScaleUnset());
+    table.GoToPhase(startPhase, phaseFlag);
 }
 
 bool PhaseSteps::Leave(TablePhase newPhase, const RECT& play) {
     RECT area = play;
-    const TablePhase oldPhase = table.phase;
+    const TablePhase oldPhase = table.CurrentPhase();
     switch (oldPhase) {
     case TablePhase::kNoGame:
-        if (table.window)
-            EnableItem(table.window, kNewDealButton);
+        if (HWND window = table.PhaseWindow())
+            EnableItem(window, kNewDealButton);
         break;
     case TablePhase::kDeal:
     case TablePhase::kBidding:
-        ClearTransientBoxes(&table);
+        table.DropWordBoxes();
         if (newPhase == TablePhase::kBidding)
-            table.DrawBidding();
+            table.DrawBids();
         break;
     case TablePhase::kListOver:
     case TablePhase::kGameOver: {
         if (oldPhase == TablePhase::kListOver)
             EraseRect(&area);
-        const Settings* settings = table.settings;
+        const Settings* settings = table.PhaseSettings();
         const bool practice = settings && settings->body.tableMode == kTableModePractice;
-        const bool practiceFlag =
-            table.practiceFlags[0] || table.practiceFlags[1] || table.practiceFlags[2];
-        if (!(practice && practiceFlag))
+        if (!(practice && table.PracticeFlagSet()))
             if (auto& close = GetTableServices().closePlayerWindows)
                 close();
         break;
     }
     case TablePhase::kSpecial:
         EraseRect(&area);
-        table.phase = newPhase;
-        table.Draw(&area);
+        table.StorePhase(newPhase);
+        table.DrawPhaseArea(&area);
         return true;
     default:
         break;
@@ -106,20 +88,20 @@ bool PhaseSteps::Leave(TablePhase newPhase, const RECT& play) {
 }
 
 void PhaseSteps::Enter(TablePhase newPhase, int flag) {
-    PortScope port(table.window);
-    FoyerPane* roomPanel = table.roomPanel;
+    PortScope port(table.PhaseWindow());
+    FoyerPane* roomPanel = table.PhaseRoomPanel();
     if (flag && gStoryMode && roomPanel) {
         roomPanel->HideRoomControls();
         if (newPhase != TablePhase::kRoom)
-            SetGaugePane(&table, roomPanel->GetGaugePane());
-        table.handsShown = 1;
+            table.UseRoomGauges();
+        table.ShowHands(true);
     }
     RECT play;
-    table.GetPlayArea(&play);
+    table.PhasePlayArea(&play);
     if (!Leave(newPhase, play))
-        table.phase = newPhase;
+        table.StorePhase(newPhase);
     MarkTableGameChanged();
-    table.TablePane::SetPhase(newPhase, flag);
+    table.EnterCommonPhase(newPhase, flag);
     switch (newPhase) {
     case TablePhase::kNoGame:
         EnterNoGame(flag);
@@ -135,13 +117,13 @@ void PhaseSteps::Enter(TablePhase newPhase, int flag) {
         EnterGameEnd();
         break;
     case TablePhase::kSpecial:
-        if (table.window)
-            InvalRect(table.window, &play);
+        if (HWND window = table.PhaseWindow())
+            InvalRect(window, &play);
         break;
     case TablePhase::kRoom:
-        table.phaseEntered = 1;
+        table.MarkPhaseEntered();
         ShowLastGameInFoyer();
-        table.HideControls(0);
+        table.HidePhaseControls();
         if (roomPanel)
             roomPanel->ShowRoomControls();
         break;
@@ -151,65 +133,61 @@ void PhaseSteps::Enter(TablePhase newPhase, int flag) {
 }
 
 void PhaseSteps::EnterNoGame(int flag) {
-    Settings* settings = table.settings;
+    Settings* settings = table.PhaseSettings();
     if (settings && !settings->body.playerNames[0][0])
-        std::snprintf(settings->body.playerNames[0], kPlayerNameSize, "%s", table.statusTexts[0]);
+        std::snprintf(settings->body.playerNames[0], kPlayerNameSize, "%s", table.StatusLine(0));
     ShowHowToStart();
     if (!flag) {
-        if (table.controller)
-            table.controller->NewSeries();
+        if (GameController* controller = table.PhaseController())
+            controller->NewSeries();
         PlayEventSound(1500, -1);
     }
-    table.HideControls(0);
-    if (IsPubStoryTable(&table))
-        table.roomPanel->HideRoomControls();
-    table.handsShown = 1;
+    table.HidePhaseControls();
+    if (table.PubStoryTable())
+        table.PhaseRoomPanel()->HideRoomControls();
+    table.ShowHands(true);
 }
 
 void PhaseSteps::EnterGameEnd() {
-    table.HideControls(0);
-    if (table.window && GetDlgItem(table.window, kNewDealButton)) {
-        table.LayoutControls(0); // New Deal centred on the closing picture
-        ShowItem(table.window, kNewDealButton);
+    table.HidePhaseControls();
+    HWND window = table.PhaseWindow();
+    if (window && GetDlgItem(window, kNewDealButton)) {
+        table.LayOutTable(false); // New Deal centred on the closing picture
+        ShowItem(window, kNewDealButton);
     }
-    SetRectEmpty(&table.selectionRect);
+    table.EmptySelectionFrame();
 }
 
 void PhaseSteps::EnterDeal(int flag) {
-    table.SetSelection(0);
-    if (table.window)
-        HideItem(table.window, kNewDealButton);
+    table.UnselectCard();
+    if (HWND window = table.PhaseWindow())
+        HideItem(window, kNewDealButton);
     RECT play;
-    table.GetPlayArea(&play);
+    table.PhasePlayArea(&play);
     if (flag) {
-        table.Draw(&play);
+        table.DrawPhaseArea(&play);
         return;
     }
-    const Settings* settings = table.settings;
+    const Settings* settings = table.PhaseSettings();
     const bool soundOrAnimation =
         settings && (settings->body.soundOn || settings->body.animationOn);
     bool movie = false;
     if (soundOrAnimation) {
-        table.handsShown = 0;
-        table.phase = TablePhase::kDealing;
-        table.Draw(&play);
+        table.ShowHands(false);
+        table.StorePhase(TablePhase::kDealing);
+        table.DrawPhaseArea(&play);
         int dealer = 0;
-        if (table.controller)
-            table.controller->GetDealer(&dealer);
-        movie = table.PlayPhaseAnimations(dealer);
+        if (GameController* controller = table.PhaseController())
+            controller->GetDealer(&dealer);
+        movie = table.PlayDealClip(dealer);
     }
-    table.phase = TablePhase::kDeal;
-    table.handsShown = 1;
+    table.StorePhase(TablePhase::kDeal);
+    table.ShowHands(true);
     if (!movie) {
-        table.Draw(&play);
+        table.DrawPhaseArea(&play);
     } else {
         // The dealer's clip played over the table: the plates it covered are drawn again.
-        table.DrawSeatPlates();
-        std::uint8_t cards[kMaxHandCards];
-        table.CopyOwnHand(cards);
-        table.DrawOwnHand(cards);
-        table.DrawBidding();
-        table.AfterDraw();
+        table.RedrawAfterDealClip();
     }
     if (settings && !settings->body.animationOn)
         ShowDealer();
@@ -218,35 +196,35 @@ void PhaseSteps::EnterDeal(int flag) {
 // Without the animation the dealer says so on its plate, and a silent table pauses for it
 // unless the person is next to play.
 void PhaseSteps::ShowDealer() {
-    Settings* settings = table.settings;
+    Settings* settings = table.PhaseSettings();
     int dealer = 0;
-    if (table.controller)
-        table.controller->GetDealer(&dealer);
+    if (GameController* controller = table.PhaseController())
+        controller->GetDealer(&dealer);
     char text[kStringBufferSize];
     GetIndString(text, StringList::kTableLines, kIDealText);
-    table.DrawNamePlateText(32 + dealer, text, true);
+    table.WriteOnPlate(32 + dealer, text);
     if (!settings->body.soundOn && dealer != 3)
         WaitTableTicks(static_cast<std::uint32_t>(settings->GetCardDelay(kStepsPlayCardEvent) * 6 + 40));
 }
 
 void PhaseSteps::EnterPlay(int flag) {
-    HWND window = table.window;
+    HWND window = table.PhaseWindow();
     RECT client = {0, 0, 0, 0};
     if (window)
         GetClientRect(window, &client);
     RECT play;
-    table.GetPlayArea(&play);
+    table.PhasePlayArea(&play);
     if (!flag && window)
         ValidateRect(window, &client);
-    table.HideControls(0);
-    table.inputEnabled = 1;
-    table.PlacePutAwayButton();
-    GameController* controller = table.controller;
+    table.HidePhaseControls();
+    table.EnableInput();
+    table.PlacePutAwayItem();
+    GameController* controller = table.PhaseController();
     const int leader = controller ? controller->GetTrickLeader() : 0;
-    SeatRoleBadge* badge = table.roleBadge;
+    SeatRoleBadge* badge = table.PhaseBadge();
     if (flag) {
         if (window)
-            SetItemEnabled(window, kPutAwayButton, table.trickWaiting != 0);
+            SetItemEnabled(window, kPutAwayButton, table.FullTrickWaits());
         if (badge) {
             badge->SetRotation(leader, 0);
             badge->SetMarker(0, 0);
@@ -256,7 +234,7 @@ void PhaseSteps::EnterPlay(int flag) {
             controller->ClearTrick();
         if (badge) {
             badge->SetRotation(leader, 0);
-            if (!table.IsRemote())
+            if (!table.PlayedElsewhere())
                 badge->SetMarker(0, 0);
         }
         ShowDeclaredGame(client, play);
@@ -265,8 +243,8 @@ void PhaseSteps::EnterPlay(int flag) {
     if (!flag) {
         if (window)
             ValidateRect(window, &play);
-        table.Draw(&play);
-        table.RunComputerMoves();
+        table.DrawPhaseArea(&play);
+        table.MoveComputerSeats();
     } else if (window) {
         InvalidateRect(window, &play, FALSE);
     }
@@ -275,89 +253,90 @@ void PhaseSteps::EnterPlay(int flag) {
 // A declared game is shown with the animation over its declarer's trick place; with sound
 // only, the table is drawn first.
 void PhaseSteps::ShowDeclaredGame(const RECT& client, const RECT& play) {
-    const Settings* settings = table.settings;
-    const int declarer = table.controller ? table.controller->GetDeclarer() : 0;
+    const Settings* settings = table.PhaseSettings();
+    GameController* controller = table.PhaseController();
+    const int declarer = controller ? controller->GetDeclarer() : 0;
     if (declarer != 0 && settings && settings->body.animationOn) {
-        table.DrawGameInfo(0, 0);
+        table.DrawStartInfo();
         RECT place = {0, 0, 0, 0};
-        table.GetTrickCardRect(&place, declarer);
-        table.DrawTrickCards();
-        table.ShowGameStart();
+        table.PhaseTrickPlace(&place, declarer);
+        table.DrawTrick();
+        table.ShowStart();
     } else if (settings && settings->body.soundOn) {
-        if (table.window)
-            ValidateRect(table.window, &client);
-        table.Draw(&play);
-        table.ShowGameStart();
-        ClearTransientBoxes(&table);
+        if (HWND window = table.PhaseWindow())
+            ValidateRect(window, &client);
+        table.DrawPhaseArea(&play);
+        table.ShowStart();
+        table.DropWordBoxes();
     }
 }
 
 void PhaseSteps::Change(TablePhase newPhase, int flag) {
-    PortScope port(table.window);
+    PortScope port(table.PhaseWindow());
     bool broke = false; // the game's booking found the player's money gone
     // A deal begun (or a game read in play): booked once more at its end.
     if (newPhase != TablePhase::kGameOver && newPhase != TablePhase::kListOver)
-        table.Flow().BeginDeal();
-    if (!table.PreparePhase(newPhase, flag, &broke))
+        table.PhaseFlow().BeginDeal();
+    if (!table.PrepareLinePhase(newPhase, flag, &broke))
         return;
-    table.cemeteryAfterBill = broke ? 1 : 0;
+    table.SetCemeteryAfterBill(broke);
     Enter(newPhase, flag);
-    table.StartPhase(newPhase, flag);
+    table.StartLinePhase(newPhase, flag);
 }
 
 // The bill has been read: the cemetery opens over the table, and after it the foyer is drawn
 // in place of the whole table.
 bool PhaseSteps::LeaveBrokeAfterBill() {
-    if (!table.cemeteryAfterBill)
+    if (!table.CemeteryAfterBill())
         return false;
-    table.cemeteryAfterBill = 0;
-    if (table.roomPanel)
-        table.roomPanel->OpenCemetery(5);
-    table.HideControls(0);
+    table.SetCemeteryAfterBill(false);
+    if (FoyerPane* roomPanel = table.PhaseRoomPanel())
+        roomPanel->OpenCemetery(5);
+    table.HidePhaseControls();
     Enter(TablePhase::kLeaving, 0);
-    if (HWND window = table.window) {
+    if (HWND window = table.PhaseWindow()) {
         RECT client;
         GetClientRect(window, &client);
         PortScope port(window);
         FillRectBackground(&client);
         InvalidateRect(window, nullptr, TRUE);
     }
-    table.InvalidateAll();
+    table.InvalidateEverything();
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false);
     return true;
 }
 
 void PhaseSteps::ShowHowToStart() {
-    if (std::strcmp(table.statusTexts[1], kHowToStartText) != 0)
+    if (std::strcmp(table.StatusLine(1), kHowToStartText) != 0)
         for (int line = 0; line < 2; ++line)
             std::snprintf(lastGameLines[line], sizeof lastGameLines[line], "%s",
-                          table.statusTexts[line + 1]);
+                          table.StatusLine(line + 1));
     // The first text stays as it is: it doubles as the human's default name.
-    std::snprintf(table.statusTexts[1], kStatusTextSize, "%s", kHowToStartText);
-    table.statusTexts[2][0] = '\0';
+    table.SetStatusLine(1, kHowToStartText);
+    table.SetStatusLine(2, "");
 }
 
 void PhaseSteps::ShowLastGameInFoyer() {
-    if (std::strcmp(table.statusTexts[1], kHowToStartText) != 0)
+    if (std::strcmp(table.StatusLine(1), kHowToStartText) != 0)
         return;
     for (int line = 0; line < 2; ++line)
-        std::snprintf(table.statusTexts[line + 1], kStatusTextSize, "%s", lastGameLines[line]);
+        table.SetStatusLine(line + 1, lastGameLines[line]);
 }
 
 void PhaseSteps::ClearTrickForComputerSeats() {
-    table.cardShow.NewTrick();
-    table.ClearSelection();
-    if (table.window)
-        DisableItem(table.window, kPutAwayButton);
-    table.trickWaiting = 0;
-    if (table.controller)
-        table.controller->ClearTrick();
-    table.DrawTrickCards();
+    table.NewTrickShown();
+    table.DropSelection();
+    if (HWND window = table.PhaseWindow())
+        DisableItem(window, kPutAwayButton);
+    table.EndTrickWait();
+    if (GameController* controller = table.PhaseController())
+        controller->ClearTrick();
+    table.DrawTrick();
 }
 
 void PhaseSteps::FinishList(bool doppelkopf) {
-    auto* game = dynamic_cast<DoppelkopfController*>(table.controller);
+    auto* game = dynamic_cast<DoppelkopfController*>(table.PhaseController());
     if (!game)
         return;
     std::int32_t places[4] = {0, 1, 2, 3};
@@ -365,7 +344,7 @@ void PhaseSteps::FinishList(bool doppelkopf) {
     char names[3][kStringBufferSize] = {};
     for (int i = 0; i < 3; ++i)
         game->GetPlayerNameC(names[i], places[i]);
-    table.SetStakeState(humanPlace + 1);
+    table.SetStake(humanPlace + 1);
     if (auto& theEnd = GetTableServices().showTheEnd)
         theEnd(names[0], names[1], names[2], 1);
 }
