@@ -149,7 +149,7 @@ bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
     }
     if (flow.IsBooked() && AllSeatsHave(row, row.acknowledged)) {
         if (PairingGoesOn(d, skat)) {
-            skat.NewDeal(false);
+            flow.StartDeal(false, false);
             RefreshTable(d, row, 0);
         } else {
             FinishPairing(d, row);
