@@ -152,8 +152,9 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
     if (!table || !table->player)
         return AutoGame::kSkipped;
     if (deal)
-        table->NewDeal(false);
-    flow.BeginDeal();
+        flow.Deal(false);
+    else
+        flow.BeginDeal();
     table->bids[0] = 0;
     DirectorTableBidding bidding(flow, gameKind, false);
     switch (bidding.Bid()) {

@@ -56,8 +56,8 @@ void BeginBidding(TableRow& row) {
     row.state = kFourSeatReservations;
 }
 
-void DealAgain(TableRow& row, DoppelkopfController& table) {
-    table.NewDeal(false);
+void DealAgain(TableRow& row) {
+    FourPlayerDirector::FlowOf(row).Deal(false);
     BeginBidding(row);
 }
 
@@ -217,7 +217,7 @@ bool FourPlayerDirector::OpenFourSeatTable(int p0, int p1, int p2, int p3,
         if (participant >= 0)
             table->SetSeatProfile(GetParticipant(participants, participant).style, seat);
     }
-    table->NewDeal(false);
+    FlowOf(row).Deal(false);
     if (Handle stored = StoredGameList(lists, pairing)) {
         Handle copy = stored;
         if (HandToHand(&copy) == 0 && !table->ReplaceGameList(copy))
@@ -374,7 +374,7 @@ bool FourPlayerDirector::StepPersonsTable(TableRow& row) {
         if (!IsGameListSound(table.gameListHandle))
             return false;
         if (GoesOn(row)) {
-            DealAgain(row, table);
+            DealAgain(row);
             TellPersonsDeal(row, 0);
             return false;
         }
@@ -406,13 +406,12 @@ TableRow* FourPlayerDirector::PersonsTable(int player, int* seat) {
 }
 
 void FourPlayerDirector::StartPersonsGame(TableRow& row) {
-    auto& table = *static_cast<DoppelkopfController*>(row.controller);
     FourSeatTableFlow& flow = FlowOf(row);
     flow.BeginDeal();
     // Every person passed before the director asks the computer seats.
     switch (DirectorTableBidding(flow, series.gameKind, true).Bid()) {
     case DealStart::kSkip:
-        DealAgain(row, table);
+        DealAgain(row);
         TellPersonsDeal(row, 0);
         return;
     case DealStart::kEndNow:
@@ -569,7 +568,7 @@ bool FourPlayerDirector::StepComputerSeats(TableRow& row) {
         return false;
     PlayAutomaticGame(FlowOf(row), series.gameKind, false);
     if (GoesOn(row)) {
-        DealAgain(row, table);
+        DealAgain(row);
         return false;
     }
     row.state = kTablePairingDone;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "games/common/GameController.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/FourSeatController.h"
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatTableFlow.h"
@@ -60,29 +61,21 @@ void UpdateScoreWindows(const TournamentDirector& d, bool withDirectorSlots) {
 // The Skat deal: three hands of ten in the local player's order and the skat.
 void LoadSkatDeal(SkatController& skat, const std::uint8_t* const hands[3],
                   const std::uint8_t* skatCards, int dealer, int games) {
+    std::uint8_t cards[kSkatDeckSize] = {};
     for (int seat = 0; seat < 3; ++seat)
-        std::memcpy(skat.dealCopy + seat * kSkatHandCards, hands[seat], kSkatHandCards);
-    skat.dealCopy[kSkatCardsInHands] = skatCards[0];
-    skat.dealCopy[kSkatCardsInHands + 1] = skatCards[1];
-    skat.dealer = static_cast<std::int16_t>(dealer);
-    skat.NewDeal(true);
+        std::memcpy(cards + seat * kSkatHandCards, hands[seat], kSkatHandCards);
+    cards[kSkatCardsInHands] = skatCards[0];
+    cards[kSkatCardsInHands + 1] = skatCards[1];
+    DealGivenCards(skat, cards, dealer);
     skat.gamesCount = static_cast<std::int16_t>(games);
 }
 
 // The four-player deal: four hands in the local player's order, the fourth the last.
 void LoadFourSeatDeal(FourSeatController& table, const std::uint8_t* const hands[3],
                       const std::uint8_t* fourth, int cards, int dealer, int games) {
-    const int width = table.handRowWidth;
-    if (width <= 0 || width * kTableSeats > kDeckPlaces)
-        return;
-    const int copied = cards < width ? cards : width;
-    std::memset(table.dealtCards, 0, sizeof table.dealtCards);
-    const std::uint8_t* rows[kTableSeats] = {hands[0], hands[1], hands[2], fourth};
-    for (int seat = 0; seat < kTableSeats; ++seat)
-        std::memcpy(table.dealtCards + seat * width, rows[seat], static_cast<std::size_t>(copied));
-    table.dealer = static_cast<std::int16_t>(dealer);
-    table.NewDeal(true);
-    table.gamesDealt = static_cast<std::int16_t>(games);
+    const std::uint8_t* const rows[kTableSeats] = {hands[0], hands[1], hands[2], fourth};
+    if (DealGivenHands(table, rows, cards, dealer))
+        table.gamesDealt = static_cast<std::int16_t>(games);
 }
 
 // Loads the deal on the table's controller by the series' game; false when the controller

@@ -149,7 +149,9 @@ bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
     }
     if (flow.IsBooked() && AllSeatsHave(row, row.acknowledged)) {
         if (PairingGoesOn(d, skat)) {
-            skat.NewDeal(false);
+            // The next deal; the game just ended keeps its flow as it ended for whoever still
+            // shows it, and the refresh starts the new game's.
+            SkatTableFlow(&skat).StartDeal(false, false);
             RefreshTable(d, row, 0);
         } else {
             FinishPairing(d, row);

@@ -9,6 +9,7 @@
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
 #include "games/skat/SkatScoreList.h"
+#include "games/skat/SkatTableFlow.h"
 #include "records/ProgramFlags.h"
 #include "settings/Settings.h"
 #include "tournament/DirectorRows.h"
@@ -177,7 +178,8 @@ bool TournamentDirector::OpenThreeSeatTable(int p0, int p1, int p2, std::uint8_t
             skat->SetSeatProfile(
                 GetParticipant(lists.List(kParticipantList), players[seat]).style, seat);
     }
-    skat->NewDeal(false);
+    // The table's first deal; its auction begins with the game the table's refresh starts.
+    SkatTableFlow(skat).StartDeal(false, false);
     // A pairing interrupted and saved goes on from its stored list.
     const std::vector<Handle>& results = lists.Results(kPairingList);
     if (hasRow && pairing < static_cast<int>(results.size()) &&
@@ -294,8 +296,7 @@ bool DealPlayersDealAgain(TournamentDirector& d, int player, const std::uint8_t*
     }
     // Dealt again from the kept cards: no card is shuffled, the dealer stays, the count of
     // games the table has from its list stays, and no random number is drawn.
-    skat->SetManualDeal(cards, ViewToSeat(own, dealerView));
-    skat->NewDeal(true);
+    DealGivenCards(*skat, cards, ViewToSeat(own, dealerView));
     return true;
 }
 

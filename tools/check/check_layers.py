@@ -80,6 +80,9 @@ DECIDING = ["EvaluateAndBid", "GetSeatReservation", "EnterBiddingPhase", "EndGam
 # A deal's money, and the leaving's, is booked by the table's flow with the deal (BookDeal,
 # LeaveDeal), never beside it.
 DECIDING += ["BookPubCash", "SettleGameMoney", "SettleTableEvent", "SettlePubEventSchafkopf"]
+# A deal is dealt by the line's flow (StartDeal, Deal) or by the line's operation for a deal
+# given from elsewhere, never by a driver on the controller.
+DECIDING += ["NewDeal"]
 DECIDING_LAYERS = ["views", "tournament"]
 # A line's flow and its bidding rounds: the one door of a deal.
 FLOW_TYPE = r"(?:\w*TableFlow|\w*Rounds)"

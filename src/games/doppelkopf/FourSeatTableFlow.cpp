@@ -3,6 +3,7 @@
 #include "games/doppelkopf/FourSeatTableFlow.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/ComputerPlayer.h"
 #include "games/doppelkopf/DoppelkopfController.h"
@@ -36,6 +37,26 @@ void FourSeatTableFlow::BeginDeal() {
     claimingSeat = -1;
     text[0] = secondText[0] = '\0';
     events.clear();
+}
+
+void FourSeatTableFlow::Deal(bool keepCards) {
+    if (base)
+        base->NewDeal(keepCards);
+    BeginDeal();
+}
+
+bool DealGivenHands(FourSeatController& table, const std::uint8_t* const hands[4], int cards,
+                    int dealer) {
+    const int width = table.handRowWidth;
+    if (width <= 0 || width * kTableSeats > kDeckPlaces)
+        return false;
+    const int copied = cards < width ? cards : width;
+    std::memset(table.dealtCards, 0, sizeof table.dealtCards);
+    for (int seat = 0; seat < kTableSeats; ++seat)
+        std::memcpy(table.dealtCards + seat * width, hands[seat], static_cast<std::size_t>(copied));
+    table.dealer = static_cast<std::int16_t>(dealer);
+    table.NewDeal(true);
+    return true;
 }
 
 // ---- whose move ---------------------------------------------------------------------------

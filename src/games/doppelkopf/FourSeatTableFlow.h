@@ -37,6 +37,9 @@ class FourSeatTableFlow {
     FourSeatRounds* Rounds() const { return rounds; }
     // A new deal: nothing booked, no events.
     void BeginDeal();
+    // Deals the controller's cards (the same cards again when keepCards) and begins the deal's
+    // flow: the one door through which a table, the director or a computer-only game deals.
+    void Deal(bool keepCards);
 
     // --- whose move ---
     FourSeatStage Stage() const;
@@ -169,3 +172,10 @@ class FourSeatTableFlow {
     char secondText[kNameTextSize] = {};
     std::vector<FourSeatEvent> events;
 };
+
+// Deals the given hands as they lie, without a shuffle or a random number drawn: the first
+// `cards` of each seat's hand (as many as a hand row of the controller holds), the dealer the
+// seat given. A deal that comes from elsewhere (told by the table that runs it) is dealt so.
+// False, dealing nothing, when the controller's hand rows do not fit its deck.
+bool DealGivenHands(FourSeatController& table, const std::uint8_t* const hands[4], int cards,
+                    int dealer);

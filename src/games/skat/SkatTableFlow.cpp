@@ -38,6 +38,11 @@ void SkatTableFlow::StartDeal(bool keepCards, bool withAuction) {
         BeginAuction();
 }
 
+void DealGivenCards(SkatController& skat, const std::uint8_t* cards, int dealerSeat) {
+    skat.SetManualDeal(cards, dealerSeat);
+    skat.NewDeal(true);
+}
+
 void SkatTableFlow::ResetAuction() {
     auctionRuns = false;
     booked = false;

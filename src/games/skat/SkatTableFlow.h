@@ -345,6 +345,12 @@ class SkatTableFlow {
     std::vector<SkatFlowEvent> events;
 };
 
+// Deals the given cards as they lie, without a shuffle or a random number drawn: the hands of
+// seats 0, 1 and 2 (ten cards each), then the two of the skat; the dealer is the seat given
+// (kept when it is no seat). A deal that comes from elsewhere (held in a saved game, or told by
+// the table that runs it) is dealt so; its auction is the flow's that runs the deal.
+void DealGivenCards(SkatController& skat, const std::uint8_t* cards, int dealerSeat);
+
 // A flow as one seat's table shows it: every seat counted from that seat (0 the seat itself,
 // 1 the seat after it, 2 the seat before it). A player's table at a table the director runs
 // reads the director's flow through it; a table that runs its own deal sees its flow from

@@ -168,7 +168,7 @@ bool DoppelkopfTablePane::PrepareDeal(int flag) {
         game->UndoLastGame();
     const bool keep = flag || keepCardsNextDeal;
     keepCardsNextDeal = 0;
-    game->NewDeal(keep);
+    Flow().Deal(keep);
     const int seat = Rounds().BeginOwedSolo();
     if (IsSeat(seat)) {
         FourPlayerTablePane::SetPhase(TablePhase::kDeal, flag);

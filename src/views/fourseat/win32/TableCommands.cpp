@@ -41,7 +41,7 @@ void TableCommands::Do(int command) {
         PutAway();
         break;
     case kNewDealButton:
-        NewDeal();
+        NewDealPressed();
         break;
     case 120:
     case 121:
@@ -97,7 +97,7 @@ void TableCommands::AwaitPutAway() {
     table.WaitForPutAway();
 }
 
-void TableCommands::NewDeal() {
+void TableCommands::NewDealPressed() {
     // A bill that left the player broke leads to the cemetery, not to another deal.
     if (table.LeaveAfterBrokeBill())
         return;

@@ -87,7 +87,7 @@ class TableCommands {
 
   private:
     void PutAway();
-    void NewDeal();
+    void NewDealPressed();
     void EndSeries();
     void Deal();
 

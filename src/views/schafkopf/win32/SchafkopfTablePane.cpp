@@ -266,7 +266,7 @@ bool SchafkopfTablePane::PrepareDeal(int flag) {
     auto* game = Schafkopf();
     const bool keep = flag || keepCardsNextDeal;
     keepCardsNextDeal = 0;
-    game->NewDeal(keep);
+    Flow().Deal(keep);
     if (flag && phase == TablePhase::kGameOver)
         game->UndoLastGame();
     int seat = -1;

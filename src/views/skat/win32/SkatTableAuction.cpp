@@ -96,14 +96,11 @@ void SkatTablePane::EnterAuction(int keep) {
     phase = TablePhase::kDealing;
     // At a table the director runs, the deal is the director's: the table's controller holds
     // the cards the director dealt, to draw them, and the table shows the director's flow; it
-    // keeps no flow of its own.
+    // keeps no flow of its own (the one that dealt the cards here runs no auction and goes).
     const bool directed = ShowsDirectorsFlow();
-    if (directed) {
+    Flow().StartDeal(keep != 0, !directed);
+    if (directed)
         ownFlow.reset();
-        skat->NewDeal(keep != 0);
-    } else {
-        Flow().StartDeal(keep != 0);
-    }
     directorsDeal = SkatSeatCopy{};
     if (previous != TablePhase::kNoGame && window)
         InvalidateRect(window, &play, FALSE);
