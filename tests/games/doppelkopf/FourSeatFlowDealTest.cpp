@@ -9,6 +9,7 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "ComputerSeatsStartPlay.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/SettingsLayout.h"
@@ -30,13 +31,7 @@ std::vector<std::vector<int>> Rows(const DoppelkopfController& table) {
 // The computer seats' reservations and every trick through the flow; false when the deal
 // leads to no start of play.
 bool PlayOut(DoppelkopfController& table, FourSeatTableFlow& flow) {
-    for (int n = 0; n < 4; ++n)
-        table.GetSeatReservation((table.dealer + 1 + n) % 4);
-    table.StepBidding(0);
-    if (table.biddingPhase != kDkPhaseSettled)
-        return false;
-    table.FinishReservations();
-    if (!table.playStarted)
+    if (!ComputerSeatsStartPlay(table))
         return false;
     flow.BeginTrick(true);
     flow.PlayComputerTricks();

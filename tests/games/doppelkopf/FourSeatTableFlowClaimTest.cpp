@@ -15,6 +15,7 @@
 #include "../doppelkopf/DoppelkopfCardOrder.h"
 #include "FourSeatFlowReads.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "ComputerSeatsStartPlay.h"
 #include "match/DuplicateMatch.h"
 
 namespace fourseat_claim_test {
@@ -292,13 +293,7 @@ class SilentSeatTable : public DoppelkopfController {
 
 // The reservations of four computer seats; false when they lead to no plain start of play.
 bool StartPlay(SilentSeatTable& table) {
-    for (int n = 0; n < 4; ++n)
-        table.GetSeatReservation((table.dealer + 1 + n) % 4);
-    table.StepBidding(0);
-    if (table.biddingPhase != kDkPhaseSettled)
-        return false;
-    table.FinishReservations();
-    return table.playStarted != 0;
+    return ComputerSeatsStartPlay(table);
 }
 
 TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinished) {

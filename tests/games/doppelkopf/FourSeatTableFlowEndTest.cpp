@@ -15,6 +15,7 @@
 #include "FourSeatFlowReads.h"
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "ComputerSeatsStartPlay.h"
 #include "platform/Random.h"
 
 namespace fourseat_end_test {
@@ -290,13 +291,7 @@ class ClaimingDoppelkopf : public DoppelkopfController {
 
 // The reservations of four computer seats; false when they lead to no plain start of play.
 bool StartPlay(DoppelkopfController& table) {
-    for (int n = 0; n < 4; ++n)
-        table.GetSeatReservation((table.dealer + 1 + n) % 4);
-    table.StepBidding(0);
-    if (table.biddingPhase != kDkPhaseSettled)
-        return false;
-    table.FinishReservations();
-    return table.playStarted != 0 && !table.player->IsSoloGame();
+    return ComputerSeatsStartPlay(table) && !table.player->IsSoloGame();
 }
 
 // A computer seat of the other party claims: played on against, the claim is listed and the
