@@ -1,14 +1,14 @@
 #!/usr/bin/env python3
-"""The person's hand whole after the animated deal, at every table and size, by real X input on
-the harness program.
+"""The person's hand and every seat's name plate whole after the animated deal, at every table
+and size, by real X input on the harness program.
 
 With animation on, as a new player has it, the table size is changed as Preferences > View
 changes it and a game is dealt: once the dealing clips are over and the table waits for the
-person, the hand's row on the screen must show what the table shows when it is painted afresh
-as a whole. The sizes follow each other from the middle to the small to the large table, so
-that each deal follows a change to a larger table in at least one direction. The Schafkopf
-table (a computer seat's solo deal), the Doppelkopf table and the Skat table, each opened by
-File > New... as a player opens it.
+person, the hand's row and the name plates on the screen must show what the table shows when
+it is painted afresh as a whole. The sizes follow each other from the middle to the small to
+the large table, so that each deal follows a change to a larger table in at least one
+direction. The Schafkopf table (a computer seat's solo deal), the Doppelkopf table and the Skat
+table, each opened by File > New... as a player opens it.
 """
 import os
 import sys
@@ -28,9 +28,15 @@ def bounds(rects):
     return [min(r[0] for r in rects), min(r[1] for r in rects), max(r[2] for r in rects), max(r[3] for r in rects)]
 
 
-def hand_as_painted_afresh(harness, area, what):
-    """The hand's area (table coordinates) on the screen now, and after the whole table is
-    painted afresh: the same pixels."""
+def plates(state, places):
+    """The seats' name plates at the given places (table coordinates)."""
+    return [(f"the plate at place {place}", state[f"plate{place}"]) for place in places]
+
+
+def as_painted_afresh(harness, areas, what):
+    """Each named area (table coordinates) on the screen now, and after the whole table is
+    painted afresh: the same pixels. The hand and every seat's name plate stand from the deal
+    on, before any seat has spoken."""
     origin = harness.state()["origin"]
     harness.drawn()
     name = what.replace(" ", "-").replace(":", "")
@@ -38,12 +44,13 @@ def hand_as_painted_afresh(harness, area, what):
     harness.send("skredraw", 1)
     harness.drawn()
     after = th.Screen.steady(os.path.join(harness.args.work, f"{name}-afresh.png"))
-    differ = [(x, y) for y in range(area[1], area[3]) for x in range(area[0], area[2])
-              if before.at(origin[0] + x, origin[1] + y) != after.at(origin[0] + x, origin[1] + y)]
-    where = (f" at {min(p[0] for p in differ)}, {min(p[1] for p in differ)} to "
-             f"{max(p[0] for p in differ)}, {max(p[1] for p in differ)}") if differ else ""
-    check(not differ, f"{what}: {len(differ)} pixels of the hand {area}{where} differ from the table painted "
-                      f"afresh ({name}.png)")
+    for part, area in areas:
+        differ = [(x, y) for y in range(area[1], area[3]) for x in range(area[0], area[2])
+                  if before.at(origin[0] + x, origin[1] + y) != after.at(origin[0] + x, origin[1] + y)]
+        where = (f" at {min(p[0] for p in differ)}, {min(p[1] for p in differ)} to "
+                 f"{max(p[0] for p in differ)}, {max(p[1] for p in differ)}") if differ else ""
+        check(not differ, f"{what}: {len(differ)} pixels of {part} {area}{where} differ from the table "
+                          f"painted afresh ({name}.png)")
 
 
 class SoloDeal(sh.Series):
@@ -62,8 +69,8 @@ def schafkopf(harness):
             harness.send("reset", 0)
         s = SoloDeal(harness, size).deal(sh.SOLO_DEAL, sh.SOLO_HANDS, True)
         first = False
-        hand_as_painted_afresh(harness, bounds([s[f"own{i}"] for i in range(8)]),
-                               f"Schafkopf size {size}: the hand after the deal")
+        as_painted_afresh(harness, [("the hand", bounds([s[f"own{i}"] for i in range(8)]))] + plates(s, range(4)),
+                          f"Schafkopf size {size}: after the deal")
 
 
 def doppelkopf(harness):
@@ -81,8 +88,8 @@ def doppelkopf(harness):
             game.menu(dg.GAME_MENU, dg.MENU_NEW_DEAL, "Game > New Deal")
         s = harness.wait(lambda s: s["dkphase"][0] == dg.DEAL and s["waitdepth"][0] == 0 and s["dkitem101"][0]
                          and s["dkitem101"][1] and s["size"][0] == size, f"Doppelkopf size {size}: the reservations asked")
-        hand_as_painted_afresh(harness, bounds([s[f"dkown{i}"] for i in range(12)]),
-                               f"Doppelkopf size {size}: the hand after the deal")
+        as_painted_afresh(harness, [("the hand", bounds([s[f"dkown{i}"] for i in range(12)]))] + plates(s, range(4)),
+                          f"Doppelkopf size {size}: after the deal")
         # Back to no game, so that the next size deals anew.
         harness.send("reset", 0)
 
@@ -97,8 +104,8 @@ def skat(harness):
         harness.click(s["origin"][0] + 20, s["origin"][1] + 200)
         s = harness.wait(lambda s: s["skat"][0] == sg.AUCTION and sg.game(s)["waits"] == 0 and
                          s.get("movies", [0])[0] == 0, f"Skat size {size}: the auction after the deal")
-        hand_as_painted_afresh(harness, bounds([s[f"skhand{i}"] for i in range(10)]),
-                               f"Skat size {size}: the hand after the deal")
+        as_painted_afresh(harness, [("the hand", bounds([s[f"skhand{i}"] for i in range(10)]))] + plates(s, (0, 1, 3)),
+                          f"Skat size {size}: after the deal")
 
 
 def run(harness):
