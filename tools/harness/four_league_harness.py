@@ -672,10 +672,12 @@ class DoppelkopfCupLine:
 
 
 class SchafkopfCupLine:
-    """The Schafkopf line of a tournament: the pairing's games are the league run's fixed deals
-    in turn (the player's Call Game, a computer seat's solo), the first dealt by a click on the
-    table or New Deal, played by the mouse alone, each card held against the director and each
-    game's money against the tariff."""
+    """The Schafkopf line of a tournament: every game of a pairing is the league run's fixed
+    deal of the player's Call Game, won with its partner, so that the player ends each pairing
+    level with its partner at the top and goes first as the lower seat: through every round to
+    the final's first place and the pot (the league run plays the computer seat's solo). The
+    first game is dealt by a click on the table or New Deal, each played by the mouse alone,
+    each card held against the director and each game's money against the tariff."""
 
     name = "Schafkopf"
 
@@ -705,8 +707,8 @@ class SchafkopfCupLine:
 
     def play_games(self):
         totals = [0, 0, 0, 0]
-        for number in range(lh.FEWEST_GAMES):
-            deal, hands, solo = SchafkopfLeague.DEALS[number % len(SchafkopfLeague.DEALS)]
+        for _ in range(lh.FEWEST_GAMES):
+            deal, hands, solo = SchafkopfLeague.DEALS[0]
             first = self.series.state()["phase"][0] == 0
             totals = self.series.play_deal(deal, hands, solo, first, totals)
         return totals
