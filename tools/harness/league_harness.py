@@ -13,8 +13,8 @@ right click, bids by the buttons and the bid list (each once the table shows the
 at a director's table the controls stay open while the other seats bid, and a click before the
 turn is no move), the game by the game list and Play, boxes and menus by clicks, the side windows
 by the Windows menu. Keys only where a player types: the saved league's file name in the Open
-dialog, the numbers in the Entry dialog. After every card they hold the table against the
-director: the cards on the table are the director's trick, the player's hand the cards the
+dialog, the numbers in the Entry dialog, Ctrl+S. After every card they hold the table against
+the director: the cards on the table are the director's trick, the player's hand the cards the
 director says the player holds. The first game the player declares is given up by Game > Give
 up. Each game's booking is held against the rules worked out here from the deal, the declarer's
 cards and the tricks (the matadors, the multipliers, a given-up game lost at twice its value):
@@ -30,7 +30,11 @@ The harness program starts a Skat league of three (the player and two computer p
 a pairing) at the Skat table and saves it as league.dat; the table then leaves the league. The
 player opens the file by File > Open, which seats the player at the league's table again; the
 player bids, declares and plays the four games by the mouse alone, and the table's plates name
-the pairing's players.
+the pairing's players. The first time the auction comes to the player after a bid, the player
+presses Ctrl+S and then chooses File > Save As: each is refused by a box that says why (the
+file could not hold the bids since the deal), Save As before any file dialog; a click on OK
+closes it, league.dat and every other file stay as they were, and the auction goes on from the
+same moment.
 The Windows menu's "Game Day Results in League" shows the pairing "in Game" while it is played
 and "played" after it; its "League Table" shows the three players with the standings the games
 give. Game > Next Pairing then answers "Sorry, I don't have a new pairing for you!", and Game >
@@ -111,6 +115,12 @@ ROOM_SCENE = 7
 
 ANIMATION_BOX = "with Animation"
 SKAT_SCORE = 805
+# File > Save As; its refusal while a deal at the director's table is under way (File > Save,
+# by Ctrl+S, gives the same box), under the caption of a refusal.
+SAVE_AS = 1005
+UNSAVABLE_DEAL = ("The game at the director's table cannot be saved while its deal is under way: the bids and "
+                  "cards since the deal would be lost. Save before the first bid or once the game is booked.")
+REFUSAL_CAPTION = "Stop"
 
 
 def cash_of(s):
@@ -333,6 +343,9 @@ def the_end_order(h, clicker, names, totals, once=False):
 
 
 class League(ss.SkatSeries):
+    # The league tries File > Save and Save As once in an auction (refused_saves).
+    tries_saves = True
+
     def __init__(self, harness, args):
         super().__init__(harness, args)
         # A series is played by the mouse alone, as a new player plays it: each card by a
@@ -357,10 +370,80 @@ class League(ss.SkatSeries):
     def await_turn(self, s, count):
         """At a table the director runs the auction's controls stay open while the other seats
         bid, and a click before the player's turn is no move: the player waits for the turn the
-        table shows (the seat to move), or for the auction's end, before answering."""
-        return self.rest(lambda t: t["skat"][0] != ss.DEAL or t["skseries"][0] != count or t["skturn"][0] == 0 or
-                         ss.usable(t, ss.TAKE_SKAT) or ss.usable(t, ss.HAND_BUTTON),
-                         "the player's turn in the auction")
+        table shows (the seat to move), or for the auction's end, before answering. The first
+        time the turn comes after a bid, the player tries to save (see refused_saves)."""
+        s = self.rest(lambda t: t["skat"][0] != ss.DEAL or t["skseries"][0] != count or t["skturn"][0] == 0 or
+                      ss.usable(t, ss.TAKE_SKAT) or ss.usable(t, ss.HAND_BUTTON),
+                      "the player's turn in the auction")
+        if self.tries_saves and not getattr(self, "saves_refused", False) and s["skat"][0] == ss.DEAL and \
+                s["skseries"][0] == count and s["skturn"][0] == 0 and s["skturn"][1] >= 18:
+            self.saves_refused = True
+            s = self.refused_saves(s)
+        return s
+
+    # ---- saving while the deal is under way ------------------------------------------------
+
+    def refused_saves(self, s):
+        """In the auction, a bid said and the player to answer: the file cannot hold the bids
+        since the deal, so File > Save by Ctrl+S and File > Save As by the menu are each refused
+        by a box with the reason (Save As before its file dialog), closed by a click on its OK.
+        No file is written or changed, and the table shows the same moment after both."""
+        work = self.args.work
+        path = os.path.join(work, "league.dat")
+        saved, files = sg.read(path), sg.written_files(work)
+        moment = self.moment(s)
+        started = time.time()
+        # The table's window active, as after the player's clicks on it (a click on the table
+        # leaves no control with the keys: the menu's keys go to the window itself).
+        self.give_table_the_keyboard()
+        self.h.key("ctrl+s")
+        self.refusal("File > Save by Ctrl+S")
+        self.menus().choose(SAVE_AS)
+        self.refusal("File > Save As by the menu")
+        changed = sorted(name for name, stamp in sg.written_files(work).items() if files.get(name) != stamp)
+        same = sg.read(path) == saved
+        check(not changed and same, f"the refused saves wrote or changed files: {changed}, league.dat "
+                                    f"{'the same' if same else 'changed'}")
+        after = self.rest(lambda t: True, "the auction after the refused saves")
+        check(self.moment(after) == moment, f"the refused saves changed the table: {moment} -> {self.moment(after)}")
+        print(f"the saves in the auction (bid {s['skturn'][1]}): both refused, no file written, the auction as "
+              f"before ({time.time() - started:.1f} s)", flush=True)
+        return after
+
+    @staticmethod
+    def moment(s):
+        return {key: s[key] for key in ("skat", "sktable", "skrow", "skseries", "skturn")}
+
+    def refusal(self, what):
+        """The refusal's box, with no file dialog before or with it; the first click on its OK
+        closes it, and no file dialog follows."""
+        def shown(view):
+            if self.menus().file_dialog(view):
+                return "dialog"
+            return th.find_box(view, UNSAVABLE_DEAL[:40])
+
+        box = th.wait_windows(self.h, shown, f"{what}: the refusal", timeout=15)
+        if box == "dialog":
+            check(False, f"{what}: a file dialog came for a game that cannot be saved")
+            sys.exit(f"{what}: a file dialog instead of the refusal")
+        texts = [c["text"].strip() for c in box["controls"] if c["kind"] == "Static" and c["text"].strip()]
+        check(texts == [UNSAVABLE_DEAL], f"{what}: the box says {texts}")
+        check(box["title"] == REFUSAL_CAPTION, f"{what}: the box's caption is {box['title']!r}")
+        ok = next((c for c in box["controls"] if c["kind"] == "Button" and c["text"].replace("&", "") == "OK"), None)
+        buttons = [c["text"] for c in box["controls"] if c["kind"] == "Button"]
+        if not check(ok is not None and len(buttons) == 1, f"{what}: the box's buttons are {buttons}, not OK alone"):
+            sys.exit(f"{what}: no OK to close the refusal")
+        self.h.click(*centre(ok["rect"]))
+        end = time.time() + 10
+        while time.time() < end:
+            view = th.read_windows(self.h)
+            if view and not th.find_box(view, UNSAVABLE_DEAL[:40]):
+                break
+            time.sleep(0.1)
+        else:
+            check(False, f"{what}: the refusal is still open 10 s after the first click on its OK")
+            self.answer_box(UNSAVABLE_DEAL[:40], "OK")
+        self.menus().no_file_dialog(0.5, f"{what}: after the refusal")
 
     # ---- the file ------------------------------------------------------------------------
 
@@ -599,6 +682,7 @@ class League(ss.SkatSeries):
         self.give_up_pending = True
         totals, s = self.play_games(s, GAMES_PER_PAIRING, "the league")
         check(getattr(self, "given_up", False), "the player declared no game in the league to give up")
+        check(getattr(self, "saves_refused", False), "the player's turn never came after a bid: no save was tried")
         self.end_pairing(s, GAMES_PER_PAIRING, "the league")
         self.check_pairing_sheet(totals)
         shown, status = self.pairing_status("the pairings after the game")
@@ -741,6 +825,8 @@ class Tournament(League):
     the rules; the pairings window shows the player's pairing "in Game" during it and "played" after it
     with the seats' sums and places, the tournament window books the same. Next Game Day
     changes the rounds to the final and "The End"; the capital is the ledger's."""
+
+    tries_saves = False
 
     def run(self):
         h = self.h

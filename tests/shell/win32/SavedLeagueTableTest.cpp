@@ -101,6 +101,7 @@ class SavedLeagueTableTest : public RunningShell {
         // case here looks at the pace.
         gSettings->body.cardDelay = 0;
         SetGameFileDialog([this](bool, const std::string&, std::string* chosen) {
+            ++dialogs_;
             if (answers_.empty())
                 return false;
             *chosen = answers_.front();
@@ -201,6 +202,7 @@ class SavedLeagueTableTest : public RunningShell {
 
     std::string folder_;
     std::deque<std::string> answers_;
+    int dialogs_ = 0; // file dialogs asked for
 };
 
 TEST_F(SavedLeagueTableTest, ALeagueSavedAtItsTableOpensAgainAndItsGamesStillCount) {
@@ -611,7 +613,8 @@ std::vector<std::uint8_t> DirectorsHand(SkatController& dealt, int seat) {
 // that moment with the same deal: the director's table deals the file's cards again, and the
 // player holds the same ten. Once a bid is said (up to the game's booking) a file could not hold
 // the bids and cards since the deal, and the save is refused with a message before anything is
-// written. Either way the game plays on to its booking.
+// written; Save As is refused with it before it asks for a name. Either way the game plays on to
+// its booking.
 TEST_F(SavedLeagueTableTest, ASkatLeagueSavedInItsAuctionOpensAtThatMomentOrIsRefused) {
     for (const AuctionMoment& moment : kAuctionMoments) {
         SCOPED_TRACE(moment.name);
@@ -680,6 +683,15 @@ TEST_F(SavedLeagueTableTest, ASkatLeagueSavedInItsAuctionOpensAtThatMomentOrIsRe
             ASSERT_FALSE(RecordedAlerts().empty()) << "the refusal is told";
             EXPECT_NE(RecordedAlerts().front().text.find("cannot be saved"), std::string::npos)
                 << RecordedAlerts().front().text;
+            // Save As is refused the same way, before it asks for a name.
+            answers_.push_back(Path());
+            dialogs_ = 0;
+            EXPECT_FALSE(SaveGameAs());
+            answers_.clear();
+            EXPECT_EQ(dialogs_, 0) << "no file dialog for a save that cannot be made";
+            EXPECT_EQ(GetFileAttributesA(Path().c_str()), INVALID_FILE_ATTRIBUTES);
+            ASSERT_EQ(RecordedAlerts().size(), 2u);
+            EXPECT_EQ(RecordedAlerts().back().text, RecordedAlerts().front().text);
             EXPECT_EQ(LocalSeatFlow(*gDirector, nullptr), flow) << "the deal goes on";
             EXPECT_EQ(flow->Auction().Moves().size(), moves);
             EXPECT_EQ(flow->Stage(), stage);
