@@ -5,11 +5,10 @@
 
 #include "engine/CardCodes.h"
 #include "games/doppelkopf/DoppelkopfController.h"
-#include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
-#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Alerts.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
@@ -113,33 +112,17 @@ DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
     return table;
 }
 
-DirectorTableBidding::DirectorTableBidding(FourSeatTableFlow& flow, int gameKind,
-                                           bool personsPassed)
-    : flow_(flow), kept_(flow.Rounds()),
-      schafkopf_(GameKindOf(gameKind) == GameKind::kSchafkopf
-                     ? dynamic_cast<SchafkopfController*>(flow.Controller())
-                     : nullptr,
-                 SchafkopfBidding::kAskingOnly),
-      doppelkopf_(flow.Controller()) {
-    if (schafkopf_.Controller()) {
-        schafkopf_.StartQuestion();
-        flow.SetRounds(&schafkopf_);
-        return;
-    }
-    doppelkopf_.PassedPersons(personsPassed);
-    doppelkopf_.Restart();
-    flow.SetRounds(&doppelkopf_);
-}
-
-DirectorTableBidding::~DirectorTableBidding() {
-    flow_.SetRounds(kept_);
-}
-
-DealStart DirectorTableBidding::Bid() {
-    if (!flow_.Controller() || !BidComputerSeats(flow_) ||
-        (schafkopf_.Controller() && AllPassed(*flow_.Controller())))
+DealStart BidDirectorTable(FourSeatTableFlow& flow, int gameKind, bool personsPassed) {
+    DoppelkopfController* table = flow.Controller();
+    FourSeatRounds* rounds = flow.Rounds();
+    if (!table || !rounds)
         return DealStart::kSkip;
-    return flow_.Stage() == FourSeatStage::kTrickPlay ? DealStart::kPlay : DealStart::kEndNow;
+    rounds->StartAsking(personsPassed);
+    const bool schafkopf = GameKindOf(gameKind) == GameKind::kSchafkopf &&
+                           dynamic_cast<SchafkopfController*>(table) != nullptr;
+    if (!BidComputerSeats(flow) || (schafkopf && AllPassed(*table)))
+        return DealStart::kSkip;
+    return flow.Stage() == FourSeatStage::kTrickPlay ? DealStart::kPlay : DealStart::kEndNow;
 }
 
 AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal) {
@@ -151,13 +134,13 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
     DoppelkopfController* table = flow.Controller();
     if (!table || !table->player)
         return AutoGame::kSkipped;
+    flow.KeepRoundsMadeBy(&MakeAskingRounds);
     if (deal)
         flow.Deal(false);
     else
         flow.BeginDeal();
     table->bids[0] = 0;
-    DirectorTableBidding bidding(flow, gameKind, false);
-    switch (bidding.Bid()) {
+    switch (BidDirectorTable(flow, gameKind, false)) {
     case DealStart::kSkip:
         return AutoGame::kSkipped;
     case DealStart::kPlay:

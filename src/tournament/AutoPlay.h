@@ -5,9 +5,6 @@
 
 #include <cstdint>
 
-#include "games/doppelkopf/DoppelkopfRounds.h"
-#include "games/schafkopf/SchafkopfRounds.h"
-
 struct SettingsBody;
 struct DoppelkopfOptions;
 struct SchafkopfOptions;
@@ -27,30 +24,15 @@ DoppelkopfController* MakeFourSeatController(int gameKind, SettingsBody* rules,
 // answer where it was due).
 enum class DealStart { kPlay, kEndNow, kSkip };
 
-// The bidding of a dealt game at a director's table, through the table's flow and the line's
-// rounds: the computer seats answer by their own judgement; with personsPassed the persons'
-// seats passed before the asking (their relays reported it), else a person's seat to answer
-// holds the bidding up. Schafkopf asks every seat the first question
-// and steps once (the director's asking); Doppelkopf asks its questions in turn up to the game
-// they chose (the card exchange and the throw-in included). The flow's own rounds are set
-// again when the bidding goes.
-class DirectorTableBidding {
-  public:
-    DirectorTableBidding(FourSeatTableFlow& flow, int gameKind, bool personsPassed);
-    ~DirectorTableBidding();
-    DirectorTableBidding(const DirectorTableBidding&) = delete;
-    DirectorTableBidding& operator=(const DirectorTableBidding&) = delete;
-
-    // The seats answer through the flow up to the game they chose (kSkip: a seat to answer gave
-    // none).
-    DealStart Bid();
-
-  private:
-    FourSeatTableFlow& flow_;
-    FourSeatRounds* kept_;
-    SchafkopfRounds schafkopf_;
-    DoppelkopfRounds doppelkopf_;
-};
+// The bidding of a dealt game at a director's table, through the table's flow and the rounds
+// it keeps for the deal: the computer seats answer by their own judgement; with personsPassed
+// the persons' seats passed before the asking (their relays reported it to the same rounds),
+// else a person's seat to answer holds the bidding up. Schafkopf asks every seat the first
+// question and steps once (the director's asking); Doppelkopf asks its questions in turn up to
+// the game they chose (the card exchange and the throw-in included). The seats answer through
+// the flow up to the game they chose (kSkip: a seat to answer gave none, or the flow keeps no
+// rounds).
+DealStart BidDirectorTable(FourSeatTableFlow& flow, int gameKind, bool personsPassed);
 
 enum class AutoGame {
     kBooked,  // played (or ended before play) and listed
@@ -62,8 +44,8 @@ enum class AutoGame {
 // nobody takes leads to). A deal where a seat gives no answer or card (a person's seat) is
 // left unbooked.
 AutoGame PlayAutomaticGame(DoppelkopfController& table, int gameKind, bool deal);
-// The same through the table's flow (a director's table keeps one); the flow's own rounds, if
-// any, are set again afterwards.
+// The same through the table's flow (a director's table keeps one). The flow keeps the line's
+// asking rounds for its deals from then on (rounds a caller had set on it are no longer asked).
 AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal);
 
 // The controller of the director's automatic play, made on first use and kept.

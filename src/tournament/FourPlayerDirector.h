@@ -88,7 +88,8 @@ class FourPlayerDirector : public WindowedDirector {
     SchafkopfOptions* optionsB = nullptr;
 
     // The flow of the four-seat table's deals (made on first use, over the row's
-    // controller): the director's tricks and bookings at the table go through it.
+    // controller): the director's bidding, tricks and bookings at the table go through it. At
+    // a table the director asks (not the pane's) it keeps each deal's rounds, made as it deals.
     static FourSeatTableFlow& FlowOf(TableRow& row);
 
   private:

@@ -2,8 +2,7 @@
 // the present players' tables show it, and the players' answers back to the director.
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
-#include "games/schafkopf/SchafkopfController.h"
-#include "games/schafkopf/SchafkopfRounds.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "platform/Alerts.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
@@ -40,8 +39,8 @@ SeatSignalObserver& Observer() {
 }
 
 // The signal that tells the other seats what the seat at position answered in the current
-// question of the reservations.
-int SignalCode(DoppelkopfController& table, int position) {
+// question of the reservations, as the table's rounds report it.
+int SignalCode(DoppelkopfController& table, DoppelkopfRounds& rounds, int position) {
     const int phase = table.biddingPhase;
     if (phase == kDkPhaseExchange) {
         if (position == table.exchangeSeat)
@@ -54,7 +53,7 @@ int SignalCode(DoppelkopfController& table, int position) {
     if (phase != kDkPhaseReservations && phase != kDkPhaseRequiredSolo &&
         phase != kDkPhaseSolo && phase != kDkPhaseMarriage)
         return kSignalNothing;
-    const int reservation = DoppelkopfRounds(&table).ReportSeatAnswer(position);
+    const int reservation = rounds.ReportSeatAnswer(position);
     if (phase == kDkPhaseReservations)
         return reservation;
     const auto word = static_cast<std::uint32_t>(reservation);
@@ -79,7 +78,8 @@ int FourPlayerDirector::AnnounceReservations(TableRow& row) {
         return kAlreadySent;
     row.announced = 1;
     auto* table = dynamic_cast<DoppelkopfController*>(row.controller);
-    if (!table) {
+    auto* rounds = table ? dynamic_cast<DoppelkopfRounds*>(FlowOf(row).Rounds()) : nullptr;
+    if (!rounds) {
         DebugBox("Reservations without a four-seat table", row.pairing);
         return kAlreadySent;
     }
@@ -88,7 +88,7 @@ int FourPlayerDirector::AnnounceReservations(TableRow& row) {
             continue;
         if (!row.missing[position])
             return kAlreadySent; // the present seat reports itself
-        const int code = SignalCode(*table, position);
+        const int code = SignalCode(*table, *rounds, position);
         row.reported[position] = 1;
         for (int seat = 0; seat < kFourSeats; ++seat)
             if (!row.missing[seat])
@@ -130,21 +130,17 @@ void FourPlayerDirector::ReceiveSeatSignal(int player, int signal) {
         ReportTableFault("seat signal of a seat the director does not ask", player);
         return;
     }
-    auto& table = *static_cast<DoppelkopfController*>(row->controller);
     if (signal >= 0 && signal <= kLastPositionSignal) {
         if (signal != kSignalNoReservation || row->state != kFourSeatReservations ||
             row->reported[seat]) {
             ReportTableFault("reservation answer refused", signal);
             return;
         }
-        // The line's rounds take the person's pass; at Schafkopf they ask the computer seats
+        // The deal's rounds take the person's pass; at Schafkopf they ask the computer seats
         // once every person has passed.
         std::vector<FourSeatEvent> events;
-        if (auto* schafkopf = dynamic_cast<SchafkopfController*>(&table))
-            SchafkopfRounds(schafkopf, SchafkopfBidding::kAskingOnly)
-                .Apply(FourSeatMove::Answer(seat, kBidNo), events);
-        else
-            DoppelkopfRounds(&table).TakeReportedPass(seat, events);
+        if (FourSeatRounds* rounds = FlowOf(*row).Rounds())
+            rounds->TakeReportedPass(seat, events);
         row->reported[seat] = 1;
         row->announced = 0; // the next step tells the other seats' answers
         return;

@@ -6,6 +6,7 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
@@ -409,7 +410,7 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
     FourSeatTableFlow& flow = FlowOf(row);
     flow.BeginDeal();
     // Every person passed before the director asks the computer seats.
-    switch (DirectorTableBidding(flow, series.gameKind, true).Bid()) {
+    switch (BidDirectorTable(flow, series.gameKind, true)) {
     case DealStart::kSkip:
         DealAgain(row);
         TellPersonsDeal(row, 0);
@@ -649,8 +650,13 @@ void FourPlayerDirector::TellPersonsTurn(const TableRow& row, int seat) {
 }
 
 FourSeatTableFlow& FourPlayerDirector::FlowOf(TableRow& row) {
-    if (!row.flow)
+    if (!row.flow) {
         row.flow = std::make_shared<FourSeatTableFlow>();
+        // The pane bids the player's own table with its rounds; at the others the director
+        // asks, and the flow keeps each deal's rounds for every door of the table.
+        if (!row.atLocalPane)
+            row.flow->KeepRoundsMadeBy(&MakeAskingRounds);
+    }
     row.flow->Attach(dynamic_cast<DoppelkopfController*>(row.controller));
     return *row.flow;
 }

@@ -240,7 +240,10 @@ TEST_F(AutoPlayTest, EachComputerGameIsBookedOrSkippedAsBefore) {
 }
 
 // A person's seat gives the automatic play no answer or card: the deal is not booked (a game
-// half played, or not at all, would move the totals), and the flow keeps the rounds it had.
+// half played, or not at all, would move the totals). The bidding went through the rounds the
+// flow keeps for the deal, whatever rounds were set on it before: they stand where it stopped
+// (Doppelkopf at the person's answer; Schafkopf's asking counts the person as passing and is
+// over).
 TEST_F(AutoPlayTest, ADealWithAPersonsSeatIsNotBooked) {
     for (int kind : {kAutoDoppelkopf, kAutoSchafkopf}) {
         SCOPED_TRACE(kind);
@@ -258,9 +261,17 @@ TEST_F(AutoPlayTest, ADealWithAPersonsSeatIsNotBooked) {
         for (FourSeatRounds* kept :
              {static_cast<FourSeatRounds*>(nullptr), static_cast<FourSeatRounds*>(&own)}) {
             flow.SetRounds(kept);
-            for (int deal = 0; deal < 8; ++deal)
+            for (int deal = 0; deal < 8; ++deal) {
                 EXPECT_EQ(PlayAutomaticGame(flow, kind, true), AutoGame::kSkipped) << deal;
-            EXPECT_EQ(flow.Rounds(), kept);
+                const FourSeatRounds* rounds = flow.Rounds();
+                ASSERT_NE(rounds, nullptr);
+                EXPECT_NE(rounds, &own);
+                if (kind == kAutoDoppelkopf) {
+                    EXPECT_EQ(rounds->SeatToMove(), 2) << deal;
+                } else {
+                    EXPECT_FALSE(rounds->IsBidding()) << deal;
+                }
+            }
         }
         const GameListHeader& head = *GameListHead(table->gameListHandle);
         EXPECT_EQ(head.count, 0);

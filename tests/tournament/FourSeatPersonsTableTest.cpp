@@ -411,6 +411,52 @@ TEST_P(FourSeatPersonsTableTest, TheTableWaitsForEveryPerson) {
     EXPECT_EQ(Row().state, kFourSeatReservations) << "the next deal";
 }
 
+// Each deal's bidding has one home, the rounds the table's flow keeps from the deal to the
+// first card: the person's pass that its relay reports is taken by them (Schafkopf's rounds
+// record the person's "No" at every deal, not only at the first), and the director's asking
+// after every Continue goes on in the same rounds, which the trick play then finds over.
+TEST_P(FourSeatPersonsTableTest, EveryDealsAnswersGoToTheFlowsOwnRounds) {
+    const Case c = GetParam();
+    SeedRandom(11);
+    OpenPersonsTable(c.kind, c.seat);
+    const FourSeatRounds* dealRounds = nullptr;
+    int passes = 0, games = 0;
+    for (int step = 0; step < 5000 && games < 3; ++step) {
+        TableRow& row = Row();
+        FourSeatTableFlow& flow = FourPlayerDirector::FlowOf(row);
+        if (row.state == kFourSeatReservations && !row.reported[c.seat]) {
+            dealRounds = flow.Rounds();
+            ASSERT_NE(dealRounds, nullptr) << "the deal's rounds are the flow's from the deal on";
+            ASSERT_TRUE(dealRounds->IsBidding());
+            director.ReceiveSeatSignal(player, 0);
+            ASSERT_EQ(Row().reported[c.seat], 1);
+            EXPECT_EQ(flow.Rounds(), dealRounds);
+            if (c.kind == kSchafkopf) {
+                EXPECT_EQ(static_cast<SchafkopfController&>(Table()).GetBid(c.seat), kBidNo)
+                    << "pass " << passes;
+            }
+            ++passes;
+        } else if (row.state == kFourSeatAfterReservations && !row.ready[c.seat]) {
+            director.SeatReady(player);
+            if (Row().state == kFourSeatReservations)
+                continue; // nobody plays: dealt again
+            ASSERT_EQ(flow.Rounds(), dealRounds) << "the asking went on in the deal's rounds";
+            EXPECT_FALSE(dealRounds->IsBidding());
+            EXPECT_NE(flow.Stage(), FourSeatStage::kBidding);
+            ++games;
+        } else if (row.state == kTableTrickPlay && row.waiting) {
+            PlayFirstLegalCard(c.seat);
+        } else if (row.state == kTableGameEnd && !row.acknowledged[c.seat]) {
+            director.SeatAcknowledged(player);
+        } else {
+            director.IdleTick();
+        }
+    }
+    EXPECT_EQ(games, 3);
+    EXPECT_GE(passes, 3);
+    EXPECT_EQ(DebugReports(), 0);
+}
+
 // Each deal reaches every person at the table in the person's own order: its own hand first,
 // the seats after it, the seat before it as the fourth hand; the dealer and the names as it
 // sees them. The first deal starts the person's list, the next goes on with one game played.

@@ -82,6 +82,11 @@ void DoppelkopfRounds::Restart() {
     settled_ = ended_ = false;
 }
 
+void DoppelkopfRounds::StartAsking(bool personsPassed) {
+    PassedPersons(personsPassed);
+    Restart();
+}
+
 int DoppelkopfRounds::SeatToMove() const {
     if (!IsBidding() || !IsAnswerQuestion(Question()) || RoundOver())
         return -1;

@@ -63,6 +63,8 @@ class DoppelkopfRounds : public FourSeatRounds {
     std::vector<FourSeatMove> LegalMoves(int seat) const override;
     bool Apply(const FourSeatMove& move, std::vector<FourSeatEvent>& events) override;
     bool PlayComputerMove(std::vector<FourSeatEvent>& events) override;
+    // The director's asking: PassedPersons as given, and the current question asked afresh.
+    void StartAsking(bool personsPassed) override;
 
     // The current question is asked afresh from the trick leader (a table shown again). A new
     // question, and the reservations of a new deal, start from the leader by themselves.
@@ -96,7 +98,7 @@ class DoppelkopfRounds : public FourSeatRounds {
     int BeginOwedSolo();
     // A person's "No reservation" that the seat's relay reports to the director, who keeps
     // the order and tells the other seats: the answer is set and nothing else is judged.
-    bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events);
+    bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) override;
     // The table's "Continue" once a round is over: the bidding steps on (a computer seat that
     // picked up gives its cards at once). partner: the seat that picked up, -1 none.
     DoppelkopfStep StepAfterRound(int* partner, std::vector<FourSeatEvent>& events);

@@ -26,7 +26,33 @@ void FourSeatTableFlow::Attach(FourSeatController* controller) {
         return;
     base = controller;
     table = dynamic_cast<DoppelkopfController*>(controller);
+    MakeKeptRounds();
     BeginDeal();
+}
+
+void FourSeatTableFlow::SetRounds(FourSeatRounds* bidding) {
+    roundsMaker = nullptr;
+    keptRounds.reset();
+    rounds = bidding;
+}
+
+void FourSeatTableFlow::KeepRoundsMadeBy(RoundsMaker maker) {
+    if (!maker) {
+        SetRounds(nullptr);
+        return;
+    }
+    if (maker == roundsMaker)
+        return;
+    roundsMaker = maker;
+    MakeKeptRounds();
+}
+
+// The deal's rounds are made afresh: a deal's rounds remember how far its questions went.
+void FourSeatTableFlow::MakeKeptRounds() {
+    if (!roundsMaker)
+        return;
+    keptRounds = table ? roundsMaker(table) : nullptr;
+    rounds = keptRounds.get();
 }
 
 void FourSeatTableFlow::BeginDeal() {
@@ -42,6 +68,7 @@ void FourSeatTableFlow::BeginDeal() {
 void FourSeatTableFlow::Deal(bool keepCards) {
     if (base)
         base->NewDeal(keepCards);
+    MakeKeptRounds();
     BeginDeal();
 }
 

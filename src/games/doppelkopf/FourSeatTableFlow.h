@@ -1,6 +1,6 @@
 // The flow of one deal at a four-seat table (Doppelkopf, and Schafkopf, whose controller is a
-// Doppelkopf one): the bidding rounds (the line's FourSeatRounds, while they are set), the trick
-// play and the booking at the end.
+// Doppelkopf one): the bidding rounds (the line's FourSeatRounds: a table pane's own, set on
+// the flow, or rounds the flow keeps for each deal), the trick play and the booking at the end.
 // The table on the screen, the director's tables and the computer-only games drive a deal
 // through this one object: it answers where the deal stands and whose move is due, takes a
 // person's card, announcement or claim through one door (Apply), plays the computer seats'
@@ -11,6 +11,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "games/common/GameController.h"
@@ -32,9 +33,17 @@ class FourSeatTableFlow {
     void Attach(FourSeatController* controller);
     DoppelkopfController* Controller() const { return table; }
     // The line's bidding rounds; null: the bidding is the controller's own business and the
-    // flow starts with the trick play.
-    void SetRounds(FourSeatRounds* bidding) { rounds = bidding; }
+    // flow starts with the trick play. Rounds set here are the caller's (a table pane's own);
+    // the flow keeps none of its own from then on.
+    void SetRounds(FourSeatRounds* bidding);
     FourSeatRounds* Rounds() const { return rounds; }
+    // The flow keeps rounds of its own, as a table whose order another keeps does (the
+    // director's tables, the computer-only games): the maker makes the line's rounds over the
+    // controller as the flow deals (and when it takes another controller), and the flow keeps
+    // them as its rounds for the whole deal, so that every door answers to them. Made now when
+    // the flow kept none from this maker.
+    using RoundsMaker = std::unique_ptr<FourSeatRounds> (*)(DoppelkopfController* controller);
+    void KeepRoundsMadeBy(RoundsMaker maker);
     // A new deal: nothing booked, no events.
     void BeginDeal();
     // Deals the controller's cards (the same cards again when keepCards) and begins the deal's
@@ -138,6 +147,8 @@ class FourSeatTableFlow {
 
   private:
     static bool IsSeat(int seat) { return seat >= 0 && seat < 4; }
+    // With a maker: the rounds the flow keeps are made anew over the controller.
+    void MakeKeptRounds();
     bool InTrickPlay() const;
     // Some card of the current trick is down and a place is still empty.
     bool IsTrickUnderWay() const;
@@ -163,6 +174,8 @@ class FourSeatTableFlow {
     FourSeatController* base = nullptr;
     DoppelkopfController* table = nullptr; // the same controller, when it is a line's
     FourSeatRounds* rounds = nullptr;
+    RoundsMaker roundsMaker = nullptr;
+    std::unique_ptr<FourSeatRounds> keptRounds; // the deal's rounds that the maker made
     bool booked = false;
     bool ended = false; // a claim, a give-up or a concession through the door ended the game
     bool moneyBooked = false;

@@ -112,4 +112,18 @@ class FourSeatRounds {
         (void)events;
         return false;
     }
+
+    // --- a table whose order another keeps (the director's tables, the computer-only games) ---
+    // The asking begins: the current question is put to the seats afresh, and the computer
+    // seats then answer through PlayComputerMove. personsPassed: the persons' seats passed
+    // before the asking (their relays reported it); else a person's seat to answer holds the
+    // asking up where the line asks it.
+    virtual void StartAsking(bool personsPassed) { (void)personsPassed; }
+    // A person's pass to the deal's first question, reported by the seat's relay before the
+    // asking: taken whoever is due, and nothing else is judged; false when it is not taken.
+    virtual bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) {
+        (void)seat;
+        (void)events;
+        return false;
+    }
 };

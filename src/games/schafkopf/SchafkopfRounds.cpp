@@ -271,6 +271,16 @@ void SchafkopfRounds::StartQuestion() {
     }
 }
 
+void SchafkopfRounds::StartAsking(bool personsPassed) {
+    (void)personsPassed;
+    StartQuestion();
+}
+
+bool SchafkopfRounds::TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) {
+    return bidding == SchafkopfBidding::kAskingOnly &&
+           Apply(FourSeatMove::Answer(seat, kBidNo), events);
+}
+
 void SchafkopfRounds::NameOwedSolo() {
     if (!controller)
         return;

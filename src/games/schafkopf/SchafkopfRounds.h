@@ -46,6 +46,11 @@ class SchafkopfRounds final : public FourSeatRounds {
     bool PlayComputerMove(std::vector<FourSeatEvent>& events) override;
     // The table's "Continue": the controller steps its bidding to the next question.
     bool NextQuestion(std::vector<FourSeatEvent>& events) override;
+    // The director's asking: the question is started (StartQuestion). Asking only, the persons
+    // always count as having answered before it, whatever personsPassed says.
+    void StartAsking(bool personsPassed) override;
+    // Asking only: the person's "No" (Apply's only answer there); false at a table in dialogue.
+    bool TakeReportedPass(int seat, std::vector<FourSeatEvent>& events) override;
 
     // The table puts the controller's current question to the seats: they answer from the
     // leader. Call it once as a question opens (a new deal, a step of the bidding).
