@@ -53,7 +53,7 @@ check = th.check
 
 SCHAFKOPF_GIVE_UP, DOPPELKOPF_GIVE_UP, DOPPELKOPF_NEW_DEAL = 409, 1207, 1204
 # The marriage deal's game word and the seat that holds both Club Queens.
-MARRIAGE, MARRIAGE_HOLDER, GAME_BITS = 0x2000, 1, 0x23FFF
+MARRIAGE, MARRIAGE_HOLDER, GAME_BITS = 0x2000, 3, 0x23FFF
 GIVE_UP_QUESTION = "Do you really want to give up the game?"
 I_PLAY, NO, READY = 130, 131, 140
 GAME_LIST = 139

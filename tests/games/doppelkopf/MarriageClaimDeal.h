@@ -2,10 +2,11 @@
 // seat 0, for the real-input run of the Doppelkopf league (the harness program deals it) and for
 // the games test that holds the deal to that.
 //
-// Seat 1 holds both Club Queens among twelve trumps and announces a marriage; the person leads
-// (seat 3 deals). Another seat takes one of the first tricks and becomes the partner; once seat 1
-// leads with every trump left in its hand above those out, it claims the rest, and the person,
-// of the other party, is asked to give up.
+// Seat 3, the dealer, holds both Club Queens and both Heart Tens among ten trumps and announces
+// a marriage; the person leads. Another seat takes one of the first tricks and becomes the
+// partner, and the person's party takes tricks of its own; once seat 3 leads with every trump
+// left in its hand above those out and no card that could lose, it claims the rest, and the
+// person, of the other party, is asked to give up.
 #pragma once
 
 #include <cstdint>
@@ -18,22 +19,22 @@ constexpr int kD = 0, kH = 1, kS = 2, kC = 3;
 constexpr int kNine = 3, kJack = 4, kQueen = 5, kKing = 6, kTen = 7, kAce = 8;
 
 inline constexpr int kDealer = 3;
-inline constexpr int kHolder = 1;
+inline constexpr int kHolder = 3;
 
 // Twelve cards a seat, seats 0 to 3, as the seats are dealt them.
 inline constexpr std::uint8_t kDeal[48] = {
     // seat 0, the person
-    C(kS, kNine), C(kH, kQueen), C(kS, kTen), C(kH, kKing), C(kS, kNine), C(kD, kKing),
-    C(kH, kNine), C(kH, kAce), C(kH, kJack), C(kC, kNine), C(kC, kTen), C(kS, kQueen),
-    // seat 1, the marriage
-    C(kC, kQueen), C(kD, kQueen), C(kH, kTen), C(kD, kJack), C(kD, kNine), C(kD, kTen),
-    C(kC, kJack), C(kS, kJack), C(kS, kQueen), C(kC, kQueen), C(kH, kQueen), C(kD, kKing),
+    C(kS, kNine), C(kS, kJack), C(kH, kNine), C(kH, kKing), C(kH, kNine), C(kS, kKing),
+    C(kH, kJack), C(kC, kNine), C(kS, kTen), C(kD, kJack), C(kH, kAce), C(kH, kQueen),
+    // seat 1
+    C(kS, kAce), C(kC, kTen), C(kD, kJack), C(kD, kQueen), C(kC, kKing), C(kD, kAce),
+    C(kD, kNine), C(kD, kAce), C(kC, kJack), C(kD, kNine), C(kC, kKing), C(kC, kAce),
     // seat 2
-    C(kS, kAce), C(kC, kKing), C(kC, kTen), C(kC, kAce), C(kD, kNine), C(kH, kTen),
-    C(kC, kKing), C(kS, kKing), C(kH, kKing), C(kS, kAce), C(kD, kAce), C(kS, kTen),
-    // seat 3
-    C(kS, kJack), C(kD, kTen), C(kD, kAce), C(kH, kNine), C(kH, kJack), C(kS, kKing),
-    C(kH, kAce), C(kC, kNine), C(kC, kAce), C(kD, kJack), C(kD, kQueen), C(kC, kJack),
+    C(kC, kAce), C(kS, kQueen), C(kS, kNine), C(kS, kKing), C(kS, kTen), C(kD, kTen),
+    C(kS, kAce), C(kS, kJack), C(kC, kNine), C(kH, kAce), C(kD, kKing), C(kS, kQueen),
+    // seat 3, the marriage
+    C(kC, kQueen), C(kC, kJack), C(kC, kTen), C(kH, kTen), C(kH, kKing), C(kC, kQueen),
+    C(kD, kTen), C(kD, kKing), C(kD, kQueen), C(kH, kJack), C(kH, kQueen), C(kH, kTen),
 };
 
 } // namespace marriage_claim_deal

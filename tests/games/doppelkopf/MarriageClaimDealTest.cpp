@@ -1,8 +1,9 @@
 // The marriage deal the Doppelkopf league's real-input run plays to meet a computer seat's claim
 // (MarriageClaimDeal.h): whatever the computer seats' profiles and whichever cards the person
-// plays, seat 1 announces its marriage, another seat than the person's becomes its partner in
-// one of the first three tricks, and a seat of the marriage claims the rest against the person
-// while tricks are left. The run answers that claim by a click; here is why it comes.
+// plays, the holder of both Club Queens announces its marriage, another seat than the person's
+// becomes its partner in one of the first three tricks, and a seat of the marriage claims the
+// rest against the person, whose party has taken card points by then, while tricks are left.
+// The run answers that claim by a click; here is why it comes.
 #include <gtest/gtest.h>
 
 #include <random>
@@ -29,6 +30,7 @@ struct Met {
     int partner = -1;
     int claimer = -1;
     int claimTrick = -1;
+    int othersPoints = 0; // the card points of the marriage's opponents at the claim
     std::vector<int> parties;
 };
 
@@ -78,6 +80,8 @@ Met PlayTheDeal(int profile, unsigned seed, Pick pick) {
             if (flow.LastClaimingSeat() >= 0) {
                 met.claimer = flow.LastClaimingSeat();
                 met.claimTrick = g.trickNumber;
+                for (int other = 0; other < 4; ++other)
+                    met.othersPoints += g.seats[other].inDeclarerParty ? 0 : g.cardPoints[other];
                 break;
             }
         } else {
@@ -106,7 +110,7 @@ Met PlayTheDeal(int profile, unsigned seed, Pick pick) {
     return met;
 }
 
-TEST(MarriageClaimDeal, AComputerSeatOfTheMarriageClaimsAgainstThePerson) {
+TEST(MarriageClaimDeal, AComputerSeatOfTheMarriageClaimsAgainstThePersonsParty) {
     // The profiles the director gives the computer players of a four-seat series.
     const int profiles[] = {1, 2, 3, 4, 6, 7, 8, 9, 11, 12, 13, 14, 16, 17,
                             18, 19, 20, 21, 22, 23, 24, 26, 27, 28, 29, 30, 31, 32};
@@ -119,9 +123,11 @@ TEST(MarriageClaimDeal, AComputerSeatOfTheMarriageClaimsAgainstThePerson) {
                 const Met met = PlayTheDeal(profile, seed, pick);
                 ASSERT_EQ(met.holder, deal::kHolder) << "the holder announces the marriage";
                 EXPECT_GE(met.partner, 1) << "a computer seat is the partner";
+                EXPECT_NE(met.partner, deal::kHolder);
                 ASSERT_GE(met.claimer, 0) << "no claim";
                 EXPECT_TRUE(met.parties[met.claimer]) << "the marriage claims";
                 EXPECT_FALSE(met.parties[0]) << "against the person";
+                EXPECT_GT(met.othersPoints, 0) << "the person's party has taken points";
                 EXPECT_LT(met.claimTrick, 12) << "while tricks are left";
             }
 }
