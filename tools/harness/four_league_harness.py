@@ -54,6 +54,8 @@ check = th.check
 SCHAFKOPF_GIVE_UP, DOPPELKOPF_GIVE_UP, DOPPELKOPF_NEW_DEAL = 409, 1207, 1204
 # The marriage deal's game word and the seat that holds both Club Queens.
 MARRIAGE, MARRIAGE_HOLDER, GAME_BITS = 0x2000, 3, 0x23FFF
+# The open-cards windows' slots of seats 1 to 3.
+OPEN_CARDS_SLOTS = {1: 4, 2: 5, 3: 14}
 GIVE_UP_QUESTION = "Do you really want to give up the game?"
 I_PLAY, NO, READY = 130, 131, 140
 GAME_LIST = 139
@@ -494,7 +496,14 @@ class DoppelkopfGame(dgh.Game):
         view = th.read_windows(self.h) if self.claims is not None else None
         box = view and th.find_box(view, dgh.GIVE_UP_QUESTION)
         if box:
-            self.claims.append(next(c["text"] for c in box["controls"] if dgh.GIVE_UP_QUESTION in c["text"]))
+            text = next(c["text"] for c in box["controls"] if dgh.GIVE_UP_QUESTION in c["text"])
+            self.claims.append(text)
+            names = self.names()
+            claimer = names.index(text.split(":")[0]) if text.split(":")[0] in names else None
+            # The claimer's open cards, in the window of its seat named after it.
+            shown = [w["title"] for w in view["windows"] if w["slot"] == OPEN_CARDS_SLOTS.get(claimer)]
+            check(shown == [names[claimer]] if claimer is not None else False,
+                  f"the claimer's open cards are not shown with the question {text!r}: {shown}")
             th.answer_box(self.h, dgh.GIVE_UP_QUESTION, "OK")
             return
         super().answer_boxes()
@@ -506,7 +515,8 @@ class DoppelkopfGame(dgh.Game):
     def claim_given_up_to(self, totals_before):
         """The marriage deal (MarriageClaimDeal.h) by Game > New Deal: the seat with both Club
         Queens announces its marriage and, its partner found, claims the rest; the player, of
-        the other party, answers "Give you up?" by a click on OK. The game ends at once and is
+        the other party, sees the claimer's open cards and answers "Give you up?" by a click on
+        OK. The game ends at once (the open cards closed before the bill) and is
         booked once as the rules book the marriage: the partner is the first seat other than
         the holder to take one of the first three tricks (none: the holder's solo), the points
         not yet taken go to the claimer's party with a trick of their own, the bill and the
@@ -533,6 +543,14 @@ class DoppelkopfGame(dgh.Game):
                      f"one claim put to the player by its claimer's name: {claims} of {names}"):
             return s["dktotals"][1:]
         claimer = claimers[0]
+        end = time.time() + 5
+        while True:
+            view = th.read_windows(self.h)
+            closed = view is not None and not any(w["slot"] == OPEN_CARDS_SLOTS[claimer] for w in view["windows"])
+            if closed or time.time() > end:
+                break
+            time.sleep(0.2)
+        check(closed, "the claimer's open cards stay open over the bill")
         flat = s["dktricks"][1:]
         tricks = [(flat[6 * i:6 * i + 4], flat[6 * i + 5]) for i in range(12)]
         tricks = [(cards, winner) for cards, winner in tricks if all(cards)]
