@@ -153,6 +153,7 @@
 #include "shell/win32/SkatTableStates.h"
 #include "views/win32/SchafkopfTestTable.h"
 #include "views/win32/ScriptedDoppelkopf.h"
+#include "games/doppelkopf/MarriageClaimDeal.h"
 #include "views/common/win32/TableServices.h"
 #include "support/StoryModePin.h"
 
@@ -2385,6 +2386,17 @@ void TakeCommand(long number, const char* word, int value, int read) {
                 game.dealtCards[36 + p] = static_cast<std::uint8_t>(rest[24 + p]);
             }
             game.dealer = 3;
+            table->keepCardsNextDeal = 1;
+        }
+    } else if (std::strcmp(word, "dkmarriage") == 0) {
+        // The next deal is the marriage deal whose holder claims the rest against the human
+        // (tests/games/doppelkopf/MarriageClaimDeal.h), the human leading.
+        auto* table = dynamic_cast<DoppelkopfTablePane*>(GetTablePane());
+        if (table && table->Doppelkopf()) {
+            DoppelkopfController& game = *table->Doppelkopf();
+            std::memset(game.dealtCards, 0, sizeof game.dealtCards);
+            std::memcpy(game.dealtCards, marriage_claim_deal::kDeal, sizeof marriage_claim_deal::kDeal);
+            game.dealer = marriage_claim_deal::kDealer;
             table->keepCardsNextDeal = 1;
         }
     } else if (std::strcmp(word, "dksize") == 0) {

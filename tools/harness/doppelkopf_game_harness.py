@@ -196,10 +196,11 @@ class Game:
                 return
             time.sleep(0.1)
 
-    def deal(self, start=None):
-        """Deals the fixed hands, the human leading: they are fixed first, then start begins the
-        deal (by default a click on the table; Game > New Deal, say, deals at once)."""
-        self.h.send("dkfix", 0)
+    def deal(self, start=None, fix=("dkfix", 0)):
+        """Deals the fixed hands, the human leading: they are fixed first (by the harness command
+        fix), then start begins the deal (by default a click on the table; Game > New Deal, say,
+        deals at once)."""
+        self.h.send(*fix)
         s = self.state()
         if start:
             start()

@@ -25,9 +25,11 @@ Results shows its own pairing alone; left by Go to Reception it has cost the ant
 entered after it deals at the first click too and, left, has cost its ante.
 
 doppelkopf: a Doppelkopf league of four: a fixed deal played to its bill, the same deal given
-up after two tricks, the pairings window and the league table, the league table by Ctrl+8 with
-the pairings window in front, then Game >
-Go to Reception: the ante is lost and nothing else is booked.
+up after two tricks, then a deal on which a computer seat's marriage claims the rest and the
+player gives up to it by a click on OK: its bill as the table draws it, the values and the
+Score window's new row (the marriage, every card point counted) against the rules; the pairings
+window and the league table, the league table by Ctrl+8 with the pairings window in front, then
+Game > Go to Reception: the ante is lost and nothing else is booked.
 
 doppelkopfcup and schafkopfcup: a tournament of three game days of the line (class Cup, cup's
 text); Schafkopf deals the league's fixed deals, each game's money held against the tariff.
@@ -50,6 +52,10 @@ import table_harness as th  # noqa: E402
 check = th.check
 
 SCHAFKOPF_GIVE_UP, DOPPELKOPF_GIVE_UP, DOPPELKOPF_NEW_DEAL = 409, 1207, 1204
+# The marriage deal's game word and the seat that holds both Club Queens.
+MARRIAGE, MARRIAGE_HOLDER, GAME_BITS = 0x2000, 3, 0x23FFF
+# The open-cards windows' slots of seats 1 to 3.
+OPEN_CARDS_SLOTS = {1: 4, 2: 5, 3: 14}
 GIVE_UP_QUESTION = "Do you really want to give up the game?"
 I_PLAY, NO, READY = 130, 131, 140
 GAME_LIST = 139
@@ -457,6 +463,7 @@ class DoppelkopfGame(dgh.Game):
 
     def __init__(self, h, pictures):
         super().__init__(h)
+        self.claims = None  # the claims given up to, while the player concedes them
         self.director = DirectorLooks(
             h, pictures, "doppelkopf", lambda s: [s[f"dkown{i}"] for i in range(12)],
             lambda s: [s[f"dktrick{p}"] for p in range(4)],
@@ -479,9 +486,193 @@ class DoppelkopfGame(dgh.Game):
         super().play_one(s)
         self.director.look("card")
 
-    def new_deal(self):
+    def new_deal(self, fix=("dkfix", 0)):
         """The next deal by Game > New Deal, its reservations answered by clicks."""
-        return self.deal(start=lambda: self.menu(dgh.GAME_MENU, DOPPELKOPF_NEW_DEAL, "Game > New Deal"))
+        return self.deal(start=lambda: self.menu(dgh.GAME_MENU, DOPPELKOPF_NEW_DEAL, "Game > New Deal"), fix=fix)
+
+    def answer_boxes(self):
+        """A computer seat's claim is given up to by a click on OK while conceding (the words
+        of the box kept), else answered as at the plain table."""
+        view = th.read_windows(self.h) if self.claims is not None else None
+        box = view and th.find_box(view, dgh.GIVE_UP_QUESTION)
+        if box:
+            text = next(c["text"] for c in box["controls"] if dgh.GIVE_UP_QUESTION in c["text"])
+            self.claims.append(text)
+            names = self.names()
+            claimer = names.index(text.split(":")[0]) if text.split(":")[0] in names else None
+            # The claimer's open cards, in the window of its seat named after it.
+            shown = [w["title"] for w in view["windows"] if w["slot"] == OPEN_CARDS_SLOTS.get(claimer)]
+            check(shown == [names[claimer]] if claimer is not None else False,
+                  f"the claimer's open cards are not shown with the question {text!r}: {shown}")
+            th.answer_box(self.h, dgh.GIVE_UP_QUESTION, "OK")
+            return
+        super().answer_boxes()
+
+    def names(self):
+        with open(os.path.join(self.h.args.work, "dknames.txt"), encoding="cp1252", errors="replace") as f:
+            return f.read().split("\n")[:4]
+
+    def claim_given_up_to(self, totals_before):
+        """The marriage deal (MarriageClaimDeal.h) by Game > New Deal: the seat with both Club
+        Queens announces its marriage and, its partner found, claims the rest; the player, of
+        the other party, sees the claimer's open cards and answers "Give you up?" by a click on
+        OK. The game ends at once (the open cards closed before the bill) and is
+        booked once as the rules book the marriage: the partner is the first seat other than
+        the holder to take one of the first three tricks (none: the holder's solo), the points
+        not yet taken go to the claimer's party with a trick of their own, the bill and the
+        seats' values by the tournament rules, every card point counted (240), and the Score
+        window's new row names the marriage. Answers the pairing's totals after it."""
+        self.h.wait_texts()
+        mark = max((seq for seq, _, _, _ in self.texts_drawn(0)), default=0)
+        s = self.new_deal(fix=("dkmarriage", 0))
+        hands = [s[f"dkhand{seat}"] for seat in range(4)]
+        holders = [seat for seat in range(4) if hands[seat].count(dgh.CLUB_QUEEN) == 2]
+        check(holders == [MARRIAGE_HOLDER], f"both Club Queens lie with {holders}, not seat {MARRIAGE_HOLDER}")
+        check(s["dkgame"][0] & GAME_BITS == MARRIAGE and s["declarer"][0] == MARRIAGE_HOLDER,
+              f"seat {MARRIAGE_HOLDER} announces no marriage: game {s['dkgame']}, declarer {s['declarer']}")
+        games_before = s["dktotals"][0]
+        self.claims = []
+        try:
+            s = self.play()
+        finally:
+            claims, self.claims = self.claims, None
+        s = self.h.wait(lambda s: s["dkphase"][0] == dgh.GAME_OVER and self.at_rest(s), "the claimed game's bill")
+        names = self.names()
+        claimers = [names.index(text.split(":")[0]) for text in claims if text.split(":")[0] in names]
+        if not check(len(claims) == 1 and len(claimers) == 1,
+                     f"one claim put to the player by its claimer's name: {claims} of {names}"):
+            return s["dktotals"][1:]
+        claimer = claimers[0]
+        end = time.time() + 5
+        while True:
+            view = th.read_windows(self.h)
+            closed = view is not None and not any(w["slot"] == OPEN_CARDS_SLOTS[claimer] for w in view["windows"])
+            if closed or time.time() > end:
+                break
+            time.sleep(0.2)
+        check(closed, "the claimer's open cards stay open over the bill")
+        flat = s["dktricks"][1:]
+        tricks = [(flat[6 * i:6 * i + 4], flat[6 * i + 5]) for i in range(12)]
+        tricks = [(cards, winner) for cards, winner in tricks if all(cards)]
+        check(0 < len(tricks) < 12, f"the claimed game recorded {len(tricks)} whole tricks")
+        partner = next((winner for _, winner in tricks[:3] if winner != MARRIAGE_HOLDER), None)
+        re_party = {MARRIAGE_HOLDER} | ({partner} if partner is not None else set())
+        check(claimer in re_party and 0 not in re_party,
+              f"{names[claimer]} (seat {claimer}) claims for the marriage {sorted(re_party)} against the player")
+        announcements = [tuple(s["dkannounce"][1 + 2 * i:3 + 2 * i]) for i in range(s["dkannounce"][0])]
+        ref = dgh.reference(tricks, re_party, announcements, solo=partner is None, rest=claimer)
+        taken = sum(dgh.points(c) for cards, winner in tricks if winner in re_party for c in cards)
+        re_points = taken + 240 - sum(dgh.points(c) for cards, _ in tricks for c in cards)
+        bill, points = s["dkbill"], s["dkpoints"]
+        print(f"the claim by {names[claimer]} after {len(tricks)} tricks: marriage {sorted(re_party)}, "
+              f"announcements {announcements}, card points {points}, bill {bill}, totals {s['dktotals']}; "
+              f"the rules {ref}, the marriage's points {re_points}", flush=True)
+        if not check(ref is not None, "a party won the claimed game by the rules"):
+            return s["dktotals"][1:]
+        value, amounts = ref
+        winners = sorted(seat for seat in range(4) if amounts[seat] > 0)
+        check(sum(points) == 240, f"the card points {points} add up to {sum(points)}, not 240")
+        check(sum(points[seat] for seat in re_party) == re_points,
+              f"the marriage's card points {sum(points[seat] for seat in re_party)}, the tricks and the rest "
+              f"give {re_points}")
+        check(sorted(seat for seat in bill[1:4] if seat >= 0) == winners,
+              f"the bill lists {bill[1:4]}, the rules' winners are {winners}")
+        winners_points = re_points if winners[0] in re_party else 240 - re_points
+        check(bill[4] == winners_points, f"the bill's points {bill[4]}, the winners took {winners_points}")
+        check(bill[5] == value, f"the claimed game's value {bill[5]}, the rules give {value}")
+        if partner is not None:
+            check(s["dkgame"][0] & GAME_BITS == MARRIAGE, f"the game played is the marriage, not {s['dkgame']}")
+        totals = s["dktotals"][1:]
+        moved = [a - b for a, b in zip(totals, totals_before)]
+        check(s["dktotals"][0] == games_before + 1, f"the claimed game booked {s['dktotals'][0] - games_before} "
+                                                    f"times")
+        check(moved == amounts, f"the claimed game books {moved}, the rules give {amounts}")
+        self.table_bill(mark, names, winners, winners_points, value, re_party, re_points)
+        self.score_rows(s, amounts, points, re_party, re_points, "Marriage" if partner is not None else None)
+        return totals
+
+    def texts_drawn(self, slot, mark=0):
+        """The texts drawn into the slot's window after the mark: (number, left, top, text)."""
+        with open(os.path.join(self.h.args.work, "texts.txt"), encoding="cp1252", errors="replace") as f:
+            rows = [line.split("\t") for line in f.read().split("\n") if line]
+        return [(int(r[0]), *[int(v) for v in r[3].split()[:2]], r[4].strip()) for r in rows
+                if len(r) > 4 and r[0].isdigit() and r[1] == str(slot) and int(r[0]) > mark]
+
+    def table_bill(self, mark, names, winners, winners_points, value, re_party, re_points):
+        """The bill as the table draws it after the claim: the winners by name and their
+        points, the sum, and each seat's card points (the marriage's the tricks and the rest)."""
+        self.h.wait_texts()
+        texts = self.texts_drawn(0, mark)
+        heads = [i for i, (_, _, _, text) in enumerate(texts) if text.startswith(("Won:", "Lost:"))]
+        if not check(heads, "the table drew no bill after the claim"):
+            return
+        drawn = texts[heads[-1]:]
+        head = drawn[0][3]
+        print(f"the table's bill: {[text for _, _, _, text in drawn]}", flush=True)
+        check(head.startswith("Won:") and all(names[seat] in head for seat in winners) and
+              not any(names[seat] in head for seat in range(4) if seat not in winners),
+              f"the bill reads {head!r}, the winners are {[names[seat] for seat in winners]}")
+        check(f"Points: {winners_points}" in [text for _, _, _, text in drawn],
+              f"the bill gives the winners no \"Points: {winners_points}\"")
+        after_sum = [drawn[i + 1][3] for i in range(len(drawn) - 1) if drawn[i][3] == "Sum:"]
+        check(after_sum[:1] == [str(value)], f"the bill's sum {after_sum[:1]}, the rules give {value}")
+        shown = []
+        for seat in range(4):
+            # The seat's line of the card points: its name, and the nearest number right of it
+            # (the winners' items stand further right on the same lines).
+            numbers = [sorted((left, t) for _, left, top, t in drawn if top == name_top and left > name_left and
+                              t.isdigit())
+                       for _, name_left, name_top, text in drawn if text == names[seat]]
+            shown.append(next((int(n[0][1]) for n in numbers if n), None))
+        check(None not in shown and sum(shown) == 240 and
+              sum(shown[seat] for seat in re_party) == re_points,
+              f"the bill's card points {shown} of {names}: not 240 with {re_points} for the marriage")
+
+    def score_rows(self, s, amounts, points, re_party, re_points, name):
+        """The Score window by Ctrl+4 after the game: a row for every game of the list, the last
+        the game just booked, named as played (name; None: not the marriage's name), with the
+        values of the rules and the card points the table counted (the marriage's as the rules
+        give them); the totals below them the list's."""
+        self.keys_to_table(s)
+        self.h.key("ctrl+4")
+        self.h.wait(lambda s: self.side(s, dgh.SCORE), "Score by Ctrl+4")
+        end = time.time() + 10
+        rows = []
+        while time.time() < end:
+            self.h.wait_texts()
+            # A text the paint draws more than once at one place is read once.
+            lines = {}
+            for left, top, text in self.drawn_in(dgh.SCORE):
+                lines.setdefault(top, {})[left] = text.strip()
+            rows = [[line[left] for left in sorted(line)] for _, line in sorted(lines.items())]
+            # A game's row: its number, its name, then each seat's card points in brackets (a
+            # star for a listed seat) and its value.
+            games = [row for row in rows if len(row) == 10 and row[0].isdigit() and
+                     all(t.startswith("(") for t in row[2::2])]
+            if len(games) == s["dktotals"][0]:
+                break
+            time.sleep(0.3)
+        print(f"the Score window: {rows}", flush=True)
+        self.h.send("close", dgh.SCORE)
+        self.h.wait(lambda s: not self.side(s, dgh.SCORE), "Score closed")
+        if not check(games and len(games) == s["dktotals"][0],
+                     f"the Score window shows {len(games)} games, the list holds {s['dktotals'][0]}"):
+            return
+        last = games[-1]
+        shown_points = [int(t.strip("()").split(" ")[-1]) for t in last[2::2]]
+        check(last[0] == str(s["dktotals"][0]), f"the Score window's last row {last} is not game {s['dktotals'][0]}")
+        check(last[3::2] == [str(v) for v in amounts], f"the Score window's last row {last}: values, not {amounts}")
+        check(shown_points == points and sum(shown_points) == 240 and
+              sum(shown_points[seat] for seat in re_party) == re_points,
+              f"the Score window's last row {last}: card points, not {points} (240, {re_points} the marriage's)")
+        if name:
+            check(last[1] == name, f"the Score window names the claimed game {last[1]!r}, not {name!r}")
+        else:
+            check(last[1] != "Marriage" and last[1].endswith("-Solo"),
+                  f"the Score window names the holder's solo {last[1]!r}")
+        totals = [row for row in rows if len(row) == 4 and all(t.lstrip("-").isdigit() for t in row)]
+        check(totals and totals[-1] == [str(v) for v in s["dktotals"][1:]],
+              f"the Score window's totals {totals}, the list's {s['dktotals'][1:]}")
 
     def give_up(self, totals_before, after=2):
         """Played until the given number of tricks is done, then Game > Give up at the player's
@@ -553,7 +744,8 @@ def doppelkopf_league(h, args):
     h.send("dkfix", 0)
     game.new_deal()
     totals = game.give_up(totals) or totals
-    capital.check(ledger, "the Doppelkopf league after its two games")
+    totals = game.claim_given_up_to(totals)
+    capital.check(ledger, "the Doppelkopf league after its three games")
     opener = sg.SaveOpen(args)
     opener.h = h
     opener.series = sh.Series(h, 0)
