@@ -476,7 +476,11 @@ class DoppelkopfGame(dgh.Game):
         self.director.look("trick")
         super().put_away(s)
         s = self.h.wait(lambda s: s["waitdepth"][0] == 0, "the trick put away")
-        if s["dkphase"][0] == dgh.PLAY:
+        # While a claim may come (the claim game), the claimer leads with it as soon as the trick
+        # is put away, and the question is answered while a look waits for the table: the bill
+        # would be looked at as the trick. That game's tricks are held by the looks at the turn,
+        # the card and the full trick.
+        if s["dkphase"][0] == dgh.PLAY and self.claims is None:
             self.director.look("put-away")
 
     def play_one(self, s):
