@@ -421,13 +421,7 @@ struct MarriageDeal {
         const std::uint8_t computers[4] = {1, 1, 1, 1};
         table.SetSeatKinds(computers);
         table.NewDeal(false);
-        for (int n = 0; n < 4; ++n)
-            table.GetSeatReservation((table.dealer + 1 + n) % 4);
-        table.StepBidding(0);
-        if (table.biddingPhase != kDkPhaseSettled)
-            return false;
-        table.FinishReservations();
-        if (!table.playStarted || table.player->gameType.word != kWordMarriage)
+        if (!ComputerSeatsStartPlay(table) || table.player->gameType.word != kWordMarriage)
             return false;
         holder = table.player->declarer;
         table.seatIsComputer[0] = person ? 0 : 1;
