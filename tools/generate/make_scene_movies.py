@@ -317,18 +317,20 @@ def figure_frames(kind, seat, variant, backdrop, box, size):
             draw_card(f, x, y, s)
             draw_hand(f, x + s(4), y + s(14), s, sleeve)
         elif kind == "talk":
-            # A speech balloon beside the seated figure, its dots coming one by one (a second
-            # head drawn here would stand over the seat's own figure); the seat's colour
-            # frames it, so that the player sees who speaks.
+            # A speech balloon beside the seated figure holding an ellipsis from the first frame
+            # on (a balloon with a lone dot reads as an empty box), its dots taking the seat's
+            # colour one by one; a second head drawn here would stand over the seat's own
+            # figure. The seat's colour frames it, so that the player sees who speaks.
             bw, bh = min(w - 2, s(40)), min(h - s(8), s(22))
             left, top = (w - bw) // 2, 1
             f.ellipse(left - 1, top - 1, left + bw + 1, top + bh + 1, sleeve)
             f.ellipse(left + 1, top + 1, left + bw - 1, top + bh - 1, CARD_FACE)
             f.rect(w // 2 - s(3), top + bh - 1, w // 2 + s(1), top + bh + s(5), CARD_FACE)
             f.rect(w // 2 + s(1), top + bh - 1, w // 2 + s(2), top + bh + s(5), sleeve)
-            for dot in range(n + 1):
+            for dot in range(3):
                 x = left + bw // 2 - s(9) + dot * s(7)
-                f.rect(x, top + bh // 2 - 1, x + s(3), top + bh // 2 + s(2), DARK)
+                f.ellipse(x - 1, top + bh // 2 - 2, x + s(3) + 1, top + bh // 2 + s(2) + 1,
+                          sleeve if dot == n else DARK)
         else:
             # A card face laid down from the right along the clip's lower part (the part of
             # the clip that every table size shows).
