@@ -9,7 +9,7 @@ keeps the question on the screen at its right edge, the box's OK button over the
 computer player's figure. A double click on OK gives up: its first click closes the box, its
 second lands on the figure, where a click of its own opens that player's box. No player box may
 open. Then a click of the player's own on the figure opens the box, and the next click elsewhere
-on the table closes it.
+on the table closes it; opened again, a key the player presses at the table closes it too.
 """
 import os
 import sys
@@ -91,6 +91,12 @@ def run(harness):
     harness.wait(lambda s: s["box"][0] == 1 and s["box"][1] == FIGURE, "the player box of the clicked figure")
     harness.click(origin[0] + 20, origin[1] + 20)
     harness.wait(lambda s: s["box"][0] == 0, "the player box closed by the next click")
+    # Opened again, it closes as well when the player goes on by the keys.
+    time.sleep(1)
+    harness.click(x, y)
+    harness.wait(lambda s: s["box"][0] == 1 and s["box"][1] == FIGURE, "the player box opened again")
+    harness.key("Right")
+    harness.wait(lambda s: s["box"][0] == 0, "the player box closed by a key", timeout=10)
     move_main(harness, main[0], main[1])
 
 

@@ -62,6 +62,7 @@ int DoppelkopfTablePane::MapKeyToCommand(int code) {
 // ---- Keys --------------------------------------------------------------------------------------
 
 void DoppelkopfTablePane::HandleKey(std::int8_t signedKey) {
+    HidePlayerBox(); // play going on by the keys closes a player box as a click would
     const int key = static_cast<std::uint8_t>(signedKey);
     const int step = Step();
     bool done = false;

@@ -209,6 +209,7 @@ const char* SchafkopfTablePane::KeyCharacters() {
 }
 
 void SchafkopfTablePane::HandleKey(std::int8_t signedKey) {
+    HidePlayerBox(); // play going on by the keys closes a player box as a click would
     const int key = static_cast<std::uint8_t>(signedKey);
     auto* game = Schafkopf();
     const int bidding = game ? game->biddingPhase : 0;

@@ -510,7 +510,7 @@ void SkatTablePane::TakeGameCommand(bool hand) {
         SendGameTaken(hand);
         directed->SeatTakesGame(*skat, own, directorsDeal, hand);
     } else
-        Flow().TakeGame(0, hand);
+        Flow().Apply(SkatMove::TakeGame(0, hand));
 }
 
 // ---- speech -----------------------------------------------------------------------------

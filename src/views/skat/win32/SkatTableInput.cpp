@@ -231,6 +231,8 @@ void SkatTablePane::HandleKey(std::int8_t signedKey) {
             roomPanel->HandleKey(signedKey);
         return;
     }
+    // Play going on by the keys closes a player box as a click would.
+    HidePlayerBox();
     const int key = MapTableKey(static_cast<std::uint8_t>(signedKey));
     switch (phase) {
     case TablePhase::kDeal:
