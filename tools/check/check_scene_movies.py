@@ -11,7 +11,8 @@
     covers no trick card's place, trick stack or name plate with the words that reach past its
     sides (the places read from the four-seat table pane's source beside the table pane's; a
     Skat table's clip those of the Skat table: its three trick places and the opponents' first
-    plates, in the default and the side layout);
+    plates, in the default and the side layout); a speaking figure's balloon holds an ellipsis
+    in every frame of its words, never a balloon with one dot that reads as an empty box;
     a foyer clip lies inside the foyer's upper picture and its last frame is that picture at
     its place; a dialog clip is at most 200 x 150;
   - the foyer's upper, lower and right pictures tile the client area of their table size, the
@@ -119,6 +120,32 @@ def runs_over_cards(clip_type):
     (23-42) run while a deal is on the table; the deal and shuffle clips only while it is being
     dealt."""
     return clip_type >= 17
+
+
+def is_speech(clip_type):
+    """Talking figures (17-19) and nodding or shaking heads (20-22) speak in a balloon."""
+    return 17 <= clip_type <= 22
+
+
+BALLOON = (250, 250, 244)
+
+
+def balloon_dots(frame, palette):
+    """The dots a speech balloon shows: on the row through most of them, the runs of other
+    colours between the balloon's first and last pixel of that row."""
+    most = 0
+    for row in frame:
+        colours = [palette[i] for i in row]
+        inside = [x for x, c in enumerate(colours) if c == BALLOON]
+        if len(inside) < 2:
+            continue
+        runs, within = 0, False
+        for c in colours[inside[0]:inside[-1] + 1]:
+            if c != BALLOON and not within:
+                runs += 1
+            within = c != BALLOON
+        most = max(most, runs)
+    return most
 
 
 def c_string(text):
@@ -339,6 +366,12 @@ def check_clip(path, data, what, layout, shown, skat_shown, uppers, foyer, fault
                     faults.append(f"{path}: box {box} covers {name} {area}")
         if len(frames) / rate > 1.0:
             faults.append(f"{path}: lasts {len(frames) / rate:.2f} s")
+        if is_speech(what[3]):
+            for n, frame in enumerate(frames[:-1]):
+                dots = balloon_dots(frame, palette)
+                if dots != 3:
+                    faults.append(f"{path}: frame {n} shows {dots} dots in its balloon, not an ellipsis")
+                    break
         return
     top, left = foyer[what[2]][size]
     box = (left, top, left + width, top + height)
