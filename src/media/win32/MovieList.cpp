@@ -314,6 +314,21 @@ bool OpenSceneMovie(HWND window, int type, int scene, int event, int seat, int s
            gMovieList->OpenSceneMovie(window, type, scene, event, seat, stopWithSound, modal);
 }
 
+bool PlayClipRound(HWND window, const int* types, int length, int scene) {
+    bool shown = false;
+    bool lastShown = false;
+    for (int i = 0; i < length; ++i) {
+        const bool holds = i == 0 || i == length - 1;
+        lastShown = PlayEventMovie(window, types[i], scene, -1, -1, 1, holds ? 1 : 0);
+        shown = shown || lastShown;
+    }
+    if (shown && !lastShown && gMovieList && gMovieList->Count() > 0) {
+        gMovieList->RunModalMovies(gMovieList->Count() - 1);
+        gMovieList->modalIndex = -1; // no clip of the round held the loop
+    }
+    return shown;
+}
+
 bool StopAllMovies() {
     return gMovieList && gMovieList->DisposeAll();
 }

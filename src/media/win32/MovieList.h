@@ -74,6 +74,11 @@ bool PlayEventMovie(HWND window, int type, int scene, int event, int seat, int s
 // The same without the switches; false without a movie list.
 bool OpenSceneMovie(HWND window, int type, int scene, int event, int seat, int stopWithSound,
                     int modal);
+// Clips that go round the table one after another (the deal): the first and the last hold the
+// game until every clip has ended, and so does the round when its last clip cannot be shown
+// while others run, so that no clip ends on the table after the caller has drawn it again.
+// Answers whether any clip was shown.
+bool PlayClipRound(HWND window, const int* types, int length, int scene);
 bool StopAllMovies(); // stops and disposes every running scene movie; false when none ran
 bool ServiceMovies(); // gives the running movies their time; true when there is no list
 void StopEventMovies(int soundId); // the movies that play with an interrupted event sound

@@ -512,6 +512,32 @@ TEST_F(MovieListTest, AnEndedClipGivesItsPlaceBack) {
     }
 }
 
+// The deal's round of clips holds the game until every clip has ended, also when its last
+// clip cannot be shown: a clip still running would end on the table after the caller drew
+// the dealt table again (its plates) and leave its last frame there.
+TEST_F(MovieListTest, TheDealsRoundEndsWithEveryClipAlsoWhenItsLastCannotBeShown) {
+    struct Case {
+        std::vector<int> types;
+        bool shown;
+    } cases[] = {
+        {{0, 5, 14}, true}, // the whole round: the last clip holds it
+        {{0, 5, 6}, true},  // the last damaged: the round waits for the clip before it
+        {{5, 0, 6}, true},
+        {{6, 6, 6}, false}, // nothing to show
+    };
+    for (const Case& c : cases) {
+        now = kStartMs;
+        step = 20;
+        EXPECT_EQ(PlayClipRound(TableWindow(), c.types.data(), static_cast<int>(c.types.size()), 0),
+                  c.shown)
+            << c.types[0] << c.types[2];
+        step = 0;
+        EXPECT_EQ(Count(), 0) << c.types[0] << c.types[2];
+        EXPECT_EQ(gMovieList->modalIndex, -1);
+        EXPECT_EQ(gModalMovieRunning, 0);
+    }
+}
+
 // A figure's clip that no repaint follows ends on its last frame, the figure seated as the
 // table shows it: also when the frame due last was never served (the movies are served a
 // tick apart) and when the clip is stopped or cut before its end.

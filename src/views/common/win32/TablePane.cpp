@@ -1430,14 +1430,9 @@ bool TablePane::PlayPhaseAnimations(int dealer) {
     const int fourSeatRow[] = {dealer + 4, 11, 12, 13, 14};
     const int skatRow[] = {dealer + 8, 15, 16, 14};
     const int* row = skat ? skatRow : fourSeatRow;
-    const int length = skat ? 4 : 5;
-    bool started = false;
-    for (int i = 0; i < length; ++i) {
-        const bool holds = i == 0 || i == length - 1;
-        started = PlayEventMovie(window, row[i], scene, -1, -1, 1, holds ? 1 : 0);
-    }
+    const bool shown = PlayClipRound(window, row, skat ? 4 : 5, scene);
     ResetIdleSounds();
-    return started;
+    return shown;
 }
 
 void ShowSuggestionBox(const char* text) {
