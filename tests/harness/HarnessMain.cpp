@@ -2409,6 +2409,8 @@ void TakeCommand(long number, const char* word, int value, int read) {
         gSettings->body.singleClickPlay = static_cast<std::int16_t>(value);
     } else if (std::strcmp(word, "delay") == 0) {
         gSettings->body.cardDelay = static_cast<std::int16_t>(value);
+    } else if (std::strcmp(word, "noclip") == 0) {
+        SetUnshownMovieType(value); // a clip type the player's machine cannot show, -1 none
     } else if (std::strcmp(word, "anim") == 0) {
         gSettings->body.animationOn = static_cast<std::int16_t>(value);
     } else if (std::strcmp(word, "putaway") == 0) {

@@ -8,7 +8,8 @@ person, the hand's row and the name plates on the screen must show what the tabl
 it is painted afresh as a whole. The sizes follow each other from the middle to the small to
 the large table, so that each deal follows a change to a larger table in at least one
 direction. The Schafkopf table (a computer seat's solo deal), the Doppelkopf table and the Skat
-table, each opened by File > New... as a player opens it.
+table, each opened by File > New... as a player opens it. The Schafkopf deal again at every size
+where the deal's last clip cannot be shown (as on a machine whose movie service refuses it).
 """
 import os
 import sys
@@ -21,6 +22,7 @@ import table_harness as th  # noqa: E402
 
 check = th.check
 SIZES = (1, 0, 2)
+LAST_DEAL_CLIP = 14  # the movie type of the four-seat deal's last clip
 
 
 def bounds(rects):
@@ -71,6 +73,17 @@ def schafkopf(harness):
         first = False
         as_painted_afresh(harness, [("the hand", bounds([s[f"own{i}"] for i in range(8)]))] + plates(s, range(4)),
                           f"Schafkopf size {size}: after the deal")
+    # On a machine that cannot show the deal's last clip the clips before it still end before
+    # the table is drawn again: none leaves its last frame over the player's plate.
+    for size in SIZES:
+        harness.size(size)
+        harness.send_all([("delay", sh.DELAY), ("anim", 1), ("putaway", 0), ("click", 1), ("noclip", LAST_DEAL_CLIP)])
+        harness.send("reset", 0)
+        s = SoloDeal(harness, size).deal(sh.SOLO_DEAL, sh.SOLO_HANDS, True)
+        harness.wait(lambda s: s.get("movies", [0])[0] == 0, f"Schafkopf size {size}: the deal's clips over")
+        as_painted_afresh(harness, [("the hand", bounds([s[f"own{i}"] for i in range(8)]))] + plates(s, range(4)),
+                          f"Schafkopf size {size}: after the deal without its last clip")
+    harness.send("noclip", -1)
 
 
 def doppelkopf(harness):

@@ -25,6 +25,7 @@ namespace {
 
 MovieWindowHooks sHooks;
 MovieFrontWindowSource sFrontWindow = nullptr;
+int sUnshownType = -1;
 
 constexpr std::int32_t kEventClipTime = 600; // an event's figure clip is cut after a second
 constexpr std::uint32_t kFigureWaitTicks = 60;
@@ -131,7 +132,7 @@ bool MovieList::WaitForFigureMovie(int seat) {
 bool MovieList::OpenClip(HWND window, int type, int scene, Movie* movie, MovieSlot* placed) {
     std::string name;
     MoviePosition position;
-    if (!BuildMovieName(&name, &position, type, scene, NameContext(window)))
+    if (type == sUnshownType || !BuildMovieName(&name, &position, type, scene, NameContext(window)))
         return false;
     placed->top = position.top;
     placed->left = position.left;
@@ -352,4 +353,8 @@ const MovieWindowHooks& GetMovieWindowHooks() {
 
 void SetMovieFrontWindowSource(MovieFrontWindowSource source) {
     sFrontWindow = source;
+}
+
+void SetUnshownMovieType(int type) {
+    sUnshownType = type;
 }

@@ -102,3 +102,6 @@ const MovieWindowHooks& GetMovieWindowHooks();
 // restores the system's answer.
 using MovieFrontWindowSource = HWND (*)();
 void SetMovieFrontWindowSource(MovieFrontWindowSource source);
+// Test seam: the clips of one movie type cannot be shown, as a damaged or missing file is not
+// (-1: every type as its file allows).
+void SetUnshownMovieType(int type);
