@@ -618,6 +618,11 @@ class League(ss.SkatSeries):
         note = ph.pub_texts(self.h).get("short2")
         if note is None:
             return
+        # The score list's line can come a moment before the table writes the note of its end.
+        end = time.time() + 5
+        while not note and time.time() < end:
+            time.sleep(0.2)
+            note = ph.pub_texts(self.h).get("short2") or ""
         booked = cash_of(self.state()) - cash
         amount = f"{'-' if booked < 0 else ''}{abs(booked) // 100}.{abs(booked) % 100:02d}"
         print(f"game {number}: the note {note!r}, the capital moved by {amount}", flush=True)
