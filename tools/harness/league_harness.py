@@ -40,7 +40,13 @@ and "played" after it; its "League Table" shows the three players with the stand
 give. Game > Next Pairing then answers "Sorry, I don't have a new pairing for you!", and Game >
 Next Game Day ends the league with "The End" showing the three players by their places. File >
 Close and File > New > Skat then show no network error (no network was ever used) and open the
-new table.
+new table in the pub story's foyer. In the same start a second league (of four, the fewest) is
+entered at room 2's door: its table is dealt as the player sits down, with the director's cards
+(the auction reaches the player; a click on the table asks for no new pairing), Game Day Results,
+day by day in its day list, shows the player's pairing alone in game with the table's players and
+nothing booked, and Game > Go to Reception (its two questions answered) brings the player back to
+the foyer having lost the ante alone; then a tournament (two game days, the fewest) entered at
+the same door, dealt at once and left the same way, the capital against the ante again.
 
 The Skat tournament: twelve players (the player and eleven computer players, four games a
 pairing, three game days) entered from the foyer; the player's pairings are played as the
@@ -110,6 +116,10 @@ GIVE_UP_PAIRING = 1
 ANTE = int(WAGER) * 100
 SERIES_PAYOUT, ENTRY_STAKE = 2, 3
 FOUR_RECEPTION = 1210
+# The Skat table's Game > Go to Reception, and its question while the series has tables
+# playing.
+RECEPTION = 712
+STILL_ACTIVE = "Still-active pairings on the server. Do you really want to end ?"
 ROOM_SCENE = 7
 
 
@@ -205,11 +215,13 @@ def story_start(h, size):
     return h.wait(lambda s: s["size"][0] == size and s["tablephase"][0] == 7, f"the foyer at size {size}")
 
 
-def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False):
+def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_drawing=False, when_open=None):
     """The texts the window of the Windows menu's item draws when it opens, by rows from top to
     bottom; the window is closed again after. opener: the menu clicks (a SaveOpen). With
     every_drawing, the rows of each drawing while the window scrolls up to its first lines, one
-    drawing after the other (a window too short for all its lines shows each of them in one)."""
+    drawing after the other (a window too short for all its lines shows each of them in one).
+    when_open(window): the player's input in the opened window (its published view) before the
+    rows are read: the rows are those drawn after it."""
     def shown_window(view):
         return next((w for w in view["windows"] if w["slot"] == slot), None)
 
@@ -241,6 +253,9 @@ def window_rows(h, opener, item, slot, header, what, menu=WINDOWS_MENU, every_dr
 
     opener.choose(item, menu)
     opened = th.wait_windows(h, shown_window, f"{what} opened")
+    if when_open:
+        mark = max((t["seq"] for t in settled(mark)), default=mark)
+        when_open(opened)
     rows = settled(mark)
     # A window too short for its lines opens scrolled to its end: its scroll bar's up arrow,
     # clicked as a player would, brings its first lines into view.
@@ -603,6 +618,11 @@ class League(ss.SkatSeries):
         note = ph.pub_texts(self.h).get("short2")
         if note is None:
             return
+        # The score list's line can come a moment before the table writes the note of its end.
+        end = time.time() + 5
+        while not note and time.time() < end:
+            time.sleep(0.2)
+            note = ph.pub_texts(self.h).get("short2") or ""
         booked = cash_of(self.state()) - cash
         amount = f"{'-' if booked < 0 else ''}{abs(booked) // 100}.{abs(booked) % 100:02d}"
         print(f"game {number}: the note {note!r}, the capital moved by {amount}", flush=True)
@@ -697,7 +717,8 @@ class League(ss.SkatSeries):
         self.next_pairing()
         self.next_game_day(totals)
         self.director_summary()
-        self.close_and_new()
+        if self.close_and_new():
+            self.series_again()
 
     def check_mouse_alone(self):
         """The series was played by the mouse alone: every card by a click, a double click or a
@@ -754,6 +775,133 @@ class League(ss.SkatSeries):
         if no_network_box("a network error after File > New", 1.5):
             h.wait(lambda s: "skat" in s, "the new Skat table after the league")
             print("File > Close and File > New > Skat after the league: no network error", flush=True)
+            return True
+        return False
+
+    # ---- a second league and a tournament in the same start -------------------------------------
+
+    def series_again(self):
+        """In the same program start, after the league: the new Skat table's foyer; a second
+        league entered at room 2's door is dealt at once at the director's table (no box asks
+        for a new pairing), and Game Day Results shows its one pairing in game, with the table's
+        players, and nothing booked; left by Go to Reception it has cost the ante alone. Then a
+        tournament at the same door, dealt at once and left the same way."""
+        began = time.time()
+        h = self.h
+        h.wait_twice(lambda s: "skat" in s and s.get("tablephase", [-1])[0] == ROOM_SCENE,
+                     "the foyer of the new Skat table", timeout=30)
+        capital = Capital(h)
+        enter_series(h, LEAGUE_BOX, FEWEST_LEAGUE_PLAYERS, "room 2 with a second league")
+        self.seated("the second league")
+        ledger = [(-ANTE, ENTRY_STAKE)]
+        capital.check(ledger, "the second league entered")
+        self.dealt_at_once("the second league")
+        with open(os.path.join(self.args.work, "skatnames.txt"), encoding="cp1252", errors="replace") as f:
+            seats = f.read().split("\n")[:3]
+        self.check_league_days(seats, "the second league")
+        self.to_reception("the second league")
+        capital.check(ledger, "the second league left")
+        # Then a tournament at the same door: the director seats the player at a table of its
+        # first round, dealt at once too. The ante took most of the story's money: the player
+        # comes with a capital that the door accepts.
+        if cash_of(self.state()) < ANTE:
+            h.send("cash", 100 * 100)
+            h.wait(lambda s: cash_of(s) == 100 * 100, "the capital for the tournament")
+        capital = Capital(h)
+        enter_series(h, TOURNAMENT_BOX, FEWEST_DAYS, "room 2 with a tournament after the leagues")
+        self.seated("the tournament after the leagues")
+        capital.check(ledger, "the tournament entered")
+        self.dealt_at_once("the tournament after the leagues")
+        self.to_reception("the tournament after the leagues")
+        capital.check(ledger, "the tournament left")
+        print(f"the second league and the tournament in the same start: {time.time() - began:.0f} s", flush=True)
+
+    def check_league_days(self, seats, what):
+        """Game Day Results day by day, each day chosen in the window's day list: a league of
+        four plays each group of three once, one table a day, four days. The player plays ahead
+        of its day at the table the director seated it at: its pairing alone is in game, with the
+        table's players; no pairing is booked or played (nothing of the league before)."""
+        players = FEWEST_LEAGUE_PLAYERS
+        days = players * (players - 1) * (players - 2) // 6
+        rows = []
+        for day in range(1, days + 1):
+            shown = window_rows(self.h, self.menus(), PAIRINGS, PAIRINGS_SLOT, PAIRINGS_HEADER,
+                                f"{what}: Game Day Results of day {day}",
+                                when_open=self.day_chooser(day, what) if day > 1 else None)
+            pairings = [line for line in shown if any(" - " in t for t in line)]
+            check(len(pairings) == 1, f"{what}: day {day} shows {len(pairings)} pairings, not one: {shown}")
+            for line in pairings:
+                names, booked = pairing_points([line])
+                status = [t for t in line if t in (IN_GAME, PLAYED, "open")]
+                rows.append((day, names, booked, status))
+        groups = {tuple(sorted(names)) for _, names, _, _ in rows}
+        everyone = sorted({n for group in groups for n in group})
+        check(len(groups) == days and len(everyone) == players and all(len(g) == 3 for g in groups),
+              f"{what}: the days' pairings {rows} are not the {days} groups of three of {players} players")
+        playing = [r for r in rows if r[3] == [IN_GAME]]
+        check(len(playing) == 1 and sorted(playing[0][1]) == sorted(seats),
+              f"{what}: the pairings in game {playing}, not the one of the table's {seats}")
+        check(all(booked == [0, 0, 0] for _, _, booked, _ in rows) and
+              all(status in ([IN_GAME], ["open"]) for _, _, _, status in rows),
+              f"{what}: a pairing booked or played before any game: {rows}")
+        print(f"{what}: the player's pairing in game on day {playing[0][0] if playing else None} of {days}",
+              flush=True)
+
+    def day_chooser(self, day, what):
+        """The day chosen in the pairings window's day list: the list dropped by a click, the
+        day reached by the arrow key from the first day and taken by Return."""
+        def choose(window):
+            combo = next((c for c in window["controls"] if c["kind"] == "ComboBox"), None)
+            if combo is None:
+                sys.exit(f"{what}: Game Day Results has no day list: {window['controls']}")
+            self.h.click(*centre(combo["rect"]))
+            th.wait_windows(self.h, lambda v: any(w["kind"] == "ComboLBox" for w in v["windows"]) or None,
+                            f"{what}: the day list dropped")
+            for _ in range(day - 1):
+                self.h.key("Down")
+            self.h.key("Return")
+            th.wait_windows(self.h, lambda v: not any(w["kind"] == "ComboLBox" for w in v["windows"]) or None,
+                            f"{what}: the day list closed")
+        return choose
+
+    def seated(self, what):
+        """The director runs the series' tables and holds a hand for the player: the player
+        sits at one of them."""
+        self.h.wait(lambda s: s.get("director", [0])[0] == 1 and s["director"][1] >= 0 and "dirhand" in s,
+                    f"{what}: the director seats the player", timeout=30)
+
+    def dealt_at_once(self, what):
+        """The series' first deal at the player's table: the director deals as it seats the
+        player, as at the start's first series, and the auction reaches the player with the hand
+        the director dealt. The player's click on the table then (where a table that waits deals)
+        brings no box asking for a new pairing, and the auction stays as it was."""
+        import four_league_harness as fl
+        s = self.rest(lambda s: s["skat"][0] != ss.DEAL or ss.usable(s, ss.PASS) or ss.usable(s, ss.TAKE_SKAT)
+                      or ss.usable(s, ss.HOLD), f"{what}: the auction reaches the player")
+        check(s["skat"][0] == ss.DEAL, f"{what}: the table in phase {s['skat'][0]}, not the auction")
+        self.check_director(f"{what}: the deal")
+        moment = self.moment(s)
+        o, play = s["origin"], s["skplay"]
+        self.h.click(o[0] + play[0] + 5, o[1] + play[1] + 5)
+        time.sleep(1.5)
+        view = th.read_windows(self.h)
+        if view and th.find_box(view, fl.NEED_PAIRING):
+            check(False, f"{what}: a click on the dealt table asks for a new pairing")
+            th.answer_box(self.h, fl.NEED_PAIRING, "OK")
+        after = self.rest(lambda t: True, f"{what}: the auction after the click")
+        check(self.moment(after) == moment, f"{what}: the click changed the auction: {moment} -> {self.moment(after)}")
+        print(f"{what}: dealt as the player sat down", flush=True)
+
+    def to_reception(self, what):
+        """Game > Go to Reception in the series' first deal, the question answered OK: the
+        foyer, without the cemetery."""
+        import four_league_harness as fl
+        self.menus().choose(RECEPTION, GAME_MENU)
+        self.answer_box(fl.FORFEIT_ANTE, "OK")
+        # The series' other tables still play: leaving ends the series for all of them.
+        self.answer_box(STILL_ACTIVE, "OK")
+        fl.no_cemetery(self.h, what)
+        self.h.wait(lambda s: s["tablephase"][0] == ROOM_SCENE, f"{what}: the foyer", timeout=30)
 
     def check_league_table(self, totals):
         """The three players, each with one game and the points the game gave, by places."""
