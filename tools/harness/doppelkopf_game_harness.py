@@ -318,8 +318,8 @@ class Game:
 
     def settle(self, s, totals_before, solo=False, games=None):
         """The bill and the seats' values against the rules; the totals after the game. games:
-        the list's games once this one is booked, when a box that ends the list comes with the
-        bill (the table is not at rest then); else the bill at rest."""
+        the list's games once this one is booked, for the list's last game, whose end is told by
+        a box as the bill comes (the bill is taken once booked, not waited on at rest)."""
         if games is None:
             s = self.h.wait(lambda s: s["dkphase"][0] == GAME_OVER and self.at_rest(s), "the bill")
         else:

@@ -341,18 +341,35 @@ class SchafkopfLeague(sg.SaveOpen):
 
 # ---- After a league: its end, and the next series in the same start ---------------------------
 
+def places(totals):
+    """The seats by places as the director ranks four totals: the highest first, of equal
+    totals the lower seat first."""
+    return sorted(range(4), key=lambda seat: (-totals[seat], seat))
+
+
 def league_windows(h, opener, names, totals):
     """The pairing ended: the pairings window's row seats the table's players, played, with the
-    totals of its games; the league table the same totals by places. opener: the menu clicks."""
+    totals of its games and each seat's rank (3 the first place, 0 the last); the league table
+    the same totals, places and ranks. opener: the menu clicks."""
+    ranks = [0] * 4
+    for place, seat in enumerate(places(totals)):
+        ranks[seat] = 3 - place
     shown = lh.window_rows(h, opener, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER, "the pairings",
                            lh.FOUR_WINDOWS_MENU)
     shown_names, booked = lh.pairing_points(shown)
     check(shown_names == names, f"the pairing seats {shown_names}, the table {names}")
     check(booked == totals, f"the pairing books {booked} to {shown_names}, the games {totals}")
-    check(lh.PLAYED in [t for line in shown for t in line], f"the pairing is not shown played: {shown}")
+    row = next((line for line in shown if any(" - " in t for t in line)), [])
+    check(row[-2:] == [lh.PLAYED, ":".join(str(r) for r in ranks)],
+          f"the pairing's row {row}: not played with the ranks {ranks} of the totals {totals}")
     league = lh.window_rows(h, opener, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER,
                             "the league table", lh.FOUR_WINDOWS_MENU, every_drawing=True)
     lh.check_league_rows(league, names, totals)
+    for line in league:
+        if line and line[0].isdigit() and len(line) > 1 and line[1] in names:
+            seat = names.index(line[1])
+            check(line[0] == str(4 - ranks[seat]) and line[-1] == str(ranks[seat]),
+                  f"the league table's row {line}: not place {4 - ranks[seat]} with the score {ranks[seat]}")
 
 
 def league_to_its_end(h, opener, line, names, totals, capital, ledger):
@@ -363,11 +380,10 @@ def league_to_its_end(h, opener, line, names, totals, capital, ledger):
     line.keys_to_table()
     opener.choose(lh.FOUR_NEXT_GAME_DAY, lh.GAME_MENU)
     opener.series.answer_box(lh.GAME_DAY_QUESTION, "OK")
-    # The places as the director ranks four totals: of equal totals the lower seat first.
     _, order = lh.the_end_shown(h, f'"{lh.THE_END}" of the league')
-    places = [names[seat] for seat in sorted(range(4), key=lambda seat: (-totals[seat], seat))]
-    check(order == places[:len(order)] and len(order) >= 3,
-          f'"{lh.THE_END}" shows {order}, the totals {totals} of {names} place {places}')
+    placed = [names[seat] for seat in places(totals)]
+    check(order == placed[:len(order)] and len(order) >= 3,
+          f'"{lh.THE_END}" shows {order}, the totals {totals} of {names} place {placed}')
     lh.the_end_order(h, opener, names, totals, once=True)
     no_cemetery(h, "the league over")
     h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the league", timeout=30)
