@@ -316,8 +316,14 @@ class Game:
             time.sleep(0.1)
         check(False, f"Return after Ctrl+H did not play the framed card {framed}")
 
-    def settle(self, s, totals_before, solo=False):
-        s = self.h.wait(lambda s: s["dkphase"][0] == GAME_OVER and self.at_rest(s), "the bill")
+    def settle(self, s, totals_before, solo=False, games=None):
+        """The bill and the seats' values against the rules; the totals after the game. games:
+        the list's games once this one is booked, for the list's last game, whose end is told by
+        a box as the bill comes (the bill is taken once booked, not waited on at rest)."""
+        if games is None:
+            s = self.h.wait(lambda s: s["dkphase"][0] == GAME_OVER and self.at_rest(s), "the bill")
+        else:
+            s = self.h.wait(lambda s: s["dkphase"][0] == GAME_OVER and s["dktotals"][0] == games, "the bill")
         flat = s["dktricks"][1:]
         tricks = [(flat[6 * i:6 * i + 4], flat[6 * i + 5]) for i in range(12)]
         check(all(all(cards) and 0 <= winner < 4 for cards, winner in tricks), f"twelve whole tricks: {tricks}")

@@ -17,19 +17,22 @@ by Go to Reception.
 schafkopf: a Schafkopf league of four (one pairing of four games); the player declares a Call
 Game and lets a computer seat's solo be played, saves the league by File > Save, opens it again
 by File > Open in the same program start, gives the next Call Game up after its first trick and
-plays the last solo; the pairings window and the league table show the games' money, Next Game
-Day ends the league with "The End" by places, closed by the first click on its OK, and the
-player is back in the foyer. In the same program start File > Close and File > New give a new
-table; a second league entered at the door deals at the first click on the table and Game Day
-Results shows its own pairing alone; left by Go to Reception it has cost the ante; a tournament
-entered after it deals at the first click too and, left, has cost its ante.
+plays the last solo.
 
 doppelkopf: a Doppelkopf league of four: a fixed deal played to its bill, the same deal given
 up after two tricks, then a deal on which a computer seat's marriage claims the rest and the
 player gives up to it by a click on OK: its bill as the table draws it, the values and the
 Score window's new row (the marriage, every card point counted) against the rules; the pairings
-window and the league table, the league table by Ctrl+8 with the pairings window in front, then
-Game > Go to Reception: the ante is lost and nothing else is booked.
+window and the league table with nothing booked yet, the league table by Ctrl+8 with the
+pairings window in front; then a computer seat's solo as the pairing's last game.
+
+Both leagues end alike: "This pairing has ended.", the pairings window's row and the league
+table against the games' money, Next Game Day ends the league with "The End" by places, closed
+by the first click on its OK, and the player is back in the foyer, the pot won by a first place.
+In the same program start File > Close and File > New give a new table of the line; a second
+league entered at the door deals at the first click on the table and Game Day Results shows its
+own pairing alone; left by Go to Reception it has cost the ante; a tournament entered after it
+deals at the first click too and, left, has cost its ante.
 
 doppelkopfcup and schafkopfcup: a tournament of three game days of the line (class Cup, cup's
 text); Schafkopf deals the league's fixed deals, each game's money held against the tariff.
@@ -328,117 +331,158 @@ class SchafkopfLeague(sg.SaveOpen):
         totals = self.play_deals(totals, False, give_up=True)
         self.series.answer_box(lh.PAIRING_ENDED, "OK")
         self.h.wait(lambda t: t["dirtable0"][1] == lh.PAIRING_DONE, "the director books the pairing", timeout=30)
-        self.series_windows(names, totals)
-        self.series.give_table_the_keyboard()
-        self.choose(lh.FOUR_NEXT_GAME_DAY, lh.GAME_MENU)
-        self.series.answer_box(lh.GAME_DAY_QUESTION, "OK")
-        lh.the_end_order(self.h, self.series, names, totals, once=True)
-        # The league decided, the player is shown to the foyer: its winner takes the pot, every
-        # other place has lost the ante. Seat 0 is the player; a tie at the top is not decided here.
-        no_cemetery(self.h, "the league over")
-        self.h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the league", timeout=30)
-        best_of_others = max(totals[1:])
-        if totals[0] != best_of_others:
-            first = totals[0] > best_of_others
-            pot = lh.ANTE * (lh.FEWEST_LEAGUE_PLAYERS - 1)
-            capital.check(ledger + ([(pot, lh.SERIES_PAYOUT)] if first else []),
-                          "the league over, the player " + ("first" if first else "beaten"))
+        line = SchafkopfCupLine(self.h, self.args, self.series)
+        league_windows(self.h, self, names, totals)
+        league_to_its_end(self.h, self, line, names, totals, capital, ledger)
         self.series.director.summary("the Schafkopf league")
         print(f"the Schafkopf league: {time.time() - began:.0f} s", flush=True)
-        self.series_again()
+        series_again(self.h, self, line)
 
-    def series_again(self):
-        """In the same program start, after the league: File > Close and File > New give a new
-        Schafkopf table in the foyer; a second league entered at the door deals at the first
-        click on the table, not asking for a new pairing, and Game Day Results shows its own
-        pairing alone: in game with the table's players, nothing booked. Left by Go to Reception
-        it has cost the ante alone."""
-        began = time.time()
-        h, series = self.h, self.series
-        th.choose_new_game(h, "Schafkopf")
-        h.wait_twice(lambda s: "schafkopf" in s and s["tablephase"][0] == lh.ROOM_SCENE,
-                     "the foyer of the new Schafkopf table", timeout=30)
-        h.send("bidrec", 1)
-        capital = lh.Capital(h)
-        lh.enter_series(h, lh.LEAGUE_BOX, lh.FEWEST_LEAGUE_PLAYERS, "room 2 with a second league")
-        h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
-               "the director seats the player at the second league", timeout=30)
-        ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
-        capital.check(ledger, "the second league entered")
-        self.deal_at_first_click(sh.CALL_DEAL, "the second league")
-        names = series.names()
-        shown = lh.window_rows(h, self, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER,
-                               "the second league's pairings", lh.FOUR_WINDOWS_MENU)
-        pairings = [t for line in shown for t in line if " - " in t]
-        shown_names, booked = lh.pairing_points(shown)
-        statuses = [t for line in shown for t in line if t in (lh.IN_GAME, lh.PLAYED)]
-        check(len(pairings) == 1 and sorted(shown_names) == sorted(names) and booked == [0, 0, 0, 0] and
-              statuses == [lh.IN_GAME],
-              f"the second league's Game Day Results {pairings} {booked} {statuses}: not its one pairing of "
-              f"the table's {names} in game")
-        self.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
-        series.answer_box(FORFEIT_ANTE, "OK")
-        no_cemetery(h, "the second league left")
-        h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the second league", timeout=30)
-        capital.check(ledger, "the second league left")
-        # Then a tournament at the same door: the director seats the player at a table of its
-        # first round, and that table deals at the first click too. The two antes took most of
-        # the story's money: the player comes with a capital that the door accepts.
-        h.send("cash", 100 * 100)
-        h.wait(lambda s: lh.cash_of(s) == 100 * 100, "the capital for the tournament")
-        capital, ledger = lh.Capital(h), []
-        lh.enter_series(h, lh.TOURNAMENT_BOX, lh.FEWEST_DAYS, "room 2 with a tournament after the leagues")
-        h.wait(lambda s: s.get("director", [0])[0] == 1 and any(
-            (s.get(f"dirtable{i}") or [0] * 7)[6] == 1 for i in range(s["director"][2])),
-            "the director seats the player at the tournament", timeout=30)
-        ledger.append((-lh.ANTE, lh.ENTRY_STAKE))
-        capital.check(ledger, "the tournament entered")
-        self.deal_at_first_click(sh.CALL_DEAL, "the tournament after the leagues")
-        self.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
-        series.answer_box(FORFEIT_ANTE, "OK")
-        no_cemetery(h, "the tournament left")
-        h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the tournament", timeout=30)
-        capital.check(ledger, "the tournament left")
-        print(f"the second and third series in the same start: {time.time() - began:.0f} s", flush=True)
 
-    def deal_at_first_click(self, number, what):
-        """The fixed deal dealt by a click on the table: the deal begins, and no box asks for a
-        new pairing. A click that only wakes the window (no window manager) is repeated."""
-        h, series = self.h, self.series
-        h.send("deal", number)
-        s = series.state()
-        check(s["phase"][0] == 0, f"{what}: the table waits for a click (phase {s['phase']})")
-        o = s["origin"]
-        for attempt in range(3):
-            if attempt:
-                print(f"note: {what}: the table clicked again", flush=True)
-            h.click(o[0] + 5, o[1] + 40)
-            end = time.time() + 5
-            while time.time() < end:
-                view = th.read_windows(h)
-                if view and th.find_box(view, NEED_PAIRING):
-                    check(False, f"{what}: a click on the table asks for a new pairing instead of dealing")
-                    th.answer_box(h, NEED_PAIRING, "OK")
-                    sys.exit(f"{what}: no deal")
-                if series.state()["phase"][0] in (1, 2, 3):
-                    break
-                time.sleep(0.2)
-            else:
-                continue
-            break
-        series.rest(lambda s: s["phase"][0] == 1 and (sh.bh_item(s, I_PLAY)["enabled"] or sh.bh_item(s, NO)["enabled"]),
-                    f"{what}: the asking reaches the player")
+# ---- After a league: its end, and the next series in the same start ---------------------------
 
-    def series_windows(self, names, totals):
-        shown = lh.window_rows(self.h, self, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER,
-                               "the pairings", lh.FOUR_WINDOWS_MENU)
-        shown_names, booked = lh.pairing_points(shown)
-        check(shown_names == names, f"the pairing seats {shown_names}, the table {names}")
-        check(booked == totals, f"the pairing books {booked} to {shown_names}, the tariff {totals}")
-        check(lh.PLAYED in [t for line in shown for t in line], f"the pairing is not shown played: {shown}")
-        league = lh.window_rows(self.h, self, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER,
-                                "the league table", lh.FOUR_WINDOWS_MENU, every_drawing=True)
-        lh.check_league_rows(league, names, totals)
+def places(totals):
+    """The seats by places as the director ranks four totals: the highest first, of equal
+    totals the lower seat first."""
+    return sorted(range(4), key=lambda seat: (-totals[seat], seat))
+
+
+def league_windows(h, opener, names, totals):
+    """The pairing ended: the pairings window's row seats the table's players, played, with the
+    totals of its games and each seat's rank (3 the first place, 0 the last); the league table
+    the same totals, places and ranks. opener: the menu clicks."""
+    ranks = [0] * 4
+    for place, seat in enumerate(places(totals)):
+        ranks[seat] = 3 - place
+    shown = lh.window_rows(h, opener, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER, "the pairings",
+                           lh.FOUR_WINDOWS_MENU)
+    shown_names, booked = lh.pairing_points(shown)
+    check(shown_names == names, f"the pairing seats {shown_names}, the table {names}")
+    check(booked == totals, f"the pairing books {booked} to {shown_names}, the games {totals}")
+    row = next((line for line in shown if any(" - " in t for t in line)), [])
+    check(row[-2:] == [lh.PLAYED, ":".join(str(r) for r in ranks)],
+          f"the pairing's row {row}: not played with the ranks {ranks} of the totals {totals}")
+    league = lh.window_rows(h, opener, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER,
+                            "the league table", lh.FOUR_WINDOWS_MENU, every_drawing=True)
+    lh.check_league_rows(league, names, totals)
+    for line in league:
+        if line and line[0].isdigit() and len(line) > 1 and line[1] in names:
+            seat = names.index(line[1])
+            check(line[0] == str(4 - ranks[seat]) and line[-1] == str(ranks[seat]),
+                  f"the league table's row {line}: not place {4 - ranks[seat]} with the score {ranks[seat]}")
+
+
+def league_to_its_end(h, opener, line, names, totals, capital, ledger):
+    """Next Game Day after the league's one game day: "The End" by places, closed by the first
+    click on its OK, and the player shown to the foyer without the cemetery. The league's winner
+    takes the pot, every other place has lost the ante (seat 0 is the player; a tie at the top is
+    not decided here)."""
+    line.keys_to_table()
+    opener.choose(lh.FOUR_NEXT_GAME_DAY, lh.GAME_MENU)
+    opener.series.answer_box(lh.GAME_DAY_QUESTION, "OK")
+    _, order = lh.the_end_shown(h, f'"{lh.THE_END}" of the league')
+    placed = [names[seat] for seat in places(totals)]
+    check(order == placed[:len(order)] and len(order) >= 3,
+          f'"{lh.THE_END}" shows {order}, the totals {totals} of {names} place {placed}')
+    lh.the_end_order(h, opener, names, totals, once=True)
+    no_cemetery(h, "the league over")
+    h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after the league", timeout=30)
+    best_of_others = max(totals[1:])
+    if totals[0] == best_of_others:
+        print(f"note: the player ties for the first place ({totals}): the capital is not checked", flush=True)
+        return
+    first = totals[0] > best_of_others
+    pot = lh.ANTE * (lh.FEWEST_LEAGUE_PLAYERS - 1)
+    capital.check(ledger + ([(pot, lh.SERIES_PAYOUT)] if first else []),
+                  "the league over, the player " + ("first" if first else "beaten"))
+
+
+def series_again(h, opener, line):
+    """In the same program start, after a league: File > Close and File > New give a new table
+    of the line in the foyer; a second league entered at the door deals at the first click on
+    the table, not asking for a new pairing, and Game Day Results shows its own pairing alone:
+    in game with the table's players, nothing booked. Left by Go to Reception it has cost the
+    ante alone. Then a tournament at the same door, dealt at the first click too, left the same
+    way: its ante alone. opener: the menu clicks and the boxes' answers."""
+    began = time.time()
+    name = line.name
+    th.choose_new_game(h, name)
+    h.wait_twice(lambda s: line.key in s and s["tablephase"][0] == lh.ROOM_SCENE,
+                 f"the foyer of the new {name} table", timeout=30)
+    line.table_settings()
+    capital = lh.Capital(h)
+    lh.enter_series(h, lh.LEAGUE_BOX, lh.FEWEST_LEAGUE_PLAYERS, f"room 2 with a second {name} league")
+    h.wait(lambda s: s.get("director", [0])[0] == 1 and s.get("dirtable0", [0] * 7)[6] == 1,
+           "the director seats the player at the second league", timeout=30)
+    ledger = [(-lh.ANTE, lh.ENTRY_STAKE)]
+    capital.check(ledger, "the second league entered")
+    deal_at_first_click(h, line, "the second league")
+    names = line.names()
+    shown = lh.window_rows(h, opener, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER,
+                           "the second league's pairings", lh.FOUR_WINDOWS_MENU)
+    pairings = [t for row in shown for t in row if " - " in t]
+    shown_names, booked = lh.pairing_points(shown)
+    statuses = [t for row in shown for t in row if t in (lh.IN_GAME, lh.PLAYED)]
+    check(len(pairings) == 1 and sorted(shown_names) == sorted(names) and booked == [0, 0, 0, 0] and
+          statuses == [lh.IN_GAME],
+          f"the second league's Game Day Results {pairings} {booked} {statuses}: not its one pairing of "
+          f"the table's {names} in game")
+    leave_by_reception(h, opener, "the second league")
+    capital.check(ledger, "the second league left")
+    print(f"the second {name} league: {time.time() - began:.0f} s", flush=True)
+    began = time.time()
+    # Then a tournament at the same door: the director seats the player at a table of its
+    # first round, and that table deals at the first click too. The two antes took most of
+    # the story's money: the player comes with a capital that the door accepts.
+    h.send("cash", 100 * 100)
+    h.wait(lambda s: lh.cash_of(s) == 100 * 100, "the capital for the tournament")
+    capital, ledger = lh.Capital(h), []
+    lh.enter_series(h, lh.TOURNAMENT_BOX, lh.FEWEST_DAYS, f"room 2 with a {name} tournament after the leagues")
+    h.wait(lambda s: s.get("director", [0])[0] == 1 and any(
+        (s.get(f"dirtable{i}") or [0] * 7)[6] == 1 for i in range(s["director"][2])),
+        "the director seats the player at the tournament", timeout=30)
+    ledger.append((-lh.ANTE, lh.ENTRY_STAKE))
+    capital.check(ledger, "the tournament entered")
+    deal_at_first_click(h, line, "the tournament after the leagues")
+    leave_by_reception(h, opener, "the tournament")
+    capital.check(ledger, "the tournament left")
+    print(f"the {name} tournament after the leagues: {time.time() - began:.0f} s", flush=True)
+
+
+def leave_by_reception(h, opener, what):
+    """Game > Go to Reception with a deal under way: the ante is forfeit, as the box says."""
+    opener.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
+    opener.series.answer_box(FORFEIT_ANTE, "OK")
+    no_cemetery(h, f"{what} left")
+    h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, f"the foyer after {what}", timeout=30)
+
+
+def deal_at_first_click(h, line, what):
+    """The line's fixed deal dealt by a click on the table: the deal begins, and no box asks for
+    a new pairing. A click that only wakes the window (no window manager) is repeated."""
+    line.fix_deal()
+    s = h.state()
+    check(line.waits_for_click(s), f"{what}: the table does not wait for a click")
+    point = line.table_point(s)
+    for attempt in range(3):
+        if attempt:
+            print(f"note: {what}: the table clicked again", flush=True)
+        h.click(*point)
+        end = time.time() + 5
+        while time.time() < end:
+            view = th.read_windows(h)
+            if view and th.find_box(view, NEED_PAIRING):
+                check(False, f"{what}: a click on the table asks for a new pairing instead of dealing")
+                th.answer_box(h, NEED_PAIRING, "OK")
+                sys.exit(f"{what}: no deal")
+            if line.deal_begun(h.state()):
+                break
+            time.sleep(0.2)
+        else:
+            continue
+        break
+    line.asking_reached(what)
+
 
 def no_cemetery(h, what):
     """The cemetery (its window, the table's leaving phase 9) is for a player whose money ran
@@ -753,24 +797,38 @@ def doppelkopf_league(h, args):
     opener = sg.SaveOpen(args)
     opener.h = h
     opener.series = sh.Series(h, 0)
+    names = game.names()
     shown = lh.window_rows(h, opener, lh.FOUR_PAIRINGS, lh.PAIRINGS_SLOT, lh.PAIRINGS_HEADER, "the pairings",
                            lh.FOUR_WINDOWS_MENU)
-    names, _ = lh.pairing_points(shown)
-    check(len(names) == 4 and lh.IN_GAME in [t for line in shown for t in line],
-          f"the pairing of four is not shown in game: {shown}")
+    shown_names, booked = lh.pairing_points(shown)
+    check(shown_names == names and booked == [0, 0, 0, 0] and lh.IN_GAME in [t for line in shown for t in line],
+          f"the pairing of the table's {names} is not shown in game with nothing booked: {shown}")
     league = lh.window_rows(h, opener, lh.FOUR_LEAGUE_TABLE, lh.LEAGUE_SLOT, lh.LEAGUE_HEADER, "the league table",
                             lh.FOUR_WINDOWS_MENU, every_drawing=True)
     lh.check_league_rows(league, names, [0, 0, 0, 0], games=0)
     league_table_by_its_key(h, opener)
-    # Left after its second game by Game > Go to Reception: the league is over for the player,
-    # the ante is lost and nothing else is booked (the games played are no money of their own).
-    opener.choose(lh.FOUR_RECEPTION, lh.GAME_MENU)
-    no_cemetery(h, "Go to Reception")
-    h.wait(lambda s: s["tablephase"][0] == lh.ROOM_SCENE, "the foyer after Go to Reception", timeout=30)
-    capital.check(ledger, "the Doppelkopf league left early")
+    print(f"the Doppelkopf league's first three games: {time.time() - began:.0f} s", flush=True)
+    # The pairing's last game, seat 1's solo played out: the pairing ends with its bill, and the
+    # director books the four games' totals (the claimed game's as the Score window showed them)
+    # to the pairing and the league table.
+    part = time.time()
+    s = game.new_deal(fix=("dksolo", 0))
+    check(s["declarer"][0] == 1 and 2 <= s["dkgame"][0] & 0x1FFF < MARRIAGE,
+          f"seat 1 plays no solo: game {s['dkgame']}, declarer {s['declarer']}")
+    s = game.play()
+    totals = game.settle(s, totals, solo=True, games=lh.FEWEST_GAMES)
+    print(f"the pairing's last game: totals {totals}", flush=True)
+    opener.series.answer_box(lh.PAIRING_ENDED, "OK")
+    h.wait(lambda t: t["dirtable0"][1] == lh.PAIRING_DONE, "the director books the pairing", timeout=30)
+    capital.check(ledger, "the Doppelkopf pairing ended")
+    line = DoppelkopfCupLine(h, args, game)
+    league_windows(h, opener, names, totals)
+    league_to_its_end(h, opener, line, names, totals, capital, ledger)
     check(game.ways == set(game.WAYS), f"cards played by {sorted(game.ways)}, not every way of {game.WAYS}")
     game.director.summary("the Doppelkopf league")
+    print(f"the Doppelkopf league's last game and its end: {time.time() - part:.0f} s", flush=True)
     print(f"the Doppelkopf league: {time.time() - began:.0f} s", flush=True)
+    series_again(h, opener, line)
 
 
 def league_table_by_its_key(h, opener):
@@ -827,12 +885,15 @@ class DoppelkopfCupLine:
     """The Doppelkopf line of a tournament: the pairing's games dealt by Game > New Deal and
     played by the player's input (clicks, a double click, a drag, Ctrl+H and Return)."""
 
-    name = "Doppelkopf"
+    name, key = "Doppelkopf", "doppelkopf"
 
-    def __init__(self, h, args):
+    def __init__(self, h, args, game=None):
+        """game: the run's own game (the league's), else a plain one."""
         self.h = h
-        self.game = dgh.Game(h)
-        self.game.GAME_SECONDS = 240
+        self.game = game
+        if game is None:
+            self.game = dgh.Game(h)
+            self.game.GAME_SECONDS = 240
 
     def open_table(self):
         h = self.h
@@ -866,6 +927,29 @@ class DoppelkopfCupLine:
         check(self.game.ways == set(dgh.WAYS), f"cards played by {sorted(self.game.ways)}, not every way of "
                                               f"{dgh.WAYS}")
 
+    # The deal at a new series' first click (series_again).
+    def table_settings(self):
+        self.h.send_all([("putaway", 0), ("click", 1)])
+
+    def fix_deal(self):
+        self.h.send("dkfix", 0)
+
+    def waits_for_click(self, s):
+        return s["dkphase"][0] == dgh.NO_GAME
+
+    def deal_begun(self, s):
+        return s["dkphase"][0] != dgh.NO_GAME
+
+    def table_point(self, s):
+        return self.game.point(s, s["bounds"])
+
+    def asking_reached(self, what):
+        self.h.wait(lambda s: s["dkphase"][0] == dgh.DEAL and self.game.at_rest(s) and s["dkitem101"][0] and
+                    s["dkitem101"][1], f"{what}: the reservations asked")
+
+    def keys_to_table(self):
+        self.game.keys_to_table(self.h.state())
+
 
 class SchafkopfCupLine:
     """The Schafkopf line of a tournament: every game of a pairing is the league run's fixed
@@ -875,12 +959,13 @@ class SchafkopfCupLine:
     first game is dealt by a click on the table or New Deal, each played by the mouse alone,
     each card held against the director and each game's money against the tariff."""
 
-    name = "Schafkopf"
+    name, key = "Schafkopf", "schafkopf"
 
-    def __init__(self, h, args):
+    def __init__(self, h, args, series=None):
+        """series: the run's own series (the league's), else one made at the table."""
         self.h = h
-        self.pictures = pc.CardPictures(args.cards)
-        self.series = None
+        self.series = series
+        self.pictures = None if series else pc.CardPictures(args.cards)
 
     def open_table(self):
         h = self.h
@@ -911,6 +996,30 @@ class SchafkopfCupLine:
 
     def summary(self):
         self.series.director.summary(f"the {self.name} tournament")
+
+    # The deal at a new series' first click (series_again).
+    def table_settings(self):
+        self.h.send("bidrec", 1)
+
+    def fix_deal(self):
+        self.h.send("deal", sh.CALL_DEAL)
+
+    def waits_for_click(self, s):
+        return s["phase"][0] == 0
+
+    def deal_begun(self, s):
+        return s["phase"][0] in (1, 2, 3)
+
+    def table_point(self, s):
+        return s["origin"][0] + 5, s["origin"][1] + 40
+
+    def asking_reached(self, what):
+        self.series.rest(lambda s: s["phase"][0] == 1 and (sh.bh_item(s, I_PLAY)["enabled"] or
+                                                           sh.bh_item(s, NO)["enabled"]),
+                         f"{what}: the asking reaches the player")
+
+    def keys_to_table(self):
+        self.series.give_table_the_keyboard()
 
 
 LINES = {"doppelkopf": DoppelkopfCupLine, "schafkopf": SchafkopfCupLine}
