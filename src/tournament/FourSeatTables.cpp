@@ -652,10 +652,10 @@ void FourPlayerDirector::TellPersonsTurn(const TableRow& row, int seat) {
 FourSeatTableFlow& FourPlayerDirector::FlowOf(TableRow& row) {
     if (!row.flow) {
         row.flow = std::make_shared<FourSeatTableFlow>();
-        // The pane bids the player's own table with its rounds; at the others the director
-        // asks, and the flow keeps each deal's rounds for every door of the table.
-        if (!row.atLocalPane)
-            row.flow->KeepRoundsMadeBy(&MakeAskingRounds);
+        // The flow keeps each deal's rounds for every door of the table: at the player's own
+        // table the pane asks every question in turn through them, at the others the director
+        // asks.
+        row.flow->KeepRoundsMadeBy(row.atLocalPane ? &MakeDialogueRounds : &MakeAskingRounds);
     }
     row.flow->Attach(dynamic_cast<DoppelkopfController*>(row.controller));
     return *row.flow;

@@ -30,18 +30,8 @@ void FourSeatTableFlow::Attach(FourSeatController* controller) {
     BeginDeal();
 }
 
-void FourSeatTableFlow::SetRounds(FourSeatRounds* bidding) {
-    roundsMaker = nullptr;
-    keptRounds.reset();
-    rounds = bidding;
-}
-
 void FourSeatTableFlow::KeepRoundsMadeBy(RoundsMaker maker) {
-    if (!maker) {
-        SetRounds(nullptr);
-        return;
-    }
-    if (maker == roundsMaker)
+    if (maker && maker == roundsMaker)
         return;
     roundsMaker = maker;
     MakeKeptRounds();
@@ -49,10 +39,7 @@ void FourSeatTableFlow::KeepRoundsMadeBy(RoundsMaker maker) {
 
 // The deal's rounds are made afresh: a deal's rounds remember how far its questions went.
 void FourSeatTableFlow::MakeKeptRounds() {
-    if (!roundsMaker)
-        return;
-    keptRounds = table ? roundsMaker(table) : nullptr;
-    rounds = keptRounds.get();
+    rounds = roundsMaker && table ? roundsMaker(table) : nullptr;
 }
 
 void FourSeatTableFlow::BeginDeal() {

@@ -49,16 +49,17 @@ void DoppelkopfTablePane::WaitBetweenSeats(int event) {
 
 // ---- The seats' words and sounds ---------------------------------------------------------------
 
+// The flow keeps the rounds of the deal (made afresh as it deals); a table without a
+// Doppelkopf controller gets rounds over no table, which ask nobody.
 DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
-    if (rounds.Table() != Doppelkopf())
-        rounds = DoppelkopfRounds(Doppelkopf());
-    SetOwnRounds(&rounds);
-    return rounds;
+    if (auto* dealt = dynamic_cast<DoppelkopfRounds*>(Flow().Rounds()))
+        return *dealt;
+    static DoppelkopfRounds none;
+    return none;
 }
 
-const DoppelkopfVoices& DoppelkopfTablePane::Voices() {
-    Rounds();
-    return voices;
+DoppelkopfVoices DoppelkopfTablePane::Voices() {
+    return DoppelkopfVoices(Rounds(), [this] { ResetIdleSounds(); });
 }
 
 void DoppelkopfTablePane::SeatWordText(int seat, char* text) {

@@ -791,20 +791,21 @@ void SchafkopfTablePane::AnswerInTurn(int seat) {
         round.Apply(FourSeatMove::Answer(seat, kAnswerNone), events);
 }
 
-const SchafkopfVoices& SchafkopfTablePane::Voices() {
-    Rounds();
-    return voices;
+SchafkopfVoices SchafkopfTablePane::Voices() {
+    return SchafkopfVoices(Rounds(), [this] { ResetIdleSounds(); });
 }
 
 SchafkopfBidButtons SchafkopfTablePane::Buttons() const {
     return SchafkopfBidButtons(window);
 }
 
+// The flow keeps the rounds of the deal (made afresh as it deals); a table without a Schafkopf
+// controller gets rounds over no table, which ask nobody.
 SchafkopfRounds& SchafkopfTablePane::Rounds() {
-    if (rounds.Controller() != Schafkopf())
-        rounds = SchafkopfRounds(Schafkopf());
-    SetOwnRounds(&rounds);
-    return rounds;
+    if (auto* dealt = dynamic_cast<SchafkopfRounds*>(Flow().Rounds()))
+        return *dealt;
+    static SchafkopfRounds none{nullptr};
+    return none;
 }
 
 // ---- The human's choice
