@@ -502,6 +502,14 @@ TEST_P(FourSeatTickTest, ThePlayersTableFlowKeepsTheRoundsThePersonAnswersInTurn
                    kind == kSchafkopf ? GameKind::kSchafkopf : GameKind::kDoppelkopf);
     ASSERT_NE(pane.table, nullptr);
     DoppelkopfController& table = *pane.table;
+    // The director lets go of the pane's controller before the pane goes.
+    struct LetGo {
+        FourPlayerDirector& director;
+        ~LetGo() {
+            director.localTable = nullptr;
+            ClearTables(director);
+        }
+    } letGo{director};
     StartLeague(kind, 4, 2);
     Handle pairings = director.lists.List(kPairingList);
     PairingRow pairing = GetPairing(pairings, 0);
@@ -533,8 +541,6 @@ TEST_P(FourSeatTickTest, ThePlayersTableFlowKeepsTheRoundsThePersonAnswersInTurn
     EXPECT_NE(flow->Rounds(), rounds) << "each deal's rounds are its own";
     if (schafkopfRounds)
         EXPECT_EQ(flow->SeatToMove(), -1) << "a new deal's asking is not open yet";
-    director.localTable = nullptr;
-    ClearTables(director); // before the pane's controller goes
 }
 
 } // namespace
