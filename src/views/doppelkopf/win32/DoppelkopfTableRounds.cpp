@@ -51,6 +51,8 @@ void DoppelkopfTablePane::WaitBetweenSeats(int event) {
 
 // The flow keeps the rounds of the deal (made afresh as it deals); a table without a
 // Doppelkopf controller gets rounds over no table, which ask nobody.
+// A deal taken anew during one of the table's pauses brings other rounds: the table asks for
+// them again after a pause rather than holding on to them.
 DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
     if (auto* dealt = dynamic_cast<DoppelkopfRounds*>(Flow().Rounds()))
         return *dealt;
@@ -134,12 +136,11 @@ void DoppelkopfTablePane::PauseBeforeNextSeat(int question, int value) {
 // (when sound is on), then the pause before the next. Answers the seat whose answer settled
 // the question, -1 when none did (a person's seat is due or every seat answered).
 int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
-    DoppelkopfRounds& r = Rounds();
     std::vector<FourSeatEvent> events;
-    while (IsComputerSeat(r.SeatToMove())) {
-        const int question = r.Question();
+    while (IsComputerSeat(Rounds().SeatToMove())) {
+        const int question = Rounds().Question();
         events.clear();
-        if (!r.PlayComputerMove(events))
+        if (!Rounds().PlayComputerMove(events))
             break;
         int value = 0;
         int settledBy = -1;
