@@ -30,8 +30,18 @@ void FourSeatTableFlow::Attach(FourSeatController* controller) {
     BeginDeal();
 }
 
+void FourSeatTableFlow::SetRounds(FourSeatRounds* bidding) {
+    roundsMaker = nullptr;
+    keptRounds.reset();
+    rounds = bidding;
+}
+
 void FourSeatTableFlow::KeepRoundsMadeBy(RoundsMaker maker) {
-    if (maker && maker == roundsMaker)
+    if (!maker) {
+        SetRounds(nullptr);
+        return;
+    }
+    if (maker == roundsMaker)
         return;
     roundsMaker = maker;
     MakeKeptRounds();
@@ -39,7 +49,10 @@ void FourSeatTableFlow::KeepRoundsMadeBy(RoundsMaker maker) {
 
 // The deal's rounds are made afresh: a deal's rounds remember how far its questions went.
 void FourSeatTableFlow::MakeKeptRounds() {
-    rounds = roundsMaker && table ? roundsMaker(table) : nullptr;
+    if (!roundsMaker)
+        return;
+    keptRounds = table ? roundsMaker(table) : nullptr;
+    rounds = keptRounds.get();
 }
 
 void FourSeatTableFlow::BeginDeal() {

@@ -1,6 +1,6 @@
 // The flow of one deal at a four-seat table (Doppelkopf, and Schafkopf, whose controller is a
-// Doppelkopf one): the bidding rounds (the line's FourSeatRounds, which the flow keeps for each
-// deal), the trick play and the booking at the end.
+// Doppelkopf one): the bidding rounds (the line's FourSeatRounds: a table pane's own, set on
+// the flow, or rounds the flow keeps for each deal), the trick play and the booking at the end.
 // The table on the screen, the director's tables and the computer-only games drive a deal
 // through this one object: it answers where the deal stands and whose move is due, takes a
 // person's card, announcement or claim through one door (Apply), plays the computer seats'
@@ -32,15 +32,16 @@ class FourSeatTableFlow {
     // its booking run here; it takes no person's move.
     void Attach(FourSeatController* controller);
     DoppelkopfController* Controller() const { return table; }
-    // The line's bidding rounds of the deal; null: the bidding is the controller's own
-    // business and the flow starts with the trick play.
-    FourSeatRounds* Rounds() const { return rounds.get(); }
-    // The flow keeps the line's rounds, every table alike (the table on the screen, the
-    // director's tables, the computer-only games): the maker makes them over the controller as
-    // the flow deals (and when it takes another controller), and the flow keeps them for the
-    // whole deal, so that every door (a pane's buttons, the director, a remote seat, the
-    // automatic play) answers to them. Made now when the flow kept none from this maker; a
-    // null maker: no rounds from now on.
+    // The line's bidding rounds; null: the bidding is the controller's own business and the
+    // flow starts with the trick play. Rounds set here are the caller's (a table pane's own);
+    // the flow keeps none of its own from then on.
+    void SetRounds(FourSeatRounds* bidding);
+    FourSeatRounds* Rounds() const { return rounds; }
+    // The flow keeps rounds of its own, as a table whose order another keeps does (the
+    // director's tables, the computer-only games): the maker makes the line's rounds over the
+    // controller as the flow deals (and when it takes another controller), and the flow keeps
+    // them as its rounds for the whole deal, so that every door answers to them. Made now when
+    // the flow kept none from this maker.
     using RoundsMaker = std::unique_ptr<FourSeatRounds> (*)(DoppelkopfController* controller);
     void KeepRoundsMadeBy(RoundsMaker maker);
     // A new deal: nothing booked, no events.
@@ -172,8 +173,9 @@ class FourSeatTableFlow {
 
     FourSeatController* base = nullptr;
     DoppelkopfController* table = nullptr; // the same controller, when it is a line's
+    FourSeatRounds* rounds = nullptr;
     RoundsMaker roundsMaker = nullptr;
-    std::unique_ptr<FourSeatRounds> rounds; // the deal's rounds that the maker made
+    std::unique_ptr<FourSeatRounds> keptRounds; // the deal's rounds that the maker made
     bool booked = false;
     bool ended = false; // a claim, a give-up or a concession through the door ended the game
     bool moneyBooked = false;

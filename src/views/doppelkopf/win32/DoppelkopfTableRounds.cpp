@@ -49,19 +49,16 @@ void DoppelkopfTablePane::WaitBetweenSeats(int event) {
 
 // ---- The seats' words and sounds ---------------------------------------------------------------
 
-// The flow keeps the rounds of the deal (made afresh as it deals); a table without a
-// Doppelkopf controller gets rounds over no table, which ask nobody.
-// A deal taken anew during one of the table's pauses brings other rounds: the table asks for
-// them again after a pause rather than holding on to them.
 DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
-    if (auto* dealt = dynamic_cast<DoppelkopfRounds*>(Flow().Rounds()))
-        return *dealt;
-    static DoppelkopfRounds none;
-    return none;
+    if (rounds.Table() != Doppelkopf())
+        rounds = DoppelkopfRounds(Doppelkopf());
+    SetOwnRounds(&rounds);
+    return rounds;
 }
 
-DoppelkopfVoices DoppelkopfTablePane::Voices() {
-    return DoppelkopfVoices(Rounds(), [this] { ResetIdleSounds(); });
+const DoppelkopfVoices& DoppelkopfTablePane::Voices() {
+    Rounds();
+    return voices;
 }
 
 void DoppelkopfTablePane::SeatWordText(int seat, char* text) {
@@ -136,11 +133,12 @@ void DoppelkopfTablePane::PauseBeforeNextSeat(int question, int value) {
 // (when sound is on), then the pause before the next. Answers the seat whose answer settled
 // the question, -1 when none did (a person's seat is due or every seat answered).
 int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
+    DoppelkopfRounds& r = Rounds();
     std::vector<FourSeatEvent> events;
-    while (IsComputerSeat(Rounds().SeatToMove())) {
-        const int question = Rounds().Question();
+    while (IsComputerSeat(r.SeatToMove())) {
+        const int question = r.Question();
         events.clear();
-        if (!Rounds().PlayComputerMove(events))
+        if (!r.PlayComputerMove(events))
             break;
         int value = 0;
         int settledBy = -1;

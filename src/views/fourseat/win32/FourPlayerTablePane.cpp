@@ -10,7 +10,6 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/fourseat/FourSeatController.h"
 #include "games/fourseat/GameList.h"
-#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "media/win32/MovieList.h"
 #include "media/win32/SoundManager.h"
 #include "platform/Alerts.h"
@@ -78,7 +77,6 @@ FourSeatController* FourPlayerTablePane::FourSeat() const {
 FourSeatTableFlow& FourPlayerTablePane::Flow() {
     if (FourSeatTableFlow* directed = DirectedTableFlow(gDirector, controller))
         return *directed;
-    ownFlow.KeepRoundsMadeBy(&MakeDialogueRounds);
     ownFlow.Attach(FourSeat());
     return ownFlow;
 }

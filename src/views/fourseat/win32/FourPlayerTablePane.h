@@ -183,11 +183,11 @@ class FourPlayerTablePane : public TablePane,
 
     FourSeatController* FourSeat() const;
     // The flow of the table's deals, over its controller: the director's at a table the
-    // director runs, else the pane's own. Every answer, card, trick and booking goes through
-    // it; it keeps each deal's bidding rounds (those of a table a person plays at), so that it
-    // answers where the whole deal stands and whose move is due, the questions before the
-    // first card included.
+    // director runs, else the pane's own. Every card, trick and booking goes through it.
     FourSeatTableFlow& Flow();
+    // The line's bidding rounds the pane's own flow holds: the flow answers where the whole deal
+    // stands and whose move is due, the questions before the first card included.
+    void SetOwnRounds(FourSeatRounds* rounds) { ownFlow.SetRounds(rounds); }
     // The seat whose card the flow told last among its events from the count on (a computer
     // step's card); -1 when none was played.
     int CardSeatSince(std::size_t eventCount);

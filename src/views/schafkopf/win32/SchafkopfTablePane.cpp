@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "media/win32/MovieList.h"
@@ -796,12 +797,15 @@ SchafkopfBidButtons SchafkopfTablePane::Buttons() const {
     return SchafkopfBidButtons(window);
 }
 
-// The flow keeps the rounds of the deal (made afresh as it deals); a table without a Schafkopf
-// controller gets rounds over no table, which ask nobody.
+// The flow the table shows keeps the rounds of the deal (made afresh as it deals, those of a
+// table a person plays at); a table without a Schafkopf controller gets rounds over no table,
+// which ask nobody.
 // A deal taken anew during one of the table's pauses brings other rounds: the table asks for
 // them again after a pause rather than holding on to them.
 SchafkopfRounds& SchafkopfTablePane::Rounds() {
-    if (auto* dealt = dynamic_cast<SchafkopfRounds*>(Flow().Rounds()))
+    FourSeatTableFlow& flow = Flow();
+    flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+    if (auto* dealt = dynamic_cast<SchafkopfRounds*>(flow.Rounds()))
         return *dealt;
     static SchafkopfRounds none{nullptr};
     return none;
