@@ -88,8 +88,10 @@ class FourPlayerDirector : public WindowedDirector {
     SchafkopfOptions* optionsB = nullptr;
 
     // The flow of the four-seat table's deals (made on first use, over the row's
-    // controller): the director's bidding, tricks and bookings at the table go through it. At
-    // a table the director asks (not the pane's) it keeps each deal's rounds, made as it deals.
+    // controller): the director's bidding, tricks and bookings at the table go through it. It
+    // keeps each deal's rounds, made as it deals: at a table the director asks its asking
+    // rounds, at the player's own Schafkopf table (the flow the pane shows) those of a table a
+    // person plays at, which the pane asks.
     static FourSeatTableFlow& FlowOf(TableRow& row);
 
   private:

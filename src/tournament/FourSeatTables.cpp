@@ -7,6 +7,7 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
+#include "games/schafkopf/SchafkopfController.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
@@ -652,10 +653,13 @@ void FourPlayerDirector::TellPersonsTurn(const TableRow& row, int seat) {
 FourSeatTableFlow& FourPlayerDirector::FlowOf(TableRow& row) {
     if (!row.flow) {
         row.flow = std::make_shared<FourSeatTableFlow>();
-        // The pane bids the player's own table with its rounds; at the others the director
-        // asks, and the flow keeps each deal's rounds for every door of the table.
+        // The flow keeps each deal's rounds for every door of the table: at the player's own
+        // Schafkopf table the pane asks every question in turn through them (the Doppelkopf
+        // pane still bids with rounds of its own), at the others the director asks.
         if (!row.atLocalPane)
             row.flow->KeepRoundsMadeBy(&MakeAskingRounds);
+        else if (dynamic_cast<SchafkopfController*>(row.controller))
+            row.flow->KeepRoundsMadeBy(&MakeDialogueRounds);
     }
     row.flow->Attach(dynamic_cast<DoppelkopfController*>(row.controller));
     return *row.flow;

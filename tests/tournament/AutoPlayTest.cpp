@@ -18,6 +18,7 @@
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/GameList.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "tournament/AutoPlay.h"
@@ -241,7 +242,7 @@ TEST_F(AutoPlayTest, EachComputerGameIsBookedOrSkippedAsBefore) {
 
 // A person's seat gives the automatic play no answer or card: the deal is not booked (a game
 // half played, or not at all, would move the totals). The bidding went through the rounds the
-// flow keeps for the deal, whatever rounds were set on it before: they stand where it stopped
+// flow keeps for the deal, whatever rounds it kept before: they stand where it stopped
 // (Doppelkopf at the person's answer; Schafkopf's asking counts the person as passing and is
 // over).
 TEST_F(AutoPlayTest, ADealWithAPersonsSeatIsNotBooked) {
@@ -257,15 +258,14 @@ TEST_F(AutoPlayTest, ADealWithAPersonsSeatIsNotBooked) {
         const std::uint8_t seats[4] = {1, 1, 0, 1};
         table->SetSeatKinds(seats);
         FourSeatTableFlow flow(table);
-        DoppelkopfRounds own(table);
-        for (FourSeatRounds* kept :
-             {static_cast<FourSeatRounds*>(nullptr), static_cast<FourSeatRounds*>(&own)}) {
-            flow.SetRounds(kept);
+        // The flow kept no rounds before, or those of a person's table.
+        for (FourSeatTableFlow::RoundsMaker before :
+             {FourSeatTableFlow::RoundsMaker{}, &MakeDialogueRounds}) {
+            flow.KeepRoundsMadeBy(before);
             for (int deal = 0; deal < 8; ++deal) {
                 EXPECT_EQ(PlayAutomaticGame(flow, kind, true), AutoGame::kSkipped) << deal;
                 const FourSeatRounds* rounds = flow.Rounds();
                 ASSERT_NE(rounds, nullptr);
-                EXPECT_NE(rounds, &own);
                 if (kind == kAutoDoppelkopf) {
                     EXPECT_EQ(rounds->SeatToMove(), 2) << deal;
                 } else {

@@ -10,9 +10,11 @@
 
 #include "DirectorFixture.h"
 #include "games/doppelkopf/DoppelkopfController.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/GameList.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
+#include "games/schafkopf/SchafkopfRounds.h"
 #include "platform/Alerts.h"
 #include "platform/Random.h"
 #include "records/OptionRecordLayouts.h"
@@ -487,6 +489,60 @@ TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
     EXPECT_EQ(DebugReports() - playReports, 0) << "the director reports nothing";
     director.localTable = nullptr;
     gDirector = nullptr;
+}
+
+// The flow the pane shows at the player's own Schafkopf table keeps the rounds of a table a
+// person plays at, as the pane's own flow does: the person is asked in turn and may give every
+// answer of the question (at the director's other tables a person may only pass before the
+// asking), and a new deal's rounds have asked nobody yet.
+TEST_P(FourSeatTickTest, ThePlayersTableFlowKeepsTheRoundsThePersonAnswersInTurn) {
+    const int kind = GetParam();
+    if (kind != kSchafkopf)
+        GTEST_SKIP() << "the Doppelkopf pane bids with rounds of its own";
+    SeedRandom(kind == kSchafkopf ? 21 : 22);
+    PaneTable pane(MakeFourSeatController(kind, &rules.body, &doppelkopf, &schafkopf),
+                   kind == kSchafkopf ? GameKind::kSchafkopf : GameKind::kDoppelkopf);
+    ASSERT_NE(pane.table, nullptr);
+    DoppelkopfController& table = *pane.table;
+    // The director lets go of the pane's controller before the pane goes.
+    struct LetGo {
+        FourPlayerDirector& director;
+        ~LetGo() {
+            director.localTable = nullptr;
+            ClearTables(director);
+        }
+    } letGo{director};
+    StartLeague(kind, 4, 2);
+    Handle pairings = director.lists.List(kPairingList);
+    PairingRow pairing = GetPairing(pairings, 0);
+    const int local = pairing.players[2];
+    pairing.flags &= static_cast<std::uint8_t>(~(1 << (kMissingShift + 2))); // seat 2 present
+    PutPairing(pairings, 0, pairing);
+    director.localSeat = static_cast<std::int16_t>(local);
+    director.localTable = &pane;
+    gDirectorRunsTables = 1;
+    Open(0);
+    FourSeatTableFlow* flow = DirectedTableFlow(&director, &table);
+    ASSERT_NE(flow, nullptr);
+
+    flow->Deal(false);
+    FourSeatRounds* rounds = flow->Rounds();
+    ASSERT_NE(rounds, nullptr) << "the director's flow of the player's table keeps rounds";
+    auto* schafkopfRounds = dynamic_cast<SchafkopfRounds*>(rounds);
+    if (schafkopfRounds)
+        schafkopfRounds->StartQuestion(); // as the table opens the asking
+    std::vector<FourSeatEvent> events;
+    for (int n = 0; n < 4 && flow->IsComputerSeat(rounds->SeatToMove()); ++n)
+        ASSERT_TRUE(rounds->PlayComputerMove(events));
+    ASSERT_EQ(flow->SeatToMove(), 0) << "the person answers in its turn";
+    EXPECT_TRUE(flow->IsLegal(kind == kSchafkopf ? FourSeatMove::Answer(0, kBidIPlay)
+                                                 : FourSeatMove::Answer(0, kDkAnswerReservation)))
+        << "more than a pass";
+
+    flow->Deal(false);
+    EXPECT_NE(flow->Rounds(), rounds) << "each deal's rounds are its own";
+    if (schafkopfRounds)
+        EXPECT_EQ(flow->SeatToMove(), -1) << "a new deal's asking is not open yet";
 }
 
 } // namespace

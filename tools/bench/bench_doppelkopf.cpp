@@ -23,6 +23,7 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "platform/Random.h"
 #include "BenchTiming.h"
 #include "FourSeatBenchDeal.h"
@@ -81,9 +82,9 @@ Run PlayDeals(long deals, bool randomSeats) {
     if (!bench->Init())
         return run;
     DoppelkopfController& table = bench->table;
-    DoppelkopfRounds rounds(&table);
     FourSeatTableFlow flow(&table);
-    flow.SetRounds(&rounds);
+    flow.KeepRoundsMadeBy(&MakeAskingRounds);
+    auto& rounds = static_cast<DoppelkopfRounds&>(*flow.Rounds());
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();

@@ -32,6 +32,7 @@
 
 #include "bench/BenchTiming.h"
 #include "bench/FourSeatBenchDeal.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
@@ -105,9 +106,9 @@ Run PlayDeals(long deals, bool randomSeats) {
     if (!bench->Init())
         return run;
     SchafkopfController& table = bench->table;
-    SchafkopfRounds rounds(&table, SchafkopfBidding::kAskingOnly);
     FourSeatTableFlow flow(&table);
-    flow.SetRounds(&rounds);
+    flow.KeepRoundsMadeBy(&MakeAskingRounds);
+    auto& rounds = static_cast<SchafkopfRounds&>(*flow.Rounds());
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
         const Clock::time_point dealStart = Clock::now();

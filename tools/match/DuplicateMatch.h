@@ -24,6 +24,7 @@
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
@@ -96,6 +97,14 @@ inline std::uint32_t DealSeed(std::uint32_t seed, long deal) {
     return x;
 }
 
+// A match table's flow over its controller, keeping the rounds of a table of four computer
+// seats for the deals it plays.
+inline FourSeatTableFlow MadeFlow(DoppelkopfController* table) {
+    FourSeatTableFlow flow(table);
+    flow.KeepRoundsMadeBy(&MakeAskingRounds);
+    return flow;
+}
+
 // The Schafkopf table of the match: German call in Herz, every game allowed, Ramsch when all
 // pass, no pot and no bock games.
 struct SchafkopfTable {
@@ -123,17 +132,19 @@ struct SchafkopfTable {
         rules.seriesEnd = 1;
         return table.Init(&settings, &options, &rules, false);
     }
-    // The director's asking: every seat answers the first question, one step, the game starts.
-    SchafkopfRounds rounds{&table, SchafkopfBidding::kAskingOnly};
+    // The table's flow keeps its rounds, the director's asking: every seat answers the first
+    // question, one step, the game starts.
+    FourSeatTableFlow flow{MadeFlow(&table)};
 
     Player& Game() { return *table.Game(); }
+    SchafkopfRounds& Rounds() { return static_cast<SchafkopfRounds&>(*flow.Rounds()); }
     // A new deal's bidding opens: its first question is put to the seats.
-    void OpenBidding() { rounds.StartQuestion(); }
+    void OpenBidding() { Rounds().StartQuestion(); }
     // The whole bidding of the four computer seats through the rounds, for a driver that runs
     // the cards only; false when no game is played.
     bool Reserve() {
         std::vector<FourSeatEvent> events;
-        return rounds.PlayComputerBidding(events);
+        return Rounds().PlayComputerBidding(events);
     }
 };
 
@@ -156,20 +167,22 @@ struct DoppelkopfTable {
         settings.cardDelay = 0;
         return table.Init(&settings, &rules, false, true);
     }
-    // The reservations and, where they lead to one, the card exchange.
-    DoppelkopfRounds rounds{&table};
+    // The table's flow keeps its rounds: the reservations and, where they lead to one, the
+    // card exchange.
+    FourSeatTableFlow flow{MadeFlow(&table)};
 
     Player& Game() { return *static_cast<Player*>(table.player); }
+    DoppelkopfRounds& Rounds() { return static_cast<DoppelkopfRounds&>(*flow.Rounds()); }
     // A new deal's reservations are asked from its leader.
-    void OpenBidding() { rounds.Restart(); }
+    void OpenBidding() { Rounds().Restart(); }
     // The whole bidding of the four computer seats through the rounds, for a driver that runs
     // the cards only; false when no game is played (a throw-in or an exchange, which these
     // rules do not deal).
     bool Reserve() {
         std::vector<FourSeatEvent> events;
         OpenBidding();
-        for (int moves = 0; rounds.IsBidding(); ++moves)
-            if (moves > kMaxBiddingMoves || !rounds.PlayComputerMove(events))
+        for (int moves = 0; Rounds().IsBidding(); ++moves)
+            if (moves > kMaxBiddingMoves || !Rounds().PlayComputerMove(events))
                 return false;
         return table.playStarted != 0 && !IsDealWithoutPlay(Game().gameType.word);
     }
@@ -184,7 +197,6 @@ class BasicMatch {
         const std::uint8_t computers[4] = {1, 1, 1, 1};
         t.table.SetSeatKinds(computers);
         t.table.listGames = 0;
-        flow.SetRounds(&t.rounds);
     }
 
     bool ok = false;
@@ -235,7 +247,7 @@ class BasicMatch {
 
   private:
     Table t;
-    FourSeatTableFlow flow{&t.table};
+    FourSeatTableFlow& flow = t.flow; // the table's, with its rounds
     int firstLeader = -1;
 
     typename Table::Player& Game() { return t.Game(); }

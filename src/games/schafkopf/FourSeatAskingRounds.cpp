@@ -4,10 +4,23 @@
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
 
-std::unique_ptr<FourSeatRounds> MakeAskingRounds(DoppelkopfController* table) {
+namespace {
+
+std::unique_ptr<FourSeatRounds> MakeLineRounds(DoppelkopfController* table,
+                                               SchafkopfBidding bidding) {
     if (!table)
         return nullptr;
     if (auto* schafkopf = dynamic_cast<SchafkopfController*>(table))
-        return std::make_unique<SchafkopfRounds>(schafkopf, SchafkopfBidding::kAskingOnly);
+        return std::make_unique<SchafkopfRounds>(schafkopf, bidding);
     return std::make_unique<DoppelkopfRounds>(table);
+}
+
+} // namespace
+
+std::unique_ptr<FourSeatRounds> MakeDialogueRounds(DoppelkopfController* table) {
+    return MakeLineRounds(table, SchafkopfBidding::kDialogue);
+}
+
+std::unique_ptr<FourSeatRounds> MakeAskingRounds(DoppelkopfController* table) {
+    return MakeLineRounds(table, SchafkopfBidding::kAskingOnly);
 }

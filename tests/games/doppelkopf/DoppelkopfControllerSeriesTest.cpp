@@ -29,6 +29,7 @@
 #include "games/doppelkopf/DoppelkopfRounds.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfSeries.h"
 #include "platform/Random.h"
 #include "platform/Ticks.h"
@@ -129,9 +130,8 @@ class Series : public series::Driver {
         table->SetSeatKinds(kinds);
         // The questions before play go through the flow's rounds (see Reserve for the
         // scripted person's answers).
-        rounds = DoppelkopfRounds(table.get());
+        flow.KeepRoundsMadeBy(&MakeDialogueRounds);
         flow.Attach(table.get());
-        flow.SetRounds(&rounds);
         StartStopwatch(table.get());
     }
 
@@ -173,9 +173,7 @@ class Series : public series::Driver {
     void Deal(bool keepCards) {
         NoteBeforeDeal(*table);
         bockBeforeDeal_ = table->bockGamesLeft;
-        table->NewDeal(keepCards);
-        flow.Attach(table.get());
-        flow.BeginDeal();
+        flow.Deal(keepCards);
         NoteDealer(*table);
         CheckCards("the deal");
         finalSoloist_ = -1;
@@ -249,7 +247,7 @@ class Series : public series::Driver {
         for (int steps = 0; steps < 8; ++steps) {
             std::vector<FourSeatEvent> events;
             int partner = -1;
-            const DoppelkopfStep step = rounds.StepAfterRound(&partner, events);
+            const DoppelkopfStep step = Rounds().StepAfterRound(&partner, events);
             CheckStep();
             const int phase = table->biddingPhase;
             if (step == DoppelkopfStep::kSettled) {
@@ -258,7 +256,7 @@ class Series : public series::Driver {
             }
             if (step == DoppelkopfStep::kThrownIn) {
                 ++paths["throw-in"];
-                rounds.EndBidding();
+                Rounds().EndBidding();
                 if (G().trickNumber != 0 || G().gameType.word != kModThrowIn)
                     Fail("a throw-in started play");
                 return false;
@@ -291,10 +289,10 @@ class Series : public series::Driver {
     // only click what is shown. After a computer seat's solo settled the question the person
     // is asked nothing.
     void AnswerYesNo(int word) {
-        rounds.Restart();
+        Rounds().Restart();
         AnswerComputerSeats();
         const bool offered =
-            flow.SeatToMove() == 0 && rounds.IsLegal(FourSeatMove::Answer(0, word));
+            flow.SeatToMove() == 0 && Rounds().IsLegal(FourSeatMove::Answer(0, word));
         if (flow.Apply(FourSeatMove::Answer(0, word)) != offered)
             Fail("the door and the answers it offers disagree");
         if (!offered) {
@@ -319,7 +317,7 @@ class Series : public series::Driver {
 
     // The reservations question, seat by seat from the trick leader; false when it stopped.
     bool AnswerReservations() {
-        rounds.Restart();
+        Rounds().Restart();
         for (int moves = 0; flow.SeatToMove() >= 0; ++moves) {
             const int seat = flow.SeatToMove();
             if (moves >= 4 || flow.Stage() != FourSeatStage::kBidding) {
@@ -349,7 +347,7 @@ class Series : public series::Driver {
         auto choose = [&](GameTypeWord word, int suit) {
             std::vector<FourSeatEvent> events;
             int partner = -1;
-            return rounds.ChooseGame(FourSeatMove::Choice(0, static_cast<int>(word), suit),
+            return Rounds().ChooseGame(FourSeatMove::Choice(0, static_cast<int>(word), suit),
                                      &partner, events);
         };
         if (choose(kWordNormal | kWordSuitSolo, 0) != DoppelkopfChoice::kRefused)
@@ -370,7 +368,7 @@ class Series : public series::Driver {
     }
 
     void Start() {
-        rounds.EndBidding();
+        Rounds().EndBidding();
         CheckStart();
     }
 
@@ -411,7 +409,7 @@ class Series : public series::Driver {
     // play move through the flow's rounds as the table's do, one seat's answer (or the step
     // after a round) at a time; the series checks each step. True when cards are played.
     bool ReserveThroughFlow() {
-        rounds.Restart();
+        Rounds().Restart();
         const std::size_t eventsBefore = flow.Events().size();
         bool exchange = false;
         for (int moves = 0; flow.Stage() == FourSeatStage::kBidding; ++moves) {
@@ -471,7 +469,7 @@ class Series : public series::Driver {
         CheckExchangeCount();
         // The person's answer is drawn whether its turn comes or not.
         const int word = Coin(40) ? kDkAnswerYes : kDkAnswerNo;
-        rounds.Restart();
+        Rounds().Restart();
         AnswerComputerSeats();
         if (flow.SeatToMove() == 0) {
             if (!flow.Apply(FourSeatMove::Answer(0, word)))
@@ -484,7 +482,7 @@ class Series : public series::Driver {
         }
         int partner = -1;
         std::vector<FourSeatEvent> events;
-        const DoppelkopfStep step = rounds.StepAfterRound(&partner, events);
+        const DoppelkopfStep step = Rounds().StepAfterRound(&partner, events);
         CheckStep();
         if (step == DoppelkopfStep::kCardsExchanged) {
             ++paths["exchange taken"];
@@ -493,14 +491,14 @@ class Series : public series::Driver {
             FourSeatMove bad{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             const auto handBefore =
                 std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12);
-            if (table->exchangeCount > 0 && rounds.HandOverCards(bad, events))
+            if (table->exchangeCount > 0 && Rounds().HandOverCards(bad, events))
                 Fail("cards not held were taken in the exchange");
             if (std::vector<std::uint8_t>(G().seats[0].hand, G().seats[0].hand + 12) != handBefore)
                 Fail("a refused exchange changed the hand");
             FourSeatMove give{FourSeatMoveKind::kExchange, 0, table->exchangeCount};
             for (int i = 0; i < table->exchangeCount; ++i)
                 give.cards[i] = G().seats[0].hand[i];
-            if (!rounds.HandOverCards(give, events))
+            if (!Rounds().HandOverCards(give, events))
                 Fail("the human's cards were refused");
             ++paths["exchange taken by the human"];
         } else if (step == DoppelkopfStep::kNobodyPickedUp) {
@@ -989,8 +987,9 @@ class Series : public series::Driver {
     DoppelkopfOptions rules{};
     std::unique_ptr<DoppelkopfController> table;
     // The cards, tricks and bookings go through the table's flow, and the reservations
-    // through its rounds (at a table of four computer seats every question before play).
-    DoppelkopfRounds rounds;
+    // through the rounds it keeps for each deal (at a table of four computer seats every
+    // question before play).
+    DoppelkopfRounds& Rounds() { return static_cast<DoppelkopfRounds&>(*flow.Rounds()); }
     FourSeatTableFlow flow;
     bool ok = false;
     bool lastListed_ = false;

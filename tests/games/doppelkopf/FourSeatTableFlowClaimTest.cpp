@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -467,15 +468,19 @@ class OneSeatRounds : public FourSeatRounds {
     bool PlayComputerMove(std::vector<FourSeatEvent>&) override { return false; }
 };
 
+std::unique_ptr<FourSeatRounds> MakeOneSeatRounds(DoppelkopfController*) {
+    return std::make_unique<OneSeatRounds>();
+}
+
 TEST(FourSeatTableFlowClaim, ABiddingMoveIsLegalOnlyAsTheRoundsSayWhileTheyAsk) {
     duplicate::DoppelkopfTable t;
     ASSERT_TRUE(t.Init());
     SeedRandom(5);
     t.table.NewDeal(false);
     FourSeatTableFlow flow(&t.table);
-    OneSeatRounds rounds;
     EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(2, 3))) << "no rounds, no answer";
-    flow.SetRounds(&rounds);
+    flow.KeepRoundsMadeBy(&MakeOneSeatRounds);
+    auto& rounds = static_cast<OneSeatRounds&>(*flow.Rounds());
     EXPECT_TRUE(flow.IsLegal(FourSeatMove::Answer(2, 3)));
     EXPECT_TRUE(flow.IsLegal(FourSeatMove::Choice(2, 3, 0)));
     EXPECT_FALSE(flow.IsLegal(FourSeatMove::Answer(1, 3)));

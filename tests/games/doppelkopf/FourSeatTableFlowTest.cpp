@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <memory>
 #include <random>
 #include <utility>
 #include <vector>
@@ -318,6 +319,10 @@ class ScriptedRounds : public FourSeatRounds {
     bool PlayComputerMove(std::vector<FourSeatEvent>&) override { return false; }
 };
 
+std::unique_ptr<FourSeatRounds> MakeScriptedRounds(DoppelkopfController*) {
+    return std::make_unique<ScriptedRounds>();
+}
+
 TEST(FourSeatTableFlow, TheBiddingRoundsAnswerWhileTheyLastAndNoCardIsTakenBeforePlay) {
     duplicate::SchafkopfTable t;
     ASSERT_TRUE(t.Init());
@@ -332,8 +337,8 @@ TEST(FourSeatTableFlow, TheBiddingRoundsAnswerWhileTheyLastAndNoCardIsTakenBefor
     EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, card)));
     EXPECT_EQ(t.table.Game()->seats[0].hand[0], card);
 
-    ScriptedRounds rounds;
-    flow.SetRounds(&rounds);
+    flow.KeepRoundsMadeBy(&MakeScriptedRounds);
+    auto& rounds = static_cast<ScriptedRounds&>(*flow.Rounds());
     EXPECT_EQ(flow.Stage(), FourSeatStage::kBidding);
     EXPECT_EQ(flow.SeatToMove(), 2);
     EXPECT_EQ(flow.LegalMoves(2).size(), 1u);

@@ -14,6 +14,7 @@
 #include "SchafkopfControllerTable.h"
 #include "SchafkopfReference.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
@@ -412,7 +413,10 @@ BidOutcome BidDeal(std::uint32_t seed, bool throughRounds) {
     t.table->NewDeal(false);
     BidOutcome out;
     if (throughRounds) {
-        SchafkopfRounds rounds(t.table.get(), SchafkopfBidding::kAskingOnly);
+        // The flow keeps the deal's rounds, as at the director's tables.
+        FourSeatTableFlow flow(t.table.get());
+        flow.KeepRoundsMadeBy(&MakeAskingRounds);
+        auto& rounds = static_cast<SchafkopfRounds&>(*flow.Rounds());
         std::vector<FourSeatEvent> events;
         if (person >= 0) {
             EXPECT_TRUE(rounds.Apply(FourSeatMove::Answer(person, kBidNo), events));
@@ -420,8 +424,6 @@ BidOutcome BidDeal(std::uint32_t seed, bool throughRounds) {
                 << "a person passes once";
         }
         if (seed % 2) {
-            FourSeatTableFlow flow(t.table.get());
-            flow.SetRounds(&rounds);
             out.plays = AskThroughTheFlow(rounds, flow);
         } else {
             out.plays = rounds.PlayComputerBidding(events);

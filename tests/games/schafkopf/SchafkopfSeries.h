@@ -18,6 +18,7 @@
 #include "SchafkopfReference.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/fourseat/SeriesEnd.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "games/schafkopf/SchafkopfRounds.h"
@@ -276,13 +277,12 @@ class Series : public Driver {
     bool Deal(bool keepCards) {
         NoteBeforeDeal(*table);
         potUnitsBefore = Game().potUnits;
-        table->NewDeal(keepCards);
         AttachFlow(); // a harness may have put its own table in place
-        flow.BeginDeal();
+        flow.Deal(keepCards);
         NoteDealer(*table);
         int soloist = -1;
         finalSolo = table->CheckFinalSoloRound(&soloist);
-        rounds.StartQuestion();
+        Rounds().StartQuestion();
         return PlayOut();
     }
 
@@ -291,16 +291,16 @@ class Series : public Driver {
     bool BidComputerSeats() {
         AttachFlow();
         std::vector<FourSeatEvent> events;
-        return rounds.PlayComputerBidding(events);
+        return Rounds().PlayComputerBidding(events);
     }
 
-    // The flow and its rounds run the series' table.
+    // The flow runs the series' table and keeps each deal's rounds, as the director's flow
+    // of a table of four computer seats does.
     void AttachFlow() {
-        if (rounds.Controller() != table.get())
-            rounds = SchafkopfRounds(table.get(), SchafkopfBidding::kAskingOnly);
+        flow.KeepRoundsMadeBy(&MakeAskingRounds);
         flow.Attach(table.get());
-        flow.SetRounds(&rounds);
     }
+    SchafkopfRounds& Rounds() { return static_cast<SchafkopfRounds&>(*flow.Rounds()); }
 
     // UndoLastGame and AdjustAfterGame put the totals, counts, dealer, solo counts and pot back.
     void CheckReplay() {
@@ -851,7 +851,6 @@ class Series : public Driver {
     SchafkopfOptions options{};
     std::unique_ptr<SchafkopfController> table;
     // Every answer, card, trick and booking of the series goes through the flow.
-    SchafkopfRounds rounds{nullptr, SchafkopfBidding::kAskingOnly};
     FourSeatTableFlow flow;
     bool ok = false;
     int probeEvery = 0;   // a probe before one trick in this many, 0 never

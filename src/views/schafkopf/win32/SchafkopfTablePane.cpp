@@ -6,6 +6,7 @@
 #include <iterator>
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "games/schafkopf/SchafkopfController.h"
 #include "media/DeckManager.h"
 #include "media/win32/MovieList.h"
@@ -533,9 +534,8 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
     PortScope port(window);
     TextFont(kFontArial);
     TextSize(10);
-    SchafkopfRounds& round = Rounds();
     int suit = 0;
-    const GameTypeWord t = round.SeatGame(seat, &suit);
+    const GameTypeWord t = Rounds().SeatGame(seat, &suit);
     const int bid = game->GetBid(seat);
     char text[kStringBufferSize] = {};
     switch (game->biddingPhase) {
@@ -572,14 +572,14 @@ void SchafkopfTablePane::ShowBidWord(int seat) {
         return;
     if (bid == kBidNotAsked || bid == kBidNo)
         return;
-    if (!round.MayNameNow(seat))
+    if (!Rounds().MayNameNow(seat))
         return;
     if (seat == 0) {
         if (bid == kBidGood)
             GetIndString(text, StringList::kGameNames, kGoodText);
         else if (bid == kBidReady)
             FormatGameType(text, t, suit, nullptr);
-    } else if (round.WouldTakePlay(seat)) {
+    } else if (Rounds().WouldTakePlay(seat)) {
         FormatGameType(text, t, suit, nullptr);
     } else {
         GetIndString(text, StringList::kGameNames, kGoodText);
@@ -608,21 +608,21 @@ void SchafkopfTablePane::RunAskRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    SchafkopfRounds& round = Rounds();
-    round.StartQuestion();
+    Rounds().StartQuestion();
     BidWait(6);
     std::vector<FourSeatEvent> events;
-    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
-        round.PlayComputerMove(events);
+    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
+         seat = Rounds().SeatToMove()) {
+        Rounds().PlayComputerMove(events);
         ShowBidWord(seat);
         if (withSounds)
             Voices().SayAskAnswer(seat);
-        if (round.IsRoundStopped()) {
+        if (Rounds().IsRoundStopped()) {
             BidWait(10);
             PressContinue();
             return;
         }
-        if (round.IsComputerSeat(round.NextInOrder(seat)))
+        if (Rounds().IsComputerSeat(Rounds().NextInOrder(seat)))
             BidWait(6);
     }
     EnablePersonsAnswers();
@@ -632,15 +632,15 @@ void SchafkopfTablePane::FinishAskRound() {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    SchafkopfRounds& round = Rounds();
     std::vector<FourSeatEvent> events;
-    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
-        round.PlayComputerMove(events);
+    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
+         seat = Rounds().SeatToMove()) {
+        Rounds().PlayComputerMove(events);
         ShowBidWord(seat);
         Voices().SayAskAnswer(seat);
-        if (round.NextInOrder(seat) >= 0)
+        if (Rounds().NextInOrder(seat) >= 0)
             BidWait(6);
-        if (round.IsRoundStopped()) {
+        if (Rounds().IsRoundStopped()) {
             BidWait(10);
             PressContinue();
             return;
@@ -659,22 +659,22 @@ void SchafkopfTablePane::RunAuctionRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    SchafkopfRounds& round = Rounds();
-    round.StartQuestion();
+    Rounds().StartQuestion();
     BidWait(6);
     std::vector<FourSeatEvent> events;
-    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
+    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
+         seat = Rounds().SeatToMove()) {
         // Read before the seat answers: its "Yes" makes every other seat pass.
-        const int next = round.NextInOrder(seat);
-        const bool nextAnswers = round.IsComputerSeat(next) && game->GetBid(next) != kBidNo;
-        round.PlayComputerMove(events);
-        const GameTypeWord w = round.SeatGame(seat);
+        const int next = Rounds().NextInOrder(seat);
+        const bool nextAnswers = Rounds().IsComputerSeat(next) && game->GetBid(next) != kBidNo;
+        Rounds().PlayComputerMove(events);
+        const GameTypeWord w = Rounds().SeatGame(seat);
         ShowBidWord(seat);
         if (withSounds)
             Voices().SayAuctionAnswer(seat);
         if (static_cast<std::uint16_t>(w) > 1 && nextAnswers)
             BidWait(6);
-        if (round.IsRoundStopped()) {
+        if (Rounds().IsRoundStopped()) {
             PressContinue();
             return;
         }
@@ -690,16 +690,16 @@ void SchafkopfTablePane::FinishAuctionRound() {
         return;
     Buttons().DisableAuctionAnswers();
     BidWait(6);
-    SchafkopfRounds& round = Rounds();
     std::vector<FourSeatEvent> events;
-    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
-        round.PlayComputerMove(events);
-        const GameTypeWord w = round.SeatGame(seat);
+    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
+         seat = Rounds().SeatToMove()) {
+        Rounds().PlayComputerMove(events);
+        const GameTypeWord w = Rounds().SeatGame(seat);
         ShowBidWord(seat);
         Voices().SayAuctionAnswer(seat);
-        if (static_cast<std::uint16_t>(w) > 1 && round.NextInOrder(seat) >= 0)
+        if (static_cast<std::uint16_t>(w) > 1 && Rounds().NextInOrder(seat) >= 0)
             BidWait(6);
-        if (round.IsRoundStopped()) {
+        if (Rounds().IsRoundStopped()) {
             PressContinue();
             return;
         }
@@ -712,12 +712,11 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
     auto* game = Schafkopf();
     if (!game || IsRemote())
         return;
-    SchafkopfRounds& round = Rounds();
-    round.StartQuestion();
+    Rounds().StartQuestion();
     // The seats before the person settle their games as the question opens (the table's
     // first picture of the question names them already); the round then speaks them in turn.
     std::vector<FourSeatEvent> events;
-    while (round.PlayComputerMove(events)) {
+    while (Rounds().PlayComputerMove(events)) {
     }
     auto open = [&](int seat) {
         const int bid = game->GetBid(seat);
@@ -730,12 +729,12 @@ void SchafkopfTablePane::RunChoiceRound(bool withSounds) {
         const int seat = event.seat;
         ShowBidWord(seat);
         if (open(seat))
-            EnableGameTypes(round.SeatGame(seat));
+            EnableGameTypes(Rounds().SeatGame(seat));
         if (withSounds)
             Voices().SayBidWord(seat, game->GetBid(seat));
-        const int next = round.NextInOrder(seat), after = round.NextInOrder(next);
-        if (round.IsComputerSeat(next) &&
-            (open(next) || (round.IsComputerSeat(after) && open(after))))
+        const int next = Rounds().NextInOrder(seat), after = Rounds().NextInOrder(next);
+        if (Rounds().IsComputerSeat(next) &&
+            (open(next) || (Rounds().IsComputerSeat(after) && open(after))))
             BidWait(6);
     }
     if (!window)
@@ -758,10 +757,10 @@ void SchafkopfTablePane::FinishChoiceRound(bool clear) {
     const bool named = game->biddingPhase == kPhaseNamed;
     if (!named)
         BidWait(6);
-    SchafkopfRounds& round = Rounds();
     std::vector<FourSeatEvent> events;
-    for (int seat = round.SeatToMove(); round.IsComputerSeat(seat); seat = round.SeatToMove()) {
-        round.PlayComputerMove(events);
+    for (int seat = Rounds().SeatToMove(); Rounds().IsComputerSeat(seat);
+         seat = Rounds().SeatToMove()) {
+        Rounds().PlayComputerMove(events);
         ShowBidWord(seat);
         const int bid = game->GetBid(seat);
         Voices().SayBidWord(seat, bid);
@@ -781,30 +780,35 @@ void SchafkopfTablePane::EnablePersonsAnswers() {
 // In the "Continue?" question the seats settle their games as the table shows them: the seat
 // whose turn it is answers first.
 void SchafkopfTablePane::AnswerInTurn(int seat) {
-    SchafkopfRounds& round = Rounds();
-    if (round.SeatToMove() != seat)
+    if (Rounds().SeatToMove() != seat)
         return;
     std::vector<FourSeatEvent> events;
-    if (round.IsComputerSeat(seat))
-        round.PlayComputerMove(events);
+    if (Rounds().IsComputerSeat(seat))
+        Rounds().PlayComputerMove(events);
     else
-        round.Apply(FourSeatMove::Answer(seat, kAnswerNone), events);
+        Rounds().Apply(FourSeatMove::Answer(seat, kAnswerNone), events);
 }
 
-const SchafkopfVoices& SchafkopfTablePane::Voices() {
-    Rounds();
-    return voices;
+SchafkopfVoices SchafkopfTablePane::Voices() {
+    return SchafkopfVoices(Rounds(), [this] { ResetIdleSounds(); });
 }
 
 SchafkopfBidButtons SchafkopfTablePane::Buttons() const {
     return SchafkopfBidButtons(window);
 }
 
+// The flow the table shows keeps the rounds of the deal (made afresh as it deals, those of a
+// table a person plays at); a table without a Schafkopf controller gets rounds over no table,
+// which ask nobody.
+// A deal taken anew during one of the table's pauses brings other rounds: the table asks for
+// them again after a pause rather than holding on to them.
 SchafkopfRounds& SchafkopfTablePane::Rounds() {
-    if (rounds.Controller() != Schafkopf())
-        rounds = SchafkopfRounds(Schafkopf());
-    SetOwnRounds(&rounds);
-    return rounds;
+    FourSeatTableFlow& flow = Flow();
+    flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+    if (auto* dealt = dynamic_cast<SchafkopfRounds*>(flow.Rounds()))
+        return *dealt;
+    static SchafkopfRounds none{nullptr};
+    return none;
 }
 
 // ---- The human's choice

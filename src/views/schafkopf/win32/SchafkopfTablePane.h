@@ -109,10 +109,11 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     void UncheckPutAway();
 
     SchafkopfController* Schafkopf() const;
-    // The bidding rounds over the table's controller: who answers now, and every answer.
+    // The deal's bidding rounds, as the table's flow keeps them: who answers now, and every
+    // answer.
     SchafkopfRounds& Rounds();
     // What the seats say aloud, over the rounds.
-    const SchafkopfVoices& Voices();
+    SchafkopfVoices Voices();
     // The bidding's buttons in the table window.
     SchafkopfBidButtons Buttons() const;
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
@@ -125,8 +126,6 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     std::uint8_t replayAnswers = 0;
     std::int16_t continuePromptDepth = 0;
     std::int32_t shownClockSeconds = -1; // the game clock as the corner shows it
-    SchafkopfRounds rounds{nullptr};      // the bidding rounds (Rounds() keeps them on the controller)
-    SchafkopfVoices voices{rounds, [this] { ResetIdleSounds(); }};
 
   protected:
     // The person's buttons of the question, enabled by the answers the rounds offer it.

@@ -20,6 +20,7 @@
 #include "support/AlertRecorder.h"
 #include "tournament/FourPlayerDirector.h"
 #include "tournament/PlayerAdmission.h"
+#include "tournament/Tables.h"
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 #include "views/win32/LeagueAtTheTable.h"
@@ -72,6 +73,8 @@ class DoppelkopfTableLeagueClaimTest : public dk_table::DoppelkopfTableTest {
     }
     void TearDown() override {
         league.End();
+        // The director lets go of the table's controller before the table and its controller go.
+        ClearTables(director);
         DoppelkopfTableTest::TearDown();
     }
 
