@@ -93,7 +93,7 @@ Run PlayDeals(long deals, bool randomSeats) {
         rounds.Restart();
         if (!bench::PlayFourSeatDeal(flow, randomSeats, draws, run.cardTimes, run.played).complete)
             return run;
-        flow.BookGame(0, 1);
+        flow.BookGame();
         run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
     }
     run.seconds = std::chrono::duration<double>(Clock::now() - start).count();
