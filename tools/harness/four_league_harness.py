@@ -521,18 +521,20 @@ class DoppelkopfGame(dgh.Game):
         super().put_away(s)
         s = self.h.wait(lambda s: s["waitdepth"][0] == 0, "the trick put away")
         # While a claim may come (the claim game), the claimer leads with it as soon as the trick
-        # is put away, and the question is answered while a look waits for the table: the bill
-        # would be looked at as the trick. That game's tricks are held by the looks at the turn,
-        # the card and the full trick.
+        # is put away, its question and open cards coming while a look waits for the table: the
+        # looks after the put-away (the put-away, the player's turn and card) would race them.
+        # That game's tricks are held by the look at each full trick, before it is put away.
         if s["dkphase"][0] == dgh.PLAY and self.claims is None:
             self.director.look("put-away")
 
     def play_one(self, s):
         """The player's card (by a click, a double click and a drag in turn), looked at before
-        and after it is played."""
-        self.director.look("turn")
+        and after it is played (in the claim game only the full trick is looked at)."""
+        if self.claims is None:
+            self.director.look("turn")
         super().play_one(s)
-        self.director.look("card")
+        if self.claims is None:
+            self.director.look("card")
 
     def new_deal(self, fix=("dkfix", 0)):
         """The next deal by Game > New Deal, its reservations answered by clicks."""
