@@ -80,6 +80,21 @@ class FourSeatTest : public ::testing::Test {
         director.BeginPlay(1);
     }
 
+    // A league of four whose first pairing seats the player, present, at seat 2 of the pane's
+    // table; answers that pairing as it was dealt.
+    PairingRow SeatPlayerAtPane(int kind, int gamesPerPairing, DirectedTable* pane) {
+        StartLeague(kind, 4, gamesPerPairing);
+        Handle pairings = director.lists.List(kPairingList);
+        PairingRow pairing = GetPairing(pairings, 0);
+        const PairingRow dealt = pairing;
+        pairing.flags &= static_cast<std::uint8_t>(~(1 << (kMissingShift + 2))); // seat 2 present
+        PutPairing(pairings, 0, pairing);
+        director.localSeat = static_cast<std::int16_t>(pairing.players[2]);
+        director.localTable = pane;
+        gDirectorRunsTables = 1;
+        return dealt;
+    }
+
     // Opens the table of the pairing with its own players.
     void Open(int pairing) {
         Handle pairings = director.lists.List(kPairingList);
@@ -374,16 +389,9 @@ TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
     ASSERT_NE(pane.table, nullptr);
     DoppelkopfController& table = *pane.table;
     constexpr int kGames = 2;
-    StartLeague(kind, 4, kGames);
+    const PairingRow dealt = SeatPlayerAtPane(kind, kGames, &pane);
+    const int local = dealt.players[2];
     Handle pairings = director.lists.List(kPairingList);
-    PairingRow pairing = GetPairing(pairings, 0);
-    const PairingRow dealt = pairing;
-    const int local = pairing.players[2];
-    pairing.flags &= static_cast<std::uint8_t>(~(1 << (kMissingShift + 2))); // seat 2 present
-    PutPairing(pairings, 0, pairing);
-    director.localSeat = static_cast<std::int16_t>(local);
-    director.localTable = &pane;
-    gDirectorRunsTables = 1;
     // A game booked (a deal all passed or thrown in books none and is dealt again). The
     // automatic play's own consistency reports, for the player's seat it plays here in the
     // player's place, are not the director's.
@@ -512,15 +520,7 @@ TEST_P(FourSeatTickTest, ThePlayersTableFlowKeepsTheRoundsThePersonAnswersInTurn
             ClearTables(director);
         }
     } letGo{director};
-    StartLeague(kind, 4, 2);
-    Handle pairings = director.lists.List(kPairingList);
-    PairingRow pairing = GetPairing(pairings, 0);
-    const int local = pairing.players[2];
-    pairing.flags &= static_cast<std::uint8_t>(~(1 << (kMissingShift + 2))); // seat 2 present
-    PutPairing(pairings, 0, pairing);
-    director.localSeat = static_cast<std::int16_t>(local);
-    director.localTable = &pane;
-    gDirectorRunsTables = 1;
+    SeatPlayerAtPane(kind, 2, &pane);
     Open(0);
     FourSeatTableFlow* flow = DirectedTableFlow(&director, &table);
     ASSERT_NE(flow, nullptr);
@@ -541,8 +541,9 @@ TEST_P(FourSeatTickTest, ThePlayersTableFlowKeepsTheRoundsThePersonAnswersInTurn
 
     flow->Deal(false);
     EXPECT_NE(flow->Rounds(), rounds) << "each deal's rounds are its own";
-    if (schafkopfRounds)
+    if (schafkopfRounds) {
         EXPECT_EQ(flow->SeatToMove(), -1) << "a new deal's asking is not open yet";
+    }
 }
 
 } // namespace
