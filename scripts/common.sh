@@ -314,6 +314,32 @@ start_display() {
     return 1
 }
 
+# The player's display of our own (scripts/play.sh, when none is set): 1280 x 1024, room for
+# every table size. No window manager runs there, so the window-state keeper answers for one
+# (tools/harness/window_states.py, as on the real-input runs' screens): Wine then shows and hides
+# the program's boxes, dialogs and windows at once. Without it Wine waits two seconds for a
+# window manager's answer each time: a box answered, the Open dialog closed, and the quit's
+# windows one after another stood frozen on the screen for seconds.
+start_player_display() {
+    start_display 1280x1024 || return 1
+    local python=/usr/bin/python3 answer
+    [ -x "$python" ] || python=python3
+    answer=$(mktemp) || return 1
+    "$python" "$ROOT/tools/harness/window_states.py" >"$answer" 2>/dev/null &
+    STARTED_PIDS+=($!)
+    for _ in $(seq 1 100); do
+        if grep -q '^ready$' "$answer"; then
+            rm -f "$answer"
+            return 0
+        fi
+        kill -0 "$!" 2>/dev/null || break
+        sleep 0.1
+    done
+    rm -f "$answer"
+    log "no window-state keeper on the display: every box or window the program hides waits two seconds"
+    return 0
+}
+
 # A sound server of our own whose only output is a null sink: it plays nothing aloud but takes
 # the samples at the pace of a real sound card, so a sound lasts as long as its samples (ALSA's
 # null device, the fallback, swallows them as fast as they come). Wine's audio driver for

@@ -15,7 +15,7 @@ build_windows "$RUN_ARCH" "$RUN_BUILD" --target schafkopf || exit 2
 
 virtual=0
 if [ -z "${DISPLAY:-}" ]; then
-    start_display 1280x1024 || exit 2
+    start_player_display || exit 2
     virtual=1
     log "no display set: the program runs on the virtual display $DISPLAY (1280 x 1024)"
 fi
