@@ -5,11 +5,12 @@ of his own: the program, the real one, ends at once and Wine waits for no window
 The display is started by the same function as play.sh's (start_player_display in
 scripts/common.sh); the program runs in a copy of its folder and of the run's Wine prefix, as a
 new player's (the pub story on). Its welcome note and intro are answered as play.sh answers
-them, the "Practice" room is entered by a click on its button, a click on the table deals, and
-File > Quit is chosen by Ctrl+Q. The question "Should I save the current game?" is answered No by
-its key. Wine reports each time it waited in vain for a window manager before it hid a window
-(two seconds each: the question box, the table and the main window, one after another, stood
-frozen on the screen); none may be reported, and the program must end with 0.
+them, the "Practice" room is entered by a click on its button and a click on the table deals.
+File > Open (Ctrl+O) is opened and closed by Esc; then File > Quit is chosen by Ctrl+Q and its
+question "Should I save the current game?" answered No by its key. Wine reports each time it
+waited in vain for a window manager before it hid a window (two seconds each: the Open dialog,
+the question box, the table and the main window, one after another, stood frozen on the
+screen); none may be reported, and the program must end with 0.
 
     quit_harness.py --wine WINE --program schafkopf.exe --pictures DIR --work DIR
 """
@@ -110,6 +111,17 @@ def main():
                        env=env)
         time.sleep(2)
         steady(display)
+        # File > Open's dialog, closed by Esc: the table is drawn again at once.
+        shown = ps.grab(display)
+        subprocess.run(["xdotool", "key", "ctrl+o"], check=True, env=env)
+        ps.wait_for("the Open dialog", lambda: (ps.grab(display) or (0, 0, b""))[2] != shown[2], 20)
+        steady(display, 1.0)
+        closed = time.time()
+        subprocess.run(["xdotool", "key", "Escape"], check=True, env=env)
+        ps.wait_for("the table again", lambda: (ps.grab(display) or (0, 0, b""))[2] == shown[2], 20)
+        print(f"quit: the Open dialog closed by Esc, the table drawn again after {time.time() - closed:.1f} s",
+              flush=True)
+        steady(display, 1.0)
         shown = ps.grab(display)
         subprocess.run(["xdotool", "key", "ctrl+q"], check=True, env=env)
         ps.wait_for("the save question", lambda: (ps.grab(display) or (0, 0, b""))[2] != shown[2], 20)
