@@ -1,6 +1,6 @@
 // The play rating window, opened from the Windows menu of the running shell's Schafkopf table
 // and read through its dialog items; "Delete" answered both ways, and the preference file
-// written at quit.
+// written at quit. Each game's table opens the pane over its own game's counters.
 #include <gtest/gtest.h>
 
 #include <climits>
@@ -21,6 +21,8 @@
 #include "shell/win32/DrivenDialogs.h"
 #include "support/AlertRecorder.h"
 #include "views/common/PlayRating.h"
+#include "views/common/win32/PlayRatingPane.h"
+#include "views/fourseat/win32/FourSeatRatingPane.h"
 
 namespace {
 
@@ -230,5 +232,50 @@ TEST_F(PlayRatingWindowTest, DeleteClearsOnlyAfterOk) {
         if (inRecord >= 0 && inRecord < static_cast<int>(sizeof(SchafkopfOptions))) {
             EXPECT_TRUE(inRecord >= kFirstCounter && inRecord <= kLastCounter) << "+" << inRecord;
         }
+    }
+}
+
+// Chosen by File > New..., each table opens the window with its own game's counters: the Skat
+// table the settings', the Doppelkopf table record A's, the Schafkopf table record B's.
+TEST_F(PlayRatingWindowTest, EachTableOpensTheRatingOfItsOwnGame) {
+    struct Case {
+        int choice;
+        int command;
+        const void* record;
+        const char* game;
+    };
+    const Case cases[] = {
+        {kGameChoiceSkat, kMenuSkatPlayRating, gSettings, "Skat"},
+        {kGameChoiceDoppelkopf, kMenuDoppelkopfPlayRating, DoppelkopfOptionsRecord(), "Doppelkopf"},
+        {kGameChoiceSchafkopf, kMenuPlayRating, SchafkopfOptionsRecord(), "Schafkopf"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        gGameDirty = 0;
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuClose, 0);
+        ASSERT_EQ(gWindowSlots[kTableSlot], nullptr);
+        drivers[kGameChoiceDialog] = [&](HWND dialog) {
+            Click(dialog, c.choice);
+            Press(dialog, IDOK);
+        };
+        SendMessageA(gMainWindow, WM_COMMAND, kMenuNew, 0);
+        ASSERT_NE(gWindowSlots[kTableSlot], nullptr);
+        const void* counters = nullptr;
+        bool skatPane = false;
+        drivers[kPlayRatingTemplate] = [&](HWND dialog) {
+            Pane* pane = gPaneSlots[10];
+            if (auto* four = dynamic_cast<DoppelkopfRatingPane*>(pane))
+                counters = four->statistics;
+            else if (auto* schafkopf = dynamic_cast<SchafkopfRatingPane*>(pane))
+                counters = schafkopf->statistics;
+            else if (auto* skat = dynamic_cast<PlayRatingPane*>(pane)) {
+                skatPane = true;
+                counters = skat->settings;
+            }
+            Press(dialog, IDOK);
+        };
+        Command(c.command);
+        EXPECT_EQ(counters, c.record);
+        EXPECT_EQ(skatPane, c.choice == kGameChoiceSkat);
     }
 }

@@ -2,8 +2,6 @@
 // open table's game kind. It keeps no saved place and passes no keys to the table.
 #include <windows.h>
 
-#include <new>
-
 #include "games/schafkopf/SchafkopfController.h"
 #include "platform/win32/Fonts.h"
 #include "platform/win32/Input.h"
@@ -14,7 +12,6 @@
 #include "platform/win32/WindowsGlobals.h"
 #include "platform/win32/WindowSlots.h"
 #include "settings/Settings.h"
-#include "views/common/win32/FourSeatRatingPane.h"
 #include "views/common/win32/PlayRatingPane.h"
 #include "views/common/win32/SideWindows.h"
 #include "views/common/win32/TablePane.h"
@@ -23,23 +20,6 @@ namespace {
 
 TablePane* Table() {
     return static_cast<TablePane*>(gPaneSlots[0]);
-}
-
-// The pane of the kind over the record its controller keeps the counters in; null when the
-// kind has none or there is no memory for it (the window then stays empty and closable).
-PlayRatingPane* MakeRatingPane(GameKind kind, GameController* controller) {
-    switch (kind) {
-    case GameKind::kSkat:
-        return new (std::nothrow) PlayRatingPaneWin;
-    case GameKind::kDoppelkopf:
-        return new (std::nothrow) DoppelkopfRatingPaneWin;
-    case GameKind::kSchafkopf:
-        if (dynamic_cast<SchafkopfController*>(controller))
-            return new (std::nothrow) SchafkopfRatingPaneWin;
-        return nullptr;
-    default:
-        return nullptr;
-    }
 }
 
 void* RecordOf(GameKind kind, GameController* controller) {
@@ -61,7 +41,7 @@ void OpenRating(HWND window) {
     TablePane* table = Table();
     const GameKind kind = table ? table->GetGameKind() : GameKind::kNone;
     GameController* controller = table ? table->controller : nullptr;
-    PlayRatingPane* pane = MakeRatingPane(kind, controller);
+    PlayRatingPane* pane = table ? table->MakeRatingPane() : nullptr;
     gPaneSlots[kPlayRatingSlot] = pane;
     if (pane)
         pane->InitSide(controller, gSettings, RecordOf(kind, controller), window);

@@ -1,6 +1,8 @@
+#include "views/common/win32/PlayRatingPane.h"
 #include "views/common/win32/TablePane.h"
 
 #include <algorithm>
+#include <new>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -762,6 +764,9 @@ void TablePane::GetElementRect(int element, RECT* rect) {
 
 GameKind TablePane::GetGameKind() {
     return GameKind::kSkat;
+}
+PlayRatingPane* TablePane::MakeRatingPane() {
+    return new (std::nothrow) PlayRatingPaneWin;
 }
 
 void TablePane::InvalidateHandArea() {

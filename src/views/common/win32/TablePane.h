@@ -15,6 +15,7 @@
 #include "views/common/win32/Pane.h"
 
 class FoyerPane;
+class PlayRatingPane;
 class TableGauges;
 
 inline constexpr int kTableElementCount = 52;
@@ -103,6 +104,9 @@ class TablePane : public Pane, public DirectedTable {
     // their right, with room for the turn mark where it stands left of the plate.
     void MovePlateClearOfCards(int element, RECT* rect, const RECT* cards, int count);
     virtual GameKind GetGameKind(); // kSkat, kDoppelkopf for four-player tables, kSchafkopf
+    // The Play Rating window's pane for the counters this table's game keeps; null: none, or
+    // no memory for it. The Skat table's is the common one (its counters are the settings').
+    virtual PlayRatingPane* MakeRatingPane();
     virtual void InvalidateHandArea();
     virtual void InvalidateTable(int whole);
     virtual void FinishScoreList();

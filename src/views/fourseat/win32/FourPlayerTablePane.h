@@ -351,6 +351,8 @@ class FourPlayerTablePane : public TablePane,
     HWND HandWindow() const override;
 
   public:
+    // Doppelkopf's counters; the Schafkopf table has its own.
+    PlayRatingPane* MakeRatingPane() override;
     ChosenCard chosenCard{*this};
     // ---- end of input ----
 

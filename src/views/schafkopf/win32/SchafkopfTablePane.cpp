@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <iterator>
+#include <new>
 
 #include "games/schafkopf/SchafkopfComputerPlayer.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
@@ -27,6 +28,7 @@
 #include "views/common/win32/FoyerPane.h"
 #include "views/common/win32/TableMenuItems.h"
 #include "views/common/win32/TableServices.h"
+#include "views/fourseat/win32/FourSeatRatingPane.h"
 
 namespace {
 constexpr int kRequiredSolo = 105;       // list 1600 "A required Solo is being played by: ^1 "
@@ -108,6 +110,10 @@ GameKind SchafkopfTablePane::GetGameCode() {
 }
 GameKind SchafkopfTablePane::GetGameKind() {
     return GameKind::kSchafkopf;
+}
+// The counters are kept in the Schafkopf rules record: a controller of another line has none.
+PlayRatingPane* SchafkopfTablePane::MakeRatingPane() {
+    return Schafkopf() ? new (std::nothrow) SchafkopfRatingPaneWin : nullptr;
 }
 
 void SchafkopfTablePane::ApplySettings() {

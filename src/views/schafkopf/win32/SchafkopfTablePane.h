@@ -41,6 +41,7 @@ class SchafkopfTablePane : public FourPlayerTablePane {
     // TablePane
     GameKind GetGameCode() override;
     GameKind GetGameKind() override;
+    PlayRatingPane* MakeRatingPane() override;
     void HideControls(int flag) override;
     void DrawPlayerBox(RECT* rect) override;
     int GetRoom() override;

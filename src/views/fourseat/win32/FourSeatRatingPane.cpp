@@ -1,7 +1,10 @@
-#include "views/common/win32/FourSeatRatingPane.h"
+#include "views/fourseat/win32/FourSeatRatingPane.h"
+
+#include <new>
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "records/OptionRecordLayouts.h"
+#include "views/fourseat/win32/FourPlayerTablePane.h"
 
 namespace {
 
@@ -85,3 +88,7 @@ template class FourSeatRatingPane<DoppelkopfOptions>;
 template class FourSeatRatingPane<SchafkopfOptions>;
 template class FourSeatRatingPaneWin<DoppelkopfOptions>;
 template class FourSeatRatingPaneWin<SchafkopfOptions>;
+
+PlayRatingPane* FourPlayerTablePane::MakeRatingPane() {
+    return new (std::nothrow) DoppelkopfRatingPaneWin;
+}
