@@ -90,8 +90,8 @@ class FourPlayerDirector : public WindowedDirector {
     // The flow of the four-seat table's deals (made on first use, over the row's
     // controller): the director's bidding, tricks and bookings at the table go through it. It
     // keeps each deal's rounds, made as it deals: at a table the director asks its asking
-    // rounds, at the player's own Schafkopf table (the flow the pane shows) those of a table a
-    // person plays at, which the pane asks.
+    // rounds, at the player's own table (the flow the pane shows) those of a table a person
+    // plays at, which the pane asks.
     static FourSeatTableFlow& FlowOf(TableRow& row);
 
   private:

@@ -7,7 +7,6 @@
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "games/schafkopf/FourSeatAskingRounds.h"
-#include "games/schafkopf/SchafkopfController.h"
 #include "platform/GameKind.h"
 #include "records/OptionRecordLayouts.h"
 #include "records/ProgramFlags.h"
@@ -654,12 +653,9 @@ FourSeatTableFlow& FourPlayerDirector::FlowOf(TableRow& row) {
     if (!row.flow) {
         row.flow = std::make_shared<FourSeatTableFlow>();
         // The flow keeps each deal's rounds for every door of the table: at the player's own
-        // Schafkopf table the pane asks every question in turn through them (the Doppelkopf
-        // pane still bids with rounds of its own), at the others the director asks.
-        if (!row.atLocalPane)
-            row.flow->KeepRoundsMadeBy(&MakeAskingRounds);
-        else if (dynamic_cast<SchafkopfController*>(row.controller))
-            row.flow->KeepRoundsMadeBy(&MakeDialogueRounds);
+        // table the pane asks every question in turn through them, at the others the director
+        // asks.
+        row.flow->KeepRoundsMadeBy(row.atLocalPane ? &MakeDialogueRounds : &MakeAskingRounds);
     }
     row.flow->Attach(dynamic_cast<DoppelkopfController*>(row.controller));
     return *row.flow;

@@ -499,14 +499,12 @@ TEST_P(FourSeatTickTest, ThePlayersPairingIsPlayedOnThePanesController) {
     gDirector = nullptr;
 }
 
-// The flow the pane shows at the player's own Schafkopf table keeps the rounds of a table a
-// person plays at, as the pane's own flow does: the person is asked in turn and may give every
-// answer of the question (at the director's other tables a person may only pass before the
-// asking), and a new deal's rounds have asked nobody yet.
+// The flow the pane shows at the player's own table keeps the rounds of a table a person plays
+// at, as the pane's own flow does: the person is asked in turn and may give every answer of the
+// question (at the director's other tables a person may only pass before the asking), and a new
+// deal's rounds have asked nobody yet.
 TEST_P(FourSeatTickTest, ThePlayersTableFlowKeepsTheRoundsThePersonAnswersInTurn) {
     const int kind = GetParam();
-    if (kind != kSchafkopf)
-        GTEST_SKIP() << "the Doppelkopf pane bids with rounds of its own";
     SeedRandom(kind == kSchafkopf ? 21 : 22);
     PaneTable pane(MakeFourSeatController(kind, &rules.body, &doppelkopf, &schafkopf),
                    kind == kSchafkopf ? GameKind::kSchafkopf : GameKind::kDoppelkopf);

@@ -154,11 +154,11 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
 
     DoppelkopfController* Doppelkopf() const;
     DoppelkopfOptions* Options() const;
-    // The questions before the first card over the table's controller: whose answer is due,
-    // what the human may answer, the computer seats' answers.
+    // The questions before the first card, as the flow the table shows keeps the deal's rounds:
+    // whose answer is due, what the human may answer, the computer seats' answers.
     DoppelkopfRounds& Rounds();
     // What the seats say aloud, over the rounds.
-    const DoppelkopfVoices& Voices();
+    DoppelkopfVoices Voices();
     // Test seam: the next new deal keeps the cards the controller holds (its keep-cards deal).
     std::uint8_t keepCardsNextDeal = 0;
 
@@ -240,9 +240,6 @@ class DoppelkopfTablePane : public FourPlayerTablePane {
     bool ApplyOwnAnswer(int word);
     bool OffersOwnAnswer(int word);
     void ContinueBidding();
-
-    DoppelkopfRounds rounds;
-    DoppelkopfVoices voices{rounds, [this] { ResetIdleSounds(); }};
 };
 
 // Test seam: sees every word written on a seat's plate (the seat and the text).

@@ -6,6 +6,8 @@
 
 #include "games/doppelkopf/DoppelkopfController.h"
 #include "games/doppelkopf/DoppelkopfRounds.h"
+#include "games/doppelkopf/FourSeatTableFlow.h"
+#include "games/schafkopf/FourSeatAskingRounds.h"
 #include "platform/StringListIds.h"
 #include "platform/StringLists.h"
 #include "platform/win32/DialogItems.h"
@@ -49,16 +51,22 @@ void DoppelkopfTablePane::WaitBetweenSeats(int event) {
 
 // ---- The seats' words and sounds ---------------------------------------------------------------
 
+// The flow the table shows keeps the rounds of the deal (made afresh as it deals, those of a
+// table a person plays at); a table without a Doppelkopf controller gets rounds over no table,
+// which ask nobody.
+// A deal taken anew during one of the table's pauses brings other rounds: the table asks for
+// them again after a pause rather than holding on to them.
 DoppelkopfRounds& DoppelkopfTablePane::Rounds() {
-    if (rounds.Table() != Doppelkopf())
-        rounds = DoppelkopfRounds(Doppelkopf());
-    SetOwnRounds(&rounds);
-    return rounds;
+    FourSeatTableFlow& flow = Flow();
+    flow.KeepRoundsMadeBy(&MakeDialogueRounds);
+    if (auto* dealt = dynamic_cast<DoppelkopfRounds*>(flow.Rounds()))
+        return *dealt;
+    static DoppelkopfRounds none;
+    return none;
 }
 
-const DoppelkopfVoices& DoppelkopfTablePane::Voices() {
-    Rounds();
-    return voices;
+DoppelkopfVoices DoppelkopfTablePane::Voices() {
+    return DoppelkopfVoices(Rounds(), [this] { ResetIdleSounds(); });
 }
 
 void DoppelkopfTablePane::SeatWordText(int seat, char* text) {
@@ -133,12 +141,11 @@ void DoppelkopfTablePane::PauseBeforeNextSeat(int question, int value) {
 // (when sound is on), then the pause before the next. Answers the seat whose answer settled
 // the question, -1 when none did (a person's seat is due or every seat answered).
 int DoppelkopfTablePane::AnswerComputerSeats(bool sound) {
-    DoppelkopfRounds& r = Rounds();
     std::vector<FourSeatEvent> events;
-    while (IsComputerSeat(r.SeatToMove())) {
-        const int question = r.Question();
+    while (IsComputerSeat(Rounds().SeatToMove())) {
+        const int question = Rounds().Question();
         events.clear();
-        if (!r.PlayComputerMove(events))
+        if (!Rounds().PlayComputerMove(events))
             break;
         int value = 0;
         int settledBy = -1;

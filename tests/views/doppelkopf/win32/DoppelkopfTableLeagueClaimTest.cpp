@@ -230,5 +230,29 @@ TEST_F(DoppelkopfTableLeagueClaimTest, APartnersClaimGivenUpToIsBookedOnceAsTheM
     EXPECT_EQ(tested, 2);
 }
 
+// The person's reservation at the director's table goes to the rounds of the director's flow,
+// which the table shows: that flow asks the person in turn and holds the answer.
+TEST_F(DoppelkopfTableLeagueClaimTest, ThePersonsReservationIsTheOneTheDirectorsFlowHolds) {
+    FourSeatTableFlow* directed = DirectedTableFlow(&director, game.get());
+    ASSERT_NE(directed, nullptr);
+    PrepareMarriageDeal(3);
+    table->keepCardsNextDeal = 1;
+    table->HandleCommand(kNewDealButton);
+    for (int step = 0; step < 10 && !Active(kDkPassButton); ++step)
+        director.IdleTick();
+    ASSERT_TRUE(Active(kDkPassButton)) << "the table asks the person's reservation";
+    const FourSeatRounds* rounds = directed->Rounds();
+    ASSERT_NE(rounds, nullptr) << "the director's flow holds the deal's rounds";
+    EXPECT_EQ(directed->Stage(), FourSeatStage::kBidding);
+    EXPECT_EQ(directed->SeatToMove(), 0) << "the person's reservation is due there";
+    EXPECT_TRUE(directed->IsLegal(FourSeatMove::Answer(0, kDkAnswerPass)));
+    EXPECT_TRUE(directed->IsLegal(FourSeatMove::Answer(0, kDkAnswerReservation)));
+    Click(kDkPassButton);
+    EXPECT_EQ(directed->Rounds(), rounds) << "the deal keeps its rounds";
+    EXPECT_FALSE(directed->IsLegal(FourSeatMove::Answer(0, kDkAnswerPass)))
+        << "the person answered through the flow's rounds";
+    EXPECT_TRUE(game->HasAnswered(0));
+}
+
 } // namespace
 } // namespace dk_league_claim
