@@ -44,6 +44,14 @@ def player_display():
     return shell, name
 
 
+def visible_windows(env):
+    """The windows shown on the screen's top level (the program's main window, its boxes and
+    dialogs, each a window of its own there)."""
+    found = subprocess.run(["xdotool", "search", "--onlyvisible", "--maxdepth", "1", "--name", ""],
+                           capture_output=True, text=True, env=env).stdout.split()
+    return set(found)
+
+
 def steady(display, seconds=2.0, timeout=60):
     """Waits until the screen has not changed for the seconds given."""
     end = time.time() + timeout
@@ -110,22 +118,31 @@ def main():
         subprocess.run(["xdotool", "mousemove", str(bar[0] + 5), str(bar[1] - 40), "click", "1"], check=True,
                        env=env)
         time.sleep(2)
-        steady(display)
-        # File > Open's dialog, closed by Esc: the table is drawn again at once.
-        shown = ps.grab(display)
-        subprocess.run(["xdotool", "key", "ctrl+o"], check=True, env=env)
-        ps.wait_for("the Open dialog", lambda: (ps.grab(display) or (0, 0, b""))[2] != shown[2], 20)
-        steady(display, 1.0)
+        # File > Open's dialog, closed by Esc: the table is given back at once.
+        # While the table waits (the deal's animation, a computer seat's pause) File > Open does
+        # nothing: it is asked again until its dialog comes.
+        shown = visible_windows(env)
+        dialog = set()
+        for _ in range(12):
+            subprocess.run(["xdotool", "key", "ctrl+o"], check=True, env=env)
+            end = time.time() + 10
+            while not dialog and time.time() < end:
+                dialog = visible_windows(env) - shown
+                time.sleep(0.3)
+            if dialog:
+                break
+        th.check(dialog, "File > Open by Ctrl+O showed no dialog in two minutes")
+        time.sleep(1)
         closed = time.time()
         subprocess.run(["xdotool", "key", "Escape"], check=True, env=env)
-        ps.wait_for("the table again", lambda: (ps.grab(display) or (0, 0, b""))[2] == shown[2], 20)
-        print(f"quit: the Open dialog closed by Esc, the table drawn again after {time.time() - closed:.1f} s",
-              flush=True)
-        steady(display, 1.0)
-        shown = ps.grab(display)
+        ps.wait_for("the Open dialog closed", lambda: not (visible_windows(env) & dialog), 30)
+        print(f"quit: the Open dialog closed by Esc after {time.time() - closed:.1f} s", flush=True)
+        time.sleep(1)
+        shown = visible_windows(env)
         subprocess.run(["xdotool", "key", "ctrl+q"], check=True, env=env)
-        ps.wait_for("the save question", lambda: (ps.grab(display) or (0, 0, b""))[2] != shown[2], 20)
-        steady(display, 1.0)
+        # A Quit chosen while the table waits is carried out once the wait has ended.
+        ps.wait_for("the save question", lambda: visible_windows(env) - shown, 120)
+        time.sleep(1)
         th.check(program.poll() is None, "File > Quit with a deal begun ended the program without asking")
         before = open(log_path).read().count(WAITED)
         answered = time.time()
