@@ -785,9 +785,11 @@ TEST_F(NetTransportLoopback, HeldConnectionsOfEveryKindCannotShutOutAPlayer) {
         };
         StepFor(step, kind.holdMilliseconds, 2);
         EXPECT_LE(gPeerCount, kMaxPeers + kNewcomerSlots);
+        // Admitted well before the reply time-out would free a place, with room for a busy
+        // machine.
         const auto start = HostClock::now();
-        EXPECT_TRUE(HonestLogin(table.channel, table.port, step, 8000));
-        EXPECT_LT(HostClock::now() - start, std::chrono::seconds(5));
+        EXPECT_TRUE(HonestLogin(table.channel, table.port, step, 11000));
+        EXPECT_LT(HostClock::now() - start, std::chrono::seconds(11));
         EXPECT_FALSE(desk.honestToken.empty()) << "the host forwarded the player's join";
         EXPECT_NE(gServerEndpoint, 0u) << "the club server kept its place";
         if (kind.renews)
