@@ -128,7 +128,7 @@ void PlayComputerCards(TournamentDirector& d, TableRow& row) {
 void BeginTrickPlay(TournamentDirector& d, TableRow& row, SkatController&) {
     row.state = kTableTrickPlay;
     row.givenUp = 0;
-    row.game->flow.BeginTurn(true);
+    row.game->flow.PutAwayTrick();
     PlayComputerCards(d, row);
 }
 

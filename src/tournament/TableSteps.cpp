@@ -76,15 +76,15 @@ bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     PlayComputerCards(d, row);
     if (skat.SeatToPlay() >= 0)
         return false; // a human seat's card comes through its handler
+    // The trick's last card took it to its winner (and the game's last trick booked it).
     SkatTableFlow& flow = row.game->flow;
-    flow.CompleteTrick();
     for (int seat = 0; seat < kViewSeats; ++seat)
         row.ready[seat] = 0;
     RelayFlowEvents(d, row);
     if (flow.IsGameOver())
         row.state = kTableGameEnd;
     else
-        flow.BeginTurn(true);
+        flow.PutAwayTrick();
     row.waiting = HasHumanSeat(row);
     return false;
 }
@@ -137,13 +137,12 @@ bool StepGameEnd(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.waiting)
         return false;
     SkatTableFlow& flow = row.game->flow;
-    if (row.passedGameToBook && flow.BookPassedGame())
+    if (row.passedGameToBook && flow.EndPassedDeal())
         for (int seat = 0; seat < kViewSeats; ++seat)
             row.ready[seat] = row.acknowledged[seat] = 1;
-    // A game played out is booked once every seat has seen its end; a game ended early was
-    // booked by the move that ended it. Either result is told once.
+    // The game was booked by its last trick, or by the move that ended it early; its result is
+    // told once every seat has seen its end.
     if (!row.passedGameToBook && AllSeatsHave(row, row.ready) && !row.game->resultTold) {
-        flow.BookGame(false, false);
         row.game->resultTold = true;
         RelayGameResult(d, row, skat);
     }

@@ -187,8 +187,8 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
 
     // The same deal at a plain table, every seat a person's: the person takes the game at 18,
     // and every move of the director's deal (the declaration, the cards, the claim, the
-    // give-up) is made at the plain table's flow in its order; then the table books its deal
-    // with the money it is played for.
+    // give-up) is made at the plain table's flow in its order; the move or the last trick that
+    // ends the game books the deal with the money it is played for.
     Booked SkatAtAPlainTable(const std::uint8_t (&dealt)[kSkatDeckSize]) {
         TableRow& row = d.tables.at(0);
         const SkatController& directors = Skat(row);
@@ -197,13 +197,15 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
         if (!plain.Start(&rules.body, dealt, directors, directorsFlow, false))
             return {};
         SkatTableFlow& flow = plain.flow;
+        // The game's end books it with the money it is played for.
+        flow.SetDealMoney(true, kStake);
         for (const SkatFlowEvent& event : directorsFlow.Events()) {
             plain.PutAwayFullTrick();
             bool taken = true;
             switch (event.kind) {
             case SkatFlowEventKind::kDeclared:
                 taken = plain.Declare(directors, event.value);
-                flow.BeginTurn(true);
+                flow.PutAwayTrick();
                 break;
             case SkatFlowEventKind::kCardPlayed:
                 taken = flow.Apply(SkatMove::Card(event.seat, event.value));
@@ -222,9 +224,8 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
             }
             EXPECT_TRUE(taken) << "the plain table takes the director's move " << int(event.kind);
         }
-        plain.PutAwayFullTrick();
-        flow.BookDeal(flow.DeclarerGaveUp(), kStake);
         EXPECT_TRUE(flow.IsBooked());
+        EXPECT_TRUE(flow.Booking().moneyBooked);
         return SkatBooked(plain.skat);
     }
 

@@ -200,6 +200,8 @@ SkatRun PlaySkatDeals(long deals, bool randomSeats = false) {
         return run;
     table->SetSeatKinds(1, 1, 1);
     SkatTableFlow flow(table.get());
+    // The timing run books no deal: the list and the seats' styles stay as the deals find them.
+    flow.SetBookedElsewhere(true);
     constexpr int kCodes[] = {10, 20, 27, 7, 15, 24};
     const Clock::time_point start = Clock::now();
     for (long d = 0; d < deals; ++d) {
@@ -212,7 +214,7 @@ SkatRun PlaySkatDeals(long deals, bool randomSeats = false) {
         if (!flow.DeclareComputerGame())
             continue;
         while (!flow.IsGameOver()) {
-            flow.BeginTurn(true);
+            flow.PutAwayTrick();
             for (int n = 0; n < 3; ++n) {
                 const int seat = flow.SeatToMove();
                 if (randomSeats) {
@@ -224,7 +226,6 @@ SkatRun PlaySkatDeals(long deals, bool randomSeats = false) {
                 flow.PlayComputerCard(seat);
                 run.cardTimes.push_back(Microseconds(Clock::now() - cardStart));
             }
-            flow.CompleteTrick();
         }
         run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
     }
@@ -249,13 +250,14 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
     for (int seat = 0; seat < 3; ++seat)
         table->SetSeatProfile(14, seat);
     SkatTableFlow flow(table.get());
+    flow.SetBookedElsewhere(true);
     constexpr SkatDeclarationWord kWords[] = {
         kDeclGrand | kDeclHand | kDeclSchneider | kDeclSchwarz,
         kDeclSpades | kDeclHand | kDeclSchneider | kDeclSchwarz};
     for (long d = 0; d < deals; ++d) {
         table->SetSeatKinds(1, 1, 1);
         flow.StartDeal(false);
-        flow.TakeGame(0, true);
+        flow.TakeGameWithoutAuction(0, true);
         table->SetSeatKinds(0, 1, 1);
         const bool declared = flow.Apply(SkatMove::Declaration(
             0, kWords[d % std::size(kWords)], table->deck[30], table->deck[31], true));
@@ -263,7 +265,7 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
         if (!declared)
             continue;
         while (!flow.IsGameOver()) {
-            flow.BeginTurn(true);
+            flow.PutAwayTrick();
             for (int n = 0; n < 3; ++n) {
                 const int seat = flow.SeatToMove();
                 const Clock::time_point cardStart = Clock::now();
@@ -271,7 +273,6 @@ std::vector<double> PlaySkatSchwarzDefence(long deals) {
                 if (seat != 0)
                     times.push_back(Microseconds(Clock::now() - cardStart));
             }
-            flow.CompleteTrick();
         }
     }
     return times;

@@ -245,15 +245,16 @@ class SkatMatch {
         const SkatTwelveCounts twelve = CountTwelve(c.deck, declarer);
         int group = kSkatGroupPassed;
         if (outcome < 0 && !settings.skatRamschOnPass) {
-            flow.BookPassedGame();
+            flow.EndPassedDeal();
         } else if (!flow.DeclareComputerGame()) {
+            // The declarer cannot reach its bid: it gives the game up, which books it.
             group = kSkatGroupGivenUp;
-            flow.BookGame(true, false);
+            flow.Apply(SkatMove::GiveUp(declarer, kSkatGiveUpTricks));
         } else {
+            // Played out: the last trick books the game.
             group = SkatGroupOf(s.gameType);
             if (!PlayOut(tested, randomOpponents, cardDraws, result, result.groups[group]))
                 return false;
-            flow.BookGame(false, false);
         }
         const SkatScoreRecord* record = LastSkatScoreRecord(c.listHandle);
         if (!record)
@@ -287,7 +288,7 @@ class SkatMatch {
         while (!c.IsGameOver()) {
             if (++tricks > 10)
                 return false;
-            flow.BeginTurn(true);
+            flow.PutAwayTrick();
             for (int n = 0; n < kSkatSeats; ++n) {
                 const int seat = flow.SeatToMove();
                 if (seat < 0)
@@ -310,7 +311,6 @@ class SkatMatch {
                         ++figures.reasons[LastReason(seat)];
                 }
             }
-            flow.CompleteTrick();
         }
         return true;
     }

@@ -215,7 +215,12 @@ class SkatController : public GameController {
     // Whether seat 0's card holds the trick so far; changes nothing.
     bool DidHumanWinTrick() override;
     // Books the complete trick to its winner (who leads next) and counts its points.
+    // Takes the full trick to its winner, once: a trick taken already is left as it is.
     void CompleteTrick() override;
+    // Whether the full trick on the table has gone to its winner already (its cards stay on
+    // the table until the next turn begins), and the seat that led it.
+    bool IsTrickTaken() const;
+    int LeaderOfShownTrick() const;
     // The card the computer would play for seat 0 (NaturalRankOrder; 0 when seat 0 is not to
     // move); changes nothing.
     int SuggestCard(std::uint8_t* found);

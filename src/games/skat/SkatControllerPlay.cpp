@@ -684,8 +684,24 @@ void SkatController::NoteNullLead(SkatDealState& state, int card) {
 
 // --- the end of a trick ---
 
+bool SkatController::IsTrickTaken() const {
+    if (!dealState || SeatToPlay() != -1)
+        return false;
+    for (int seat = 0; seat < kSkatSeats; ++seat)
+        if (!dealState->trickCards[seat] ||
+            lastTrickCards[seat] != FromSkatRankOrder(dealState->trickCards[seat]))
+            return false;
+    return true;
+}
+
+int SkatController::LeaderOfShownTrick() const {
+    if (!dealState)
+        return -1;
+    return IsTrickTaken() ? lastTrickLeader : dealState->trickLeader;
+}
+
 void SkatController::CompleteTrick() {
-    if (!dealState || !player || SeatToPlay() != -1)
+    if (!dealState || !player || SeatToPlay() != -1 || IsTrickTaken())
         return;
     SkatDealState& state = *dealState;
     for (int seat = 0; seat < kSkatSeats; ++seat)
@@ -805,6 +821,8 @@ void SkatController::CopyForSimulation(SkatController& other) const {
 bool SkatController::DidHumanWinTrick() {
     if (!dealState || !player)
         return false;
+    if (IsTrickTaken())
+        return dealState->trickLeader == 0;
     SkatPlaySnapshot snapshot(*this);
     int last = -1;
     for (int n = 0; n < kSkatSeats; ++n) {

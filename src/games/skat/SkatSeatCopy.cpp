@@ -44,7 +44,7 @@ void TakeAuction(const SkatController& deal, const SkatAuction& auction, bool ov
 void PutAwayCompleteTrick(SkatTableFlow& heard) {
     SkatController& table = *heard.Controller();
     if (table.gameDeclared && table.SeatToPlay() == -1 && !table.IsGameOver())
-        heard.BeginTurn(true);
+        heard.PutAwayTrick();
 }
 
 // The deal's booking, as the table books a game it is told of: a passed deal as passed, any
@@ -54,11 +54,11 @@ void TakeBooking(const SkatController& deal, SkatTableFlow& heard, int viewer) {
     if (result.declarer < 0)
         return;
     if (static_cast<std::uint16_t>(deal.declaration) == kDeclAllPassed) {
-        heard.BookPassedGame();
+        heard.EndPassedDeal();
         return;
     }
     result.declarer = Seen(viewer, result.declarer);
-    heard.BookReportedResult(result);
+    heard.Apply(result);
 }
 
 void TakeEvent(const SkatController& deal, SkatTableFlow& heard, const SkatFlowEvent& event,
@@ -82,8 +82,10 @@ void TakeEvent(const SkatController& deal, SkatTableFlow& heard, const SkatFlowE
     case SkatFlowEventKind::kDeclared: {
         // The skat as it lies once the game is declared: the two cards put away.
         // The trick play begins on an empty table, as at the deal's own.
-        if (heard.DeclarationHeard(seat, event.value, deal.deck[30], deal.deck[31]))
-            heard.BeginTurn(true);
+        const bool hand = (event.value & kDeclHandGameMask) != 0;
+        if (heard.Apply(SkatMove::Declaration(seat, event.value, deal.deck[30], deal.deck[31],
+                                              hand)))
+            heard.PutAwayTrick();
         break;
     }
     case SkatFlowEventKind::kCardPlayed:
@@ -217,10 +219,13 @@ bool SkatTableFlow::SeatViewAgrees(SkatController& table, int seat) const {
         return false;
     if (!skat->gameDeclared)
         return true;
-    // A Ramsch has no declarer: both name seat 0.
-    const bool declarerAgrees = deal.gameType == kSkatRamsch
-                                    ? shown.declarerSeat == deal.declarerSeat
-                                    : Seen(seat, deal.declarerSeat) == shown.declarerSeat;
+    // A Ramsch has no declarer: both name seat 0 until it is booked; the table then names the
+    // seat the booking names (the loser), counted from the seat.
+    const SkatScoreRecord* record = booked ? LastSkatScoreRecord(skat->listHandle) : nullptr;
+    const bool declarerAgrees =
+        deal.gameType != kSkatRamsch ? Seen(seat, deal.declarerSeat) == shown.declarerSeat
+        : record                     ? Seen(seat, record->declarer) == shown.declarerSeat
+                                     : shown.declarerSeat == deal.declarerSeat;
     return skat->declaration == table.declaration && deal.gameType == shown.gameType &&
            declarerAgrees && Seen(seat, deal.trickLeader) == shown.trickLeader &&
            deal.trickNumber == shown.trickNumber;

@@ -45,6 +45,7 @@ void DealGivenCards(SkatController& skat, const std::uint8_t* cards, int dealerS
 
 void SkatTableFlow::ResetAuction() {
     auctionRuns = false;
+    dealBooking = DealBooking{};
     booked = false;
     moneyBooked = false;
     declarerGaveUp = false;
@@ -61,6 +62,7 @@ void SkatTableFlow::BeginAuction() {
             skat->bidLimits[seat] = 0;
     auction = SkatAuction(skat->dealer, skat->bidLimits);
     auctionRuns = true;
+    dealBooking = DealBooking{};
     booked = false;
     moneyBooked = false;
     declarerGaveUp = false;
@@ -270,6 +272,10 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
             NoteOwnBid(move.seat, auction.Bid());
         return true;
     case SkatMoveKind::kDeclaration:
+        // A passed deal that the table running it plays is played as Ramsch here too.
+        if (bookedElsewhere && !skat->gameDeclared && skat->bid <= kBidPass &&
+            Stage() == SkatFlowStage::kDeclaration)
+            return DeclareComputerGame();
         if (!IsLegalDeclaration(move))
             return false;
         skat->EndBidding(move.seat, move.hand);
@@ -282,6 +288,7 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         if (Stage() != SkatFlowStage::kTrickPlay || !skat->PlayPersonCard(move.seat, move.value))
             return false;
         Note(SkatFlowEventKind::kCardPlayed, move.seat, move.value);
+        AfterCard();
         return true;
     case SkatMoveKind::kContra:
         return ApplyContra(move.seat);
@@ -411,8 +418,27 @@ bool SkatTableFlow::EndByGiveUp(const SkatMove& move) {
 void SkatTableFlow::BookEarlyEnd(bool gaveUp) {
     declarerGaveUp = gaveUp;
     endedEarly = true;
-    if (!bookedElsewhere)
-        BookGame(gaveUp, skat->claimActive != 0);
+    if (bookedElsewhere)
+        return;
+    const DealBooking done = settlesMoney ? BookDeal(gaveUp, skat->claimActive != 0, stake)
+                                          : DealBooking{BookGame(gaveUp, skat->claimActive != 0)};
+    AddToBooking(done);
+}
+
+void SkatTableFlow::BookPlayedOut() {
+    AddToBooking(settlesMoney ? BookDeal(false, false, stake) : DealBooking{BookGame(false, false)});
+}
+
+void SkatTableFlow::AddToBooking(const DealBooking& done) {
+    dealBooking.gameBooked = dealBooking.gameBooked || done.gameBooked;
+    dealBooking.moneyBooked = dealBooking.moneyBooked || done.moneyBooked;
+    dealBooking.cashChange += done.cashChange;
+    dealBooking.solvent = dealBooking.solvent && done.solvent;
+}
+
+void SkatTableFlow::SetDealMoney(bool settles, std::int32_t dealStake) {
+    settlesMoney = settles;
+    stake = dealStake;
 }
 
 bool SkatTableFlow::MayClaimRest(int seat, bool trickWaiting) const {
@@ -438,15 +464,6 @@ bool SkatTableFlow::OffersNullGame(const SkatController& table, int variant) {
     return handVariant == (table.dealState->handGame == 1) && NullGameValue(variant) >= table.bid;
 }
 
-bool SkatTableFlow::DeclarationHeard(int declarer, int word, int cardA, int cardB) {
-    if (!skat)
-        return false;
-    if (skat->bid <= kBidPass)
-        return DeclareComputerGame();
-    const bool hand = (word & kDeclHandGameMask) != 0;
-    return Apply(SkatMove::Declaration(declarer, word, cardA, cardB, hand));
-}
-
 // ---- the play -------------------------------------------------------------------------------
 
 bool SkatTableFlow::DeclareComputerGame() {
@@ -470,6 +487,7 @@ bool SkatTableFlow::PlayComputerCard(int seat, bool* claims) {
          FromSkatRankOrder(skat->dealState->trickCards[seat]));
     if (claims)
         *claims = claim != 0;
+    AfterCard();
     return true;
 }
 
@@ -496,19 +514,39 @@ void SkatTableFlow::BeginTurn(bool clearFirst) {
         skat->BeginTurn(clearFirst);
 }
 
+void SkatTableFlow::PutAwayTrick() {
+    // A full trick that lies untaken (a game saved before its last card took it) goes to its
+    // winner first.
+    AfterCard();
+    BeginTurn(true);
+}
+
 int SkatTableFlow::CompleteTrick() {
     if (!skat || !skat->dealState)
         return -1;
-    const bool full = skat->SeatToPlay() == -1;
+    SkatDealState& state = *skat->dealState;
+    if (skat->SeatToPlay() != -1 || skat->IsTrickTaken())
+        return state.trickLeader;
+    const int before[3] = {state.cardPoints[0], state.cardPoints[1], state.cardPoints[2]};
     skat->CompleteTrick();
-    const int winner = skat->dealState->trickLeader;
-    if (!full)
-        return winner;
+    const int winner = state.trickLeader;
     // The table's own last trick, at a table whose controller counts as remote too: the
     // Ramsch booking reads it.
     skat->lastTrickWinner = static_cast<std::int16_t>(winner);
-    Note(SkatFlowEventKind::kTrickWon, winner, 0);
+    // The event tells what the trick brought the winner's party (in Ramsch the winner).
+    const int party =
+        state.gameType == kSkatRamsch ? winner : (winner == state.declarerSeat ? 0 : 1);
+    Note(SkatFlowEventKind::kTrickWon, winner,
+         party >= 0 && party < 3 ? state.cardPoints[party] - before[party] : 0);
+    // The last trick ends the game: booked here, unless the table that runs the deal books it.
+    if (IsGameOver() && !bookedElsewhere && !booked)
+        BookPlayedOut();
     return winner;
+}
+
+void SkatTableFlow::AfterCard() {
+    if (skat && skat->dealState && skat->gameDeclared && skat->SeatToPlay() == -1)
+        CompleteTrick();
 }
 
 bool SkatTableFlow::IsGameOver() const {
@@ -536,12 +574,21 @@ template <class Settle> void SkatTableFlow::SettleMoney(DealBooking& done, Settl
     moneyBooked = true;
 }
 
-DealBooking SkatTableFlow::BookDeal(bool gaveUp, std::int32_t stake) {
+DealBooking SkatTableFlow::BookDeal(bool gaveUp, bool conceded, std::int32_t dealStake) {
     DealBooking done;
-    done.gameBooked = BookGame(gaveUp, false);
+    done.gameBooked = BookGame(gaveUp, conceded);
     if (booked && !moneyBooked)
-        SettleMoney(done, [&] { return skat->SettleGameMoney(0, stake); });
+        SettleMoney(done, [&] { return skat->SettleGameMoney(0, dealStake); });
     return done;
+}
+
+bool SkatTableFlow::EndPassedDeal() {
+    if (!BookPassedGame())
+        return false;
+    DealBooking done;
+    done.gameBooked = true;
+    AddToBooking(done);
+    return true;
 }
 
 bool SkatTableFlow::BookPassedGame() {
@@ -587,6 +634,10 @@ DealBooking SkatTableFlow::LeaveDeal(TablePhase phase, int room, std::int32_t st
     return done;
 }
 
+bool SkatTableFlow::Apply(const SkatGameResult& reported) {
+    return BookReportedResult(reported);
+}
+
 bool SkatTableFlow::BookReportedResult(const SkatGameResult& result) {
     if (!skat || booked)
         return false;
@@ -608,14 +659,12 @@ bool SkatTableFlow::PlayComputerDeal(bool ramschOnPass) {
         return true;
     if (!DeclareComputerGame())
         return Apply(SkatMove::GiveUp(skat->dealState->declarerSeat, kSkatGiveUpTricks));
-    BeginTurn();
     while (!IsGameOver()) {
+        PutAwayTrick();
         if (PlayComputerCards() == kNoCardPlayed)
             return false;
-        CompleteTrick();
-        BeginTurn();
     }
-    return BookGame(false, false);
+    return booked;
 }
 
 int RunComputerAuction(SkatController& controller) {

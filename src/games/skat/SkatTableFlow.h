@@ -78,7 +78,7 @@ struct SkatMove {
 enum class SkatFlowEventKind : std::uint8_t {
     kDeclared,   // seat: the declarer; value: the declaration
     kCardPlayed, // seat; value: the card (NaturalRankOrder)
-    kTrickWon,   // seat: the winner, who leads next
+    kTrickWon,   // seat: the winner, who leads next; value: the card points it brought its party
     kContra,     // seat: who said Contra or Re
     kClaimed,    // seat: the claimer; value: the claim's flag
     kConceded,   // seat: the seat that gave up the remaining tricks
@@ -147,8 +147,10 @@ class SkatTableFlow {
     // the auction's, or the one given (a declarer named from outside); answers it.
     int CloseAuction();
     int CloseAuction(int outcome);
-    // The winner of the auction takes the game, with the skat or by hand; nobody bid: at 18.
-    void TakeGame(int seat, bool hand);
+    // A declarer named without an auction (a deal set up for a test or a timing run): the seat
+    // takes the game, with the skat or by hand, at 18 when nobody bid. A table takes a game up
+    // through Apply.
+    void TakeGameWithoutAuction(int seat, bool hand) { TakeGame(seat, hand); }
 
     // --- whose move ---
     SkatFlowStage Stage() const;
@@ -159,7 +161,13 @@ class SkatTableFlow {
     // Whether the move is allowed now; changes nothing.
     bool IsLegal(const SkatMove& move) const;
     // Applies the move; a move that is not allowed is refused (false) and changes nothing.
+    // The card that fills the trick takes it to its winner (kTrickWon); the trick that ends
+    // the game books it (kBooked). At a table told by another of each move, a declaration of
+    // a deal every seat passed plays it as Ramsch, as that table does.
     bool Apply(const SkatMove& move);
+    // The result the table that runs the deal booked (the director's or the host's, at which
+    // this table is a seat), booked here as it comes; false when the deal is booked already.
+    bool Apply(const SkatGameResult& reported);
     // The moves the seat may make now, each one Apply takes: in the auction its bids (every
     // ladder value it may bid) or its answers and its pass; in the trick play its playable
     // cards, Contra or Re while it may say it, its claim of the rest and its answer to a claim
@@ -201,16 +209,13 @@ class SkatTableFlow {
     // The same for the deal a table's controller holds (a table that shows another's deal, whose
     // own declarer alone knows whether it took the skat).
     static bool OffersNullGame(const SkatController& table, int variant);
-    // The declaration the table that runs the deal (the director's) took, once the auction is
-    // closed with its declarer: a passed deal is played as Ramsch, any other game comes as the
-    // declarer's move through the door. False when it cannot be declared (an overbid).
-    bool DeclarationHeard(int declarer, int word, int cardA, int cardB);
 
     // --- the play ---
     // The computer declares (or the passed game is played as Ramsch); false when the
     // computer declarer cannot reach its bid.
     bool DeclareComputerGame();
-    // The computer seats due play their cards, up to a person's card or the full trick.
+    // The computer seats due play their cards, up to a person's card or the full trick, which
+    // goes to its winner as at a person's card.
     // Answers the seat that reported it takes the rest (the declarer for a Null claim), -1
     // for none, or kNoCardPlayed when a computer seat played nothing.
     int PlayComputerCards();
@@ -219,33 +224,21 @@ class SkatTableFlow {
     // card); false when the seat is not to move or played nothing. claims: the seat reported
     // that it takes the rest.
     bool PlayComputerCard(int seat, bool* claims = nullptr);
-    // A new turn: the trick places emptied (clearFirst) and the turn's checks.
-    void BeginTurn(bool clearFirst = true);
-    // The full trick to its winner, who leads next; answers the winner.
-    int CompleteTrick();
+    // The full trick that went to its winner is put away: its cards, readable until now, leave
+    // the table and the next turn begins (the first turn after the declaration too). A full
+    // trick that lies untaken (a game saved before its last card took it) is taken first.
+    void PutAwayTrick();
     bool IsGameOver() const;
 
     // --- the end of the game: booked once a deal, by the one rule of every table ---
-    // A game ended early by a move (given up, a claim that stands) is booked as the move ends
-    // it, unless the deal is booked at the table that runs it (the director's or the host's):
-    // this flow then only ends the game, and takes the result that table reports.
+    // A game is booked as it ends: by its last trick, or by the move that ends it early (given
+    // up, a claim that stands), unless the deal is booked at the table that runs it (the
+    // director's or the host's): this flow then only ends the game, and takes the result that
+    // table reports.
     void SetBookedElsewhere(bool elsewhere) { bookedElsewhere = elsewhere; }
     // Whether the declarer gave its game up (given up, overbid, a misplay, the other side's
     // claim): the early end the game is booked with.
     bool DeclarerGaveUp() const { return declarerGaveUp; }
-    // The game has ended: played out, claimed, given up (before or after the declaration) or
-    // conceded by a defender. False when the deal was booked already.
-    bool BookGame(bool gaveUp, bool conceded);
-    // The same with the game's money, as a table in the pub books its deal: the game booked
-    // (unless a move booked it already), then its money settled, each once a deal. The stake
-    // is what the game is worth at the table (GameMoney of the table's settings and room).
-    // A game booked here was conceded by nobody: a concession ends the game by its move, which
-    // books it; a claim only checked and played on is booked from the cards as they fell, as
-    // the director's table books it. Answers what it did; a second call books nothing.
-    DealBooking BookDeal(bool gaveUp, std::int32_t stake);
-    // A deal every seat passed that is not played (no Ramsch) is booked as passed; it moves
-    // no money.
-    bool BookPassedGame();
     // The player leaves the table in the table's phase, in the room. A game under
     // way that leaving gives up is given up and booked here, once, and its money settled as
     // the leaving's (a game booked already has only its money settled, if that is still
@@ -256,9 +249,17 @@ class SkatTableFlow {
     // table, as the table's controller rules it.
     static DealBooking LeaveSeatOfOtherDeal(SkatController& table, TablePhase phase, int room,
                                             std::int32_t stake);
-    // The result another table booked (the director's, at which this table is a seat).
-    bool BookReportedResult(const SkatGameResult& result);
+    // A deal every seat passed that the table does not play (no Ramsch) ends: booked as
+    // passed, once; it moves no money. False when the deal is booked already.
+    bool EndPassedDeal();
     bool IsBooked() const { return booked; }
+    // Whether the deal's money is settled at this table, and its stake (what the game is worth
+    // there: GameMoney of the table's settings and room). A table whose deal ends here settles
+    // its money with the booking; the others book the game alone.
+    void SetDealMoney(bool settles, std::int32_t dealStake);
+    // What the deal's end booked so far: the game, its money, the cash it moved and whether the
+    // player can still pay.
+    const DealBooking& Booking() const { return dealBooking; }
 
     // --- computer-only play ---
     // A whole deal with every seat the computer's: dealt, bid, declared, played out and
@@ -300,6 +301,26 @@ class SkatTableFlow {
     bool SeatViewAgrees(SkatController& table, int seat) const;
 
   private:
+    // The winner of the auction takes the game, with the skat or by hand; nobody bid: at 18.
+    void TakeGame(int seat, bool hand);
+    // A full trick after a card goes to its winner at once.
+    void AfterCard();
+    // The full trick to its winner, who leads next; answers the winner; a trick taken already
+    // stays as it is. The game's last trick books it.
+    int CompleteTrick();
+    // A new turn: the trick places emptied (clearFirst) and the turn's checks.
+    void BeginTurn(bool clearFirst);
+    // The game has ended: played out, claimed, given up (before or after the declaration) or
+    // conceded by a defender. False when the deal was booked already.
+    bool BookGame(bool gaveUp, bool conceded);
+    // The same with the game's money, as a table in the pub books its deal: the game booked
+    // (unless booked already), then its money settled at the stake, each once a deal.
+    DealBooking BookDeal(bool gaveUp, bool conceded, std::int32_t dealStake);
+    bool BookPassedGame();
+    bool BookReportedResult(const SkatGameResult& result);
+    // The game played out, booked with its money where the table settles it.
+    void BookPlayedOut();
+    void AddToBooking(const DealBooking& done);
     bool IsSeat(int seat) const { return seat >= 0 && seat < 3; }
     bool IsLegalBid(int seat, int code) const;
     bool IsLegalDeclaration(const SkatMove& move) const;
@@ -337,6 +358,9 @@ class SkatTableFlow {
     bool declarerGaveUp = false;
     bool endedEarly = false;
     int pendingClaim = -1;
+    bool settlesMoney = false;
+    std::int32_t stake = 0;
+    DealBooking dealBooking;
     void NoteBooking();
     // Settles the deal's money by the call given, once: what it moved and whether the player
     // can still pay go into done.

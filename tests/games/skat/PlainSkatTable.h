@@ -33,7 +33,7 @@ struct PlainSkatTable {
         for (const SkatFlowEvent& event : directorsFlow.Events())
             if (event.kind == SkatFlowEventKind::kDeclared)
                 hand = (event.value & kDeclHandGameMask) != 0;
-        flow.TakeGame(declarer, hand);
+        flow.TakeGameWithoutAuction(declarer, hand);
         return true;
     }
 
@@ -43,13 +43,11 @@ struct PlainSkatTable {
                                                 directors.deck[31], hand));
     }
 
-    // A full trick put away and the next turn begun, as the table does between tricks.
+    // A full trick (its last card took it) put away and the next turn begun, as the table does
+    // between tricks.
     void PutAwayFullTrick() {
-        if (skat.gameDeclared && skat.SeatToPlay() == -1 && !flow.IsGameOver()) {
-            flow.CompleteTrick();
-            if (!flow.IsGameOver())
-                flow.BeginTurn(true);
-        }
+        if (skat.gameDeclared && skat.SeatToPlay() == -1 && !flow.IsGameOver())
+            flow.PutAwayTrick();
     }
 
     PlainSkatTable() = default;

@@ -76,55 +76,58 @@ struct PubSkatTable {
 
 } // namespace
 
-// The game's end books the game and its money in one step, the money as the game's; a second
-// booking books nothing, and neither does leaving after it. A game a move booked already
-// (given up) has its money booked once; a passed deal moves no money.
+// The move that ends the game books the game and its money in one step, the money as the
+// game's; a second end is refused and books nothing, and neither does leaving after it. A table
+// that settles no money books the game alone; a passed deal moves no money.
 TEST(SkatDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
     const struct {
         const char* name;
         int declarer;
-        bool bookedByMove;
+        bool settles;
         long long money; // seat 0's
     } cases[] = {
-        {"the player's Clubs game given up: -72, it pays 2 x 720", 0, false, -1440},
-        {"the same, booked as the give-up move ended it", 0, true, -1440},
-        {"seat 1's Clubs game given up: -72, the player receives 720", 1, false, 720},
+        {"the player's Clubs game given up: -72, it pays 2 x 720", 0, true, -1440},
+        {"seat 1's Clubs game given up: -72, the player receives 720", 1, true, 720},
+        {"the player's game given up where no money is settled", 0, false, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         PubSkatTable t;
+        t.flow.SetDealMoney(c.settles, 0);
         t.ClubsGameInPlay(c.declarer);
-        if (c.bookedByMove)
-            ASSERT_TRUE(t.flow.BookGame(true, false));
-        const DealBooking booked = t.flow.BookDeal(true, 0);
-        EXPECT_EQ(booked.gameBooked, !c.bookedByMove);
-        EXPECT_TRUE(booked.moneyBooked);
+        ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(c.declarer, kSkatGiveUpTricks)));
+        const DealBooking booked = t.flow.Booking();
+        EXPECT_TRUE(booked.gameBooked);
+        EXPECT_EQ(booked.moneyBooked, c.settles);
         EXPECT_TRUE(booked.solvent);
         EXPECT_EQ(booked.cashChange, c.money);
         ASSERT_EQ(t.Listed(), 2);
         EXPECT_EQ(LastSkatScoreRecord(t.table.listHandle)->seatValue[c.declarer], -72);
         EXPECT_EQ(t.Cash(), 10000 + c.money);
-        EXPECT_EQ(gSkatBookingsHeard,
-                  (std::vector<SkatHeardBooking>{{c.money, CashCause::kGame}}));
-        const DealBooking again = t.flow.BookDeal(true, 0);
-        EXPECT_FALSE(again.gameBooked || again.moneyBooked);
-        EXPECT_EQ(again.cashChange, 0);
-        EXPECT_EQ(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0).cashChange, 0)
-            << "left after its end";
+        if (c.settles)
+            EXPECT_EQ(gSkatBookingsHeard,
+                      (std::vector<SkatHeardBooking>{{c.money, CashCause::kGame}}));
+        EXPECT_FALSE(t.flow.Apply(SkatMove::GiveUp(c.declarer, kSkatGiveUpTricks)));
+        EXPECT_EQ(t.flow.Booking().cashChange, c.money);
+        if (c.settles)
+            EXPECT_EQ(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0).cashChange, 0)
+                << "left after its end";
         EXPECT_EQ(t.Listed(), 2);
         EXPECT_EQ(t.Cash(), 10000 + c.money);
         // The next deal is booked afresh.
         t.flow.ResetAuction();
         t.ClubsGameInPlay(c.declarer);
-        const DealBooking next = t.flow.BookDeal(true, 0);
-        EXPECT_TRUE(next.gameBooked && next.moneyBooked);
-        EXPECT_EQ(next.cashChange, c.money);
+        ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(c.declarer, kSkatGiveUpTricks)));
+        EXPECT_EQ(t.flow.Booking().moneyBooked, c.settles);
+        EXPECT_EQ(t.flow.Booking().cashChange, c.money);
         EXPECT_EQ(t.Listed(), 3);
     }
     PubSkatTable passed;
-    ASSERT_TRUE(passed.flow.BookPassedGame());
-    const DealBooking booked = passed.flow.BookDeal(false, 0);
-    EXPECT_FALSE(booked.gameBooked || booked.moneyBooked);
+    passed.flow.SetDealMoney(true, 0);
+    ASSERT_TRUE(passed.flow.EndPassedDeal());
+    EXPECT_FALSE(passed.flow.EndPassedDeal()) << "ended twice";
+    EXPECT_TRUE(passed.flow.Booking().gameBooked);
+    EXPECT_FALSE(passed.flow.Booking().moneyBooked);
     EXPECT_EQ(passed.Listed(), 2);
     EXPECT_EQ(passed.Cash(), 10000);
 }
@@ -136,21 +139,22 @@ TEST(SkatDealBooking, AnswersTheBrokePlayerOnce) {
         SCOPED_TRACE(shortBy);
         PubSkatTable t;
         t.settings.cashDimes = static_cast<std::int32_t>((1440 - shortBy) / 10);
+        t.flow.SetDealMoney(true, 0);
         t.ClubsGameInPlay(0);
-        const DealBooking booked = t.flow.BookDeal(true, 0);
+        ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(0, kSkatGiveUpTricks)));
+        const DealBooking booked = t.flow.Booking();
         EXPECT_EQ(booked.cashChange, -1440);
         EXPECT_EQ(booked.solvent, shortBy == 0);
         EXPECT_EQ(t.Cash(), -shortBy);
-        const DealBooking again = t.flow.BookDeal(true, 0);
-        EXPECT_TRUE(again.solvent);
-        EXPECT_FALSE(again.moneyBooked);
+        EXPECT_FALSE(t.flow.Apply(SkatMove::GiveUp(0, kSkatGiveUpTricks)));
+        EXPECT_EQ(t.flow.Booking().cashChange, -1440) << "settled once";
     }
 }
 
 // Leaving in the bidding or the play (phases 2, 3, 6) gives the game up: the flow books it once
 // with its money as the leaving's, the game before it never again; the game's end and a second
 // leaving book nothing more. A game its move booked already is not listed again: only its
-// money is settled, once. Leaving in the auction (phase 1) pays as for a lost game of 200 and
+// money is settled, once (a table that settled none as the move ended it). Leaving in the auction (phase 1) pays as for a lost game of 200 and
 // books no game.
 TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
     const struct {
@@ -172,7 +176,7 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
             PubSkatTable t;
             t.ClubsGameInPlay(c.declarer);
             if (c.bookedByMove)
-                ASSERT_TRUE(t.flow.BookGame(true, false));
+                ASSERT_TRUE(t.flow.Apply(SkatMove::GiveUp(c.declarer, kSkatGiveUpTricks)));
             const DealBooking left = t.flow.LeaveDeal(event, 3, 0);
             EXPECT_EQ(left.gameBooked, !c.bookedByMove);
             EXPECT_TRUE(left.moneyBooked);
@@ -183,8 +187,8 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
                       (std::vector<SkatHeardBooking>{{c.money, CashCause::kLeaving}}));
             const DealBooking again = t.flow.LeaveDeal(event, 3, 0);
             EXPECT_FALSE(again.gameBooked || again.moneyBooked);
-            const DealBooking end = t.flow.BookDeal(false, 0);
-            EXPECT_FALSE(end.gameBooked || end.moneyBooked);
+            EXPECT_FALSE(t.flow.Apply(SkatMove::GiveUp(c.declarer, kSkatGiveUpTricks)))
+                << "the game left is over";
             EXPECT_EQ(t.Listed(), 2);
             EXPECT_EQ(t.Cash(), 10000 + c.money);
         }
@@ -199,7 +203,7 @@ TEST(SkatDealBooking, LeavingMidDealBooksTheGameOnce) {
         EXPECT_TRUE(left.solvent);
         EXPECT_EQ(left.cashChange, 0);
         EXPECT_EQ(t.Listed(), 1);
-        EXPECT_FALSE(t.flow.BookDeal(false, 0).moneyBooked) << "nor later, at its end";
+        EXPECT_FALSE(t.flow.Apply(SkatMove::GiveUp(0, kSkatGiveUpTricks))) << "nor later";
         EXPECT_EQ(t.Cash(), 10000);
     }
     PubSkatTable t;

@@ -129,7 +129,7 @@ bool PlayDirectorsDeal(Tables& t, Stepper& taken, int endAt) {
     if (!t.flow.DeclareComputerGame())
         return false;
     // The director's table begins the trick play in the step that declares.
-    t.flow.BeginTurn();
+    t.flow.PutAwayTrick();
     taken("the declaration");
     const int declarer = t.director.dealState->declarerSeat;
     const int defender = NextSkatSeat(declarer);
@@ -148,9 +148,8 @@ bool PlayDirectorsDeal(Tables& t, Stepper& taken, int endAt) {
             EXPECT_TRUE(t.flow.PlayComputerCard(t.flow.SeatToMove()));
             taken("a card");
         }
-        t.flow.CompleteTrick();
         taken("the trick");
-        t.flow.BeginTurn();
+        t.flow.PutAwayTrick();
     }
     return true;
 }
@@ -211,7 +210,7 @@ TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
         t.Deal();
         t.flow.RunComputerBids();
     } while (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame());
-    t.flow.BeginTurn();
+    t.flow.PutAwayTrick();
     ASSERT_TRUE(t.flow.TakeSeatView(t.player, 2, t.taken));
     EXPECT_FALSE(t.flow.SeatViewAgrees(t.player, 0)) << "seen from another seat";
     EXPECT_FALSE(t.flow.SeatViewAgrees(t.player, 1)) << "seen from another seat";
@@ -235,7 +234,7 @@ TEST(SkatSeatCopyTest, ATableThatDisagreesIsNoticed) {
         u.Deal();
         u.flow.RunComputerBids();
     } while (u.flow.CloseAuction() == kSkatAuctionAllPassed || !u.flow.DeclareComputerGame());
-    u.flow.BeginTurn();
+    u.flow.PutAwayTrick();
     ASSERT_TRUE(u.flow.TakeSeatView(u.player, 0, u.taken));
     u.player.contra = 1;
     EXPECT_FALSE(u.flow.SeatViewAgrees(u.player, 0)) << "a Contra never said";
@@ -260,7 +259,7 @@ TEST(SkatSeatCopyTest, ThePlayersOwnCardLaidFirstIsNotTakenTwice) {
         t.flow.RunComputerBids();
         if (t.flow.CloseAuction() == kSkatAuctionAllPassed || !t.flow.DeclareComputerGame())
             continue;
-        t.flow.BeginTurn();
+        t.flow.PutAwayTrick();
         ASSERT_TRUE(t.flow.TakeSeatView(t.player, 0, t.taken));
         for (int trick = 0; trick < 10 && !t.flow.IsGameOver(); ++trick) {
             for (int n = 0; n < 3; ++n) {
@@ -277,14 +276,13 @@ TEST(SkatSeatCopyTest, ThePlayersOwnCardLaidFirstIsNotTakenTwice) {
                 SkatTableFlow own(&t.player);
                 own.SetComputerSeats(false, false, false);
                 if (t.player.SeatToPlay() == -1)
-                    own.BeginTurn(true); // the player put the last trick away
+                    own.PutAwayTrick(); // the player put the last trick away
                 ASSERT_TRUE(own.Apply(SkatMove::Card(0, card)));
                 ++tried;
             }
-            t.flow.CompleteTrick();
             EXPECT_TRUE(t.flow.TakeSeatView(t.player, 0, t.taken)) << "trick " << trick;
             ExpectShowsDirectorsDeal(t, "trick " + std::to_string(trick));
-            t.flow.BeginTurn();
+            t.flow.PutAwayTrick();
         }
     }
     EXPECT_GT(tried, 20);
@@ -304,13 +302,16 @@ TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
             t.flow.RunComputerBids();
         } while (t.flow.CloseAuction() == kSkatAuctionAllPassed ||
                  !t.flow.DeclareComputerGame());
-        t.flow.BeginTurn();
+        t.flow.PutAwayTrick();
         ASSERT_TRUE(t.flow.TakeSeatView(t.player, t.own, t.taken));
         for (int trick = 0; trick < 3; ++trick) {
             const std::size_t from = t.flow.Events().size();
             ASSERT_NE(t.flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed);
-            const std::vector<SkatFlowEvent> cards(t.flow.Events().begin() + from,
-                                                   t.flow.Events().end());
+            // The last card took the trick: its winner follows the cards.
+            std::vector<SkatFlowEvent> cards;
+            for (std::size_t e = from; e < t.flow.Events().size(); ++e)
+                if (t.flow.Events()[e].kind == SkatFlowEventKind::kCardPlayed)
+                    cards.push_back(t.flow.Events()[e]);
             ASSERT_EQ(cards.size(), 3u);
             for (int n = 0; n < 3; ++n) {
                 if (n == lost)
@@ -323,12 +324,11 @@ TEST(SkatSeatCopyTest, CardsToldOneByOneAreTakenOneByOne) {
                               k <= n ? cards[k].value : 0)
                         << "trick " << trick << ", told " << n << ", card " << k;
             }
-            t.flow.CompleteTrick();
             EXPECT_TRUE(t.flow.TakeSeatViewThrough(t.player, t.own, t.taken,
                                                    SkatFlowEventKind::kTrickWon,
                                                    t.ViewOf(t.director.dealState->trickLeader)));
             ExpectShowsDirectorsDeal(t, "the trick");
-            t.flow.BeginTurn();
+            t.flow.PutAwayTrick();
         }
     }
 }

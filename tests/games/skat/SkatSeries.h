@@ -231,6 +231,10 @@ class Series {
         c.SetSeatKinds(1, 1, 1);
         // The official values, so that the reference is the rules' own.
         c.lostOverbidAtValue = c.ownLevelsOnAnnounced = false;
+        // The series books each game at the controller itself, as its ending says (played out,
+        // claimed, conceded by either side, overbid), after reading the state it checks: the
+        // flow takes the tricks and books nothing.
+        flow.SetBookedElsewhere(true);
         SeedRandom(seed);
         events.seed(seed);
     }
@@ -274,7 +278,7 @@ class Series {
             flow.CloseAuction(outcome);
         } else if (chosen) {
             outcome = chosen->declarer;
-            flow.TakeGame(outcome, (chosen->word & kDeclHandGameMask) != 0);
+            flow.TakeGameWithoutAuction(outcome, (chosen->word & kDeclHandGameMask) != 0);
         } else {
             flow.RunComputerBids();
             outcome = flow.CloseAuction();
@@ -287,7 +291,7 @@ class Series {
                  " at " + std::to_string(auction.bid));
         if (outcome < 0 && !options.ramschOnPass) {
             ++passed;
-            Score([&] { flow.BookPassedGame(); }, {{0, 0}});
+            Score([&] { flow.EndPassedDeal(); }, {{0, 0}});
             if (LastRecord().declarationWord != kDeclAllPassed)
                 Fail("a passed game's record");
             return;
@@ -305,7 +309,7 @@ class Series {
             std::vector<std::pair<int, int>> expected = {
                 {declarer, skat_official::RefGiveUpBooking(DealtTwelve(declarer), c.bid, false)}};
             ApplyDoublings(expected, false);
-            Score([&] { flow.BookGame(true, false); }, expected);
+            Score([&] { c.ScoreGame(true, false); }, expected);
             return;
         }
         rules.gameType = s.gameType;
@@ -427,7 +431,7 @@ class Series {
         ApplyDoublings(expected, hand);
         const bool conceded = ending == Ending::kDefenderConceded;
         const bool gaveUp = ending == Ending::kDeclarerConceded;
-        Score([&] { flow.BookGame(gaveUp, conceded); }, expected);
+        Score([&] { c.ScoreGame(gaveUp, conceded); }, expected);
     }
 
     // The chosen contract declared through the table's door for a person: the seat is a
@@ -538,7 +542,7 @@ class Series {
         for (int seat = 0; seat < 3; ++seat)
             hands[seat] = RecordCards(c, seat);
         if (byCard) {
-            flow.BeginTurn(true);
+            flow.PutAwayTrick();
             for (int n = 0; n < 3; ++n) {
                 const int seat = (leader + n) % 3;
                 if (flow.SeatToMove() != seat)
@@ -570,7 +574,7 @@ class Series {
                 CheckViews(tricksDone, n + 1, "card " + std::to_string(n + 1));
             }
         } else {
-            flow.BeginTurn(true);
+            flow.PutAwayTrick();
             flow.PlayComputerCards();
             for (int n = 0; n < 3; ++n)
                 NoteCard(FromSkatRankOrder(s.trickCards[(leader + n) % 3]));
@@ -592,7 +596,7 @@ class Series {
         }
         const int winner = rules.Winner(leader, cards);
         lastTrickPoints = Points(cards[0]) + Points(cards[1]) + Points(cards[2]);
-        flow.CompleteTrick();
+        // The trick's last card took it to its winner.
         if (s.trickLeader != winner || c.player->leader != winner || c.lastTrickWinner != winner)
             Fail("trick " + std::to_string(tricksDone + 1) + " went to " +
                  std::to_string(s.trickLeader) + ", not " + std::to_string(winner));

@@ -66,6 +66,16 @@ void TryRefused(FlowTable& t, const SkatMove& move, const std::string& what) {
     EXPECT_TRUE(Snapshot(t) == before) << what << ": a refused move changed the deal";
 }
 
+// The first card the seat holds (0 none).
+int FirstCardOf(SkatController& c, int seat) {
+    std::uint8_t row[10] = {};
+    c.CopyHand(row, seat);
+    for (std::uint8_t card : row)
+        if (card)
+            return card;
+    return 0;
+}
+
 int FirstLegalCard(FlowTable& t) {
     for (int card = 1; card <= 32; ++card)
         if (t.flow.IsLegal(SkatMove::Card(0, card)))
@@ -104,7 +114,7 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
         if (!t.flow.DeclareComputerGame())
             continue;
         ++played;
-        t.flow.BeginTurn();
+        t.flow.PutAwayTrick();
         while (!t.flow.IsGameOver()) {
             t.flow.PlayComputerCards();
             if (t.flow.SeatToMove() == 0) {
@@ -126,8 +136,7 @@ TEST(SkatTableFlowTest, SeededDealsThroughTheDoorTakeLegalMovesAndRefuseTheRest)
                 TryRefused(t, SkatMove::Card(0, FirstLegalCard(t)), "a card out of turn");
             }
             ASSERT_EQ(t.flow.SeatToMove(), -1) << seed << ": the trick is full";
-            t.flow.CompleteTrick();
-            t.flow.BeginTurn();
+            t.flow.PutAwayTrick();
         }
         // Ten tricks of three cards, each with its winner, after the declaration.
         int cards = 0, tricks = 0;
@@ -195,7 +204,7 @@ TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
         skat_series::Rules rules;
         rules.gameType = t.c.dealState->gameType;
         rules.trumpSuit = t.c.dealState->workRecord.trumpSuit;
-        t.flow.BeginTurn();
+        t.flow.PutAwayTrick();
         while (!t.flow.IsGameOver()) {
             t.flow.PlayComputerCards();
             if (t.flow.SeatToMove() == 0) {
@@ -220,8 +229,7 @@ TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
                 ASSERT_TRUE(t.flow.Apply(SkatMove::Card(0, listed.front()))) << seed;
                 t.flow.PlayComputerCards();
             }
-            t.flow.CompleteTrick();
-            t.flow.BeginTurn();
+            t.flow.PutAwayTrick();
         }
         EXPECT_TRUE(t.flow.LegalMoves(0).empty()) << seed << ": the game is over";
     }
@@ -230,54 +238,114 @@ TEST(SkatTableFlowTest, LegalMovesAreTheBidsAndCardsTheRulesAllow) {
     EXPECT_GT(bids, 0);
 }
 
-// The flow books a deal once, whoever ends it: computer-only deals played out (the computer
-// seats' cards one by one, a seat not to move refused) are booked with one record and one
-// booking event carrying the value booked; a second booking of the same deal books nothing; the
-// next deal books again.
-TEST(SkatTableFlowTest, ADealIsBookedOnceThroughTheFlow) {
+// The card that fills a trick takes it, whoever plays it: seeded deals played card by card
+// through the door (the first legal card by the published rules). Each third card names the
+// trick's winner by those rules (kTrickWon) while the trick's cards stay on the table until it
+// is put away, and no card is taken before that; the tenth trick books the game, once, with
+// its money, and nothing books it again.
+TEST(SkatTableFlowTest, TheCardThatFillsATrickTakesItAndTheLastTrickBooksTheGame) {
     int booked = 0;
     for (unsigned seed = 1; seed <= 12; ++seed) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
         SettingsBody settings = skat_hands::TableSettings(10, 10);
         settings.skatRamschOnPass = 1;
+        settings.seriesEnd = 1;
+        settings.storyMode = 2;
+        settings.roomStake = 10;
+        settings.cashDimes = 100000;
         SkatController c;
         SkatTableFlow flow{&c};
         c.Initialize(&settings, 0);
         c.SetSeatKinds(1, 1, 1);
+        flow.SetDealMoney(true, 0);
         SeedRandom(seed);
         flow.StartDeal(false);
         flow.RunComputerBids();
         flow.CloseAuction();
         if (!flow.DeclareComputerGame())
             continue;
-        flow.BeginTurn();
-        while (!flow.IsGameOver()) {
+        skat_series::Rules rules;
+        rules.gameType = c.dealState->gameType;
+        rules.trumpSuit = c.dealState->workRecord.trumpSuit;
+        const int listed = SkatScoreHead(c.listHandle)->count;
+        const long long cash = settings.cashDimes * 10LL + settings.cashCents;
+        flow.PutAwayTrick();
+        for (int trick = 1; trick <= 10 && !flow.IsGameOver(); ++trick) {
+            const int leader = c.dealState->trickLeader;
+            int cards[3] = {};
             for (int n = 0; n < 3; ++n) {
-                const int due = flow.SeatToMove();
-                EXPECT_FALSE(flow.PlayComputerCard((due + 1) % 3)) << seed << ": out of turn";
-                ASSERT_TRUE(flow.PlayComputerCard(due)) << seed;
+                const int seat = flow.SeatToMove();
+                ASSERT_EQ(seat, (leader + n) % 3);
+                std::multiset<int> hand;
+                std::uint8_t row[10] = {};
+                c.CopyHand(row, seat);
+                for (std::uint8_t card : row)
+                    if (card)
+                        hand.insert(card);
+                const int led = n ? cards[leader] : 0;
+                const auto legal = std::find_if(hand.begin(), hand.end(), [&](int card) {
+                    return rules.IsLegal(hand, led, card);
+                });
+                ASSERT_NE(legal, hand.end());
+                cards[seat] = *legal;
+                EXPECT_FALSE(flow.IsBooked()) << "trick " << trick;
+                ASSERT_TRUE(flow.Apply(SkatMove::Card(seat, cards[seat])));
+                const SkatFlowEventKind last = flow.Events().back().kind;
+                if (n < 2)
+                    EXPECT_EQ(last, SkatFlowEventKind::kCardPlayed) << "trick " << trick;
             }
-            EXPECT_FALSE(flow.PlayComputerCard(0)) << seed << ": the trick is full";
-            flow.CompleteTrick();
-            flow.BeginTurn();
+            const int winner = rules.Winner(leader, cards);
+            const std::vector<SkatFlowEvent>& events = flow.Events();
+            const auto won = std::find_if(events.rbegin(), events.rend(), [](const auto& e) {
+                return e.kind == SkatFlowEventKind::kTrickWon;
+            });
+            ASSERT_NE(won, events.rend()) << "trick " << trick;
+            EXPECT_EQ(won->seat, winner) << "trick " << trick;
+            EXPECT_EQ(c.dealState->trickLeader, winner) << "trick " << trick;
+            for (int seat = 0; seat < 3; ++seat)
+                EXPECT_EQ(FromSkatRankOrder(c.dealState->trickCards[seat]), cards[seat])
+                    << "trick " << trick << ": the trick stays until it is put away";
+            EXPECT_EQ(flow.SeatToMove(), -1);
+            EXPECT_FALSE(flow.Apply(SkatMove::Card(winner, FirstCardOf(c, winner))))
+                << "trick " << trick << ": a card on the trick not put away";
+            if (flow.IsGameOver())
+                break;
+            flow.PutAwayTrick();
+            for (int seat = 0; seat < 3; ++seat)
+                EXPECT_EQ(c.dealState->trickCards[seat], 0) << "put away";
         }
-        const int before = SkatScoreHead(c.listHandle)->count;
-        EXPECT_FALSE(flow.IsBooked());
-        ASSERT_TRUE(flow.BookGame(false, false)) << seed;
-        EXPECT_TRUE(flow.IsBooked());
-        EXPECT_FALSE(flow.BookGame(false, false)) << seed << ": booked twice";
-        EXPECT_FALSE(flow.BookPassedGame()) << seed;
-        EXPECT_EQ(SkatScoreHead(c.listHandle)->count, before + 1) << seed;
-        int events = 0;
-        for (const SkatFlowEvent& e : flow.Events())
-            if (e.kind == SkatFlowEventKind::kBooked) {
-                ++events;
-                EXPECT_EQ(e.seat, LastSkatScoreRecord(c.listHandle)->declarer) << seed;
-                EXPECT_EQ(e.value, c.lastBookedValue) << seed;
-            }
-        EXPECT_EQ(events, 1) << seed;
+        ASSERT_TRUE(flow.IsGameOver());
+        ASSERT_TRUE(flow.IsBooked());
+        EXPECT_EQ(SkatScoreHead(c.listHandle)->count, listed + 1);
+        const std::vector<SkatFlowEvent>& events = flow.Events();
+        EXPECT_EQ(std::count_if(events.begin(), events.end(),
+                                [](const auto& e) { return e.kind == SkatFlowEventKind::kBooked; }),
+                  1);
+        ASSERT_EQ(events.back().kind, SkatFlowEventKind::kBooked);
+        EXPECT_EQ(events[events.size() - 2].kind, SkatFlowEventKind::kTrickWon);
+        EXPECT_EQ(events.back().seat, LastSkatScoreRecord(c.listHandle)->declarer);
+        EXPECT_EQ(events.back().value, c.lastBookedValue);
+        // The money, once: in a declared game the declarer's value over the next seat's, times
+        // the stake, twice to the player as declarer, paid once by the player as a defender.
+        EXPECT_TRUE(flow.Booking().gameBooked && flow.Booking().moneyBooked);
+        const long long moved = settings.cashDimes * 10LL + settings.cashCents - cash;
+        EXPECT_EQ(flow.Booking().cashChange, moved);
+        if (c.dealState->gameType != kSkatRamsch) {
+            const SkatScoreRecord& record = *LastSkatScoreRecord(c.listHandle);
+            const int declarer = record.declarer;
+            const long long d =
+                (record.seatValue[declarer] - record.seatValue[NextSkatSeat(declarer)]) *
+                static_cast<long long>(settings.roomStake);
+            EXPECT_EQ(moved, declarer == 0 ? 2 * d : -d);
+        }
+        EXPECT_FALSE(flow.EndPassedDeal()) << "booked twice";
+        EXPECT_FALSE(flow.Apply(SkatMove::GiveUp(0, kSkatGiveUpTricks))) << "ended twice";
+        EXPECT_EQ(SkatScoreHead(c.listHandle)->count, listed + 1);
+        EXPECT_EQ(settings.cashDimes * 10LL + settings.cashCents - cash, moved);
         ++booked;
         flow.StartDeal(false);
-        EXPECT_FALSE(flow.IsBooked()) << seed << ": a new deal";
+        EXPECT_FALSE(flow.IsBooked()) << "a new deal";
+        EXPECT_FALSE(flow.Booking().gameBooked) << "a new deal";
     }
     EXPECT_GT(booked, 6);
 }
@@ -519,17 +587,17 @@ TEST(SkatTableFlowTest, AReportedRamschBooksEverySeatThatPays) {
         c.Initialize(&settings, 0);
         c.SetSeatKinds(1, 1, 1);
         flow.SetComputerSeats(true, true, true);
+        flow.SetBookedElsewhere(true); // the result comes from the table that runs the deal
         SeedRandom(seed);
         flow.StartDeal(false);
         flow.RunComputerBids();
         if (flow.CloseAuction() != kSkatAuctionAllPassed || !flow.DeclareComputerGame() ||
             c.dealState->gameType != kSkatRamsch)
             continue;
-        flow.BeginTurn();
+        flow.PutAwayTrick();
         while (!flow.IsGameOver()) {
             ASSERT_NE(flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed) << seed;
-            flow.CompleteTrick();
-            flow.BeginTurn();
+            flow.PutAwayTrick();
         }
         int owners = 0, loser = 0;
         std::int16_t cardPoints[3];
@@ -546,7 +614,7 @@ TEST(SkatTableFlowTest, AReportedRamschBooksEverySeatThatPays) {
         SkatGameResult result = c.ResultFigures();
         result.declarer = loser;
         result.value = -cardPoints[loser] * (owners == 2 ? 2 : 1);
-        c.ApplyReportedResult(result);
+        ASSERT_TRUE(flow.Apply(result));
         const SkatScoreHeader& head = *SkatScoreHead(c.listHandle);
         for (int seat = 0; seat < 3; ++seat)
             EXPECT_EQ(head.total[seat], -cardPoints[seat] * (owners == 2 ? 2 : 1))

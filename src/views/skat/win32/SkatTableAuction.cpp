@@ -145,8 +145,12 @@ SkatTableFlow& SkatTablePane::Flow() {
     if (skat)
         ownFlow->SetComputerSeats(skat->seatKinds[0] != 0, skat->seatKinds[1] != 0,
                                   skat->seatKinds[2] != 0);
-    // The host runs a network table's deal and reports its result.
-    ownFlow->SetBookedElsewhere(IsNetworkTable());
+    // The host runs a network table's deal and reports its result; any other table books its
+    // deal with its money as the game ends.
+    const bool network = IsNetworkTable();
+    ownFlow->SetBookedElsewhere(network);
+    ownFlow->SetDealMoney(!network,
+                          network ? 0 : ComputeGameMoney(settings ? settings->body.roomStake : 0));
     return *ownFlow;
 }
 
@@ -753,8 +757,9 @@ void SkatTablePane::ApplyRemoteDeclarer(int word, int firstSkatCard, int secondS
     }
     PlayMissedBidSound();
     const bool declared = directed ? skat->gameDeclared != 0
-                                   : Flow().DeclarationHeard(declarer, word, firstSkatCard,
-                                                             secondSkatCard);
+                                   : Flow().Apply(SkatMove::Declaration(
+                                         declarer, word, firstSkatCard, secondSkatCard,
+                                         (word & kDeclHandGameMask) != 0));
     if (declared) {
         SetPhase(TablePhase::kPlay, 0);
         return;

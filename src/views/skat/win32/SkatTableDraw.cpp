@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <iterator>
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
@@ -273,7 +274,7 @@ void SkatTablePane::DrawOpponentHand(int seat) {
     const SkatDeclarationWord word = game->GetDeclarationWord();
     const bool ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
     const bool open = (ouvert && game->GetDeclarer() == seat) || openCardsShown[seat - 1];
-    const SkatOpponentRow row(opponentRects[seat - 1], cards, game->CountHandCards(seat), open);
+    const SkatOpponentRow row(opponentRects[seat - 1], cards, ShownHandCount(seat), open);
     const std::uint8_t saved = secondSet;
     secondSet = 1;
     row.Draw([this](const RECT& place) { DrawClothUnder(&place); },
@@ -315,7 +316,8 @@ void SkatTablePane::ShowTrick(int live) {
     bool movies = settings && settings->body.animationOn && !(settings->body.movieFilter & 2);
     bool movieFailed = false;
     const int delay = settings ? settings->body.cardDelay * 6 : 0;
-    const int leader = game->dealState ? game->dealState->trickLeader : 0;
+    // A full trick that went to its winner is shown from the seat that led it.
+    const int leader = game->dealState ? game->LeaderOfShownTrick() : 0;
     int seat = leader >= 0 && leader < 3 ? leader : 0;
     for (int k = 0; k < 3; ++k, seat = NextSkatSeat(seat)) {
         int card = 0;
@@ -337,6 +339,18 @@ void SkatTablePane::ShowTrick(int live) {
             SetPort(window);
     }
     MarkSeatToMove();
+}
+
+int SkatTablePane::ShownHandCount(int seat) {
+    SkatController* game = Skat();
+    if (!game)
+        return 0;
+    if (phase != TablePhase::kPlay)
+        return game->CountHandCards(seat);
+    std::uint8_t cards[10] = {};
+    game->GetHandRow(cards, seat);
+    return static_cast<int>(std::count_if(std::begin(cards), std::end(cards),
+                                          [](std::uint8_t card) { return card != 0; }));
 }
 
 void SkatTablePane::DrawTrickAsItLies() {
@@ -367,7 +381,7 @@ int SkatTablePane::SeatToMove() {
 void SkatTablePane::ShowComputerCard(int seat, int card, const RECT& place, bool led,
                                      bool& movies, bool& movieFailed, int delay) {
     SkatController* game = Skat();
-    const int variant = game->CountHandCards(seat);
+    const int variant = ShownHandCount(seat);
     const bool isNew = newTrickCard[seat] != 0;
     if (isNew && (seat == 1 || IsCard(card))) {
         if (variant <= 3) {

@@ -31,7 +31,8 @@ bool IsEndPhase(TablePhase phase) {
 
 } // namespace
 
-// Phases 4 and 10 entered afresh: the game scored, booked and paid, then Continue.
+// Phases 4 and 10 entered afresh: the game's end as the flow booked it (the game and its money,
+// as the game ended), then Continue.
 void SkatTablePane::ScoreGameEnd() {
     SkatController* skat = Skat();
     HideControls(0);
@@ -42,10 +43,9 @@ void SkatTablePane::ScoreGameEnd() {
         DisarmAutoContinue();
     } else if (skat) {
         controlsLocked = 0;
-        const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
-        // The game took the last of the money: its result stays up to be read, and Continue
-        // leads to the cemetery.
-        if (!Flow().BookDeal(earlyEnd != 0, money).solvent)
+        // The flow booked the game and its money as the game ended. When that took the last
+        // of the money the result stays up to be read, and Continue leads to the cemetery.
+        if (!Flow().Booking().solvent)
             cemeteryAfterBill = 1;
         ArmAutoContinue();
     }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <vector>
 
 #include "games/skat/SkatCards.h"
 #include "games/skat/SkatClaim.h"
@@ -200,7 +201,7 @@ void SkatTablePane::EndPassedDeal() {
     if (ShowsDirectorsFlow())
         TakeDirectorsDeal();
     else
-        Flow().BookPassedGame();
+        Flow().EndPassedDeal();
     if (auto& redraw = GetTableServices().redrawWindows)
         redraw(true, false); // the score list shows the passed game at once
     if (IsNetworkTable()) {
@@ -341,7 +342,7 @@ void SkatTablePane::RunComputerMoves(int redraw) {
         if (badge && skat->SeatToPlay() >= 0)
             badge->SetMarker(skat->SeatToPlay(), 1);
     } else {
-        Flow().BeginTurn(true);
+        Flow().PutAwayTrick();
         if (!skat->IsRemoteTable(0))
             claimer = Flow().PlayComputerCards();
     }
@@ -477,6 +478,8 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
     MarkTableGameChanged();
     going = true;
     const bool directed = ShowsDirectorsFlow();
+    // The card that fills the trick takes it to its winner: the badge goes by its leader.
+    const int leader = skat->dealState->trickLeader;
     if (directed ? !PlayCardAtDirectors(card) : !Flow().Apply(SkatMove::Card(0, card))) {
         const bool storyRule = gStoryMode && settings && (settings->body.pubState[1] & 1);
         const SkatController::Misplay misplay = skat->JudgeMisplay(0, storyRule);
@@ -506,7 +509,7 @@ bool SkatTablePane::HumanPlaysCard(int card, bool& going) {
         Flow().PlayComputerCards();
     const bool network = IsNetworkTable();
     if (badge) {
-        if (skat->dealState->trickLeader == 1)
+        if (leader == 1)
             badge->ShowMarker(0, 1);
         else if (network)
             badge->SetMarker(1, 1);
@@ -554,17 +557,23 @@ void SkatTablePane::CompleteTrick() {
     if (!skat || !skat->dealState)
         return;
     SkatDealState& state = *skat->dealState;
-    const int before[3] = {state.cardPoints[0], state.cardPoints[1], state.cardPoints[2]};
-    // At the director's table the director's deal completed the trick: the table puts it away.
-    int winner = state.trickLeader;
-    if (const SkatTableFlow* directed = DirectorsFlow(nullptr))
+    // The card that filled the trick took it to its winner already (the flow's event says what
+    // it brought); at the director's table the table puts the director's trick away.
+    const int winner = state.trickLeader;
+    int gain = 0;
+    if (const SkatTableFlow* directed = DirectorsFlow(nullptr)) {
         directed->PutAwaySeatTrick(*skat);
-    else
-        winner = Flow().CompleteTrick();
+    } else {
+        const std::vector<SkatFlowEvent>& events = Flow().Events();
+        for (auto event = events.rbegin(); event != events.rend(); ++event)
+            if (event->kind == SkatFlowEventKind::kTrickWon) {
+                gain = event->value;
+                break;
+            }
+    }
     const bool ramsch = state.gameType == kSkatRamsch;
     const int party = ramsch ? winner : (winner == state.declarerSeat ? 0 : 1);
-    const int gain = state.cardPoints[party] - before[party];
-    const int previous = ramsch ? 120 : before[party];
+    const int previous = ramsch ? 120 : state.cardPoints[party] - gain;
     // A rich trick for a party still short of its forty.
     if (gain > 24 && previous < 40 && !ramsch)
         PlayEventSound(1506, winner);

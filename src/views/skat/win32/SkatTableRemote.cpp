@@ -31,7 +31,7 @@ void SkatTablePane::ApplyRemoteResult(const SkatGameResult& result) {
     if (ShowsDirectorsFlow())
         TakeDirectorsDeal();
     else
-        Flow().BookReportedResult(result);
+        Flow().Apply(result);
     controlsLocked = 0;
     EnableItem(kSkatContinue, true);
     {
@@ -110,12 +110,12 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
     SkatController* game = Skat();
     if (!game || seat < 0 || seat >= kSkatSeats)
         return;
-    // The flow takes the full trick to its winner by the rules; the host's word names the
-    // same seat (a trick not yet full here waits for its missing card).
+    // The flow took the full trick to its winner by the rules with its last card; the host's
+    // word names the same seat (a trick not yet full here waits for its missing card).
     if (ShowsDirectorsFlow())
         TakeDirectorsDeal(SkatFlowEventKind::kTrickWon, seat);
     else if (game->SeatToPlay() == -1)
-        seat = Flow().CompleteTrick();
+        seat = game->dealState->trickLeader;
     EnableItem(kSkatPutAway, true);
     putAway = 1;
     ArmAutoContinue();

@@ -99,17 +99,16 @@ DealOutcome PlayAlone(const std::vector<std::uint8_t>& deck, SettingsBody* rules
     }
     if (flow.CloseAuction() < 0 || !flow.DeclareComputerGame())
         return {};
-    flow.BeginTurn();
+    flow.PutAwayTrick();
     while (!flow.IsGameOver()) {
         flow.PlayComputerCards();
         if (flow.SeatToMove() == 0) {
             flow.Apply(SkatMove::Card(0, LowestLegalCard(skat, 0)));
             flow.PlayComputerCards();
         }
-        flow.CompleteTrick();
-        flow.BeginTurn();
+        flow.PutAwayTrick();
     }
-    skat.ScoreGame(false, false);
+    // The last trick booked the game.
     return OutcomeOf(skat, flow);
 }
 

@@ -608,7 +608,7 @@ Booking PlainTableBooking(SettingsBody* rulesBody, const std::uint8_t (&dealt)[k
         if (event.kind == SkatFlowEventKind::kDeclared) {
             if (!plain.Declare(directors, event.value))
                 return {};
-            flow.BeginTurn(true);
+            flow.PutAwayTrick();
         } else if (event.kind == SkatFlowEventKind::kCardPlayed) {
             if (!flow.Apply(SkatMove::Card(event.seat, event.value)))
                 return {};

@@ -43,22 +43,20 @@ class SkatTableLeagueResultTest : public SkatTableTest {
         booked->dealer = 2;
         booked->bid = 18;
         booked->EndBidding(declarer, false);
-        ASSERT_TRUE(booked->DeclareGame(booked->deck[30], booked->deck[31],
-                                        static_cast<SkatDeclarationWord>(kNoDeclarerMark)));
-        // As the director plays its computer seats: card by card, then the trick's end.
+        row.controller = booked.get();
+        row.game = std::make_shared<ThreeSeatGame>(booked.get(), row);
+        // As the director plays its computer seats through the table's flow: its last trick
+        // books the game.
+        SkatTableFlow& flow = row.game->flow;
+        flow.SetComputerSeats(true, true, true);
+        ASSERT_TRUE(flow.DeclareComputerGame());
         for (int trick = 0; trick < 10 && !booked->IsGameOver(); ++trick) {
-            booked->BeginTurn(true);
-            for (int seat = booked->SeatToPlay(); seat >= 0 && !booked->IsGameOver();
-                 seat = booked->SeatToPlay()) {
-                std::uint8_t claim = 0;
-                ASSERT_TRUE(booked->PlayComputerSeatCard(seat, &claim)) << "trick " << trick;
-            }
-            booked->CompleteTrick();
+            flow.PutAwayTrick();
+            ASSERT_NE(flow.PlayComputerCards(), SkatTableFlow::kNoCardPlayed) << "trick " << trick;
         }
         ASSERT_TRUE(booked->IsGameOver());
-        row.controller = booked.get();
+        ASSERT_TRUE(flow.IsBooked());
         row.state = kTableGameEnd;
-        row.game = std::make_shared<ThreeSeatGame>(booked.get(), row);
         for (int seat = 0; seat < kViewSeats; ++seat)
             row.ready[seat] = 1;
     }
