@@ -100,6 +100,9 @@ void RelayFlowEvents(TournamentDirector& d, TableRow& row) {
             RelayCard(d, row, event.seat);
             break;
         case SkatFlowEventKind::kTrickWon:
+            // Each seat is ready again once it has put the trick away.
+            for (int seat = 0; seat < kViewSeats; ++seat)
+                row.ready[seat] = 0;
             RelayTrickWinner(d, row, event.seat);
             break;
         case SkatFlowEventKind::kContra:

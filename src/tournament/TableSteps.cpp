@@ -10,6 +10,17 @@
 #include "tournament/ThreeSeatTables.h"
 #include "tournament/TournamentDirector.h"
 
+// The trick's last card took it to its winner (and the game's last trick booked it).
+void EndTrick(TournamentDirector& d, TableRow& row) {
+    SkatTableFlow& flow = row.game->flow;
+    RelayFlowEvents(d, row);
+    if (flow.IsGameOver())
+        row.state = kTableGameEnd;
+    else
+        flow.PutAwayTrick();
+    row.waiting = HasHumanSeat(row);
+}
+
 namespace {
 
 bool HoldsLocalSeat(const TournamentDirector& d, const TableRow& row) {
@@ -76,18 +87,10 @@ bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     PlayComputerCards(d, row);
     if (skat.SeatToPlay() >= 0)
         return false; // a human seat's card comes through its handler
-    // The trick's last card took it to its winner (and the game's last trick booked it).
-    SkatTableFlow& flow = row.game->flow;
-    for (int seat = 0; seat < kViewSeats; ++seat)
-        row.ready[seat] = 0;
-    RelayFlowEvents(d, row);
-    if (flow.IsGameOver())
-        row.state = kTableGameEnd;
-    else
-        flow.PutAwayTrick();
-    row.waiting = HasHumanSeat(row);
+    EndTrick(d, row);
     return false;
 }
+
 
 // Each human seat's table books the game itself from what it is told, in its own view: the
 // declarer, the value, the doubling games and the figures its result panel shows.

@@ -99,6 +99,9 @@ void RelayCard(TournamentDirector& d, const TableRow& row, int seat);
 // What the table's flow reports since it last told the seats: cards (to every human seat but
 // the player's), trick winners (to every human seat), Contra and claims (to the others).
 void RelayFlowEvents(TournamentDirector& d, TableRow& row);
+// The trick's last card took it: its winner told (RelayFlowEvents), then the game's end, or the
+// trick put away and the next turn begun; the table waits for its seats to put it away.
+void EndTrick(TournamentDirector& d, TableRow& row);
 // The seat's game ends early through the flow's door, which books it: flag 1 concedes the rest
 // (a misplay), flag 0 gives up the remaining tricks.
 void EndSeatGame(TournamentDirector& d, TableRow& row, int seat, int flag);

@@ -936,7 +936,8 @@ void PublishSkatFacts(SkatTablePane* table, std::string& out) {
     out += "skselect " + std::to_string(int(table->selection)) + "\n";
     std::snprintf(text, sizeof text, "sktable %d %d %d %d %d %d %d\n",
                   state ? int(state->trickCards[0]) : 0, state ? int(state->trickCards[1]) : 0,
-                  state ? int(state->trickCards[2]) : 0, state ? int(state->trickLeader) : -1,
+                  state ? int(state->trickCards[2]) : 0,
+                  state ? int(game.LeaderOfShownTrick()) : -1,
                   int(table->putAway), int(table->skatMarks[0]), int(table->skatMarks[1]));
     out += text;
     out += "skwait " + std::to_string(long(gWaitDepth)) + "\n";
@@ -1045,7 +1046,7 @@ void PublishDirector(std::string& out) {
     out += "dirtrick";
     for (int view = 0; view < 3; ++view)
         out += " " + std::to_string(int(skat->dealState->trickCards[ViewToSeat(seat, view)]));
-    out += " " + std::to_string(SeatToView(seat, skat->dealState->trickLeader)) + "\ndirlast";
+    out += " " + std::to_string(SeatToView(seat, skat->LeaderOfShownTrick())) + "\ndirlast";
     // The trick the director completed last (natural order), which the table still shows
     // until the player puts it away.
     for (int view = 0; view < 3; ++view)

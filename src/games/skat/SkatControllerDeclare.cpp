@@ -524,7 +524,9 @@ bool SkatController::MaySayContra(int seat) {
     if (!IsSeat(seat) || !dealState || !settings || !settings->skatContraOn)
         return false;
     const SkatDealState& state = *dealState;
-    if (state.gameType == kSkatRamsch || state.trickNumber > 1 || IsGameOver())
+    // The first trick lasts until it is put away: taken by its last card, it still lies there.
+    const bool firstTrick = state.trickNumber == 1 || (state.trickNumber == 2 && IsTrickTaken());
+    if (state.gameType == kSkatRamsch || !firstTrick || IsGameOver())
         return false;
     if (seat == state.declarerSeat)
         return contra && !re;

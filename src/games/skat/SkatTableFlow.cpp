@@ -273,8 +273,7 @@ bool SkatTableFlow::Apply(const SkatMove& move) {
         return true;
     case SkatMoveKind::kDeclaration:
         // A passed deal that the table running it plays is played as Ramsch here too.
-        if (bookedElsewhere && !skat->gameDeclared && skat->bid <= kBidPass &&
-            Stage() == SkatFlowStage::kDeclaration)
+        if (bookedElsewhere && !skat->gameDeclared && skat->bid <= kBidPass)
             return DeclareComputerGame();
         if (!IsLegalDeclaration(move))
             return false;
@@ -515,9 +514,6 @@ void SkatTableFlow::BeginTurn(bool clearFirst) {
 }
 
 void SkatTableFlow::PutAwayTrick() {
-    // A full trick that lies untaken (a game saved before its last card took it) goes to its
-    // winner first.
-    AfterCard();
     BeginTurn(true);
 }
 

@@ -225,8 +225,7 @@ class SkatTableFlow {
     // that it takes the rest.
     bool PlayComputerCard(int seat, bool* claims = nullptr);
     // The full trick that went to its winner is put away: its cards, readable until now, leave
-    // the table and the next turn begins (the first turn after the declaration too). A full
-    // trick that lies untaken (a game saved before its last card took it) is taken first.
+    // the table and the next turn begins (the first turn after the declaration too).
     void PutAwayTrick();
     bool IsGameOver() const;
 

@@ -24,7 +24,9 @@ SkatPlateFacts ReadPlateFacts(SkatController& game) {
     SkatPlateFacts facts;
     if (!game.dealState)
         return facts;
-    facts.firstTrick = game.player && game.player->trickNumber == 1;
+    // The first trick lasts until it is put away: taken by its last card, it still lies there.
+    facts.firstTrick = game.player && (game.player->trickNumber == 1 ||
+                                       (game.player->trickNumber == 2 && game.IsTrickTaken()));
     const int declarer = game.GetDeclarer();
     if (IsPlateSeat(declarer) && game.dealState->gameType != kSkatRamsch) {
         facts.declarer = declarer;

@@ -369,8 +369,10 @@ TEST_F(SkatTablePlayTest, SeededDealsPlayToTheirEndByTheRules) {
             for (int seat = 0; seat < 3; ++seat)
                 trick[seat] = TrickCard(seat);
             if (table->putAway) {
-                // A complete trick: every card followed by the rules, the winner by the rules.
-                const int leader = game->dealState->trickLeader;
+                // A complete trick: every card followed by the rules, the winner by the rules (the
+                // trick went to its winner with its last card: it lies as its leader began it).
+                const int leader = game->LeaderOfShownTrick();
+                EXPECT_EQ(game->dealState->trickLeader, TrickWinner(g, trick, leader));
                 for (int n = 0; n < 3; ++n) {
                     const int seat = (leader + n) % 3;
                     ASSERT_NE(trick[seat], 0);
