@@ -205,9 +205,6 @@ void TournamentDirector::SeatPlayedCard(int player, int card) {
     }
     at.row->waiting = 0;
     RelayFlowEvents(*this, *at.row);
-    // The seat's card filled the trick: it ends here, before any seat can put it away.
-    if (const SkatController* skat = SkatOf(*at.row); skat && skat->SeatToPlay() == -1)
-        EndTrick(*this, *at.row);
 }
 
 void TournamentDirector::SeatReady(int player) {

@@ -18,7 +18,8 @@ void EndTrick(TournamentDirector& d, TableRow& row) {
         row.state = kTableGameEnd;
     else
         flow.PutAwayTrick();
-    row.waiting = HasHumanSeat(row);
+    // A seat told of the winner may have put the trick away already.
+    row.waiting = HasHumanSeat(row) && !AllSeatsHave(row, row.ready);
 }
 
 namespace {
@@ -82,6 +83,11 @@ bool StepTrickPlay(TournamentDirector& d, TableRow& row, SkatController& skat) {
     if (row.waiting)
         return false;
     row.waiting = 1;
+    // A seat's own card filled the trick (its handler told the winner): the trick ends now.
+    if (skat.gameDeclared && skat.SeatToPlay() == -1) {
+        EndTrick(d, row);
+        return false;
+    }
     if (!AllSeatsHave(row, row.ready))
         return false;
     PlayComputerCards(d, row);

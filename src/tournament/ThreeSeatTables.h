@@ -100,7 +100,8 @@ void RelayCard(TournamentDirector& d, const TableRow& row, int seat);
 // the player's), trick winners (to every human seat), Contra and claims (to the others).
 void RelayFlowEvents(TournamentDirector& d, TableRow& row);
 // The trick's last card took it: its winner told (RelayFlowEvents), then the game's end, or the
-// trick put away and the next turn begun; the table waits for its seats to put it away.
+// trick put away and the next turn begun; the table waits for the seats that have not put it
+// away yet.
 void EndTrick(TournamentDirector& d, TableRow& row);
 // The seat's game ends early through the flow's door, which books it: flag 1 concedes the rest
 // (a misplay), flag 0 gives up the remaining tricks.

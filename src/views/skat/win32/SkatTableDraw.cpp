@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <iterator>
 
 #include "games/skat/SkatController.h"
 #include "games/skat/SkatDealState.h"
@@ -274,7 +273,7 @@ void SkatTablePane::DrawOpponentHand(int seat) {
     const SkatDeclarationWord word = game->GetDeclarationWord();
     const bool ouvert = (word & (kDeclOuvert | kDeclNullOuvert | kDeclNullOuvertHand)) != 0;
     const bool open = (ouvert && game->GetDeclarer() == seat) || openCardsShown[seat - 1];
-    const SkatOpponentRow row(opponentRects[seat - 1], cards, ShownHandCount(seat), open);
+    const SkatOpponentRow row(opponentRects[seat - 1], cards, game->CountHandCards(seat), open);
     const std::uint8_t saved = secondSet;
     secondSet = 1;
     row.Draw([this](const RECT& place) { DrawClothUnder(&place); },
@@ -341,18 +340,6 @@ void SkatTablePane::ShowTrick(int live) {
     MarkSeatToMove();
 }
 
-int SkatTablePane::ShownHandCount(int seat) {
-    SkatController* game = Skat();
-    if (!game)
-        return 0;
-    if (phase != TablePhase::kPlay)
-        return game->CountHandCards(seat);
-    std::uint8_t cards[10] = {};
-    game->GetHandRow(cards, seat);
-    return static_cast<int>(std::count_if(std::begin(cards), std::end(cards),
-                                          [](std::uint8_t card) { return card != 0; }));
-}
-
 void SkatTablePane::DrawTrickAsItLies() {
     SkatController* game = Skat();
     if (!game)
@@ -381,7 +368,7 @@ int SkatTablePane::SeatToMove() {
 void SkatTablePane::ShowComputerCard(int seat, int card, const RECT& place, bool led,
                                      bool& movies, bool& movieFailed, int delay) {
     SkatController* game = Skat();
-    const int variant = ShownHandCount(seat);
+    const int variant = game->CountHandCards(seat);
     const bool isNew = newTrickCard[seat] != 0;
     if (isNew && (seat == 1 || IsCard(card))) {
         if (variant <= 3) {

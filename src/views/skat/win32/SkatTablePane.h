@@ -176,10 +176,6 @@ class SkatTablePane : public TablePane {
     SkatTableGeometry Geometry();
     void MoveControlsBeside(const RECT& bounds);
     void RecordControlRects();
-    // The cards the seat holds as the table shows them: in play its hand row (the game's last
-    // card books the game, which deals the declarer's hand out again to value it), otherwise
-    // the game's count.
-    int ShownHandCount(int seat);
     void ShowComputerCard(int seat, int card, const RECT& place, bool led, bool& movies,
                           bool& movieFailed, int delay);
     void PlayCardSoundOnce(int seat);
