@@ -745,7 +745,9 @@ TEST_F(SkatTableLeagueDealTest, ThePlayersOwnMovesReachTheDirectorOnceAndComeBac
                     ExpectTableShowsDirectorsDeal(*game, *skat, own, tick);
                     EXPECT_TRUE(row.game->flow.SeatViewAgrees(*game, own)) << "tick " << tick;
                 }
-                if (SkatScoreHead(game->listHandle)->count > shownLines)
+                // The game's last trick books it; the game ends once the trick is put away.
+                if (SkatScoreHead(game->listHandle)->count > shownLines &&
+                    table->phase != TablePhase::kPlay)
                     break;
                 director.IdleTick();
                 if (HasFatalFailure() || HasFailure())
@@ -839,7 +841,8 @@ TEST_F(SkatTableLeagueDealTest, AComputersClaimIsPutToThePlayerAsAtThePlainTable
                         break;
                     }
             }
-            if (SkatScoreHead(game->listHandle)->count > shownLines)
+            if (SkatScoreHead(game->listHandle)->count > shownLines &&
+                table->phase != TablePhase::kPlay)
                 break;
             director.IdleTick();
             if (HasFatalFailure())
