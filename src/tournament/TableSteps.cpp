@@ -14,10 +14,10 @@
 void EndTrick(TournamentDirector& d, TableRow& row) {
     SkatTableFlow& flow = row.game->flow;
     RelayFlowEvents(d, row);
+    // The director's own table puts the trick away at once; the game's last stays lying.
+    flow.PutAwayTrick();
     if (flow.IsGameOver())
         row.state = kTableGameEnd;
-    else
-        flow.PutAwayTrick();
     // A seat told of the winner may have put the trick away already.
     row.waiting = HasHumanSeat(row) && !AllSeatsHave(row, row.ready);
 }

@@ -904,9 +904,11 @@ void PublishSkatList(SkatController& game, std::string& out) {
 
 // What a driver needs to value the game from the rules by itself: the game count, dealer and
 // the deal as dealt (seat 0, 1, 2 ten cards each, then the skat; natural rank order), the
-// declarer with the declaration word, the hand flag and the final bid, and the trick completed
-// last with its leader and winner; the trick on the table (SkatRankOrder by seat) with its
-// leader; the player's display row, the skat marks and whether the trick waits for Put Away.
+// declarer with the declaration word, the hand flag, the final bid and the number of the trick
+// on the table, and the trick put away last with its leader and winner; the trick on the table
+// (SkatRankOrder by seat) with its leader; the player's display row, the skat marks and whether
+// the trick waits for Put Away. A trick its last card took to its winner is shown as it lies,
+// with its own number and leader, until it is put away.
 void PublishSkatFacts(SkatTablePane* table, std::string& out) {
     if (!gSkatGame)
         return;
@@ -927,7 +929,7 @@ void PublishSkatFacts(SkatTablePane* table, std::string& out) {
                   int(game.dealer), state ? int(state->declarerSeat) : -1,
                   int(static_cast<std::uint16_t>(game.declaration)), int(game.gameDeclared),
                   state ? int(state->handGame) : -1, int(game.bid),
-                  state ? int(state->trickNumber) : -1);
+                  state ? int(state->trickNumber) - (game.IsTrickTaken() ? 1 : 0) : -1);
     out += text;
     std::snprintf(text, sizeof text, "sklast %d %d %d %d %d\n", int(game.lastTrickCards[0]),
                   int(game.lastTrickCards[1]), int(game.lastTrickCards[2]),

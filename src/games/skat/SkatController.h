@@ -29,6 +29,7 @@ enum class CashCause : std::uint8_t;
 struct SkatDealState;
 struct SkatScoreRecord;
 struct SkatSeatRecord;
+struct TrickRecord;
 class SkatRulesPlayer;
 
 inline constexpr int kSkatDeckSize = 32;
@@ -215,12 +216,18 @@ class SkatController : public GameController {
     // Whether seat 0's card holds the trick so far; changes nothing.
     bool DidHumanWinTrick() override;
     // Books the complete trick to its winner (who leads next) and counts its points.
-    // Takes the full trick to its winner, once: a trick taken already is left as it is.
+    // Takes the full trick to its winner, once: a trick taken already is left as it is. The
+    // trick stays on the table, and the last trick stays the one before, until it is put away
+    // (RecordLastTrick).
     void CompleteTrick() override;
     // Whether the full trick on the table has gone to its winner already (its cards stay on
     // the table until the next turn begins), and the seat that led it.
     bool IsTrickTaken() const;
     int LeaderOfShownTrick() const;
+    // The taken trick that lies on the table is put away: it becomes the last trick (what the
+    // Last Trick window shows), with its leader and its winner. Its cards stay on the table
+    // until the next turn clears them. Nothing while no taken trick lies there.
+    void RecordLastTrick();
     // The card the computer would play for seat 0 (NaturalRankOrder; 0 when seat 0 is not to
     // move); changes nothing.
     int SuggestCard(std::uint8_t* found);
@@ -239,7 +246,7 @@ class SkatController : public GameController {
     }
     // In Null, the suit of seat 0's first lead as a defender.
     virtual void NoteNullLead(SkatDealState& state, int card); // 68
-    // CompleteTrick, then the seat leads.
+    // CompleteTrick, the trick recorded as the last trick, then the seat leads.
     virtual void SetTrickWinner(int seat); // 69
     virtual void GetLastTrick(int* first, int* second, int* third); // 70
     // The seat's card in the current trick, natural order (0 none or a seat off the table).
@@ -394,7 +401,7 @@ class SkatController : public GameController {
     std::int16_t bid = kBidPassValue;
     std::int16_t contra = 0;
     std::int16_t re = 0;
-    // The trick completed last, as the Last Trick window shows it: one picture-order card per
+    // The trick put away last, as the Last Trick window shows it: one picture-order card per
     // seat (0 none).
     std::int16_t lastTrickCards[kSkatSeats] = {};
     std::int16_t playStyles[kSkatSeats] = {};
@@ -402,7 +409,7 @@ class SkatController : public GameController {
     std::int16_t declaration = 0;
     std::int16_t gamesCount = 0;
     std::int16_t lastTrickWinner = -1; // the seat to lead; -1 after a deal
-    std::int16_t lastTrickLeader = -1; // the seat that led the last completed trick
+    std::int16_t lastTrickLeader = -1; // the seat that led the trick put away last
     std::int16_t doublingGames = 0;
     std::int16_t claimActive = 0;
     std::int16_t claimer = -1;
@@ -462,6 +469,9 @@ class SkatController : public GameController {
     bool TakeOutsideCard(int seat, int card, bool network);
     int PlayAnsweringSeats();
     void CountTrickStatistics(int winner, int points, bool simulated);
+    // The computer player's record of the taken trick that lies on the table (its cards the
+    // ones there, numbered before the current trick), or none.
+    const TrickRecord* TakenTrickOnTable() const;
 
     static constexpr std::int16_t kBidPassValue = 17;
     bool IsSeat(int seat) const { return seat >= 0 && seat < kSkatSeats; }

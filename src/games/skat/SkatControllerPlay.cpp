@@ -684,29 +684,48 @@ void SkatController::NoteNullLead(SkatDealState& state, int card) {
 
 // --- the end of a trick ---
 
-bool SkatController::IsTrickTaken() const {
-    if (!dealState || SeatToPlay() != -1)
-        return false;
+const TrickRecord* SkatController::TakenTrickOnTable() const {
+    if (!dealState || !player || SeatToPlay() != -1)
+        return nullptr;
+    // The trick's last card took it: the player counts the next trick already, and its record
+    // of the trick before holds the cards that lie on the table (a card falls once a deal).
+    const int number = player->trickNumber;
+    if (number < 2 || number - 2 >= kTrickCount)
+        return nullptr;
+    const TrickRecord& trick = player->tricks[number - 2];
     for (int seat = 0; seat < kSkatSeats; ++seat)
-        if (!dealState->trickCards[seat] ||
-            lastTrickCards[seat] != FromSkatRankOrder(dealState->trickCards[seat]))
-            return false;
-    return true;
+        if (!dealState->trickCards[seat] || !player->trickCards[seat] ||
+            trick.cards[seat] != player->trickCards[seat])
+            return nullptr;
+    return &trick;
+}
+
+bool SkatController::IsTrickTaken() const {
+    return TakenTrickOnTable() != nullptr;
 }
 
 int SkatController::LeaderOfShownTrick() const {
     if (!dealState)
         return -1;
-    return IsTrickTaken() ? lastTrickLeader : dealState->trickLeader;
+    const TrickRecord* taken = TakenTrickOnTable();
+    return taken ? taken->leader : dealState->trickLeader;
+}
+
+void SkatController::RecordLastTrick() {
+    const TrickRecord* taken = TakenTrickOnTable();
+    if (!taken)
+        return;
+    for (int seat = 0; seat < kSkatSeats; ++seat)
+        lastTrickCards[seat] =
+            static_cast<std::int16_t>(FromSkatRankOrder(dealState->trickCards[seat]));
+    lastTrickLeader = taken->leader;
+    lastTrickWinner = dealState->trickLeader;
 }
 
 void SkatController::CompleteTrick() {
     if (!dealState || !player || SeatToPlay() != -1 || IsTrickTaken())
         return;
     SkatDealState& state = *dealState;
-    for (int seat = 0; seat < kSkatSeats; ++seat)
-        lastTrickCards[seat] = static_cast<std::int16_t>(FromSkatRankOrder(state.trickCards[seat]));
-    lastTrickLeader = state.trickLeader;
     player->EndTrick(nullptr);
     const int winner = player->leader;
     if (!IsSeat(winner))
@@ -717,8 +736,6 @@ void SkatController::CompleteTrick() {
     state.lastTrickPlace = 2;
     state.pointsParty = static_cast<std::uint8_t>(party);
     const int points = CountTrickPoints(state);
-    if (!IsRemoteTable(0))
-        lastTrickWinner = static_cast<std::int16_t>(winner);
     ++state.trickNumber;
     if (statisticsMode == 1 && settings && settings->individualStats)
         CountTrickStatistics(winner, points, false);
@@ -771,6 +788,7 @@ void SkatController::SetTrickWinner(int seat) {
     if (!dealState || !IsSeat(seat))
         return;
     CompleteTrick();
+    RecordLastTrick();
     dealState->trickLeader = static_cast<std::uint8_t>(seat);
     lastTrickWinner = static_cast<std::int16_t>(seat);
     if (player) {

@@ -81,7 +81,9 @@ void SkatController::ScoreGame(bool gaveUp, bool conceded) {
     } else if (gaveUp || type != kSkatRamsch) {
         ScoreGivenUpRamsch();
     } else {
-        ScoreRamschGame(lastTrickWinner, claimActive != 0);
+        // The game's last trick may still lie on the table, taken but not yet put away.
+        ScoreRamschGame(IsTrickTaken() ? dealState->trickLeader : lastTrickWinner,
+                        claimActive != 0);
     }
     AdvanceDoublingSeries();
     AdaptPlayStyles();

@@ -513,8 +513,16 @@ void SkatTableFlow::BeginTurn(bool clearFirst) {
         skat->BeginTurn(clearFirst);
 }
 
+void SkatTableFlow::RecordLastTrick() {
+    if (skat)
+        skat->RecordLastTrick();
+}
+
 void SkatTableFlow::PutAwayTrick() {
-    BeginTurn(true);
+    RecordLastTrick();
+    // The game's last trick stays on the table under the game's end.
+    if (!IsGameOver())
+        BeginTurn(true);
 }
 
 int SkatTableFlow::CompleteTrick() {
@@ -526,9 +534,6 @@ int SkatTableFlow::CompleteTrick() {
     const int before[3] = {state.cardPoints[0], state.cardPoints[1], state.cardPoints[2]};
     skat->CompleteTrick();
     const int winner = state.trickLeader;
-    // The table's own last trick, at a table whose controller counts as remote too: the
-    // Ramsch booking reads it.
-    skat->lastTrickWinner = static_cast<std::int16_t>(winner);
     // The event tells what the trick brought the winner's party (in Ramsch the winner).
     const int party =
         state.gameType == kSkatRamsch ? winner : (winner == state.declarerSeat ? 0 : 1);
@@ -660,6 +665,7 @@ bool SkatTableFlow::PlayComputerDeal(bool ramschOnPass) {
         if (PlayComputerCards() == kNoCardPlayed)
             return false;
     }
+    PutAwayTrick();
     return booked;
 }
 

@@ -224,9 +224,13 @@ class SkatTableFlow {
     // card); false when the seat is not to move or played nothing. claims: the seat reported
     // that it takes the rest.
     bool PlayComputerCard(int seat, bool* claims = nullptr);
-    // The full trick that went to its winner is put away: its cards, readable until now, leave
-    // the table and the next turn begins (the first turn after the declaration too).
+    // The full trick that went to its winner is put away: it becomes the last trick (the Last
+    // Trick window's), and unless the game is over its cards, readable until now, leave the
+    // table and the next turn begins (the first turn after the declaration too).
     void PutAwayTrick();
+    // The taken trick that lies on the table becomes the last trick, as the table puts it away
+    // or the table that runs the deal names its winner; its cards stay until the next turn.
+    void RecordLastTrick();
     bool IsGameOver() const;
 
     // --- the end of the game: booked once a deal, by the one rule of every table ---

@@ -253,6 +253,7 @@ class Series {
             c.SetSeatProfile(options.codes[(games + seat) % options.codeCount], seat);
         cardSequence.clear();
         playedCards.clear();
+        taken = TakenTrick{};
         const ChosenContract* chosen =
             options.chosenContractCount
                 ? &options.chosenContracts[games % options.chosenContractCount]
@@ -543,6 +544,7 @@ class Series {
             hands[seat] = RecordCards(c, seat);
         if (byCard) {
             flow.PutAwayTrick();
+            CheckPutAway();
             for (int n = 0; n < 3; ++n) {
                 const int seat = (leader + n) % 3;
                 if (flow.SeatToMove() != seat)
@@ -575,6 +577,7 @@ class Series {
             }
         } else {
             flow.PutAwayTrick();
+            CheckPutAway();
             flow.PlayComputerCards();
             for (int n = 0; n < 3; ++n)
                 NoteCard(FromSkatRankOrder(s.trickCards[(leader + n) % 3]));
@@ -596,13 +599,30 @@ class Series {
         }
         const int winner = rules.Winner(leader, cards);
         lastTrickPoints = Points(cards[0]) + Points(cards[1]) + Points(cards[2]);
-        // The trick's last card took it to its winner.
-        if (s.trickLeader != winner || c.player->leader != winner || c.lastTrickWinner != winner)
+        // The trick's last card took it to its winner. It lies on the table as it was led
+        // until it is put away, and the last trick is still the one before.
+        if (s.trickLeader != winner || c.player->leader != winner)
             Fail("trick " + std::to_string(tricksDone + 1) + " went to " +
                  std::to_string(s.trickLeader) + ", not " + std::to_string(winner));
+        if (!c.IsTrickTaken() || c.LeaderOfShownTrick() != leader)
+            Fail("trick " + std::to_string(tricksDone + 1) + " does not lie taken as led");
+        if (std::equal(cards, cards + 3, c.lastTrickCards))
+            Fail("trick " + std::to_string(tricksDone + 1) + " is the last trick before it is put away");
+        taken = {{cards[0], cards[1], cards[2]}, leader, winner, true};
+    }
+
+    // The trick taken last, once put away, is the last trick with its leader and its winner.
+    void CheckPutAway() {
+        if (!taken.waits)
+            return;
+        taken.waits = false;
         for (int seat = 0; seat < 3; ++seat)
-            if (c.lastTrickCards[seat] != cards[seat])
-                Fail("last trick");
+            if (c.lastTrickCards[seat] != taken.cards[seat])
+                Fail("the trick put away is not the last trick");
+        if (c.lastTrickLeader != taken.leader || c.lastTrickWinner != taken.winner)
+            Fail("the last trick's leader " + std::to_string(c.lastTrickLeader) + " and winner " +
+                 std::to_string(c.lastTrickWinner) + ", not " + std::to_string(taken.leader) +
+                 " and " + std::to_string(taken.winner));
     }
 
     // The points of the skat as it lies after the declaration.
@@ -862,6 +882,12 @@ class Series {
     int replays = 0;              // games played a second time from their seed
     std::vector<int> seriesGames; // the games of each balance-limit series that ended
     int lastTrickPoints = 0;
+    // The trick taken last and whether it still waits to be put away.
+    struct TakenTrick {
+        int cards[3] = {};
+        int leader = -1, winner = -1;
+        bool waits = false;
+    } taken;
     // The last game's card points: the declarer's (with the skat) and the defenders'; in Ramsch
     // by seat.
     int lastPoints[3] = {};

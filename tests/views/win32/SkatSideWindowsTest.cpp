@@ -119,7 +119,9 @@ class SkatSideWindowsTest : public SkatTableTest {
                 }
                 check();
             }
+            // The trick taken, then put away by the table.
             game->CompleteTrick();
+            game->RecordLastTrick();
             LoggedTrick logged{{game->lastTrickCards[0], game->lastTrickCards[1],
                                 game->lastTrickCards[2]},
                                leader, game->SeatToPlay()};
@@ -224,6 +226,64 @@ TEST_F(SkatSideWindowsTest, LastTrickLabelsCountFromTheLeaderAndUnderlineTheWinn
     });
     ASSERT_FALSE(tricks.empty());
     EXPECT_GT(leaders.size(), 1u) << "the deal should let more than one seat lead";
+}
+
+// The window shows the trick put away last. A full trick that waits on the table for Put Away
+// has gone to its winner already, but the window still shows the trick before it (nothing
+// before the first); once put away, by the button, the trick is the window's, the game's last
+// trick too. Each trick is led by the winner the window named for the one before, the first
+// by forehand.
+TEST_F(SkatSideWindowsTest, LastTrickShowsTheTrickPutAwayNotTheOneWaitingOnTheTable) {
+    LastTrickPane pane;
+    pane.Init(game.get(), gSettings, nullptr, nullptr);
+    struct Shown {
+        std::vector<int> cards;
+        int leader, winner;
+    };
+    auto shown = [&] {
+        std::int16_t cards[kMaxTrickSeats] = {};
+        pane.GetTrickCards(cards);
+        return Shown{{cards[0], cards[1], cards[2]}, pane.GetLeader(), pane.GetWinner()};
+    };
+    int playedOut = 0;
+    for (unsigned seed = 21; seed < 60 && playedOut < 2; ++seed) {
+        const int dealer = static_cast<int>(seed % 3);
+        Deal(ShuffledDeal(seed, dealer));
+        EndAuction(1, 18, false);
+        table->SetPhase(TablePhase::kPlay, 0);
+        Shown before = shown();
+        ASSERT_EQ(before.cards, std::vector<int>(3, 0)) << "seed " << seed;
+        int tricks = 0;
+        for (int step = 0; step < 40 && table->phase == TablePhase::kPlay; ++step) {
+            if (table->putAway) {
+                const std::string trick = "seed " + std::to_string(seed) + " trick " +
+                                          std::to_string(tricks + 1);
+                const Shown waiting = shown();
+                EXPECT_EQ(waiting.cards, before.cards) << trick << " waits";
+                EXPECT_EQ(waiting.leader, before.leader) << trick << " waits";
+                EXPECT_EQ(waiting.winner, before.winner) << trick << " waits";
+                std::vector<int> lying(3);
+                for (int seat = 0; seat < 3; ++seat)
+                    game->GetTrickCard(seat, &lying[seat]);
+                Click(kSkatPutAway);
+                ++tricks;
+                const Shown now = shown();
+                EXPECT_EQ(now.cards, lying) << trick << " put away";
+                EXPECT_EQ(now.leader, tricks == 1 ? (dealer + 1) % 3 : before.winner) << trick;
+                EXPECT_TRUE(now.winner >= 0 && now.winner < 3) << trick;
+                before = now;
+                continue;
+            }
+            ASSERT_TRUE(table->IsHumansTurn()) << "seed " << seed;
+            const std::vector<std::uint8_t> row = HandRow(0);
+            // The first card the rules allow: a refused card leaves the row as it was.
+            for (int place = 1; place <= 10 && HandRow(0) == row; ++place)
+                if (row[place - 1])
+                    table->PlayCardAt(0, 0, place, 1);
+        }
+        playedOut += tricks == 10 ? 1 : 0;
+    }
+    EXPECT_EQ(playedOut, 2) << "two games played out to their last trick";
 }
 
 // ---- Cards Already Played -----------------------------------------------------------------

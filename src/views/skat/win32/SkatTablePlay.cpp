@@ -564,6 +564,9 @@ void SkatTablePane::CompleteTrick() {
     if (const SkatTableFlow* directed = DirectorsFlow(nullptr)) {
         directed->PutAwaySeatTrick(*skat);
     } else {
+        // Put away, the trick is the one Last Trick shows; its cards leave the table as the
+        // next turn begins.
+        Flow().RecordLastTrick();
         const std::vector<SkatFlowEvent>& events = Flow().Events();
         for (auto event = events.rbegin(); event != events.rend(); ++event)
             if (event->kind == SkatFlowEventKind::kTrickWon) {

@@ -111,11 +111,14 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
     if (!game || seat < 0 || seat >= kSkatSeats)
         return;
     // The flow took the full trick to its winner by the rules with its last card; the host's
-    // word names the same seat (a trick not yet full here waits for its missing card).
-    if (ShowsDirectorsFlow())
+    // word names the same seat (a trick not yet full here waits for its missing card) and
+    // makes it the last trick, as the host's table does.
+    if (ShowsDirectorsFlow()) {
         TakeDirectorsDeal(SkatFlowEventKind::kTrickWon, seat);
-    else if (game->SeatToPlay() == -1)
+    } else if (game->SeatToPlay() == -1) {
         seat = game->dealState->trickLeader;
+        Flow().RecordLastTrick();
+    }
     EnableItem(kSkatPutAway, true);
     putAway = 1;
     ArmAutoContinue();
