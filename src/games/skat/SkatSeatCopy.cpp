@@ -182,6 +182,7 @@ void SkatTableFlow::PutAwaySeatTrick(SkatController& table) const {
         return;
     SkatTableFlow heard(&table);
     heard.SetComputerSeats(false, false, false);
+    heard.SetBookedElsewhere(true);
     PutAwayCompleteTrick(heard);
 }
 

@@ -514,8 +514,14 @@ void SkatTableFlow::BeginTurn(bool clearFirst) {
 }
 
 void SkatTableFlow::RecordLastTrick() {
-    if (skat)
-        skat->RecordLastTrick();
+    if (!skat || !skat->dealState)
+        return;
+    // A full trick whose last card came past this flow (a saved game's, a card the table's
+    // controller took itself) is taken by the rules first.
+    const std::uint8_t* trick = skat->dealState->trickCards;
+    if (trick[0] && trick[1] && trick[2])
+        AfterCard();
+    skat->RecordLastTrick();
 }
 
 void SkatTableFlow::PutAwayTrick() {

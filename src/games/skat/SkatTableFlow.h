@@ -229,7 +229,8 @@ class SkatTableFlow {
     // table and the next turn begins (the first turn after the declaration too).
     void PutAwayTrick();
     // The taken trick that lies on the table becomes the last trick, as the table puts it away
-    // or the table that runs the deal names its winner; its cards stay until the next turn.
+    // or the table that runs the deal names its winner; its cards stay until the next turn. A
+    // full trick not taken yet (its last card came past the flow) is taken by the rules first.
     void RecordLastTrick();
     bool IsGameOver() const;
 

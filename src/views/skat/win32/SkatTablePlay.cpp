@@ -559,7 +559,6 @@ void SkatTablePane::CompleteTrick() {
     SkatDealState& state = *skat->dealState;
     // The card that filled the trick took it to its winner already (the flow's event says what
     // it brought); at the director's table the table puts the director's trick away.
-    const int winner = state.trickLeader;
     int gain = 0;
     if (const SkatTableFlow* directed = DirectorsFlow(nullptr)) {
         directed->PutAwaySeatTrick(*skat);
@@ -574,6 +573,7 @@ void SkatTablePane::CompleteTrick() {
                 break;
             }
     }
+    const int winner = state.trickLeader;
     const bool ramsch = state.gameType == kSkatRamsch;
     const int party = ramsch ? winner : (winner == state.declarerSeat ? 0 : 1);
     const int previous = ramsch ? 120 : state.cardPoints[party] - gain;

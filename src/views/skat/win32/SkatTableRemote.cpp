@@ -116,8 +116,8 @@ void SkatTablePane::ApplyRemoteTrickWinner(int seat) {
     if (ShowsDirectorsFlow()) {
         TakeDirectorsDeal(SkatFlowEventKind::kTrickWon, seat);
     } else if (game->SeatToPlay() == -1) {
-        seat = game->dealState->trickLeader;
         Flow().RecordLastTrick();
+        seat = game->dealState->trickLeader;
     }
     EnableItem(kSkatPutAway, true);
     putAway = 1;
