@@ -144,15 +144,16 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
     case DealStart::kSkip:
         return AutoGame::kSkipped;
     case DealStart::kPlay:
-        // A deal left unfinished (a seat with no card) is not booked.
+        // A deal left unfinished (a seat with no card) is not booked; the trick that
+        // decides the game books it.
         flow.PlayComputerTricks();
         if (!flow.IsGameOver())
             return AutoGame::kSkipped;
         break;
     case DealStart::kEndNow:
+        flow.BookDeal();
         break;
     }
-    flow.BookGame();
     return AutoGame::kBooked;
 }
 

@@ -416,13 +416,12 @@ void FourPlayerDirector::StartPersonsGame(TableRow& row) {
         TellPersonsDeal(row, 0);
         return;
     case DealStart::kEndNow:
-        flow.BookGame();
+        flow.BookDeal();
         EndPersonsGame(row);
         break;
     case DealStart::kPlay:
         row.state = kTableTrickPlay;
         row.waiting = 0;
-        flow.BeginTrick(true);
         break;
     }
     for (int seat = 0; seat < kFourSeats; ++seat)
@@ -441,7 +440,7 @@ void FourPlayerDirector::EndPersonsGame(TableRow& row) {
 void FourPlayerDirector::EndPersonsGameEarly(TableRow& row, int seat, bool claimed, int flag) {
     // A claim travels as one word: the flag in the low three bits, the seat's view from bit 8.
     constexpr int kClaimHeard = 1, kClaimSeatShift = 8;
-    FlowOf(row).BookGame();
+    // The flow booked the game the claim or the give-up decided.
     EndPersonsGame(row);
     for (int other = 0; other < kFourSeats; ++other) {
         if (other == seat || row.missing[other])
@@ -666,15 +665,21 @@ void FourPlayerDirector::PlayToPersonsTurn(TableRow& row) {
     while (row.state == kTableTrickPlay) {
         const int due = flow.SeatToMove();
         if (due < 0) {
-            // The full trick to its winner; the decided game is booked.
-            if (!flow.IsGameOver())
-                TellPersonsTrickWinner(row, std::max(flow.CompleteTrick(), 0));
+            // The flow closed the full trick to its winner and booked the game it decided;
+            // the persons hear the winner, and the trick is put away for the next.
+            const int winner = flow.TrickWinner();
+            if (winner >= 0)
+                TellPersonsTrickWinner(row, winner);
             if (flow.IsGameOver()) {
-                flow.BookGame();
                 EndPersonsGame(row);
                 return;
             }
-            flow.BeginTrick(true);
+            if (winner < 0) {
+                ReportTableFault("no seat to move in a trick under way", due);
+                row.waiting = 1;
+                return;
+            }
+            flow.PutAway();
             continue;
         }
         if (!flow.IsComputerSeat(due)) {

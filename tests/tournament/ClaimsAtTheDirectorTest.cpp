@@ -313,13 +313,11 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                 // person its first legal card, each full trick put away.
                 const int due = plain.SeatToMove();
                 if (plain.IsGameOver()) {
-                    EXPECT_TRUE(plain.BookDeal(kStake).gameBooked);
+                    EXPECT_TRUE(plain.IsBooked()) << "the game's end booked it";
                     return FourSeatBooked(table);
                 }
                 if (due < 0) {
-                    plain.CompleteTrick();
-                    if (!plain.IsGameOver())
-                        plain.BeginTrick(true);
+                    plain.PutAway();
                 } else if (plain.IsComputerSeat(due)) {
                     EXPECT_TRUE(plain.PlayComputerMove());
                 } else {
@@ -353,6 +351,7 @@ class ClaimsAtTheDirectorTest : public ThreeSeatTableTest, public ::testing::Wit
                                                       : FourSeatMove::kGiveUpMisplay);
                 if (!atDirector) {
                     plain.Attach(&table);
+                    plain.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
                     EXPECT_EQ(plain.Apply(move), c.ending != Ending::kClaimPlayOn);
                     plainTable = true;
                     continue;

@@ -636,7 +636,7 @@ class PersonsEarlyEndTest : public FourSeatPersonsTableTest {
                                                         ? FourSeatMove::kGiveUpPlain
                                                         : FourSeatMove::kGiveUpMisplay);
             EXPECT_TRUE(plain.Apply(move));
-            EXPECT_TRUE(plain.BookGame());
+            EXPECT_TRUE(plain.IsBooked()) << "the ending books the game";
         } else {
             const int faults = TableFaultCount();
             if (end == PersonsEnd::kClaim)

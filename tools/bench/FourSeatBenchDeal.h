@@ -29,15 +29,11 @@ inline FourSeatDealPlayed PlayFourSeatDeal(FourSeatTableFlow& flow, bool randomS
                 return deal;
             continue;
         }
-        if (!deal.begun) {
-            deal.begun = true;
-            flow.BeginTrick(true);
-        }
+        deal.begun = true;
         const int seat = flow.SeatToMove();
         if (seat < 0) {
-            flow.CompleteTrick();
-            if (!flow.IsGameOver())
-                flow.BeginTrick(true);
+            // The trick its last card closed is put away.
+            flow.PutAway();
             continue;
         }
         if (randomSeats) {

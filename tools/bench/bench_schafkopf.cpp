@@ -121,7 +121,7 @@ Run PlayDeals(long deals, bool randomSeats) {
         if (!deal.complete)
             return run;
         if (deal.begun) {
-            flow.BookGame();
+            // The trick that decided the game booked it.
             run.dealTimes.push_back(Microseconds(Clock::now() - dealStart));
         }
         DealtCards cards;

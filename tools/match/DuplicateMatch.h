@@ -297,22 +297,20 @@ class BasicMatch {
                 firstLeader = g.leader;
                 figures = &result.groups[g.fallbackCounts.GroupName(
                     static_cast<int>(g.GetPlayGroup()))];
-                flow.BeginTrick(true);
             }
             const int seat = flow.SeatToMove();
             if (seat < 0) {
+                // The trick its last card closed is put away.
                 if (++tricks > g.GetCardsPerHand())
                     return false;
-                flow.CompleteTrick();
-                if (!flow.IsGameOver())
-                    flow.BeginTrick(true);
+                flow.PutAway();
             } else if (!PlayCard(seat, tested, opponent.random, cardDraws, result, *figures)) {
                 return false;
             }
         }
         if (!figures)
             return false; // no game was played (a throw-in or an exchange: not in these rules)
-        flow.BookGame();
+        // The trick that decided the game booked it.
         *won = t.table.ScoredRecord()->values[tested];
         figures->money.Add(*won);
         return true;

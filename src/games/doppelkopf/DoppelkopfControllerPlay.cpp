@@ -85,6 +85,12 @@ int DoppelkopfController::SoloDeclarer() {
 bool DoppelkopfController::DidHumanWinTrick() {
     if (!player)
         return false;
+    // A trick ended already went to its winner, who leads the next.
+    bool full = true;
+    for (int seat = 0; seat < kTableSeats; ++seat)
+        full = full && player->trickCards[seat] != 0;
+    if (full && trickComplete)
+        return player->leader == 0;
     return player->GetTrickWinnerSoFar(player->PreviousSeat(player->leader)) == 0;
 }
 

@@ -59,6 +59,13 @@ void FourSeatTableFlow::BeginDeal() {
     booked = false;
     ended = false;
     moneyBooked = false;
+    dealBooked = {};
+    trickBegun = false;
+    // A game read back while its closed trick waited to be put away: the controller ended
+    // that trick already (a trick it ended is marked complete until the next one begins).
+    trickClosed = base && base->trickComplete != 0 && IsTrickFull();
+    closedLeader = trickClosed ? base->lastLeader : -1;
+    closedWinner = trickClosed ? base->GetTrickLeader() : -1;
     lastCardAnswer = 0;
     claimingSeat = -1;
     text[0] = secondText[0] = '\0';
@@ -193,6 +200,7 @@ bool FourSeatTableFlow::ApplyCard(const FourSeatMove& move) {
     lastCardAnswer = kHumanCardOutOfTurn;
     if (!InTrickPlay() || !IsSeat(move.seat) || table->SeatDueInTrick() != move.seat)
         return false;
+    BeginTrickIfDue();
     const auto& hand = table->player->seats[move.seat].hand;
     if (move.value <= 0 ||
         std::find(std::begin(hand), std::end(hand), move.value) == std::end(hand)) {
@@ -204,6 +212,7 @@ bool FourSeatTableFlow::ApplyCard(const FourSeatMove& move) {
     if (lastCardAnswer != 1)
         return false;
     Note(FourSeatEventKind::kCardPlayed, move.seat, move.value);
+    CloseTrickIfFull();
     return true;
 }
 
@@ -232,6 +241,7 @@ bool FourSeatTableFlow::ApplyClaim(const FourSeatMove& move) {
         const int against = table->RestAgainst(move.seat, -1);
         table->ClaimRest(IsSeat(against) ? against : move.seat);
         ended = true;
+        BookDecidedGame();
     }
     return true;
 }
@@ -249,6 +259,7 @@ bool FourSeatTableFlow::ApplyGiveUp(const FourSeatMove& move) {
         return false;
     Note(FourSeatEventKind::kGaveUp, move.seat, move.value);
     ended = true;
+    BookDecidedGame();
     return true;
 }
 
@@ -263,6 +274,7 @@ bool FourSeatTableFlow::ApplyConcession(const FourSeatMove& move) {
     Note(FourSeatEventKind::kConceded, move.seat, move.value);
     claimingSeat = -1;
     ended = true;
+    BookDecidedGame();
     return true;
 }
 
@@ -323,11 +335,13 @@ bool FourSeatTableFlow::PlayComputerMove() {
     const int seat = SeatToMove();
     if (stage != FourSeatStage::kTrickPlay || !IsComputerSeat(seat))
         return false;
+    BeginTrickIfDue();
     const int announcements = AnnouncementCount();
     if (table->PlayDueComputerSeat(text, secondText, &claimingSeat) != seat ||
         table->GetTrickCard(seat) == 0)
         return false;
     NoteComputerStep(seat, announcements);
+    CloseTrickIfFull();
     return true;
 }
 
@@ -342,13 +356,27 @@ int FourSeatTableFlow::PlayComputerCards() {
 }
 
 bool FourSeatTableFlow::StepSeatsBeforePerson() {
-    // A finished trick is cleared by the step before its first card.
-    return base ? TellComputerStep(base->trickComplete != 0, &FourSeatController::StepComputerPlay)
-                : true;
+    if (!base)
+        return true;
+    // A finished trick is cleared by the step before its first card, which begins the trick.
+    const bool clears = base->trickComplete != 0;
+    const bool done = TellComputerStep(clears, &FourSeatController::StepComputerPlay);
+    if (clears)
+        trickClosed = false;
+    trickBegun = true;
+    return done;
 }
 
 bool FourSeatTableFlow::StepRestOfTrick() {
-    return base ? TellComputerStep(false, &FourSeatController::PlayRestOfTrick) : true;
+    if (!base || IsTrickClosed())
+        return true;
+    // The step after the trick's last card closes it: the table shows that card first, from
+    // the seat that played it.
+    if (IsTrickFull()) {
+        CloseTrickIfFull();
+        return true;
+    }
+    return TellComputerStep(false, &FourSeatController::PlayRestOfTrick);
 }
 
 // Runs one of the controller's steps of the computer seats and tells the card it played (the
@@ -365,6 +393,8 @@ bool FourSeatTableFlow::TellComputerStep(bool clearsFirst, ComputerStep step) {
         if (cards[seat] == 0 && base->GetTrickCard(seat) != 0)
             played = seat;
     NoteComputerStep(played, announcements);
+    if (played >= 0 && step == &FourSeatController::StepComputerPlay)
+        CloseTrickIfFull();
     return done;
 }
 
@@ -378,23 +408,64 @@ void FourSeatTableFlow::AskComputerAnnouncements(int skippedSeat) {
 
 // ---- the tricks -----------------------------------------------------------------------------
 
-void FourSeatTableFlow::BeginTrick(bool clear) {
-    if (base)
-        base->BeginTrick(clear);
+bool FourSeatTableFlow::IsTrickFull() const {
+    if (!base || !IsSeat(base->GetTrickLeader()))
+        return false;
+    for (int seat = 0; seat < 4; ++seat)
+        if (base->GetTrickCard(seat) == 0)
+            return false;
+    return true;
 }
 
-int FourSeatTableFlow::CompleteTrick(bool* gameChanged) {
-    if (gameChanged)
-        *gameChanged = false;
+void FourSeatTableFlow::BeginTrickIfDue() {
     if (!base)
-        return -1;
+        return;
+    if (IsTrickClosed()) {
+        base->BeginTrick(true);
+        trickClosed = false;
+        trickBegun = true;
+        return;
+    }
+    if (trickBegun)
+        return;
+    // A trick under way (a game read back in the middle of one) was begun before.
+    for (int seat = 0; seat < 4; ++seat)
+        if (base->GetTrickCard(seat) != 0) {
+            trickBegun = true;
+            return;
+        }
+    base->BeginTrick(true);
+    trickBegun = true;
+}
+
+void FourSeatTableFlow::CloseTrickIfFull() {
+    if (!base || trickClosed || !IsTrickFull())
+        return;
+    closedLeader = base->GetTrickLeader();
     bool changed = false;
     base->EndTrick(&changed);
-    if (gameChanged)
-        *gameChanged = changed;
-    const int winner = table && table->player ? table->player->leader : base->GetTrickLeader();
-    Note(FourSeatEventKind::kTrickWon, winner, changed ? 1 : 0);
-    return winner;
+    closedWinner = table && table->player ? table->player->leader : base->GetTrickLeader();
+    trickClosed = true;
+    trickBegun = false;
+    Note(FourSeatEventKind::kTrickWon, closedWinner, changed ? 1 : 0);
+    if (IsGameOver())
+        BookDecidedGame();
+}
+
+int FourSeatTableFlow::TrickWinner() const {
+    return IsTrickClosed() ? closedWinner : -1;
+}
+
+void FourSeatTableFlow::PutAway() {
+    if (!base || IsGameOver())
+        return;
+    // A full trick read back from before its end was ended here (a game saved while it
+    // waited by a table that ended tricks at Put Away).
+    CloseTrickIfFull();
+    if (!IsTrickClosed())
+        return;
+    base->ClearTrick();
+    trickClosed = false;
 }
 
 bool FourSeatTableFlow::ClosesTrick(int seat) const {
@@ -407,7 +478,7 @@ std::vector<FourSeatMove> FourSeatTableFlow::TrickCards() const {
     if (!base)
         return cards;
     // A leader out of range (a damaged save) still shows what lies in the trick.
-    const int leader = base->GetTrickLeader();
+    const int leader = IsTrickClosed() ? closedLeader : base->GetTrickLeader();
     const int first = IsSeat(leader) ? leader : 0;
     for (int n = 0; n < 4; ++n) {
         const int seat = (first + n) % 4;
@@ -435,15 +506,13 @@ void FourSeatTableFlow::PlayComputerTricks() {
         return;
     const int tricks = table->player->GetCardsPerHand();
     for (int trick = 1; trick <= tricks && !IsGameOver(); ++trick) {
-        if (!IsTrickUnderWay())
-            BeginTrick(true);
+        PutAway();
         for (int n = 0; n < 4 && IsComputerSeat(SeatToMove()); ++n)
             if (!PlayComputerMove())
                 return;
         // A person's card is due: the trick waits for it.
         if (SeatToMove() >= 0)
             return;
-        CompleteTrick();
     }
 }
 
@@ -454,6 +523,7 @@ bool FourSeatTableFlow::BookGame() {
         return false;
     base->EndGame();
     booked = true;
+    dealBooked.gameBooked = true;
     const int declarer = table && table->player ? table->player->declarer : -1;
     Note(FourSeatEventKind::kBooked, IsSeat(declarer) ? declarer : -1,
          table ? table->bill.value : 0);
@@ -463,14 +533,34 @@ bool FourSeatTableFlow::BookGame() {
 template <class Settle> void FourSeatTableFlow::SettleMoney(DealBooking& done, Settle settle) {
     SettleDealMoney(base->settings, done, settle);
     moneyBooked = true;
+    dealBooked.moneyBooked = true;
+    dealBooked.cashChange += done.cashChange;
+    dealBooked.solvent = dealBooked.solvent && done.solvent;
 }
 
-DealBooking FourSeatTableFlow::BookDeal(std::int32_t stake) {
+std::int32_t FourSeatTableFlow::TableStake() const {
+    if (!base || !base->settings || base->IsOpenSeries())
+        return 0;
+    return GameMoney(*base->settings, base->room, base->settings->roomStake);
+}
+
+DealBooking FourSeatTableFlow::BookWithMoney(bool money, std::int32_t stake) {
     DealBooking done;
     done.gameBooked = BookGame();
-    if (booked && !moneyBooked)
+    if (money && booked && !moneyBooked)
         SettleMoney(done, [&] { return base->BookPubCash(0, stake, false, CashCause::kGame); });
     return done;
+}
+
+DealBooking FourSeatTableFlow::BookDeal() {
+    if (bookingRule == Booking::kNothing)
+        return {};
+    const bool money = bookingRule == Booking::kGameAndMoney;
+    return BookWithMoney(money, money ? TableStake() : 0);
+}
+
+void FourSeatTableFlow::BookDecidedGame() {
+    BookDeal();
 }
 
 DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::int32_t stake) {
@@ -481,7 +571,7 @@ DealBooking FourSeatTableFlow::LeaveDeal(TablePhase tablePhase, int room, std::i
     // table booked it is over already: nothing is given up; it is booked as its own end books
     // it, with the game's money, once.
     if (ended && !booked)
-        return BookDeal(stake);
+        return BookWithMoney(true, stake);
     if (!base->LeavingGivesUpGame(tablePhase, room)) {
         SettleMoney(done, [&] { return base->SettlePubEvent(0, tablePhase, room, stake); });
         return done;

@@ -78,7 +78,9 @@ class FourSeatTableFlow {
     // controller's claimed rest): the remaining points go against the seat the line names
     // (RestAgainst: the claimer's opponents). kClaimChecked only checks the cards; both answer
     // whether the claim holds. kClaimNoted records the claim and the game goes on. A give-up
-    // and a concession to a computer seat's claim decide the game as well.
+    // and a concession to a computer seat's claim decide the game as well. The card that fills
+    // the trick closes it, and the move that decides the game books it (see the tricks and the
+    // end of the game below).
     bool Apply(const FourSeatMove& move);
     int LastCardAnswer() const { return lastCardAnswer; }
 
@@ -97,8 +99,10 @@ class FourSeatTableFlow {
     const char* LastSecondText() const { return secondText; }
     int LastClaimingSeat() const { return claimingSeat; }
     // The table's own steps at the screen, seat 0 the person: the computer seats before it
-    // in the trick, one a call (true when none is left, or the table is remote), and after
-    // its card the rest of the trick, one a call (true when the trick is full).
+    // in the trick, one a call (true when none is left, or the table is remote; the step
+    // before a trick's first card empties the places of the trick before), and after its card
+    // the rest of the trick, one a call (true when the trick is closed: the call after its
+    // last card closes it, so that the card is shown from its seat before).
     bool StepSeatsBeforePerson();
     bool StepRestOfTrick();
     // Before a person's card: the computer seats from the trick's leader are asked whether
@@ -106,16 +110,21 @@ class FourSeatTableFlow {
     void AskComputerAnnouncements(int skippedSeat = -1);
 
     // --- the tricks ---
-    // A new trick: the places emptied (clear) and the trick's checks.
-    void BeginTrick(bool clear = true);
-    // The full trick to its winner, who leads next; answers the winner. gameChanged: the
-    // trick changed the game's type (a marriage decided, a lone Call Game turned solo).
-    int CompleteTrick(bool* gameChanged = nullptr);
+    // The card that fills a trick (through Apply, or a computer seat's through the flow's own
+    // moves; StepRestOfTrick's call after it) closes it here: the trick goes to its winner, who leads next, and kTrickWon tells
+    // the winner and whether the trick changed the game's type (a marriage decided, a lone
+    // Call Game turned solo). The closed trick lies on the table, its cards readable, until it
+    // is put away; no seat is to move meanwhile. The trick that decides the game books it.
+    // The winner of the closed trick that lies on the table; -1 when none lies.
+    int TrickWinner() const;
+    // Put Away: the closed trick's places are emptied, so that the next trick can be led; the
+    // trick that decided the game stays readable with the decided game. No rule is asked.
+    void PutAway();
     // Whether the seat's card is the last of the current trick (the seat before its leader).
     bool ClosesTrick(int seat) const;
     // The cards down in the current trick, each as its seat's card move, in the order they
-    // were played from the trick's leader (seat 0 first when the leader is no seat); a trick
-    // that decided the game stays readable until it is cleared.
+    // were played from the trick's leader (seat 0 first when the leader is no seat); a closed
+    // trick keeps the order it was played in until it is put away.
     std::vector<FourSeatMove> TrickCards() const;
     // The game is decided: every trick played, the rest claimed (an accepted claim through the
     // door included) or ended early by its rule.
@@ -126,14 +135,19 @@ class FourSeatTableFlow {
     void PlayComputerTricks();
 
     // --- the end of the game: booked once a deal ---
-    // The controller's end of the game (settled, listed, counted), once; false when the deal
-    // was booked already.
-    bool BookGame();
-    // The same with the game's money, as a table in the pub books its deal: the game booked
-    // (unless it was booked already), then its money settled, each once a deal. The stake is
-    // what the game is worth at the table (GameMoney of the table's settings and room).
-    // Answers what it did; a second call books nothing.
-    DealBooking BookDeal(std::int32_t stake);
+    // How the flow books the game that its end decides (its last trick, a claim, a give-up or
+    // a concession through the door): the controller's end of the game once (settled, listed,
+    // counted), then, at a table in the pub, the game's money once, at what the game is worth
+    // at the table (GameMoney of the controller's settings and room at the settings' stake;
+    // nothing in an open series). A table another runs books nothing here: its director does.
+    enum class Booking : std::uint8_t { kGame, kGameAndMoney, kNothing };
+    void SetBooking(Booking how) { bookingRule = how; }
+    // A deal that ends with no trick or move through the door to end it (thrown in, ended
+    // before play) is booked by the flow's rule now; a deal booked already books nothing.
+    // Answers what this call did.
+    DealBooking BookDeal();
+    // What the deal's booking did, whichever of its ends booked it.
+    const DealBooking& DealBooked() const { return dealBooked; }
     // The player leaves the table in the phase in the room. A game in play that leaving gives
     // up is given up, ended and booked here, once, and its money settled as the leaving's (a
     // game booked already has only its money settled, if that is still due); any other
@@ -150,6 +164,23 @@ class FourSeatTableFlow {
     // With a maker: the rounds the flow keeps are made anew over the controller.
     void MakeKeptRounds();
     bool InTrickPlay() const;
+    // Every place of the current trick holds a card (its leader a seat).
+    bool IsTrickFull() const;
+    // A closed trick lies on the table.
+    bool IsTrickClosed() const { return trickClosed && IsTrickFull(); }
+    // Before a card: a trick not yet begun is begun (its checks; a closed trick's places
+    // emptied first).
+    void BeginTrickIfDue();
+    // After a card: a full trick is closed to its winner, and the game it decides is booked.
+    void CloseTrickIfFull();
+    // The game decided by a move through the door is booked by the flow's rule.
+    void BookDecidedGame();
+    // The controller's end of the game, once; false when the deal was booked already.
+    bool BookGame();
+    // The game booked (unless booked already), then its money at the stake when asked, once.
+    DealBooking BookWithMoney(bool money, std::int32_t stake);
+    // What the game is worth at the table.
+    std::int32_t TableStake() const;
     // Some card of the current trick is down and a place is still empty.
     bool IsTrickUnderWay() const;
     bool IsLegalCard(const FourSeatMove& move) const;
@@ -179,6 +210,12 @@ class FourSeatTableFlow {
     bool booked = false;
     bool ended = false; // a claim, a give-up or a concession through the door ended the game
     bool moneyBooked = false;
+    bool trickClosed = false; // the flow closed the full trick that lies on the table
+    bool trickBegun = false;  // the current trick's checks ran
+    int closedLeader = -1;    // the seat that led the closed trick
+    int closedWinner = -1;
+    Booking bookingRule = Booking::kGame;
+    DealBooking dealBooked;
     int lastCardAnswer = 0;
     int claimingSeat = -1;
     char text[kNameTextSize] = {};

@@ -74,7 +74,7 @@ enum class FourSeatEventKind : std::uint8_t {
     kRoundOver,   // value: the question that ended (the line's phase word)
     kCardPlayed,  // seat; value: the card
     kAnnounced,   // seat; value: the kind
-    kTrickWon,    // seat: the winner, who leads next
+    kTrickWon,    // seat: the winner, who leads next; value: 1 the trick changed the game's type
     kClaimed,     // seat: the claimer; value: the claim's flag
     kBooked,      // seat: the declarer of record (-1 none); value: the booked value
     kGaveUp,      // seat: the seat that gave up; value: how (the move's value)

@@ -132,6 +132,7 @@ class Series : public series::Driver {
         // scripted person's answers).
         flow.KeepRoundsMadeBy(&MakeDialogueRounds);
         flow.Attach(table.get());
+        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
         StartStopwatch(table.get());
     }
 
@@ -623,8 +624,10 @@ class Series : public series::Driver {
                 if (Fingerprint() != print)
                     Fail("the statistics probe changed the table");
             }
-            flow.BeginTrick(true);
+            // The trick before is put away; the flow begins this one with its first card.
+            flow.PutAway();
             const int leader = G().leader;
+            const std::size_t eventCount = flow.Events().size();
             // While the flow has a seat to move, that seat's card: in the order of play.
             for (int n = 0; flow.SeatToMove() >= 0; ++n) {
                 const int seat = flow.SeatToMove();
@@ -643,9 +646,15 @@ class Series : public series::Driver {
             for (int s = 0; s < 4; ++s)
                 cards[s] = G().trickCards[s];
             const int winner = Order().Winner(cards, leader);
-            const std::size_t eventCount = flow.Events().size();
-            flow.CompleteTrick();
-            const bool changed = flow.Events().size() > eventCount && flow.Events().back().value;
+            // The trick's last card closed it: the flow told the winner and the change.
+            bool closed = false, changed = false;
+            for (std::size_t i = eventCount; i < flow.Events().size(); ++i)
+                if (flow.Events()[i].kind == FourSeatEventKind::kTrickWon) {
+                    closed = flow.Events()[i].seat == G().leader;
+                    changed = flow.Events()[i].value != 0;
+                }
+            if (!closed)
+                Fail("the trick's last card did not close it to its winner");
             notesAfterTrick_.push_back(Bonuses());
             ++tricks;
             if (G().leader != winner)
@@ -825,8 +834,12 @@ class Series : public series::Driver {
             CheckAnnouncements(nullptr);
         }
         const int thrower = table->throwInSeat;
-        if (!flow.BookGame() || flow.BookGame())
+        // The flow books nothing by itself here (the series books each end where it checks
+        // it); then it books as the director's tables do.
+        flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+        if (!flow.BookDeal().gameBooked || flow.BookDeal().gameBooked)
             Fail("the game was not booked once");
+        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
         lastListed_ = true;
         GameListHeader& after = *GameListHead(table->gameListHandle);
         if (after.count != countBefore + 1) {

@@ -260,13 +260,11 @@ TEST(DoppelkopfController, ASeatCallsItsOwnWordUntilItsSecondCard) {
 
         FourSeatTableFlow flow;
         flow.Attach(t.table.get());
-        flow.BeginTrick(true);
         int cardsOfSeatZero = 0;
         for (int moves = 0; moves < 16 && cardsOfSeatZero < 2; ++moves) {
             const int seat = flow.SeatToMove();
             if (seat < 0) {
-                flow.CompleteTrick();
-                flow.BeginTrick(true);
+                flow.PutAway();
             } else if (seat != 0) {
                 ASSERT_TRUE(flow.PlayComputerMove()) << deal;
             } else {

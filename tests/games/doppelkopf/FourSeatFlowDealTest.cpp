@@ -33,7 +33,6 @@ std::vector<std::vector<int>> Rows(const DoppelkopfController& table) {
 bool PlayOut(DoppelkopfController& table, FourSeatTableFlow& flow) {
     if (!ComputerSeatsStartPlay(table))
         return false;
-    flow.BeginTrick(true);
     flow.PlayComputerTricks();
     return flow.IsGameOver();
 }
@@ -67,8 +66,8 @@ TEST(FourSeatFlowDeal, EachDealAfterABookedGameIsNewAndTheSameCardsAgainKeepTheD
         if (!PlayOut(table, flow))
             continue;
         ++played;
-        ASSERT_TRUE(flow.BookGame()) << "a new deal is booked again";
-        EXPECT_FALSE(flow.BookGame());
+        ASSERT_TRUE(flow.IsBooked()) << "a new deal is booked again, by its last trick";
+        EXPECT_FALSE(flow.BookDeal().gameBooked);
 
         flow.Deal(true);
         EXPECT_EQ(Rows(table), cards);

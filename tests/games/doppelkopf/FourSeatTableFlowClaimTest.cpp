@@ -93,7 +93,7 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
         ComputerPlayer& g = *t.table.player;
         bool claimed = false;
         while (!flow.IsGameOver() && !claimed) {
-            flow.BeginTrick(true);
+            flow.PutAway();
             for (int n = 0; n < 4 && !claimed; ++n) {
                 const int seat = flow.SeatToMove();
                 ASSERT_GE(seat, 0);
@@ -176,9 +176,12 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
                         EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(seat, 0)));
                         EXPECT_TRUE(flow.LegalMoves(seat).empty());
                         EXPECT_EQ(HandOf(g, seat), hand);
-                        ASSERT_EQ(flow.Events().size(), events + 2) << "the check, the claim";
-                        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kClaimed);
-                        EXPECT_EQ(flow.Events().back().value, 0);
+                        ASSERT_EQ(flow.Events().size(), events + 3)
+                            << "the check, the claim, the booking";
+                        const FourSeatEvent& claim = flow.Events()[events + 1];
+                        EXPECT_EQ(claim.kind, FourSeatEventKind::kClaimed);
+                        EXPECT_EQ(claim.value, 0);
+                        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kBooked);
                         break;
                     }
                 }
@@ -201,13 +204,12 @@ TEST(FourSeatTableFlowClaim, AClaimIsCheckedWithoutATraceAndAnAcceptedOneEndsThe
                 ASSERT_FALSE(cards.empty());
                 ASSERT_TRUE(flow.Apply(FourSeatMove::Card(seat, cards[draw() % cards.size()])));
             }
-            if (!claimed)
-                flow.CompleteTrick();
         }
+        // The claim or the last trick booked the game.
+        EXPECT_TRUE(flow.IsBooked());
         const std::int32_t listed = GameListHead(t.table.gameListHandle)->count;
-        EXPECT_TRUE(flow.BookGame());
-        EXPECT_FALSE(flow.BookGame()) << "a deal is booked once";
-        EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed + 1);
+        EXPECT_FALSE(flow.BookDeal().gameBooked) << "a deal is booked once";
+        EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
     }
     EXPECT_GT(checked, 100);
@@ -236,11 +238,10 @@ TEST(FourSeatTableFlowClaim, AComputerSeatsClaimIsTakenAsMadeWhereAPersonsIsRefu
         ComputerPlayer& g = *t.table.player;
         // Two tricks played, then the leader of the third claims.
         for (int trick = 0; trick < 2; ++trick) {
-            flow.BeginTrick(true);
+            flow.PutAway();
             ASSERT_EQ(flow.PlayComputerCards(), 4);
-            flow.CompleteTrick();
         }
-        flow.BeginTrick(true);
+        flow.PutAway();
         const int seat = flow.SeatToMove();
         ASSERT_GE(seat, 0);
         if (flow.Apply(FourSeatMove::Claim(seat, 1)))
@@ -263,8 +264,12 @@ TEST(FourSeatTableFlowClaim, AComputerSeatsClaimIsTakenAsMadeWhereAPersonsIsRefu
         EXPECT_TRUE(flow.IsGameOver());
         EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
         EXPECT_EQ(flow.SeatToMove(), -1);
-        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kClaimed);
-        EXPECT_EQ(flow.Events().back().seat, seat);
+        // The claim, then the booking of the game it decided.
+        ASSERT_GE(flow.Events().size(), 2u);
+        const FourSeatEvent& claim = flow.Events()[flow.Events().size() - 2];
+        EXPECT_EQ(claim.kind, FourSeatEventKind::kClaimed);
+        EXPECT_EQ(claim.seat, seat);
+        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kBooked);
         std::int16_t total = 0, opponentsAfter = 0;
         for (int s = 0; s < 4; ++s) {
             total = static_cast<std::int16_t>(total + g.cardPoints[s]);
@@ -325,7 +330,6 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
         ComputerPlayer& g = *table.player;
         // The second seat of the first trick fails.
         table.silentSeat = (g.leader + 1) % 4;
-        flow.BeginTrick(true);
         ASSERT_TRUE(flow.PlayComputerMove()) << "the leader plays";
         const Position before = Read(g);
         const std::size_t events = flow.Events().size();
@@ -342,7 +346,7 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
         // Once the seat plays again, the game goes on from where it stood to its end.
         table.silentSeat = -1;
         EXPECT_EQ(flow.PlayComputerCards(), 3);
-        flow.CompleteTrick();
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), 1) << "closed by its last card";
         flow.PlayComputerTricks();
         EXPECT_TRUE(flow.IsGameOver());
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), g.GetCardsPerHand());
@@ -441,8 +445,8 @@ TEST(FourSeatTableFlowClaim, AStandInControllerIsBookedOnce) {
     EXPECT_EQ(flow.Stage(), FourSeatStage::kTrickPlay) << "its tricks run here";
     standIn.decided = true;
     EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
-    EXPECT_TRUE(flow.BookGame());
-    EXPECT_FALSE(flow.BookGame());
+    EXPECT_TRUE(flow.BookDeal().gameBooked);
+    EXPECT_FALSE(flow.BookDeal().gameBooked);
     EXPECT_EQ(standIn.ended, 1);
     EXPECT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
     ASSERT_EQ(flow.Events().size(), 1u);

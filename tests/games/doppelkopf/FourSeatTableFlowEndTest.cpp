@@ -17,6 +17,7 @@
 #include "games/doppelkopf/FourSeatTableFlow.h"
 #include "ComputerSeatsStartPlay.h"
 #include "platform/Random.h"
+#include "records/ProgramFlags.h"
 
 namespace fourseat_end_test {
 
@@ -97,7 +98,7 @@ TEST(FourSeatTableFlowEnd, APersonsClaimHoldsOnlyForASureRestAndBooksWhatPlaying
             t.PlayCards(kSoloTricks[i]);
         SeatThePerson(*t.table);
         FourSeatTableFlow flow(t.table.get());
-        flow.BeginTrick(true);
+        flow.PutAway();
         ASSERT_EQ(flow.SeatToMove(), 0);
         const Position before = Read(*t.table, t.Game());
         const bool holds = flow.Apply(FourSeatMove::Claim(0, FourSeatMove::kClaimMade));
@@ -115,11 +116,114 @@ TEST(FourSeatTableFlowEnd, APersonsClaimHoldsOnlyForASureRestAndBooksWhatPlaying
         EXPECT_TRUE(t.table->IsGameDecided());
         EXPECT_FALSE(flow.Apply(FourSeatMove::Card(0, HandOf(t.Game(), 0).front())));
         EXPECT_TRUE(flow.LegalMoves(0).empty());
-        ASSERT_TRUE(flow.BookGame());
+        ASSERT_TRUE(flow.IsBooked());
         EXPECT_EQ(Values(t), kSoloWonSchwarz);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kClaimed), 1);
     }
     EXPECT_EQ(held, (std::vector<bool>{false, false, false, true, true, true, true, true}));
+}
+
+// Every card through the door, each seat a person's: the card that fills a trick closes it to
+// the seat that takes it (the first trick of the Call Game below goes to seat 2's Schellen Ace,
+// 25 card points; the Herz Solo's seat 0 takes every trick), the four cards staying readable in
+// the order played and no seat to move until Put Away. The solo's last trick books the game with
+// its money at once, as a table in the pub books it: the tariff's 210 for seat 0 at the room's
+// 50 hundredths a point; nothing after it books again.
+TEST(FourSeatTableFlowEnd, TheFillingCardClosesTheTrickAndTheLastTrickBooksWithTheMoneyOnce) {
+    const std::vector<std::vector<int>> callHands = {
+        {S('7'), S('9'), G('7'), G('8'), G('9'), H('7'), H('8'), E('7')},
+        {S('K'), S('8'), E('A'), E('T'), G('A'), G('T'), H('9'), H('K')},
+        {S('A'), E('O'), G('O'), H('O'), S('O'), E('U'), G('U'), E('8')},
+        {S('U'), S('T'), H('U'), H('T'), H('A'), G('K'), E('9'), E('K')}};
+    const struct {
+        const char* what;
+        const std::vector<std::vector<int>>& hands;
+        int declarer;
+        GameType type;
+        int calledSuit;
+        std::vector<std::vector<int>> tricks;
+        std::vector<int> winners;
+        std::vector<int> points; // seat by seat after the last of the tricks
+    } cases[] = {
+        {"the Call Game's first trick", callHands, 2, {kHerz, kWordNormal}, 3,
+         {{S('7'), S('K'), S('A'), S('T')}}, {2}, {0, 0, 25, 0}},
+        {"the Herz Solo played out", kSoloHands, 0, {kHerz, kWordSuitSolo}, -1, kSoloTricks,
+         std::vector<int>(kSoloTricks.size(), 0), {120, 0, 0, 0}},
+    };
+    constexpr long long kStakeCents = 50;
+    gStoryMode = 1;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        DealtTable t;
+        t.settings.roomStake = kStakeCents;
+        t.settings.cashDimes = 100000; // 10000.00
+        const auto cash = [&] { return t.settings.cashDimes * 10LL + t.settings.cashCents; };
+        const long long cashBefore = cash();
+        t.Start(c.hands, c.declarer, c.type, c.calledSuit);
+        std::memset(t.table->seatIsComputer, 0, sizeof t.table->seatIsComputer);
+        const std::int32_t listed = GameListHead(t.table->gameListHandle)->count;
+        FourSeatTableFlow flow(t.table.get());
+        flow.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+        int leader = 0;
+        for (std::size_t trick = 0; trick < c.tricks.size(); ++trick) {
+            SCOPED_TRACE(trick);
+            flow.PutAway();
+            std::vector<FourSeatMove> down;
+            for (int n = 0; n < 4; ++n) {
+                const int seat = (leader + n) % 4;
+                ASSERT_EQ(flow.SeatToMove(), seat);
+                EXPECT_EQ(flow.TrickWinner(), -1) << "no closed trick lies";
+                ASSERT_TRUE(flow.Apply(FourSeatMove::Card(seat, c.tricks[trick][n])));
+                down.push_back(FourSeatMove::Card(seat, c.tricks[trick][n]));
+            }
+            const int winner = c.winners[trick];
+            EXPECT_EQ(flow.TrickWinner(), winner);
+            EXPECT_EQ(t.Game().leader, winner) << "the winner leads next";
+            EXPECT_EQ(flow.SeatToMove(), -1) << "the closed trick waits for Put Away";
+            EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon),
+                      static_cast<int>(trick) + 1);
+            const auto won = std::find_if(flow.Events().rbegin(), flow.Events().rend(),
+                                          [](const FourSeatEvent& e) {
+                                              return e.kind == FourSeatEventKind::kTrickWon;
+                                          });
+            EXPECT_EQ(won->seat, winner);
+            EXPECT_EQ(won->value, 0) << "the game's type stays";
+            std::vector<std::pair<int, int>> shown, played;
+            for (const FourSeatMove& card : flow.TrickCards())
+                shown.push_back({card.seat, card.value});
+            for (const FourSeatMove& card : down)
+                played.push_back({card.seat, card.value});
+            EXPECT_EQ(shown, played) << "the closed trick reads as it was played";
+            EXPECT_EQ(flow.IsBooked(), trick + 1 == 8) << "only the last trick books";
+            leader = winner;
+        }
+        EXPECT_EQ(std::vector<int>(t.Game().cardPoints, t.Game().cardPoints + 4), c.points);
+        if (c.tricks.size() < 8) {
+            EXPECT_EQ(cash(), cashBefore);
+            flow.PutAway();
+            EXPECT_TRUE(flow.TrickCards().empty()) << "Put Away empties the places";
+            EXPECT_EQ(flow.SeatToMove(), leader);
+            continue;
+        }
+        EXPECT_EQ(Values(t), kSoloWonSchwarz);
+        EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1);
+        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kBooked);
+        EXPECT_EQ(flow.Events().back().seat, 0);
+        EXPECT_TRUE(flow.DealBooked().gameBooked);
+        EXPECT_TRUE(flow.DealBooked().moneyBooked);
+        EXPECT_EQ(flow.DealBooked().cashChange, 210 * kStakeCents);
+        EXPECT_EQ(cash(), cashBefore + 210 * kStakeCents);
+        // Put Away leaves the deciding trick to read; a booking after it books nothing.
+        flow.PutAway();
+        EXPECT_EQ(flow.TrickCards().size(), 4u);
+        const DealBooking again = flow.BookDeal();
+        EXPECT_FALSE(again.gameBooked);
+        EXPECT_FALSE(again.moneyBooked);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
+        EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1);
+        EXPECT_EQ(cash(), cashBefore + 210 * kStakeCents);
+    }
+    gStoryMode = 0;
 }
 
 // The person gives up in the trick play: the rest goes against the person's side and the game
@@ -148,8 +252,8 @@ TEST(FourSeatTableFlowEnd, AGiveUpBooksTheRestAgainstTheSeatsSideOnce) {
         const Position after = Read(*t.table, t.Game());
         EXPECT_FALSE(flow.Apply(FourSeatMove::GiveUp(1, FourSeatMove::kGiveUpPlain)));
         EXPECT_TRUE(Read(*t.table, t.Game()) == after) << "the rest is handed out once";
-        ASSERT_TRUE(flow.BookGame());
-        EXPECT_FALSE(flow.BookGame());
+        ASSERT_TRUE(flow.IsBooked()) << "the give-up booked the game";
+        EXPECT_FALSE(flow.BookDeal().gameBooked);
         // The Call Game won Schwarz: 10, Schneider 10, Schwarz 10.
         EXPECT_EQ(Values(t), (std::vector<int>{-30, 30, 30, -30}));
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kGaveUp), 1);
@@ -217,7 +321,7 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
             std::copy(std::begin(lists), std::end(lists), g.partyLists);
         }
         FourSeatTableFlow flow(&table);
-        flow.BeginTrick(true);
+        flow.PutAway();
         ASSERT_TRUE(flow.Apply(FourSeatMove::Card(0, HandOf(g, 0).front())));
         EXPECT_FALSE(flow.IsLegal(FourSeatMove::Concede(0, c.claimer))) << "nobody claimed";
         table.claimer = c.claimer;
@@ -246,7 +350,7 @@ TEST(FourSeatTableFlowEnd, TheRestOfASchafkopfClaimGoesAsTheGamesKindSays) {
         EXPECT_FALSE(flow.Apply(FourSeatMove::Concede(0, c.claimer))) << "decided once";
         EXPECT_GT(outBefore, 0);
         EXPECT_EQ(g.cardPoints[c.taker], takerBefore + outBefore);
-        ASSERT_TRUE(flow.BookGame());
+        ASSERT_TRUE(flow.IsBooked());
         const std::vector<int> values = Values(t);
         ASSERT_EQ(values.size(), 4u);
         EXPECT_EQ(values[0] > 0, c.personWins) << values[0];
@@ -333,7 +437,7 @@ TEST(FourSeatTableFlowEnd, ADoppelkopfClaimIsPlayedOnAgainstOrGivenUpTo) {
         const int claimer = table.FindOpponentSeat(0);
         ASSERT_GT(claimer, 0);
         table.claimer = claimer;
-        flow.BeginTrick(true);
+        flow.PutAway();
         while (flow.LastClaimingSeat() != claimer) {
             ASSERT_GE(flow.SeatToMove(), 0);
             if (flow.IsComputerSeat(flow.SeatToMove())) {
@@ -376,10 +480,14 @@ TEST(FourSeatTableFlowEnd, ADoppelkopfClaimIsPlayedOnAgainstOrGivenUpTo) {
         EXPECT_TRUE(flow.IsGameOver());
         EXPECT_EQ(flow.SeatToMove(), -1);
         EXPECT_EQ(table.claimMade, 0);
-        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kConceded);
-        EXPECT_EQ(flow.Events().back().seat, 0);
-        EXPECT_EQ(flow.Events().back().value, claimer);
-        ASSERT_TRUE(flow.BookGame());
+        // The concession, then the booking of the game it decided.
+        ASSERT_GE(flow.Events().size(), 2u);
+        const FourSeatEvent& conceded = flow.Events()[flow.Events().size() - 2];
+        EXPECT_EQ(conceded.kind, FourSeatEventKind::kConceded);
+        EXPECT_EQ(conceded.seat, 0);
+        EXPECT_EQ(conceded.value, claimer);
+        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kBooked);
+        ASSERT_TRUE(flow.IsBooked());
         const GameRecord* last = LastGameRecord(table.gameListHandle);
         ASSERT_NE(last, nullptr);
         EXPECT_EQ(std::accumulate(last->seatPoints, last->seatPoints + 4, 0), 240)
@@ -426,17 +534,15 @@ struct MarriageDeal {
         holder = table.player->declarer;
         table.seatIsComputer[0] = person ? 0 : 1;
         flow.Attach(&table);
-        flow.BeginTrick(true);
+        flow.PutAway();
         return true;
     }
-    // One step of the game: the full trick to its winner, the next trick begun, or the card of
-    // the seat to move (the person's first playable card).
+    // One step of the game: the trick its last card closed put away, or the card of the seat
+    // to move (the person's first playable card).
     bool Step() {
         const int seat = flow.SeatToMove();
         if (seat < 0) {
-            flow.CompleteTrick();
-            if (!flow.IsGameOver())
-                flow.BeginTrick(true);
+            flow.PutAway();
             return true;
         }
         if (flow.IsComputerSeat(seat))
@@ -483,7 +589,7 @@ TEST(FourSeatTableFlowEnd, AMarriagePartnersClaimIsBookedAsTheMarriagePlayedOut)
                     partner = played.Partner();
             }
             ASSERT_TRUE(played.flow.IsGameOver());
-            ASSERT_TRUE(played.flow.BookGame());
+            ASSERT_TRUE(played.flow.IsBooked());
             if (partner < 0 || (person && played.table.player->seats[0].inDeclarerParty))
                 continue; // no partner found, or the person is on the marriage's side
             const GameRecord playedOut = *LastGameRecord(played.table.gameListHandle);
@@ -510,8 +616,8 @@ TEST(FourSeatTableFlowEnd, AMarriagePartnersClaimIsBookedAsTheMarriagePlayedOut)
             ASSERT_TRUE(claimed.flow.Apply(answer));
             EXPECT_TRUE(claimed.flow.IsGameOver());
             EXPECT_EQ(claimed.flow.SeatToMove(), -1);
-            ASSERT_TRUE(claimed.flow.BookGame());
-            EXPECT_FALSE(claimed.flow.BookGame()) << "booked once";
+            ASSERT_TRUE(claimed.flow.IsBooked());
+            EXPECT_FALSE(claimed.flow.BookDeal().gameBooked) << "booked once";
             EXPECT_EQ(GameListHead(claimed.table.gameListHandle)->count, 1);
             const GameRecord& booked = *LastGameRecord(claimed.table.gameListHandle);
             EXPECT_EQ(booked.word, kWordMarriage);

@@ -1,7 +1,8 @@
 // The four-seat table flow against the rules with dealt hands: whose card is due after each
 // card, the cards a person may play (follow suit or trump, the called Ace's rules) from the
 // reference rules apart from the game objects, a card out of turn or against the rules refused
-// without a trace, the winner leading the next trick, and the game booked once.
+// without a trace, the trick closed by its last card to the winner, who leads the next, and
+// the game booked once, by its last trick.
 // FOURSEAT_FLOW_DEALS sets the deals of the seeded play-out (default 1,200 a line).
 #include <gtest/gtest.h>
 
@@ -167,7 +168,7 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
         ASSERT_EQ(flow.Stage(), FourSeatStage::kTrickPlay);
         while (!flow.IsGameOver()) {
             ASSERT_LT(tricks, cardsPerHand);
-            flow.BeginTrick(true);
+            flow.PutAway();
             std::vector<std::pair<int, int>> down; // (seat, card) in the order played
             for (int n = 0; n < 4; ++n) {
                 const int seat = (leader + n) % 4;
@@ -180,9 +181,11 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
                     if (::testing::Test::HasFatalFailure())
                         return;
                 }
-                // The card, then what the seat said with it (a claim).
+                // The card, then what the seat said with it (a claim), and the trick it closed.
                 auto last = flow.Events().rbegin();
-                while (last->kind == FourSeatEventKind::kClaimed)
+                while (last->kind == FourSeatEventKind::kClaimed ||
+                       last->kind == FourSeatEventKind::kTrickWon ||
+                       last->kind == FourSeatEventKind::kBooked)
                     ++last;
                 EXPECT_EQ(last->kind, FourSeatEventKind::kCardPlayed);
                 EXPECT_EQ(last->seat, seat);
@@ -200,10 +203,12 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
                 cards[s] = g.trickCards[s];
             rules.NoteTrick(leader);
             const int expected = rules.Winner(cards, leader);
-            const int winner = flow.CompleteTrick();
-            EXPECT_EQ(winner, expected) << "deal " << d << " word " << g.gameType.word;
+            // The last card closed the trick to its winner, who leads next.
+            EXPECT_EQ(flow.TrickWinner(), expected) << "deal " << d << " word " << g.gameType.word;
+            EXPECT_EQ(g.leader, expected);
             ++tricks;
-            leader = winner;
+            EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), tricks);
+            leader = expected;
         }
         ASSERT_EQ(flow.Stage(), FourSeatStage::kGameEnd);
         int cardEvents = 0;
@@ -215,10 +220,13 @@ template <class Table, class Rules> void PlayOut(long deals, std::uint32_t seed)
                 cardEvents = 0;
             }
         }
+        // The last trick booked the game: its booking is the last event.
+        EXPECT_TRUE(flow.IsBooked());
+        EXPECT_EQ(flow.Events().back().kind, FourSeatEventKind::kBooked);
         const std::int32_t listed = GameListHead(t.table.gameListHandle)->count;
-        EXPECT_TRUE(flow.BookGame());
-        EXPECT_FALSE(flow.BookGame()) << "a deal is booked once";
-        EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed + 1);
+        EXPECT_FALSE(flow.BookDeal().gameBooked) << "a deal is booked once";
+        flow.PutAway();
+        EXPECT_EQ(GameListHead(t.table.gameListHandle)->count, listed);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kBooked), 1);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), tricks);
         EXPECT_FALSE(flow.Apply(FourSeatMove::Claim(0, 0)));
@@ -275,9 +283,10 @@ template <class Table> void PlayAtTheScreen(long deals, std::uint32_t seed) {
             // The computer seats in the trick's order, the person's place left out.
             expected.erase(std::find(expected.begin(), expected.end(), 0));
             EXPECT_EQ(told, expected) << "deal " << d << " trick " << trick;
-            flow.CompleteTrick();
+            EXPECT_GE(flow.TrickWinner(), 0) << "the trick's last card closed it";
+            flow.PutAway();
         }
-        EXPECT_TRUE(flow.BookGame());
+        EXPECT_TRUE(flow.IsBooked());
     }
 }
 

@@ -67,13 +67,10 @@ Met PlayTheDeal(int profile, unsigned seed, Pick pick) {
     table.seatIsComputer[0] = 0;
     FourSeatTableFlow flow;
     flow.Attach(&table);
-    flow.BeginTrick(true);
     for (int step = 0; step < 100 && !flow.IsGameOver(); ++step) {
         const int seat = flow.SeatToMove();
         if (seat < 0) {
-            flow.CompleteTrick();
-            if (!flow.IsGameOver())
-                flow.BeginTrick(true);
+            flow.PutAway();
         } else if (flow.IsComputerSeat(seat)) {
             if (!flow.PlayComputerMove())
                 break;

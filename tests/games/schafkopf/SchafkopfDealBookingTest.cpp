@@ -48,7 +48,8 @@ struct PubDeal : series::Series {
         return LastGameRecord(table->gameListHandle)->values[0] * kStakeCents;
     }
 
-    // Deals until a game is bid; the next deal's flow books afresh.
+    // Deals until a game is bid; the next deal's flow books afresh, as a table in the pub
+    // books: the game with its money.
     void StartGame() {
         for (int tries = 0; tries < 50; ++tries) {
             table->NewDeal(false);
@@ -56,6 +57,14 @@ struct PubDeal : series::Series {
             if (BidComputerSeats())
                 break;
         }
+        flow.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+    }
+    // The game booked without its money, as the director's tables book it.
+    bool BookGameOnly() {
+        flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+        const bool booked = flow.BookDeal().gameBooked;
+        flow.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+        return booked;
     }
     // A game decided by the seat's giving up (the remaining points to the other side), not
     // booked yet.
@@ -101,8 +110,8 @@ TEST(SchafkopfDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
             const std::int32_t listed = t.Listed();
             const long long cash = t.Cash();
             if (bookedBefore)
-                ASSERT_TRUE(t.flow.BookGame());
-            const DealBooking booked = t.flow.BookDeal(0);
+                ASSERT_TRUE(t.BookGameOnly());
+            const DealBooking booked = t.flow.BookDeal();
             ASSERT_EQ(t.Listed(), listed + 1);
             EXPECT_EQ(booked.gameBooked, !bookedBefore);
             EXPECT_TRUE(booked.moneyBooked);
@@ -113,7 +122,7 @@ TEST(SchafkopfDealBooking, BooksTheGameAndItsMoneyOnceADeal) {
             EXPECT_EQ(t.Cash(), cash + money);
             EXPECT_EQ(gDealBookingsHeard,
                       (std::vector<HeardBooking>{{money, CashCause::kGame}}));
-            ExpectNothingMore(t.flow.BookDeal(0), "booked again");
+            ExpectNothingMore(t.flow.BookDeal(), "booked again");
             ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kGameOver, 3, 0), "then left", true);
             EXPECT_EQ(t.Listed(), listed + 1);
             EXPECT_EQ(t.Cash(), cash + money);
@@ -130,7 +139,7 @@ TEST(SchafkopfDealBooking, AnswersTheBrokePlayerOnce) {
     for (std::uint32_t seed = 12; seed < 40 && !losing; ++seed) {
         PubDeal probe(seed);
         probe.DecidedGame(0);
-        probe.flow.BookDeal(0);
+        probe.flow.BookDeal();
         if (probe.SeatZerosMoney() < 0) {
             losing = seed;
             loss = -probe.SeatZerosMoney();
@@ -142,11 +151,11 @@ TEST(SchafkopfDealBooking, AnswersTheBrokePlayerOnce) {
         PubDeal t(losing);
         t.SetCash(loss - shortBy);
         t.DecidedGame(0);
-        const DealBooking booked = t.flow.BookDeal(0);
+        const DealBooking booked = t.flow.BookDeal();
         EXPECT_EQ(booked.cashChange, -loss);
         EXPECT_EQ(booked.solvent, shortBy == 0);
         EXPECT_EQ(t.Cash(), -shortBy);
-        ExpectNothingMore(t.flow.BookDeal(0), "asked again");
+        ExpectNothingMore(t.flow.BookDeal(), "asked again");
     }
 }
 
@@ -159,14 +168,14 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         SCOPED_TRACE(bookedBefore);
         PubDeal t(12);
         t.DecidedGame(1);
-        t.flow.BookDeal(0); // an earlier game, paid at its end
+        t.flow.BookDeal(); // an earlier game, paid at its end
         t.GameInPlay();
         const std::int32_t listed = t.Listed();
         const long long cash = t.Cash();
         gDealBookingsHeard.clear();
         if (bookedBefore) {
             t.table->AwardRemainingPoints(0, false);
-            ASSERT_TRUE(t.flow.BookGame());
+            ASSERT_TRUE(t.BookGameOnly());
         }
         const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
         ASSERT_EQ(t.Listed(), listed + 1);
@@ -178,7 +187,7 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         EXPECT_EQ(t.Cash(), cash + money);
         EXPECT_EQ(gDealBookingsHeard, (std::vector<HeardBooking>{{money, CashCause::kLeaving}}));
         ExpectNothingMore(t.flow.LeaveDeal(TablePhase::kPlay, 3, 0), "left again");
-        ExpectNothingMore(t.flow.BookDeal(0), "then its end");
+        ExpectNothingMore(t.flow.BookDeal(), "then its end");
         EXPECT_EQ(t.Listed(), listed + 1);
         EXPECT_EQ(t.Cash(), cash + money);
     }
@@ -187,7 +196,7 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         InstallAlertRecorder();
         PubDeal t(12);
         t.DecidedGame(1);
-        t.flow.BookDeal(0);
+        t.flow.BookDeal();
         t.GameInPlay();
         const std::int32_t listed = t.Listed();
         const long long cash = t.Cash();
@@ -195,7 +204,7 @@ TEST(SchafkopfDealBooking, LeavingMidDealBooksTheGameOnce) {
         const DealBooking left = t.flow.LeaveDeal(TablePhase::kPlay, 3, 0);
         EXPECT_EQ(t.Listed(), listed);
         EXPECT_EQ(left.cashChange, 0);
-        EXPECT_FALSE(t.flow.BookDeal(0).moneyBooked) << "nor later, at its end";
+        EXPECT_FALSE(t.flow.BookDeal().moneyBooked) << "nor later, at its end";
         EXPECT_EQ(t.Cash(), cash);
     }
     PubDeal t(12);
@@ -217,7 +226,7 @@ bool PlayToAHeldClaim(PubDeal& t) {
     t.table->seatIsComputer[0] = 0;
     FourSeatTableFlow& flow = t.flow;
     while (!flow.IsGameOver()) {
-        flow.BeginTrick(true);
+        flow.PutAway();
         for (int n = 0; n < 4; ++n) {
             const int seat = flow.SeatToMove();
             if (seat < 0)
@@ -236,18 +245,16 @@ bool PlayToAHeldClaim(PubDeal& t) {
             if (!played)
                 return false;
         }
-        if (!flow.IsGameOver())
-            flow.CompleteTrick();
     }
     return false;
 }
 
 } // namespace
 
-// The person's claim decides the game; the player leaves at once, before the table has shown
-// the game's end (still in play) or after it (the game over). Either way the claimed game is
-// listed once with the values of the claim, as its own end lists it, and its money moves
-// once; the game's end after the leaving books nothing more.
+// The person's claim decides the game and the flow books it with its money; the player leaves
+// at once, before the table has shown the game's end (still in play) or after it (the game
+// over). Either way the claimed game is listed once with the values of the claim, and its
+// money moves once; neither the leaving nor the game's end after it books anything more.
 TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
     int deals = 0;
     for (std::uint32_t seed = 12; seed < 200 && deals < 3; ++seed) {
@@ -258,7 +265,7 @@ TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
             PubDeal reference(seed);
             if (!PlayToAHeldClaim(reference))
                 continue;
-            reference.flow.BookDeal(0);
+            reference.flow.BookDeal();
             const GameRecord& record = *LastGameRecord(reference.table->gameListHandle);
             claimedValues.assign(record.values, record.values + 4);
             claimedMoney = reference.SeatZerosMoney();
@@ -268,17 +275,18 @@ TEST(SchafkopfDealBooking, LeavingRightAfterAClaimBooksTheClaimedGameOnce) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", left in phase "
                                             << static_cast<int>(phase));
             PubDeal t(seed);
-            ASSERT_TRUE(PlayToAHeldClaim(t));
             const std::int32_t listed = t.Listed();
             const long long cash = t.Cash();
-            gDealBookingsHeard.clear();
+            ASSERT_TRUE(PlayToAHeldClaim(t));
+            EXPECT_TRUE(t.flow.IsBooked()) << "the claim booked the game";
             const DealBooking left = t.flow.LeaveDeal(phase, 3, 0);
-            const DealBooking end = t.flow.BookDeal(0);
+            const DealBooking end = t.flow.BookDeal();
             ASSERT_EQ(t.Listed(), listed + 1) << "the claimed game is listed once";
             const GameRecord& record = *LastGameRecord(t.table->gameListHandle);
             EXPECT_EQ(std::vector<std::int32_t>(record.values, record.values + 4), claimedValues)
                 << "listed as claimed, not as given up";
-            EXPECT_EQ(left.cashChange + end.cashChange, claimedMoney);
+            EXPECT_EQ(left.cashChange + end.cashChange, 0);
+            EXPECT_EQ(t.flow.DealBooked().cashChange, claimedMoney);
             EXPECT_EQ(t.Cash(), cash + claimedMoney);
             // The money moves once (a game worth nothing to seat 0 moves none).
             EXPECT_EQ(gDealBookingsHeard.size(), claimedMoney != 0 ? 1u : 0u);

@@ -299,6 +299,7 @@ class Series : public Driver {
     void AttachFlow() {
         flow.KeepRoundsMadeBy(&MakeAskingRounds);
         flow.Attach(table.get());
+        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
     }
     SchafkopfRounds& Rounds() { return static_cast<SchafkopfRounds&>(*flow.Rounds()); }
 
@@ -347,17 +348,23 @@ class Series : public Driver {
             }
             const int seat = flow.SeatToMove();
             if (seat < 0) {
-                EndTrick();
-                if (!flow.IsGameOver())
-                    BeginTrick();
-                continue;
+                Fail("no seat to move in a trick of " + std::to_string(play.cards) + " cards");
+                return false;
             }
             if (seat != (play.leader + play.cards) % 4)
                 Fail("seat " + std::to_string(seat) + " to move out of turn");
+            // The trick's last card closes it in the flow: what it changes is seen from here.
+            play.wordBefore = Game().gameType.word;
+            play.soloBefore = SoloCountSum();
+            play.eventsBefore = flow.Events().size();
             if (!PlayCard(seat, play.leader, play.calledLed, play.tricks + 1 == play.perHand,
                           &play.ledCalled))
                 return false;
-            ++play.cards;
+            if (++play.cards == 4) {
+                EndTrick();
+                if (!flow.IsGameOver())
+                    BeginTrick();
+            }
         }
         if (!inPlay) {
             ++voidDeals;
@@ -377,6 +384,9 @@ class Series : public Driver {
         int cards = 0; // played to the current trick
         bool calledLed = false;
         bool ledCalled = false;
+        GameTypeWord wordBefore = 0; // before the current trick's last card
+        int soloBefore = 0;
+        std::size_t eventsBefore = 0;
     } play;
     bool finalSolo = false; // the deal is the required solo round at the series' end
 
@@ -404,20 +414,21 @@ class Series : public Driver {
         claimSeat = -1;
     }
 
-    // A new trick: its number, now and then the statistics probe, the places emptied.
+    // A new trick: its number, now and then the statistics probe, the last trick put away
+    // (the flow begins the new one with its first card).
     void BeginTrick() {
         SchafkopfComputerPlayer& g = Game();
         if (g.trickNumber != play.tricks + 1)
             Fail("trick number " + std::to_string(g.trickNumber));
         if (probeEvery > 0 && rng() % probeEvery == 0)
             CheckProbe();
-        flow.BeginTrick(true);
+        flow.PutAway();
         play.leader = g.leader;
         play.cards = 0;
         play.ledCalled = false;
     }
 
-    // The full trick to its winner, held against the reference.
+    // The full trick, closed to its winner by its last card, held against the reference.
     void EndTrick() {
         SchafkopfComputerPlayer& g = Game();
         if (play.cards != 4)
@@ -427,11 +438,16 @@ class Series : public Driver {
         for (int s = 0; s < 4; ++s)
             cards[s] = g.trickCards[s];
         const int expected = Ref().TrickWinner(cards, leader, (leader + 3) % 4);
-        const GameTypeWord wordBefore = g.gameType.word;
-        const int soloBefore = SoloCountSum();
-        const std::size_t eventCount = flow.Events().size();
-        flow.CompleteTrick();
-        const bool changed = flow.Events().size() > eventCount && flow.Events().back().value;
+        const GameTypeWord wordBefore = play.wordBefore;
+        const int soloBefore = play.soloBefore;
+        bool closed = false, changed = false;
+        for (std::size_t i = play.eventsBefore; i < flow.Events().size(); ++i)
+            if (flow.Events()[i].kind == FourSeatEventKind::kTrickWon) {
+                closed = true;
+                changed = flow.Events()[i].value != 0;
+            }
+        if (!closed)
+            Fail("the trick's last card did not close it");
         const int tricksPlayed = ++play.tricks;
         if (g.leader != expected)
             Fail("trick " + std::to_string(tricksPlayed) + " won by " +
@@ -728,10 +744,14 @@ class Series : public Driver {
         const int bockBefore = table->bockGamesLeft;
         const std::int32_t countBefore = head.count;
         const skref::Bill ref = skref::Settle(Finished(dealt, tricksPlayed, potBefore), Tariff());
-        if (!flow.BookGame())
+        // The flow books nothing by itself here (the series books each end where it checks
+        // it); then it books as the director's tables do.
+        flow.SetBooking(FourSeatTableFlow::Booking::kGame);
+        if (!flow.BookDeal().gameBooked)
             Fail("the game was booked before its end");
-        if (flow.BookGame())
+        if (flow.BookDeal().gameBooked)
             Fail("the game was booked twice");
+        flow.SetBooking(FourSeatTableFlow::Booking::kNothing);
         ++games;
         GameListHeader& after = *GameListHead(table->gameListHandle);
         if (after.count != countBefore + 1)

@@ -224,8 +224,9 @@ void DoppelkopfTablePane::PrepareGameOver(int flag, bool* broke) {
         DisarmAutoContinue();
     } else if (!flag && game) {
         trickWaiting = 0;
-        const std::int32_t money = ComputeGameMoney(settings ? settings->body.roomStake : 0);
-        const bool solvent = Flow().BookDeal(money).solvent;
+        // The flow booked the game its end decided; a deal ended without play is booked now.
+        Flow().BookDeal();
+        const bool solvent = Flow().DealBooked().solvent;
         *broke = gStoryMode && !solvent;
         if (!*broke)
             ArmAutoContinue();

@@ -1200,7 +1200,7 @@ void FourPlayerTablePane::RunComputerMoves() {
 }
 
 void FourPlayerTablePane::PutAwayTrick() {
-    const bool changed = commands.CompleteTrick(); // the game's type changed with the trick
+    const bool changed = commands.PutAwayTrick(); // the game's type changed with the trick
     painter.RedrawAfterTrick(changed);
 }
 

@@ -47,11 +47,8 @@ void RemoteTableLink::ApplyRemoteTrickWinner() {
     if (!IsFourSeatInPlay(table))
         return;
     table.PutAwayArrivedTrick();
-    if (table.LinkFlow().IsGameOver()) {
+    if (table.LinkFlow().IsGameOver())
         table.ShowGameOver();
-    } else {
-        table.LinkFlow().BeginTrick(true);
-    }
     RedrawTableWindows();
 }
 

@@ -82,10 +82,18 @@ void TableCommands::PutAway() {
     }
 }
 
-bool TableCommands::CompleteTrick() {
+bool TableCommands::PutAwayTrick() {
+    if (!table.CommandGame())
+        return false;
+    FourSeatTableFlow& flow = table.CommandFlow();
     bool changed = false;
-    if (table.CommandGame())
-        table.CommandFlow().CompleteTrick(&changed);
+    const auto& events = flow.Events();
+    for (auto event = events.rbegin(); event != events.rend(); ++event)
+        if (event->kind == FourSeatEventKind::kTrickWon) {
+            changed = event->value != 0;
+            break;
+        }
+    flow.PutAway();
     return changed;
 }
 

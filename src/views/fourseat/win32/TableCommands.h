@@ -71,8 +71,9 @@ class TableCommands {
 
     // A table button or menu command of the common table; others are left alone.
     void Do(int command);
-    // The complete trick goes to its winner; answers whether the game's type changed with it.
-    bool CompleteTrick();
+    // Put Away: the closed trick's places are emptied (the flow closed it with its last card);
+    // answers whether the game's type changed with that trick.
+    bool PutAwayTrick();
     // The complete trick waits for Put Away (only while the game goes on).
     void AwaitPutAway();
     // The same game again with the same cards; ask: the person confirms first.

@@ -359,9 +359,10 @@ bool SchafkopfTablePane::PreparePhase(TablePhase newPhase, int flag, bool* broke
                     DisableItem(window, kNewDealButton);
                 DisarmAutoContinue();
             } else if (game) {
-                const std::int32_t money =
-                    ComputeGameMoney(settings ? settings->body.roomStake : 0);
-                const DealBooking booked = Flow().BookDeal(money);
+                // The flow booked the game its end decided; a deal ended without play is
+                // booked now.
+                Flow().BookDeal();
+                const DealBooking booked = Flow().DealBooked();
                 *broke = gStoryMode && !booked.solvent;
                 // What the game booked, for the foyer's short text beside the room's name.
                 if (gStoryMode && settings)

@@ -567,6 +567,8 @@ TEST_F(FourTableTest, PlayedCardsPauseExceptAfterTheTricksLast) {
     EXPECT_EQ(sounds, expected);
 }
 
+// Put Away empties the trick's places for the next trick; the trick was ended by its last card,
+// so Put Away ends none.
 TEST_F(FourTableTest, PutAwayByButtonRightClickAndReturn) {
     StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
     table_->PlacePutAwayButton();
@@ -574,21 +576,23 @@ TEST_F(FourTableTest, PutAwayByButtonRightClickAndReturn) {
         table_->trickWaiting = 1;
         EnableWindow(GetDlgItem(window_, kPutAwayButton), TRUE);
     };
+    const int cleared = controller_.tricksCleared;
     waitTrick();
     table_->HandleCommand(kPutAwayButton);
-    EXPECT_EQ(controller_.tricksEnded, 1);
+    EXPECT_EQ(controller_.tricksCleared, cleared + 1);
     EXPECT_EQ(table_->trickWaiting, 0);
     EXPECT_FALSE(IsWindowEnabled(GetDlgItem(window_, kPutAwayButton)));
     waitTrick();
     table_->HandleRightClick();
-    EXPECT_EQ(controller_.tricksEnded, 2);
+    EXPECT_EQ(controller_.tricksCleared, cleared + 2);
     waitTrick();
     table_->HandleKey(13);
-    EXPECT_EQ(controller_.tricksEnded, 3);
+    EXPECT_EQ(controller_.tricksCleared, cleared + 3);
     // Only a shown, enabled button is pressed.
     table_->trickWaiting = 1;
     table_->HandleRightClick();
-    EXPECT_EQ(controller_.tricksEnded, 3);
+    EXPECT_EQ(controller_.tricksCleared, cleared + 3);
+    EXPECT_EQ(controller_.tricksEnded, 0) << "Put Away ends no trick";
     // A decided game goes to game over.
     waitTrick();
     controller_.decided = true;
@@ -649,12 +653,13 @@ TEST_F(FourTableTest, AutomaticPutAwayAfterItsDelay) {
     table_->trickWaiting = 1;
     EnableWindow(GetDlgItem(window_, kPutAwayButton), TRUE);
     table_->ArmAutoContinue();
+    const int cleared = controller_.tricksCleared;
     table_->Idle(1000, 0);
     EXPECT_EQ(table_->autoContinueStart, 1000);
     table_->Idle(1080, 0);
-    EXPECT_EQ(controller_.tricksEnded, 0) << "80 ticks are not more than 80";
+    EXPECT_EQ(controller_.tricksCleared, cleared) << "80 ticks are not more than 80";
     table_->Idle(1081, 0);
-    EXPECT_EQ(controller_.tricksEnded, 1);
+    EXPECT_EQ(controller_.tricksCleared, cleared + 1);
     EXPECT_EQ(table_->autoContinueStart, -1) << "disarmed";
     // Off: nothing happens however long the trick waits.
     gSettings->body.putAwayOn = 0;
@@ -663,7 +668,7 @@ TEST_F(FourTableTest, AutomaticPutAwayAfterItsDelay) {
     table_->ArmAutoContinue();
     table_->Idle(2000, 0);
     table_->Idle(9000, 0);
-    EXPECT_EQ(controller_.tricksEnded, 1);
+    EXPECT_EQ(controller_.tricksCleared, cleared + 1);
 }
 
 // ---- Zones ----------------------------------------------------------------------------------

@@ -109,15 +109,14 @@ TEST_F(FourSeatInputTest, AClickInTheBidBoxOverTheLastSeatsAreaIsTheBoxs) {
 TEST_F(FourSeatInputTest, ACardClickedOverTheWaitingTrickIsLedWhenThePersonTookIt) {
     const struct {
         bool personTook;
-        int tricksPutAway;
         std::vector<int> played;
-    } cases[] = {{true, 1, {2}}, {false, 0, {}}};
+    } cases[] = {{true, {2}}, {false, {}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.personTook);
         table_->played.clear();
-        controller_.tricksEnded = 0;
         StartPlay({1, 2, 3, 4, 5, 6, 7, 8});
         table_->PlacePutAwayButton();
+        controller_.tricksCleared = 0;
         controller_.leader = 1;
         const std::uint8_t full[4] = {11, 12, 13, 14};
         std::memcpy(controller_.trick, full, sizeof full);
@@ -126,7 +125,7 @@ TEST_F(FourSeatInputTest, ACardClickedOverTheWaitingTrickIsLedWhenThePersonTookI
         EnableWindow(GetDlgItem(window_, kPutAwayButton), TRUE);
         const POINT p = Centre(table_->ownVisibleRects[1]);
         table_->HandleClick(p.x, p.y, 1);
-        EXPECT_EQ(controller_.tricksEnded, c.tricksPutAway);
+        EXPECT_EQ(controller_.tricksCleared > 0, c.personTook) << "put away";
         EXPECT_EQ(table_->played, c.played);
     }
 }
