@@ -457,14 +457,17 @@ int FourSeatTableFlow::TrickWinner() const {
 }
 
 void FourSeatTableFlow::PutAway() {
-    if (!base || IsGameOver())
+    if (!base)
         return;
     // A full trick read back from before its end was ended here (a game saved while it
     // waited by a table that ended tricks at Put Away).
-    CloseTrickIfFull();
+    if (!IsGameOver())
+        CloseTrickIfFull();
     if (!IsTrickClosed())
         return;
-    base->ClearTrick();
+    // The trick that decided the game waits no more, but its cards stay to be read.
+    if (!IsGameOver())
+        base->ClearTrick();
     trickClosed = false;
 }
 

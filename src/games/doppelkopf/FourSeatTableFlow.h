@@ -115,10 +115,11 @@ class FourSeatTableFlow {
     // the winner and whether the trick changed the game's type (a marriage decided, a lone
     // Call Game turned solo). The closed trick lies on the table, its cards readable, until it
     // is put away; no seat is to move meanwhile. The trick that decides the game books it.
-    // The winner of the closed trick that lies on the table; -1 when none lies.
+    // The winner of the closed trick that waits on the table to be put away; -1 when none waits.
     int TrickWinner() const;
     // Put Away: the closed trick's places are emptied, so that the next trick can be led; the
-    // trick that decided the game stays readable with the decided game. No rule is asked.
+    // trick that decided the game waits no more but stays readable with the decided game. No
+    // rule is asked.
     void PutAway();
     // Whether the seat's card is the last of the current trick (the seat before its leader).
     bool ClosesTrick(int seat) const;

@@ -216,6 +216,7 @@ TEST(FourSeatTableFlowEnd, TheFillingCardClosesTheTrickAndTheLastTrickBooksWithT
         // Put Away leaves the deciding trick to read; a booking after it books nothing.
         flow.PutAway();
         EXPECT_EQ(flow.TrickCards().size(), 4u);
+        EXPECT_EQ(flow.TrickWinner(), -1) << "put away, it waits no more";
         const DealBooking again = flow.BookDeal();
         EXPECT_FALSE(again.gameBooked);
         EXPECT_FALSE(again.moneyBooked);
