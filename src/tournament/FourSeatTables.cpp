@@ -342,9 +342,9 @@ bool FourPlayerDirector::StepPaneTable(TableRow& row) {
     const auto* table = static_cast<const FourSeatController*>(row.controller);
     if (!IsGameListSound(table->gameListHandle) || GoesOn(row))
         return false;
-    // The last game is booked with its last trick: the player hears of the pairing's end once
-    // that trick is put away.
-    if (row.flow && row.flow->TrickWinner() >= 0)
+    // The pane's flow booked the last game with its last trick: the player hears of the
+    // pairing's end once that trick is put away.
+    if (row.flow && row.flow->IsBooked() && row.flow->TrickWinner() >= 0)
         return false;
     row.state = kTablePairingDone;
     StoreTableResult(row);
