@@ -56,9 +56,7 @@ void FourSeatTableFlow::MakeKeptRounds() {
 }
 
 void FourSeatTableFlow::BeginDeal() {
-    booked = false;
     ended = false;
-    moneyBooked = false;
     dealBooked = {};
     trickBegun = false;
     // A game read back while its closed trick waited to be put away: the controller ended
@@ -66,6 +64,9 @@ void FourSeatTableFlow::BeginDeal() {
     trickClosed = base && base->trickComplete != 0 && IsTrickFull();
     closedLeader = trickClosed ? base->lastLeader : -1;
     closedWinner = trickClosed ? base->GetTrickLeader() : -1;
+    // The trick that decided such a game booked it, with its money, as it closed (a trick of
+    // the deal before, left in the places of a new deal, decides nothing: the hands are full).
+    booked = moneyBooked = trickClosed && base->IsGameDecided() && NoCardInHand();
     lastCardAnswer = 0;
     claimingSeat = -1;
     text[0] = secondText[0] = '\0';
@@ -415,6 +416,11 @@ bool FourSeatTableFlow::IsTrickFull() const {
         if (base->GetTrickCard(seat) == 0)
             return false;
     return true;
+}
+
+bool FourSeatTableFlow::NoCardInHand() const {
+    return base && std::all_of(base->hands, std::end(base->hands),
+                               [](std::uint8_t card) { return card == 0; });
 }
 
 void FourSeatTableFlow::BeginTrickIfDue() {

@@ -167,6 +167,8 @@ class FourSeatTableFlow {
     bool InTrickPlay() const;
     // Every place of the current trick holds a card (its leader a seat).
     bool IsTrickFull() const;
+    // Every card of the deal is played.
+    bool NoCardInHand() const;
     // A closed trick lies on the table.
     bool IsTrickClosed() const { return trickClosed && IsTrickFull(); }
     // Before a card: a trick not yet begun is begun (its checks; a closed trick's places

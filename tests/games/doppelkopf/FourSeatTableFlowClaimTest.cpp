@@ -283,6 +283,78 @@ TEST(FourSeatTableFlowClaim, AComputerSeatsClaimIsTakenAsMadeWhereAPersonsIsRefu
     EXPECT_GE(taken, 5);
 }
 
+// A card's points by the published count: Ace 11, Ten 10, King 4, Queen 3, Jack 2, Nine none.
+int CardPoints(int card) {
+    switch (reference::RankOf(card)) {
+    case reference::Rank::Ace:
+        return 11;
+    case reference::Rank::Ten:
+        return 10;
+    case reference::Rank::King:
+        return 4;
+    case reference::Rank::Ober:
+        return 3;
+    case reference::Rank::Unter:
+        return 2;
+    default:
+        return 0;
+    }
+}
+
+// The last card of a trick decides it: a claim made while that trick still lies on the table
+// (before Put Away) by a seat of the other party gives the claimer's party the rest, but not
+// that trick, which its winner took.
+TEST(FourSeatTableFlowClaim, AClaimWhileATrickWaitsLeavesThatTrickWithItsWinner) {
+    duplicate::DoppelkopfTable t;
+    ASSERT_TRUE(t.Init());
+    const std::uint8_t computers[4] = {1, 1, 1, 1};
+    t.table.SetSeatKinds(computers);
+    FourSeatTableFlow flow(&t.table);
+    int claims = 0;
+    for (long d = 0; d < 100 && claims < 8; ++d) {
+        SeedRandom(duplicate::DealSeed(106u, d));
+        t.table.NewDeal(false);
+        flow.BeginDeal();
+        if (!t.Reserve())
+            continue;
+        ComputerPlayer& g = *t.table.player;
+        const auto partyPoints = [&](int seat) {
+            int points = 0;
+            for (int s = 0; s < 4; ++s)
+                if (g.seats[s].inDeclarerParty == g.seats[seat].inDeclarerParty)
+                    points += g.cardPoints[s];
+            return points;
+        };
+        for (int trick = 0; trick < 2; ++trick) {
+            flow.PutAway();
+            ASSERT_EQ(flow.PlayComputerCards(), 4);
+        }
+        flow.PutAway();
+        int pointsBefore[4];
+        for (int s = 0; s < 4; ++s)
+            pointsBefore[s] = partyPoints(s);
+        ASSERT_EQ(flow.PlayComputerCards(), 4);
+        const int winner = flow.TrickWinner();
+        ASSERT_GE(winner, 0) << "the third trick waits for Put Away";
+        int claimer = -1;
+        for (int s = 0; s < 4 && claimer < 0; ++s)
+            if (g.seats[s].inDeclarerParty != g.seats[winner].inDeclarerParty)
+                claimer = s;
+        if (claimer < 0)
+            continue; // no party known apart from the winner's
+        int trickPoints = 0;
+        for (const FourSeatMove& card : flow.TrickCards())
+            trickPoints += CardPoints(card.value);
+        ASSERT_TRUE(flow.Apply(FourSeatMove::Claim(claimer, 0))) << "deal " << d;
+        ++claims;
+        EXPECT_TRUE(flow.IsGameOver());
+        EXPECT_EQ(partyPoints(winner), pointsBefore[winner] + trickPoints)
+            << "deal " << d << ": the waiting trick stays with its winner";
+        EXPECT_EQ(partyPoints(claimer) + partyPoints(winner), 240);
+    }
+    EXPECT_GE(claims, 8);
+}
+
 // A Doppelkopf table whose computer seat plays no card when it is asked (its player fails); it
 // counts the checks at the start of each trick.
 class SilentSeatTable : public DoppelkopfController {
@@ -370,12 +442,14 @@ TEST(FourSeatTableFlowClaim, AComputerSeatThatPlaysNoCardLeavesTheTrickUnfinishe
         ComputerPlayer& g = *table.player;
         FourSeatTableFlow flow(&table);
         const int leader = g.leader;
+        if (leader == 0)
+            continue; // the person leads: no computer seat plays before it
         table.tricksBegun = 0;
         flow.PlayComputerTricks();
         EXPECT_EQ(table.tricksBegun, 1) << "the first trick is begun";
         EXPECT_EQ(flow.SeatToMove(), 0);
         EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kTrickWon), 0);
-        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kCardPlayed), (4 - leader) % 4);
+        EXPECT_EQ(CountEvents(flow, FourSeatEventKind::kCardPlayed), 4 - leader);
         EXPECT_EQ(HandOf(g, 0).size(), static_cast<std::size_t>(g.GetCardsPerHand()));
         return;
     }

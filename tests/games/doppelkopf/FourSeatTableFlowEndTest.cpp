@@ -213,6 +213,18 @@ TEST(FourSeatTableFlowEnd, TheFillingCardClosesTheTrickAndTheLastTrickBooksWithT
         EXPECT_TRUE(flow.DealBooked().moneyBooked);
         EXPECT_EQ(flow.DealBooked().cashChange, 210 * kStakeCents);
         EXPECT_EQ(cash(), cashBefore + 210 * kStakeCents);
+        {
+            // The game saved while its deciding trick waits, and read back: the table's new
+            // flow finds the trick closed and the game booked, and books nothing again.
+            FourSeatTableFlow readBack(t.table.get());
+            readBack.SetBooking(FourSeatTableFlow::Booking::kGameAndMoney);
+            EXPECT_EQ(readBack.TrickWinner(), leader);
+            EXPECT_EQ(readBack.Stage(), FourSeatStage::kGameEnd);
+            readBack.PutAway();
+            EXPECT_FALSE(readBack.BookDeal().gameBooked);
+            EXPECT_EQ(GameListHead(t.table->gameListHandle)->count, listed + 1);
+            EXPECT_EQ(cash(), cashBefore + 210 * kStakeCents);
+        }
         // Put Away leaves the deciding trick to read; a booking after it books nothing.
         flow.PutAway();
         EXPECT_EQ(flow.TrickCards().size(), 4u);
