@@ -510,18 +510,65 @@ bool FourSeatTableFlow::IsTrickUnderWay() const {
     return false;
 }
 
-void FourSeatTableFlow::PlayComputerTricks() {
+// ---- the deal played on by itself ------------------------------------------------------------
+
+FourSeatChoice FourSeatComputerChooser::Choose(FourSeatTableFlow& flow, int seat) {
+    return flow.Stage() == FourSeatStage::kBidding || flow.IsComputerSeat(seat)
+               ? FourSeatChoice::Computer()
+               : FourSeatChoice::Stop();
+}
+
+FourSeatPlayEnd FourSeatTableFlow::PlayUntil(FourSeatChooser& chooser, int mostMoves) {
+    // A controller of neither line (a table's stand-in) takes no move through the flow.
     if (!table || !table->player)
-        return;
-    const int tricks = table->player->GetCardsPerHand();
-    for (int trick = 1; trick <= tricks && !IsGameOver(); ++trick) {
-        PutAway();
-        for (int n = 0; n < 4 && IsComputerSeat(SeatToMove()); ++n)
-            if (!PlayComputerMove())
-                return;
-        // A person's card is due: the trick waits for it.
-        if (SeatToMove() >= 0)
-            return;
+        return Stage() == FourSeatStage::kGameEnd ? FourSeatPlayEnd::kGameEnd
+                                                  : FourSeatPlayEnd::kNoMove;
+    for (int moves = 0;;) {
+        const FourSeatStage stage = Stage();
+        const int seat = SeatToMove();
+        if (stage != FourSeatStage::kBidding && seat < 0) {
+            // No seat to move: a closed trick waits (a full trick read back before its end is
+            // closed now), or the game is decided.
+            if (stage == FourSeatStage::kTrickPlay)
+                CloseTrickIfFull();
+            const int winner = TrickWinner();
+            if (winner >= 0)
+                chooser.TrickClosed(*this, winner);
+            if (Stage() == FourSeatStage::kGameEnd)
+                return FourSeatPlayEnd::kGameEnd;
+            if (winner < 0)
+                return FourSeatPlayEnd::kStalled;
+            PutAway();
+            if (IsTrickClosed())
+                return FourSeatPlayEnd::kStalled;
+            continue;
+        }
+        const FourSeatChoice choice = chooser.Choose(*this, seat);
+        if (choice.kind == FourSeatChoice::Kind::kStop)
+            return FourSeatPlayEnd::kStopped;
+        if (moves++ >= mostMoves)
+            return FourSeatPlayEnd::kStalled;
+        bool card = false;
+        switch (choice.kind) {
+        case FourSeatChoice::Kind::kStop:
+            break;
+        case FourSeatChoice::Kind::kComputer:
+            while (!PlayComputerMove())
+                if (!chooser.AskAgain(*this, seat))
+                    return FourSeatPlayEnd::kNoMove;
+            card = stage == FourSeatStage::kTrickPlay;
+            break;
+        case FourSeatChoice::Kind::kMove:
+            if (!Apply(choice.move))
+                return FourSeatPlayEnd::kRefused;
+            card =
+                stage == FourSeatStage::kTrickPlay && choice.move.kind == FourSeatMoveKind::kCard;
+            break;
+        }
+        const FourSeatPlayed played{stage, seat,
+                                    card && IsSeat(seat) ? base->GetTrickCard(seat) : 0};
+        if (!chooser.Moved(*this, played))
+            return FourSeatPlayEnd::kStopped;
     }
 }
 

@@ -17,6 +17,7 @@
 #include "games/common/GameController.h"
 #include "games/common/PubMoney.h"
 #include "games/common/TablePhase.h"
+#include "games/doppelkopf/FourSeatChooser.h"
 #include "games/fourseat/FourSeatFlowTypes.h"
 
 class DoppelkopfController;
@@ -133,7 +134,22 @@ class FourSeatTableFlow {
     // Every trick of the started game with every seat the computer's, up to the decided game;
     // a trick under way is played on. Stops, leaving the trick as it stands, at a seat that is
     // no computer's or a computer seat that plays no card.
-    void PlayComputerTricks();
+    void PlayComputerTricks() {
+        FourSeatComputerChooser computer;
+        PlayUntil(computer);
+    }
+
+    // --- the deal played on by itself ---
+    // The one loop of a table whose moves come without a screen (the director's tables, the
+    // computer-only games, the benchmarks and matches): while the game is not decided, the
+    // chooser answers for the seat due (the bidding's, then the cards'); a closed trick is told
+    // to it and put away, the trick that decides the game left lying. Stops when the chooser
+    // stops, when a seat gives no move or the door refuses one (nothing changed then), or after
+    // mostMoves moves (answers and cards; a deal that goes on longer has stalled). A closed
+    // trick waiting when it is called is told first.
+    FourSeatPlayEnd PlayUntil(FourSeatChooser& chooser, int mostMoves = kMostDealMoves);
+    // More moves than a deal at a table of four takes: the bidding's and every card.
+    static constexpr int kMostDealMoves = 32 + 4 * 12;
 
     // --- the end of the game: booked once a deal ---
     // How the flow books the game that its end decides (its last trick, a claim, a give-up or
