@@ -1,7 +1,7 @@
-// One seeded deal of the four-seat benchmarks through the table's flow, as at a table of four
-// computer seats: while a move is due, that seat's (the bidding rounds, then the cards); a full
-// trick to its winner. Random-legal seats draw their cards; the computer seats' card times and
-// every card played are noted.
+// One seeded deal of the four-seat benchmarks played on by the table's flow, as at a table of
+// four computer seats: while a move is due, that seat's (the bidding rounds, then the cards); a
+// full trick to its winner. Random-legal seats draw their cards; the computer seats' card times
+// and every card played are noted.
 #pragma once
 
 #include <cstdint>
@@ -18,38 +18,53 @@ struct FourSeatDealPlayed {
     bool complete = false; // false when a seat had no answer or no card
 };
 
+// The seats of the benchmark's table: the computer's, each card timed, or random-legal ones
+// after the computer seats' announcements; every card played is noted.
+class FourSeatBenchSeats : public FourSeatChooser {
+  public:
+    FourSeatBenchSeats(bool randomSeats, std::mt19937& draws, std::vector<double>& cardTimes,
+                       std::vector<std::uint8_t>& played)
+        : randomSeats(randomSeats), draws(draws), cardTimes(cardTimes), played(played) {}
+
+    bool begun = false;
+
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override {
+        if (flow.Stage() == FourSeatStage::kBidding)
+            return FourSeatChoice::Computer();
+        begun = true;
+        if (randomSeats) {
+            flow.AskComputerAnnouncements();
+            const int card = RandomLegalCard(flow, seat, draws);
+            return card > 0 ? FourSeatChoice::Move(FourSeatMove::Card(seat, card))
+                            : FourSeatChoice::Stop();
+        }
+        cardStart = Clock::now();
+        return FourSeatChoice::Computer();
+    }
+    bool Moved(FourSeatTableFlow&, const FourSeatPlayed& move) override {
+        if (move.stage != FourSeatStage::kTrickPlay)
+            return true;
+        if (!randomSeats)
+            cardTimes.push_back(Microseconds(Clock::now() - cardStart));
+        played.push_back(static_cast<std::uint8_t>(move.card));
+        return true;
+    }
+
+  private:
+    bool randomSeats;
+    std::mt19937& draws;
+    std::vector<double>& cardTimes;
+    std::vector<std::uint8_t>& played;
+    Clock::time_point cardStart;
+};
+
 inline FourSeatDealPlayed PlayFourSeatDeal(FourSeatTableFlow& flow, bool randomSeats,
                                            std::mt19937& draws, std::vector<double>& cardTimes,
                                            std::vector<std::uint8_t>& played) {
-    const ComputerPlayer& game = *flow.Controller()->player;
+    FourSeatBenchSeats seats(randomSeats, draws, cardTimes, played);
     FourSeatDealPlayed deal;
-    for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
-        if (stage == FourSeatStage::kBidding) {
-            if (!flow.PlayComputerMove())
-                return deal;
-            continue;
-        }
-        deal.begun = true;
-        const int seat = flow.SeatToMove();
-        if (seat < 0) {
-            // The trick its last card closed is put away.
-            flow.PutAway();
-            continue;
-        }
-        if (randomSeats) {
-            flow.AskComputerAnnouncements();
-            if (!PlayRandomLegalCard(flow, seat, draws))
-                return deal;
-        } else {
-            const Clock::time_point cardStart = Clock::now();
-            const bool moved = flow.PlayComputerMove();
-            cardTimes.push_back(Microseconds(Clock::now() - cardStart));
-            if (!moved)
-                return deal;
-        }
-        played.push_back(static_cast<std::uint8_t>(game.trickCards[seat]));
-    }
-    deal.complete = true;
+    deal.complete = flow.PlayUntil(seats) == FourSeatPlayEnd::kGameEnd;
+    deal.begun = seats.begun;
     return deal;
 }
 

@@ -281,75 +281,79 @@ class BasicMatch {
                     hands[seat].push_back(card);
         flow.BeginDeal();
         t.OpenBidding();
-        // The deal moves through the flow as at a table of four computer seats: while a move
+        // The deal is played on by the flow as at a table of four computer seats: while a move
         // is due, that seat's; a full trick goes to its winner.
-        int tricks = 0;
-        GroupFigures* figures = nullptr;
-        for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
-            if (stage == FourSeatStage::kBidding) {
-                if (!flow.PlayComputerMove())
-                    return false;
-                continue;
-            }
-            if (!figures) {
-                // The dispatcher's game groups as play starts (an open marriage is its own
-                // group).
-                firstLeader = g.leader;
-                figures = &result.groups[g.fallbackCounts.GroupName(
-                    static_cast<int>(g.GetPlayGroup()))];
-            }
-            const int seat = flow.SeatToMove();
-            if (seat < 0) {
-                // The trick its last card closed is put away.
-                if (++tricks > g.GetCardsPerHand())
-                    return false;
-                flow.PutAway();
-            } else if (!PlayCard(seat, tested, opponent.random, cardDraws, result, *figures)) {
-                return false;
-            }
-        }
-        if (!figures)
+        ReplaySeats seats{*this, tested, opponent.random, cardDraws, result};
+        if (flow.PlayUntil(seats) != FourSeatPlayEnd::kGameEnd || !seats.figures)
             return false; // no game was played (a throw-in or an exchange: not in these rules)
         // The trick that decided the game booked it.
         *won = t.table.ScoredRecord()->values[tested];
-        figures->money.Add(*won);
+        seats.figures->money.Add(*won);
         return true;
     }
 
-    // The card of the seat due: a random seat's drawn as a person's card, after the computer
-    // seats' announcements; a computer seat's by its own judgement, counted for the tested one.
-    bool PlayCard(int seat, int tested, bool randomOpponents, std::mt19937& cardDraws,
-                  Result& result, GroupFigures& figures) {
-        if (randomOpponents && seat != tested) {
-            flow.AskComputerAnnouncements();
-            return PlayRandomCard(seat, cardDraws);
+    // The seats of a replay: the bidding the computer's; the cards as PlayCard plays them.
+    struct ReplaySeats : FourSeatChooser {
+        BasicMatch& match;
+        int tested;
+        bool randomOpponents;
+        std::mt19937& cardDraws;
+        Result& result;
+        GroupFigures* figures = nullptr;
+
+        ReplaySeats(BasicMatch& match, int tested, bool randomOpponents, std::mt19937& cardDraws,
+                    Result& result)
+            : match(match), tested(tested), randomOpponents(randomOpponents), cardDraws(cardDraws),
+              result(result) {}
+
+        FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override {
+            if (flow.Stage() == FourSeatStage::kBidding)
+                return FourSeatChoice::Computer();
+            auto& g = match.Game();
+            if (!figures) {
+                // The dispatcher's game groups as play starts (an open marriage is its own
+                // group).
+                match.firstLeader = g.leader;
+                figures =
+                    &result.groups[g.fallbackCounts.GroupName(static_cast<int>(g.GetPlayGroup()))];
+            }
+            // A random seat's card is drawn as a person's card, after the computer seats'
+            // announcements; a computer seat plays by its own judgement, counted for the tested
+            // one.
+            if (randomOpponents && seat != tested) {
+                flow.AskComputerAnnouncements();
+                const int card = match.RandomCard(seat, cardDraws);
+                return card > 0 ? FourSeatChoice::Move(FourSeatMove::Card(seat, card))
+                                : FourSeatChoice::Stop();
+            }
+            logCount = match.LogCount(seat);
+            fallbacksBefore = g.fallbackCounts.TotalFallbacks();
+            return FourSeatChoice::Computer();
         }
-        auto& g = Game();
-        const int logCount = LogCount(seat);
-        const long fallbacksBefore = g.fallbackCounts.TotalFallbacks();
-        if (!flow.PlayComputerMove())
-            return false;
-        if (seat == tested) {
+
+        bool Moved(FourSeatTableFlow&, const FourSeatPlayed& move) override {
+            if (move.stage != FourSeatStage::kTrickPlay || move.seat != tested)
+                return true;
             ++result.testedCards;
-            result.fallbacks += g.fallbackCounts.TotalFallbacks() - fallbacksBefore;
-            if (LogCount(seat) > logCount)
-                ++figures.reasons[LastReason(seat)];
+            result.fallbacks += match.Game().fallbackCounts.TotalFallbacks() - fallbacksBefore;
+            if (match.LogCount(move.seat) > logCount)
+                ++figures->reasons[match.LastReason(move.seat)];
+            return true;
         }
-        return true;
-    }
 
-    // A card drawn uniformly from the seat's legal cards (a double card twice), entered as a
-    // person's card at the table's flow.
-    bool PlayRandomCard(int seat, std::mt19937& draws) {
+      private:
+        int logCount = 0;
+        long fallbacksBefore = 0;
+    };
+
+    // A card drawn uniformly from the seat's legal cards (a double card twice); 0 for none.
+    int RandomCard(int seat, std::mt19937& draws) {
         auto& g = Game();
         std::vector<int> legal;
         for (std::uint8_t card : g.seats[seat].hand)
             if (card != 0 && flow.IsLegal(FourSeatMove::Card(seat, card)))
                 legal.push_back(card);
-        if (legal.empty())
-            return false;
-        const int card = legal[draws() % legal.size()];
-        return flow.Apply(FourSeatMove::Card(seat, card));
+        return legal.empty() ? 0 : legal[draws() % legal.size()];
     }
 };
 
