@@ -412,23 +412,19 @@ class Series : public series::Driver {
     bool ReserveThroughFlow() {
         Rounds().Restart();
         const std::size_t eventsBefore = flow.Events().size();
-        bool exchange = false;
-        for (int moves = 0; flow.Stage() == FourSeatStage::kBidding; ++moves) {
-            if (moves > kMaxBiddingMoves) {
-                Fail("the reservations did not settle");
-                return false;
-            }
-            if (!exchange && table->biddingPhase == kDkPhaseExchange) {
-                exchange = true;
-                CheckExchangeCount();
-            }
-            if (!flow.PlayComputerMove()) {
-                Fail("seat " + std::to_string(flow.SeatToMove()) + " gave no answer in phase " +
-                     std::to_string(table->biddingPhase));
-                return false;
-            }
-            CheckStep();
+        BiddingSeats seats{*this};
+        switch (flow.PlayUntil(seats, kMaxBiddingMoves + 1)) {
+        case FourSeatPlayEnd::kStalled:
+            Fail("the reservations did not settle");
+            return false;
+        case FourSeatPlayEnd::kNoMove:
+            Fail("seat " + std::to_string(flow.SeatToMove()) + " gave no answer in phase " +
+                 std::to_string(table->biddingPhase));
+            return false;
+        default:
+            break;
         }
+        const bool exchange = seats.exchange;
         if (table->biddingPhase == kDkPhaseThrowIn) {
             ++paths["throw-in"];
             if (G().trickNumber != 0 || G().gameType.word != kModThrowIn)
@@ -452,6 +448,28 @@ class Series : public series::Driver {
         return table->playStarted != 0;
     }
     static constexpr int kMaxBiddingMoves = 24;
+
+    // The computer seats answer while the bidding lasts, each step checked; the card exchange's
+    // count is checked as its round begins.
+    struct BiddingSeats : FourSeatChooser {
+        explicit BiddingSeats(Series& series) : s(series) {}
+        Series& s;
+        bool exchange = false;
+
+        FourSeatChoice Choose(FourSeatTableFlow& flow, int) override {
+            if (flow.Stage() != FourSeatStage::kBidding)
+                return FourSeatChoice::Stop();
+            if (!exchange && s.table->biddingPhase == kDkPhaseExchange) {
+                exchange = true;
+                s.CheckExchangeCount();
+            }
+            return FourSeatChoice::Computer();
+        }
+        bool Moved(FourSeatTableFlow&, const FourSeatPlayed&) override {
+            s.CheckStep();
+            return true;
+        }
+    };
 
     void CheckExchangeCount() {
         // A seat without trumps may ask too: then no card moves.
@@ -614,66 +632,130 @@ class Series : public series::Driver {
         return bytes;
     }
 
+    // Now and then, before a trick: the statistics probe changes nothing.
+    void ProbeNowAndThen() {
+        if (Coin(5)) {
+            const auto print = Fingerprint();
+            table->RunStatisticsProbe();
+            if (Fingerprint() != print)
+                Fail("the statistics probe changed the table");
+        }
+    }
+
+    // The cards played on by the flow: each seat's card as PlayCard chooses it, each trick
+    // held against the reference as it closes.
     void PlayOut() {
+        // The trick before is put away; the flow begins this one with its first card.
+        if (!flow.IsGameOver()) {
+            ProbeNowAndThen();
+            flow.PutAway();
+        }
+        PlaySeats seats{*this};
+        switch (flow.PlayUntil(seats)) {
+        case FourSeatPlayEnd::kGameEnd:
+            break;
+        case FourSeatPlayEnd::kNoMove:
+            AfterAnnouncing();
+            Fail("seat " + std::to_string(flow.SeatToMove()) + " played no card");
+            return;
+        case FourSeatPlayEnd::kRefused:
+            Fail("a legal card was refused");
+            Fail("seat " + std::to_string(flow.SeatToMove()) + " played no card");
+            return;
+        case FourSeatPlayEnd::kStalled:
+            Fail("no seat to move after " + std::to_string(seats.tricks) + " tricks");
+            return;
+        case FourSeatPlayEnd::kStopped:
+            return; // a seat out of turn, or the person's misplay ended the game
+        }
+        if (!table->restClaimed && seats.tricks != (rules.withoutNines ? 10 : 12))
+            Fail(std::to_string(seats.tricks) + " tricks");
+    }
+
+    // The seats of the series' table as the flow asks them: the order of play, the card each
+    // one plays, the trick each card closes.
+    struct PlaySeats : FourSeatChooser {
+        explicit PlaySeats(Series& series) : s(series) {}
+        Series& s;
         int tricks = 0;
         int claimer = -1;
-        while (!flow.IsGameOver()) {
-            if (Coin(5)) {
-                const auto print = Fingerprint();
-                table->RunStatisticsProbe();
-                if (Fingerprint() != print)
-                    Fail("the statistics probe changed the table");
+        int leader = 0;
+        int cardsDown = 0; // in the current trick
+        std::size_t eventCount = 0;
+        std::vector<int> before; // the hand of the seat to play
+        int calls = 0;
+
+        FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override {
+            if (cardsDown == 0) {
+                leader = s.G().leader;
+                eventCount = flow.Events().size();
             }
-            // The trick before is put away; the flow begins this one with its first card.
-            flow.PutAway();
-            const int leader = G().leader;
-            const std::size_t eventCount = flow.Events().size();
             // While the flow has a seat to move, that seat's card: in the order of play.
-            for (int n = 0; flow.SeatToMove() >= 0; ++n) {
-                const int seat = flow.SeatToMove();
-                if (seat != (leader + n) % 4) {
-                    Fail("seat " + std::to_string(seat) + " to move as card " +
-                         std::to_string(n + 1) + " of a trick led by " + std::to_string(leader));
-                    return;
-                }
-                EagerAnnouncement();
-                if (!PlayCard(seat, leader, &claimer))
-                    return;
-                if (table->restClaimed)
-                    return;
+            if (seat != (leader + cardsDown) % 4) {
+                s.Fail("seat " + std::to_string(seat) + " to move as card " +
+                       std::to_string(cardsDown + 1) + " of a trick led by " +
+                       std::to_string(leader));
+                return FourSeatChoice::Stop();
             }
+            s.EagerAnnouncement();
+            before = s.Hand(seat);
+            if (!s.table->seatIsComputer[seat])
+                return s.ChoosePersonsCard(seat, leader, before);
+            calls = 0;
+            s.BeforeAnnouncing();
+            return FourSeatChoice::Computer();
+        }
+        bool AskAgain(FourSeatTableFlow&, int) override {
+            if (++calls >= 3)
+                return false;
+            ++s.paths["wait for the human"];
+            return true;
+        }
+        bool Moved(FourSeatTableFlow& flow, const FourSeatPlayed& move) override {
+            if (s.table->seatIsComputer[move.seat]) {
+                s.AfterAnnouncing();
+                if (flow.LastClaimingSeat() == move.seat && claimer < 0)
+                    claimer = move.seat;
+            }
+            s.CheckCard(move.seat, move.card, leader, before);
+            ++cardsDown;
+            return !s.table->restClaimed;
+        }
+        void TrickClosed(FourSeatTableFlow& flow, int) override {
+            cardsDown = 0;
             int cards[4];
-            for (int s = 0; s < 4; ++s)
-                cards[s] = G().trickCards[s];
-            const int winner = Order().Winner(cards, leader);
+            for (int seat = 0; seat < 4; ++seat)
+                cards[seat] = s.G().trickCards[seat];
+            const int winner = s.Order().Winner(cards, leader);
             // The trick's last card closed it: the flow told the winner and the change.
             bool closed = false, changed = false;
             for (std::size_t i = eventCount; i < flow.Events().size(); ++i)
                 if (flow.Events()[i].kind == FourSeatEventKind::kTrickWon) {
-                    closed = flow.Events()[i].seat == G().leader;
+                    closed = flow.Events()[i].seat == s.G().leader;
                     changed = flow.Events()[i].value != 0;
                 }
             if (!closed)
-                Fail("the trick's last card did not close it to its winner");
-            notesAfterTrick_.push_back(Bonuses());
+                s.Fail("the trick's last card did not close it to its winner");
+            s.notesAfterTrick_.push_back(s.Bonuses());
             ++tricks;
-            if (G().leader != winner)
-                Fail("trick " + std::to_string(tricks) + " taken by " + std::to_string(G().leader) +
-                     ", not " + std::to_string(winner) + " in " + GameText());
-            if (changed && G().marriageTrick > 0)
-                ++paths["marriage decided in trick " + std::to_string(G().marriageTrick)];
-            else if (changed && (G().gameType.word & kGameBitsMask) == kWordSuitSolo)
-                ++paths["marriage turned solo"];
+            if (s.G().leader != winner)
+                s.Fail("trick " + std::to_string(tricks) + " taken by " +
+                       std::to_string(s.G().leader) + ", not " + std::to_string(winner) + " in " +
+                       s.GameText());
+            if (changed && s.G().marriageTrick > 0)
+                ++s.paths["marriage decided in trick " + std::to_string(s.G().marriageTrick)];
+            else if (changed && (s.G().gameType.word & kGameBitsMask) == kWordSuitSolo)
+                ++s.paths["marriage turned solo"];
             if (claimer >= 0 && !flow.IsGameOver()) {
-                ++paths["claim"];
+                ++s.paths["claim"];
                 // The computer seat's claim goes through the table's door, as a table takes it.
-                if (!flow.Apply(FourSeatMove::Claim(claimer, 0)) || !table->restClaimed)
-                    Fail("the claim of seat " + std::to_string(claimer) + " was not taken");
+                if (!flow.Apply(FourSeatMove::Claim(claimer, 0)) || !s.table->restClaimed)
+                    s.Fail("the claim of seat " + std::to_string(claimer) + " was not taken");
             }
+            if (!flow.IsGameOver())
+                s.ProbeNowAndThen();
         }
-        if (!table->restClaimed && tricks != (rules.withoutNines ? 10 : 12))
-            Fail(std::to_string(tricks) + " tricks");
-    }
+    };
 
     // The table's list of extra points as it stands.
     std::vector<ref::ExtraPoint> Bonuses() {
@@ -721,81 +803,75 @@ class Series : public series::Driver {
         AfterAnnouncing();
     }
 
-    bool PlayCard(int seat, int leader, int* claimer) {
-        const auto before = Hand(seat);
+    // The person's card, with what the person does before it: the table's check of its turn,
+    // now and then an announcement through the door, a suggestion, a misplay (the rest claimed
+    // against it: the game ends), a card the rules refuse; then a legal card.
+    FourSeatChoice ChoosePersonsCard(int seat, int leader, const std::vector<int>& before) {
         char text[kNameTextSize];
         char second[kNameTextSize];
-        if (!table->seatIsComputer[seat]) {
-            bool added = false;
+        bool added = false;
+        BeforeAnnouncing();
+        table->CheckHumanTurn(&added);
+        AfterAnnouncing();
+        if (Coin(10)) {
+            const int kind = static_cast<int>(Rng() % 8);
+            const int count = G().announcementCount;
             BeforeAnnouncing();
-            table->CheckHumanTurn(&added);
+            const bool made = flow.Apply(FourSeatMove::Announcement(0, kind));
             AfterAnnouncing();
-            if (Coin(10)) {
-                const int kind = static_cast<int>(Rng() % 8);
-                const int count = G().announcementCount;
-                BeforeAnnouncing();
-                const bool made = flow.Apply(FourSeatMove::Announcement(0, kind));
-                AfterAnnouncing();
-                if (made && kind <= 5) {
-                    if (G().announcementCount != count + 1)
-                        Fail("an announcement taken but not listed");
-                    ++paths["human announcement " + std::to_string(kind)];
-                }
+            if (made && kind <= 5) {
+                if (G().announcementCount != count + 1)
+                    Fail("an announcement taken but not listed");
+                ++paths["human announcement " + std::to_string(kind)];
             }
-            if (Coin(3)) {
-                const auto print = Fingerprint();
-                int kind = 0, advice = 0;
-                bool claim = false;
-                const int card = table->ProposeHumanCard(&kind, text, second, &advice, &claim);
-                if (Fingerprint() != print)
-                    Fail("the suggestion changed the table");
-                if (card != 0 && !Legal(before, seat, leader, card))
-                    Fail("the suggestion is no legal card");
-                // Timing advice comes only with Contra, Re or no 90, for a profile above 9,
-                // as one of the style codes.
-                const bool advised = kind >= 0 && kind <= 2 && G().seats[0].profile > 9;
-                if (advice < 0 || advice > 12 || (advice != 0 && !advised))
-                    Fail("advice " + std::to_string(advice) + " with kind " + std::to_string(kind) +
-                         ", profile " + std::to_string(G().seats[0].profile));
-                if (advice != 0)
-                    ++paths["suggestion with advice"];
-                if (kind >= 0)
-                    ++paths["suggestion with announcement"];
-            }
-            if (Coin(2) && G().trickNumber > 1) {
-                ++paths["misplay"];
-                table->ClaimRest(0);
-                return true;
-            }
-            std::vector<int> legal, illegal;
-            for (int c : before)
-                (Legal(before, seat, leader, c) ? legal : illegal).push_back(c);
-            if (!illegal.empty() && Coin(20)) {
-                if (flow.Apply(FourSeatMove::Card(seat, illegal[Rng() % illegal.size()])))
-                    Fail("an illegal card was taken");
-                if (Hand(seat) != before)
-                    Fail("a refused card left the hand");
-            }
-            int card = legal[Rng() % legal.size()];
-            if (strongHolder_ && G().IsMarriageOpen() && G().declarer == seat)
-                for (int c : legal)
-                    if (G().IsCardHigher(c, card))
-                        card = c;
-            if (!flow.Apply(FourSeatMove::Card(seat, card)))
-                Fail("a legal card was refused");
-        } else {
-            int calls = 0;
-            BeforeAnnouncing();
-            while (!flow.PlayComputerMove() && ++calls < 3)
-                ++paths["wait for the human"];
-            AfterAnnouncing();
-            if (flow.LastClaimingSeat() == seat && *claimer < 0)
-                *claimer = seat;
         }
-        const int card = G().trickCards[seat];
+        if (Coin(3)) {
+            const auto print = Fingerprint();
+            int kind = 0, advice = 0;
+            bool claim = false;
+            const int card = table->ProposeHumanCard(&kind, text, second, &advice, &claim);
+            if (Fingerprint() != print)
+                Fail("the suggestion changed the table");
+            if (card != 0 && !Legal(before, seat, leader, card))
+                Fail("the suggestion is no legal card");
+            // Timing advice comes only with Contra, Re or no 90, for a profile above 9,
+            // as one of the style codes.
+            const bool advised = kind >= 0 && kind <= 2 && G().seats[0].profile > 9;
+            if (advice < 0 || advice > 12 || (advice != 0 && !advised))
+                Fail("advice " + std::to_string(advice) + " with kind " + std::to_string(kind) +
+                     ", profile " + std::to_string(G().seats[0].profile));
+            if (advice != 0)
+                ++paths["suggestion with advice"];
+            if (kind >= 0)
+                ++paths["suggestion with announcement"];
+        }
+        if (Coin(2) && G().trickNumber > 1) {
+            ++paths["misplay"];
+            table->ClaimRest(0);
+            return FourSeatChoice::Stop();
+        }
+        std::vector<int> legal, illegal;
+        for (int c : before)
+            (Legal(before, seat, leader, c) ? legal : illegal).push_back(c);
+        if (!illegal.empty() && Coin(20)) {
+            if (flow.Apply(FourSeatMove::Card(seat, illegal[Rng() % illegal.size()])))
+                Fail("an illegal card was taken");
+            if (Hand(seat) != before)
+                Fail("a refused card left the hand");
+        }
+        int card = legal[Rng() % legal.size()];
+        if (strongHolder_ && G().IsMarriageOpen() && G().declarer == seat)
+            for (int c : legal)
+                if (G().IsCardHigher(c, card))
+                    card = c;
+        return FourSeatChoice::Move(FourSeatMove::Card(seat, card));
+    }
+
+    // The card the seat played, held against its hand before and the rules.
+    void CheckCard(int seat, int card, int leader, const std::vector<int>& before) {
         if (card == 0) {
             Fail("seat " + std::to_string(seat) + " played no card");
-            return false;
+            return;
         }
         Mix(static_cast<std::uint32_t>(seat << 8 | card));
         if (std::find(before.begin(), before.end(), card) == before.end())
@@ -803,7 +879,6 @@ class Series : public series::Driver {
         else if (!Legal(before, seat, leader, card))
             Fail("seat " + std::to_string(seat) + " played illegal card " + std::to_string(card) +
                  " in " + GameText());
-        return true;
     }
 
     void EndGame(bool played) {

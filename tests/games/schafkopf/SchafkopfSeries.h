@@ -325,48 +325,31 @@ class Series : public Driver {
         return pots;
     }
 
-    // The deal from the first answer to the booking, one step of the flow at a time: the
-    // answer, card or full trick that is due.
+    // The deal from the first answer to the booking, played on by the flow one step at a
+    // time: the answer, card or full trick that is due, each checked here.
     bool PlayOut() {
         // A caller that dealt and bid itself plays the deal on through the same flow.
         AttachFlow();
         if (flow.IsBooked())
             flow.BeginDeal();
-        bool inPlay = false;
-        for (FourSeatStage stage; (stage = flow.Stage()) != FourSeatStage::kGameEnd;) {
-            if (stage == FourSeatStage::kBidding) {
-                if (!flow.PlayComputerMove()) {
-                    Fail("seat " + std::to_string(flow.SeatToMove()) + " gave no answer");
-                    return false;
-                }
-                continue;
-            }
-            if (!inPlay) {
-                inPlay = true;
-                StartOfPlay();
-                BeginTrick();
-            }
-            const int seat = flow.SeatToMove();
-            if (seat < 0) {
-                Fail("no seat to move in a trick of " + std::to_string(play.cards) + " cards");
-                return false;
-            }
-            if (seat != (play.leader + play.cards) % 4)
-                Fail("seat " + std::to_string(seat) + " to move out of turn");
-            // The trick's last card closes it in the flow: what it changes is seen from here.
-            play.wordBefore = Game().gameType.word;
-            play.soloBefore = SoloCountSum();
-            play.eventsBefore = flow.Events().size();
-            if (!PlayCard(seat, play.leader, play.calledLed, play.tricks + 1 == play.perHand,
-                          &play.ledCalled))
-                return false;
-            if (++play.cards == 4) {
-                EndTrick();
-                if (!flow.IsGameOver())
-                    BeginTrick();
-            }
+        SeriesSeats seats{*this};
+        switch (flow.PlayUntil(seats)) {
+        case FourSeatPlayEnd::kGameEnd:
+            break;
+        case FourSeatPlayEnd::kNoMove:
+            if (flow.Stage() == FourSeatStage::kBidding)
+                Fail("seat " + std::to_string(flow.SeatToMove()) + " gave no answer");
+            else
+                Fail("seat " + std::to_string(flow.SeatToMove()) +
+                     " played no card through the flow");
+            return false;
+        case FourSeatPlayEnd::kStalled:
+            Fail("no seat to move in a trick of " + std::to_string(play.cards) + " cards");
+            return false;
+        default:
+            return false;
         }
-        if (!inPlay) {
+        if (!seats.inPlay) {
             ++voidDeals;
             return false;
         }
@@ -374,6 +357,51 @@ class Series : public Driver {
         CheckGameEnd(play.dealt, play.tricks);
         return true;
     }
+
+    // The seats of the series' table: the computer answers and plays each of them; the series
+    // checks the game as play starts, each card before and after it, and each trick it closes.
+    struct SeriesSeats : FourSeatChooser {
+        explicit SeriesSeats(Series& series) : s(series) {}
+        Series& s;
+        bool inPlay = false;
+
+        FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override {
+            if (flow.Stage() == FourSeatStage::kBidding)
+                return FourSeatChoice::Computer();
+            Play& play = s.play;
+            if (!inPlay) {
+                inPlay = true;
+                s.StartOfPlay();
+                s.BeginTrick();
+                flow.PutAway();
+                s.LeadTrick();
+            } else if (play.cards == 4) {
+                s.LeadTrick();
+            }
+            if (seat != (play.leader + play.cards) % 4)
+                s.Fail("seat " + std::to_string(seat) + " to move out of turn");
+            // The trick's last card closes it in the flow: what it changes is seen from here.
+            play.wordBefore = s.Game().gameType.word;
+            play.soloBefore = s.SoloCountSum();
+            play.eventsBefore = flow.Events().size();
+            return s.BeforeCard(seat, play.leader, play.calledLed, play.tricks + 1 == play.perHand)
+                       ? FourSeatChoice::Computer()
+                       : FourSeatChoice::Stop();
+        }
+        bool Moved(FourSeatTableFlow&, const FourSeatPlayed& move) override {
+            if (move.stage == FourSeatStage::kTrickPlay) {
+                s.AfterCard(move.seat, move.card, s.play.leader, &s.play.ledCalled);
+                ++s.play.cards;
+            }
+            return true;
+        }
+        void TrickClosed(FourSeatTableFlow& flow, int) override {
+            s.EndTrick();
+            // The next trick's number and probe before the flow puts this one away.
+            if (!flow.IsGameOver())
+                s.BeginTrick();
+        }
+    };
 
     // Where the deal's play stands: the hands dealt, the tricks done, the current trick.
     struct Play {
@@ -414,16 +442,18 @@ class Series : public Driver {
         claimSeat = -1;
     }
 
-    // A new trick: its number, now and then the statistics probe, the last trick put away
-    // (the flow begins the new one with its first card).
+    // A new trick before the last one is put away: its number, now and then the statistics
+    // probe (the flow begins the new trick with its first card).
     void BeginTrick() {
         SchafkopfComputerPlayer& g = Game();
         if (g.trickNumber != play.tricks + 1)
             Fail("trick number " + std::to_string(g.trickNumber));
         if (probeEvery > 0 && rng() % probeEvery == 0)
             CheckProbe();
-        flow.PutAway();
-        play.leader = g.leader;
+    }
+    // The trick's first card is due: the winner of the last leads.
+    void LeadTrick() {
+        play.leader = Game().leader;
         play.cards = 0;
         play.ledCalled = false;
     }
@@ -532,7 +562,9 @@ class Series : public Driver {
         return allowed.empty() ? follows : allowed;
     }
 
-    bool PlayCard(int seat, int leader, bool calledLed, bool lastTrick, bool* ledCalled) {
+    // Before the seat's card: the seats before it in the trick have played, it has not; its
+    // hand and the cards the reference allows it are kept for the card. False: no card is due.
+    bool BeforeCard(int seat, int leader, bool calledLed, bool lastTrick) {
         SchafkopfComputerPlayer& g = Game();
         for (int n = 0; n < 4; ++n) {
             const int s = (leader + n) % 4;
@@ -546,31 +578,28 @@ class Series : public Driver {
             Fail("seat " + std::to_string(seat) + " played twice");
             return false;
         }
-        const auto before = Hand(seat);
-        const auto legal = ReferenceLegal(seat, leader, calledLed, lastTrick);
+        cardBefore.hand = Hand(seat);
+        cardBefore.legal = ReferenceLegal(seat, leader, calledLed, lastTrick);
         if (seat == 0 && suggestEvery > 0 && rng() % suggestEvery == 0)
-            CheckSuggestion(legal);
-        // A caller that dealt or read the game itself plays it on through the same flow.
-        AttachFlow();
-        if (flow.IsBooked())
-            flow.BeginDeal();
-        const bool played = flow.PlayComputerMove();
-        const bool claim = played && flow.LastClaimingSeat() == seat;
+            CheckSuggestion(cardBefore.legal);
+        return true;
+    }
+
+    // The seat's card, played by the computer through the flow, held against the hand and the
+    // cards allowed before it.
+    void AfterCard(int seat, int card, int leader, bool* ledCalled) {
+        SchafkopfComputerPlayer& g = Game();
         // A claim is held against the tricks as they are played out: the claimer must take
         // this trick and every one after it (CheckClaim, at the end of the deal).
-        if (claim) {
+        if (flow.LastClaimingSeat() == seat) {
             ++claims;
             if (claimSeat < 0) {
                 claimSeat = seat;
                 claimTrick = g.trickNumber - 1;
             }
         }
-        // A table reports a computer seat that plays no card as a fault; so does the series.
-        const int card = g.trickCards[seat];
-        if (!played || card == 0) {
-            Fail("seat " + std::to_string(seat) + " played no card through the flow");
-            return false;
-        }
+        const std::vector<int>& before = cardBefore.hand;
+        const std::vector<int>& legal = cardBefore.legal;
         ++cardsPlayed;
         Mix(static_cast<std::uint32_t>(seat << 8 | card));
         if (std::find(before.begin(), before.end(), card) == before.end())
@@ -583,6 +612,29 @@ class Series : public Driver {
             Fail("the hand did not lose the card");
         if (seat == leader && Game().calledSuit >= 0 && Ref().Group(card) == Game().calledSuit)
             *ledCalled = true;
+    }
+    struct CardBefore {
+        std::vector<int> hand;
+        std::vector<int> legal;
+    } cardBefore;
+
+    // One computer seat's card through the flow, checked before and after, for a harness that
+    // steps the cards itself.
+    bool PlayCard(int seat, int leader, bool calledLed, bool lastTrick, bool* ledCalled) {
+        if (!BeforeCard(seat, leader, calledLed, lastTrick))
+            return false;
+        // A caller that dealt or read the game itself plays it on through the same flow.
+        AttachFlow();
+        if (flow.IsBooked())
+            flow.BeginDeal();
+        const bool played = flow.PlayComputerMove();
+        // A table reports a computer seat that plays no card as a fault; so does the series.
+        const int card = Game().trickCards[seat];
+        if (!played || card == 0) {
+            Fail("seat " + std::to_string(seat) + " played no card through the flow");
+            return false;
+        }
+        AfterCard(seat, card, leader, ledCalled);
         return true;
     }
 
