@@ -36,13 +36,22 @@ bool AllPassed(const DoppelkopfController& table) {
 // stalled.
 constexpr int kMostBiddingMoves = 32;
 
+// The computer answers for the seats while the flow is in the bidding; play stops at the
+// first card.
+class BiddingSeats : public FourSeatChooser {
+  public:
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int) override {
+        return flow.Stage() == FourSeatStage::kBidding ? FourSeatChoice::Computer()
+                                                       : FourSeatChoice::Stop();
+    }
+};
+
 // The seats answer while the flow is in the bidding; false when a seat to move gave no answer
 // (a person's seat that was not counted as passing, or a question no rule goes on from).
 bool BidComputerSeats(FourSeatTableFlow& flow) {
-    for (int moves = 0; flow.Stage() == FourSeatStage::kBidding; ++moves)
-        if (moves >= kMostBiddingMoves || !flow.PlayComputerMove())
-            return false;
-    return true;
+    BiddingSeats seats;
+    const FourSeatPlayEnd end = flow.PlayUntil(seats, kMostBiddingMoves);
+    return end == FourSeatPlayEnd::kGameEnd || end == FourSeatPlayEnd::kStopped;
 }
 
 // Between games of a long run.
@@ -146,8 +155,8 @@ AutoGame PlayAutomaticGame(FourSeatTableFlow& flow, int gameKind, bool deal) {
     case DealStart::kPlay:
         // A deal left unfinished (a seat with no card) is not booked; the trick that
         // decides the game books it.
-        flow.PlayComputerTricks();
-        if (!flow.IsGameOver())
+        if (FourSeatComputerChooser computer;
+            flow.PlayUntil(computer) != FourSeatPlayEnd::kGameEnd || !flow.IsGameOver())
             return AutoGame::kSkipped;
         break;
     case DealStart::kEndNow:

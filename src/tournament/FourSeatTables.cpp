@@ -146,6 +146,26 @@ int FourSeatView(int receiverSeat, int seat) {
     return (seat - receiverSeat + kFourSeats) % kFourSeats;
 }
 
+// The seats of a table with persons: the computer plays its seats, and play stops at a
+// person's seat; the persons hear every card and every trick's winner.
+template <class TellCard, class TellWinner> class PersonsTableSeats : public FourSeatChooser {
+  public:
+    PersonsTableSeats(TellCard tellCard, TellWinner tellWinner)
+        : tellCard(tellCard), tellWinner(tellWinner) {}
+    FourSeatChoice Choose(FourSeatTableFlow& flow, int seat) override {
+        return flow.IsComputerSeat(seat) ? FourSeatChoice::Computer() : FourSeatChoice::Stop();
+    }
+    bool Moved(FourSeatTableFlow&, const FourSeatPlayed& move) override {
+        tellCard(move.seat, move.card);
+        return true;
+    }
+    void TrickClosed(FourSeatTableFlow&, int winner) override { tellWinner(winner); }
+
+  private:
+    TellCard tellCard;
+    TellWinner tellWinner;
+};
+
 } // namespace
 
 void RankFourScores(const std::int32_t* totals, std::int16_t* ranks) {
@@ -665,39 +685,26 @@ FourSeatTableFlow& FourPlayerDirector::FlowOf(TableRow& row) {
 }
 
 void FourPlayerDirector::PlayToPersonsTurn(TableRow& row) {
+    if (row.state != kTableTrickPlay)
+        return;
     FourSeatTableFlow& flow = FlowOf(row);
-    while (row.state == kTableTrickPlay) {
-        const int due = flow.SeatToMove();
-        if (due < 0) {
-            // The flow closed the full trick to its winner and booked the game it decided;
-            // the persons hear the winner, and the trick is put away for the next.
-            const int winner = flow.TrickWinner();
-            if (winner >= 0)
-                TellPersonsTrickWinner(row, winner);
-            if (flow.IsGameOver()) {
-                EndPersonsGame(row);
-                return;
-            }
-            if (winner < 0) {
-                ReportTableFault("no seat to move in a trick under way", due);
-                row.waiting = 1;
-                return;
-            }
-            flow.PutAway();
-            continue;
-        }
-        if (!flow.IsComputerSeat(due)) {
-            row.waiting = 1;
-            TellPersonsTurn(row, due);
-            return;
-        }
-        if (!flow.PlayComputerMove()) {
-            ReportTableFault("a computer seat played no card", due);
-            row.waiting = 1;
-            return;
-        }
-        TellPersonsCard(row, due, flow.Controller()->GetTrickCard(due));
+    // The flow closes each full trick to its winner and books the game it decides; the persons
+    // hear each card and winner, and each trick is put away for the next.
+    PersonsTableSeats seats([&](int seat, int card) { TellPersonsCard(row, seat, card); },
+                            [&](int winner) { TellPersonsTrickWinner(row, winner); });
+    const FourSeatPlayEnd end = flow.PlayUntil(seats);
+    const int due = flow.SeatToMove();
+    if (end == FourSeatPlayEnd::kGameEnd && flow.IsGameOver()) {
+        EndPersonsGame(row);
+        return;
     }
+    row.waiting = 1;
+    if (end == FourSeatPlayEnd::kStopped && due >= 0)
+        TellPersonsTurn(row, due);
+    else if (end == FourSeatPlayEnd::kNoMove)
+        ReportTableFault("a computer seat played no card", due);
+    else
+        ReportTableFault("no seat to move in a trick under way", due);
 }
 
 void FourPlayerDirector::SeatPlayedCard(int player, int card) {
